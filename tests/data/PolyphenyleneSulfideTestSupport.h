@@ -239,6 +239,118 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
   EXPECT_EQ(nullptr, run.find(uid, CS, (int)strains.size(), 0));
 }
 
+/// One test temperature of a tensile creep list by temperature: its creep
+/// moduli's stresses (MPa) and the end strains of its isochronous curves
+/// after 1, 10, 100, 1,000 and 10,000 h.
+struct CreepTemperature {
+  int celsius;
+  std::vector<double> stresses, endStrains;
+};
+
+/// One creep strength of such a list: phase (one per total strain), the
+/// strain (%), orientation (one per test temperature) and first hour.
+struct CreepStrengthCurve {
+  int phase;
+  double pct;
+  int orientation;
+  double from;
+};
+
+/// Expects `uid`'s tensile creep by temperature to ISO 899-1, phase j at
+/// the temperature `temps[j]`: creep moduli labelled by stress, the stress
+/// as extra value, in ln t, positive and falling with time and stress;
+/// isochronous curves after 1 to 10,000 h, labelled and noted by the
+/// duration shown, the hours as extra value, from zero stress to their end
+/// strain, falling with time at every strain; the creep strengths to total
+/// strain `strengths` (and no other), each at every decade from its first
+/// hour within 0.5 % of the stress at which the isochronous curve of its
+/// temperature and duration reaches its strain.
+inline void expectTensileCreepByTemperature(const Run& run, long uid, const std::vector<CreepTemperature>& temps,
+                                            const std::vector<CreepStrengthCurve>& strengths) {
+  SCOPED_TRACE(uid);
+  const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const Duration durations[] = {{"1", 1}, {"10", 10}, {"100", 100}, {"1,000", 1000}, {"10,000", 10000}};
+  const std::string total = str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL);
+  for (std::size_t j = 0; j < temps.size(); ++j) {
+    const int q = (int)j;
+    const std::string test = "tested at $$" + std::to_string(temps[j].celsius) + "C$$";
+    const double refT = TempConversion::convertCtoK(temps[j].celsius);
+    SCOPED_TRACE(test);
+    EXPECT_EQ(test, run.phaseLabel(uid, CM, q));
+    for (std::size_t o = 0; o < temps[j].stresses.size(); ++o) {
+      const double stress = temps[j].stresses[o];
+      SCOPED_TRACE(stress);
+      const BlockOfData& d = run.at(uid, CM, q, (int)o);
+      EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress,
+                                                     ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+                run.orientationLabel(uid, CM, q, (int)o));
+      EXPECT_EQ(stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(refT, d.getRefTemperatureK());
+      EXPECT_EQ(7, d.getEquationType());
+      EXPECT_EQ(1.0, d.getTemperature(0));
+      EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
+      for (double t : {1.0, 10.0, 100.0, 1000.0, 10000.0}) {
+        EXPECT_GT(run.value(uid, CM, q, (int)o, t), 0.0) << t;
+        if (t > 1) {
+          EXPECT_LT(run.value(uid, CM, q, (int)o, t), run.value(uid, CM, q, (int)o, t / 10)) << t;
+        }
+        if (o > 0) {
+          EXPECT_LT(run.value(uid, CM, q, (int)o, t), run.value(uid, CM, q, (int)o - 1, t)) << t;
+        }
+      }
+    }
+    EXPECT_EQ(nullptr, run.find(uid, CM, q, (int)temps[j].stresses.size()));
+    EXPECT_EQ(test + ", " + total, run.phaseLabel(uid, IC, q));
+    for (std::size_t o = 0; o < temps[j].endStrains.size(); ++o) {
+      SCOPED_TRACE(durations[o].shown);
+      const BlockOfData& d = run.at(uid, IC, q, (int)o);
+      EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, q, (int)o));
+      EXPECT_NE(std::string::npos, str(d.note).find("data for " + durations[o].shown + " h, "));
+      EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(refT, d.getRefTemperatureK());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(temps[j].endStrains[o], d.getTemperature(d.getNumOfEqu()));
+      EXPECT_NEAR(0.0, run.value(uid, IC, q, (int)o, 0.0), 1e-12);
+      if (o > 0) {
+        const double end = std::min(d.getTemperature(1), run.at(uid, IC, q, (int)o - 1).getTemperature(1));
+        for (int k = 1; k <= 10; ++k) {
+          EXPECT_LT(run.value(uid, IC, q, (int)o, end * k / 10), run.value(uid, IC, q, (int)o - 1, end * k / 10)) << k;
+        }
+      }
+    }
+    EXPECT_EQ(nullptr, run.find(uid, IC, q, (int)temps[j].endStrains.size()));
+  }
+  int stored = 0;
+  for (int q = 0; q < 4; ++q) {
+    for (int k = 0; k < (int)temps.size(); ++k) {
+      stored += run.find(uid, CS, q, k) != nullptr;
+    }
+  }
+  EXPECT_EQ((int)strengths.size(), stored);
+  for (const CreepStrengthCurve& c : strengths) {
+    const int T = temps[(std::size_t)c.orientation].celsius;
+    SCOPED_TRACE(testing::Message() << c.pct << " % at " << T << " C");
+    const BlockOfData& d = run.at(uid, CS, c.phase, c.orientation);
+    const std::string label = run.phaseLabel(uid, CS, c.phase);
+    EXPECT_EQ(total, label.substr(label.size() - std::min(label.size(), total.size())));
+    EXPECT_EQ(c.pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(T), d.getRefTemperatureK());
+    EXPECT_EQ("tested at $$" + std::to_string(T) + "C$$", run.orientationLabel(uid, CS, c.phase, c.orientation));
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(c.from, d.getTemperature(0));
+    EXPECT_EQ(10000.0, d.getTemperature(1));
+    for (int o = 0; o < 5; ++o) {
+      const double hours = durations[o].hours, strain = c.pct / 100;
+      const BlockOfData& iso = run.at(uid, IC, c.orientation, o);
+      // The first hour is the first duration whose curve reaches the strain.
+      EXPECT_EQ(hours >= c.from, iso.getTemperature(iso.getNumOfEqu()) >= strain) << hours;
+      if (hours < c.from) continue;
+      const double want = run.value(uid, IC, c.orientation, o, strain);
+      EXPECT_NEAR(want, run.value(uid, CS, c.phase, c.orientation, hours), 0.005 * want) << hours;
+    }
+  }
+}
+
 /// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
 /// one orientation per test temperature of `celsius`, converted at load and
 /// tested to break at the strain rate of 5 mm/min: from zero stress, their
@@ -268,6 +380,47 @@ inline void expectStressStrainByTemperature(const Run& run, long uid, const std:
     EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
     if (o > 0) {
       for (double e : {0.005, 0.01}) {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+}
+
+/// Expects `uid`'s stress-strain curves as expectStressStrainByTemperature
+/// does, but for the order by temperature: the stress at 0.5 % and 1 %
+/// strain falls with the temperature where both curves reach that strain,
+/// and is the same where the data sheet gives two temperatures one text.
+inline void expectStressStrainInReachByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                                   const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+              run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                  1e-4);
+    }
+    const double end = d.getTemperature(d.getNumOfEqu()), want = strength(o, d.getRefTemperatureK());
+    EXPECT_NEAR(want, run.value(uid, SS, 0, o, end), 0.1 * want);
+    if (o == 0) continue;
+    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
+    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
+    for (double e : {0.005, 0.01}) {
+      if (e > end || e > c.getTemperature(c.getNumOfEqu())) continue;
+      if (same) {
+        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
+      } else {
         EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
       }
     }
