@@ -30,6 +30,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 3, 1, 40, 13288},
 
     // P20 and later
+    // The Ryton R-4 grades R-4XT to R-4-200NA.
+    {20, 4, 0, 109, 12315},
 };
 // clang-format on
 
