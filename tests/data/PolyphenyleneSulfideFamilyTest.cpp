@@ -30,8 +30,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 3, 1, 40, 13288},
 
     // P20 and later
-    // The Ryton R-4 grades R-4XT to R-4-200NA.
+    // The Ryton grades.
     {20, 4, 0, 109, 12315},
+    {21, 4, 0, 108, 12322},
 };
 // clang-format on
 

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,24 @@ inline void expectExpansion(const Run& run, long uid, double rho) {
   EXPECT_EQ(head, str(run.at(uid, P::DENSITY, 0).note).substr(0, head.size()));
 }
 
+/// Expects `uid`'s expansion parallel to the flow to be one straight
+/// segment of the mean coefficient `a`: dL/L, the coefficient (reference
+/// temperature 0) and the mean coefficient, their notes without the
+/// warning on the glass transition.
+inline void expectLinearInTheFlow(const Run& run, long uid, double a) {
+  SCOPED_TRACE(uid);
+  for (int p : {P::DL_L, P::CTE, P::MTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(std::string::npos, str(d.note).find(str(ConstantsForPlasticsData::TG_WARNING))) << p;
+    EXPECT_NEAR(p == P::DL_L ? a * (473.16 - 293) : a, run.value(uid, p, 0, 0, 473.16), 1e-9) << p;
+  }
+  EXPECT_EQ(str(run.at(uid, P::DL_L, 0, 0).note), str(run.at(uid, P::CTE, 0, 0).note));
+  EXPECT_EQ(str(run.at(uid, P::MTE, 0, 0).getEquation(0)), str(run.at(uid, P::CTE, 0, 0).getEquation(0)));
+  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, 1));
+}
+
 /// Expects `uid`'s relative permittivity and dissipation factor to ASTM
 /// D150 at 25 C, in ln f from 1 kHz to 1 MHz, to give `dk` and `df` at
 /// the two frequencies.
@@ -271,6 +291,46 @@ inline void expectFatigue(const Run& run, long uid, const std::vector<int>& cels
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, SN, 0, (int)celsius.size()));
+}
+
+/// Expects `uid`'s stress-strain curves from the property curves (phase
+/// 0, at 5 mm/min, one orientation per test temperature of `celsius`,
+/// tested to break): converted at load, from zero stress with segments
+/// meeting, each ending within `tolerance` of `strength(K)` and, as a
+/// share of the strain, of `elongation(K)` % at its test temperature, the
+/// stress at 1 % strain (or the end, where sooner) falling with the
+/// temperature.
+inline void expectStressStrain(const Run& run, long uid, const std::vector<int>& celsius,
+                               const std::function<double(double)>& strength,
+                               const std::function<double(double)>& elongation, double tolerance) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string to5 = str(UserLabels::getCrossHeadSpeedLabel(5)),
+                    toBreak = str(ConstantsForPlasticsData::TESTED_TO_BREAK);
+  EXPECT_EQ(to5, run.phaseLabel(uid, SS, 0));
+  double before = INFINITY;
+  for (int o = 0; o < (int)celsius.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[o] << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    const int n = d.getNumOfEqu();
+    const double t = TempConversion::convertCtoK(celsius[o]), end = d.getTemperature(n);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$, " + toBreak, run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(t, d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < n; ++k) {
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), d.getTemperature(k)),
+                  DataTest::polynomialValue(d.getEquation(k), d.getTemperature(k)), 0.01)
+          << k;
+    }
+    EXPECT_NEAR(strength(t), run.value(uid, SS, 0, o, end), tolerance * strength(t));
+    EXPECT_NEAR(elongation(t) / 100, end, tolerance * elongation(t) / 100);
+    const double at1 = run.value(uid, SS, 0, o, std::min(0.01, end));
+    EXPECT_LT(at1, before);
+    before = at1;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
 }
 
 }  // namespace Ryton
