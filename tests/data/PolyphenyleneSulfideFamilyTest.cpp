@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Ryton grades.
     {20, 4, 0, 109, 12315},
     {21, 4, 0, 108, 12322},
+    {22, 4, 0, 94, 12326},
 };
 // clang-format on
 

@@ -116,14 +116,14 @@ inline void expectResistivity(const Run& run, long uid, double ohmM, double surf
   }
 }
 
-/// Expects `uid`'s expansion group over 223 to 473.16 K: in each of
+/// Expects `uid`'s expansion group over `lo` (223) to 473.16 K: in each of
 /// orientations 0 (parallel to the flow), 1 (transverse) and 2 (their
 /// weighted average) dL/L from 0 at 293 K to the mean coefficient times
 /// the rise, both meeting at every inner breakpoint; orientation 2 the
 /// weighted average of the others for both; the density along the
 /// average starting at `rho` g/cm3 at 293 K and following the average's
 /// dL/L.
-inline void expectExpansion(const Run& run, long uid, double rho) {
+inline void expectExpansion(const Run& run, long uid, double rho, double lo = 223) {
   SCOPED_TRACE(uid);
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
@@ -133,7 +133,7 @@ inline void expectExpansion(const Run& run, long uid, double rho) {
     for (int p : {P::DL_L, P::MTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p;
-      EXPECT_EQ(223.0, d.getTemperature(0)) << p;
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
       EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << p;
       EXPECT_EQ(293.0, d.getRefTemperatureK()) << p;
       for (int k = 1; k < d.getNumOfEqu(); ++k) {
@@ -144,7 +144,8 @@ inline void expectExpansion(const Run& run, long uid, double rho) {
       }
     }
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
-    for (double t : {223.0, 250.0, 330.0, 361.0, 400.0, 473.16}) {
+    for (double t : {lo, 250.0, 330.0, 361.0, 400.0, 473.16}) {
+      if (t < lo) continue;
       const double mte = run.value(uid, P::MTE, 0, o, t);
       EXPECT_NEAR(mte * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-3 * std::fabs(mte * (t - 293)) + 1e-9) << t;
       for (int p : {P::DL_L, P::MTE}) {
@@ -157,7 +158,7 @@ inline void expectExpansion(const Run& run, long uid, double rho) {
             str(run.at(uid, P::MTE, 0, 2).note)
                 .substr(0, ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION.length()));
   EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 5e-4);
-  for (double t : {223.0, 330.0, 361.0, 400.0, 473.16}) {
+  for (double t : {lo, 330.0, 361.0, 400.0, 473.16}) {
     EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t) * std::pow(1 + run.value(uid, P::DL_L, 0, 2, t), 3), 2e-3)
         << t;
   }
