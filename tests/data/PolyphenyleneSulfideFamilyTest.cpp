@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 4, 0, 109, 12315},
     {21, 4, 0, 108, 12322},
     {22, 4, 0, 94, 12326},
+    {23, 4, 0, 66, 12330},
 };
 // clang-format on
 

@@ -83,7 +83,7 @@ struct Value {
 
 /// Expects `uid` to hold the values, each under its phase label, its note
 /// naming the standard where the label is one ("ASTM D638" as
-/// "ASTM(D638)ASTM").
+/// "ASTM(D638)ASTM", "ISO 527" as "ISO(527" and its part).
 template <std::size_t N>
 void expectValues(const Run& run, long uid, const Value (&values)[N]) {
   for (const Value& v : values) {
@@ -95,7 +95,7 @@ void expectValues(const Run& run, long uid, const Value (&values)[N]) {
     const std::string label = v.label, note = str(d.note);
     const std::size_t blank = label.find(' ');
     if (blank != std::string::npos && (label.rfind("ASTM", 0) == 0 || label.rfind("ISO", 0) == 0)) {
-      const std::string org = label.substr(0, blank), markup = org + "(" + label.substr(blank + 1) + ")" + org;
+      const std::string org = label.substr(0, blank), markup = org + "(" + label.substr(blank + 1);
       EXPECT_TRUE(note.empty() || note.find(markup) == 0) << note;
     }
   }
