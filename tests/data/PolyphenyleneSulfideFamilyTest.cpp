@@ -34,6 +34,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 1, 0, 25, 13297},
 
     // P20 and later
+    // The Ryton grades.
+    {20, 4, 0, 109, 12315},
+    {21, 4, 0, 108, 12322},
+    {22, 4, 0, 94, 12326},
+    {23, 4, 0, 66, 12330},
 };
 // clang-format on
 
