@@ -108,4 +108,29 @@ inline void expectSchottDensityAndDiffusivity(const Glasses& g, long uid, double
   EXPECT_NEAR(rule, schottValue(g, uid, P::THERMAL_DIFFUSIVITY, 0, 293.15), relative * rule);
 }
 
+/// The catalogue's rules from its mean CTE of -30 to 70 C (`a`) and of 20 to 300 C (`b`), 1E-06/K: dL/L at 243, 293
+/// (twice), 343 and 573 K the least-squares quadratic through -50 a, 0, 0, 50 a and 280 b less its value at 293 K
+/// (the residuals, less their mean, normal to T and T^2), and the density the least-squares quadratic through
+/// `rho20` / (1 + those dL/L)^3 (its residuals normal to 1, T and T^2).
+inline void expectSchottFivePointRules(const Glasses& g, long uid, double a, double b, double rho20) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const double T[] = {243, 293, 343, 293, 573}, L[] = {-50e-6 * a, 0, 50e-6 * a, 0, 280e-6 * b};
+  double r[5], mean = 0, d[5];
+  for (int i = 0; i < 5; ++i) {
+    r[i] = schottValue(g, uid, P::DL_L, 0, T[i]) - L[i];
+    mean += r[i] / 5;
+    d[i] = schottValue(g, uid, P::DENSITY, 0, T[i]) - rho20 / std::pow(1 + L[i], 3);
+  }
+  for (int k = 0; k < 3; ++k) {
+    double expansion = 0, density = 0;
+    for (int i = 0; i < 5; ++i) {
+      expansion += (r[i] - mean) * std::pow(T[i] / 300, k);
+      density += d[i] * std::pow(T[i] / 300, k);
+    }
+    EXPECT_NEAR(0, expansion, 2e-9) << k;
+    EXPECT_NEAR(0, density, 1e-7) << k;
+  }
+}
+
 }  // namespace GlassesTest
