@@ -224,6 +224,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {208, 6, 1, 101, 10780},
     {209, 4, 0, 84, 10713},
     {210, 4, 0, 80, 10787},
+    {211, 5, 0, 99, 10765},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
