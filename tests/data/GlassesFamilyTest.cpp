@@ -228,6 +228,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {208, 6, 1, 101, 10780},
     {209, 4, 0, 84, 10713},
     {210, 4, 0, 80, 10787},
+    {211, 5, 0, 99, 10765},
+    {212, 5, 1, 84, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

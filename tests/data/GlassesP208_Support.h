@@ -115,6 +115,39 @@ inline void expectSchottMeanLineExpansion(const Glasses& g, long uid, double rel
     EXPECT_NEAR(1, at(P::DENSITY, T) * std::pow(1 + at(P::DL_L, T), 3) / rho0, relative) << T;
 }
 
+/// A glass whose only index curve is the one at 20 C, kept at orientation 0 (the place of the first test temperature
+/// in the other glasses): labelled and converted as the 20 C curve, in three zones meeting within 1E-06 to 2326 nm,
+/// falling with wavelength; no other orientation and no index against temperature.
+inline void expectSchottOnlyTwentyIndex(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& twenty = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  EXPECT_EQ("tested at $$20C$$", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(20), twenty.getRefTemperatureK());
+  ASSERT_EQ(3, twenty.getNumOfEqu());
+  EXPECT_EQ(1014, twenty.getTemperature(2));
+  EXPECT_EQ(2326, twenty.getTemperature(3));
+  expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-6);
+  for (double wl = twenty.getTemperature(0) + 5; wl <= 2326; wl += 5)
+    EXPECT_LT(DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl),
+              DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl - 5))
+        << wl;
+  for (int o : {1, 2, 3}) EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_WL, 0, o)) << o;
+  for (int o : {0, 1, 2}) EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o)) << o;
+}
+
+/// Two glasses of one data sheet: the same Tg, room-temperature values and thermal curves (expansion, density,
+/// conductivity and melt), text for text.
+inline void expectSchottSameDataSheet(const Glasses& g, long a, long b) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(testing::Message() << a << " " << b);
+  EXPECT_EQ(g.byId(a).getTg(), g.byId(b).getTg());
+  for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::POISSONS_RATIO, P::BULK_MODULUS, P::SPECIFIC_HEAT,
+                P::THERMAL_DIFFUSIVITY, P::DL_L, P::MTE, P::CTE, P::DENSITY, P::THERMAL_CONDUCTIVITY})
+    EXPECT_EQ(setTexts(g.at(a, p, 0)), setTexts(g.at(b, p, 0))) << p;
+  EXPECT_EQ(setTexts(g.at(a, P::VISCOSITY, 1)), setTexts(g.at(b, P::VISCOSITY, 1)));
+}
+
 /// Every rule of a catalogue record of a mean CTE line, for the sets it holds: the expansion group, the moduli to
 /// the data sheet's decimal, the index (the 20 C curve to 2326 nm, or to 1970 nm where its data end), the conductivity
 /// the catalogue's shape through its value at 293 K, the diffusivity within 6E-07 of k / (rho c), the melt and the
@@ -124,8 +157,12 @@ inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& 
   SCOPED_TRACE(r.uid);
   expectSchottMeanLineExpansion(g, r.uid);
   expectSchottCatalogueModuli(g, r.uid);
-  const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
-  expectSchottCatalogueIndex(g, r, twenty.getTemperature(twenty.getNumOfEqu()) == 1970 ? 1970 : 2326);
+  if (g.find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1) != nullptr) {
+    const BlockOfData& twenty = g.at(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
+    expectSchottCatalogueIndex(g, r, twenty.getTemperature(twenty.getNumOfEqu()) == 1970 ? 1970 : 2326);
+  } else {
+    expectSchottOnlyTwentyIndex(g, r.uid);
+  }
   if (g.find(r.uid, P::THERMAL_CONDUCTIVITY, 0) != nullptr) {
     const double k293 = schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, 293);
     EXPECT_NEAR(std::round(k293 * 1e5), k293 * 1e5, 1e-3);
