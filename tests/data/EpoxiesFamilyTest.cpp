@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 13, 2, 90, 10967},
     {6, 13, 0, 84, 11162},
     {7, 15, 0, 83, 10973},
+    {8, 13, 0, 88, 11184},
 
     // P20 and later
 };
