@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 13, 0, 84, 11162},
     {7, 15, 0, 83, 10973},
     {8, 13, 0, 88, 11184},
+    {9, 16, 0, 71, 11196},
 
     // P20 and later
 };

@@ -63,6 +63,10 @@ TEST(EpoxiesP08_LoctiteAblestikAssemblyFilms, The104GradesShareTheirSets) {
 // twice; 282 gives it as a maximum, the 104 grades as a line falling to
 // 180 C.
 TEST(EpoxiesP08_LoctiteAblestikAssemblyFilms, ResistivityPairs) {
+  // The sheets' room-temperature conductivities are stored without a note.
+  for (long uid : {11186L, 11189L, 11190L, 11191L, 11192L, 11193L}) {
+    EXPECT_EQ("", std::string(run().at(uid, P::THERMAL_CONDUCTIVITY, 0).note.text())) << uid;
+  }
   expectResistivityPairs(run(), {11184, 11185, 11186, 11187, 11189, 11190, 11191, 11192, 11194, 11195, 11011});
   EXPECT_NE(std::string::npos, str(run().at(11190, P::ELECTRICAL_RESISTIVITY, 0).getNote())
                                    .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(2))));
