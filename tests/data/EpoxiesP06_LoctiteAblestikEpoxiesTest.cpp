@@ -70,6 +70,13 @@ TEST(EpoxiesP06_LoctiteAblestikEpoxies, ThirteenEpoxiesInOrder) {
 // 56 C CAT 27-1 and 71-1 are stored at 100 times their sheets' ohm-m
 // figures.
 TEST(EpoxiesP06_LoctiteAblestikEpoxies, ResistivityPairs) {
+  // The sheets' room-temperature conductivities are stored without a note.
+  for (long uid : {11164L, 11165L, 11166L, 10971L, 11170L}) {
+    EXPECT_EQ("", std::string(run().at(uid, P::THERMAL_CONDUCTIVITY, 0).note.text())) << uid;
+  }
+  for (int p : {(int)P::ELASTIC_MODULUS, (int)P::FLEXURAL_STRENGTH}) {
+    EXPECT_EQ("", std::string(run().at(11167, p, 0).note.text())) << p;
+  }
   expectResistivityPairs(run(),
                          {11162, 11163, 11164, 11165, 11166, 11167, 11168, 11169, 10971, 11170, 11171, 11172, 10972});
   for (long uid : {11162L, 11164L, 11165L, 11166L}) {

@@ -67,6 +67,10 @@ TEST(EpoxiesP07_LoctiteAblestikDieAttach, FifteenEpoxiesInOrder) {
 // metal-filled grades lie far above bulk silver and gold: their sheets'
 // ohm-m figures are stored in ohm-cm.
 TEST(EpoxiesP07_LoctiteAblestikDieAttach, ResistivityPairs) {
+  // The sheets' room-temperature conductivities are stored without a note.
+  for (long uid : {11174L, 11175L, 11176L, 11179L}) {
+    EXPECT_EQ("", std::string(run().at(uid, P::THERMAL_CONDUCTIVITY, 0).note.text())) << uid;
+  }
   expectResistivityPairs(
       run(), {10973, 11173, 11174, 10974, 11175, 11018, 11176, 11177, 11178, 11179, 11180, 11181, 11182, 10975, 11183});
   for (long uid : {11173L, 11175L, 11018L, GOLD}) {
