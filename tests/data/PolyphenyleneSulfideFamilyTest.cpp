@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 5, 1, 79, 13296},
     {12, 1, 0, 25, 13297},
     {13, 1, 0, 57, 13298},
+    {14, 7, 1, 84, 13299},
 
     // P20 and later
 };
