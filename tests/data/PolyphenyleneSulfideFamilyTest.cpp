@@ -32,6 +32,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 1, 0, 60, 13292},
     {11, 5, 1, 79, 13296},
     {12, 1, 0, 25, 13297},
+    {13, 1, 0, 57, 13298},
+    {14, 7, 1, 84, 13299},
 
     // P20 and later
     // The Ryton grades.

@@ -266,7 +266,14 @@ struct CreepStrengthCurve {
 /// hour within 0.5 % of the stress at which the isochronous curve of its
 /// temperature and duration reaches its strain.
 inline void expectTensileCreepByTemperature(const Run& run, long uid, const std::vector<CreepTemperature>& temps,
-                                            const std::vector<CreepStrengthCurve>& strengths) {
+                                            const std::vector<CreepStrengthCurve>& strengths);
+
+/// The same, the creep strengths' phase labels ending in `strainLabel`
+/// (total or plastic strain) and agreeing with the isochronous curves
+/// within `tolerance` (relative).
+inline void expectTensileCreepByTemperature(const Run& run, long uid, const std::vector<CreepTemperature>& temps,
+                                            const std::vector<CreepStrengthCurve>& strengths,
+                                            const std::string& strainLabel, double tolerance) {
   SCOPED_TRACE(uid);
   const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
   const Duration durations[] = {{"1", 1}, {"10", 10}, {"100", 100}, {"1,000", 1000}, {"10,000", 10000}};
@@ -332,7 +339,7 @@ inline void expectTensileCreepByTemperature(const Run& run, long uid, const std:
     SCOPED_TRACE(testing::Message() << c.pct << " % at " << T << " C");
     const BlockOfData& d = run.at(uid, CS, c.phase, c.orientation);
     const std::string label = run.phaseLabel(uid, CS, c.phase);
-    EXPECT_EQ(total, label.substr(label.size() - std::min(label.size(), total.size())));
+    EXPECT_EQ(strainLabel, label.substr(label.size() - std::min(label.size(), strainLabel.size())));
     EXPECT_EQ(c.pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(TempConversion::convertCtoK(T), d.getRefTemperatureK());
     EXPECT_EQ("tested at $$" + std::to_string(T) + "C$$", run.orientationLabel(uid, CS, c.phase, c.orientation));
@@ -346,9 +353,15 @@ inline void expectTensileCreepByTemperature(const Run& run, long uid, const std:
       EXPECT_EQ(hours >= c.from, iso.getTemperature(iso.getNumOfEqu()) >= strain) << hours;
       if (hours < c.from) continue;
       const double want = run.value(uid, IC, c.orientation, o, strain);
-      EXPECT_NEAR(want, run.value(uid, CS, c.phase, c.orientation, hours), 0.005 * want) << hours;
+      EXPECT_NEAR(want, run.value(uid, CS, c.phase, c.orientation, hours), tolerance * want) << hours;
     }
   }
+}
+
+inline void expectTensileCreepByTemperature(const Run& run, long uid, const std::vector<CreepTemperature>& temps,
+                                            const std::vector<CreepStrengthCurve>& strengths) {
+  expectTensileCreepByTemperature(run, uid, temps, strengths,
+                                  str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), 0.005);
 }
 
 /// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
