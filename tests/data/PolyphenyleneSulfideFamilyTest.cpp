@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 4, 0, 94, 12326},
     {23, 4, 0, 66, 12330},
     {24, 4, 1, 93, -1},
+    {25, 5, 0, 107, 12335},
 };
 // clang-format on
 
