@@ -41,6 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 4, 0, 108, 12322},
     {22, 4, 0, 94, 12326},
     {23, 4, 0, 66, 12330},
+    {24, 4, 1, 93, -1},
+    {25, 5, 0, 107, 12335},
 };
 // clang-format on
 
@@ -51,9 +53,9 @@ TEST(PolyphenyleneSulfideFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// is a PPS of no molecular weight, of a filler content from 0 to 100 wt %,
-// its glass transition, where one is given, between 80 and 100 C and its
-// melting point, where one is given, between 270 and 290 C.
+// is a PPS of no molecular weight, of a filler content from 0 to 100 wt %
+// (or not given, -1), its glass transition, where one is given, between 80
+// and 100 C and its melting point, where one is given, between 270 and 290 C.
 TEST(PolyphenyleneSulfideFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -61,8 +63,11 @@ TEST(PolyphenyleneSulfideFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               if (separator) return;
                                               EXPECT_EQ(PPS_TYPE, (int)r.getGenericPolymerType());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
-                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
-                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                              const double filler = r.getFillerContentWtPct();
+                                              if (filler != Material::UNDEFINED_FILLER_CONTENT_WT_PCT) {
+                                                EXPECT_GE(filler, 0.0);
+                                                EXPECT_LE(filler, 100.0);
+                                              }
                                               if (r.getTg() > 0) {
                                                 EXPECT_GE(r.getTg(), TempConversion::convertCtoK(80));
                                                 EXPECT_LE(r.getTg(), TempConversion::convertCtoK(100));

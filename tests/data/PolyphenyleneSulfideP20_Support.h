@@ -299,8 +299,8 @@ inline void expectFatigue(const Run& run, long uid, const std::vector<int>& cels
 /// tested to break): converted at load, from zero stress with segments
 /// meeting, each ending within `tolerance` of `strength(K)` and, as a
 /// share of the strain, of `elongation(K)` % at its test temperature, the
-/// stress at 1 % strain (or the end, where sooner) falling with the
-/// temperature.
+/// stress at 1 % strain (or where the sooner of two curves ends) falling
+/// with the temperature.
 inline void expectStressStrain(const Run& run, long uid, const std::vector<int>& celsius,
                                const std::function<double(double)>& strength,
                                const std::function<double(double)>& elongation, double tolerance) {
@@ -308,7 +308,6 @@ inline void expectStressStrain(const Run& run, long uid, const std::vector<int>&
   const std::string to5 = str(UserLabels::getCrossHeadSpeedLabel(5)),
                     toBreak = str(ConstantsForPlasticsData::TESTED_TO_BREAK);
   EXPECT_EQ(to5, run.phaseLabel(uid, SS, 0));
-  double before = INFINITY;
   for (int o = 0; o < (int)celsius.size(); ++o) {
     SCOPED_TRACE(testing::Message() << uid << " at " << celsius[o] << " C");
     const BlockOfData& d = run.at(uid, SS, 0, o);
@@ -327,9 +326,11 @@ inline void expectStressStrain(const Run& run, long uid, const std::vector<int>&
     }
     EXPECT_NEAR(strength(t), run.value(uid, SS, 0, o, end), tolerance * strength(t));
     EXPECT_NEAR(elongation(t) / 100, end, tolerance * elongation(t) / 100);
-    const double at1 = run.value(uid, SS, 0, o, std::min(0.01, end));
-    EXPECT_LT(at1, before);
-    before = at1;
+    if (o > 0) {
+      const double e = std::min(
+          0.01, std::min(end, run.at(uid, SS, 0, o - 1).getTemperature(run.at(uid, SS, 0, o - 1).getNumOfEqu())));
+      EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+    }
   }
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
 }
