@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 17, 1, 119, -1},
     {9, 21, 0, 130, 15880},
     {10, 6, 0, 81, 16042},
+    {11, 10, 1, 75, -1},
 };
 // clang-format on
 
