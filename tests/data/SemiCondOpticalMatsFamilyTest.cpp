@@ -27,10 +27,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 19, 1, 95, 2529},
     {8, 17, 1, 119, -1},
     {9, 21, 0, 130, 15880},
-    // P10 so far: its first two records, SnSe2 and TlSe, with their heat
-    // capacities and specific heats (6 sets); Tl2Se, WSe2, ZnSe and
-    // ZnSxSe1-x are still to come.
-    {10, 2, 0, 6, 16042},
+    {10, 6, 0, 81, 16042},
+    {11, 10, 1, 75, -1},
 };
 // clang-format on
 
