@@ -1,7 +1,7 @@
 // The aluminium alloy classes landed so far: each appends its records in load
 // order, materials and separators as counted here (every record in the "Al" family but the
-// aluminium-lithium alloys 2020, 2090, 2297 and 8090, "Al Li"), and no further class
-// of the family is registered without a row in this table.
+// aluminium-lithium alloys 2020, 2090, 2297 and 8090, "Al Li", and the 35% and 45% copper
+// alloys, "Al Cu"), and no further class of the family is registered without a row in this table.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 2, 1, 63, -1},
     {78, 14, 3, 90, -1},
     {79, 12, 2, 86, 132},
+    {80, 21, 1, 102, 138},
 
     // P81 to P83
     {81, 19, 2, 127, -1},
@@ -70,6 +71,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
 bool isAluminiumLithium(const std::string& name) {
   return name == "2020" || name == "2090" || name == "2297" || name == "8090" ||
          (name.rfind("Al - ", 0) == 0 && name.find(" Li") != std::string::npos);
+}
+
+/// The element family a record's name puts it in.
+std::string familyOf(const std::string& name) {
+  if (isAluminiumLithium(name)) return "Al Li";
+  return name == "Al - 35 Cu (wt %)" || name == "Al - 45 Cu (wt %)" ? "Al Cu" : "Al";
 }
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -105,9 +112,7 @@ TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
                                             [](const Material& r, bool) {
                                               const std::string name = str(r.getFullName());
-                                              EXPECT_EQ(isAluminiumLithium(name) ? "Al Li" : "Al",
-                                                        str(r.getElementFamily()))
-                                                  << name;
+                                              EXPECT_EQ(familyOf(name), str(r.getElementFamily())) << name;
                                             });
 }
 
