@@ -55,6 +55,27 @@ const Case ALLOYS_P80[] = {
     {16329, "Al - 10 Ge (at %)", E, 0, -1, 293, 73.8, 0.05},
 };
 
+/// A property's plain trend: its direction (1 rising, -1 falling) with
+/// temperature, strain or time up to `upTo`, within `slack`.
+struct Trend {
+  int property, direction;
+  double slack, upTo;
+};
+
+// The aluminium-lithium and dilute aluminium-copper alloys' trends, then the
+// aluminium-copper and aluminium-germanium alloys'.
+const Trend TRENDS_P79[] = {{RHO, -1, 0.0, 1200}, {DLL, 1, 0.0, 1200},    {MTE, 1, 0.0, 1200},    {VIS, -1, 0.0, 1200},
+                            {ST, -1, 0.0, 1200},  {E, -1, 0.001, 773.16}, {G, -1, 0.001, 773.16}, {UTS, -1, 0.0, 900},
+                            {YS, -1, 0.0, 900},   {EL, 1, 0.0, 900},      {RES, 1, 0.0, 1000},    {SIG, -1, 0.0, 1000},
+                            {TSS, 1, 0.0, 1.0},   {CSS, 1, 0.0, 1.1}};
+const Trend TRENDS_P80[] = {{RHO, -1, 0.0, 2100}, {DLL, 1, 0.0, 2100},  {MTE, 1, 0.0, 2100}, {VIS, -1, 0.0, 2100},
+                            {ST, -1, 0.0, 2100},  {E, -1, 0.0, 573.16}, {RES, 1, 0.0, 1300}, {SIG, -1, 0.0, 1300}};
+
+template <std::size_t N>
+void expectTrends(const HandbookCheck::Family& f, const Trend (&trends)[N]) {
+  for (const Trend& t : trends) f.expectTrend(t.property, t.direction, t.slack, t.upTo);
+}
+
 // The last two classes before the binary alloys hold 12 and 21 records.
 const HandbookCheck::Family& p79() { return AlAlloysTest::handbookClass(79); }
 const HandbookCheck::Family& p80() {
@@ -76,26 +97,12 @@ TEST(AlAlloysP79_P80Handbook, ValuesAgreeWithTheHandbook) {
 // its tensile strength; the resistivity rises from 1 K and the conductivity
 // falls; the thermal conductivity, past its peak below 100 K, falls to 150 K
 // and stays within 15% of its room-temperature value above (pure
-// aluminium's shallow fall, rise and fall); the
-// true stress-strain curves in tension and compression rise with strain;
-// none goes negative.
+// aluminium's shallow fall, rise and fall); the true stress-strain curves
+// in tension and compression rise with strain; none goes negative.
 TEST(AlAlloysP79_P80Handbook, TheTrendsOfTheLithiumAndCopperAlloys) {
   const HandbookCheck::Family& f = p79();
   f.expectNonNegative({RHO, MTE, CTE, K, RES, SIG, VIS, ST, E, G, B, UTS, YS, EL, TSS, CSS});
-  f.expectTrend(RHO, -1, 0.0, 1200);
-  f.expectTrend(DLL, 1, 0.0, 1200);
-  f.expectTrend(MTE, 1, 0.0, 1200);
-  f.expectTrend(VIS, -1, 0.0, 1200);
-  f.expectTrend(ST, -1, 0.0, 1200);
-  f.expectTrend(E, -1, 0.001, 773.16);
-  f.expectTrend(G, -1, 0.001, 773.16);
-  f.expectTrend(UTS, -1, 0.0, 900);
-  f.expectTrend(YS, -1, 0.0, 900);
-  f.expectTrend(EL, 1, 0.0, 900);
-  f.expectTrend(RES, 1, 0.0, 1000);
-  f.expectTrend(SIG, -1, 0.0, 1000);
-  f.expectTrend(TSS, 1, 0.0, 1.0);
-  f.expectTrend(CSS, 1, 0.0, 1.1);
+  expectTrends(f, TRENDS_P79);
   f.expectYieldBelowTensile();
   f.forEachSuppliedCurve({K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
     const double room = DataChecker::value(d, p, 293);
@@ -122,12 +129,5 @@ TEST(AlAlloysP79_P80Handbook, TheTrendsOfTheLithiumAndCopperAlloys) {
 TEST(AlAlloysP79_P80Handbook, TheTrendsOfTheCopperAndGermaniumAlloys) {
   const HandbookCheck::Family& f = p80();
   f.expectNonNegative({RHO, MTE, CTE, K, RES, SIG, VIS, ST, E});
-  f.expectTrend(RHO, -1, 0.0, 2100);
-  f.expectTrend(DLL, 1, 0.0, 2100);
-  f.expectTrend(MTE, 1, 0.0, 2100);
-  f.expectTrend(VIS, -1, 0.0, 2100);
-  f.expectTrend(ST, -1, 0.0, 2100);
-  f.expectTrend(E, -1, 0.0, 573.16);
-  f.expectTrend(RES, 1, 0.0, 1300);
-  f.expectTrend(SIG, -1, 0.0, 1300);
+  expectTrends(f, TRENDS_P80);
 }
