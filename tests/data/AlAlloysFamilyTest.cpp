@@ -1,14 +1,16 @@
-// The aluminium alloy classes landed so far: each appends its records in load
+// The aluminium alloy classes, zDefineAlAlloysP00 to P83: each appends its records in load
 // order, materials and separators as counted here (every record in the "Al" family but the
-// aluminium-lithium alloys 2020, 2090, 2297 and 8090, "Al Li"), and no further class
-// of the family is registered without a row in this table.
+// aluminium-lithium alloys 2020, 2090, 2297 and 8090, "Al Li", and the 35% and 45% copper
+// alloys, "Al Cu"), and no further class of the family is registered without a row in this table.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "data/FamilyCountTable.h"
 #include "data/AlAlloysTestSupport.h"
+#include "loader/MaterialDatabase.h"
 #include "model/Material.h"
+#include "support/DataTestSupport.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 2, 1, 63, -1},
     {78, 14, 3, 90, -1},
     {79, 12, 2, 86, 132},
+    {80, 21, 1, 102, 138},
 
     // P81 to P83
     {81, 19, 2, 127, -1},
@@ -70,6 +73,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
 bool isAluminiumLithium(const std::string& name) {
   return name == "2020" || name == "2090" || name == "2297" || name == "8090" ||
          (name.rfind("Al - ", 0) == 0 && name.find(" Li") != std::string::npos);
+}
+
+/// The element family a record's name puts it in.
+std::string familyOf(const std::string& name) {
+  if (isAluminiumLithium(name)) return "Al Li";
+  return name == "Al - 35 Cu (wt %)" || name == "Al - 45 Cu (wt %)" ? "Al Cu" : "Al";
 }
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -101,13 +110,43 @@ TEST(AlAlloysFamily, TheFirstTwentyEightClassesTogether) {
   EXPECT_EQ(12, breaks);
 }
 
+// The list box "Aluminum alloys" (5) is complete with every class from P00
+// to the last, P83: 233 materials and 50 separators.
+const FamilyCountTable::ListBoxTotals ALUMINIUM_BOX = {5, 83, 233, 50};
+
+TEST(AlAlloysFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, ALUMINIUM_BOX);
+}
+
+// Aluminium alloy data III and IV, zDefineAlAlloysP28 to P83: 228 entries
+// of the list box, 190 materials and 38 separators, as the rows of the
+// table add up and as the loaded list box holds them after the 55 entries
+// of P00 to P27.
+TEST(AlAlloysFamily, TheClassesFromP28OnTogether) {
+  long entries = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED)
+    if (c.part >= 28) {
+      entries += c.records;
+      separators += c.separators;
+    }
+  EXPECT_EQ(228, entries);
+  EXPECT_EQ(38, separators);
+  const MaterialDatabase& db = DataTest::wholeDatabase();
+  const MaterialDatabase::ListBoxRange& box = db.listBoxes[ALUMINIUM_BOX.box];
+  ASSERT_EQ(55 + 228, box.lastIndex - box.firstIndex + 1);
+  int materials = 0, breaks = 0;
+  for (long i = box.firstIndex + 55; i <= box.lastIndex; ++i) {
+    (db.materials[(FXint)i].getFullName() == Material::BREAK_STRING ? breaks : materials) += 1;
+  }
+  EXPECT_EQ(190, materials);
+  EXPECT_EQ(38, breaks);
+}
+
 TEST(AlAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, nullptr,
                                             [](const Material& r, bool) {
                                               const std::string name = str(r.getFullName());
-                                              EXPECT_EQ(isAluminiumLithium(name) ? "Al Li" : "Al",
-                                                        str(r.getElementFamily()))
-                                                  << name;
+                                              EXPECT_EQ(familyOf(name), str(r.getElementFamily())) << name;
                                             });
 }
 

@@ -52,21 +52,6 @@ const RecordRow RECORDS[] = {
 };
 // clang-format on
 
-/// Expects the row's identity and count of the record, in the "Al Li"
-/// family when its name holds lithium, else "Al".
-void expectRow(const Material& m, const RecordRow& r) {
-  SCOPED_TRACE(r.name);
-  EXPECT_EQ(r.uid, m.getUniqueID());
-  EXPECT_EQ(r.name, str(m.getFullName()));
-  EXPECT_EQ(std::string(r.name).find(" Li") != std::string::npos ? "Al Li" : "Al", str(m.getElementFamily()));
-  EXPECT_EQ(r.composition, str(m.getComposition()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ(0.0, m.getMolecularWeight());
-  EXPECT_EQ(r.solidus, m.getTsol());
-  EXPECT_EQ(r.liquidus, m.getTliq());
-  EXPECT_EQ(r.dataSets, DataTest::countDataSets(m));
-}
-
 /// The dilute aluminium-copper alloys from leanest to richest.
 const long COPPER[] = {15354, 15360, 8928, 15359};
 
@@ -81,7 +66,8 @@ TEST(AlAlloysP79, TheRecords) {
   int at = 0;
   for (const RecordRow& r : RECORDS) {
     if (at == 4 || at == 7) expectSeparator(grades().record(at++));
-    expectRow(grades().record(at++), r);
+    expectRecordOfFamily(grades().record(at++), r,
+                         std::string(r.name).find(" Li") != std::string::npos ? "Al Li" : "Al");
   }
 }
 

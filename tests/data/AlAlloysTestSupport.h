@@ -97,13 +97,14 @@ struct RecordRow {
   int dataSets;
 };
 
-/// Expects the row's identity, designations and count of the record; no
-/// record of the family sets a molecular weight or a melting point.
-inline void expectRecord(const Material& m, const RecordRow& r) {
+/// Expects the row's identity, designations and count of the record in the
+/// element family `family`; no record of the family sets a molecular weight
+/// or a melting point.
+inline void expectRecordOfFamily(const Material& m, const RecordRow& r, const std::string& family) {
   SCOPED_TRACE(r.name);
   EXPECT_EQ(r.uid, m.getUniqueID());
   EXPECT_EQ(r.name, str(m.getFullName()));
-  EXPECT_EQ("Al", str(m.getElementFamily()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
   EXPECT_EQ(r.composition, str(m.getComposition()));
   EXPECT_EQ(0.0, m.getMolecularWeight());
@@ -113,6 +114,9 @@ inline void expectRecord(const Material& m, const RecordRow& r) {
   expectDesignations(m, r.designations);
   EXPECT_EQ(r.dataSets, DataTest::countDataSets(m));
 }
+
+/// Expects the row's record in the "Al" element family, as expectRecordOfFamily.
+inline void expectRecord(const Material& m, const RecordRow& r) { expectRecordOfFamily(m, r, "Al"); }
 
 /// Expects a separator record: no unique ID, the break name, the "Al"
 /// family and no data set.
