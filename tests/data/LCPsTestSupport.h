@@ -61,8 +61,7 @@ using LCPs = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const LCPs& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<LCPs>(part,
-                                            [records](int p) { return new LCPs("zDefineLCPsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf<LCPs>("zDefineLCPsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).

@@ -51,25 +51,22 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(part,
-                                           [records](int p) { return new Run("zDefinePCTsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePCTsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order; every record
-/// is a Thermx PCT tagged "C", every set citing the data sheet.
+/// is a Thermx PCT tagged "C" and of no molecular weight, every set citing
+/// the data sheet.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PCT_TYPE);
   for (std::size_t i = 0; i < N; ++i) {
     const Material& m = run.record((int)i);
     SCOPED_TRACE(m.getUniqueID());
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(PCT_TYPE, (int)m.getGenericPolymerType());
     EXPECT_EQ(0u, str(m.getFullName()).find("Thermx "));
-    EXPECT_EQ(0.0, m.getMolecularWeight());
     DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
       EXPECT_EQ(str(ReferencesCelanese::CELANESE_DATASHEET), str(d.getReference())) << p << "|" << q << "|" << r;
     });
@@ -78,9 +75,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePCTsP");
 }
 
 /// What the family's handbook tests are written in; a class's handbook

@@ -47,8 +47,7 @@ using PEBAs = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const PEBAs& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<PEBAs>(part,
-                                             [records](int p) { return new PEBAs("zDefinePEBAsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf<PEBAs>("zDefinePEBAsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -68,8 +67,7 @@ void expectRecords(const PEBAs& run, const Record (&rows)[N]) {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePEBAsP");
 }
 
 /// Expects the resistivity and conductivity of `uid` (phase 0, orientation

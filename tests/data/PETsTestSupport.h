@@ -56,8 +56,7 @@ using PETs = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const PETs& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<PETs>(part,
-                                            [records](int p) { return new PETs("zDefinePETsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf<PETs>("zDefinePETsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -80,9 +79,7 @@ void expectRecords(const PETs& run, const Record (&rows)[N]) {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePETsP");
 }
 
 /// What the family's handbook tests are written in: the handbook case, its

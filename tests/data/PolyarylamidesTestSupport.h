@@ -83,8 +83,7 @@ void expectRecords(const Polyarylamides& run, const Record (&rows)[N]) {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolyarylamidesP");
 }
 
 /// Expects dL/L (referred to 293 K), the mean coefficient (293 K) and the

@@ -57,8 +57,7 @@ using Polyesters = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Polyesters& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Polyesters>(
-      part, [records](int p) { return new Polyesters("zDefinePolyestersP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf<Polyesters>("zDefinePolyestersP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -74,9 +73,7 @@ void expectRecords(const Polyesters& run, const Record (&rows)[N]) {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolyestersP");
 }
 
 /// What the family's handbook tests are written in: the handbook case and

@@ -49,8 +49,7 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(
-      part, [records](int p) { return new Run("zDefinePolyethersulfonesP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePolyethersulfonesP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -61,25 +60,12 @@ using Record = PolymerGradesTest::GradeRecord;
 /// weight, a separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(i);
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(rows[i].uid == -1 ? 0 : PESU_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-      EXPECT_EQ("", str(m.getComposition()));
-    }
-  }
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PESU_TYPE);
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolyethersulfonesP");
 }
 
 /// What the family's handbook tests are written in; a class's handbook

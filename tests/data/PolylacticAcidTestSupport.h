@@ -45,35 +45,28 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(
-      part, [records](int p) { return new Run("zDefinePolylacticAcidP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePolylacticAcidP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order; every record
-/// is tagged "C", every material is a PLA named "Polylactic acid PLA".
+/// is tagged "C" and of no molecular weight, every material is a PLA named
+/// "Polylactic acid PLA", a separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PLA_TYPE);
   for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    EXPECT_EQ("C", str(m.getElementFamily())) << i;
     if (rows[i].uid != -1) {
-      EXPECT_EQ(PLA_TYPE, (int)m.getGenericPolymerType()) << i;
-      EXPECT_EQ("Polylactic acid PLA", str(m.getOtherNames())) << i;
-    } else {
-      EXPECT_EQ(0, (int)m.getGenericPolymerType()) << i;
+      EXPECT_EQ("Polylactic acid PLA", str(run.record((int)i).getOtherNames())) << i;
     }
   }
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolylacticAcidP");
 }
 
 /// The print directions of the printed filaments' thermal group,

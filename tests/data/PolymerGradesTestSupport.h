@@ -56,6 +56,28 @@ const Run& cachedRun(int part, Make make) {
   return *r;
 }
 
+/// The run of class `part` alone of the family whose classes are named
+/// `prefix` and two digits, its `records` records loaded once at index 5
+/// and kept for the whole test program.
+template <class Run = GradesRun>
+const Run& classRunOf(const std::string& prefix, int part, int records) {
+  static std::map<std::pair<std::string, int>, std::unique_ptr<Run>> runs;
+  std::unique_ptr<Run>& r = runs[{prefix, part}];
+  if (!r) r.reset(new Run(prefix, part, part, 5, records));
+  return *r;
+}
+
+/// The handbook run of the family whose classes are named `prefix` and two
+/// digits: every landed class, its records looked up by unique ID.
+inline const HandbookCheck::Family& handbookFamilyOf(const std::string& prefix) {
+  static std::map<std::string, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[prefix];
+  if (!f)
+    f.reset(new HandbookCheck::Family(landedClassNames(prefix), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  return *f;
+}
+
 /// A record as its class appends it: unique ID, full name, glass
 /// transition and melting point (K, 0 when not set), filler content (wt %)
 /// and its curves and single values.
@@ -82,6 +104,27 @@ void expectRecordRows(const Run& run, const GradeRecord (&rows)[N]) {
     const auto n = FeAlloysTest::countSets(got);
     EXPECT_EQ(want.curves, n.curves);
     EXPECT_EQ(want.singles, n.singles);
+  }
+}
+
+/// Expects a run's records to be the rows, in append order, every record
+/// tagged "C" and of no molecular weight, every material of the generic
+/// polymer type `type`, every separator of none, named as a break and of no
+/// composition.
+template <class Run, std::size_t N>
+void expectPlainGradeRows(const Run& run, const GradeRecord (&rows)[N], int type) {
+  expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "record " << i);
+    const bool separator = rows[i].uid == -1;
+    EXPECT_EQ("C", ElementTest::str(m.getElementFamily()));
+    EXPECT_EQ(separator ? 0 : type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    if (separator) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+      EXPECT_EQ("", ElementTest::str(m.getComposition()));
+    }
   }
 }
 

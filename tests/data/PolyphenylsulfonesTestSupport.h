@@ -51,8 +51,7 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(
-      part, [records](int p) { return new Run("zDefinePolyphenylsulfonesP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePolyphenylsulfonesP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -63,23 +62,12 @@ using Record = PolymerGradesTest::GradeRecord;
 /// no melting point or molecular weight, a separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PPSU_TYPE);
   for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(i);
-    const bool separator = rows[i].uid == -1;
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(separator ? 0 : PPSU_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    const std::string other = str(m.getOtherNames());
-    if (!separator) {
-      EXPECT_EQ(0u, other.find("PPSU ")) << other;
-      EXPECT_EQ(other.size() - 17, other.rfind("Polyphenylsulfone")) << other;
-    }
-    if (separator) {
-      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-      EXPECT_EQ("", str(m.getComposition()));
-    }
+    if (rows[i].uid == -1) continue;
+    const std::string other = str(run.record((int)i).getOtherNames());
+    EXPECT_EQ(0u, other.find("PPSU ")) << other;
+    EXPECT_EQ(other.size() - 17, other.rfind("Polyphenylsulfone")) << other;
   }
 }
 
@@ -107,9 +95,7 @@ inline void expectTransmissionPieces(const Run& run, long uid, int phase, int pi
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolyphenylsulfonesP");
 }
 
 /// What the family's handbook tests are written in; a class's handbook

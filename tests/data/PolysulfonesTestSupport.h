@@ -42,8 +42,7 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(
-      part, [records](int p) { return new Run("zDefinePolysulfonesP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePolysulfonesP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -54,28 +53,18 @@ using Record = PolymerGradesTest::GradeRecord;
 /// melting point or molecular weight, a separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PSU_TYPE);
   for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(i);
-    const bool separator = rows[i].uid == -1;
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(separator ? 0 : PSU_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    if (separator) {
-      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-      EXPECT_EQ("", str(m.getComposition()));
-    } else {
-      EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("PSU")) << str(m.getOtherNames());
+    const std::string other = str(run.record((int)i).getOtherNames());
+    if (rows[i].uid != -1) {
+      EXPECT_NE(std::string::npos, other.find("PSU")) << other;
     }
   }
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(PolymerGradesTest::landedClassNames("zDefinePolysulfonesP"), 100,
-                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolysulfonesP");
 }
 
 /// What the family's handbook tests are written in; a class's handbook

@@ -48,30 +48,23 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(part,
-                                           [records](int p) { return new Run("zDefineTPCsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefineTPCsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
 
 /// Expects the run's records to be the rows, in append order; every record
-/// is tagged "C", every material a TPC.
+/// is tagged "C" and of no molecular weight, every material a TPC, a
+/// separator nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    EXPECT_EQ("C", str(m.getElementFamily())) << i;
-    EXPECT_EQ(rows[i].uid == -1 ? 0 : TPC_TYPE, (int)m.getGenericPolymerType()) << i;
-  }
+  PolymerGradesTest::expectPlainGradeRows(run, rows, TPC_TYPE);
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefineTPCsP");
 }
 
 /// Expects the stress-strain curves of `uid` at 500 mm/min (phase 0) to be
