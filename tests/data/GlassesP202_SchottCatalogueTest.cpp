@@ -114,17 +114,7 @@ TEST(GlassesP202_SchottCatalogue, NSf57AndItsHighTransmissionGrade) {
 
 // The two thicknesses at every breakpoint: where 25 mm passes 0.1 or more, 10 mm within 0.0024 of its 0.4th power.
 TEST(GlassesP202_SchottCatalogue, TheThicknessesAgree) {
-  const Glasses& g = classP202();
-  for (long uid : {N_SF15, N_SF57, N_SF57HT}) {
-    const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
-    for (int k = 0; k <= 6; ++k) {
-      const double wl = t25.getTemperature(k), v25 = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl);
-      if (v25 >= 0.1) {
-        EXPECT_NEAR(std::pow(v25, 0.4), DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl), 0.0024)
-            << uid << ", " << wl;
-      }
-    }
-  }
+  for (long uid : {N_SF15, N_SF57, N_SF57HT}) expectSchottThicknessesAgree(classP202(), uid);
 }
 
 TEST(GlassesP202_SchottCatalogue, SpecificHeats) {
@@ -137,12 +127,7 @@ TEST(GlassesP202_SchottCatalogue, SpecificHeats) {
 
 // The melts: 10^12 Pa-s at the lower bound and about 3.9E+06 Pa-s at the upper.
 TEST(GlassesP202_SchottCatalogue, Melts) {
-  const Glasses& g = classP202();
-  for (long uid : GLASSES) {
-    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
-    EXPECT_NEAR(12, std::log10(DataChecker::value(melt, P::VISCOSITY, melt.getTemperature(0))), 1e-6) << uid;
-    EXPECT_NEAR(3.9e6, DataChecker::value(melt, P::VISCOSITY, melt.getTemperature(1)), 0.1e6) << uid;
-  }
+  for (long uid : GLASSES) expectSchottMeltEnds(classP202(), uid, 3.8e6, 4.0e6);
 }
 
 // The 20 C index of N-SF19 and N-SF56 names the data sheet, that of the others the overview file.
