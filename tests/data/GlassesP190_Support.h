@@ -162,4 +162,22 @@ inline void expectSchottMeltEnds(const Glasses& g, long uid, double from, double
   EXPECT_LT(DataChecker::value(melt, P::VISCOSITY, hi), to);
 }
 
+/// A record whose every set names the overview file.
+inline void expectSchottAllOverview(const Glasses& g, long uid) {
+  const std::string overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
+    EXPECT_EQ(overview, str(d.getReference())) << uid << ", " << property << ", " << o;
+  });
+}
+
+/// A record of E and v whose mean CTE is a line of its own: within 1.4 % of dL/L / (T - 293) from -30 to 300 C.
+inline void expectSchottOwnMeanCte(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  for (double t = 243; t <= 573; t += 10) {
+    if (std::fabs(t - 293) < 5) continue;
+    const double mte = schottValue(g, uid, P::MTE, 0, t), quotient = schottValue(g, uid, P::DL_L, 0, t) / (t - 293);
+    EXPECT_NEAR(quotient, mte, 0.014 * quotient) << uid << ", " << t;
+  }
+}
+
 }  // namespace GlassesTest

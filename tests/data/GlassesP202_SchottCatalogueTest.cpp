@@ -70,12 +70,7 @@ TEST(GlassesP202_SchottCatalogue, NSf19IsARecordOfEAndV) {
   expectSchottCatalogueRecord(g, {N_SF19, true});
   EXPECT_DOUBLE_EQ(0.1793, schottValue(g, N_SF19, P::SPECIFIC_HEAT, 0, 293.15));
   EXPECT_DOUBLE_EQ(0.0102, schottValue(g, N_SF19, P::THERMAL_CONDUCTIVITY, 0, 293.15));
-  for (double t = 243; t <= 573; t += 10) {
-    if (std::fabs(t - 293) < 5) continue;
-    const double mte = schottValue(g, N_SF19, P::MTE, 0, t),
-                 quotient = schottValue(g, N_SF19, P::DL_L, 0, t) / (t - 293);
-    EXPECT_NEAR(quotient, mte, 0.014 * quotient) << t;
-  }
+  expectSchottOwnMeanCte(g, N_SF19);
 }
 
 // N-SF56: the mean CTE, dL/L and CTE by the catalogue's rule from 8.7 and 10.0 1E-06/K, the density that rule's with
