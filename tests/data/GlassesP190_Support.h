@@ -133,4 +133,51 @@ inline void expectSchottFivePointRules(const Glasses& g, long uid, double a, dou
   }
 }
 
+/// The two thicknesses at every breakpoint: where 25 mm passes 0.1 or more, 10 mm within 0.0024 of its 0.4th power;
+/// the zones of both meeting within `near`.
+inline void expectSchottThicknessesAgree(const Glasses& g, long uid, double near = 5e-7) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  for (int k = 0; k <= t25.getNumOfEqu(); ++k) {
+    const double wl = t25.getTemperature(k), v25 = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl);
+    if (v25 >= 0.1) {
+      EXPECT_NEAR(std::pow(v25, 0.4), DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl), 0.0024) << wl;
+    }
+  }
+  expectZonesMeet(t25, P::TRANSMISSION_VS_WL, near);
+  expectZonesMeet(t10, P::TRANSMISSION_VS_WL, near);
+}
+
+/// The melt: 10^12 Pa-s at its lower bound, 10^6.6 Pa-s 0.16 K below its upper, between `from` and `to` Pa-s at the
+/// upper bound itself.
+inline void expectSchottMeltEnds(const Glasses& g, long uid, double from, double to) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
+  const double lo = melt.getTemperature(0), hi = melt.getTemperature(1);
+  EXPECT_NEAR(12, std::log10(DataChecker::value(melt, P::VISCOSITY, lo)), 1e-6);
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, hi - 0.16)), 1e-6);
+  EXPECT_GT(DataChecker::value(melt, P::VISCOSITY, hi), from);
+  EXPECT_LT(DataChecker::value(melt, P::VISCOSITY, hi), to);
+}
+
+/// A record whose every set names the overview file.
+inline void expectSchottAllOverview(const Glasses& g, long uid) {
+  const std::string overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int o, const BlockOfData& d) {
+    EXPECT_EQ(overview, str(d.getReference())) << uid << ", " << property << ", " << o;
+  });
+}
+
+/// A record of E and v whose mean CTE is a line of its own: within 1.4 % of dL/L / (T - 293) from -30 to 300 C.
+inline void expectSchottOwnMeanCte(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  for (double t = 243; t <= 573; t += 10) {
+    if (std::fabs(t - 293) < 5) continue;
+    const double mte = schottValue(g, uid, P::MTE, 0, t), quotient = schottValue(g, uid, P::DL_L, 0, t) / (t - 293);
+    EXPECT_NEAR(quotient, mte, 0.014 * quotient) << uid << ", " << t;
+  }
+}
+
 }  // namespace GlassesTest

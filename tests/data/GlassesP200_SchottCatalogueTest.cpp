@@ -104,10 +104,7 @@ TEST(GlassesP200_SchottCatalogue, TheNSf6Grades) {
 // a little less from the rounding of the rule's other digits), kept as the overview file gives it.
 TEST(GlassesP200_SchottCatalogue, NSf6Q2NamesTheOverviewFile) {
   const Glasses& g = classP200();
-  const std::string overview = trimmedText(ReferencesGlasses::SCHOTT_GLASS_OVERVIEW_EXCEL_FILE);
-  DataTest::forEachDataSet(g.byId(N_SF6Q2), [&](int property, int, int o, const BlockOfData& d) {
-    EXPECT_EQ(overview, str(d.getReference())) << property << ", " << o;
-  });
+  expectSchottAllOverview(g, N_SF6Q2);
   const BlockOfData& k = g.at(N_SF6Q2, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_TRUE(k.isSinglePointData());
   EXPECT_DOUBLE_EQ(0.0096, schottValue(g, N_SF6Q2, P::THERMAL_CONDUCTIVITY, 0, 293.15));

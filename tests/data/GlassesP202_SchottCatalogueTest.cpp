@@ -70,12 +70,7 @@ TEST(GlassesP202_SchottCatalogue, NSf19IsARecordOfEAndV) {
   expectSchottCatalogueRecord(g, {N_SF19, true});
   EXPECT_DOUBLE_EQ(0.1793, schottValue(g, N_SF19, P::SPECIFIC_HEAT, 0, 293.15));
   EXPECT_DOUBLE_EQ(0.0102, schottValue(g, N_SF19, P::THERMAL_CONDUCTIVITY, 0, 293.15));
-  for (double t = 243; t <= 573; t += 10) {
-    if (std::fabs(t - 293) < 5) continue;
-    const double mte = schottValue(g, N_SF19, P::MTE, 0, t),
-                 quotient = schottValue(g, N_SF19, P::DL_L, 0, t) / (t - 293);
-    EXPECT_NEAR(quotient, mte, 0.014 * quotient) << t;
-  }
+  expectSchottOwnMeanCte(g, N_SF19);
 }
 
 // N-SF56: the mean CTE, dL/L and CTE by the catalogue's rule from 8.7 and 10.0 1E-06/K, the density that rule's with
@@ -114,17 +109,7 @@ TEST(GlassesP202_SchottCatalogue, NSf57AndItsHighTransmissionGrade) {
 
 // The two thicknesses at every breakpoint: where 25 mm passes 0.1 or more, 10 mm within 0.0024 of its 0.4th power.
 TEST(GlassesP202_SchottCatalogue, TheThicknessesAgree) {
-  const Glasses& g = classP202();
-  for (long uid : {N_SF15, N_SF57, N_SF57HT}) {
-    const BlockOfData &t25 = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &t10 = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
-    for (int k = 0; k <= 6; ++k) {
-      const double wl = t25.getTemperature(k), v25 = DataChecker::value(t25, P::TRANSMISSION_VS_WL, wl);
-      if (v25 >= 0.1) {
-        EXPECT_NEAR(std::pow(v25, 0.4), DataChecker::value(t10, P::TRANSMISSION_VS_WL, wl), 0.0024)
-            << uid << ", " << wl;
-      }
-    }
-  }
+  for (long uid : {N_SF15, N_SF57, N_SF57HT}) expectSchottThicknessesAgree(classP202(), uid);
 }
 
 TEST(GlassesP202_SchottCatalogue, SpecificHeats) {
@@ -137,12 +122,7 @@ TEST(GlassesP202_SchottCatalogue, SpecificHeats) {
 
 // The melts: 10^12 Pa-s at the lower bound and about 3.9E+06 Pa-s at the upper.
 TEST(GlassesP202_SchottCatalogue, Melts) {
-  const Glasses& g = classP202();
-  for (long uid : GLASSES) {
-    const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
-    EXPECT_NEAR(12, std::log10(DataChecker::value(melt, P::VISCOSITY, melt.getTemperature(0))), 1e-6) << uid;
-    EXPECT_NEAR(3.9e6, DataChecker::value(melt, P::VISCOSITY, melt.getTemperature(1)), 0.1e6) << uid;
-  }
+  for (long uid : GLASSES) expectSchottMeltEnds(classP202(), uid, 3.8e6, 4.0e6);
 }
 
 // The 20 C index of N-SF19 and N-SF56 names the data sheet, that of the others the overview file.
