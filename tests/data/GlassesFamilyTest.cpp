@@ -227,6 +227,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {211, 5, 0, 99, 10765},
     {212, 5, 1, 84, -1},
     {213, 5, 0, 93, 10770},
+    {214, 5, 0, 95, 10773},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
