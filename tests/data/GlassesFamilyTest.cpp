@@ -233,6 +233,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {210, 4, 0, 80, 10787},
     {211, 5, 0, 99, 10765},
     {212, 5, 1, 84, -1},
+    {213, 5, 0, 93, 10770},
+    {214, 5, 0, 95, 10773},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
