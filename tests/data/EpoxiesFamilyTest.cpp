@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 1, 0, 8, 10967},
 
     // P20 and later
+    {20, 20, 4, 76, 11306},
 };
 // clang-format on
 
