@@ -37,6 +37,12 @@ inline const HandbookCheck::Family& laterEpoxies() {
   return f;
 }
 
+/// The note a single value holds for the note `base` it was given: the
+/// model adds that it is a room-temperature value.
+inline std::string singleNote(const std::string& base) {
+  return base.empty() ? "room temperature value" : base + ", room temperature value";
+}
+
 /// The percentages a composition names ("65% Ag filled, 7% glass fabric"
 /// gives 65 and 7).
 inline std::vector<double> percentagesOf(const std::string& composition) {
