@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P20 and later
     {20, 20, 4, 76, 11306},
     {21, 18, 5, 82, 11321},
+    {22, 17, 5, 83, 10401},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/EpoxiesTestSupport.h"
@@ -57,7 +58,8 @@ inline std::vector<double> percentagesOf(const std::string& composition) {
 
 /// Expects the filler content to be the loading the composition names: the
 /// sum of its percentages (filler and glass fabric of a film), or a value
-/// within its range ("5% to 10% ... filled"); 0 where it names none.
+/// within the sums of its ranges ("5% to 10% ... filled"); 0 where it names
+/// none.
 inline void expectFillerFromComposition(const Material& m) {
   SCOPED_TRACE(m.getUniqueID());
   const std::string c = str(m.getComposition());
@@ -65,9 +67,14 @@ inline void expectFillerFromComposition(const Material& m) {
   if (pct.empty()) {
     EXPECT_EQ(0.0, m.getFillerContentWtPct()) << c;
   } else if (c.find("% to ") != std::string::npos) {
-    ASSERT_EQ(2u, pct.size()) << c;
-    EXPECT_GE(m.getFillerContentWtPct(), pct[0]) << c;
-    EXPECT_LE(m.getFillerContentWtPct(), pct[1]) << c;
+    ASSERT_EQ(0u, pct.size() % 2) << c;
+    double lo = 0, hi = 0;
+    for (size_t k = 0; k < pct.size(); k += 2) {
+      lo += pct[k];
+      hi += pct[k + 1];
+    }
+    EXPECT_GE(m.getFillerContentWtPct(), lo) << c;
+    EXPECT_LE(m.getFillerContentWtPct(), hi) << c;
   } else {
     double sum = 0;
     for (double p : pct) sum += p;
@@ -138,14 +145,21 @@ inline void expectSplitAtTg(const Epoxies& run, long uid) {
   EXPECT_NEAR(run.byId(uid).getTg() - 0.15, dll.getTemperature(1), 1e-9) << uid;
 }
 
-/// Expects every set of the class's materials to carry `version` and, where
-/// `ref` is not empty, that reference.
-inline void expectVersionAndReference(const Epoxies& run, const std::string& version, const FXString& ref) {
+/// Expects every set of the class's materials to carry `version` (the sets
+/// of (unique ID, property) in `edited` the version of the later edit,
+/// SURFACE_VERSION) and, where `ref` is not empty, that reference.
+inline void expectVersionAndReference(const Epoxies& run, const std::string& version, const FXString& ref,
+                                      const std::vector<std::pair<long, int>>& edited = {}) {
   for (long i = run.start(); i < run.end(); ++i) {
     const Material& m = run.materials()[(FXint)i];
     DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << m.getUniqueID() << " " << p << " " << q << "/" << o;
-      EXPECT_EQ(ref, d.getReference()) << m.getUniqueID() << " " << p << " " << q << "/" << o;
+      bool later = false;
+      for (const auto& e : edited) later = later || (e.first == m.getUniqueID() && e.second == p);
+      EXPECT_EQ(later ? SURFACE_VERSION : version, str(d.getAddEditHistoryVersionStr()))
+          << m.getUniqueID() << " " << p << " " << q << "/" << o;
+      if (!ref.empty()) {
+        EXPECT_EQ(ref, d.getReference()) << m.getUniqueID() << " " << p << " " << q << "/" << o;
+      }
     });
   }
 }
