@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {20, 20, 4, 76, 11306},
     {21, 18, 5, 82, 11321},
     {22, 17, 5, 83, 10401},
+    {23, 15, 4, 82, -1},
 };
 // clang-format on
 
