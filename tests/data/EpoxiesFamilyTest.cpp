@@ -30,6 +30,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 16, 0, 71, 11196},
 
     // P20 and later
+    {20, 20, 4, 76, 11306},
+    {21, 18, 5, 82, 11321},
+    {22, 17, 5, 83, 10401},
+    {23, 15, 4, 82, -1},
 };
 // clang-format on
 
@@ -40,8 +44,8 @@ TEST(EpoxiesFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is carbon-based (some filled with silver, silica or gold);
-// a material is an epoxy, an acrylic, an acrylate or a modified silane
-// polymer, or names no type.
+// a material is an epoxy, an acrylic, an acrylate, a modified silane
+// polymer or a bismaleimide (5 or 6), or names no type.
 TEST(EpoxiesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, nullptr, [](const Material& r, bool separator) {
@@ -49,7 +53,8 @@ TEST(EpoxiesFamily, ClassesAppendTheirRecordsInLoadOrder) {
         EXPECT_TRUE(family.empty() || family[0] == 'C') << r.getUniqueID();
         if (separator) return;
         const int type = (int)r.getGenericPolymerType();
-        EXPECT_TRUE(type == EP_TYPE || type == ACRYLIC_TYPE || type == ACRYLATE_TYPE || type == MSP_TYPE || type == 0)
+        EXPECT_TRUE(type == EP_TYPE || type == ACRYLIC_TYPE || type == ACRYLATE_TYPE || type == MSP_TYPE || type == 5 ||
+                    type == 6 || type == 0)
             << r.getUniqueID();
       });
 }

@@ -72,10 +72,6 @@ TEST(ThermosetPolyurethanesP10_HandbookValues, RoomAndElevatedTemperatureValuesA
 // with frequency and the dissipation factor never falls, all of them
 // positive.
 TEST(ThermosetPolyurethanesP10_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  urethanes().expectTrend(RHO, -1, 0.0, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(DLL, 1, 0.0, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(MTE, 1, 1e-4, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(DK, -1, 0.0, 1e9, {}, COMBINATIONS);
+  expectPottingCurvesRunTheRightWay(COMBINATIONS);
   urethanes().expectTrend(DF, 1, 0.0, 1e9, {}, COMBINATIONS);
-  urethanes().expectNonNegative({RHO, MTE, DK, DF});
 }

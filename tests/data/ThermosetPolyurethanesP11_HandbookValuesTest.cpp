@@ -63,11 +63,7 @@ TEST(ThermosetPolyurethanesP11_HandbookValues, RoomAndElevatedTemperatureValuesA
 // with frequency; the dissipation factor falls where the glass transition
 // lies near the test temperature and rises slowly well below it.
 TEST(ThermosetPolyurethanesP11_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  urethanes().expectTrend(RHO, -1, 0.0, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(DLL, 1, 0.0, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(MTE, 1, 1e-4, 1e9, {}, COMBINATIONS);
-  urethanes().expectTrend(DK, -1, 0.0, 1e9, {}, COMBINATIONS);
+  expectPottingCurvesRunTheRightWay(COMBINATIONS);
   urethanes().expectTrend(DF, -1, 0.0, 1e9, {}, {11152, 11153});
   urethanes().expectTrend(DF, 1, 0.0, 1e9, {}, {11154});
-  urethanes().expectNonNegative({RHO, MTE, DK, DF});
 }

@@ -64,6 +64,18 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 inline const HandbookCheck::Family& urethanes() { return ThermosetPolyurethanesTest::urethanes(); }
+
+/// Expects the supplied curves of the potting combinations `uids` sampled
+/// over their ranges: the density falling and the expansion rising with
+/// temperature, the permittivity falling with frequency, all of them and
+/// the dissipation factor positive.
+inline void expectPottingCurvesRunTheRightWay(const std::vector<long>& uids) {
+  urethanes().expectTrend(RHO, -1, 0.0, 1e9, {}, uids);
+  urethanes().expectTrend(DLL, 1, 0.0, 1e9, {}, uids);
+  urethanes().expectTrend(MTE, 1, 1e-4, 1e9, {}, uids);
+  urethanes().expectTrend(DK, -1, 0.0, 1e9, {}, uids);
+  urethanes().expectNonNegative({RHO, MTE, DK, DefinePropNames::DISSIPATION_FACTOR});
+}
 }  // namespace HandbookShorthand
 
 /// The generic polymer types: thermoplastic polyurethane elastomer (the
