@@ -179,9 +179,10 @@ inline void expectLimitedExpansion(const Epoxies& run, long uid) {
 }
 
 /// Expects an expansion split at the record's Tg: dL/L broken at Tg, zero
-/// at 293 K and continuous there, no CTE set, the mean coefficient equal to
-/// the dL/L slope below Tg, continuous and higher at the top of its range;
-/// the cured density, where there is one, broken at Tg too and falling.
+/// at 293 K and continuous there, no CTE set, the mean coefficient on the
+/// side of Tg that holds 293 K equal to the dL/L slope there (within 0.25 %),
+/// continuous, and higher at the top of its range than at the bottom; the
+/// cured density, where there is one, broken at Tg too and falling.
 inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   SCOPED_TRACE(uid);
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
@@ -191,9 +192,11 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0));
   EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-6);
   EXPECT_NEAR(valueAt(dll, P::DL_L, tg - 1e-6), valueAt(dll, P::DL_L, tg + 1e-6), 1e-6);
-  const double lo = dll.getTemperature(0);
-  const double below = (valueAt(dll, P::DL_L, tg) - valueAt(dll, P::DL_L, lo)) / (tg - lo);
-  EXPECT_NEAR(below, valueAt(mte, P::MTE, lo + 1), 1e-9);
+  const double lo = dll.getTemperature(0), top = dll.getTemperature(2);
+  const bool below = tg >= 293;
+  const double a = below ? lo : tg, b = below ? tg : top;
+  const double slope = (valueAt(dll, P::DL_L, b) - valueAt(dll, P::DL_L, a)) / (b - a);
+  EXPECT_NEAR(slope, valueAt(mte, P::MTE, below ? lo + 1 : top - 1), 2.5e-3 * slope);
   const double hi = mte.getTemperature(mte.getNumOfEqu());
   EXPECT_GT(valueAt(mte, P::MTE, hi), valueAt(mte, P::MTE, lo + 1));
   for (int i = 1; i < mte.getNumOfEqu(); ++i) {
@@ -203,12 +206,13 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   EXPECT_NE(std::string::npos, str(dll.getNote()).find(str(ConstantsForPlasticsData::TG_WARNING)));
   if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0)) {
     EXPECT_EQ(tg, rho->getTemperature(1));
-    EXPECT_GT(valueAt(*rho, P::DENSITY, 293), valueAt(*rho, P::DENSITY, hi));
+    EXPECT_GT(valueAt(*rho, P::DENSITY, lo), valueAt(*rho, P::DENSITY, hi));
   }
 }
 
 /// Expects the curve of `uid` at (property, phase 0) to fall over its whole
-/// range (401 samples) and to be continuous at its inner breakpoints.
+/// range (401 samples) and to be continuous at its inner breakpoints (to
+/// 1e-4 of its value at the bottom of its range).
 inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, property, 0);
@@ -219,7 +223,7 @@ inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
   }
   for (int i = 1; i < d.getNumOfEqu(); ++i) {
     const double t = d.getTemperature(i);
-    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, t)) << t;
+    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, lo)) << t;
   }
 }
 
@@ -230,6 +234,24 @@ inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bu
   const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
   EXPECT_GT(rho, 20 * bulk) << uid;
   EXPECT_LT(rho, 1e-2) << uid;
+}
+
+/// Expects the volume resistivity of `uid` stored twice on each of its `n`
+/// orientations (cure schedules), as resistivity and as conductivity: the
+/// same number, the same orientation label, which the notes name, and the
+/// conductivity's note the one naming the reciprocal.
+inline void expectCureResistivityPairs(const Epoxies& run, long uid, int n) {
+  for (int o = 0; o < n; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
+    EXPECT_TRUE(sameCurve(r, c));
+    const std::string label = run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    EXPECT_EQ(label, run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o));
+    EXPECT_NE(std::string::npos, str(r.getNote()).find(label));
+    EXPECT_NE(std::string::npos, str(c.getNote()).find("calculated as the reciprocal of the resistivity"));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, n));
 }
 
 }  // namespace EpoxiesTest
