@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 16, 0, 71, 11196},
     // P10 to P19: the LOCTITE ABLESTIK die-attach and assembly materials.
     {10, 16, 0, 81, 11207},
+    {11, 13, 0, 86, 11222},
 
     // P20 and later
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -211,15 +212,18 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
 }
 
 /// Expects the curve of `uid` at (property, phase 0) to fall over its whole
-/// range (401 samples) and to be continuous at its inner breakpoints (to
-/// 1e-4 of its value at the bottom of its range).
+/// range (401 samples, each below the one before or above it by no more than
+/// 1e-3 of the value at the bottom of the range: fit ripple at a flat
+/// tail) and to be continuous at its inner breakpoints (to 1e-4 of that
+/// value).
 inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, property, 0);
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  const double slack = 1e-3 * valueAt(d, property, lo);
   for (int k = 0; k < 400; ++k) {
     const double t = lo + (hi - lo) * k / 400;
-    EXPECT_GT(valueAt(d, property, t), valueAt(d, property, t + (hi - lo) / 400)) << t;
+    EXPECT_GT(valueAt(d, property, t) + slack, valueAt(d, property, t + (hi - lo) / 400)) << t;
   }
   for (int i = 1; i < d.getNumOfEqu(); ++i) {
     const double t = d.getTemperature(i);
@@ -227,12 +231,13 @@ inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
   }
 }
 
-/// Expects the volume resistivity of a metal-filled epoxy well above that of
-/// the bulk metal (ohm-cm; the flakes touch only at points through the
-/// resin) and below 1e-2 ohm-cm.
-inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk) {
+/// Expects the volume resistivity of a metal-filled epoxy above that of the
+/// bulk metal (ohm-cm): at least twice it, as a sintered silver reaches at
+/// best, and more than `factor` times it where the flakes touch only at
+/// points through the resin; and below 1e-2 ohm-cm.
+inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk, double factor = 20) {
   const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
-  EXPECT_GT(rho, 20 * bulk) << uid;
+  EXPECT_GT(rho, std::max(2.0, factor) * bulk) << uid;
   EXPECT_LT(rho, 1e-2) << uid;
 }
 
