@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P10 to P19: the LOCTITE ABLESTIK die-attach and assembly materials.
     {10, 16, 0, 81, 11207},
     {11, 13, 0, 86, 11222},
+    {12, 12, 0, 96, 10982},
 
     // P20 and later
 };
