@@ -28,6 +28,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 15, 0, 83, 10973},
     {8, 13, 0, 88, 11184},
     {9, 16, 0, 71, 11196},
+    // P10 to P19: the LOCTITE ABLESTIK die-attach and assembly materials.
+    {10, 16, 0, 81, 11207},
+    {11, 13, 0, 86, 11222},
+    {12, 12, 0, 96, 10982},
 
     // P20 and later
     {20, 20, 4, 76, 11306},

@@ -17,7 +17,7 @@ constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
 
 /// The registered classes of the family, loaded once per test program.
 inline const HandbookCheck::Family& epoxies() {
-  static const HandbookCheck::Family f(EpoxiesTest::registeredClasses(), 140, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(EpoxiesTest::registeredClasses(), 1000, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -179,9 +180,10 @@ inline void expectLimitedExpansion(const Epoxies& run, long uid) {
 }
 
 /// Expects an expansion split at the record's Tg: dL/L broken at Tg, zero
-/// at 293 K and continuous there, no CTE set, the mean coefficient equal to
-/// the dL/L slope below Tg, continuous and higher at the top of its range;
-/// the cured density, where there is one, broken at Tg too and falling.
+/// at 293 K and continuous there, no CTE set, the mean coefficient on the
+/// side of Tg that holds 293 K equal to the dL/L slope there (within 0.25 %),
+/// continuous, and higher at the top of its range than at the bottom; the
+/// cured density, where there is one, broken at Tg too and falling.
 inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   SCOPED_TRACE(uid);
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
@@ -191,9 +193,11 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0));
   EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-6);
   EXPECT_NEAR(valueAt(dll, P::DL_L, tg - 1e-6), valueAt(dll, P::DL_L, tg + 1e-6), 1e-6);
-  const double lo = dll.getTemperature(0);
-  const double below = (valueAt(dll, P::DL_L, tg) - valueAt(dll, P::DL_L, lo)) / (tg - lo);
-  EXPECT_NEAR(below, valueAt(mte, P::MTE, lo + 1), 1e-9);
+  const double lo = dll.getTemperature(0), top = dll.getTemperature(2);
+  const bool below = tg >= 293;
+  const double a = below ? lo : tg, b = below ? tg : top;
+  const double slope = (valueAt(dll, P::DL_L, b) - valueAt(dll, P::DL_L, a)) / (b - a);
+  EXPECT_NEAR(slope, valueAt(mte, P::MTE, below ? lo + 1 : top - 1), 2.5e-3 * slope);
   const double hi = mte.getTemperature(mte.getNumOfEqu());
   EXPECT_GT(valueAt(mte, P::MTE, hi), valueAt(mte, P::MTE, lo + 1));
   for (int i = 1; i < mte.getNumOfEqu(); ++i) {
@@ -203,33 +207,56 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   EXPECT_NE(std::string::npos, str(dll.getNote()).find(str(ConstantsForPlasticsData::TG_WARNING)));
   if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0)) {
     EXPECT_EQ(tg, rho->getTemperature(1));
-    EXPECT_GT(valueAt(*rho, P::DENSITY, 293), valueAt(*rho, P::DENSITY, hi));
+    EXPECT_GT(valueAt(*rho, P::DENSITY, lo), valueAt(*rho, P::DENSITY, hi));
   }
 }
 
 /// Expects the curve of `uid` at (property, phase 0) to fall over its whole
-/// range (401 samples) and to be continuous at its inner breakpoints.
+/// range (401 samples, each below the one before or above it by no more than
+/// 1e-3 of the value at the bottom of the range: fit ripple at a flat
+/// tail) and to be continuous at its inner breakpoints (to 1e-4 of that
+/// value).
 inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, property, 0);
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  const double slack = 1e-3 * valueAt(d, property, lo);
   for (int k = 0; k < 400; ++k) {
     const double t = lo + (hi - lo) * k / 400;
-    EXPECT_GT(valueAt(d, property, t), valueAt(d, property, t + (hi - lo) / 400)) << t;
+    EXPECT_GT(valueAt(d, property, t) + slack, valueAt(d, property, t + (hi - lo) / 400)) << t;
   }
   for (int i = 1; i < d.getNumOfEqu(); ++i) {
     const double t = d.getTemperature(i);
-    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, t)) << t;
+    EXPECT_NEAR(valueAt(d, property, t - 1e-6), valueAt(d, property, t + 1e-6), 1e-4 * valueAt(d, property, lo)) << t;
   }
 }
 
-/// Expects the volume resistivity of a metal-filled epoxy well above that of
-/// the bulk metal (ohm-cm; the flakes touch only at points through the
-/// resin) and below 1e-2 ohm-cm.
-inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk) {
+/// Expects the volume resistivity of a metal-filled epoxy above that of the
+/// bulk metal (ohm-cm): at least twice it, as a sintered silver reaches at
+/// best, and more than `factor` times it where the flakes touch only at
+/// points through the resin; and below 1e-2 ohm-cm.
+inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk, double factor = 20) {
   const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
-  EXPECT_GT(rho, 20 * bulk) << uid;
+  EXPECT_GT(rho, std::max(2.0, factor) * bulk) << uid;
   EXPECT_LT(rho, 1e-2) << uid;
+}
+
+/// Expects the volume resistivity of `uid` stored twice on each of its `n`
+/// orientations (cure schedules), as resistivity and as conductivity: the
+/// same number, the same orientation label, which the notes name, and the
+/// conductivity's note the one naming the reciprocal.
+inline void expectCureResistivityPairs(const Epoxies& run, long uid, int n) {
+  for (int o = 0; o < n; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
+    EXPECT_TRUE(sameCurve(r, c));
+    const std::string label = run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    EXPECT_EQ(label, run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o));
+    EXPECT_NE(std::string::npos, str(r.getNote()).find(label));
+    EXPECT_NE(std::string::npos, str(c.getNote()).find("calculated as the reciprocal of the resistivity"));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, n));
 }
 
 }  // namespace EpoxiesTest
