@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 1, 0, 57, 13298},
     {14, 7, 1, 84, 13299},
     {15, 4, 0, 77, 13305},
+    {16, 4, 1, 78, 13309},
 
     // P20 and later
 };
