@@ -34,6 +34,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 1, 0, 25, 13297},
     {13, 1, 0, 57, 13298},
     {14, 7, 1, 84, 13299},
+    {15, 4, 0, 77, 13305},
+    {16, 4, 1, 78, 13309},
 
     // P20 and later
     // The Ryton grades.

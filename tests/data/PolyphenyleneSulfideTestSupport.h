@@ -98,13 +98,20 @@ inline void expectDataSheetSources(const Run& run) {
   }
 }
 
+inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho, double rhoTolerance);
+
 /// Expects `uid`'s expansion group over the ISO 10350 range to follow from
 /// the coefficients `a` parallel and transverse to the flow: at each of
 /// orientations 0 and 1 (and 2, their weighted average (a0 + 2 a1) / 3),
 /// the mean coefficient and the coefficient hold a, dL/L rises from 0 at
 /// 293 K with slope a; the density along the average starts at `rho`
-/// g/cm3 and falls as three times the mean coefficient.
+/// g/cm3 and falls as rho / (1 + dL/L)3 of the average.
 inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho) {
+  expectFlowExpansion(run, uid, a0, a1, rho, 5e-5);
+}
+
+/// The same, the density at 293 K within `rhoTolerance` g/cm3 of `rho`.
+inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho, double rhoTolerance) {
   SCOPED_TRACE(uid);
   const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
   const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
@@ -125,9 +132,9 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-10);
     EXPECT_NEAR(a[o] * (hi - lo), run.value(uid, P::DL_L, 0, o, hi), 1e-6 * a[o] * (hi - lo));
   }
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), 5e-5);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), rhoTolerance);
   const double fall = run.value(uid, P::DENSITY, 0, -1, lo) - run.value(uid, P::DENSITY, 0, -1, hi);
-  EXPECT_NEAR(3 * a[2] * rho * (hi - lo), fall, 0.01 * fall);
+  EXPECT_NEAR(rho * (1 - 1 / std::pow(1 + a[2] * (hi - lo), 3)), fall, 0.01 * fall);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
             str(run.at(uid, P::DENSITY, 0).note));
 }
