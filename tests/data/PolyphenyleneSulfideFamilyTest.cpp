@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 4, 0, 66, 12330},
     {24, 4, 1, 93, -1},
     {25, 5, 0, 107, 12335},
+    {26, 6, 1, 113, 12858},
 };
 // clang-format on
 

@@ -234,14 +234,15 @@ inline std::vector<Key> expansionAndDielectricKeys() {
 }
 
 /// Expects `uid`'s tensile creep moduli (phase `q`, tested at `celsius`)
-/// at 5 and 10 ksi: labelled by the stress in MPa, the stress as extra
+/// at the stresses `ksi` (5 and 10 ksi), one orientation each: labelled by the stress in MPa, the stress as extra
 /// value, in ln t from 0.1 h, falling with time, the higher stress lower.
-inline void expectCreepModuli(const Run& run, long uid, int q, int celsius, int orientations) {
+inline void expectCreepModuli(const Run& run, long uid, int q, int celsius, int orientations,
+                              const std::vector<double>& ksi = {5, 10}) {
   const int CM = P::CREEP_MODULUS_PLASTICS;
   SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
   EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.phaseLabel(uid, CM, q));
   for (int o = 0; o < orientations; ++o) {
-    const double stress = (o + 1) * 5 * ConstantsForSinglePointData::KSI_TO_MPA;
+    const double stress = ksi[o] * ConstantsForSinglePointData::KSI_TO_MPA;
     const BlockOfData& d = run.at(uid, CM, q, o);
     EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress, ConstantsForPlasticsData::CREEP_MOD_IN_TENSION)),
               run.orientationLabel(uid, CM, q, o));
