@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 4, 1, 93, -1},
     {25, 5, 0, 107, 12335},
     {26, 6, 1, 113, 12858},
+    {27, 4, 0, 76, 12341},
 };
 // clang-format on
 
