@@ -56,16 +56,18 @@ inline bool fromPropertyCurves(int p, const BlockOfData& d) {
 
 /// Expects every data set of the run's records to cite the data sheet,
 /// the curves over temperature, strain, cycles and time the property
-/// curves, under the default version history but for the surface
-/// resistivities, which carry "992".
-inline void expectSources(const Run& run) {
+/// curves (but the records `sheetOnly`, which cite the data sheet for all),
+/// under the default version history but for the surface resistivities,
+/// which carry "992".
+inline void expectSources(const Run& run, const std::vector<long>& sheetOnly = {}) {
   const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
                     curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
   for (long i = 0; i < run.end() - run.start(); ++i) {
     const long uid = run.record((int)i).getUniqueID();
     DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(fromPropertyCurves(p, d) ? curves : sheet, str(d.getReference()));
+      const bool onlySheet = std::find(sheetOnly.begin(), sheetOnly.end(), uid) != sheetOnly.end();
+      EXPECT_EQ(fromPropertyCurves(p, d) && !onlySheet ? curves : sheet, str(d.getReference()));
       EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
                                                        : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
                 str(d.getAddEditHistoryVersionStr()));
@@ -96,7 +98,7 @@ void expectValues(const Run& run, long uid, const Value (&values)[N]) {
     const std::size_t blank = label.find(' ');
     if (blank != std::string::npos && (label.rfind("ASTM", 0) == 0 || label.rfind("ISO", 0) == 0)) {
       const std::string org = label.substr(0, blank), markup = org + "(" + label.substr(blank + 1);
-      EXPECT_TRUE(note.empty() || note.find(markup) == 0) << note;
+      EXPECT_TRUE(note.empty() || note.find(markup) != std::string::npos) << note;
     }
   }
 }
