@@ -45,6 +45,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 4, 0, 66, 12330},
     {24, 4, 1, 93, -1},
     {25, 5, 0, 107, 12335},
+    {26, 6, 1, 113, 12858},
+    {27, 4, 0, 76, 12341},
+    // The last classes: Ryton XK2340 and Xencor PPS LGF-3045, each after a separator.
+    {28, 4, 2, 38, -1},
 };
 // clang-format on
 

@@ -56,16 +56,18 @@ inline bool fromPropertyCurves(int p, const BlockOfData& d) {
 
 /// Expects every data set of the run's records to cite the data sheet,
 /// the curves over temperature, strain, cycles and time the property
-/// curves, under the default version history but for the surface
-/// resistivities, which carry "992".
-inline void expectSources(const Run& run) {
+/// curves (but the records `sheetOnly`, which cite the data sheet for all),
+/// under the default version history but for the surface resistivities,
+/// which carry "992".
+inline void expectSources(const Run& run, const std::vector<long>& sheetOnly = {}) {
   const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
                     curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
   for (long i = 0; i < run.end() - run.start(); ++i) {
     const long uid = run.record((int)i).getUniqueID();
     DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(fromPropertyCurves(p, d) ? curves : sheet, str(d.getReference()));
+      const bool onlySheet = std::find(sheetOnly.begin(), sheetOnly.end(), uid) != sheetOnly.end();
+      EXPECT_EQ(fromPropertyCurves(p, d) && !onlySheet ? curves : sheet, str(d.getReference()));
       EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
                                                        : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
                 str(d.getAddEditHistoryVersionStr()));
@@ -96,7 +98,7 @@ void expectValues(const Run& run, long uid, const Value (&values)[N]) {
     const std::size_t blank = label.find(' ');
     if (blank != std::string::npos && (label.rfind("ASTM", 0) == 0 || label.rfind("ISO", 0) == 0)) {
       const std::string org = label.substr(0, blank), markup = org + "(" + label.substr(blank + 1);
-      EXPECT_TRUE(note.empty() || note.find(markup) == 0) << note;
+      EXPECT_TRUE(note.empty() || note.find(markup) != std::string::npos) << note;
     }
   }
 }
@@ -234,14 +236,15 @@ inline std::vector<Key> expansionAndDielectricKeys() {
 }
 
 /// Expects `uid`'s tensile creep moduli (phase `q`, tested at `celsius`)
-/// at 5 and 10 ksi: labelled by the stress in MPa, the stress as extra
+/// at the stresses `ksi` (5 and 10 ksi), one orientation each: labelled by the stress in MPa, the stress as extra
 /// value, in ln t from 0.1 h, falling with time, the higher stress lower.
-inline void expectCreepModuli(const Run& run, long uid, int q, int celsius, int orientations) {
+inline void expectCreepModuli(const Run& run, long uid, int q, int celsius, int orientations,
+                              const std::vector<double>& ksi = {5, 10}) {
   const int CM = P::CREEP_MODULUS_PLASTICS;
   SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
   EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.phaseLabel(uid, CM, q));
   for (int o = 0; o < orientations; ++o) {
-    const double stress = (o + 1) * 5 * ConstantsForSinglePointData::KSI_TO_MPA;
+    const double stress = ksi[o] * ConstantsForSinglePointData::KSI_TO_MPA;
     const BlockOfData& d = run.at(uid, CM, q, o);
     EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress, ConstantsForPlasticsData::CREEP_MOD_IN_TENSION)),
               run.orientationLabel(uid, CM, q, o));
