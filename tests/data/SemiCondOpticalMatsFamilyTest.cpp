@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 21, 0, 130, 15880},
     {10, 6, 0, 81, 16042},
     {11, 10, 1, 75, -1},
+    {12, 16, 1, 118, 2570},
 };
 // clang-format on
 
