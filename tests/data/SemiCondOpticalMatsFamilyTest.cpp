@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 0, 81, 16042},
     {11, 10, 1, 75, -1},
     {12, 16, 1, 118, 2570},
+    {13, 28, 7, 116, -1},
 };
 // clang-format on
 
