@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/GlassesP036_Support.h"
 #include "data/GlassesP176_Support.h"
@@ -178,6 +179,32 @@ inline void expectSchottOwnMeanCte(const Glasses& g, long uid) {
     const double mte = schottValue(g, uid, P::MTE, 0, t), quotient = schottValue(g, uid, P::DL_L, 0, t) / (t - 293);
     EXPECT_NEAR(quotient, mte, 0.014 * quotient) << uid << ", " << t;
   }
+}
+
+/// The highest power of x in an equation text.
+inline int schottDegreeOf(const FXString& text) {
+  const std::string t = str(text);
+  for (int p = 9; p > 1; --p)
+    if (t.find("x" + std::to_string(p)) != std::string::npos) return p;
+  return t.find('x') != std::string::npos ? 1 : 0;
+}
+
+/// The transmission of both thicknesses in zones of `degrees` (highest powers) on one grid from `first` to 2500 nm,
+/// the thicknesses agreeing.
+inline void expectSchottTransmissionZones(const Glasses& g, long uid, double first, const std::vector<int>& degrees) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const int n = static_cast<int>(degrees.size());
+  for (int q : {0, 1}) {
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, q, 0);
+    ASSERT_EQ(n, t.getNumOfEqu()) << q;
+    EXPECT_EQ(first, t.getTemperature(0)) << q;
+    EXPECT_EQ(2500, t.getTemperature(n)) << q;
+    for (int k = 0; k <= n; ++k)
+      EXPECT_EQ(g.at(uid, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(k), t.getTemperature(k)) << q << ", " << k;
+    for (int k = 0; k < n; ++k) EXPECT_EQ(degrees[k], schottDegreeOf(t.getEquation(k))) << q << ", " << k;
+  }
+  expectSchottThicknessesAgree(g, uid);
 }
 
 }  // namespace GlassesTest

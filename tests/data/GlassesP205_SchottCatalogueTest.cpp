@@ -26,14 +26,6 @@ const CountRow ROWS[] = {
     {N_SK16, "Schott N-SK16", 15, 6}, {N_SSK2, "Schott N-SSK2", 15, 6}};
 // clang-format on
 
-// The highest power of x in a text.
-int degreeOf(const FXString& text) {
-  const std::string t = str(text);
-  for (int p = 9; p > 1; --p)
-    if (t.find("x" + std::to_string(p)) != std::string::npos) return p;
-  return t.find('x') != std::string::npos ? 1 : 0;
-}
-
 TEST(GlassesP205_SchottCatalogue, AppendsFourDenseCrownsAndNSsk2) {
   const Glasses& g = classP205();
   const SetCounts total = expectCounts(g, ROWS);
@@ -90,26 +82,10 @@ TEST(GlassesP205_SchottCatalogue, NSk15IsARecordOfEAndV) {
 // The transmission: eight zones of the catalogue's degrees on one grid for both thicknesses, the thicknesses agreeing.
 TEST(GlassesP205_SchottCatalogue, TransmissionZones) {
   const Glasses& g = classP205();
-  struct Zones {
-    long uid;
-    double first;
-    int degrees[8];
-  };
-  const Zones ZONES[] = {{N_SK11, 300, {2, 4, 2, 4, 4, 3, 4, 3}},
-                         {N_SK14, 310, {2, 2, 3, 4, 4, 3, 4, 3}},
-                         {N_SK16, 310, {2, 2, 3, 4, 4, 3, 4, 3}},
-                         {N_SSK2, 350, {2, 2, 3, 4, 4, 2, 4, 2}}};
-  for (const Zones& z : ZONES) {
-    for (int q : {0, 1}) {
-      const BlockOfData& t = g.at(z.uid, P::TRANSMISSION_VS_WL, q, 0);
-      ASSERT_EQ(8, t.getNumOfEqu()) << z.uid;
-      EXPECT_EQ(z.first, t.getTemperature(0)) << z.uid;
-      EXPECT_EQ(2500, t.getTemperature(8)) << z.uid;
-      for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(z.degrees[k], degreeOf(t.getEquation(k))) << z.uid << ", " << q << ", " << k;
-    }
-    expectSchottThicknessesAgree(g, z.uid);
-  }
+  expectSchottTransmissionZones(g, N_SK11, 300, {2, 4, 2, 4, 4, 3, 4, 3});
+  expectSchottTransmissionZones(g, N_SK14, 310, {2, 2, 3, 4, 4, 3, 4, 3});
+  expectSchottTransmissionZones(g, N_SK16, 310, {2, 2, 3, 4, 4, 3, 4, 3});
+  expectSchottTransmissionZones(g, N_SSK2, 350, {2, 2, 3, 4, 4, 2, 4, 2});
 }
 
 TEST(GlassesP205_SchottCatalogue, SpecificHeats) {
