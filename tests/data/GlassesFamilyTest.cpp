@@ -237,6 +237,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {212, 5, 1, 84, -1},
     {213, 5, 0, 93, 10770},
     {214, 5, 0, 95, 10773},
+    {215, 7, 1, 93, 13731},
+    {216, 10, 1, 106, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

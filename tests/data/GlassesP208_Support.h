@@ -91,8 +91,10 @@ inline void expectSchottDiffusivityOf(const Glasses& g, long uid, double relativ
 /// The expansion group from -30 to 300 C of a mean CTE line: dL/L its line times (T - 293 K), the CTE the slope of
 /// dL/L, the MTE and CTE one value at 293 K; the density rho0 plus 2E-06 to 1.05E-04 g/cm^3 at 293 K (rho0 the glass
 /// code's digits) and within `relative` of rho0 / (1 + dL/L)^3 over the range (the catalogue's quadratics
-/// keep about 4.1E-05); a mean CTE of the data sheet's own (`ownMean`) is not held to dL/L.
-inline void expectSchottMeanLineExpansion(const Glasses& g, long uid, double relative = 4.2e-5, bool ownMean = false) {
+/// keep about 4.1E-05); a mean CTE of the data sheet's own (`ownMean`) is not held to dL/L; `rhoAbove` bounds the
+/// density at 293 K above rho0.
+inline void expectSchottMeanLineExpansion(const Glasses& g, long uid, double relative = 4.2e-5, bool ownMean = false,
+                                          double rhoAbove = 1.05e-4) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   auto at = [&](int p, double T) { return schottValue(g, uid, p, 0, T); };
@@ -114,26 +116,27 @@ inline void expectSchottMeanLineExpansion(const Glasses& g, long uid, double rel
   }
   const double rho0 = std::stoi(str(g.byId(uid).getOtherNames()).substr(7, 3)) / 100.0;
   EXPECT_GE(at(P::DENSITY, 293) - rho0, 2e-6);
-  EXPECT_LE(at(P::DENSITY, 293) - rho0, 1.05e-4);
+  EXPECT_LE(at(P::DENSITY, 293) - rho0, rhoAbove);
   for (double T = 243; T <= 573; T += 10)
     EXPECT_NEAR(1, at(P::DENSITY, T) * std::pow(1 + at(P::DL_L, T), 3) / rho0, relative) << T;
 }
 
 /// A glass whose only index curve against wavelength is the one at 20 C, kept at orientation 0 (the place of the
 /// first test temperature in the other glasses): labelled and converted as the 20 C curve, in three zones meeting
-/// within 1E-06 to 2326 nm, falling with wavelength; no other orientation, and `lines` lines against temperature (at
-/// orientations 0 on).
+/// within 1E-06 to 2326 nm (or two to 1060 nm), falling with wavelength; no other orientation, and `lines` lines
+/// against temperature (at orientations 0 on).
 inline void expectSchottOnlyTwentyIndex(const Glasses& g, long uid, int lines = 0) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData& twenty = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
   EXPECT_EQ("tested at $$20C$$", g.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
   EXPECT_EQ(TempConversion::convertCtoK(20), twenty.getRefTemperatureK());
-  ASSERT_EQ(3, twenty.getNumOfEqu());
-  EXPECT_EQ(1014, twenty.getTemperature(2));
-  EXPECT_EQ(2326, twenty.getTemperature(3));
+  const int n = twenty.getNumOfEqu();
+  EXPECT_TRUE(n == 3 ? twenty.getTemperature(2) == 1014 && twenty.getTemperature(3) == 2326
+                     : n == 2 && twenty.getTemperature(2) == 1060)
+      << n;
   expectZonesMeet(twenty, P::REFRACTIVE_INDEX_VS_WL, 1e-6);
-  for (double wl = twenty.getTemperature(0) + 5; wl <= 2326; wl += 5)
+  for (double wl = twenty.getTemperature(0) + 5; wl <= twenty.getTemperature(n); wl += 5)
     EXPECT_LT(DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl),
               DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl - 5))
         << wl;
@@ -154,9 +157,9 @@ inline void expectSchottSameDataSheet(const Glasses& g, long a, long b) {
 }
 
 /// The melt of a catalogue record: from T1 (a whole kelvin, 10^12 Pa-s) to T2 + 0.16 K, where T2 is the whole kelvin
-/// of 10^6.6 Pa-s, or to T2 itself where the data sheet ends the range there; within 1E-06 decades, thinning as it
-/// warms.
-inline void expectSchottMeltOf(const Glasses& g, long uid) {
+/// of 10^6.6 Pa-s, or to T2 itself where the data sheet ends the range there; within 1E-06 decades (at T2 within
+/// `topNear`), thinning as it warms.
+inline void expectSchottMeltOf(const Glasses& g, long uid, double topNear = 1e-6) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData& melt = g.at(uid, P::VISCOSITY, 1);
@@ -167,19 +170,26 @@ inline void expectSchottMeltOf(const Glasses& g, long uid) {
   EXPECT_NEAR(std::round(t2), t2, 1e-9);
   auto decades = [&](double T) { return std::log10(DataChecker::value(melt, P::VISCOSITY, T)); };
   EXPECT_NEAR(12.0, decades(t1), 1e-6);
-  EXPECT_NEAR(6.6, decades(std::round(t2)), 1e-6);
+  EXPECT_NEAR(6.6, decades(std::round(t2)), topNear);
   EXPECT_LT(decades(top), decades(t1));
 }
+
+/// How near a record keeps the rules where its data sheet keeps them less tightly than the optical catalogue's: the
+/// melt at 10^6.6 Pa-s (decades), the density against rho0 / (1 + dL/L)^3 (relative) and above rho0 at 293 K.
+struct SchottTolerances {
+  double meltTopNear = 1e-6, densityRelative = 4.2e-5, densityAbove = 1.05e-4;
+};
 
 /// Every rule of a catalogue record, for the sets it holds: the expansion group of a mean CTE line (a primary dL/L is
 /// left to expectSchottDllExpansion), the room-temperature moduli to the data sheet's decimal, the index (the 20 C
 /// curve to 2326 nm, or to 1970 nm where its data end), the conductivity the catalogue's shape through its value at 293
 /// K, the diffusivity within 6E-07 of k / (rho c), the melt and the transmission of two thicknesses.
-inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& r) {
+inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& r,
+                                 const SchottTolerances& tol = SchottTolerances()) {
   using P = DefinePropNames;
   SCOPED_TRACE(r.uid);
   if (str(g.at(r.uid, P::DL_L, 0).getNote()) == str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE())) {
-    expectSchottMeanLineExpansion(g, r.uid, 4.2e-5, r.ownExpansion);
+    expectSchottMeanLineExpansion(g, r.uid, tol.densityRelative, r.ownExpansion, tol.densityAbove);
   }
   if (g.find(r.uid, P::ELASTIC_MODULUS, 0) != nullptr && g.at(r.uid, P::ELASTIC_MODULUS, 0).isSinglePointData()) {
     expectSchottCatalogueModuli(g, r.uid);
@@ -203,7 +213,7 @@ inline void expectSchottRecordOf(const Glasses& g, const SchottCatalogueRecord& 
     expectSchottDiffusivityOf(g, r.uid);
   }
   if (g.find(r.uid, P::VISCOSITY, 1) != nullptr) {
-    expectSchottMeltOf(g, r.uid);
+    expectSchottMeltOf(g, r.uid, tol.meltTopNear);
   }
   if (g.find(r.uid, P::TRANSMISSION_VS_WL, 0, 0) != nullptr) {
     expectSchottTransmissionThicknesses(g, r.uid);
