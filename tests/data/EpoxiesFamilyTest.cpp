@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 18, 5, 82, 11321},
     {22, 17, 5, 83, 10401},
     {23, 15, 4, 82, -1},
+    {24, 8, 0, 84, 11062},
 };
 // clang-format on
 
