@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 17, 5, 83, 10401},
     {23, 15, 4, 82, -1},
     {24, 8, 0, 84, 11062},
+    {25, 12, 1, 81, 11039},
 };
 // clang-format on
 

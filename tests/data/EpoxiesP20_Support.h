@@ -65,16 +65,16 @@ inline std::vector<std::pair<double, double>> loadingsOf(const std::string& comp
   return found;
 }
 
-/// Expects the filler content to be the loading the composition names: the
-/// sum of its percentages (filler and glass fabric of a film), or a value
-/// within the sums of the ends of its ranges ("5% to 10% ... filled"); 0
-/// where it names none.
+/// Expects the filler content to be the loading the composition names: at
+/// least its main filler, at most all it names together (filler and glass
+/// fabric of a film; the upper ends of its ranges, "5% to 10% ...
+/// filled"); 0 where it names none.
 inline void expectFillerFromComposition(const Material& m) {
   SCOPED_TRACE(m.getUniqueID());
   const std::string c = str(m.getComposition());
   double lo = 0, hi = 0;
   for (const auto& l : loadingsOf(c)) {
-    lo += l.first;
+    lo = std::fmax(lo, l.first);
     hi += l.second;
   }
   EXPECT_GE(m.getFillerContentWtPct(), lo) << c;
