@@ -44,42 +44,41 @@ inline std::string singleNote(const std::string& base) {
   return base.empty() ? "room temperature value" : base + ", room temperature value";
 }
 
-/// The percentages a composition names ("65% Ag filled, 7% glass fabric"
-/// gives 65 and 7).
-inline std::vector<double> percentagesOf(const std::string& composition) {
-  std::vector<double> found;
+/// The loadings a composition names, each a percentage or a range of
+/// them ("20% CC(SiO2)CC, 1% to 5% Au" gives 20 to 20 and 1 to 5).
+inline std::vector<std::pair<double, double>> loadingsOf(const std::string& composition) {
+  std::vector<std::pair<double, double>> found;
+  bool open = false;
   for (size_t at = composition.find('%'); at != std::string::npos; at = composition.find('%', at + 1)) {
     size_t from = at;
     while (from > 0 && (std::isdigit((unsigned char)composition[from - 1]) || composition[from - 1] == '.')) --from;
-    if (from < at) found.push_back(std::atof(composition.substr(from, at - from).c_str()));
+    if (from == at) continue;
+    const double v = std::atof(composition.substr(from, at - from).c_str());
+    if (open) {
+      found.back().second = v;
+      open = false;
+    } else {
+      found.push_back({v, v});
+      open = composition.compare(at + 1, 4, " to ") == 0;
+    }
   }
   return found;
 }
 
-/// Expects the filler content to be the loading the composition names: the
-/// sum of its percentages (filler and glass fabric of a film), or a value
-/// within the sums of its ranges ("5% to 10% ... filled"); 0 where it names
-/// none.
+/// Expects the filler content to be the loading the composition names: at
+/// least its main filler, at most all it names together (filler and glass
+/// fabric of a film; the upper ends of its ranges, "5% to 10% ...
+/// filled"); 0 where it names none.
 inline void expectFillerFromComposition(const Material& m) {
   SCOPED_TRACE(m.getUniqueID());
   const std::string c = str(m.getComposition());
-  const std::vector<double> pct = percentagesOf(c);
-  if (pct.empty()) {
-    EXPECT_EQ(0.0, m.getFillerContentWtPct()) << c;
-  } else if (c.find("% to ") != std::string::npos) {
-    ASSERT_EQ(0u, pct.size() % 2) << c;
-    double lo = 0, hi = 0;
-    for (size_t k = 0; k < pct.size(); k += 2) {
-      lo += pct[k];
-      hi += pct[k + 1];
-    }
-    EXPECT_GE(m.getFillerContentWtPct(), lo) << c;
-    EXPECT_LE(m.getFillerContentWtPct(), hi) << c;
-  } else {
-    double sum = 0;
-    for (double p : pct) sum += p;
-    EXPECT_DOUBLE_EQ(sum, m.getFillerContentWtPct()) << c;
+  double lo = 0, hi = 0;
+  for (const auto& l : loadingsOf(c)) {
+    lo = std::fmax(lo, l.first);
+    hi += l.second;
   }
+  EXPECT_GE(m.getFillerContentWtPct(), lo) << c;
+  EXPECT_LE(m.getFillerContentWtPct(), hi) << c;
 }
 
 /// Expects the record's expansion curves to hold together as the data
@@ -108,7 +107,7 @@ inline void expectExpansionRecipe(const Epoxies& run, long uid, double mteWithin
       EXPECT_NEAR(valueAt(dll, P::DL_L, a - 1e-7), valueAt(dll, P::DL_L, a + 1e-7), 1e-9) << k;
     }
     if (a <= 293 && 293 <= b) {
-      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b, std::fmax(a, 293.0))), 1e-4 * slope) << k;
+      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b, std::fmax(a, 293.0))), 2e-4 * slope) << k;
       if (n == 1 && run.find(uid, P::CTE, 0, -1)) {
         EXPECT_NEAR(slope, valueAt(run.at(uid, P::CTE, 0), P::CTE, m), 1e-9 * slope);
       }

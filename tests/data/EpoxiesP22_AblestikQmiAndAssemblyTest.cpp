@@ -39,7 +39,7 @@ TEST(EpoxiesP22_AblestikQmiAndAssembly, AppendsSeventeenRecordsInTheirGroups) {
     if (r.filler >= 0) {
       expectFillerFromComposition(m);
     } else {
-      EXPECT_TRUE(percentagesOf(c).empty()) << c;
+      EXPECT_TRUE(loadingsOf(c).empty()) << c;
     }
     // The bismaleimides are acrylates (6) or hybrids and plain resins (5).
     const bool bmi = c.find("BMI (Bismaleimide resin)") != std::string::npos;
