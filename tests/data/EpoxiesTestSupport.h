@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -115,8 +116,21 @@ struct Identity {
   int type, sets;
 };
 
+/// The sum of the filler shares a composition names ("35% CC(Al2O3)CC, 3%
+/// CC(SiO2)CC filled epoxy" names 38).
+inline int fillerShares(const std::string& composition) {
+  int sum = 0;
+  for (size_t i = composition.find('%'); i != std::string::npos; i = composition.find('%', i + 1)) {
+    size_t b = i;
+    while (b > 0 && isdigit((unsigned char)composition[b - 1])) --b;
+    if (b < i) sum += std::stoi(composition.substr(b, i - b));
+  }
+  return sum;
+}
+
 /// Expects each material's identity; a filled product's composition names
-/// its filler fraction first ("41% filled epoxy", "43 wt% filler").
+/// its filler fraction first ("41% filled epoxy", "43 wt% filler") or its
+/// fillers' shares adding up to it.
 template <size_t N>
 void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
   for (const Identity& r : rows) {
@@ -129,7 +143,7 @@ void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
     if (r.filler > 0) {
       const std::string c = str(m.getComposition());
       const std::string n = std::to_string((int)r.filler);
-      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0) << c;
+      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler) << c;
     }
   }
 }
