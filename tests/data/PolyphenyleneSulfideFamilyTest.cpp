@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 7, 1, 84, 13299},
     {15, 4, 0, 77, 13305},
     {16, 4, 1, 78, 13309},
+    {17, 7, 2, 104, 13312},
 
     // P20 and later
     // The Ryton grades.
