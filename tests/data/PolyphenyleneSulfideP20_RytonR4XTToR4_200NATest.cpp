@@ -89,7 +89,7 @@ TEST(PolyphenyleneSulfideP20_RytonR4XTToR4_200NA, ValuesByTestStandard) {
     EXPECT_NEAR(2 * g * (1 + v), 3 * b * (1 - 2 * v), 0.01 * b);
     EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run().at(uid, P::BULK_MODULUS, 0).note));
   }
-  EXPECT_NEAR(15.6, 2 * 5.571428571 * 1.4, 1e-8);
+  EXPECT_NEAR(run().value(NA, E, 0, 0, 293.15), 2 * run().value(NA, P::SHEAR_MODULUS, 0, -1, 293.15) * 1.4, 1e-8);
   EXPECT_EQ(26.0, run().value(NA, P::BULK_MODULUS, 0, -1, 293.15));
 }
 

@@ -88,7 +88,11 @@ TEST(PolyphenyleneSulfideP25_RytonR7_150BLToR7_232BL, ValuesByTestStandard) {
   const double e = 21.4, v = 0.34;
   EXPECT_NEAR(e / (2 * (1 + v)), run().value(BL232, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-8);
   EXPECT_NEAR(e / (3 * (1 - 2 * v)), run().value(BL232, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_NEAR(2 * 6.3 * 1.35, 3 * 18.89 * 0.3, 0.01);
+  // R-7-220BL's G and B give one E with v = 0.35, its modulus curve's 17 GPa.
+  const double g = run().value(BL220, P::SHEAR_MODULUS, 0, -1, 293.15),
+               b = run().value(BL220, P::BULK_MODULUS, 0, -1, 293.15);
+  EXPECT_NEAR(2 * g * 1.35, 3 * b * 0.3, 0.01);
+  EXPECT_NEAR(run().value(BL220, E, 0, -1, 293.15), 2 * g * 1.35, 0.02);
   Ryton::expectResistivity(run(), BL150, 1e14, 0);
   Ryton::expectResistivity(run(), BL190, 1e14, 0);
   Ryton::expectResistivity(run(), NA190, 1e14, 0);
