@@ -42,12 +42,6 @@ TEST(PolyphenyleneSulfideP20_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // and the stress with strain: 4 densities, 1 modulus, 1 strength, 7 creep
 // moduli, 4 fatigue curves, 12 dL/L and 7 stress-strain curves.
 TEST(PolyphenyleneSulfideP20_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 1 + 1 + 7 + 4 + 12 + 7, PolymerGradesTest::expectCurveTrends(
-                                            PolyphenyleneSulfideTest::Ryton::classGrades(20), {{RHO, true, true},
-                                                                                               {E, true, true},
-                                                                                               {UTS, true, true},
-                                                                                               {CM, true, true},
-                                                                                               {SN, true, true},
-                                                                                               {DLL, false, false},
-                                                                                               {SS, false, false}}));
+  EXPECT_EQ(4 + 1 + 1 + 7 + 4 + 12 + 7,
+            PolyphenyleneSulfideTest::Ryton::expectClassTrends(20, {RHO, E, UTS, CM, SN, DLL, SS}));
 }

@@ -17,8 +17,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long XT = 12315, XT02 = 12316, BL = 12320, NA = 12321;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(20, 4); }
 
@@ -90,7 +89,7 @@ TEST(PolyphenyleneSulfideP20_RytonR4XTToR4_200NA, ValuesByTestStandard) {
     EXPECT_NEAR(2 * g * (1 + v), 3 * b * (1 - 2 * v), 0.01 * b);
     EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run().at(uid, P::BULK_MODULUS, 0).note));
   }
-  EXPECT_NEAR(15.6, 2 * 5.571428571 * 1.4, 1e-8);
+  EXPECT_NEAR(run().value(NA, E, 0, 0, 293.15), 2 * run().value(NA, P::SHEAR_MODULUS, 0, -1, 293.15) * 1.4, 1e-8);
   EXPECT_EQ(26.0, run().value(NA, P::BULK_MODULUS, 0, -1, 293.15));
 }
 
@@ -151,17 +150,7 @@ TEST(PolyphenyleneSulfideP20_RytonR4XTToR4_200NA, R4_200BLCurves) {
     EXPECT_EQ(nullptr, run().find(BL, p, 1));
   }
   EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(5)), run().phaseLabel(BL, EL, 0));
-  for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-    const BlockOfData& d = run().at(BL, k.property, 0, k.orientation);
-    EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-          << k.property << " at " << x;
-    }
-  }
+  Ryton::expectCurvesOverTemperature(run(), BL);
   for (double t : {296.0, 320.0, 348.0}) {
     EXPECT_NEAR(14.0, run().value(BL, E, 0, -1, t), 1e-4) << t;
   }

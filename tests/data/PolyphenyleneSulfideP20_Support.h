@@ -46,6 +46,50 @@ inline const HandbookCheck::Family& classGrades(int part) {
   });
 }
 
+/// Short names of the properties the Ryton tests write their tables with.
+namespace Short {
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
+              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS, K = P::THERMAL_CONDUCTIVITY, YS = P::YIELD_STRENGTH;
+/// The phase label of the values conditioned to 23 C and 50 % humidity.
+const char* const CONDITIONED = "conditioned to $$23C$$ and 50% relative humidity";
+}  // namespace Short
+
+/// Expects `uid`'s modulus and strength (at orientation `utsOrientation`,
+/// -1 at phase level) to ISO 527 and its elongation at break over
+/// temperature from the property curves to run from 233 to 473.16 K, the
+/// neighbouring segments meeting within 0.2 %.
+inline void expectCurvesOverTemperature(const Run& run, long uid, int utsOrientation = -1) {
+  SCOPED_TRACE(uid);
+  const int keys[][2] = {{Short::E, -1}, {Short::UTS, utsOrientation}, {Short::EL, 0}};
+  for (const auto& k : keys) {
+    const BlockOfData& d = run.at(uid, k[0], 0, k[1]);
+    EXPECT_EQ(233.0, d.getTemperature(0)) << k[0];
+    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k[0];
+    for (int s = 1; s < d.getNumOfEqu(); ++s) {
+      const double x = d.getTemperature(s), v = DataTest::polynomialValue(d.getEquation(s), x);
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), v, 2e-3 * v) << k[0] << " at " << x;
+    }
+  }
+}
+
+/// The way the curves of a Ryton property run: densities, moduli,
+/// strengths, creep moduli and fatigue stresses fall, staying positive;
+/// dL/L rises with temperature and the stress with strain.
+inline std::vector<PolymerGradesTest::Trend> trendsOf(const std::vector<int>& properties) {
+  std::vector<PolymerGradesTest::Trend> trends;
+  for (int p : properties) {
+    const bool rising = p == P::DL_L || p == P::ENG_STRESS_ENG_STRAIN;
+    trends.push_back({p, !rising, !rising});
+  }
+  return trends;
+}
+
+/// Expects the curves of the Ryton class `part` of the `properties` to run
+/// their way (trendsOf); returns the number of curves sampled.
+inline int expectClassTrends(int part, const std::vector<int>& properties) {
+  return PolymerGradesTest::expectCurveTrends(classGrades(part), trendsOf(properties));
+}
+
 /// True for the properties whose curves come from the property curves
 /// rather than the data sheet.
 inline bool fromPropertyCurves(int p, const BlockOfData& d) {

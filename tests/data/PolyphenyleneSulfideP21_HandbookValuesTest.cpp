@@ -39,8 +39,5 @@ TEST(PolyphenyleneSulfideP21_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // positive; dL/L rises with temperature and the stress with strain: 4
 // densities, 2 moduli, 2 strengths, 12 dL/L and 14 stress-strain curves.
 TEST(PolyphenyleneSulfideP21_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 2 + 2 + 12 + 14,
-            PolymerGradesTest::expectCurveTrends(
-                PolyphenyleneSulfideTest::Ryton::classGrades(21),
-                {{RHO, true, true}, {E, true, true}, {UTS, true, true}, {DLL, false, false}, {SS, false, false}}));
+  EXPECT_EQ(4 + 2 + 2 + 12 + 14, PolyphenyleneSulfideTest::Ryton::expectClassTrends(21, {RHO, E, UTS, DLL, SS}));
 }

@@ -17,8 +17,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL220 = 12322, NA220 = 12323, BL230 = 12324, NA230 = 12325;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(21, 4); }
 
@@ -131,17 +130,7 @@ TEST(PolyphenyleneSulfideP21_RytonR4_220BLToR4_230NA, ExpansionDensityAndDielect
 TEST(PolyphenyleneSulfideP21_RytonR4_220BLToR4_230NA, BLGradesCurvesAndStressStrain) {
   for (long uid : {BL220, BL230}) {
     SCOPED_TRACE(uid);
-    for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-      const BlockOfData& d = run().at(uid, k.property, 0, k.orientation);
-      EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-      EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-      for (int s = 1; s < d.getNumOfEqu(); ++s) {
-        const double x = d.getTemperature(s);
-        EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                    2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-            << k.property << " at " << x;
-      }
-    }
+    Ryton::expectCurvesOverTemperature(run(), uid);
     Ryton::expectStressStrain(
         run(), uid, {-40, 23, 50, 75, 100, 150, 200},
         [uid](double k) { return run().value(uid, UTS, 0, -1, std::min(473.16, k)); },

@@ -52,8 +52,5 @@ TEST(PolyphenyleneSulfideP22_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // strain: 4 densities, 1 modulus, 1 strength, 12 dL/L and 7 stress-strain
 // curves.
 TEST(PolyphenyleneSulfideP22_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 1 + 1 + 12 + 7,
-            PolymerGradesTest::expectCurveTrends(
-                PolyphenyleneSulfideTest::Ryton::classGrades(22),
-                {{RHO, true, true}, {E, true, true}, {UTS, true, true}, {DLL, false, false}, {SS, false, false}}));
+  EXPECT_EQ(4 + 1 + 1 + 12 + 7, PolyphenyleneSulfideTest::Ryton::expectClassTrends(22, {RHO, E, UTS, DLL, SS}));
 }

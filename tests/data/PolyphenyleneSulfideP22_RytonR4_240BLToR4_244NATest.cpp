@@ -19,8 +19,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL240 = 12326, NA240 = 12327, BL244 = 12328, NA244 = 12329;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(22, 4); }
 
@@ -142,17 +141,7 @@ TEST(PolyphenyleneSulfideP22_RytonR4_240BLToR4_244NA, ExpansionDensityAndDielect
 // curves from -40 to 200 C, each ending at the strength and elongation
 // at break of its temperature.
 TEST(PolyphenyleneSulfideP22_RytonR4_240BLToR4_244NA, R4_240BLCurvesAndStressStrain) {
-  for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-    const BlockOfData& d = run().at(BL240, k.property, 0, k.orientation);
-    EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-          << k.property << " at " << x;
-    }
-  }
+  Ryton::expectCurvesOverTemperature(run(), BL240);
   EXPECT_EQ(3, run().at(BL240, E, 0).getNumOfEqu());
   for (double t : {233.0, 296.0, 348.0}) {
     EXPECT_NEAR(13.0, run().value(BL240, E, 0, -1, t), 1e-5) << t;

@@ -38,6 +38,5 @@ TEST(PolyphenyleneSulfideP23_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // The class's curves: densities fall, staying positive, and dL/L rises
 // with temperature: 4 densities and 12 dL/L curves.
 TEST(PolyphenyleneSulfideP23_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12, PolymerGradesTest::expectCurveTrends(PolyphenyleneSulfideTest::Ryton::classGrades(23),
-                                                         {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(4 + 12, PolyphenyleneSulfideTest::Ryton::expectClassTrends(23, {RHO, DLL}));
 }

@@ -14,8 +14,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL270 = 12330, NA270 = 12331, BL280 = 12855, NA280 = 12856;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS, K = P::THERMAL_CONDUCTIVITY;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(23, 4); }
 

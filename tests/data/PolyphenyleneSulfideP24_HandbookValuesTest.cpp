@@ -43,12 +43,6 @@ TEST(PolyphenyleneSulfideP24_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // strength, 2 creep moduli, 3 fatigue curves, 9 dL/L and 7 stress-strain
 // curves.
 TEST(PolyphenyleneSulfideP24_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 1 + 1 + 2 + 3 + 9 + 7, PolymerGradesTest::expectCurveTrends(
-                                           PolyphenyleneSulfideTest::Ryton::classGrades(24), {{RHO, true, true},
-                                                                                              {E, true, true},
-                                                                                              {UTS, true, true},
-                                                                                              {CM, true, true},
-                                                                                              {SN, true, true},
-                                                                                              {DLL, false, false},
-                                                                                              {SS, false, false}}));
+  EXPECT_EQ(3 + 1 + 1 + 2 + 3 + 9 + 7,
+            PolyphenyleneSulfideTest::Ryton::expectClassTrends(24, {RHO, E, UTS, CM, SN, DLL, SS}));
 }

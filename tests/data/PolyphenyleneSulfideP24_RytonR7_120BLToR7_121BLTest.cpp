@@ -18,9 +18,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL120 = 12332, NA120 = 12333, BL121 = 12334;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS;
-const char* const CONDITIONED = "conditioned to $$23C$$ and 50% relative humidity";
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(24, 4); }
 
@@ -127,17 +125,7 @@ TEST(PolyphenyleneSulfideP24_RytonR7_120BLToR7_121BL, ExpansionDensityAndDielect
 // and 120 C from 1000, 500 and 1000 cycles; creep at 23 and 150 C under
 // 5 ksi, the stress the product 5 x 6.895 MPa.
 TEST(PolyphenyleneSulfideP24_RytonR7_120BLToR7_121BL, R7_120BLCurves) {
-  for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-    const BlockOfData& d = run().at(BL120, k.property, 0, k.orientation);
-    EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-          << k.property << " at " << x;
-    }
-  }
+  Ryton::expectCurvesOverTemperature(run(), BL120);
   EXPECT_EQ("ISO 527", run().phaseLabel(BL120, E, 0));
   EXPECT_NEAR(120.0, run().value(BL120, UTS, 0, -1, 335), 1e-5);
   Ryton::expectStressStrain(

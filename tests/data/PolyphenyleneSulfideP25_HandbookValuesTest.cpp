@@ -50,11 +50,5 @@ TEST(PolyphenyleneSulfideP25_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // stress with strain: 5 densities, 1 modulus, 1 strength, 4 creep moduli,
 // 15 dL/L and 7 stress-strain curves.
 TEST(PolyphenyleneSulfideP25_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 1 + 1 + 4 + 15 + 7, PolymerGradesTest::expectCurveTrends(
-                                        PolyphenyleneSulfideTest::Ryton::classGrades(25), {{RHO, true, true},
-                                                                                           {E, true, true},
-                                                                                           {UTS, true, true},
-                                                                                           {CM, true, true},
-                                                                                           {DLL, false, false},
-                                                                                           {SS, false, false}}));
+  EXPECT_EQ(5 + 1 + 1 + 4 + 15 + 7, PolyphenyleneSulfideTest::Ryton::expectClassTrends(25, {RHO, E, UTS, CM, DLL, SS}));
 }

@@ -18,8 +18,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL150 = 12335, BL190 = 12336, NA190 = 12337, BL220 = 12338, BL232 = 12857;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS, K = P::THERMAL_CONDUCTIVITY;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(25, 5); }
 
@@ -89,7 +88,11 @@ TEST(PolyphenyleneSulfideP25_RytonR7_150BLToR7_232BL, ValuesByTestStandard) {
   const double e = 21.4, v = 0.34;
   EXPECT_NEAR(e / (2 * (1 + v)), run().value(BL232, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-8);
   EXPECT_NEAR(e / (3 * (1 - 2 * v)), run().value(BL232, P::BULK_MODULUS, 0, -1, 293.15), 1e-7);
-  EXPECT_NEAR(2 * 6.3 * 1.35, 3 * 18.89 * 0.3, 0.01);
+  // R-7-220BL's G and B give one E with v = 0.35, its modulus curve's 17 GPa.
+  const double g = run().value(BL220, P::SHEAR_MODULUS, 0, -1, 293.15),
+               b = run().value(BL220, P::BULK_MODULUS, 0, -1, 293.15);
+  EXPECT_NEAR(2 * g * 1.35, 3 * b * 0.3, 0.01);
+  EXPECT_NEAR(run().value(BL220, E, 0, -1, 293.15), 2 * g * 1.35, 0.02);
   Ryton::expectResistivity(run(), BL150, 1e14, 0);
   Ryton::expectResistivity(run(), BL190, 1e14, 0);
   Ryton::expectResistivity(run(), NA190, 1e14, 0);
@@ -141,17 +144,7 @@ TEST(PolyphenyleneSulfideP25_RytonR7_150BLToR7_232BL, ExpansionDensityAndDielect
 // each ending at the strength and the elongation at break of its
 // temperature; creep at 23 and 120 C under 5 and 10 ksi.
 TEST(PolyphenyleneSulfideP25_RytonR7_150BLToR7_232BL, R7_220BLCurves) {
-  for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-    const BlockOfData& d = run().at(BL220, k.property, 0, k.orientation);
-    EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-          << k.property << " at " << x;
-    }
-  }
+  Ryton::expectCurvesOverTemperature(run(), BL220);
   EXPECT_EQ(5, run().at(BL220, E, 0).getNumOfEqu());
   EXPECT_NEAR(17.0, run().value(BL220, E, 0, -1, 260), 1e-6);
   EXPECT_NEAR(16.0, run().value(BL220, E, 0, -1, 335), 1e-6);

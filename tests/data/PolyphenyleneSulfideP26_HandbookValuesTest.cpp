@@ -46,11 +46,6 @@ TEST(PolyphenyleneSulfideP26_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // strain: 5 densities, 2 moduli, 2 strengths, 8 creep moduli, 11 dL/L and
 // 14 stress-strain curves.
 TEST(PolyphenyleneSulfideP26_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 2 + 2 + 8 + 11 + 14, PolymerGradesTest::expectCurveTrends(
-                                         PolyphenyleneSulfideTest::Ryton::classGrades(26), {{RHO, true, true},
-                                                                                            {E, true, true},
-                                                                                            {UTS, true, true},
-                                                                                            {CM, true, true},
-                                                                                            {DLL, false, false},
-                                                                                            {SS, false, false}}));
+  EXPECT_EQ(5 + 2 + 2 + 8 + 11 + 14,
+            PolyphenyleneSulfideTest::Ryton::expectClassTrends(26, {RHO, E, UTS, CM, DLL, SS}));
 }

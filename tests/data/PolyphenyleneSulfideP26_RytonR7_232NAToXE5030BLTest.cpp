@@ -18,8 +18,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long NA232 = 12858, XE3500 = 12339, XE4050 = 12860, XE4500 = 12859, XE5030 = 12340;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS, K = P::THERMAL_CONDUCTIVITY;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(26, 6); }
 
@@ -176,17 +175,7 @@ TEST(PolyphenyleneSulfideP26_RytonR7_232NAToXE5030BL, XEGradesCurves) {
   for (long uid : {XE4050, XE5030}) {
     SCOPED_TRACE(uid);
     const int o = uid == XE4050 ? 0 : -1;
-    for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, o}, {EL, 0, 0}}) {
-      const BlockOfData& d = run().at(uid, k.property, 0, k.orientation);
-      EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-      EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-      for (int s = 1; s < d.getNumOfEqu(); ++s) {
-        const double x = d.getTemperature(s);
-        EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                    2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-            << k.property << " at " << x;
-      }
-    }
+    Ryton::expectCurvesOverTemperature(run(), uid, o);
     Ryton::expectStressStrain(
         run(), uid, {-40, 23, 50, 75, 100, 150, 200},
         [uid, o](double k) { return run().value(uid, UTS, 0, o, std::min(473.16, k)); },

@@ -39,6 +39,5 @@ TEST(PolyphenyleneSulfideP27_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // The class's curves: densities fall, staying positive, and dL/L rises
 // with temperature: 4 densities and 10 dL/L curves.
 TEST(PolyphenyleneSulfideP27_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 10, PolymerGradesTest::expectCurveTrends(PolyphenyleneSulfideTest::Ryton::classGrades(27),
-                                                         {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(4 + 10, PolyphenyleneSulfideTest::Ryton::expectClassTrends(27, {RHO, DLL}));
 }

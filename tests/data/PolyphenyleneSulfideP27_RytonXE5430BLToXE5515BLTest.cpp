@@ -16,9 +16,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long BL5430 = 12341, NA5430 = 12342, BL5500 = 12343, BL5515 = 12344;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS, K = P::THERMAL_CONDUCTIVITY, YS = P::YIELD_STRENGTH;
-const char* const CONDITIONED = "conditioned to $$23C$$ and 50% relative humidity";
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(27, 4); }
 

@@ -48,11 +48,5 @@ TEST(PolyphenyleneSulfideP28_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // strain: 1 density, 2 moduli, 2 strengths, 2 creep moduli, 3 dL/L and 7
 // stress-strain curves.
 TEST(PolyphenyleneSulfideP28_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 2 + 2 + 2 + 3 + 7, PolymerGradesTest::expectCurveTrends(
-                                       PolyphenyleneSulfideTest::Ryton::classGrades(28), {{RHO, true, true},
-                                                                                          {E, true, true},
-                                                                                          {UTS, true, true},
-                                                                                          {CM, true, true},
-                                                                                          {DLL, false, false},
-                                                                                          {SS, false, false}}));
+  EXPECT_EQ(1 + 2 + 2 + 2 + 3 + 7, PolyphenyleneSulfideTest::Ryton::expectClassTrends(28, {RHO, E, UTS, CM, DLL, SS}));
 }

@@ -18,8 +18,7 @@ using namespace PolyphenyleneSulfideTest;
 using Ryton::Value;
 
 constexpr long XK = 12345, LGF = 12910;
-constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH,
-              EL = P::PERCENT_ELONGATION, E = P::ELASTIC_MODULUS;
+using namespace Ryton::Short;
 
 const Run& run() { return classRun(28, 4); }
 
@@ -86,17 +85,7 @@ TEST(PolyphenyleneSulfideP28_RytonXK2340AndXencorLGF3045, RoomTemperatureValues)
 TEST(PolyphenyleneSulfideP28_RytonXK2340AndXencorLGF3045, RytonXK2340Curves) {
   Ryton::expectExpansion(run(), XK, 1.56);
   Ryton::expectDielectric(run(), XK, {4.3, 3.9}, {0.02, 0.01});
-  for (const Ryton::Key& k : std::vector<Ryton::Key>{{E, 0, -1}, {UTS, 0, -1}, {EL, 0, 0}}) {
-    const BlockOfData& d = run().at(XK, k.property, 0, k.orientation);
-    EXPECT_EQ(233.0, d.getTemperature(0)) << k.property;
-    EXPECT_EQ(473.16, d.getTemperature(d.getNumOfEqu())) << k.property;
-    for (int s = 1; s < d.getNumOfEqu(); ++s) {
-      const double x = d.getTemperature(s);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(s - 1), x), DataTest::polynomialValue(d.getEquation(s), x),
-                  2e-3 * DataTest::polynomialValue(d.getEquation(s), x))
-          << k.property << " at " << x;
-    }
-  }
+  Ryton::expectCurvesOverTemperature(run(), XK);
   Ryton::expectStressStrain(
       run(), XK, {-40, 23, 50, 75, 100, 150, 200},
       [](double k) { return run().value(XK, UTS, 0, -1, std::min(473.16, k)); },
