@@ -20,6 +20,7 @@ using namespace AcetalsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     // The generic copolymer and the Celcon grades.
     {0, 5, 1, 88, 1804},
+    {1, 7, 2, 81, -1},
 
     // P19 and later
 };
