@@ -1,0 +1,56 @@
+// The acetal (POM) classes: each appends its records in load order, materials and separators as counted here, and no
+// further class of the family is registered without a row in this table; the loader files them in the list box
+// "Acetal/POM (polyoxymethylene)" (29).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalog/TempConversion.h"
+#include "data/AcetalsTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace AcetalsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    // The generic copolymer and the Celcon grades.
+    {0, 5, 1, 88, 1804},
+    {1, 7, 2, 81, -1},
+
+    // P19 and later
+};
+// clang-format on
+
+TEST(AcetalsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A grade
+// is a POM of no molecular weight, of a filler content from 0 (none
+// given) to 100 wt %, with no glass transition and its melting point,
+// where one is given, between 160 and 180 C.
+TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              const int type = (int)r.getGenericPolymerType();
+                                              EXPECT_TRUE(type == POM_TYPE || type == POM_TYPE_SILICONE) << type;
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              const double filler = r.getFillerContentWtPct();
+                                              EXPECT_GE(filler, 0.0);
+                                              EXPECT_LE(filler, 100.0);
+                                              EXPECT_EQ(0.0, r.getTg());
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_GE(r.getTmp(), TempConversion::convertCtoK(160));
+                                                EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(180));
+                                              }
+                                            });
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The acetal (POM) family, zDefineAcetalsP00 onwards, for its tests: runs of
+// its classes, the identity and set counts of its records, the handbook run
+// of its grades and the layouts of the Celanese data sheets that its Celcon
+// grades share (sources and versions, expansion by flow direction with the
+// density along it, the resistivity pair, tensile stress-strain curves by
+// test temperature).  Header only: the test folder builds its *Test.cpp
+// files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
+#include "support/DataTestSupport.h"
+
+namespace AcetalsTest {
+
+using ElementTest::str;
+using P = DefinePropNames;
+
+/// The generic polymer types named "POM (Polyoxymethylene / acetal)": the
+/// one of most grades and the one some silicone-modified grades carry.
+constexpr int POM_TYPE = 67, POM_TYPE_SILICONE = 68;
+
+/// The family's class name of a part ("zDefineAcetalsP00" for 0).
+inline std::string className(int part) { return DataTest::range("zDefineAcetalsP", part, part, 2)[0]; }
+
+/// Names of the family's registered classes, from part 0 up to the first
+/// part that is not registered.
+inline std::vector<std::string> landedClassNames() { return PolymerGradesTest::landedClassNames("zDefineAcetalsP"); }
+
+/// A run of the family's classes (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::cachedRun<Run>(part,
+                                           [records](int p) { return new Run("zDefineAcetalsP", p, p, 5, records); });
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// Expects the run's records to be the rows, in append order; every record
+/// is tagged "C", every material a POM of no molecular weight named "POM"
+/// among its other names, a separator nothing else.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectRecordRows(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(i);
+    const bool separator = rows[i].uid == -1;
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    if (separator) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
+      EXPECT_EQ("", str(m.getComposition()));
+      EXPECT_EQ(0, (int)m.getGenericPolymerType());
+    } else {
+      EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("POM")) << str(m.getOtherNames());
+      const int type = (int)m.getGenericPolymerType();
+      EXPECT_TRUE(type == POM_TYPE || type == POM_TYPE_SILICONE) << type;
+    }
+  }
+}
+
+/// Expects every data set of the records `uids` to cite the Celanese data
+/// sheet under the default version history, but the surface resistivities,
+/// which carry "992".
+inline void expectDataSheetSources(const Run& run, const std::vector<long>& uids) {
+  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  for (long uid : uids) {
+    DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      EXPECT_EQ(sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+}
+
+/// Expects `uid`'s expansion group over the ISO 10350 range to follow from
+/// the coefficients `a` parallel and transverse to the flow: at each of
+/// orientations 0 and 1 (and 2, their weighted average (a0 + 2 a1) / 3),
+/// the mean coefficient and the coefficient hold a, dL/L rises from 0 at
+/// 293 K with slope a; the density along the average starts at `rho`
+/// g/cm3 and falls as three times the mean coefficient.
+inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho) {
+  SCOPED_TRACE(uid);
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    }
+    EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-6 * a[o]);
+    EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-9);
+    EXPECT_NEAR(a[o] * (hi - lo), run.value(uid, P::DL_L, 0, o, hi), 1e-6 * a[o] * (hi - lo));
+  }
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), 5e-4);
+  const double fall = run.value(uid, P::DENSITY, 0, -1, lo) - run.value(uid, P::DENSITY, 0, -1, hi);
+  EXPECT_NEAR(3 * a[2] * rho * (hi - lo), fall, 0.02 * fall);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(run.at(uid, P::DENSITY, 0).note));
+  EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, 3));
+}
+
+/// Expects `uid`'s volume resistivity `volume` ohm-m to IEC 62631-3-1
+/// (phase 0, orientation 0) stored twice, as resistivity and conductivity.
+inline void expectVolumeResistivity(const Run& run, long uid, double volume) {
+  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, 0);
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+    EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, p, 0, 0)) << uid << " " << p;
+  }
+}
+
+/// A tensile stress-strain curve of a data sheet: its test temperature
+/// (C), its breakpoints (strain, from 0) and whether it was tested to
+/// fracture (else stopped before it).
+struct SheetCurve {
+  int celsius;
+  std::vector<double> x;
+  bool toBreak = true;
+};
+
+/// Expects `uid`'s stress-strain curves (phase 0, labelled by the cross-head
+/// speed `speed` mm/min at the strain rate `rate` 1/s) to be the `curves`,
+/// orientation o tested at its temperature converted at load, labelled and
+/// noted by the test temperature and the break, the note to ISO 527 at the
+/// speed; from zero stress at zero strain, the segments meeting at the
+/// inner breakpoints within 0.1 %, positive over the whole range; and no
+/// more.
+inline void expectSheetStressStrain(const Run& run, long uid, int speed, double rate,
+                                    const std::vector<SheetCurve>& curves) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(speed)), run.phaseLabel(uid, SS, 0));
+  const std::string head = "ISO(527)ISO, " + str(UserLabels::getCrossHeadSpeedNote(speed)) + ", ";
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int o = (int)i;
+    const SheetCurve& c = curves[i];
+    SCOPED_TRACE(testing::Message() << "at " << c.celsius << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    const std::string brk =
+        str(c.toBreak ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    EXPECT_EQ("tested at $$" + std::to_string(c.celsius) + "C$$, " + brk, run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(0u, str(d.note).find(head + brk + ", ")) << str(d.note);
+    EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
+    EXPECT_EQ(rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
+    for (std::size_t k = 0; k < c.x.size(); ++k) {
+      EXPECT_EQ(c.x[k], d.getTemperature((int)k)) << k;
+    }
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), left = DataTest::polynomialValue(d.getEquation(k - 1), x);
+      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(k), x), 1e-3 * left) << k;
+    }
+    const double end = c.x.back();
+    for (int k = 1; k <= 50; ++k) {
+      EXPECT_GT(run.value(uid, SS, 0, o, end * k / 50), 0.0) << k;
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
+}
+
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& handbookFamily() {
+  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects every curve of the records `uids` whose property has a trend to
+/// run that way (see PolymerGradesTest::expectCurveTrends), but for the
+/// exempted ones; returns the number of curves sampled.
+inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends,
+                               const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
+  const HandbookCheck::Family& family = handbookFamily();
+  const FXArray<Material>& m = family.materials();
+  int curves = 0;
+  for (long i = 0; i < family.size(); ++i) {
+    const Material& r = m[(FXint)i];
+    if (std::find(uids.begin(), uids.end(), r.getUniqueID()) == uids.end()) continue;
+    DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (const PolymerGradesTest::TrendExemption& x : exempted) {
+        if (x.uid == r.getUniqueID() && x.property == p && x.phase == q && x.orientation == o) return;
+      }
+      for (const PolymerGradesTest::Trend& t : trends) {
+        if (t.property == p) {
+          HandbookCheck::Family::expectMonotone(r, p, q, o, d, t.falling, 1e-3, NAN, t.positive);
+          ++curves;
+        }
+      }
+    });
+  }
+  return curves;
+}
+
+/// What the family's handbook tests are written in; a class's handbook
+/// test opens with `using namespace AcetalsTest::Handbook;`.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              CS = P::CREEP_STRENGTH;
+inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+}  // namespace Handbook
+
+}  // namespace AcetalsTest
