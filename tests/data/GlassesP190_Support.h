@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GlassesP001_Support.h"
 #include "data/GlassesP036_Support.h"
 #include "data/GlassesP176_Support.h"
 
@@ -205,6 +206,43 @@ inline void expectSchottTransmissionZones(const Glasses& g, long uid, double fir
     for (int k = 0; k < n; ++k) EXPECT_EQ(degrees[k], schottDegreeOf(t.getEquation(k))) << q << ", " << k;
   }
   expectSchottThicknessesAgree(g, uid);
+}
+
+/// A record whose expansion and density the catalogue's rules give from its mean CTE `a` and `b` and code density
+/// `rho20` (see expectSchottFivePointRules): the expansion group, moduli and index of the data sheet, and, where the
+/// record has them, the melt and the conductivity `lambda` at 293 K with the diffusivity lambda / (rho20 x `joules`)
+/// to the digits it is written with (`near`); the moduli the full quotients of E and v (to the nine digits a value is
+/// kept in).
+struct SchottRuleRecord {
+  long uid;
+  double a, b, rho20;
+  double lambda = 0, joules = 0, near = 0;
+};
+
+inline void expectSchottRuleRecord(const Glasses& g, const SchottRuleRecord& r) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(r.uid);
+  const SchottCatalogueRecord c{r.uid, false, r.rho20};
+  expectSchottCatalogueExpansion(g, c);
+  expectSchottCatalogueModuli(g, r.uid);
+  expectSchottCatalogueIndex(g, c);
+  expectSchottFivePointRules(g, r.uid, r.a, r.b, r.rho20);
+  const double E = schottValue(g, r.uid, P::ELASTIC_MODULUS, 0, 293.15),
+               v = schottValue(g, r.uid, P::POISSONS_RATIO, 0, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), schottValue(g, r.uid, P::SHEAR_MODULUS, 0, 293.15), 1e-7);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), schottValue(g, r.uid, P::BULK_MODULUS, 0, 293.15), 1e-7);
+  if (r.lambda != 0) {
+    EXPECT_NEAR(r.lambda, schottValue(g, r.uid, P::THERMAL_CONDUCTIVITY, 0, 293), 1e-9);
+    EXPECT_NEAR(r.lambda / (r.rho20 * r.joules), schottValue(g, r.uid, P::THERMAL_DIFFUSIVITY, 0, 293.15), r.near);
+  }
+}
+
+/// A class of catalogue records: the count rows in order, `curves` curves and `singles` single values in all.
+template <size_t N>
+void expectSchottClassCounts(const Glasses& g, const CountRow (&rows)[N], int curves, int singles) {
+  const SetCounts total = expectCounts(g, rows);
+  EXPECT_EQ(curves, total.curves);
+  EXPECT_EQ(singles, total.singles);
 }
 
 }  // namespace GlassesTest

@@ -27,9 +27,7 @@ const CountRow ROWS[] = {{N_LASF55, "Schott N-LASF55", 15, 6},
 
 TEST(GlassesP198_SchottCatalogue, AppendsNLasf55AndThePhosphateCrowns) {
   const Glasses& g = classP198();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(72, total.curves);
-  EXPECT_EQ(28, total.singles);
+  expectSchottClassCounts(g, ROWS, 72, 28);
   for (long uid : {N_LASF55, N_PK51, N_PK52A, N_PSK3, N_PSK53}) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order.
   EXPECT_LT(N_PK51, N_LASF55);

@@ -28,9 +28,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP199_SchottCatalogue, AppendsNPsk53AAndTheDenseFlints) {
   const Glasses& g = classP199();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(60, total.curves);
-  EXPECT_EQ(24, total.singles);
+  expectSchottClassCounts(g, ROWS, 60, 24);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order: the glass loaded before, N-PSK53, carries 10788.
   EXPECT_EQ(N_PSK53, oharaClass(198, 5).byId(N_PSK53).getUniqueID());

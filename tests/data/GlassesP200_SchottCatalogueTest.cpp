@@ -28,9 +28,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP200_SchottCatalogue, AppendsNSf5AndTheNSf6Grades) {
   const Glasses& g = classP200();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(74, total.curves);
-  EXPECT_EQ(31, total.singles);
+  expectSchottClassCounts(g, ROWS, 74, 31);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // The unique IDs do not follow the load order: the last glass carries 14086.
   for (long uid : {N_SF6, N_SF6HT, N_SF6HTULTRA}) EXPECT_EQ(uid, g.byId(uid - 1).getUniqueID() + 1);

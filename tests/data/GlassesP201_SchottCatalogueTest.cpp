@@ -27,9 +27,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP201_SchottCatalogue, AppendsFourDenseFlints) {
   const Glasses& g = classP201();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(60, total.curves);
-  EXPECT_EQ(24, total.singles);
+  expectSchottClassCounts(g, ROWS, 60, 24);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // The glass loaded before, N-SF6Q2, carries 14086; these four the IDs after N-SF6HTultra's.
   EXPECT_EQ(N_SF6Q2, oharaClass(200, 5).byId(N_SF6Q2).getUniqueID());

@@ -29,9 +29,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP202_SchottCatalogue, AppendsFiveDenseFlints) {
   const Glasses& g = classP202();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(70, total.curves);
-  EXPECT_EQ(31, total.singles);
+  expectSchottClassCounts(g, ROWS, 70, 31);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // The unique IDs do not rise with the position.
   EXPECT_GT(N_SF19, N_SF57);
@@ -77,17 +75,8 @@ TEST(GlassesP202_SchottCatalogue, NSf19IsARecordOfEAndV) {
 // 3.28 g/cm^3; the diffusivity the catalogue's conductivity, density and specific heat to four digits (0.0094 / (3.28
 // x 0.7)); its moduli the full quotients of E and v (to the nine digits a value is kept in).
 TEST(GlassesP202_SchottCatalogue, NSf56FollowsTheCataloguesRules) {
-  const Glasses& g = classP202();
-  const SchottCatalogueRecord r{N_SF56, false, 3.28};
-  expectSchottCatalogueExpansion(g, r);
-  expectSchottCatalogueModuli(g, N_SF56);
-  expectSchottCatalogueIndex(g, r);
-  expectSchottCatalogueMelt(g, N_SF56);
-  expectSchottFivePointRules(g, N_SF56, 8.7, 10.0, 3.28);
-  EXPECT_NEAR(0.0094, schottValue(g, N_SF56, P::THERMAL_CONDUCTIVITY, 0, 293), 1e-9);
-  EXPECT_NEAR(0.0094 / (3.28 * 0.7), schottValue(g, N_SF56, P::THERMAL_DIFFUSIVITY, 0, 293.15), 5e-7);
-  EXPECT_NEAR(91 / (2 * 1.255), schottValue(g, N_SF56, P::SHEAR_MODULUS, 0, 293.15), 1e-7);
-  EXPECT_NEAR(91 / (3 * (1 - 0.51)), schottValue(g, N_SF56, P::BULK_MODULUS, 0, 293.15), 1e-7);
+  expectSchottRuleRecord(classP202(), {N_SF56, 8.7, 10.0, 3.28, 0.0094, 0.7, 5e-7});
+  expectSchottCatalogueMelt(classP202(), N_SF56);
 }
 
 // N-SF57 and N-SF57HT: the rules of the data sheet; the same in every set but the transmission, the grade of high

@@ -28,9 +28,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP203_SchottCatalogue, AppendsThreeDenseFlintsAndNSk2) {
   const Glasses& g = classP203();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(58, total.curves);
-  EXPECT_EQ(24, total.singles);
+  expectSchottClassCounts(g, ROWS, 58, 24);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   // Not ascending.
   EXPECT_GT(N_SF64, N_SF66);
@@ -76,16 +74,7 @@ TEST(GlassesP203_SchottCatalogue, TheHighestTransmissionGradeOfNSf57) {
 // 2.99 g/cm^3; the diffusivity the catalogue's conductivity, density and specific heat to three digits (0.0098 / (2.99
 // x 0.75)); its moduli the full quotients of E and v (to the nine digits a value is kept in).
 TEST(GlassesP203_SchottCatalogue, NSf64FollowsTheCataloguesRules) {
-  const Glasses& g = classP203();
-  const SchottCatalogueRecord r{N_SF64, false, 2.99};
-  expectSchottCatalogueExpansion(g, r);
-  expectSchottCatalogueModuli(g, N_SF64);
-  expectSchottCatalogueIndex(g, r);
-  expectSchottFivePointRules(g, N_SF64, 8.5, 9.8, 2.99);
-  EXPECT_NEAR(0.0098, schottValue(g, N_SF64, P::THERMAL_CONDUCTIVITY, 0, 293), 1e-9);
-  EXPECT_NEAR(0.0098 / (2.99 * 0.75), schottValue(g, N_SF64, P::THERMAL_DIFFUSIVITY, 0, 293.15), 5e-6);
-  EXPECT_NEAR(88 / (2 * 1.245), schottValue(g, N_SF64, P::SHEAR_MODULUS, 0, 293.15), 1e-7);
-  EXPECT_NEAR(88 / (3 * (1 - 0.49)), schottValue(g, N_SF64, P::BULK_MODULUS, 0, 293.15), 1e-7);
+  expectSchottRuleRecord(classP203(), {N_SF64, 8.5, 9.8, 2.99, 0.0098, 0.75, 5e-6});
 }
 
 // The transmission: six zones from 370 nm (N-SF57HTultra), five from 390 nm (N-SF66), eight from 310 nm (N-SK2), one

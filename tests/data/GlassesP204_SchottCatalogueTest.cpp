@@ -29,9 +29,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP204_SchottCatalogue, AppendsFiveDenseCrowns) {
   const Glasses& g = classP204();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(71, total.curves);
-  EXPECT_EQ(32, total.singles);
+  expectSchottClassCounts(g, ROWS, 71, 32);
   for (long uid : GLASSES) expectSchottCodedGlass(g, uid);
   EXPECT_GT(N_SK5HTI, N_SK10);  // not ascending
   for (long uid : {N_SK5HTI, N_SK10}) EXPECT_TRUE(g.at(uid, P::THERMAL_CONDUCTIVITY, 0).isSinglePointData()) << uid;

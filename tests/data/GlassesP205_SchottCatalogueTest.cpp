@@ -28,9 +28,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP205_SchottCatalogue, AppendsFourDenseCrownsAndNSsk2) {
   const Glasses& g = classP205();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(71, total.curves);
-  EXPECT_EQ(29, total.singles);
+  expectSchottClassCounts(g, ROWS, 71, 29);
   for (long uid : {N_SK11, N_SK14, N_SK15, N_SK16}) expectSchottCodedGlass(g, uid);
   expectSchottGlass(g, N_SSK2, true);
   EXPECT_EQ("622533.353 dense crown glass", str(g.byId(N_SSK2).getOtherNames()));

@@ -29,9 +29,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP206_SchottCatalogue, AppendsFiveGlasses) {
   const Glasses& g = classP206();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(74, total.curves);
-  EXPECT_EQ(24, total.singles);
+  expectSchottClassCounts(g, ROWS, 74, 24);
   for (long uid : {N_ZK7, N_ZK7A}) expectSchottCodedGlass(g, uid);
   for (long uid : {N_SSK5, N_SSK8, N_KZFS2}) expectSchottGlass(g, uid, true);
   for (long uid : {N_SSK5, N_SSK8}) EXPECT_EQ("very dense crown glass", str(g.byId(uid).getComposition())) << uid;

@@ -29,9 +29,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP207_SchottCatalogue, AppendsFiveShortFlints) {
   const Glasses& g = classP207();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(67, total.curves);
-  EXPECT_EQ(29, total.singles);
+  expectSchottClassCounts(g, ROWS, 67, 29);
   for (long uid : {N_KZFS4, N_KZFS4HT, KZFS12, KZFSN4}) expectSchottGlass(g, uid, true);
   EXPECT_EQ("Si GLASSES", str(g.byId(KZFSN5).getElementFamily()));
   for (long uid : GLASSES) {
@@ -76,12 +74,7 @@ TEST(GlassesP207_SchottCatalogue, NKzfs4AndItsHighTransmissionGrade) {
 // curves from 365 nm (zones meeting at 630 nm) naming the inquiry file.
 TEST(GlassesP207_SchottCatalogue, Kzfs12) {
   const Glasses& g = classP207();
-  const SchottCatalogueRecord r{KZFS12};
-  expectSchottCatalogueExpansion(g, r);
-  expectSchottCatalogueModuli(g, KZFS12);
-  expectSchottCatalogueIndex(g, r);
-  expectSchottFivePointRules(g, KZFS12, 5.2, 6.2, 3.84);
-  EXPECT_NEAR(0.0071 / (3.84 * 0.54), schottValue(g, KZFS12, P::THERMAL_DIFFUSIVITY, 0, 293.15), 5e-7);
+  expectSchottRuleRecord(g, {KZFS12, 5.2, 6.2, 3.84, 0.0071, 0.54, 5e-7});
   const double curves = schottValue(g, KZFS12, P::THERMAL_CONDUCTIVITY, 0, 293.15) /
                         (schottValue(g, KZFS12, P::DENSITY, 0, 293.15) * 0.54);
   EXPECT_NEAR(0.0034246, curves, 5e-8);
@@ -111,11 +104,7 @@ TEST(GlassesP207_SchottCatalogue, Kzfsn4IsARecordOfEAndV) {
 // 2630 nm with twelve decimals, meeting within 1E-09 and within 0 to 1.
 TEST(GlassesP207_SchottCatalogue, Kzfsn5) {
   const Glasses& g = classP207();
-  const SchottCatalogueRecord r{KZFSN5};
-  expectSchottCatalogueExpansion(g, r);
-  expectSchottCatalogueModuli(g, KZFSN5);
-  expectSchottCatalogueIndex(g, r);
-  expectSchottFivePointRules(g, KZFSN5, 4.5, 5.7, 3.46);
+  expectSchottRuleRecord(g, {KZFSN5, 4.5, 5.7, 3.46});
   for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY, P::THERMAL_CONDUCTIVITY})
     EXPECT_EQ(nullptr, g.find(KZFSN5, p, 0));
   EXPECT_EQ(nullptr, g.find(KZFSN5, P::VISCOSITY, 1));
