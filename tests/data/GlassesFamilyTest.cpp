@@ -229,6 +229,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {206, 5, 0, 98, 10700},
     {207, 5, 0, 96, 10778},
 
+    // P220 and later, loaded here until P219 is in
+
     // P208 and later
     {208, 6, 1, 101, 10780},
     {209, 4, 0, 84, 10713},
