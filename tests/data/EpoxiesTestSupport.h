@@ -128,9 +128,20 @@ inline int fillerShares(const std::string& composition) {
   return sum;
 }
 
+/// Whether a composition that names its filler as a range ("1% to 5%
+/// CC(TiO2)CC filled epoxy") holds the filler content `filler` in it.
+inline bool inFillerRange(const std::string& composition, double filler) {
+  const size_t to = composition.find("% to ");
+  if (to == std::string::npos || to == 0) return false;
+  size_t b = to;
+  while (b > 0 && isdigit((unsigned char)composition[b - 1])) --b;
+  if (b == to || !isdigit((unsigned char)composition[to + 5])) return false;
+  return std::stoi(composition.substr(b, to - b)) <= filler && filler <= std::stoi(composition.substr(to + 5));
+}
+
 /// Expects each material's identity; a filled product's composition names
-/// its filler fraction first ("41% filled epoxy", "43 wt% filler") or its
-/// fillers' shares adding up to it.
+/// its filler fraction first ("41% filled epoxy", "43 wt% filler"), its
+/// fillers' shares adding up to it, or a range holding it.
 template <size_t N>
 void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
   for (const Identity& r : rows) {
@@ -143,7 +154,9 @@ void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
     if (r.filler > 0) {
       const std::string c = str(m.getComposition());
       const std::string n = std::to_string((int)r.filler);
-      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler) << c;
+      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler ||
+                  inFillerRange(c, r.filler))
+          << c;
     }
   }
 }
