@@ -26,18 +26,10 @@ TEST(EpoxiesP16_LoctiteAblestik8700KToAbl2100A, RecordsInOrder) {
                            {10987, none, 399.15, EP_TYPE, 7},     {11281, 48, 408.15, EP_TYPE, 8},
                            {11282, 83, 283.15, ACRYLATE_TYPE, 6}, {10988, 65, 308.15, 0, 6}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11273, "C", ""}, {11274, "C", ""}, {11275, "C", ""},         {11276, "C", ""},
-               {11279, "C", ""}, {11277, "C", ""}, {11278, "C", ""},         {11280, "C", ""},
-               {10987, "C", ""}, {11281, "C", ""}, {11282, "C Ag", "epoxy"}, {10988, "C Ag", "epoxy"}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11273, "C", ""}, {11274, "C", ""}, {11275, "C", ""},         {11276, "C", ""},
+                         {11279, "C", ""}, {11277, "C", ""}, {11278, "C", ""},         {11280, "C", ""},
+                         {10987, "C", ""}, {11281, "C", ""}, {11282, "C Ag", "epoxy"}, {10988, "C Ag", "epoxy"}};
+  expectNames(run(), names);
 }
 
 // Ten materials store their volume resistivity twice, A 316-8 and A 329-1

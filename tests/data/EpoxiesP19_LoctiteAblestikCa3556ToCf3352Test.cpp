@@ -26,18 +26,11 @@ TEST(EpoxiesP19_LoctiteAblestikCa3556ToCf3352, RecordsInOrder) {
       {11020, 70, 392.15, EP_TYPE, 6},       {11007, 74, 297.15, EP_TYPE, 8},   {11021, 85, 363.15, EP_TYPE, 7},
       {11305, none, 373.15, EP_TYPE, 6}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11130, "C", ""},    {11298, "C Ag", ""}, {11299, "C Ag", ""}, {11006, "C Ag", ""}, {11300, "C Ag", ""},
-               {11301, "C Ag", ""}, {11302, "C Ag", ""}, {11303, "C Ag", ""}, {11304, "C Ag", ""}, {11020, "C Ag", ""},
-               {11007, "C Ag", ""}, {11021, "C Ag", ""}, {11305, "C Au", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11130, "C", ""},    {11298, "C Ag", ""}, {11299, "C Ag", ""}, {11006, "C Ag", ""},
+                         {11300, "C Ag", ""}, {11301, "C Ag", ""}, {11302, "C Ag", ""}, {11303, "C Ag", ""},
+                         {11304, "C Ag", ""}, {11020, "C Ag", ""}, {11007, "C Ag", ""}, {11021, "C Ag", ""},
+                         {11305, "C Au", ""}};
+  expectNames(run(), names);
 }
 
 // The volume resistivities are stored as resistivity and as conductivity,
