@@ -35,6 +35,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 18, 0, 84, 11016},
     {14, 14, 0, 78, 11243},
     {15, 17, 0, 68, 11256},
+    {16, 15, 3, 85, 11273},
+    // P17 and P18 (with bismaleimide and PET grades) still to land.
+    {19, 17, 4, 86, -1},
 
     // P20 and later
     {20, 20, 4, 76, 11306},

@@ -37,19 +37,11 @@ TEST(EpoxiesP10_LoctiteAblestikDieAttach958To2100, RecordsInOrder) {
                            {11221, none, -21 + 273.15, EP_TYPE, 3},
                            {10978, 70, 333.15, 0, 6}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11207, "C Ag", ""},   {11208, "C", ""},      {11209, "C Ag", ""},   {11210, "C", ""},
-               {11212, "C Ag", ""},   {11213, "C Ag", ""},   {10977, "C Ag", ""},   {11214, "C", "epoxy"},
-               {11215, "C", "epoxy"}, {11216, "C", "epoxy"}, {11217, "C", "epoxy"}, {11218, "C Ag", ""},
-               {11219, "C", "epoxy"}, {11220, "C", "epoxy"}, {11221, "C", ""},      {10978, "C Ag", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11207, "C Ag", ""},   {11208, "C", ""},      {11209, "C Ag", ""},   {11210, "C", ""},
+                         {11212, "C Ag", ""},   {11213, "C Ag", ""},   {10977, "C Ag", ""},   {11214, "C", "epoxy"},
+                         {11215, "C", "epoxy"}, {11216, "C", "epoxy"}, {11217, "C", "epoxy"}, {11218, "C Ag", ""},
+                         {11219, "C", "epoxy"}, {11220, "C", "epoxy"}, {11221, "C", ""},      {10978, "C Ag", ""}};
+  expectNames(run(), names);
 }
 
 // Nine materials store their volume resistivity twice, 965-1L's as a

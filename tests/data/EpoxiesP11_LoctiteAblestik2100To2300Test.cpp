@@ -25,28 +25,20 @@ TEST(EpoxiesP11_LoctiteAblestik2100To2300, RecordsInOrder) {
       {11227, none, 258.15, 0, 8},      {11228, none, 310.15, EP_TYPE, 6}, {10981, none, 273.15, EP_TYPE, 6},
       {10331, none, 261.15, EP_TYPE, 6}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11222, "C Ag", "epoxy"},
-               {10979, "C", ""},
-               {11223, "C", ""},
-               {11019, "C", ""},
-               {10980, "C", ""},
-               {11224, "C", ""},
-               {11225, "C", ""},
-               {11024, "C", ""},
-               {11226, "C Ag", "ablebond 2200 epoxy"},
-               {11227, "C Ag", "ablebond 2200 D epoxy"},
-               {11228, "C Ag", "ablebond 2200 S"},
-               {10981, "C Ag", ""},
-               {10331, "C Ag", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11222, "C Ag", "epoxy"},
+                         {10979, "C", ""},
+                         {11223, "C", ""},
+                         {11019, "C", ""},
+                         {10980, "C", ""},
+                         {11224, "C", ""},
+                         {11225, "C", ""},
+                         {11024, "C", ""},
+                         {11226, "C Ag", "ablebond 2200 epoxy"},
+                         {11227, "C Ag", "ablebond 2200 D epoxy"},
+                         {11228, "C Ag", "ablebond 2200 S"},
+                         {10981, "C Ag", ""},
+                         {10331, "C Ag", ""}};
+  expectNames(run(), names);
 }
 
 // The volume resistivities are stored as resistivity and as conductivity;
@@ -76,7 +68,9 @@ TEST(EpoxiesP11_LoctiteAblestik2100To2300, ResistivityPairs) {
 // The expansions of one coefficient hold dL/L, CTE and MTE together; the
 // split ones break at Tg.  The moduli fall with temperature.
 TEST(EpoxiesP11_LoctiteAblestik2100To2300, ExpansionAndModuli) {
-  for (long uid : {11222L, 11226L, 11227L, 11228L, 10981L, 10331L}) expectTgSplitExpansion(run(), uid);
+  for (long uid : {11222L, 11226L, 11227L, 11228L}) expectTgSplitExpansion(run(), uid);
+  // The source's constant mean coefficient is a fitted one, within 0.25 %% of the slope.
+  for (long uid : {10981L, 10331L}) expectTgSplitExpansion(run(), uid, 2.5e-3);
   for (long uid : {10979L, 11223L, 11019L, 10980L, 11224L, 11225L, 11024L}) expectLimitedExpansion(run(), uid);
   for (long uid : {11222L, 11226L, 11227L, 11228L, 10981L, 10331L}) expectFallingCurve(run(), uid, P::ELASTIC_MODULUS);
   for (long uid : {10979L, 11223L, 10980L, 11224L, 11225L, 11024L}) {

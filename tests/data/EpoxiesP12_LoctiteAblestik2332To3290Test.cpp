@@ -23,27 +23,19 @@ TEST(EpoxiesP12_LoctiteAblestik2332To3290, RecordsInOrder) {
       {11231, 80, 325.15, EP_TYPE, 16}, {10984, 70, 323.15, EP_TYPE, 10}, {10985, 70, 365.15, EP_TYPE, 9},
       {11077, 0, 392.15, EP_TYPE, 8},   {11232, 73, 310.15, EP_TYPE, 7},  {11233, none, 305.15, ACRYLATE_TYPE, 6}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{10982, "C", ""},
-               {10983, "C", ""},
-               {11229, "C", ""},
-               {11230, "C Ag", "AbleTherm 2600AT"},
-               {10395, "C Ag", "AbleTherm 2600BT"},
-               {10396, "C Ag", ""},
-               {11231, "C Ag", ""},
-               {10984, "C Ag", "TRA-DUCT 2907"},
-               {10985, "C Ag", "TRA-DUCT 2958"},
-               {11077, "C", ""},
-               {11232, "C Ag", ""},
-               {11233, "C Ag", "epoxy"}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{10982, "C", ""},
+                         {10983, "C", ""},
+                         {11229, "C", ""},
+                         {11230, "C Ag", "AbleTherm 2600AT"},
+                         {10395, "C Ag", "AbleTherm 2600BT"},
+                         {10396, "C Ag", ""},
+                         {11231, "C Ag", ""},
+                         {10984, "C Ag", "TRA-DUCT 2907"},
+                         {10985, "C Ag", "TRA-DUCT 2958"},
+                         {11077, "C", ""},
+                         {11232, "C Ag", ""},
+                         {11233, "C Ag", "epoxy"}};
+  expectNames(run(), names);
 }
 
 // The volume resistivities are stored as resistivity and as conductivity,

@@ -38,33 +38,25 @@ TEST(EpoxiesP13_LoctiteAblestik3880To8175, RecordsInOrder) {
                            {10986, 90, 363.15, EP_TYPE, 4},
                            {11242, 90, 353.15, EP_TYPE, 4}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11016, "C Ag", ""},
-               {11234, "C", ""},
-               {11017, "C", ""},
-               {11003, "C Ag", ""},
-               {11235, "C", ""},
-               {11117, "C Ag", ""},
-               {11118, "C Ag", "ableflex 6202C"},
-               {11119, "C Ag", "epoxy 6202CX"},
-               {11236, "C", "epoxy"},
-               {11126, "C", ""},
-               {11237, "C", "ablecoat 8006NSB"},
-               {11238, "C Ag", "epoxy ablecoat 8008"},
-               {11239, "C Ag", "epoxy ablecoat 8008 CSM"},
-               {10397, "C Ag", ""},
-               {11240, "C Ag", "epoxy"},
-               {11241, "C", "epoxy"},
-               {10986, "C Ag", ""},
-               {11242, "C Ag", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11016, "C Ag", ""},
+                         {11234, "C", ""},
+                         {11017, "C", ""},
+                         {11003, "C Ag", ""},
+                         {11235, "C", ""},
+                         {11117, "C Ag", ""},
+                         {11118, "C Ag", "ableflex 6202C"},
+                         {11119, "C Ag", "epoxy 6202CX"},
+                         {11236, "C", "epoxy"},
+                         {11126, "C", ""},
+                         {11237, "C", "ablecoat 8006NSB"},
+                         {11238, "C Ag", "epoxy ablecoat 8008"},
+                         {11239, "C Ag", "epoxy ablecoat 8008 CSM"},
+                         {10397, "C Ag", ""},
+                         {11240, "C Ag", "epoxy"},
+                         {11241, "C", "epoxy"},
+                         {10986, "C Ag", ""},
+                         {11242, "C Ag", ""}};
+  expectNames(run(), names);
 }
 
 // Twelve materials store their volume resistivity twice, 5025 E's as a

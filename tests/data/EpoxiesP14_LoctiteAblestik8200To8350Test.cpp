@@ -26,29 +26,21 @@ TEST(EpoxiesP14_LoctiteAblestik8200To8350, RecordsInOrder) {
       {11251, 85, 298.15, EP_TYPE, 5},   {11252, 80, 298.15, EP_TYPE, 7},   {11253, none, 298.15, EP_TYPE, 6},
       {11254, 83, 298.15, EP_TYPE, 7},   {11255, 75, 358.15, EP_TYPE, 4}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11243, "C Ag", "ablebond 8200C epoxy"},
-               {11244, "C Ag", "epoxy"},
-               {11245, "C Ag", ""},
-               {11246, "C Ag", ""},
-               {11247, "C Ag", ""},
-               {10998, "C Ag", ""},
-               {11248, "C Ag", ""},
-               {11249, "C Ag", "epoxy"},
-               {11250, "C Ag", ""},
-               {11251, "C Ag", ""},
-               {11252, "C Ag", ""},
-               {11253, "C Ag", ""},
-               {11254, "C Ag", ""},
-               {11255, "C Ag", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11243, "C Ag", "ablebond 8200C epoxy"},
+                         {11244, "C Ag", "epoxy"},
+                         {11245, "C Ag", ""},
+                         {11246, "C Ag", ""},
+                         {11247, "C Ag", ""},
+                         {10998, "C Ag", ""},
+                         {11248, "C Ag", ""},
+                         {11249, "C Ag", "epoxy"},
+                         {11250, "C Ag", ""},
+                         {11251, "C Ag", ""},
+                         {11252, "C Ag", ""},
+                         {11253, "C Ag", ""},
+                         {11254, "C Ag", ""},
+                         {11255, "C Ag", ""}};
+  expectNames(run(), names);
 }
 
 // Twelve materials store their volume resistivity twice; the silver grades

@@ -27,32 +27,24 @@ TEST(EpoxiesP15_LoctiteAblestik8351To8700, RecordsInOrder) {
       {11268, 0, 313.15, EP_TYPE, 3},    {11269, 0, 312.15, EP_TYPE, 5},      {11270, 0, 381.15, EP_TYPE, 6},
       {11271, 0, 0, EP_TYPE, 3},         {11272, 0, 160 + 273.15, EP_TYPE, 5}};
   expectIdentities(run(), rows);
-  // The element family and other names of each material.
-  const struct {
-    long uid;
-    const char *family, *other;
-  } NAMES[] = {{11256, "C Ag", ""},
-               {11257, "C Ag", "epoxy"},
-               {11258, "C Ag", ""},
-               {11259, "C Ag", "ablebond 8361 H"},
-               {11260, "C Ag", "ablebond 8384"},
-               {11261, "C", ""},
-               {11262, "C", ""},
-               {11263, "C", ""},
-               {11264, "C", ""},
-               {11265, "C Ag", ""},
-               {11266, "C Ag", ""},
-               {11267, "C", ""},
-               {11268, "C", "ablebond 8509"},
-               {11269, "C", ""},
-               {11270, "C", ""},
-               {11271, "C", "ablebond 8601 S 25"},
-               {11272, "C", ""}};
-  for (const auto& r : NAMES) {
-    EXPECT_EQ(r.family, str(run().byId(r.uid).getElementFamily())) << r.uid;
-    EXPECT_EQ(r.other, str(run().byId(r.uid).getOtherNames())) << r.uid;
-    EXPECT_EQ(0.0, run().byId(r.uid).getMolecularWeight()) << r.uid;
-  }
+  const Names names[] = {{11256, "C Ag", ""},
+                         {11257, "C Ag", "epoxy"},
+                         {11258, "C Ag", ""},
+                         {11259, "C Ag", "ablebond 8361 H"},
+                         {11260, "C Ag", "ablebond 8384"},
+                         {11261, "C", ""},
+                         {11262, "C", ""},
+                         {11263, "C", ""},
+                         {11264, "C", ""},
+                         {11265, "C Ag", ""},
+                         {11266, "C Ag", ""},
+                         {11267, "C", ""},
+                         {11268, "C", "ablebond 8509"},
+                         {11269, "C", ""},
+                         {11270, "C", ""},
+                         {11271, "C", "ablebond 8601 S 25"},
+                         {11272, "C", ""}};
+  expectNames(run(), names);
 }
 
 // Ten materials store their volume resistivity twice, 8390's as a maximum
@@ -71,8 +63,10 @@ TEST(EpoxiesP15_LoctiteAblestik8351To8700, ResistivityPairs) {
 // The expansions of one coefficient hold dL/L, CTE and MTE together; the
 // split ones break at Tg.  The moduli fall with temperature.
 TEST(EpoxiesP15_LoctiteAblestik8351To8700, ExpansionAndModuli) {
-  for (long uid : {11257L, 11258L, 11259L, 11260L, 11262L, 11265L, 11266L, 11267L, 11268L, 11269L, 11270L, 11272L})
+  for (long uid : {11257L, 11259L, 11260L, 11262L, 11265L, 11266L, 11267L, 11268L, 11269L, 11270L, 11272L})
     expectTgSplitExpansion(run(), uid);
+  // The source's constant mean coefficient is a fitted one, within 0.25 %% of the slope.
+  for (long uid : {11258L}) expectTgSplitExpansion(run(), uid, 2.5e-3);
   for (long uid : {11256L, 11257L, 11258L, 11259L, 11260L, 11261L, 11262L, 11263L, 11264L, 11265L, 11266L, 11267L,
                    11268L, 11269L, 11270L, 11271L})
     expectFallingCurve(run(), uid, P::ELASTIC_MODULUS);

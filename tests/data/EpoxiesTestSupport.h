@@ -128,9 +128,20 @@ inline int fillerShares(const std::string& composition) {
   return sum;
 }
 
+/// Whether a composition that names its filler as a range ("1% to 5%
+/// CC(TiO2)CC filled epoxy") holds the filler content `filler` in it.
+inline bool inFillerRange(const std::string& composition, double filler) {
+  const size_t to = composition.find("% to ");
+  if (to == std::string::npos || to == 0) return false;
+  size_t b = to;
+  while (b > 0 && isdigit((unsigned char)composition[b - 1])) --b;
+  if (b == to || !isdigit((unsigned char)composition[to + 5])) return false;
+  return std::stoi(composition.substr(b, to - b)) <= filler && filler <= std::stoi(composition.substr(to + 5));
+}
+
 /// Expects each material's identity; a filled product's composition names
-/// its filler fraction first ("41% filled epoxy", "43 wt% filler") or its
-/// fillers' shares adding up to it.
+/// its filler fraction first ("41% filled epoxy", "43 wt% filler"), its
+/// fillers' shares adding up to it, or a range holding it.
 template <size_t N>
 void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
   for (const Identity& r : rows) {
@@ -143,7 +154,9 @@ void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
     if (r.filler > 0) {
       const std::string c = str(m.getComposition());
       const std::string n = std::to_string((int)r.filler);
-      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler) << c;
+      EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler ||
+                  inFillerRange(c, r.filler))
+          << c;
     }
   }
 }
@@ -195,10 +208,12 @@ inline void expectLimitedExpansion(const Epoxies& run, long uid) {
 
 /// Expects an expansion split at the record's Tg: dL/L broken at Tg, zero
 /// at 293 K and continuous there, no CTE set, the mean coefficient on the
-/// side of Tg that holds 293 K equal to the dL/L slope there (within 0.25 %),
-/// continuous, and higher at the top of its range than at the bottom; the
+/// side of Tg that holds 293 K equal to the dL/L slope there (to the printed
+/// digits, or within the relative `slopeTolerance` where the source's
+/// constant is a fitted one), continuous, and higher at the top of its
+/// range than at the bottom; the
 /// cured density, where there is one, broken at Tg too and falling.
-inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
+inline void expectTgSplitExpansion(const Epoxies& run, long uid, double slopeTolerance = 1e-6) {
   SCOPED_TRACE(uid);
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
   const BlockOfData& mte = run.at(uid, P::MTE, 0);
@@ -211,7 +226,7 @@ inline void expectTgSplitExpansion(const Epoxies& run, long uid) {
   const bool below = tg >= 293;
   const double a = below ? lo : tg, b = below ? tg : top;
   const double slope = (valueAt(dll, P::DL_L, b) - valueAt(dll, P::DL_L, a)) / (b - a);
-  EXPECT_NEAR(slope, valueAt(mte, P::MTE, below ? lo + 1 : top - 1), 2.5e-3 * slope);
+  EXPECT_NEAR(slope, valueAt(mte, P::MTE, below ? lo + 1 : top - 1), slopeTolerance * slope);
   const double hi = mte.getTemperature(mte.getNumOfEqu());
   EXPECT_GT(valueAt(mte, P::MTE, hi), valueAt(mte, P::MTE, lo + 1));
   for (int i = 1; i < mte.getNumOfEqu(); ++i) {
@@ -271,6 +286,25 @@ inline void expectCureResistivityPairs(const Epoxies& run, long uid, int n) {
     EXPECT_NE(std::string::npos, str(c.getNote()).find("calculated as the reciprocal of the resistivity"));
   }
   EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, n));
+}
+
+/// A material's element family and other names.
+struct Names {
+  long uid;
+  const char *family, *other;
+};
+
+/// Expects each material's element family and other names, and molecular
+/// weight 0 (no composition of the family names one).
+template <size_t N>
+void expectNames(const Epoxies& run, const Names (&rows)[N]) {
+  for (const Names& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = run.byId(r.uid);
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    EXPECT_EQ(r.other, str(m.getOtherNames()));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  }
 }
 
 }  // namespace EpoxiesTest
