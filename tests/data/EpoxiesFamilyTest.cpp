@@ -57,7 +57,7 @@ TEST(EpoxiesFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // Every record is carbon-based (some filled with silver, silica or gold);
 // a material is an epoxy, an acrylic, an acrylate, a modified silane
-// polymer or a bismaleimide (5 or 6), or names no type.
+// polymer, a bismaleimide (5 or 6) or a polyester (58), or names no type.
 TEST(EpoxiesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(
       FamilyCountTable::rowsOf(LANDED), className, nullptr, [](const Material& r, bool separator) {
@@ -66,7 +66,7 @@ TEST(EpoxiesFamily, ClassesAppendTheirRecordsInLoadOrder) {
         if (separator) return;
         const int type = (int)r.getGenericPolymerType();
         EXPECT_TRUE(type == EP_TYPE || type == ACRYLIC_TYPE || type == ACRYLATE_TYPE || type == MSP_TYPE || type == 5 ||
-                    type == 6 || type == 0)
+                    type == 6 || type == 58 || type == 0)
             << r.getUniqueID();
       });
 }
