@@ -39,6 +39,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P17 and P18 (with bismaleimide and PET grades) still to land.
     {19, 17, 4, 86, -1},
 
+    // P30 and later, here until P29 is in
+
     // P20 and later
     {20, 20, 4, 76, 11306},
     {21, 18, 5, 82, 11321},
