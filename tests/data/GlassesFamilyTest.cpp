@@ -230,7 +230,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {214, 5, 0, 95, 10773},
     {215, 7, 1, 93, 13731},
     {216, 10, 1, 106, -1},
-    {217, 9, 1, 77, 10627},  // LG-960, the separator and AF 32 eco to D 263 T eco so far; Borofloat 33 to come
+    {217, 10, 1, 120, 10627},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
