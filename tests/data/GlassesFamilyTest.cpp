@@ -241,6 +241,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {214, 5, 0, 95, 10773},
     {215, 7, 1, 93, 13731},
     {216, 10, 1, 106, -1},
+    {217, 10, 1, 120, 10627},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
