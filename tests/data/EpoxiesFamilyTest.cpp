@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {23, 15, 4, 82, -1},
     {24, 8, 0, 84, 11062},
     {25, 12, 1, 81, 11039},
+    {26, 20, 6, 70, -1},
 };
 // clang-format on
 
