@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 8, 0, 84, 11062},
     {25, 12, 1, 81, 11039},
     {26, 20, 6, 70, -1},
+    {27, 17, 2, 88, -1},
 };
 // clang-format on
 
