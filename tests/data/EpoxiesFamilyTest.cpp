@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 12, 1, 81, 11039},
     {26, 20, 6, 70, -1},
     {27, 17, 2, 88, -1},
+    {28, 18, 4, 70, 11045},
 };
 // clang-format on
 
