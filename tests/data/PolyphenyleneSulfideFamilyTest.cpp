@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 4, 1, 78, 13309},
     {17, 7, 2, 104, 13312},
     {18, 9, 1, 106, 12319},
+    {19, 8, 1, 91, 12850},
 
     // P20 and later
 };

@@ -448,6 +448,44 @@ inline void expectStressStrainInReachByTemperature(const Run& run, long uid, con
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
 }
 
+/// Expects `uid`'s expansion in two zones across the glass transition on
+/// the breakpoints `breaks` (the knee between them): for the directions
+/// and their weighted average (orientations 0 to 2), dL/L and the mean
+/// coefficient meeting at the knee, dL/L zero at 293 K, the mean
+/// coefficient `below[o]` under the knee and dL/L / (T - 293) above it
+/// within `tolerance` (relative), no coefficient set; the average dL/L
+/// (a0 + 2 a1) / 3; the density within 1e-4 g/cm3 of `rho` / (1 +
+/// dL/L)3 along the average and within 1e-5 of `rho` at 293 K.
+inline void expectKneeExpansion(const Run& run, long uid, const double (&breaks)[3], const double (&below)[3],
+                                double tolerance, double rho) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      ASSERT_EQ(2, d.getNumOfEqu());
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(breaks[k], d.getTemperature(k)) << p;
+      const double tol = p == P::DL_L ? 1e-9 : tolerance * below[o];
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), breaks[1]),
+                  DataTest::polynomialValue(d.getEquation(1), breaks[1]), tol)
+          << p;
+    }
+    EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, o));
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
+    EXPECT_NEAR(below[o], run.value(uid, P::MTE, 0, o, (breaks[0] + breaks[1]) / 2), 1e-12);
+    for (double t = breaks[1] + 9; t <= breaks[2]; t += 10) {
+      const double quotient = run.value(uid, P::DL_L, 0, o, t) / (t - 293);
+      EXPECT_NEAR(quotient, run.value(uid, P::MTE, 0, o, t), tolerance * quotient) << t;
+    }
+  }
+  for (double t : {breaks[0], 293.0, breaks[1], (breaks[1] + breaks[2]) / 2, breaks[2]}) {
+    const double w = run.value(uid, P::DL_L, 0, 2, t);
+    EXPECT_NEAR((run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3, w, 1e-9) << t;
+    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, -1, t), 1e-4) << t;
+  }
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 1e-5);
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
   static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
