@@ -63,25 +63,12 @@ TEST(PolyphenyleneSulfideP17_FortronICE716AToRytonBR111, AppendsFiveGradesAndTwo
 // strength and elongation over temperature, stress-strain, creep and
 // fatigue); only the surface resistivities carry "992".
 TEST(PolyphenyleneSulfideP17_FortronICE716AToRytonBR111, SourcesAndVersions) {
-  const std::string celanese = str(ReferencesCelanese::CELANESE_DATASHEET),
-                    sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
-                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
-  int fromCurves = 0;
-  for (int i = 0; i < 7; ++i) {
-    const Material& m = run().record(i);
-    const long uid = m.getUniqueID();
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      const bool curve = !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL || p == SS ||
-                                                    p == CM || p == P::FATIGUE_S_N_CURVE);
-      fromCurves += curve;
-      EXPECT_EQ(uid == A || uid == L ? celanese : curve ? curves : sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-  EXPECT_EQ(3 + 7 + 3 + 1 + 4, fromCurves);
+  EXPECT_EQ(3 + 7 + 3 + 1 + 4, expectMakersSources(
+                                   run(), [](long uid) { return uid == A || uid == L; },
+                                   [](int p, const BlockOfData& d) {
+                                     return !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL ||
+                                                                       p == SS || p == CM || p == P::FATIGUE_S_N_CURVE);
+                                   }));
 }
 
 // The single values by standard (ASTM phase 0, ISO phase 1, BR111's mean

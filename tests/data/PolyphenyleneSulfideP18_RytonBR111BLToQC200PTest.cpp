@@ -60,22 +60,11 @@ TEST(PolyphenyleneSulfideP18_RytonBR111BLToQC200P, AppendsEightGradesAndASeparat
 // curves (modulus, strength, elongation and 7 stress-strain curves); only
 // the surface resistivities carry "992".
 TEST(PolyphenyleneSulfideP18_RytonBR111BLToQC200P, SourcesAndVersions) {
-  const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
-                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
-  int fromCurves = 0;
-  for (int i = 0; i < 9; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": " << p << "|" << q << "|" << r);
-      const bool curve = !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL || p == SS);
-      fromCurves += curve;
-      EXPECT_EQ(curve ? curves : sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-  EXPECT_EQ(10, fromCurves);
+  EXPECT_EQ(10, expectMakersSources(
+                    run(), [](long) { return false; },
+                    [](int p, const BlockOfData& d) {
+                      return !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL || p == SS);
+                    }));
 }
 
 // QA200P and QA221N hold QA200N's data, QC160P QC160N's and QC200P

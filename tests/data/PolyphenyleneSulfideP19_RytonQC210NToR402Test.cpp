@@ -53,22 +53,8 @@ TEST(PolyphenyleneSulfideP19_RytonQC210NToR402, AppendsSevenGradesAndASeparator)
 // The Solvay data sheet but for R-4's fatigue and creep curves from the
 // published curves; only the surface resistivities carry "992".
 TEST(PolyphenyleneSulfideP19_RytonQC210NToR402, SourcesAndVersions) {
-  const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
-                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
-  int fromCurves = 0;
-  for (int i = 0; i < 8; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": " << p << "|" << q << "|" << r);
-      const bool curve = p == CM || p == SN;
-      fromCurves += curve;
-      EXPECT_EQ(curve ? curves : sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-  EXPECT_EQ(5, fromCurves);
+  EXPECT_EQ(5, expectMakersSources(
+                   run(), [](long) { return false; }, [](int p, const BlockOfData&) { return p == CM || p == SN; }));
 }
 
 // The five QC grades hold one data list, the same as QC200N's of the class

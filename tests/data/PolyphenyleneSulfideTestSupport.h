@@ -28,6 +28,7 @@
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCelanese.h"
+#include "notes/ReferencesSolvay.h"
 #include "support/DataTestSupport.h"
 
 namespace PolyphenyleneSulfideTest {
@@ -137,6 +138,33 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   EXPECT_NEAR(rho * (1 - 1 / std::pow(1 + a[2] * (hi - lo), 3)), fall, 0.01 * fall);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
             str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects every data set of the run's records to cite the Celanese data
+/// sheet where `celanese(uid)`, else the Solvay data sheet or, where
+/// `fromCurves(property, set)`, the Solvay published curves, under the
+/// default version history but for the surface resistivities, which carry
+/// "992"; returns the number of sets from the published curves.
+inline int expectMakersSources(const Run& run, const std::function<bool(long)>& celanese,
+                               const std::function<bool(int, const BlockOfData&)>& fromCurves) {
+  const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
+                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE),
+                    fortron = str(ReferencesCelanese::CELANESE_DATASHEET);
+  int curveSets = 0;
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const Material& m = run.record((int)i);
+    const long uid = m.getUniqueID();
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      const bool curve = fromCurves(p, d);
+      curveSets += curve;
+      EXPECT_EQ(celanese(uid) ? fortron : curve ? curves : sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+  return curveSets;
 }
 
 /// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
@@ -371,6 +399,30 @@ inline void expectTensileCreepByTemperature(const Run& run, long uid, const std:
                                   str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), 0.005);
 }
 
+/// Expects `uid`'s stress-strain curve to ISO 527 at 5 mm/min (phase 0) at
+/// `celsius` in orientation `o`, converted at load and tested to break at
+/// the strain rate of 5 mm/min: from zero stress, its segments meeting,
+/// ending within 10 % of `strength(o, K)` at its test temperature.
+inline void expectStressStrainCurveAt(const Run& run, long uid, int o, int celsius,
+                                      const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const BlockOfData& d = run.at(uid, SS, 0, o);
+  EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            run.orientationLabel(uid, SS, 0, o));
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+  for (int k = 1; k < d.getNumOfEqu(); ++k) {
+    const double x = d.getTemperature(k);
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                1e-4);
+  }
+  const double want = strength(o, d.getRefTemperatureK());
+  EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
+}
+
 /// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
 /// one orientation per test temperature of `celsius`, converted at load and
 /// tested to break at the strain rate of 5 mm/min: from zero stress, their
@@ -383,21 +435,7 @@ inline void expectStressStrainByTemperature(const Run& run, long uid, const std:
   for (std::size_t i = 0; i < celsius.size(); ++i) {
     const int o = (int)i;
     SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
-    const BlockOfData& d = run.at(uid, SS, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
-              run.orientationLabel(uid, SS, 0, o));
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
-                  1e-4);
-    }
-    const double want = strength(o, d.getRefTemperatureK());
-    EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
+    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
     if (o > 0) {
       for (double e : {0.005, 0.01}) {
         EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
@@ -417,23 +455,11 @@ inline void expectStressStrainInReachByTemperature(const Run& run, long uid, con
   for (std::size_t i = 0; i < celsius.size(); ++i) {
     const int o = (int)i;
     SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
     const BlockOfData& d = run.at(uid, SS, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
-              run.orientationLabel(uid, SS, 0, o));
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
-                  1e-4);
-    }
-    const double end = d.getTemperature(d.getNumOfEqu()), want = strength(o, d.getRefTemperatureK());
-    EXPECT_NEAR(want, run.value(uid, SS, 0, o, end), 0.1 * want);
     if (o == 0) continue;
+    const double end = d.getTemperature(d.getNumOfEqu());
     const BlockOfData& c = run.at(uid, SS, 0, o - 1);
     const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
     for (double e : {0.005, 0.01}) {
