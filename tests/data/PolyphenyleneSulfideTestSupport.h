@@ -423,6 +423,37 @@ inline void expectStressStrainCurveAt(const Run& run, long uid, int o, int celsi
   EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
 }
 
+/// Expects `uid`'s stress-strain curves, one orientation per test
+/// temperature of `celsius`, each as expectStressStrainCurveAt; the stress
+/// at 0.5 % and 1 % strain falling with the temperature, where `inReach`
+/// only where both curves reach that strain and the same where the data
+/// sheet gives two temperatures one text.
+inline void expectStressStrainCurvesByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                                  const std::function<double(int, double)>& strength, bool inReach) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    if (inReach) {
+      EXPECT_EQ(0.0, d.getTemperature(0));
+    }
+    if (o == 0) continue;
+    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
+    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
+    for (double e : {0.005, 0.01}) {
+      if (inReach && (e > d.getTemperature(d.getNumOfEqu()) || e > c.getTemperature(c.getNumOfEqu()))) continue;
+      if (inReach && same) {
+        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
+      } else {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+}
+
 /// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
 /// one orientation per test temperature of `celsius`, converted at load and
 /// tested to break at the strain rate of 5 mm/min: from zero stress, their
@@ -431,18 +462,7 @@ inline void expectStressStrainCurveAt(const Run& run, long uid, int o, int celsi
 /// temperature.
 inline void expectStressStrainByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
                                             const std::function<double(int, double)>& strength) {
-  const int SS = P::ENG_STRESS_ENG_STRAIN;
-  for (std::size_t i = 0; i < celsius.size(); ++i) {
-    const int o = (int)i;
-    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
-    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
-    if (o > 0) {
-      for (double e : {0.005, 0.01}) {
-        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
-      }
-    }
-  }
-  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+  expectStressStrainCurvesByTemperature(run, uid, celsius, strength, false);
 }
 
 /// Expects `uid`'s stress-strain curves as expectStressStrainByTemperature
@@ -451,27 +471,7 @@ inline void expectStressStrainByTemperature(const Run& run, long uid, const std:
 /// and is the same where the data sheet gives two temperatures one text.
 inline void expectStressStrainInReachByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
                                                    const std::function<double(int, double)>& strength) {
-  const int SS = P::ENG_STRESS_ENG_STRAIN;
-  for (std::size_t i = 0; i < celsius.size(); ++i) {
-    const int o = (int)i;
-    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
-    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
-    const BlockOfData& d = run.at(uid, SS, 0, o);
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    if (o == 0) continue;
-    const double end = d.getTemperature(d.getNumOfEqu());
-    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
-    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
-    for (double e : {0.005, 0.01}) {
-      if (e > end || e > c.getTemperature(c.getNumOfEqu())) continue;
-      if (same) {
-        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
-      } else {
-        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
-      }
-    }
-  }
-  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+  expectStressStrainCurvesByTemperature(run, uid, celsius, strength, true);
 }
 
 /// Expects `uid`'s expansion in two zones across the glass transition on
@@ -557,6 +557,16 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
               DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
               SN = P::FATIGUE_S_N_CURVE, AV = P::APPARENT_VISCOSITY, CS = P::CREEP_STRENGTH;
 inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+/// The trends of a grade with tensile creep data: densities, strengths,
+/// creep moduli and creep strengths fall, staying positive; dL/L and the
+/// melt's specific heat rise (or hold) with temperature, the stresses with
+/// strain.
+inline const std::vector<PolymerGradesTest::Trend>& creepGradeTrends() {
+  static const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {UTS, true, true}, {DLL, false, false},
+                                                               {CP, false, true}, {SS, false, false}, {CM, true, true},
+                                                               {IC, false, false}, {CS, true, true}};
+  return trends;
+}
 }  // namespace Handbook
 
 }  // namespace PolyphenyleneSulfideTest
