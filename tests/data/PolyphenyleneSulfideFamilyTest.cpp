@@ -37,6 +37,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 0, 77, 13305},
     {16, 4, 1, 78, 13309},
     {17, 7, 2, 104, 13312},
+    {18, 9, 1, 106, 12319},
+    {19, 8, 1, 91, 12850},
 
     // P20 and later
     // The Ryton grades.

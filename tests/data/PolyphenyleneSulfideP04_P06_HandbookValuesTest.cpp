@@ -48,16 +48,8 @@ TEST(PolyphenyleneSulfideP04_P06_HandbookValues, RoomAndElevatedTemperatureValue
 TEST(PolyphenyleneSulfideP04_P06_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> strength = {
       {13282, UTS, 0, 0}, {13283, UTS, 0, 0}, {13314, UTS, 0, 0}};
-  EXPECT_EQ(3 * (1 + 3 + 1 + 12 + 17 + 20 + 9), PolyphenyleneSulfideTest::expectCurveTrendsOf({13282, 13283, 13314},
-                                                                                              {{RHO, true, true},
-                                                                                               {UTS, true, true},
-                                                                                               {DLL, false, false},
-                                                                                               {CP, false, true},
-                                                                                               {SS, false, false},
-                                                                                               {CM, true, true},
-                                                                                               {IC, false, false},
-                                                                                               {CS, true, true}},
-                                                                                              strength));
+  EXPECT_EQ(3 * (1 + 3 + 1 + 12 + 17 + 20 + 9),
+            PolyphenyleneSulfideTest::expectCurveTrendsOf({13282, 13283, 13314}, creepGradeTrends(), strength));
   const HandbookCheck::Family& f = grades();
   for (long i = 0; i < f.size(); ++i) {
     const Material& m = f.materials()[(FXint)i];

@@ -39,18 +39,13 @@ TEST(PolyphenyleneSulfideP09_P10_HandbookValues, RoomAndElevatedTemperatureValue
 }
 
 // Per grade: density, strength and creep modulus fall, staying positive;
-// dL/L rises with temperature, the stress with strain; the isochronous
-// stress rises with strain and the creep strength falls with time: 1
-// density, 1 strength, 3 dL/L, 5 stress-strain, 14 creep moduli, 15
-// isochronous curves and 6 creep strengths.  The elongation has its
+// dL/L and the melt's specific heat rise (or hold) with temperature, the
+// stress with strain; the isochronous stress rises with strain and the
+// creep strength falls with time: 1 density, 1 strength, 3 dL/L, 1 melt
+// specific heat, 5 stress-strain, 14 creep moduli, 15 isochronous curves
+// and 6 creep strengths.  The elongation has its
 // minimum near room temperature (the class test follows it).
 TEST(PolyphenyleneSulfideP09_P10_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 * (1 + 1 + 3 + 5 + 14 + 15 + 6),
-            PolyphenyleneSulfideTest::expectCurveTrendsOf({13291, 13292}, {{RHO, true, true},
-                                                                           {UTS, true, true},
-                                                                           {DLL, false, false},
-                                                                           {SS, false, false},
-                                                                           {CM, true, true},
-                                                                           {IC, false, false},
-                                                                           {CS, true, true}}));
+  EXPECT_EQ(2 * (1 + 1 + 3 + 1 + 5 + 14 + 15 + 6),
+            PolyphenyleneSulfideTest::expectCurveTrendsOf({13291, 13292}, creepGradeTrends()));
 }

@@ -41,12 +41,5 @@ TEST(PolyphenyleneSulfideP13_HandbookValues, RoomAndElevatedTemperatureValuesAgr
 // creep moduli, 15 isochronous curves and 3 creep strengths.
 TEST(PolyphenyleneSulfideP13_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 1 + 3 + 1 + 5 + 14 + 15 + 3,
-            PolyphenyleneSulfideTest::expectCurveTrendsOf({13298}, {{RHO, true, true},
-                                                                    {UTS, true, true},
-                                                                    {DLL, false, false},
-                                                                    {CP, false, true},
-                                                                    {SS, false, false},
-                                                                    {CM, true, true},
-                                                                    {IC, false, false},
-                                                                    {CS, true, true}}));
+            PolyphenyleneSulfideTest::expectCurveTrendsOf({13298}, creepGradeTrends()));
 }

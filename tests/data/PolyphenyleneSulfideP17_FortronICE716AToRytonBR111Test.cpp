@@ -63,25 +63,12 @@ TEST(PolyphenyleneSulfideP17_FortronICE716AToRytonBR111, AppendsFiveGradesAndTwo
 // strength and elongation over temperature, stress-strain, creep and
 // fatigue); only the surface resistivities carry "992".
 TEST(PolyphenyleneSulfideP17_FortronICE716AToRytonBR111, SourcesAndVersions) {
-  const std::string celanese = str(ReferencesCelanese::CELANESE_DATASHEET),
-                    sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
-                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE);
-  int fromCurves = 0;
-  for (int i = 0; i < 7; ++i) {
-    const Material& m = run().record(i);
-    const long uid = m.getUniqueID();
-    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      const bool curve = !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL || p == SS ||
-                                                    p == CM || p == P::FATIGUE_S_N_CURVE);
-      fromCurves += curve;
-      EXPECT_EQ(uid == A || uid == L ? celanese : curve ? curves : sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-  EXPECT_EQ(3 + 7 + 3 + 1 + 4, fromCurves);
+  EXPECT_EQ(3 + 7 + 3 + 1 + 4, expectMakersSources(
+                                   run(), [](long uid) { return uid == A || uid == L; },
+                                   [](int p, const BlockOfData& d) {
+                                     return !d.isSinglePointData() && (p == P::ELASTIC_MODULUS || p == UTS || p == EL ||
+                                                                       p == SS || p == CM || p == P::FATIGUE_S_N_CURVE);
+                                   }));
 }
 
 // The single values by standard (ASTM phase 0, ISO phase 1, BR111's mean
@@ -166,40 +153,9 @@ TEST(PolyphenyleneSulfideP17_FortronICE716AToRytonBR111, ExpansionAndDensity) {
   for (int p : {P::MTE, P::CTE}) EXPECT_EQ(5e-5, run().value(K, p, 0, 0, 250)) << p;
   EXPECT_EQ(nullptr, run().find(K, P::DL_L, 0, 1));
   EXPECT_NEAR(1.35, run().value(K, P::DENSITY, 0, -1, 293), 1e-5);
-  const struct {
-    long uid;
-    double rho, below[3];
-  } ryton[] = {{B42, 1.76, {1.5e-5, 4.0e-5, 9.5e-5 / 3}}, {B111, 1.94, {1.5e-5, 3.0e-5, 2.5e-5}}};
-  for (const auto& g : ryton) {
-    SCOPED_TRACE(g.uid);
-    for (int o = 0; o < 3; ++o) {
-      SCOPED_TRACE(o);
-      for (int p : {P::DL_L, P::MTE}) {
-        const BlockOfData& d = run().at(g.uid, p, 0, o);
-        ASSERT_EQ(2, d.getNumOfEqu());
-        EXPECT_EQ(223.0, d.getTemperature(0));
-        EXPECT_EQ(361.0, d.getTemperature(1));
-        EXPECT_EQ(473.16, d.getTemperature(2));
-        const double tol = p == P::DL_L ? 1e-9 : 2e-3 * g.below[o];
-        EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), 361), DataTest::polynomialValue(d.getEquation(1), 361),
-                    tol)
-            << p;
-      }
-      EXPECT_EQ(nullptr, run().find(g.uid, P::CTE, 0, o));
-      EXPECT_NEAR(0.0, run().value(g.uid, P::DL_L, 0, o, 293), 1e-10);
-      EXPECT_NEAR(g.below[o], run().value(g.uid, P::MTE, 0, o, 250), 1e-12);
-      for (double t = 370; t <= 473.16; t += 10) {
-        const double quotient = run().value(g.uid, P::DL_L, 0, o, t) / (t - 293);
-        EXPECT_NEAR(quotient, run().value(g.uid, P::MTE, 0, o, t), 3e-3 * quotient) << t;
-      }
-    }
-    for (double t : {223.0, 293.0, 361.0, 420.0, 473.16}) {
-      const double w = run().value(g.uid, P::DL_L, 0, 2, t);
-      EXPECT_NEAR((run().value(g.uid, P::DL_L, 0, 0, t) + 2 * run().value(g.uid, P::DL_L, 0, 1, t)) / 3, w, 1e-9) << t;
-      EXPECT_NEAR(g.rho / std::pow(1 + w, 3), run().value(g.uid, P::DENSITY, 0, -1, t), 1e-4) << t;
-    }
-    EXPECT_NEAR(g.rho, run().value(g.uid, P::DENSITY, 0, -1, 293), 1e-5);
-  }
+  const double knee[] = {223, 361, 473.16}, b42[] = {1.5e-5, 4.0e-5, 9.5e-5 / 3}, b111[] = {1.5e-5, 3.0e-5, 2.5e-5};
+  expectKneeExpansion(run(), B42, knee, b42, 3e-3, 1.76);
+  expectKneeExpansion(run(), B111, knee, b111, 3e-3, 1.94);
   EXPECT_NEAR(0.00102, run().value(B42, P::DL_L, 0, 0, 361), 1e-10);
   EXPECT_EQ(text(run().at(B42, P::DL_L, 0, 0).getEquation(1)), text(run().at(B111, P::DL_L, 0, 0).getEquation(1)));
 }

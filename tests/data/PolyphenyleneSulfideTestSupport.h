@@ -28,6 +28,7 @@
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCelanese.h"
+#include "notes/ReferencesSolvay.h"
 #include "support/DataTestSupport.h"
 
 namespace PolyphenyleneSulfideTest {
@@ -137,6 +138,33 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   EXPECT_NEAR(rho * (1 - 1 / std::pow(1 + a[2] * (hi - lo), 3)), fall, 0.01 * fall);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
             str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects every data set of the run's records to cite the Celanese data
+/// sheet where `celanese(uid)`, else the Solvay data sheet or, where
+/// `fromCurves(property, set)`, the Solvay published curves, under the
+/// default version history but for the surface resistivities, which carry
+/// "992"; returns the number of sets from the published curves.
+inline int expectMakersSources(const Run& run, const std::function<bool(long)>& celanese,
+                               const std::function<bool(int, const BlockOfData&)>& fromCurves) {
+  const std::string sheet = str(ReferencesSolvay::SOLVAY_DATA_SHEET),
+                    curves = str(ReferencesSolvay::SOLVAY_RYTON_CURVES_ON_WEBSITE),
+                    fortron = str(ReferencesCelanese::CELANESE_DATASHEET);
+  int curveSets = 0;
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const Material& m = run.record((int)i);
+    const long uid = m.getUniqueID();
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      const bool curve = fromCurves(p, d);
+      curveSets += curve;
+      EXPECT_EQ(celanese(uid) ? fortron : curve ? curves : sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+  return curveSets;
 }
 
 /// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
@@ -371,6 +399,61 @@ inline void expectTensileCreepByTemperature(const Run& run, long uid, const std:
                                   str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), 0.005);
 }
 
+/// Expects `uid`'s stress-strain curve to ISO 527 at 5 mm/min (phase 0) at
+/// `celsius` in orientation `o`, converted at load and tested to break at
+/// the strain rate of 5 mm/min: from zero stress, its segments meeting,
+/// ending within 10 % of `strength(o, K)` at its test temperature.
+inline void expectStressStrainCurveAt(const Run& run, long uid, int o, int celsius,
+                                      const std::function<double(int, double)>& strength) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const BlockOfData& d = run.at(uid, SS, 0, o);
+  EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            run.orientationLabel(uid, SS, 0, o));
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+  for (int k = 1; k < d.getNumOfEqu(); ++k) {
+    const double x = d.getTemperature(k);
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
+                1e-4);
+  }
+  const double want = strength(o, d.getRefTemperatureK());
+  EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
+}
+
+/// Expects `uid`'s stress-strain curves, one orientation per test
+/// temperature of `celsius`, each as expectStressStrainCurveAt; the stress
+/// at 0.5 % and 1 % strain falling with the temperature, where `inReach`
+/// only where both curves reach that strain and the same where the data
+/// sheet gives two temperatures one text.
+inline void expectStressStrainCurvesByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
+                                                  const std::function<double(int, double)>& strength, bool inReach) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
+    expectStressStrainCurveAt(run, uid, o, celsius[i], strength);
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    if (inReach) {
+      EXPECT_EQ(0.0, d.getTemperature(0));
+    }
+    if (o == 0) continue;
+    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
+    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
+    for (double e : {0.005, 0.01}) {
+      if (inReach && (e > d.getTemperature(d.getNumOfEqu()) || e > c.getTemperature(c.getNumOfEqu()))) continue;
+      if (inReach && same) {
+        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
+      } else {
+        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+}
+
 /// Expects `uid`'s stress-strain curves to ISO 527 at 5 mm/min (phase 0),
 /// one orientation per test temperature of `celsius`, converted at load and
 /// tested to break at the strain rate of 5 mm/min: from zero stress, their
@@ -379,32 +462,7 @@ inline void expectTensileCreepByTemperature(const Run& run, long uid, const std:
 /// temperature.
 inline void expectStressStrainByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
                                             const std::function<double(int, double)>& strength) {
-  const int SS = P::ENG_STRESS_ENG_STRAIN;
-  for (std::size_t i = 0; i < celsius.size(); ++i) {
-    const int o = (int)i;
-    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
-    const BlockOfData& d = run.at(uid, SS, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
-              run.orientationLabel(uid, SS, 0, o));
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
-                  1e-4);
-    }
-    const double want = strength(o, d.getRefTemperatureK());
-    EXPECT_NEAR(want, run.value(uid, SS, 0, o, d.getTemperature(d.getNumOfEqu())), 0.1 * want);
-    if (o > 0) {
-      for (double e : {0.005, 0.01}) {
-        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
-      }
-    }
-  }
-  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+  expectStressStrainCurvesByTemperature(run, uid, celsius, strength, false);
 }
 
 /// Expects `uid`'s stress-strain curves as expectStressStrainByTemperature
@@ -413,39 +471,45 @@ inline void expectStressStrainByTemperature(const Run& run, long uid, const std:
 /// and is the same where the data sheet gives two temperatures one text.
 inline void expectStressStrainInReachByTemperature(const Run& run, long uid, const std::vector<int>& celsius,
                                                    const std::function<double(int, double)>& strength) {
-  const int SS = P::ENG_STRESS_ENG_STRAIN;
-  for (std::size_t i = 0; i < celsius.size(); ++i) {
-    const int o = (int)i;
-    SCOPED_TRACE(testing::Message() << uid << " at " << celsius[i] << " C");
-    const BlockOfData& d = run.at(uid, SS, 0, o);
-    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
-              run.orientationLabel(uid, SS, 0, o));
-    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run.phaseLabel(uid, SS, 0));
-    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(k - 1), x), DataTest::polynomialValue(d.getEquation(k), x),
-                  1e-4);
+  expectStressStrainCurvesByTemperature(run, uid, celsius, strength, true);
+}
+
+/// Expects `uid`'s expansion in two zones across the glass transition on
+/// the breakpoints `breaks` (the knee between them): for the directions
+/// and their weighted average (orientations 0 to 2), dL/L and the mean
+/// coefficient meeting at the knee, dL/L zero at 293 K, the mean
+/// coefficient `below[o]` under the knee and dL/L / (T - 293) above it
+/// within `tolerance` (relative), no coefficient set; the average dL/L
+/// (a0 + 2 a1) / 3; the density within 1e-4 g/cm3 of `rho` / (1 +
+/// dL/L)3 along the average and within 1e-5 of `rho` at 293 K.
+inline void expectKneeExpansion(const Run& run, long uid, const double (&breaks)[3], const double (&below)[3],
+                                double tolerance, double rho) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      ASSERT_EQ(2, d.getNumOfEqu());
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(breaks[k], d.getTemperature(k)) << p;
+      const double tol = p == P::DL_L ? 1e-9 : tolerance * below[o];
+      EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), breaks[1]),
+                  DataTest::polynomialValue(d.getEquation(1), breaks[1]), tol)
+          << p;
     }
-    const double end = d.getTemperature(d.getNumOfEqu()), want = strength(o, d.getRefTemperatureK());
-    EXPECT_NEAR(want, run.value(uid, SS, 0, o, end), 0.1 * want);
-    if (o == 0) continue;
-    const BlockOfData& c = run.at(uid, SS, 0, o - 1);
-    const bool same = c.getNumOfEqu() == 1 && d.getNumOfEqu() == 1 && str(c.getEquation(0)) == str(d.getEquation(0));
-    for (double e : {0.005, 0.01}) {
-      if (e > end || e > c.getTemperature(c.getNumOfEqu())) continue;
-      if (same) {
-        EXPECT_EQ(run.value(uid, SS, 0, o - 1, e), run.value(uid, SS, 0, o, e)) << e;
-      } else {
-        EXPECT_LT(run.value(uid, SS, 0, o, e), run.value(uid, SS, 0, o - 1, e)) << e;
-      }
+    EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, o));
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
+    EXPECT_NEAR(below[o], run.value(uid, P::MTE, 0, o, (breaks[0] + breaks[1]) / 2), 1e-12);
+    for (double t = breaks[1] + 9; t <= breaks[2]; t += 10) {
+      const double quotient = run.value(uid, P::DL_L, 0, o, t) / (t - 293);
+      EXPECT_NEAR(quotient, run.value(uid, P::MTE, 0, o, t), tolerance * quotient) << t;
     }
   }
-  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size())) << uid;
+  for (double t : {breaks[0], 293.0, breaks[1], (breaks[1] + breaks[2]) / 2, breaks[2]}) {
+    const double w = run.value(uid, P::DL_L, 0, 2, t);
+    EXPECT_NEAR((run.value(uid, P::DL_L, 0, 0, t) + 2 * run.value(uid, P::DL_L, 0, 1, t)) / 3, w, 1e-9) << t;
+    EXPECT_NEAR(rho / std::pow(1 + w, 3), run.value(uid, P::DENSITY, 0, -1, t), 1e-4) << t;
+  }
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 1e-5);
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
@@ -493,6 +557,16 @@ constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCE
               DF = P::DISSIPATION_FACTOR, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
               SN = P::FATIGUE_S_N_CURVE, AV = P::APPARENT_VISCOSITY, CS = P::CREEP_STRENGTH;
 inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+/// The trends of a grade with tensile creep data: densities, strengths,
+/// creep moduli and creep strengths fall, staying positive; dL/L and the
+/// melt's specific heat rise (or hold) with temperature, the stresses with
+/// strain.
+inline const std::vector<PolymerGradesTest::Trend>& creepGradeTrends() {
+  static const std::vector<PolymerGradesTest::Trend> trends = {{RHO, true, true}, {UTS, true, true}, {DLL, false, false},
+                                                               {CP, false, true}, {SS, false, false}, {CM, true, true},
+                                                               {IC, false, false}, {CS, true, true}};
+  return trends;
+}
 }  // namespace Handbook
 
 }  // namespace PolyphenyleneSulfideTest
