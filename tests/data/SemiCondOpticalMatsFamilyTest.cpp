@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 10, 1, 75, -1},
     {12, 16, 1, 118, 2570},
     {13, 28, 7, 116, -1},
+    {14, 29, 3, 136, -1},
 };
 // clang-format on
 
