@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 16, 1, 118, 2570},
     {13, 28, 7, 116, -1},
     {14, 29, 3, 136, -1},
+    {15, 15, 2, 61, 15674},
 };
 // clang-format on
 
