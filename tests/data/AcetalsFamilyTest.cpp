@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The generic copolymer and the Celcon grades.
     {0, 5, 1, 88, 1804},
     {1, 7, 2, 81, -1},
+    {2, 2, 0, 57, 13232},
 
     // P19 and later
 };
