@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 88, 1804},
     {1, 7, 2, 81, -1},
     {2, 2, 0, 57, 13232},
+    {3, 6, 1, 67, 13234},
 
     // P19 and later
 };
