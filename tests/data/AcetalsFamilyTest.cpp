@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 7, 2, 81, -1},
     {2, 2, 0, 57, 13232},
     {3, 6, 1, 67, 13234},
+    {4, 5, 1, 60, 13239},
 
     // P19 and later
 };

@@ -21,6 +21,7 @@
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -138,6 +139,22 @@ inline void expectVolumeResistivity(const Run& run, long uid, double volume) {
   for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
     EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, p, 0, 0)) << uid << " " << p;
   }
+}
+
+/// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
+/// level) to hold `value` over the 10 K above the melting point the record
+/// holds, its note ending in the average for melts.
+inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
+  SCOPED_TRACE(testing::Message() << uid << " " << p);
+  const BlockOfData& d = run.at(uid, p, 1);
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
+  EXPECT_EQ(tm, d.getTemperature(0));
+  EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
+  const std::string melts = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), note = str(d.note);
+  EXPECT_EQ(melts, note.substr(note.size() - std::min(note.size(), melts.size())));
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
 }
 
 /// A tensile stress-strain curve of a data sheet: its test temperature
