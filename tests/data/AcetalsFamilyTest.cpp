@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 2, 0, 57, 13232},
     {3, 6, 1, 67, 13234},
     {4, 5, 1, 60, 13239},
+    {5, 3, 0, 58, 13243},
 
     // P19 and later
 };
