@@ -21,6 +21,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The generic copolymer and the Celcon grades.
     {0, 5, 1, 88, 1804},
     {1, 7, 2, 81, -1},
+    {2, 2, 0, 57, 13232},
+    {3, 6, 1, 67, 13234},
+    {4, 5, 1, 60, 13239},
+    {5, 3, 0, 58, 13243},
 
     // P19 and later
 };

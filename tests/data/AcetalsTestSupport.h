@@ -20,6 +20,8 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -139,6 +141,22 @@ inline void expectVolumeResistivity(const Run& run, long uid, double volume) {
   }
 }
 
+/// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
+/// level) to hold `value` over the 10 K above the melting point the record
+/// holds, its note ending in the average for melts.
+inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
+  SCOPED_TRACE(testing::Message() << uid << " " << p);
+  const BlockOfData& d = run.at(uid, p, 1);
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
+  EXPECT_EQ(tm, d.getTemperature(0));
+  EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
+  const std::string melts = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), note = str(d.note);
+  EXPECT_EQ(melts, note.substr(note.size() - std::min(note.size(), melts.size())));
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
+  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
+}
+
 /// A tensile stress-strain curve of a data sheet: its test temperature
 /// (C), its breakpoints (strain, from 0) and whether it was tested to
 /// fracture (else stopped before it).
@@ -187,6 +205,106 @@ inline void expectSheetStressStrain(const Run& run, long uid, int speed, double 
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
+}
+
+/// A load duration of the isochronous curves: its text as shown and hours.
+struct Duration {
+  std::string shown;
+  double hours;
+};
+
+/// A creep strength: its plastic strain (%) and its first hour.
+struct CreepStrength {
+  double pct, from;
+};
+
+/// Expects `uid`'s tensile creep at `celsius` (phase 0 but for the creep
+/// strengths): creep moduli at the `stresses` (MPa), labelled by stress
+/// with the stress as extra value, in ln t from 1 to 10,000 h, continuous,
+/// positive and falling with time and stress; isochronous curves after the
+/// `durations`, labelled and noted by the duration shown, the hours as
+/// extra value, from zero stress, falling with time at every strain; creep
+/// strengths (phase q to the q-th plastic strain of `strengths`, the
+/// strain as extra value) from their first hour to 10,000 h, falling with
+/// time and rising with strain; and no more.
+inline void expectTensileCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses,
+                               const std::vector<Duration>& durations, const std::vector<CreepStrength>& strengths) {
+  SCOPED_TRACE(uid);
+  const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
+  const double refT = TempConversion::convertCtoK(celsius);
+  const std::string test = "tested at $$" + std::to_string(celsius) + "C$$";
+  EXPECT_EQ(test, run.phaseLabel(uid, CM, 0));
+  EXPECT_EQ(test + ", " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run.phaseLabel(uid, IC, 0));
+  for (std::size_t o = 0; o < stresses.size(); ++o) {
+    SCOPED_TRACE(stresses[o]);
+    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
+                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+              run.orientationLabel(uid, CM, 0, (int)o));
+    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(refT, d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(1.0, d.getTemperature(0));
+    EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), left = run.value(uid, CM, 0, (int)o, x * (1 - 1e-9));
+      EXPECT_NEAR(left, run.value(uid, CM, 0, (int)o, x * (1 + 1e-9)), 1e-3 * left) << k;
+    }
+    for (double t : {1.0, 10.0, 100.0, 1000.0, 10000.0}) {
+      EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
+      if (t > 1) {
+        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, t / 10)) << t;
+      }
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));
+  for (std::size_t o = 0; o < durations.size(); ++o) {
+    SCOPED_TRACE(durations[o].shown);
+    const BlockOfData& d = run.at(uid, IC, 0, (int)o);
+    EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, 0, (int)o));
+    EXPECT_NE(std::string::npos, str(d.note).find("data for " + durations[o].shown + " h, "));
+    EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(refT, d.getRefTemperatureK());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
+    if (o > 0) {
+      const double end = std::min(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
+      EXPECT_GT(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
+      for (int k = 1; k <= 10; ++k) {
+        EXPECT_LT(run.value(uid, IC, 0, (int)o, end * k / 10), run.value(uid, IC, 0, (int)o - 1, end * k / 10)) << k;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+  const std::string plastic = str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL);
+  for (std::size_t q = 0; q < strengths.size(); ++q) {
+    SCOPED_TRACE(strengths[q].pct);
+    const BlockOfData& d = run.at(uid, CS, (int)q, 0);
+    const std::string label = run.phaseLabel(uid, CS, (int)q);
+    EXPECT_EQ(plastic, label.substr(label.size() - std::min(label.size(), plastic.size())));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
+    EXPECT_EQ(strengths[q].pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(refT, d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(test, run.orientationLabel(uid, CS, (int)q, 0));
+    EXPECT_EQ(strengths[q].from, d.getTemperature(0));
+    EXPECT_EQ(10000.0, d.getTemperature(1));
+    EXPECT_GT(run.value(uid, CS, (int)q, 0, strengths[q].from), run.value(uid, CS, (int)q, 0, 10000));
+    EXPECT_EQ(nullptr, run.find(uid, CS, (int)q, 1));
+    if (q > 0) {
+      EXPECT_GT(run.value(uid, CS, (int)q, 0, 10000), run.value(uid, CS, (int)q - 1, 0, 10000));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)strengths.size(), 0));
+}
+
+/// The durations of the isochronous curves of the data sheets, 1 to
+/// 10,000 h.
+inline std::vector<Duration> decades() {
+  return {{"1", 1}, {"10", 10}, {"100", 100}, {"1,000", 1000}, {"10,000", 10000}};
 }
 
 /// The family's handbook run: every landed class, records by unique ID.
