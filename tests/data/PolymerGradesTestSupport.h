@@ -68,12 +68,13 @@ const Run& classRunOf(const std::string& prefix, int part, int records) {
 }
 
 /// The handbook run of the family whose classes are named `prefix` and two
-/// digits: every landed class, its records looked up by unique ID.
+/// digits: every landed class (room for a thousand records), its records
+/// looked up by unique ID.
 inline const HandbookCheck::Family& handbookFamilyOf(const std::string& prefix) {
   static std::map<std::string, std::unique_ptr<HandbookCheck::Family>> families;
   std::unique_ptr<HandbookCheck::Family>& f = families[prefix];
   if (!f)
-    f.reset(new HandbookCheck::Family(landedClassNames(prefix), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+    f.reset(new HandbookCheck::Family(landedClassNames(prefix), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
                                       ElementTest::atomicWeights()));
   return *f;
 }

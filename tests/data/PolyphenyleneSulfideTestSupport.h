@@ -514,7 +514,7 @@ inline void expectKneeExpansion(const Run& run, long uid, const double (&breaks)
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+  static const HandbookCheck::Family f(landedClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
                                        ElementTest::atomicWeights());
   return f;
 }
