@@ -27,7 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 81, 13314},
     {7, 4, 0, 83, 13284},
     {8, 4, 1, 66, 13288},
-    // The 53 % mineral and glass filled 4184L6 and 4184L6 DW.
+    // The later Fortron compounds, Kyton P002CQ and the first Ryton grades.
     {9, 1, 0, 60, 13291},
     {10, 1, 0, 60, 13292},
     {11, 5, 1, 79, 13296},
