@@ -56,8 +56,7 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(
-      part, [records](int p) { return new Run("zDefinePolyphenyleneSulfideP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefinePolyphenyleneSulfideP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -68,18 +67,7 @@ using Record = PolymerGradesTest::GradeRecord;
 /// nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(i);
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(rows[i].uid == -1 ? 0 : PPS_TYPE, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-      EXPECT_EQ("", str(m.getComposition()));
-    }
-  }
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PPS_TYPE);
 }
 
 /// Expects every data set of the run's records to cite the Celanese data
@@ -514,9 +502,7 @@ inline void expectKneeExpansion(const Run& run, long uid, const double (&breaks)
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefinePolyphenyleneSulfideP");
 }
 
 /// Expects every curve of the records `uids` whose property has a trend to
