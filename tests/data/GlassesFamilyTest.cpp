@@ -231,6 +231,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {215, 7, 1, 93, 13731},
     {216, 10, 1, 106, -1},
     {217, 10, 1, 120, 10627},
+    {218, 10, 2, 99, 10660},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
