@@ -242,6 +242,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {215, 7, 1, 93, 13731},
     {216, 10, 1, 106, -1},
     {217, 10, 1, 120, 10627},
+    {218, 10, 2, 99, 10660},
+    {219, 6, 2, 33, 1424},  // Ceran, a separator, S7000, S7005, S7010N and a separator so far; Zerodur to come
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,6 +13,7 @@
 #include "data/GlassesP001_Support.h"
 #include "data/GlassesP082_Support.h"
 #include "data/GlassesP190_Support.h"
+#include "data/HandbookCheckSupport.h"
 
 namespace GlassesTest {
 
@@ -273,6 +274,17 @@ inline std::vector<double> schottTransmissionBreaks(const Glasses& g, long uid, 
   std::vector<double> x;
   for (int k = 0; k <= t.getNumOfEqu(); ++k) x.push_back(t.getTemperature(k));
   return x;
+}
+
+/// Every supplied curve of the family but the index against temperature runs as a glass's does: the density falling
+/// and dL/L rising as it warms, the melt thinning, the index falling with wavelength, the transmission rising from its
+/// edge into the blue (to 430 nm); the index against temperature is left to the caller.
+inline void expectSchottCurvesRunAsAGlassDoes(const HandbookCheck::Family& f) {
+  f.expectTrend(DefinePropNames::DENSITY, -1, 0.0, 1e9);
+  f.expectTrend(DefinePropNames::DL_L, 1, 0.0, 1e9);
+  f.expectTrend(DefinePropNames::VISCOSITY, -1, 0.0, 1e9);
+  f.expectTrend(DefinePropNames::REFRACTIVE_INDEX_VS_WL, -1, 0.0, 1e9);
+  f.expectTrend(DefinePropNames::TRANSMISSION_VS_WL, 1, 0.0, 430);
 }
 
 }  // namespace GlassesTest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
+#include "data/GlassesP208_Support.h"
 
 namespace {
 
@@ -41,11 +42,7 @@ TEST(GlassesP210_HandbookValues, SuppliedCurvesArePositive) {
 // the blue and green and falls at 1060 nm (its lines are tested through the file's indices).
 TEST(GlassesP210_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = glasses();
-  f.expectTrend(RHO, -1, 0.0, 1e9);
-  f.expectTrend(DLL, 1, 0.0, 1e9);
-  f.expectTrend(VISC, -1, 0.0, 1e9);
-  f.expectTrend(NWL, -1, 0.0, 1e9);
+  GlassesTest::expectSchottCurvesRunAsAGlassDoes(f);
   f.expectTrend(NT, 1, 0.0, 1e9, {}, {P_SF67, P_SF68});
   f.expectTrend(NT, -1, 0.0, 1e9, {}, {P_PK53});
-  f.expectTrend(TR, 1, 0.0, 430);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
+#include "data/GlassesP208_Support.h"
 
 namespace {
 
@@ -39,9 +40,5 @@ TEST(GlassesP212_HandbookValues, SuppliedCurvesArePositive) {
 // the index against temperature is left to the lines' own test; the other curves run as a glass's do.
 TEST(GlassesP212_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = glasses();
-  f.expectTrend(RHO, -1, 0.0, 1e9);
-  f.expectTrend(DLL, 1, 0.0, 1e9);
-  f.expectTrend(VISC, -1, 0.0, 1e9);
-  f.expectTrend(NWL, -1, 0.0, 1e9);
-  f.expectTrend(TR, 1, 0.0, 430);
+  GlassesTest::expectSchottCurvesRunAsAGlassDoes(f);
 }
