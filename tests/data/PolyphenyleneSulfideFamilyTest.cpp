@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/FamilyCountTable.h"
 #include "data/PolyphenyleneSulfideTestSupport.h"
+#include "loader/MaterialDatabase.h"
 #include "model/Material.h"
 
 namespace {
@@ -86,6 +88,66 @@ TEST(PolyphenyleneSulfideFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(290));
                                               }
                                             });
+}
+
+// The list box "PPS (polyphenylene sulfide)" (64) is complete with every
+// class from P00 to the last, P28: 99 materials and 14 separators.
+const FamilyCountTable::ListBoxTotals PPS_BOX = {64, 28, 99, 14};
+
+// With a row for every class the table proves the list box closed.  A
+// build that lacks classes between (and their rows) but has the last
+// still finds the loaded list box holding what the rows count, less than
+// the whole, and no class after the last.
+TEST(PolyphenyleneSulfideFamily, TheLastClassClosesTheListBox) {
+  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
+  if ((int)rows.size() == PPS_BOX.lastPart + 1) {
+    FamilyCountTable::expectListBoxClosedBy(rows, className, PPS_BOX);
+  } else {
+    EXPECT_EQ(PPS_BOX.lastPart, rows.back().part);
+    EXPECT_FALSE(DataTest::isRegistered(className(PPS_BOX.lastPart + 1)));
+    long entries = 0, separators = 0;
+    for (const FamilyCountTable::ClassRow& c : rows) {
+      entries += c.records;
+      separators += c.separators;
+    }
+    EXPECT_LT(entries - separators, PPS_BOX.materials);
+    const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[PPS_BOX.box];
+    EXPECT_EQ(entries, box.lastIndex - box.firstIndex + 1);
+    EXPECT_EQ(entries - separators, box.count);
+  }
+}
+
+// The Ryton grades and the last two, zDefinePolyphenyleneSulfideP20 to
+// P28: the last 39 entries of the list box, 35 materials and 4 separators
+// with 804 data sets, as the rows of the table add up and as the loaded
+// list box holds them, from Ryton R-4XT to Xencor PPS LGF-3045.
+TEST(PolyphenyleneSulfideFamily, TheClassesFromP20OnTogether) {
+  long entries = 0, separators = 0;
+  int sets = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED)
+    if (c.part >= 20) {
+      entries += c.records;
+      separators += c.separators;
+      sets += c.dataSets;
+    }
+  EXPECT_EQ(39, entries);
+  EXPECT_EQ(4, separators);
+  EXPECT_EQ(804, sets);
+  const MaterialDatabase& db = DataTest::wholeDatabase();
+  const MaterialDatabase::ListBoxRange& box = db.listBoxes[PPS_BOX.box];
+  ASSERT_GE(box.lastIndex - box.firstIndex + 1, 39);
+  const long first = box.lastIndex - 38;
+  int materials = 0, breaks = 0, loaded = 0;
+  for (long i = first; i <= box.lastIndex; ++i) {
+    const Material& m = db.materials[(FXint)i];
+    (m.getFullName() == Material::BREAK_STRING ? breaks : materials) += 1;
+    loaded += DataTest::countDataSets(m);
+  }
+  EXPECT_EQ(35, materials);
+  EXPECT_EQ(4, breaks);
+  EXPECT_EQ(804, loaded);
+  EXPECT_EQ(12315, db.materials[(FXint)first].getUniqueID());
+  EXPECT_EQ(12910, db.materials[(FXint)box.lastIndex].getUniqueID());
 }
 
 }  // namespace
