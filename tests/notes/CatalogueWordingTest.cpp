@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "notes/CatalogueRegistry.h"
+#include "notes/ReferencesSolvay.h"
 
 namespace {
 const std::regex& markupTag() {
@@ -146,4 +147,15 @@ TEST(CatalogueWording, SuppliedWordingsCarryNoDescriptionPhrases) {
     EXPECT_EQ(wordingFault(e.text->text(), e.kind == CatalogueKind::Partial), "") << e.name << ": " << e.text->text();
   }
   EXPECT_GT(checked, 1000);
+}
+
+// The maker's data-sheet citation serves the sheets of every one of its
+// product lines (Ryton, Veradel, Amodel, KetaSpire ...): it names the maker,
+// never one grade's sheet.
+TEST(CatalogueWording, TheSolvayDataSheetCitationNamesTheMakerAlone) {
+  const std::string text = ReferencesSolvay::SOLVAY_DATA_SHEET.text();
+  EXPECT_NE(std::string::npos, text.find("Solvay")) << text;
+  for (const char* line : {"Amodel", "Ryton", "Veradel", "KetaSpire", "AvaSpire", "Radel", "Udel", "Kyton"}) {
+    EXPECT_EQ(std::string::npos, text.find(line)) << line << ": " << text;
+  }
 }
