@@ -33,10 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 28, 7, 116, -1},
     {14, 29, 3, 136, -1},
     {15, 15, 2, 61, 15674},
-    // P16 so far: its first twelve records, LiRbSO4, the four rare-earth
-    // arsenates and the four ternary halides with three separators (29
-    // sets); ZnGeP2, Bi4Ge3O12, YAB and the four vanadates are still to come.
-    {16, 12, 3, 29, -1},
+    {16, 22, 6, 124, -1},
 };
 // clang-format on
 
