@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 29, 3, 136, -1},
     {15, 15, 2, 61, 15674},
     {16, 22, 6, 124, -1},
+    {17, 20, 5, 91, -1},
 };
 // clang-format on
 
