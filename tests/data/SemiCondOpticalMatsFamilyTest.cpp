@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 15, 2, 61, 15674},
     {16, 22, 6, 124, -1},
     {17, 20, 5, 91, -1},
+    {18, 7, 2, 61, 16097},
 };
 // clang-format on
 
