@@ -53,6 +53,22 @@ TEST(SemiCondOpticalMatsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, SEMICOND_BOX);
 }
 
+// The last seven classes, P12 to P18, together: 137 records of which 26
+// separators, and 707 data sets once the two-pass loops have stored their
+// twins.
+TEST(SemiCondOpticalMatsFamily, TheLastSevenClassesTogether) {
+  long records = 0, separators = 0, sets = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    if (c.part < 12) continue;
+    records += c.records;
+    separators += c.separators;
+    sets += c.dataSets;
+  }
+  EXPECT_EQ(137, records);
+  EXPECT_EQ(26, separators);
+  EXPECT_EQ(707, sets);
+}
+
 // Each class's own test holds its records' identity; here the classes load
 // together, one after the other.
 TEST(SemiCondOpticalMatsFamily, ClassesAppendTheirRecordsInLoadOrder) {
