@@ -33,10 +33,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 28, 7, 116, -1},
     {14, 29, 3, 136, -1},
     {15, 15, 2, 61, 15674},
-    // P16 so far: its first twelve records, LiRbSO4, the four rare-earth
-    // arsenates and the four ternary halides with three separators (29
-    // sets); ZnGeP2, Bi4Ge3O12, YAB and the four vanadates are still to come.
-    {16, 12, 3, 29, -1},
+    {16, 22, 6, 124, -1},
+    {17, 20, 5, 91, -1},
+    {18, 7, 2, 61, 16097},
 };
 // clang-format on
 
@@ -52,6 +51,22 @@ TEST(SemiCondOpticalMatsFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 TEST(SemiCondOpticalMatsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, SEMICOND_BOX);
+}
+
+// The last seven classes, P12 to P18, together: 137 records of which 26
+// separators, and 707 data sets once the two-pass loops have stored their
+// twins.
+TEST(SemiCondOpticalMatsFamily, TheLastSevenClassesTogether) {
+  long records = 0, separators = 0, sets = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    if (c.part < 12) continue;
+    records += c.records;
+    separators += c.separators;
+    sets += c.dataSets;
+  }
+  EXPECT_EQ(137, records);
+  EXPECT_EQ(26, separators);
+  EXPECT_EQ(707, sets);
 }
 
 // Each class's own test holds its records' identity; here the classes load
