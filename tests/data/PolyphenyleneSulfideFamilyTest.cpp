@@ -94,27 +94,11 @@ TEST(PolyphenyleneSulfideFamily, ClassesAppendTheirRecordsInLoadOrder) {
 // class from P00 to the last, P28: 99 materials and 14 separators.
 const FamilyCountTable::ListBoxTotals PPS_BOX = {64, 28, 99, 14};
 
-// With a row for every class the table proves the list box closed.  A
-// build that lacks classes between (and their rows) but has the last
-// still finds the loaded list box holding what the rows count, less than
-// the whole, and no class after the last.
+// With a row for every class up to the last, the table proves the list box
+// closed: the rows count the whole box, the loaded box holds what they count
+// and no class follows the last.
 TEST(PolyphenyleneSulfideFamily, TheLastClassClosesTheListBox) {
-  const std::vector<FamilyCountTable::ClassRow> rows = FamilyCountTable::rowsOf(LANDED);
-  if ((int)rows.size() == PPS_BOX.lastPart + 1) {
-    FamilyCountTable::expectListBoxClosedBy(rows, className, PPS_BOX);
-  } else {
-    EXPECT_EQ(PPS_BOX.lastPart, rows.back().part);
-    EXPECT_FALSE(DataTest::isRegistered(className(PPS_BOX.lastPart + 1)));
-    long entries = 0, separators = 0;
-    for (const FamilyCountTable::ClassRow& c : rows) {
-      entries += c.records;
-      separators += c.separators;
-    }
-    EXPECT_LT(entries - separators, PPS_BOX.materials);
-    const MaterialDatabase::ListBoxRange& box = DataTest::wholeDatabase().listBoxes[PPS_BOX.box];
-    EXPECT_EQ(entries, box.lastIndex - box.firstIndex + 1);
-    EXPECT_EQ(entries - separators, box.count);
-  }
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, PPS_BOX);
 }
 
 // The Ryton grades and the last two, zDefinePolyphenyleneSulfideP20 to
