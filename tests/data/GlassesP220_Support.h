@@ -85,4 +85,78 @@ inline void expectSchottOphthalmicTransmission(const Glasses& g, long uid, doubl
   }
 }
 
+/// The thickness (mm) of a transmission phase labelled "LL(<d> mm)LL thick".
+inline double thicknessOf(const std::string& label) { return std::stod(label.substr(label.find('(') + 1)); }
+
+/// A Sumita glass of the data file's layout: every set citing the file, of version "944" but the transmission's
+/// "984"; the bulk modulus E / (3 (1 - 2 v)) to its 0.1 GPa; no conductivity, specific heat or diffusivity; dL/L
+/// nought at 293 K, the mean CTE and CTE from it within `cteNear` (and the 2E-12 per K of its printed digits), the
+/// density of two decimals at 293 K through it within 2E-05 g/cm^3; the index at 20 C from 365 nm, meeting the 587.6 nm
+/// curve against temperature at 293.15 K within 3E-05 and the 435.8 nm one within `blueNear`.
+inline void expectSumitaRecord(const Glasses& g, long uid, double cteNear = 2e-14, double blueNear = 4e-4) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(ReferencesGlasses::SUMITA_GLASS_EXCEL_FILE), str(d.getReference())) << property;
+    EXPECT_EQ(property == P::TRANSMISSION_VS_WL ? "984" : "944", str(d.getAddEditHistoryVersionStr())) << property;
+  });
+  auto single = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
+  EXPECT_NEAR(single(P::ELASTIC_MODULUS) / (3 * (1 - 2 * single(P::POISSONS_RATIO))), single(P::BULK_MODULUS), 0.05);
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
+    EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+  auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-11);
+  EXPECT_EQ(293, g.at(uid, P::MTE, 0).getRefTemperatureK());
+  EXPECT_EQ(0, g.at(uid, P::CTE, 0).getRefTemperatureK());
+  const double rho = std::round(100 * at(P::DENSITY, 293)) / 100;
+  for (double T = 243; T <= 573; T += 10) {
+    const double h = 1e-3;
+    EXPECT_NEAR((at(P::DL_L, T + h) - at(P::DL_L, T - h)) / (2 * h), at(P::CTE, T), cteNear + 1e-11) << T;
+    if (T != 293) {
+      EXPECT_NEAR(at(P::DL_L, T) / (T - 293), at(P::MTE, T), cteNear + 2e-12) << T;
+    }
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 2e-5) << T;
+  }
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
+  EXPECT_EQ(365, n.getTemperature(0));
+  ASSERT_EQ(3, n.getNumOfEqu());
+  expectZonesMeet(n, P::REFRACTIVE_INDEX_VS_WL, 1e-7);
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData* t = g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    if (t == nullptr || o == 2) continue;
+    const double wl = t->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl),
+                DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15), o == 1 ? 3e-5 : blueNear)
+        << wl;
+  }
+}
+
+/// The two transmission curves of a Sumita glass, the thicker in phase 0: each within 0 to 1 with zones meeting
+/// within 1E-05 and ending at 2000 nm; the thicker one the thinner one's to the power of their ratio (Beer-Lambert)
+/// within `near` wherever both are given, within `edgeNear` in the steep edge below 400 nm.
+inline void expectSumitaThicknesses(const Glasses& g, long uid, double near = 0.01, double edgeNear = 0.03) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  const double ratio = thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0)) /
+                       thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
+  EXPECT_GT(ratio, 2);
+  for (const BlockOfData* t : {&thick, &thin}) {
+    EXPECT_EQ(2000, t->getTemperature(t->getNumOfEqu()));
+    expectZonesMeet(*t, P::TRANSMISSION_VS_WL, 1e-5);
+    for (double x = t->getTemperature(0); x <= 2000; x += 1) {
+      const double v = DataChecker::value(*t, P::TRANSMISSION_VS_WL, x);
+      EXPECT_GE(v, 0) << x;
+      EXPECT_LE(v, 1) << x;
+    }
+  }
+  const double from = std::fmax(thick.getTemperature(0), thin.getTemperature(0));
+  for (double x = from; x <= 2000; x += 2) {
+    EXPECT_NEAR(std::pow(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), ratio),
+                DataChecker::value(thick, P::TRANSMISSION_VS_WL, x), x < 400 ? edgeNear : near)
+        << x;
+  }
+}
+
 }  // namespace GlassesTest
