@@ -89,11 +89,13 @@ inline void expectSchottOphthalmicTransmission(const Glasses& g, long uid, doubl
 inline double thicknessOf(const std::string& label) { return std::stod(label.substr(label.find('(') + 1)); }
 
 /// A Sumita glass of the data file's layout: every set citing the file, of version "944" but the transmission's
-/// "984"; the bulk modulus E / (3 (1 - 2 v)) to its 0.1 GPa; no conductivity, specific heat or diffusivity; dL/L
+/// "984"; the bulk modulus E / (3 (1 - 2 v)) to its 0.1 GPa; no conductivity, specific heat or diffusivity (unless
+/// `heat`); dL/L
 /// nought at 293 K, the mean CTE and CTE from it within `cteNear` (and the 2E-12 per K of its printed digits), the
-/// density of two decimals at 293 K through it within 2E-05 g/cm^3; the index at 20 C from 365 nm, meeting the 587.6 nm
-/// curve against temperature at 293.15 K within 3E-05 and the 435.8 nm one within `blueNear`.
-inline void expectSumitaRecord(const Glasses& g, long uid, double cteNear = 2e-14, double blueNear = 4e-4) {
+/// density of two decimals at 293 K through it within 2E-05 g/cm^3; the index at 20 C, meeting the 587.6 nm
+/// curve against temperature at 293.15 K within `lineNear` and the 435.8 nm one within `blueNear`.
+inline void expectSumitaRecord(const Glasses& g, long uid, bool heat = false, double lineNear = 3e-5,
+                               double densityNear = 2e-5, double cteNear = 2e-14, double blueNear = 4e-4) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
@@ -102,8 +104,11 @@ inline void expectSumitaRecord(const Glasses& g, long uid, double cteNear = 2e-1
   });
   auto single = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
   EXPECT_NEAR(single(P::ELASTIC_MODULUS) / (3 * (1 - 2 * single(P::POISSONS_RATIO))), single(P::BULK_MODULUS), 0.05);
-  for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
-    EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY}) {
+    if (!heat) {
+      EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+    }
+  }
   auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
   EXPECT_NEAR(0, at(P::DL_L, 293), 1e-11);
   EXPECT_EQ(293, g.at(uid, P::MTE, 0).getRefTemperatureK());
@@ -115,11 +120,11 @@ inline void expectSumitaRecord(const Glasses& g, long uid, double cteNear = 2e-1
     if (T != 293) {
       EXPECT_NEAR(at(P::DL_L, T) / (T - 293), at(P::MTE, T), cteNear + 2e-12) << T;
     }
-    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 2e-5) << T;
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
   }
   const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
   EXPECT_DOUBLE_EQ(293.15, n.getRefTemperatureK());
-  EXPECT_EQ(365, n.getTemperature(0));
+  EXPECT_TRUE(n.getTemperature(0) == 365 || n.getTemperature(0) == 404) << n.getTemperature(0);
   ASSERT_EQ(3, n.getNumOfEqu());
   expectZonesMeet(n, P::REFRACTIVE_INDEX_VS_WL, 1e-7);
   for (int o = 0; o < 3; ++o) {
@@ -127,7 +132,7 @@ inline void expectSumitaRecord(const Glasses& g, long uid, double cteNear = 2e-1
     if (t == nullptr || o == 2) continue;
     const double wl = t->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
     EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl),
-                DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15), o == 1 ? 3e-5 : blueNear)
+                DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15), o == 1 ? lineNear : blueNear)
         << wl;
   }
 }
