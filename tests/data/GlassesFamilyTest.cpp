@@ -230,6 +230,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {207, 5, 0, 96, 10778},
 
     // P220 and later, loaded here until P219 is in
+    {220, 15, 1, 90, 14798},
+    {221, 9, 1, 109, -1},
+    {222, 9, 0, 137, 14286},
 
     // P208 and later
     {208, 6, 1, 101, 10780},
