@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 20, 6, 70, -1},
     {27, 17, 2, 88, -1},
     {28, 18, 4, 70, 11045},
+    {29, 14, 1, 70, 11367},
 };
 // clang-format on
 
