@@ -29,16 +29,7 @@ TEST(EpoxiesP29_EccobondUfAndUv, AppendsFourteenRecords) {
       {11371, 55, 391.15, EP_TYPE, 5},      {10413, 54, 302.15, EP_TYPE, 5}, {11372, 0, 320.15, EP_TYPE, 2},
       {11373, 0, 348.15, ACRYLATE_TYPE, 4},
   };
-  for (const Identity& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    expectFillerFromComposition(m);
-  }
+  expectLaterIdentities(run(), rows, "C");
   expectVersionAndReference(run(), VERSION, FXString(""),
                             {{11367, P::SURFACE_ELECTRICAL_RESISTIVITY}, {11054, P::SURFACE_ELECTRICAL_RESISTIVITY}});
 }
@@ -101,11 +92,7 @@ TEST(EpoxiesP29_EccobondUfAndUv, SheetValues) {
 // The recipe holds but for UV 8800 M, whose mean coefficient runs past its
 // dL/L to 323.16 K.
 TEST(EpoxiesP29_EccobondUfAndUv, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0 || uid == 10413) continue;
-    expectExpansionRecipe(run(), uid, 0.012, 1e-5);
-    expectSplitAtTg(run(), uid);
-  }
+  expectRecipeOfAll(run(), IDS, {10413}, {}, 0.012, 1e-5);
   expectSplitAtTg(run(), 10413);
   EXPECT_EQ(322, run().at(10413, P::DL_L, 0).getTemperature(2));
   EXPECT_EQ(323.16, run().at(10413, P::MTE, 0).getTemperature(4));
