@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 17, 2, 88, -1},
     {28, 18, 4, 70, 11045},
     {29, 14, 1, 70, 11367},
+    {30, 15, 5, 94, -1},
 };
 // clang-format on
 
