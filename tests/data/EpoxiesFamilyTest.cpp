@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 18, 4, 70, 11045},
     {29, 14, 1, 70, 11367},
     {30, 15, 5, 94, -1},
+    {31, 10, 1, 72, 11097},
 };
 // clang-format on
 
