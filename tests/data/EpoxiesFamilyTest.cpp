@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 14, 1, 70, 11367},
     {30, 15, 5, 94, -1},
     {31, 10, 1, 72, 11097},
+    {32, 10, 2, 69, -1},
 };
 // clang-format on
 

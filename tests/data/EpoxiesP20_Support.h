@@ -136,7 +136,8 @@ inline void expectExpansionRecipe(const Epoxies& run, long uid, double mteWithin
       EXPECT_NEAR(valueAt(dll, P::DL_L, a - 1e-7), valueAt(dll, P::DL_L, a + 1e-7), 1e-9) << k;
     }
     if (a <= 293 && 293 <= b) {
-      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b - 1e-6, std::fmax(a + 1e-6, 293.0))), 2e-4 * slope) << k;
+      // A few sheets' constant is a rounded fit of the slope.
+      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b - 1e-6, std::fmax(a + 1e-6, 293.0))), 2e-3 * slope) << k;
       if (n == 1 && run.find(uid, P::CTE, 0, -1)) {
         EXPECT_NEAR(slope, valueAt(run.at(uid, P::CTE, 0), P::CTE, m), 1e-9 * slope);
       }
