@@ -30,14 +30,10 @@ TEST(EpoxiesP20_AblestikFilmsAndDieAttach, AppendsTwentyRecordsInTheirGroups) {
       {11317, 80, 361.15, EP_TYPE, 5}, {11318, 77, 423.15, EP_TYPE, 5},  {11319, 80, 395.15, EP_TYPE, 4},
       {11320, 77, 386.15, EP_TYPE, 3},
   };
+  expectLaterIdentities(run(), rows);
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    expectFillerFromComposition(m);
     EXPECT_EQ(0u, str(m.getFullName()).find("LOCTITE ABLESTIK "));
   }
   expectVersionAndReference(run(), VERSION, run().at(11306, P::ELECTRICAL_RESISTIVITY, 0).getReference());
@@ -89,17 +85,7 @@ TEST(EpoxiesP20_AblestikFilmsAndDieAttach, ResistivityPairs) {
 // at the glass transition, the one-segment ones end below it and carry the
 // coefficient.
 TEST(EpoxiesP20_AblestikFilmsAndDieAttach, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid);
-    const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-    if (dll.getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-    } else {
-      EXPECT_LT(dll.getTemperature(1), run().byId(uid).getTg()) << uid;
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  expectRecipeOfAll(run(), IDS);
   // CF 3366: dL/L 0.01445 at 463 K from either segment, the density 3.62
   // g/cm3 at 293 K and about 3.4675 at 463 K, the mean coefficient about
   // 1.1006e-4 1/K at the top of its range.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -81,6 +82,34 @@ inline void expectFillerFromComposition(const Material& m) {
   EXPECT_LE(m.getFillerContentWtPct(), hi) << c;
 }
 
+/// Expects each material's identity (filler content, Tg, polymer type and
+/// number of sets, the element family where `family` is given) and the
+/// filler content the composition names: none where it is undefined, else
+/// the loading, but for those in `ownFiller` (a data sheet's own figure
+/// beside its composition).
+template <size_t N>
+void expectLaterIdentities(const Epoxies& run, const Identity (&rows)[N], const char* family = nullptr,
+                           const std::vector<long>& ownFiller = {}) {
+  for (const Identity& r : rows) {
+    SCOPED_TRACE(r.uid);
+    const Material& m = run.byId(r.uid);
+    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
+    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
+    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
+    if (family) {
+      EXPECT_EQ(family, str(m.getElementFamily()));
+    }
+    bool own = false;
+    for (long uid : ownFiller) own = own || uid == r.uid;
+    if (r.filler < 0) {
+      EXPECT_TRUE(loadingsOf(str(m.getComposition())).empty()) << str(m.getComposition());
+    } else if (!own) {
+      expectFillerFromComposition(m);
+    }
+  }
+}
+
 /// Expects the record's expansion curves to hold together as the data
 /// sheets' recipe makes them: dL/L linear on each segment, zero at 293 K and
 /// continuous; the coefficient (where stored) its constant slope; the mean
@@ -107,7 +136,8 @@ inline void expectExpansionRecipe(const Epoxies& run, long uid, double mteWithin
       EXPECT_NEAR(valueAt(dll, P::DL_L, a - 1e-7), valueAt(dll, P::DL_L, a + 1e-7), 1e-9) << k;
     }
     if (a <= 293 && 293 <= b) {
-      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b, std::fmax(a, 293.0))), 2e-4 * slope) << k;
+      // A few sheets' constant is a rounded fit of the slope.
+      EXPECT_NEAR(slope, valueAt(mte, P::MTE, std::fmin(b - 1e-6, std::fmax(a + 1e-6, 293.0))), 2e-3 * slope) << k;
       if (n == 1 && run.find(uid, P::CTE, 0, -1)) {
         EXPECT_NEAR(slope, valueAt(run.at(uid, P::CTE, 0), P::CTE, m), 1e-9 * slope);
       }
@@ -142,6 +172,29 @@ inline void expectSplitAtTg(const Epoxies& run, long uid) {
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
   ASSERT_EQ(2, dll.getNumOfEqu()) << uid;
   EXPECT_NEAR(run.byId(uid).getTg() - 0.15, dll.getTemperature(1), 1e-9) << uid;
+}
+
+/// Expects the expansion recipe of every material of `ids` but those in
+/// `skip`: a two-segment dL/L split at the glass transition, a one-segment
+/// one ending below it with its coefficient (but for those in `ownBreaks`,
+/// whose breakpoints are their sheet's own).
+inline void expectRecipeOfAll(const Epoxies& run, const std::vector<long>& ids, const std::vector<long>& skip = {},
+                              const std::vector<long>& ownBreaks = {}, double mteWithin = 0.012,
+                              double rhoWithin = 1e-4) {
+  auto in = [](const std::vector<long>& v, long uid) { return std::find(v.begin(), v.end(), uid) != v.end(); };
+  for (long uid : ids) {
+    if (uid < 0 || in(skip, uid)) continue;
+    expectExpansionRecipe(run, uid, mteWithin, rhoWithin);
+    const BlockOfData& dll = run.at(uid, P::DL_L, 0);
+    if (dll.getNumOfEqu() == 1) {
+      expectLimitedExpansion(run, uid);
+      if (run.byId(uid).getTg() > 0 && !in(ownBreaks, uid)) {
+        EXPECT_LT(dll.getTemperature(1), run.byId(uid).getTg()) << uid;
+      }
+    } else if (!in(ownBreaks, uid)) {
+      expectSplitAtTg(run, uid);
+    }
+  }
 }
 
 /// Expects every set of the class's materials to carry `version` (the sets

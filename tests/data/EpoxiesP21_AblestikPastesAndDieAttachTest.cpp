@@ -30,15 +30,11 @@ TEST(EpoxiesP21_AblestikPastesAndDieAttach, AppendsEighteenRecordsInTheirGroups)
       {11328, 70, 333.15, EP_TYPE, 7},  {11329, 40, 383.15, EP_TYPE, 6}, {11330, 75, 348.15, BMI_TYPE, 8},
       {10398, 90, 276.45, BMI_TYPE, 7},
   };
+  expectLaterIdentities(run(), rows);
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
     const std::string c = str(m.getComposition());
-    if (r.filler >= 0) expectFillerFromComposition(m);
     // The cyanate esters name no polymer type, the bismaleimide acrylates
     // theirs.
     EXPECT_EQ(c.find("cyanate ester") != std::string::npos, r.type == 0) << c;
@@ -98,16 +94,7 @@ TEST(EpoxiesP21_AblestikPastesAndDieAttach, ResistivityPairs) {
 // Every record's expansion follows the recipe; ICP 9000, JM 2500 and QMI
 // 529 HT have their glass transition near or below room temperature.
 TEST(EpoxiesP21_AblestikPastesAndDieAttach, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid);
-    const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-    if (dll.getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  expectRecipeOfAll(run(), IDS);
   EXPECT_NEAR(0.00244, valueOf(run(), 11321, P::DL_L, 0, -1, 415 - 1e-9), 1e-9);
   EXPECT_NEAR(0.00244, valueOf(run(), 11321, P::DL_L, 0, -1, 415 + 1e-9), 1e-9);
   const struct {

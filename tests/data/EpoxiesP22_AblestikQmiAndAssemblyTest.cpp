@@ -28,19 +28,11 @@ TEST(EpoxiesP22_AblestikQmiAndAssembly, AppendsSeventeenRecordsInTheirGroups) {
       {11332, 75, 328.15, EP_TYPE, 10}, {11127, 0, 299.15, 0, 5},        {11333, -1, 376.15, EP_TYPE, 4},
       {11027, 70, 382.15, EP_TYPE, 7},  {11334, 30, 455.15, EP_TYPE, 4}, {11028, 0, 325.15, EP_TYPE, 6},
   };
+  expectLaterIdentities(run(), rows);
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
     const std::string c = str(m.getComposition());
-    if (r.filler >= 0) {
-      expectFillerFromComposition(m);
-    } else {
-      EXPECT_TRUE(loadingsOf(c).empty()) << c;
-    }
     // The bismaleimides are acrylates (6) or hybrids and plain resins (5).
     const bool bmi = c.find("BMI (Bismaleimide resin)") != std::string::npos;
     const bool acrylate = c.find("acrylate") != std::string::npos;
@@ -91,17 +83,8 @@ TEST(EpoxiesP22_AblestikQmiAndAssembly, ResistivityPairsAndSheetValues) {
 // Every record's expansion follows the recipe; the QMI grades' glass
 // transitions lie below room temperature.
 TEST(EpoxiesP22_AblestikQmiAndAssembly, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid);
-    const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-    if (dll.getNumOfEqu() == 2) {
-      // QMI 536 HT's split lies at its Tg in whole kelvin.
-      if (uid != 10399) expectSplitAtTg(run(), uid);
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  // QMI 536 HT's split lies at its Tg in whole kelvin.
+  expectRecipeOfAll(run(), IDS, {}, {10399});
   EXPECT_EQ(277, run().at(10399, P::DL_L, 0).getTemperature(1));
   EXPECT_NEAR(-2.6052e-3, valueOf(run(), 10401, P::DL_L, 0, -1, 276.3), 1e-7);
   EXPECT_NEAR(1.250496e-2, valueOf(run(), 10401, P::DL_L, 0, -1, 373.16), 1e-8);

@@ -27,15 +27,10 @@ TEST(EpoxiesP23_LoctiteBondingAndUnderfills, AppendsFifteenRecordsInTheirGroups)
       {11337, 0, 408.15, EP_TYPE, 2},  {11030, 7, 0, EP_TYPE, 6},       {11031, 0, 328.15, EP_TYPE, 13},
       {11032, 0, 331.15, EP_TYPE, 14}, {11033, 80, 327.15, EP_TYPE, 9},
   };
+  expectLaterIdentities(run(), rows, "C");
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    expectFillerFromComposition(m);
     // The Hysol names of EA 608, EA 3421 and EA 3430.
     const std::string name = str(m.getFullName());
     const bool hysol = r.uid == 11030 || r.uid == 11031 || r.uid == 11032;
@@ -102,17 +97,7 @@ TEST(EpoxiesP23_LoctiteBondingAndUnderfills, ResistivityPairsAndEaSheetValues) {
 // Every record's expansion follows the recipe; the D grades' cured density
 // is 1.015 times their uncured density.
 TEST(EpoxiesP23_LoctiteBondingAndUnderfills, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid, 0.002);
-    const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-    if (dll.getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-      EXPECT_EQ(nullptr, run().find(uid, P::CTE, 0, -1)) << uid;
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  expectRecipeOfAll(run(), IDS, {}, {}, 0.002);
   const struct {
     long uid;
     double rho;

@@ -25,15 +25,10 @@ TEST(EpoxiesP24_LoctiteEaAdhesives, AppendsEightMaterials) {
       {11064, 0, 308.15, EP_TYPE, 12},  {11035, 0, 323.15, EP_TYPE, 10}, {11036, 0, 334.15, EP_TYPE, 13},
       {11037, 34, 340.15, EP_TYPE, 13}, {11038, 25, 347.15, EP_TYPE, 7},
   };
+  expectLaterIdentities(run(), rows, "C");
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    expectFillerFromComposition(m);
     // The Hysol name is the number, with "EA" for the AERO grades.
     const std::string name = str(m.getFullName());
     const bool aero = name.find(" AERO") != std::string::npos;
@@ -99,10 +94,8 @@ TEST(EpoxiesP24_LoctiteEaAdhesives, ResistivityPairsAndSheetValues) {
 // Every record with expansion curves follows the recipe; 11062's density
 // times (1 + dL/L)^3 stays 1.38.
 TEST(EpoxiesP24_LoctiteEaAdhesives, ExpansionRecipe) {
-  for (long uid : {11062L, 11034L, 11064L, 11036L, 11037L, 11038L}) {
-    expectExpansionRecipe(run(), uid, 0.003);
-    expectSplitAtTg(run(), uid);
-  }
+  // EA 9395 AERO and EA 9461 have no expansion curves.
+  expectRecipeOfAll(run(), IDS, {11063, 11035}, {}, 0.003);
   EXPECT_NEAR(2.9468e-3, valueOf(run(), 11062, P::DL_L, 0, -1, 346 - 1e-9), 1e-9);
   EXPECT_NEAR(2.9468e-3, valueOf(run(), 11062, P::DL_L, 0, -1, 346 + 1e-9), 1e-9);
   for (double t = 273; t <= 396; t += 3) {

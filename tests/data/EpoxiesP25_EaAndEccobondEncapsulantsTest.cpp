@@ -27,16 +27,7 @@ TEST(EpoxiesP25_EaAndEccobondEncapsulants, AppendsTwelveRecords) {
       {11344, 70, 413.15, EP_TYPE, 8}, {11345, 66, 413.15, EP_TYPE, 8}, {11346, 38, 368.15, EP_TYPE, 7},
       {11347, 76, 0, EP_TYPE, 6},      {11348, 76, 343.15, EP_TYPE, 8},
   };
-  for (const Identity& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    expectFillerFromComposition(m);
-  }
+  expectLaterIdentities(run(), rows, "C");
   EXPECT_EQ("Hysol E-30UT", str(run().byId(11039).getOtherNames()));
   EXPECT_EQ("stycast 50500-1", str(run().byId(11347).getOtherNames()));
   // 50500-1 states only a bound of its glass transition, in its note.
@@ -87,17 +78,10 @@ TEST(EpoxiesP25_EaAndEccobondEncapsulants, ResistivityPairsAndSheetValues) {
 }
 
 TEST(EpoxiesP25_EaAndEccobondEncapsulants, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid);
-    if (run().at(uid, P::DL_L, 0).getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-    } else {
-      const BlockOfData& dll = run().at(uid, P::DL_L, 0);
-      const BlockOfData& cte = run().at(uid, P::CTE, 0);
-      EXPECT_DOUBLE_EQ(valueAt(cte, P::CTE, 300), valueAt(run().at(uid, P::MTE, 0), P::MTE, 300)) << uid;
-      EXPECT_EQ(dll.getNote(), cte.getNote()) << uid;
-    }
+  expectRecipeOfAll(run(), IDS);
+  // The one-coefficient records' dL/L and coefficient share their note.
+  for (long uid : {11342L, 11343L, 11344L, 11345L, 11347L, 11348L}) {
+    EXPECT_EQ(run().at(uid, P::DL_L, 0).getNote(), run().at(uid, P::CTE, 0).getNote()) << uid;
   }
   // The 50500 grades' mean coefficient is noted as the sheet's maximum.
   for (long uid : {11347L, 11348L}) {

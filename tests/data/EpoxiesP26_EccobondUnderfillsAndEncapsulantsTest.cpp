@@ -31,19 +31,11 @@ TEST(EpoxiesP26_EccobondUnderfillsAndEncapsulants, AppendsTwentyRecordsInTheirGr
       {11356, -1, 360.15, EP_TYPE, 2}, {11357, 0, 393.15, EP_TYPE, 7},  {11358, 72, 299.15, ACRYLIC_TYPE, 3},
       {11359, 72, 459.15, EP_TYPE, 4}, {11360, 0, 370.15, EP_TYPE, 8},
   };
+  expectLaterIdentities(run(), rows);
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
     const std::string c = str(m.getComposition());
-    if (r.filler >= 0) {
-      expectFillerFromComposition(m);
-    } else {
-      EXPECT_TRUE(loadingsOf(c).empty()) << c;
-    }
     // The acrylics are the methacrylates and the filled acrylic.
     EXPECT_EQ(r.type == ACRYLIC_TYPE, c.find("acrylate") != std::string::npos || c.find("acrylic") != std::string::npos)
         << c;
@@ -100,15 +92,7 @@ TEST(EpoxiesP26_EccobondUnderfillsAndEncapsulants, ResistivityPairsAndSheetValue
 // The recipe holds for every record but DP 1012 UV, whose mean coefficient
 // the sheet gives to 310 K only.
 TEST(EpoxiesP26_EccobondUnderfillsAndEncapsulants, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0 || uid == 11351 || uid == 11354) continue;
-    expectExpansionRecipe(run(), uid);
-    if (run().at(uid, P::DL_L, 0).getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  expectRecipeOfAll(run(), IDS, {11351, 11354});
   EXPECT_EQ(nullptr, run().find(11351, P::DL_L, 0, -1));
   const BlockOfData& dp1012 = run().at(11354, P::MTE, 0);
   EXPECT_EQ(310, dp1012.getTemperature(1));

@@ -28,17 +28,7 @@ TEST(EpoxiesP27_EccobondFAndFp, AppendsSeventeenRecords) {
       {11122, 72, 437.15, EP_TYPE, 4}, {10403, 72, 428.15, EP_TYPE, 4}, {10404, 65, 423.15, EP_TYPE, 3},
       {10412, 75, 446.15, EP_TYPE, 5}, {10407, 75, 421.15, EP_TYPE, 8}, {11363, 62, 434.15, EP_TYPE, 10},
   };
-  for (const Identity& r : rows) {
-    SCOPED_TRACE(r.uid);
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    // FP 0087's sheet states 70 % beside its 76 % composition.
-    if (r.uid != 11121) expectFillerFromComposition(m);
-  }
+  expectLaterIdentities(run(), rows, "C", {11121});
   EXPECT_EQ(0u, str(run().byId(11121).getComposition()).find("76% "));
   EXPECT_EQ(run().byId(11121).getOtherNames(), run().byId(11122).getOtherNames());
   std::vector<std::pair<long, int>> surface = {{11121, P::SURFACE_ELECTRICAL_RESISTIVITY},
@@ -95,15 +85,8 @@ TEST(EpoxiesP27_EccobondFAndFp, ResistivityPairsAndSheetValues) {
 // The recipe holds but for FP 4450 HF's density, held constant above 323 K
 // on its own breakpoints.
 TEST(EpoxiesP27_EccobondFAndFp, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0 || uid == 11122) continue;
-    expectExpansionRecipe(run(), uid);
-    if (run().at(uid, P::DL_L, 0).getNumOfEqu() == 2) {
-      expectSplitAtTg(run(), uid);
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  // F 120's curves run past its glass transition.
+  expectRecipeOfAll(run(), IDS, {11122}, {11043});
   const BlockOfData& hf = run().at(11122, P::DENSITY, 0);
   EXPECT_EQ(323, hf.getTemperature(1));
   EXPECT_NEAR(valueAt(hf, P::DENSITY, 323 - 1e-9), valueAt(hf, P::DENSITY, 340), 1e-7);

@@ -30,15 +30,10 @@ TEST(EpoxiesP28_EccobondFpLuxNcpUf, AppendsEighteenRecordsInTheirGroups) {
       {11095, 0, 436.15, ACRYLATE_TYPE, 5}, {11365, 0, 358.15, ACRYLATE_TYPE, 4},  {11366, 0, 403.15, ACRYLATE_TYPE, 4},
       {11049, 0, 0, ACRYLATE_TYPE, 5},      {11050, 65, 160 + 273.15, EP_TYPE, 7},
   };
+  expectLaterIdentities(run(), rows, "C");
   for (const Identity& r : rows) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.filler, m.getFillerContentWtPct());
-    EXPECT_DOUBLE_EQ(r.tg, m.getTg());
-    EXPECT_EQ(r.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(r.sets, DataTest::countDataSets(m));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    expectFillerFromComposition(m);
     const std::string c = str(m.getComposition());
     EXPECT_EQ(r.type == ACRYLATE_TYPE, c.find("acrylate") != std::string::npos) << c;
     // The acrylates carry "epoxy" as their other name.
@@ -94,16 +89,8 @@ TEST(EpoxiesP28_EccobondFpLuxNcpUf, ResistivityAndSheetValues) {
 }
 
 TEST(EpoxiesP28_EccobondFpLuxNcpUf, ExpansionRecipe) {
-  for (long uid : IDS) {
-    if (uid < 0) continue;
-    expectExpansionRecipe(run(), uid, 0.003, 1e-5);
-    if (run().at(uid, P::DL_L, 0).getNumOfEqu() == 2) {
-      // NCP 5209 sets no glass transition.
-      if (uid != 11049) expectSplitAtTg(run(), uid);
-    } else {
-      expectLimitedExpansion(run(), uid);
-    }
-  }
+  // NCP 5209 sets no glass transition.
+  expectRecipeOfAll(run(), IDS, {}, {11049}, 0.003, 1e-5);
   EXPECT_NEAR(1.67, valueOf(run(), 11045, P::DENSITY, 0, -1, 293), 1e-4);
   EXPECT_NEAR(1.93, valueOf(run(), 11123, P::DENSITY, 0, -1, 293), 1e-4);
   EXPECT_NE(std::string::npos, str(run().at(11045, P::DL_L, 0).getNote()).find("cured 1 h at $$165C$$"));
