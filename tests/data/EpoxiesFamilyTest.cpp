@@ -37,7 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 17, 0, 68, 11256},
     {16, 15, 3, 85, 11273},
     {17, 15, 1, 77, -1},
-    // P18 (with the bismaleimide and PET grades) still to land.
+    {18, 17, 4, 71, 11000},
     {19, 17, 4, 86, -1},
 
     // P30 and later, here until P29 is in

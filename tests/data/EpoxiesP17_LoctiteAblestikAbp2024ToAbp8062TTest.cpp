@@ -87,16 +87,7 @@ TEST(EpoxiesP17_LoctiteAblestikAbp2024ToAbp8062T, DensityPhasesAndStorageModulus
   EXPECT_EQ(nullptr, run().find(11286, P::ELASTIC_MODULUS, 0));
 }
 
-// ABP 8060 T-1's thermal conductivity per cure: each orientation's note opens
-// with its label, the hotter cure the higher value, and no phase-level set.
-TEST(EpoxiesP17_LoctiteAblestikAbp2024ToAbp8062T, ConductivityPerCure) {
-  for (int o = 0; o < 2; ++o) {
-    const BlockOfData& k = run().at(10991, P::THERMAL_CONDUCTIVITY, 0, o);
-    EXPECT_EQ(0u, str(k.getNote()).find(run().orientationLabel(10991, P::THERMAL_CONDUCTIVITY, 0, o))) << o;
-  }
-  EXPECT_LT(valueOf(run(), 10991, P::THERMAL_CONDUCTIVITY, 0, 0, 293.15),
-            valueOf(run(), 10991, P::THERMAL_CONDUCTIVITY, 0, 1, 293.15));
-  EXPECT_EQ(nullptr, run().find(10991, P::THERMAL_CONDUCTIVITY, 0));
-}
+// ABP 8060 T-1's thermal conductivity per cure.
+TEST(EpoxiesP17_LoctiteAblestikAbp2024ToAbp8062T, ConductivityPerCure) { expectConductivityPerCure(run(), 10991); }
 
 }  // namespace
