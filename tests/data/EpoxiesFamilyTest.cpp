@@ -36,7 +36,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 14, 0, 78, 11243},
     {15, 17, 0, 68, 11256},
     {16, 15, 3, 85, 11273},
-    // P17 and P18 (with bismaleimide and PET grades) still to land.
+    {17, 15, 1, 77, -1},
+    {18, 17, 4, 71, 11000},
     {19, 17, 4, 86, -1},
 
     // P30 and later, here until P29 is in

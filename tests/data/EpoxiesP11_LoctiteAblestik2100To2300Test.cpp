@@ -69,7 +69,7 @@ TEST(EpoxiesP11_LoctiteAblestik2100To2300, ResistivityPairs) {
 // split ones break at Tg.  The moduli fall with temperature.
 TEST(EpoxiesP11_LoctiteAblestik2100To2300, ExpansionAndModuli) {
   for (long uid : {11222L, 11226L, 11227L, 11228L}) expectTgSplitExpansion(run(), uid);
-  // The source's constant mean coefficient is a fitted one, within 0.25 %% of the slope.
+  // The source's constant mean coefficient is a fitted one, within 0.25 % of the slope.
   for (long uid : {10981L, 10331L}) expectTgSplitExpansion(run(), uid, 2.5e-3);
   for (long uid : {10979L, 11223L, 11019L, 10980L, 11224L, 11225L, 11024L}) expectLimitedExpansion(run(), uid);
   for (long uid : {11222L, 11226L, 11227L, 11228L, 10981L, 10331L}) expectFallingCurve(run(), uid, P::ELASTIC_MODULUS);

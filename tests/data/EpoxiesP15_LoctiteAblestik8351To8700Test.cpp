@@ -65,7 +65,7 @@ TEST(EpoxiesP15_LoctiteAblestik8351To8700, ResistivityPairs) {
 TEST(EpoxiesP15_LoctiteAblestik8351To8700, ExpansionAndModuli) {
   for (long uid : {11257L, 11259L, 11260L, 11262L, 11265L, 11266L, 11267L, 11268L, 11269L, 11270L, 11272L})
     expectTgSplitExpansion(run(), uid);
-  // The source's constant mean coefficient is a fitted one, within 0.25 %% of the slope.
+  // The source's constant mean coefficient is a fitted one, within 0.25 % of the slope.
   for (long uid : {11258L}) expectTgSplitExpansion(run(), uid, 2.5e-3);
   for (long uid : {11256L, 11257L, 11258L, 11259L, 11260L, 11261L, 11262L, 11263L, 11264L, 11265L, 11266L, 11267L,
                    11268L, 11269L, 11270L, 11271L})

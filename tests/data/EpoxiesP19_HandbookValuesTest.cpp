@@ -9,13 +9,6 @@ namespace {
 
 using namespace EpoxiesHandbook;
 
-// The family's registered run stops before the parts still to land (P17
-// and P18); this class is checked on its own.
-const HandbookCheck::Family& thisClass() {
-  static const HandbookCheck::Family f(EpoxiesTest::classNames(19, 19), 40, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
 // Silver-filled epoxies by the rule of mixtures (silver 10.5, epoxy 1.2
 // g/cm3): 75 % 3.7, 70 % 3.2, 74 % 3.6 g/cm3; silver die attaches 5e-4
 // ohm-cm.
@@ -28,7 +21,7 @@ const Case CASES[] = {
 };
 
 TEST(EpoxiesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(5, thisClass().expectAgreeing(CASES));
+  EXPECT_EQ(5, epoxies().expectAgreeing(CASES));
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ inline int fillerShares(const std::string& composition) {
   return sum;
 }
 
+/// The sum of the parts a composition lists by bare numbers ("45
+/// CC(SiO2)CC, 3 carbon black, 1 CC(TiO2)CC, hybrid chemistry" lists 49).
+inline int listedParts(const std::string& composition) {
+  int sum = 0;
+  for (size_t b = 0; b < composition.size(); b = composition.find(", ", b) + 2) {
+    size_t e = b;
+    while (e < composition.size() && isdigit((unsigned char)composition[e])) ++e;
+    if (e > b && e < composition.size() && composition[e] == ' ') sum += std::stoi(composition.substr(b, e - b));
+    if (composition.find(", ", b) == std::string::npos) break;
+  }
+  return sum;
+}
+
 /// Whether a composition that names its filler as a range ("1% to 5%
 /// CC(TiO2)CC filled epoxy") holds the filler content `filler` in it.
 inline bool inFillerRange(const std::string& composition, double filler) {
@@ -141,7 +154,8 @@ inline bool inFillerRange(const std::string& composition, double filler) {
 
 /// Expects each material's identity; a filled product's composition names
 /// its filler fraction first ("41% filled epoxy", "43 wt% filler"), its
-/// fillers' shares adding up to it, or a range holding it.
+/// fillers' shares adding up to it (with or without percent signs), or a
+/// range holding it.
 template <size_t N>
 void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
   for (const Identity& r : rows) {
@@ -155,7 +169,7 @@ void expectIdentities(const Epoxies& run, const Identity (&rows)[N]) {
       const std::string c = str(m.getComposition());
       const std::string n = std::to_string((int)r.filler);
       EXPECT_TRUE(c.find(n + "% ") == 0 || c.find(n + " wt% ") == 0 || fillerShares(c) == (int)r.filler ||
-                  inFillerRange(c, r.filler))
+                  inFillerRange(c, r.filler) || listedParts(c) == (int)r.filler)
           << c;
     }
   }
@@ -286,6 +300,22 @@ inline void expectCureResistivityPairs(const Epoxies& run, long uid, int n) {
     EXPECT_NE(std::string::npos, str(c.getNote()).find("calculated as the reciprocal of the resistivity"));
   }
   EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, n));
+}
+
+/// Expects the thermal conductivity of `uid` stored per cure at
+/// orientations 0 and 1 of the solid phase, each note opening with its
+/// orientation's label, the second cure's value the higher, and no
+/// phase-level set.
+inline void expectConductivityPerCure(const Epoxies& run, long uid) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0, o);
+    EXPECT_EQ(0u, str(k.getNote()).find(run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, o))) << o;
+  }
+  EXPECT_LT(valueOf(run, uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293.15),
+            valueOf(run, uid, P::THERMAL_CONDUCTIVITY, 0, 1, 293.15));
+  EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_CONDUCTIVITY, 0, 2));
 }
 
 /// A material's element family and other names.
