@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 6, 1, 67, 13234},
     {4, 5, 1, 60, 13239},
     {5, 3, 0, 58, 13243},
+    {6, 1, 0, 63, 13260},
 
     // P19 and later
 };
