@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 1, 60, 13239},
     {5, 3, 0, 58, 13243},
     {6, 1, 0, 63, 13260},
+    {7, 2, 0, 74, 13246},
 
     // P19 and later
 };
