@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 3, 0, 58, 13243},
     {6, 1, 0, 63, 13260},
     {7, 2, 0, 74, 13246},
+    {8, 5, 0, 79, 13248},
 
     // P19 and later
 };
