@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 1, 0, 63, 13260},
     {7, 2, 0, 74, 13246},
     {8, 5, 0, 79, 13248},
+    {9, 2, 0, 35, 13253},
 
     // P19 and later
 };
