@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 2, 0, 74, 13246},
     {8, 5, 0, 79, 13248},
     {9, 2, 0, 35, 13253},
+    {10, 5, 0, 80, 13255},
 
     // P19 and later
 };
