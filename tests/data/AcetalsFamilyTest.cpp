@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 5, 0, 79, 13248},
     {9, 2, 0, 35, 13253},
     {10, 5, 0, 80, 13255},
+    {11, 5, 0, 84, 13261},
 
     // P19 and later
 };
