@@ -31,6 +31,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 2, 0, 35, 13253},
     {10, 5, 0, 80, 13255},
     {11, 5, 0, 84, 13261},
+    {12, 5, 1, 83, -1},
 
     // P19 and later
 };
