@@ -32,6 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 5, 0, 80, 13255},
     {11, 5, 0, 84, 13261},
     {12, 5, 1, 83, -1},
+    {13, 3, 1, 37, -1},
 
     // P19 and later
 };
