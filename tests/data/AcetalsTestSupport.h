@@ -218,87 +218,102 @@ struct CreepStrength {
   double pct, from;
 };
 
-/// Expects `uid`'s tensile creep at `celsius` (phase 0 but for the creep
-/// strengths): creep moduli at the `stresses` (MPa), labelled by stress
-/// with the stress as extra value, in ln t from 1 to 10,000 h, continuous,
-/// positive and falling with time and stress; isochronous curves after the
-/// `durations`, labelled and noted by the duration shown, the hours as
-/// extra value, from zero stress, falling with time at every strain; creep
-/// strengths (phase q to the q-th plastic strain of `strengths`, the
-/// strain as extra value) from their first hour to 10,000 h, falling with
-/// time and rising with strain; and no more.
-inline void expectTensileCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses,
-                               const std::vector<Duration>& durations, const std::vector<CreepStrength>& strengths) {
-  SCOPED_TRACE(uid);
+/// Expects `uid`'s tensile creep at `celsius`: creep moduli (phase `q0`)
+/// at the `stresses` (MPa), labelled by stress with the stress as extra
+/// value, in ln t from 1 to 10,000 h, continuous, positive and falling with
+/// time and stress; isochronous curves (phase `q0`) after the `durations`,
+/// labelled and noted by the duration shown, the hours as extra value,
+/// from zero stress, continuous, falling with time at every strain; creep
+/// strengths (orientation `k` of phase q to the q-th plastic strain of
+/// `strengths`, the strain as extra value) from their first hour to
+/// 10,000 h, falling with time and rising with strain; and no more.
+inline void expectTensileCreepAt(const Run& run, long uid, int q0, int celsius, const std::vector<double>& stresses,
+                                 const std::vector<Duration>& durations, const std::vector<CreepStrength>& strengths,
+                                 int k) {
+  SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
   const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
   const double refT = TempConversion::convertCtoK(celsius);
   const std::string test = "tested at $$" + std::to_string(celsius) + "C$$";
-  EXPECT_EQ(test, run.phaseLabel(uid, CM, 0));
-  EXPECT_EQ(test + ", " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run.phaseLabel(uid, IC, 0));
+  EXPECT_EQ(test, run.phaseLabel(uid, CM, q0));
+  EXPECT_EQ(test + ", " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run.phaseLabel(uid, IC, q0));
   for (std::size_t o = 0; o < stresses.size(); ++o) {
     SCOPED_TRACE(stresses[o]);
-    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
+    const BlockOfData& d = run.at(uid, CM, q0, (int)o);
     EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
                                                    ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run.orientationLabel(uid, CM, 0, (int)o));
+              run.orientationLabel(uid, CM, q0, (int)o));
     EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
     EXPECT_EQ(7, d.getEquationType());
     EXPECT_EQ(1.0, d.getTemperature(0));
     EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k), left = run.value(uid, CM, 0, (int)o, x * (1 - 1e-9));
-      EXPECT_NEAR(left, run.value(uid, CM, 0, (int)o, x * (1 + 1e-9)), 1e-3 * left) << k;
+    for (int j = 1; j < d.getNumOfEqu(); ++j) {
+      const double x = d.getTemperature(j), left = run.value(uid, CM, q0, (int)o, x * (1 - 1e-9));
+      EXPECT_NEAR(left, run.value(uid, CM, q0, (int)o, x * (1 + 1e-9)), 1e-3 * left) << j;
     }
     for (double t : {1.0, 10.0, 100.0, 1000.0, 10000.0}) {
-      EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
+      EXPECT_GT(run.value(uid, CM, q0, (int)o, t), 0.0) << t;
       if (t > 1) {
-        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, t / 10)) << t;
+        EXPECT_LT(run.value(uid, CM, q0, (int)o, t), run.value(uid, CM, q0, (int)o, t / 10)) << t;
       }
       if (o > 0) {
-        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+        EXPECT_LT(run.value(uid, CM, q0, (int)o, t), run.value(uid, CM, q0, (int)o - 1, t)) << t;
       }
     }
   }
-  EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));
+  EXPECT_EQ(nullptr, run.find(uid, CM, q0, (int)stresses.size()));
   for (std::size_t o = 0; o < durations.size(); ++o) {
     SCOPED_TRACE(durations[o].shown);
-    const BlockOfData& d = run.at(uid, IC, 0, (int)o);
-    EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, 0, (int)o));
+    const BlockOfData& d = run.at(uid, IC, q0, (int)o);
+    EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, q0, (int)o));
     EXPECT_NE(std::string::npos, str(d.note).find("data for " + durations[o].shown + " h, "));
     EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
     EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
+    EXPECT_NEAR(0.0, run.value(uid, IC, q0, (int)o, 0.0), 1e-12);
+    for (int j = 1; j < d.getNumOfEqu(); ++j) {
+      const double x = d.getTemperature(j), left = DataTest::polynomialValue(d.getEquation(j - 1), x);
+      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(j), x), 1e-3 * left) << j;
+    }
     if (o > 0) {
-      const double end = std::min(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
-      EXPECT_GT(d.getTemperature(1), run.at(uid, IC, 0, (int)o - 1).getTemperature(1));
-      for (int k = 1; k <= 10; ++k) {
-        EXPECT_LT(run.value(uid, IC, 0, (int)o, end * k / 10), run.value(uid, IC, 0, (int)o - 1, end * k / 10)) << k;
+      const BlockOfData& before = run.at(uid, IC, q0, (int)o - 1);
+      const double end = std::min(d.getTemperature(d.getNumOfEqu()), before.getTemperature(before.getNumOfEqu()));
+      EXPECT_GT(d.getTemperature(d.getNumOfEqu()), before.getTemperature(before.getNumOfEqu()));
+      for (int j = 1; j <= 10; ++j) {
+        EXPECT_LT(run.value(uid, IC, q0, (int)o, end * j / 10), run.value(uid, IC, q0, (int)o - 1, end * j / 10)) << j;
       }
     }
   }
-  EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+  EXPECT_EQ(nullptr, run.find(uid, IC, q0, (int)durations.size()));
   const std::string plastic = str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL);
   for (std::size_t q = 0; q < strengths.size(); ++q) {
     SCOPED_TRACE(strengths[q].pct);
-    const BlockOfData& d = run.at(uid, CS, (int)q, 0);
+    const BlockOfData& d = run.at(uid, CS, (int)q, k);
     const std::string label = run.phaseLabel(uid, CS, (int)q);
     EXPECT_EQ(plastic, label.substr(label.size() - std::min(label.size(), plastic.size())));
     EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
     EXPECT_EQ(strengths[q].pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
     EXPECT_EQ(7, d.getEquationType());
-    EXPECT_EQ(test, run.orientationLabel(uid, CS, (int)q, 0));
+    EXPECT_EQ(test, run.orientationLabel(uid, CS, (int)q, k));
     EXPECT_EQ(strengths[q].from, d.getTemperature(0));
     EXPECT_EQ(10000.0, d.getTemperature(1));
-    EXPECT_GT(run.value(uid, CS, (int)q, 0, strengths[q].from), run.value(uid, CS, (int)q, 0, 10000));
-    EXPECT_EQ(nullptr, run.find(uid, CS, (int)q, 1));
+    EXPECT_GT(run.value(uid, CS, (int)q, k, strengths[q].from), run.value(uid, CS, (int)q, k, 10000));
     if (q > 0) {
-      EXPECT_GT(run.value(uid, CS, (int)q, 0, 10000), run.value(uid, CS, (int)q - 1, 0, 10000));
+      EXPECT_GT(run.value(uid, CS, (int)q, k, 10000), run.value(uid, CS, (int)q - 1, k, 10000));
     }
   }
-  EXPECT_EQ(nullptr, run.find(uid, CS, (int)strengths.size(), 0));
+  EXPECT_EQ(nullptr, run.find(uid, CS, (int)strengths.size(), k));
+}
+
+/// The same for a grade tested at one temperature, everything in phase 0
+/// (the creep strengths at orientation 0 of theirs).
+inline void expectTensileCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses,
+                               const std::vector<Duration>& durations, const std::vector<CreepStrength>& strengths) {
+  expectTensileCreepAt(run, uid, 0, celsius, stresses, durations, strengths, 0);
+  for (std::size_t q = 0; q < strengths.size(); ++q) {
+    EXPECT_EQ(nullptr, run.find(uid, P::CREEP_STRENGTH, (int)q, 1)) << uid;
+  }
 }
 
 /// The durations of the isochronous curves of the data sheets, 1 to
