@@ -229,11 +229,6 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {206, 5, 0, 98, 10700},
     {207, 5, 0, 96, 10778},
 
-    // P220 and later, loaded here until P219 is in
-    {220, 15, 1, 90, 14798},
-    {221, 9, 1, 109, -1},
-    {222, 9, 0, 137, 14286},
-
     // P208 and later
     {208, 6, 1, 101, 10780},
     {209, 4, 0, 84, 10713},
@@ -247,6 +242,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {217, 10, 1, 120, 10627},
     {218, 10, 2, 99, 10660},
     {219, 6, 2, 33, 1424},  // Ceran, a separator, S7000, S7005, S7010N and a separator so far; Zerodur to come
+
+    // P220 and later
+    {220, 15, 1, 90, 14798},
+    {221, 9, 1, 109, -1},
+    {222, 9, 0, 137, 14286},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
