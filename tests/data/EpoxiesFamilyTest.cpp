@@ -40,8 +40,6 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 17, 4, 71, 11000},
     {19, 17, 4, 86, -1},
 
-    // P30 and later, here until P29 is in
-
     // P20 and later
     {20, 20, 4, 76, 11306},
     {21, 18, 5, 82, 11321},
