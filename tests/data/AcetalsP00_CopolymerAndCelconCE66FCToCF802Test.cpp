@@ -13,6 +13,7 @@
 #include "data/AcetalsTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
 #include "notes/References.h"
 #include "notes/ReferencesCelanese.h"
 #include "notes/ReferencesGovernment.h"
@@ -64,8 +65,22 @@ TEST(AcetalsP00_CopolymerAndCelcon, MendedMeltingPointOfCE66FC) {
   EXPECT_NEAR(run().byId(CF802).getTmp(), tm, 2.0);
 }
 
+// The grades cite the data sheet, the surface resistivities under "992",
+// the rest under the default history; the copolymer cites its literature.
 TEST(AcetalsP00_CopolymerAndCelcon, SourcesAndVersionsOfTheGrades) {
-  expectDataSheetSources(run(), {CE66FC, CF802, CF802_9022});
+  int sets = 0;
+  for (long uid : {CE66FC, CF802, CF802_9022}) {
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {
+      EXPECT_EQ(text(ReferencesCelanese::CELANESE_DATASHEET), text(d.getReference())) << uid << " " << p;
+      const bool surface = p == P::SURFACE_ELECTRICAL_RESISTIVITY;
+      EXPECT_EQ(surface ? "992" : text(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                text(d.getAddEditHistoryVersionStr()))
+          << uid << " " << p;
+      ++sets;
+    });
+  }
+  EXPECT_EQ(22 + 26 + 25, sets);
+  EXPECT_EQ(nullptr, run().find(COPOLYMER, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
 }
 
 // The copolymer's thermal sets share the crystallinity label and the

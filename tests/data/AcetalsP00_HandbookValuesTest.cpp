@@ -68,12 +68,12 @@ TEST(AcetalsP00_HandbookValues, CurvesRunTheRightWay) {
     yielding.push_back({uid, SS, 0, 2});
     yielding.push_back({uid, SS, 0, 3});
   }
-  EXPECT_EQ(3 + 9 + 1 + 3 + 10, AcetalsTest::expectCurveTrendsOf({1804, 13224, 13225, 13226},
-                                                                 {{RHO, true, true},
-                                                                  {DLL, false, false},
-                                                                  {CP, false, true},
-                                                                  {UTS, true, true},
-                                                                  {YS, true, true},
-                                                                  {SS, false, false}},
-                                                                 yielding));
+  EXPECT_EQ(3 + 9 + 1 + 3 + 10, AcetalsTest::expectClassCurveTrends(0,
+                                                                    {{RHO, true, true},
+                                                                     {DLL, false, false},
+                                                                     {CP, false, true},
+                                                                     {UTS, true, true},
+                                                                     {YS, true, true},
+                                                                     {SS, false, false}},
+                                                                    yielding));
 }

@@ -48,7 +48,7 @@ TEST(AcetalsP01_CelconGB10ToGC20, AppendsTwoGroupsEachBehindASeparator) {
   }
 }
 
-TEST(AcetalsP01_CelconGB10ToGC20, SourcesAndVersions) { expectDataSheetSources(run(), {GB10, GB25, GC10, GC15, GC20}); }
+TEST(AcetalsP01_CelconGB10ToGC20, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // GB10 has its density as a value to ISO 1183 and no expansion; the other
 // grades have it only along the expansion.  GB10's elongations are at

@@ -41,7 +41,6 @@ TEST(AcetalsP01_HandbookValues, SuppliedCurvesArePositive) {
 // temperature staying positive, dL/L rises with it and the stress with
 // strain: 4 densities, 12 dL/L, 1 strength and 18 stress-strain curves.
 TEST(AcetalsP01_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12 + 1 + 18, AcetalsTest::expectCurveTrendsOf(
-                                 {13227, 13228, 13229, 13230, 13231},
-                                 {{RHO, true, true}, {DLL, false, false}, {UTS, true, true}, {SS, false, false}}));
+  EXPECT_EQ(4 + 12 + 1 + 18, AcetalsTest::expectClassCurveTrends(
+                                 1, {{RHO, true, true}, {DLL, false, false}, {UTS, true, true}, {SS, false, false}}));
 }

@@ -33,7 +33,7 @@ TEST(AcetalsP02_CelconGC25AAndGC25T, AppendsTwoGradesAndNoSeparator) {
   EXPECT_EQ(text(run().byId(GC25A).getComposition()) + " acetal", text(run().byId(GC25A).getOtherNames()));
 }
 
-TEST(AcetalsP02_CelconGC25AAndGC25T, SourcesAndVersions) { expectDataSheetSources(run(), {GC25A, GC25T}); }
+TEST(AcetalsP02_CelconGC25AAndGC25T, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The two grades share keys, labels and notes of their values; GC25T the
 // stronger and more extensible, GC25A the stiffer in flexure.

@@ -40,12 +40,12 @@ TEST(AcetalsP02_HandbookValues, SuppliedCurvesArePositive) {
 // its end: 2 densities, 6 dL/L, 13 stress-strain, 5 creep-modulus, 5
 // isochronous and 3 creep-strength curves.
 TEST(AcetalsP02_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 6 + 13 + 5 + 5 + 3, AcetalsTest::expectCurveTrendsOf({13232, 13233},
-                                                                     {{RHO, true, true},
-                                                                      {DLL, false, false},
-                                                                      {SS, false, false},
-                                                                      {CM, true, true},
-                                                                      {IC, false, false},
-                                                                      {CS, true, true}},
-                                                                     {{13232, SS, 0, 6}}));
+  EXPECT_EQ(2 + 6 + 13 + 5 + 5 + 3, AcetalsTest::expectClassCurveTrends(2,
+                                                                        {{RHO, true, true},
+                                                                         {DLL, false, false},
+                                                                         {SS, false, false},
+                                                                         {CM, true, true},
+                                                                         {IC, false, false},
+                                                                         {CS, true, true}},
+                                                                        {{13232, SS, 0, 6}}));
 }

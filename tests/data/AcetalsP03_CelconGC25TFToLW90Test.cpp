@@ -48,9 +48,7 @@ TEST(AcetalsP03_CelconGC25TFToLW90, AppendsGC25TFASeparatorAndFourGrades) {
   for (long uid : {LM90Z, LU02, LW90}) EXPECT_EQ("POM", text(run().byId(uid).getComposition())) << uid;
 }
 
-TEST(AcetalsP03_CelconGC25TFToLW90, SourcesAndVersions) {
-  expectDataSheetSources(run(), {GC25TF, LM90Z, LU02, LW25_S2, LW90});
-}
+TEST(AcetalsP03_CelconGC25TFToLW90, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // GC25TF alone gives a tensile strength at 5 mm/min; the others a yield
 // strength and elongations at 50 mm/min, LW90 at break and at yield.

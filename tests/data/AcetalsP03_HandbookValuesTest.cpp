@@ -37,6 +37,5 @@ TEST(AcetalsP03_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // with temperature: 4 densities and 12 dL/L (the stress-strain curves
 // yield; their class test checks them).
 TEST(AcetalsP03_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12, AcetalsTest::expectCurveTrendsOf({13234, 13235, 13236, 13237, 13238},
-                                                     {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(4 + 12, AcetalsTest::expectClassCurveTrends(3, {{RHO, true, true}, {DLL, false, false}}));
 }

@@ -47,9 +47,7 @@ TEST(AcetalsP04_CelconLW90F2ToM15HP, AppendsThreeModifiedGradesASeparatorAndM15H
   for (long uid : {LW90_F2, LW90FS_K, LW90_S2}) EXPECT_EQ("", text(run().byId(uid).getMaterialNote())) << uid;
 }
 
-TEST(AcetalsP04_CelconLW90F2ToM15HP, SourcesAndVersions) {
-  expectDataSheetSources(run(), {LW90_F2, LW90FS_K, LW90_S2, M15HP});
-}
+TEST(AcetalsP04_CelconLW90F2ToM15HP, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The values at 50 mm/min: the elongation at yield at orientation 0 but in
 // LW90-S2, which gives it at break (0) and at yield (1); the flexural

@@ -42,6 +42,5 @@ TEST(AcetalsP04_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // with temperature: 5 densities (one of the melt) and 12 dL/L (the
 // stress-strain curve yields; its class test checks it).
 TEST(AcetalsP04_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 12,
-            AcetalsTest::expectCurveTrendsOf({13239, 13240, 13241, 13242}, {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(5 + 12, AcetalsTest::expectClassCurveTrends(4, {{RHO, true, true}, {DLL, false, false}}));
 }

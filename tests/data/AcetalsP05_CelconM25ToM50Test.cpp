@@ -41,7 +41,7 @@ TEST(AcetalsP05_CelconM25ToM50, AppendsThreeGradesAndNoSeparator) {
   }
 }
 
-TEST(AcetalsP05_CelconM25ToM50, SourcesAndVersions) { expectDataSheetSources(run(), {M25, M25UV, M50}); }
+TEST(AcetalsP05_CelconM25ToM50, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // M25's yield strength and elongations are curves from 233 K to 393.16 K
 // at 50 mm/min, the others' single values; its shear and bulk moduli come

@@ -53,6 +53,6 @@ TEST(AcetalsP05_HandbookValues, SuppliedCurvesArePositive) {
 // 9 dL/L and 1 yield strength (the stress-strain curves yield; their class
 // test checks them).
 TEST(AcetalsP05_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 9 + 1, AcetalsTest::expectCurveTrendsOf({13243, 13244, 13245},
-                                                        {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
+  EXPECT_EQ(4 + 9 + 1,
+            AcetalsTest::expectClassCurveTrends(5, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
 }

@@ -26,7 +26,7 @@ TEST(AcetalsP06_CelconM90, AppendsOneGradeAndNoSeparator) {
   EXPECT_EQ("", str(run().byId(M90).getMaterialNote()));
 }
 
-TEST(AcetalsP06_CelconM90, SourcesAndVersions) { expectDataSheetSources(run(), {M90}); }
+TEST(AcetalsP06_CelconM90, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 TEST(AcetalsP06_CelconM90, TheDataSheetsData) { expectM90Data(run(), M90); }
 

@@ -53,10 +53,10 @@ TEST(AcetalsP06_HandbookValues, SuppliedCurvesArePositive) {
 // strength, 9 creep-modulus, 10 isochronous and 9 creep-strength curves
 // (the stress-strain curves yield; the class test checks them).
 TEST(AcetalsP06_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 9 + 10 + 9, AcetalsTest::expectCurveTrendsOf({13260}, {{RHO, true, true},
-                                                                               {DLL, false, false},
-                                                                               {YS, true, true},
-                                                                               {CM, true, true},
-                                                                               {IC, false, false},
-                                                                               {CS, true, true}}));
+  EXPECT_EQ(2 + 3 + 1 + 9 + 10 + 9, AcetalsTest::expectClassCurveTrends(6, {{RHO, true, true},
+                                                                            {DLL, false, false},
+                                                                            {YS, true, true},
+                                                                            {CM, true, true},
+                                                                            {IC, false, false},
+                                                                            {CS, true, true}}));
 }

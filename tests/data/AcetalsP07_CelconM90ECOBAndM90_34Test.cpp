@@ -38,7 +38,7 @@ TEST(AcetalsP07_CelconM90ECOBAndM90_34, AppendsTwoGradesAndNoSeparator) {
   EXPECT_EQ(m90.getTmp(), run().byId(ECO_B).getTmp());
 }
 
-TEST(AcetalsP07_CelconM90ECOBAndM90_34, SourcesAndVersions) { expectDataSheetSources(run(), {ECO_B, M90_34}); }
+TEST(AcetalsP07_CelconM90ECOBAndM90_34, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // ECO-B holds Celcon M90's sets, one for one: labels, notes, bounds,
 // texts and numbers.

@@ -41,10 +41,10 @@ TEST(AcetalsP07_HandbookValues, SuppliedCurvesArePositive) {
 // strengths, 9 creep-modulus, 10 isochronous and 9 creep-strength curves
 // (the stress-strain curves yield; the class test checks them).
 TEST(AcetalsP07_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 2 + 9 + 10 + 9, AcetalsTest::expectCurveTrendsOf({13246, 13247}, {{RHO, true, true},
-                                                                                      {DLL, false, false},
-                                                                                      {YS, true, true},
-                                                                                      {CM, true, true},
-                                                                                      {IC, false, false},
-                                                                                      {CS, true, true}}));
+  EXPECT_EQ(2 + 3 + 2 + 9 + 10 + 9, AcetalsTest::expectClassCurveTrends(7, {{RHO, true, true},
+                                                                            {DLL, false, false},
+                                                                            {YS, true, true},
+                                                                            {CM, true, true},
+                                                                            {IC, false, false},
+                                                                            {CS, true, true}}));
 }

@@ -40,9 +40,7 @@ TEST(AcetalsP08_CelconM90_45HToM90SW, AppendsFiveGradesAndNoSeparator) {
   }
 }
 
-TEST(AcetalsP08_CelconM90_45HToM90SW, SourcesAndVersions) {
-  expectDataSheetSources(run(), {M90_45H, M90_45XAP, M90AW, M90LF, M90SW});
-}
+TEST(AcetalsP08_CelconM90_45HToM90SW, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The values at 50 mm/min, the elongation at yield at orientation 0; the
 // flexural strength at phase level for M90-45XAP, at 3.5 % strain for

@@ -36,6 +36,5 @@ TEST(AcetalsP08_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // with temperature: 5 densities and 15 dL/L (the stress-strain curves
 // yield; the class test checks them).
 TEST(AcetalsP08_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 15, AcetalsTest::expectCurveTrendsOf({13248, 13249, 13250, 13251, 13252},
-                                                     {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(5 + 15, AcetalsTest::expectClassCurveTrends(8, {{RHO, true, true}, {DLL, false, false}}));
 }

@@ -35,7 +35,7 @@ TEST(AcetalsP09_CelconM90UVAndM140, AppendsTwoGradesAndNoSeparator) {
   EXPECT_EQ(text(run().byId(M140).getComposition()) + " acetal", text(run().byId(M140).getOtherNames()));
 }
 
-TEST(AcetalsP09_CelconM90UVAndM140, SourcesAndVersions) { expectDataSheetSources(run(), {M90UV, M140}); }
+TEST(AcetalsP09_CelconM90UVAndM140, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The values at 50 mm/min and to ISO 178, the elongation at yield, the
 // flexural strength at 3.5 % strain; the flexural modulus within 10 % of

@@ -36,5 +36,5 @@ TEST(AcetalsP09_HandbookValues, SuppliedCurvesArePositive) {
 // with temperature: 3 densities (one of the melt) and 6 dL/L (the
 // stress-strain curve yields; the class test checks it).
 TEST(AcetalsP09_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 6, AcetalsTest::expectCurveTrendsOf({13253, 13254}, {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(3 + 6, AcetalsTest::expectClassCurveTrends(9, {{RHO, true, true}, {DLL, false, false}}));
 }

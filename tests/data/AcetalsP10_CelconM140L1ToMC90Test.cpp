@@ -43,9 +43,7 @@ TEST(AcetalsP10_CelconM140L1ToMC90, AppendsFiveGradesAndNoSeparator) {
   EXPECT_NE(std::string::npos, text(run().byId(MC90).getOtherNames()).find("POM-MD25"));
 }
 
-TEST(AcetalsP10_CelconM140L1ToMC90, SourcesAndVersions) {
-  expectDataSheetSources(run(), {M140_L1, M270, M270UV, M450, MC90});
-}
+TEST(AcetalsP10_CelconM140L1ToMC90, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The elongation at yield at orientation 0 but in M270, which gives it at
 // break (0) and at yield (1) as curves; the yield strengths of M450 and

@@ -54,6 +54,6 @@ TEST(AcetalsP10_HandbookValues, SuppliedCurvesArePositive) {
 // the melt), 12 dL/L and 1 yield strength (the stress-strain curves
 // yield; the class test checks them).
 TEST(AcetalsP10_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 12 + 1, AcetalsTest::expectCurveTrendsOf({13255, 13256, 13257, 13258, 13259},
-                                                         {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
+  EXPECT_EQ(6 + 12 + 1,
+            AcetalsTest::expectClassCurveTrends(10, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
 }

@@ -44,9 +44,7 @@ TEST(AcetalsP11_CelconMC90HMToMR90B, AppendsFiveGradesAndNoSeparator) {
   }
 }
 
-TEST(AcetalsP11_CelconMC90HMToMR90B, SourcesAndVersions) {
-  expectDataSheetSources(run(), {MC90_HM, MC270, MC270_HM, MR50B, MR90B});
-}
+TEST(AcetalsP11_CelconMC90HMToMR90B, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // MC90-HM and MC270 give the elongation at break (0) and at yield (1) and
 // Poisson's ratio with the moduli from it; the others the elongation at

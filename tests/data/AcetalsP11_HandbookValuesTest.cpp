@@ -36,6 +36,5 @@ TEST(AcetalsP11_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // with temperature: 5 densities and 15 dL/L (the stress-strain curves
 // yield; the class test checks them).
 TEST(AcetalsP11_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 15, AcetalsTest::expectCurveTrendsOf({13261, 13262, 13263, 13264, 13265},
-                                                     {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(5 + 15, AcetalsTest::expectClassCurveTrends(11, {{RHO, true, true}, {DLL, false, false}}));
 }

@@ -38,9 +38,7 @@ TEST(AcetalsP12_CelconUV25ZToUV270Z, AppendsASeparatorAndFourGrades) {
   }
 }
 
-TEST(AcetalsP12_CelconUV25ZToUV270Z, SourcesAndVersions) {
-  expectDataSheetSources(run(), {UV25Z, UV90Z, UV140LG, UV270Z});
-}
+TEST(AcetalsP12_CelconUV25ZToUV270Z, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // The tensile values over temperature at 50 mm/min (single values in
 // UV90Z): the yield strength falling, the elongation at break above that

@@ -36,6 +36,6 @@ TEST(AcetalsP12_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // yield strengths (the stress-strain curves yield; the class test checks
 // them).
 TEST(AcetalsP12_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12 + 3, AcetalsTest::expectCurveTrendsOf({13266, 13267, 13268, 13269},
-                                                         {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
+  EXPECT_EQ(4 + 12 + 3,
+            AcetalsTest::expectClassCurveTrends(12, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
 }

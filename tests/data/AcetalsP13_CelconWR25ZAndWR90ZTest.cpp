@@ -35,7 +35,7 @@ TEST(AcetalsP13_CelconWR25ZAndWR90Z, AppendsASeparatorAndTwoGrades) {
   EXPECT_EQ(text(run().byId(WR25Z).getComposition()), text(run().byId(WR90Z).getComposition()));
 }
 
-TEST(AcetalsP13_CelconWR25ZAndWR90Z, SourcesAndVersions) { expectDataSheetSources(run(), {WR25Z, WR90Z}); }
+TEST(AcetalsP13_CelconWR25ZAndWR90Z, SourcesAndVersions) { expectDataSheetSources(run()); }
 
 // WR25Z's yield strength and elongation at yield are single values, WR90Z's
 // curves from 243 K to 358.16 K with the elongation at break (0) in two

@@ -33,6 +33,6 @@ TEST(AcetalsP13_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // and 1 yield strength (the stress-strain curves yield; the class test
 // checks them).
 TEST(AcetalsP13_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 6 + 1, AcetalsTest::expectCurveTrendsOf({13270, 13271},
-                                                        {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
+  EXPECT_EQ(2 + 6 + 1,
+            AcetalsTest::expectClassCurveTrends(13, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
 }

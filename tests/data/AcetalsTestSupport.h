@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -19,6 +22,7 @@
 #include "catalog/UserLabels.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
+#include "data/PolyphenyleneSulfideTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForData.h"
@@ -36,6 +40,13 @@ using P = DefinePropNames;
 /// The generic polymer types named "POM (Polyoxymethylene / acetal)": the
 /// one of most grades and the one some silicone-modified grades carry.
 constexpr int POM_TYPE = 67, POM_TYPE_SILICONE = 68;
+
+// Laid out as in the Fortron data sheets of Celanese: every data set of a
+// run citing the data sheet under the default version history but the
+// surface resistivities ("992"), and the melt values over the 10 K above
+// the melting point.
+using PolyphenyleneSulfideTest::expectDataSheetSources;
+using PolyphenyleneSulfideTest::expectMeltConstant;
 
 /// The family's class name of a part ("zDefineAcetalsP00" for 0).
 inline std::string className(int part) { return DataTest::range("zDefineAcetalsP", part, part, 2)[0]; }
@@ -81,55 +92,48 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
   }
 }
 
-/// Expects every data set of the records `uids` to cite the Celanese data
-/// sheet under the default version history, but the surface resistivities,
-/// which carry "992".
-inline void expectDataSheetSources(const Run& run, const std::vector<long>& uids) {
-  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
-  for (long uid : uids) {
-    DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                       : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-}
-
-/// Expects `uid`'s expansion group over the ISO 10350 range to follow from
-/// the coefficients `a` parallel and transverse to the flow: at each of
-/// orientations 0 and 1 (and 2, their weighted average (a0 + 2 a1) / 3),
-/// the mean coefficient and the coefficient hold a, dL/L rises from 0 at
-/// 293 K with slope a; the density along the average starts at `rho`
-/// g/cm3 and falls as three times the mean coefficient.
+/// Expects `uid`'s expansion group over the ISO 10350 range (293 to
+/// 328.16 K) to follow from the coefficients `a0` along the flow and `a1`
+/// across it: orientation o of dL/L (reference 293 K), the mean
+/// coefficient (293 K) and the coefficient (0 K) labelled by its direction,
+/// orientation 2 by the weighted average (a0 + 2 a1) / 3; each coefficient
+/// constant and both coefficients one text, dL/L the coefficient times
+/// (T - 293); the density along the average `rho` g/cm3 at 293 K and
+/// rho / (1 + dL/L)^3 above it; and no fourth orientation.
 inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double rho) {
   SCOPED_TRACE(uid);
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
-  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
-                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
-                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
+  const double t0 = ConstantsForPlasticsData::ISO_10350_MIN_T, t1 = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  const struct {
+    FXString label;
+    double a;
+  } directions[] = {{ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION, a0},
+                    {ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION, a1},
+                    {ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION, (a0 + 2 * a1) / 3}};
+  const std::pair<int, double> refs[] = {{P::DL_L, 293.0}, {P::MTE, 293.0}, {P::CTE, 0.0}};
   for (int o = 0; o < 3; ++o) {
+    const double a = directions[o].a;
     SCOPED_TRACE(o);
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      const BlockOfData& d = run.at(uid, p, 0, o);
-      EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p;
-      EXPECT_EQ(lo, d.getTemperature(0)) << p;
-      EXPECT_EQ(hi, d.getTemperature(1)) << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    for (const auto& r : refs) {
+      const BlockOfData& d = run.at(uid, r.first, 0, o);
+      EXPECT_EQ(str(directions[o].label), run.orientationLabel(uid, r.first, 0, o)) << r.first;
+      EXPECT_EQ(r.second, d.getRefTemperatureK()) << r.first;
+      EXPECT_EQ(t0, d.getTemperature(0)) << r.first;
+      EXPECT_EQ(t1, d.getTemperature(1)) << r.first;
     }
-    EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-6 * a[o]);
-    EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
-    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, lo), 1e-9);
-    EXPECT_NEAR(a[o] * (hi - lo), run.value(uid, P::DL_L, 0, o, hi), 1e-6 * a[o] * (hi - lo));
+    EXPECT_EQ(str(run.at(uid, P::CTE, 0, o).getEquation(0)), str(run.at(uid, P::MTE, 0, o).getEquation(0)));
+    for (double t : {t0, 310.0, t1}) {
+      EXPECT_NEAR(a, run.value(uid, P::MTE, 0, o, t), 1e-6 * a) << t;
+      EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9 + 1e-6 * a * (t - 293)) << t;
+    }
   }
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, lo), 5e-4);
-  const double fall = run.value(uid, P::DENSITY, 0, -1, lo) - run.value(uid, P::DENSITY, 0, -1, hi);
-  EXPECT_NEAR(3 * a[2] * rho * (hi - lo), fall, 0.02 * fall);
+  EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
             str(run.at(uid, P::DENSITY, 0).note));
-  EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, 3));
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t0), 1e-4);
+  for (double t : {310.0, t1}) {
+    const double grown = 1 + run.value(uid, P::DL_L, 0, 2, t);
+    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 3e-4) << t;
+  }
 }
 
 /// Expects `uid`'s volume resistivity `volume` ohm-m to IEC 62631-3-1
@@ -139,22 +143,6 @@ inline void expectVolumeResistivity(const Run& run, long uid, double volume) {
   for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
     EXPECT_EQ("IEC 62631-3-1", run.orientationLabel(uid, p, 0, 0)) << uid << " " << p;
   }
-}
-
-/// Expects `uid`'s melt value of property `p` (phase 1, liquid, at phase
-/// level) to hold `value` over the 10 K above the melting point the record
-/// holds, its note ending in the average for melts.
-inline void expectMeltConstant(const Run& run, long uid, int p, double value) {
-  SCOPED_TRACE(testing::Message() << uid << " " << p);
-  const BlockOfData& d = run.at(uid, p, 1);
-  const double tm = run.byId(uid).getTmp();
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
-  EXPECT_EQ(tm, d.getTemperature(0));
-  EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1));
-  const std::string melts = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS), note = str(d.note);
-  EXPECT_EQ(melts, note.substr(note.size() - std::min(note.size(), melts.size())));
-  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm), 1e-9 * value);
-  EXPECT_NEAR(value, run.value(uid, p, 1, -1, tm + 10), 1e-9 * value);
 }
 
 /// A tensile stress-strain curve of a data sheet: its test temperature
@@ -329,31 +317,23 @@ inline const HandbookCheck::Family& handbookFamily() {
   return f;
 }
 
-/// Expects every curve of the records `uids` whose property has a trend to
+/// The family's class `part` alone as a handbook run, made once.
+inline const HandbookCheck::Family& classFamily(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[part];
+  if (!f) {
+    f.reset(new HandbookCheck::Family({className(part)}, 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// Expects every curve of the class `part` whose property has a trend to
 /// run that way (see PolymerGradesTest::expectCurveTrends), but for the
 /// exempted ones; returns the number of curves sampled.
-inline int expectCurveTrendsOf(const std::vector<long>& uids, const std::vector<PolymerGradesTest::Trend>& trends,
-                               const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
-  const HandbookCheck::Family& family = handbookFamily();
-  const FXArray<Material>& m = family.materials();
-  int curves = 0;
-  for (long i = 0; i < family.size(); ++i) {
-    const Material& r = m[(FXint)i];
-    if (std::find(uids.begin(), uids.end(), r.getUniqueID()) == uids.end()) continue;
-    DataTest::forEachDataSet(r, [&](int p, int q, int o, const BlockOfData& d) {
-      if (d.isSinglePointData()) return;
-      for (const PolymerGradesTest::TrendExemption& x : exempted) {
-        if (x.uid == r.getUniqueID() && x.property == p && x.phase == q && x.orientation == o) return;
-      }
-      for (const PolymerGradesTest::Trend& t : trends) {
-        if (t.property == p) {
-          HandbookCheck::Family::expectMonotone(r, p, q, o, d, t.falling, 1e-3, NAN, t.positive);
-          ++curves;
-        }
-      }
-    });
-  }
-  return curves;
+inline int expectClassCurveTrends(int part, const std::vector<PolymerGradesTest::Trend>& trends,
+                                  const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
+  return PolymerGradesTest::expectCurveTrends(classFamily(part), trends, exempted);
 }
 
 /// What the family's handbook tests are written in; a class's handbook
