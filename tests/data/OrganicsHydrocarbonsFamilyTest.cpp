@@ -16,12 +16,15 @@ using namespace OrganicsHydrocarbonsTest;
 // record's unique ID (-1 for a separator).
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
-    // P000 so far: the methane record's identity and its phase-level density
-    // family (the saturated vapour and liquid densities, the saturated
-    // liquid's dL/L, CTE and MTE, the ideal-gas density: 6 sets); its liquid
-    // isobars and the fluid-isobar, conductivity, heat-capacity, diffusivity,
-    // viscosity, vapour-pressure and surface-tension groups are to come.
-    {0, 1, 0, 6, 2102},
+    // P000 so far: the methane record's identity, its liquid isobars of
+    // 0.05 MPa to 4 MPa (orientations 1 to 19 of density, dL/L, CTE and MTE:
+    // 76 sets) and its phase-level density family (the saturated vapour and
+    // liquid densities, the saturated liquid's dL/L, CTE and MTE, the
+    // ideal-gas density: 6 sets); the liquid isobars of 4.2 MPa to 4.55 MPa
+    // (orientations 20 to 23) and the fluid-isobar, conductivity,
+    // heat-capacity, diffusivity, viscosity, vapour-pressure and
+    // surface-tension groups are to come.
+    {0, 1, 0, 82, 2102},
     // P008 and later
 };
 // clang-format on

@@ -1,6 +1,6 @@
 // Methane (zDefineOrganicsHydrocarbonsP000) against well-established values:
 // the saturated liquid's density and expansion at the normal boiling point
-// and at 150 K, the saturated vapour's density there, the gas at 0 C, and
+// and at 150 K, the compressed liquid at 100 K, the saturated vapour's density there, the gas at 0 C, and
 // the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,10 @@ const Case CASES[] = {
     // Saturated vapour: 1.82 kg/m^3 at the boiling point, 16.9 at 150 K.
     {2102, CH4, RHO, 3, -1, 111.67, 1.82e-3, 0.03},
     {2102, CH4, RHO, 3, -1, 150, 1.69e-2, 0.05},
+    // The compressed liquid: 438.9 kg/m^3 at 100 K and 0.1 MPa, 442 at
+    // 100 K and 4 MPa (a compressibility near 1.8e-3 per MPa).
+    {2102, CH4, RHO, 0, 2, 100, 0.4389, 0.005},
+    {2102, CH4, RHO, 0, 19, 100, 0.442, 0.005},
     // The gas at 0 C and 1 atm: 0.717 kg/m^3.
     {2102, CH4, RHO, 2, -1, 273.15, 0.717e-3, 0.005, Q},
 };
@@ -34,7 +38,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, methane().expectAgreeing(CASES));
+  EXPECT_EQ(10, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
@@ -54,4 +58,20 @@ TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
     }
   });
   EXPECT_EQ(1, vapour);
+  // The liquid isobars thin and expand as they warm.
+  int isobars = 0;
+  methane().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
+    if (q != 0) return;
+    ++isobars;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 1; k <= 40; ++k) {
+      const double a = lo + (hi - lo) * (k - 1) / 40, b = lo + (hi - lo) * k / 40;
+      if (p == RHO) {
+        EXPECT_LT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      } else {
+        EXPECT_GT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      }
+    }
+  });
+  EXPECT_EQ(34, isobars);
 }
