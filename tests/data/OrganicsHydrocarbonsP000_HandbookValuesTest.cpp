@@ -12,7 +12,12 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 
-const HandbookCheck::Family& methane() { return OrganicsHydrocarbonsTest::handbookClass(0); }
+// The class alone, loaded once at index 30, its record looked up by unique ID.
+const HandbookCheck::Family& methane() {
+  static const HandbookCheck::Family f(OrganicsHydrocarbonsTest::classNames(0, 0), 30,
+                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
 
 constexpr const char* CH4 = "CC(CH4)CC (methane)";
 
