@@ -1,0 +1,44 @@
+// The organic compound classes: each appends its records in load order,
+// materials and separators as counted here, and no further class of the
+// family is registered without a row in this table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    // P000 so far: the methane record's identity, its liquid isobars of
+    // 0.05 MPa to 4 MPa (orientations 1 to 19 of density, dL/L, CTE and MTE:
+    // 76 sets) and its phase-level density family (the saturated vapour and
+    // liquid densities, the saturated liquid's dL/L, CTE and MTE, the
+    // ideal-gas density: 6 sets); the liquid isobars of 4.2 MPa to 4.55 MPa
+    // (orientations 20 to 23) and the fluid-isobar, conductivity,
+    // heat-capacity, diffusivity, viscosity, vapour-pressure and
+    // surface-tension groups are to come.
+    {0, 1, 0, 82, 2102},
+    // P008 and later
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(OrganicsHydrocarbonsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Each class's own test holds its records' identity; here the classes load
+// together, one after the other.
+TEST(OrganicsHydrocarbonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Methane (zDefineOrganicsHydrocarbonsP000) against well-established values:
+// the saturated liquid's density and expansion at the normal boiling point
+// and at 150 K, the compressed liquid at 100 K, the saturated vapour's density there, the gas at 0 C, and
+// the supplied curves of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsHandbookSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+
+// The class alone, loaded once at index 30, its record looked up by unique ID.
+const HandbookCheck::Family& methane() {
+  static const HandbookCheck::Family f(OrganicsHydrocarbonsTest::classNames(0, 0), 30,
+                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+constexpr const char* CH4 = "CC(CH4)CC (methane)";
+
+const Case CASES[] = {
+    // Saturated liquid: 422.6 kg/m^3 at the normal boiling point (111.67 K),
+    // 357 kg/m^3 at 150 K; volume expansion 3.5e-3/K at the boiling point.
+    {2102, CH4, RHO, 1, -1, 111.67, 0.4226, 0.005, Q},
+    {2102, CH4, RHO, 1, -1, 150, 0.357, 0.01, Q},
+    {2102, CH4, CTE, 1, -1, 111.67, 3.5e-3 / 3, 0.06},
+    {2102, CH4, DLL, 1, -1, 150, 0.0807, 0.03},
+    {2102, CH4, MTE, 1, -1, 150, 1.37e-3, 0.05},
+    // Saturated vapour: 1.82 kg/m^3 at the boiling point, 16.9 at 150 K.
+    {2102, CH4, RHO, 3, -1, 111.67, 1.82e-3, 0.03},
+    {2102, CH4, RHO, 3, -1, 150, 1.69e-2, 0.05},
+    // The compressed liquid: 438.9 kg/m^3 at 100 K and 0.1 MPa, 442 at
+    // 100 K and 4 MPa (a compressibility near 1.8e-3 per MPa).
+    {2102, CH4, RHO, 0, 2, 100, 0.4389, 0.005},
+    {2102, CH4, RHO, 0, 19, 100, 0.442, 0.005},
+    // The gas at 0 C and 1 atm: 0.717 kg/m^3.
+    {2102, CH4, RHO, 2, -1, 273.15, 0.717e-3, 0.005, Q},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(10, methane().expectAgreeing(CASES));
+}
+
+// The saturated liquid thins and expands faster towards the critical point,
+// the saturated vapour grows denser; nothing supplied goes below zero.
+TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  methane().expectNonNegative({RHO, CTE, MTE});
+  for (int p : {CTE, MTE, DLL}) methane().expectTrend(p, +1, 1e-3, 1e4);
+  int vapour = 0;
+  methane().forEachSuppliedCurve({RHO}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
+    if (q != 3) return;
+    ++vapour;
+    double last = DataChecker::value(d, p, d.getTemperature(0));
+    for (double T = d.getTemperature(0) + 1; T <= d.getTemperature(d.getNumOfEqu()); T += 1) {
+      const double v = DataChecker::value(d, p, T);
+      EXPECT_GT(v, last) << T << " K";
+      last = v;
+    }
+  });
+  EXPECT_EQ(1, vapour);
+  // The liquid isobars thin and expand as they warm.
+  int isobars = 0;
+  methane().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
+    if (q != 0) return;
+    ++isobars;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 1; k <= 40; ++k) {
+      const double a = lo + (hi - lo) * (k - 1) / 40, b = lo + (hi - lo) * k / 40;
+      if (p == RHO) {
+        EXPECT_LT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      } else {
+        EXPECT_GT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      }
+    }
+  });
+  EXPECT_EQ(34, isobars);
+}

@@ -1,0 +1,119 @@
+// The organic compound family, zDefineOrganicsHydrocarbonsP000 onwards, for
+// its tests: one class loaded away from index 0, the identity every fluid
+// record shows (formula and common name, CAS and EC numbers, the C H family,
+// composition with the molecular weight, critical and triple point, melting
+// and boiling point), the state slots its properties keep, and the
+// expansion a fluid's density gives.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/FamilyClassRun.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/IntermetallicsTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/BlockOfData.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace OrganicsHydrocarbonsTest {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The family's class names share this prefix and three-digit part numbers.
+constexpr const char* PREFIX = "zDefineOrganicsHydrocarbonsP";
+constexpr int DIGITS = 3;
+
+/// Names of the family's classes first to last.
+inline std::vector<std::string> classNames(int first, int last) { return DataTest::range(PREFIX, first, last, DIGITS); }
+
+/// A run of the family's classes.
+using Fluids = WeightedClassRun;
+
+/// One class of the family loaded at `start`, once per test program.
+inline const Fluids& classRun(int part, long start, int records) {
+  return FamilyClassRun::loadedOnce(PREFIX, DIGITS, part, start, records);
+}
+
+/// The phase slots of a fluid record: the liquid isobars (and a few
+/// phase-level sets of other properties), the saturated liquid, the gas
+/// states, the saturated vapour and the fluid isobars.
+constexpr int LIQUID = 0;
+constexpr int SATURATED_LIQUID = 1;
+constexpr int GAS = 2;
+constexpr int SATURATED_VAPOR = 3;
+constexpr int FLUID = 4;
+
+/// What a hydrocarbon fluid's record says of itself.
+struct FluidIdentity {
+  long uid;
+  const char* name;
+  FXString cas, ec;
+  double carbons, hydrogens;
+  double Tc, Pc, Ttp, ptpKPa;  // K, MPa, K, kPa
+  double Tmp, Tbp;             // K
+  double mw;                   // g/mol, as the composition prints it
+};
+
+/// Expects the record's identity: its name, designations, the C H family, the
+/// composition the builder makes of the formula (carbon, hydrogen) with the
+/// molecular weight it prints, the critical-values note and the two points.
+inline void expectFluidIdentity(const Material& m, const FluidIdentity& f) {
+  EXPECT_EQ(f.uid, m.getUniqueID());
+  EXPECT_EQ(f.name, str(m.getFullName()));
+  EXPECT_EQ(str(f.cas), str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(str(f.ec), str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, f.carbons}, {0, f.hydrogens}}),
+            str(m.getComposition()));
+  EXPECT_DOUBLE_EQ(f.mw, m.getMolecularWeight());
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(f.Tc, f.Pc, f.Ttp, f.ptpKPa)),
+            str(m.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(f.Tmp, m.getTmp());
+  EXPECT_DOUBLE_EQ(f.Tbp, m.getTbp());
+}
+
+/// Expects the set's breakpoints to be these, in order.
+inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
+  ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
+  for (size_t i = 0; i < x.size(); ++i) EXPECT_DOUBLE_EQ(x[i], d.getTemperature((int)i)) << i;
+}
+
+/// The dL/L a density curve gives from its reference temperature to T:
+/// (rho(Tref) / rho(T))^(1/3) - 1.
+inline double dLLFromDensity(const BlockOfData& rho, double Tref, double T) {
+  return std::cbrt(valueAt(rho, P::DENSITY, Tref) / valueAt(rho, P::DENSITY, T)) - 1;
+}
+
+/// Expects an expansion family calculated from one density curve to hold
+/// the relations at the temperatures: dL/L from the density and zero at its
+/// reference temperature, the CTE the slope of the dL/L and the MTE dL/L /
+/// (T - Tref), each within `tolerance` of the related value.
+inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
+                                     const BlockOfData& mte, const std::vector<double>& temperatures,
+                                     double tolerance) {
+  const double ref = dll.getRefTemperatureK();
+  EXPECT_DOUBLE_EQ(ref, mte.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, ref), 1e-9);
+  for (double T : temperatures) {
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double d = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(dLLFromDensity(rho, ref, T), d, tolerance * std::fabs(d));
+    const double h = 0.01;
+    const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), tolerance * slope);
+    EXPECT_NEAR(d / (T - ref), valueAt(mte, P::MTE, T), tolerance * std::fabs(d / (T - ref)));
+  }
+}
+
+}  // namespace OrganicsHydrocarbonsTest
