@@ -34,15 +34,7 @@ TEST(GlassesP223_Sumita, AppendsSevenGlasses) {
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(70, total.curves);
   EXPECT_EQ(46, total.singles);
-  for (long uid : GLASSES) {
-    const Material& m = g.byId(uid);
-    const std::string note = str(m.getMaterialNote());
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily())) << uid;
-    EXPECT_NE(std::string::npos, note.find(str(m.getOtherNames()))) << uid;
-    const double yielding = std::stod(note.substr(note.find("$$") + 2)) + 273.15;
-    EXPECT_GE(yielding - m.getTg(), 20) << uid;
-    EXPECT_LE(yielding - m.getTg(), 80) << uid;
-  }
+  for (long uid : GLASSES) expectSumitaIdentity(g, uid, 20, 80);
 }
 
 // The file's layout and relations; the diffusivity k / (rho c) with the heat in J/(g-K), stored in calories.
@@ -52,11 +44,9 @@ TEST(GlassesP223_Sumita, RecordsHangTogether) {
   // shape through the code's n_d and v_d, lies 8E-04 below its 435.8 nm curve against temperature.
   for (long uid : GLASSES) expectSumitaRecord(g, uid, uid != FK5, 3e-5, 4e-5, 2e-14, uid == GIR79 ? 1e-3 : 4e-4);
   for (long uid : GLASSES) {
-    if (uid == FK5) continue;
-    const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
-    const double joules = single(uid, P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS;
-    EXPECT_NEAR(single(uid, P::THERMAL_CONDUCTIVITY) / (rho * joules), single(uid, P::THERMAL_DIFFUSIVITY), 5e-7)
-        << uid;
+    if (uid != FK5) {
+      expectSumitaDiffusivity(g, uid);
+    }
   }
   EXPECT_NEAR(0.674 * ConstantsForSinglePointData::JOULES_TO_CALS, single(CSK158, P::SPECIFIC_HEAT), 1e-9);
   EXPECT_NEAR(1.5840,
@@ -71,13 +61,7 @@ TEST(GlassesP223_Sumita, IndexAndTransmission) {
   const Glasses& g = classP223();
   for (long uid : GLASSES) {
     SCOPED_TRACE(uid);
-    const std::string code = str(g.byId(uid).getOtherNames());
-    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    const IndexAndAbbe nv = indexAndAbbeOf(n);
-    EXPECT_NEAR(std::stoi(code.substr(0, 3)), 1000 * (nv.nd - 1), 0.6);
-    EXPECT_NEAR(std::stoi(code.substr(3)), std::fmod(10 * nv.vd, 1000.0), 1.0);
-    EXPECT_EQ(365, n.getTemperature(0));
-    EXPECT_DOUBLE_EQ(1548.1, n.getTemperature(3));
+    expectSumitaIndexOfCode(g, uid, 365, 1548.1);
     expectSumitaThicknesses(g, uid);
     EXPECT_EQ(uid == FK5 ? 25 : 10, thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0)));
     EXPECT_EQ(uid == FK5 ? 10 : 3, thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1)));

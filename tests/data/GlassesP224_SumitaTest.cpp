@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/GlassesP220_Support.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -27,21 +26,12 @@ const CountRow ROWS[] = {
     {LAFK58, "Sumita K-LaFK58", 10, 7}};
 // clang-format on
 
-double single(long uid, int p) { return DataChecker::value(classP224().at(uid, p, 0), p, 293.15); }
-
 TEST(GlassesP224_Sumita, AppendsSevenGlasses) {
   const Glasses& g = classP224();
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(67, total.curves);
   EXPECT_EQ(43, total.singles);
-  for (long uid : GLASSES) {
-    const Material& m = g.byId(uid);
-    const std::string note = str(m.getMaterialNote());
-    EXPECT_NE(std::string::npos, note.find(str(m.getOtherNames()))) << uid;
-    const double yielding = std::stod(note.substr(note.find("$$") + 2)) + 273.15;
-    EXPECT_GE(yielding - m.getTg(), 32) << uid;
-    EXPECT_LE(yielding - m.getTg(), 42) << uid;
-  }
+  for (long uid : GLASSES) expectSumitaIdentity(g, uid, 32, 42);
 }
 
 // The file's layout and relations, the diffusivity k / (rho c) with the heat in J/(g-K); K-LaFK55's dL/L the text of
@@ -53,12 +43,7 @@ TEST(GlassesP224_Sumita, RecordsHangTogether) {
     // K-GIR140's own 20 C curve and 587.6 nm curve against temperature meet within 5E-05.
     expectSumitaRecord(g, uid, uid != LAF2, uid == GIR140 ? 5e-5 : 3e-5, 2e-5);
   }
-  for (long uid : {GIR140, LAFK50, LAFK50T, LAFK55, LAFK58}) {
-    const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
-    const double joules = single(uid, P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS;
-    EXPECT_NEAR(single(uid, P::THERMAL_CONDUCTIVITY) / (rho * joules), single(uid, P::THERMAL_DIFFUSIVITY), 5e-7)
-        << uid;
-  }
+  for (long uid : {GIR140, LAFK50, LAFK50T, LAFK55, LAFK58}) expectSumitaDiffusivity(g, uid);
   EXPECT_EQ(str(g.at(LAFK55, P::DL_L, 0).getEquation(0)), str(oharaClass(223, 7).at(14299, P::DL_L, 0).getEquation(0)));
   EXPECT_NEAR(1.7511,
               DataChecker::value(g.at(GIR140, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 587.6),
@@ -74,13 +59,7 @@ TEST(GlassesP224_Sumita, IndexAndTransmission) {
   const Glasses& g = classP224();
   for (long uid : GLASSES) {
     SCOPED_TRACE(uid);
-    const std::string code = str(g.byId(uid).getOtherNames());
-    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    const IndexAndAbbe nv = indexAndAbbeOf(n);
-    EXPECT_NEAR(std::stoi(code.substr(0, 3)), 1000 * (nv.nd - 1), 0.6);
-    EXPECT_NEAR(std::stoi(code.substr(3)), 10 * nv.vd, 1.0);
-    EXPECT_EQ(365, n.getTemperature(0));
-    EXPECT_DOUBLE_EQ(uid == LAF3 ? 1014 : 1548.1, n.getTemperature(3));
+    expectSumitaIndexOfCode(g, uid, 365, uid == LAF3 ? 1014 : 1548.1);
     expectSumitaThicknesses(g, uid, 0.01, uid == GIR140 || uid == LAFK50 ? 0.06 : 0.03);
     const bool long25 = uid == LAF2 || uid == LAF3;
     EXPECT_EQ(long25 ? 25 : 10, thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0)));
