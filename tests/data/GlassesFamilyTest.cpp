@@ -247,6 +247,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {220, 15, 1, 90, 14798},
     {221, 9, 1, 109, -1},
     {222, 9, 0, 137, 14286},
+    {223, 7, 0, 116, 14293},
+    {224, 7, 0, 110, 14300},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

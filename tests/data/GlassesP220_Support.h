@@ -14,6 +14,7 @@
 
 #include "data/GlassesP167_Support.h"
 #include "data/GlassesP208_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
 
 namespace GlassesTest {
 
@@ -162,6 +163,50 @@ inline void expectSumitaThicknesses(const Glasses& g, long uid, double near = 0.
                 DataChecker::value(thick, P::TRANSMISSION_VS_WL, x), x < 400 ? edgeNear : near)
         << x;
   }
+}
+
+/// A Sumita glass's identity: the code (its other names, six digits) in its note, Tg a whole degree Celsius from
+/// `below` to `upTo` K under the note's yielding point.
+inline void expectSumitaIdentity(const Glasses& g, long uid, double below, double upTo) {
+  SCOPED_TRACE(uid);
+  const Material& m = g.byId(uid);
+  const std::string note = str(m.getMaterialNote()), code = str(m.getOtherNames());
+  EXPECT_EQ("Si GLASSES", str(m.getElementFamily()));
+  EXPECT_EQ(6u, code.size());
+  EXPECT_NE(std::string::npos, note.find(code));
+  const double yielding = std::stod(note.substr(note.find("$$") + 2)) + 273.15;
+  EXPECT_GE(yielding - m.getTg(), below);
+  EXPECT_LE(yielding - m.getTg(), upTo);
+  EXPECT_NEAR(0, std::fmod(m.getTg() - 273.15 + 1e-9, 1.0), 1e-6);
+}
+
+/// The diffusivity of a Sumita glass k / (rho c), its density at 293 K and its specific heat in J/(g-K) (stored in
+/// calories), within `near`; `k` the stored conductivity unless given.
+inline void expectSumitaDiffusivity(const Glasses& g, long uid, double k = 0, double near = 5e-7) {
+  using P = DefinePropNames;
+  auto single = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
+  const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
+  const double joules = single(P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS;
+  EXPECT_NEAR((k != 0 ? k : single(P::THERMAL_CONDUCTIVITY)) / (rho * joules), single(P::THERMAL_DIFFUSIVITY), near)
+      << uid;
+}
+
+/// A Sumita glass's index at 20 C from `lo` to `hi` nm: its n_d and v_d rounding to the code (n_d's three decimals,
+/// the last three digits of ten times v_d, within a unit), falling throughout.
+inline void expectSumitaIndexOfCode(const Glasses& g, long uid, double lo, double hi) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const std::string code = str(g.byId(uid).getOtherNames());
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  const IndexAndAbbe nv = indexAndAbbeOf(n);
+  EXPECT_NEAR(std::stoi(code.substr(0, 3)), std::fmod(1000 * (nv.nd - 1), 1000.0), 0.6);
+  EXPECT_NEAR(std::stoi(code.substr(3)), std::fmod(10 * nv.vd, 1000.0), 1.0);
+  EXPECT_DOUBLE_EQ(lo, n.getTemperature(0));
+  EXPECT_DOUBLE_EQ(hi, n.getTemperature(n.getNumOfEqu()));
+  for (double wl = lo + 1; wl <= hi; wl += 2)
+    EXPECT_LT(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl),
+              DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
+        << wl;
 }
 
 }  // namespace GlassesTest

@@ -35,18 +35,8 @@ TEST(GlassesP221_Sumita, AppendsASeparatorAndEightGlasses) {
   EXPECT_EQ(77, total.curves);
   EXPECT_EQ(32, total.singles);
   EXPECT_EQ("Si", str(g.record(0).getElementFamily()));
-  for (long uid : GLASSES) {
-    const Material& m = g.byId(uid);
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily())) << uid;
-    const std::string note = str(m.getMaterialNote()), code = str(m.getOtherNames());
-    EXPECT_EQ(6u, code.size()) << uid;
-    EXPECT_NE(std::string::npos, note.find(code)) << uid;
-    // Tg 19 to 80 C below the note's yielding point, a whole degree Celsius.
-    const double yielding = std::stod(note.substr(note.find("$$") + 2)) + 273.15;
-    EXPECT_GE(yielding - m.getTg(), 19) << uid;
-    EXPECT_LE(yielding - m.getTg(), 80) << uid;
-    EXPECT_NEAR(0, std::fmod(m.getTg() - 273.15 + 1e-9, 1.0), 1e-6) << uid;
-  }
+  // Tg 19 to 80 C below the note's yielding point, a whole degree Celsius.
+  for (long uid : GLASSES) expectSumitaIdentity(g, uid, 19, 80);
 }
 
 // The file's layout and the relations among each glass's values.
@@ -66,17 +56,10 @@ TEST(GlassesP221_Sumita, IndexOfTheCode) {
   const Glasses& g = classP221();
   for (long uid : GLASSES) {
     SCOPED_TRACE(uid);
-    const std::string code = str(g.byId(uid).getOtherNames());
-    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    const IndexAndAbbe nv = indexAndAbbeOf(n);
-    EXPECT_NEAR(std::stoi(code.substr(0, 3)), 1000 * (nv.nd - 1), 0.6);
-    EXPECT_NEAR(std::stoi(code.substr(3)), 10 * nv.vd, 1.0);
-    const double top = uid == BASF12 ? 1014 : (uid == BASF4 || uid == BASF5 || uid == BK7) ? 1548.1 : 1548;
-    EXPECT_DOUBLE_EQ(top, n.getTemperature(3));
-    for (double wl = 366; wl <= top; wl += 2)
-      EXPECT_LT(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl),
-                DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl - 1))
-          << wl;
+    expectSumitaIndexOfCode(g, uid, 365,
+                            uid == BASF12                                  ? 1014
+                            : (uid == BASF4 || uid == BASF5 || uid == BK7) ? 1548.1
+                                                                           : 1548);
     if (uid == BASF12) {
       EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 0));
       continue;

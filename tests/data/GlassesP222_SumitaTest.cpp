@@ -38,15 +38,7 @@ TEST(GlassesP222_Sumita, AppendsNineGlasses) {
   const SetCounts total = expectCounts(g, ROWS);
   EXPECT_EQ(82, total.curves);
   EXPECT_EQ(55, total.singles);
-  for (long uid : GLASSES) {
-    const Material& m = g.byId(uid);
-    EXPECT_EQ("Si GLASSES", str(m.getElementFamily())) << uid;
-    EXPECT_NE(std::string::npos, str(m.getMaterialNote()).find(str(m.getOtherNames()))) << uid;
-    const double yielding =
-        std::stod(str(m.getMaterialNote()).substr(str(m.getMaterialNote()).find("$$") + 2)) + 273.15;
-    EXPECT_GE(yielding - m.getTg(), 19) << uid;
-    EXPECT_LE(yielding - m.getTg(), 63) << uid;
-  }
+  for (long uid : GLASSES) expectSumitaIdentity(g, uid, 19, 63);
   EXPECT_EQ("007262", str(g.byId(BOC30).getOtherNames()));
 }
 
@@ -69,14 +61,8 @@ TEST(GlassesP222_Sumita, FullRecordsHangTogether) {
     for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
       EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
   }
-  auto dif = [&](long uid, double k) {
-    const double rho = DataChecker::value(g.at(uid, P::DENSITY, 0), P::DENSITY, 293);
-    return k / (rho * single(uid, P::SPECIFIC_HEAT) / ConstantsForSinglePointData::JOULES_TO_CALS);
-  };
-  for (long uid : WITH_CONDUCTIVITY) {
-    EXPECT_NEAR(dif(uid, single(uid, P::THERMAL_CONDUCTIVITY)), single(uid, P::THERMAL_DIFFUSIVITY), 5e-7) << uid;
-  }
-  EXPECT_NEAR(dif(BOC30, 0.00892), single(BOC30, P::THERMAL_DIFFUSIVITY), 5e-7);
+  for (long uid : WITH_CONDUCTIVITY) expectSumitaDiffusivity(g, uid);
+  expectSumitaDiffusivity(g, BOC30, 0.00892);
   // K-BOC30's index above 2: 2.0069 at 587.6 nm at 20 C.
   EXPECT_NEAR(2.0069,
               DataChecker::value(g.at(BOC30, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 587.6), 1e-4);
@@ -109,13 +95,7 @@ TEST(GlassesP222_Sumita, IndexAndTransmission) {
   const Glasses& g = classP222();
   for (long uid : GLASSES) {
     SCOPED_TRACE(uid);
-    const std::string code = str(g.byId(uid).getOtherNames());
-    const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    const IndexAndAbbe nv = indexAndAbbeOf(n);
-    EXPECT_NEAR(std::stoi(code.substr(0, 3)), 1000 * (nv.nd - 1) - (nv.nd > 2 ? 1000 : 0), 0.6);
-    EXPECT_NEAR(std::stoi(code.substr(3)), 10 * nv.vd, 1.0);
-    EXPECT_EQ(uid == BOC30 || uid == CD45 || uid == CD120 ? 404 : 365, n.getTemperature(0));
-    EXPECT_DOUBLE_EQ(1548.1, n.getTemperature(3));
+    expectSumitaIndexOfCode(g, uid, uid == BOC30 || uid == CD45 || uid == CD120 ? 404 : 365, 1548.1);
     // K-BOC30's and K-CD45's own curves keep Beer-Lambert within 0.06 in the edge.
     expectSumitaThicknesses(g, uid, 0.01, uid == BOC30 || uid == CD45 ? 0.06 : 0.03);
     const bool long25 = uid == BPG2;
