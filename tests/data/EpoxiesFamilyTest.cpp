@@ -40,6 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 15, 5, 94, -1},
     {31, 10, 1, 72, 11097},
     {32, 10, 2, 69, -1},
+    {33, 11, 1, 90, -1},
 };
 // clang-format on
 
