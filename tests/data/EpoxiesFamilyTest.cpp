@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 10, 1, 72, 11097},
     {32, 10, 2, 69, -1},
     {33, 11, 1, 90, -1},
+    {34, 9, 0, 85, 11411},
 };
 // clang-format on
 
