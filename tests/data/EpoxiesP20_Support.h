@@ -35,7 +35,7 @@ inline std::vector<std::string> registeredFromP20() {
 /// Those classes loaded once for the handbook audits, records looked up by
 /// unique ID (the family's earlier classes land apart).
 inline const HandbookCheck::Family& laterEpoxies() {
-  static const HandbookCheck::Family f(registeredFromP20(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(registeredFromP20(), 400, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
