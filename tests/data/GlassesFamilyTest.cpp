@@ -232,7 +232,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {216, 10, 1, 106, -1},
     {217, 10, 1, 120, 10627},
     {218, 10, 2, 99, 10660},
-    {219, 7, 2, 71, 1424},  // Ceran to Zerodur, 7 of 10 records; Zerodur K20, a separator, 1.6 / 41 Blanc TC to come
+    {219, 9, 3, 82, 1424},  // Ceran to the separator after Zerodur K20, 9 of 10 records; 1.6 / 41 Blanc TC to come
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -16,15 +16,15 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633, ZERODUR = 1425;
+const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633, ZERODUR = 1425, K20 = 10634;
 const long DOPED[] = {S7000, S7005, S7010N};
 
-const Glasses& classP219() { return oharaClass(219, 7); }
+const Glasses& classP219() { return oharaClass(219, 9); }
 
 // clang-format off
 const CountRow ROWS[] = {
     {CERAN, "Schott Ceran", 3, 0}, {-1, "-----", 0, 0}, {S7000, "Schott S7000", 5, 5}, {S7005, "Schott S7005", 5, 5},
-    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}, {ZERODUR, "Schott Zerodur", 35, 3}};
+    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}, {ZERODUR, "Schott Zerodur", 35, 3}, {K20, "Schott Zerodur K20", 4, 7}, {-1, "-----", 0, 0}};
 // clang-format on
 
 // Ceran of the family "Si Al Li", without Tg; the doped glasses with Tg, their compositions naming the dopants;
@@ -32,13 +32,20 @@ const CountRow ROWS[] = {
 TEST(GlassesP219_SchottGlassCeramics, AppendsTheMaterialsToZerodur) {
   const Glasses& g = classP219();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(53, total.curves);
-  EXPECT_EQ(18, total.singles);
+  EXPECT_EQ(57, total.curves);
+  EXPECT_EQ(25, total.singles);
   EXPECT_EQ("Si Al GLASSES", str(g.byId(ZERODUR).getElementFamily()));
   const std::string zerodur = str(g.byId(ZERODUR).getComposition());
   for (const char* part : {"SiO2", "AsO3", "(wt %)", "(mol %)", "68.92"})
     EXPECT_NE(std::string::npos, zerodur.find(part)) << part;
   EXPECT_EQ(0, g.byId(ZERODUR).getTg());
+  EXPECT_EQ("Si GLASSES", str(g.byId(K20).getElementFamily()));
+  EXPECT_NE(std::string::npos, str(g.byId(K20).getComposition()).find("keatite"));
+  EXPECT_EQ(0, g.byId(K20).getTg());
+  const Material& sep = g.record(8);
+  EXPECT_EQ("-----", str(sep.getFullName()));
+  EXPECT_EQ(-1, sep.getUniqueID());
+  EXPECT_EQ("Si GLASSES", str(sep.getElementFamily()));
   expectSchottBareSeparator(g.record(1));
   expectSchottBareSeparator(g.record(5));
   EXPECT_EQ("Si Al Li GLASSES", str(g.byId(CERAN).getElementFamily()));
@@ -180,6 +187,26 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
   EXPECT_NEAR(std::pow(tr(0, 390), 5), tr(2, 390), 1e-3);
   for (int q = 0; q < 3; ++q)
     EXPECT_EQ("984", str(g.at(ZERODUR, P::TRANSMISSION_VS_WL, q, 0).getAddEditHistoryVersionStr())) << q;
+}
+
+// Zerodur K20: G and K from E and v, the specific heat 0.9 J/(g-K) in calories, the diffusivity k / (rho cp) at room
+// temperature; the CTE the slope of dL/L to 973.16 K, dL/L the sheet's own fit of the mean CTE times (T - 293 K)
+// (within 1E-05), the density along dL/L.
+TEST(GlassesP219_SchottGlassCeramics, ZerodurK20) {
+  const Glasses& g = classP219();
+  auto at = [&](int p, double T) { return schottValue(g, K20, p, 0, T); };
+  const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+  EXPECT_NEAR(0.9 * ConstantsForSinglePointData::JOULES_TO_CALS, at(P::SPECIFIC_HEAT, 293.15), 1e-9);
+  const double rho = at(P::DENSITY, 293);
+  EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY, 293.15) / (rho * 0.9), at(P::THERMAL_DIFFUSIVITY, 293.15), 2e-5);
+  for (double T = 303; T <= 973; T += 30) {
+    EXPECT_NEAR(at(P::MTE, T) * (T - 293), at(P::DL_L, T), 1e-5) << T;
+    EXPECT_NEAR(at(P::DL_L, T + 0.5) - at(P::DL_L, T - 0.5), at(P::CTE, T), 1e-10) << T;
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 3e-4) << T;
+  }
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) EXPECT_DOUBLE_EQ(973.16, g.at(K20, p, 0).getTemperature(1)) << p;
 }
 
 }  // namespace
