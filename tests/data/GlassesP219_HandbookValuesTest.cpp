@@ -1,6 +1,8 @@
 // The Schott materials of zDefineGlassesP219 landed so far against well-established values: the glass-ceramic Ceran
 // (2.56 g/cm^3, expansion near nought: about -0.2 1E-06/K from 20 to 700 C) and the cerium and samarium doped
-// filter glasses (2.88 g/cm^3, n_d about 1.56); the supplied curves sampled for sign and trend.
+// filter glasses (2.88 g/cm^3, n_d about 1.56) and Zerodur (2.53 g/cm^3, E 90.3 GPa, k 1.46 W/m-K and cp 0.80 J/g-K
+// at 20 C, k about 1.6 W/m-K at 100 C, n_d 1.5424) and Zerodur K20 (2.53 g/cm^3, mean CTE 2.4E-06/K from 20 to
+// 700 C); the supplied curves sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/GlassesP007_HandbookSupport.h"
@@ -19,14 +21,29 @@ const Case CASES[] = {
     {10631, "Schott S7000", RHO, 0, -1, 293, 2.88, 0.01},
     {10632, "Schott S7005", NT, 0, 0, 293, 1.5623, 0.0005},
     {10633, "Schott S7010N", E, 0, -1, 293, 79, 0.02},
+    {1425, "Schott Zerodur", RHO, 0, 0, 293, 2.53, 0.005},
+    {1425, "Schott Zerodur", E, 0, -1, 293, 90.3, 0.01},
+    {1425, "Schott Zerodur", K, 0, -1, 293, 0.0146, 0.03},
+    {1425, "Schott Zerodur", K, 0, -1, 373, 0.016, 0.06},
+    {1425, "Schott Zerodur", CP, 0, -1, 293, 0.80 * 0.2390057361376673, 0.05},
+    {1425, "Schott Zerodur", NT, 0, 0, 293, 1.5424, 0.0005},
+    {10634, "Schott Zerodur K20", RHO, 0, -1, 293, 2.53, 0.005},
+    {10634, "Schott Zerodur K20", MTE, 0, -1, 973, 2.4e-06, 0.05},
 };
 // clang-format on
 
 }  // namespace
 
-TEST(GlassesP219_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 5); }
+TEST(GlassesP219_HandbookValues, RoomAndElevatedTemperatureValuesAgree) { expectCases(glasses(), CASES, 13); }
 
-TEST(GlassesP219_HandbookValues, SuppliedCurvesArePositive) { glasses().expectNonNegative({RHO}); }
+TEST(GlassesP219_HandbookValues, SuppliedCurvesArePositive) { glasses().expectNonNegative({RHO, K, CP, DIF}); }
 
-// Ceran shrinks as it warms from room temperature (its mean CTE below nought): its density rises to 400 K.
-TEST(GlassesP219_HandbookValues, SuppliedCurvesRunTheRightWay) { glasses().expectTrend(RHO, 1, 0.0, 400, {}, {1424}); }
+// Ceran shrinks as it warms from room temperature (its mean CTE below nought): its density rises to 400 K. Zerodur's
+// conductivity and specific heat rise from 2 K, its diffusivity falls.
+TEST(GlassesP219_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = glasses();
+  f.expectTrend(RHO, 1, 0.0, 400, {}, {1424});
+  f.expectTrend(K, 1, 0.0, 1e9, {}, {1425});
+  f.expectTrend(CP, 1, 0.0, 1e9, {}, {1425});
+  f.expectTrend(DIF, -1, 0.0, 1e9, {}, {1425});
+}

@@ -1,7 +1,9 @@
 // The Schott materials of zDefineGlassesP219 landed so far: the lithium aluminosilicate glass-ceramic Ceran, a
-// separator, the doped glasses S7000, S7005 and S7010N and a separator. Ceran's expansion from the household-appliance
-// chapter (dL/L nought from 14 to 22 C, the mean CTE its quotient, the density along it); the doped glasses' data
-// sheet: room-temperature values, the index at 587.6 nm and limited expansion and conductivity data.
+// separator, the doped glasses S7000, S7005 and S7010N, a separator and the low-expansion glass-ceramic Zerodur.
+// Ceran's expansion from the household-appliance chapter (dL/L nought from 14 to 22 C, the mean CTE its quotient, the
+// density along it); the doped glasses' data sheet: room-temperature values, the index at 587.6 nm and limited
+// expansion and conductivity data. Zerodur's expansion three ways (the literature's, the glass maker's and their
+// average) from 2 K, its index at thirteen test temperatures and its internal transmission at 5, 10 and 25 mm.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,23 +16,36 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633;
+const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633, ZERODUR = 1425, K20 = 10634;
 const long DOPED[] = {S7000, S7005, S7010N};
 
-const Glasses& classP219() { return oharaClass(219, 6); }
+const Glasses& classP219() { return oharaClass(219, 9); }
 
 // clang-format off
 const CountRow ROWS[] = {
     {CERAN, "Schott Ceran", 3, 0}, {-1, "-----", 0, 0}, {S7000, "Schott S7000", 5, 5}, {S7005, "Schott S7005", 5, 5},
-    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}};
+    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}, {ZERODUR, "Schott Zerodur", 35, 3}, {K20, "Schott Zerodur K20", 4, 7}, {-1, "-----", 0, 0}};
 // clang-format on
 
-// Ceran of the family "Si Al Li", without Tg; the doped glasses with Tg, their compositions naming the dopants.
-TEST(GlassesP219_SchottGlassCeramics, AppendsTheMaterialsBeforeZerodur) {
+// Ceran of the family "Si Al Li", without Tg; the doped glasses with Tg, their compositions naming the dopants;
+// Zerodur of the family "Si Al", its oxides in weight and mole per cent with the mean molecular weight.
+TEST(GlassesP219_SchottGlassCeramics, AppendsTheMaterialsToZerodur) {
   const Glasses& g = classP219();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(18, total.curves);
-  EXPECT_EQ(15, total.singles);
+  EXPECT_EQ(57, total.curves);
+  EXPECT_EQ(25, total.singles);
+  EXPECT_EQ("Si Al GLASSES", str(g.byId(ZERODUR).getElementFamily()));
+  const std::string zerodur = str(g.byId(ZERODUR).getComposition());
+  for (const char* part : {"SiO2", "AsO3", "(wt %)", "(mol %)", "68.92"})
+    EXPECT_NE(std::string::npos, zerodur.find(part)) << part;
+  EXPECT_EQ(0, g.byId(ZERODUR).getTg());
+  EXPECT_EQ("Si GLASSES", str(g.byId(K20).getElementFamily()));
+  EXPECT_NE(std::string::npos, str(g.byId(K20).getComposition()).find("keatite"));
+  EXPECT_EQ(0, g.byId(K20).getTg());
+  const Material& sep = g.record(8);
+  EXPECT_EQ("-----", str(sep.getFullName()));
+  EXPECT_EQ(-1, sep.getUniqueID());
+  EXPECT_EQ("Si GLASSES", str(sep.getElementFamily()));
   expectSchottBareSeparator(g.record(1));
   expectSchottBareSeparator(g.record(5));
   EXPECT_EQ("Si Al Li GLASSES", str(g.byId(CERAN).getElementFamily()));
@@ -94,6 +109,104 @@ TEST(GlassesP219_SchottGlassCeramics, TheDopedGlasses) {
   for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY})
     EXPECT_EQ(setTexts(g.at(S7005, p, 0)), setTexts(g.at(S7010N, p, 0))) << p;
   EXPECT_NE(setTexts(g.at(S7000, P::DL_L, 0)), setTexts(g.at(S7005, P::DL_L, 0)));
+}
+
+// Zerodur's expansion at orientations 0 to 2 (the literature's, the glass maker's, their average), each dL/L nought
+// at 293 K: the literature's constant from 2 to 8 K and its mean CTE its quotient, the glass maker's dL/L its mean CTE
+// times (T - 293 K) and nought from 293 to 418 K, the average the mean of the two with the CTE its slope, the density
+// 2.53 g/cm^3 carried along the glass maker's dL/L.
+TEST(GlassesP219_SchottGlassCeramics, ZerodursExpansionThreeWays) {
+  const Glasses& g = classP219();
+  auto at = [&](int p, int o, double T) { return DataChecker::value(g.at(ZERODUR, p, 0, o), p, T); };
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_EQ(293, g.at(ZERODUR, P::DL_L, 0, o).getRefTemperatureK()) << o;
+    EXPECT_EQ(293, g.at(ZERODUR, P::MTE, 0, o).getRefTemperatureK()) << o;
+    EXPECT_NEAR(0, at(P::DL_L, o, 293), 1e-9) << o;
+    EXPECT_EQ(2, g.at(ZERODUR, P::CTE, 0, o).getTemperature(0)) << o;
+  }
+  EXPECT_EQ(at(P::DL_L, 0, 2), at(P::DL_L, 0, 8));
+  for (double T = 300; T <= 418; T += 8) EXPECT_EQ(0, at(P::DL_L, 1, T)) << T;
+  for (double T = 5; T <= 563; T += 12) {
+    const double lit = at(P::DL_L, 0, T), maker = at(P::MTE, 1, T) * (T - 293);
+    EXPECT_NEAR(maker, at(P::DL_L, 1, T), 1.5e-6) << T;
+    EXPECT_NEAR((lit + maker) / 2, at(P::DL_L, 2, T), 1.5e-6) << T;
+    if (std::fabs(T - 293) > 20) {
+      EXPECT_NEAR(lit / (T - 293), at(P::MTE, 0, T), 1e-8) << T;
+    }
+    EXPECT_NEAR(2.53 / std::pow(1 + at(P::DL_L, 1, T), 3), at(P::DENSITY, 0, T), 1e-5) << T;
+  }
+  for (double T = 10; T <= 290; T += 20)
+    EXPECT_NEAR(at(P::DL_L, 2, T + 0.5) - at(P::DL_L, 2, T - 0.5), at(P::CTE, 2, T), 1.5e-8) << T;
+  EXPECT_DOUBLE_EQ(300, g.at(ZERODUR, P::CTE, 0, 0).getTemperature(5));
+  EXPECT_DOUBLE_EQ(800, g.at(ZERODUR, P::CTE, 0, 1).getTemperature(5));
+  EXPECT_EQ(nullptr, g.find(ZERODUR, P::DENSITY, 0, 1));
+}
+
+// Zerodur's other sets: G and K from E at 293 K and v, the resistivity and conductivity one text, the dielectric data
+// at 1 kHz and 1 MHz, the diffusivity k / (rho cp), the index at thirteen test temperatures rising with it at
+// 589.26 nm and meeting the index against temperature at 20 C, the 10 and 25 mm transmission the 5 mm one squared
+// and to the fifth power.
+TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
+  const Glasses& g = classP219();
+  auto at = [&](int p, double T) { return schottValue(g, ZERODUR, p, 0, T); };
+  const double E = at(P::ELASTIC_MODULUS, 293), v = at(P::POISSONS_RATIO, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-4);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-4);
+  EXPECT_EQ(setTexts(g.at(ZERODUR, P::ELECTRICAL_RESISTIVITY, 0)),
+            setTexts(g.at(ZERODUR, P::ELECTRICAL_CONDUCTIVITY, 0)));
+  for (double T = 300; T <= 870; T += 57)
+    EXPECT_NEAR(1, at(P::ELECTRICAL_RESISTIVITY, T) * at(P::ELECTRICAL_CONDUCTIVITY, T), 1e-9) << T;
+  const BlockOfData &eps = g.at(ZERODUR, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0),
+                    &tan = g.at(ZERODUR, P::DISSIPATION_FACTOR, 0, 0);
+  EXPECT_DOUBLE_EQ(293.15, eps.getRefTemperatureK());
+  EXPECT_NEAR(8.0, DataChecker::value(eps, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 1000), 1e-6);
+  EXPECT_NEAR(0.029, DataChecker::value(tan, P::DISSIPATION_FACTOR, 1000), 1e-6);
+  for (double T = 20; T <= 420; T += 40) {
+    const double cpJ = at(P::SPECIFIC_HEAT, T) / ConstantsForSinglePointData::JOULES_TO_CALS;
+    EXPECT_NEAR(1, at(P::THERMAL_DIFFUSIVITY, T) * 2.53 * cpJ / at(P::THERMAL_CONDUCTIVITY, T), 0.03) << T;
+  }
+  const BlockOfData& nT = g.at(ZERODUR, P::REFRACTIVE_INDEX_VS_T, 0, 0);
+  EXPECT_DOUBLE_EQ(589.26, nT.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  const int TC[] = {-90, -70, -50, -30, -10, 10, 20, 30, 50, 70, 90, 110, 130};
+  double below = 0;
+  for (int o = 0; o < 13; ++o) {
+    const BlockOfData& n = g.at(ZERODUR, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+    EXPECT_DOUBLE_EQ(TC[o] + 273.15, n.getRefTemperatureK()) << o;
+    const double n589 = DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 589.26);
+    EXPECT_GT(n589, below) << o;
+    below = n589;
+    EXPECT_NEAR(DataChecker::value(nT, P::REFRACTIVE_INDEX_VS_T, TC[o] + 273.15), n589, 3e-4) << o;
+  }
+  auto tr = [&](int q, double nm) {
+    return DataChecker::value(g.at(ZERODUR, P::TRANSMISSION_VS_WL, q, 0), P::TRANSMISSION_VS_WL, nm);
+  };
+  for (double nm = 400; nm <= 2500; nm += 30) {
+    EXPECT_NEAR(std::pow(tr(0, nm), 2), tr(1, nm), 2e-3) << nm;
+    EXPECT_NEAR(std::pow(tr(0, nm), 5), tr(2, nm), 3e-3) << nm;
+  }
+  EXPECT_NEAR(std::pow(tr(0, 390), 5), tr(2, 390), 1e-3);
+  for (int q = 0; q < 3; ++q)
+    EXPECT_EQ("984", str(g.at(ZERODUR, P::TRANSMISSION_VS_WL, q, 0).getAddEditHistoryVersionStr())) << q;
+}
+
+// Zerodur K20: G and K from E and v, the specific heat 0.9 J/(g-K) in calories, the diffusivity k / (rho cp) at room
+// temperature; the CTE the slope of dL/L to 973.16 K, dL/L the sheet's own fit of the mean CTE times (T - 293 K)
+// (within 1E-05), the density along dL/L.
+TEST(GlassesP219_SchottGlassCeramics, ZerodurK20) {
+  const Glasses& g = classP219();
+  auto at = [&](int p, double T) { return schottValue(g, K20, p, 0, T); };
+  const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+  EXPECT_NEAR(0.9 * ConstantsForSinglePointData::JOULES_TO_CALS, at(P::SPECIFIC_HEAT, 293.15), 1e-9);
+  const double rho = at(P::DENSITY, 293);
+  EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY, 293.15) / (rho * 0.9), at(P::THERMAL_DIFFUSIVITY, 293.15), 2e-5);
+  for (double T = 303; T <= 973; T += 30) {
+    EXPECT_NEAR(at(P::MTE, T) * (T - 293), at(P::DL_L, T), 1e-5) << T;
+    EXPECT_NEAR(at(P::DL_L, T + 0.5) - at(P::DL_L, T - 0.5), at(P::CTE, T), 1e-10) << T;
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 3e-4) << T;
+  }
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) EXPECT_DOUBLE_EQ(973.16, g.at(K20, p, 0).getTemperature(1)) << p;
 }
 
 }  // namespace
