@@ -22,6 +22,14 @@ const long DOPED[] = {S7000, S7005, S7010N};
 
 const Glasses& classP219() { return oharaClass(219, 10); }
 
+// G and K of a record worked out from its E at eAt K and its Poisson's ratio.
+void expectModuliFromEV(const Glasses& g, long uid, double eAt, double near) {
+  const double E = schottValue(g, uid, DefinePropNames::ELASTIC_MODULUS, 0, eAt),
+               v = schottValue(g, uid, DefinePropNames::POISSONS_RATIO, 0, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), schottValue(g, uid, DefinePropNames::SHEAR_MODULUS, 0, 293.15), near) << uid;
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), schottValue(g, uid, DefinePropNames::BULK_MODULUS, 0, 293.15), near) << uid;
+}
+
 // clang-format off
 const CountRow ROWS[] = {
     {CERAN, "Schott Ceran", 3, 0}, {-1, "-----", 0, 0}, {S7000, "Schott S7000", 5, 5}, {S7005, "Schott S7005", 5, 5},
@@ -100,9 +108,7 @@ TEST(GlassesP219_SchottGlassCeramics, TheDopedGlasses) {
     const long uid = DOPED[i];
     SCOPED_TRACE(uid);
     auto at = [&](int p, double T) { return schottValue(g, uid, p, 0, T); };
-    const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
-    EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
-    EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+    expectModuliFromEV(g, uid, 293.15, 1e-7);
     const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
     EXPECT_DOUBLE_EQ(587.6, n.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_NEAR(N[i], DataChecker::value(n, P::REFRACTIVE_INDEX_VS_T, 293.15), 1e-9);
@@ -157,9 +163,7 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodursExpansionThreeWays) {
 TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
   const Glasses& g = classP219();
   auto at = [&](int p, double T) { return schottValue(g, ZERODUR, p, 0, T); };
-  const double E = at(P::ELASTIC_MODULUS, 293), v = at(P::POISSONS_RATIO, 293.15);
-  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-4);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-4);
+  expectModuliFromEV(g, ZERODUR, 293, 1e-4);
   EXPECT_EQ(setTexts(g.at(ZERODUR, P::ELECTRICAL_RESISTIVITY, 0)),
             setTexts(g.at(ZERODUR, P::ELECTRICAL_CONDUCTIVITY, 0)));
   for (double T = 300; T <= 870; T += 57)
@@ -203,9 +207,7 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
 TEST(GlassesP219_SchottGlassCeramics, ZerodurK20) {
   const Glasses& g = classP219();
   auto at = [&](int p, double T) { return schottValue(g, K20, p, 0, T); };
-  const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
-  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+  expectModuliFromEV(g, K20, 293.15, 1e-7);
   EXPECT_NEAR(0.9 * ConstantsForSinglePointData::JOULES_TO_CALS, at(P::SPECIFIC_HEAT, 293.15), 1e-9);
   const double rho = at(P::DENSITY, 293);
   EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY, 293.15) / (rho * 0.9), at(P::THERMAL_DIFFUSIVITY, 293.15), 2e-5);
