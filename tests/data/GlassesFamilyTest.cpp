@@ -241,7 +241,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {216, 10, 1, 106, -1},
     {217, 10, 1, 120, 10627},
     {218, 10, 2, 99, 10660},
-    {219, 9, 3, 82, 1424},  // Ceran to the separator after Zerodur K20, 9 of 10 records; 1.6 / 41 Blanc TC to come
+    {219, 10, 3, 89, 1424},
 
     // P220 and later
     {220, 15, 1, 90, 14798},

@@ -1,5 +1,6 @@
-// The Schott materials of zDefineGlassesP219 landed so far: the lithium aluminosilicate glass-ceramic Ceran, a
-// separator, the doped glasses S7000, S7005 and S7010N, a separator and the low-expansion glass-ceramic Zerodur.
+// The Schott materials of zDefineGlassesP219: the lithium aluminosilicate glass-ceramic Ceran, a
+// separator, the doped glasses S7000, S7005 and S7010N, a separator, the low-expansion glass-ceramic
+// Zerodur, the keatite glass-ceramic Zerodur K20, a separator and the white glass 1.6 / 41 Blanc TC.
 // Ceran's expansion from the household-appliance chapter (dL/L nought from 14 to 22 C, the mean CTE its quotient, the
 // density along it); the doped glasses' data sheet: room-temperature values, the index at 587.6 nm and limited
 // expansion and conductivity data. Zerodur's expansion three ways (the literature's, the glass maker's and their
@@ -16,15 +17,24 @@ namespace {
 using namespace GlassesTest;
 using P = DefinePropNames;
 
-const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633, ZERODUR = 1425, K20 = 10634;
+const long CERAN = 1424, S7000 = 10631, S7005 = 10632, S7010N = 10633, ZERODUR = 1425, K20 = 10634, BLANC_TC = 14799;
 const long DOPED[] = {S7000, S7005, S7010N};
 
-const Glasses& classP219() { return oharaClass(219, 9); }
+const Glasses& classP219() { return oharaClass(219, 10); }
+
+// G and K of a record worked out from its E at eAt K and its Poisson's ratio.
+void expectModuliFromEV(const Glasses& g, long uid, double eAt, double near) {
+  const double E = schottValue(g, uid, DefinePropNames::ELASTIC_MODULUS, 0, eAt),
+               v = schottValue(g, uid, DefinePropNames::POISSONS_RATIO, 0, 293.15);
+  EXPECT_NEAR(E / (2 * (1 + v)), schottValue(g, uid, DefinePropNames::SHEAR_MODULUS, 0, 293.15), near) << uid;
+  EXPECT_NEAR(E / (3 * (1 - 2 * v)), schottValue(g, uid, DefinePropNames::BULK_MODULUS, 0, 293.15), near) << uid;
+}
 
 // clang-format off
 const CountRow ROWS[] = {
     {CERAN, "Schott Ceran", 3, 0}, {-1, "-----", 0, 0}, {S7000, "Schott S7000", 5, 5}, {S7005, "Schott S7005", 5, 5},
-    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}, {ZERODUR, "Schott Zerodur", 35, 3}, {K20, "Schott Zerodur K20", 4, 7}, {-1, "-----", 0, 0}};
+    {S7010N, "Schott S7010N", 5, 5}, {-1, "-----", 0, 0}, {ZERODUR, "Schott Zerodur", 35, 3}, {K20, "Schott Zerodur K20", 4, 7}, {-1, "-----", 0, 0},
+    {BLANC_TC, "Schott 1.6 / 41 Blanc TC", 7, 0}};
 // clang-format on
 
 // Ceran of the family "Si Al Li", without Tg; the doped glasses with Tg, their compositions naming the dopants;
@@ -32,7 +42,7 @@ const CountRow ROWS[] = {
 TEST(GlassesP219_SchottGlassCeramics, AppendsTheMaterialsToZerodur) {
   const Glasses& g = classP219();
   const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(57, total.curves);
+  EXPECT_EQ(64, total.curves);
   EXPECT_EQ(25, total.singles);
   EXPECT_EQ("Si Al GLASSES", str(g.byId(ZERODUR).getElementFamily()));
   const std::string zerodur = str(g.byId(ZERODUR).getComposition());
@@ -46,6 +56,12 @@ TEST(GlassesP219_SchottGlassCeramics, AppendsTheMaterialsToZerodur) {
   EXPECT_EQ("-----", str(sep.getFullName()));
   EXPECT_EQ(-1, sep.getUniqueID());
   EXPECT_EQ("Si GLASSES", str(sep.getElementFamily()));
+  const Material& blanc = g.byId(BLANC_TC);
+  EXPECT_EQ("60043", str(blanc.getOtherNames()));
+  EXPECT_EQ("Si GLASSES", str(blanc.getElementFamily()));
+  EXPECT_EQ("", str(blanc.getComposition()));
+  EXPECT_EQ(0, blanc.getTg());
+  EXPECT_EQ(0u, str(blanc.getMaterialNote()).find(str(ConstantsForRefractiveIndexData::getGlassCodeStr("60043"))));
   expectSchottBareSeparator(g.record(1));
   expectSchottBareSeparator(g.record(5));
   EXPECT_EQ("Si Al Li GLASSES", str(g.byId(CERAN).getElementFamily()));
@@ -92,9 +108,7 @@ TEST(GlassesP219_SchottGlassCeramics, TheDopedGlasses) {
     const long uid = DOPED[i];
     SCOPED_TRACE(uid);
     auto at = [&](int p, double T) { return schottValue(g, uid, p, 0, T); };
-    const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
-    EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
-    EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+    expectModuliFromEV(g, uid, 293.15, 1e-7);
     const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 0);
     EXPECT_DOUBLE_EQ(587.6, n.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_NEAR(N[i], DataChecker::value(n, P::REFRACTIVE_INDEX_VS_T, 293.15), 1e-9);
@@ -149,9 +163,7 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodursExpansionThreeWays) {
 TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
   const Glasses& g = classP219();
   auto at = [&](int p, double T) { return schottValue(g, ZERODUR, p, 0, T); };
-  const double E = at(P::ELASTIC_MODULUS, 293), v = at(P::POISSONS_RATIO, 293.15);
-  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-4);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-4);
+  expectModuliFromEV(g, ZERODUR, 293, 1e-4);
   EXPECT_EQ(setTexts(g.at(ZERODUR, P::ELECTRICAL_RESISTIVITY, 0)),
             setTexts(g.at(ZERODUR, P::ELECTRICAL_CONDUCTIVITY, 0)));
   for (double T = 300; T <= 870; T += 57)
@@ -195,9 +207,7 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodursOtherSets) {
 TEST(GlassesP219_SchottGlassCeramics, ZerodurK20) {
   const Glasses& g = classP219();
   auto at = [&](int p, double T) { return schottValue(g, K20, p, 0, T); };
-  const double E = at(P::ELASTIC_MODULUS, 293.15), v = at(P::POISSONS_RATIO, 293.15);
-  EXPECT_NEAR(E / (2 * (1 + v)), at(P::SHEAR_MODULUS, 293.15), 1e-7);
-  EXPECT_NEAR(E / (3 * (1 - 2 * v)), at(P::BULK_MODULUS, 293.15), 1e-7);
+  expectModuliFromEV(g, K20, 293.15, 1e-7);
   EXPECT_NEAR(0.9 * ConstantsForSinglePointData::JOULES_TO_CALS, at(P::SPECIFIC_HEAT, 293.15), 1e-9);
   const double rho = at(P::DENSITY, 293);
   EXPECT_NEAR(at(P::THERMAL_CONDUCTIVITY, 293.15) / (rho * 0.9), at(P::THERMAL_DIFFUSIVITY, 293.15), 2e-5);
@@ -207,6 +217,34 @@ TEST(GlassesP219_SchottGlassCeramics, ZerodurK20) {
     EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 3e-4) << T;
   }
   for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) EXPECT_DOUBLE_EQ(973.16, g.at(K20, p, 0).getTemperature(1)) << p;
+}
+
+// 1.6 / 41 Blanc TC: dL/L the mean CTE 1.0E-05/K times (T - 293 K) and the CTE its slope, the density along it; the
+// melt 10^13.5 Pa-s near its strain point (460 C) and 10^6.6 near its softening point (610 C); the index at 23 C
+// (n_d 1.600 of its code); the 2 mm transmission rising from its edge at 336 nm, its zones meeting within 5E-05.
+TEST(GlassesP219_SchottGlassCeramics, BlancTC) {
+  const Glasses& g = classP219();
+  auto at = [&](int p, double T) { return schottValue(g, BLANC_TC, p, 0, T); };
+  const double rho = at(P::DENSITY, 293);
+  for (double T = 303; T <= 573; T += 30) {
+    EXPECT_NEAR(at(P::MTE, T) * (T - 293), at(P::DL_L, T), 1e-12) << T;
+    EXPECT_NEAR(at(P::DL_L, T + 0.5) - at(P::DL_L, T - 0.5), at(P::CTE, T), 1e-12) << T;
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 1e-4) << T;
+  }
+  const BlockOfData& melt = g.at(BLANC_TC, P::VISCOSITY, 1);
+  EXPECT_EQ(9, melt.getEquationType());
+  EXPECT_NEAR(13.5, std::log10(DataChecker::value(melt, P::VISCOSITY, 733)), 0.1);
+  EXPECT_NEAR(6.6, std::log10(DataChecker::value(melt, P::VISCOSITY, 883)), 0.1);
+  const BlockOfData& n = g.at(BLANC_TC, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  EXPECT_DOUBLE_EQ(296.15, n.getRefTemperatureK());
+  EXPECT_NEAR(1.600, DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, 587.6), 1e-4);
+  const BlockOfData& t = g.at(BLANC_TC, P::TRANSMISSION_VS_WL, 0, 0);
+  expectZonesMeet(t, P::TRANSMISSION_VS_WL, 5e-5);
+  EXPECT_EQ("984", str(t.getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(0, DataChecker::value(t, P::TRANSMISSION_VS_WL, 336), 1e-3);
+  for (double nm = 336; nm < 393; nm += 3)
+    EXPECT_LT(DataChecker::value(t, P::TRANSMISSION_VS_WL, nm), DataChecker::value(t, P::TRANSMISSION_VS_WL, nm + 3))
+        << nm;
 }
 
 }  // namespace
