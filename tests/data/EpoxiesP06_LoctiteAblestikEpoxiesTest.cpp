@@ -86,10 +86,10 @@ TEST(EpoxiesP06_LoctiteAblestikEpoxies, ResistivityPairs) {
     EXPECT_NE(std::string::npos, str(run().at(uid, P::ELECTRICAL_CONDUCTIVITY, 0).getNote())
                                      .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(10))));
   }
-  for (long uid : SILVER) expectMetalFilledResistivity(run(), uid, 1.59e-6);
-  EXPECT_DOUBLE_EQ(4e-4, valueOf(run(), 10971, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(2e-4, valueOf(run(), 11170, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(1.3e-4, valueOf(run(), 11171, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  for (long uid : SILVER) expectMetalFilledResistivity(run(), uid, 1.59e-8);
+  EXPECT_DOUBLE_EQ(4e-6, valueOf(run(), 10971, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_DOUBLE_EQ(2e-6, valueOf(run(), 11170, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_DOUBLE_EQ(1.3e-6, valueOf(run(), 11171, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   for (long uid : {11168L, 11169L}) {
     SCOPED_TRACE(uid);
     const BlockOfData& r = run().at(uid, P::ELECTRICAL_RESISTIVITY, 0);

@@ -78,10 +78,10 @@ TEST(EpoxiesP07_LoctiteAblestikDieAttach, ResistivityPairs) {
                                      .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(2))))
         << uid;
   }
-  for (long uid : SILVER) expectMetalFilledResistivity(run(), uid, 1.59e-6);
-  expectMetalFilledResistivity(run(), GOLD, 2.2e-6);
-  EXPECT_DOUBLE_EQ(1e-4, valueOf(run(), 10974, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(1e-3, valueOf(run(), GOLD, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  for (long uid : SILVER) expectMetalFilledResistivity(run(), uid, 1.59e-8);
+  expectMetalFilledResistivity(run(), GOLD, 2.2e-8);
+  EXPECT_DOUBLE_EQ(1e-6, valueOf(run(), 10974, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_DOUBLE_EQ(1e-5, valueOf(run(), GOLD, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   const BlockOfData& line = run().at(11183, P::ELECTRICAL_RESISTIVITY, 0);
   EXPECT_EQ(423.16, line.getTemperature(1));
   expectFallingCurve(run(), 11183, P::ELECTRICAL_RESISTIVITY);

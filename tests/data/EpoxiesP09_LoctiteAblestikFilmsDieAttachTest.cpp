@@ -67,8 +67,8 @@ TEST(EpoxiesP09_LoctiteAblestikFilmsDieAttach, ResistivityPairs) {
     EXPECT_EQ(nullptr, run().find(uid, P::ELECTRICAL_RESISTIVITY, 0)) << uid;
     EXPECT_EQ("", std::string(run().at(uid, P::THERMAL_CONDUCTIVITY, 0).note.text())) << uid;
   }
-  expectMetalFilledResistivity(run(), 11206, 1.59e-6);
-  EXPECT_DOUBLE_EQ(2e-4, valueOf(run(), 11206, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  expectMetalFilledResistivity(run(), 11206, 1.59e-8);
+  EXPECT_DOUBLE_EQ(2e-6, valueOf(run(), 11206, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
 }
 
 // The split expansions break at Tg (564 A's dL/L ends at 463 K, its mean

@@ -49,10 +49,10 @@ TEST(EpoxiesP10_LoctiteAblestikDieAttach958To2100, RecordsInOrder) {
 TEST(EpoxiesP10_LoctiteAblestikDieAttach958To2100, ResistivityPairs) {
   expectResistivityPairs(run(), {11207, 11208, 11209, 11210, 11212, 11213, 10977, 11218, 10978});
   for (long uid : {11207L, 11209L, 11212L, 11213L, 10977L, 11218L, 10978L})
-    expectMetalFilledResistivity(run(), uid, 1.59e-6);
+    expectMetalFilledResistivity(run(), uid, 1.59e-8);
   EXPECT_NE(std::string::npos, str(run().at(11209, P::ELECTRICAL_RESISTIVITY, 0).getNote())
                                    .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(2))));
-  EXPECT_DOUBLE_EQ(1e-4, valueOf(run(), 11207, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_DOUBLE_EQ(1e-6, valueOf(run(), 11207, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(5e-4, valueOf(run(), 10978, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
 }
 

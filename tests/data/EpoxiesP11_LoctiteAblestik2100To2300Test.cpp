@@ -48,13 +48,13 @@ TEST(EpoxiesP11_LoctiteAblestik2100To2300, ResistivityPairs) {
   expectResistivityPairs(run(), {11222, 10979, 11223, 11019, 10980, 11225, 11024, 11228, 10981, 10331});
   expectCureResistivityPairs(run(), 11226, 2);
   expectCureResistivityPairs(run(), 11227, 2);
-  for (long uid : {11222L, 11228L, 10981L, 10331L}) expectMetalFilledResistivity(run(), uid, 1.59e-6);
+  for (long uid : {11222L, 11228L, 10981L, 10331L}) expectMetalFilledResistivity(run(), uid, 1.59e-8);
   for (long uid : {11226L, 11227L}) {
     EXPECT_EQ(nullptr, run().find(uid, P::ELECTRICAL_RESISTIVITY, 0)) << uid;
     EXPECT_GT(valueOf(run(), uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15),
               valueOf(run(), uid, P::ELECTRICAL_RESISTIVITY, 0, 1, 293.15))
         << uid;
-    EXPECT_DOUBLE_EQ(1e-3, valueOf(run(), uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15)) << uid;
+    EXPECT_DOUBLE_EQ(1e-5, valueOf(run(), uid, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15)) << uid;
   }
   for (long uid : {10979L, 11223L, 10980L, 11224L, 11225L}) {
     if (run().find(uid, P::ELECTRICAL_RESISTIVITY, 0) &&

@@ -47,7 +47,7 @@ TEST(EpoxiesP12_LoctiteAblestik2332To3290, ResistivityPairs) {
   expectCureResistivityPairs(run(), 11231, 5);
   expectCureResistivityPairs(run(), 10984, 3);
   expectCureResistivityPairs(run(), 10985, 2);
-  for (long uid : {11230L, 10395L, 11232L, 11233L}) expectMetalFilledResistivity(run(), uid, 1.59e-6);
+  for (long uid : {11230L, 10395L, 11232L, 11233L}) expectMetalFilledResistivity(run(), uid, 1.59e-8);
   EXPECT_EQ(nullptr, run().find(10396, P::ELECTRICAL_RESISTIVITY, 0));
   EXPECT_EQ(nullptr, run().find(11231, P::ELECTRICAL_RESISTIVITY, 0));
   EXPECT_GT(valueOf(run(), 11229, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15), 1e10);

@@ -15,7 +15,7 @@ using namespace EpoxiesHandbook;
 const Case CASES[] = {
     {11238, "LOCTITE ABLESTIK 8008", RHO, 0, -1, 350, 3.2, 0.12},
     {11238, "LOCTITE ABLESTIK 8008", RHO, 0, -1, 293, 3.2, 0.12},
-    {10986, "LOCTITE ABLESTIK 8175", RES, 0, -1, 296, 5e-4, 0.3},
+    {10986, "LOCTITE ABLESTIK 8175", RES, 0, -1, 296, 5e-6, 0.3},
     {11017, "LOCTITE ABLESTIK 5020 K", MTE, 0, -1, 330, 40e-6, 0.15},
 };
 

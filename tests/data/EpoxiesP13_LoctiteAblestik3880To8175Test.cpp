@@ -64,7 +64,7 @@ TEST(EpoxiesP13_LoctiteAblestik3880To8175, RecordsInOrder) {
 TEST(EpoxiesP13_LoctiteAblestik3880To8175, ResistivityPairs) {
   expectResistivityPairs(run(), {11016, 11234, 11017, 11003, 11236, 11126, 11238, 11239, 10397, 11240, 10986, 11242});
   for (long uid : {11016L, 11003L, 11238L, 11239L, 10397L, 11240L, 10986L, 11242L})
-    expectMetalFilledResistivity(run(), uid, 1.59e-6);
+    expectMetalFilledResistivity(run(), uid, 1.59e-8);
   EXPECT_NE(std::string::npos, str(run().at(11003, P::ELECTRICAL_RESISTIVITY, 0).getNote())
                                    .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(2))));
   EXPECT_NE(str(run().at(11003, P::ELECTRICAL_RESISTIVITY, 0).getReference()),

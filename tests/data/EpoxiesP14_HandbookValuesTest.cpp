@@ -12,7 +12,7 @@ using namespace EpoxiesHandbook;
 // Silver die attaches 1e-4 to 5e-4 ohm-cm and 40-65e-6 1/K below Tg.
 const Case CASES[] = {
     {10998, "LOCTITE ABLESTIK 8290", RES, 0, -1, 296, 1e-4, 0.5},
-    {11245, "LOCTITE ABLESTIK 8206", RES, 0, -1, 296, 4e-4, 0.3},
+    {11245, "LOCTITE ABLESTIK 8206", RES, 0, -1, 296, 4e-6, 0.3},
     {11250, "LOCTITE ABLESTIK 8322 A", MTE, 0, -1, 296, 60e-6, 0.2},
 };
 

@@ -50,7 +50,7 @@ TEST(EpoxiesP14_LoctiteAblestik8200To8350, RecordsInOrder) {
 TEST(EpoxiesP14_LoctiteAblestik8200To8350, ResistivityPairs) {
   expectResistivityPairs(run(), {11243, 11244, 11245, 11246, 10998, 11248, 11249, 11250, 11252, 11253, 11254, 11255});
   for (long uid : {11243L, 11244L, 11245L, 11246L, 10998L, 11248L, 11249L, 11252L, 11254L, 11255L})
-    expectMetalFilledResistivity(run(), uid, 1.59e-6);
+    expectMetalFilledResistivity(run(), uid, 1.59e-8);
   EXPECT_DOUBLE_EQ(0.024, valueOf(run(), 11250, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(0.48, valueOf(run(), 11253, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   for (long uid : {11247L, 11251L}) {

@@ -52,7 +52,7 @@ TEST(EpoxiesP15_LoctiteAblestik8351To8700, RecordsInOrder) {
 TEST(EpoxiesP15_LoctiteAblestik8351To8700, ResistivityPairs) {
   expectResistivityPairs(run(), {11256, 11257, 11260, 11265, 11266, 11267, 11269, 11270, 11271, 11272});
   for (long uid : {11256L, 11257L, 11260L, 11265L, 11266L, 11270L, 11271L, 11272L})
-    expectMetalFilledResistivity(run(), uid, 1.59e-6);
+    expectMetalFilledResistivity(run(), uid, 1.59e-8);
   EXPECT_NE(std::string::npos, str(run().at(11265, P::ELECTRICAL_RESISTIVITY, 0).getNote())
                                    .find(str(ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(2))));
   EXPECT_NE(str(run().at(11265, P::ELECTRICAL_RESISTIVITY, 0).getReference()),

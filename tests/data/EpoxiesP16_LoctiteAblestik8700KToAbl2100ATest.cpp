@@ -37,7 +37,7 @@ TEST(EpoxiesP16_LoctiteAblestik8700KToAbl2100A, RecordsInOrder) {
 // silver.
 TEST(EpoxiesP16_LoctiteAblestik8700KToAbl2100A, ResistivityPairs) {
   expectResistivityPairs(run(), {11273, 11274, 11275, 11276, 11277, 11280, 10987, 11281, 11282, 10988});
-  for (long uid : {11282L, 10988L}) expectMetalFilledResistivity(run(), uid, 1.59e-6);
+  for (long uid : {11282L, 10988L}) expectMetalFilledResistivity(run(), uid, 1.59e-8);
   for (long uid : {11277L, 11280L}) expectFallingCurve(run(), uid, P::ELECTRICAL_RESISTIVITY);
   EXPECT_EQ(403.16, run().at(11277, P::ELECTRICAL_CONDUCTIVITY, 0).getTemperature(1));
 }

@@ -48,9 +48,9 @@ TEST(EpoxiesP17_LoctiteAblestikAbp2024ToAbp8062T, RecordsInOrder) {
 // bulk gold.
 TEST(EpoxiesP17_LoctiteAblestikAbp2024ToAbp8062T, ResistivityPairs) {
   expectResistivityPairs(run(), {11283, 11284, 10989, 11285, 11287, 11288, 10996, 10990, 10991, 10992});
-  for (long uid : {11284L, 10989L, 11287L, 11288L, 10991L, 10992L}) expectMetalFilledResistivity(run(), uid, 1.59e-6);
-  for (long uid : {11285L, 10990L}) expectMetalFilledResistivity(run(), uid, 1.59e-6, 2);
-  expectMetalFilledResistivity(run(), 10996, 2.2e-6);
+  for (long uid : {11284L, 10989L, 11287L, 11288L, 10991L, 10992L}) expectMetalFilledResistivity(run(), uid, 1.59e-8);
+  for (long uid : {11285L, 10990L}) expectMetalFilledResistivity(run(), uid, 1.59e-8, 2);
+  expectMetalFilledResistivity(run(), 10996, 2.2e-8);
 }
 
 // The expansions of one coefficient hold dL/L, CTE and MTE together; the

@@ -40,8 +40,8 @@ TEST(EpoxiesP18_LoctiteAblestikAbp8064TToC805, RecordsInOrder) {
 // at least twice it.
 TEST(EpoxiesP18_LoctiteAblestikAbp8064TToC805, ResistivityPairs) {
   expectResistivityPairs(run(), {11000, 10997, 10999, 11001, 11002, 11296, 11297});
-  for (long uid : {10999L, 11296L, 11297L}) expectMetalFilledResistivity(run(), uid, 1.59e-6);
-  for (long uid : {11000L, 10997L, 11001L, 11002L}) expectMetalFilledResistivity(run(), uid, 1.59e-6, 2);
+  for (long uid : {10999L, 11296L, 11297L}) expectMetalFilledResistivity(run(), uid, 1.59e-8);
+  for (long uid : {11000L, 10997L, 11001L, 11002L}) expectMetalFilledResistivity(run(), uid, 1.59e-8, 2);
 }
 
 // The expansions of one coefficient hold dL/L, CTE and MTE together; the

@@ -17,7 +17,7 @@ const Case CASES[] = {
     {11299, "LOCTITE ABLESTIK CE 3103", RHO, 0, -1, 340, 3.7, 0.06},
     {11020, "LOCTITE ABLESTIK CE 3920", RHO, 0, -1, 293, 3.2, 0.08},
     {11007, "LOCTITE ABLESTIK CE 8500", RHO, 0, -1, 293, 3.6, 0.12},
-    {11303, "LOCTITE ABLESTIK CE 3850", RES, 0, -1, 296, 5e-4, 0.3},
+    {11303, "LOCTITE ABLESTIK CE 3850", RES, 0, -1, 296, 5e-6, 0.3},
 };
 
 TEST(EpoxiesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {

@@ -41,9 +41,9 @@ TEST(EpoxiesP19_LoctiteAblestikCa3556ToCf3352, ResistivityPairs) {
   expectCureResistivityPairs(run(), 11301, 2);
   expectCureResistivityPairs(run(), 11302, 1);
   for (long uid : {11298L, 11299L, 11006L, 11300L, 11303L, 11304L, 11020L, 11007L, 11021L})
-    expectMetalFilledResistivity(run(), uid, 1.59e-6);
-  for (long uid : {11130L}) expectMetalFilledResistivity(run(), uid, 1.59e-6, 2);
-  for (long uid : {11305L}) expectMetalFilledResistivity(run(), uid, 2.2e-6, 2);
+    expectMetalFilledResistivity(run(), uid, 1.59e-8);
+  for (long uid : {11130L}) expectMetalFilledResistivity(run(), uid, 1.59e-8, 2);
+  for (long uid : {11305L}) expectMetalFilledResistivity(run(), uid, 2.2e-8, 2);
   EXPECT_GT(valueOf(run(), 11301, P::ELECTRICAL_RESISTIVITY, 0, 0, 293.15),
             valueOf(run(), 11301, P::ELECTRICAL_RESISTIVITY, 0, 1, 293.15));
   EXPECT_EQ(run().orientationLabel(11301, P::ELECTRICAL_RESISTIVITY, 0, 1),

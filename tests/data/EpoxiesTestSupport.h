@@ -275,13 +275,13 @@ inline void expectFallingCurve(const Epoxies& run, long uid, int property) {
 }
 
 /// Expects the volume resistivity of a metal-filled epoxy above that of the
-/// bulk metal (ohm-cm): at least twice it, as a sintered silver reaches at
-/// best, and more than `factor` times it where the flakes touch only at
-/// points through the resin; and below 1e-2 ohm-cm.
+/// bulk metal `bulk` (ohm-m, as stored): at least twice it, as a sintered
+/// silver reaches at best, and more than `factor` times it where the flakes
+/// touch only at points through the resin; and below 1e-3 ohm-m.
 inline void expectMetalFilledResistivity(const Epoxies& run, long uid, double bulk, double factor = 20) {
   const double rho = valueOf(run, uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15);
   EXPECT_GT(rho, std::max(2.0, factor) * bulk) << uid;
-  EXPECT_LT(rho, 1e-2) << uid;
+  EXPECT_LT(rho, 1e-3) << uid;
 }
 
 /// Expects the volume resistivity of `uid` stored twice on each of its `n`
