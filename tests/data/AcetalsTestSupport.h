@@ -61,8 +61,7 @@ using Run = PolymerGradesTest::GradesRun;
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
 inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::cachedRun<Run>(part,
-                                           [records](int p) { return new Run("zDefineAcetalsP", p, p, 5, records); });
+  return PolymerGradesTest::classRunOf("zDefineAcetalsP", part, records);
 }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
@@ -312,9 +311,7 @@ inline std::vector<Duration> decades() {
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() {
-  static const HandbookCheck::Family f(landedClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
+  return PolymerGradesTest::handbookFamilyOf("zDefineAcetalsP");
 }
 
 /// The family's class `part` alone as a handbook run, made once.
