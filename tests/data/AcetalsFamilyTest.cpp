@@ -35,6 +35,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 3, 1, 37, -1},
 
     // P19 and later
+
+    // P30 and later
 };
 // clang-format on
 

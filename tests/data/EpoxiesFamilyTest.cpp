@@ -56,6 +56,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 10, 2, 69, -1},
     {33, 11, 1, 90, -1},
     {34, 9, 0, 85, 11411},
+
+    // P35 and later
+
+    // P40 and later
+
+    // P45 and later
 };
 // clang-format on
 

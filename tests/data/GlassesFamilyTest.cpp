@@ -249,6 +249,16 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {222, 9, 0, 137, 14286},
     {223, 7, 0, 116, 14293},
     {224, 7, 0, 110, 14300},
+
+    // P225 and later
+
+    // P234 and later
+
+    // P240 and later
+
+    // P245 and later
+
+    // P246 and later
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
