@@ -58,6 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 9, 0, 85, 11411},
 
     // P35 and later
+    {35, 9, 0, 81, 11428},
 
     // P40 and later
 

@@ -1,0 +1,114 @@
+// The epoxy classes from zDefineEpoxiesP35 on, for their tests: those of
+// them registered in one unbroken run, loaded together for the handbook
+// audits, and the checks of the curves their Stycast data sheets give
+// against temperature (moduli) and frequency (permittivity and dissipation
+// factor by a method the sheets do not name).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/EpoxiesHandbookSupport.h"
+#include "data/EpoxiesP20_Support.h"
+
+namespace EpoxiesP35Test {
+
+using namespace EpoxiesP20Test;
+
+/// The registered classes from P35 to the last of an unbroken run of them,
+/// in load order.
+inline std::vector<std::string> registeredFromP35() {
+  int last = 35;
+  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+  return classNames(35, last);
+}
+
+/// Those classes loaded once for the handbook audits, records looked up by
+/// unique ID (the family's earlier classes may not all have landed).
+inline const HandbookCheck::Family& fromP35() {
+  static const HandbookCheck::Family f(registeredFromP35(), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// The (unique ID, property) of the surface resistivities of `uids`, the
+/// sets of the later version code.
+inline std::vector<std::pair<long, int>> surfaceSets(const std::vector<long>& uids) {
+  std::vector<std::pair<long, int>> sets;
+  for (long uid : uids) sets.push_back({uid, P::SURFACE_ELECTRICAL_RESISTIVITY});
+  return sets;
+}
+
+/// A value a data sheet gives on a curve: the set of `uid` at (property,
+/// phase 0, orientation) at x (K or Hz).
+struct SheetPoint {
+  long uid;
+  int property, orientation;
+  double x, value;
+};
+
+/// Expects each curve to pass through its sheet's value (to the printed
+/// digits of the fit).
+template <size_t N>
+void expectSheetPoints(const Epoxies& run, const SheetPoint (&points)[N]) {
+  for (const SheetPoint& p : points) {
+    EXPECT_NEAR(p.value, valueOf(run, p.uid, p.property, 0, p.orientation, p.x), 1e-6 * p.value)
+        << p.uid << " " << p.property << " at " << p.x;
+  }
+}
+
+/// Expects the curve `d` of `property` to be continuous at its inner
+/// breakpoints (to `within` of the value there; the frequency curves
+/// compared a hair either side in ln x).
+inline void expectContinuous(const BlockOfData& d, int property, double within) {
+  for (int k = 1; k < d.getNumOfEqu(); ++k) {
+    const double x = d.getTemperature(k);
+    EXPECT_NEAR(valueAt(d, property, x * (1 - 1e-9)), valueAt(d, property, x * (1 + 1e-9)),
+                within * std::fabs(valueAt(d, property, x)) + 1e-9)
+        << x;
+  }
+}
+
+/// Expects the elastic modulus of each of `uids` against temperature (phase
+/// 0, whatever its label) continuous and lower at the top of its range than
+/// at room temperature, its note naming the sheet's test temperatures.
+inline void expectModulusCurves(const Epoxies& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& e = run.at(uid, P::ELASTIC_MODULUS, 0);
+    EXPECT_FALSE(e.isSinglePointData());
+    EXPECT_EQ(0.0, e.getRefTemperatureK());
+    expectContinuous(e, P::ELASTIC_MODULUS, 2e-3);
+    EXPECT_GT(valueAt(e, P::ELASTIC_MODULUS, 293), valueAt(e, P::ELASTIC_MODULUS, e.getTemperature(e.getNumOfEqu())));
+    EXPECT_NE(std::string::npos, str(e.getNote()).find("$$35C$$, $$50C$$"));
+  }
+}
+
+/// Expects the permittivity and dissipation factor of each of `uids` on
+/// phase 0 labelled as by an unnamed method, orientation 0 tested at
+/// `celsius` C (the label and the reference temperature), the two curves
+/// noted alike, continuous, and positive at every given frequency.
+inline void expectUnnamedMethodDielectrics(const Epoxies& run, const std::vector<long>& uids, int celsius) {
+  for (long uid : uids) {
+    for (int p : {DK, DF}) {
+      SCOPED_TRACE(std::to_string(uid) + " " + std::to_string(p));
+      const BlockOfData& d = run.at(uid, p, 0, 0);
+      EXPECT_EQ("unknown method", run.phaseLabel(uid, p, 0));
+      EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.orientationLabel(uid, p, 0, 0));
+      EXPECT_DOUBLE_EQ(celsius + 273.15, d.getRefTemperatureK());
+      EXPECT_EQ(str(run.at(uid, DK, 0, 0).getNote()), str(d.getNote()));
+      EXPECT_EQ(0u, str(d.getNote()).find("cured material, "));
+      expectContinuous(d, p, 1e-4);
+      for (int k = 0; k <= d.getNumOfEqu(); ++k) {
+        EXPECT_GT(valueAt(d, p, d.getTemperature(k)), 0) << d.getTemperature(k);
+      }
+      EXPECT_EQ(nullptr, run.find(uid, p, 0, 1));
+    }
+  }
+}
+
+}  // namespace EpoxiesP35Test
