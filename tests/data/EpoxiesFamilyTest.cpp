@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P35 and later
     {35, 9, 0, 81, 11428},
+    {36, 9, 0, 80, 11419},
 
     // P40 and later
 
