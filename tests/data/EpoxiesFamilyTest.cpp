@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P35 and later
 
     // P40 and later
+    {40, 7, 0, 85, 11463},
 
     // P45 and later
 };
