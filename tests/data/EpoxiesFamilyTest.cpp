@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 9, 0, 80, 11419},
 
     // P40 and later
+    {40, 7, 0, 85, 11463},
 
     // P45 and later
 };

@@ -1,0 +1,126 @@
+// The epoxy classes from zDefineEpoxiesP40 on, for their tests: those of
+// them registered loaded together for the handbook audits, and the checks
+// their data sheets' sets share (strengths given in ksi, the dielectric
+// curves at the test temperatures of their labels, the resistivity line
+// stored as resistivity and as conductivity, the expansion broken at the
+// glass transition and again 20 K higher).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "catalog/TempConversion.h"
+#include "data/EpoxiesHandbookSupport.h"
+#include "data/EpoxiesP20_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
+
+namespace EpoxiesP40Test {
+
+using namespace EpoxiesP20Test;
+
+/// The registered classes from P40 on, as far as they have landed in a
+/// row, in load order.
+inline std::vector<std::string> registeredFromP40() {
+  std::vector<std::string> run;
+  for (int part = 40; DataTest::isRegistered(classNames(part, part)[0]); ++part)
+    run.push_back(classNames(part, part)[0]);
+  return run;
+}
+
+/// Those classes loaded once for the handbook audits, records looked up by
+/// unique ID (the family's earlier classes land apart).
+inline const HandbookCheck::Family& fromP40() {
+  static const HandbookCheck::Family f(registeredFromP40(), 300, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// A strength the data sheet gives in ksi: the record, the property and the
+/// number of ksi.
+struct KsiValue {
+  long uid;
+  int property;
+  double ksi;
+};
+
+/// Expects each strength stored in MPa as its ksi times the data sheet
+/// factor.
+template <size_t N>
+void expectKsiStrengths(const Epoxies& run, const KsiValue (&rows)[N]) {
+  for (const KsiValue& r : rows) {
+    EXPECT_DOUBLE_EQ(r.ksi * ConstantsForSinglePointData::KSI_TO_MPA, valueOf(run, r.uid, r.property, 0, -1, 293.15))
+        << r.uid << " " << r.property;
+  }
+}
+
+/// The Celsius temperature a label "tested at $$25C$$" names (NaN for
+/// none).
+inline double testedAtCelsius(const std::string& label) {
+  const size_t at = label.find("tested at $$");
+  return at == std::string::npos ? NAN : std::atof(label.c_str() + at + 12);
+}
+
+/// Expects the dielectric curves of `uid` on `orientations` orientations of
+/// phase 0 (none beyond): the permittivity and the dissipation factor of
+/// one orientation under one label, whose test temperature is their
+/// reference temperature, with one note; each continuous at its inner
+/// breakpoints and positive at every breakpoint.
+inline void expectDielectricsAtTheirTemperatures(const Epoxies& run, long uid, int orientations) {
+  SCOPED_TRACE(uid);
+  for (int o = 0; o < orientations; ++o) {
+    const std::string label = run.orientationLabel(uid, DK, 0, o);
+    EXPECT_EQ(label, run.orientationLabel(uid, DF, 0, o)) << o;
+    EXPECT_EQ(run.at(uid, DK, 0, o).getNote(), run.at(uid, DF, 0, o).getNote()) << o;
+    for (int p : {DK, DF}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(testedAtCelsius(label)), d.getRefTemperatureK()) << label;
+      for (int k = 0; k <= d.getNumOfEqu(); ++k) {
+        const double f = d.getTemperature(k);
+        EXPECT_GT(valueAt(d, p, f), 0) << p << " " << f;
+        if (k > 0 && k < d.getNumOfEqu()) {
+          EXPECT_NEAR(valueAt(d, p, f * (1 - 1e-9)), valueAt(d, p, f * (1 + 1e-9)), 1e-4 * valueAt(d, p, f)) << p;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, DK, 0, orientations));
+  EXPECT_EQ(nullptr, run.find(uid, DF, 0, orientations));
+}
+
+/// Expects the volume resistivity of `uid` as the line of ln rho through
+/// `rho293` (ohm-m) at 293 K and `rhoTop` at the top of its range `top`,
+/// stored as resistivity and as conductivity: the conductivity's note the
+/// resistivity's with the reciprocal named, its value the reciprocal.
+inline void expectResistivityLine(const Epoxies& run, long uid, double rho293, double top, double rhoTop) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+  const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  ASSERT_EQ(1, r.getNumOfEqu());
+  EXPECT_EQ(293.0, r.getTemperature(0));
+  EXPECT_EQ(top, r.getTemperature(1));
+  EXPECT_NEAR(rho293, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 5e-4 * rho293);
+  EXPECT_NEAR(rhoTop, valueAt(r, P::ELECTRICAL_RESISTIVITY, top), 5e-4 * rhoTop);
+  for (double t : {293.0, (293 + top) / 2, top}) {
+    EXPECT_DOUBLE_EQ(1 / valueAt(r, P::ELECTRICAL_RESISTIVITY, t), valueAt(c, P::ELECTRICAL_CONDUCTIVITY, t)) << t;
+  }
+  EXPECT_EQ(str(r.getNote()) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
+            str(c.getNote()));
+}
+
+/// Expects the mean coefficient of `uid` broken at the glass transition
+/// (its dL/L's inner breakpoint) and again 20 K higher, constant below the
+/// glass transition.
+inline void expectMeanBrokenAtTgAnd20KHigher(const Epoxies& run, long uid) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0);
+  const double tg = run.at(uid, P::DL_L, 0).getTemperature(1);
+  ASSERT_EQ(3, mte.getNumOfEqu());
+  EXPECT_EQ(tg, mte.getTemperature(1));
+  EXPECT_EQ(tg + 20, mte.getTemperature(2));
+  EXPECT_DOUBLE_EQ(valueAt(mte, P::MTE, mte.getTemperature(0)), valueAt(mte, P::MTE, tg - 1));
+}
+
+}  // namespace EpoxiesP40Test
