@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P40 and later
 
     // P45 and later
+    {45, 17, 6, 82, -1},
 };
 // clang-format on
 
