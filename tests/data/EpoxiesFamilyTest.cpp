@@ -65,6 +65,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 7, 0, 85, 11463},
 
     // P45 and later
+    {45, 17, 6, 82, -1},
 };
 // clang-format on
 
