@@ -251,6 +251,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {224, 7, 0, 110, 14300},
 
     // P225 and later
+    {225, 8, 0, 109, 14307},
 
     // P234 and later
 
