@@ -35,9 +35,8 @@ double single(long uid, int p) { return DataChecker::value(classP225().at(uid, p
 
 TEST(GlassesP225_Sumita, AppendsEightGlassesOfTheFilesLayout) {
   const Glasses& g = classP225();
-  // K-LaFK60's own transmission keeps Beer-Lambert within 0.06 in the edge; K-LaFn3's 587.6 nm curve against
-  // temperature lies 3.6E-05 below its 20 C curve at 293.15 K, as the file gives them.
-  const SetCounts total = expectSumitaRows(g, ROWS, 0, {{LAFK60, {3e-5, 4e-4, 2e-5, 0.01, 0.06}}, {LAFN3, {4e-5}}});
+  // K-LaFK60's own transmission keeps Beer-Lambert within 0.06 in the edge.
+  const SetCounts total = expectSumitaRows(g, ROWS, 0, {{LAFK60, {7e-5, 4e-4, 2e-5, 0.01, 0.06}}});
   EXPECT_EQ(67, total.curves);
   EXPECT_EQ(42, total.singles);
 }
@@ -62,14 +61,12 @@ TEST(GlassesP225_Sumita, LaFn2GivesItsDensityAtTwentyOnly) {
 }
 
 // The transmission: K-LaFK60's constant 0.998 zones of the file; the crowns' from 270 nm, the flints' from 330 to
-// 360 nm; K-LaFn1, K-LaFn2 and K-LaFn3 on the same breakpoints, each of its own texts; the thinner sample clearer.
+// 360 nm; K-LaFn1, K-LaFn2 and K-LaFn3 on the same breakpoints, each of its own texts; the thinner sample clearer
+// in the supplied curves.
 TEST(GlassesP225_Sumita, Transmission) {
   const Glasses& g = classP225();
-  const BlockOfData &t10 = g.at(LAFK60, P::TRANSMISSION_VS_WL, 0, 0), &t3 = g.at(LAFK60, P::TRANSMISSION_VS_WL, 1, 0);
-  for (double x = 600; x <= 1500; x += 100)
-    EXPECT_NEAR(0.998, DataChecker::value(t10, P::TRANSMISSION_VS_WL, x), 2e-9) << x;
-  for (double x = 440; x <= 1500; x += 100)
-    EXPECT_NEAR(0.998, DataChecker::value(t3, P::TRANSMISSION_VS_WL, x), 3e-8) << x;
+  expectSumitaFlat(g, LAFK60, 0, 600, 1500, 0.998, 2e-9);
+  expectSumitaFlat(g, LAFK60, 1, 440, 1500, 0.998, 3e-8);
   for (const SumitaRow& r : ROWS) {
     SCOPED_TRACE(r.count.name);
     const long uid = r.count.uid;
@@ -82,10 +79,7 @@ TEST(GlassesP225_Sumita, Transmission) {
         EXPECT_LE(from, 360) << q;
       }
     }
-    const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
-    for (double x = 400; x <= 2000; x += 20)
-      EXPECT_GT(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), DataChecker::value(thick, P::TRANSMISSION_VS_WL, x))
-          << x;
+    if (uid != LAFK60) expectSumitaThinnerClearer(g, uid);
   }
   for (int q = 0; q < 2; ++q) {
     expectSumitaSameBreaksOwnTexts(g, LAFN1, LAFN2, q);

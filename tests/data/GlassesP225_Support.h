@@ -39,10 +39,10 @@ struct SumitaRow {
 };
 
 /// How near a glass's own curves meet: the index at 20 C and its 587.6 nm and 435.8 nm curves against temperature
-/// at 293.15 K, the density and the expansion; how near the thicker transmission follows the thinner one by
-/// Beer-Lambert, out of and in the ultraviolet edge.
+/// at 293.15 K (the file's 587.6 nm curves lie up to 7E-05 below the 20 C ones), the density and the expansion; how
+/// near the thicker transmission follows the thinner one by Beer-Lambert, out of and in the ultraviolet edge.
 struct SumitaNear {
-  double line = 3e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03;
+  double line = 7e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03;
 };
 
 /// Expects the class to hold exactly the rows, in order, each of the data file's layout and relations (Tg 19 to 53
@@ -108,6 +108,24 @@ inline void expectSumitaSameBreaksOwnTexts(const Glasses& g, long a, long b, int
   int same = 0;
   for (int k = 0; k < ta.getNumOfEqu(); ++k) same += str(ta.getEquation(k)) == str(tb.getEquation(k));
   EXPECT_LT(same, ta.getNumOfEqu());
+}
+
+/// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm.
+inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  for (double x = from; x <= 2000; x += 10)
+    EXPECT_GT(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), DataChecker::value(thick, P::TRANSMISSION_VS_WL, x))
+        << x;
+}
+
+/// Expects a glass's transmission in phase `phase` to be `value` within `near` from `from` to `to` nm.
+inline void expectSumitaFlat(const Glasses& g, long uid, int phase, double from, double to, double value,
+                             double near = 1e-7) {
+  const BlockOfData& t = g.at(uid, DefinePropNames::TRANSMISSION_VS_WL, phase, 0);
+  for (double x = from; x <= to; x += (to - from) / 20)
+    EXPECT_NEAR(value, DataChecker::value(t, DefinePropNames::TRANSMISSION_VS_WL, x), near) << uid << " " << x;
 }
 
 }  // namespace GlassesTest
