@@ -253,6 +253,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P225 and later
     {225, 8, 0, 109, 14307},
     {226, 8, 0, 112, 14315},
+    {227, 8, 0, 106, 14323},
 
     // P234 and later
 
