@@ -1,0 +1,131 @@
+// The Sumita optical glasses from zDefineGlassesP225 on, each class loaded on its own: a glass's layout as a row (its
+// set counts, the range of its index at 20 C, its two transmission thicknesses, whether it gives the thermal values
+// and the index against temperature), checked together with the rules of zDefineGlassesP221's glasses.  Header only:
+// the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/GlassesP220_Support.h"
+
+namespace GlassesTest {
+
+/// The Sumita class zDefineGlassesP<part> from zDefineGlassesP225 to the last one registered, with its records.
+inline const Glasses& sumitaClass(int part) {
+  static const int RECORDS[] = {8, 8, 8, 8, 8};
+  const int k = part - 225;
+  if (k < 0 || k >= (int)(sizeof(RECORDS) / sizeof(RECORDS[0]))) {
+    ADD_FAILURE() << "no Sumita class P" << part << " from P225 on";
+    return oharaClass(225, RECORDS[0]);
+  }
+  return oharaClass(part, RECORDS[k]);
+}
+
+/// One Sumita glass's layout: its counts, its index at 20 C from `indexFrom` to `indexTo` nm, its transmission of
+/// `thick` (phase 0) and `thin` (phase 1) mm; `heat` where it gives the conductivity, specific heat and
+/// diffusivity, `indexVsT` where it gives the index against temperature, `expansion` where it gives the expansion
+/// group (else the density at 20 C alone).
+struct SumitaRow {
+  CountRow count;
+  double indexFrom, indexTo;
+  int thick, thin;
+  bool heat, indexVsT, expansion;
+};
+
+/// How near a glass's own curves meet: the index at 20 C and its 587.6 nm and 435.8 nm curves against temperature
+/// at 293.15 K (the file's 587.6 nm curves lie up to 7E-05 below the 20 C ones), the density and the expansion; how
+/// near the thicker transmission follows the thinner one by Beer-Lambert, out of and in the ultraviolet edge.
+struct SumitaNear {
+  double line = 7e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03;
+};
+
+/// Expects the class to hold exactly the rows, in order, each of the data file's layout and relations (Tg 19 to 53
+/// K under the yielding point, the index of its code), the glasses' codes all different but for `sharedCodes`
+/// glasses sharing one; `near` as a glass's own curves meet, by unique ID where not the default.
+template <size_t N>
+SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sharedCodes = 0,
+                           const std::map<long, SumitaNear>& near = {}) {
+  using P = DefinePropNames;
+  CountRow counts[N];
+  for (size_t i = 0; i < N; ++i) counts[i] = rows[i].count;
+  const SetCounts total = expectCounts(g, counts);
+  std::set<std::string> codes;
+  for (const SumitaRow& r : rows) {
+    const long uid = r.count.uid;
+    SCOPED_TRACE(r.count.name);
+    const auto own = near.find(uid);
+    const SumitaNear n = own == near.end() ? SumitaNear() : own->second;
+    codes.insert(str(g.byId(uid).getOtherNames()));
+    expectSumitaIdentity(g, uid, 19, 53);
+    expectSumitaIndexOfCode(g, uid, r.indexFrom, r.indexTo);
+    if (r.expansion) {
+      expectSumitaRecord(g, uid, r.heat, n.line, n.density, 2e-14, n.blue);
+    } else {
+      EXPECT_TRUE(g.at(uid, P::DENSITY, 0).isSinglePointData());
+      for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+    }
+    if (r.heat) {
+      expectSumitaDiffusivity(g, uid);
+    } else {
+      for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
+        EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+    }
+    for (int o = 0; o < 3; ++o) {
+      if (r.indexVsT) {
+        EXPECT_NE(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o)) << o;
+      } else {
+        EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o)) << o;
+      }
+    }
+    EXPECT_EQ(r.thick, thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0)));
+    EXPECT_EQ(r.thin, thicknessOf(g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1)));
+    expectSumitaThicknesses(g, uid, n.transmission, n.edge);
+  }
+  EXPECT_EQ(N - (sharedCodes > 0 ? sharedCodes - 1 : 0), codes.size());
+  return total;
+}
+
+/// The breakpoints of a glass's transmission in phase `phase`.
+inline std::vector<double> sumitaTransmissionBreaks(const Glasses& g, long uid, int phase) {
+  const BlockOfData& t = g.at(uid, DefinePropNames::TRANSMISSION_VS_WL, phase, 0);
+  std::vector<double> x;
+  for (int k = 0; k <= t.getNumOfEqu(); ++k) x.push_back(t.getTemperature(k));
+  return x;
+}
+
+/// Expects two glasses' transmission in phase `phase` on the same breakpoints and yet of texts of their own.
+inline void expectSumitaSameBreaksOwnTexts(const Glasses& g, long a, long b, int phase) {
+  SCOPED_TRACE(phase);
+  EXPECT_EQ(sumitaTransmissionBreaks(g, a, phase), sumitaTransmissionBreaks(g, b, phase));
+  const BlockOfData &ta = g.at(a, DefinePropNames::TRANSMISSION_VS_WL, phase, 0),
+                    &tb = g.at(b, DefinePropNames::TRANSMISSION_VS_WL, phase, 0);
+  int same = 0;
+  for (int k = 0; k < ta.getNumOfEqu(); ++k) same += str(ta.getEquation(k)) == str(tb.getEquation(k));
+  EXPECT_LT(same, ta.getNumOfEqu());
+}
+
+/// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm.
+inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  for (double x = from; x <= 2000; x += 10)
+    EXPECT_GT(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), DataChecker::value(thick, P::TRANSMISSION_VS_WL, x))
+        << x;
+}
+
+/// Expects a glass's transmission in phase `phase` to be `value` within `near` from `from` to `to` nm.
+inline void expectSumitaFlat(const Glasses& g, long uid, int phase, double from, double to, double value,
+                             double near = 1e-7) {
+  const BlockOfData& t = g.at(uid, DefinePropNames::TRANSMISSION_VS_WL, phase, 0);
+  for (double x = from; x <= to; x += (to - from) / 20)
+    EXPECT_NEAR(value, DataChecker::value(t, DefinePropNames::TRANSMISSION_VS_WL, x), near) << uid << " " << x;
+}
+
+}  // namespace GlassesTest
