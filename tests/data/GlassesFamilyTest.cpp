@@ -253,6 +253,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P225 and later
 
     // P234 and later
+    {234, 7, 0, 95, 14378},
 
     // P240 and later
 
