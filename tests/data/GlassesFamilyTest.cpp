@@ -254,6 +254,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P234 and later
     {234, 7, 0, 95, 14378},
+    {235, 8, 0, 112, 14382},
 
     // P240 and later
 
