@@ -258,6 +258,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {229, 8, 0, 112, 14339},
 
     // P234 and later
+    {234, 7, 0, 95, 14378},
+    {235, 8, 0, 112, 14382},
 
     // P240 and later
 
