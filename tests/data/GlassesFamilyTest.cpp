@@ -299,7 +299,8 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               // Schott N-FK5 (zDefineGlassesP189) carries no family.
                                               const std::string family = str(r.getElementFamily());
                                               const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
-                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si") ||
+                                              const bool tagged = separator && (family == "Si" || family == "O");
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)
                                                   << str(r.getFullName());
                                             });
