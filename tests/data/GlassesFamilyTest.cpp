@@ -255,6 +255,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P234 and later
 
     // P240 and later
+    {240, 11, 4, 73, -1},
 
     // P245 and later
 
