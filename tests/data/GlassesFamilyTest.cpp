@@ -262,6 +262,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {235, 8, 0, 112, 14382},
 
     // P240 and later
+    {240, 11, 4, 73, -1},
 
     // P245 and later
 
@@ -306,7 +307,8 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               // Schott N-FK5 (zDefineGlassesP189) carries no family.
                                               const std::string family = str(r.getElementFamily());
                                               const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
-                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si") ||
+                                              const bool tagged = separator && (family == "Si" || family == "O");
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)
                                                   << str(r.getFullName());
                                             });
