@@ -18,7 +18,7 @@
 namespace GlassesTest {
 
 /// The records of zDefineGlassesP246 that have landed so far.
-constexpr int P246_RECORDS = 17;
+constexpr int P246_RECORDS = 25;
 
 /// zDefineGlassesP246, loaded on its own.
 inline const Glasses& classP246() { return oharaClass(246, P246_RECORDS); }
