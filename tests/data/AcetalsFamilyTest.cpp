@@ -33,6 +33,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 5, 0, 84, 13261},
     {12, 5, 1, 83, -1},
     {13, 3, 1, 37, -1},
+    // The Delrin grades.
+    {14, 2, 1, 126, -1},
 
     // P19 and later
 
