@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P35 and later
     {35, 9, 0, 81, 11428},
     {36, 9, 0, 80, 11419},
+    {37, 9, 0, 85, 11438},
 
     // P40 and later
 
