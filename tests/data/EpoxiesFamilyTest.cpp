@@ -60,6 +60,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P35 and later
     {35, 9, 0, 81, 11428},
     {36, 9, 0, 80, 11419},
+    {37, 9, 0, 85, 11438},
+    {38, 10, 3, 74, 11446},
 
     // P40 and later
     {40, 7, 0, 85, 11463},

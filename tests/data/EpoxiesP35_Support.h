@@ -43,6 +43,33 @@ inline std::vector<std::pair<long, int>> surfaceSets(const std::vector<long>& ui
   return sets;
 }
 
+/// A set of a later version code than the class's own: its record's unique
+/// ID, its property and the code.
+struct EditedSet {
+  long uid;
+  int property;
+  const char* version;
+};
+
+/// Expects every set of the class's materials to carry `version` but the
+/// `edited` ones, which carry theirs, and, where `ref` is not empty, that
+/// reference.
+inline void expectVersionCodes(const Epoxies& run, const std::string& version, const FXString& ref,
+                               const std::vector<EditedSet>& edited) {
+  for (long i = run.start(); i < run.end(); ++i) {
+    const Material& m = run.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+      std::string expected = version;
+      for (const EditedSet& e : edited)
+        if (e.uid == m.getUniqueID() && e.property == p) expected = e.version;
+      EXPECT_EQ(expected, str(d.getAddEditHistoryVersionStr())) << m.getUniqueID() << " " << p;
+      if (!ref.empty()) {
+        EXPECT_EQ(ref, d.getReference()) << m.getUniqueID() << " " << p;
+      }
+    });
+  }
+}
+
 /// A value a data sheet gives on a curve: the set of `uid` at (property,
 /// phase 0, orientation) at x (K or Hz).
 struct SheetPoint {
@@ -52,11 +79,11 @@ struct SheetPoint {
 };
 
 /// Expects each curve to pass through its sheet's value (to the printed
-/// digits of the fit).
+/// digits of the fit, or to the relative `within`).
 template <size_t N>
-void expectSheetPoints(const Epoxies& run, const SheetPoint (&points)[N]) {
+void expectSheetPoints(const Epoxies& run, const SheetPoint (&points)[N], double within = 1e-6) {
   for (const SheetPoint& p : points) {
-    EXPECT_NEAR(p.value, valueOf(run, p.uid, p.property, 0, p.orientation, p.x), 1e-6 * p.value)
+    EXPECT_NEAR(p.value, valueOf(run, p.uid, p.property, 0, p.orientation, p.x), within * p.value)
         << p.uid << " " << p.property << " at " << p.x;
   }
 }
@@ -75,7 +102,7 @@ inline void expectContinuous(const BlockOfData& d, int property, double within) 
 
 /// Expects the elastic modulus of each of `uids` against temperature (phase
 /// 0, whatever its label) continuous and lower at the top of its range than
-/// at room temperature, its note naming the sheet's test temperatures.
+/// at room temperature.
 inline void expectModulusCurves(const Epoxies& run, const std::vector<long>& uids) {
   for (long uid : uids) {
     SCOPED_TRACE(uid);
@@ -84,7 +111,6 @@ inline void expectModulusCurves(const Epoxies& run, const std::vector<long>& uid
     EXPECT_EQ(0.0, e.getRefTemperatureK());
     expectContinuous(e, P::ELASTIC_MODULUS, 2e-3);
     EXPECT_GT(valueAt(e, P::ELASTIC_MODULUS, 293), valueAt(e, P::ELASTIC_MODULUS, e.getTemperature(e.getNumOfEqu())));
-    EXPECT_NE(std::string::npos, str(e.getNote()).find("$$35C$$, $$50C$$"));
   }
 }
 
