@@ -66,14 +66,15 @@ inline double testedAtCelsius(const std::string& label) {
 /// Expects the dielectric curves of `uid` on `orientations` orientations of
 /// phase 0 (none beyond): the permittivity and the dissipation factor of
 /// one orientation under one label, whose test temperature is their
-/// reference temperature, with one note; each continuous at its inner
+/// reference temperature, the dissipation factor's note the permittivity's
+/// (or that with a word on a value); each continuous at its inner
 /// breakpoints and positive at every breakpoint.
 inline void expectDielectricsAtTheirTemperatures(const Epoxies& run, long uid, int orientations) {
   SCOPED_TRACE(uid);
   for (int o = 0; o < orientations; ++o) {
     const std::string label = run.orientationLabel(uid, DK, 0, o);
     EXPECT_EQ(label, run.orientationLabel(uid, DF, 0, o)) << o;
-    EXPECT_EQ(run.at(uid, DK, 0, o).getNote(), run.at(uid, DF, 0, o).getNote()) << o;
+    EXPECT_EQ(0u, str(run.at(uid, DF, 0, o).getNote()).find(str(run.at(uid, DK, 0, o).getNote()))) << o;
     for (int p : {DK, DF}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(testedAtCelsius(label)), d.getRefTemperatureK()) << label;
