@@ -65,6 +65,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P40 and later
     {40, 7, 0, 85, 11463},
+    {41, 8, 1, 76, 11470},
+    {42, 12, 3, 90, -1},
 
     // P45 and later
     {45, 17, 6, 82, -1},

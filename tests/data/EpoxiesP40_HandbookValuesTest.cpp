@@ -47,9 +47,10 @@ TEST(EpoxiesP40_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(22, EpoxiesP40Test::fromP40().expectAgreeing(CASES));
 }
 
-// Every supplied curve, sampled over its range: the density falls, dL/L
-// and the mean coefficient rise, the resistivity and the moduli fall, and
-// none of them, nor a dielectric curve, goes below zero.
+// Every supplied curve of the classes from P40 on, sampled over its range:
+// the density falls, dL/L and the mean coefficient rise, the resistivity
+// and the moduli fall, and none of them, nor a dielectric curve, goes
+// below zero.
 TEST(EpoxiesP40_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = EpoxiesP40Test::fromP40();
   f.expectNonNegative({RHO, MTE, RES, E, DK, DefinePropNames::DISSIPATION_FACTOR});

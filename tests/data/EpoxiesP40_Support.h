@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,12 +39,13 @@ inline const HandbookCheck::Family& fromP40() {
   return f;
 }
 
-/// A strength the data sheet gives in ksi: the record, the property and the
-/// number of ksi.
+/// A strength the data sheet gives in ksi: the record, the property, the
+/// number of ksi and the orientation of phase 0 (-1: the phase-level set).
 struct KsiValue {
   long uid;
   int property;
   double ksi;
+  int orientation = -1;
 };
 
 /// Expects each strength stored in MPa as its ksi times the data sheet
@@ -51,8 +53,9 @@ struct KsiValue {
 template <size_t N>
 void expectKsiStrengths(const Epoxies& run, const KsiValue (&rows)[N]) {
   for (const KsiValue& r : rows) {
-    EXPECT_DOUBLE_EQ(r.ksi * ConstantsForSinglePointData::KSI_TO_MPA, valueOf(run, r.uid, r.property, 0, -1, 293.15))
-        << r.uid << " " << r.property;
+    EXPECT_DOUBLE_EQ(r.ksi * ConstantsForSinglePointData::KSI_TO_MPA,
+                     valueOf(run, r.uid, r.property, 0, r.orientation, 293.15))
+        << r.uid << " " << r.property << " " << r.orientation;
   }
 }
 
@@ -66,14 +69,15 @@ inline double testedAtCelsius(const std::string& label) {
 /// Expects the dielectric curves of `uid` on `orientations` orientations of
 /// phase 0 (none beyond): the permittivity and the dissipation factor of
 /// one orientation under one label, whose test temperature is their
-/// reference temperature, with one note; each continuous at its inner
+/// reference temperature, the dissipation factor's note the permittivity's
+/// (or that with a word on a value); each continuous at its inner
 /// breakpoints and positive at every breakpoint.
 inline void expectDielectricsAtTheirTemperatures(const Epoxies& run, long uid, int orientations) {
   SCOPED_TRACE(uid);
   for (int o = 0; o < orientations; ++o) {
     const std::string label = run.orientationLabel(uid, DK, 0, o);
     EXPECT_EQ(label, run.orientationLabel(uid, DF, 0, o)) << o;
-    EXPECT_EQ(run.at(uid, DK, 0, o).getNote(), run.at(uid, DF, 0, o).getNote()) << o;
+    EXPECT_EQ(0u, str(run.at(uid, DF, 0, o).getNote()).find(str(run.at(uid, DK, 0, o).getNote()))) << o;
     for (int p : {DK, DF}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(testedAtCelsius(label)), d.getRefTemperatureK()) << label;
@@ -121,6 +125,64 @@ inline void expectMeanBrokenAtTgAnd20KHigher(const Epoxies& run, long uid) {
   EXPECT_EQ(tg, mte.getTemperature(1));
   EXPECT_EQ(tg + 20, mte.getTemperature(2));
   EXPECT_DOUBLE_EQ(valueAt(mte, P::MTE, mte.getTemperature(0)), valueAt(mte, P::MTE, tg - 1));
+}
+
+/// Expects the volume resistivity of each material stored twice at phase
+/// 0, orientation `o`, as resistivity and as conductivity of the sheet's
+/// version `version`: the same number or line (read as its reciprocal), the
+/// same reference, the conductivity's note the one naming the reciprocal.
+inline void expectVersionedResistivityPairs(const Epoxies& run, const std::vector<long>& uids, const char* version,
+                                            int o = -1) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, o);
+    const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0, o);
+    EXPECT_TRUE(sameCurve(r, c));
+    const double rho = valueAt(r, P::ELECTRICAL_RESISTIVITY, 293.15);
+    EXPECT_GT(rho, 0);
+    EXPECT_DOUBLE_EQ(1 / rho, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293.15));
+    EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+    EXPECT_EQ(version, str(r.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(version, str(c.getAddEditHistoryVersionStr()));
+    EXPECT_NE(std::string::npos,
+              str(c.getNote()).find(str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY)));
+    EXPECT_EQ(std::string::npos, str(r.getNote()).find("reciprocal"));
+  }
+}
+
+/// Expects the one-coefficient expansion of `uid` at orientation `o` of
+/// phase 0 (-1: phase level) as the recipe makes it: dL/L zero at 293 K with
+/// the coefficient's slope, the mean coefficient the coefficient, all on
+/// one range, and the cured density, where there is one, the
+/// room-temperature density over (1 + dL/L)^3 (to 1e-6).
+inline void expectOneCoefficientExpansion(const Epoxies& run, long uid, int o) {
+  SCOPED_TRACE(uid);
+  SCOPED_TRACE(o);
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0, o);
+  const BlockOfData& cte = run.at(uid, P::CTE, 0, o);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+  ASSERT_EQ(1, dll.getNumOfEqu());
+  const double lo = dll.getTemperature(0), hi = dll.getTemperature(1);
+  EXPECT_EQ(293.0, dll.getRefTemperatureK());
+  EXPECT_EQ(293.0, mte.getRefTemperatureK());
+  EXPECT_EQ(0.0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-12);
+  const double alpha = valueAt(cte, P::CTE, 293);
+  EXPECT_NEAR(alpha * (hi - lo), valueAt(dll, P::DL_L, hi) - valueAt(dll, P::DL_L, lo), 1e-9);
+  EXPECT_DOUBLE_EQ(alpha, valueAt(mte, P::MTE, hi));
+  for (const BlockOfData* d : {&cte, &mte}) {
+    EXPECT_EQ(lo, d->getTemperature(0));
+    EXPECT_EQ(hi, d->getTemperature(1));
+  }
+  if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0, o)) {
+    EXPECT_EQ(lo, rho->getTemperature(0));
+    EXPECT_EQ(hi, rho->getTemperature(1));
+    const double rho293 = valueAt(*rho, P::DENSITY, 293);
+    for (double t = lo; t <= hi; t += (hi - lo) / 20) {
+      const double expected = rho293 / std::pow(1 + valueAt(dll, P::DL_L, t), 3);
+      EXPECT_NEAR(expected, valueAt(*rho, P::DENSITY, t), 1e-6 * expected) << t;
+    }
+  }
 }
 
 }  // namespace EpoxiesP40Test
