@@ -18,7 +18,7 @@ namespace GlassesTest {
 
 /// The Sumita class zDefineGlassesP<part> from zDefineGlassesP225 to the last one registered, with its records.
 inline const Glasses& sumitaClass(int part) {
-  static const int RECORDS[] = {8, 8, 8, 8, 8};
+  static const int RECORDS[] = {8, 8, 8, 8, 8, 7, 7, 9, 8};
   const int k = part - 225;
   if (k < 0 || k >= (int)(sizeof(RECORDS) / sizeof(RECORDS[0]))) {
     ADD_FAILURE() << "no Sumita class P" << part << " from P225 on";
@@ -42,15 +42,15 @@ struct SumitaRow {
 /// at 293.15 K (the file's 587.6 nm curves lie up to 7E-05 below the 20 C ones), the density and the expansion; how
 /// near the thicker transmission follows the thinner one by Beer-Lambert, out of and in the ultraviolet edge.
 struct SumitaNear {
-  double line = 7e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03;
+  double line = 7e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03, diffusivity = 5e-7;
 };
 
-/// Expects the class to hold exactly the rows, in order, each of the data file's layout and relations (Tg 19 to 53
-/// K under the yielding point, the index of its code), the glasses' codes all different but for `sharedCodes`
+/// Expects the class to hold exactly the rows, in order, each of the data file's layout and relations (Tg 19 to
+/// `tgUpTo` K under the yielding point, the index of its code), the glasses' codes all different but for `sharedCodes`
 /// glasses sharing one; `near` as a glass's own curves meet, by unique ID where not the default.
 template <size_t N>
 SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sharedCodes = 0,
-                           const std::map<long, SumitaNear>& near = {}) {
+                           const std::map<long, SumitaNear>& near = {}, double tgUpTo = 53) {
   using P = DefinePropNames;
   CountRow counts[N];
   for (size_t i = 0; i < N; ++i) counts[i] = rows[i].count;
@@ -62,7 +62,7 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
     const auto own = near.find(uid);
     const SumitaNear n = own == near.end() ? SumitaNear() : own->second;
     codes.insert(str(g.byId(uid).getOtherNames()));
-    expectSumitaIdentity(g, uid, 19, 53);
+    expectSumitaIdentity(g, uid, 19, tgUpTo);
     expectSumitaIndexOfCode(g, uid, r.indexFrom, r.indexTo);
     if (r.expansion) {
       expectSumitaRecord(g, uid, r.heat, n.line, n.density, 2e-14, n.blue);
@@ -71,7 +71,7 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
       for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
     }
     if (r.heat) {
-      expectSumitaDiffusivity(g, uid);
+      expectSumitaDiffusivity(g, uid, 0, n.diffusivity);
     } else {
       for (int p : {P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
         EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
@@ -89,6 +89,44 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
   }
   EXPECT_EQ(N - (sharedCodes > 0 ? sharedCodes - 1 : 0), codes.size());
   return total;
+}
+
+/// The rules of the maker's sheet from zDefineGlassesP230 on: the curves against temperature at 435.8 and 587.6 nm
+/// 8E-06 to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999, its zones meeting
+/// within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of version "984" where
+/// the glass gives its density at 20 C alone.
+inline void expectSumitaSheetRules(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData* t = g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    if (t == nullptr) continue;
+    const double wl = t->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz();
+    if (wl > 1000) continue;
+    const double below =
+        DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl) - DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15);
+    EXPECT_GE(below, 8e-6) << wl;
+    EXPECT_LE(below, 1.6e-4) << wl;
+  }
+  for (int q = 0; q < 2; ++q) {
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, q, 0);
+    expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-6);
+    for (double x = t.getTemperature(0); x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.003) << x;
+      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9999) << x;
+    }
+    for (int k = 0; k <= t.getNumOfEqu(); ++k) {
+      const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k));
+      EXPECT_NEAR(std::round(1000 * v) / 1000, v, 5e-4) << t.getTemperature(k);
+    }
+  }
+  const BlockOfData* rho = g.find(uid, P::DENSITY, 0);
+  if (rho != nullptr && rho->isSinglePointData()) {
+    DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
+      EXPECT_EQ("984", str(d.getAddEditHistoryVersionStr())) << property;
+    });
+  }
 }
 
 /// The breakpoints of a glass's transmission in phase `phase`.
@@ -110,14 +148,21 @@ inline void expectSumitaSameBreaksOwnTexts(const Glasses& g, long a, long b, int
   EXPECT_LT(same, ta.getNumOfEqu());
 }
 
-/// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm.
-inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400) {
+/// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm (or as clear, where
+/// `orAsClear`: both at the plateau, within 2E-04).
+inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400, bool orAsClear = false) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
-  for (double x = from; x <= 2000; x += 10)
-    EXPECT_GT(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), DataChecker::value(thick, P::TRANSMISSION_VS_WL, x))
-        << x;
+  for (double x = from; x <= 2000; x += 10) {
+    const double a = DataChecker::value(thin, P::TRANSMISSION_VS_WL, x),
+                 b = DataChecker::value(thick, P::TRANSMISSION_VS_WL, x);
+    if (orAsClear) {
+      EXPECT_GE(a + 2e-4, b) << x;
+    } else {
+      EXPECT_GT(a, b) << x;
+    }
+  }
 }
 
 /// Expects a glass's transmission in phase `phase` to be `value` within `near` from `from` to `to` nm.
