@@ -255,6 +255,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P234 and later
     {234, 7, 0, 95, 14378},
     {235, 8, 0, 112, 14382},
+    {236, 8, 0, 124, 14390},
 
     // P240 and later
 
