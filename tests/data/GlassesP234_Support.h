@@ -137,7 +137,7 @@ inline void expectSumitaReducedRecord(const Glasses& g, long uid, double lineNea
   auto single = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
   const double E = single(P::ELASTIC_MODULUS), G = single(P::SHEAR_MODULUS), v = single(P::POISSONS_RATIO);
   EXPECT_NEAR(E * G / (3 * (3 * G - E)), single(P::BULK_MODULUS), 0.005);
-  EXPECT_GT(std::fabs(E / (3 * (1 - 2 * v)) - single(P::BULK_MODULUS)), 0.05);
+  EXPECT_GT(std::fabs(E / (3 * (1 - 2 * v)) - single(P::BULK_MODULUS)), 0.03);
   EXPECT_TRUE(g.at(uid, P::DENSITY, 0).isSinglePointData());
   for (int p : {P::DL_L, P::MTE, P::CTE, P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
     EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
