@@ -123,4 +123,30 @@ inline void expectSumitaGlassRow(const Glasses& g, const SumitaGlass& r, bool ex
   if (expansion) expectSumitaExpansionTexts(g, r.uid);
 }
 
+/// A record of the file's reduced layout: every set of version "984" and citing the file; the density one
+/// room-temperature value, no expansion group or heat values; the bulk modulus E G / (3 (3 G - E)) to its 0.01 GPa,
+/// off E / (3 (1 - 2 v)); the index at 20 C meeting the 587.6 nm curve against temperature within `lineNear` at
+/// 293.15 K.
+inline void expectSumitaReducedRecord(const Glasses& g, long uid, double lineNear = 1.1e-4) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(ReferencesGlasses::SUMITA_GLASS_EXCEL_FILE), str(d.getReference())) << property;
+    EXPECT_EQ("984", str(d.getAddEditHistoryVersionStr())) << property;
+  });
+  auto single = [&](int p) { return DataChecker::value(g.at(uid, p, 0), p, 293.15); };
+  const double E = single(P::ELASTIC_MODULUS), G = single(P::SHEAR_MODULUS), v = single(P::POISSONS_RATIO);
+  EXPECT_NEAR(E * G / (3 * (3 * G - E)), single(P::BULK_MODULUS), 0.005);
+  EXPECT_GT(std::fabs(E / (3 * (1 - 2 * v)) - single(P::BULK_MODULUS)), 0.03);
+  EXPECT_TRUE(g.at(uid, P::DENSITY, 0).isSinglePointData());
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
+    EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  const double nd = ConstantsForRefractiveIndexData::He_nd_587p6_LINE_WAVELENGTH_NM;
+  EXPECT_NEAR(DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, nd),
+              DataChecker::value(g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 1), P::REFRACTIVE_INDEX_VS_T, 293.15),
+              lineNear);
+  expectZonesMeet(n, P::REFRACTIVE_INDEX_VS_WL, 1e-7);
+}
+
 }  // namespace GlassesTest
