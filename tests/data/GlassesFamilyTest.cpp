@@ -256,6 +256,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P240 and later
     {240, 11, 4, 73, -1},
+    {241, 6, 1, 51, -1},
 
     // P245 and later
 
