@@ -268,6 +268,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P240 and later
     {240, 11, 4, 73, -1},
+    {241, 6, 1, 51, -1},
+    {242, 28, 4, 106, -1},
 
     // P245 and later
 
@@ -310,9 +312,12 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               // Some classes tag their separators with the bare "Si";
-                                              // Schott N-FK5 (zDefineGlassesP189) carries no family.
+                                              // Schott N-FK5 (zDefineGlassesP189) and the Eastman Kodak glasses
+                                              // (1450 to 1453, zDefineGlassesP242) carry no family.
                                               const std::string family = str(r.getElementFamily());
-                                              const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
+                                              const long id = r.getUniqueID();
+                                              const bool kodak = id >= 1450 && id <= 1453;
+                                              const bool unfamilied = (id == 10662 || kodak) && family.empty();
                                               const bool tagged = separator && (family == "Si" || family == "O");
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)

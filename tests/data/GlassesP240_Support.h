@@ -49,17 +49,17 @@ inline std::vector<double> breaksOf(const BlockOfData& d) {
   return x;
 }
 
-/// The expansion group of a glass: dL/L nought at 293 K (its and the mean CTE's reference temperature), its zones
-/// meeting within 1E-09; the mean CTE dL/L / (T - 293 K) within `meanNear` (relative) and its zones meeting, over the
-/// common range away from 293 K; the density, where given, `rho293` at 293 K and within `rhoNear` (relative) of
-/// rho293 / (1 + dL/L)^3 over its range.
+/// The expansion group of a glass: dL/L nought at 293 K to its constant's last printed digit (1E-11; 293 K its and
+/// the mean CTE's reference temperature), its zones meeting within 1E-09; the mean CTE dL/L / (T - 293 K) within
+/// `meanNear` (relative) over the common range away from 293 K; the density, where given, `rho293` at 293 K and
+/// within `rhoNear` (relative) of rho293 / (1 + dL/L)^3 over its range.
 inline void expectExpansionGroup(const Glasses& g, long uid, double meanNear, double rho293, double rhoNear) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &dll = g.at(uid, P::DL_L, 0), &mte = g.at(uid, P::MTE, 0);
   EXPECT_EQ(293, dll.getRefTemperatureK());
   EXPECT_EQ(293, mte.getRefTemperatureK());
-  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-12);
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-11);
   expectZonesMeet(dll, P::DL_L, 1e-9);
   const double lo = std::fmax(dll.getTemperature(0), mte.getTemperature(0));
   const double hi = std::fmin(dll.getTemperature(dll.getNumOfEqu()), mte.getTemperature(mte.getNumOfEqu()));
