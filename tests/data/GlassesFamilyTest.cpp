@@ -274,7 +274,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P245 and later
 
     // P246 and later
-    {246, 25, 4, 74, 1511},  // P246 records 1-25: soda-lime, ZnO soda silicate, flint, alkali silicate, lead borate
+    {246, 52, 7, 105, 1511},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

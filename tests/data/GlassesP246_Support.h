@@ -17,8 +17,8 @@
 
 namespace GlassesTest {
 
-/// The records of zDefineGlassesP246 that have landed so far.
-constexpr int P246_RECORDS = 25;
+/// The records of zDefineGlassesP246.
+constexpr int P246_RECORDS = 52;
 
 /// zDefineGlassesP246, loaded on its own.
 inline const Glasses& classP246() { return oharaClass(246, P246_RECORDS); }
