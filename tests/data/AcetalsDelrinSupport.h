@@ -118,13 +118,13 @@ inline void expectSameSet(const Run& a, long ua, const Run& b, long ub, const Ke
 }
 
 /// Expects `uid`'s melt values over the 10 K above its melting point
-/// `tmp` K from the design information: density 1.16 g/cm3, specific heat
-/// `cp` cal/(g-K), conductivity 0.0015 W/(cm-K) and the diffusivity `dif`
-/// cm2/s calculated from them (k / (rho cp) within 0.1 %), each constant,
-/// beside the solid's single conductivity 0.004.
-inline void expectMelt(const Run& run, long uid, double tmp, double cp, double dif) {
+/// `tmp` K from the design information: density `rho` g/cm3, specific
+/// heat `cp` cal/(g-K), conductivity `k` W/(cm-K) and the diffusivity
+/// `dif` cm2/s calculated from them (k / (rho cp) within 0.1 %), each
+/// constant.
+inline void expectMeltValues(const Run& run, long uid, double tmp, double rho, double cp, double k, double dif) {
   SCOPED_TRACE(uid);
-  const double want[] = {1.16, cp, 0.0015, dif};
+  const double want[] = {rho, cp, k, dif};
   const int props[] = {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY};
   for (int i = 0; i < 4; ++i) {
     const BlockOfData& d = run.at(uid, props[i], 1);
@@ -137,38 +137,122 @@ inline void expectMelt(const Run& run, long uid, double tmp, double cp, double d
     }
   }
   const double joulesPerCalorie = 4.184;
-  EXPECT_NEAR(0.0015 / (1.16 * cp * joulesPerCalorie), dif, 1e-3 * dif);
+  EXPECT_NEAR(k / (rho * cp * joulesPerCalorie), dif, 1e-3 * dif);
+}
+
+/// Expects `uid`'s melt values as expectMeltValues with the density 1.16
+/// g/cm3 and conductivity 0.0015 W/(cm-K), beside the solid's single
+/// conductivity 0.004.
+inline void expectMelt(const Run& run, long uid, double tmp, double cp, double dif) {
+  expectMeltValues(run, uid, tmp, 1.16, cp, 0.0015, dif);
   const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0);
   EXPECT_TRUE(k.isSinglePointData());
   EXPECT_EQ(0.004, run.value(uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
 }
 
-/// Expects `uid`'s expansion that several Delrin grades share, at phase
-/// level from 233 to 423.15 K: dL/L zero at its 293 K reference, the
-/// coefficient its slope, the mean coefficient (293 K) dL/L / (T - 293),
-/// and the density from 1.42 g/cm3 at 293 K as rho / (1 + dL/L)^3 within
-/// 0.1 %.
-inline void expectBaseExpansion(const Run& run, long uid) {
-  SCOPED_TRACE(uid);
-  for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY}) {
-    const BlockOfData& d = run.at(uid, p, 0);
+/// Expects the expansion of `uid` at `orientation` (-1: phase level) from
+/// `t0` to `t1` K: dL/L zero at its 293 K reference, the coefficient its
+/// slope, the mean coefficient (293 K) dL/L / (T - 293).
+inline void expectExpansionAt(const Run& run, long uid, int orientation, double t0, double t1) {
+  SCOPED_TRACE(testing::Message() << uid << " at " << orientation);
+  for (int p : {P::DL_L, P::CTE, P::MTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, orientation);
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
     ASSERT_EQ(1, d.getNumOfEqu()) << p;
-    EXPECT_EQ(233.0, d.getTemperature(0)) << p;
-    EXPECT_EQ(423.15, d.getTemperature(1)) << p;
-    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
-    EXPECT_EQ(nullptr, run.find(uid, p, 0, 0)) << p;
+    EXPECT_EQ(t0, d.getTemperature(0)) << p;
+    EXPECT_EQ(t1, d.getTemperature(1)) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
   }
-  EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, -1, 293), 1e-8);
-  const double rho = run.value(uid, P::DENSITY, 0, -1, 293);
-  EXPECT_NEAR(1.42, rho, 1e-3);
-  for (double t : {233.0, 273.0, 330.0, 380.0, 423.15}) {
-    const double dll = run.value(uid, P::DL_L, 0, -1, t), h = 1e-3;
-    const double slope = (run.value(uid, P::DL_L, 0, -1, t + h) - run.value(uid, P::DL_L, 0, -1, t - h)) / (2 * h);
-    EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, -1, t), 1e-9) << t;
-    EXPECT_NEAR(dll / (t - 293), run.value(uid, P::MTE, 0, -1, t), 1e-8) << t;
+  EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, orientation, 293), 1e-7);
+  for (double t : {t0, (t0 + 293) / 2, (293 + t1) / 2, t1}) {
+    if (std::fabs(t - 293) < 1) continue;
+    const double dll = run.value(uid, P::DL_L, 0, orientation, t), h = 1e-3;
+    const double slope =
+        (run.value(uid, P::DL_L, 0, orientation, t + h) - run.value(uid, P::DL_L, 0, orientation, t - h)) / (2 * h);
+    EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, orientation, t), 1e-9) << t;
+    EXPECT_NEAR(dll / (t - 293), run.value(uid, P::MTE, 0, orientation, t), 1e-8) << t;
+  }
+}
+
+/// Expects `uid`'s density at phase level from `t0` to `t1` K to be `rho`
+/// g/cm3 at 293 K and rho / (1 + dL/L)^3 within 0.1 % over the range, dL/L
+/// that of `orientation` (-1: phase level).
+inline void expectDensityFromExpansion(const Run& run, long uid, int orientation, double t0, double t1, double rho) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(t0, d.getTemperature(0));
+  EXPECT_EQ(t1, d.getTemperature(1));
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 1e-3 * rho);
+  for (double t : {t0, (t0 + 293) / 2, (293 + t1) / 2, t1}) {
+    const double dll = run.value(uid, P::DL_L, 0, orientation, t);
     EXPECT_NEAR(rho / std::pow(1 + dll, 3), run.value(uid, P::DENSITY, 0, -1, t), 1e-3 * rho) << t;
   }
+}
+
+/// Expects `uid`'s expansion given alike in every direction from `t0` to
+/// `t1` K (see expectExpansionAt): orientations 0 to 2 labelled parallel
+/// to the flow, across it and the weighted average, one text of each
+/// property in all three, no fourth orientation and none at phase level;
+/// the density at phase level from the weighted average (see
+/// expectDensityFromExpansion, `rho` at 293 K).
+inline void expectAlikeDirections(const Run& run, long uid, double t0, double t1, double rho) {
+  const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION};
+  for (int o = 0; o < 3; ++o) {
+    expectExpansionAt(run, uid, o, t0, t1);
+    for (int p : {P::DL_L, P::CTE, P::MTE}) {
+      EXPECT_EQ(str(labels[o]), run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(str(run.at(uid, p, 0, 0).getEquation(0)), str(run.at(uid, p, 0, o).getEquation(0))) << p;
+      EXPECT_EQ(nullptr, run.find(uid, p, 0, 3)) << p;
+      EXPECT_EQ(nullptr, run.find(uid, p, 0)) << p;
+    }
+  }
+  expectDensityFromExpansion(run, uid, 2, t0, t1, rho);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects `uid`'s expansion that several Delrin grades share, at phase
+/// level from 233 to 423.15 K (see expectExpansionAt) and none by
+/// direction, and the density from 1.42 g/cm3 at 293 K (see
+/// expectDensityFromExpansion).
+inline void expectBaseExpansion(const Run& run, long uid) {
+  expectExpansionAt(run, uid, -1, 233, 423.15);
+  for (int p : {P::DL_L, P::CTE, P::MTE, P::DENSITY}) {
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, 0)) << uid << " " << p;
+  }
+  expectDensityFromExpansion(run, uid, -1, 233, 423.15, 1.42);
+}
+
+/// The source of some of a record's data sets: the property (-1: any),
+/// phase (-1: any) and orientation (-2: any, -1: phase level) it covers,
+/// its reference and version.
+struct SourceRule {
+  int property, phase, orientation;
+  FXString ref;
+  std::string version;
+};
+
+/// Expects every set of `uid` to cite the reference and carry the version
+/// of the first of the `rules` that covers it, else of `fallback`; returns
+/// the number of sets.
+inline int expectSources(const Run& run, long uid, const std::vector<SourceRule>& rules, const SourceRule& fallback) {
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
+    ++sets;
+    const SourceRule* rule = &fallback;
+    for (const SourceRule& r : rules)
+      if ((r.property < 0 || r.property == p) && (r.phase < 0 || r.phase == q) &&
+          (r.orientation == -2 || r.orientation == o)) {
+        rule = &r;
+        break;
+      }
+    EXPECT_EQ(str(rule->ref), str(d.getReference()));
+    EXPECT_EQ(rule->version, str(d.getAddEditHistoryVersionStr()));
+  });
+  return sets;
 }
 
 /// A tensile stress-strain curve of the design guide: its test

@@ -35,6 +35,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 3, 1, 37, -1},
     // The Delrin grades.
     {14, 2, 1, 126, -1},
+    {15, 4, 0, 81, 2},
 
     // P19 and later
 
