@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 9, 0, 80, 11419},
     {37, 9, 0, 85, 11438},
     {38, 10, 3, 74, 11446},
+    {39, 10, 3, 85, 11456},
 
     // P40 and later
 

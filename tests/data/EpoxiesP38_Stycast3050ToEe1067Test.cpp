@@ -194,16 +194,12 @@ TEST(EpoxiesP38_Stycast3050ToEe1067, SheetCurves) {
   }
   EXPECT_GT(valueAt(visc, P::VISCOSITY, 323.16), 0);
   expectUnnamedMethodDielectrics(run(), {11446, E_2502, 11453, 11454}, 25);
+  expectDielectricsAt(run(), EE_1067, "unknown method", {25, 85});
   for (int p : {DK, DF}) {
     for (int o = 0; o < 2; ++o) {
-      SCOPED_TRACE(std::to_string(p) + " " + std::to_string(o));
-      const int celsius = o == 0 ? 25 : 85;
       const BlockOfData& d = run().at(EE_1067, p, 0, o);
-      EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run().orientationLabel(EE_1067, p, 0, o));
-      EXPECT_DOUBLE_EQ(celsius + 273.15, d.getRefTemperatureK());
-      EXPECT_EQ(p == DK && o == 1 ? 1 : 2, d.getNumOfEqu());
-      EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
-      expectContinuous(d, p, 1e-4);
+      EXPECT_EQ(p == DK && o == 1 ? 1 : 2, d.getNumOfEqu()) << p << " " << o;
+      EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu())) << p << " " << o;
     }
   }
   const SheetPoint points[] = {
