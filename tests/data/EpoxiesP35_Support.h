@@ -15,6 +15,7 @@
 
 #include "data/EpoxiesHandbookSupport.h"
 #include "data/EpoxiesP20_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
 
 namespace EpoxiesP35Test {
 
@@ -67,6 +68,23 @@ inline void expectVersionCodes(const Epoxies& run, const std::string& version, c
         EXPECT_EQ(ref, d.getReference()) << m.getUniqueID() << " " << p;
       }
     });
+  }
+}
+
+/// A room-temperature value a data sheet gives in ksi: the record's unique
+/// ID, the property and the figure.
+struct KsiValue {
+  long uid;
+  int property;
+  double ksi;
+};
+
+/// Expects each value stored in MPa, converted with the shared factor.
+template <size_t N>
+void expectKsiValues(const Epoxies& run, const KsiValue (&values)[N]) {
+  for (const KsiValue& v : values) {
+    EXPECT_DOUBLE_EQ(v.ksi * ConstantsForSinglePointData::KSI_TO_MPA, valueOf(run, v.uid, v.property, 0, -1, 293.15))
+        << v.uid << " " << v.property;
   }
 }
 

@@ -10,7 +10,6 @@
 
 #include "catalog/UserLabels.h"
 #include "data/EpoxiesP35_Support.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -93,10 +92,8 @@ TEST(EpoxiesP38_Stycast3050ToEe1067, ResistivityPairsAndSheetValues) {
   EXPECT_DOUBLE_EQ(1.3e14, valueOf(run(), 11446, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(2.4e14, valueOf(run(), E_2502, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   // EE 1067 / HD 3561's strengths converted from the sheet's ksi.
-  EXPECT_DOUBLE_EQ(6.6 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), EE_1067, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(13.5 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), EE_1067, P::FLEXURAL_STRENGTH, 0, -1, 293.15));
+  const KsiValue ksi[] = {{EE_1067, P::ULTIMATE_TENSILE_STRENGTH, 6.6}, {EE_1067, P::FLEXURAL_STRENGTH, 13.5}};
+  expectKsiValues(run(), ksi);
   const std::string atBreak = str(ConstantsForPlasticsData::AT_BREAK);
   EXPECT_EQ(atBreak, run().phaseLabel(EE_1067, P::PERCENT_ELONGATION, 0));
   EXPECT_EQ(singleNote(atBreak), str(run().at(EE_1067, P::PERCENT_ELONGATION, 0).getNote()));

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/EpoxiesP35_Support.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -63,10 +62,9 @@ TEST(EpoxiesP39_StycastEe4215ToEs1000, ResistivityPairsAndSheetValues) {
   EXPECT_NEAR(1.94e8, valueOf(run(), 11456, P::ELECTRICAL_RESISTIVITY, 0, -1, 353.16), 2e-3 * 1.94e8);
   EXPECT_TRUE(run().at(ES_0629, P::ELECTRICAL_RESISTIVITY, 0).isSinglePointData());
   EXPECT_DOUBLE_EQ(9.4e12, valueOf(run(), ES_0629, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(2.869 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), ES_0629, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(2.25 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), ES_1000, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
+  const KsiValue ksi[] = {{ES_0629, P::ULTIMATE_TENSILE_STRENGTH, 2.869},
+                          {ES_1000, P::ULTIMATE_TENSILE_STRENGTH, 2.25}};
+  expectKsiValues(run(), ksi);
   // The elongation at break: at phase level labelled so, but ES 0616's at
   // orientation 0 of its test standard.
   const std::string atBreak = str(ConstantsForPlasticsData::AT_BREAK);
