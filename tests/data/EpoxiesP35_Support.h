@@ -15,6 +15,7 @@
 
 #include "data/EpoxiesHandbookSupport.h"
 #include "data/EpoxiesP20_Support.h"
+#include "notes/ConstantsForSinglePointData.h"
 
 namespace EpoxiesP35Test {
 
@@ -70,6 +71,23 @@ inline void expectVersionCodes(const Epoxies& run, const std::string& version, c
   }
 }
 
+/// A room-temperature value a data sheet gives in ksi: the record's unique
+/// ID, the property and the figure.
+struct KsiValue {
+  long uid;
+  int property;
+  double ksi;
+};
+
+/// Expects each value stored in MPa, converted with the shared factor.
+template <size_t N>
+void expectKsiValues(const Epoxies& run, const KsiValue (&values)[N]) {
+  for (const KsiValue& v : values) {
+    EXPECT_DOUBLE_EQ(v.ksi * ConstantsForSinglePointData::KSI_TO_MPA, valueOf(run, v.uid, v.property, 0, -1, 293.15))
+        << v.uid << " " << v.property;
+  }
+}
+
 /// A value a data sheet gives on a curve: the set of `uid` at (property,
 /// phase 0, orientation) at x (K or Hz).
 struct SheetPoint {
@@ -114,27 +132,35 @@ inline void expectModulusCurves(const Epoxies& run, const std::vector<long>& uid
   }
 }
 
-/// Expects the permittivity and dissipation factor of each of `uids` on
-/// phase 0 labelled as by an unnamed method, orientation 0 tested at
-/// `celsius` C (the label and the reference temperature), the two curves
-/// noted alike, continuous, and positive at every given frequency.
-inline void expectUnnamedMethodDielectrics(const Epoxies& run, const std::vector<long>& uids, int celsius) {
-  for (long uid : uids) {
-    for (int p : {DK, DF}) {
-      SCOPED_TRACE(std::to_string(uid) + " " + std::to_string(p));
-      const BlockOfData& d = run.at(uid, p, 0, 0);
-      EXPECT_EQ("unknown method", run.phaseLabel(uid, p, 0));
-      EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.orientationLabel(uid, p, 0, 0));
-      EXPECT_DOUBLE_EQ(celsius + 273.15, d.getRefTemperatureK());
-      EXPECT_EQ(str(run.at(uid, DK, 0, 0).getNote()), str(d.getNote()));
+/// Expects the permittivity and dissipation factor of `uid` on phase 0
+/// labelled `method`, one orientation per test temperature in `celsius`, in
+/// order (its label and reference temperature), the two curves of one
+/// orientation noted alike, continuous and positive at every given
+/// frequency, and no further orientation.
+inline void expectDielectricsAt(const Epoxies& run, long uid, const std::string& method,
+                                const std::vector<int>& celsius) {
+  for (int p : {DK, DF}) {
+    EXPECT_EQ(method, run.phaseLabel(uid, p, 0)) << uid << " " << p;
+    for (int o = 0; o < (int)celsius.size(); ++o) {
+      SCOPED_TRACE(std::to_string(uid) + " " + std::to_string(p) + " " + std::to_string(o));
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$", run.orientationLabel(uid, p, 0, o));
+      EXPECT_DOUBLE_EQ(celsius[o] + 273.15, d.getRefTemperatureK());
+      EXPECT_EQ(str(run.at(uid, DK, 0, o).getNote()), str(d.getNote()));
       EXPECT_EQ(0u, str(d.getNote()).find("cured material, "));
       expectContinuous(d, p, 1e-4);
       for (int k = 0; k <= d.getNumOfEqu(); ++k) {
         EXPECT_GT(valueAt(d, p, d.getTemperature(k)), 0) << d.getTemperature(k);
       }
-      EXPECT_EQ(nullptr, run.find(uid, p, 0, 1));
     }
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, (int)celsius.size())) << uid << " " << p;
   }
+}
+
+/// The same of each of `uids`, by a method the sheets do not name, at the
+/// one test temperature `celsius` C.
+inline void expectUnnamedMethodDielectrics(const Epoxies& run, const std::vector<long>& uids, int celsius) {
+  for (long uid : uids) expectDielectricsAt(run, uid, "unknown method", {celsius});
 }
 
 }  // namespace EpoxiesP35Test

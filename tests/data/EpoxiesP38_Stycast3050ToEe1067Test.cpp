@@ -10,7 +10,6 @@
 
 #include "catalog/UserLabels.h"
 #include "data/EpoxiesP35_Support.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -93,10 +92,8 @@ TEST(EpoxiesP38_Stycast3050ToEe1067, ResistivityPairsAndSheetValues) {
   EXPECT_DOUBLE_EQ(1.3e14, valueOf(run(), 11446, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(2.4e14, valueOf(run(), E_2502, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   // EE 1067 / HD 3561's strengths converted from the sheet's ksi.
-  EXPECT_DOUBLE_EQ(6.6 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), EE_1067, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
-  EXPECT_DOUBLE_EQ(13.5 * ConstantsForSinglePointData::KSI_TO_MPA,
-                   valueOf(run(), EE_1067, P::FLEXURAL_STRENGTH, 0, -1, 293.15));
+  const KsiValue ksi[] = {{EE_1067, P::ULTIMATE_TENSILE_STRENGTH, 6.6}, {EE_1067, P::FLEXURAL_STRENGTH, 13.5}};
+  expectKsiValues(run(), ksi);
   const std::string atBreak = str(ConstantsForPlasticsData::AT_BREAK);
   EXPECT_EQ(atBreak, run().phaseLabel(EE_1067, P::PERCENT_ELONGATION, 0));
   EXPECT_EQ(singleNote(atBreak), str(run().at(EE_1067, P::PERCENT_ELONGATION, 0).getNote()));
@@ -194,16 +191,12 @@ TEST(EpoxiesP38_Stycast3050ToEe1067, SheetCurves) {
   }
   EXPECT_GT(valueAt(visc, P::VISCOSITY, 323.16), 0);
   expectUnnamedMethodDielectrics(run(), {11446, E_2502, 11453, 11454}, 25);
+  expectDielectricsAt(run(), EE_1067, "unknown method", {25, 85});
   for (int p : {DK, DF}) {
     for (int o = 0; o < 2; ++o) {
-      SCOPED_TRACE(std::to_string(p) + " " + std::to_string(o));
-      const int celsius = o == 0 ? 25 : 85;
       const BlockOfData& d = run().at(EE_1067, p, 0, o);
-      EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run().orientationLabel(EE_1067, p, 0, o));
-      EXPECT_DOUBLE_EQ(celsius + 273.15, d.getRefTemperatureK());
-      EXPECT_EQ(p == DK && o == 1 ? 1 : 2, d.getNumOfEqu());
-      EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
-      expectContinuous(d, p, 1e-4);
+      EXPECT_EQ(p == DK && o == 1 ? 1 : 2, d.getNumOfEqu()) << p << " " << o;
+      EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu())) << p << " " << o;
     }
   }
   const SheetPoint points[] = {
