@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 7, 0, 85, 11463},
     {41, 8, 1, 76, 11470},
     {42, 12, 3, 90, -1},
+    {43, 8, 0, 95, 11603},
 
     // P45 and later
 };
