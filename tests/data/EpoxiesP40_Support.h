@@ -114,17 +114,60 @@ inline void expectResistivityLine(const Epoxies& run, long uid, double rho293, d
             str(c.getNote()));
 }
 
-/// Expects the mean coefficient of `uid` broken at the glass transition
-/// (its dL/L's inner breakpoint) and again 20 K higher, constant below the
-/// glass transition.
-inline void expectMeanBrokenAtTgAnd20KHigher(const Epoxies& run, long uid) {
+/// Expects the mean coefficient of `uid` (orientation `o` of phase 0)
+/// broken at the glass transition (its dL/L's inner breakpoint) and again
+/// `above` K higher, constant below the glass transition.
+inline void expectMeanBrokenAtTgAnd20KHigher(const Epoxies& run, long uid, double above = 20, int o = -1) {
   SCOPED_TRACE(uid);
-  const BlockOfData& mte = run.at(uid, P::MTE, 0);
-  const double tg = run.at(uid, P::DL_L, 0).getTemperature(1);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+  const double tg = run.at(uid, P::DL_L, 0, o).getTemperature(1);
   ASSERT_EQ(3, mte.getNumOfEqu());
   EXPECT_EQ(tg, mte.getTemperature(1));
-  EXPECT_EQ(tg + 20, mte.getTemperature(2));
+  EXPECT_EQ(tg + above, mte.getTemperature(2));
   EXPECT_DOUBLE_EQ(valueAt(mte, P::MTE, mte.getTemperature(0)), valueAt(mte, P::MTE, tg - 1));
+}
+
+/// Expects a cured density curve on the breakpoints of the dL/L curve
+/// `dll` and, over their range, the room-temperature density over (1 +
+/// dL/L)^3 (to 1e-6).
+inline void expectDensityFollowsExpansion(const BlockOfData& rho, const BlockOfData& dll) {
+  ASSERT_EQ(dll.getNumOfEqu(), rho.getNumOfEqu());
+  for (int k = 0; k <= dll.getNumOfEqu(); ++k) {
+    EXPECT_EQ(dll.getTemperature(k), rho.getTemperature(k)) << k;
+  }
+  const double lo = dll.getTemperature(0), hi = dll.getTemperature(dll.getNumOfEqu());
+  const double rho293 = valueAt(rho, P::DENSITY, 293);
+  for (double t = lo; t <= hi; t += (hi - lo) / 40) {
+    const double expected = rho293 / std::pow(1 + valueAt(dll, P::DL_L, t), 3);
+    EXPECT_NEAR(expected, valueAt(rho, P::DENSITY, t), 1e-6 * expected) << t;
+  }
+}
+
+/// Expects the expansion of `uid` at orientation `o` of phase 0 (-1: phase
+/// level) split at its knee as the recipe makes it: dL/L zero at 293 K,
+/// straight on each segment and continuous at the knee, the mean
+/// coefficient its slope below the knee and dL/L / (T - 293) above it
+/// (within `mteWithin`), the cured density on the breakpoints of dL/L the
+/// room-temperature density over (1 + dL/L)^3 (to 1e-6); no CTE.
+inline void expectSplitExpansionAt(const Epoxies& run, long uid, int o, double mteWithin = 6e-4) {
+  SCOPED_TRACE(uid);
+  SCOPED_TRACE(o);
+  const BlockOfData& dll = run.at(uid, P::DL_L, 0, o);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0, o);
+  ASSERT_EQ(2, dll.getNumOfEqu());
+  const double lo = dll.getTemperature(0), knee = dll.getTemperature(1), hi = dll.getTemperature(2);
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-12);
+  EXPECT_NEAR(valueAt(dll, P::DL_L, knee - 1e-7), valueAt(dll, P::DL_L, knee + 1e-7), 1e-9);
+  const double a1 = (valueAt(dll, P::DL_L, knee) - valueAt(dll, P::DL_L, lo)) / (knee - lo);
+  EXPECT_NEAR(a1, valueAt(mte, P::MTE, lo), 1e-9 * a1);
+  EXPECT_EQ(hi, mte.getTemperature(mte.getNumOfEqu()));
+  for (double t = knee; t <= hi; t += (hi - knee) / 40) {
+    const double mean = valueAt(dll, P::DL_L, t) / (t - 293);
+    EXPECT_NEAR(mean, valueAt(mte, P::MTE, t), mteWithin * mean) << t;
+  }
+  expectDensityFollowsExpansion(rho, dll);
+  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, o));
 }
 
 /// Expects the volume resistivity of each material stored twice at phase
@@ -174,15 +217,7 @@ inline void expectOneCoefficientExpansion(const Epoxies& run, long uid, int o) {
     EXPECT_EQ(lo, d->getTemperature(0));
     EXPECT_EQ(hi, d->getTemperature(1));
   }
-  if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0, o)) {
-    EXPECT_EQ(lo, rho->getTemperature(0));
-    EXPECT_EQ(hi, rho->getTemperature(1));
-    const double rho293 = valueAt(*rho, P::DENSITY, 293);
-    for (double t = lo; t <= hi; t += (hi - lo) / 20) {
-      const double expected = rho293 / std::pow(1 + valueAt(dll, P::DL_L, t), 3);
-      EXPECT_NEAR(expected, valueAt(*rho, P::DENSITY, t), 1e-6 * expected) << t;
-    }
-  }
+  if (const BlockOfData* rho = run.find(uid, P::DENSITY, 0, o)) expectDensityFollowsExpansion(*rho, dll);
 }
 
 }  // namespace EpoxiesP40Test
