@@ -73,6 +73,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P45 and later
     {45, 17, 6, 82, -1},
     {46, 14, 3, 57, -1},
+    {47, 10, 1, 50, 947},
 };
 // clang-format on
 
