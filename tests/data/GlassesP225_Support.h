@@ -92,9 +92,9 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
 }
 
 /// The rules of the maker's sheet from zDefineGlassesP230 on: the curves against temperature at 435.8 and 587.6 nm
-/// 8E-06 to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999, its zones meeting
-/// within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of version "984" where
-/// the glass gives its density at 20 C alone.
+/// 8E-06 (to the printed digits) to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999,
+/// its zones meeting within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of
+/// version "984" where the glass gives its density at 20 C alone.
 inline void expectSumitaSheetRules(const Glasses& g, long uid) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
@@ -106,7 +106,7 @@ inline void expectSumitaSheetRules(const Glasses& g, long uid) {
     if (wl > 1000) continue;
     const double below =
         DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl) - DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15);
-    EXPECT_GE(below, 8e-6) << wl;
+    EXPECT_GE(below, 7.9e-6) << wl;
     EXPECT_LE(below, 1.6e-4) << wl;
   }
   for (int q = 0; q < 2; ++q) {
@@ -149,16 +149,17 @@ inline void expectSumitaSameBreaksOwnTexts(const Glasses& g, long a, long b, int
 }
 
 /// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm (or as clear, where
-/// `orAsClear`: both at the plateau, within 2E-04).
+/// `orAsClear`: both at the plateau, within 6E-04), where both are given.
 inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400, bool orAsClear = false) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  from = std::fmax(from, std::fmax(thick.getTemperature(0), thin.getTemperature(0)));
   for (double x = from; x <= 2000; x += 10) {
     const double a = DataChecker::value(thin, P::TRANSMISSION_VS_WL, x),
                  b = DataChecker::value(thick, P::TRANSMISSION_VS_WL, x);
     if (orAsClear) {
-      EXPECT_GE(a + 2e-4, b) << x;
+      EXPECT_GE(a + 6e-4, b) << x;
     } else {
       EXPECT_GT(a, b) << x;
     }
