@@ -4,7 +4,6 @@
 // others' supplied and held to the sheet's relations.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "data/GlassesP225_Support.h"
@@ -20,13 +19,13 @@ const Glasses& classP231() { return sumitaClass(231); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{PFK90, "Sumita K-PFK90", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PG325, "Sumita K-PG325", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PG375, "Sumita K-PG375", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PMK30, "Sumita K-PMK30", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PMK155, "Sumita K-PMK155", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PSFN1, "Sumita K-PSFn1", 10, 7}, 404, 1548.1, 10, 3, true, true, true},
-    {{PSFN2, "Sumita K-PSFn2", 10, 7}, 404, 1548.1, 10, 3, true, true, true}};
+    {{PFK90, "Sumita K-PFK90", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PG325, "Sumita K-PG325", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PG375, "Sumita K-PG375", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PMK30, "Sumita K-PMK30", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PMK155, "Sumita K-PMK155", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PSFN1, "Sumita K-PSFn1", 10, 7}, 404, 1548.1, 10, 3, true, 3, true},
+    {{PSFN2, "Sumita K-PSFn2", 10, 7}, 404, 1548.1, 10, 3, true, 3, true}};
 // clang-format on
 
 // The supplied glasses as in zDefineGlassesP230: the density within 3.1E-05 g/cm^3 of the 20 C value carried by
@@ -61,10 +60,7 @@ TEST(GlassesP231_Sumita, ExpansionRanges) {
       EXPECT_EQ(243, g.at(r.count.uid, p, 0).getTemperature(0)) << r.count.name << " " << p;
       EXPECT_EQ(hi, g.at(r.count.uid, p, 0).getTemperature(1)) << r.count.name << " " << p;
     }
-    auto at = [&](int p, double T) { return DataChecker::value(g.at(r.count.uid, p, 0), p, T); };
-    const double rho = std::round(100 * at(P::DENSITY, 293)) / 100;
-    for (double T = 243; T <= hi; T += 10)
-      EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), 3.1e-5) << r.count.name << " " << T;
+    expectSumitaExpansionTo(g, r.count.uid, hi, 3.1e-5);
   }
 }
 
