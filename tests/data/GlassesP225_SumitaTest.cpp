@@ -21,14 +21,14 @@ const Glasses& classP225() { return sumitaClass(225); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LAFK60, "Sumita K-LaFK60", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{LAFK63, "Sumita K-LaFK63", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{LAFK65, "Sumita K-LaFK65", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{LAFN1, "Sumita K-LaFn1", 7, 4}, 365, 1014, 25, 10, false, false, true},
-    {{LAFN2, "Sumita K-LaFn2", 3, 5}, 365, 1014, 25, 10, false, false, false},
-    {{LAFN3, "Sumita K-LaFn3", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAFN5, "Sumita K-LaFn5", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAFN9, "Sumita K-LaFn9", 7, 4}, 404, 1014, 25, 10, false, false, true}};
+    {{LAFK60, "Sumita K-LaFK60", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{LAFK63, "Sumita K-LaFK63", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{LAFK65, "Sumita K-LaFK65", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{LAFN1, "Sumita K-LaFn1", 7, 4}, 365, 1014, 25, 10, false, 0, true},
+    {{LAFN2, "Sumita K-LaFn2", 3, 5}, 365, 1014, 25, 10, false, 0, false},
+    {{LAFN3, "Sumita K-LaFn3", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAFN5, "Sumita K-LaFn5", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAFN9, "Sumita K-LaFn9", 7, 4}, 404, 1014, 25, 10, false, 0, true}};
 // clang-format on
 
 double single(long uid, int p) { return DataChecker::value(classP225().at(uid, p, 0), p, 293.15); }

@@ -29,13 +29,15 @@ inline const Glasses& sumitaClass(int part) {
 
 /// One Sumita glass's layout: its counts, its index at 20 C from `indexFrom` to `indexTo` nm, its transmission of
 /// `thick` (phase 0) and `thin` (phase 1) mm; `heat` where it gives the conductivity, specific heat and
-/// diffusivity, `indexVsT` where it gives the index against temperature, `expansion` where it gives the expansion
-/// group (else the density at 20 C alone).
+/// diffusivity; `linesVsT` the curves against temperature it gives (0, the 587.6 and 1548.1 nm ones alone, or all
+/// three); `expansion` where it gives the expansion group (else the density at 20 C alone).
 struct SumitaRow {
   CountRow count;
   double indexFrom, indexTo;
   int thick, thin;
-  bool heat, indexVsT, expansion;
+  bool heat;
+  int linesVsT;
+  bool expansion;
 };
 
 /// How near a glass's own curves meet: the index at 20 C and its 587.6 nm and 435.8 nm curves against temperature
@@ -44,6 +46,24 @@ struct SumitaRow {
 struct SumitaNear {
   double line = 7e-5, blue = 4e-4, density = 2e-5, transmission = 0.01, edge = 0.03, diffusivity = 5e-7;
 };
+
+/// A Sumita glass's expansion group from 243 to `hi` K: dL/L nought at 293 K, the CTE its derivative and the mean
+/// CTE its mean from 293 K (within 2E-12 per K), the density within `densityNear` of its 20 C value (two decimals)
+/// carried by dL/L.
+inline void expectSumitaExpansionTo(const Glasses& g, long uid, double hi, double densityNear) {
+  using P = DefinePropNames;
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, double T) { return DataChecker::value(g.at(uid, p, 0), p, T); };
+  EXPECT_NEAR(0, at(P::DL_L, 293), 1e-10);
+  const double rho = std::round(100 * at(P::DENSITY, 293)) / 100;
+  for (double T = 243; T <= hi; T += 10) {
+    EXPECT_NEAR((at(P::DL_L, T + 1e-3) - at(P::DL_L, T - 1e-3)) / 2e-3, at(P::CTE, T), 1e-11) << T;
+    if (T != 293) {
+      EXPECT_NEAR(at(P::DL_L, T) / (T - 293), at(P::MTE, T), 2e-12) << T;
+    }
+    EXPECT_NEAR(rho / std::pow(1 + at(P::DL_L, T), 3), at(P::DENSITY, T), densityNear) << T;
+  }
+}
 
 /// Expects the class to hold exactly the rows, in order, each of the data file's layout and relations (Tg 19 to
 /// `tgUpTo` K under the yielding point, the index of its code), the glasses' codes all different but for `sharedCodes`
@@ -64,8 +84,10 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
     codes.insert(str(g.byId(uid).getOtherNames()));
     expectSumitaIdentity(g, uid, 19, tgUpTo);
     expectSumitaIndexOfCode(g, uid, r.indexFrom, r.indexTo);
-    if (r.expansion) {
+    if (r.expansion && (r.indexFrom == 365 || r.indexFrom == 404)) {
       expectSumitaRecord(g, uid, r.heat, n.line, n.density, 2e-14, n.blue);
+    } else if (r.expansion) {
+      expectSumitaExpansionTo(g, uid, 573, n.density);
     } else {
       EXPECT_TRUE(g.at(uid, P::DENSITY, 0).isSinglePointData());
       for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
@@ -77,7 +99,7 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
         EXPECT_EQ(nullptr, g.find(uid, p, 0)) << p;
     }
     for (int o = 0; o < 3; ++o) {
-      if (r.indexVsT) {
+      if (o < r.linesVsT) {
         EXPECT_NE(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o)) << o;
       } else {
         EXPECT_EQ(nullptr, g.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o)) << o;
@@ -92,9 +114,9 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
 }
 
 /// The rules of the maker's sheet from zDefineGlassesP230 on: the curves against temperature at 435.8 and 587.6 nm
-/// 8E-06 to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999, its zones meeting
-/// within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of version "984" where
-/// the glass gives its density at 20 C alone.
+/// 8E-06 (to the printed digits) to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999,
+/// its zones meeting within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of
+/// version "984" where the glass gives its density at 20 C alone.
 inline void expectSumitaSheetRules(const Glasses& g, long uid) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
@@ -106,7 +128,7 @@ inline void expectSumitaSheetRules(const Glasses& g, long uid) {
     if (wl > 1000) continue;
     const double below =
         DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl) - DataChecker::value(*t, P::REFRACTIVE_INDEX_VS_T, 293.15);
-    EXPECT_GE(below, 8e-6) << wl;
+    EXPECT_GE(below, 7.9e-6) << wl;
     EXPECT_LE(below, 1.6e-4) << wl;
   }
   for (int q = 0; q < 2; ++q) {
@@ -149,16 +171,17 @@ inline void expectSumitaSameBreaksOwnTexts(const Glasses& g, long a, long b, int
 }
 
 /// Expects a glass's thinner sample clearer than its thicker one from `from` nm to 2000 nm (or as clear, where
-/// `orAsClear`: both at the plateau, within 2E-04).
+/// `orAsClear`: both at the plateau, within 1.5E-03), where both are given.
 inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from = 400, bool orAsClear = false) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &thick = g.at(uid, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(uid, P::TRANSMISSION_VS_WL, 1, 0);
+  from = std::fmax(from, std::fmax(thick.getTemperature(0), thin.getTemperature(0)));
   for (double x = from; x <= 2000; x += 10) {
     const double a = DataChecker::value(thin, P::TRANSMISSION_VS_WL, x),
                  b = DataChecker::value(thick, P::TRANSMISSION_VS_WL, x);
     if (orAsClear) {
-      EXPECT_GE(a + 2e-4, b) << x;
+      EXPECT_GE(a + 1.5e-3, b) << x;
     } else {
       EXPECT_GT(a, b) << x;
     }

@@ -19,14 +19,14 @@ const Glasses& classP226() { return sumitaClass(226); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LAFN11, "Sumita K-LaFn11", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK6, "Sumita K-LaK6", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK7, "Sumita K-LaK7", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK8, "Sumita K-LaK8", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK9, "Sumita K-LaK9", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK10, "Sumita K-LaK10", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK11, "Sumita K-LaK11", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK12, "Sumita K-LaK12", 10, 4}, 365, 1548.1, 25, 10, false, true, true}};
+    {{LAFN11, "Sumita K-LaFn11", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK6, "Sumita K-LaK6", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK7, "Sumita K-LaK7", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK8, "Sumita K-LaK8", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK9, "Sumita K-LaK9", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK10, "Sumita K-LaK10", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK11, "Sumita K-LaK11", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK12, "Sumita K-LaK12", 10, 4}, 365, 1548.1, 25, 10, false, 3, true}};
 // clang-format on
 
 TEST(GlassesP226_Sumita, AppendsEightGlassesOfTheFilesLayout) {

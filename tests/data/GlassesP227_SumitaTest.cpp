@@ -20,14 +20,14 @@ const Glasses& classP227() { return sumitaClass(227); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LAK13, "Sumita K-LaK13", 7, 4}, 365, 1014, 25, 10, false, false, true},
-    {{LAK14, "Sumita K-LaK14", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAK18, "Sumita K-LaK18", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAKN2, "Sumita K-LaKn2", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAKN7, "Sumita K-LaKn7", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LAKN12, "Sumita K-LaKn12", 7, 4}, 365, 1014, 25, 10, false, false, true},
-    {{LAKN14, "Sumita K-LaKn14", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN1, "Sumita K-LaSFn1", 10, 4}, 365, 1548.1, 25, 10, false, true, true}};
+    {{LAK13, "Sumita K-LaK13", 7, 4}, 365, 1014, 25, 10, false, 0, true},
+    {{LAK14, "Sumita K-LaK14", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAK18, "Sumita K-LaK18", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAKN2, "Sumita K-LaKn2", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAKN7, "Sumita K-LaKn7", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LAKN12, "Sumita K-LaKn12", 7, 4}, 365, 1014, 25, 10, false, 0, true},
+    {{LAKN14, "Sumita K-LaKn14", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN1, "Sumita K-LaSFn1", 10, 4}, 365, 1548.1, 25, 10, false, 3, true}};
 // clang-format on
 
 TEST(GlassesP227_Sumita, AppendsEightGlassesInTheFilesOrder) {

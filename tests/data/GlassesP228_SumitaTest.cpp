@@ -19,14 +19,14 @@ const Glasses& classP228() { return sumitaClass(228); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LASFN2, "Sumita K-LaSFn2", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN3, "Sumita K-LaSFn3", 10, 4}, 365, 1548.1, 10, 3, false, true, true},
-    {{LASFN4, "Sumita K-LaSFn4", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN6, "Sumita K-LaSFn6", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN7, "Sumita K-LaSFn7", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN8, "Sumita K-LaSFn8", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN8W, "Sumita K-LaSFn8W", 10, 4}, 365, 1548.1, 10, 3, false, true, true},
-    {{LASFN9, "Sumita K-LaSFn9", 10, 4}, 365, 1548.1, 25, 10, false, true, true}};
+    {{LASFN2, "Sumita K-LaSFn2", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN3, "Sumita K-LaSFn3", 10, 4}, 365, 1548.1, 10, 3, false, 3, true},
+    {{LASFN4, "Sumita K-LaSFn4", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN6, "Sumita K-LaSFn6", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN7, "Sumita K-LaSFn7", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN8, "Sumita K-LaSFn8", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN8W, "Sumita K-LaSFn8W", 10, 4}, 365, 1548.1, 10, 3, false, 3, true},
+    {{LASFN9, "Sumita K-LaSFn9", 10, 4}, 365, 1548.1, 25, 10, false, 3, true}};
 // clang-format on
 
 TEST(GlassesP228_Sumita, AppendsEightGlassesOfTheFilesLayout) {

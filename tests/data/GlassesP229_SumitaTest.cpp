@@ -20,14 +20,14 @@ const Glasses& classP229() { return sumitaClass(229); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LASFN10, "Sumita K-LaSFn10", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN14, "Sumita K-LaSFn14", 10, 4}, 404, 1548.1, 25, 10, false, true, true},
-    {{LASFN16, "Sumita K-LaSFn16", 10, 4}, 365, 1548.1, 25, 10, false, true, true},
-    {{LASFN17, "Sumita K-LaSFn17", 10, 4}, 404, 1548.1, 10, 3, false, true, true},
-    {{LASFN21, "Sumita K-LaSFn21", 10, 4}, 404, 1548.1, 10, 3, false, true, true},
-    {{LASFN22, "Sumita K-LaSFn22", 10, 4}, 404, 1548.1, 10, 3, false, true, true},
-    {{LASFN23, "Sumita K-LaSFn23", 10, 4}, 365, 1548.1, 10, 3, false, true, true},
-    {{LASKN1, "Sumita K-LaSKn1", 10, 4}, 365, 1548.1, 25, 10, false, true, true}};
+    {{LASFN10, "Sumita K-LaSFn10", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN14, "Sumita K-LaSFn14", 10, 4}, 404, 1548.1, 25, 10, false, 3, true},
+    {{LASFN16, "Sumita K-LaSFn16", 10, 4}, 365, 1548.1, 25, 10, false, 3, true},
+    {{LASFN17, "Sumita K-LaSFn17", 10, 4}, 404, 1548.1, 10, 3, false, 3, true},
+    {{LASFN21, "Sumita K-LaSFn21", 10, 4}, 404, 1548.1, 10, 3, false, 3, true},
+    {{LASFN22, "Sumita K-LaSFn22", 10, 4}, 404, 1548.1, 10, 3, false, 3, true},
+    {{LASFN23, "Sumita K-LaSFn23", 10, 4}, 365, 1548.1, 10, 3, false, 3, true},
+    {{LASKN1, "Sumita K-LaSKn1", 10, 4}, 365, 1548.1, 25, 10, false, 3, true}};
 // clang-format on
 
 TEST(GlassesP229_Sumita, AppendsEightGlassesOfTheFilesLayout) {

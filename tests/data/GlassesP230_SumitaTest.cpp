@@ -20,13 +20,13 @@ const Glasses& classP230() { return sumitaClass(230); }
 
 // clang-format off
 const SumitaRow ROWS[] = {
-    {{LCV93, "Sumita K-LCV93", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{LCV161, "Sumita K-LCV161", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PBK40, "Sumita K-PBK40", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PBK50, "Sumita K-PBK50", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PBK60, "Sumita K-PBK60", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PFK80, "Sumita K-PFK80", 10, 7}, 365, 1548.1, 10, 3, true, true, true},
-    {{PFK85, "Sumita K-PFK85", 10, 7}, 365, 1548.1, 10, 3, true, true, true}};
+    {{LCV93, "Sumita K-LCV93", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{LCV161, "Sumita K-LCV161", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PBK40, "Sumita K-PBK40", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PBK50, "Sumita K-PBK50", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PBK60, "Sumita K-PBK60", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PFK80, "Sumita K-PFK80", 10, 7}, 365, 1548.1, 10, 3, true, 3, true},
+    {{PFK85, "Sumita K-PFK85", 10, 7}, 365, 1548.1, 10, 3, true, 3, true}};
 // clang-format on
 
 // The supplied glasses: their density within 3.1E-05 g/cm^3 of the 20 C value carried by dL/L, that value k / (D c)
