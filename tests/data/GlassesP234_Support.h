@@ -24,6 +24,22 @@ inline int sumitaP234Records(int part) {
 /// The class zDefineGlassesP<part> (234 to 239), loaded on its own when first asked for.
 inline const Glasses& sumitaP234Class(int part) { return oharaClass(part, sumitaP234Records(part)); }
 
+/// zDefineGlassesP234 on to the last of zDefineGlassesP234 to zDefineGlassesP239 registered in a row, loaded in one
+/// run when first asked for; `last` is that class.
+inline const Glasses& sumitaP234Run(int& last) {
+  static int found = 0;
+  static const Glasses* run = nullptr;
+  if (run == nullptr) {
+    found = 233;
+    int records = 0;
+    while (found < 239 && DataTest::isRegistered(classNames(found + 1, found + 1)[0]))
+      records += sumitaP234Records(++found);
+    run = new Glasses(234, found, 40, records);
+  }
+  last = found;
+  return *run;
+}
+
 /// A glass's row: its unique ID, the ends of its index at 20 C (nm), whether it has the curves against temperature,
 /// and the thicknesses (mm) of its two transmission sets, the thicker first.
 struct SumitaGlass {
