@@ -78,4 +78,30 @@ TEST(GlassesP234_Sumita, TransmissionAtTwoThicknesses) {
   EXPECT_EQ(9, g.at(SFLD10, P::TRANSMISSION_VS_WL, 1, 0).getNumOfEqu());
 }
 
+// K-SFLD8's values at the ends of its ranges and at the d line, as its file's curves give them.
+TEST(GlassesP234_Sumita, FirstGlassAtItsEnds) {
+  const Glasses& g = classP234();
+  struct At {
+    int property, phase, orientation;
+    double x, value, near;
+  };
+  // clang-format off
+  const At CASES[] = {
+      {P::DL_L, 0, -1, 243, -4.2904e-4, 5e-9},     {P::DL_L, 0, -1, 573, 3.40099e-3, 5e-9},
+      {P::MTE, 0, -1, 293, 9.12104e-6, 1e-11},     {P::CTE, 0, -1, 293, 9.12104e-6, 1e-11},
+      {P::DENSITY, 0, -1, 243, 2.943791, 5e-7},    {P::DENSITY, 0, -1, 573, 2.910203, 5e-7},
+      {P::REFRACTIVE_INDEX_VS_WL, 0, 0, 404, 1.730003, 5e-7},
+      {P::REFRACTIVE_INDEX_VS_WL, 0, 0, 587.56, 1.688974, 5e-7},
+      {P::REFRACTIVE_INDEX_VS_WL, 0, 0, 1548.1, 1.656980, 5e-7},
+      {P::REFRACTIVE_INDEX_VS_T, 0, 1, 293.15, 1.688927, 5e-7},
+      {P::TRANSMISSION_VS_WL, 0, 0, 370, 0.216, 5e-4}, {P::TRANSMISSION_VS_WL, 0, 0, 550, 0.983, 5e-4},
+      {P::TRANSMISSION_VS_WL, 0, 0, 2000, 0.975, 5e-4}};
+  // clang-format on
+  for (const At& c : CASES) {
+    const BlockOfData& d =
+        c.orientation < 0 ? g.at(SFLD8, c.property, c.phase) : g.at(SFLD8, c.property, c.phase, c.orientation);
+    EXPECT_NEAR(c.value, DataChecker::value(d, c.property, c.x), c.near) << c.property << " at " << c.x;
+  }
+}
+
 }  // namespace

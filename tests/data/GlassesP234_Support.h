@@ -24,6 +24,22 @@ inline int sumitaP234Records(int part) {
 /// The class zDefineGlassesP<part> (234 to 239), loaded on its own when first asked for.
 inline const Glasses& sumitaP234Class(int part) { return oharaClass(part, sumitaP234Records(part)); }
 
+/// zDefineGlassesP234 on to the last of zDefineGlassesP234 to zDefineGlassesP239 registered in a row, loaded in one
+/// run when first asked for; `last` is that class.
+inline const Glasses& sumitaP234Run(int& last) {
+  static int found = 0;
+  static const Glasses* run = nullptr;
+  if (run == nullptr) {
+    found = 233;
+    int records = 0;
+    while (found < 239 && DataTest::isRegistered(classNames(found + 1, found + 1)[0]))
+      records += sumitaP234Records(++found);
+    run = new Glasses(234, found, 40, records);
+  }
+  last = found;
+  return *run;
+}
+
 /// A glass's row: its unique ID, the ends of its index at 20 C (nm), whether it has the curves against temperature,
 /// and the thicknesses (mm) of its two transmission sets, the thicker first.
 struct SumitaGlass {
@@ -87,7 +103,9 @@ inline void expectSumitaOpticalLabels(const Glasses& g, long uid) {
 }
 
 /// A glass's curves against temperature at 435.8, 587.6 and 1548.1 nm, each from 243 to 323.16 K with its
-/// wavelength as label and extra value, changing by at most 0.0011 over it; or none at all.
+/// wavelength as label and extra value, changing by at most 0.0011 over it; or none at all.  The file's 1548.1 nm
+/// curve gives at 293.15 K the index at 20 C of 706.6 to 707.4 nm (within 2E-06), 0.013 to 0.031 above that of 1548.1
+/// nm where the index at 20 C reaches so far, as the file gives it.
 inline void expectSumitaLinesAgainstT(const Glasses& g, long uid, bool present) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
@@ -108,6 +126,16 @@ inline void expectSumitaLinesAgainstT(const Glasses& g, long uid, bool present) 
                         DataChecker::value(t, P::REFRACTIVE_INDEX_VS_T, 243)),
               0.0011)
         << o;
+  }
+  if (!present) return;
+  const BlockOfData& n = g.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  auto index = [&](double wl) { return DataChecker::value(n, P::REFRACTIVE_INDEX_VS_WL, wl); };
+  const double far = DataChecker::value(g.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 293.15);
+  EXPECT_LE(far, index(706.6) + 2e-6);
+  EXPECT_GE(far, index(707.4) - 2e-6);
+  if (n.getTemperature(n.getNumOfEqu()) == 1548.1) {
+    EXPECT_GE(far - index(1548.1), 0.0125);
+    EXPECT_LE(far - index(1548.1), 0.0315);
   }
 }
 
