@@ -272,6 +272,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {240, 11, 4, 73, -1},
     {241, 6, 1, 51, -1},
     {242, 28, 4, 106, -1},
+    {243, 22, 3, 42, 1464},
 
     // P245 and later
 
