@@ -78,12 +78,6 @@ const long SLAGS[] = {16520, 1524,  16521, 16522, 16523, 16524, 16525, 16526,
                       16527, 16528, 16529, 16530, 16531, 16532, 16533, 16534};
 // clang-format on
 
-/// The number a text holds right after `mark` (the PbO of a flint's name, the MW of a composition).
-double numberAfter(const std::string& text, const std::string& mark) {
-  const size_t at = text.find(mark);
-  return at == std::string::npos ? -1 : std::stod(text.substr(at + mark.size()));
-}
-
 TEST(GlassesP246_LiteratureGlasses, AppendsFortyFiveGlassesInSevenGroups) {
   const Glasses& g = classP246();
   const SetCounts total = expectCounts(g, ROWS);
@@ -254,7 +248,7 @@ TEST(GlassesP246_LiteratureGlasses, LeadBoratesExpandAlongTheirDensity) {
     const Material& m = g.byId(uid);
     const std::string name = str(m.getFullName()), comp = str(m.getComposition());
     const double pbo = std::stod(name), b2o3 = numberAfter(name, "PbO - ");
-    const std::string atoms = comp.substr(comp.find("(wt %) or ", comp.find("(mol %)")) + 10);
+    const std::string atoms = atomListOf(comp);
     EXPECT_NEAR(pbo / (2 * b2o3), std::stod(atoms) / numberAfter(atoms, "Pb, "), 0.002);
     EXPECT_EQ("Pb B O GLASSES", str(m.getElementFamily()));
     for (int p : {P::DENSITY, P::DL_L, P::MTE}) EXPECT_EQ("glass", g.phaseLabel(uid, p, 0)) << p;
@@ -344,7 +338,7 @@ TEST(GlassesP246_LiteratureGlasses, SodiumLeadSilicatesExpandFromLiquidNitrogen)
     SCOPED_TRACE(uid);
     const Material& m = g.byId(uid);
     const std::string name = str(m.getFullName()), comp = str(m.getComposition());
-    const std::string atoms = comp.substr(comp.find("(wt %) or ", comp.find("(mol %)")) + 10);
+    const std::string atoms = atomListOf(comp);
     EXPECT_NEAR(std::stod(name) / numberAfter(name, "PbO - "), std::stod(atoms) / numberAfter(atoms, "Pb, "), 0.002);
     const BlockOfData &dll = g.at(uid, P::DL_L, 0), &cte = g.at(uid, P::CTE, 0), &mte = g.at(uid, P::MTE, 0),
                       &rho = g.at(uid, P::DENSITY, 0);

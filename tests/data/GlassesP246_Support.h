@@ -23,6 +23,24 @@ constexpr int P246_RECORDS = 52;
 /// zDefineGlassesP246, loaded on its own.
 inline const Glasses& classP246() { return oharaClass(246, P246_RECORDS); }
 
+/// The records of zDefineGlassesP247 that have landed so far.
+constexpr int P247_RECORDS = 10;
+
+/// zDefineGlassesP247, loaded on its own.
+inline const Glasses& classP247() { return oharaClass(247, P247_RECORDS); }
+
+/// The number a text holds right after `mark` (-1 when it has no `mark`).
+inline double numberAfter(const std::string& text, const std::string& mark) {
+  const size_t at = text.find(mark);
+  return at == std::string::npos ? -1 : std::stod(text.substr(at + mark.size()));
+}
+
+/// The atom-per-cent list of a composition built from atoms ("... (wt %) or 7.53 Pb, 24.73 Si, ... (at %)").
+inline std::string atomListOf(const std::string& composition) {
+  const size_t at = composition.rfind("(wt %) or ");
+  return at == std::string::npos ? "" : composition.substr(at + 10);
+}
+
 /// The weight per cent of `compound` in the weight-per-cent list a composition text begins with ("45.6 CC(SiO2)CC,
 /// 43.1 PbO, ... (wt %) or ..."), -1 when the list has none.
 inline double wtPctOf(const std::string& composition, const std::string& compound) {
