@@ -264,15 +264,17 @@ struct GuideCurve {
 
 /// Expects the curve `d` of `uid` (property 35, phase q, orientation o) at
 /// `celsius` (converted at load) to the breakpoints `x` at the strain rate
-/// `rate`: from zero stress at zero strain, the segments meeting at the
-/// inner breakpoints within 0.1 %, positive over the whole range.
-inline void expectGuideCurve(const Run& run, long uid, int q, int o, const GuideCurve& c, double rate) {
+/// `rate`, citing `ref`: from zero stress at zero strain, the segments
+/// meeting at the inner breakpoints within 0.1 %, positive over the whole
+/// range.
+inline void expectGuideCurve(const Run& run, long uid, int q, int o, const GuideCurve& c, double rate,
+                             const FXString& ref = ReferencesDupont::DUPONT_DELRIN_DESIGN_GUIDE_PDF) {
   const int SS = P::ENG_STRESS_ENG_STRAIN;
   SCOPED_TRACE(testing::Message() << "at " << c.celsius << " C");
   const BlockOfData& d = run.at(uid, SS, q, o);
   EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
   EXPECT_EQ(rate, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_EQ(str(ReferencesDupont::DUPONT_DELRIN_DESIGN_GUIDE_PDF), str(d.getReference()));
+  EXPECT_EQ(str(ref), str(d.getReference()));
   ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
   for (std::size_t k = 0; k < c.x.size(); ++k) {
     EXPECT_EQ(c.x[k], d.getTemperature((int)k)) << k;

@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Delrin grades.
     {14, 2, 1, 126, -1},
     {15, 4, 0, 81, 2},
+    {16, 6, 0, 86, 9811},
 
     // P19 and later
 
