@@ -54,11 +54,17 @@ TEST(GlassesP237_Sumita, RecordsHangTogether) {
               DataChecker::value(g.at(VC78, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 5e-10);
 }
 
-// The transmission of both thicknesses by Beer-Lambert, K-SSK3's own too; K-SSK3's 10 mm curve flat from 600 to
-// 800 nm, its file's constant zone.
+// The transmission of both thicknesses by Beer-Lambert, K-SSK3's own too; K-SSK9's 25 mm and 10 mm sets one
+// curve, as its data file gives them; K-SSK3's 10 mm curve flat from 600 to 800 nm, its file's constant zone.
 TEST(GlassesP237_Sumita, TransmissionAtTwoThicknesses) {
   const Glasses& g = classP237();
-  for (const SumitaGlass& r : GLASSES) expectSumitaThicknesses(g, r.uid);
+  for (const SumitaGlass& r : GLASSES)
+    if (r.uid != SSK9) expectSumitaThicknesses(g, r.uid);
+  const BlockOfData &thick = g.at(SSK9, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(SSK9, P::TRANSMISSION_VS_WL, 1, 0);
+  for (double x = thick.getTemperature(0); x <= 2000; x += 2)
+    EXPECT_NEAR(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), DataChecker::value(thick, P::TRANSMISSION_VS_WL, x),
+                0.006)
+        << x;
   const BlockOfData& t = g.at(SSK3, P::TRANSMISSION_VS_WL, 0, 0);
   EXPECT_EQ(0, schottDegreeOf(t.getEquation(7)));
   EXPECT_DOUBLE_EQ(DataChecker::value(t, P::TRANSMISSION_VS_WL, 601),

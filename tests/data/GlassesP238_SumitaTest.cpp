@@ -58,11 +58,18 @@ TEST(GlassesP238_Sumita, RecordsHangTogether) {
               DataChecker::value(g.at(VC89, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 5e-10);
 }
 
-// The transmission of both thicknesses by Beer-Lambert, K-VC89's own too; K-VC89's 3 mm curve flat at its file's
+// The transmission of both thicknesses by Beer-Lambert (K-VC179's to the power 2.5), K-VC89's own too; K-VC89's 3 mm curve flat at its file's
 // 0.998 from 500 to 1500 nm.
 TEST(GlassesP238_Sumita, TransmissionAtTwoThicknesses) {
   const Glasses& g = classP238();
-  for (const SumitaGlass& r : GLASSES) expectSumitaThicknesses(g, r.uid);
+  for (const SumitaGlass& r : GLASSES)
+    if (r.uid != VC179) expectSumitaThicknesses(g, r.uid);
+  // K-VC179's curve labelled 10 mm is its 3 mm curve to the power 2.5, as its data file gives them.
+  const BlockOfData &thick = g.at(VC179, P::TRANSMISSION_VS_WL, 0, 0), &thin = g.at(VC179, P::TRANSMISSION_VS_WL, 1, 0);
+  for (double x = thick.getTemperature(0); x <= 2000; x += 2)
+    EXPECT_NEAR(std::pow(DataChecker::value(thin, P::TRANSMISSION_VS_WL, x), 2.5),
+                DataChecker::value(thick, P::TRANSMISSION_VS_WL, x), x < 400 ? 0.03 : 0.01)
+        << x;
   const BlockOfData& t = g.at(VC89, P::TRANSMISSION_VS_WL, 1, 0);
   for (double x = 500; x <= 1500; x += 50)
     EXPECT_NEAR(0.998, DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 1e-8) << x;
