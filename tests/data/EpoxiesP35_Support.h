@@ -44,6 +44,20 @@ inline std::vector<std::pair<long, int>> surfaceSets(const std::vector<long>& ui
   return sets;
 }
 
+/// Expects every set of the class's materials to carry the identifier made
+/// from its record's unique ID, its property, phase and orientation (-1 at
+/// phase level), as "11428|24|0|-1".
+inline void expectSetIdentifiers(const Epoxies& run) {
+  for (long i = run.start(); i < run.end(); ++i) {
+    const Material& m = run.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      const std::string expected =
+          std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(o);
+      EXPECT_EQ(expected, str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
+}
+
 /// A set of a later version code than the class's own: its record's unique
 /// ID, its property and the code.
 struct EditedSet {
