@@ -24,6 +24,9 @@ const std::vector<long> FR_GRADES = {11426, 11425};
 TEST(EpoxiesP35_Stycast2651W1And2651_40, AppendsNineMaterials) {
   expectRecordOrder(run(), IDS);
   expectCurvesAndSingles(run(), 45, 36);
+  expectSetIdentifiers(run());
+  expectCurvesPositive(run());
+  expectCuredDensitiesFalling(run());
   const Identity rows[] = {
       {11428, 45, 0, EP_TYPE, 7},       {11429, 45, 342.15, EP_TYPE, 10}, {11430, 45, 415.15, EP_TYPE, 11},
       {11431, 45, 415.15, EP_TYPE, 11}, {11426, 45, 0, EP_TYPE, 8},       {11425, 45, 331.15, EP_TYPE, 8},

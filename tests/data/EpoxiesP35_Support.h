@@ -44,6 +44,55 @@ inline std::vector<std::pair<long, int>> surfaceSets(const std::vector<long>& ui
   return sets;
 }
 
+/// Expects every set of the class's materials to carry the identifier made
+/// from its record's unique ID, its property, phase and orientation (-1 at
+/// phase level), as "11428|24|0|-1".
+inline void expectSetIdentifiers(const Epoxies& run) {
+  for (long i = run.start(); i < run.end(); ++i) {
+    const Material& m = run.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      const std::string expected =
+          std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(o);
+      EXPECT_EQ(expected, str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
+}
+
+/// Expects every curve of the class's materials but dL/L (which is negative
+/// below its reference temperature) to stay positive over its whole range:
+/// 201 samples, in ln x for the frequency curves (a slip of a sign in a
+/// transcribed coefficient shows here).  A curve may touch 0 at its lower
+/// end (a coefficient at 0 K).
+inline void expectCurvesPositive(const Epoxies& run) {
+  for (long i = run.start(); i < run.end(); ++i) {
+    const Material& m = run.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      if (p == P::DL_L || d.isSinglePointData()) return;
+      const bool lnX = p == DK || p == DF;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      for (int k = 0; k <= 200; ++k) {
+        const double x = lnX ? lo * std::pow(hi / lo, k / 200.0) : lo + (hi - lo) * k / 200;
+        if (k == 0) {
+          EXPECT_GE(valueAt(d, p, x), -1e-12) << m.getUniqueID() << " " << p << " " << q << "/" << o;
+        } else {
+          EXPECT_GT(valueAt(d, p, x), 0) << m.getUniqueID() << " " << p << " " << q << "/" << o << " at " << x;
+        }
+      }
+    });
+  }
+}
+
+/// Expects every cured density curve of the class (phase 0, phase level) to
+/// fall with temperature over its range.
+inline void expectCuredDensitiesFalling(const Epoxies& run) {
+  for (long i = run.start(); i < run.end(); ++i) {
+    const long uid = run.materials()[(FXint)i].getUniqueID();
+    if (uid < 0) continue;
+    const BlockOfData* rho = run.find(uid, P::DENSITY, 0);
+    if (rho && !rho->isSinglePointData()) expectFallingCurve(run, uid, P::DENSITY);
+  }
+}
+
 /// A set of a later version code than the class's own: its record's unique
 /// ID, its property and the code.
 struct EditedSet {

@@ -27,6 +27,9 @@ constexpr long CRYO = 937;
 TEST(EpoxiesP36_Stycast2651_40To2850Ft, AppendsNineMaterials) {
   expectRecordOrder(run(), IDS);
   expectCurvesAndSingles(run(), 44, 36);
+  expectSetIdentifiers(run());
+  expectCurvesPositive(run());
+  expectCuredDensitiesFalling(run());
   const Identity rows[] = {
       {11419, 51, 418.15, EP_TYPE, 11}, {11418, 51, 418.15, EP_TYPE, 11}, {11432, 40, 341.15, EP_TYPE, 7},
       {11433, 35, 311.15, EP_TYPE, 7},  {11434, 25, 294.15, EP_TYPE, 7},  {11435, 60, 0, EP_TYPE, 13},

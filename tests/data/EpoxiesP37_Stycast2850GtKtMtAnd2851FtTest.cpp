@@ -26,6 +26,9 @@ constexpr long FT_2851 = 11069;
 TEST(EpoxiesP37_Stycast2850GtKtMtAnd2851Ft, AppendsNineMaterials) {
   expectRecordOrder(run(), IDS);
   expectCurvesAndSingles(run(), 39, 46);
+  expectSetIdentifiers(run());
+  expectCurvesPositive(run());
+  expectCuredDensitiesFalling(run());
   const Identity rows[] = {
       {11438, 77, 350.15, EP_TYPE, 8},  {11439, 77, 320.15, EP_TYPE, 8},  {11440, 77, 420.15, EP_TYPE, 11},
       {11441, 85, 341.15, EP_TYPE, 8},  {11442, 85, 313.15, EP_TYPE, 8},  {11443, 85, 400.15, EP_TYPE, 9},

@@ -29,6 +29,9 @@ struct SetCounts {
 TEST(EpoxiesP38_Stycast3050ToEe1067, AppendsSevenMaterialsAndThreeSeparators) {
   expectRecordOrder(run(), IDS);
   expectCurvesAndSingles(run(), 48, 26);
+  expectSetIdentifiers(run());
+  expectCurvesPositive(run());
+  expectCuredDensitiesFalling(run());
   const SetCounts counts[] = {{11446, 6, 5}, {11450, 5, 3}, {E_1070, 2, 1},  {E_2502, 12, 5},
                               {11453, 7, 2}, {11454, 6, 5}, {EE_1067, 10, 5}};
   for (const SetCounts& c : counts) {

@@ -21,6 +21,9 @@ constexpr long EFF_15 = 11457, ES_0506 = 11459, ES_0616 = 11460, ES_0629 = 11461
 TEST(EpoxiesP39_StycastEe4215ToEs1000, AppendsSevenMaterialsAndThreeSeparators) {
   expectRecordOrder(run(), IDS);
   expectCurvesAndSingles(run(), 51, 34);
+  expectSetIdentifiers(run());
+  expectCurvesPositive(run());
+  expectCuredDensitiesFalling(run());
   const Identity rows[] = {
       {11456, 45, 358.15, EP_TYPE, 14},   {EFF_15, 45, 0, EP_TYPE, 6},        {11458, 62, 413.15, EP_TYPE, 15},
       {ES_0506, 48, 348.15, EP_TYPE, 10}, {ES_0616, 48, 373.15, EP_TYPE, 13}, {ES_0629, 17, 311.15, EP_TYPE, 13},
