@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {41, 8, 1, 76, 11470},
     {42, 12, 3, 90, -1},
     {43, 8, 0, 95, 11603},
+    {44, 15, 5, 79, -1},
 
     // P45 and later
 };
