@@ -57,10 +57,6 @@ TEST(EpoxiesP48_HandbookValues, ResinModuliAndCtdDensityAreTheStudysOwn) {
 // coefficient and the coefficient rising with temperature, densities
 // falling.
 TEST(EpoxiesP48_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& f = EpoxiesP45Test::fromP45();
-  f.expectNonNegative({SS, CSS, MTE, CTE, RHO});
-  f.expectTrend(DLL, 1, 1e-6, 1000, {}, P48);
-  f.expectTrend(RHO, -1, 1e-6, 1000, {}, P48);
-  f.expectTrend(MTE, 1, 1e-3, 1000, {}, P48);
-  f.expectTrend(CTE, 1, 1e-3, 1000, {}, P48);
+  EpoxiesP45Test::expectSuppliedTrends({SS, CSS, MTE, CTE, RHO},
+                                       {{DLL, 1, 1e-6}, {RHO, -1, 1e-6}, {MTE, 1, 1e-3}, {CTE, 1, 1e-3}}, P48);
 }
