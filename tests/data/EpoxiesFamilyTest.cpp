@@ -75,6 +75,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {45, 17, 6, 82, -1},
     {46, 14, 3, 57, -1},
     {47, 10, 1, 50, 947},
+    {48, 6, 1, 66, -1},
 };
 // clang-format on
 

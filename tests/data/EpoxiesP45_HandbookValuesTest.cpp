@@ -77,9 +77,5 @@ TEST(EpoxiesP45_HandbookValues, SoftModuliAndStrengthAreTheSheetsOwn) {
 // The supplied curves: densities positive and falling, dL/L and the mean
 // coefficients rising (flat below the glass transition).
 TEST(EpoxiesP45_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& f = EpoxiesP45Test::fromP45();
-  f.expectNonNegative({RHO, MTE, CTE});
-  f.expectTrend(RHO, -1, 1e-6, 1000, {}, P45);
-  f.expectTrend(DLL, 1, 1e-6, 1000, {}, P45);
-  f.expectTrend(MTE, 1, 1e-4, 1000, {}, P45);
+  EpoxiesP45Test::expectSuppliedTrends({RHO, MTE, CTE}, {{RHO, -1, 1e-6}, {DLL, 1, 1e-6}, {MTE, 1, 1e-4}}, P45);
 }

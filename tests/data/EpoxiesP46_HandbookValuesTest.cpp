@@ -75,14 +75,8 @@ TEST(EpoxiesP46_HandbookValues, FilledResinConductivityAndDensityAreTheSourcesOw
 // The supplied curves: moduli and strength falling, expansion coefficients,
 // elongation and the bulk moduli rising, the resistivities positive.
 TEST(EpoxiesP46_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& f = EpoxiesP45Test::fromP45();
   const std::vector<long> P46 = {935, 936, 938, 939, 940, 941, 942, 943, 944, 945, 946};
-  f.expectNonNegative({E, G, B, NU, CTE, K, RES, UTS, EL});
-  f.expectTrend(E, -1, 1e-6, 1000, {}, P46);
-  f.expectTrend(G, -1, 1e-6, 1000, {}, P46);
-  f.expectTrend(UTS, -1, 1e-6, 1000, {}, P46);
-  f.expectTrend(B, 1, 1e-6, 1000, {}, P46);
-  f.expectTrend(NU, 1, 1e-6, 1000, {}, P46);
-  f.expectTrend(CTE, 1, 1e-6, 1000, {}, P46);
-  f.expectTrend(EL, 1, 1e-6, 1000, {}, P46);
+  EpoxiesP45Test::expectSuppliedTrends(
+      {E, G, B, NU, CTE, K, RES, UTS, EL},
+      {{E, -1, 1e-6}, {G, -1, 1e-6}, {UTS, -1, 1e-6}, {B, 1, 1e-6}, {NU, 1, 1e-6}, {CTE, 1, 1e-6}, {EL, 1, 1e-6}}, P46);
 }

@@ -67,13 +67,8 @@ TEST(EpoxiesP47_HandbookValues, MoldingCompoundShearModulusAndSu8StrengthAreTheS
 // The supplied curves: moduli falling, expansion and its coefficients
 // rising, permittivity falling and loss rising with frequency.
 TEST(EpoxiesP47_HandbookValues, SuppliedCurvesKeepSignAndTrend) {
-  const HandbookCheck::Family& f = EpoxiesP45Test::fromP45();
-  f.expectNonNegative({E, G, NU, MTE, CTE, DK, DF});
-  f.expectTrend(E, -1, 1e-6, 1000, {}, P47);
-  f.expectTrend(G, -1, 1e-6, 1000, {}, P47);
-  f.expectTrend(DLL, 1, 1e-6, 1000, {}, P47);
-  f.expectTrend(MTE, 1, 1e-6, 1000, {}, P47);
-  f.expectTrend(CTE, 1, 1e-6, 1000, {}, P47);
-  f.expectTrend(DK, -1, 1e-6, 1e13, {}, P47);
-  f.expectTrend(DF, 1, 1e-6, 1e13, {}, P47);
+  EpoxiesP45Test::expectSuppliedTrends(
+      {E, G, NU, MTE, CTE, DK, DF},
+      {{E, -1, 1e-6}, {G, -1, 1e-6}, {DLL, 1, 1e-6}, {MTE, 1, 1e-6}, {CTE, 1, 1e-6}, {DK, -1, 1e-6}, {DF, 1, 1e-6}},
+      P47);
 }
