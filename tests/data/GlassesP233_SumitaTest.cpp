@@ -47,9 +47,7 @@ TEST(GlassesP233_Sumita, AppendsEightGlassesOfTheSheetsLayout) {
 // The thinner sample the clearer in the supplied curves, as clear on the plateau of 0.998; the thicknesses' labels.
 TEST(GlassesP233_Sumita, Transmission) {
   const Glasses& g = classP233();
-  for (const SumitaRow& r : ROWS) {
-    if (r.count.uid != PSK400) expectSumitaThinnerClearer(g, r.count.uid, 350, true);
-  }
+  expectSumitaTransmissionRows(g, ROWS, PSK400, 350, true);
   for (long uid : {PSKN2, SFLD5, SFLD6}) {
     EXPECT_EQ("LL(25 mm)LL thick", g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 0));
     EXPECT_EQ("LL(10 mm)LL thick", g.phaseLabel(uid, P::TRANSMISSION_VS_WL, 1));
