@@ -188,6 +188,29 @@ inline void expectSumitaThinnerClearer(const Glasses& g, long uid, double from =
   }
 }
 
+/// The lowest and the highest first breakpoint of a class's transmission curves.
+struct SumitaStarts {
+  double lowest, highest;
+};
+
+/// Expects every row's thinner sample clearer than its thicker one from `from` nm on (as in
+/// expectSumitaThinnerClearer) but in `own`, the glass of the file's own curves; returns the lowest and the highest
+/// first breakpoint of the rows' transmission curves.
+template <size_t N>
+SumitaStarts expectSumitaTransmissionRows(const Glasses& g, const SumitaRow (&rows)[N], long own, double from = 400,
+                                          bool orAsClear = false) {
+  SumitaStarts s{1e9, 0};
+  for (const SumitaRow& r : rows) {
+    for (int q = 0; q < 2; ++q) {
+      const double first = g.at(r.count.uid, DefinePropNames::TRANSMISSION_VS_WL, q, 0).getTemperature(0);
+      s.lowest = std::fmin(s.lowest, first);
+      s.highest = std::fmax(s.highest, first);
+    }
+    if (r.count.uid != own) expectSumitaThinnerClearer(g, r.count.uid, from, orAsClear);
+  }
+  return s;
+}
+
 /// Expects a glass's transmission in phase `phase` to be `value` within `near` from `from` to `to` nm.
 inline void expectSumitaFlat(const Glasses& g, long uid, int phase, double from, double to, double value,
                              double near = 1e-7) {

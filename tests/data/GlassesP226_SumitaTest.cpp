@@ -54,18 +54,10 @@ TEST(GlassesP226_Sumita, Transmission) {
   const Glasses& g = classP226();
   expectSumitaFlat(g, LAFN11, 0, 700, 1060, 0.996, 1e-8);
   for (int q = 0; q < 2; ++q) EXPECT_EQ(12, g.at(LAK6, P::TRANSMISSION_VS_WL, q, 0).getNumOfEqu()) << q;
-  double lowest = 1e9, highest = 0;
-  for (const SumitaRow& r : ROWS) {
-    for (int q = 0; q < 2; ++q) {
-      const double from = g.at(r.count.uid, P::TRANSMISSION_VS_WL, q, 0).getTemperature(0);
-      lowest = std::fmin(lowest, from);
-      highest = std::fmax(highest, from);
-    }
-    if (r.count.uid != LAFN11) expectSumitaThinnerClearer(g, r.count.uid);
-  }
-  EXPECT_EQ(280, lowest);
+  const SumitaStarts starts = expectSumitaTransmissionRows(g, ROWS, LAFN11);
+  EXPECT_EQ(280, starts.lowest);
   EXPECT_EQ(280, g.at(LAK11, P::TRANSMISSION_VS_WL, 1, 0).getTemperature(0));
-  EXPECT_EQ(350, highest);
+  EXPECT_EQ(350, starts.highest);
   EXPECT_EQ(350, g.at(LAFN11, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
 }
 

@@ -72,14 +72,9 @@ TEST(GlassesP228_Sumita, Transmission) {
     const BlockOfData& t = g.at(LASFN7, P::TRANSMISSION_VS_WL, q, 0);
     EXPECT_EQ(1060, t.getTemperature(t.getNumOfEqu() - 1)) << q;
   }
-  for (const SumitaRow& r : ROWS) {
-    for (int q = 0; q < 2; ++q) {
-      const double from = g.at(r.count.uid, P::TRANSMISSION_VS_WL, q, 0).getTemperature(0);
-      EXPECT_GE(from, 310) << r.count.name;
-      EXPECT_LE(from, 340) << r.count.name;
-    }
-    if (r.count.uid != LASFN2) expectSumitaThinnerClearer(g, r.count.uid);
-  }
+  const SumitaStarts starts = expectSumitaTransmissionRows(g, ROWS, LASFN2);
+  EXPECT_EQ(310, starts.lowest);
+  EXPECT_EQ(340, starts.highest);
   EXPECT_EQ(340, g.at(LASFN2, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
   EXPECT_EQ(320, g.at(LASFN2, P::TRANSMISSION_VS_WL, 1, 0).getTemperature(0));
 }

@@ -49,18 +49,10 @@ TEST(GlassesP229_Sumita, Transmission) {
   const BlockOfData& t = g.at(LASKN1, P::TRANSMISSION_VS_WL, 1, 0);
   EXPECT_EQ(10, t.getNumOfEqu());
   EXPECT_EQ(10, g.at(LASFN16, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
-  double lowest = 1e9, highest = 0;
-  for (const SumitaRow& r : ROWS) {
-    for (int q = 0; q < 2; ++q) {
-      const double from = g.at(r.count.uid, P::TRANSMISSION_VS_WL, q, 0).getTemperature(0);
-      lowest = std::fmin(lowest, from);
-      highest = std::fmax(highest, from);
-    }
-    if (r.count.uid != LASFN10) expectSumitaThinnerClearer(g, r.count.uid);
-  }
-  EXPECT_EQ(290, lowest);
+  const SumitaStarts starts = expectSumitaTransmissionRows(g, ROWS, LASFN10);
+  EXPECT_EQ(290, starts.lowest);
   EXPECT_EQ(290, t.getTemperature(0));
-  EXPECT_EQ(360, highest);
+  EXPECT_EQ(360, starts.highest);
   expectSumitaSameBreaksOwnTexts(g, LASFN21, LASFN22, 0);
   EXPECT_EQ(360, g.at(LASFN21, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
 }

@@ -64,9 +64,7 @@ TEST(GlassesP230_Sumita, Transmission) {
   EXPECT_EQ(10, g.at(PBK40, P::TRANSMISSION_VS_WL, 0, 0).getNumOfEqu());
   EXPECT_EQ(280, g.at(PBK40, P::TRANSMISSION_VS_WL, 0, 0).getTemperature(0));
   EXPECT_EQ(5, g.at(PFK80, P::TRANSMISSION_VS_WL, 1, 0).getNumOfEqu());
-  for (const SumitaRow& r : ROWS) {
-    if (r.count.uid != LCV93) expectSumitaThinnerClearer(g, r.count.uid, 350, true);
-  }
+  expectSumitaTransmissionRows(g, ROWS, LCV93, 350, true);
   expectSumitaFlat(g, LCV93, 0, 460, 1500, 0.998, 1e-12);
 }
 

@@ -70,9 +70,7 @@ TEST(GlassesP231_Sumita, Transmission) {
   const Glasses& g = classP231();
   expectSumitaFlat(g, PFK90, 0, 400, 2000, 0.998, 1e-9);
   expectSumitaFlat(g, PFK90, 1, 380, 2000, 0.998, 1e-12);
-  for (const SumitaRow& r : ROWS) {
-    if (r.count.uid != PFK90) expectSumitaThinnerClearer(g, r.count.uid, 350, true);
-  }
+  expectSumitaTransmissionRows(g, ROWS, PFK90, 350, true);
 }
 
 }  // namespace

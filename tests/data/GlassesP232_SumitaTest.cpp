@@ -75,9 +75,7 @@ TEST(GlassesP232_Sumita, Variants) {
 // The thinner sample the clearer in the supplied curves, as clear on the plateau of 0.998.
 TEST(GlassesP232_Sumita, Transmission) {
   const Glasses& g = classP232();
-  for (const SumitaRow& r : ROWS) {
-    if (r.count.uid != PSFN3) expectSumitaThinnerClearer(g, r.count.uid, 350, true);
-  }
+  expectSumitaTransmissionRows(g, ROWS, PSFN3, 350, true);
 }
 
 }  // namespace
