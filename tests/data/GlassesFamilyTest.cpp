@@ -274,6 +274,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {241, 6, 1, 51, -1},
     {242, 28, 4, 106, -1},
     {243, 22, 3, 42, 1464},
+    {244, 33, 2, 71, -1},
 
     // P245 and later
 
