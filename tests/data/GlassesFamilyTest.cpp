@@ -280,7 +280,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P246 and later
     {246, 52, 7, 105, 1511},
-    {247, 10, 4, 28, -1},  // P247 records 1-10: the 1973 index study's glasses and the germanates
+    {247, 18, 6, 67, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -23,8 +23,8 @@ constexpr int P246_RECORDS = 52;
 /// zDefineGlassesP246, loaded on its own.
 inline const Glasses& classP246() { return oharaClass(246, P246_RECORDS); }
 
-/// The records of zDefineGlassesP247 that have landed so far.
-constexpr int P247_RECORDS = 10;
+/// The records of zDefineGlassesP247.
+constexpr int P247_RECORDS = 18;
 
 /// zDefineGlassesP247, loaded on its own.
 inline const Glasses& classP247() { return oharaClass(247, P247_RECORDS); }
