@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {14, 2, 1, 126, -1},
     {15, 4, 0, 81, 2},
     {16, 6, 0, 86, 9811},
+    {17, 1, 0, 126, 7},
 
     // P19 and later
 
