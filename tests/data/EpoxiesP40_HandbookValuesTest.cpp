@@ -47,7 +47,7 @@ TEST(EpoxiesP40_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(22, EpoxiesP40Test::fromP40().expectAgreeing(CASES));
 }
 
-// Every supplied curve of the classes from P40 on, sampled over its range:
+// Every supplied curve of the classes P40 to P44, sampled over its range:
 // the density falls, dL/L and the mean coefficient rise, the resistivity
 // and the moduli fall, and none of them, nor a dielectric curve, goes
 // below zero.

@@ -23,11 +23,13 @@ namespace EpoxiesP40Test {
 
 using namespace EpoxiesP20Test;
 
-/// The registered classes from P40 on, as far as they have landed in a
-/// row, in load order.
+/// The classes P40 to P44 (the Stycast, LORD and Henkel grades), in load
+/// order.  The conductive adhesives and research resins from P45 on have
+/// audits of their own: their silver-filled resistivities rise with
+/// temperature.
 inline std::vector<std::string> registeredFromP40() {
   std::vector<std::string> run;
-  for (int part = 40; DataTest::isRegistered(classNames(part, part)[0]); ++part)
+  for (int part = 40; part <= 44 && DataTest::isRegistered(classNames(part, part)[0]); ++part)
     run.push_back(classNames(part, part)[0]);
   return run;
 }
