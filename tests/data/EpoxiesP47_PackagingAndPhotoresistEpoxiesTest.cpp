@@ -48,7 +48,8 @@ TEST(EpoxiesP47_PackagingAndPhotoresistEpoxies, AppendsTenRecordsWithOneSeparato
   EXPECT_EQ(str(run().at(954, P::DL_L, 0).getReference()), str(run().at(955, P::MTE, 0).getReference()));
   EXPECT_EQ(str(run().at(949, P::ELASTIC_MODULUS, 0).getReference()),
             str(run().at(955, P::ELASTIC_MODULUS, 0).getReference()));
-  EXPECT_EQ(0u, str(run().at(11566, P::DL_L, 0).getReference()).find("DJ Microlaminates datasheet, "));
+  // The dry film's sheet is cited without a web address: none is known for certain.
+  EXPECT_EQ("DJ Microlaminates datasheet", str(run().at(11566, P::DL_L, 0).getReference()));
   EXPECT_EQ(str(References::JIMW_2019_DIELECTRIC_POLYMERS), str(run().at(SUEX, DK, 1, 0).getReference()));
 }
 
