@@ -1,8 +1,10 @@
 // The epoxy classes from zDefineEpoxiesP35 on, for their tests: those of
 // them registered in one unbroken run, loaded together for the handbook
-// audits, and the checks of the curves their Stycast data sheets give
-// against temperature (moduli) and frequency (permittivity and dissipation
-// factor by a method the sheets do not name).
+// audits; the checks that hold over every set of a class (identifiers,
+// version codes, sign over the range, cured densities falling); values
+// given in ksi; and the curves their Stycast data sheets give against
+// temperature (moduli) and frequency (permittivity and dissipation factor
+// at one or more test temperatures).
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
