@@ -125,6 +125,39 @@ inline void expectSumitaTransmissionWithin(const Glasses& g, long uid, double lo
   }
 }
 
+/// The signed coefficients of a polynomial text, highest power first ("-4.79183610E-07" of "... - 4.79183610E-07x").
+inline std::vector<std::string> sumitaCoefficients(const std::string& text) {
+  std::vector<std::string> terms;
+  std::string sign;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (word == "+" || word == "-") {
+      sign = word == "-" ? "-" : "";
+    } else {
+      terms.push_back(sign + word.substr(0, word.find('x')));
+      sign.clear();
+    }
+    at = end + 1;
+  }
+  return terms;
+}
+
+/// Expects a glass's mean CTE and CTE texts made from its dL/L text digit for digit: dL/L's squared coefficient the
+/// mean CTE's slope, its linear coefficient the CTE's constant.
+inline void expectSumitaExpansionTexts(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  const auto text = [&](int p) { return sumitaCoefficients(str(g.at(uid, p, 0).getEquation(0))); };
+  const std::vector<std::string> dll = text(P::DL_L), mte = text(P::MTE), cte = text(P::CTE);
+  ASSERT_EQ(3u, dll.size()) << uid;
+  ASSERT_EQ(2u, mte.size()) << uid;
+  ASSERT_EQ(2u, cte.size()) << uid;
+  EXPECT_EQ(dll[0], mte[0]) << uid;
+  EXPECT_EQ(dll[1], cte[1]) << uid;
+}
+
 /// The rules of the maker's sheet from zDefineGlassesP230 on: the curves against temperature at 435.8 and 587.6 nm
 /// 8E-06 (to the printed digits) to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999,
 /// its zones meeting within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of
@@ -152,6 +185,7 @@ inline void expectSumitaSheetRules(const Glasses& g, long uid) {
       EXPECT_NEAR(std::round(1000 * v) / 1000, v, 5e-4) << t.getTemperature(k);
     }
   }
+  if (g.find(uid, P::DL_L, 0) != nullptr) expectSumitaExpansionTexts(g, uid);
   const BlockOfData* rho = g.find(uid, P::DENSITY, 0);
   if (rho != nullptr && rho->isSinglePointData()) {
     DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {
