@@ -39,6 +39,8 @@ TEST(GlassesP225_Sumita, AppendsEightGlassesOfTheFilesLayout) {
   const SetCounts total = expectSumitaRows(g, ROWS, 0, {{LAFK60, {7e-5, 4e-4, 2e-5, 0.01, 0.06}}});
   EXPECT_EQ(67, total.curves);
   EXPECT_EQ(42, total.singles);
+  // Transmission from 0.001 to 0.999, a fraction.
+  for (const SumitaRow& r : ROWS) expectSumitaTransmissionWithin(g, r.count.uid, 0.001, 0.999);
 }
 
 // The thermal values of the crowns: the specific heat stored in calories from the file's J/(g-K).

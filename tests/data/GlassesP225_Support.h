@@ -113,6 +113,51 @@ SetCounts expectSumitaRows(const Glasses& g, const SumitaRow (&rows)[N], int sha
   return total;
 }
 
+/// Expects a glass's transmission at both thicknesses from `lo` to `hi` (to the printed digits) over its ranges.
+inline void expectSumitaTransmissionWithin(const Glasses& g, long uid, double lo, double hi) {
+  using P = DefinePropNames;
+  for (int q = 0; q < 2; ++q) {
+    const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, q, 0);
+    for (double x = t.getTemperature(0); x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
+      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), lo - 1e-9) << uid << " " << q << " " << x;
+      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), hi + 1e-9) << uid << " " << q << " " << x;
+    }
+  }
+}
+
+/// The signed coefficients of a polynomial text, highest power first ("-4.79183610E-07" of "... - 4.79183610E-07x").
+inline std::vector<std::string> sumitaCoefficients(const std::string& text) {
+  std::vector<std::string> terms;
+  std::string sign;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    if (word == "+" || word == "-") {
+      sign = word == "-" ? "-" : "";
+    } else {
+      terms.push_back(sign + word.substr(0, word.find('x')));
+      sign.clear();
+    }
+    at = end + 1;
+  }
+  return terms;
+}
+
+/// Expects a glass's mean CTE and CTE texts made from its dL/L text digit for digit: dL/L's squared coefficient the
+/// mean CTE's slope, its linear coefficient the CTE's constant.
+inline void expectSumitaExpansionTexts(const Glasses& g, long uid) {
+  using P = DefinePropNames;
+  const auto text = [&](int p) { return sumitaCoefficients(str(g.at(uid, p, 0).getEquation(0))); };
+  const std::vector<std::string> dll = text(P::DL_L), mte = text(P::MTE), cte = text(P::CTE);
+  ASSERT_EQ(3u, dll.size()) << uid;
+  ASSERT_EQ(2u, mte.size()) << uid;
+  ASSERT_EQ(2u, cte.size()) << uid;
+  EXPECT_EQ(dll[0], mte[0]) << uid;
+  EXPECT_EQ(dll[1], cte[1]) << uid;
+}
+
 /// The rules of the maker's sheet from zDefineGlassesP230 on: the curves against temperature at 435.8 and 587.6 nm
 /// 8E-06 (to the printed digits) to 1.6E-04 below the index at 20 C at 293.15 K; the transmission from 0.003 to 0.9999,
 /// its zones meeting within 1E-06 and taking three-decimal values at the breakpoints (within 5E-04); every set of
@@ -131,18 +176,16 @@ inline void expectSumitaSheetRules(const Glasses& g, long uid) {
     EXPECT_GE(below, 7.9e-6) << wl;
     EXPECT_LE(below, 1.6e-4) << wl;
   }
+  expectSumitaTransmissionWithin(g, uid, 0.003, 0.9999);
   for (int q = 0; q < 2; ++q) {
     const BlockOfData& t = g.at(uid, P::TRANSMISSION_VS_WL, q, 0);
     expectZonesMeet(t, P::TRANSMISSION_VS_WL, 1e-6);
-    for (double x = t.getTemperature(0); x <= t.getTemperature(t.getNumOfEqu()); x += 1) {
-      EXPECT_GE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.003) << x;
-      EXPECT_LE(DataChecker::value(t, P::TRANSMISSION_VS_WL, x), 0.9999) << x;
-    }
     for (int k = 0; k <= t.getNumOfEqu(); ++k) {
       const double v = DataChecker::value(t, P::TRANSMISSION_VS_WL, t.getTemperature(k));
       EXPECT_NEAR(std::round(1000 * v) / 1000, v, 5e-4) << t.getTemperature(k);
     }
   }
+  if (g.find(uid, P::DL_L, 0) != nullptr) expectSumitaExpansionTexts(g, uid);
   const BlockOfData* rho = g.find(uid, P::DENSITY, 0);
   if (rho != nullptr && rho->isSinglePointData()) {
     DataTest::forEachDataSet(g.byId(uid), [&](int property, int, int, const BlockOfData& d) {

@@ -34,6 +34,8 @@ TEST(GlassesP226_Sumita, AppendsEightGlassesOfTheFilesLayout) {
   const SetCounts total = expectSumitaRows(classP226(), ROWS, 0, {{LAFN11, {7e-5, 4e-4, 2e-5, 0.01, 0.06}}});
   EXPECT_EQ(80, total.curves);
   EXPECT_EQ(32, total.singles);
+  // Transmission from 0.001 to 0.999, a fraction.
+  for (const SumitaRow& r : ROWS) expectSumitaTransmissionWithin(classP226(), r.count.uid, 0.001, 0.999);
 }
 
 // K-LaK9 and K-LaK10: one dL/L, mean CTE and CTE, as the file gives them, and densities of their own.

@@ -36,6 +36,8 @@ TEST(GlassesP227_Sumita, AppendsEightGlassesInTheFilesOrder) {
   const SetCounts total = expectSumitaRows(classP227(), ROWS, 0, {{LAK13, {7e-5, 4e-4, 2e-5, 0.05, 0.35}}});
   EXPECT_EQ(74, total.curves);
   EXPECT_EQ(32, total.singles);
+  // Transmission from 0.001 to 0.999, a fraction.
+  for (const SumitaRow& r : ROWS) expectSumitaTransmissionWithin(classP227(), r.count.uid, 0.001, 0.999);
 }
 
 // K-LaK13: the 10 mm curve the 25 mm one's nine zones on the same breakpoints from 330 nm, one first zone from 320

@@ -33,6 +33,8 @@ TEST(GlassesP228_Sumita, AppendsEightGlassesOfTheFilesLayout) {
   const SetCounts total = expectSumitaRows(classP228(), ROWS, 2);
   EXPECT_EQ(80, total.curves);
   EXPECT_EQ(32, total.singles);
+  // Transmission from 0.001 to 0.999, a fraction.
+  for (const SumitaRow& r : ROWS) expectSumitaTransmissionWithin(classP228(), r.count.uid, 0.001, 0.999);
 }
 
 // K-LaSFn8 and K-LaSFn8W: one code in both places, their own values: both CTEs 6.84E-06/K at 293 K, K-LaSFn8's

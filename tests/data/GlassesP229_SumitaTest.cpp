@@ -35,6 +35,8 @@ TEST(GlassesP229_Sumita, AppendsEightGlassesOfTheFilesLayout) {
   const SetCounts total = expectSumitaRows(g, ROWS);
   EXPECT_EQ(80, total.curves);
   EXPECT_EQ(32, total.singles);
+  // Transmission from 0.001 to 0.999, a fraction.
+  for (const SumitaRow& r : ROWS) expectSumitaTransmissionWithin(g, r.count.uid, 0.001, 0.999);
   EXPECT_DOUBLE_EQ(100, DataChecker::value(g.at(LASFN10, P::BULK_MODULUS, 0), P::BULK_MODULUS, 293.15));
   EXPECT_DOUBLE_EQ(0.3, DataChecker::value(g.at(LASFN17, P::POISSONS_RATIO, 0), P::POISSONS_RATIO, 293.15));
 }
