@@ -261,6 +261,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P246 and later
     {246, 52, 7, 105, 1511},
     {247, 18, 6, 67, -1},
+    {248, 7, 2, 28, -1},  // P248 records 1-7: the lanthanum gallogermanates and F-1329
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -297,12 +298,13 @@ TEST(GlassesFamily, TheLandedClassesFillTheListBox) {
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              // Some classes tag their separators with the bare "Si";
-                                              // Schott N-FK5 (zDefineGlassesP189) carries no family.
+                                              // Some classes tag their separators with the bare "Si", the
+                                              // last ones (zDefineGlassesP248 on) with nothing; Schott N-FK5
+                                              // (zDefineGlassesP189) carries no family.
                                               const std::string family = str(r.getElementFamily());
                                               const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
-                                              EXPECT_TRUE(endsWith(family, " GLASSES") || (separator && family == "Si") ||
-                                                          unfamilied)
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") ||
+                                                          (separator && (family == "Si" || family.empty())) || unfamilied)
                                                   << str(r.getFullName());
                                             });
 }
