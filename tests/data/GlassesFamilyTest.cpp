@@ -281,6 +281,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P246 and later
     {246, 52, 7, 105, 1511},
     {247, 18, 6, 67, -1},
+    {248, 7, 2, 28, -1},  // P248 records 1-7: the lanthanum gallogermanates and F-1329
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -317,14 +318,15 @@ TEST(GlassesFamily, TheLandedClassesFillTheListBox) {
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              // Some classes tag their separators with the bare "Si";
-                                              // Schott N-FK5 (zDefineGlassesP189) and the Eastman Kodak glasses
-                                              // (1450 to 1453, zDefineGlassesP242) carry no family.
+                                              // Some classes tag their separators with the bare "Si" or "O",
+                                              // the last ones (zDefineGlassesP248 on) with nothing; Schott N-FK5
+                                              // (zDefineGlassesP189) and the Eastman Kodak glasses (1450 to
+                                              // 1453, zDefineGlassesP242) carry no family.
                                               const std::string family = str(r.getElementFamily());
                                               const long id = r.getUniqueID();
                                               const bool kodak = id >= 1450 && id <= 1453;
                                               const bool unfamilied = (id == 10662 || kodak) && family.empty();
-                                              const bool tagged = separator && (family == "Si" || family == "O");
+                                              const bool tagged = separator && (family == "Si" || family == "O" || family.empty());
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)
                                                   << str(r.getFullName());

@@ -29,6 +29,12 @@ constexpr int P247_RECORDS = 18;
 /// zDefineGlassesP247, loaded on its own.
 inline const Glasses& classP247() { return oharaClass(247, P247_RECORDS); }
 
+/// The records of zDefineGlassesP248 that have landed so far.
+constexpr int P248_RECORDS = 7;
+
+/// zDefineGlassesP248, loaded on its own.
+inline const Glasses& classP248() { return oharaClass(248, P248_RECORDS); }
+
 /// The number a text holds right after `mark` (-1 when it has no `mark`).
 inline double numberAfter(const std::string& text, const std::string& mark) {
   const size_t at = text.find(mark);
