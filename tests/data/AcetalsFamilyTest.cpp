@@ -38,6 +38,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 0, 81, 2},
     {16, 6, 0, 86, 9811},
     {17, 1, 0, 126, 7},
+    // Delrin 500AF to 500MP so far; Delrin 500P, the class's fifth record, is to come.
+    {18, 4, 0, 82, 8},
 
     // P19 and later
 
@@ -51,7 +53,8 @@ TEST(AcetalsFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
 // is a POM of no molecular weight, of a filler content from 0 (none
-// given) to 100 wt %, with no glass transition and its melting point,
+// given) to 100 wt % or undefined (a filler of amount not given), with no
+// glass transition and its melting point,
 // where one is given, between 160 and 180 C.
 TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
@@ -62,7 +65,8 @@ TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_TRUE(type == POM_TYPE || type == POM_TYPE_SILICONE) << type;
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                               const double filler = r.getFillerContentWtPct();
-                                              EXPECT_GE(filler, 0.0);
+                                              const bool unset = filler == Material::UNDEFINED_FILLER_CONTENT_WT_PCT;
+                                              EXPECT_TRUE(filler >= 0.0 || unset) << filler;
                                               EXPECT_LE(filler, 100.0);
                                               EXPECT_EQ(0.0, r.getTg());
                                               if (r.getTmp() > 0) {
