@@ -277,6 +277,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {244, 33, 2, 71, -1},
 
     // P245 and later
+    {245, 6, 1, 32, -1},  // P245 records 1-6: the separator, the two optical crowns and the three Pittsburgh plates
 
     // P246 and later
     {246, 52, 7, 105, 1511},
