@@ -327,7 +327,8 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               const long id = r.getUniqueID();
                                               const bool kodak = id >= 1450 && id <= 1453;
                                               const bool unfamilied = (id == 10662 || kodak) && family.empty();
-                                              const bool tagged = separator && (family == "Si" || family == "O" || family.empty());
+                                              const bool tagged =
+                                                  separator && (family == "Si" || family == "O" || family.empty());
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)
                                                   << str(r.getFullName());
