@@ -44,6 +44,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P19 and later
 
     // P30 and later
+
+    // P51 and later
 };
 // clang-format on
 

@@ -25,6 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // heat-capacity, diffusivity, viscosity, vapour-pressure and
     // surface-tension groups are to come.
     {0, 1, 0, 82, 2102},
+    // P002 and later
+
     // P008 and later
 };
 // clang-format on
