@@ -79,10 +79,18 @@ const FamilyCountTable::ClassRow LANDED[] = {
 };
 // clang-format on
 
+// The list box "Epoxies, Adhesives, && Underfills" (40) of P00 to P48 holds
+// 558 materials and 84 separators.
+const FamilyCountTable::ListBoxTotals EPOXIES_BOX = {40, 48, 558, 84};
+
 std::string className(int part) { return classNames(part, part)[0]; }
 
 TEST(EpoxiesFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+TEST(EpoxiesFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, EPOXIES_BOX);
 }
 
 // Every record is carbon-based (some filled with silver, silica or gold);
