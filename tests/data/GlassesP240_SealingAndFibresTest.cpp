@@ -56,9 +56,7 @@ const SealingGlass SEALING[] = {
 
 TEST(GlassesP240_SealingAndFibres, AppendsSevenGlassesInFourGroups) {
   const Glasses& g = classP240();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(58, total.curves);
-  EXPECT_EQ(15, total.singles);
+  expectSchottClassCounts(g, ROWS, 58, 15);
   for (int i : {0, 4, 6, 8}) expectTaggedSeparator(g.record(i), "O");
 }
 

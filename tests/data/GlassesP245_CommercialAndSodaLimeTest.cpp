@@ -58,9 +58,7 @@ double at(const Glasses& g, long uid, int p, double x, int phase = 0, int o = -1
 
 TEST(GlassesP245_CommercialAndSodaLime, AppendsThirtyGlassesInFourGroups) {
   const Glasses& g = classP245();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(110, total.curves);
-  EXPECT_EQ(16, total.singles);
+  expectSchottClassCounts(g, ROWS, 110, 16);
   for (int i : {0, 6, 13}) expectTaggedSeparator(g.record(i), "Si");
   expectTaggedSeparator(g.record(19), "");
 }
