@@ -277,7 +277,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {244, 33, 2, 71, -1},
 
     // P245 and later
-    {245, 6, 1, 32, -1},  // P245 records 1-6: the separator, the two optical crowns and the three Pittsburgh plates
+    {245, 34, 4, 126, -1},
 
     // P246 and later
     {246, 52, 7, 105, 1511},
@@ -327,8 +327,10 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               const long id = r.getUniqueID();
                                               const bool kodak = id >= 1450 && id <= 1453;
                                               const bool unfamilied = (id == 10662 || kodak) && family.empty();
-                                              const bool tagged =
-                                                  separator && (family == "Si" || family == "O" || family.empty());
+                                              // Separators: "Si", "O" or, before the window glasses of
+                                              // zDefineGlassesP245, no tag.
+                                              const bool bare = family == "Si" || family == "O" || family.empty();
+                                              const bool tagged = separator && bare;
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
                                                           unfamilied)
                                                   << str(r.getFullName());

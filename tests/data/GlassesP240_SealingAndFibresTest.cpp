@@ -56,9 +56,7 @@ const SealingGlass SEALING[] = {
 
 TEST(GlassesP240_SealingAndFibres, AppendsSevenGlassesInFourGroups) {
   const Glasses& g = classP240();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(58, total.curves);
-  EXPECT_EQ(15, total.singles);
+  expectSchottClassCounts(g, ROWS, 58, 15);
   for (int i : {0, 4, 6, 8}) expectTaggedSeparator(g.record(i), "O");
 }
 
@@ -113,7 +111,7 @@ TEST(GlassesP240_SealingAndFibres, SealingGlassCurvesOfTheStudy) {
     for (double T = 300; T <= s.breaks[1]; T += 10)
       EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 1e-12) << T;
     expectModuliOfEAndG(g, s.uid, 0.021, 0.018);
-    EXPECT_DOUBLE_EQ(s.top, g.at(s.uid, P::ELASTIC_MODULUS, 0).getTemperature(1));
+    EXPECT_EQ(std::vector<double>({293, s.top}), breaksOf(g.at(s.uid, P::ELASTIC_MODULUS, 0)));
     for (int p : {P::ELASTIC_MODULUS, P::SHEAR_MODULUS, P::BULK_MODULUS})
       EXPECT_EQ(std::vector<int>{s.moduli}, degreesOf(g.at(s.uid, p, 0))) << p;
     EXPECT_EQ(std::vector<int>{s.nu}, degreesOf(g.at(s.uid, P::POISSONS_RATIO, 0)));

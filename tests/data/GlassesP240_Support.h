@@ -75,16 +75,15 @@ inline void expectExpansionGroup(const Glasses& g, long uid, double meanNear, do
     EXPECT_NEAR(1, valueAt(rho, P::DENSITY, T) * std::pow(1 + valueAt(dll, P::DL_L, T), 3) / rho293, rhoNear) << T;
 }
 
-/// The moduli of a glass from 293 K to the end of its elastic modulus: v within `nuNear` and K within `bulkNear`
-/// (relative) of E / (2G) - 1 and EG / (3 (3G - E)), all four on that one range.
+/// The moduli of a glass over the range of its elastic modulus: v within `nuNear` and K within `bulkNear` (relative)
+/// of E / (2G) - 1 and EG / (3 (3G - E)), all four on the same breakpoints.
 inline void expectModuliOfEAndG(const Glasses& g, long uid, double nuNear, double bulkNear) {
   using P = DefinePropNames;
   SCOPED_TRACE(uid);
   const BlockOfData &e = g.at(uid, P::ELASTIC_MODULUS, 0), &s = g.at(uid, P::SHEAR_MODULUS, 0),
                     &nu = g.at(uid, P::POISSONS_RATIO, 0), &k = g.at(uid, P::BULK_MODULUS, 0);
   for (const BlockOfData* d : {&e, &s, &nu, &k}) EXPECT_EQ(breaksOf(e), breaksOf(*d));
-  EXPECT_EQ(293, e.getTemperature(0));
-  for (double T = 293; T <= e.getTemperature(1); T += 1) {
+  for (double T = e.getTemperature(0); T <= e.getTemperature(e.getNumOfEqu()); T += 1) {
     const double E = valueAt(e, P::ELASTIC_MODULUS, T), G = valueAt(s, P::SHEAR_MODULUS, T);
     EXPECT_NEAR(1, valueAt(nu, P::POISSONS_RATIO, T) / (E / (2 * G) - 1), nuNear) << T;
     EXPECT_NEAR(1, valueAt(k, P::BULK_MODULUS, T) / (E * G / (3 * (3 * G - E))), bulkNear) << T;

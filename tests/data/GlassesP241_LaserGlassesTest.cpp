@@ -44,9 +44,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP241_LaserGlasses, AppendsFiveGlassesBehindASeparator) {
   const Glasses& g = classP241();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(31, total.curves);
-  EXPECT_EQ(20, total.singles);
+  expectSchottClassCounts(g, ROWS, 31, 20);
   expectTaggedSeparator(g.record(0), "O");
 }
 

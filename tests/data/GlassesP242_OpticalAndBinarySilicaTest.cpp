@@ -75,9 +75,7 @@ const CountRow ROWS[] = {
 
 TEST(GlassesP242_OpticalAndBinarySilica, AppendsTwentyFourGlassesInFourGroups) {
   const Glasses& g = classP242();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(92, total.curves);
-  EXPECT_EQ(14, total.singles);
+  expectSchottClassCounts(g, ROWS, 92, 14);
   for (int i : {0, 11, 16}) expectTaggedSeparator(g.record(i), "O");
   expectTaggedSeparator(g.record(24), "Si");
 }

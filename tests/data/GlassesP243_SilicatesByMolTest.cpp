@@ -66,9 +66,7 @@ const MeltIndex INDEX[] = {{16608, {323, 1194}, 1868.16}, {15132, {328, 1093.16}
 
 TEST(GlassesP243_SilicatesByMol, AppendsNineteenGlassesAboutThreeSeparators) {
   const Glasses& g = classP243();
-  const SetCounts total = expectCounts(g, ROWS);
-  EXPECT_EQ(38, total.curves);
-  EXPECT_EQ(4, total.singles);
+  expectSchottClassCounts(g, ROWS, 38, 4);
   for (int i : {4, 14, 18}) expectTaggedSeparator(g.record(i), "Si");
 }
 
