@@ -282,7 +282,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P246 and later
     {246, 52, 7, 105, 1511},
     {247, 18, 6, 67, -1},
-    {248, 7, 2, 28, -1},  // P248 records 1-7: the lanthanum gallogermanates and F-1329
+    {248, 14, 4, 66, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -29,8 +29,8 @@ constexpr int P247_RECORDS = 18;
 /// zDefineGlassesP247, loaded on its own.
 inline const Glasses& classP247() { return oharaClass(247, P247_RECORDS); }
 
-/// The records of zDefineGlassesP248 that have landed so far.
-constexpr int P248_RECORDS = 7;
+/// The records of zDefineGlassesP248.
+constexpr int P248_RECORDS = 14;
 
 /// zDefineGlassesP248, loaded on its own.
 inline const Glasses& classP248() { return oharaClass(248, P248_RECORDS); }
