@@ -255,6 +255,51 @@ inline int expectSources(const Run& run, long uid, const std::vector<SourceRule>
   return sets;
 }
 
+/// A single value of a record: its key, the phase label it is held under
+/// (nullptr: not checked) and the value as stored.
+struct SingleRow {
+  long uid;
+  Key key;
+  const char* phase;
+  double value;
+};
+
+/// Expects each of the `rows` to be a single value of its record, as
+/// stored (within 1e-9), under its phase label.
+inline void expectSingles(const Run& run, const std::vector<SingleRow>& rows) {
+  for (const SingleRow& s : rows) {
+    SCOPED_TRACE(testing::Message() << s.uid << ": " << s.key.property << "|" << s.key.phase << "|"
+                                    << s.key.orientation);
+    EXPECT_TRUE(run.at(s.uid, s.key.property, s.key.phase, s.key.orientation).isSinglePointData());
+    EXPECT_NEAR(s.value, run.value(s.uid, s.key.property, s.key.phase, s.key.orientation, 293.15), 1e-9 * s.value);
+    if (s.phase) {
+      EXPECT_EQ(s.phase, run.phaseLabel(s.uid, s.key.property, s.key.phase));
+    }
+  }
+}
+
+/// How the curves of the Delrin grades run: densities, moduli, strengths,
+/// melt viscosities, creep strengths, fatigue curves and dielectric lines
+/// fall staying positive; dL/L rises with temperature, the elongation at
+/// break and the specific volume too (staying positive), the isochronous
+/// stress with strain.
+inline std::vector<PolymerGradesTest::Trend> gradeTrends() {
+  return {{P::DENSITY, true, true},
+          {P::DL_L, false, false},
+          {P::ELASTIC_MODULUS, true, true},
+          {P::FLEXURAL_MODULUS, true, true},
+          {P::YIELD_STRENGTH, true, true},
+          {P::ULTIMATE_TENSILE_STRENGTH, true, true},
+          {P::PERCENT_ELONGATION, false, true},
+          {P::APPARENT_VISCOSITY, true, true},
+          {P::SPECIFIC_VOLUME, false, true},
+          {P::CREEP_STRENGTH, true, true},
+          {P::ISOCHRONOUS_CREEP, false, false},
+          {P::FATIGUE_S_N_CURVE, true, true},
+          {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, true, true},
+          {P::DISSIPATION_FACTOR, true, true}};
+}
+
 /// A tensile stress-strain curve of the design guide: its test
 /// temperature (C) and its breakpoints.
 struct GuideCurve {

@@ -4,6 +4,7 @@
 // trend.
 #include <gtest/gtest.h>
 
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -67,17 +68,6 @@ TEST(AcetalsP14_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // viscosities, 1 fatigue curve and 2 dielectric lines (the stress-strain
 // curves yield; the class test checks them).
 TEST(AcetalsP14_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 1 + 1 + 1 + 2 + 1 + 30 + 57 + 3 + 1 + 2, AcetalsTest::expectClassCurveTrends(14, {{RHO, true, true},
-                                                                                                  {DLL, false, false},
-                                                                                                  {YS, true, true},
-                                                                                                  {UTS, true, true},
-                                                                                                  {E, true, true},
-                                                                                                  {FM, true, true},
-                                                                                                  {EL, false, true},
-                                                                                                  {CS, true, true},
-                                                                                                  {IC, false, false},
-                                                                                                  {V, true, true},
-                                                                                                  {SN, true, true},
-                                                                                                  {DK, true, true},
-                                                                                                  {DF, true, true}}));
+  EXPECT_EQ(2 + 1 + 1 + 1 + 2 + 1 + 30 + 57 + 3 + 1 + 2,
+            AcetalsTest::expectClassCurveTrends(14, AcetalsTest::Delrin::gradeTrends()));
 }

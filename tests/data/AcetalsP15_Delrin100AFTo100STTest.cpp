@@ -96,35 +96,23 @@ TEST(AcetalsP15_Delrin100AFTo100ST, SourcesAndVersions) {
 
 // The single values as stored, with their labels.
 TEST(AcetalsP15_Delrin100AFTo100ST, SingleValues) {
-  const struct {
-    long uid;
-    Key key;
-    const char* phase;
-    double value;
-  } singles[] = {
-      {AF, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
-      {AF, {P::FLEXURAL_MODULUS, 0, 1}, "ASTM D790", 2.8},
-      {AL, {P::YIELD_STRENGTH, 0, -1}, "ISO 527", 70},
-      {AL, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 18},
-      {AL, {P::ELASTIC_MODULUS, 0, -1}, "ISO 527", 3},
-      {AL, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 2.8},
-      {P100, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e15},
-      {P100, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
-      {P100, {P::THERMAL_CONDUCTIVITY, 0, -1}, nullptr, 0.0033},
-      {ST, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e14},
-      {ST, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
-  };
-  for (const auto& s : singles) {
-    SCOPED_TRACE(testing::Message() << s.uid << ": " << s.key.property);
-    EXPECT_TRUE(run().at(s.uid, s.key.property, s.key.phase, s.key.orientation).isSinglePointData());
-    EXPECT_NEAR(s.value, run().value(s.uid, s.key.property, s.key.phase, s.key.orientation, 293.15), 1e-9 * s.value);
-    if (s.phase) {
-      EXPECT_EQ(s.phase, run().phaseLabel(s.uid, s.key.property, s.key.phase));
-    }
-    if (s.key.property == P::POISSONS_RATIO) {
-      EXPECT_EQ("DAM", run().orientationLabel(s.uid, s.key.property, 0, 0));
-    }
+  Delrin::expectSingles(run(), {
+                                   {AF, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
+                                   {AF, {P::FLEXURAL_MODULUS, 0, 1}, "ASTM D790", 2.8},
+                                   {AL, {P::YIELD_STRENGTH, 0, -1}, "ISO 527", 70},
+                                   {AL, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 18},
+                                   {AL, {P::ELASTIC_MODULUS, 0, -1}, "ISO 527", 3},
+                                   {AL, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 2.8},
+                                   {P100, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e15},
+                                   {P100, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
+                                   {P100, {P::THERMAL_CONDUCTIVITY, 0, -1}, nullptr, 0.0033},
+                                   {ST, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e14},
+                                   {ST, {P::POISSONS_RATIO, 0, 0}, nullptr, 0.35},
+                               });
+  for (long uid : {AF, P100, ST}) {
+    EXPECT_EQ("DAM", run().orientationLabel(uid, P::POISSONS_RATIO, 0, 0)) << uid;
   }
+
   EXPECT_EQ(str(ConstantsForPlasticsData::AT_YIELD), run().orientationLabel(AL, P::PERCENT_ELONGATION, 0, 0));
   EXPECT_EQ("ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_YIELD),
             str(run().at(AL, P::PERCENT_ELONGATION, 0, 0).note));

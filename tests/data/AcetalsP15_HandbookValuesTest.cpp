@@ -4,6 +4,7 @@
 // the class for its trend.
 #include <gtest/gtest.h>
 
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -59,13 +60,6 @@ TEST(AcetalsP15_HandbookValues, TheSourcesOwnDeviations) { grades().expectSource
 // elongations, 2 permittivities and 1 dissipation factor (the
 // stress-strain curves yield; the class test checks them).
 TEST(AcetalsP15_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 8 + 2 + 3 + 3 + 3 + 2 + 2 + 1, AcetalsTest::expectClassCurveTrends(15, {{RHO, true, true},
-                                                                                        {DLL, false, false},
-                                                                                        {E, true, true},
-                                                                                        {FM, true, true},
-                                                                                        {YS, true, true},
-                                                                                        {UTS, true, true},
-                                                                                        {EL, false, true},
-                                                                                        {DK, true, true},
-                                                                                        {DF, true, true}}));
+  EXPECT_EQ(6 + 8 + 2 + 3 + 3 + 3 + 2 + 2 + 1,
+            AcetalsTest::expectClassCurveTrends(15, AcetalsTest::Delrin::gradeTrends()));
 }

@@ -96,36 +96,24 @@ TEST(AcetalsP16_Delrin100TTo311DP, SourcesAndVersions) {
 
 // The single values as stored, with their phase labels.
 TEST(AcetalsP16_Delrin100TTo311DP, SingleValues) {
-  const struct {
-    long uid;
-    Key key;
-    const char* phase;
-    double value;
-  } singles[] = {
-      {T100, {P::ELASTIC_MODULUS, 0, -1}, "ISO 527", 1.9},
-      {T100, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 1.7},
-      {T100, {P::POISSONS_RATIO, 0, -1}, nullptr, 0.41},
-      {T100, {P::THERMAL_DIFFUSIVITY, 0, -1}, nullptr, 0.0007},
-      {TL, {P::YIELD_STRENGTH, 0, -1}, "ISO 527", 71},
-      {TL, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 25},
-      {D107, {P::THERMAL_CONDUCTIVITY, 0, -1}, nullptr, 0.004},
-      {D107, {P::FLEXURAL_MODULUS, 0, 1}, "ASTM D790", 2.8},
-      {P111, {P::YIELD_STRENGTH, 0, 0}, "ISO 178", 72},
-      {P111, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 20},
-      {P111, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 35},
-      {P111, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 2.9},
-      {DP311, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e15},
-      {DP311, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 15},
-      {DP311, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 35},
-  };
-  for (const auto& s : singles) {
-    SCOPED_TRACE(testing::Message() << s.uid << ": " << s.key.property << "|" << s.key.orientation);
-    EXPECT_TRUE(run().at(s.uid, s.key.property, s.key.phase, s.key.orientation).isSinglePointData());
-    EXPECT_NEAR(s.value, run().value(s.uid, s.key.property, s.key.phase, s.key.orientation, 293.15), 1e-9 * s.value);
-    if (s.phase) {
-      EXPECT_EQ(s.phase, run().phaseLabel(s.uid, s.key.property, s.key.phase));
-    }
-  }
+  Delrin::expectSingles(run(), {
+                                   {T100, {P::ELASTIC_MODULUS, 0, -1}, "ISO 527", 1.9},
+                                   {T100, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 1.7},
+                                   {T100, {P::POISSONS_RATIO, 0, -1}, nullptr, 0.41},
+                                   {T100, {P::THERMAL_DIFFUSIVITY, 0, -1}, nullptr, 0.0007},
+                                   {TL, {P::YIELD_STRENGTH, 0, -1}, "ISO 527", 71},
+                                   {TL, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 25},
+                                   {D107, {P::THERMAL_CONDUCTIVITY, 0, -1}, nullptr, 0.004},
+                                   {D107, {P::FLEXURAL_MODULUS, 0, 1}, "ASTM D790", 2.8},
+                                   {P111, {P::YIELD_STRENGTH, 0, 0}, "ISO 178", 72},
+                                   {P111, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 20},
+                                   {P111, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 35},
+                                   {P111, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 2.9},
+                                   {DP311, {P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1}, nullptr, 1e15},
+                                   {DP311, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 15},
+                                   {DP311, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 35},
+                               });
+
   const std::string speed5 = str(UserLabels::getCrossHeadSpeedLabel(5));
   for (long uid : {P111, DP311}) {
     EXPECT_EQ(speed5 + ", " + str(ConstantsForPlasticsData::AT_YIELD),

@@ -3,6 +3,7 @@
 // temperature and 80 C, and every curve of the class for its trend.
 #include <gtest/gtest.h>
 
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -60,14 +61,6 @@ TEST(AcetalsP16_HandbookValues, TheSourcesOwnDeviations) { grades().expectSource
 // volumes and 2 permittivities (the stress-strain curves yield; the class
 // test checks them).
 TEST(AcetalsP16_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 8 + 2 + 3 + 2 + 2 + 2 + 3 + 4 + 2, AcetalsTest::expectClassCurveTrends(16, {{RHO, true, true},
-                                                                                            {DLL, false, false},
-                                                                                            {E, true, true},
-                                                                                            {FM, true, true},
-                                                                                            {YS, true, true},
-                                                                                            {UTS, true, true},
-                                                                                            {EL, false, true},
-                                                                                            {V, true, true},
-                                                                                            {SV, false, true},
-                                                                                            {DK, true, true}}));
+  EXPECT_EQ(6 + 8 + 2 + 3 + 2 + 2 + 2 + 3 + 4 + 2,
+            AcetalsTest::expectClassCurveTrends(16, AcetalsTest::Delrin::gradeTrends()));
 }

@@ -4,6 +4,7 @@
 // its trend.
 #include <gtest/gtest.h>
 
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -60,19 +61,7 @@ TEST(AcetalsP17_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // lines dry as moulded (the humid ones peak inside their range; the class
 // test checks them; the stress-strain curves yield).
 TEST(AcetalsP17_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 1 + 3 + 1 + 1 + 1 + 1 + 30 + 57 + 5 + 2,
-            AcetalsTest::expectClassCurveTrends(17,
-                                                {{RHO, true, true},
-                                                 {DLL, false, false},
-                                                 {E, true, true},
-                                                 {FM, true, true},
-                                                 {YS, true, true},
-                                                 {UTS, true, true},
-                                                 {EL, false, true},
-                                                 {CS, true, true},
-                                                 {IC, false, false},
-                                                 {SN, true, true},
-                                                 {DK, true, true},
-                                                 {DF, true, true}},
-                                                {{7, DK, 1, 0}, {7, DF, 1, 0}}));
+  EXPECT_EQ(
+      2 + 1 + 3 + 1 + 1 + 1 + 1 + 30 + 57 + 5 + 2,
+      AcetalsTest::expectClassCurveTrends(17, AcetalsTest::Delrin::gradeTrends(), {{7, DK, 1, 0}, {7, DF, 1, 0}}));
 }

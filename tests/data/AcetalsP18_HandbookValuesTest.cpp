@@ -4,6 +4,7 @@
 // sign and every curve of the class for its trend.
 #include <gtest/gtest.h>
 
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -63,14 +64,6 @@ TEST(AcetalsP18_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonN
 // dissipation factor (the stress-strain curves yield; the class test
 // checks them).
 TEST(AcetalsP18_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 10 + 1 + 2 + 2 + 2 + 2 + 4 + 2 + 1, AcetalsTest::expectClassCurveTrends(18, {{RHO, true, true},
-                                                                                             {DLL, false, false},
-                                                                                             {E, true, true},
-                                                                                             {FM, true, true},
-                                                                                             {YS, true, true},
-                                                                                             {UTS, true, true},
-                                                                                             {EL, false, true},
-                                                                                             {V, true, true},
-                                                                                             {DK, true, true},
-                                                                                             {DF, true, true}}));
+  EXPECT_EQ(5 + 10 + 1 + 2 + 2 + 2 + 2 + 4 + 2 + 1,
+            AcetalsTest::expectClassCurveTrends(18, AcetalsTest::Delrin::gradeTrends()));
 }
