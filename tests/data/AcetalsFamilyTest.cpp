@@ -43,6 +43,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P19 and later
 
+    // P24 and later
+
     // P30 and later
 
     // P51 and later
