@@ -262,6 +262,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {246, 52, 7, 105, 1511},
     {247, 18, 6, 67, -1},
     {248, 14, 4, 66, -1},
+    {249, 8, 2, 36, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -300,9 +301,11 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             [](const Material& r, bool separator) {
                                               // Some classes tag their separators with the bare "Si", the
                                               // last ones (zDefineGlassesP248 on) with nothing; Schott N-FK5
-                                              // (zDefineGlassesP189) carries no family.
+                                              // (zDefineGlassesP189) carries no family, the SiOC glasses
+                                              // (zDefineGlassesP249) the bare "Si O C".
                                               const std::string family = str(r.getElementFamily());
-                                              const bool unfamilied = r.getUniqueID() == 10662 && family.empty();
+                                              const bool unfamilied = (r.getUniqueID() == 10662 && family.empty()) ||
+                                                                      (!separator && family == "Si O C");
                                               EXPECT_TRUE(endsWith(family, " GLASSES") ||
                                                           (separator && (family == "Si" || family.empty())) || unfamilied)
                                                   << str(r.getFullName());
