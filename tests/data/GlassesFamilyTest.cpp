@@ -283,6 +283,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {246, 52, 7, 105, 1511},
     {247, 18, 6, 67, -1},
     {248, 14, 4, 66, -1},
+    {249, 8, 2, 36, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -319,16 +320,16 @@ TEST(GlassesFamily, TheLandedClassesFillTheListBox) {
 TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, atomicWeights(),
                                             [](const Material& r, bool separator) {
-                                              // Some classes tag their separators with the bare "Si" or "O",
-                                              // the last ones (zDefineGlassesP248 on) with nothing; Schott N-FK5
+                                              // Separators carry the bare "Si" or "O" or, from the window
+                                              // glasses of zDefineGlassesP245 on, no tag; Schott N-FK5
                                               // (zDefineGlassesP189) and the Eastman Kodak glasses (1450 to
-                                              // 1453, zDefineGlassesP242) carry no family.
+                                              // 1453, zDefineGlassesP242) carry no family, the SiOC glasses
+                                              // (zDefineGlassesP249) the bare "Si O C".
                                               const std::string family = str(r.getElementFamily());
                                               const long id = r.getUniqueID();
                                               const bool kodak = id >= 1450 && id <= 1453;
-                                              const bool unfamilied = (id == 10662 || kodak) && family.empty();
-                                              // Separators: "Si", "O" or, before the window glasses of
-                                              // zDefineGlassesP245, no tag.
+                                              const bool sioc = !separator && family == "Si O C";
+                                              const bool unfamilied = ((id == 10662 || kodak) && family.empty()) || sioc;
                                               const bool bare = family == "Si" || family == "O" || family.empty();
                                               const bool tagged = separator && bare;
                                               EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||

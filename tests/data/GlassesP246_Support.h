@@ -35,6 +35,9 @@ constexpr int P248_RECORDS = 14;
 /// zDefineGlassesP248, loaded on its own.
 inline const Glasses& classP248() { return oharaClass(248, P248_RECORDS); }
 
+/// zDefineGlassesP249, loaded on its own.
+inline const Glasses& classP249() { return oharaClass(249, 8); }
+
 /// The number a text holds right after `mark` (-1 when it has no `mark`).
 inline double numberAfter(const std::string& text, const std::string& mark) {
   const size_t at = text.find(mark);
