@@ -38,8 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 0, 81, 2},
     {16, 6, 0, 86, 9811},
     {17, 1, 0, 126, 7},
-    // Delrin 500AF to 500MP so far; Delrin 500P, the class's fifth record, is to come.
-    {18, 4, 0, 82, 8},
+    {18, 5, 0, 138, 8},
 
     // P19 and later
 
