@@ -19,6 +19,7 @@
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForMeasuredAccording.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/ReferencesDupont.h"
@@ -253,6 +254,30 @@ inline int expectSources(const Run& run, long uid, const std::vector<SourceRule>
     EXPECT_EQ(rule->version, str(d.getAddEditHistoryVersionStr()));
   });
   return sets;
+}
+
+/// Expects `uid`'s volume resistivity `volume` ohm-m (phase 0 at
+/// `orientation`, -1 at phase level) stored twice, the conductivity read
+/// as its reciprocal, under one reference, the resistivity noted as the
+/// lowest value and the conductivity as the highest, the rest of their
+/// notes alike.
+inline void expectMinMaxResistivityPair(const Run& run, long uid, double volume, int orientation) {
+  SCOPED_TRACE(uid);
+  const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
+  const BlockOfData &r = run.at(uid, R, 0, orientation), &c = run.at(uid, C, 0, orientation);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(volume, run.value(uid, R, 0, orientation, 293.15), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, run.value(uid, C, 0, orientation, 293.15), 1e-6 / volume);
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  const std::string minimum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)),
+                    maximum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(C));
+  EXPECT_NE(minimum, maximum);
+  const std::string note = str(r.note);
+  ASSERT_EQ(0u, note.find(minimum));
+  const std::string rest = note.substr(minimum.size());
+  EXPECT_EQ(note, str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(R, (minimum + rest).c_str())));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(C, (maximum + rest).c_str())),
+            str(c.note));
 }
 
 /// A single value of a record: its key, the phase label it is held under

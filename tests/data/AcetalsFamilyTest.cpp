@@ -38,10 +38,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 4, 0, 81, 2},
     {16, 6, 0, 86, 9811},
     {17, 1, 0, 126, 7},
-    // Delrin 500AF to 500MP so far; Delrin 500P, the class's fifth record, is to come.
-    {18, 4, 0, 82, 8},
+    {18, 5, 0, 138, 8},
 
     // P19 and later
+    // Delrin 500T, the class's first record, so far; Delrin 500TL to Delrin 570 (records 2 to 10) to come.
+    {19, 1, 0, 27, 11},
 
     // P24 and later
 

@@ -111,25 +111,11 @@ TEST(AcetalsP14_Delrin100, SingleValues) {
 // lowest value and the conductivity as the highest, the rest of their
 // notes alike, under one reference.
 TEST(AcetalsP14_Delrin100, ResistivityAtTwoPercentWater) {
-  const int R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
-  const BlockOfData &r = run().at(D100, R, 0, 0), &c = run().at(D100, C, 0, 0);
-  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
-  EXPECT_NEAR(1e13, run().value(D100, R, 0, 0, 293.15), 1e7);
-  EXPECT_NEAR(1e-13, run().value(D100, C, 0, 0, 293.15), 1e-19);
-  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
-  for (int p : {R, C}) {
+  Delrin::expectMinMaxResistivityPair(run(), D100, 1e13, 0);
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
     EXPECT_EQ("at 2% water", run().orientationLabel(D100, p, 0, 0)) << p;
   }
-  const std::string minimum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(R)),
-                    maximum = str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(C));
-  EXPECT_NE(minimum, maximum);
-  const std::string note = str(r.note);
-  ASSERT_EQ(0u, note.find(minimum));
-  const std::string rest = note.substr(minimum.size());
-  EXPECT_NE(std::string::npos, rest.find("IEC(60093)IEC"));
-  EXPECT_EQ(note, str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(R, (minimum + rest).c_str())));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(C, (maximum + rest).c_str())),
-            str(c.note));
+  EXPECT_NE(std::string::npos, str(run().at(D100, P::ELECTRICAL_RESISTIVITY, 0, 0).note).find("IEC(60093)IEC"));
 }
 
 // The melt from 178 C, and the expansion that several Delrin grades share

@@ -37,6 +37,11 @@ const Case CASES[] = {
     {9, "Delrin 500CL", DK, 0, 0, 1e6, 3.7, 0.06},
     {18761, "Delrin 500MP", RHO, 0, -1, 293.15, 1.42, 0.02},
     {18761, "Delrin 500MP", E, 0, -1, 293.15, 3.1, 0.08},
+    {10, "Delrin 500P", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {10, "Delrin 500P", E, 0, 0, 296.15, 3.1, 0.06},
+    {10, "Delrin 500P", YS, 0, 0, 296.15, 69, 0.05},
+    {10, "Delrin 500P", UTS, 0, 0, 296.15, 69, 0.05},
+    {10, "Delrin 500P", DefinePropNames::SPECIFIC_VOLUME, 0, -1, 293.15, 1 / 1.42, 0.01},
     // The gear brochure's density of 500AL over its expansion, 1.39 g/cm3
     // at 293 K, is below the 1.41 to 1.42 of the lubricated homopolymers:
     // the source's own.
@@ -46,24 +51,29 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP18_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(AcetalsP18_HandbookValues, TheSourcesOwnDeviations) { grades().expectSourcesOwnOf(CASES); }
 
 // The supplied curves: 500AF's tensile strength and elongation, 500AL's
 // tensile modulus, melt viscosity and stress-strain curves, 500CL's
-// flexural modulus and tensile strength.
-TEST(AcetalsP18_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({UTS, EL, E, V, SS, FM}); }
+// flexural modulus and tensile strength, and 500P's stress-strain,
+// isochronous, creep-modulus, specific-volume and melt-viscosity curves.
+TEST(AcetalsP18_HandbookValues, SuppliedCurvesArePositive) {
+  grades().expectNonNegative({UTS, EL, E, V, SS, FM, IC, CM, DefinePropNames::SPECIFIC_VOLUME});
+}
 
-// The class's curves: the densities, moduli, strengths and viscosities
-// fall staying positive, dL/L and the elongation at break rise with
-// temperature, the dielectric lines do not rise with frequency: 5
-// densities, 10 dL/L, 1 tensile and 2 flexural moduli, 2 yield and 2
-// tensile strengths, 2 elongations, 4 viscosities, 2 permittivities and 1
-// dissipation factor (the stress-strain curves yield; the class test
+// The class's curves: the densities, moduli, strengths, viscosities and
+// creep strengths fall staying positive, dL/L, the elongation at break and
+// the specific volume rise with temperature, the isochronous stress with
+// strain, the dielectric lines do not rise with frequency: 7 densities, 11
+// dL/L, 2 tensile and 3 flexural moduli, 3 yield and 3 tensile strengths, 3
+// elongations, 7 viscosities, 4 specific volumes, 7 creep strengths, 6
+// isochronous curves, 3 permittivities and 2 dissipation factors (the
+// stress-strain curves yield and the creep moduli fall; the class test
 // checks them).
 TEST(AcetalsP18_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 10 + 1 + 2 + 2 + 2 + 2 + 4 + 2 + 1,
+  EXPECT_EQ(7 + 11 + 2 + 3 + 3 + 3 + 3 + 7 + 4 + 7 + 6 + 3 + 2,
             AcetalsTest::expectClassCurveTrends(18, AcetalsTest::Delrin::gradeTrends()));
 }

@@ -1,0 +1,147 @@
+// DuPont's Delrin 500T, the first grade of zDefineAcetalsP19: its record
+// and counts, sources and versions, melt values, resistivity pair,
+// expansion and density, moduli and strengths over temperature, and the
+// stress-strain curves supplied from the design guide's at 23 C.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/AcetalsDelrinSupport.h"
+#include "data/AcetalsTestSupport.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/ReferencesDupont.h"
+
+namespace {
+
+using namespace AcetalsTest;
+
+constexpr long T500 = 11;
+
+const Run& run() { return classRun(19, 1); }
+
+const Record RECORDS[] = {
+    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},
+};
+
+TEST(AcetalsP19_Delrin500TTo570, AppendsDelrin500T) {
+  expectRecords(run(), RECORDS);
+  const std::string note = str(run().byId(T500).getMaterialNote()),
+                    dielectric = str(UserLabels::DC_single_value("1 MHz", "3.6"));
+  EXPECT_EQ(note.size() - dielectric.size(), note.rfind(dielectric)) << note;
+  EXPECT_EQ(0u, note.find(str(UserLabels::getULFlammability("HB", "0.75")) + ", "));
+}
+
+// The design guide's under the default version but for the surface
+// resistivity ("992"), the design information's melt values, resistivities
+// and yield strength, the gear brochure's tensile modulus ("948 992") and
+// the report's permittivity.
+TEST(AcetalsP19_Delrin500TTo570, SourcesAndVersions) {
+  const std::string v948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+  const FXString guide = ReferencesDupont::DUPONT_DELRIN_DESIGN_GUIDE_PDF,
+                 info = ReferencesDupont::DUPONT_DELRIN_DESIGN_ACETAL_INFO_PDF;
+  EXPECT_EQ(27, Delrin::expectSources(
+                    run(), T500,
+                    {{P::SURFACE_ELECTRICAL_RESISTIVITY, -1, -2, guide, "992"},
+                     {P::ELECTRICAL_RESISTIVITY, -1, -2, info, v948},
+                     {P::ELECTRICAL_CONDUCTIVITY, -1, -2, info, v948},
+                     {P::YIELD_STRENGTH, -1, -2, info, v948},
+                     {P::ELASTIC_MODULUS, -1, -2, ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, v948 + " 992"},
+                     {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, -1, -2,
+                      ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF, v948},
+                     {-1, 1, -1, info, v948}},
+                    {-1, -1, -2, guide, v948}));
+}
+
+// The melt from 178 C (no solid conductivity), the resistivity 1e13 ohm-m
+// at phase level as its lowest value, the expansion from 233 to 422 K with
+// the density from 1.3899 g/cm3, the surface resistivity 1e15 ohm.
+TEST(AcetalsP19_Delrin500TTo570, MeltElectricalAndExpansion) {
+  Delrin::expectMeltValues(run(), T500, 451.15, 1.14, 0.5258, 0.0014, 5.5821e-4);
+  EXPECT_EQ(nullptr, run().find(T500, P::THERMAL_CONDUCTIVITY, 0));
+  Delrin::expectMinMaxResistivityPair(run(), T500, 1e13, -1);
+  Delrin::expectExpansionAt(run(), T500, -1, 233, 422);
+  Delrin::expectDensityFromExpansion(run(), T500, -1, 233, 422, 1.3899);
+  EXPECT_EQ(1e15, run().value(T500, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_EQ("DAM", run().orientationLabel(T500, P::POISSONS_RATIO, 0, 0));
+}
+
+// The gear brochure's tensile modulus in three segments meeting at 273
+// and 309.3 K, 2.296 GPa at 293 K, with the shear and bulk moduli from it
+// and Poisson's ratio; the flexural modulus at 293 K about it (within
+// 1 %), falling; the tensile strength to ASTM D638 and the yield strength
+// to ISO 527 in two segments meeting at 333 K, falling.
+TEST(AcetalsP19_Delrin500TTo570, ModuliAndStrengths) {
+  const BlockOfData& e = run().at(T500, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(3, e.getNumOfEqu());
+  for (int k = 1; k < 3; ++k) {
+    const double x = e.getTemperature(k), left = DataTest::polynomialValue(e.getEquation(k - 1), x);
+    EXPECT_NEAR(left, DataTest::polynomialValue(e.getEquation(k), x), 1e-3 * left) << k;
+  }
+  const double e293 = run().value(T500, P::ELASTIC_MODULUS, 0, -1, 293.15), nu = 0.35;
+  EXPECT_NEAR(2.296292, e293, 1e-3);
+  EXPECT_NEAR(e293 / (2 * (1 + nu)), run().value(T500, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-3);
+  EXPECT_NEAR(e293 / (3 * (1 - 2 * nu)), run().value(T500, P::BULK_MODULUS, 0, -1, 293.15), 1e-3);
+  const BlockOfData& fm = run().at(T500, P::FLEXURAL_MODULUS, 0);
+  EXPECT_EQ("ASTM D790", run().phaseLabel(T500, P::FLEXURAL_MODULUS, 0));
+  EXPECT_EQ(218.0, fm.getTemperature(0));
+  EXPECT_EQ(395.0, fm.getTemperature(1));
+  EXPECT_NEAR(e293, run().value(T500, P::FLEXURAL_MODULUS, 0, -1, 293), 0.01 * e293);
+  const BlockOfData& ys = run().at(T500, P::YIELD_STRENGTH, 0, 0);
+  ASSERT_EQ(2, ys.getNumOfEqu());
+  EXPECT_NEAR(DataTest::polynomialValue(ys.getEquation(0), 333), DataTest::polynomialValue(ys.getEquation(1), 333),
+              0.01);
+  for (double t = 228; t <= 393; t += 10) {
+    EXPECT_LT(run().value(T500, P::FLEXURAL_MODULUS, 0, -1, t), run().value(T500, P::FLEXURAL_MODULUS, 0, -1, t - 10))
+        << t;
+    EXPECT_LT(run().value(T500, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, t),
+              run().value(T500, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, t - 10))
+        << t;
+    if (t >= 303) {
+      EXPECT_LT(run().value(T500, P::YIELD_STRENGTH, 0, 0, t), run().value(T500, P::YIELD_STRENGTH, 0, 0, t - 10)) << t;
+    }
+  }
+}
+
+// The stress-strain curves at 5.1 mm/min from -20 to 120 C, stopped before
+// fracture: the design guide's at 23 C and the others that curve times the
+// ratio of the yield strength at their temperature to that at 23 C
+// (within 0.1 %, below 293 K by the yield strength's first segment),
+// softer the hotter; at 51 mm/min at 23 C to fracture at 56 %, yielding.
+TEST(AcetalsP19_Delrin500TTo570, StressStrainCurves) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::vector<Delrin::GuideCurve> slow = {{-20, {0, 0.05, 0.1}}, {0, {0, 0.048, 0.1}}, {23, {0, 0.1}},
+                                                {40, {0, 0.1}},        {60, {0, 0.1}},       {90, {0, 0.1}},
+                                                {120, {0, 0.1}}};
+  const BlockOfData& ys = run().at(T500, P::YIELD_STRENGTH, 0, 0);
+  const auto yield = [&](double t) { return DataTest::polynomialValue(ys.getEquation(t <= 333 ? 0 : 1), t); };
+  const double y23 = yield(296.15);
+  const std::string stopped = str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+  for (std::size_t i = 0; i < slow.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(slow[i].celsius);
+    Delrin::expectGuideCurve(run(), T500, 0, o, slow[i],
+                             ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_5_5p1_MM_MIN);
+    EXPECT_EQ("tested at $$" + std::to_string(slow[i].celsius) + "C$$, " + stopped,
+              run().orientationLabel(T500, SS, 0, o));
+    const double ratio = yield(TempConversion::convertCtoK(slow[i].celsius)) / y23;
+    for (double e : {0.01, 0.02, 0.04}) {
+      const double want = ratio * run().value(T500, SS, 0, 2, e);
+      EXPECT_NEAR(want, run().value(T500, SS, 0, o, e), 1e-3 * want) << e;
+    }
+    if (o > 0) {
+      EXPECT_LT(run().value(T500, SS, 0, o, 0.02), run().value(T500, SS, 0, o - 1, 0.02));
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(T500, SS, 0, 7));
+  Delrin::expectGuideCurve(run(), T500, 1, 0, {23, {0, 0.046, 0.131, 0.56}},
+                           ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_50_51_MM_MIN);
+  EXPECT_EQ("tested at $$23C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            run().orientationLabel(T500, SS, 1, 0));
+  EXPECT_GT(run().value(T500, SS, 1, 0, 0.1), run().value(T500, SS, 1, 0, 0.56));
+  EXPECT_GT(run().value(T500, SS, 1, 0, 0.1), run().value(T500, SS, 0, 2, 0.1));
+  EXPECT_NEAR(3.9, run().value(T500, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e4), 1e-9);
+}
+
+}  // namespace
