@@ -47,6 +47,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P24 and later
 
     // P30 and later
+    // The glass-reinforced Hostaform grades.
+    {30, 2, 0, 64, 13482},
 
     // P51 and later
 };

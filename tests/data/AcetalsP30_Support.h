@@ -1,0 +1,217 @@
+// The Hostaform grades of the acetal family, zDefineAcetalsP30 onwards, for
+// their tests: the run of these classes for the handbook checks, the
+// sources and versions of their data sheets, the melt diffusivity, the
+// dielectric pair, the melt viscosity and the tensile creep in plastic
+// strain.  Built on AcetalsTestSupport.h.  Header only: the test folder
+// builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
+#include "data/AcetalsTestSupport.h"
+#include "data/FunctionsForDataInput.h"
+#include "data/HandbookCheckSupport.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
+#include "support/DataTestSupport.h"
+
+namespace AcetalsTest {
+namespace Hostaform {
+
+/// The first class of these grades.
+constexpr int FIRST_PART = 30;
+
+/// Names of the registered classes from the first Hostaform class up to
+/// the first part that is not registered.
+inline std::vector<std::string> landedClassNames() {
+  std::vector<std::string> names;
+  for (int part = FIRST_PART; DataTest::isRegistered(className(part)); ++part) names.push_back(className(part));
+  return names;
+}
+
+/// The handbook run of these classes, records by unique ID, made once.
+inline const HandbookCheck::Family& hostaformGrades() {
+  static std::unique_ptr<HandbookCheck::Family> f;
+  if (!f) {
+    f.reset(new HandbookCheck::Family(landedClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// Expects every data set of the run to cite the data sheet under the
+/// version "944", but the surface resistivities ("992").
+inline void expectHostaformSources(const Run& run) {
+  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      EXPECT_EQ(sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+}
+
+/// Expects `uid`'s melt (phase 1, over the 10 K above its melting point):
+/// density `rho`, specific heat `cp` and conductivity `k` averaged for
+/// melts, the diffusivity calculated from them (orientation 0, labelled
+/// so, its note `calcNote`) and the effective one `effective`
+/// (orientation 1), no phase-level diffusivity.
+inline void expectMelt(const Run& run, long uid, double rho, double cp, double k, const std::string& calcNote,
+                       double effective) {
+  SCOPED_TRACE(uid);
+  expectMeltConstant(run, uid, P::DENSITY, rho);
+  expectMeltConstant(run, uid, P::SPECIFIC_HEAT, cp);
+  expectMeltConstant(run, uid, P::THERMAL_CONDUCTIVITY, k);
+  const double tm = run.byId(uid).getTmp();
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY),
+            run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 1, 0));
+  EXPECT_EQ(calcNote, str(run.at(uid, P::THERMAL_DIFFUSIVITY, 1, 0).note));
+  EXPECT_EQ("effective value", run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 1, 1));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS),
+            str(run.at(uid, P::THERMAL_DIFFUSIVITY, 1, 1).note));
+  EXPECT_NEAR(k / (rho * cp * 4.184), run.value(uid, P::THERMAL_DIFFUSIVITY, 1, 0, tm), 1e-9);
+  EXPECT_NEAR(effective, run.value(uid, P::THERMAL_DIFFUSIVITY, 1, 1, tm + 5), 1e-12);
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& d = run.at(uid, P::THERMAL_DIFFUSIVITY, 1, o);
+    EXPECT_EQ(tm, d.getTemperature(0)) << o;
+    EXPECT_EQ(tm + ConstantsForData::CONST_VALUE_DT, d.getTemperature(1)) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_DIFFUSIVITY, 1, -1));
+  EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_DIFFUSIVITY, 1, 2));
+}
+
+/// Expects `uid`'s permittivity `dk` and dissipation factor at 100 Hz and
+/// 1 MHz (`df100`, `df1M`) to IEC 60250 at 23 C, in ln f.
+inline void expectDielectric(const Run& run, long uid, double dk, double df100, double df1M) {
+  SCOPED_TRACE(uid);
+  const std::string note = str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC";
+  for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ("IEC 60250", run.phaseLabel(uid, p, 0)) << p;
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, p, 0, 0)) << p;
+    EXPECT_EQ(note, str(d.note)) << p;
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << p;
+    EXPECT_EQ(7, d.getEquationType()) << p;
+    EXPECT_EQ(100.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(1e6, d.getTemperature(1)) << p;
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
+  }
+  EXPECT_NEAR(dk, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e3), 1e-9);
+  EXPECT_NEAR(df100, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-5);
+  EXPECT_NEAR(df1M, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-5);
+}
+
+/// Expects `uid`'s melt viscosity (phase 1) at the `celsius` test
+/// temperatures, orientation by orientation, ln-ln from `from` to `to`
+/// 1/s, shear-thinning and thinner at each higher temperature.
+inline void expectMeltViscosity(const Run& run, long uid, const std::vector<int>& celsius, double from, double to) {
+  SCOPED_TRACE(uid);
+  const int AV = P::APPARENT_VISCOSITY;
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    const BlockOfData& d = run.at(uid, AV, 1, o);
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, AV, 1));
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$", run.orientationLabel(uid, AV, 1, o));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK()) << o;
+    EXPECT_EQ(3, d.getEquationType()) << o;
+    EXPECT_EQ("", str(d.note)) << o;
+    EXPECT_EQ(from, d.getTemperature(0)) << o;
+    EXPECT_EQ(to, d.getTemperature(d.getNumOfEqu())) << o;
+    for (int k = 1; k <= 40; ++k) {
+      const double g0 = from * std::pow(to / from, (k - 1) / 40.0), g1 = from * std::pow(to / from, k / 40.0);
+      EXPECT_LT(run.value(uid, AV, 1, o, g1), run.value(uid, AV, 1, o, g0)) << o << " " << g1;
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, AV, 1, o, g1), run.value(uid, AV, 1, o - 1, g1)) << o << " " << g1;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, AV, 1, (int)celsius.size()));
+}
+
+/// A load duration of the isochronous curves in plastic strain: its text
+/// as shown, hours, the strain below which the data are interpolated and
+/// the end strain.
+struct PlasticDuration {
+  std::string shown;
+  double hours, minStrain, end;
+};
+
+/// Expects `uid`'s tensile creep at `celsius` in phase 0: creep moduli at
+/// the `stresses` (MPa) in ln t from 1 h to `last` h, falling with time
+/// and stress; isochronous curves in plastic strain after the `durations`,
+/// labelled and noted by the duration shown and the minimum strain, from
+/// zero stress at zero strain, the first stress reached at the minimum
+/// strain and the last at the end strain (within 0.03 MPa), later curves
+/// to larger strains; and no more.
+inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses, double last,
+                               const std::vector<PlasticDuration>& durations) {
+  SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
+  const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP;
+  const double refT = TempConversion::convertCtoK(celsius);
+  const std::string test = "tested at $$" + std::to_string(celsius) + "C$$";
+  EXPECT_EQ(test, run.phaseLabel(uid, CM, 0));
+  for (std::size_t o = 0; o < stresses.size(); ++o) {
+    SCOPED_TRACE(stresses[o]);
+    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
+                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+              run.orientationLabel(uid, CM, 0, (int)o));
+    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(refT, d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(1.0, d.getTemperature(0));
+    EXPECT_EQ(last, d.getTemperature(d.getNumOfEqu()));
+    for (int k = 1; k <= 40; ++k) {
+      const double t = std::pow(last, k / 40.0);
+      EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, std::pow(last, (k - 1) / 40.0))) << t;
+      if (o > 0) {
+        EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));
+  EXPECT_EQ(test + ", " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL), run.phaseLabel(uid, IC, 0));
+  for (std::size_t o = 0; o < durations.size(); ++o) {
+    const PlasticDuration& t = durations[o];
+    SCOPED_TRACE(t.shown);
+    const BlockOfData& d = run.at(uid, IC, 0, (int)o);
+    EXPECT_EQ(t.shown + " h", run.orientationLabel(uid, IC, 0, (int)o));
+    EXPECT_EQ(
+        "ISO(899-1)ISO, " + str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(t.minStrain, t.shown.c_str())),
+        str(d.note));
+    EXPECT_EQ(t.hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(refT, d.getRefTemperatureK());
+    ASSERT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(t.end, d.getTemperature(1));
+    EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
+    EXPECT_NEAR(stresses.front(), run.value(uid, IC, 0, (int)o, t.minStrain), 0.03);
+    EXPECT_NEAR(stresses.back(), run.value(uid, IC, 0, (int)o, t.end), 0.03);
+    for (int k = 1; k <= 20; ++k) {
+      EXPECT_GT(run.value(uid, IC, 0, (int)o, t.end * k / 20), run.value(uid, IC, 0, (int)o, t.end * (k - 1) / 20))
+          << k;
+    }
+    if (o > 0) {
+      EXPECT_GT(t.minStrain, durations[o - 1].minStrain);
+      EXPECT_GT(t.end, durations[o - 1].end);
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+}
+
+}  // namespace Hostaform
+}  // namespace AcetalsTest
