@@ -46,6 +46,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P30 and later
 
     // P51 and later
+    // The Hostaform grades.
+    {51, 9, 2, 75, 13536},
 };
 // clang-format on
 
