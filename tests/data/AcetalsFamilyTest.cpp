@@ -48,6 +48,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P51 and later
     // The Hostaform grades.
     {51, 9, 2, 75, 13536},
+    {52, 6, 1, 83, -1},
 };
 // clang-format on
 

@@ -50,7 +50,7 @@ TEST(AcetalsP51_HostaformLM90ToLW90EWX, AppendsSevenGradesInThreeGroups) {
   }
 }
 
-TEST(AcetalsP51_HostaformLM90ToLW90EWX, SourcesAndVersions) { expectDataSheetSources(run()); }
+TEST(AcetalsP51_HostaformLM90ToLW90EWX, SourcesAndVersions) { expectHostaformSources(run()); }
 
 // The values to ISO at 50 mm/min: the LM grades give the elongation at
 // yield alone (orientation 0), the LU and LW grades at break (0) and at

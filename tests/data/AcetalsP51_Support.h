@@ -21,6 +21,7 @@
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/ConstantsForStressStrainData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
 
 namespace AcetalsTest {
 
@@ -41,6 +42,24 @@ inline const HandbookCheck::Family& hostaformFamily() {
                                       ElementTest::atomicWeights()));
   }
   return *f;
+}
+
+/// Expects every data set of the run to cite the Celanese data sheet under
+/// the version "944" of the Hostaform data, but the surface resistivities
+/// ("992").
+inline void expectHostaformSources(const Run& run) {
+  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  int sets = 0;
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      EXPECT_EQ(sheet, str(d.getReference()));
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
+      ++sets;
+    });
+  }
+  EXPECT_GT(sets, 0);
 }
 
 /// Expects `uid`'s tensile value of property `p` (yield strength 13 or
@@ -90,9 +109,10 @@ inline void expectParallelExpansion(const Run& run, long uid, double a, double r
 }
 
 /// Expects the notes of `uid`'s expansion along and across the flow to end
-/// with the remark that the data sheet's directions were exchanged (only
-/// the mean coefficients' when `meanOnly`), and its weighted average not.
-inline void expectDirectionsExchanged(const Run& run, long uid, bool meanOnly) {
+/// with the remark that the data sheet's directions were exchanged where
+/// told (those of dL/L and the coefficient when `onCoefficients`, those of
+/// the mean coefficient when `onMeans`), and its weighted average's never.
+inline void expectExchangedRemark(const Run& run, long uid, bool onCoefficients, bool onMeans) {
   SCOPED_TRACE(uid);
   const std::string remark = ", " + str(ConstantsForPlasticsData::DATA_FLOW_X_FLOW_REVERSED);
   for (int p : {P::DL_L, P::MTE, P::CTE}) {
@@ -100,9 +120,36 @@ inline void expectDirectionsExchanged(const Run& run, long uid, bool meanOnly) {
       const std::string note = str(run.at(uid, p, 0, o).note);
       const bool ends =
           note.size() > remark.size() && note.compare(note.size() - remark.size(), remark.size(), remark) == 0;
-      EXPECT_EQ(o < 2 && (p == P::MTE || !meanOnly), ends) << p << " " << o << ": " << note;
+      EXPECT_EQ(o < 2 && (p == P::MTE ? onMeans : onCoefficients), ends) << p << " " << o << ": " << note;
     }
   }
+}
+
+/// Expects `copy` to hold the data sets of `base` one for one: the same
+/// labels, notes, breakpoints, texts and values.
+inline void expectSameSets(const Run& run, long base, long copy) {
+  SCOPED_TRACE(testing::Message() << copy << " as " << base);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(base), [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    const BlockOfData& c = run.at(copy, p, q, r);
+    EXPECT_EQ(run.phaseLabel(base, p, q), run.phaseLabel(copy, p, q));
+    if (r >= 0) {
+      EXPECT_EQ(run.orientationLabel(base, p, q, r), run.orientationLabel(copy, p, q, r));
+    }
+    EXPECT_EQ(str(d.note), str(c.note));
+    EXPECT_EQ(d.isSinglePointData(), c.isSinglePointData());
+    EXPECT_EQ(d.getRefTemperatureK(), c.getRefTemperatureK());
+    ASSERT_EQ(d.getNumOfEqu(), c.getNumOfEqu());
+    for (int k = 0; k < d.getNumOfEqu(); ++k) {
+      EXPECT_EQ(str(d.getEquation(k)), str(c.getEquation(k))) << k;
+      EXPECT_EQ(d.getTemperature(k + 1), c.getTemperature(k + 1)) << k;
+    }
+    ++sets;
+  });
+  int copies = 0;
+  DataTest::forEachDataSet(run.byId(copy), [&](int, int, int, const BlockOfData&) { ++copies; });
+  EXPECT_EQ(sets, copies);
 }
 
 /// How a tensile stress-strain test ended.
