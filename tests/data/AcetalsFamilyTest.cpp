@@ -51,6 +51,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 2, 0, 64, 13482},
 
     // P51 and later
+    // The Hostaform grades.
+    {51, 9, 2, 75, 13536},
+    {52, 6, 1, 83, -1},
 };
 // clang-format on
 
