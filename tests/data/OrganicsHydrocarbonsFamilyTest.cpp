@@ -17,14 +17,13 @@ using namespace OrganicsHydrocarbonsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     // P000 so far: the methane record's identity, its liquid isobars of
-    // 0.05 MPa to 4 MPa (orientations 1 to 19 of density, dL/L, CTE and MTE:
-    // 76 sets) and its phase-level density family (the saturated vapour and
-    // liquid densities, the saturated liquid's dL/L, CTE and MTE, the
-    // ideal-gas density: 6 sets); the liquid isobars of 4.2 MPa to 4.55 MPa
-    // (orientations 20 to 23) and the fluid-isobar, conductivity,
-    // heat-capacity, diffusivity, viscosity, vapour-pressure and
-    // surface-tension groups are to come.
-    {0, 1, 0, 82, 2102},
+    // 0.05 MPa to 4.55 MPa (orientations 1 to 23 of density, dL/L, CTE and
+    // MTE: 92 sets) and its phase-level density family (the saturated vapour
+    // and liquid densities, the saturated liquid's dL/L, CTE and MTE, the
+    // ideal-gas density: 6 sets); the fluid density isobars and the
+    // conductivity, heat-capacity, diffusivity, viscosity, vapour-pressure
+    // and surface-tension groups are to come.
+    {0, 1, 0, 98, 2102},
     // P002 and later
 
     // P008 and later

@@ -36,6 +36,8 @@ const Case CASES[] = {
     // 100 K and 4 MPa (a compressibility near 1.8e-3 per MPa).
     {2102, CH4, RHO, 0, 2, 100, 0.4389, 0.005},
     {2102, CH4, RHO, 0, 19, 100, 0.442, 0.005},
+    // 442.4 kg/m^3 at 100 K and 4.55 MPa.
+    {2102, CH4, RHO, 0, 23, 100, 0.4424, 0.005},
     // The gas at 0 C and 1 atm: 0.717 kg/m^3.
     {2102, CH4, RHO, 2, -1, 273.15, 0.717e-3, 0.005, Q},
 };
@@ -43,7 +45,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, methane().expectAgreeing(CASES));
+  EXPECT_EQ(11, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
@@ -78,5 +80,5 @@ TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       }
     }
   });
-  EXPECT_EQ(34, isobars);
+  EXPECT_EQ(42, isobars);
 }

@@ -33,10 +33,10 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheRecordAndItsCounts) {
   // The boiling point lies 0.07 K above the saturation temperature of one
   // atmosphere the isobars name (111.63 K).
   EXPECT_NEAR(0.07, run().record(0).getTbp() - 111.63, 1e-9);
-  // 19 liquid isobars of each expansion property, and of the density
+  // 23 liquid isobars of each expansion property, and of the density
   // beside its three states.
-  const std::map<int, int> perProperty = {{P::DENSITY, 22}, {P::DL_L, 20}, {P::CTE, 20}, {P::MTE, 20}};
-  EXPECT_EQ(82, countSets(run().record(0)).curves);
+  const std::map<int, int> perProperty = {{P::DENSITY, 26}, {P::DL_L, 24}, {P::CTE, 24}, {P::MTE, 24}};
+  EXPECT_EQ(98, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -135,13 +135,14 @@ struct Isobar {
   double low, change;
 };
 const Isobar LIQUID_ISOBARS[] = {
-    {1, "0.05 MPa", 90.69, 103.7},  {2, "0.1 MPa", 90.69, 111.47}, {3, "0.101325 MPa", 90.7, 111.63},
-    {4, "0.2 MPa", 90.7, 120.59},   {5, "0.3 MPa", 90.75, 126.68}, {6, "0.4 MPa", 90.78, 131.4},
-    {7, "0.5 MPa", 90.8, 135.32},   {8, "0.6 MPa", 90.83, 138.7},  {9, "0.8 MPa", 90.88, 144.38},
-    {10, "1 MPa", 90.9, 149.11},    {11, "1.2 MPa", 90.98, 153.2}, {12, "1.4 MPa", 91.04, 156.82},
-    {13, "1.6 MPa", 91.09, 160.1},  {14, "1.8 MPa", 91.14, 163.1}, {15, "2 MPa", 91.19, 165.84},
-    {16, "2.5 MPa", 91.32, 171.96}, {17, "3 MPa", 91.44, 177},     {18, "3.5 MPa", 91.57, 181.9},
-    {19, "4 MPa", 91.7, 186.1},
+    {1, "0.05 MPa", 90.69, 103.7},   {2, "0.1 MPa", 90.69, 111.47},  {3, "0.101325 MPa", 90.7, 111.63},
+    {4, "0.2 MPa", 90.7, 120.59},    {5, "0.3 MPa", 90.75, 126.68},  {6, "0.4 MPa", 90.78, 131.4},
+    {7, "0.5 MPa", 90.8, 135.32},    {8, "0.6 MPa", 90.83, 138.7},   {9, "0.8 MPa", 90.88, 144.38},
+    {10, "1 MPa", 90.9, 149.11},     {11, "1.2 MPa", 90.98, 153.2},  {12, "1.4 MPa", 91.04, 156.82},
+    {13, "1.6 MPa", 91.09, 160.1},   {14, "1.8 MPa", 91.14, 163.1},  {15, "2 MPa", 91.19, 165.84},
+    {16, "2.5 MPa", 91.32, 171.96},  {17, "3 MPa", 91.44, 177},      {18, "3.5 MPa", 91.57, 181.9},
+    {19, "4 MPa", 91.7, 186.1},      {20, "4.2 MPa", 91.75, 187.64}, {21, "4.4 MPa", 91.8, 189.1},
+    {22, "4.5 MPa", 91.83, 189.858}, {23, "4.55 MPa", 91.84, 190.2},
 };
 
 // Each isobar lies at its orientation of slot 0 (none at 0) under its
@@ -174,8 +175,9 @@ TEST(OrganicsHydrocarbonsP000_Methane, LiquidIsobarsAtTheirOrientationsAndRanges
 }
 
 // dL/L is zero at its first breakpoint, the CTE is the slope of its first
-// segment, and each isobar meets the saturated-liquid density at its phase
-// change within 0.4 %; the expansion follows the isobar's density.
+// segment, and each isobar up to 4.2 MPa meets the saturated-liquid density
+// at its phase change within 0.4 %; the expansion follows the isobar's
+// density.
 TEST(OrganicsHydrocarbonsP000_Methane, LiquidIsobarsHoldTheirRelations) {
   const BlockOfData& saturated = set(P::DENSITY, SATURATED_LIQUID);
   for (const Isobar& i : LIQUID_ISOBARS) {
@@ -189,9 +191,38 @@ TEST(OrganicsHydrocarbonsP000_Methane, LiquidIsobarsHoldTheirRelations) {
       const double slope = (valueAt(dll, P::DL_L, T + 1e-3) - valueAt(dll, P::DL_L, T - 1e-3)) / 2e-3;
       EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope) << T;
     }
-    EXPECT_NEAR(1, valueAt(rho, P::DENSITY, i.change) / valueAt(saturated, P::DENSITY, i.change), 0.004);
+    if (i.orientation <= 20) {
+      EXPECT_NEAR(1, valueAt(rho, P::DENSITY, i.change) / valueAt(saturated, P::DENSITY, i.change), 0.004);
+    }
     const double mid = 0.5 * (i.low + i.change);
     expectExpansionOfDensity(rho, dll, cte, run().at(METHANE, P::MTE, LIQUID, i.orientation), {mid}, 0.02);
+  }
+}
+
+// Near the critical point the liquid isobars end on the coexistence curve
+// rather than on the saturated-liquid set, whose last segment falls faster
+// (0.1758 g/cm^3 at 190.2 K): the 4.55 MPa liquid is 0.1916 g/cm^3 at its
+// phase change, the ends fall as the pressure rises and each lies above the
+// saturated-liquid set by at most 10 %.  Below 180 K the isobars are denser
+// the higher their pressure.
+TEST(OrganicsHydrocarbonsP000_Methane, NearCriticalLiquidIsobarsEndOnTheCoexistenceCurve) {
+  const BlockOfData& saturated = set(P::DENSITY, SATURATED_LIQUID);
+  EXPECT_NEAR(0.1916, valueAt(run().at(METHANE, P::DENSITY, LIQUID, 23), P::DENSITY, 190.2), 2e-4);
+  double last = 1;
+  for (const Isobar& i : LIQUID_ISOBARS) {
+    if (i.orientation < 19) continue;
+    SCOPED_TRACE(i.pressure);
+    const double end = valueAt(run().at(METHANE, P::DENSITY, LIQUID, i.orientation), P::DENSITY, i.change);
+    EXPECT_LT(end, last);
+    last = end;
+    const double sat = valueAt(saturated, P::DENSITY, i.change);
+    EXPECT_GE(end, 0.996 * sat);
+    EXPECT_LE(end, 1.1 * sat);
+    for (double T : {100.0, 140.0, 180.0}) {
+      EXPECT_GT(valueAt(run().at(METHANE, P::DENSITY, LIQUID, i.orientation), P::DENSITY, T),
+                valueAt(run().at(METHANE, P::DENSITY, LIQUID, i.orientation - 1), P::DENSITY, T))
+          << T;
+    }
   }
 }
 
