@@ -308,6 +308,12 @@ TEST(GlassesFamily, TheNextThreeSubsystemsAppendTheirEntries) {
   SubsystemListBoxes::expectClassesAppend(classNames(85, 189), 454, 439, 15);
 }
 
+// The glass data of the last two subsystems, P190 to P249, loaded in one
+// run: 551 entries, 502 materials and 49 separators.
+TEST(GlassesFamily, TheLastTwoSubsystemsAppendTheirEntries) {
+  SubsystemListBoxes::expectClassesAppend(classNames(190, 249), 551, 502, 49);
+}
+
 // The list box "Glasses" (94) of P000 to P249 holds 1475 materials and 136
 // separators; the landed classes count no more, and the loaded box what they
 // count.
@@ -329,11 +335,11 @@ TEST(GlassesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               const long id = r.getUniqueID();
                                               const bool kodak = id >= 1450 && id <= 1453;
                                               const bool sioc = !separator && family == "Si O C";
-                                              const bool unfamilied = ((id == 10662 || kodak) && family.empty()) || sioc;
+                                              const bool unfamilied = (id == 10662 || kodak) && family.empty();
                                               const bool bare = family == "Si" || family == "O" || family.empty();
                                               const bool tagged = separator && bare;
-                                              EXPECT_TRUE(endsWith(family, " GLASSES") || tagged ||
-                                                          unfamilied)
+                                              EXPECT_TRUE(endsWith(family, " GLASSES") || tagged || unfamilied ||
+                                                          sioc)
                                                   << str(r.getFullName());
                                             });
 }
