@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T, the class's first record, so far; Delrin 500TL to Delrin 570 (records 2 to 10) to come.
-    {19, 1, 0, 27, 11},
+    // Delrin 500T and 500TL, the class's first two records, so far; Delrin 507 to 570 (records 3 to 10) to come.
+    {19, 2, 0, 48, 11},
 
     // P30 and later
 };
