@@ -1,8 +1,10 @@
-// DuPont's Delrin 500T and 500TL, the first grades of zDefineAcetalsP19:
+// DuPont's Delrin 500T, 500TL and 507, the first grades of
+// zDefineAcetalsP19:
 // records and counts, sources and versions, 500T's melt values,
 // resistivity pair, expansion and density, moduli and strengths over
 // temperature and the stress-strain curves supplied from the design
-// guide's at 23 C; 500TL's values, expansion and supplied curves.
+// guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
+// data in Delrin 107's layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +21,14 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12;
+constexpr long T500 = 11, TL = 12, D507 = 13;
 
-const Run& run() { return classRun(19, 2); }
+const Run& run() { return classRun(19, 3); }
 
 const Record RECORDS[] = {
     {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},
     {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
+    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -197,6 +200,26 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin500TL) {
             str(run().at(TL, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
   EXPECT_EQ("ASTM D638, " + str(UserLabels::getCrossHeadSpeedLabel(5.1)),
             run().phaseLabel(TL, P::PERCENT_ELONGATION, 0));
+}
+
+// 507: Delrin 107's data sets but for the flexural modulus, 500CL's curve
+// and 3.1 GPa at 5.1 mm/min, and the elongation at break, Delrin 500's
+// text.
+TEST(AcetalsP19_Delrin500TTo570, Delrin507) {
+  const AcetalsTest::Run &p16 = classRun(16, 6), &p17 = classRun(17, 1), &p18 = classRun(18, 5);
+  int sets = 0;
+  DataTest::forEachDataSet(p16.byId(5), [&](int p, int q, int o, const BlockOfData&) {
+    ++sets;
+    if (p == P::FLEXURAL_MODULUS || p == P::PERCENT_ELONGATION) return;
+    Delrin::expectSameSet(p16, 5, run(), D507, {p, q, o});
+  });
+  EXPECT_EQ(12, sets);
+  EXPECT_EQ(str(p18.at(9, P::FLEXURAL_MODULUS, 0, 0).getEquation(0)),
+            str(run().at(D507, P::FLEXURAL_MODULUS, 0, 0).getEquation(0)));
+  EXPECT_EQ(3.1, run().value(D507, P::FLEXURAL_MODULUS, 0, 1, 293.15));
+  EXPECT_EQ(str(p17.at(7, P::PERCENT_ELONGATION, 0, 0).getEquation(0)),
+            str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
+  EXPECT_EQ(str(p16.at(5, P::PERCENT_ELONGATION, 0, 0).note), str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).note));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Delrin 500T and 500TL of zDefineAcetalsP19 against well-established
+// Delrin 500T, 500TL and 507 of zDefineAcetalsP19 against well-established
 // handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -28,21 +28,24 @@ const Case CASES[] = {
     {12, "Delrin 500TL", E, 0, -1, 296.15, 3.1, 0.05},
     {12, "Delrin 500TL", K, 0, -1, 293.15, 0.0033, 0.1},
     {12, "Delrin 500TL", FM, 0, 0, 296.15, 3.0, 0.05},
+    {13, "Delrin 507", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {13, "Delrin 507", UTS, 0, 0, 296.15, 69, 0.05},
+    {13, "Delrin 507", FM, 0, 0, 296.15, 3.0, 0.05},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(13, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 3 densities, 4 dL/L, 2 tensile and 2 flexural
-// moduli, 1 yield and 2 tensile strengths, 1 elongation and 1
+// The class's curves: 4 densities, 5 dL/L, 2 tensile and 3 flexural
+// moduli, 1 yield and 3 tensile strengths, 2 elongations and 1
 // permittivity (the stress-strain curves yield; the class test checks
 // them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 4 + 2 + 2 + 1 + 2 + 1 + 1, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
+  EXPECT_EQ(4 + 5 + 2 + 3 + 1 + 3 + 2 + 1, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
