@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T, the class's first record, so far; Delrin 500TL to Delrin 570 (records 2 to 10) to come.
-    {19, 1, 0, 27, 11},
+    // Delrin 500T, 500TL and 507, the class's first three records, so far; 510GR to 570 (records 4 to 10) to come.
+    {19, 3, 0, 60, 11},
 
     // P24 and later
 

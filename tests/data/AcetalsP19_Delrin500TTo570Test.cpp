@@ -1,7 +1,10 @@
-// DuPont's Delrin 500T, the first grade of zDefineAcetalsP19: its record
-// and counts, sources and versions, melt values, resistivity pair,
-// expansion and density, moduli and strengths over temperature, and the
-// stress-strain curves supplied from the design guide's at 23 C.
+// DuPont's Delrin 500T, 500TL and 507, the first grades of
+// zDefineAcetalsP19:
+// records and counts, sources and versions, 500T's melt values,
+// resistivity pair, expansion and density, moduli and strengths over
+// temperature and the stress-strain curves supplied from the design
+// guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
+// data in Delrin 107's layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +13,7 @@
 #include "catalog/UserLabels.h"
 #include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/ReferencesDupont.h"
 
@@ -17,15 +21,17 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11;
+constexpr long T500 = 11, TL = 12, D507 = 13;
 
-const Run& run() { return classRun(19, 1); }
+const Run& run() { return classRun(19, 3); }
 
 const Record RECORDS[] = {
     {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},
+    {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
+    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},
 };
 
-TEST(AcetalsP19_Delrin500TTo570, AppendsDelrin500T) {
+TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
   expectRecords(run(), RECORDS);
   const std::string note = str(run().byId(T500).getMaterialNote()),
                     dielectric = str(UserLabels::DC_single_value("1 MHz", "3.6"));
@@ -142,6 +148,78 @@ TEST(AcetalsP19_Delrin500TTo570, StressStrainCurves) {
   EXPECT_GT(run().value(T500, SS, 1, 0, 0.1), run().value(T500, SS, 1, 0, 0.56));
   EXPECT_GT(run().value(T500, SS, 1, 0, 0.1), run().value(T500, SS, 0, 2, 0.1));
   EXPECT_NEAR(3.9, run().value(T500, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e4), 1e-9);
+}
+
+// 500TL: the design information's resistivity and conductivity, the
+// design guide's under the default version but for the moduli from the
+// gear brochure ("992"); Poisson's ratio dry as moulded at phase level with
+// the shear and bulk moduli from it and the tensile modulus at 23 C; the
+// expansion alike in every direction with the density from 1.42 g/cm3;
+// the tensile modulus within 0.2 % of 111P's scaled by 1.090; the
+// flexural modulus Delrin 500's scaled to 3.1 GPa at 23 C; the tensile
+// strength and elongation at break Delrin 500's texts.
+TEST(AcetalsP19_Delrin500TTo570, Delrin500TL) {
+  const std::string v948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+  const FXString guide = ReferencesDupont::DUPONT_DELRIN_DESIGN_GUIDE_PDF,
+                 info = ReferencesDupont::DUPONT_DELRIN_DESIGN_ACETAL_INFO_PDF,
+                 gears = ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF;
+  EXPECT_EQ(21, Delrin::expectSources(
+                    run(), TL,
+                    {{P::ELECTRICAL_RESISTIVITY, -1, -2, info, v948},
+                     {P::ELECTRICAL_CONDUCTIVITY, -1, -2, info, v948},
+                     {P::THERMAL_CONDUCTIVITY, -1, -2, info, v948},
+                     {P::ELASTIC_MODULUS, -1, -2, gears, "992"},
+                     {P::SHEAR_MODULUS, -1, -2, guide + NoteAndReference::getReferenceSeparator() + gears, "992"},
+                     {P::BULK_MODULUS, -1, -2, guide + NoteAndReference::getReferenceSeparator() + gears, "992"}},
+                    {-1, -1, -2, guide, v948}));
+  PolymerGradesTest::expectResistivityPairOf(run(), TL, 1e13, -1);
+  EXPECT_EQ(0.0031, run().value(TL, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
+  EXPECT_EQ("DAM", run().phaseLabel(TL, P::POISSONS_RATIO, 0));
+  const double e = run().value(TL, P::ELASTIC_MODULUS, 0, -1, 296.15), nu = 0.35;
+  EXPECT_NEAR(3.15, e, 5e-3);
+  EXPECT_NEAR(e / (2 * (1 + nu)), run().value(TL, P::SHEAR_MODULUS, 0, -1, 293.15), 0.005);
+  EXPECT_NEAR(e / (3 * (1 - 2 * nu)), run().value(TL, P::BULK_MODULUS, 0, -1, 293.15), 0.01);
+  Delrin::expectAlikeDirections(run(), TL, 233, 422, 1.4196);
+  const AcetalsTest::Run &p16 = classRun(16, 6), &p17 = classRun(17, 1);
+  const BlockOfData& em = run().at(TL, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(2, em.getNumOfEqu());
+  EXPECT_EQ(300.9, em.getTemperature(1));
+  for (double t = 233; t <= 373.15; t += 5) {
+    const double want = 1.090220527542044 * p16.value(18755, P::ELASTIC_MODULUS, 0, -1, t);
+    EXPECT_NEAR(want, run().value(TL, P::ELASTIC_MODULUS, 0, -1, t), 2e-3 * want) << t;
+  }
+  for (double t = 293; t <= 393; t += 10) {
+    const double want =
+        3.1 / p17.value(7, P::FLEXURAL_MODULUS, 0, 0, 296.15) * p17.value(7, P::FLEXURAL_MODULUS, 0, 0, t);
+    EXPECT_NEAR(want, run().value(TL, P::FLEXURAL_MODULUS, 0, 0, t), 1e-6 * want) << t;
+  }
+  EXPECT_EQ(3.1, run().value(TL, P::FLEXURAL_MODULUS, 0, 1, 293.15));
+  ElementTest::expectSameSegments(p17.at(7, P::ULTIMATE_TENSILE_STRENGTH, 0, 0),
+                                  run().at(TL, P::ULTIMATE_TENSILE_STRENGTH, 0, 0));
+  EXPECT_EQ(str(p17.at(7, P::PERCENT_ELONGATION, 0, 0).getEquation(0)),
+            str(run().at(TL, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
+  EXPECT_EQ("ASTM D638, " + str(UserLabels::getCrossHeadSpeedLabel(5.1)),
+            run().phaseLabel(TL, P::PERCENT_ELONGATION, 0));
+}
+
+// 507: Delrin 107's data sets but for the flexural modulus, 500CL's curve
+// and 3.1 GPa at 5.1 mm/min, and the elongation at break, Delrin 500's
+// text.
+TEST(AcetalsP19_Delrin500TTo570, Delrin507) {
+  const AcetalsTest::Run &p16 = classRun(16, 6), &p17 = classRun(17, 1), &p18 = classRun(18, 5);
+  int sets = 0;
+  DataTest::forEachDataSet(p16.byId(5), [&](int p, int q, int o, const BlockOfData&) {
+    ++sets;
+    if (p == P::FLEXURAL_MODULUS || p == P::PERCENT_ELONGATION) return;
+    Delrin::expectSameSet(p16, 5, run(), D507, {p, q, o});
+  });
+  EXPECT_EQ(12, sets);
+  EXPECT_EQ(str(p18.at(9, P::FLEXURAL_MODULUS, 0, 0).getEquation(0)),
+            str(run().at(D507, P::FLEXURAL_MODULUS, 0, 0).getEquation(0)));
+  EXPECT_EQ(3.1, run().value(D507, P::FLEXURAL_MODULUS, 0, 1, 293.15));
+  EXPECT_EQ(str(p17.at(7, P::PERCENT_ELONGATION, 0, 0).getEquation(0)),
+            str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
+  EXPECT_EQ(str(p16.at(5, P::PERCENT_ELONGATION, 0, 0).note), str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).note));
 }
 
 }  // namespace

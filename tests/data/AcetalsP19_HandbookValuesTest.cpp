@@ -1,5 +1,5 @@
-// Delrin 500T of zDefineAcetalsP19 against well-established handbook
-// values of toughened POM homopolymer: room temperature and the melt, the
+// Delrin 500T, 500TL and 507 of zDefineAcetalsP19 against well-established
+// handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
 #include <gtest/gtest.h>
@@ -16,23 +16,36 @@ using namespace AcetalsTest::Handbook;
 // tensile modulus about 2.3 GPa, expansion about 120e-6 1/K; its melt
 // about 1.14 g/cm3 and 0.0014 W/(cm K); permittivity 3.7 to 3.9 at 1 MHz.
 const Case CASES[] = {
-    {11, "Delrin 500T", RHO, 0, -1, 293.15, 1.39, 0.01}, {11, "Delrin 500T", E, 0, -1, 293.15, 2.3, 0.05},
-    {11, "Delrin 500T", CTE, 0, -1, 300, 1.2e-4, 0.05},  {11, "Delrin 500T", RHO, 1, -1, 455, 1.14, 0.03},
-    {11, "Delrin 500T", K, 1, -1, 455, 0.0014, 0.08},    {11, "Delrin 500T", DK, 0, 0, 1e6, 3.8, 0.05},
+    {11, "Delrin 500T", RHO, 0, -1, 293.15, 1.39, 0.01},
+    {11, "Delrin 500T", E, 0, -1, 293.15, 2.3, 0.05},
+    {11, "Delrin 500T", CTE, 0, -1, 300, 1.2e-4, 0.05},
+    {11, "Delrin 500T", RHO, 1, -1, 455, 1.14, 0.03},
+    {11, "Delrin 500T", K, 1, -1, 455, 0.0014, 0.08},
+    {11, "Delrin 500T", DK, 0, 0, 1e6, 3.8, 0.05},
+    // Lubricated homopolymer: 1.42 g/cm3, tensile modulus about 3.1 GPa,
+    // conductivity 0.0030 to 0.0036 W/(cm K).
+    {12, "Delrin 500TL", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {12, "Delrin 500TL", E, 0, -1, 296.15, 3.1, 0.05},
+    {12, "Delrin 500TL", K, 0, -1, 293.15, 0.0033, 0.1},
+    {12, "Delrin 500TL", FM, 0, 0, 296.15, 3.0, 0.05},
+    {13, "Delrin 507", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {13, "Delrin 507", UTS, 0, 0, 296.15, 69, 0.05},
+    {13, "Delrin 507", FM, 0, 0, 296.15, 3.0, 0.05},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(6, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(13, grades().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied curves: the flexural modulus and the stress-strain curves.
-TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({FM, SS}); }
+// The supplied curves: the moduli and the stress-strain curves.
+TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 2 densities, 1 dL/L, 1 tensile and 1 flexural
-// modulus, 1 yield and 1 tensile strength and 1 permittivity (the
-// stress-strain curves yield; the class test checks them).
+// The class's curves: 4 densities, 5 dL/L, 2 tensile and 3 flexural
+// moduli, 1 yield and 3 tensile strengths, 2 elongations and 1
+// permittivity (the stress-strain curves yield; the class test checks
+// them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 1 + 1 + 1 + 1 + 1 + 1, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
+  EXPECT_EQ(4 + 5 + 2 + 3 + 1 + 3 + 2 + 1, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
