@@ -94,9 +94,9 @@ inline void expectMelt(const Run& run, long uid, double rho, double cp, double k
   EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_DIFFUSIVITY, 1, 2));
 }
 
-/// Expects `uid`'s permittivity `dk` and dissipation factor at 100 Hz and
-/// 1 MHz (`df100`, `df1M`) to IEC 60250 at 23 C, in ln f.
-inline void expectDielectric(const Run& run, long uid, double dk, double df100, double df1M) {
+/// Expects `uid`'s permittivity and dissipation factor at 100 Hz (`dk100`,
+/// `df100`) and 1 MHz (`dk1M`, `df1M`) to IEC 60250 at 23 C, in ln f.
+inline void expectDielectric(const Run& run, long uid, double dk100, double dk1M, double df100, double df1M) {
   SCOPED_TRACE(uid);
   const std::string note = str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC";
   for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
@@ -110,7 +110,8 @@ inline void expectDielectric(const Run& run, long uid, double dk, double df100, 
     EXPECT_EQ(1e6, d.getTemperature(1)) << p;
     EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
   }
-  EXPECT_NEAR(dk, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e3), 1e-9);
+  EXPECT_NEAR(dk100, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-6);
+  EXPECT_NEAR(dk1M, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-6);
   EXPECT_NEAR(df100, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-5);
   EXPECT_NEAR(df1M, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-5);
 }
