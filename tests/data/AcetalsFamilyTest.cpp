@@ -47,6 +47,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The glass-reinforced Hostaform grades.
     {30, 2, 0, 64, 13482},
     {31, 4, 1, 84, 13484},
+    {32, 2, 0, 65, 13487},
 
     // P51 and later
 };

@@ -101,26 +101,7 @@ TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV1_30_GT) {
 // yield a curve, the melt diffusivity at phase level, the expansion along
 // the flow only with the density along it.
 TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV3_10Values) {
-  EXPECT_EQ(1e14, run().value(GV3_10, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  EXPECT_EQ(3.1, run().value(GV3_10, P::ELASTIC_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(3.0, run().value(GV3_10, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(nullptr, run().find(GV3_10, P::FLEXURAL_STRENGTH, 0, -1));
-  const BlockOfData &brk = run().at(GV3_10, P::PERCENT_ELONGATION, 0, 0),
-                    &yield = run().at(GV3_10, P::PERCENT_ELONGATION, 0, 1);
-  EXPECT_TRUE(brk.isSinglePointData());
-  EXPECT_EQ(17.0, run().value(GV3_10, P::PERCENT_ELONGATION, 0, 0, 293.15));
-  EXPECT_FALSE(yield.isSinglePointData());
-  EXPECT_EQ(str(ConstantsForPlasticsData::AT_YIELD), run().orientationLabel(GV3_10, P::PERCENT_ELONGATION, 0, 1));
-  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(GV3_10, P::PERCENT_ELONGATION, 0, 0));
-  EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(50)),
-            run().phaseLabel(GV3_10, P::PERCENT_ELONGATION, 0));
-  const BlockOfData& ys = run().at(GV3_10, P::YIELD_STRENGTH, 0, 0);
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().orientationLabel(GV3_10, P::YIELD_STRENGTH, 0, 0));
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(ys.note));
-  for (const BlockOfData* d : {&ys, &yield}) {
-    EXPECT_EQ(233.0, d->getTemperature(0));
-    EXPECT_EQ(413.16, d->getTemperature(1));
-  }
+  expectSphereGradeValues(run(), GV3_10, 3.1, 3.0, 17);
   for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY}) {
     EXPECT_EQ(nullptr, run().find(GV3_10, p, 1, 0)) << p;
   }
@@ -133,15 +114,7 @@ TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV3_10Values) {
                 str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS),
             str(run().at(GV3_10, P::THERMAL_DIFFUSIVITY, 1).note));
   EXPECT_EQ(nullptr, run().find(GV3_10, P::THERMAL_DIFFUSIVITY, 1, 0));
-  expectVolumeResistivity(run(), GV3_10, 1e12);
-  const double t0 = ConstantsForPlasticsData::ISO_10350_MIN_T, t1 = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  Delrin::expectExpansionAt(run(), GV3_10, 0, t0, t1);
-  EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run().orientationLabel(GV3_10, P::DL_L, 0, 0));
-  EXPECT_NEAR(1.1e-4, run().value(GV3_10, P::MTE, 0, 0, 310), 1e-10);
-  EXPECT_EQ(nullptr, run().find(GV3_10, P::DL_L, 0, 1));
-  Delrin::expectDensityFromExpansion(run(), GV3_10, 0, t0, t1, 1.4703);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L),
-            str(run().at(GV3_10, P::DENSITY, 0).note));
+  expectParallelExpansion(run(), GV3_10, 1.1e-4, 1.4703);
 }
 
 // Both dielectric pairs and viscosities; GV3/10's permittivity and loss
@@ -162,45 +135,21 @@ TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, DielectricAndMeltViscosity) {
 }
 
 // GV3/10's ten stress-strain curves at 50 mm/min, -40 to 140 C, tested to
-// yield: two segments each, from the origin, rising to the yield strength
-// over temperature (within 3 %) at the yield strain of the elongation
-// curve (within 0.35 %-points).
+// yield: two segments each, rising to the yield strength over temperature
+// at the yield strain of the elongation curve (within 0.35 %-points).
 TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV3_10StressStrainToYield) {
-  const struct {
-    int celsius;
-    double middle, end;
-  } curves[] = {{-40, 0.02, 0.0566},   {-20, 0.0246, 0.0635}, {0, 0.0266, 0.0615},  {23, 0.0285, 0.0695},
-                {40, 0.0294, 0.0734},  {60, 0.0376, 0.0735},  {80, 0.0344, 0.0833}, {100, 0.0472, 0.0834},
-                {120, 0.0551, 0.0944}, {140, 0.0623, 0.0975}};
-  const int SS = P::ENG_STRESS_ENG_STRAIN;
-  const std::string yield = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(GV3_10, SS, 0));
-  for (int o = 0; o < 10; ++o) {
-    const auto& c = curves[o];
-    SCOPED_TRACE(c.celsius);
-    const BlockOfData& d = run().at(GV3_10, SS, 0, o);
-    const double t = TempConversion::convertCtoK(c.celsius);
-    EXPECT_EQ("tested at $$" + std::to_string(c.celsius) + "C$$, " + yield, run().orientationLabel(GV3_10, SS, 0, o));
-    EXPECT_EQ("ISO(527)ISO, " + str(UserLabels::getCrossHeadSpeedNote(50)) + ", " + yield + ", " +
-                  str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE),
-              str(d.note));
-    EXPECT_EQ(t, d.getRefTemperatureK());
-    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
-              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    ASSERT_EQ(2, d.getNumOfEqu());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(c.middle, d.getTemperature(1));
-    EXPECT_EQ(c.end, d.getTemperature(2));
-    EXPECT_NEAR(0.0, run().value(GV3_10, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k <= 50; ++k) {
-      EXPECT_GT(run().value(GV3_10, SS, 0, o, c.end * k / 50), run().value(GV3_10, SS, 0, o, c.end * (k - 1) / 50))
-          << k;
-    }
-    const double top = run().value(GV3_10, SS, 0, o, c.end);
-    EXPECT_NEAR(top, run().value(GV3_10, P::YIELD_STRENGTH, 0, 0, t), 0.03 * top);
-    EXPECT_NEAR(100 * c.end, run().value(GV3_10, P::PERCENT_ELONGATION, 0, 1, t), 0.35);
-  }
-  EXPECT_EQ(nullptr, run().find(GV3_10, SS, 0, 10));
+  expectStressStrainToYield(run(), GV3_10,
+                            {{-40, {0, 0.02, 0.0566}},
+                             {-20, {0, 0.0246, 0.0635}},
+                             {0, {0, 0.0266, 0.0615}},
+                             {23, {0, 0.0285, 0.0695}},
+                             {40, {0, 0.0294, 0.0734}},
+                             {60, {0, 0.0376, 0.0735}},
+                             {80, {0, 0.0344, 0.0833}},
+                             {100, {0, 0.0472, 0.0834}},
+                             {120, {0, 0.0551, 0.0944}},
+                             {140, {0, 0.0623, 0.0975}}},
+                            0.35);
 }
 
 }  // namespace
