@@ -49,6 +49,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P30 and later
     // The glass-reinforced Hostaform grades.
     {30, 2, 0, 64, 13482},
+    {31, 4, 1, 84, 13484},
+    {32, 2, 0, 65, 13487},
 
     // P51 and later
     // The Hostaform grades.

@@ -130,7 +130,7 @@ TEST(AcetalsP30_HostaformC9021GV1, ExpansionByFlowDirection) {
 }
 
 TEST(AcetalsP30_HostaformC9021GV1, DielectricAndMeltViscosity) {
-  expectDielectric(run(), GV30, 4.3, 3e-3, 6e-3);
+  expectDielectric(run(), GV30, 4.3, 4.3, 3e-3, 6e-3);
   expectMeltViscosity(run(), GV30, {180, 200, 220}, 100, 10000);
   EXPECT_EQ(nullptr, run().find(GV20, P::APPARENT_VISCOSITY, 1, 0));
 }

@@ -16,6 +16,7 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/HandbookCheckSupport.h"
@@ -94,9 +95,9 @@ inline void expectMelt(const Run& run, long uid, double rho, double cp, double k
   EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_DIFFUSIVITY, 1, 2));
 }
 
-/// Expects `uid`'s permittivity `dk` and dissipation factor at 100 Hz and
-/// 1 MHz (`df100`, `df1M`) to IEC 60250 at 23 C, in ln f.
-inline void expectDielectric(const Run& run, long uid, double dk, double df100, double df1M) {
+/// Expects `uid`'s permittivity and dissipation factor at 100 Hz (`dk100`,
+/// `df100`) and 1 MHz (`dk1M`, `df1M`) to IEC 60250 at 23 C, in ln f.
+inline void expectDielectric(const Run& run, long uid, double dk100, double dk1M, double df100, double df1M) {
   SCOPED_TRACE(uid);
   const std::string note = str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC";
   for (int p : {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR}) {
@@ -110,7 +111,8 @@ inline void expectDielectric(const Run& run, long uid, double dk, double df100, 
     EXPECT_EQ(1e6, d.getTemperature(1)) << p;
     EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
   }
-  EXPECT_NEAR(dk, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e3), 1e-9);
+  EXPECT_NEAR(dk100, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-6);
+  EXPECT_NEAR(dk1M, run.value(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-6);
   EXPECT_NEAR(df100, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-5);
   EXPECT_NEAR(df1M, run.value(uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-5);
 }
@@ -211,6 +213,90 @@ inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std:
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, IC, 0, (int)durations.size()));
+}
+
+/// Expects `uid`'s stress-strain curves at 50 mm/min tested to yield
+/// (phase 0) to be the `curves`, orientation o tested at its temperature
+/// converted at load, labelled and noted by the test temperature and the
+/// yield, at the strain rate of 50 mm/min; from zero stress at zero
+/// strain, rising to the yield strength over temperature (within 3 %) at
+/// the strain of the elongation at yield over temperature (within
+/// `strainTolerance` %-points); and no more.
+inline void expectStressStrainToYield(const Run& run, long uid, const std::vector<SheetCurve>& curves,
+                                      double strainTolerance) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string yield = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run.phaseLabel(uid, SS, 0));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int o = (int)i;
+    const SheetCurve& c = curves[i];
+    SCOPED_TRACE(testing::Message() << "at " << c.celsius << " C");
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    const double t = TempConversion::convertCtoK(c.celsius), end = c.x.back();
+    EXPECT_EQ("tested at $$" + std::to_string(c.celsius) + "C$$, " + yield, run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ("ISO(527)ISO, " + str(UserLabels::getCrossHeadSpeedNote(50)) + ", " + yield + ", " +
+                  str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE),
+              str(d.note));
+    EXPECT_EQ(t, d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
+    for (std::size_t k = 0; k < c.x.size(); ++k) {
+      EXPECT_EQ(c.x[k], d.getTemperature((int)k)) << k;
+    }
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k <= 50; ++k) {
+      EXPECT_GT(run.value(uid, SS, 0, o, end * k / 50), run.value(uid, SS, 0, o, end * (k - 1) / 50)) << k;
+    }
+    const double top = run.value(uid, SS, 0, o, end);
+    EXPECT_NEAR(top, run.value(uid, P::YIELD_STRENGTH, 0, 0, t), 0.03 * top);
+    EXPECT_NEAR(100 * end, run.value(uid, P::PERCENT_ELONGATION, 0, 1, t), strainTolerance);
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
+}
+
+/// Expects `uid`'s values to ISO of a glass-sphere grade: the tensile
+/// modulus `e` and flexural modulus `fm` GPa, no flexural strength, the
+/// yield strength over temperature at 50 mm/min, the elongation `atBreak`
+/// % a single value and at yield a curve over the same range (233 to
+/// 413.16 K), the surface resistivity 1e14 ohm and the volume resistivity
+/// 1e12 ohm-m.
+inline void expectSphereGradeValues(const Run& run, long uid, double e, double fm, double atBreak) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(1e14, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  EXPECT_EQ(e, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_STRENGTH, 0, -1));
+  const BlockOfData &brk = run.at(uid, P::PERCENT_ELONGATION, 0, 0), &yield = run.at(uid, P::PERCENT_ELONGATION, 0, 1);
+  EXPECT_TRUE(brk.isSinglePointData());
+  EXPECT_EQ(atBreak, run.value(uid, P::PERCENT_ELONGATION, 0, 0, 293.15));
+  EXPECT_FALSE(yield.isSinglePointData());
+  EXPECT_EQ(str(ConstantsForPlasticsData::AT_YIELD), run.orientationLabel(uid, P::PERCENT_ELONGATION, 0, 1));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run.orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));
+  EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(50)), run.phaseLabel(uid, P::PERCENT_ELONGATION, 0));
+  const BlockOfData& ys = run.at(uid, P::YIELD_STRENGTH, 0, 0);
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run.orientationLabel(uid, P::YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(ys.note));
+  for (const BlockOfData* d : {&ys, &yield}) {
+    EXPECT_EQ(233.0, d->getTemperature(0));
+    EXPECT_EQ(413.16, d->getTemperature(1));
+  }
+  expectVolumeResistivity(run, uid, 1e12);
+}
+
+/// Expects `uid`'s expansion given along the flow only, the coefficient
+/// `a` over the ISO 10350 range (see Delrin::expectExpansionAt), and the
+/// density along it, `rho` g/cm3 at 293 K, noted as from the plain dL/L.
+inline void expectParallelExpansion(const Run& run, long uid, double a, double rho) {
+  SCOPED_TRACE(uid);
+  const double t0 = ConstantsForPlasticsData::ISO_10350_MIN_T, t1 = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  Delrin::expectExpansionAt(run, uid, 0, t0, t1);
+  EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run.orientationLabel(uid, P::DL_L, 0, 0));
+  EXPECT_NEAR(a, run.value(uid, P::MTE, 0, 0, 310), 1e-6 * a);
+  EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, 1));
+  Delrin::expectDensityFromExpansion(run, uid, 0, t0, t1, rho);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(run.at(uid, P::DENSITY, 0).note));
 }
 
 }  // namespace Hostaform
