@@ -49,6 +49,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Hostaform grades.
     {51, 9, 2, 75, 13536},
     {52, 6, 1, 83, -1},
+    {53, 5, 1, 77, -1},
 };
 // clang-format on
 
