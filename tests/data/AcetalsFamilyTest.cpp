@@ -50,6 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 9, 2, 75, 13536},
     {52, 6, 1, 83, -1},
     {53, 5, 1, 77, -1},
+    {54, 4, 0, 70, 13552},
 };
 // clang-format on
 
