@@ -51,6 +51,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 6, 1, 83, -1},
     {53, 5, 1, 77, -1},
     {54, 4, 0, 70, 13552},
+    {55, 8, 2, 81, -1},
 };
 // clang-format on
 
