@@ -56,6 +56,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Hostaform grades.
     {51, 9, 2, 75, 13536},
     {52, 6, 1, 83, -1},
+    {53, 5, 1, 77, -1},
+    {54, 4, 0, 70, 13552},
+    {55, 8, 2, 81, -1},
 };
 // clang-format on
 
