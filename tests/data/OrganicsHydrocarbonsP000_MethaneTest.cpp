@@ -34,9 +34,9 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheRecordAndItsCounts) {
   // atmosphere the isobars name (111.63 K).
   EXPECT_NEAR(0.07, run().record(0).getTbp() - 111.63, 1e-9);
   // 23 liquid isobars of each expansion property, and of the density
-  // beside its three states.
-  const std::map<int, int> perProperty = {{P::DENSITY, 26}, {P::DL_L, 24}, {P::CTE, 24}, {P::MTE, 24}};
-  EXPECT_EQ(98, countSets(run().record(0)).curves);
+  // beside its three states and its 57 fluid isobars.
+  const std::map<int, int> perProperty = {{P::DENSITY, 83}, {P::DL_L, 24}, {P::CTE, 24}, {P::MTE, 24}};
+  EXPECT_EQ(155, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
