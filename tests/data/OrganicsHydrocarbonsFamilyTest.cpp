@@ -20,10 +20,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // 0.05 MPa to 4.55 MPa (orientations 1 to 23 of density, dL/L, CTE and
     // MTE: 92 sets) and its phase-level density family (the saturated vapour
     // and liquid densities, the saturated liquid's dL/L, CTE and MTE, the
-    // ideal-gas density: 6 sets); the fluid density isobars and the
-    // conductivity, heat-capacity, diffusivity, viscosity, vapour-pressure
-    // and surface-tension groups are to come.
-    {0, 1, 0, 98, 2102},
+    // ideal-gas density: 6 sets) and its fluid density isobars of 0.01 MPa
+    // to 200 MPa (orientations 0 to 56: 57 sets), and its closing vapour
+    // pressure and surface tension (2 sets); the conductivity, heat-capacity,
+    // diffusivity and viscosity groups are to come.
+    {0, 1, 0, 157, 2102},
     // P002 and later
 
     // P008 and later

@@ -13,6 +13,7 @@
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "model/CASNumbers.h"
 #include "model/ECNumbers.h"
+#include "model/NoteAndReference.h"
 #include "notes/ConstantsForData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
@@ -34,9 +35,11 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheRecordAndItsCounts) {
   // atmosphere the isobars name (111.63 K).
   EXPECT_NEAR(0.07, run().record(0).getTbp() - 111.63, 1e-9);
   // 23 liquid isobars of each expansion property, and of the density
-  // beside its three states.
-  const std::map<int, int> perProperty = {{P::DENSITY, 26}, {P::DL_L, 24}, {P::CTE, 24}, {P::MTE, 24}};
-  EXPECT_EQ(98, countSets(run().record(0)).curves);
+  // beside its three states and its 57 fluid isobars; one vapour pressure
+  // and one surface tension.
+  const std::map<int, int> perProperty = {{P::DENSITY, 83}, {P::DL_L, 24},          {P::CTE, 24},
+                                          {P::MTE, 24},     {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}};
+  EXPECT_EQ(157, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -223,6 +226,42 @@ TEST(OrganicsHydrocarbonsP000_Methane, NearCriticalLiquidIsobarsEndOnTheCoexiste
                 valueAt(run().at(METHANE, P::DENSITY, LIQUID, i.orientation - 1), P::DENSITY, T))
           << T;
     }
+  }
+}
+
+// The vapour pressure, a fit of its logarithm over the whole range, and the
+// liquid's surface tension: each at its slot under its label, with its
+// note, references and version code.
+TEST(OrganicsHydrocarbonsP000_Methane, VapourPressureAndSurfaceTension) {
+  const BlockOfData& vp = set(P::VAPOR_PRESSURE, LIQUID);
+  EXPECT_EQ(str(PhaseOrientationNames::ENTIRE_RANGE_VP), run().phaseLabel(METHANE, P::VAPOR_PRESSURE, LIQUID));
+  EXPECT_EQ(8, (int)vp.getEquationType());
+  expectBreakpoints(vp, {59, 132, 192});
+  EXPECT_EQ("", str(vp.getNote()));
+  const std::string refs = str(vp.getReference());
+  const std::string sep = str(NoteAndReference::getReferenceSeparator());
+  ASSERT_NE(std::string::npos, refs.find(sep));
+  EXPECT_EQ(str(ReferencesThermo::BUREAU_OF_MINES_BULL_383_VP_REF_1935), refs.substr(refs.find(sep) + sep.size()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 992", str(vp.getAddEditHistoryVersionStr()));
+  // The two segments meet at 132 K; the value, not its logarithm, is stored.
+  EXPECT_NEAR(3140.36, valueAt(vp, P::VAPOR_PRESSURE, 132), 0.05);
+  EXPECT_NEAR(3140.36, valueAt(vp, P::VAPOR_PRESSURE, 132.0011), 0.5);
+  const BlockOfData& st = set(P::SURFACE_TENSION, SATURATED_LIQUID);
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(METHANE, P::SURFACE_TENSION, SATURATED_LIQUID));
+  EXPECT_EQ(str(ReferencesThermo::SURFACE_TENSION_PHYS_CHEM_REF_DATA_1972_CAP_RISE_METHOD) + " in CC(CH4)CC vapor",
+            str(st.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::SURFACE_TENSION_PHYS_CHEM_REF_DATA_1972), str(st.getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(st.getAddEditHistoryVersionStr()));
+  expectBreakpoints(st, {90, 115});
+}
+
+// The vapour pressure runs through the phase changes of the liquid isobars
+// within 2.5 % (1 MPa is 7500.6 mm Hg).
+TEST(OrganicsHydrocarbonsP000_Methane, TheVapourPressureMeetsThePhaseChangesOfTheIsobars) {
+  const BlockOfData& vp = set(P::VAPOR_PRESSURE, LIQUID);
+  for (const Isobar& i : LIQUID_ISOBARS) {
+    const double mmHg = std::stod(i.pressure) * 7500.6;
+    EXPECT_NEAR(1, valueAt(vp, P::VAPOR_PRESSURE, i.change) / mmHg, 0.025) << i.pressure;
   }
 }
 
