@@ -26,6 +26,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // diffusivity and viscosity groups are to come.
     {0, 1, 0, 157, 2102},
     // P002 and later
+    // P002 so far: the propane record's identity, its phase-level density
+    // family (ideal gas, saturated liquid with its dL/L, CTE and MTE,
+    // saturated vapour: 6 sets) and its compressed-liquid isobars of 0.01 MPa
+    // to 4.2 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88
+    // sets); the fluid-isobar, conductivity, heat-capacity, specific-heat,
+    // diffusivity, viscosity, surface-tension and vapour-pressure groups are
+    // to come.
+    {2, 1, 0, 94, 2107},
 
     // P008 and later
 };

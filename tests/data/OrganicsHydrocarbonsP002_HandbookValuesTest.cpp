@@ -1,0 +1,63 @@
+// Propane (zDefineOrganicsHydrocarbonsP002) against well-established values:
+// the saturated liquid's density and expansion at the normal boiling point
+// and at 293 K, the compressed liquid, the saturated vapour at the boiling
+// point, the gas at 0 C, and the supplied curves of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP002_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using OrganicsHydrocarbonsTest::P002::handbook;
+
+constexpr const char* C3H8 = "CC(C3H8)CC (propane)";
+
+const Case CASES[] = {
+    // Saturated liquid: 0.581 g/cm^3 at the normal boiling point (231.04 K),
+    // 0.500 at 293 K; volume expansion about 3.1e-3/K at 293 K.
+    {2107, C3H8, RHO, 1, -1, 231.04, 0.581, 0.005, Q},
+    {2107, C3H8, RHO, 1, -1, 293, 0.500, 0.005, Q},
+    {2107, C3H8, CTE, 1, -1, 293, 3.1e-3 / 3, 0.08},
+    {2107, C3H8, MTE, 1, -1, 293, 3.1e-3 / 3, 0.08},
+    {2107, C3H8, DLL, 1, -1, 231.04, -0.049, 0.05},
+    // The compressed liquid: 0.581 g/cm^3 at its boiling point and one
+    // atmosphere, 0.5005 at 293 K and 1 MPa, about 0.613 at 200 K and 2 MPa.
+    {2107, C3H8, RHO, 0, 3, 231.07, 0.581, 0.005},
+    {2107, C3H8, RHO, 0, 10, 293, 0.5005, 0.005},
+    {2107, C3H8, RHO, 0, 15, 200, 0.618, 0.005},
+    // Saturated vapour: 2.42 kg/m^3 at the boiling point.
+    {2107, C3H8, RHO, 3, -1, 231.04, 2.42e-3, 0.03, Q},
+    // The gas at 0 C and 1 atm: 2.01 kg/m^3.
+    {2107, C3H8, RHO, 2, -1, 273.15, 2.01e-3, 0.005, Q},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
+  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+}
+
+// The liquid thins and expands as it warms, faster towards the critical
+// point (the cubic 0.4 MPa isobar's expansion may wander back by 0.5 % just
+// above its freezing line, fit ripple); nothing supplied goes below zero.
+TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  handbook().expectNonNegative({RHO, CTE, MTE});
+  for (int p : {CTE, MTE, DLL}) handbook().expectTrend(p, +1, 1e-2, 1e4);
+  int isobars = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
+    if (q != 0) return;
+    ++isobars;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 1; k <= 40; ++k) {
+      const double a = lo + (hi - lo) * (k - 1) / 40, b = lo + (hi - lo) * k / 40;
+      if (p == RHO) {
+        EXPECT_LT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      } else {
+        EXPECT_GT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
+      }
+    }
+  });
+  EXPECT_LE(42, isobars);
+}

@@ -1,0 +1,249 @@
+// Propane (zDefineOrganicsHydrocarbonsP002): the record's identity, its
+// phase-level density family and its compressed-liquid isobars, each set at
+// its state slot under its label, note, reference, reference temperature,
+// breakpoints and version code; the expansion calculated from the
+// densities, the liquid isobars' ranges and their order in pressure.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/OrganicsHydrocarbonsP002_Support.h"
+#include "model/CASNumbers.h"
+#include "model/ECNumbers.h"
+#include "notes/ConstantsForData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesThermo.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using P002::Isobar;
+using P002::PROPANE;
+
+const Fluids& run() { return classRun(2, 40, 1); }
+const BlockOfData& set(int property, int slot) { return run().at(PROPANE, property, slot); }
+const BlockOfData& isobar(int property, int slot, int o) { return run().at(PROPANE, property, slot, o); }
+
+TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
+  EXPECT_EQ(run().start() + 1, run().end());
+  expectFluidIdentity(run().record(0), {PROPANE, "CC(C3H8)CC (propane)", CASNumbers::PROPANE, ECNumbers::PROPANE, 3, 8,
+                                        369.9, 4.249, 0, 0, 85.5, 231.1, 44.10});
+  // The two-value note: no triple point.
+  EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
+  // 22 liquid isobars of each property, and the density's three states.
+  const std::map<int, int> perProperty = {{P::DENSITY, 25}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}};
+  EXPECT_EQ(94, countSets(run().record(0)).curves);
+  EXPECT_EQ(0, countSets(run().record(0)).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = perProperty.find(p);
+    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(run().record(0), p).curves) << p;
+  }
+  // The unique ID is set first: every identifier carries it.
+  EXPECT_EQ("2107|24|2|-1", str(set(P::DENSITY, GAS).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("2107|24|0|0", str(isobar(P::DENSITY, LIQUID, 0).getDatasetUniqueIdentifierStr()));
+}
+
+struct StateSet {
+  int property, slot;
+  FXString label;
+  double refT;
+  int fit;
+  std::string version;
+  std::vector<double> x;
+};
+
+// The six phase-level sets of the density family.
+const std::string V948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+const std::vector<double> LIQUID_X = {85.47, 170, 330, 360, 369.85};
+const StateSet STATES[] = {
+    {P::DENSITY, GAS, PhaseOrientationNames::IDEAL_GAS, 0, 2, V948, {273, 1000}},
+    {P::DENSITY, SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 0, 0, "990 992", LIQUID_X},
+    {P::DL_L, SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 293, 0, "990 992", LIQUID_X},
+    {P::CTE, SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 0, 0, "990 992", {85.47, 170, 330}},
+    {P::MTE, SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 293, 0, "990 992", LIQUID_X},
+    {P::DENSITY, SATURATED_VAPOR, PhaseOrientationNames::SATURATED_VAPOR_PHASE, 0, 8, "990 992", {120, 190, 250, 360}},
+};
+
+TEST(OrganicsHydrocarbonsP002_Propane, StateSetsAtTheirSlotsLabelsAndVersions) {
+  for (const StateSet& s : STATES) {
+    SCOPED_TRACE(testing::Message() << "property " << s.property << " slot " << s.slot);
+    EXPECT_EQ(str(s.label), run().phaseLabel(PROPANE, s.property, s.slot));
+    const BlockOfData& d = set(s.property, s.slot);
+    EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(s.fit, (int)d.getEquationType());
+    expectBreakpoints(d, s.x);
+    const FXString ref =
+        s.slot == GAS ? ConstantsForData::IDEAL_GAS_LAW_DENSITY : ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987;
+    EXPECT_EQ(str(ref), str(d.getReference()));
+  }
+}
+
+// The saturated states share one pressure text; the liquid's expansion sets
+// put the state first and add the derivation, the CTE naming the lower
+// pressure its shorter range reaches.
+TEST(OrganicsHydrocarbonsP002_Propane, NotesOfTheStates) {
+  const std::string range = str(set(P::DENSITY, SATURATED_LIQUID).getNote());
+  EXPECT_EQ(range, str(set(P::DENSITY, SATURATED_VAPOR).getNote()));
+  EXPECT_NE(std::string::npos, range.find("SS(4.248 MPa)SS"));
+  const std::string state = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : {P::DL_L, P::MTE})
+    EXPECT_EQ(state + ", " + range + derived, str(set(p, SATURATED_LIQUID).getNote())) << p;
+  std::string shorter = range;
+  shorter.replace(shorter.find("4.248"), 5, "1.98");
+  EXPECT_EQ(state + ", " + shorter + derived, str(set(P::CTE, SATURATED_LIQUID).getNote()));
+  EXPECT_EQ(str(ConstantsForData::IDEAL_GAS_LAW_DENSITY_NOTE), str(set(P::DENSITY, GAS).getNote()));
+}
+
+// The ideal gas is 0.548 / T g/cm^3; the saturated-liquid dL/L is zero at
+// 293 K, negative below it; its CTE is the slope of the first two dL/L
+// segments; the saturated vapour is stored as ln(rho).
+TEST(OrganicsHydrocarbonsP002_Propane, IdealGasVapourAndTheReferenceTemperatureOfTheLiquid) {
+  for (double T : {273.0, 273.15, 600.0, 1000.0}) {
+    EXPECT_NEAR(0.548 / T, valueAt(set(P::DENSITY, GAS), P::DENSITY, T), 1e-12);
+  }
+  EXPECT_NEAR(0.002006, valueAt(set(P::DENSITY, GAS), P::DENSITY, 273.15), 1e-6);
+  const BlockOfData& dll = set(P::DL_L, SATURATED_LIQUID);
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-12);
+  EXPECT_LT(valueAt(dll, P::DL_L, 85.47), 0);
+  EXPECT_GT(valueAt(dll, P::DL_L, 369.85), 0);
+  const BlockOfData& vapour = set(P::DENSITY, SATURATED_VAPOR);
+  EXPECT_NEAR(std::exp(-1.394267880932E+02 + 2.502094654695E+00 * 150 - 1.912770666973E-02 * 150 * 150 +
+                       6.815533060035E-05 * std::pow(150.0, 3) - 9.289505414206E-08 * std::pow(150.0, 4)),
+              valueAt(vapour, P::DENSITY, 150), 1e-12);
+  // The saturated liquid's expansion follows its density to 5 K short of
+  // the critical point, within 2 %.
+  expectExpansionOfDensity(set(P::DENSITY, SATURATED_LIQUID), dll, set(P::CTE, SATURATED_LIQUID),
+                           set(P::MTE, SATURATED_LIQUID), {100, 150, 200, 250, 320}, 0.02);
+  for (double T : {330.0, 350.0, 365.0}) {
+    const double d = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(dLLFromDensity(set(P::DENSITY, SATURATED_LIQUID), 293, T), d, 0.02 * d) << T;
+    EXPECT_NEAR(d / (T - 293), valueAt(set(P::MTE, SATURATED_LIQUID), P::MTE, T), 0.02 * d / (T - 293)) << T;
+  }
+}
+
+// Where the liquid sets end when it is not at the boiling temperature the
+// fluid isobars name: 2 MPa ends 0.02 K above it, 4.1 MPa 0.03 K below
+// (its MTE at it).
+double liquidEnd(const Isobar& i, int property) {
+  if (i.orientation == 15) return 330.45;
+  if (i.orientation == 20 && property != P::MTE) return 367.5;
+  return i.boiling;
+}
+
+// Each isobar lies at its orientation of slot 0 under its pressure label,
+// noted by it (the expansion adding its derivation), from the freezing line
+// to its boiling temperature (the CTE to the dL/L's second breakpoint);
+// dL/L and MTE referred to the first breakpoint.
+TEST(OrganicsHydrocarbonsP002_Propane, LiquidIsobarsAtTheirOrientationsAndRanges) {
+  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(PROPANE, p, LIQUID)) << p;
+    EXPECT_EQ(nullptr, run().find(PROPANE, p, LIQUID, 22)) << p;
+  }
+  for (const Isobar& i : P002::propaneIsobars()) {
+    SCOPED_TRACE(i.pressure);
+    const std::string label = str(UserLabels::getPressureMeasuredAtLabel(i.pressure));
+    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+      const BlockOfData& d = isobar(p, LIQUID, i.orientation);
+      EXPECT_EQ(label, run().orientationLabel(PROPANE, p, LIQUID, i.orientation)) << p;
+      EXPECT_EQ(p == P::DENSITY ? label : label + derived, str(d.getNote())) << p;
+      EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference())) << p;
+      EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr())) << p;
+      EXPECT_EQ(0, (int)d.getEquationType()) << p;
+      EXPECT_DOUBLE_EQ(i.low, d.getTemperature(0)) << p;
+      const bool referred = p == P::DL_L || p == P::MTE;
+      EXPECT_DOUBLE_EQ(referred ? i.low : 0, d.getRefTemperatureK()) << p;
+      const double end = p == P::CTE ? isobar(P::DL_L, LIQUID, i.orientation).getTemperature(1) : liquidEnd(i, p);
+      EXPECT_DOUBLE_EQ(end, d.getTemperature(d.getNumOfEqu())) << p;
+    }
+    // One to three segments, the density's and dL/L's alike.
+    const BlockOfData& rho = isobar(P::DENSITY, LIQUID, i.orientation);
+    const int segments = i.orientation < 16 ? 1 : i.orientation < 19 ? 2 : 3;
+    EXPECT_EQ(segments, rho.getNumOfEqu());
+    for (int k = 0; k <= segments; ++k) {
+      EXPECT_DOUBLE_EQ(rho.getTemperature(k), isobar(P::DL_L, LIQUID, i.orientation).getTemperature(k)) << k;
+    }
+    EXPECT_EQ(1, isobar(P::CTE, LIQUID, i.orientation).getNumOfEqu());
+  }
+  // The MTE splits at 324 K at 3.5 MPa, where the density splits at 320 K.
+  EXPECT_DOUBLE_EQ(320, isobar(P::DENSITY, LIQUID, 18).getTemperature(1));
+  EXPECT_DOUBLE_EQ(324, isobar(P::MTE, LIQUID, 18).getTemperature(1));
+}
+
+// dL/L is zero at its first breakpoint, the CTE is the slope of its first
+// segment, the isobars below 2.5 MPa meet the saturated-liquid density at
+// their boiling temperature within 0.2 %, and the expansion follows each
+// isobar's density within 3 % (the low-degree fits of the lower isobars
+// trade a little of the dL/L for a truer slope).
+TEST(OrganicsHydrocarbonsP002_Propane, LiquidIsobarsHoldTheirRelations) {
+  const BlockOfData& saturated = set(P::DENSITY, SATURATED_LIQUID);
+  for (const Isobar& i : P002::propaneIsobars()) {
+    SCOPED_TRACE(i.pressure);
+    const BlockOfData& rho = isobar(P::DENSITY, LIQUID, i.orientation);
+    const BlockOfData& dll = isobar(P::DL_L, LIQUID, i.orientation);
+    const BlockOfData& cte = isobar(P::CTE, LIQUID, i.orientation);
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, i.low), 1e-13);
+    for (double f : {0.1, 0.5, 0.9}) {
+      const double T = cte.getTemperature(0) + f * (cte.getTemperature(1) - cte.getTemperature(0));
+      const double slope = (valueAt(dll, P::DL_L, T + 1e-3) - valueAt(dll, P::DL_L, T - 1e-3)) / 2e-3;
+      EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope) << T;
+    }
+    const double end = liquidEnd(i, P::DENSITY);
+    if (i.orientation < 16) {
+      EXPECT_NEAR(1, valueAt(rho, P::DENSITY, end) / valueAt(saturated, P::DENSITY, end), 0.002);
+    }
+    for (double f : {0.25, 0.5, 0.75}) {
+      expectExpansionOfDensity(rho, dll, cte, isobar(P::MTE, LIQUID, i.orientation), {i.low + f * (end - i.low)}, 0.03);
+    }
+  }
+}
+
+// At one temperature the liquid is denser the higher its pressure, on
+// every isobar that is still liquid there: within the ripple of the
+// low-degree fits from one isobar to the next (0.25 %), and strictly
+// between the lowest and the highest.
+TEST(OrganicsHydrocarbonsP002_Propane, LiquidIsobarsRiseWithPressure) {
+  for (double T : {90.0, 150.0, 200.0, 250.0, 300.0, 340.0, 365.0}) {
+    SCOPED_TRACE(testing::Message() << T << " K");
+    double last = 0;
+    int liquid = 0;
+    for (const Isobar& i : P002::propaneIsobars()) {
+      if (T > liquidEnd(i, P::DENSITY)) continue;
+      const double v = valueAt(isobar(P::DENSITY, LIQUID, i.orientation), P::DENSITY, T);
+      EXPECT_GT(v, last * (1 - 0.0025)) << i.pressure;
+      last = v;
+      ++liquid;
+    }
+    EXPECT_LT(0, liquid);
+    if (T < 189) {
+      EXPECT_GT(valueAt(isobar(P::DENSITY, LIQUID, 21), P::DENSITY, T),
+                valueAt(isobar(P::DENSITY, LIQUID, 0), P::DENSITY, T));
+    }
+  }
+}
+
+// The 4.2 MPa isobar as its source gives it: the density, dL/L, CTE and
+// MTE at its breakpoints.
+TEST(OrganicsHydrocarbonsP002_Propane, TheHighestLiquidIsobarEvaluatesAsItsSource) {
+  const struct {
+    int property;
+    double T, value, tolerance;
+  } cases[] = {
+      {P::DENSITY, 85.86, 0.7344, 1e-4}, {P::DENSITY, 328, 0.4523, 1e-4}, {P::DENSITY, 364, 0.3433, 1e-4},
+      {P::DENSITY, 368.8, 0.2886, 1e-4}, {P::DL_L, 328, 0.1753, 1e-4},    {P::DL_L, 364, 0.2891, 1e-4},
+      {P::DL_L, 368.8, 0.3657, 1e-4},    {P::CTE, 85.86, 4.238e-4, 1e-7}, {P::CTE, 328, 1.565e-3, 1e-6},
+      {P::MTE, 85.86, 3.272e-4, 1e-7},   {P::MTE, 328, 7.207e-4, 1e-7},   {P::MTE, 368.8, 1.289e-3, 1e-6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.value, valueAt(isobar(c.property, LIQUID, 21), c.property, c.T), c.tolerance)
+        << c.property << " at " << c.T << " K";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The organic compound classes from zDefineOrganicsHydrocarbonsP002 on
+// (propane, the ring compounds, isobutane and the heavier fluids), for their
+// tests: the handbook run of these classes and the pressure list the
+// propane record files its isobars by.  Built on the family's support.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsHandbookSupport.h"
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace P002 {
+
+constexpr int FIRST = 2;
+constexpr long PROPANE = 2107;
+
+/// The classes from P002 to the last one registered after it without a gap.
+inline std::vector<std::string> ownClasses() {
+  int last = FIRST;
+  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+  return classNames(FIRST, last);
+}
+
+/// These classes loaded together at index 30, records looked up by unique ID.
+inline const HandbookCheck::Family& handbook() {
+  static const HandbookCheck::Family f(ownClasses(), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// An isobar of a fluid's pressure list below the critical pressure: its
+/// orientation, pressure text, lowest temperature (the freezing line) and
+/// the boiling temperature its fluid isobars name.
+struct Isobar {
+  int orientation;
+  const char* pressure;
+  double low, boiling;
+};
+
+/// Propane's pressure list below the critical pressure (orientations 0 to 21).
+inline const std::vector<Isobar>& propaneIsobars() {
+  static const std::vector<Isobar> list = {
+      {0, "0.01 MPa", 85.47, 189.28},     {1, "0.05 MPa", 85.47, 216.23}, {2, "0.1 MPa", 85.48, 230.77},
+      {3, "0.101325 MPa", 85.48, 231.07}, {4, "0.2 MPa", 85.49, 247.71},  {5, "0.3 MPa", 85.5, 258.97},
+      {6, "0.4 MPa", 85.51, 267.67},      {7, "0.5 MPa", 85.52, 274.87},  {8, "0.6 MPa", 85.53, 281.06},
+      {9, "0.8 MPa", 85.54, 291.46},      {10, "1 MPa", 85.56, 300.09},   {11, "1.2 MPa", 85.58, 307.53},
+      {12, "1.4 MPa", 85.6, 314.12},      {13, "1.6 MPa", 85.62, 320.05}, {14, "1.8 MPa", 85.64, 325.45},
+      {15, "2 MPa", 85.66, 330.43},       {16, "2.5 MPa", 85.7, 341.42},  {17, "3 MPa", 85.75, 350.82},
+      {18, "3.5 MPa", 85.79, 359.02},     {19, "4 MPa", 85.84, 366.21},   {20, "4.1 MPa", 85.85, 367.53},
+      {21, "4.2 MPa", 85.86, 368.8},
+  };
+  return list;
+}
+
+}  // namespace P002
+}  // namespace OrganicsHydrocarbonsTest
