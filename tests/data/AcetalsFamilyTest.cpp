@@ -44,6 +44,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P19 and later
 
     // P24 and later
+    // Hostaform C 2521 XAP 2.
+    {24, 1, 0, 43, 13466},
 
     // P30 and later
 
