@@ -17,7 +17,10 @@
 
 #include "catalog/TempConversion.h"
 #include "data/AcetalsTestSupport.h"
+#include "data/FunctionsForDataInput.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCelanese.h"
 
@@ -128,6 +131,113 @@ inline void expectHostaformViscosities(const Run& run, long uid, const std::vect
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, V, 1, (int)celsius.size()));
+}
+
+/// A creep modulus curve: its stress (MPa) and its breakpoints (h).
+struct CreepModulusCurve {
+  double stress;
+  std::vector<double> hours;
+};
+
+/// Expects `uid`'s creep moduli in tension at `celsius` (phase `q`) to be
+/// the `curves`, orientation o the o-th: labelled by the stress with the
+/// stress as extra value, in ln t over the breakpoints, the segments
+/// meeting within 0.1 %, positive and falling with time, and below the
+/// curve of the lower stress where both run; and no more.
+inline void expectCreepModuli(const Run& run, long uid, int q, int celsius,
+                              const std::vector<CreepModulusCurve>& curves) {
+  SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
+  const int CM = P::CREEP_MODULUS_PLASTICS;
+  EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.phaseLabel(uid, CM, q));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int o = (int)i;
+    const CreepModulusCurve& c = curves[i];
+    SCOPED_TRACE(c.stress);
+    const BlockOfData& d = run.at(uid, CM, q, o);
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(c.stress,
+                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+              run.orientationLabel(uid, CM, q, o));
+    EXPECT_EQ(c.stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    ASSERT_EQ((int)c.hours.size() - 1, d.getNumOfEqu());
+    for (std::size_t k = 0; k < c.hours.size(); ++k) {
+      EXPECT_EQ(c.hours[k], d.getTemperature((int)k)) << k;
+    }
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), left = run.value(uid, CM, q, o, x * (1 - 1e-9));
+      EXPECT_NEAR(left, run.value(uid, CM, q, o, x * (1 + 1e-9)), 1e-3 * left) << k;
+    }
+    const double t0 = c.hours.front(), t1 = c.hours.back();
+    for (int k = 0; k <= 40; ++k) {
+      const double t = t0 * std::pow(t1 / t0, k / 40.0);
+      EXPECT_GT(run.value(uid, CM, q, o, t), 0.0) << t;
+      if (k > 0) {
+        EXPECT_LT(run.value(uid, CM, q, o, t), run.value(uid, CM, q, o, t0 * std::pow(t1 / t0, (k - 1) / 40.0))) << t;
+      }
+      if (o > 0 && t >= curves[i - 1].hours.front() && t <= curves[i - 1].hours.back()) {
+        EXPECT_LT(run.value(uid, CM, q, o, t), run.value(uid, CM, q, o - 1, t)) << t;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, CM, q, (int)curves.size()));
+}
+
+/// An isochronous curve: its load duration (shown, hours), its breakpoints
+/// (strain, from 0) and the strain up to which it is interpolated (0: a
+/// curve in total strain).
+struct IsochronousCurve {
+  Duration duration;
+  std::vector<double> x;
+  double upTo;
+};
+
+/// Expects `uid`'s isochronous curves at `celsius` (phase `q`, in plastic
+/// strain where the curves give the strain up to which they are
+/// interpolated, else in total strain) to be the `curves`, orientation o
+/// the o-th: labelled and noted by the duration shown, the hours as extra
+/// value, from zero stress at zero strain, the segments meeting within
+/// 0.1 %, rising with the strain and below the curve of the shorter
+/// duration where both run; and no more.
+inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius,
+                                    const std::vector<IsochronousCurve>& curves) {
+  SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const bool plastic = curves.front().upTo > 0;
+  EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$, " +
+                str(plastic ? ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL
+                            : ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
+            run.phaseLabel(uid, IC, q));
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int o = (int)i;
+    const IsochronousCurve& c = curves[i];
+    SCOPED_TRACE(c.duration.shown);
+    const BlockOfData& d = run.at(uid, IC, q, o);
+    EXPECT_EQ(c.duration.shown + " h", run.orientationLabel(uid, IC, q, o));
+    EXPECT_EQ(plastic ? str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(c.upTo, c.duration.shown.c_str()))
+                      : str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(c.duration.shown.c_str())),
+              str(d.note).substr(std::string("ISO(899-1)ISO, ").size()));
+    EXPECT_EQ(c.duration.hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+    ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
+    for (std::size_t k = 0; k < c.x.size(); ++k) {
+      EXPECT_EQ(c.x[k], d.getTemperature((int)k)) << k;
+    }
+    EXPECT_NEAR(0.0, run.value(uid, IC, q, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), left = DataTest::polynomialValue(d.getEquation(k - 1), x);
+      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(k), x), 1e-3 * left) << k;
+    }
+    const double end = c.x.back();
+    for (int k = 1; k <= 40; ++k) {
+      const double e = end * k / 40;
+      EXPECT_GT(run.value(uid, IC, q, o, e), run.value(uid, IC, q, o, end * (k - 1) / 40)) << e;
+      if (o > 0 && e <= curves[i - 1].x.back()) {
+        EXPECT_LT(run.value(uid, IC, q, o, e), run.value(uid, IC, q, o - 1, e)) << e;
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, q, (int)curves.size()));
 }
 
 }  // namespace AcetalsTest
