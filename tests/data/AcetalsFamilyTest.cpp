@@ -45,6 +45,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 3, 0, 60, 11},
 
     // P24 and later
+    // Hostaform C 2521 XAP 2.
+    {24, 1, 0, 43, 13466},
+    // Hostaform C 9021 and 10/1570 behind a separator.
+    {25, 3, 1, 73, -1},
 
     // P30 and later
     // The glass-reinforced Hostaform grades.
