@@ -25,6 +25,9 @@
 #include "notes/ReferencesCelanese.h"
 
 namespace AcetalsTest {
+// This line's helpers keep names of their own at link time (other acetal
+// test supports define helpers of the same names).
+inline namespace P24Line {
 
 /// The first class of the Hostaform line.
 constexpr int HOSTAFORM_FIRST_PART = 24;
@@ -240,4 +243,5 @@ inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius
   EXPECT_EQ(nullptr, run.find(uid, IC, q, (int)curves.size()));
 }
 
+}  // namespace P24Line
 }  // namespace AcetalsTest

@@ -25,6 +25,9 @@
 #include "notes/ReferencesCelanese.h"
 
 namespace AcetalsTest {
+// This line's helpers keep names of their own at link time (other acetal
+// test supports define helpers of the same names).
+inline namespace P51Line {
 
 /// The Hostaform classes registered from part 51 on, up to the first part
 /// that is not registered.
@@ -216,4 +219,5 @@ inline void expectTensileCurves(const Run& run, long uid, const std::vector<Tens
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
 }
 
+}  // namespace P51Line
 }  // namespace AcetalsTest
