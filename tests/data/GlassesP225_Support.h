@@ -15,6 +15,9 @@
 #include "data/GlassesP220_Support.h"
 
 namespace GlassesTest {
+// This line's helpers keep names of their own at link time (other glass
+// test supports define helpers of the same names).
+inline namespace P225Line {
 
 /// The Sumita class zDefineGlassesP<part> from zDefineGlassesP225 to the last one registered, with its records.
 inline const Glasses& sumitaClass(int part) {
@@ -262,4 +265,5 @@ inline void expectSumitaFlat(const Glasses& g, long uid, int phase, double from,
     EXPECT_NEAR(value, DataChecker::value(t, DefinePropNames::TRANSMISSION_VS_WL, x), near) << uid << " " << x;
 }
 
+}  // namespace P225Line
 }  // namespace GlassesTest

@@ -13,6 +13,9 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 
 namespace GlassesTest {
+// This line's helpers keep names of their own at link time (other glass
+// test supports define helpers of the same names).
+inline namespace P234Line {
 
 /// The records of zDefineGlassesP234 to zDefineGlassesP239, class by class.
 inline int sumitaP234Records(int part) {
@@ -177,4 +180,5 @@ inline void expectSumitaReducedRecord(const Glasses& g, long uid, double lineNea
   expectZonesMeet(n, P::REFRACTIVE_INDEX_VS_WL, 1e-7);
 }
 
+}  // namespace P234Line
 }  // namespace GlassesTest
