@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T, 500TL and 507, the class's first three records, so far; 510GR to 570 (records 4 to 10) to come.
-    {19, 3, 0, 60, 11},
+    // Delrin 500T, 500TL, 507 and 510GR, the class's first four records, so far; 511P to 570 (5 to 10) to come.
+    {19, 4, 0, 78, 11},
 
     // P30 and later
 };
