@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T, 500TL, 507 and 510GR, the class's first four records, so far; 511P to 570 (5 to 10) to come.
-    {19, 4, 0, 78, 11},
+    // Delrin 500T to 511P, the class's first five records, so far; Delrin 520MP to 570 (records 6 to 10) to come.
+    {19, 5, 0, 87, 11},
 
     // P30 and later
 };

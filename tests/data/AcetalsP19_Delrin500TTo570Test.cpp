@@ -1,11 +1,11 @@
-// DuPont's Delrin 500T, 500TL, 507 and 510GR, the first grades of
+// DuPont's Delrin 500T, 500TL, 507, 510GR and 511P, the first grades of
 // zDefineAcetalsP19:
 // records and counts, sources and versions, 500T's melt values,
 // resistivity pair, expansion and density, moduli and strengths over
 // temperature and the stress-strain curves supplied from the design
 // guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
 // data in Delrin 107's layout; 510GR's gear-brochure values, expansion
-// and supplied curves.
+// and supplied curves; 511P's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,15 +22,14 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754;
 
-const Run& run() { return classRun(19, 4); }
+const Run& run() { return classRun(19, 5); }
 
 const Record RECORDS[] = {
-    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},
-    {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
-    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},
-    {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
+    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6}, {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
+    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},   {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
+    {P511, "Delrin 511P", 0, 0, 0, 5, 4},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -272,6 +271,35 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin510GR) {
   EXPECT_EQ("IEC 60250", run().phaseLabel(GR, DK, 0));
   EXPECT_NEAR(3.7, run().value(GR, DK, 0, 0, 100), 1e-6);
   EXPECT_NEAR(3.9, run().value(GR, DK, 0, 0, 1e6), 1e-6);
+}
+
+// 511P: the gear brochure's under "992", no composition or note; its
+// values at 5 mm/min under "ISO 178"; 111P's layout of the expansion given
+// for several Delrins, 1e-4 1/K, with the density from 1.42 g/cm3; its
+// tensile modulus 111P's scaled by 3.1 / 2.9 (within 1.5 %).
+TEST(AcetalsP19_Delrin500TTo570, Delrin511P) {
+  EXPECT_EQ(9,
+            Delrin::expectSources(run(), P511, {}, {-1, -1, -2, ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, "992"}));
+  EXPECT_EQ("", str(run().byId(P511).getComposition()));
+  EXPECT_EQ("", str(run().byId(P511).getMaterialNote()));
+  Delrin::expectSingles(run(), {{P511, {P::YIELD_STRENGTH, 0, 0}, "ISO 178", 73},
+                                {P511, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 12},
+                                {P511, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 25},
+                                {P511, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 3.1}});
+  Delrin::expectExpansionAt(run(), P511, -1, 293, 328.15);
+  EXPECT_NEAR(1e-4, run().value(P511, P::CTE, 0, -1, 310), 1e-15);
+  Delrin::expectDensityFromExpansion(run(), P511, -1, 293, 328.15, 1.42);
+  const AcetalsTest::Run& p16 = classRun(16, 6);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    EXPECT_EQ(str(p16.at(18755, p, 0).note), str(run().at(P511, p, 0).note)) << p;
+  }
+  const BlockOfData& e = run().at(P511, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(2, e.getNumOfEqu());
+  EXPECT_EQ(305.7, e.getTemperature(1));
+  for (double t = 233; t <= 373.15; t += 5) {
+    const double want = 3.1 / 2.9 * p16.value(18755, P::ELASTIC_MODULUS, 0, -1, t);
+    EXPECT_NEAR(want, run().value(P511, P::ELASTIC_MODULUS, 0, -1, t), 0.015 * want) << t;
+  }
 }
 
 }  // namespace

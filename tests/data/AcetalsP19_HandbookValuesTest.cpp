@@ -1,4 +1,4 @@
-// Delrin 500T, 500TL, 507 and 510GR of zDefineAcetalsP19 against well-established
+// Delrin 500T, 500TL, 507, 510GR and 511P of zDefineAcetalsP19 against well-established
 // handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -35,21 +35,23 @@ const Case CASES[] = {
     // g/cm3 (less for 10 % glass).
     {18753, "Delrin 510GR", E, 0, -1, 296.15, 6.0, 0.05},
     {18753, "Delrin 510GR", RHO, 0, -1, 293.15, 1.5, 0.02},
+    {18754, "Delrin 511P", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {18754, "Delrin 511P", E, 0, -1, 296.15, 3.1, 0.06},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 5 densities, 8 dL/L, 3 tensile and 3 flexural
+// The class's curves: 6 densities, 9 dL/L, 4 tensile and 3 flexural
 // moduli, 1 yield and 3 tensile strengths, 2 elongations and 2
 // permittivities (the stress-strain curves yield; the class test checks
 // them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(5 + 8 + 3 + 3 + 1 + 3 + 2 + 2, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
+  EXPECT_EQ(6 + 9 + 4 + 3 + 1 + 3 + 2 + 2, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
