@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T, 500TL and 507, the class's first three records, so far; 510GR to 570 (records 4 to 10) to come.
-    {19, 3, 0, 60, 11},
+    // Delrin 500T to 511P, the class's first five records, so far; Delrin 520MP to 570 (records 6 to 10) to come.
+    {19, 5, 0, 87, 11},
 
     // P24 and later
     // Hostaform C 2521 XAP 2.

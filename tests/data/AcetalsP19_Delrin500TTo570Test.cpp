@@ -1,10 +1,11 @@
-// DuPont's Delrin 500T, 500TL and 507, the first grades of
+// DuPont's Delrin 500T, 500TL, 507, 510GR and 511P, the first grades of
 // zDefineAcetalsP19:
 // records and counts, sources and versions, 500T's melt values,
 // resistivity pair, expansion and density, moduli and strengths over
 // temperature and the stress-strain curves supplied from the design
 // guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
-// data in Delrin 107's layout.
+// data in Delrin 107's layout; 510GR's gear-brochure values, expansion
+// and supplied curves; 511P's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,14 +22,14 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754;
 
-const Run& run() { return classRun(19, 3); }
+const Run& run() { return classRun(19, 5); }
 
 const Record RECORDS[] = {
-    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},
-    {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
-    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},
+    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6}, {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
+    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},   {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
+    {P511, "Delrin 511P", 0, 0, 0, 5, 4},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -220,6 +221,85 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin507) {
   EXPECT_EQ(str(p17.at(7, P::PERCENT_ELONGATION, 0, 0).getEquation(0)),
             str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
   EXPECT_EQ(str(p16.at(5, P::PERCENT_ELONGATION, 0, 0).note), str(run().at(D507, P::PERCENT_ELONGATION, 0, 0).note));
+}
+
+// 510GR: the gear brochure's under "992" but for the product brochure's
+// resistivity, stress-strain curve and permittivity; its values at break
+// at 5 mm/min under "ISO 178"; its expansion by direction with the
+// weighted average (parallel + 2 transverse) / 3 and the density from 1.49
+// g/cm3; its tensile modulus 6.0 GPa at 23 C, 111P's curve scaled (within
+// 0.5 %); its stress-strain curve from that modulus to fracture at the
+// tensile strength at break, rising; the permittivity 3.7 at 100 Hz to
+// 3.9 at 1 MHz.
+TEST(AcetalsP19_Delrin500TTo570, Delrin510GR) {
+  const FXString gears = ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, sheet = ReferencesDupont::DUPONT_DATA_SHEET;
+  EXPECT_EQ(18, Delrin::expectSources(run(), GR,
+                                      {{P::ELECTRICAL_RESISTIVITY, -1, -2, sheet, "992"},
+                                       {P::ELECTRICAL_CONDUCTIVITY, -1, -2, sheet, "992"},
+                                       {P::ENG_STRESS_ENG_STRAIN, -1, -2, sheet, "992"},
+                                       {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, -1, -2, sheet, "992"}},
+                                      {-1, -1, -2, gears, "992"}));
+  EXPECT_EQ("POM polyoxymethylene POM-GF10", str(run().byId(GR).getOtherNames()));
+  EXPECT_EQ("", str(run().byId(GR).getMaterialNote()));
+  PolymerGradesTest::expectResistivityPairOf(run(), GR, 1e11, -1);
+  const std::string atBreak = "ISO 178, " + str(UserLabels::getCrossHeadSpeedLabel(5));
+  Delrin::expectSingles(run(), {{GR, {P::ULTIMATE_TENSILE_STRENGTH, 0, 0}, atBreak.c_str(), 95},
+                                {GR, {P::PERCENT_ELONGATION, 0, 0}, atBreak.c_str(), 4.3},
+                                {GR, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 8.5}});
+  for (int o = 0; o < 3; ++o) Delrin::expectExpansionAt(run(), GR, o, 293, 328.15);
+  EXPECT_NEAR(7e-5, run().value(GR, P::MTE, 0, 0, 310), 1e-15);
+  EXPECT_NEAR((run().value(GR, P::MTE, 0, 0, 310) + 2 * run().value(GR, P::MTE, 0, 1, 310)) / 3,
+              run().value(GR, P::MTE, 0, 2, 310), 1e-15);
+  Delrin::expectDensityFromExpansion(run(), GR, 2, 293, 328.15, 1.49);
+  const AcetalsTest::Run& p16 = classRun(16, 6);
+  EXPECT_NEAR(6.0, run().value(GR, P::ELASTIC_MODULUS, 0, -1, 296.15), 0.03);
+  for (double t = 233; t <= 373.15; t += 5) {
+    const double want =
+        6.0 / p16.value(18755, P::ELASTIC_MODULUS, 0, -1, 296.15) * p16.value(18755, P::ELASTIC_MODULUS, 0, -1, t);
+    EXPECT_NEAR(want, run().value(GR, P::ELASTIC_MODULUS, 0, -1, t), 5e-3 * want) << t;
+  }
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  Delrin::expectGuideCurve(run(), GR, 0, 0, {23, {0, 0.034}}, 1e10, ReferencesDupont::DUPONT_DATA_SHEET);
+  EXPECT_EQ("NC000", run().phaseLabel(GR, SS, 0));
+  EXPECT_NEAR(95, run().value(GR, SS, 0, 0, 0.034), 0.01);
+  const double h = 1e-6;
+  EXPECT_NEAR(6.0, run().value(GR, SS, 0, 0, h) / h / 1000, 0.03);
+  for (int k = 1; k <= 34; ++k) {
+    EXPECT_GT(run().value(GR, SS, 0, 0, 0.001 * k), run().value(GR, SS, 0, 0, 0.001 * (k - 1))) << k;
+  }
+  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+  EXPECT_EQ("IEC 60250", run().phaseLabel(GR, DK, 0));
+  EXPECT_NEAR(3.7, run().value(GR, DK, 0, 0, 100), 1e-6);
+  EXPECT_NEAR(3.9, run().value(GR, DK, 0, 0, 1e6), 1e-6);
+}
+
+// 511P: the gear brochure's under "992", no composition or note; its
+// values at 5 mm/min under "ISO 178"; 111P's layout of the expansion given
+// for several Delrins, 1e-4 1/K, with the density from 1.42 g/cm3; its
+// tensile modulus 111P's scaled by 3.1 / 2.9 (within 1.5 %).
+TEST(AcetalsP19_Delrin500TTo570, Delrin511P) {
+  EXPECT_EQ(9,
+            Delrin::expectSources(run(), P511, {}, {-1, -1, -2, ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, "992"}));
+  EXPECT_EQ("", str(run().byId(P511).getComposition()));
+  EXPECT_EQ("", str(run().byId(P511).getMaterialNote()));
+  Delrin::expectSingles(run(), {{P511, {P::YIELD_STRENGTH, 0, 0}, "ISO 178", 73},
+                                {P511, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 12},
+                                {P511, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 25},
+                                {P511, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 3.1}});
+  Delrin::expectExpansionAt(run(), P511, -1, 293, 328.15);
+  EXPECT_NEAR(1e-4, run().value(P511, P::CTE, 0, -1, 310), 1e-15);
+  Delrin::expectDensityFromExpansion(run(), P511, -1, 293, 328.15, 1.42);
+  const AcetalsTest::Run& p16 = classRun(16, 6);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    EXPECT_EQ(str(p16.at(18755, p, 0).note), str(run().at(P511, p, 0).note)) << p;
+  }
+  const BlockOfData& e = run().at(P511, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(2, e.getNumOfEqu());
+  EXPECT_EQ(305.7, e.getTemperature(1));
+  for (double t = 233; t <= 373.15; t += 5) {
+    const double want = 3.1 / 2.9 * p16.value(18755, P::ELASTIC_MODULUS, 0, -1, t);
+    EXPECT_NEAR(want, run().value(P511, P::ELASTIC_MODULUS, 0, -1, t), 0.015 * want) << t;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Delrin 500T, 500TL and 507 of zDefineAcetalsP19 against well-established
+// Delrin 500T, 500TL, 507, 510GR and 511P of zDefineAcetalsP19 against well-established
 // handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -31,21 +31,27 @@ const Case CASES[] = {
     {13, "Delrin 507", RHO, 0, -1, 293.15, 1.42, 0.01},
     {13, "Delrin 507", UTS, 0, 0, 296.15, 69, 0.05},
     {13, "Delrin 507", FM, 0, 0, 296.15, 3.0, 0.05},
+    // Glass-filled homopolymer: tensile modulus 6 to 10 GPa, 1.55 to 1.6
+    // g/cm3 (less for 10 % glass).
+    {18753, "Delrin 510GR", E, 0, -1, 296.15, 6.0, 0.05},
+    {18753, "Delrin 510GR", RHO, 0, -1, 293.15, 1.5, 0.02},
+    {18754, "Delrin 511P", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {18754, "Delrin 511P", E, 0, -1, 296.15, 3.1, 0.06},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(13, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 4 densities, 5 dL/L, 2 tensile and 3 flexural
-// moduli, 1 yield and 3 tensile strengths, 2 elongations and 1
-// permittivity (the stress-strain curves yield; the class test checks
+// The class's curves: 6 densities, 9 dL/L, 4 tensile and 3 flexural
+// moduli, 1 yield and 3 tensile strengths, 2 elongations and 2
+// permittivities (the stress-strain curves yield; the class test checks
 // them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 5 + 2 + 3 + 1 + 3 + 2 + 1, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
+  EXPECT_EQ(6 + 9 + 4 + 3 + 1 + 3 + 2 + 2, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
