@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {30, 2, 0, 64, 13482},
     {31, 4, 1, 84, 13484},
     {32, 2, 0, 65, 13487},
+    {33, 4, 1, 71, -1},
 
     // P51 and later
     // The Hostaform grades.

@@ -256,13 +256,14 @@ inline void expectStressStrainToYield(const Run& run, long uid, const std::vecto
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
 }
 
-/// Expects `uid`'s values to ISO of a glass-sphere grade: the tensile
-/// modulus `e` and flexural modulus `fm` GPa, no flexural strength, the
-/// yield strength over temperature at 50 mm/min, the elongation `atBreak`
+/// Expects `uid`'s values to ISO of a grade tested to yield (the
+/// glass-sphere and chalk grades): the tensile modulus `e` and flexural
+/// modulus `fm` GPa, no flexural strength, the yield strength over
+/// temperature at 50 mm/min, the elongation `atBreak`
 /// % a single value and at yield a curve over the same range (233 to
-/// 413.16 K), the surface resistivity 1e14 ohm and the volume resistivity
+/// `top` K), the surface resistivity 1e14 ohm and the volume resistivity
 /// 1e12 ohm-m.
-inline void expectSphereGradeValues(const Run& run, long uid, double e, double fm, double atBreak) {
+inline void expectYieldGradeValues(const Run& run, long uid, double e, double fm, double atBreak, double top = 413.16) {
   SCOPED_TRACE(uid);
   EXPECT_EQ(1e14, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_EQ(e, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
@@ -280,7 +281,7 @@ inline void expectSphereGradeValues(const Run& run, long uid, double e, double f
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(ys.note));
   for (const BlockOfData* d : {&ys, &yield}) {
     EXPECT_EQ(233.0, d->getTemperature(0));
-    EXPECT_EQ(413.16, d->getTemperature(1));
+    EXPECT_EQ(top, d->getTemperature(1));
   }
   expectVolumeResistivity(run, uid, 1e12);
 }
@@ -297,6 +298,25 @@ inline void expectParallelExpansion(const Run& run, long uid, double a, double r
   EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, 1));
   Delrin::expectDensityFromExpansion(run, uid, 0, t0, t1, rho);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(run.at(uid, P::DENSITY, 0).note));
+}
+
+/// Expects `uid`'s melt (phase 1, over the 10 K above its melting point):
+/// density `rho`, specific heat `cp` and conductivity `k` averaged for
+/// melts, and at phase level only the diffusivity `dif` calculated from
+/// them, noted so.
+inline void expectMeltPhaseDiffusivity(const Run& run, long uid, double rho, double cp, double k, double dif) {
+  SCOPED_TRACE(uid);
+  expectMeltConstant(run, uid, P::DENSITY, rho);
+  expectMeltConstant(run, uid, P::SPECIFIC_HEAT, cp);
+  expectMeltConstant(run, uid, P::THERMAL_CONDUCTIVITY, k);
+  expectMeltConstant(run, uid, P::THERMAL_DIFFUSIVITY, dif);
+  EXPECT_NEAR(k / (rho * cp * 4.184), dif, 1e-9);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY) + ", " +
+                str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS),
+            str(run.at(uid, P::THERMAL_DIFFUSIVITY, 1).note));
+  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    EXPECT_EQ(nullptr, run.find(uid, p, 1, 0)) << p;
+  }
 }
 
 }  // namespace Hostaform

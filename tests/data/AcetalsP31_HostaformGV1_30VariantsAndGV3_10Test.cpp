@@ -101,19 +101,8 @@ TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV1_30_GT) {
 // yield a curve, the melt diffusivity at phase level, the expansion along
 // the flow only with the density along it.
 TEST(AcetalsP31_HostaformGV1_30VariantsAndGV3_10, GV3_10Values) {
-  expectSphereGradeValues(run(), GV3_10, 3.1, 3.0, 17);
-  for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY}) {
-    EXPECT_EQ(nullptr, run().find(GV3_10, p, 1, 0)) << p;
-  }
-  expectMeltConstant(run(), GV3_10, P::DENSITY, 1.25);
-  expectMeltConstant(run(), GV3_10, P::SPECIFIC_HEAT, 0.4469407);
-  expectMeltConstant(run(), GV3_10, P::THERMAL_CONDUCTIVITY, 1.95e-3);
-  expectMeltConstant(run(), GV3_10, P::THERMAL_DIFFUSIVITY, 8.342246e-4);
-  EXPECT_NEAR(1.95e-3 / (1.25 * 0.4469407 * 4.184), run().value(GV3_10, P::THERMAL_DIFFUSIVITY, 1, -1, 440), 1e-9);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY) + ", " +
-                str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS),
-            str(run().at(GV3_10, P::THERMAL_DIFFUSIVITY, 1).note));
-  EXPECT_EQ(nullptr, run().find(GV3_10, P::THERMAL_DIFFUSIVITY, 1, 0));
+  expectYieldGradeValues(run(), GV3_10, 3.1, 3.0, 17);
+  expectMeltPhaseDiffusivity(run(), GV3_10, 1.25, 0.4469407, 1.95e-3, 8.342246e-4);
   expectParallelExpansion(run(), GV3_10, 1.1e-4, 1.4703);
 }
 

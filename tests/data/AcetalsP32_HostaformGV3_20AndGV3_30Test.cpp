@@ -48,8 +48,8 @@ TEST(AcetalsP32_HostaformGV3_20AndGV3_30, SourcesAndVersions) { expectHostaformS
 // More spheres: stiffer, less extensible, lower in yield at every
 // temperature; the elongation at yield rising with temperature.
 TEST(AcetalsP32_HostaformGV3_20AndGV3_30, IsoValues) {
-  expectSphereGradeValues(run(), GV3_20, 3.4, 3.2, 15);
-  expectSphereGradeValues(run(), GV3_30, 3.9, 3.5, 12);
+  expectYieldGradeValues(run(), GV3_20, 3.4, 3.2, 15);
+  expectYieldGradeValues(run(), GV3_30, 3.9, 3.5, 12);
   for (double t : {233.0, 296.15, 353.15, 413.16}) {
     EXPECT_LT(run().value(GV3_30, P::YIELD_STRENGTH, 0, 0, t), run().value(GV3_20, P::YIELD_STRENGTH, 0, 0, t)) << t;
     EXPECT_LT(run().value(GV3_30, P::PERCENT_ELONGATION, 0, 1, t), run().value(GV3_20, P::PERCENT_ELONGATION, 0, 1, t))
