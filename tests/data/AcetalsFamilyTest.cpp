@@ -52,6 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 5, 1, 77, -1},
     {54, 4, 0, 70, 13552},
     {55, 8, 2, 81, -1},
+    {56, 7, 0, 81, 13562},
 };
 // clang-format on
 
