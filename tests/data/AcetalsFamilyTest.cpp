@@ -53,6 +53,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {54, 4, 0, 70, 13552},
     {55, 8, 2, 81, -1},
     {56, 7, 0, 81, 13562},
+    {57, 4, 0, 68, 13569},
 };
 // clang-format on
 
