@@ -129,17 +129,18 @@ inline void expectExchangedRemark(const Run& run, long uid, bool onCoefficients,
   }
 }
 
-/// Expects `copy` to hold the data sets of `base` one for one: the same
-/// labels, notes, breakpoints, texts and values.
-inline void expectSameSets(const Run& run, long base, long copy) {
+/// Expects `copy` of the run `copies` to hold the data sets of `base` of
+/// the run `bases` one for one: the same labels, notes, breakpoints, texts
+/// and values.
+inline void expectSameSets(const Run& bases, long base, const Run& copies, long copy) {
   SCOPED_TRACE(testing::Message() << copy << " as " << base);
   int sets = 0;
-  DataTest::forEachDataSet(run.byId(base), [&](int p, int q, int r, const BlockOfData& d) {
+  DataTest::forEachDataSet(bases.byId(base), [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    const BlockOfData& c = run.at(copy, p, q, r);
-    EXPECT_EQ(run.phaseLabel(base, p, q), run.phaseLabel(copy, p, q));
+    const BlockOfData& c = copies.at(copy, p, q, r);
+    EXPECT_EQ(bases.phaseLabel(base, p, q), copies.phaseLabel(copy, p, q));
     if (r >= 0) {
-      EXPECT_EQ(run.orientationLabel(base, p, q, r), run.orientationLabel(copy, p, q, r));
+      EXPECT_EQ(bases.orientationLabel(base, p, q, r), copies.orientationLabel(copy, p, q, r));
     }
     EXPECT_EQ(str(d.note), str(c.note));
     EXPECT_EQ(d.isSinglePointData(), c.isSinglePointData());
@@ -151,10 +152,13 @@ inline void expectSameSets(const Run& run, long base, long copy) {
     }
     ++sets;
   });
-  int copies = 0;
-  DataTest::forEachDataSet(run.byId(copy), [&](int, int, int, const BlockOfData&) { ++copies; });
-  EXPECT_EQ(sets, copies);
+  int copied = 0;
+  DataTest::forEachDataSet(copies.byId(copy), [&](int, int, int, const BlockOfData&) { ++copied; });
+  EXPECT_EQ(sets, copied);
 }
+
+/// The same within one run.
+inline void expectSameSets(const Run& run, long base, long copy) { expectSameSets(run, base, run, copy); }
 
 /// How a tensile stress-strain test ended.
 enum class End { BREAK, YIELD, STOPPED };
