@@ -1,8 +1,8 @@
 // Methane (zDefineOrganicsHydrocarbonsP000) against well-established values:
 // the saturated liquid's density and expansion at the normal boiling point
 // and at 150 K, the compressed liquid at 100 K, the saturated vapour's
-// density there, the fluid at 200 K to 600 K, the vapour pressure and
-// surface tension at the boiling point, the gas at 0 C, and the supplied
+// density there, the fluid at 200 K to 600 K, the viscosity, vapour
+// pressure and surface tension at the boiling point, the gas at 0 C, and the supplied
 // curves of sound sign and trend.
 #include <gtest/gtest.h>
 
@@ -52,6 +52,11 @@ const Case CASES[] = {
     {2102, CH4, VP, 0, -1, 111.67, 760, 0.01, Q},
     {2102, CH4, VP, 0, -1, 150, 1.041 * 7500.6, 0.03, Q},
     {2102, CH4, ST, 1, -1, 111.67, 0.0134, 0.02, Q},
+    // The viscosity: 0.118 mPa-s for the liquid at the boiling point, 0.0112
+    // mPa-s for the gas at 300 K and 0.1 MPa, 0.0114 at 300 K and 1 MPa.
+    {2102, CH4, VIS, 1, -1, 111.67, 1.18e-4, 0.05},
+    {2102, CH4, VIS, 2, -1, 300, 1.12e-5, 0.02, Q},
+    {2102, CH4, VIS, 4, 10, 300, 1.14e-5, 0.03},
     // The gas at 0 C and 1 atm: 0.717 kg/m^3.
     {2102, CH4, RHO, 2, -1, 273.15, 0.717e-3, 0.005, Q},
 };
@@ -59,13 +64,13 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(18, methane().expectAgreeing(CASES));
+  EXPECT_EQ(21, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
 // the saturated vapour grows denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  methane().expectNonNegative({RHO, CTE, MTE});
+  methane().expectNonNegative({RHO, CTE, MTE, VIS});
   for (int p : {CTE, MTE, DLL}) methane().expectTrend(p, +1, 1e-3, 1e4);
   int vapour = 0;
   methane().forEachSuppliedCurve({RHO}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
