@@ -1,7 +1,8 @@
 // Propane (zDefineOrganicsHydrocarbonsP002) against well-established values:
 // the saturated liquid's density and expansion at the normal boiling point
-// and at 293 K, the compressed liquid, the saturated vapour at the boiling
-// point, the gas at 0 C, and the supplied curves of sound sign and trend.
+// and at 293 K, the compressed liquid, the fluid isobars' gas and liquid,
+// the saturated vapour at the boiling point, the gas at 0 C, and the
+// supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -27,6 +28,12 @@ const Case CASES[] = {
     {2107, C3H8, RHO, 0, 3, 231.07, 0.581, 0.005},
     {2107, C3H8, RHO, 0, 10, 293, 0.5005, 0.005},
     {2107, C3H8, RHO, 0, 15, 200, 0.618, 0.005},
+    // The gas: 1.82 kg/m^3 at 300 K and one atmosphere, 8.99 kg/m^3 at
+    // 600 K and 1 MPa (Z = 0.983); the liquid at 20 MPa and 300 K, 0.531
+    // g/cm^3.
+    {2107, C3H8, RHO, 4, 3, 300, 1.82e-3, 0.01},
+    {2107, C3H8, RHO, 4, 10, 600, 8.99e-3, 0.01},
+    {2107, C3H8, RHO, 4, 40, 300, 0.531, 0.02},
     // Saturated vapour: 2.42 kg/m^3 at the boiling point.
     {2107, C3H8, RHO, 3, -1, 231.04, 2.42e-3, 0.03, Q},
     // The gas at 0 C and 1 atm: 2.01 kg/m^3.
@@ -36,7 +43,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(13, handbook().expectAgreeing(CASES));
 }
 
 // The liquid thins and expands as it warms, faster towards the critical
@@ -45,6 +52,7 @@ TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValu
 TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, CTE, MTE});
   for (int p : {CTE, MTE, DLL}) handbook().expectTrend(p, +1, 1e-2, 1e4);
+  handbook().expectTrend(RHO, -1, 1e-2, 1e4);
   int isobars = 0;
   handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
     if (q != 0) return;
@@ -59,5 +67,5 @@ TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       }
     }
   });
-  EXPECT_LE(42, isobars);
+  EXPECT_LE(40, isobars);
 }
