@@ -1,6 +1,6 @@
 // Propane (zDefineOrganicsHydrocarbonsP002): the record's identity, its
 // phase-level density family, its compressed-liquid and its fluid density
-// isobars, each set at
+// isobars and its thermal conductivity, each set at
 // its state slot under its label, note, reference, reference temperature,
 // breakpoints and version code; the expansion calculated from the
 // densities, the liquid isobars' ranges and their order in pressure.
@@ -39,9 +39,10 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
   // 22 liquid isobars of each property, and the density's three states and
-  // 49 fluid isobars.
-  const std::map<int, int> perProperty = {{P::DENSITY, 74}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}};
-  EXPECT_EQ(143, countSets(run().record(0)).curves);
+  // 49 fluid isobars; the conductivity's three states and 49 fluid isobars.
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, 74}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52}};
+  EXPECT_EQ(195, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -354,6 +355,95 @@ TEST(OrganicsHydrocarbonsP002_Propane, SupercriticalIsobarsRiseWithPressure) {
       EXPECT_GT(v, last * 0.99) << o << " at " << T << " K";
       last = v;
     }
+  }
+}
+
+// The conductivity's three states: the saturated liquid and vapour under
+// the density's pressure text, the gas with no note and two citations.
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityStates) {
+  const struct {
+    int slot;
+    FXString label;
+    std::string version;
+    std::vector<double> x;
+  } states[] = {
+      {SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, "990 992", {85.47, 170, 330, 360}},
+      {GAS, PhaseOrientationNames::GAS_PHASE, V948, {240, 550, 2050, 5000}},
+      {SATURATED_VAPOR, PhaseOrientationNames::SATURATED_VAPOR_PHASE, "992", {85.47, 190, 250, 360}},
+  };
+  const int K = P::THERMAL_CONDUCTIVITY;
+  for (const auto& st : states) {
+    SCOPED_TRACE(testing::Message() << "slot " << st.slot);
+    const BlockOfData& d = set(K, st.slot);
+    EXPECT_EQ(str(st.label), run().phaseLabel(PROPANE, K, st.slot));
+    EXPECT_EQ(st.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+    expectBreakpoints(d, st.x);
+    if (st.slot == GAS) {
+      EXPECT_EQ("", str(d.getNote()));
+      const std::string ref = str(d.getReference());
+      EXPECT_EQ(0u, ref.find(str(ReferencesThermo::NASA_TM_4513) + "|||"));
+      EXPECT_EQ(std::string::npos, ref.find("|||", ref.find("|||") + 3));
+    } else {
+      EXPECT_EQ(str(set(P::DENSITY, SATURATED_LIQUID).getNote()), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
+    }
+  }
+  // The vapour conducts less than the liquid up to the critical region.
+  for (double T : {100.0, 200.0, 300.0, 350.0}) {
+    EXPECT_LT(valueAt(set(K, SATURATED_VAPOR), K, T), 0.5 * valueAt(set(K, SATURATED_LIQUID), K, T)) << T;
+  }
+}
+
+// The conductivity isobars keep the density isobars' labels, notes and
+// first breakpoints; each has its number of segments and, below the
+// critical pressure, its boiling temperature at its place, where the liquid
+// value jumps down to the vapour's; elsewhere it is continuous.
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
+  const int K = P::THERMAL_CONDUCTIVITY;
+  // Segments and the boiling temperature's breakpoint (-1: none).
+  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
+                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
+  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(PROPANE, K, FLUID));
+  for (int o = 0; o <= 48; ++o) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    const BlockOfData& d = isobar(K, FLUID, o);
+    const BlockOfData& rho = isobar(P::DENSITY, FLUID, o);
+    EXPECT_EQ(run().orientationLabel(PROPANE, P::DENSITY, FLUID, o), run().orientationLabel(PROPANE, K, FLUID, o));
+    EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
+    EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
+    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(segments[o], d.getNumOfEqu());
+    const int jump = o <= 21 ? boiling[o] - 1 : -1;
+    if (o <= 21) {
+      const double change = o == 15 ? 330.45 : P002::propaneIsobars()[o].boiling;
+      EXPECT_DOUBLE_EQ(change, d.getTemperature(boiling[o]));
+    }
+    for (int k = 0; k + 1 < d.getNumOfEqu(); ++k) {
+      const double below = valueAt(d, K, d.getTemperature(k + 1));
+      FormattedEquation e;
+      EXPECT_TRUE(e.setEquation(1.0, K, 0, 0, d.getEquation(k + 1), false, 1.0));
+      const double above = e.value(d.getTemperature(k + 1));
+      EXPECT_LT(0, above) << k;
+      if (k == jump && o < 21) {
+        EXPECT_GT(below, 1.2 * above) << k;
+      } else if (k != jump) {
+        EXPECT_NEAR(below, above, 4e-4 * below) << k;
+      }
+    }
+  }
+  // The two isobars as their source gives them.
+  const struct {
+    int orientation;
+    double T, value;
+  } cases[] = {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.value, valueAt(isobar(K, FLUID, c.orientation), K, c.T), 2e-3 * c.value) << c.orientation;
   }
 }
 
