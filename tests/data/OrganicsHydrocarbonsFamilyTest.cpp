@@ -30,12 +30,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P002 and later
     // P002 so far: the propane record's identity, its phase-level density
     // family (ideal gas, saturated liquid with its dL/L, CTE and MTE,
-    // saturated vapour: 6 sets) and its compressed-liquid isobars of 0.01 MPa
+    // saturated vapour: 6 sets), its compressed-liquid isobars of 0.01 MPa
     // to 4.2 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88
-    // sets); the fluid-isobar, conductivity, heat-capacity, specific-heat,
-    // diffusivity, viscosity, surface-tension and vapour-pressure groups are
-    // to come.
-    {2, 1, 0, 94, 2107},
+    // sets), its fluid density isobars of 0.01 MPa to 100 MPa (orientations
+    // 0 to 48: 49 sets) and its thermal conductivity (saturated liquid, gas,
+    // saturated vapour and fluid isobars 0 to 48: 52 sets); the
+    // heat-capacity, specific-heat, diffusivity, viscosity, surface-tension
+    // and vapour-pressure groups are to come.
+    {2, 1, 0, 195, 2107},
 
     // P008 and later
     // P008 so far: the n-pentane record's identity, its saturated-vapour

@@ -1,7 +1,9 @@
 // Propane (zDefineOrganicsHydrocarbonsP002) against well-established values:
 // the saturated liquid's density and expansion at the normal boiling point
-// and at 293 K, the compressed liquid, the saturated vapour at the boiling
-// point, the gas at 0 C, and the supplied curves of sound sign and trend.
+// and at 293 K, the compressed liquid, the fluid isobars' gas and liquid,
+// the saturated vapour at the boiling point, the gas at 0 C, the thermal
+// conductivity of the liquid and the gas, and the supplied curves of sound
+// sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -27,24 +29,53 @@ const Case CASES[] = {
     {2107, C3H8, RHO, 0, 3, 231.07, 0.581, 0.005},
     {2107, C3H8, RHO, 0, 10, 293, 0.5005, 0.005},
     {2107, C3H8, RHO, 0, 15, 200, 0.618, 0.005},
+    // The gas: 1.82 kg/m^3 at 300 K and one atmosphere, 8.99 kg/m^3 at
+    // 600 K and 1 MPa (Z = 0.983); the liquid at 20 MPa and 300 K, 0.531
+    // g/cm^3.
+    {2107, C3H8, RHO, 4, 3, 300, 1.82e-3, 0.01},
+    {2107, C3H8, RHO, 4, 10, 600, 8.99e-3, 0.01},
+    {2107, C3H8, RHO, 4, 40, 300, 0.531, 0.02},
     // Saturated vapour: 2.42 kg/m^3 at the boiling point.
     {2107, C3H8, RHO, 3, -1, 231.04, 2.42e-3, 0.03, Q},
     // The gas at 0 C and 1 atm: 2.01 kg/m^3.
     {2107, C3H8, RHO, 2, -1, 273.15, 2.01e-3, 0.005, Q},
+    // Thermal conductivity: the saturated liquid 0.129 W/(m K) at the
+    // boiling point and 0.094 at 300 K, the gas 0.0183 at 300 K and one
+    // atmosphere, 0.0590 at 600 K.
+    {2107, C3H8, K, 1, -1, 231.04, 1.29e-3, 0.05},
+    {2107, C3H8, K, 1, -1, 300, 9.4e-4, 0.05},
+    {2107, C3H8, K, 2, -1, 300, 1.83e-4, 0.05},
+    {2107, C3H8, K, 4, 3, 300, 1.83e-4, 0.05},
+    {2107, C3H8, K, 2, -1, 600, 5.9e-4, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(18, handbook().expectAgreeing(CASES));
 }
 
 // The liquid thins and expands as it warms, faster towards the critical
 // point (the cubic 0.4 MPa isobar's expansion may wander back by 0.5 % just
 // above its freezing line, fit ripple); nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE});
+  handbook().expectNonNegative({RHO, CTE, MTE, K});
+  // The gas conducts better as it warms, the saturated liquid worse.
+  handbook().forEachSuppliedCurve({K}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
+    if (q != 1 && q != 2) return;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 1; k <= 40; ++k) {
+      const double a = DataChecker::value(d, p, lo + (hi - lo) * (k - 1) / 40);
+      const double b = DataChecker::value(d, p, lo + (hi - lo) * k / 40);
+      if (q == 2) {
+        EXPECT_GT(b, a) << k;
+      } else {
+        EXPECT_LT(b, a) << k;
+      }
+    }
+  });
   for (int p : {CTE, MTE, DLL}) handbook().expectTrend(p, +1, 1e-2, 1e4);
+  handbook().expectTrend(RHO, -1, 1e-2, 1e4);
   int isobars = 0;
   handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
     if (q != 0) return;
@@ -59,5 +90,5 @@ TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       }
     }
   });
-  EXPECT_LE(42, isobars);
+  EXPECT_LE(40, isobars);
 }

@@ -1,19 +1,23 @@
 // Propane (zDefineOrganicsHydrocarbonsP002): the record's identity, its
-// phase-level density family and its compressed-liquid isobars, each set at
+// phase-level density family, its compressed-liquid and its fluid density
+// isobars and its thermal conductivity, each set at
 // its state slot under its label, note, reference, reference temperature,
 // breakpoints and version code; the expansion calculated from the
 // densities, the liquid isobars' ranges and their order in pressure.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
 #include "data/OrganicsHydrocarbonsP002_Support.h"
 #include "model/CASNumbers.h"
 #include "model/ECNumbers.h"
 #include "notes/ConstantsForData.h"
+#include "notes/ConstantsForDiscontinuities.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesThermo.h"
@@ -34,9 +38,11 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
                                         369.9, 4.249, 0, 0, 85.5, 231.1, 44.10});
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
-  // 22 liquid isobars of each property, and the density's three states.
-  const std::map<int, int> perProperty = {{P::DENSITY, 25}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}};
-  EXPECT_EQ(94, countSets(run().record(0)).curves);
+  // 22 liquid isobars of each property, and the density's three states and
+  // 49 fluid isobars; the conductivity's three states and 49 fluid isobars.
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, 74}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52}};
+  EXPECT_EQ(195, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -207,9 +213,10 @@ TEST(OrganicsHydrocarbonsP002_Propane, LiquidIsobarsHoldTheirRelations) {
 // At one temperature the liquid is denser the higher its pressure, on
 // every isobar that is still liquid there: within the ripple of the
 // low-degree fits from one isobar to the next (0.25 %), and strictly
-// between the lowest and the highest.
+// between the lowest and the highest.  From 350 K towards the critical point the
+// source's 4.1 MPa isobar runs below the supplied 4 MPa one.
 TEST(OrganicsHydrocarbonsP002_Propane, LiquidIsobarsRiseWithPressure) {
-  for (double T : {90.0, 150.0, 200.0, 250.0, 300.0, 340.0, 365.0}) {
+  for (double T : {90.0, 150.0, 200.0, 250.0, 300.0, 320.0, 340.0}) {
     SCOPED_TRACE(testing::Message() << T << " K");
     double last = 0;
     int liquid = 0;
@@ -243,6 +250,200 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheHighestLiquidIsobarEvaluatesAsItsSourc
   for (const auto& c : cases) {
     EXPECT_NEAR(c.value, valueAt(isobar(c.property, LIQUID, 21), c.property, c.T), c.tolerance)
         << c.property << " at " << c.T << " K";
+  }
+}
+
+// The fluid density isobars: orientations 0 to 48 of slot 4, each from its
+// liquid's first breakpoint (the freezing line above 4.2 MPa) to 600 K;
+// below the critical pressure the note names the boiling temperature and
+// the isobar begins with the liquid isobar's own breakpoints and texts.
+TEST(OrganicsHydrocarbonsP002_Propane, FluidDensityIsobarsBeginWithTheLiquid) {
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(PROPANE, P::DENSITY, FLUID));
+  EXPECT_EQ(nullptr, run().find(PROPANE, P::DENSITY, FLUID, 49));
+  const std::string change = ", " + str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$";
+  for (int o = 0; o <= 48; ++o) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    const BlockOfData& d = isobar(P::DENSITY, FLUID, o);
+    const std::string label = run().orientationLabel(PROPANE, P::DENSITY, FLUID, o);
+    EXPECT_EQ(0u, label.find("at SS("));
+    EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
+    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_GE(11, d.getNumOfEqu());
+    if (o > 21) {
+      EXPECT_EQ(label, str(d.getNote()));
+      continue;
+    }
+    const Isobar& i = P002::propaneIsobars()[o];
+    std::ostringstream boiling;
+    boiling << i.boiling;
+    EXPECT_EQ(str(UserLabels::getPressureMeasuredAtLabel(i.pressure)), label);
+    EXPECT_EQ(label + change + boiling.str() + "K$$", str(d.getNote()));
+    const BlockOfData& liquid = isobar(P::DENSITY, LIQUID, o);
+    for (int k = 0; k <= liquid.getNumOfEqu(); ++k) {
+      EXPECT_DOUBLE_EQ(liquid.getTemperature(k), d.getTemperature(k)) << k;
+    }
+    for (int k = 0; k < liquid.getNumOfEqu(); ++k) EXPECT_EQ(str(liquid.getEquation(k)), str(d.getEquation(k))) << k;
+  }
+  // Above the critical pressure the first breakpoint is the freezing line,
+  // rising with pressure.
+  for (int o = 22; o < 48; ++o) {
+    EXPECT_LT(isobar(P::DENSITY, FLUID, o).getTemperature(0), isobar(P::DENSITY, FLUID, o + 1).getTemperature(0)) << o;
+  }
+}
+
+// The density value where segment k ends and where segment k + 1 begins.
+double endOf(const BlockOfData& d, int k) { return valueAt(d, P::DENSITY, d.getTemperature(k + 1)); }
+double startOf(const BlockOfData& d, int k) {
+  FormattedEquation e;
+  EXPECT_TRUE(e.setEquation(1.0, P::DENSITY, 0, 0, d.getEquation(k + 1), false, 1.0));
+  return e.value(d.getTemperature(k + 1));
+}
+
+// Each fluid isobar is continuous but at its one jump, the boiling
+// temperature below the critical pressure (at 4.1 MPa the end of the
+// 0.03 K bridge), where the liquid turns into a vapour many times thinner.
+TEST(OrganicsHydrocarbonsP002_Propane, FluidDensityIsobarsJumpOnlyAtTheBoilingTemperature) {
+  for (int o = 0; o <= 48; ++o) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    const BlockOfData& d = isobar(P::DENSITY, FLUID, o);
+    const int jump = o > 21 ? -1 : isobar(P::DENSITY, LIQUID, o).getNumOfEqu() - 1 + (o == 20 ? 1 : 0);
+    for (int k = 0; k + 1 < d.getNumOfEqu(); ++k) {
+      const double below = endOf(d, k), above = startOf(d, k);
+      if (k == jump) {
+        EXPECT_GT(below, 1.5 * above) << k;
+        EXPECT_LT(0, above) << k;
+      } else {
+        EXPECT_NEAR(below, above, 1e-5 * below) << k;
+      }
+    }
+  }
+  // The 4.1 MPa bridge is linear from 367.5 K to the named 367.53 K.
+  const BlockOfData& bridged = isobar(P::DENSITY, FLUID, 20);
+  EXPECT_DOUBLE_EQ(367.5, bridged.getTemperature(3));
+  EXPECT_DOUBLE_EQ(367.53, bridged.getTemperature(4));
+  EXPECT_EQ(std::string::npos, str(bridged.getEquation(3)).find("x2"));
+}
+
+// The four isobars as their source gives them, at their ends and across
+// their jump or their fall near the critical point.
+TEST(OrganicsHydrocarbonsP002_Propane, QuotedFluidIsobarsEvaluateAsTheirSource) {
+  const struct {
+    int orientation;
+    double T, value;
+  } cases[] = {
+      {0, 85.47, 0.7330},   {0, 380, 1.397e-4},  {0, 600, 8.841e-5},  {20, 85.85, 0.7337}, {20, 367.5, 0.3008},
+      {20, 367.53, 0.2901}, {20, 600, 0.03837},  {22, 85.87, 0.7337}, {22, 369.5, 0.2921}, {22, 371.5, 0.1575},
+      {22, 600, 0.04049},   {48, 94.61, 0.7509}, {48, 600, 0.4426},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.value, valueAt(isobar(P::DENSITY, FLUID, c.orientation), P::DENSITY, c.T), 1e-3 * c.value)
+        << c.orientation << " at " << c.T << " K";
+  }
+  EXPECT_NEAR(2.823e-4, startOf(isobar(P::DENSITY, FLUID, 0), 0), 1e-7);
+  EXPECT_NEAR(0.1491, startOf(isobar(P::DENSITY, FLUID, 20), 3), 1e-4);
+}
+
+// Above the critical pressure the fluid is denser the higher the pressure
+// at every temperature, within the ripple of the fits (1 %).
+TEST(OrganicsHydrocarbonsP002_Propane, SupercriticalIsobarsRiseWithPressure) {
+  for (double T : {100.0, 200.0, 300.0, 360.0, 380.0, 450.0, 600.0}) {
+    double last = 0;
+    for (int o = 22; o <= 48; ++o) {
+      const double v = valueAt(isobar(P::DENSITY, FLUID, o), P::DENSITY, T);
+      EXPECT_GT(v, last * 0.99) << o << " at " << T << " K";
+      last = v;
+    }
+  }
+}
+
+// The conductivity's three states: the saturated liquid and vapour under
+// the density's pressure text, the gas with no note and two citations.
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityStates) {
+  const struct {
+    int slot;
+    FXString label;
+    std::string version;
+    std::vector<double> x;
+  } states[] = {
+      {SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, "990 992", {85.47, 170, 330, 360}},
+      {GAS, PhaseOrientationNames::GAS_PHASE, V948, {240, 550, 2050, 5000}},
+      {SATURATED_VAPOR, PhaseOrientationNames::SATURATED_VAPOR_PHASE, "992", {85.47, 190, 250, 360}},
+  };
+  const int K = P::THERMAL_CONDUCTIVITY;
+  for (const auto& st : states) {
+    SCOPED_TRACE(testing::Message() << "slot " << st.slot);
+    const BlockOfData& d = set(K, st.slot);
+    EXPECT_EQ(str(st.label), run().phaseLabel(PROPANE, K, st.slot));
+    EXPECT_EQ(st.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+    expectBreakpoints(d, st.x);
+    if (st.slot == GAS) {
+      EXPECT_EQ("", str(d.getNote()));
+      const std::string ref = str(d.getReference());
+      EXPECT_EQ(0u, ref.find(str(ReferencesThermo::NASA_TM_4513) + "|||"));
+      EXPECT_EQ(std::string::npos, ref.find("|||", ref.find("|||") + 3));
+    } else {
+      EXPECT_EQ(str(set(P::DENSITY, SATURATED_LIQUID).getNote()), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
+    }
+  }
+  // The vapour conducts less than the liquid up to the critical region.
+  for (double T : {100.0, 200.0, 300.0, 350.0}) {
+    EXPECT_LT(valueAt(set(K, SATURATED_VAPOR), K, T), 0.5 * valueAt(set(K, SATURATED_LIQUID), K, T)) << T;
+  }
+}
+
+// The conductivity isobars keep the density isobars' labels, notes and
+// first breakpoints; each has its number of segments and, below the
+// critical pressure, its boiling temperature at its place, where the liquid
+// value jumps down to the vapour's; elsewhere it is continuous.
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
+  const int K = P::THERMAL_CONDUCTIVITY;
+  // Segments and the boiling temperature's breakpoint (-1: none).
+  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
+                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
+  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(PROPANE, K, FLUID));
+  for (int o = 0; o <= 48; ++o) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    const BlockOfData& d = isobar(K, FLUID, o);
+    const BlockOfData& rho = isobar(P::DENSITY, FLUID, o);
+    EXPECT_EQ(run().orientationLabel(PROPANE, P::DENSITY, FLUID, o), run().orientationLabel(PROPANE, K, FLUID, o));
+    EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
+    EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
+    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(segments[o], d.getNumOfEqu());
+    const int jump = o <= 21 ? boiling[o] - 1 : -1;
+    if (o <= 21) {
+      const double change = o == 15 ? 330.45 : P002::propaneIsobars()[o].boiling;
+      EXPECT_DOUBLE_EQ(change, d.getTemperature(boiling[o]));
+    }
+    for (int k = 0; k + 1 < d.getNumOfEqu(); ++k) {
+      const double below = valueAt(d, K, d.getTemperature(k + 1));
+      FormattedEquation e;
+      EXPECT_TRUE(e.setEquation(1.0, K, 0, 0, d.getEquation(k + 1), false, 1.0));
+      const double above = e.value(d.getTemperature(k + 1));
+      EXPECT_LT(0, above) << k;
+      if (k == jump && o < 21) {
+        EXPECT_GT(below, 1.2 * above) << k;
+      } else if (k != jump) {
+        EXPECT_NEAR(below, above, 4e-4 * below) << k;
+      }
+    }
+  }
+  // The two isobars as their source gives them.
+  const struct {
+    int orientation;
+    double T, value;
+  } cases[] = {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.value, valueAt(isobar(K, FLUID, c.orientation), K, c.T), 2e-3 * c.value) << c.orientation;
   }
 }
 
