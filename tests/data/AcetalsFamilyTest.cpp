@@ -49,6 +49,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 1, 0, 43, 13466},
     // Hostaform C 9021 and 10/1570 behind a separator.
     {25, 3, 1, 73, -1},
+    // Hostaform C 9021 10/9005 and AS.
+    {26, 2, 0, 57, 13469},
 
     // P30 and later
     // The glass-reinforced Hostaform grades.

@@ -243,5 +243,46 @@ inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius
   EXPECT_EQ(nullptr, run.find(uid, IC, q, (int)curves.size()));
 }
 
+/// Expects `uid`'s stress-strain curves at 50 mm/min (phase 0) tested to
+/// yield to end at the yield: at the o-th of the test temperatures
+/// `celsius` (C) orientation o, labelled and noted as tested to yield,
+/// from zero stress, rising to their end (0.1 % slack at the flat yield),
+/// the segments meeting within 0.1 %, the end within 3 % of the grade's
+/// yield strength curve at that temperature; softer the hotter; and no
+/// more.
+inline void expectStressStrainToYield(const Run& run, long uid, const std::vector<int>& celsius) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string yield = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run.phaseLabel(uid, SS, 0));
+  for (std::size_t i = 0; i < celsius.size(); ++i) {
+    const int o = (int)i;
+    SCOPED_TRACE(celsius[i]);
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[i]) + "C$$, " + yield, run.orientationLabel(uid, SS, 0, o));
+    EXPECT_EQ(0u, str(d.note).find("ISO(527)ISO, " + str(UserLabels::getCrossHeadSpeedNote(50)) + ", " + yield));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[i]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k), left = DataTest::polynomialValue(d.getEquation(k - 1), x);
+      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(k), x), 1e-3 * left) << k;
+    }
+    const double end = d.getTemperature(d.getNumOfEqu());
+    for (int k = 1; k <= 40; ++k) {
+      const double before = run.value(uid, SS, 0, o, end * (k - 1) / 40);
+      EXPECT_GE(run.value(uid, SS, 0, o, end * k / 40), before * (1 - 1e-3)) << k;
+    }
+    const double ys = run.value(uid, P::YIELD_STRENGTH, 0, 0, d.getRefTemperatureK());
+    EXPECT_NEAR(ys, run.value(uid, SS, 0, o, end), 0.03 * ys);
+    if (o > 0) {
+      EXPECT_LT(run.value(uid, SS, 0, o, 0.02), run.value(uid, SS, 0, o - 1, 0.02));
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)celsius.size()));
+}
+
 }  // namespace P24Line
 }  // namespace AcetalsTest
