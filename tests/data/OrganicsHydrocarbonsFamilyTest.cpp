@@ -40,12 +40,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 1, 0, 195, 2107},
 
     // P008 and later
-    // P008 so far: the n-pentane record's identity, its saturated-vapour
-    // density and its liquid isobars of 0.1 MPa to 250 MPa (orientations 0
-    // to 34 of density, dL/L, MTE and CTE: 140 sets); the viscosity,
-    // heat-transport, surface-tension, vapour-pressure and refractive-index
-    // groups are to come.
-    {8, 1, 0, 141, 2110},
+    {8, 1, 0, 219, 2110},
 };
 // clang-format on
 

@@ -1,8 +1,9 @@
 // n-Pentane (zDefineOrganicsHydrocarbonsP008) against well-established
 // values: the liquid's density and expansion at 293 K and 303 K, the
 // compressed liquid at 293 K and at 400 K, the saturated vapour at room
-// temperature and at the normal boiling point, and the supplied curves of
-// sound sign and trend.
+// temperature and at the normal boiling point, viscosity, conductivity,
+// specific heat, diffusivity, surface tension, vapour pressure and
+// refractive index, and the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP008_Support.h"
@@ -11,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Liquids::handbook;
 
 constexpr const char* C5H12 = "CC(C5H12)CC (n-pentane)";
@@ -34,23 +36,56 @@ const Case CASES[] = {
     // atmosphere and the normal boiling point (309.2 K, Z = 0.96).
     {2110, C5H12, RHO, 2, -1, 293, 1.68e-3, 0.02, Q},
     {2110, C5H12, RHO, 2, -1, 309.2, 2.96e-3, 0.04, Q},
+    // Viscosity 0.24 mPa-s at 293 K, 0.18 at 323 K; 0.36 at 303 K and 70 MPa.
+    {2110, C5H12, VIS, 2, -1, 293, 0.24e-3, 0.03, Q},
+    {2110, C5H12, VIS, 1, 0, 323.16, 0.18e-3, 0.08, Q},
+    {2110, C5H12, VIS, 1, 13, 303, 0.36e-3, 0.08, Q},
+    // Conductivity 0.114 W/(m-K) of the liquid at 293 K, 14.9 mW/(m-K) of
+    // the vapour at 300 K (the mended gas set).
+    {2110, C5H12, K, 1, 0, 293, 0.00114, 0.03, Q},
+    {2110, C5H12, K, 2, -1, 300, 1.49e-4, 0.03},
+    // Specific heat 2.32 J/(g-K) of the liquid at 293 K; the ideal gas
+    // 120.1 J/(mol-K) at 298.15 K and 162 J/(mol-K) at 430 K.
+    {2110, C5H12, CP, 1, 0, 293, 2.32 / 4.184, 0.02, Q},
+    {2110, C5H12, HC, 3, -1, 298.15, 120.1 / 4.184, 0.01, Q},
+    {2110, C5H12, HC, 3, -1, 430, 162.0 / 4.184, 0.03, Q},
+    // Thermal diffusivity k / (rho cp) = 7.85e-4 cm^2/s at 293 K.
+    {2110, C5H12, DIF, 1, 0, 293, 7.85e-4, 0.03, Q},
+    // Surface tension 0.0160 N/m at 293 K, vapour pressure one atmosphere
+    // at the boiling point, refractive index 1.3575 at 293 K.
+    {2110, C5H12, ST, 1, -1, 293, 0.0160, 0.02, Q},
+    {2110, C5H12, VP, 2, -1, 309.2, 760, 0.02, Q},
+    {2110, C5H12, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 0, 293, 1.3575, 0.001, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP008_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(23, handbook().expectAgreeing(CASES));
 }
 
-// The supplied isobars thin and expand as they warm; nothing supplied goes
-// below zero.
+// The supplied isobars thin, expand and flow more easily as they warm, the
+// liquid conducts less and holds more heat; nothing supplied goes below
+// zero.
 TEST(OrganicsHydrocarbonsP008_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, DLL, CTE, MTE});
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {2110});
-  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {2110});
+  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS, K, HC, CP, DIF});
+  for (int p : {RHO, VIS, DIF}) handbook().expectTrend(p, -1, 0, 1e4, {}, {2110});
+  for (int p : {DLL, HC, CP}) handbook().expectTrend(p, +1, 0, 1e4, {}, {2110});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == 2110) ++supplied;
-  });
-  EXPECT_EQ(4 * 28, supplied);
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, K, HC, CP, DIF},
+                                  [&](const Material& m, int p, int q, int, const BlockOfData& d) {
+                                    if (m.getUniqueID() != 2110) return;
+                                    ++supplied;
+                                    // The liquid conducts less as it warms, the gas more.
+                                    if (p != K) return;
+                                    const double lo = DataChecker::value(d, p, d.getTemperature(0));
+                                    const double hi = DataChecker::value(d, p, d.getTemperature(1));
+                                    if (q == 2) {
+                                      EXPECT_GT(hi, 2 * lo);
+                                    } else {
+                                      EXPECT_LT(hi, lo);
+                                    }
+                                  });
+  // 28 isobars of each of five, five of each of four and the gas conductivity.
+  EXPECT_EQ(5 * 28 + 4 * 5 + 1, supplied);
 }

@@ -2,7 +2,10 @@
 // saturated-vapour density and its liquid isobars of 0.1 MPa to 250 MPa,
 // each set at its orientation under its label, note, reference, reference
 // temperature, range and version code, the notes splitting at the 70/75 MPa
-// seam, and the expansion each isobar's density gives.
+// seam, and the expansion each isobar's density gives; the viscosity
+// isobars, the heat-transport isobars of their own pressures, the specific
+// heat per gram of the heat capacity, the gas conductivity in its storage
+// unit, and the surface tension, vapour pressure and refractive index.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +14,7 @@
 
 #include "data/OrganicsHydrocarbonsP008_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ReferencesGovernment.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
@@ -43,8 +47,19 @@ TEST(OrganicsHydrocarbonsP008_Pentane, TheRecordAndItsCounts) {
   EXPECT_EQ("n-C5H12", str(m.getOtherNames()));
   // The critical point alone: no triple point in the note.
   EXPECT_EQ(std::string::npos, str(m.getMaterialNote()).find("triple"));
-  const std::map<int, int> perProperty = {{P::DENSITY, 36}, {P::DL_L, 35}, {P::MTE, 35}, {P::CTE, 35}};
-  EXPECT_EQ(141, countSets(m).curves);
+  const std::map<int, int> perProperty = {{P::DENSITY, 36},
+                                          {P::DL_L, 35},
+                                          {P::MTE, 35},
+                                          {P::CTE, 35},
+                                          {P::VISCOSITY, 36},
+                                          {P::HEAT_CAPACITY, 10},
+                                          {P::SPECIFIC_HEAT, 10},
+                                          {P::THERMAL_CONDUCTIVITY, 10},
+                                          {P::THERMAL_DIFFUSIVITY, 9},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::REFRACTIVE_INDEX_VS_T, 1}};
+  EXPECT_EQ(219, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -162,6 +177,151 @@ TEST(OrganicsHydrocarbonsP008_Pentane, DataSheetValuesAtTheEdges) {
   for (const Value& v : VALUES)
     EXPECT_NEAR(v.value, valueAt(isobar(v.property, v.orientation), v.property, v.T), v.tolerance)
         << v.property << " at " << pressure(v.orientation) << ", " << v.T << " K";
+}
+
+// The viscosity isobars share the density's orientations and labels, each
+// from 303 K, as ln(Pa-s) against 1/T: up to 70 MPa noted by the label and
+// citing the high-pressure measurements, from 75 MPa by vibrating wire.
+TEST(OrganicsHydrocarbonsP008_Pentane, ViscosityIsobars) {
+  const std::string wire = ", vibrating wire method";
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(pressure(o));
+    const BlockOfData& v = isobar(P::VISCOSITY, o);
+    const std::string label = Liquids::isobarLabel(pressure(o));
+    EXPECT_EQ(label, run().orientationLabel(PENTANE, P::VISCOSITY, LIQUID_PHASE, o));
+    EXPECT_EQ(label + (o > LAST_WIDE ? wire : ""), str(v.getNote()));
+    const bool high = o > 0 && o <= LAST_WIDE;
+    EXPECT_EQ(high ? str(isobar(P::DENSITY, o).getReference()) : str(IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY),
+              str(v.getReference()));
+    EXPECT_EQ("982", str(v.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(9, (int)v.getEquationType());
+    expectBreakpoints(v, {303, high ? 443.16 : 323.16});
+    // Thicker with pressure at 303 K.
+    if (o > 0) {
+      EXPECT_GT(valueAt(v, P::VISCOSITY, 303), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 303));
+    }
+  }
+  EXPECT_NEAR(2.1033e-4, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 303), 1e-8);
+  EXPECT_GT(valueAt(isobar(P::VISCOSITY, LAST_WIDE), P::VISCOSITY, 400), 0);
+  EXPECT_LT(isobar(P::VISCOSITY, LAST_WIDE + 1).getTemperature(1), 400);
+  const BlockOfData& saturated = run().at(PENTANE, P::VISCOSITY, GAS);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(PENTANE, P::VISCOSITY, GAS));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), str(saturated.getNote()));
+  EXPECT_EQ(str(run().at(PENTANE, P::DENSITY, GAS).getReference()), str(saturated.getReference()));
+  EXPECT_EQ("908 952", str(saturated.getAddEditHistoryVersionStr()));
+}
+
+// The heat-transport isobars: their own nine pressures, so orientation 1
+// is 3.5 MPa here and 10 MPa for the viscosity, and nothing above 35 MPa.
+const char* const HEAT_TRANSPORT[] = {"0.1 MPa", "3.5 MPa", "5 MPa",  "10 MPa", "15 MPa",
+                                      "20 MPa",  "25 MPa",  "30 MPa", "35 MPa"};
+constexpr int HEAT_PROPERTIES[] = {P::HEAT_CAPACITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY};
+
+TEST(OrganicsHydrocarbonsP008_Pentane, HeatTransportIsobars) {
+  const std::string fromTcTd = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_TD_DENSITY);
+  const std::string wire = ", transient hot-wire method";
+  for (int p : HEAT_PROPERTIES) {
+    EXPECT_EQ(nullptr, run().find(PENTANE, p, LIQUID_PHASE, 9)) << p;
+    for (int o = 1; o < 9; ++o) {
+      SCOPED_TRACE(testing::Message() << "property " << p << " at " << HEAT_TRANSPORT[o]);
+      const BlockOfData& d = isobar(p, o);
+      const std::string label = Liquids::isobarLabel(HEAT_TRANSPORT[o]);
+      EXPECT_EQ(label, run().orientationLabel(PENTANE, p, LIQUID_PHASE, o));
+      const bool heat = p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT;
+      EXPECT_EQ(label + (heat ? fromTcTd : wire), str(d.getNote()));
+      EXPECT_EQ(heat ? str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_TD_DENSITY)
+                     : str(isobar(P::THERMAL_CONDUCTIVITY, 1).getReference()),
+                str(d.getReference()));
+      EXPECT_EQ(p == P::HEAT_CAPACITY ? "782" : "982", str(d.getAddEditHistoryVersionStr()));
+      expectBreakpoints(d, {293, 428.16});
+    }
+  }
+  EXPECT_NE(run().orientationLabel(PENTANE, P::HEAT_CAPACITY, LIQUID_PHASE, 1),
+            run().orientationLabel(PENTANE, P::VISCOSITY, LIQUID_PHASE, 1));
+  EXPECT_EQ(run().orientationLabel(PENTANE, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE, 3),
+            run().orientationLabel(PENTANE, P::DENSITY, LIQUID_PHASE, 1));
+  // One atmosphere: the database alone, beside the conductivity handbook,
+  // and the diffusivity calculated from the others.
+  const std::string database = str(run().at(PENTANE, P::DENSITY, GAS).getReference());
+  for (int p : {P::HEAT_CAPACITY, P::SPECIFIC_HEAT}) EXPECT_EQ(database, str(isobar(p, 0).getReference())) << p;
+  EXPECT_EQ(Liquids::joined({database.c_str(), ReferencesGovernment::NIST_CRC_HANDBOOK_TC_LIQUIDS_2021}),
+            str(isobar(P::THERMAL_CONDUCTIVITY, 0).getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 990",
+            str(isobar(P::THERMAL_CONDUCTIVITY, 0).getAddEditHistoryVersionStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::AT_0p1_MPa_1_ATM()) + ", " +
+                str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY),
+            str(isobar(P::THERMAL_DIFFUSIVITY, 0).getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY),
+            str(isobar(P::THERMAL_DIFFUSIVITY, 0).getReference()));
+}
+
+// Each specific heat is its heat capacity per gram: every coefficient over
+// 72.15 g/mol, on the isobars and on both segments of the ideal gas.
+TEST(OrganicsHydrocarbonsP008_Pentane, SpecificHeatIsTheHeatCapacityPerGram) {
+  std::vector<std::pair<const BlockOfData*, const BlockOfData*>> pairs;
+  for (int o = 0; o < 9; ++o) pairs.push_back({&isobar(P::HEAT_CAPACITY, o), &isobar(P::SPECIFIC_HEAT, o)});
+  pairs.push_back(
+      {&run().at(PENTANE, P::HEAT_CAPACITY, SATURATED_VAPOR), &run().at(PENTANE, P::SPECIFIC_HEAT, SATURATED_VAPOR)});
+  for (const auto& hs : pairs) {
+    const BlockOfData& hc = *hs.first;
+    const BlockOfData& sh = *hs.second;
+    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
+    for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k));
+    EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
+    EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
+    for (int k = 0; k <= 10; ++k) {
+      const double T = hc.getTemperature(0) + k * (hc.getTemperature(hc.getNumOfEqu()) - hc.getTemperature(0)) / 10;
+      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / 72.15, valueAt(sh, P::SPECIFIC_HEAT, T),
+                  1e-8 * valueAt(sh, P::SPECIFIC_HEAT, T))
+          << T;
+    }
+  }
+  const BlockOfData& gas = run().at(PENTANE, P::HEAT_CAPACITY, SATURATED_VAPOR);
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(PENTANE, P::HEAT_CAPACITY, SATURATED_VAPOR));
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(gas.getNote()));
+  EXPECT_EQ("990 992", str(gas.getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(38.7496, valueAt(gas, P::HEAT_CAPACITY, 430), 1e-4);
+  EXPECT_NEAR(38.7496, valueAt(gas, P::HEAT_CAPACITY, 430.002), 1e-3);
+  EXPECT_NEAR(28.663, valueAt(gas, P::HEAT_CAPACITY, 298.15), 1e-3);
+  EXPECT_NEAR(40.7103, valueAt(isobar(P::HEAT_CAPACITY, 0), P::HEAT_CAPACITY, 300), 1e-4);
+  EXPECT_NEAR(50.8134, valueAt(isobar(P::HEAT_CAPACITY, 1), P::HEAT_CAPACITY, 400), 1e-4);
+}
+
+// The gas conductivity: the correlation's coefficients were those of
+// mW/(cm-K) (0.149 at 300 K, 130 times the liquid); the record stores them
+// in W/(cm-K), about an eighth of the liquid's value, as a vapour's is.
+TEST(OrganicsHydrocarbonsP008_Pentane, TheGasConductivityInItsStorageUnit) {
+  const BlockOfData& gas = run().at(PENTANE, P::THERMAL_CONDUCTIVITY, GAS);
+  EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), run().phaseLabel(PENTANE, P::THERMAL_CONDUCTIVITY, GAS));
+  expectBreakpoints(gas, {200, 700});
+  EXPECT_NEAR(0.148950e-3, valueAt(gas, P::THERMAL_CONDUCTIVITY, 300), 1e-9);
+  EXPECT_NEAR(0.070959e-3, valueAt(gas, P::THERMAL_CONDUCTIVITY, 200), 1e-9);
+  EXPECT_NEAR(0.721889e-3, valueAt(gas, P::THERMAL_CONDUCTIVITY, 700), 1e-9);
+  const double liquid = valueAt(isobar(P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 300);
+  EXPECT_NEAR(1.12611e-3, liquid, 1e-8);
+  EXPECT_LT(valueAt(gas, P::THERMAL_CONDUCTIVITY, 300), 0.2 * liquid);
+}
+
+// The surface tension of the liquid, the vapour pressure of the saturated
+// vapour (ln of mm Hg in T) and the refractive index at the sodium line,
+// the record's last set.
+TEST(OrganicsHydrocarbonsP008_Pentane, SurfaceTensionVapourPressureAndRefractiveIndex) {
+  const BlockOfData& st = run().at(PENTANE, P::SURFACE_TENSION, LIQUID_PHASE);
+  EXPECT_EQ(nullptr, run().find(PENTANE, P::SURFACE_TENSION, LIQUID_PHASE, 0));
+  EXPECT_NEAR(0.016030, valueAt(st, P::SURFACE_TENSION, 293.15), 1e-6);
+  const BlockOfData& vp = run().at(PENTANE, P::VAPOR_PRESSURE, GAS);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), run().phaseLabel(PENTANE, P::VAPOR_PRESSURE, GAS));
+  EXPECT_EQ(8, (int)vp.getEquationType());
+  EXPECT_EQ(str(run().at(PENTANE, P::DENSITY, GAS).getReference()), str(vp.getReference()));
+  EXPECT_NEAR(765.7, valueAt(vp, P::VAPOR_PRESSURE, run().record(0).getTbp()), 0.05);
+  EXPECT_NEAR(200.6, valueAt(vp, P::VAPOR_PRESSURE, 275), 0.05);
+  const BlockOfData& ri = run().at(PENTANE, P::REFRACTIVE_INDEX_VS_T, 0, 0);
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(589.26)),
+            run().orientationLabel(PENTANE, P::REFRACTIVE_INDEX_VS_T, 0, 0));
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(ri.getNote()));
+  EXPECT_DOUBLE_EQ(589.26, ri.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_NEAR(1.357450, valueAt(ri, P::REFRACTIVE_INDEX_VS_T, 293), 1e-6);
+  EXPECT_NEAR(1.354571, valueAt(ri, P::REFRACTIVE_INDEX_VS_T, 298.16), 1e-6);
 }
 
 }  // namespace
