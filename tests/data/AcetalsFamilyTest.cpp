@@ -58,6 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 4, 1, 84, 13484},
     {32, 2, 0, 65, 13487},
     {33, 4, 1, 71, -1},
+    {34, 3, 0, 61, 13492},
 
     // P51 and later
     // The Hostaform grades.
