@@ -54,6 +54,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 8, 2, 81, -1},
     {56, 7, 0, 81, 13562},
     {57, 4, 0, 68, 13569},
+    {58, 5, 0, 67, 13573},
 };
 // clang-format on
 
