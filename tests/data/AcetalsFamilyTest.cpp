@@ -55,6 +55,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 7, 0, 81, 13562},
     {57, 4, 0, 68, 13569},
     {58, 5, 0, 67, 13573},
+    {59, 6, 1, 86, 13578},
 };
 // clang-format on
 
