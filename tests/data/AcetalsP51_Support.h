@@ -131,8 +131,8 @@ inline void expectExchangedRemark(const Run& run, long uid, bool onCoefficients,
 
 /// Expects `copy` of the run `copies` to hold the data sets of `base` of
 /// the run `bases` one for one: the same labels, notes, breakpoints, texts
-/// and values.
-inline void expectSameSets(const Run& bases, long base, const Run& copies, long copy) {
+/// and values, and (when `only`) no more.
+inline void expectSameSets(const Run& bases, long base, const Run& copies, long copy, bool only = true) {
   SCOPED_TRACE(testing::Message() << copy << " as " << base);
   int sets = 0;
   DataTest::forEachDataSet(bases.byId(base), [&](int p, int q, int r, const BlockOfData& d) {
@@ -154,7 +154,9 @@ inline void expectSameSets(const Run& bases, long base, const Run& copies, long 
   });
   int copied = 0;
   DataTest::forEachDataSet(copies.byId(copy), [&](int, int, int, const BlockOfData&) { ++copied; });
-  EXPECT_EQ(sets, copied);
+  if (only) {
+    EXPECT_EQ(sets, copied);
+  }
 }
 
 /// The same within one run.
