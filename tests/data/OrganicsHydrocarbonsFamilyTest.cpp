@@ -41,11 +41,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // saturated vapour: 6 sets), its compressed-liquid isobars of 0.01 MPa
     // to 4.2 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88
     // sets), its fluid density isobars of 0.01 MPa to 100 MPa (orientations
-    // 0 to 48: 49 sets) and its thermal conductivity (saturated liquid, gas,
-    // saturated vapour and fluid isobars 0 to 48: 52 sets); the
-    // heat-capacity, specific-heat, diffusivity, viscosity, surface-tension
-    // and vapour-pressure groups are to come.
-    {2, 1, 0, 195, 2107},
+    // 0 to 48: 49 sets), its thermal conductivity (saturated liquid, gas,
+    // saturated vapour and fluid isobars 0 to 48: 52 sets) and its heat
+    // capacity (saturated liquid, saturated vapour, gas and fluid isobars 0
+    // to 48: 52 sets); the specific-heat, diffusivity, viscosity,
+    // surface-tension and vapour-pressure groups are to come.
+    {2, 1, 0, 247, 2107},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

@@ -2,8 +2,8 @@
 // the saturated liquid's density and expansion at the normal boiling point
 // and at 293 K, the compressed liquid, the fluid isobars' gas and liquid,
 // the saturated vapour at the boiling point, the gas at 0 C, the thermal
-// conductivity of the liquid and the gas, and the supplied curves of sound
-// sign and trend.
+// conductivity and the heat capacity of the liquid and the gas, and the
+// supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::P002::handbook;
 
 constexpr const char* C3H8 = "CC(C3H8)CC (propane)";
@@ -47,19 +48,26 @@ const Case CASES[] = {
     {2107, C3H8, K, 2, -1, 300, 1.83e-4, 0.05},
     {2107, C3H8, K, 4, 3, 300, 1.83e-4, 0.05},
     {2107, C3H8, K, 2, -1, 600, 5.9e-4, 0.08},
+    // Heat capacity: the saturated liquid 98.4 J/(mol K) at the boiling
+    // point, the ideal gas 73.6 at 298.15 K and 174.6 at 1000 K, the gas
+    // at one atmosphere and 300 K 74.5.
+    {2107, C3H8, HC, 1, -1, 231.04, 98.4 / 4.184, 0.05},
+    {2107, C3H8, HC, 2, -1, 298.15, 73.6 / 4.184, 0.02},
+    {2107, C3H8, HC, 2, -1, 1000, 174.6 / 4.184, 0.02},
+    {2107, C3H8, HC, 4, 3, 300, 74.5 / 4.184, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(18, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(22, handbook().expectAgreeing(CASES));
 }
 
 // The liquid thins and expands as it warms, faster towards the critical
 // point (the cubic 0.4 MPa isobar's expansion may wander back by 0.5 % just
 // above its freezing line, fit ripple); nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, K});
+  handbook().expectNonNegative({RHO, CTE, MTE, K, HC});
   // The gas conducts better as it warms, the saturated liquid worse.
   handbook().forEachSuppliedCurve({K}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
     if (q != 1 && q != 2) return;

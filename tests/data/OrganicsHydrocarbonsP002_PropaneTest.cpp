@@ -6,6 +6,8 @@
 // densities, the liquid isobars' ranges and their order in pressure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -39,10 +41,12 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
   // 22 liquid isobars of each property, and the density's three states and
-  // 49 fluid isobars; the conductivity's three states and 49 fluid isobars.
+  // 49 fluid isobars; the conductivity's and the heat capacity's three
+  // states and 49 fluid isobars.
   const std::map<int, int> perProperty = {
-      {P::DENSITY, 74}, {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52}};
-  EXPECT_EQ(195, countSets(run().record(0)).curves);
+      {P::DENSITY, 74},      {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
+      {P::HEAT_CAPACITY, 52}};
+  EXPECT_EQ(247, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -396,26 +400,25 @@ TEST(OrganicsHydrocarbonsP002_Propane, ConductivityStates) {
   }
 }
 
-// The conductivity isobars keep the density isobars' labels, notes and
+// A run of fluid isobars keeps the density isobars' labels, notes and
 // first breakpoints; each has its number of segments and, below the
-// critical pressure, its boiling temperature at its place, where the liquid
-// value jumps down to the vapour's; elsewhere it is continuous.
-TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
-  const int K = P::THERMAL_CONDUCTIVITY;
-  // Segments and the boiling temperature's breakpoint (-1: none).
-  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
-                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
-  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
-  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(PROPANE, K, FLUID));
+// critical pressure, its boiling temperature at its place (breakpoint
+// `boiling`), where the liquid value jumps to the vapour's (more than
+// `factor` times when `factor` > 1, or by at least 1 %); elsewhere it is
+// continuous within 0.04 %.  The isobars from `lnFrom` to `lnTo` store ln y.
+void expectFluidRun(int property, const int (&segments)[49], const int (&boiling)[22], const std::string& version,
+                    double factor, int lnFrom, int lnTo) {
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(PROPANE, property, FLUID));
   for (int o = 0; o <= 48; ++o) {
-    SCOPED_TRACE(testing::Message() << "orientation " << o);
-    const BlockOfData& d = isobar(K, FLUID, o);
+    SCOPED_TRACE(testing::Message() << "property " << property << " orientation " << o);
+    const BlockOfData& d = isobar(property, FLUID, o);
     const BlockOfData& rho = isobar(P::DENSITY, FLUID, o);
-    EXPECT_EQ(run().orientationLabel(PROPANE, P::DENSITY, FLUID, o), run().orientationLabel(PROPANE, K, FLUID, o));
+    EXPECT_EQ(run().orientationLabel(PROPANE, P::DENSITY, FLUID, o),
+              run().orientationLabel(PROPANE, property, FLUID, o));
     EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
     EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
-    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(o >= lnFrom && o <= lnTo ? 8 : 0, (int)d.getEquationType());
     EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
     EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
     EXPECT_EQ(segments[o], d.getNumOfEqu());
@@ -425,18 +428,31 @@ TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
       EXPECT_DOUBLE_EQ(change, d.getTemperature(boiling[o]));
     }
     for (int k = 0; k + 1 < d.getNumOfEqu(); ++k) {
-      const double below = valueAt(d, K, d.getTemperature(k + 1));
+      const double below = valueAt(d, property, d.getTemperature(k + 1));
       FormattedEquation e;
-      EXPECT_TRUE(e.setEquation(1.0, K, 0, 0, d.getEquation(k + 1), false, 1.0));
+      EXPECT_TRUE(e.setEquation(1.0, property, 0, (int)d.getEquationType(), d.getEquation(k + 1), false, 1.0));
       const double above = e.value(d.getTemperature(k + 1));
       EXPECT_LT(0, above) << k;
-      if (k == jump && o < 21) {
-        EXPECT_GT(below, 1.2 * above) << k;
-      } else if (k != jump) {
+      if (k == jump) {
+        if (factor > 1 && o < 21) {
+          EXPECT_GT(below, factor * above) << k;
+        } else {
+          EXPECT_GT(std::fabs(below - above), 0.01 * below) << k;
+        }
+      } else {
         EXPECT_NEAR(below, above, 4e-4 * below) << k;
       }
     }
   }
+}
+
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
+  const int K = P::THERMAL_CONDUCTIVITY;
+  // Segments and the boiling temperature's breakpoint.
+  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
+                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
+  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
+  expectFluidRun(K, segments, boiling, "990 992", 1.2, 1, 0);
   // The two isobars as their source gives them.
   const struct {
     int orientation;
@@ -444,6 +460,56 @@ TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
   } cases[] = {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}};
   for (const auto& c : cases) {
     EXPECT_NEAR(c.value, valueAt(isobar(K, FLUID, c.orientation), K, c.T), 2e-3 * c.value) << c.orientation;
+  }
+}
+
+// The heat capacity's three states: the saturated liquid and vapour under
+// the density's pressure text, the ideal gas at 1 bar to 5500 K.
+TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityStates) {
+  const int HC = P::HEAT_CAPACITY;
+  const BlockOfData& liquid = set(HC, SATURATED_LIQUID);
+  const BlockOfData& vapour = set(HC, SATURATED_VAPOR);
+  const BlockOfData& gas = set(HC, GAS);
+  expectBreakpoints(liquid, {85.47, 170, 330, 360});
+  expectBreakpoints(vapour, {85.47, 190, 325, 350, 360});
+  expectBreakpoints(gas, {200, 1000, 5500});
+  for (const BlockOfData* d : {&liquid, &vapour}) {
+    EXPECT_EQ(str(set(P::DENSITY, SATURATED_LIQUID).getNote()), str(d->getNote()));
+    EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d->getReference()));
+    EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
+  }
+  EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), run().phaseLabel(PROPANE, HC, GAS));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE), str(gas.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::NASA_TM_4513), str(gas.getReference()));
+  EXPECT_EQ(V948, str(gas.getAddEditHistoryVersionStr()));
+  // The gas texts carry nine decimals.
+  EXPECT_EQ(std::string::npos, str(gas.getEquation(0)).find("0000000000E"));
+  EXPECT_EQ(11u, str(gas.getEquation(0)).find('E'));
+  // The liquid holds more heat than its vapour below the critical region.
+  for (double T : {100.0, 200.0, 300.0}) EXPECT_GT(valueAt(liquid, HC, T), valueAt(vapour, HC, T)) << T;
+}
+
+TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityIsobars) {
+  const int HC = P::HEAT_CAPACITY;
+  const int segments[49] = {2,  2,  2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 6, 8, 10, 10, 12, 13, 15, 14, 12,
+                            11, 13, 8, 9, 9, 7, 9, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3,  3,  2,  2,  2,  2};
+  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 6};
+  // ln of the heat capacity on the six isobars nearest the critical point.
+  expectFluidRun(HC, segments, boiling, "992", 0, 20, 25);
+  const struct {
+    int orientation;
+    double T, value;
+  } cases[] = {{20, 85.85, 20.07}, {20, 367.5, 131.2}, {20, 367.53, 133.4}, {48, 150, 20.45}, {48, 600, 34.78}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.value, valueAt(isobar(HC, FLUID, c.orientation), HC, c.T), 2e-3 * c.value) << c.orientation;
+  }
+  // The peak next to the critical point: far above the isobar's value at
+  // 300 K and at 600 K.
+  for (int o : {21, 22, 23, 24, 25, 26}) {
+    double peak = 0;
+    for (double T = 360; T <= 380; T += 0.1) peak = std::max(peak, valueAt(isobar(HC, FLUID, o), HC, T));
+    EXPECT_GT(peak, 3 * valueAt(isobar(HC, FLUID, o), HC, 300)) << o;
+    EXPECT_GT(peak, 2.5 * valueAt(isobar(HC, FLUID, o), HC, 600)) << o;
   }
 }
 
