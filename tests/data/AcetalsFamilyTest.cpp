@@ -51,6 +51,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 3, 1, 73, -1},
     // Hostaform C 9021 10/9005 and AS.
     {26, 2, 0, 57, 13469},
+    // Hostaform C 9021 AW and AW XAP 2 LS.
+    {27, 2, 0, 56, 13471},
 
     // P30 and later
     // The glass-reinforced Hostaform grades.

@@ -52,15 +52,18 @@ inline const HandbookCheck::Family& hostaformFamily() {
 }
 
 /// Expects every data set of the run's records to cite the Celanese data
-/// sheet under the version "944", but the surface resistivities ("992").
-inline void expectHostaformSources(const Run& run) {
+/// sheet under the version "944", but the surface resistivities ("992")
+/// and the creep strengths (`creepStrength`).
+inline void expectHostaformSources(const Run& run, const std::string& creepStrength = "944") {
   const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
   for (long i = 0; i < run.end() - run.start(); ++i) {
     const long uid = run.record((int)i).getUniqueID();
     DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
       EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
+      const std::string version =
+          p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : (p == P::CREEP_STRENGTH ? creepStrength : "944");
+      EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
     });
   }
 }
@@ -187,8 +190,8 @@ inline void expectCreepModuli(const Run& run, long uid, int q, int celsius,
 }
 
 /// An isochronous curve: its load duration (shown, hours), its breakpoints
-/// (strain, from 0) and the strain up to which it is interpolated (0: a
-/// curve in total strain).
+/// (strain, from 0) and the strain up to which it is interpolated (0: none
+/// given).
 struct IsochronousCurve {
   Duration duration;
   std::vector<double> x;
@@ -196,17 +199,14 @@ struct IsochronousCurve {
 };
 
 /// Expects `uid`'s isochronous curves at `celsius` (phase `q`, in plastic
-/// strain where the curves give the strain up to which they are
-/// interpolated, else in total strain) to be the `curves`, orientation o
-/// the o-th: labelled and noted by the duration shown, the hours as extra
-/// value, from zero stress at zero strain, the segments meeting within
-/// 0.1 %, rising with the strain and below the curve of the shorter
-/// duration where both run; and no more.
-inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius,
+/// or in total strain) to be the `curves`, orientation o the o-th:
+/// labelled and noted by the duration shown (and the strain up to which
+/// they are interpolated, where given), the hours as extra value, from zero stress at zero strain, the segments meeting
+/// within 0.1 %, rising with the strain and below the curve of the shorter duration where both run; and no more.
+inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius, bool plastic,
                                     const std::vector<IsochronousCurve>& curves) {
   SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
   const int IC = P::ISOCHRONOUS_CREEP;
-  const bool plastic = curves.front().upTo > 0;
   EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$, " +
                 str(plastic ? ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL
                             : ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
@@ -217,9 +217,11 @@ inline void expectIsochronousCurves(const Run& run, long uid, int q, int celsius
     SCOPED_TRACE(c.duration.shown);
     const BlockOfData& d = run.at(uid, IC, q, o);
     EXPECT_EQ(c.duration.shown + " h", run.orientationLabel(uid, IC, q, o));
-    EXPECT_EQ(plastic ? str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(c.upTo, c.duration.shown.c_str()))
-                      : str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(c.duration.shown.c_str())),
-              str(d.note).substr(std::string("ISO(899-1)ISO, ").size()));
+    const FXString shown = c.duration.shown.c_str();
+    const FXString note = plastic ? FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(c.upTo, shown)
+                                  : (c.upTo > 0 ? FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(c.upTo, shown)
+                                                : FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(shown));
+    EXPECT_EQ("ISO(899-1)ISO, " + str(note), str(d.note));
     EXPECT_EQ(c.duration.hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
     ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());

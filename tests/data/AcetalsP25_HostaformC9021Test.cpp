@@ -190,7 +190,7 @@ TEST(AcetalsP25_HostaformC9021, CreepModuli) {
 // one-segment curves to their own strains); at 60 C 20 MPa at the first
 // breakpoint and 25 MPa at the end, at 90 C 10 MPa at the first.
 TEST(AcetalsP25_HostaformC9021, IsochronousCreep) {
-  expectIsochronousCurves(run(), C9021, 0, 60,
+  expectIsochronousCurves(run(), C9021, 0, 60, true,
                           {{{"0.1", 0.1}, {0, 0.0163, 0.0216}, 0.0163},
                            {{"0.3", 0.3}, {0, 0.0182, 0.0246}, 0.0182},
                            {{"1", 1}, {0, 0.0201, 0.0281}, 0.0201},
@@ -200,7 +200,7 @@ TEST(AcetalsP25_HostaformC9021, IsochronousCreep) {
                            {{"100", 100}, {0, 0.0289, 0.0484}, 0.0289},
                            {{"300", 300}, {0, 0.0311, 0.0574}, 0.0311},
                            {{"1,000", 1000}, {0, 0.0334, 0.0433, 0.0972}, 0.0334}});
-  expectIsochronousCurves(run(), C9021, 1, 90,
+  expectIsochronousCurves(run(), C9021, 1, 90, true,
                           {{{"0.1", 0.1}, {0, 0.0108, 0.0171, 0.0295}, 0.0108},
                            {{"0.3", 0.3}, {0, 0.0114, 0.0183, 0.0335}, 0.0114},
                            {{"1", 1}, {0, 0.0121, 0.0202, 0.0391}, 0.0121},
