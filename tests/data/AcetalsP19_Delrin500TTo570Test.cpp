@@ -1,11 +1,12 @@
-// DuPont's Delrin 500T, 500TL, 507, 510GR and 511P, the first grades of
-// zDefineAcetalsP19:
+// DuPont's Delrin 500T, 500TL, 507, 510GR, 511P and 520MP, the first grades
+// of zDefineAcetalsP19:
 // records and counts, sources and versions, 500T's melt values,
 // resistivity pair, expansion and density, moduli and strengths over
 // temperature and the stress-strain curves supplied from the design
 // guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
 // data in Delrin 107's layout; 510GR's gear-brochure values, expansion
-// and supplied curves; 511P's.
+// and supplied curves; 511P's; 520MP's values by standard, moduli,
+// expansion and stress-strain curves tested to yield.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,14 +23,14 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757;
 
-const Run& run() { return classRun(19, 5); }
+const Run& run() { return classRun(19, 6); }
 
 const Record RECORDS[] = {
     {T500, "Delrin 500T", 0, 451.15, 0, 21, 6}, {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
     {D507, "Delrin 507", 0, 448.15, 0, 7, 5},   {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
-    {P511, "Delrin 511P", 0, 0, 0, 5, 4},
+    {P511, "Delrin 511P", 0, 0, 0, 5, 4},       {MP, "Delrin 520MP", 0, 451.15, 20, 18, 9},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -300,6 +301,93 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin511P) {
     const double want = 3.1 / 2.9 * p16.value(18755, P::ELASTIC_MODULUS, 0, -1, t);
     EXPECT_NEAR(want, run().value(P511, P::ELASTIC_MODULUS, 0, -1, t), 0.015 * want) << t;
   }
+}
+
+// 520MP: the gear brochure's under "992" but for the data sheet's moduli
+// to ASTM, elastic constants and stress-strain curves; its values at
+// 5 mm/min under "ISO 178" and its flexural modulus by standard (the
+// average citing both sources); its tensile modulus 2.6386 GPa at 293 K in
+// two segments meeting at 299.3 K, falling, with the shear and bulk moduli
+// from it and Poisson's ratio 0.37; its expansion by direction, the
+// parallel one the texts of 511P's, with the weighted average
+// (parallel + 2 transverse) / 3 and the density from 1.54 g/cm3.
+TEST(AcetalsP19_Delrin500TTo570, Delrin520MP) {
+  const FXString gears = ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, sheet = ReferencesDupont::DUPONT_DATA_SHEET;
+  EXPECT_EQ(27, Delrin::expectSources(
+                    run(), MP,
+                    {{P::FLEXURAL_MODULUS, 1, -2, sheet, "992"},
+                     {P::FLEXURAL_MODULUS, 2, -2, gears + NoteAndReference::getReferenceSeparator() + sheet, "992"},
+                     {P::POISSONS_RATIO, -1, -2, sheet, "992"},
+                     {P::SHEAR_MODULUS, -1, -2, sheet, "992"},
+                     {P::BULK_MODULUS, -1, -2, sheet, "992"},
+                     {P::ENG_STRESS_ENG_STRAIN, -1, -2, sheet, "992"}},
+                    {-1, -1, -2, gears, "992"}));
+  EXPECT_EQ("POM polyoxymethylene POM-SD20", str(run().byId(MP).getOtherNames()));
+  const std::string average = str(ConstantsForPlasticsData::AVEARGE_OF_ASTM_ISO_TEST_STANDARDS);
+  Delrin::expectSingles(run(), {{MP, {P::YIELD_STRENGTH, 0, 0}, "ISO 178", 53},
+                                {MP, {P::PERCENT_ELONGATION, 0, 0}, "ISO 178", 13},
+                                {MP, {P::PERCENT_ELONGATION, 0, 1}, "ISO 178", 15},
+                                {MP, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 2.7},
+                                {MP, {P::FLEXURAL_MODULUS, 1, -1}, "ASTM D790", 3.1},
+                                {MP, {P::FLEXURAL_MODULUS, 2, -1}, average.c_str(), 2.9}});
+  EXPECT_EQ(average, str(run().at(MP, P::FLEXURAL_MODULUS, 2).note));
+  const BlockOfData& e = run().at(MP, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(2, e.getNumOfEqu());
+  EXPECT_EQ(299.3, e.getTemperature(1));
+  const double left = DataTest::polynomialValue(e.getEquation(0), 299.3);
+  EXPECT_NEAR(left, DataTest::polynomialValue(e.getEquation(1), 299.3), 1e-3 * left);
+  const double e293 = run().value(MP, P::ELASTIC_MODULUS, 0, -1, 293), nu = 0.37;
+  EXPECT_NEAR(2.6386, e293, 1e-3);
+  EXPECT_EQ(nu, run().value(MP, P::POISSONS_RATIO, 0, -1, 293.15));
+  EXPECT_NEAR(e293 / (2 * (1 + nu)), run().value(MP, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-3);
+  EXPECT_NEAR(e293 / (3 * (1 - 2 * nu)), run().value(MP, P::BULK_MODULUS, 0, -1, 293.15), 2e-3);
+  for (double t = 238; t <= 373.15; t += 5) {
+    EXPECT_LT(run().value(MP, P::ELASTIC_MODULUS, 0, -1, t), run().value(MP, P::ELASTIC_MODULUS, 0, -1, t - 5)) << t;
+  }
+  for (int o = 0; o < 3; ++o) Delrin::expectExpansionAt(run(), MP, o, 293, 328.15);
+  EXPECT_NEAR(1e-4, run().value(MP, P::MTE, 0, 0, 310), 1e-15);
+  EXPECT_NEAR((run().value(MP, P::MTE, 0, 0, 310) + 2 * run().value(MP, P::MTE, 0, 1, 310)) / 3,
+              run().value(MP, P::MTE, 0, 2, 310), 1e-15);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    EXPECT_EQ(str(run().at(P511, p, 0).getEquation(0)), str(run().at(MP, p, 0, 0).getEquation(0))) << p;
+  }
+  Delrin::expectDensityFromExpansion(run(), MP, 2, 293, 328.15, 1.54);
+}
+
+// 520MP's stress-strain curves tested to yield from -40 to 120 C, one
+// phase each, the data sheet's at 23 C and the others supplied: rising to
+// their last strain (within 0.2 % of the yield stress on the plateau before
+// it), the stiffer and stronger the colder at 5 % strain,
+// the one at 23 C rising from the tensile modulus's 2.2 GPa (within 20 %).
+TEST(AcetalsP19_Delrin500TTo570, Delrin520MPStressStrain) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::vector<Delrin::GuideCurve> curves = {{-40, {0, 0.02201270013, 0.06228728004, 0.104}},
+                                                  {0, {0, 0.0181213146, 0.05545484327, 0.172}},
+                                                  {23, {0, 0.0327010688, 0.06947866911, 0.177}},
+                                                  {60, {0, 0.01536534222, 0.04029320909, 0.116}},
+                                                  {80, {0, 0.032258478, 0.0843}},
+                                                  {100, {0, 0.03383334083, 0.0773}},
+                                                  {120, {0, 0.0363684604, 0.0676}}};
+  const std::string yield = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int q = (int)i;
+    const double end = curves[i].x.back();
+    Delrin::expectGuideCurve(run(), MP, q, -1, curves[i], 1e10, ReferencesDupont::DUPONT_DATA_SHEET);
+    EXPECT_EQ("tested at $$" + std::to_string(curves[i].celsius) + "C$$, " + yield, run().phaseLabel(MP, SS, q));
+    EXPECT_EQ(yield, str(run().at(MP, SS, q).note));
+    const double top = run().value(MP, SS, q, -1, end);
+    for (int k = 1; k <= 40; ++k) {
+      EXPECT_GT(run().value(MP, SS, q, -1, end * k / 40), run().value(MP, SS, q, -1, end * (k - 1) / 40) - 2e-3 * top)
+          << k;
+    }
+    EXPECT_GT(top, 0.99 * run().value(MP, SS, q, -1, 0.9 * end));
+    if (q > 0) {
+      EXPECT_LT(run().value(MP, SS, q, -1, 0.05), run().value(MP, SS, q - 1, -1, 0.05)) << curves[i].celsius;
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(MP, SS, 7));
+  const double h = 1e-6;
+  EXPECT_NEAR(run().value(MP, P::ELASTIC_MODULUS, 0, -1, 296.15), run().value(MP, SS, 2, -1, h) / h / 1000, 0.5);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Delrin 500T, 500TL, 507, 510GR and 511P of zDefineAcetalsP19 against well-established
+// Delrin 500T, 500TL, 507, 510GR, 511P and 520MP of zDefineAcetalsP19 against well-established
 // handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -37,21 +37,29 @@ const Case CASES[] = {
     {18753, "Delrin 510GR", RHO, 0, -1, 293.15, 1.5, 0.02},
     {18754, "Delrin 511P", RHO, 0, -1, 293.15, 1.42, 0.01},
     {18754, "Delrin 511P", E, 0, -1, 296.15, 3.1, 0.06},
+    // PTFE-filled homopolymer: slightly denser, about 1.54 g/cm3, and
+    // softer, tensile modulus about 2.6 GPa at 23 C and 1.2 GPa at 80 C;
+    // flexural modulus about 2.9 GPa.
+    {18757, "Delrin 520MP", RHO, 0, -1, 293.15, 1.54, 0.01},
+    {18757, "Delrin 520MP", E, 0, -1, 296.15, 2.6, 0.06},
+    {18757, "Delrin 520MP", E, 0, -1, 353.15, 1.2, 0.1},
+    {18757, "Delrin 520MP", FM, 2, -1, 293.15, 2.9, 0.05},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 6 densities, 9 dL/L, 4 tensile and 3 flexural
+// The class's curves: 7 densities, 12 dL/L, 5 tensile and 3 flexural
 // moduli, 1 yield and 3 tensile strengths, 2 elongations and 2
 // permittivities (the stress-strain curves yield; the class test checks
 // them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 9 + 4 + 3 + 1 + 3 + 2 + 2, AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
+  EXPECT_EQ(7 + 12 + 5 + 3 + 1 + 3 + 2 + 2,
+            AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
