@@ -258,7 +258,7 @@ inline void expectStressStrainToYield(const Run& run, long uid, const std::vecto
 
 /// Expects `uid`'s values to ISO of a grade tested to yield (the
 /// glass-sphere and chalk grades): the tensile modulus `e` and flexural
-/// modulus `fm` GPa, no flexural strength, the yield strength over
+/// modulus `fm` GPa (none when not positive), no flexural strength, the yield strength over
 /// temperature at 50 mm/min, the elongation `atBreak`
 /// % a single value and at yield a curve over the same range (233 to
 /// `top` K), the surface resistivity 1e14 ohm and the volume resistivity
@@ -267,7 +267,11 @@ inline void expectYieldGradeValues(const Run& run, long uid, double e, double fm
   SCOPED_TRACE(uid);
   EXPECT_EQ(1e14, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_EQ(e, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  if (fm > 0) {
+    EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  } else {
+    EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_MODULUS, 0, -1));
+  }
   EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_STRENGTH, 0, -1));
   const BlockOfData &brk = run.at(uid, P::PERCENT_ELONGATION, 0, 0), &yield = run.at(uid, P::PERCENT_ELONGATION, 0, 1);
   EXPECT_TRUE(brk.isSinglePointData());
@@ -281,7 +285,7 @@ inline void expectYieldGradeValues(const Run& run, long uid, double e, double fm
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(ys.note));
   for (const BlockOfData* d : {&ys, &yield}) {
     EXPECT_EQ(233.0, d->getTemperature(0));
-    EXPECT_EQ(top, d->getTemperature(1));
+    EXPECT_EQ(top, d->getTemperature(d->getNumOfEqu()));
   }
   expectVolumeResistivity(run, uid, 1e12);
 }
@@ -316,6 +320,24 @@ inline void expectMeltPhaseDiffusivity(const Run& run, long uid, double rho, dou
             str(run.at(uid, P::THERMAL_DIFFUSIVITY, 1).note));
   for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
     EXPECT_EQ(nullptr, run.find(uid, p, 1, 0)) << p;
+  }
+}
+
+/// Expects `uid`'s isochronous curves at 23 C (phase 0) after the
+/// `durations` from the `first`-th on to reach each of the creep-modulus
+/// `stresses` (orientation k of the moduli) at the strain that modulus
+/// gives after that time, within `tolerance` of the stress.
+inline void expectIsochronousFromModuli(const Run& run, long uid, const std::vector<double>& stresses,
+                                        const std::vector<Duration>& durations, std::size_t first, double tolerance) {
+  SCOPED_TRACE(uid);
+  for (std::size_t o = first; o < durations.size(); ++o) {
+    SCOPED_TRACE(durations[o].shown);
+    for (std::size_t k = 0; k < stresses.size(); ++k) {
+      const double modulus = run.value(uid, P::CREEP_MODULUS_PLASTICS, 0, (int)k, durations[o].hours);
+      EXPECT_NEAR(stresses[k], run.value(uid, P::ISOCHRONOUS_CREEP, 0, (int)o, stresses[k] / (1000 * modulus)),
+                  tolerance * stresses[k])
+          << stresses[k];
+    }
   }
 }
 
