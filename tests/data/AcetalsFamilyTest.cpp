@@ -50,8 +50,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 2, 0, 65, 13487},
     {33, 4, 1, 71, -1},
     {34, 3, 0, 61, 13492},
-    // Hostaform C 9021 SW so far; C 9021 TF, the class's second record, is to come.
-    {35, 1, 0, 37, 13495},
+    {35, 2, 0, 73, 13495},
 
     // P51 and later
 };
