@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 2, 0, 65, 13487},
     {33, 4, 1, 71, -1},
     {34, 3, 0, 61, 13492},
+    {35, 2, 0, 73, 13495},
 
     // P51 and later
     // The Hostaform grades.

@@ -153,7 +153,7 @@ TEST(AcetalsP30_HostaformC9021GV1, StressStrainByTemperature) {
 // and the creep strength to 0.3 % plastic strain is the isochronous
 // stress at that strain.
 TEST(AcetalsP30_HostaformC9021GV1, TensileCreepAt85C) {
-  expectPlasticCreep(run(), GV30, 85, {15, 20}, 57000, durations());
+  expectPlasticCreep(run(), GV30, 85, {15, 20}, 1, 57000, durations());
   for (std::size_t o = 0; o < durations().size(); ++o) {
     const PlasticDuration& d = durations()[o];
     SCOPED_TRACE(d.shown);

@@ -153,14 +153,14 @@ struct PlasticDuration {
 };
 
 /// Expects `uid`'s tensile creep at `celsius` in phase 0: creep moduli at
-/// the `stresses` (MPa) in ln t from 1 h to `last` h, falling with time
+/// the `stresses` (MPa) in ln t from `first` to `last` h, falling with time
 /// and stress; isochronous curves in plastic strain after the `durations`,
 /// labelled and noted by the duration shown and the minimum strain, from
 /// zero stress at zero strain, the first stress reached at the minimum
 /// strain and the last at the end strain (within 0.03 MPa), later curves
 /// to larger strains; and no more.
-inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses, double last,
-                               const std::vector<PlasticDuration>& durations) {
+inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std::vector<double>& stresses, double first,
+                               double last, const std::vector<PlasticDuration>& durations) {
   SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
   const int CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP;
   const double refT = TempConversion::convertCtoK(celsius);
@@ -175,11 +175,12 @@ inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std:
     EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
     EXPECT_EQ(7, d.getEquationType());
-    EXPECT_EQ(1.0, d.getTemperature(0));
+    EXPECT_EQ(first, d.getTemperature(0));
     EXPECT_EQ(last, d.getTemperature(d.getNumOfEqu()));
     for (int k = 1; k <= 40; ++k) {
-      const double t = std::pow(last, k / 40.0);
-      EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, std::pow(last, (k - 1) / 40.0))) << t;
+      const double t = first * std::pow(last / first, k / 40.0),
+                   before = first * std::pow(last / first, (k - 1) / 40.0);
+      EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, before)) << t;
       if (o > 0) {
         EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
       }
@@ -197,9 +198,8 @@ inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std:
         str(d.note));
     EXPECT_EQ(t.hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
-    ASSERT_EQ(1, d.getNumOfEqu());
     EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(t.end, d.getTemperature(1));
+    EXPECT_EQ(t.end, d.getTemperature(d.getNumOfEqu()));
     EXPECT_NEAR(0.0, run.value(uid, IC, 0, (int)o, 0.0), 1e-12);
     EXPECT_NEAR(stresses.front(), run.value(uid, IC, 0, (int)o, t.minStrain), 0.03);
     EXPECT_NEAR(stresses.back(), run.value(uid, IC, 0, (int)o, t.end), 0.03);
@@ -258,7 +258,7 @@ inline void expectStressStrainToYield(const Run& run, long uid, const std::vecto
 
 /// Expects `uid`'s values to ISO of a grade tested to yield (the
 /// glass-sphere and chalk grades): the tensile modulus `e` and flexural
-/// modulus `fm` GPa, no flexural strength, the yield strength over
+/// modulus `fm` GPa (none when not positive), no flexural strength, the yield strength over
 /// temperature at 50 mm/min, the elongation `atBreak`
 /// % a single value and at yield a curve over the same range (233 to
 /// `top` K), the surface resistivity 1e14 ohm and the volume resistivity
@@ -267,7 +267,11 @@ inline void expectYieldGradeValues(const Run& run, long uid, double e, double fm
   SCOPED_TRACE(uid);
   EXPECT_EQ(1e14, run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   EXPECT_EQ(e, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  if (fm > 0) {
+    EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  } else {
+    EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_MODULUS, 0, -1));
+  }
   EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_STRENGTH, 0, -1));
   const BlockOfData &brk = run.at(uid, P::PERCENT_ELONGATION, 0, 0), &yield = run.at(uid, P::PERCENT_ELONGATION, 0, 1);
   EXPECT_TRUE(brk.isSinglePointData());
@@ -281,7 +285,7 @@ inline void expectYieldGradeValues(const Run& run, long uid, double e, double fm
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(ys.note));
   for (const BlockOfData* d : {&ys, &yield}) {
     EXPECT_EQ(233.0, d->getTemperature(0));
-    EXPECT_EQ(top, d->getTemperature(1));
+    EXPECT_EQ(top, d->getTemperature(d->getNumOfEqu()));
   }
   expectVolumeResistivity(run, uid, 1e12);
 }
@@ -317,6 +321,38 @@ inline void expectMeltPhaseDiffusivity(const Run& run, long uid, double rho, dou
   for (int p : {P::DENSITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
     EXPECT_EQ(nullptr, run.find(uid, p, 1, 0)) << p;
   }
+}
+
+/// Expects `uid`'s isochronous curves at 23 C (phase 0) after the
+/// `durations` from the `first`-th on to reach each of the creep-modulus
+/// `stresses` (orientation k of the moduli) at the strain that modulus
+/// gives after that time, within `tolerance` of the stress.
+inline void expectIsochronousFromModuli(const Run& run, long uid, const std::vector<double>& stresses,
+                                        const std::vector<Duration>& durations, std::size_t first, double tolerance) {
+  SCOPED_TRACE(uid);
+  for (std::size_t o = first; o < durations.size(); ++o) {
+    SCOPED_TRACE(durations[o].shown);
+    for (std::size_t k = 0; k < stresses.size(); ++k) {
+      const double modulus = run.value(uid, P::CREEP_MODULUS_PLASTICS, 0, (int)k, durations[o].hours);
+      EXPECT_NEAR(stresses[k], run.value(uid, P::ISOCHRONOUS_CREEP, 0, (int)o, stresses[k] / (1000 * modulus)),
+                  tolerance * stresses[k])
+          << stresses[k];
+    }
+  }
+}
+
+/// Expects `uid`'s Poisson's ratio `nu` (no note) and the shear and bulk
+/// moduli calculated from it and the tensile modulus `e`.
+inline void expectPoissonModuli(const Run& run, long uid, double e, double nu) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(e, run.value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ(nu, run.value(uid, P::POISSONS_RATIO, 0, -1, 293.15));
+  EXPECT_EQ("", str(run.at(uid, P::POISSONS_RATIO, 0).note));
+  for (int p : {P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run.at(uid, p, 0).note)) << p;
+  }
+  EXPECT_NEAR(e / (2 * (1 + nu)), run.value(uid, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-8);
+  EXPECT_NEAR(e / (3 * (1 - 2 * nu)), run.value(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-8);
 }
 
 }  // namespace Hostaform

@@ -117,16 +117,11 @@ TEST(AcetalsP33_HostaformC9021KAndLS, TensileCreepAt23C) {
   expectTensileCreep(run(), K5, 23, stresses, decades(), {{0.5, 1}, {1, 1}, {1.5, 1}, {2, 10}, {2.5, 100}, {3, 1000}});
   const std::vector<Duration> times = decades();
   for (std::size_t o = 0; o < times.size(); ++o) {
-    SCOPED_TRACE(times[o].shown);
     const BlockOfData& ic = run().at(K5, P::ISOCHRONOUS_CREEP, 0, (int)o);
-    EXPECT_NEAR(30, run().value(K5, P::ISOCHRONOUS_CREEP, 0, (int)o, ic.getTemperature(ic.getNumOfEqu())), 0.1);
-    for (std::size_t k = 0; k < stresses.size() && o > 0; ++k) {
-      const double strain =
-          stresses[k] / (1000 * run().value(K5, P::CREEP_MODULUS_PLASTICS, 0, (int)k, times[o].hours));
-      EXPECT_NEAR(stresses[k], run().value(K5, P::ISOCHRONOUS_CREEP, 0, (int)o, strain), 0.02 * stresses[k])
-          << stresses[k];
-    }
+    EXPECT_NEAR(30, run().value(K5, P::ISOCHRONOUS_CREEP, 0, (int)o, ic.getTemperature(ic.getNumOfEqu())), 0.1)
+        << times[o].shown;
   }
+  expectIsochronousFromModuli(run(), K5, stresses, times, 1, 0.02);
 }
 
 }  // namespace

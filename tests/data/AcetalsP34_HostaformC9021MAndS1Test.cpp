@@ -43,17 +43,10 @@ TEST(AcetalsP34_HostaformC9021MAndS1, SourcesAndVersions) { expectHostaformSourc
 // C 9021 M's moduli from E and Poisson's ratio; its elongation at break in
 // two lines meeting at 296 K; the other grades' values at room temperature.
 TEST(AcetalsP34_HostaformC9021MAndS1, IsoValues) {
-  const double e = run().value(M, P::ELASTIC_MODULUS, 0, -1, 293.15),
-               nu = run().value(M, P::POISSONS_RATIO, 0, -1, 293.15);
-  EXPECT_EQ(2.8, e);
-  EXPECT_EQ(0.35, nu);
-  EXPECT_EQ("", str(run().at(M, P::POISSONS_RATIO, 0).note));
+  expectPoissonModuli(run(), M, 2.8, 0.35);
   for (int p : {P::SHEAR_MODULUS, P::BULK_MODULUS}) {
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V), str(run().at(M, p, 0).note)) << p;
     EXPECT_EQ(nullptr, run().find(M_XAP2, p, 0, -1)) << p;
   }
-  EXPECT_NEAR(e / (2 * (1 + nu)), run().value(M, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-8);
-  EXPECT_NEAR(e / (3 * (1 - 2 * nu)), run().value(M, P::BULK_MODULUS, 0, -1, 293.15), 1e-8);
   const BlockOfData& el = run().at(M, P::PERCENT_ELONGATION, 0, 0);
   ASSERT_EQ(2, el.getNumOfEqu());
   EXPECT_EQ(233.0, el.getTemperature(0));
