@@ -1,7 +1,8 @@
 // The impact modified Hostaform grades of zDefineAcetalsP60, so far S 9244
-// XAP 2 LS: records and counts, sources and versions, the grade as S 9244
-// XAP 2 but its stress-strain curve, values to ISO, resistivities and
-// dielectric lines, and the expansion parallel to the flow.
+// XAP 2 LS and S 9362: records and counts, sources and versions, S 9244
+// XAP 2 LS as S 9244 XAP 2 but its stress-strain curve, values to ISO,
+// resistivities and dielectric lines, tensile curves over temperature,
+// expansion and stress-strain curves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +13,15 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long S9244_LS = 13583, S9244 = 13582;
+constexpr long S9244_LS = 13583, S9362 = 13584, S9244 = 13582;
 constexpr int EL = P::PERCENT_ELONGATION;
 
-const Run& run() { return classRun(60, 1); }
+const Run& run() { return classRun(60, 2); }
 
 // clang-format off
 const Record RECORDS[] = {
-    {S9244_LS, "Hostaform S 9244 XAP 2 LS", 0, 439.15, 0, 6, 8},
+    {S9244_LS, "Hostaform S 9244 XAP 2 LS", 0, 439.15, 0, 6,  8},
+    {S9362,    "Hostaform S 9362",          0, 439.15, 0, 16, 2},
 };
 // clang-format on
 
@@ -28,6 +30,8 @@ TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, AppendsTheImpactModifiedGrades)
   EXPECT_EQ("impact modified POM polyoxymethylene acetal copolymer", str(run().byId(S9244_LS).getOtherNames()));
   EXPECT_EQ("impact modified unfilled, acetal resin, POM", str(run().byId(S9244_LS).getComposition()));
   EXPECT_EQ("", str(run().byId(S9244_LS).getMaterialNote()));
+  EXPECT_EQ("impact modified, unfilled, acetal resin, POM", str(run().byId(S9362).getComposition()));
+  EXPECT_EQ("hardness Rockwell M 75", str(run().byId(S9362).getMaterialNote()));
 }
 
 TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, SourcesAndVersions) { expectHostaformSources(run()); }
@@ -49,6 +53,41 @@ TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, S9244XAP2LSAsS9244XAP2) {
   EXPECT_NEAR(0.006, run().value(S9244_LS, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-8);
   EXPECT_NEAR(3.6, run().value(S9244_LS, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e4), 1e-9);
   expectParallelExpansion(run(), S9244_LS, 1.3e-4, 1.26012);
+}
+
+// S 9362: the tensile values over -40 to 80 C, the expansion alike in
+// every direction and the curves converted from true stress and strain,
+// the supplied ones at 23 and 40 C peaking at the yield strength of its
+// curve.
+TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, S9362) {
+  expectIso527At50(run(), S9362, P::YIELD_STRENGTH, 0, false);
+  expectIso527At50(run(), S9362, EL, 0, true);
+  expectIso527At50(run(), S9362, EL, 1, false);
+  for (int o = 0; o < 2; ++o) {
+    EXPECT_EQ(233.0, run().at(S9362, EL, 0, o).getTemperature(0)) << o;
+    EXPECT_EQ(353.16, run().at(S9362, EL, 0, o).getTemperature(1)) << o;
+  }
+  expectFlowExpansion(run(), S9362, 1.1e-4, 1.1e-4, 1.39009);
+  expectExchangedRemark(run(), S9362, false, false);
+  expectTensileCurves(run(), S9362,
+                      {{-40, {0, 0.028, 0.114}, End::BREAK, NAN},
+                       {23, {0, 0.034, 0.095, 0.35}, End::BREAK, NAN},
+                       {40, {0, 0.031, 0.13, 0.67}, End::BREAK, NAN}},
+                      true);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const double peaks[][3] = {{1, 0.095, 296.15}, {2, 0.13, 313.15}};
+  for (const auto& p : peaks) {
+    const int o = (int)p[0];
+    const double top = run().value(S9362, SS, 0, o, p[1]);
+    EXPECT_NEAR(run().value(S9362, P::YIELD_STRENGTH, 0, 0, p[2]), top, 0.01 * top) << o;
+    const BlockOfData& d = run().at(S9362, SS, 0, o);
+    for (int k = 1; k <= 100; ++k) {
+      EXPECT_LE(run().value(S9362, SS, 0, o, d.getTemperature(3) * k / 100), top * 1.005) << o << " " << k;
+    }
+    EXPECT_LT(run().value(S9362, SS, 0, o, d.getTemperature(3)), top) << o;
+  }
+  EXPECT_LT(run().value(S9362, SS, 0, 2, 0.01), run().value(S9362, SS, 0, 1, 0.01));
+  EXPECT_LT(run().value(S9362, SS, 0, 1, 0.01), run().value(S9362, SS, 0, 0, 0.01));
 }
 
 }  // namespace
