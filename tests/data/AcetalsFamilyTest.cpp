@@ -56,8 +56,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 4, 0, 68, 13569},
     {58, 5, 0, 67, 13573},
     {59, 6, 1, 86, 13578},
-    // Hostaform S 9244 XAP 2 LS and S 9362 so far; Hostaform S 9362 XAP 2, the class's third record, is to come.
-    {60, 2, 0, 32, 13583},
+    // Hostaform S 9244 XAP 2 LS to S 9362 XAP 2 so far; Hostaform S 9363, the class's fourth record, is to come.
+    {60, 3, 0, 46, 13583},
 };
 // clang-format on
 

@@ -26,20 +26,21 @@ const Case CASES[] = {
     {13584, "Hostaform S 9362", YS, 0, 0, 296.15, 55, 0.08},
     {13584, "Hostaform S 9362", SS, 0, 1, 0.01, 22, 0.1},
     {13584, "Hostaform S 9362", RHO, 0, -1, 293.15, 1.39, 0.01},
+    {13585, "Hostaform S 9362 XAP 2", YS, 0, 0, 293.15, 55, 0.05},
 };
 
 }  // namespace
 
 TEST(AcetalsP60_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The class's curves: the densities and yield strengths fall staying
-// positive and dL/L rises with temperature: 2 densities, 4 dL/L and 1
+// positive and dL/L rises with temperature: 3 densities, 7 dL/L and 1
 // yield strength so far.
 TEST(AcetalsP60_HandbookValues, SuppliedCurvesArePositive) { AcetalsTest::hostaformFamily().expectNonNegative({SS}); }
 
 TEST(AcetalsP60_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 4 + 1,
+  EXPECT_EQ(3 + 7 + 1,
             AcetalsTest::expectClassCurveTrends(60, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}}));
 }

@@ -1,5 +1,5 @@
 // The impact modified Hostaform grades of zDefineAcetalsP60, so far S 9244
-// XAP 2 LS and S 9362: records and counts, sources and versions, S 9244
+// XAP 2 LS, S 9362 and S 9362 XAP 2: records and counts, sources and versions, S 9244
 // XAP 2 LS as S 9244 XAP 2 but its stress-strain curve, values to ISO,
 // resistivities and dielectric lines, tensile curves over temperature,
 // expansion and stress-strain curves.
@@ -13,15 +13,16 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long S9244_LS = 13583, S9362 = 13584, S9244 = 13582;
+constexpr long S9244_LS = 13583, S9362 = 13584, S9362_XAP2 = 13585, S9244 = 13582;
 constexpr int EL = P::PERCENT_ELONGATION;
 
-const Run& run() { return classRun(60, 2); }
+const Run& run() { return classRun(60, 3); }
 
 // clang-format off
 const Record RECORDS[] = {
     {S9244_LS, "Hostaform S 9244 XAP 2 LS", 0, 439.15, 0, 6,  8},
     {S9362,    "Hostaform S 9362",          0, 439.15, 0, 16, 2},
+    {S9362_XAP2, "Hostaform S 9362 XAP 2",  0, 439.15, 0, 10, 4},
 };
 // clang-format on
 
@@ -88,6 +89,21 @@ TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, S9362) {
   }
   EXPECT_LT(run().value(S9362, SS, 0, 2, 0.01), run().value(S9362, SS, 0, 1, 0.01));
   EXPECT_LT(run().value(S9362, SS, 0, 1, 0.01), run().value(S9362, SS, 0, 0, 0.01));
+}
+
+// S 9362 XAP 2: single values, its one elongation at break at orientation
+// 0, the expansion and density of S 9362, no stress-strain curve.
+TEST(AcetalsP60_HostaformS9244XAP2LSToS9363XAP2, S9362XAP2) {
+  EXPECT_EQ("hardness Rockwell M 75", str(run().byId(S9362_XAP2).getMaterialNote()));
+  expectIso527At50(run(), S9362_XAP2, P::YIELD_STRENGTH, 0, false);
+  expectIso527At50(run(), S9362_XAP2, EL, 0, true);
+  EXPECT_EQ(nullptr, run().find(S9362_XAP2, EL, 0, 1));
+  EXPECT_EQ(55.0, run().value(S9362_XAP2, P::YIELD_STRENGTH, 0, 0, 293.15));
+  EXPECT_TRUE(run().at(S9362_XAP2, P::YIELD_STRENGTH, 0, 0).isSinglePointData());
+  expectFlowExpansion(run(), S9362_XAP2, 1.1e-4, 1.1e-4, 1.39009);
+  EXPECT_EQ(str(run().at(S9362, P::DENSITY, 0).getEquation(0)),
+            str(run().at(S9362_XAP2, P::DENSITY, 0).getEquation(0)));
+  EXPECT_EQ(nullptr, run().find(S9362_XAP2, P::ENG_STRESS_ENG_STRAIN, 0, 0));
 }
 
 }  // namespace
