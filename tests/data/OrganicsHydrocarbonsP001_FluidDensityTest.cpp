@@ -23,13 +23,7 @@ double rho(int o, double T) { return valueAt(run().at(ETHANE, P::DENSITY, FLUID,
 
 // Orientation, pressure text, first breakpoint, segments and the phase
 // change the note names ("" above the critical pressure).
-struct Row {
-  int orientation;
-  const char* pressure;
-  double low;
-  int segments;
-  const char* change;
-};
+using Row = FluidIsobarRow;
 const Row ROWS[] = {
     {0, "0.01 MPa", 90.35, 3, "150.4"},  {1, "0.05 MPa", 90.36, 3, "172.4"},
     {2, "0.1 MPa", 90.36, 3, "184.3"},   {3, "0.101325 MPa", 90.36, 3, "184.5"},
