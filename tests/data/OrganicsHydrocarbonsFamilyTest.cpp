@@ -31,10 +31,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // family (the ideal-gas and saturated-vapour densities, the saturated
     // liquid's density, dL/L, CTE and MTE: 6 sets) and its liquid isobars of
     // 0.01 MPa to 4.85 MPa (orientations 0 to 23 of density, dL/L, MTE and
-    // CTE: 96 sets); the fluid-isobar, heat-capacity, conductivity,
+    // CTE: 96 sets) and its fluid density isobars of 0.01 MPa to 70 MPa
+    // (orientations 0 to 48: 49 sets); the heat-capacity, conductivity,
     // diffusivity, viscosity, vapour-pressure and surface-tension groups
     // are to come.
-    {1, 1, 0, 102, 2105},
+    {1, 1, 0, 151, 2105},
     // P002 and later
     // P002 so far: the propane record's identity, its phase-level density
     // family (ideal gas, saturated liquid with its dL/L, CTE and MTE,

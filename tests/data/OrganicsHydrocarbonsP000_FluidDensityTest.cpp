@@ -24,13 +24,7 @@ const BlockOfData& fluid(int o) { return run().at(METHANE, P::DENSITY, FLUID, o)
 
 // Orientation, pressure text, first breakpoint, segments and the phase-change
 // temperature the note names (empty where there is none).
-struct FluidRow {
-  int orientation;
-  const char* pressure;
-  double low;
-  int segments;
-  const char* change;
-};
+using FluidRow = FluidIsobarRow;
 const FluidRow ROWS[] = {
     {0, "0.01 MPa", 90.7, 2, ""},        {1, "0.05 MPa", 90.69, 3, "103.7"},
     {2, "0.1 MPa", 90.69, 3, "111.47"},  {3, "0.101325 MPa", 90.7, 3, "111.63"},

@@ -29,12 +29,12 @@ TEST(OrganicsHydrocarbonsP001_Ethane, TheRecordAndItsCounts) {
   EXPECT_EQ(run().start() + 1, run().end());
   expectFluidIdentity(run().record(0), {ETHANE, "CC(C2H6)CC (ethane)", CASNumbers::ETHANE, ECNumbers::ETHANE, 2, 6,
                                         305.5, 4.879, 89.89, 0.0011, 89.9, 184.5, 30.07});
-  // Three density states and one saturated-liquid expansion set each, and
-  // 24 liquid isobars of each of the four.
-  EXPECT_EQ(102, countSets(run().record(0)).curves);
+  // Three density states and one saturated-liquid expansion set each, 24
+  // liquid isobars of each of the four and 49 fluid density isobars.
+  EXPECT_EQ(151, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    EXPECT_EQ(p == P::DENSITY ? 27 : 25, countSets(run().record(0), p).curves) << p;
+    EXPECT_EQ(p == P::DENSITY ? 76 : 25, countSets(run().record(0), p).curves) << p;
   }
 }
 

@@ -83,6 +83,17 @@ inline void expectFluidIdentity(const Material& m, const FluidIdentity& f) {
   EXPECT_DOUBLE_EQ(f.Tbp, m.getTbp());
 }
 
+/// A fluid isobar of a record's table: orientation, pressure text, first
+/// breakpoint, segments and the phase-change temperature its note names
+/// ("" where there is none).
+struct FluidIsobarRow {
+  int orientation;
+  const char* pressure;
+  double low;
+  int segments;
+  const char* change;
+};
+
 /// Expects the set's breakpoints to be these, in order.
 inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
   ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
