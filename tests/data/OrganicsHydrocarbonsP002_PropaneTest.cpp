@@ -41,12 +41,12 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
   // 22 liquid isobars of each property, and the density's three states and
-  // 49 fluid isobars; the conductivity's and the heat capacity's three
-  // states and 49 fluid isobars.
+  // 49 fluid isobars; the conductivity's, the heat capacity's and the
+  // specific heat's three states and 49 fluid isobars.
   const std::map<int, int> perProperty = {
-      {P::DENSITY, 74},      {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
-      {P::HEAT_CAPACITY, 52}};
-  EXPECT_EQ(247, countSets(run().record(0)).curves);
+      {P::DENSITY, 74},       {P::DL_L, 23},         {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
+      {P::HEAT_CAPACITY, 52}, {P::SPECIFIC_HEAT, 52}};
+  EXPECT_EQ(299, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -510,6 +510,37 @@ TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityIsobars) {
     for (double T = 360; T <= 380; T += 0.1) peak = std::max(peak, valueAt(isobar(HC, FLUID, o), HC, T));
     EXPECT_GT(peak, 3 * valueAt(isobar(HC, FLUID, o), HC, 300)) << o;
     EXPECT_GT(peak, 2.5 * valueAt(isobar(HC, FLUID, o), HC, 600)) << o;
+  }
+}
+
+// The specific heat is the heat capacity per gram (44.096 g/mol), set for
+// set: the same slots, labels, notes, references, breakpoints and equation
+// types, the values in proportion (to the rounding of the texts); the
+// isobars carry "992", the states their heat capacity's codes.
+TEST(OrganicsHydrocarbonsP002_Propane, SpecificHeatIsTheHeatCapacityPerGram) {
+  const int HC = P::HEAT_CAPACITY, SH = P::SPECIFIC_HEAT;
+  std::vector<std::pair<const BlockOfData*, const BlockOfData*>> pairs;
+  for (int slot : {SATURATED_LIQUID, GAS, SATURATED_VAPOR}) {
+    EXPECT_EQ(run().phaseLabel(PROPANE, HC, slot), run().phaseLabel(PROPANE, SH, slot)) << slot;
+    pairs.push_back({&set(HC, slot), &set(SH, slot)});
+  }
+  for (int o = 0; o <= 48; ++o) {
+    EXPECT_EQ(run().orientationLabel(PROPANE, HC, FLUID, o), run().orientationLabel(PROPANE, SH, FLUID, o)) << o;
+    pairs.push_back({&isobar(HC, FLUID, o), &isobar(SH, FLUID, o)});
+  }
+  for (const auto& pr : pairs) {
+    const BlockOfData &hc = *pr.first, &sh = *pr.second;
+    SCOPED_TRACE(str(sh.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
+    EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
+    EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr()));
+    EXPECT_EQ((int)hc.getEquationType(), (int)sh.getEquationType());
+    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
+    for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k)) << k;
+    for (int k = 0; k < hc.getNumOfEqu(); ++k) {
+      const double T = 0.5 * (hc.getTemperature(k) + hc.getTemperature(k + 1));
+      EXPECT_NEAR(valueAt(hc, HC, T) / 44.096, valueAt(sh, SH, T), 2e-5 * valueAt(sh, SH, T)) << k;
+    }
   }
 }
 
