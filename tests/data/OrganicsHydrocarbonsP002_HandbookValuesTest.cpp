@@ -89,18 +89,15 @@ TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   });
   for (int p : {CTE, MTE, DLL}) handbook().expectTrend(p, +1, 1e-2, 1e4);
   handbook().expectTrend(RHO, -1, 1e-2, 1e4);
+  // The liquid isobars thin and expand as they warm, in 40 steps each.
   int isobars = 0;
   handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
     if (q != 0) return;
     ++isobars;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-    for (int k = 1; k <= 40; ++k) {
-      const double a = lo + (hi - lo) * (k - 1) / 40, b = lo + (hi - lo) * k / 40;
-      if (p == RHO) {
-        EXPECT_LT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
-      } else {
-        EXPECT_GT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
-      }
+    const double lo = d.getTemperature(0), step = (d.getTemperature(d.getNumOfEqu()) - lo) / 40;
+    const double sign = p == RHO ? -1 : 1;
+    for (double T = lo + step; T <= lo + 40.5 * step; T += step) {
+      EXPECT_GT(sign * (DataChecker::value(d, p, T) - DataChecker::value(d, p, T - step)), 0) << r << " at " << T;
     }
   });
   EXPECT_LE(40, isobars);

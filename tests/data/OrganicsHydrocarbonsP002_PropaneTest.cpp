@@ -446,20 +446,16 @@ void expectFluidRun(int property, const int (&segments)[49], const int (&boiling
   }
 }
 
-TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
-  const int K = P::THERMAL_CONDUCTIVITY;
-  // Segments and the boiling temperature's breakpoint.
-  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
-                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
-  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
-  expectFluidRun(K, segments, boiling, "990 992", 1.2, 1, 0);
-  // The two isobars as their source gives them.
-  const struct {
-    int orientation;
-    double T, value;
-  } cases[] = {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}};
-  for (const auto& c : cases) {
-    EXPECT_NEAR(c.value, valueAt(isobar(K, FLUID, c.orientation), K, c.T), 2e-3 * c.value) << c.orientation;
+// Values a fluid isobar's source gives: orientation, temperature, value
+// (to 0.2 %).
+struct SourceValue {
+  int orientation;
+  double T, value;
+};
+void expectSourceValues(int property, const std::vector<SourceValue>& values) {
+  for (const SourceValue& c : values) {
+    EXPECT_NEAR(c.value, valueAt(isobar(property, FLUID, c.orientation), property, c.T), 2e-3 * c.value)
+        << c.orientation << " at " << c.T << " K";
   }
 }
 
@@ -489,20 +485,47 @@ TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityStates) {
   for (double T : {100.0, 200.0, 300.0}) EXPECT_GT(valueAt(liquid, HC, T), valueAt(vapour, HC, T)) << T;
 }
 
-TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityIsobars) {
-  const int HC = P::HEAT_CAPACITY;
-  const int segments[49] = {2,  2,  2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 6, 8, 10, 10, 12, 13, 15, 14, 12,
-                            11, 13, 8, 9, 9, 7, 9, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3,  3,  2,  2,  2,  2};
-  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 6};
-  // ln of the heat capacity on the six isobars nearest the critical point.
-  expectFluidRun(HC, segments, boiling, "992", 0, 20, 25);
-  const struct {
-    int orientation;
-    double T, value;
-  } cases[] = {{20, 85.85, 20.07}, {20, 367.5, 131.2}, {20, 367.53, 133.4}, {48, 150, 20.45}, {48, 600, 34.78}};
-  for (const auto& c : cases) {
-    EXPECT_NEAR(c.value, valueAt(isobar(HC, FLUID, c.orientation), HC, c.T), 2e-3 * c.value) << c.orientation;
+// The conductivity and heat-capacity runs: segments and the boiling
+// temperature's breakpoint per isobar, their version code, how the liquid
+// stands to the vapour at the boiling temperature, the isobars that store
+// ln y (the heat capacity's six nearest the critical point), and values as
+// the source gives them.
+struct FluidRun {
+  int property;
+  int segments[49];
+  int boiling[22];
+  const char* version;
+  double factor;
+  int lnFrom, lnTo;
+  std::vector<SourceValue> source;
+};
+const FluidRun RUNS[] = {
+    {P::THERMAL_CONDUCTIVITY,
+     {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
+      11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5},
+     "990 992",
+     1.2,
+     1,
+     0,
+     {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}}},
+    {P::HEAT_CAPACITY,
+     {2,  2,  2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 6, 8, 10, 10, 12, 13, 15, 14, 12,
+      11, 13, 8, 9, 9, 7, 9, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3,  3,  2,  2,  2,  2},
+     {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 6},
+     "992",
+     0,
+     20,
+     25,
+     {{20, 85.85, 20.07}, {20, 367.5, 131.2}, {20, 367.53, 133.4}, {48, 150, 20.45}, {48, 600, 34.78}}},
+};
+
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityAndHeatCapacityIsobars) {
+  for (const FluidRun& r : RUNS) {
+    expectFluidRun(r.property, r.segments, r.boiling, r.version, r.factor, r.lnFrom, r.lnTo);
+    expectSourceValues(r.property, r.source);
   }
+  const int HC = P::HEAT_CAPACITY;
   // The peak next to the critical point: far above the isobar's value at
   // 300 K and at 600 K.
   for (int o : {21, 22, 23, 24, 25, 26}) {
