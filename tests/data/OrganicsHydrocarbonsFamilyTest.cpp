@@ -43,11 +43,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // to 4.2 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88
     // sets), its fluid density isobars of 0.01 MPa to 100 MPa (orientations
     // 0 to 48: 49 sets), its thermal conductivity (saturated liquid, gas,
-    // saturated vapour and fluid isobars 0 to 48: 52 sets) and its heat
-    // capacity (saturated liquid, saturated vapour, gas and fluid isobars 0
-    // to 48: 52 sets); the specific-heat, diffusivity, viscosity,
-    // surface-tension and vapour-pressure groups are to come.
-    {2, 1, 0, 247, 2107},
+    // saturated vapour and fluid isobars 0 to 48: 52 sets), its heat
+    // capacity and its specific heat (each saturated liquid, saturated
+    // vapour, gas and fluid isobars 0 to 48: 52 sets); the diffusivity,
+    // viscosity, surface-tension and vapour-pressure groups are to come.
+    {2, 1, 0, 299, 2107},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

@@ -2,7 +2,8 @@
 // the saturated liquid's density and expansion at the normal boiling point
 // and at 293 K, the compressed liquid, the fluid isobars' gas and liquid,
 // the saturated vapour at the boiling point, the gas at 0 C, the thermal
-// conductivity and the heat capacity of the liquid and the gas, and the
+// conductivity, heat capacity and specific heat of the liquid and the gas,
+// and the
 // supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
@@ -55,19 +56,23 @@ const Case CASES[] = {
     {2107, C3H8, HC, 2, -1, 298.15, 73.6 / 4.184, 0.02},
     {2107, C3H8, HC, 2, -1, 1000, 174.6 / 4.184, 0.02},
     {2107, C3H8, HC, 4, 3, 300, 74.5 / 4.184, 0.03},
+    // Specific heat: the saturated liquid 2.23 J/(g K) at the boiling point,
+    // the ideal gas 1.669 at 298.15 K.
+    {2107, C3H8, CP, 1, -1, 231.04, 2.23 / 4.184, 0.05},
+    {2107, C3H8, CP, 2, -1, 298.15, 1.669 / 4.184, 0.02},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(22, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(24, handbook().expectAgreeing(CASES));
 }
 
 // The liquid thins and expands as it warms, faster towards the critical
 // point (the cubic 0.4 MPa isobar's expansion may wander back by 0.5 % just
 // above its freezing line, fit ripple); nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, K, HC});
+  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP});
   // The gas conducts better as it warms, the saturated liquid worse.
   handbook().forEachSuppliedCurve({K}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
     if (q != 1 && q != 2) return;
@@ -84,18 +89,15 @@ TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   });
   for (int p : {CTE, MTE, DLL}) handbook().expectTrend(p, +1, 1e-2, 1e4);
   handbook().expectTrend(RHO, -1, 1e-2, 1e4);
+  // The liquid isobars thin and expand as they warm, in 40 steps each.
   int isobars = 0;
   handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material&, int p, int q, int r, const BlockOfData& d) {
     if (q != 0) return;
     ++isobars;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-    for (int k = 1; k <= 40; ++k) {
-      const double a = lo + (hi - lo) * (k - 1) / 40, b = lo + (hi - lo) * k / 40;
-      if (p == RHO) {
-        EXPECT_LT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
-      } else {
-        EXPECT_GT(DataChecker::value(d, p, b), DataChecker::value(d, p, a)) << r << " at " << b << " K";
-      }
+    const double lo = d.getTemperature(0), step = (d.getTemperature(d.getNumOfEqu()) - lo) / 40;
+    const double sign = p == RHO ? -1 : 1;
+    for (double T = lo + step; T <= lo + 40.5 * step; T += step) {
+      EXPECT_GT(sign * (DataChecker::value(d, p, T) - DataChecker::value(d, p, T - step)), 0) << r << " at " << T;
     }
   });
   EXPECT_LE(40, isobars);

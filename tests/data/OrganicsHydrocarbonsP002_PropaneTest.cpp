@@ -41,12 +41,12 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
   // 22 liquid isobars of each property, and the density's three states and
-  // 49 fluid isobars; the conductivity's and the heat capacity's three
-  // states and 49 fluid isobars.
+  // 49 fluid isobars; the conductivity's, the heat capacity's and the
+  // specific heat's three states and 49 fluid isobars.
   const std::map<int, int> perProperty = {
-      {P::DENSITY, 74},      {P::DL_L, 23}, {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
-      {P::HEAT_CAPACITY, 52}};
-  EXPECT_EQ(247, countSets(run().record(0)).curves);
+      {P::DENSITY, 74},       {P::DL_L, 23},         {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
+      {P::HEAT_CAPACITY, 52}, {P::SPECIFIC_HEAT, 52}};
+  EXPECT_EQ(299, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -446,20 +446,16 @@ void expectFluidRun(int property, const int (&segments)[49], const int (&boiling
   }
 }
 
-TEST(OrganicsHydrocarbonsP002_Propane, ConductivityIsobars) {
-  const int K = P::THERMAL_CONDUCTIVITY;
-  // Segments and the boiling temperature's breakpoint.
-  const int segments[49] = {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
-                            11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2};
-  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5};
-  expectFluidRun(K, segments, boiling, "990 992", 1.2, 1, 0);
-  // The two isobars as their source gives them.
-  const struct {
-    int orientation;
-    double T, value;
-  } cases[] = {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}};
-  for (const auto& c : cases) {
-    EXPECT_NEAR(c.value, valueAt(isobar(K, FLUID, c.orientation), K, c.T), 2e-3 * c.value) << c.orientation;
+// Values a fluid isobar's source gives: orientation, temperature, value
+// (to 0.2 %).
+struct SourceValue {
+  int orientation;
+  double T, value;
+};
+void expectSourceValues(int property, const std::vector<SourceValue>& values) {
+  for (const SourceValue& c : values) {
+    EXPECT_NEAR(c.value, valueAt(isobar(property, FLUID, c.orientation), property, c.T), 2e-3 * c.value)
+        << c.orientation << " at " << c.T << " K";
   }
 }
 
@@ -489,20 +485,47 @@ TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityStates) {
   for (double T : {100.0, 200.0, 300.0}) EXPECT_GT(valueAt(liquid, HC, T), valueAt(vapour, HC, T)) << T;
 }
 
-TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityIsobars) {
-  const int HC = P::HEAT_CAPACITY;
-  const int segments[49] = {2,  2,  2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 6, 8, 10, 10, 12, 13, 15, 14, 12,
-                            11, 13, 8, 9, 9, 7, 9, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3,  3,  2,  2,  2,  2};
-  const int boiling[22] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 6};
-  // ln of the heat capacity on the six isobars nearest the critical point.
-  expectFluidRun(HC, segments, boiling, "992", 0, 20, 25);
-  const struct {
-    int orientation;
-    double T, value;
-  } cases[] = {{20, 85.85, 20.07}, {20, 367.5, 131.2}, {20, 367.53, 133.4}, {48, 150, 20.45}, {48, 600, 34.78}};
-  for (const auto& c : cases) {
-    EXPECT_NEAR(c.value, valueAt(isobar(HC, FLUID, c.orientation), HC, c.T), 2e-3 * c.value) << c.orientation;
+// The conductivity and heat-capacity runs: segments and the boiling
+// temperature's breakpoint per isobar, their version code, how the liquid
+// stands to the vapour at the boiling temperature, the isobars that store
+// ln y (the heat capacity's six nearest the critical point), and values as
+// the source gives them.
+struct FluidRun {
+  int property;
+  int segments[49];
+  int boiling[22];
+  const char* version;
+  double factor;
+  int lnFrom, lnTo;
+  std::vector<SourceValue> source;
+};
+const FluidRun RUNS[] = {
+    {P::THERMAL_CONDUCTIVITY,
+     {2,  2,  2, 2, 2,  2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 6, 6, 9, 9, 10, 11, 12, 13, 12, 11,
+      11, 12, 9, 9, 10, 8, 8, 7, 6, 6, 6, 5, 4, 4, 4, 4, 3, 3, 3, 3,  2,  2,  2,  2},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 5},
+     "990 992",
+     1.2,
+     1,
+     0,
+     {{0, 85.47, 2.120e-3}, {0, 189.28, 1.559e-3}, {0, 600, 6.19e-4}, {21, 368.8, 1.119e-3}}},
+    {P::HEAT_CAPACITY,
+     {2,  2,  2, 2, 2, 2, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 6, 8, 10, 10, 12, 13, 15, 14, 12,
+      11, 13, 8, 9, 9, 7, 9, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3,  3,  2,  2,  2,  2},
+     {1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 4, 5, 6, 6},
+     "992",
+     0,
+     20,
+     25,
+     {{20, 85.85, 20.07}, {20, 367.5, 131.2}, {20, 367.53, 133.4}, {48, 150, 20.45}, {48, 600, 34.78}}},
+};
+
+TEST(OrganicsHydrocarbonsP002_Propane, ConductivityAndHeatCapacityIsobars) {
+  for (const FluidRun& r : RUNS) {
+    expectFluidRun(r.property, r.segments, r.boiling, r.version, r.factor, r.lnFrom, r.lnTo);
+    expectSourceValues(r.property, r.source);
   }
+  const int HC = P::HEAT_CAPACITY;
   // The peak next to the critical point: far above the isobar's value at
   // 300 K and at 600 K.
   for (int o : {21, 22, 23, 24, 25, 26}) {
@@ -510,6 +533,37 @@ TEST(OrganicsHydrocarbonsP002_Propane, HeatCapacityIsobars) {
     for (double T = 360; T <= 380; T += 0.1) peak = std::max(peak, valueAt(isobar(HC, FLUID, o), HC, T));
     EXPECT_GT(peak, 3 * valueAt(isobar(HC, FLUID, o), HC, 300)) << o;
     EXPECT_GT(peak, 2.5 * valueAt(isobar(HC, FLUID, o), HC, 600)) << o;
+  }
+}
+
+// The specific heat is the heat capacity per gram (44.096 g/mol), set for
+// set: the same slots, labels, notes, references, breakpoints and equation
+// types, the values in proportion (to the rounding of the texts); the
+// isobars carry "992", the states their heat capacity's codes.
+TEST(OrganicsHydrocarbonsP002_Propane, SpecificHeatIsTheHeatCapacityPerGram) {
+  const int HC = P::HEAT_CAPACITY, SH = P::SPECIFIC_HEAT;
+  std::vector<std::pair<const BlockOfData*, const BlockOfData*>> pairs;
+  for (int slot : {SATURATED_LIQUID, GAS, SATURATED_VAPOR}) {
+    EXPECT_EQ(run().phaseLabel(PROPANE, HC, slot), run().phaseLabel(PROPANE, SH, slot)) << slot;
+    pairs.push_back({&set(HC, slot), &set(SH, slot)});
+  }
+  for (int o = 0; o <= 48; ++o) {
+    EXPECT_EQ(run().orientationLabel(PROPANE, HC, FLUID, o), run().orientationLabel(PROPANE, SH, FLUID, o)) << o;
+    pairs.push_back({&isobar(HC, FLUID, o), &isobar(SH, FLUID, o)});
+  }
+  for (const auto& pr : pairs) {
+    const BlockOfData &hc = *pr.first, &sh = *pr.second;
+    SCOPED_TRACE(str(sh.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
+    EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
+    EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr()));
+    EXPECT_EQ((int)hc.getEquationType(), (int)sh.getEquationType());
+    ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
+    for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k)) << k;
+    for (int k = 0; k < hc.getNumOfEqu(); ++k) {
+      const double T = 0.5 * (hc.getTemperature(k) + hc.getTemperature(k + 1));
+      EXPECT_NEAR(valueAt(hc, HC, T) / 44.096, valueAt(sh, SH, T), 2e-5 * valueAt(sh, SH, T)) << k;
+    }
   }
 }
 
