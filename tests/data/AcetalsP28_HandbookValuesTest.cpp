@@ -47,10 +47,5 @@ TEST(AcetalsP28_HandbookValues, SuppliedCurvesArePositive) {
 // temperature: 2 densities, 3 dL/L, 1 yield strength, 6 creep moduli, 3
 // creep strengths and 3 viscosities.
 TEST(AcetalsP28_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 6 + 3 + 3, AcetalsTest::expectClassCurveTrends(28, {{RHO, true, true},
-                                                                            {DLL, false, false},
-                                                                            {YS, true, true},
-                                                                            {CM, true, true},
-                                                                            {CS, true, true},
-                                                                            {V, true, true}}));
+  EXPECT_EQ(2 + 3 + 1 + 6 + 3 + 3, AcetalsTest::expectClassCurveTrends(28, AcetalsTest::hostaformTrends()));
 }
