@@ -50,10 +50,5 @@ TEST(AcetalsP24_HandbookValues, SuppliedCurvesArePositive) {
 // creep strengths and 3 viscosities (the stress-strain and isochronous
 // curves rise to a yield; the class test checks them).
 TEST(AcetalsP24_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 5 + 4 + 3, AcetalsTest::expectClassCurveTrends(24, {{RHO, true, true},
-                                                                            {DLL, false, false},
-                                                                            {YS, true, true},
-                                                                            {CM, true, true},
-                                                                            {CS, true, true},
-                                                                            {V, true, true}}));
+  EXPECT_EQ(2 + 3 + 1 + 5 + 4 + 3, AcetalsTest::expectClassCurveTrends(24, AcetalsTest::hostaformTrends()));
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalog/TempConversion.h"
+#include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -51,20 +52,24 @@ inline const HandbookCheck::Family& hostaformFamily() {
   return *f;
 }
 
+/// The trends of the Hostaform classes' curves: the densities, yield
+/// strengths, creep moduli and strengths and the viscosities fall staying
+/// positive, dL/L rises with temperature.
+inline std::vector<PolymerGradesTest::Trend> hostaformTrends() {
+  return {{P::DENSITY, true, true},        {P::DL_L, false, false},
+          {P::YIELD_STRENGTH, true, true}, {P::CREEP_MODULUS_PLASTICS, true, true},
+          {P::CREEP_STRENGTH, true, true}, {P::APPARENT_VISCOSITY, true, true}};
+}
+
 /// Expects every data set of the run's records to cite the Celanese data
 /// sheet under the version "944", but the surface resistivities ("992")
 /// and the creep strengths (`creepStrength`).
 inline void expectHostaformSources(const Run& run, const std::string& creepStrength = "944") {
-  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  const FXString sheet = ReferencesCelanese::CELANESE_DATASHEET;
+  const std::vector<Delrin::SourceRule> rules = {{P::SURFACE_ELECTRICAL_RESISTIVITY, -1, -2, sheet, "992"},
+                                                 {P::CREEP_STRENGTH, -1, -2, sheet, creepStrength}};
   for (long i = 0; i < run.end() - run.start(); ++i) {
-    const long uid = run.record((int)i).getUniqueID();
-    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      const std::string version =
-          p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : (p == P::CREEP_STRENGTH ? creepStrength : "944");
-      EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
-    });
+    Delrin::expectSources(run, run.record((int)i).getUniqueID(), rules, {-1, -1, -2, sheet, "944"});
   }
 }
 

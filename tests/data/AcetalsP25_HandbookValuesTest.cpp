@@ -54,10 +54,5 @@ TEST(AcetalsP25_HandbookValues, SuppliedCurvesArePositive) {
 // stress-strain and isochronous curves rise to a yield; the class test
 // checks them).
 TEST(AcetalsP25_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 4 + 1 + 6 + 4 + 3, AcetalsTest::expectClassCurveTrends(25, {{RHO, true, true},
-                                                                            {DLL, false, false},
-                                                                            {YS, true, true},
-                                                                            {CM, true, true},
-                                                                            {CS, true, true},
-                                                                            {V, true, true}}));
+  EXPECT_EQ(3 + 4 + 1 + 6 + 4 + 3, AcetalsTest::expectClassCurveTrends(25, AcetalsTest::hostaformTrends()));
 }

@@ -53,10 +53,5 @@ TEST(AcetalsP26_HandbookValues, SuppliedCurvesArePositive) {
 // creep strengths and 3 viscosities (the stress-strain and isochronous
 // curves rise to a yield; the class test checks them).
 TEST(AcetalsP26_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 4 + 1 + 6 + 3 + 3, AcetalsTest::expectClassCurveTrends(26, {{RHO, true, true},
-                                                                            {DLL, false, false},
-                                                                            {YS, true, true},
-                                                                            {CM, true, true},
-                                                                            {CS, true, true},
-                                                                            {V, true, true}}));
+  EXPECT_EQ(3 + 4 + 1 + 6 + 3 + 3, AcetalsTest::expectClassCurveTrends(26, AcetalsTest::hostaformTrends()));
 }
