@@ -24,15 +24,16 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757, GF = 18758;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757, GF = 18758, D550 = 2724, SA = 14;
 
-const Run& run() { return classRun(19, 7); }
+const Run& run() { return classRun(19, 9); }
 
 const Record RECORDS[] = {
     {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},  {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
     {D507, "Delrin 507", 0, 448.15, 0, 7, 5},    {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
     {P511, "Delrin 511P", 0, 0, 0, 5, 4},        {MP, "Delrin 520MP", 0, 451.15, 20, 18, 9},
-    {GF, "Delrin 525GR", 0, 451.15, 25, 28, 11},
+    {GF, "Delrin 525GR", 0, 451.15, 25, 28, 11}, {D550, "Delrin 550", 0, 0, 0, 2, 0},
+    {SA, "Delrin 550SA", 0, 448.15, 0, 7, 5},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -505,6 +506,45 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin525GRCurves) {
       }
     }
   }
+}
+
+// 550: the journal article's two sets under "982", one reference text,
+// no composition, melting point or note; its tensile modulus of extruded
+// sheet from 293 to 433.16 K, falling; its flexural fatigue at 40 C from
+// 480000 to 1e8 cycles in ln N, R = -1, falling. 550SA: 507's sets in
+// every argument, under its own ID, with 507's material note less the
+// flammability.
+TEST(AcetalsP19_Delrin500TTo570, Delrin550And550SA) {
+  const Material& m = run().byId(D550);
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_EQ(0.0, m.getTmp());
+  const BlockOfData &e = run().at(D550, P::ELASTIC_MODULUS, 0), &f = run().at(D550, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ(str(e.getReference()), str(f.getReference()));
+  EXPECT_EQ(2, Delrin::expectSources(run(), D550, {}, {-1, -1, -2, e.getReference(), "982"}));
+  EXPECT_EQ("ASTM D638", run().phaseLabel(D550, P::ELASTIC_MODULUS, 0));
+  EXPECT_EQ(293.0, e.getTemperature(0));
+  EXPECT_EQ(433.16, e.getTemperature(1));
+  for (double t = 303; t <= 433; t += 10) {
+    EXPECT_LT(run().value(D550, P::ELASTIC_MODULUS, 0, -1, t), run().value(D550, P::ELASTIC_MODULUS, 0, -1, t - 10))
+        << t;
+  }
+  EXPECT_EQ("flexural fatigue", run().phaseLabel(D550, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(40), f.getRefTemperatureK());
+  EXPECT_EQ(480000.0, f.getTemperature(0));
+  EXPECT_EQ(1.0e8, f.getTemperature(1));
+  EXPECT_EQ(-1.0, f.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_GT(run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e6), run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e8));
+  EXPECT_GT(run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e8), 0.0);
+  int sets = 0;
+  DataTest::forEachDataSet(run().byId(D507), [&](int p, int q, int o, const BlockOfData&) {
+    ++sets;
+    Delrin::expectSameSet(run(), D507, run(), SA, {p, q, o});
+  });
+  EXPECT_EQ(12, sets);
+  const std::string note = str(run().byId(D507).getMaterialNote()), own = str(run().byId(SA).getMaterialNote());
+  EXPECT_EQ(note.size() - own.size(), note.rfind(own));
+  EXPECT_EQ(0u, own.find("melt flow rate"));
 }
 
 }  // namespace
