@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T to 520MP, the class's first six records, so far; Delrin 525GR to 570 (records 7 to 10) to come.
-    {19, 6, 0, 114, 11},
+    // Delrin 500T to 550SA, the class's first nine records, so far; Delrin 570 (record 10) to come.
+    {19, 9, 0, 167, 11},
 
     // P24 and later
     // Hostaform C 2521 XAP 2.

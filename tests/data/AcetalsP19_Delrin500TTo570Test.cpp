@@ -9,6 +9,7 @@
 // expansion and stress-strain curves tested to yield.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,16 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757, GF = 18758, D550 = 2724, SA = 14;
 
-const Run& run() { return classRun(19, 6); }
+const Run& run() { return classRun(19, 9); }
 
 const Record RECORDS[] = {
-    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6}, {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
-    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},   {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
-    {P511, "Delrin 511P", 0, 0, 0, 5, 4},       {MP, "Delrin 520MP", 0, 451.15, 20, 18, 9},
+    {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},  {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
+    {D507, "Delrin 507", 0, 448.15, 0, 7, 5},    {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
+    {P511, "Delrin 511P", 0, 0, 0, 5, 4},        {MP, "Delrin 520MP", 0, 451.15, 20, 18, 9},
+    {GF, "Delrin 525GR", 0, 451.15, 25, 28, 11}, {D550, "Delrin 550", 0, 0, 0, 2, 0},
+    {SA, "Delrin 550SA", 0, 448.15, 0, 7, 5},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -388,6 +391,160 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin520MPStressStrain) {
   EXPECT_EQ(nullptr, run().find(MP, SS, 7));
   const double h = 1e-6;
   EXPECT_NEAR(run().value(MP, P::ELASTIC_MODULUS, 0, -1, 296.15), run().value(MP, SS, 2, -1, h) / h / 1000, 0.5);
+}
+
+// 525GR: the data sheet's under "992" but for the gear brochure's
+// expansion; its resistivity 1e12 ohm-m as resistivity and conductivity;
+// its values to ISO at phase level; its tensile modulus 9.359 GPa at
+// 293 K in three segments, falling, with the shear and bulk moduli from it
+// and Poisson's ratio 0.34 (the sheet's 0.35 and 0.976 GPa, from a modulus
+// of 0.937 GPa, a tenth of these); its expansion by direction with the
+// weighted average, the transverse one the texts of 520MP's parallel one,
+// and the density from 1.59 g/cm3; the melt viscosities at 215 and 230 C
+// the curve at 200 C shifted by a(T) = exp(6000 K (1/T - 1/473.15 K)).
+TEST(AcetalsP19_Delrin500TTo570, Delrin525GR) {
+  const FXString gears = ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF, sheet = ReferencesDupont::DUPONT_DATA_SHEET;
+  EXPECT_EQ(39, Delrin::expectSources(
+                    run(), GF,
+                    {{P::DL_L, -1, -2, gears, "992"}, {P::CTE, -1, -2, gears, "992"}, {P::MTE, -1, -2, gears, "992"}},
+                    {-1, -1, -2, sheet, "992"}));
+  EXPECT_EQ("POM polyoxymethylene POM-GF25", str(run().byId(GF).getOtherNames()));
+  PolymerGradesTest::expectResistivityPairOf(run(), GF, 1e12, -1);
+  EXPECT_NEAR(1e-12, run().value(GF, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15), 1e-24);
+  Delrin::expectSingles(run(), {{GF, {P::THERMAL_CONDUCTIVITY, 0, -1}, nullptr, 0.0046},
+                                {GF, {P::ULTIMATE_TENSILE_STRENGTH, 0, 0}, "ISO 527", 160},
+                                {GF, {P::PERCENT_ELONGATION, 0, 0}, "ISO 527", 3},
+                                {GF, {P::FLEXURAL_MODULUS, 0, -1}, "ISO 178", 9.15},
+                                {GF, {P::FLEXURAL_STRENGTH, 0, -1}, "ISO 178", 245},
+                                {GF, {P::COMPRESSIVE_STRENGTH, 0, -1}, "ISO 604", 210}});
+  const BlockOfData& e = run().at(GF, P::ELASTIC_MODULUS, 0);
+  ASSERT_EQ(3, e.getNumOfEqu());
+  for (int k = 1; k < 3; ++k) {
+    const double x = e.getTemperature(k), left = DataTest::polynomialValue(e.getEquation(k - 1), x);
+    EXPECT_NEAR(left, DataTest::polynomialValue(e.getEquation(k), x), 1e-4 * left) << k;
+  }
+  EXPECT_EQ(423.2, e.getTemperature(3));
+  const double e293 = run().value(GF, P::ELASTIC_MODULUS, 0, -1, 293), nu = 0.34,
+               g = run().value(GF, P::SHEAR_MODULUS, 0, -1, 293.15),
+               k = run().value(GF, P::BULK_MODULUS, 0, -1, 293.15);
+  EXPECT_NEAR(9.359, e293, 1e-3);
+  EXPECT_NEAR(e293 / (2 * (1 + nu)), g, 1e-3);
+  EXPECT_NEAR(e293 / (3 * (1 - 2 * nu)), k, 1e-3);
+  EXPECT_NEAR(0.35, g / 10, 0.001);
+  EXPECT_NEAR(0.976, k / 10, 0.002);
+  for (double t = 238; t <= 423.2; t += 5) {
+    EXPECT_LT(run().value(GF, P::ELASTIC_MODULUS, 0, -1, t), run().value(GF, P::ELASTIC_MODULUS, 0, -1, t - 5)) << t;
+  }
+  for (int o = 0; o < 3; ++o) Delrin::expectExpansionAt(run(), GF, o, 293, 328.15);
+  EXPECT_NEAR((run().value(GF, P::MTE, 0, 0, 310) + 2 * run().value(GF, P::MTE, 0, 1, 310)) / 3,
+              run().value(GF, P::MTE, 0, 2, 310), 1e-15);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    EXPECT_EQ(str(run().at(MP, p, 0, 0).getEquation(0)), str(run().at(GF, p, 0, 1).getEquation(0))) << p;
+  }
+  Delrin::expectDensityFromExpansion(run(), GF, 2, 293, 328.15, 1.59);
+  const int EV = P::APPARENT_VISCOSITY;
+  for (int o = 0; o < 3; ++o) {
+    const double t = TempConversion::convertCtoK(200 + 15 * o), a = std::exp(6000 * (1 / t - 1 / 473.15));
+    EXPECT_EQ(t, run().at(GF, EV, 1, o).getRefTemperatureK());
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(GF, EV, 1));
+    for (double rate : {100.0, 1000.0, 10000.0}) {
+      const double want = a * run().value(GF, EV, 1, 0, a * rate);
+      EXPECT_NEAR(want, run().value(GF, EV, 1, o, rate), 1e-6 * want) << o << " " << rate;
+      if (o > 0) {
+        EXPECT_LT(run().value(GF, EV, 1, o, rate), run().value(GF, EV, 1, o - 1, rate));
+      }
+    }
+  }
+  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+  EXPECT_NEAR(3.7, run().value(GF, DK, 0, 0, 100), 0.01);
+  EXPECT_NEAR(3.8, run().value(GF, DK, 0, 0, 1e6), 0.01);
+}
+
+// 525GR's stress-strain curves from -40 to 150 C, one phase each, to break
+// up to 60 C (the data sheet's up to 0 C, the one at 23 C ending at the
+// tensile strength) and to yield above, rising, the weaker the hotter at
+// 2 % strain; its isobars at 0.1 to 200 MPa in three segments, rising with
+// temperature and falling with pressure.
+TEST(AcetalsP19_Delrin500TTo570, Delrin525GRCurves) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN, SV = P::SPECIFIC_VOLUME;
+  const std::vector<Delrin::GuideCurve> curves = {
+      {-40, {0, 0.0317}}, {-20, {0, 0.03}},   {0, {0, 0.029}},
+      {23, {0, 0.028}},   {40, {0, 0.029}},   {60, {0, 0.031}},
+      {90, {0, 0.0387}},  {120, {0, 0.0478}}, {150, {0, 0.02439543316, 0.071}}};
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const int q = (int)i;
+    const double end = curves[i].x.back();
+    const std::string c =
+        str(q < 6 ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::TESTED_TO_YIELD);
+    Delrin::expectGuideCurve(run(), GF, q, -1, curves[i], 1e10, ReferencesDupont::DUPONT_DATA_SHEET);
+    EXPECT_EQ("tested at $$" + std::to_string(curves[i].celsius) + "C$$, " + c, run().phaseLabel(GF, SS, q));
+    EXPECT_EQ(c, str(run().at(GF, SS, q).note));
+    const double top = run().value(GF, SS, q, -1, end);
+    for (int k = 1; k <= 40; ++k) {
+      EXPECT_GT(run().value(GF, SS, q, -1, end * k / 40), run().value(GF, SS, q, -1, end * (k - 1) / 40) - 1e-3 * top)
+          << k;
+    }
+    if (q > 0) {
+      EXPECT_LT(run().value(GF, SS, q, -1, 0.02), run().value(GF, SS, q - 1, -1, 0.02)) << curves[i].celsius;
+    }
+  }
+  EXPECT_NEAR(160, run().value(GF, SS, 3, -1, 0.028), 1e-6);
+  const double mpa[] = {0.1, 40, 120, 200};
+  for (int q = 0; q < 4; ++q) {
+    const BlockOfData& d = run().at(GF, SV, q);
+    ASSERT_EQ(3, d.getNumOfEqu());
+    EXPECT_EQ(mpa[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(mpa[q])), run().phaseLabel(GF, SV, q));
+    for (int k = 1; k < 3; ++k) {
+      const double x = d.getTemperature(k), left = DataTest::polynomialValue(d.getEquation(k - 1), x);
+      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(k), x), 1e-4 * left) << q << " " << k;
+    }
+    for (double t = 303; t <= 493; t += 10) {
+      EXPECT_GT(run().value(GF, SV, q, -1, t), run().value(GF, SV, q, -1, t - 10)) << q << " " << t;
+      if (q > 0) {
+        EXPECT_LT(run().value(GF, SV, q, -1, t), run().value(GF, SV, q - 1, -1, t)) << q << " " << t;
+      }
+    }
+  }
+}
+
+// 550: the journal article's two sets under "982", one reference text,
+// no composition, melting point or note; its tensile modulus of extruded
+// sheet from 293 to 433.16 K, falling; its flexural fatigue at 40 C from
+// 480000 to 1e8 cycles in ln N, R = -1, falling. 550SA: 507's sets in
+// every argument, under its own ID, with 507's material note less the
+// flammability.
+TEST(AcetalsP19_Delrin500TTo570, Delrin550And550SA) {
+  const Material& m = run().byId(D550);
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_EQ(0.0, m.getTmp());
+  const BlockOfData &e = run().at(D550, P::ELASTIC_MODULUS, 0), &f = run().at(D550, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ(str(e.getReference()), str(f.getReference()));
+  EXPECT_EQ(2, Delrin::expectSources(run(), D550, {}, {-1, -1, -2, e.getReference(), "982"}));
+  EXPECT_EQ("ASTM D638", run().phaseLabel(D550, P::ELASTIC_MODULUS, 0));
+  EXPECT_EQ(293.0, e.getTemperature(0));
+  EXPECT_EQ(433.16, e.getTemperature(1));
+  for (double t = 303; t <= 433; t += 10) {
+    EXPECT_LT(run().value(D550, P::ELASTIC_MODULUS, 0, -1, t), run().value(D550, P::ELASTIC_MODULUS, 0, -1, t - 10))
+        << t;
+  }
+  EXPECT_EQ("flexural fatigue", run().phaseLabel(D550, P::FATIGUE_S_N_CURVE, 0));
+  EXPECT_EQ(TempConversion::convertCtoK(40), f.getRefTemperatureK());
+  EXPECT_EQ(480000.0, f.getTemperature(0));
+  EXPECT_EQ(1.0e8, f.getTemperature(1));
+  EXPECT_EQ(-1.0, f.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_GT(run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e6), run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e8));
+  EXPECT_GT(run().value(D550, P::FATIGUE_S_N_CURVE, 0, 0, 1e8), 0.0);
+  int sets = 0;
+  DataTest::forEachDataSet(run().byId(D507), [&](int p, int q, int o, const BlockOfData&) {
+    ++sets;
+    Delrin::expectSameSet(run(), D507, run(), SA, {p, q, o});
+  });
+  EXPECT_EQ(12, sets);
+  const std::string note = str(run().byId(D507).getMaterialNote()), own = str(run().byId(SA).getMaterialNote());
+  EXPECT_EQ(note.size() - own.size(), note.rfind(own));
+  EXPECT_EQ(0u, own.find("melt flow rate"));
 }
 
 }  // namespace

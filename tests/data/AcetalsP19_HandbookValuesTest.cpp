@@ -44,22 +44,36 @@ const Case CASES[] = {
     {18757, "Delrin 520MP", E, 0, -1, 296.15, 2.6, 0.06},
     {18757, "Delrin 520MP", E, 0, -1, 353.15, 1.2, 0.1},
     {18757, "Delrin 520MP", FM, 2, -1, 293.15, 2.9, 0.05},
+    // 25 % glass-filled homopolymer: about 1.59 g/cm3, tensile modulus
+    // about 9 GPa at 23 C and 6 GPa at 100 C, permittivity about 3.8 at
+    // 1 MHz.
+    {18758, "Delrin 525GR", RHO, 0, -1, 293.15, 1.59, 0.01},
+    {18758, "Delrin 525GR", E, 0, -1, 296.15, 9.2, 0.05},
+    {18758, "Delrin 525GR", E, 0, -1, 373.15, 6.0, 0.1},
+    {18758, "Delrin 525GR", DK, 0, 0, 1e6, 3.8, 0.05},
+    // Unfilled homopolymer sheet: tensile modulus about 2.9 GPa at 20 C and
+    // 1.3 GPa at 100 C; the fast-cycling grade as Delrin 500.
+    {2724, "Delrin 550", E, 0, -1, 293.15, 2.9, 0.05},
+    {2724, "Delrin 550", E, 0, -1, 373.15, 1.3, 0.1},
+    {14, "Delrin 550SA", RHO, 0, -1, 293.15, 1.42, 0.01},
+    {14, "Delrin 550SA", UTS, 0, 0, 296.15, 69, 0.05},
+    {14, "Delrin 550SA", K, 0, -1, 293.15, 0.0036, 0.12},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(30, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 7 densities, 12 dL/L, 5 tensile and 3 flexural
-// moduli, 1 yield and 3 tensile strengths, 2 elongations and 2
-// permittivities (the stress-strain curves yield; the class test checks
-// them).
+// The class's curves: 9 densities, 16 dL/L, 7 tensile and 4 flexural
+// moduli, 1 yield and 4 tensile strengths, 3 elongations, 3 melt
+// viscosities, 4 specific volumes, 1 S-N curve and 3 permittivities (the
+// stress-strain curves yield; the class test checks them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(7 + 12 + 5 + 3 + 1 + 3 + 2 + 2,
+  EXPECT_EQ(9 + 16 + 7 + 4 + 1 + 4 + 3 + 3 + 4 + 1 + 3,
             AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
