@@ -17,6 +17,7 @@
 
 #include "catalog/TempConversion.h"
 #include "data/AcetalsDelrinSupport.h"
+#include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -35,22 +36,10 @@ constexpr int HOSTAFORM_FIRST_PART = 24;
 
 /// Names of the registered classes from part 24 up to the first part that
 /// is not registered.
-inline std::vector<std::string> hostaformClassNames() {
-  std::vector<std::string> names;
-  for (int part = HOSTAFORM_FIRST_PART; DataTest::isRegistered(className(part)); ++part)
-    names.push_back(className(part));
-  return names;
-}
+inline std::vector<std::string> hostaformClassNames() { return HostaformSheets::classNamesFrom(HOSTAFORM_FIRST_PART); }
 
 /// The handbook run of those classes, records by unique ID, made once.
-inline const HandbookCheck::Family& hostaformFamily() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    f.reset(new HandbookCheck::Family(hostaformClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
-}
+inline const HandbookCheck::Family& hostaformFamily() { return HostaformSheets::familyFrom(HOSTAFORM_FIRST_PART); }
 
 /// The trends of the Hostaform classes' curves: the densities, yield
 /// strengths, creep moduli and strengths and the viscosities fall staying

@@ -17,6 +17,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/AcetalsDelrinSupport.h"
+#include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/HandbookCheckSupport.h"
@@ -36,35 +37,14 @@ constexpr int FIRST_PART = 30;
 
 /// Names of the registered classes from the first Hostaform class up to
 /// the first part that is not registered.
-inline std::vector<std::string> landedClassNames() {
-  std::vector<std::string> names;
-  for (int part = FIRST_PART; DataTest::isRegistered(className(part)); ++part) names.push_back(className(part));
-  return names;
-}
+inline std::vector<std::string> landedClassNames() { return HostaformSheets::classNamesFrom(FIRST_PART); }
 
 /// The handbook run of these classes, records by unique ID, made once.
-inline const HandbookCheck::Family& hostaformGrades() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    f.reset(new HandbookCheck::Family(landedClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
-}
+inline const HandbookCheck::Family& hostaformGrades() { return HostaformSheets::familyFrom(FIRST_PART); }
 
 /// Expects every data set of the run to cite the data sheet under the
 /// version "944", but the surface resistivities ("992").
-inline void expectHostaformSources(const Run& run) {
-  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
-  for (long i = 0; i < run.end() - run.start(); ++i) {
-    const long uid = run.record((int)i).getUniqueID();
-    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
-    });
-  }
-}
+inline void expectHostaformSources(const Run& run) { HostaformSheets::expectSources(run); }
 
 /// Expects `uid`'s melt (phase 1, over the 10 K above its melting point):
 /// density `rho`, specific heat `cp` and conductivity `k` averaged for

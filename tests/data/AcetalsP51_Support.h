@@ -17,6 +17,7 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
@@ -31,40 +32,16 @@ inline namespace P51Line {
 
 /// The Hostaform classes registered from part 51 on, up to the first part
 /// that is not registered.
-inline std::vector<std::string> hostaformClassNames() {
-  std::vector<std::string> names;
-  for (int part = 51; DataTest::isRegistered(className(part)); ++part) names.push_back(className(part));
-  return names;
-}
+inline std::vector<std::string> hostaformClassNames() { return HostaformSheets::classNamesFrom(51); }
 
 /// The handbook run of the Hostaform classes, records by unique ID, made
 /// once.
-inline const HandbookCheck::Family& hostaformFamily() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    f.reset(new HandbookCheck::Family(hostaformClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
-}
+inline const HandbookCheck::Family& hostaformFamily() { return HostaformSheets::familyFrom(51); }
 
 /// Expects every data set of the run to cite the Celanese data sheet under
 /// the version "944" of the Hostaform data, but the surface resistivities
 /// ("992").
-inline void expectHostaformSources(const Run& run) {
-  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
-  int sets = 0;
-  for (long i = 0; i < run.end() - run.start(); ++i) {
-    const long uid = run.record((int)i).getUniqueID();
-    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
-      ++sets;
-    });
-  }
-  EXPECT_GT(sets, 0);
-}
+inline void expectHostaformSources(const Run& run) { HostaformSheets::expectSources(run); }
 
 /// Expects `uid`'s tensile value of property `p` (yield strength 13 or
 /// elongation 29) at orientation `o`, a single value or a curve over
