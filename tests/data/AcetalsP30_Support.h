@@ -148,13 +148,7 @@ inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std:
   EXPECT_EQ(test, run.phaseLabel(uid, CM, 0));
   for (std::size_t o = 0; o < stresses.size(); ++o) {
     SCOPED_TRACE(stresses[o]);
-    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
-    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
-                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run.orientationLabel(uid, CM, 0, (int)o));
-    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(refT, d.getRefTemperatureK());
-    EXPECT_EQ(7, d.getEquationType());
+    const BlockOfData& d = PolymerGradesTest::expectCreepModulusSet(run, uid, (int)o, stresses[o], refT);
     EXPECT_EQ(first, d.getTemperature(0));
     EXPECT_EQ(last, d.getTemperature(d.getNumOfEqu()));
     for (int k = 1; k <= 40; ++k) {

@@ -15,9 +15,11 @@
 
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "catalog/UserLabels.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "support/DataTestSupport.h"
 
 namespace PolymerGradesTest {
@@ -181,6 +183,23 @@ inline void expectResistivityPairOf(const WeightedClassRun& run, long uid, doubl
                 ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, r.note)),
             ElementTest::str(c.note));
   EXPECT_EQ(ElementTest::str(r.getReference()), ElementTest::str(c.getReference()));
+}
+
+/// Expects `uid`'s creep-modulus set at phase 0, orientation `o` to be the
+/// tensile creep modulus of ISO 899-1 at `stress` MPa, labelled so, at the
+/// reference temperature `refT` K, a curve in ln t (equation type 7), and
+/// returns it.
+inline const BlockOfData& expectCreepModulusSet(const WeightedClassRun& run, long uid, int o, double stress,
+                                                double refT) {
+  using P = DefinePropNames;
+  const BlockOfData& d = run.at(uid, P::CREEP_MODULUS_PLASTICS, 0, o);
+  EXPECT_EQ(ElementTest::str(UserLabels::getCreepModulusLabel(
+                stress, ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+            run.orientationLabel(uid, P::CREEP_MODULUS_PLASTICS, 0, o));
+  EXPECT_EQ(stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(refT, d.getRefTemperatureK());
+  EXPECT_EQ(7, d.getEquationType());
+  return d;
 }
 
 }  // namespace PolymerGradesTest

@@ -213,13 +213,7 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
   const double t23 = TempConversion::convertCtoK(23);
   for (std::size_t o = 0; o < stresses.size(); ++o) {
     SCOPED_TRACE(stresses[o]);
-    const BlockOfData& d = run.at(uid, CM, 0, (int)o);
-    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
-                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run.orientationLabel(uid, CM, 0, (int)o));
-    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(t23, d.getRefTemperatureK());
-    EXPECT_EQ(7, d.getEquationType());
+    PolymerGradesTest::expectCreepModulusSet(run, uid, (int)o, stresses[o], t23);
     for (double t : {1.0, 100.0, 10000.0}) {
       EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
       if (o > 0) {
