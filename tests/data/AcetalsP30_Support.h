@@ -57,11 +57,11 @@ inline const HandbookCheck::Family& hostaformGrades() {
 inline void expectHostaformSources(const Run& run) {
   const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
   for (long i = 0; i < run.end() - run.start(); ++i) {
-    const long uid = run.record((int)i).getUniqueID();
-    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944", str(d.getAddEditHistoryVersionStr()));
+    const Material& m = run.record((int)i);
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      const std::string version = p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "944";
+      EXPECT_EQ(sheet + " / " + version, str(d.getReference()) + " / " + str(d.getAddEditHistoryVersionStr()))
+          << m.getUniqueID() << ": " << p << "|" << q << "|" << r;
     });
   }
 }
@@ -169,14 +169,18 @@ inline void expectPlasticCreep(const Run& run, long uid, int celsius, const std:
   for (std::size_t o = 0; o < stresses.size(); ++o) {
     SCOPED_TRACE(stresses[o]);
     const BlockOfData& d = run.at(uid, CM, 0, (int)o);
-    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o],
-                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run.orientationLabel(uid, CM, 0, (int)o));
-    EXPECT_EQ(stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(refT, d.getRefTemperatureK());
-    EXPECT_EQ(7, d.getEquationType());
-    EXPECT_EQ(first, d.getTemperature(0));
-    EXPECT_EQ(last, d.getTemperature(d.getNumOfEqu()));
+    const FXString inTension = ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION;
+    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stresses[o], inTension)), run.orientationLabel(uid, CM, 0, (int)o));
+    // The stress as extra value, the test temperature, ln t from `first`
+    // to `last` h.
+    const double wanted[][2] = {{stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()},
+                                {refT, d.getRefTemperatureK()},
+                                {7, (double)d.getEquationType()},
+                                {first, d.getTemperature(0)},
+                                {last, d.getTemperature(d.getNumOfEqu())}};
+    for (const auto& w : wanted) {
+      EXPECT_EQ(w[0], w[1]);
+    }
     for (int k = 1; k <= 40; ++k) {
       const double t = first * std::pow(last / first, k / 40.0),
                    before = first * std::pow(last / first, (k - 1) / 40.0);
