@@ -182,16 +182,17 @@ inline void expectTensileCurves(const Run& run, long uid, const std::vector<Tens
     EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
     EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN,
               d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
-    for (std::size_t k = 0; k < c.x.size(); ++k) {
-      EXPECT_EQ(c.x[k], d.getTemperature((int)k)) << k;
-    }
+    std::vector<double> stored;
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) stored.push_back(d.getTemperature(k));
+    EXPECT_EQ(c.x, stored);
     EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0.0), 1e-12);
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k), left = DataTest::polynomialValue(d.getEquation(k - 1), x);
-      EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(k), x), 1e-6 * left) << k;
+    // Both segments at each inner breakpoint give one stress.
+    for (std::size_t k = 1; k + 1 < stored.size(); ++k) {
+      const double before = DataTest::polynomialValue(d.getEquation((int)k - 1), stored[k]),
+                   after = DataTest::polynomialValue(d.getEquation((int)k), stored[k]);
+      EXPECT_NEAR(before, after, 1e-6 * before) << "at strain " << stored[k];
     }
-    const double last = c.x.back();
+    const double last = stored.back();
     if (!std::isnan(c.endStress)) {
       EXPECT_NEAR(c.endStress, run.value(uid, SS, 0, o, last), 1e-3);
     }
