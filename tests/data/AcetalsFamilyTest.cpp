@@ -41,8 +41,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 138, 8},
 
     // P19 and later
-    // Delrin 500T to 550SA, the class's first nine records, so far; Delrin 570 (record 10) to come.
-    {19, 9, 0, 167, 11},
+    // Delrin 500T to 570.
+    {19, 10, 0, 183, 11},
 
     // P24 and later
     // Hostaform C 2521 XAP 2.

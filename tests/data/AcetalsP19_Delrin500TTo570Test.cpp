@@ -1,12 +1,13 @@
-// DuPont's Delrin 500T, 500TL, 507, 510GR, 511P and 520MP, the first grades
-// of zDefineAcetalsP19:
+// DuPont's Delrin 500T, 500TL, 507, 510GR, 511P, 520MP, 525GR, 550, 550SA
+// and 570, the grades of zDefineAcetalsP19:
 // records and counts, sources and versions, 500T's melt values,
 // resistivity pair, expansion and density, moduli and strengths over
 // temperature and the stress-strain curves supplied from the design
 // guide's at 23 C; 500TL's values, expansion and supplied curves; 507's
 // data in Delrin 107's layout; 510GR's gear-brochure values, expansion
 // and supplied curves; 511P's; 520MP's values by standard, moduli,
-// expansion and stress-strain curves tested to yield.
+// expansion and stress-strain curves tested to yield; 525GR's, 550's,
+// 550SA's (507's sets) and 570's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,16 +25,17 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757, GF = 18758, D550 = 2724, SA = 14;
+constexpr long T500 = 11, TL = 12, D507 = 13, GR = 18753, P511 = 18754, MP = 18757, GF = 18758, D550 = 2724, SA = 14,
+               D570 = 15;
 
-const Run& run() { return classRun(19, 9); }
+const Run& run() { return classRun(19, 10); }
 
 const Record RECORDS[] = {
     {T500, "Delrin 500T", 0, 451.15, 0, 21, 6},  {TL, "Delrin 500TL", 0, 448.15, 1.5, 14, 7},
     {D507, "Delrin 507", 0, 448.15, 0, 7, 5},    {GR, "Delrin 510GR", 0, 451.15, 10, 13, 5},
     {P511, "Delrin 511P", 0, 0, 0, 5, 4},        {MP, "Delrin 520MP", 0, 451.15, 20, 18, 9},
     {GF, "Delrin 525GR", 0, 451.15, 25, 28, 11}, {D550, "Delrin 550", 0, 0, 0, 2, 0},
-    {SA, "Delrin 550SA", 0, 448.15, 0, 7, 5},
+    {SA, "Delrin 550SA", 0, 448.15, 0, 7, 5},    {D570, "Delrin 570", 0, 448.15, 20, 12, 4},
 };
 
 TEST(AcetalsP19_Delrin500TTo570, AppendsTheGradesAndNoSeparator) {
@@ -545,6 +547,43 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin550And550SA) {
   const std::string note = str(run().byId(D507).getMaterialNote()), own = str(run().byId(SA).getMaterialNote());
   EXPECT_EQ(note.size() - own.size(), note.rfind(own));
   EXPECT_EQ(0u, own.find("melt flow rate"));
+}
+
+// 570: the design guide's under the default version but for the design
+// information's resistivity and melt; the melt from 175 C over 10 K with
+// the diffusivity from its conductivity, density and specific heat; the
+// expansion from the mean coefficient with the density from 1.56 g/cm3;
+// the flexural modulus 507's scaled to 6.0 GPa at 23 C, below the 6.2 GPa
+// at 5.1 mm/min; the strengths falling with temperature.
+TEST(AcetalsP19_Delrin500TTo570, Delrin570) {
+  const std::string v948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+  const FXString info = ReferencesDupont::DUPONT_DELRIN_DESIGN_ACETAL_INFO_PDF;
+  EXPECT_EQ(16, Delrin::expectSources(run(), D570,
+                                      {{P::ELECTRICAL_RESISTIVITY, -1, -2, info, v948},
+                                       {P::ELECTRICAL_CONDUCTIVITY, -1, -2, info, v948},
+                                       {-1, 1, -1, info, v948}},
+                                      {-1, -1, -2, ReferencesDupont::DUPONT_DELRIN_DESIGN_GUIDE_PDF, v948}));
+  Delrin::expectMeltValues(run(), D570, 448.15, 1.3, 0.6931, 0.0015, 3.9788e-4);
+  EXPECT_NEAR(0.0015 / (1.3 * 0.6931 * 4.184), run().value(D570, P::THERMAL_DIFFUSIVITY, 1, -1, 450), 1e-8);
+  PolymerGradesTest::expectResistivityPairOf(run(), D570, 1e12, -1);
+  EXPECT_EQ("DAM", run().orientationLabel(D570, P::POISSONS_RATIO, 0, 0));
+  Delrin::expectExpansionAt(run(), D570, -1, 233, 333.16);
+  Delrin::expectDensityFromExpansion(run(), D570, -1, 233, 333.16, 1.56);
+  const AcetalsTest::Run& p19 = run();
+  for (double t = 223; t <= 393; t += 10) {
+    const double want =
+        6.0 / p19.value(D507, P::FLEXURAL_MODULUS, 0, 0, 296.15) * p19.value(D507, P::FLEXURAL_MODULUS, 0, 0, t);
+    EXPECT_NEAR(want, run().value(D570, P::FLEXURAL_MODULUS, 0, 0, t), 1e-6 * want) << t;
+  }
+  EXPECT_LT(run().value(D570, P::FLEXURAL_MODULUS, 0, 0, 296.15), run().value(D570, P::FLEXURAL_MODULUS, 0, 1, 293.15));
+  EXPECT_EQ(6.2, run().value(D570, P::FLEXURAL_MODULUS, 0, 1, 293.15));
+  EXPECT_NEAR(59, run().value(D570, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 296.15), 1e-6);
+  for (double t = 228; t <= 393; t += 10) {
+    EXPECT_LT(run().value(D570, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, t),
+              run().value(D570, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, t - 10))
+        << t;
+    EXPECT_LT(run().value(D570, P::YIELD_STRENGTH, 0, 0, t), run().value(D570, P::YIELD_STRENGTH, 0, 0, t - 10)) << t;
+  }
 }
 
 }  // namespace

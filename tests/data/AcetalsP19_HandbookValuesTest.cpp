@@ -1,4 +1,4 @@
-// Delrin 500T, 500TL, 507, 510GR, 511P and 520MP of zDefineAcetalsP19 against well-established
+// The Delrin grades 500T to 570 of zDefineAcetalsP19 against well-established
 // handbook values of toughened and lubricated POM homopolymer: room temperature and the melt, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -58,22 +58,30 @@ const Case CASES[] = {
     {14, "Delrin 550SA", RHO, 0, -1, 293.15, 1.42, 0.01},
     {14, "Delrin 550SA", UTS, 0, 0, 296.15, 69, 0.05},
     {14, "Delrin 550SA", K, 0, -1, 293.15, 0.0036, 0.12},
+    // 20 % glass-filled lubricated homopolymer: about 1.56 g/cm3, flexural
+    // modulus about 6 GPa, tensile strength about 59 MPa at 23 C and
+    // 30 MPa at 100 C; its melt about 1.3 g/cm3.
+    {15, "Delrin 570", RHO, 0, -1, 293.15, 1.56, 0.01},
+    {15, "Delrin 570", FM, 0, 0, 296.15, 6.0, 0.05},
+    {15, "Delrin 570", UTS, 0, 0, 296.15, 59, 0.05},
+    {15, "Delrin 570", UTS, 0, 0, 373.15, 30, 0.15},
+    {15, "Delrin 570", RHO, 1, -1, 450, 1.3, 0.03},
 };
 
 }  // namespace
 
 TEST(AcetalsP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(30, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(35, grades().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the moduli and the stress-strain curves.
 TEST(AcetalsP19_HandbookValues, SuppliedCurvesArePositive) { grades().expectNonNegative({E, FM, SS}); }
 
-// The class's curves: 9 densities, 16 dL/L, 7 tensile and 4 flexural
-// moduli, 1 yield and 4 tensile strengths, 3 elongations, 3 melt
+// The class's curves: 11 densities, 17 dL/L, 7 tensile and 5 flexural
+// moduli, 2 yield and 5 tensile strengths, 4 elongations, 3 melt
 // viscosities, 4 specific volumes, 1 S-N curve and 3 permittivities (the
 // stress-strain curves yield; the class test checks them).
 TEST(AcetalsP19_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(9 + 16 + 7 + 4 + 1 + 4 + 3 + 3 + 4 + 1 + 3,
+  EXPECT_EQ(11 + 17 + 7 + 5 + 2 + 5 + 4 + 3 + 4 + 1 + 3,
             AcetalsTest::expectClassCurveTrends(19, AcetalsTest::Delrin::gradeTrends()));
 }
