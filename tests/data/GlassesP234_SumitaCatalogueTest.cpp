@@ -31,7 +31,7 @@ TEST(GlassesP234_SumitaCatalogue, TheClassesAppendTheirGlassesInARow) {
 TEST(GlassesP234_SumitaCatalogue, OpticalSetsOfTheWholeRun) {
   int last = 0;
   const Glasses& g = sumitaP234Run(last);
-  if (last < 239) GTEST_SKIP() << "zDefineGlassesP234 to zDefineGlassesP" << last << " only";
+  ASSERT_EQ(239, last) << "zDefineGlassesP234 to zDefineGlassesP" << last << " only";
   int index = 0, lines = 0, transmission = 0;
   std::map<std::pair<double, double>, int> ends;
   std::map<int, int> zones, degrees;
