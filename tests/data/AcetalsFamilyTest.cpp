@@ -44,6 +44,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // Delrin 500T to 570.
     {19, 10, 0, 183, 11},
 
+    // P22 and later
+
     // P24 and later
     // Hostaform C 2521 XAP 2.
     {24, 1, 0, 43, 13466},
@@ -64,6 +66,16 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 4, 1, 71, -1},
     {34, 3, 0, 61, 13492},
     {35, 2, 0, 73, 13495},
+
+    // P39 and later
+
+    // P42 and later
+
+    // P46 and later
+
+    // P49 and later
+
+    // P50 and later
 
     // P51 and later
     // The Hostaform grades.
