@@ -43,6 +43,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P19 and later
     // Delrin 500T to 570.
     {19, 10, 0, 183, 11},
+    // Delrin 577 and 900.
+    {20, 2, 0, 123, 16},
 
     // P22 and later
 
