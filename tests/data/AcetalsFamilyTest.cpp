@@ -57,8 +57,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 2, 0, 57, 13469},
     // Hostaform C 9021 AW and AW XAP 2 LS.
     {27, 2, 0, 56, 13471},
-    // Hostaform C 9021 ECO-B so far; C 9021 FC and FCT1, the class's second and third records, are to come.
-    {28, 1, 0, 46, 13473},
+    // Hostaform C 9021 ECO-B, FC and FCT1.
+    {28, 3, 0, 86, 13473},
 
     // P30 and later
     // The glass-reinforced Hostaform grades.

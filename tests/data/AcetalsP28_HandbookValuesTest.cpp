@@ -1,4 +1,4 @@
-// Hostaform C 9021 ECO-B of zDefineAcetalsP28 against well-established
+// Hostaform C 9021 ECO-B, FC and FCT1 of zDefineAcetalsP28 against well-established
 // handbook values of POM copolymer: room temperature and 80 C, the
 // supplied curves sampled for sign and every curve of the class for its
 // trend.
@@ -27,17 +27,29 @@ const Case CASES[] = {
     {13473, "Hostaform C 9021 ECO-B", DK, 0, 0, 1e6, 3.9, 0.05},
     {13473, "Hostaform C 9021 ECO-B", SS, 0, 2, 0.11, 40, 0.1},
     {13473, "Hostaform C 9021 ECO-B", CM, 0, 1, 1000, 1.3, 0.15},
+    {13477, "Hostaform C 9021 FC", RHO, 0, -1, 293.15, 1.41, 0.01},
+    {13477, "Hostaform C 9021 FC", E, 0, -1, 293.15, 2.8, 0.06},
+    {13477, "Hostaform C 9021 FC", YS, 0, 0, 296.15, 66, 0.1},
+    {13477, "Hostaform C 9021 FC", YS, 0, 0, 353.15, 40, 0.1},
+    {13477, "Hostaform C 9021 FC", FM, 0, -1, 293.15, 2.65, 0.06},
+    {13477, "Hostaform C 9021 FC", SS, 0, 1, 0.084, 64, 0.1},
+    {13477, "Hostaform C 9021 FC", SS, 0, 2, 0.12, 40, 0.1},
+    {13478, "Hostaform C 9021 FCT1", RHO, 0, -1, 293.15, 1.41, 0.01},
+    {13478, "Hostaform C 9021 FCT1", E, 0, -1, 293.15, 2.8, 0.06},
+    {13478, "Hostaform C 9021 FCT1", YS, 0, 0, 293.15, 64, 0.1},
+    {13478, "Hostaform C 9021 FCT1", SS, 0, 0, 0.09, 63, 0.1},
 };
 
 }  // namespace
 
 TEST(AcetalsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied curves: the stress-strain curves at -40 and 80 C, the creep
-// moduli under 10 to 30 MPa and the isochronous curves after 10, 100 and
-// 10,000 h.
+// The supplied curves: ECO-B's stress-strain curves at -40 and 80 C, the
+// creep moduli under 10 to 30 MPa and the isochronous curves after 10, 100
+// and 10,000 h; FC's and FCT1's stress-strain curves and FC's melt
+// viscosities.
 TEST(AcetalsP28_HandbookValues, SuppliedCurvesArePositive) {
   AcetalsTest::hostaformFamily().expectNonNegative({V, SS, CM, IC});
 }
@@ -45,7 +57,8 @@ TEST(AcetalsP28_HandbookValues, SuppliedCurvesArePositive) {
 // The class's curves: the densities, yield strength, creep moduli and
 // strengths and the viscosities fall staying positive, dL/L rises with
 // temperature: 2 densities, 3 dL/L, 1 yield strength, 6 creep moduli, 3
-// creep strengths and 3 viscosities.
+// creep strengths and 3 viscosities of ECO-B, FC's the same but the creep.
 TEST(AcetalsP28_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 6 + 3 + 3, AcetalsTest::expectClassCurveTrends(28, AcetalsTest::hostaformTrends()));
+  EXPECT_EQ(2 + 3 + 1 + 6 + 3 + 3 + (2 + 3 + 1 + 3),
+            AcetalsTest::expectClassCurveTrends(28, AcetalsTest::hostaformTrends()));
 }

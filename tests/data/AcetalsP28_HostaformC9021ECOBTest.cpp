@@ -1,6 +1,6 @@
 // Hostaform C 9021 ECO-B, the first record of zDefineAcetalsP28: the
-// record and its counts, sources and versions, the data it shares with
-// Hostaform C 9021 and 10/9005, the melt, resistivities, expansion,
+// class's records and counts, sources and versions, the data ECO-B shares
+// with Hostaform C 9021 and 10/9005, the melt, resistivities, expansion,
 // dielectric data, stress-strain curves and tensile creep at 23 C.
 #include <gtest/gtest.h>
 
@@ -15,19 +15,29 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long ECOB = 13473, C9021 = 13467, BLACK = 13469;
+constexpr long ECOB = 13473, FC = 13477, FCT1 = 13478, C9021 = 13467, BLACK = 13469;
 
-const Run& run() { return classRun(28, 1); }
+const Run& run() { return classRun(28, 3); }
 
 // clang-format off
 const Record RECORDS[] = {
     {ECOB, "Hostaform C 9021 ECO-B", 0, 439.15, 0, 40, 6},
+    {FC,   "Hostaform C 9021 FC",    0, 439.15, 0, 26, 5},
+    {FCT1, "Hostaform C 9021 FCT1",  0, 439.15, 0,  1, 8},
 };
 // clang-format on
 
-TEST(AcetalsP28_HostaformC9021ECOB, AppendsTheFirstGrade) {
+// Three grades and no separator, their IDs not consecutive.  ECO-B's note
+// is its UL rating and FC's note, the breakdown strength; FCT1, lubricated,
+// has none.
+TEST(AcetalsP28_HostaformC9021ECOB, AppendsThreeGrades) {
   expectRecords(run(), RECORDS);
-  EXPECT_EQ(0u, str(run().byId(ECOB).getMaterialNote()).find(str(UserLabels::getULFlammability("HB", "1.5-3")) + ", "));
+  EXPECT_EQ(str(UserLabels::getULFlammability("HB", "1.5-3")) + ", " + str(run().byId(FC).getMaterialNote()),
+            str(run().byId(ECOB).getMaterialNote()));
+  EXPECT_EQ("", str(run().byId(FCT1).getMaterialNote()));
+  EXPECT_EQ(str(run().byId(ECOB).getComposition()), str(run().byId(FC).getComposition()));
+  EXPECT_NE(std::string::npos, str(run().byId(FCT1).getComposition()).find("lubricated"));
+  EXPECT_NE(std::string::npos, str(run().byId(FCT1).getOtherNames()).find("lubricated"));
 }
 
 TEST(AcetalsP28_HostaformC9021ECOB, SourcesAndVersions) { expectHostaformSources(run()); }
