@@ -90,8 +90,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 4, 0, 68, 13569},
     {58, 5, 0, 67, 13573},
     {59, 6, 1, 86, 13578},
-    // Hostaform S 9244 XAP 2 LS to S 9362 XAP 2 so far; Hostaform S 9363, the class's fourth record, is to come.
-    {60, 3, 0, 46, 13583},
+    {60, 5, 0, 84, 13583},
 };
 // clang-format on
 
