@@ -45,6 +45,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 10, 0, 183, 11},
     // Delrin 577 and 900.
     {20, 2, 0, 123, 16},
+    // Delrin 900P, 911AL, 1700 and 1700P.
+    {21, 4, 0, 63, 18},
 
     // P22 and later
 

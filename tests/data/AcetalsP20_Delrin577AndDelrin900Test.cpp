@@ -149,10 +149,9 @@ TEST(AcetalsP20_Delrin577AndDelrin900, FlexuralAndTensileCurves) {
   const int FM = P::FLEXURAL_MODULUS, UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH,
             EL = P::PERCENT_ELONGATION;
   const BlockOfData& fm = run().at(D577, FM, 0, 0);
+  const double breaks[] = {218, 373, 395};
   ASSERT_EQ(2, fm.getNumOfEqu());
-  EXPECT_EQ(218.0, fm.getTemperature(0));
-  EXPECT_EQ(373.0, fm.getTemperature(1));
-  EXPECT_EQ(395.0, fm.getTemperature(2));
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(breaks[k], fm.getTemperature(k)) << k;
   const double join = DataTest::polynomialValue(fm.getEquation(0), 373);
   EXPECT_NEAR(join, DataTest::polynomialValue(fm.getEquation(1), 373), 1e-6 * join);
   for (double t = 223; t <= 393.16; t += 10) {
@@ -198,28 +197,58 @@ TEST(AcetalsP20_Delrin577AndDelrin900, FlexuralAndTensileCurves) {
 // Delrin 900 holds the data sets that its notes declare shared with
 // Delrin 100 and 500 as they hold them, in every argument: Delrin 100's
 // flexural fatigue curve (Delrin 500's names its samples), and Delrin
-// 500's stress-strain curves, creep strengths with their master curves
-// and isochronous curves.
+// 500's creep strengths with their master curves and isochronous curves.
+// Its stress-strain curves are Delrin 500's but for the note, which ends
+// with the end of the test, without the remark on the strain rate.
 TEST(AcetalsP20_Delrin577AndDelrin900, HoldsTheSharedFamilies) {
   Delrin::expectSameSet(delrin100(), D100, run(), D900, {P::FATIGUE_S_N_CURVE, 0, 0});
-  const std::vector<Key> all = Delrin::sharedWithDelrin500();
-  int shared = 0;
-  for (const Key& k : all)
-    if (k.property == P::ENG_STRESS_ENG_STRAIN || k.property == P::CREEP_STRENGTH ||
-        k.property == P::ISOCHRONOUS_CREEP) {
+  int shared = 0, curves = 0;
+  for (const Key& k : Delrin::sharedWithDelrin500())
+    if (k.property == P::CREEP_STRENGTH || k.property == P::ISOCHRONOUS_CREEP) {
       Delrin::expectSameSet(delrin500(), D500, run(), D900, k);
       ++shared;
     }
-  for (int o : {0, 4}) Delrin::expectSameSet(delrin500(), D500, run(), D900, {P::ENG_STRESS_ENG_STRAIN, 0, o});
-  EXPECT_EQ(6 + 30 + 57, shared);
+  EXPECT_EQ(30 + 57, shared);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string rate = ", " + str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE);
+  for (int q = 0; q < 2; ++q)
+    for (int o = 0; run().find(D900, SS, q, o); ++o) {
+      SCOPED_TRACE(testing::Message() << q << "|" << o);
+      const BlockOfData &a = delrin500().at(D500, SS, q, o), &b = run().at(D900, SS, q, o);
+      ElementTest::expectSameSegments(a, b);
+      EXPECT_EQ(delrin500().orientationLabel(D500, SS, q, o), run().orientationLabel(D900, SS, q, o));
+      EXPECT_EQ(a.getRefTemperatureK(), b.getRefTemperatureK());
+      EXPECT_EQ(a.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+                b.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(a.getReference()), str(b.getReference()));
+      EXPECT_EQ(str(a.getAddEditHistoryVersionStr()), str(b.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(str(a.note), str(b.note) + rate);
+      ++curves;
+    }
+  EXPECT_EQ(8, curves);
+  EXPECT_EQ(delrin500().phaseLabel(D500, SS, 0), run().phaseLabel(D900, SS, 0));
+  EXPECT_EQ(delrin500().phaseLabel(D500, SS, 1), run().phaseLabel(D900, SS, 1));
+  EXPECT_EQ(nullptr, run().find(D900, SS, 2, 0));
 }
 
+// The fatigue curve at 23 C alone; the creep strengths with their master
+// curves and the isochronous curves as the design guide lays them out;
+// the stress-strain curves at 5.1 mm/min stopped before fracture and the
+// one at 51 mm/min to fracture, their notes ending with the end of the test.
 TEST(AcetalsP20_Delrin577AndDelrin900, FatigueCreepAndStressStrain) {
   Delrin::expectFlexuralFatigue23C(run(), D900);
   EXPECT_EQ(nullptr, run().find(D900, P::FATIGUE_S_N_CURVE, 0, 1));
   Delrin::expectCreepStrengths(run(), D900);
   Delrin::expectIsochronousCurves(run(), D900);
-  Delrin::expectStressStrainCurves(run(), D900, ", ASTM(D638)ASTM, ");
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  const std::string given = ", ASTM(D638)ASTM, same data given for Delrin 100, 500, 500CL and 900, ";
+  for (int o = 0; o < 7; ++o) {
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(5.1)) + given + str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK),
+              str(run().at(D900, SS, 0, o).note))
+        << o;
+  }
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(51)) + given + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            str(run().at(D900, SS, 1, 0).note));
 }
 
 // The creep strength to 2 % at 23 C: the design guide's text would give
