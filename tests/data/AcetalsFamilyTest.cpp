@@ -45,6 +45,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 10, 0, 183, 11},
 
     // P22 and later
+    // Hostaform C 2521, 10/1570 and G behind a separator.
+    {22, 4, 1, 66, -1},
 
     // P24 and later
     // Hostaform C 2521 XAP 2.
