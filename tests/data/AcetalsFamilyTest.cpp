@@ -49,6 +49,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {21, 4, 0, 63, 18},
 
     // P22 and later
+    // Hostaform C 2521, 10/1570 and G behind a separator.
+    {22, 4, 1, 66, -1},
+    // Hostaform C 2521 LS and XAP.
+    {23, 2, 0, 80, 13463},
 
     // P24 and later
     // Hostaform C 2521 XAP 2.
