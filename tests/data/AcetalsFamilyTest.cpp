@@ -65,6 +65,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 2, 0, 56, 13471},
     // Hostaform C 9021 ECO-B, FC and FCT1.
     {28, 3, 0, 86, 13473},
+    // Hostaform C 9021 G, then GV1/10 and GV1/20 behind a separator.
+    {29, 4, 1, 83, 13479},
 
     // P30 and later
     // The glass-reinforced Hostaform grades.
