@@ -68,6 +68,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 2, 0, 73, 13495},
     // Hostaform C 9021 TF5, TF XAP 2 and XAP.
     {36, 3, 0, 69, 13497},
+    // Hostaform C 9021 XAP C.
+    {37, 1, 0, 50, 13500},
 
     // P39 and later
 
