@@ -76,6 +76,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 4, 1, 71, -1},
     {34, 3, 0, 61, 13492},
     {35, 2, 0, 73, 13495},
+    // Hostaform C 9021 TF5, TF XAP 2 and XAP.
+    {36, 3, 0, 69, 13497},
+    // Hostaform C 9021 XAP C.
+    {37, 1, 0, 50, 13500},
 
     // P39 and later
 

@@ -329,5 +329,63 @@ inline void expectPoissonModuli(const Run& run, long uid, double e, double nu) {
   EXPECT_NEAR(e / (3 * (1 - 2 * nu)), run.value(uid, P::BULK_MODULUS, 0, -1, 293.15), 1e-8);
 }
 
+/// The keys of the data sets that the data sheets of the unfilled C 9021
+/// XAP grades share after their values to ISO: the melt, the
+/// resistivities, the expansion in every direction with the density along
+/// it, the dielectric pair, the melt viscosity and the tensile creep at
+/// 23 C (creep moduli under 5 to 30 MPa, isochronous curves after 1 to
+/// 10,000 h, creep strengths to 0.5 to 3 % plastic strain).
+inline std::vector<Delrin::Key> xapSheetKeys() {
+  std::vector<Delrin::Key> keys = {{P::DENSITY, 1, -1},
+                                   {P::SPECIFIC_HEAT, 1, -1},
+                                   {P::THERMAL_CONDUCTIVITY, 1, -1},
+                                   {P::THERMAL_DIFFUSIVITY, 1, 0},
+                                   {P::THERMAL_DIFFUSIVITY, 1, 1},
+                                   {P::ELECTRICAL_RESISTIVITY, 0, 0},
+                                   {P::ELECTRICAL_CONDUCTIVITY, 0, 0}};
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) keys.push_back({p, 0, o});
+  }
+  keys.push_back({P::DENSITY, 0, -1});
+  keys.push_back({P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0});
+  keys.push_back({P::DISSIPATION_FACTOR, 0, 0});
+  for (int o = 0; o < 3; ++o) keys.push_back({P::APPARENT_VISCOSITY, 1, o});
+  for (int o = 0; o < 6; ++o) keys.push_back({P::CREEP_MODULUS_PLASTICS, 0, o});
+  for (int o = 0; o < 5; ++o) keys.push_back({P::ISOCHRONOUS_CREEP, 0, o});
+  for (int q = 0; q < 6; ++q) keys.push_back({P::CREEP_STRENGTH, q, 0});
+  return keys;
+}
+
+/// Expects the data sets of `ua` in `a` and of `ub` in `b` to be one, set
+/// for set (see Delrin::expectSameSet), and `ub` to hold no further set.
+inline void expectSameSheet(const Run& a, long ua, const Run& b, long ub) {
+  SCOPED_TRACE(testing::Message() << ua << " and " << ub);
+  int sets = 0;
+  DataTest::forEachDataSet(a.byId(ua), [&](int p, int q, int r, const BlockOfData&) {
+    Delrin::expectSameSet(a, ua, b, ub, {p, q, r});
+    ++sets;
+  });
+  EXPECT_GT(sets, 0);
+  EXPECT_EQ(sets, DataTest::countDataSets(b.byId(ub)));
+}
+
+/// Expects `uid`'s creep strengths (phase q to the q-th of the
+/// `strengths`, orientation 0) to be the stress at which the isochronous
+/// curves (phase 0) of the `durations` reach that strain, from the
+/// strength's first hour on, within `tolerance` of that stress.
+inline void expectCreepStrengthsOnIsochronous(const Run& run, long uid, const std::vector<Duration>& durations,
+                                              const std::vector<CreepStrength>& strengths, double tolerance) {
+  SCOPED_TRACE(uid);
+  for (std::size_t q = 0; q < strengths.size(); ++q) {
+    SCOPED_TRACE(strengths[q].pct);
+    for (std::size_t o = 0; o < durations.size(); ++o) {
+      if (durations[o].hours < strengths[q].from) continue;
+      const double stress = run.value(uid, P::ISOCHRONOUS_CREEP, 0, (int)o, strengths[q].pct / 100);
+      EXPECT_NEAR(stress, run.value(uid, P::CREEP_STRENGTH, (int)q, 0, durations[o].hours), tolerance * stress)
+          << durations[o].shown;
+    }
+  }
+}
+
 }  // namespace Hostaform
 }  // namespace AcetalsTest
