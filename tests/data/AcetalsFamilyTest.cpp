@@ -68,6 +68,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 2, 0, 73, 13495},
 
     // P39 and later
+    // Hostaform C 9021 XAP 2 ECO-B to C 9021 XLE, and C 13021 behind a separator.
+    {39, 5, 1, 83, 13503},
 
     // P42 and later
 
