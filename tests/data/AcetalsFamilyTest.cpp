@@ -70,6 +70,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P39 and later
     // Hostaform C 9021 XAP 2 ECO-B to C 9021 XLE, and C 13021 behind a separator.
     {39, 5, 1, 83, 13503},
+    // Hostaform C 13021 10/1570, LS, LS 10/1570 and RM.
+    {40, 4, 0, 84, 13474},
 
     // P42 and later
 
