@@ -82,6 +82,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 1, 0, 50, 13500},
 
     // P39 and later
+    // Hostaform C 9021 XAP 2 ECO-B to C 9021 XLE, and C 13021 behind a separator.
+    {39, 5, 1, 83, 13503},
+    // Hostaform C 13021 10/1570, LS, LS 10/1570 and RM.
+    {40, 4, 0, 84, 13474},
 
     // P42 and later
 
