@@ -70,6 +70,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P39 and later
 
     // P42 and later
+    // Hostaform C 13031 and C 13031 K behind a separator.
+    {42, 3, 1, 55, -1},
 
     // P46 and later
 
