@@ -88,6 +88,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 4, 0, 84, 13474},
 
     // P42 and later
+    // Hostaform C 13031 and C 13031 K behind a separator.
+    {42, 3, 1, 55, -1},
 
     // P46 and later
 
