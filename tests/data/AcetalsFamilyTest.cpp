@@ -72,6 +72,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P42 and later
 
     // P46 and later
+    // Hostaform C 27021, C 27021 AS and C 27021 ECO-B behind a separator.
+    {46, 4, 1, 72, -1},
 
     // P49 and later
 
