@@ -92,6 +92,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 3, 1, 55, -1},
 
     // P46 and later
+    // Hostaform C 27021, C 27021 AS and C 27021 ECO-B behind a separator.
+    {46, 4, 1, 72, -1},
 
     // P49 and later
 
