@@ -111,6 +111,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {58, 5, 0, 67, 13573},
     {59, 6, 1, 86, 13578},
     {60, 5, 0, 84, 13583},
+    {61, 5, 0, 88, 13588},
 };
 // clang-format on
 
