@@ -112,6 +112,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 6, 1, 86, 13578},
     {60, 5, 0, 84, 13583},
     {61, 5, 0, 88, 13588},
+
+    // P70 and later
+
+    // P76 and later
+
+    // P81 and later
+
+    // P86 and later
 };
 // clang-format on
 
