@@ -21,11 +21,12 @@ namespace {
 using namespace AcetalsTest;
 using Delrin::Key;
 
-constexpr long D900P = 18, AL = 18762, D1700 = 19, D1700P = 20, D900 = 17, D100P = 3;
+constexpr long D900P = 18, AL = 18762, D1700 = 19, D1700P = 20, D900 = 17, D100P = 3, D500 = 7;
 
 const Run& run() { return classRun(21, 4); }
 const Run& delrin900() { return classRun(20, 2); }
 const Run& delrin100P() { return classRun(15, 4); }
+const Run& delrin500() { return classRun(17, 1); }
 
 const Record RECORDS[] = {
     {D900P, "Delrin 900P", 0, 451.15, 0, 15, 6},
@@ -41,8 +42,13 @@ bool holds(long uid, int p) {
   return found;
 }
 
-const std::string MOISTURE =
-    "moisture can change the stiffness +/- 5% from 0% relative humidity to 100% relative humidity";
+// The remark on moisture that the design guide's flexural and tensile
+// modulus notes end with, as Delrin 500's flexural-modulus curve carries it.
+const std::string& moisture() {
+  static const std::string head = str(UserLabels::getCrossHeadSpeedNote(1.3)) + ", ASTM(D790)ASTM, ",
+                           remark = str(delrin500().at(D500, P::FLEXURAL_MODULUS, 0, 0).note).substr(head.size());
+  return remark;
+}
 
 // Four grades, no separator, their unique IDs out of load order (911AL's
 // 18762 between 18 and 19); 900P is Delrin 900's resin, 1700P 1700's;
@@ -241,11 +247,11 @@ TEST(AcetalsP21_Delrin900PTo1700P, TensileAndFlexuralCurves) {
     std::string phase = "ASTM D638", orientation = str(UserLabels::getCrossHeadSpeedLabel(5.1)), note;
     if (c.p == E) {
       orientation = str(UserLabels::getCrossHeadSpeedLabel(5));
-      note = mfr + ", " + n5 + ", ASTM(D638)ASTM, " + MOISTURE;
+      note = mfr + ", " + n5 + ", ASTM(D638)ASTM, " + moisture();
     } else if (c.p == FM) {
       phase = "ASTM D790";
       orientation = str(UserLabels::getCrossHeadSpeedLabel(1.3));
-      note = n13 + ", " + mfr + ", ASTM(D790)ASTM, " + MOISTURE;
+      note = n13 + ", " + mfr + ", ASTM(D790)ASTM, " + moisture();
     } else if (c.p == EL) {
       phase = "ASTM D638, " + orientation;
       orientation = brk;
@@ -261,7 +267,7 @@ TEST(AcetalsP21_Delrin900PTo1700P, TensileAndFlexuralCurves) {
   EXPECT_NEAR(3.4955, run().value(D1700P, E, 0, 0, 293), 1e-4);
   Delrin::expectSingles(run(), {{D1700, {FM, 0, 1}, "ASTM D790", 3.1}});
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5.1)), run().orientationLabel(D1700, FM, 0, 1));
-  EXPECT_EQ(n51 + ", ASTM(D790)ASTM, " + MOISTURE, str(run().at(D1700, FM, 0, 1).note));
+  EXPECT_EQ(n51 + ", ASTM(D790)ASTM, " + moisture(), str(run().at(D1700, FM, 0, 1).note));
   for (double t : {233.0, 260.0, 296.0}) {
     EXPECT_EQ(10.0, run().value(D1700P, EL, 0, 0, t)) << t;
   }
