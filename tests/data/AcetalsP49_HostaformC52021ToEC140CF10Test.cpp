@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/AcetalsP30_Support.h"
 #include "data/AcetalsP49_Support.h"

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsTestSupport.h"
