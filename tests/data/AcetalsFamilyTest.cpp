@@ -96,6 +96,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 4, 1, 72, -1},
 
     // P49 and later
+    // Hostaform C 52021 LS and XAP, then CP15X and EC140CF10 each behind a separator.
+    {49, 6, 2, 92, 13527},
 
     // P50 and later
 

@@ -41,6 +41,25 @@ inline std::vector<std::string> hostaformClassNames() { return HostaformSheets::
 /// The handbook run of those classes, records by unique ID, made once.
 inline const HandbookCheck::Family& hostaformFamily() { return HostaformSheets::familyFrom(HOSTAFORM_FIRST_PART); }
 
+/// The last class of the Hostaform line: the classes after it are other
+/// lines' grades.
+constexpr int HOSTAFORM_LAST_PART = 29;
+
+/// The handbook run of the line's own classes, part 24 to 29 as far as
+/// they are registered, records by unique ID, made once.
+inline const HandbookCheck::Family& hostaformLineFamily() {
+  static std::unique_ptr<HandbookCheck::Family> family;
+  if (!family) {
+    std::vector<std::string> names;
+    for (int part = HOSTAFORM_FIRST_PART; part <= HOSTAFORM_LAST_PART && DataTest::isRegistered(className(part));
+         ++part)
+      names.push_back(className(part));
+    family.reset(
+        new HandbookCheck::Family(names, 1000, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
+  }
+  return *family;
+}
+
 /// The trends of the Hostaform classes' curves: the densities, yield
 /// strengths, creep moduli and strengths and the viscosities fall staying
 /// positive, dL/L rises with temperature.

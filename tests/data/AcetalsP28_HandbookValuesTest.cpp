@@ -43,7 +43,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: ECO-B's stress-strain curves at -40 and 80 C, the
@@ -51,7 +51,7 @@ TEST(AcetalsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 // and 10,000 h; FC's and FCT1's stress-strain curves and FC's melt
 // viscosities.
 TEST(AcetalsP28_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({V, SS, CM, IC});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({V, SS, CM, IC});
 }
 
 // The class's curves: the densities, yield strength, creep moduli and

@@ -41,13 +41,13 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP29_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(14, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(14, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: G's viscosities at 200 and 220 C and stress-strain
 // curves, the glass grades' stress-strain curves but GV1/10's at 80 C.
 TEST(AcetalsP29_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({V, SS});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({V, SS});
 }
 
 // The class's curves: the densities, G's yield strength and viscosities
