@@ -80,6 +80,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 3, 0, 69, 13497},
     // Hostaform C 9021 XAP C.
     {37, 1, 0, 50, 13500},
+    // Hostaform C 9021 XAP LS colored and XAP 2.
+    {38, 2, 0, 77, 13501},
 
     // P39 and later
     // Hostaform C 9021 XAP 2 ECO-B to C 9021 XLE, and C 13021 behind a separator.

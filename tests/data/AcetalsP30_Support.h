@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -384,6 +385,32 @@ inline void expectCreepStrengthsOnIsochronous(const Run& run, long uid, const st
       EXPECT_NEAR(stress, run.value(uid, P::CREEP_STRENGTH, (int)q, 0, durations[o].hours), tolerance * stress)
           << durations[o].shown;
     }
+  }
+}
+
+/// Expects `uid`'s stress-strain curves to fracture (phase 0, orientation
+/// o tested as the o-th of `curves`) to reach the yield strength over
+/// temperature at their second inner breakpoint (within 0.1 %), to stay
+/// below it on either side and to end below `end` times it; the elongation
+/// at yield over temperature to lie within `atYield` %-points of that
+/// strain and the elongation at break within `atBreak` %-points of the
+/// curve's end.
+inline void expectYieldAtSecondBreakpoint(const Run& run, long uid, const std::vector<SheetCurve>& curves, double end,
+                                          double atYield, double atBreak) {
+  SCOPED_TRACE(uid);
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  for (std::size_t o = 0; o < curves.size(); ++o) {
+    const SheetCurve& c = curves[o];
+    SCOPED_TRACE(c.celsius);
+    const double t = TempConversion::convertCtoK(c.celsius), ys = run.value(uid, P::YIELD_STRENGTH, 0, 0, t);
+    const double yield = run.value(uid, SS, 0, (int)o, c.x[2]);
+    EXPECT_NEAR(ys, yield, 1e-3 * ys);
+    for (double f : {0.5, 0.9, 1.1, 2.0}) {
+      EXPECT_LT(run.value(uid, SS, 0, (int)o, std::min(f * c.x[2], c.x.back())), yield) << f;
+    }
+    EXPECT_LT(run.value(uid, SS, 0, (int)o, c.x.back()), end * yield);
+    EXPECT_NEAR(100 * c.x[2], run.value(uid, P::PERCENT_ELONGATION, 0, 1, t), atYield);
+    EXPECT_NEAR(100 * c.x.back(), run.value(uid, P::PERCENT_ELONGATION, 0, 0, t), atBreak);
   }
 }
 

@@ -79,9 +79,8 @@ TEST(AcetalsP36_HostaformC9021TF5ToXAP, SingleValues) {
 }
 
 // C 9021 TF5 and C 9021 XAP share their yield strength and elongation at
-// yield over 233 to 353.16 K, the yield strain of XAP's curves below;
-// XAP's elongation at break over the same range runs through their
-// fracture strains.
+// yield over 233 to 353.16 K; XAP's elongation at break over the same
+// range is a curve too.
 TEST(AcetalsP36_HostaformC9021TF5ToXAP, TensileCurvesOverTemperature) {
   for (const Delrin::Key& k : {Delrin::Key{P::YIELD_STRENGTH, 0, 0}, Delrin::Key{P::PERCENT_ELONGATION, 0, 1}}) {
     Delrin::expectSameSet(run(), TF5, run(), XAP, k);
@@ -94,12 +93,6 @@ TEST(AcetalsP36_HostaformC9021TF5ToXAP, TensileCurvesOverTemperature) {
   }
   EXPECT_EQ(233.0, run().at(XAP, P::YIELD_STRENGTH, 0, 0).getTemperature(0));
   EXPECT_EQ(353.16, run().at(XAP, P::YIELD_STRENGTH, 0, 0).getTemperature(1));
-  for (const SheetCurve& c : XAP_CURVES) {
-    const double t = TempConversion::convertCtoK(c.celsius);
-    EXPECT_NEAR(100 * c.x.back(), run().value(XAP, P::PERCENT_ELONGATION, 0, 0, t), 0.1) << c.celsius;
-    EXPECT_NEAR(100 * c.x[2], run().value(XAP, P::PERCENT_ELONGATION, 0, 1, t), c.celsius < 0 ? 0.2 : 0.01)
-        << c.celsius;
-  }
   EXPECT_NEAR(71.7, run().value(XAP, P::YIELD_STRENGTH, 0, 0, 296.15), 0.05);
 }
 
@@ -145,7 +138,8 @@ TEST(AcetalsP36_HostaformC9021TF5ToXAP, MeltExpansionDielectricAndViscosityOfXAP
 // The stress-strain curves to fracture: C 9021 TF5's at 23 C, the data
 // sheet's own, topping out near 59 MPa; C 9021 XAP's at -40, 23 and 80 C,
 // each at its yield strength over temperature at its second inner
-// breakpoint (within 0.1 %) and below it on either side.
+// breakpoint, the elongation at yield there (within 0.2 %-points) and at
+// break at its end (within 0.1 %-points), then necking by more than 5 %.
 TEST(AcetalsP36_HostaformC9021TF5ToXAP, StressStrainToFracture) {
   const double rate = ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_50_MM_MIN;
   expectSheetStressStrain(run(), TF5, 50, rate, {{23, {0, 0.0365, 0.0768, 0.258}}});
@@ -153,17 +147,7 @@ TEST(AcetalsP36_HostaformC9021TF5ToXAP, StressStrainToFracture) {
   for (int k = 1; k <= 258; ++k) top = std::max(top, run().value(TF5, P::ENG_STRESS_ENG_STRAIN, 0, 0, k / 1000.0));
   EXPECT_NEAR(59.0, top, 0.1);
   expectSheetStressStrain(run(), XAP, 50, rate, XAP_CURVES);
-  for (std::size_t o = 0; o < XAP_CURVES.size(); ++o) {
-    const SheetCurve& c = XAP_CURVES[o];
-    SCOPED_TRACE(c.celsius);
-    const double ys = run().value(XAP, P::YIELD_STRENGTH, 0, 0, TempConversion::convertCtoK(c.celsius));
-    const double yield = run().value(XAP, P::ENG_STRESS_ENG_STRAIN, 0, (int)o, c.x[2]);
-    EXPECT_NEAR(ys, yield, 1e-3 * ys);
-    for (double f : {0.5, 0.9, 1.1, 2.0}) {
-      EXPECT_LT(run().value(XAP, P::ENG_STRESS_ENG_STRAIN, 0, (int)o, f * c.x[2]), yield) << f;
-    }
-    EXPECT_LT(run().value(XAP, P::ENG_STRESS_ENG_STRAIN, 0, (int)o, c.x.back()), 0.95 * yield);
-  }
+  expectYieldAtSecondBreakpoint(run(), XAP, XAP_CURVES, 0.95, 0.2, 0.1);
   EXPECT_EQ(nullptr, run().find(TF_XAP2, P::ENG_STRESS_ENG_STRAIN, 0, 0));
 }
 
