@@ -88,6 +88,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {39, 5, 1, 83, 13503},
     // Hostaform C 13021 10/1570, LS, LS 10/1570 and RM.
     {40, 4, 0, 84, 13474},
+    // Hostaform C 13021 XAP, XAP 2 and XAP 2 LS.
+    {41, 3, 0, 65, 13508},
 
     // P42 and later
     // Hostaform C 13031 and C 13031 K behind a separator.
