@@ -72,6 +72,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P42 and later
     // Hostaform C 13031 and C 13031 K behind a separator.
     {42, 3, 1, 55, -1},
+    // Hostaform C 13031 LS.
+    {43, 1, 0, 42, 13513},
 
     // P46 and later
 
