@@ -74,6 +74,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 3, 1, 55, -1},
     // Hostaform C 13031 LS.
     {43, 1, 0, 42, 13513},
+    // Hostaform C 13031 XAP.
+    {44, 1, 0, 43, 13514},
 
     // P46 and later
 
