@@ -94,6 +94,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P42 and later
     // Hostaform C 13031 and C 13031 K behind a separator.
     {42, 3, 1, 55, -1},
+    // Hostaform C 13031 LS.
+    {43, 1, 0, 42, 13513},
+    // Hostaform C 13031 XAP.
+    {44, 1, 0, 43, 13514},
 
     // P46 and later
     // Hostaform C 27021, C 27021 AS and C 27021 ECO-B behind a separator.

@@ -242,7 +242,8 @@ struct PlasticCurve {
 /// hours as extra value, on their breakpoints; through the origin, the
 /// first segment without a constant term, the segments meeting within
 /// 0.1 %, rising; a longer duration giving less stress at a strain both
-/// reach; and no more.
+/// reach, from a tenth of the curve's end strain on (below it the sheets'
+/// fits of neighbouring durations may cross); and no more.
 inline void expectPlasticIsochronous(const Run& run, long uid, int q, int celsius,
                                      const std::vector<PlasticCurve>& curves) {
   SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
@@ -274,7 +275,7 @@ inline void expectPlasticIsochronous(const Run& run, long uid, int q, int celsiu
     for (int k = 1; k <= 40; ++k) {
       const double e = c.x.back() * k / 40, before = run.value(uid, IC, q, o, c.x.back() * (k - 1) / 40);
       EXPECT_GT(run.value(uid, IC, q, o, e), before * (1 - 1e-3)) << e;
-      if (o > 0 && e <= curves[o - 1].x.back()) {
+      if (o > 0 && k >= 4 && e <= curves[o - 1].x.back()) {
         EXPECT_LT(run.value(uid, IC, q, o, e), run.value(uid, IC, q, o - 1, e)) << e;
       }
     }
