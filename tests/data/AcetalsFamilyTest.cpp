@@ -102,6 +102,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P46 and later
     // Hostaform C 27021, C 27021 AS and C 27021 ECO-B behind a separator.
     {46, 4, 1, 72, -1},
+    // Hostaform C 27021 GV3/30, LS colored, XAP and XAP 2.
+    {47, 4, 0, 87, 13519},
 
     // P49 and later
     // Hostaform C 52021 LS and XAP, then CP15X and EC140CF10 each behind a separator.

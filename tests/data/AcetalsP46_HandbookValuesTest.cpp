@@ -48,8 +48,9 @@ TEST(AcetalsP46_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(16, c27021Grades().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied curves: the viscosities, stress-strain curves, creep moduli,
-// isochronous curves and creep strengths.
+// No curve is supplied, every text being the data sheet's own; its
+// viscosities, stress-strain curves, creep moduli, isochronous curves and
+// creep strengths stay positive.
 TEST(AcetalsP46_HandbookValues, SuppliedCurvesArePositive) { c27021Grades().expectNonNegative({V, SS, CM, IC, CS}); }
 
 // The class's curves: the densities, yield strengths, creep moduli and
