@@ -414,5 +414,22 @@ inline void expectYieldAtSecondBreakpoint(const Run& run, long uid, const std::v
   }
 }
 
+/// How the curves of the unfilled Hostaform data sheets run: densities,
+/// yield strengths, melt viscosities, creep moduli and creep strengths
+/// fall staying positive; dL/L and the elongations (staying positive) rise
+/// with temperature, the stress of the stress-strain and isochronous
+/// curves with strain.
+inline std::vector<PolymerGradesTest::Trend> unfilledSheetTrends() {
+  return {{P::DENSITY, true, true},
+          {P::DL_L, false, false},
+          {P::YIELD_STRENGTH, true, true},
+          {P::PERCENT_ELONGATION, false, true},
+          {P::APPARENT_VISCOSITY, true, true},
+          {P::ENG_STRESS_ENG_STRAIN, false, false},
+          {P::CREEP_MODULUS_PLASTICS, true, true},
+          {P::ISOCHRONOUS_CREEP, false, false},
+          {P::CREEP_STRENGTH, true, true}};
+}
+
 }  // namespace Hostaform
 }  // namespace AcetalsTest

@@ -12,9 +12,6 @@ namespace {
 using namespace AcetalsTest::Handbook;
 constexpr int AV = P::APPARENT_VISCOSITY;
 
-// The class's grades alone (later classes land beside them).
-const HandbookCheck::Family& grades36() { return AcetalsTest::classFamily(36); }
-
 // POM copolymer (plastics handbooks): 1.41 g/cm3, 2.9 GPa, a yield stress
 // of about 65 MPa at 23 C and 38 MPa at 80 C (the data sheet's curve runs
 // some 10 % above both), an elongation at break of 30 to 40 % at 23 C,
@@ -51,25 +48,23 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP36_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, grades36().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, AcetalsTest::classFamily(36).expectAgreeingUnsourced(CASES));
 }
 
-TEST(AcetalsP36_HandbookValues, SuppliedCurvesArePositive) { grades36().expectNonNegative({EL, AV, SS, CM, IC, CS}); }
+TEST(AcetalsP36_HandbookValues, SuppliedCurvesArePositive) {
+  AcetalsTest::classFamily(36).expectNonNegative({EL, AV, SS, CM, IC, CS});
+}
 
 // The class's curves: the densities, yield strengths, viscosities, creep
 // moduli and creep strengths fall staying positive, dL/L and the
 // elongations rise with temperature and the isochronous stress with
-// strain (the stress-strain curves to fracture, which fall after their
-// yield, are checked by the class's test): 3 densities, 4 dL/L, 2 yield
+// strain, but the stress-strain curves to fracture, which fall after
+// their yield (the class's test checks them): 3 densities, 4 dL/L, 2 yield
 // strength, 3 elongation, 3 viscosity, 6 creep-modulus, 5 isochronous and
 // 6 creep-strength curves.
 TEST(AcetalsP36_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 4 + 2 + 3 + 3 + 6 + 5 + 6, AcetalsTest::expectClassCurveTrends(36, {{RHO, true, true},
-                                                                                    {DLL, false, false},
-                                                                                    {YS, true, true},
-                                                                                    {EL, false, true},
-                                                                                    {AV, true, true},
-                                                                                    {CM, true, true},
-                                                                                    {IC, false, false},
-                                                                                    {CS, true, true}}));
+  EXPECT_EQ(3 + 4 + 2 + 3 + 3 + 6 + 5 + 6,
+            AcetalsTest::expectClassCurveTrends(
+                36, AcetalsTest::Hostaform::unfilledSheetTrends(),
+                {{13497, SS, 0, 0}, {13499, SS, 0, 0}, {13499, SS, 0, 1}, {13499, SS, 0, 2}}));
 }

@@ -12,9 +12,6 @@ namespace {
 using namespace AcetalsTest::Handbook;
 constexpr int AV = P::APPARENT_VISCOSITY;
 
-// The class's grade alone (later classes land beside it).
-const HandbookCheck::Family& grades37() { return AcetalsTest::classFamily(37); }
-
 // POM copolymer (plastics handbooks): 1.41 g/cm3, 2.9 GPa, a yield stress
 // of about 63 MPa at 23 C and 38 MPa at 80 C, an elongation at break of 30
 // to 40 % and at yield of 7 to 9 % at 23 C, 1.1e-4 1/K, a permittivity of
@@ -42,10 +39,12 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP37_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(14, grades37().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(14, AcetalsTest::classFamily(37).expectAgreeingUnsourced(CASES));
 }
 
-TEST(AcetalsP37_HandbookValues, SuppliedCurvesArePositive) { grades37().expectNonNegative({AV, SS, CM, IC, CS}); }
+TEST(AcetalsP37_HandbookValues, SuppliedCurvesArePositive) {
+  AcetalsTest::classFamily(37).expectNonNegative({AV, SS, CM, IC, CS});
+}
 
 // The class's curves: the densities, yield strength, viscosities, creep
 // moduli and creep strengths fall staying positive, dL/L and the
@@ -54,13 +53,6 @@ TEST(AcetalsP37_HandbookValues, SuppliedCurvesArePositive) { grades37().expectNo
 // stress-strain, 6 creep-modulus, 5 isochronous and 6 creep-strength
 // curves.
 TEST(AcetalsP37_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 1 + 3 + 5 + 6 + 5 + 6, AcetalsTest::expectClassCurveTrends(37, {{RHO, true, true},
-                                                                                        {DLL, false, false},
-                                                                                        {YS, true, true},
-                                                                                        {EL, false, true},
-                                                                                        {AV, true, true},
-                                                                                        {SS, false, false},
-                                                                                        {CM, true, true},
-                                                                                        {IC, false, false},
-                                                                                        {CS, true, true}}));
+  EXPECT_EQ(2 + 3 + 1 + 1 + 3 + 5 + 6 + 5 + 6,
+            AcetalsTest::expectClassCurveTrends(37, AcetalsTest::Hostaform::unfilledSheetTrends()));
 }

@@ -12,9 +12,6 @@ namespace {
 using namespace AcetalsTest::Handbook;
 constexpr int AV = P::APPARENT_VISCOSITY;
 
-// The class's grades alone (later classes land beside them).
-const HandbookCheck::Family& grades38() { return AcetalsTest::classFamily(38); }
-
 // POM copolymer (plastics handbooks): 1.41 g/cm3, 2.8 to 2.9 GPa, Poisson's
 // ratio about 0.37 and a shear modulus of about 1 GPa, a yield stress of
 // about 65 MPa at 23 C and 38 MPa at 80 C, an elongation at break of
@@ -45,10 +42,12 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP38_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, grades38().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, AcetalsTest::classFamily(38).expectAgreeingUnsourced(CASES));
 }
 
-TEST(AcetalsP38_HandbookValues, SuppliedCurvesArePositive) { grades38().expectNonNegative({EL, AV, SS, CM, IC, CS}); }
+TEST(AcetalsP38_HandbookValues, SuppliedCurvesArePositive) {
+  AcetalsTest::classFamily(38).expectNonNegative({EL, AV, SS, CM, IC, CS});
+}
 
 // The class's curves: the densities, yield strengths, viscosities, creep
 // moduli and creep strengths fall staying positive, dL/L and the
@@ -60,15 +59,6 @@ TEST(AcetalsP38_HandbookValues, SuppliedCurvesArePositive) { grades38().expectNo
 TEST(AcetalsP38_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(3 + 6 + 2 + 3 + 3 + 5 + 6 + 5 + 6,
             AcetalsTest::expectClassCurveTrends(
-                38,
-                {{RHO, true, true},
-                 {DLL, false, false},
-                 {YS, true, true},
-                 {EL, false, true},
-                 {AV, true, true},
-                 {SS, false, false},
-                 {CM, true, true},
-                 {IC, false, false},
-                 {CS, true, true}},
+                38, AcetalsTest::Hostaform::unfilledSheetTrends(),
                 {{13502, SS, 0, 0}, {13502, SS, 0, 1}, {13502, SS, 0, 2}, {13502, SS, 0, 3}}));
 }
