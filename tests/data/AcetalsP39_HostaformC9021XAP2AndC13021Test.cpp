@@ -77,6 +77,17 @@ TEST(AcetalsP39_HostaformC9021XAP2AndC13021, ValuesToIso) {
   }
   EXPECT_EQ(296.0, run().at(C13021, P::PERCENT_ELONGATION, 0, 1).getTemperature(1));
   expectJoins(run(), {{C13021, {P::PERCENT_ELONGATION, 0, 1}, 296, 9.847}}, 1e-3);
+  // A single value reads back as one constant on 293.15 K, with 6 decimals
+  // at orientation level and 8 at phase level, at the reference
+  // temperature 0.
+  const BlockOfData &ys = run().at(ECOB, P::YIELD_STRENGTH, 0, 0), &e = run().at(ECOB, P::ELASTIC_MODULUS, 0);
+  EXPECT_EQ("6.400000E+01", str(ys.getEquation(0)));
+  EXPECT_EQ("2.70000000E+00", str(e.getEquation(0)));
+  for (const BlockOfData* d : {&ys, &e}) {
+    EXPECT_EQ(293.15, d->getTemperature(0));
+    EXPECT_EQ(293.15, d->getTemperature(1));
+    EXPECT_EQ(0.0, d->getRefTemperatureK());
+  }
 }
 
 // The XAP 2 LS sheet repeats the ECO-B one set for set but for its yield
