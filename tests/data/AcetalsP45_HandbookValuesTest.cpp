@@ -38,17 +38,10 @@ TEST(AcetalsP45_HandbookValues, TheDataSheetsOwnValuesStayRecorded) { c13031Grad
 TEST(AcetalsP45_HandbookValues, EveryCurveIsTheDataSheetsOwn) { EXPECT_EQ(0, AcetalsTest::suppliedCurvesOf(45)); }
 
 // The class's curves: the density, yield strength, creep moduli and creep
-// strengths fall staying positive, dL/L, the elongation at yield and the
-// stress (from zero) rise: 1 density, 3 dL/L, 1 yield strength, 1
-// elongation, 7 stress-strain, 6 creep-modulus, 14 isochronous and 10
-// creep-strength curves.
+// strengths fall staying positive, dL/L, the elongation at yield, the
+// isochronous stresses and the stress-strain curves (from zero) rise: 1
+// density, 3 dL/L, 1 yield strength, 6 creep-modulus, 10 creep-strength,
+// 1 elongation, 14 isochronous and 7 stress-strain curves.
 TEST(AcetalsP45_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 3 + 1 + 1 + 7 + 6 + 14 + 10, AcetalsTest::expectClassCurveTrends(45, {{RHO, true, true},
-                                                                                      {DLL, false, false},
-                                                                                      {YS, true, true},
-                                                                                      {EL, false, true},
-                                                                                      {SS, false, false},
-                                                                                      {CM, true, true},
-                                                                                      {IC, false, false},
-                                                                                      {CS, true, true}}));
+  EXPECT_EQ(1 + 3 + 1 + 6 + 10 + 1 + 14 + 7, AcetalsTest::expectClassCurveTrends(45, AcetalsTest::c13031Trends(true)));
 }

@@ -40,9 +40,10 @@ TEST(AcetalsP45_HostaformC13031XF, AppendsTheGrade) {
 }
 
 // The version "944" throughout but the two creep strengths to 6 % plastic
-// strain, revised to "944 982".
+// strain, revised to "944 982"; every set identified by its record.
 TEST(AcetalsP45_HostaformC13031XF, SourcesAndVersions) {
   expectSheetVersions(run(), {{XF, P::CREEP_STRENGTH, 4, 0, "944 982"}, {XF, P::CREEP_STRENGTH, 4, 1, "944 982"}});
+  expectSetIdentifiers(run());
 }
 
 // The values to ISO; the yield strength over 233 to 393.16 K, the
@@ -100,12 +101,13 @@ TEST(AcetalsP45_HostaformC13031XF, StressStrainToYield) {
 // after 0.1 to 100 h, each at the first inner breakpoint (the strain its
 // note names) at 20 MPa at 60 C and 15 MPa at 80 C, and to the stress its
 // duration reaches at its end; creep strengths to 2 to 6 % plastic strain
-// (orientations 0 and 1), each the isochronous stress at that strain
-// (within 0.7 MPa).
+// (orientations 0 and 1, alike but for the first hour to 6 %), each the
+// isochronous stress at that strain (within 0.7 MPa).
 TEST(AcetalsP45_HostaformC13031XF, TensileCreep) {
   const auto& r = run();
   expectCreepModuli(r, XF, 0, 60, {{20, {0.05, 1, 1000}}, {25, {0.05, 0.4, 50, 140}}, {30, {0.05, 0.45, 10}}});
   expectCreepModuli(r, XF, 1, 80, {{15, {0.05, 0.75, 1000}}, {20, {0.05, 49.3, 90, 110}}, {25, {0.05, 5}}});
+  for (int q : {0, 1}) expectCreepModulusNotes(r, XF, q);
   const struct {
     int q, celsius;
     double first;
@@ -142,12 +144,18 @@ TEST(AcetalsP45_HostaformC13031XF, TensileCreep) {
       EXPECT_NEAR(t.ends[o], r.value(XF, P::ISOCHRONOUS_CREEP, t.q, o, t.curves[o].x.back()), 0.05);
     }
   }
-  expectCreepStrengths(
-      r, XF, 0, 60,
-      {{"2% ", 2, 0.1, 0.3}, {"3% ", 3, 0.1, 30}, {"4% ", 4, 0.3, 100}, {"5% ", 5, 1, 100}, {"6% ", 6, 3, 100}});
-  expectCreepStrengths(
-      r, XF, 1, 80,
-      {{"2% ", 2, 0.1, 0.3}, {"3% ", 3, 0.1, 30}, {"4% ", 4, 0.3, 100}, {"5% ", 5, 1, 100}, {"6% ", 6, 1, 100}});
+  const struct {
+    int k, celsius;
+    double sixFrom;
+  } strengths[] = {{0, 60, 3}, {1, 80, 1}};
+  for (const auto& t : strengths) {
+    expectCreepStrengths(r, XF, t.k, t.celsius,
+                         {{"2% ", 2, 0.1, 0.3},
+                          {"3% ", 3, 0.1, 30},
+                          {"4% ", 4, 0.3, 100},
+                          {"5% ", 5, 1, 100},
+                          {"6% ", 6, t.sixFrom, 100}});
+  }
   EXPECT_EQ(22, expectStrengthsOnIsochronous(r, XF, 0, 0, 0.7));
   EXPECT_EQ(21, expectStrengthsOnIsochronous(r, XF, 1, 1, 0.7));
   EXPECT_EQ(nullptr, r.find(XF, P::CREEP_STRENGTH, 0, 2));
