@@ -98,6 +98,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 1, 0, 42, 13513},
     // Hostaform C 13031 XAP.
     {44, 1, 0, 43, 13514},
+    // Hostaform C 13031 XF.
+    {45, 1, 0, 53, 13515},
 
     // P46 and later
     // Hostaform C 27021, C 27021 AS and C 27021 ECO-B behind a separator.

@@ -53,19 +53,12 @@ TEST(AcetalsP42_HandbookValues, EveryCurveIsTheDataSheetsOwn) { EXPECT_EQ(0, Ace
 // The class's curves: the densities, yield strength, creep moduli, creep
 // strengths and melt viscosities fall staying positive, dL/L, the
 // elongations, the isochronous stresses (from zero) and the dissipation
-// factors rise:
-// 2 densities, 2 dL/L, 1 yield strength, 2 elongation, 3 creep-modulus, 9
-// isochronous, 4 creep-strength, 3 viscosity and 2 dissipation curves
-// (the stress-strain curves to fracture fall after their yield; their
-// test checks them).
+// factors rise, the melt conductivity constant: 2 densities, 2 dL/L, 1
+// yield strength, 3 creep-modulus, 4 creep-strength, 3 viscosity, 2
+// elongation, 9 isochronous, 2 dissipation and 1 conductivity curve (the
+// stress-strain curves to fracture fall after their yield; their test
+// checks them).
 TEST(AcetalsP42_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 2 + 1 + 2 + 3 + 9 + 4 + 3 + 2, AcetalsTest::expectClassCurveTrends(42, {{RHO, true, true},
-                                                                                        {DLL, false, false},
-                                                                                        {YS, true, true},
-                                                                                        {EL, false, true},
-                                                                                        {CM, true, true},
-                                                                                        {IC, false, false},
-                                                                                        {CS, true, true},
-                                                                                        {AV, true, true},
-                                                                                        {DF, false, true}}));
+  EXPECT_EQ(2 + 2 + 1 + 3 + 4 + 3 + 2 + 9 + 2 + 1,
+            AcetalsTest::expectClassCurveTrends(42, AcetalsTest::c13031Trends(false)));
 }

@@ -40,7 +40,10 @@ TEST(AcetalsP42_HostaformC13031AndK, AppendsASeparatorAndTwoGrades) {
   }
 }
 
-TEST(AcetalsP42_HostaformC13031AndK, SourcesAndVersions) { HostaformSheets::expectSources(run()); }
+TEST(AcetalsP42_HostaformC13031AndK, SourcesAndVersions) {
+  HostaformSheets::expectSources(run());
+  expectSetIdentifiers(run());
+}
 
 // C 13031: the yield strength and both elongations over 233 to 373.16 K
 // (the elongations noted as smoothed), the flexural values, the melt
@@ -106,6 +109,7 @@ TEST(AcetalsP42_HostaformC13031AndK, StressStrainOfC13031) {
 TEST(AcetalsP42_HostaformC13031AndK, TensileCreepOfC13031) {
   const auto& r = run();
   expectCreepModuli(r, C13031, 0, 80, {{5, {0.02, 1000}}, {10, {0.05, 1000}}, {15, {0.02, 500}}});
+  expectCreepModulusNotes(r, C13031, 0);
   const std::vector<PlasticCurve> curves = {
       {"0.1", 0.1, {0, 0.00241, 0.0121}, 0.00241}, {"0.3", 0.3, {0, 0.00261, 0.0131}, 0.00261},
       {"1", 1, {0, 0.00284, 0.0143}, 0.00284},     {"3", 3, {0, 0.00306, 0.0155}, 0.00306},

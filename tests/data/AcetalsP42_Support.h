@@ -20,6 +20,7 @@
 #include "catalog/UserLabels.h"
 #include "data/AcetalsDelrinSupport.h"
 #include "data/AcetalsHostaformSupport.h"
+#include "data/AcetalsP24_Support.h"
 #include "data/AcetalsP30_Support.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FunctionsForDataInput.h"
@@ -31,7 +32,8 @@
 
 namespace AcetalsTest {
 // This line's helpers keep names of their own at link time (other acetal
-// test supports define helpers of the same names).
+// test supports define helpers of the same names).  The creep moduli are
+// checked by P24Line::expectCreepModuli.
 inline namespace P42Line {
 
 /// The registered classes of the C 13031 grades, zDefineAcetalsP42 to
@@ -46,6 +48,21 @@ inline const HandbookCheck::Family& c13031Grades() {
   static const HandbookCheck::Family family(c13031ClassNames(), 100, HandbookCheck::Family::BY_UNIQUE_ID,
                                             ElementTest::atomicWeights());
   return family;
+}
+
+/// The trends of these classes' curves: those of the Hostaform line
+/// (P24Line::hostaformTrends), the elongations, the isochronous stresses
+/// (from zero), the dissipation factors and the melt conductivity rising
+/// or constant, and, with `toYield` (no curve tested to fracture), the
+/// stress-strain curves rising.
+inline std::vector<PolymerGradesTest::Trend> c13031Trends(bool toYield) {
+  std::vector<PolymerGradesTest::Trend> trends = hostaformTrends();
+  trends.insert(trends.end(), {{P::PERCENT_ELONGATION, false, true},
+                               {P::ISOCHRONOUS_CREEP, false, false},
+                               {P::DISSIPATION_FACTOR, false, true},
+                               {P::THERMAL_CONDUCTIVITY, false, true}});
+  if (toYield) trends.push_back({P::ENG_STRESS_ENG_STRAIN, false, false});
+  return trends;
 }
 
 /// The number of curves of the class `part` that are not quoted from its
@@ -91,6 +108,19 @@ inline void expectSheetVersions(const Run& run, const std::vector<OwnVersion>& o
     });
   }
   EXPECT_EQ(own.size(), found);
+}
+
+/// Expects every data set of the run to carry the identifier its record's
+/// unique ID, property, phase and orientation (-1 at phase level) make,
+/// "13511|29|0|1".
+inline void expectSetIdentifiers(const Run& run) {
+  for (int i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record(i).getUniqueID();
+    DataTest::forEachDataSet(run.record(i), [&](int p, int q, int r, const BlockOfData& d) {
+      EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r),
+                str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
 }
 
 /// The peak of `uid`'s stress-strain curve at orientation `o` (phase 0),
@@ -170,59 +200,17 @@ inline void expectCurvesToYield(const Run& run, long uid, const std::vector<Shee
   EXPECT_EQ(nullptr, run.find(uid, SS, 0, (int)curves.size()));
 }
 
-/// A creep-modulus curve of a data sheet: the stress (MPa) and its
-/// breakpoints (h).
-struct ModulusCurve {
-  double stress;
-  std::vector<double> x;
-};
-
-/// Expects `uid`'s creep moduli in phase `q`, tested at `celsius`, to be
-/// the `curves`, orientation by orientation: labelled by the stress (the
-/// extra value), noted to ISO 899-1 at 50 % RH in tension, in ln t on their
-/// breakpoints, the segments meeting within 0.1 %, positive and falling
-/// with time, each below the modulus under the lower stress where both are
-/// given; and no more.
-inline void expectCreepModuli(const Run& run, long uid, int q, int celsius, const std::vector<ModulusCurve>& curves) {
-  SCOPED_TRACE(testing::Message() << uid << " at " << celsius << " C");
-  const int CM = P::CREEP_MODULUS_PLASTICS;
-  const std::string tension = str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION);
-  EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$", run.phaseLabel(uid, CM, q));
-  for (int o = 0; o < (int)curves.size(); ++o) {
-    const ModulusCurve& c = curves[o];
-    SCOPED_TRACE(c.stress);
-    const BlockOfData& d = run.at(uid, CM, q, o);
-    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(c.stress,
-                                                   ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run.orientationLabel(uid, CM, q, o));
-    EXPECT_EQ("ISO(899-1)ISO at 50% RH, tested" + tension, str(d.note));
-    EXPECT_EQ(c.stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
-    EXPECT_EQ(7, d.getEquationType());
-    ASSERT_EQ((int)c.x.size() - 1, d.getNumOfEqu());
-    for (int k = 0; k <= d.getNumOfEqu(); ++k) {
-      EXPECT_EQ(c.x[k], d.getTemperature(k)) << k;
-    }
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double left = run.value(uid, CM, q, o, c.x[k] * (1 - 1e-9));
-      EXPECT_NEAR(left, run.value(uid, CM, q, o, c.x[k] * (1 + 1e-9)), 1e-3 * left) << k;
-    }
-    const double first = c.x.front(), last = c.x.back();
-    for (int k = 0; k <= 40; ++k) {
-      const double t = first * std::pow(last / first, k / 40.0);
-      EXPECT_GT(run.value(uid, CM, q, o, t), 0.0) << t;
-      if (k > 0) {
-        EXPECT_LT(run.value(uid, CM, q, o, t), run.value(uid, CM, q, o, first * std::pow(last / first, (k - 1) / 40.0)))
-            << t;
-      }
-      const double lo = o > 0 ? std::max(first, curves[o - 1].x.front()) : 0,
-                   hi = o > 0 ? std::min(last, curves[o - 1].x.back()) : 0;
-      if (o > 0 && t >= lo && t <= hi) {
-        EXPECT_LT(run.value(uid, CM, q, o, t), run.value(uid, CM, q, o - 1, t)) << t;
-      }
-    }
+/// Expects `uid`'s creep moduli in phase `q` (see P24Line::expectCreepModuli)
+/// all noted to ISO 899-1 at 50 % RH in tension.
+inline void expectCreepModulusNotes(const Run& run, long uid, int q) {
+  SCOPED_TRACE(uid);
+  const std::string note =
+      "ISO(899-1)ISO at 50% RH, tested" + str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION);
+  int o = 0;
+  for (; run.find(uid, P::CREEP_MODULUS_PLASTICS, q, o); ++o) {
+    EXPECT_EQ(note, str(run.at(uid, P::CREEP_MODULUS_PLASTICS, q, o).note)) << o;
   }
-  EXPECT_EQ(nullptr, run.find(uid, CM, q, (int)curves.size()));
+  EXPECT_GT(o, 0);
 }
 
 /// An isochronous curve in plastic strain of a data sheet: the duration as

@@ -42,19 +42,11 @@ TEST(AcetalsP43_HandbookValues, EveryCurveIsTheDataSheetsOwn) { EXPECT_EQ(0, Ace
 
 // The class's curves: the density, yield strength, creep moduli, creep
 // strengths and melt viscosities fall staying positive, dL/L, the
-// elongation at yield, the stress (from zero) and the dissipation factor
-// rise: 1 density, 1 dL/L, 1 yield strength, 1 elongation, 8
-// stress-strain, 6 creep-modulus, 5 isochronous, 6 creep-strength, 3
-// viscosity and 1 dissipation curve.
+// elongation at yield, the isochronous stresses and the stress-strain
+// curves (from zero) and the dissipation factor rise: 1 density, 1 dL/L, 1
+// yield strength, 6 creep-modulus, 6 creep-strength, 3 viscosity, 1
+// elongation, 5 isochronous, 1 dissipation and 8 stress-strain curves.
 TEST(AcetalsP43_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 1 + 8 + 6 + 5 + 6 + 3 + 1, AcetalsTest::expectClassCurveTrends(43, {{RHO, true, true},
-                                                                                            {DLL, false, false},
-                                                                                            {YS, true, true},
-                                                                                            {EL, false, true},
-                                                                                            {SS, false, false},
-                                                                                            {CM, true, true},
-                                                                                            {IC, false, false},
-                                                                                            {CS, true, true},
-                                                                                            {AV, true, true},
-                                                                                            {DF, false, true}}));
+  EXPECT_EQ(1 + 1 + 1 + 6 + 6 + 3 + 1 + 5 + 1 + 8,
+            AcetalsTest::expectClassCurveTrends(43, AcetalsTest::c13031Trends(true)));
 }

@@ -37,15 +37,27 @@ TEST(AcetalsP43_HostaformC13031LS, AppendsTheGrade) {
   EXPECT_EQ((std::set<int>{0, 2, 3, 8, 10, 13, 16, 24, 29, 30, 32, 34, 35, 37, 39, 41, 42, 50}), properties);
 }
 
-TEST(AcetalsP43_HostaformC13031LS, SourcesAndVersions) { HostaformSheets::expectSources(run()); }
+TEST(AcetalsP43_HostaformC13031LS, SourcesAndVersions) {
+  HostaformSheets::expectSources(run());
+  expectSetIdentifiers(run());
+}
 
 // The values to ISO with the yield strength and elongation at yield over
-// 233 to 373.16 K, the expansion along the flow, the dielectric pair and
-// the melt viscosity; the modulus, density, flexural modulus and surface
-// resistivity alone at phase level, no melt value but the viscosity.
+// 233 to 373.16 K (a single value at orientation level written with 6
+// decimals, at phase level with 8, on 293.15 K), the expansion along the
+// flow, the dielectric pair and the melt viscosity; the modulus, density,
+// flexural modulus and surface resistivity alone at phase level, no melt
+// value but the viscosity.
 TEST(AcetalsP43_HostaformC13031LS, ValuesOfLS) {
   const auto& r = run();
   Hostaform::expectYieldGradeValues(r, LS, 3.05, 3, 28, 373.16);
+  EXPECT_EQ("2.800000E+01", str(r.at(LS, P::PERCENT_ELONGATION, 0, 0).getEquation(0)));
+  EXPECT_EQ("3.05000000E+00", str(r.at(LS, P::ELASTIC_MODULUS, 0).getEquation(0)));
+  for (const BlockOfData* d : {&r.at(LS, P::PERCENT_ELONGATION, 0, 0), &r.at(LS, P::ELASTIC_MODULUS, 0)}) {
+    EXPECT_EQ(293.15, d->getTemperature(0));
+    EXPECT_EQ(293.15, d->getTemperature(1));
+    EXPECT_EQ(0.0, d->getRefTemperatureK());
+  }
   Hostaform::expectParallelExpansion(r, LS, 1.1e-4, 1.4103);
   Hostaform::expectDielectric(r, LS, 4.0, 4.0, 2e-3, 5e-3);
   Hostaform::expectMeltViscosity(r, LS, {180, 200, 220}, 100, 10000);
@@ -84,6 +96,7 @@ TEST(AcetalsP43_HostaformC13031LS, TensileCreep) {
   expectCreepModuli(
       r, LS, 0, 23,
       {{5, {1, 100, 10000}}, {10, {1, 10000}}, {15, {1, 10000}}, {20, {1, 10000}}, {25, {1, 10000}}, {30, {1, 10000}}});
+  expectCreepModulusNotes(r, LS, 0);
   const std::vector<PlasticCurve> curves = {{"1", 1, {0, 0.0155}, 0},
                                             {"10", 10, {0, 0.0192}, 0},
                                             {"100", 100, {0, 0.0243}, 0},

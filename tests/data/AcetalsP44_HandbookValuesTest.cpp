@@ -12,8 +12,6 @@ namespace {
 using namespace AcetalsTest::Handbook;
 using AcetalsTest::c13031Grades;
 
-constexpr int AV = P::APPARENT_VISCOSITY;
-
 // POM copolymer of melt index about 13 (plastics handbooks): 1.41 g/cm3
 // and 1.39 at 55 C, a yield stress of about 65 MPa at 23 C and 40 at
 // 80 C, 0.16 W/(m K) in the melt, a creep modulus at 23 C under 20 MPa of
@@ -36,20 +34,11 @@ TEST(AcetalsP44_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 // Every curve of the class is quoted from the data sheet: none supplied.
 TEST(AcetalsP44_HandbookValues, EveryCurveIsTheDataSheetsOwn) { EXPECT_EQ(0, AcetalsTest::suppliedCurvesOf(44)); }
 
-// The class's curves as its twin's run, the melt conductivity constant and
-// positive besides: 1 density, 1 dL/L, 1 yield strength, 1 elongation, 8
-// stress-strain, 6 creep-modulus, 5 isochronous, 6 creep-strength and 3
-// viscosity curves, 1 dissipation and 1 conductivity curve.
+// The class's curves as its twin's run, the melt conductivity constant
+// and positive besides: 1 density, 1 dL/L, 1 yield strength, 6
+// creep-modulus, 6 creep-strength, 3 viscosity, 1 elongation, 5
+// isochronous, 1 dissipation, 1 conductivity and 8 stress-strain curves.
 TEST(AcetalsP44_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 1 + 8 + 6 + 5 + 6 + 3 + 1 + 1, AcetalsTest::expectClassCurveTrends(44, {{RHO, true, true},
-                                                                                                {DLL, false, false},
-                                                                                                {YS, true, true},
-                                                                                                {EL, false, true},
-                                                                                                {SS, false, false},
-                                                                                                {CM, true, true},
-                                                                                                {IC, false, false},
-                                                                                                {CS, true, true},
-                                                                                                {AV, true, true},
-                                                                                                {DF, false, true},
-                                                                                                {K, false, true}}));
+  EXPECT_EQ(1 + 1 + 1 + 6 + 6 + 3 + 1 + 5 + 1 + 1 + 8,
+            AcetalsTest::expectClassCurveTrends(44, AcetalsTest::c13031Trends(true)));
 }

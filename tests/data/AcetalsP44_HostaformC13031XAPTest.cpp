@@ -29,7 +29,10 @@ TEST(AcetalsP44_HostaformC13031XAP, AppendsTheGrade) {
   EXPECT_EQ("breakdown strength (AC) = DS(35 kV/mm)DS", str(run().byId(XAP).getMaterialNote()));
 }
 
-TEST(AcetalsP44_HostaformC13031XAP, SourcesAndVersions) { HostaformSheets::expectSources(run()); }
+TEST(AcetalsP44_HostaformC13031XAP, SourcesAndVersions) {
+  HostaformSheets::expectSources(run());
+  expectSetIdentifiers(run());
+}
 
 // Every data set of C 13031 LS in every argument, and the melt
 // conductivity besides: no other melt value but the viscosity.
