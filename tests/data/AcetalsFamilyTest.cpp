@@ -76,6 +76,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 4, 1, 72, -1},
     // Hostaform C 27021 GV3/30, LS colored, XAP and XAP 2.
     {47, 4, 0, 87, 13519},
+    // Hostaform C 27021 XAP 2 LS and XAP C, then behind a separator each C 36021 and C 52021.
+    {48, 6, 2, 82, 13523},
 
     // P49 and later
 
