@@ -45,7 +45,10 @@ TEST(AcetalsP46_HostaformC27021, AppendsASeparatorAndThreeGrades) {
   EXPECT_EQ(0u, str(plain.getComposition()).find("unfilled, "));
 }
 
-TEST(AcetalsP46_HostaformC27021, SourcesAndVersions) { expectC27021Sources(run()); }
+TEST(AcetalsP46_HostaformC27021, SourcesAndVersions) {
+  expectC27021Sources(run());
+  expectSetIdentifiers(run());
+}
 
 // Every curve's segments meet at its inner breakpoints (the stress-strain
 // and isochronous curves, within 0.1 %).

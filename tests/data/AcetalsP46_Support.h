@@ -60,6 +60,19 @@ inline const HandbookCheck::Family& c27021Grades() {
 /// version "944", but the surface resistivities ("992").
 inline void expectC27021Sources(const Run& run) { HostaformSheets::expectSources(run); }
 
+/// Expects every data set of the run's records to carry its record's unique
+/// ID in its identifier, "uid|property|phase|orientation" (-1 at phase
+/// level), the ID being set before any data set.
+inline void expectSetIdentifiers(const Run& run) {
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r),
+                str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
+}
+
 /// Expects `copy` of the run `copies` to hold the data sets of `base` of the
 /// run `bases` one for one, but those of the properties `skipped`: the same
 /// labels, notes, references, versions, reference temperatures, extra

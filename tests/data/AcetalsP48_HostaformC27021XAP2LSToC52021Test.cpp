@@ -54,7 +54,10 @@ TEST(AcetalsP48_HostaformC27021XAP2LSToC52021, AppendsFourGradesAndTwoSeparators
   }
 }
 
-TEST(AcetalsP48_HostaformC27021XAP2LSToC52021, SourcesAndVersions) { expectC27021Sources(run()); }
+TEST(AcetalsP48_HostaformC27021XAP2LSToC52021, SourcesAndVersions) {
+  expectC27021Sources(run());
+  expectSetIdentifiers(run());
+}
 
 TEST(AcetalsP48_HostaformC27021XAP2LSToC52021, CurvesMeetAtTheirBreakpoints) {
   EXPECT_EQ(2 + 3 + 2 + 5, expectCurvesMeet(run(), 1e-3));
