@@ -106,6 +106,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {46, 4, 1, 72, -1},
     // Hostaform C 27021 GV3/30, LS colored, XAP and XAP 2.
     {47, 4, 0, 87, 13519},
+    // Hostaform C 27021 XAP 2 LS and XAP C, then behind a separator each C 36021 and C 52021.
+    {48, 6, 2, 82, 13523},
 
     // P49 and later
     // Hostaform C 52021 LS and XAP, then CP15X and EC140CF10 each behind a separator.

@@ -45,7 +45,10 @@ TEST(AcetalsP46_HostaformC27021, AppendsASeparatorAndThreeGrades) {
   EXPECT_EQ(0u, str(plain.getComposition()).find("unfilled, "));
 }
 
-TEST(AcetalsP46_HostaformC27021, SourcesAndVersions) { expectC27021Sources(run()); }
+TEST(AcetalsP46_HostaformC27021, SourcesAndVersions) {
+  expectC27021Sources(run());
+  expectSetIdentifiers(run());
+}
 
 // Every curve's segments meet at its inner breakpoints (the stress-strain
 // and isochronous curves, within 0.1 %).
@@ -59,35 +62,9 @@ TEST(AcetalsP46_HostaformC27021, CurvesMeetAtTheirBreakpoints) {
 // resistivity 1e14 ohm.
 TEST(AcetalsP46_HostaformC27021, ValuesOfC27021) {
   EXPECT_EQ(2.9, run().value(C27021, P::ELASTIC_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(2.75, run().value(C27021, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ(73.0, run().value(C27021, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
-  EXPECT_EQ(str(ConstantsForPlasticsData::FS_AT_3p5_STRAIN),
-            run().orientationLabel(C27021, P::FLEXURAL_STRENGTH, 0, 0));
-  EXPECT_EQ(str(ConstantsForPlasticsData::FS_AT_3p5_STRAIN) + ", ISO(178)ISO",
-            str(run().at(C27021, P::FLEXURAL_STRENGTH, 0, 0).note));
+  expectFlexuralTo178(run(), C27021, 2.75, 73);
   EXPECT_EQ(1e14, run().value(C27021, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-  const std::string speed = str(UserLabels::getCrossHeadSpeedLabel(50)),
-                    note = str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO";
-  EXPECT_EQ(speed, run().orientationLabel(C27021, P::YIELD_STRENGTH, 0, 0));
-  EXPECT_EQ(note, str(run().at(C27021, P::YIELD_STRENGTH, 0, 0).note));
-  EXPECT_EQ("ISO 527, " + speed, run().phaseLabel(C27021, P::PERCENT_ELONGATION, 0));
-  const FXString at[] = {ConstantsForPlasticsData::AT_BREAK, ConstantsForPlasticsData::AT_YIELD};
-  for (int o = 0; o < 2; ++o) {
-    EXPECT_EQ(str(at[o]), run().orientationLabel(C27021, P::PERCENT_ELONGATION, 0, o));
-    EXPECT_EQ(str(at[o]) + ", " + note, str(run().at(C27021, P::PERCENT_ELONGATION, 0, o).note));
-  }
-  for (const BlockOfData* d :
-       {&run().at(C27021, P::YIELD_STRENGTH, 0, 0), &run().at(C27021, P::PERCENT_ELONGATION, 0, 0),
-        &run().at(C27021, P::PERCENT_ELONGATION, 0, 1)}) {
-    EXPECT_FALSE(d->isSinglePointData());
-    EXPECT_EQ(0.0, d->getRefTemperatureK());
-    EXPECT_EQ(233.0, d->getTemperature(0));
-    EXPECT_EQ(353.16, d->getTemperature(1));
-  }
-  for (double t : {233.0, 296.15, 353.16}) {
-    EXPECT_GT(run().value(C27021, P::PERCENT_ELONGATION, 0, 0, t), run().value(C27021, P::PERCENT_ELONGATION, 0, 1, t))
-        << t;
-  }
+  expectTensileAt50(run(), C27021, 353.16, false);
 }
 
 // The melt over 439.15 to 449.15 K with the diffusivity calculated from

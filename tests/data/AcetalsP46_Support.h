@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsP24_Support.h"
 #include "data/AcetalsP30_Support.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "support/DataTestSupport.h"
 
 namespace AcetalsTest {
@@ -57,6 +59,19 @@ inline const HandbookCheck::Family& c27021Grades() {
 /// Expects every data set of the run to cite the data sheet under the
 /// version "944", but the surface resistivities ("992").
 inline void expectC27021Sources(const Run& run) { HostaformSheets::expectSources(run); }
+
+/// Expects every data set of the run's records to carry its record's unique
+/// ID in its identifier, "uid|property|phase|orientation" (-1 at phase
+/// level), the ID being set before any data set.
+inline void expectSetIdentifiers(const Run& run) {
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r),
+                str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
+}
 
 /// Expects `copy` of the run `copies` to hold the data sets of `base` of the
 /// run `bases` one for one, but those of the properties `skipped`: the same
@@ -93,6 +108,57 @@ inline int expectSheetShared(const Run& bases, long base, const Run& copies, lon
     ++sets;
   });
   return sets;
+}
+
+/// Expects `uid`'s yield strength (orientation 0) and elongations at break
+/// (orientation 0) and at yield (1) to ISO 527 at 50 mm/min, labelled and
+/// noted by the speed (the elongations led by their orientation), each a
+/// curve over 233 to `top` K of reference temperature 0 (but a single value
+/// where `singleAtBreak` says so for the elongation at break), the
+/// elongation at break above the one at yield.
+inline void expectTensileAt50(const Run& run, long uid, double top, bool singleAtBreak) {
+  SCOPED_TRACE(uid);
+  const std::string speed = str(UserLabels::getCrossHeadSpeedLabel(50)),
+                    note = str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO";
+  const BlockOfData& ys = run.at(uid, P::YIELD_STRENGTH, 0, 0);
+  EXPECT_EQ("ISO 527", run.phaseLabel(uid, P::YIELD_STRENGTH, 0));
+  EXPECT_EQ(speed, run.orientationLabel(uid, P::YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ(note, str(ys.note));
+  EXPECT_EQ("ISO 527, " + speed, run.phaseLabel(uid, P::PERCENT_ELONGATION, 0));
+  const FXString at[] = {ConstantsForPlasticsData::AT_BREAK, ConstantsForPlasticsData::AT_YIELD};
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData& el = run.at(uid, P::PERCENT_ELONGATION, 0, o);
+    EXPECT_EQ(str(at[o]), run.orientationLabel(uid, P::PERCENT_ELONGATION, 0, o));
+    EXPECT_EQ(str(at[o]) + ", " + note, str(el.note));
+    EXPECT_EQ(o == 0 && singleAtBreak, el.isSinglePointData()) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::PERCENT_ELONGATION, 0, 2));
+  for (const BlockOfData* d :
+       {&ys, &run.at(uid, P::PERCENT_ELONGATION, 0, 0), &run.at(uid, P::PERCENT_ELONGATION, 0, 1)}) {
+    if (d->isSinglePointData()) continue;
+    EXPECT_EQ(0.0, d->getRefTemperatureK());
+    EXPECT_EQ(233.0, d->getTemperature(0));
+    EXPECT_EQ(top, d->getTemperature(d->getNumOfEqu()));
+  }
+  for (double t : {233.0, 296.15, top}) {
+    EXPECT_GT(run.value(uid, P::PERCENT_ELONGATION, 0, 0, t), run.value(uid, P::PERCENT_ELONGATION, 0, 1, t)) << t;
+  }
+}
+
+/// Expects `uid`'s flexural modulus `fm` GPa and flexural strength `fs` MPa
+/// at 3.5 % strain to ISO 178, labelled and noted so.
+inline void expectFlexuralTo178(const Run& run, long uid, double fm, double fs) {
+  SCOPED_TRACE(uid);
+  const FXString at = ConstantsForPlasticsData::FS_AT_3p5_STRAIN;
+  EXPECT_EQ(fm, run.value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ("ISO(178)ISO", str(run.at(uid, P::FLEXURAL_MODULUS, 0).note));
+  EXPECT_EQ(fs, run.value(uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
+  for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH}) {
+    EXPECT_EQ("ISO 178", run.phaseLabel(uid, p, 0)) << p;
+  }
+  EXPECT_EQ(str(at), run.orientationLabel(uid, P::FLEXURAL_STRENGTH, 0, 0));
+  EXPECT_EQ(str(at) + ", ISO(178)ISO", str(run.at(uid, P::FLEXURAL_STRENGTH, 0, 0).note));
+  EXPECT_EQ(nullptr, run.find(uid, P::FLEXURAL_STRENGTH, 0, 1));
 }
 
 /// Expects the run's record `uid` to hold no data set of the `properties`.

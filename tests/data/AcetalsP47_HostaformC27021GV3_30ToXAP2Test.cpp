@@ -44,7 +44,10 @@ TEST(AcetalsP47_HostaformC27021GV3_30ToXAP2, AppendsFourGrades) {
   EXPECT_EQ(str(run().byId(XAP).getComposition()), str(run().byId(XAP2).getComposition()));
 }
 
-TEST(AcetalsP47_HostaformC27021GV3_30ToXAP2, SourcesAndVersions) { expectC27021Sources(run()); }
+TEST(AcetalsP47_HostaformC27021GV3_30ToXAP2, SourcesAndVersions) {
+  expectC27021Sources(run());
+  expectSetIdentifiers(run());
+}
 
 TEST(AcetalsP47_HostaformC27021GV3_30ToXAP2, CurvesMeetAtTheirBreakpoints) {
   EXPECT_EQ(2 + 3 + 3 + 2, expectCurvesMeet(run(), 1e-3));
