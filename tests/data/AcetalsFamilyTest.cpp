@@ -76,6 +76,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P49 and later
 
     // P50 and later
+    // The dissipative, conductive, UV-stabilized and unfilled Hostaform grades.
+    {50, 7, 2, 84, 13531},
 
     // P51 and later
     // The Hostaform grades.
