@@ -92,6 +92,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 6, 1, 86, 13578},
     {60, 5, 0, 84, 13583},
     {61, 5, 0, 88, 13588},
+    {62, 5, 0, 71, 13593},
 };
 // clang-format on
 
