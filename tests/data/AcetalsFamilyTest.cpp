@@ -114,6 +114,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 6, 2, 92, 13527},
 
     // P50 and later
+    // The dissipative, conductive, UV-stabilized and unfilled Hostaform grades.
+    {50, 7, 2, 84, 13531},
 
     // P51 and later
     // The Hostaform grades.
@@ -128,6 +130,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {59, 6, 1, 86, 13578},
     {60, 5, 0, 84, 13583},
     {61, 5, 0, 88, 13588},
+    {62, 5, 0, 71, 13593},
 
     // P70 and later
 

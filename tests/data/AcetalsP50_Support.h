@@ -1,0 +1,68 @@
+// The dissipative, conductive, UV-stabilized and unfilled Hostaform grades
+// of zDefineAcetalsP50, for their tests: their handbook run and how their
+// stress-strain curves meet the grades' tensile values.  Builds on the
+// family's Hostaform support; header only: the test folder builds its
+// *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/AcetalsHostaformSupport.h"
+#include "data/AcetalsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace AcetalsTest {
+// This line's helpers keep names of their own at link time (other acetal
+// test supports define helpers of the same names).
+inline namespace P50Line {
+
+/// The handbook run of zDefineAcetalsP50 alone, records by unique ID.
+inline const HandbookCheck::Family& conductiveHostaformGrades() { return classFamily(50); }
+
+/// How far one grade's stress-strain curves may lie from its tensile
+/// values: the yield strength (relative), the strain at yield and the
+/// strain at break (%-points; a negative one is not checked).
+struct TensileMeeting {
+  double yieldStress, yieldStrain, breakStrain;
+};
+
+/// Expects each of `uid`'s stress-strain curves (phase 0) to rise from zero
+/// to its highest stress, the grade's yield strength at the test
+/// temperature (its curve over temperature or its single value), at the
+/// grade's elongation at yield (orientation `atYield` of the elongation),
+/// and to end at its elongation at break (orientation 0), within `m`; a
+/// curve tested to yield ends on its flat top (its highest stress within
+/// 0.1 % in the last 2 % of its strain).  Returns the number of curves.
+inline int expectCurvesMeetTensileValues(const Run& run, long uid, int atYield, const TensileMeeting& m) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION;
+  int curves = 0;
+  for (; run.find(uid, SS, 0, curves); ++curves) {
+    const int o = curves;
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    const double t = d.getRefTemperatureK(), end = d.getTemperature(d.getNumOfEqu());
+    double most = 0, where = 0;
+    for (int k = 1; k <= 1000; ++k) {
+      const double x = end * k / 1000, v = run.value(uid, SS, 0, o, x);
+      if (v > most) most = v, where = x;
+    }
+    EXPECT_GT(run.value(uid, SS, 0, o, 0.1 * where), 0.0);
+    const double yield = run.value(uid, P::YIELD_STRENGTH, 0, 0, t);
+    EXPECT_NEAR(yield, most, m.yieldStress * yield);
+    EXPECT_NEAR(run.value(uid, EL, 0, atYield, t), 100 * where, m.yieldStrain);
+    if (run.orientationLabel(uid, SS, 0, o).find(str(ConstantsForPlasticsData::TESTED_TO_YIELD)) != std::string::npos) {
+      EXPECT_GT(where, 0.98 * end);
+      EXPECT_NEAR(most, run.value(uid, SS, 0, o, end), 1e-3 * most);
+    }
+    if (m.breakStrain >= 0) {
+      EXPECT_NEAR(run.value(uid, EL, 0, 0, t), 100 * end, m.breakStrain);
+    }
+  }
+  return curves;
+}
+
+}  // namespace P50Line
+}  // namespace AcetalsTest
