@@ -98,9 +98,9 @@ TEST(AcetalsP45_HostaformC13031XF, StressStrainToYield) {
 
 // Tensile creep at 60 C (phase 0) and 80 C (phase 1), on ranges of their
 // own: creep moduli under 20 to 30 and 15 to 25 MPa; isochronous curves
-// after 0.1 to 100 h, each at the first inner breakpoint (the strain its
-// note names) at 20 MPa at 60 C and 15 MPa at 80 C, and to the stress its
-// duration reaches at its end; creep strengths to 2 to 6 % plastic strain
+// after 0.1 to 100 h, each reaching 20 MPa (60 C) or 15 MPa (80 C) at its
+// first inner breakpoint, the strain its note names, and at its end the
+// stress its duration is given to; creep strengths to 2 to 6 % plastic strain
 // (orientations 0 and 1, alike but for the first hour to 6 %), each the
 // isochronous stress at that strain (within 0.7 MPa).
 TEST(AcetalsP45_HostaformC13031XF, TensileCreep) {
