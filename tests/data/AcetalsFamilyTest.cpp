@@ -131,6 +131,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {60, 5, 0, 84, 13583},
     {61, 5, 0, 88, 13588},
     {62, 5, 0, 71, 13593},
+    {63, 3, 1, 70, -1},
 
     // P70 and later
 
