@@ -114,6 +114,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 5, 0, 88, 13588},
 
     // P70 and later
+    // The Iupital grades.
+    {70, 5, 0, 82, 12052},
 
     // P76 and later
 
