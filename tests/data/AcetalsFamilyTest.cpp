@@ -116,6 +116,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P70 and later
     // The Iupital grades.
     {70, 5, 0, 82, 12052},
+    {71, 10, 1, 132, 10068},
 
     // P76 and later
 

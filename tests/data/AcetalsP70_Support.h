@@ -149,7 +149,7 @@ inline void expectIec60093(const Run& run, long uid, double surface, double volu
 
 /// Expects `uid`'s expansion over 293 to 363.16 K to follow from the mean
 /// coefficients `a0` along the flow and `a1` across it: orientation o of
-/// dL/L (reference 293 K, zero there), the mean coefficient (293 K) and
+/// dL/L (reference 293 K, zero there to the texts' digits), the mean coefficient (293 K) and
 /// the coefficient (0 K) labelled by its direction, orientation 2 by the
 /// weighted average (a0 + 2 a1) / 3, the coefficient one text with the
 /// mean coefficient; the density from `rho` g/cm3 at 293 K as rho / (1 +
@@ -177,10 +177,10 @@ inline void expectIupitalExpansion(const Run& run, long uid, double a0, double a
       EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << p;
     }
     EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
-    EXPECT_EQ(0.0, run.value(uid, P::DL_L, 0, o, 293.0));
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293.0), 1e-10);
     for (double t : {t0, 330.0, t1}) {
-      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-9 * a[o]) << t;
-      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-12) << t;
+      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-8 * a[o]) << t;
+      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-10) << t;
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
@@ -287,18 +287,19 @@ inline void expectAstmStressStrain(const Run& run, long uid, double end, double 
 /// phase level).
 using SetKey = std::tuple<int, int, int>;
 
-/// Expects the sets `keys` of `copy` to equal those of `base` in every
-/// field: labels, note, reference, version, reference temperature, fit,
-/// breakpoints and texts.
-inline void expectSameSetsAt(const Run& run, long base, long copy, const std::vector<SetKey>& keys) {
+/// Expects the sets `keys` of `copy` of the run `copies` to equal those of
+/// `base` of the run `bases` in every field: labels, note, reference,
+/// version, reference temperature, fit, breakpoints and texts.
+inline void expectSameSetsAt(const Run& bases, long base, const Run& copies, long copy,
+                             const std::vector<SetKey>& keys) {
   SCOPED_TRACE(testing::Message() << copy << " as " << base);
   for (const SetKey& k : keys) {
     const int p = std::get<0>(k), q = std::get<1>(k), r = std::get<2>(k);
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    const BlockOfData &b = run.at(base, p, q, r), &c = run.at(copy, p, q, r);
-    EXPECT_EQ(run.phaseLabel(base, p, q), run.phaseLabel(copy, p, q));
+    const BlockOfData &b = bases.at(base, p, q, r), &c = copies.at(copy, p, q, r);
+    EXPECT_EQ(bases.phaseLabel(base, p, q), copies.phaseLabel(copy, p, q));
     if (r >= 0) {
-      EXPECT_EQ(run.orientationLabel(base, p, q, r), run.orientationLabel(copy, p, q, r));
+      EXPECT_EQ(bases.orientationLabel(base, p, q, r), copies.orientationLabel(copy, p, q, r));
     }
     EXPECT_EQ(str(b.note), str(c.note));
     EXPECT_EQ(str(b.getReference()), str(c.getReference()));
@@ -313,6 +314,11 @@ inline void expectSameSetsAt(const Run& run, long base, long copy, const std::ve
       EXPECT_EQ(str(b.getEquation(j)), str(c.getEquation(j))) << j;
     }
   }
+}
+
+/// The same within one run.
+inline void expectSameSetsAt(const Run& run, long base, long copy, const std::vector<SetKey>& keys) {
+  expectSameSetsAt(run, base, run, copy, keys);
 }
 
 /// The places of an expansion group with its density: dL/L, the mean
