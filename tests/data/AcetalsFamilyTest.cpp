@@ -134,6 +134,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 3, 1, 70, -1},
 
     // P70 and later
+    // The Iupital grades.
+    {70, 5, 0, 82, 12052},
+    {71, 10, 1, 132, 10068},
 
     // P76 and later
 
