@@ -116,6 +116,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P70 and later
 
     // P76 and later
+    // KEPITAL F20-02 to F20-52 behind a separator.
+    {76, 9, 1, 92, -1},
 
     // P81 and later
 
