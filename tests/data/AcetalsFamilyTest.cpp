@@ -118,6 +118,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P76 and later
     // KEPITAL F20-02 to F20-52 behind a separator.
     {76, 9, 1, 92, -1},
+    // KEPITAL F20-52 LOF to F30-01, two separators among them.
+    {77, 10, 2, 90, 13336},
 
     // P81 and later
 

@@ -36,30 +36,21 @@ const Record RECORDS[] = {
 
 TEST(AcetalsP76_KepitalF20, AppendsTheSeparatorAndTheF20Grades) {
   expectRecords(run(), RECORDS);
-  const std::string plain = "unfilled acetal POM polyoxymethylene", plainResin = "unfilled acetal POM resin";
-  const struct {
-    long uid;
-    std::string other, composition;
-  } identities[] = {
-      {F20_02, plain, plainResin},
-      {F20_03, plain, plainResin},
-      {LOF, plain, plainResin},
-      {LOF2, plain, plainResin},
-      {F20_03M, plain, plainResin},
-      {F20_33, plain, plainResin},
-      {F20_51U, "UV-stabilized impact modified " + plain, "UV-stabilized, impact modified, " + plainResin},
-      {F20_52, "UV-stabilized " + plain, "UV-stabilized, " + plainResin},
-  };
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    // One breakdown strength for every grade of the class.
-    EXPECT_EQ(str(run().byId(F20_02).getMaterialNote()), str(m.getMaterialNote())) << r.uid;
-    EXPECT_EQ(POM_TYPE, (int)m.getGenericPolymerType()) << r.uid;
-    EXPECT_EQ(TempConversion::convertCtoK(165), m.getTmp()) << r.uid;
-  }
-  EXPECT_NE(std::string::npos, str(run().byId(F20_02).getMaterialNote()).find("DS(19 kV/mm)DS"));
+  // One breakdown strength for every grade of the class.
+  const std::string plain = "unfilled acetal POM polyoxymethylene", resin = "unfilled acetal POM resin",
+                    note = str(run().byId(F20_02).getMaterialNote());
+  EXPECT_NE(std::string::npos, note.find("DS(19 kV/mm)DS"));
+  expectIdentities(
+      run(), {
+                 {F20_02, plain, resin, note},
+                 {F20_03, plain, resin, note},
+                 {LOF, plain, resin, note},
+                 {LOF2, plain, resin, note},
+                 {F20_03M, plain, resin, note},
+                 {F20_33, plain, resin, note},
+                 {F20_51U, "UV-stabilized impact modified " + plain, "UV-stabilized, impact modified, " + resin, note},
+                 {F20_52, "UV-stabilized " + plain, "UV-stabilized, " + resin, note},
+             });
 }
 
 TEST(AcetalsP76_KepitalF20, SourcesAndVersions) { expectDataSheetSources(run()); }
@@ -83,19 +74,15 @@ TEST(AcetalsP76_KepitalF20, ValuesAsTheDataSheetsGiveThem) {
 // from 1.41 g/cm3 among them; 130e-6 1/K for the UV-stabilized two, each
 // with a density line of its own.
 TEST(AcetalsP76_KepitalF20, ExpansionAndDensityAlongTheFlow) {
-  const struct {
-    long uid;
-    double a, rho;
-  } grades[] = {{F20_02, 1.2e-4, 1.41011},  {F20_03, 1.2e-4, 1.41011},  {LOF, 1.2e-4, 1.41011},
-                {LOF2, 1.2e-4, 1.41011},    {F20_03M, 1.2e-4, 1.41011}, {F20_33, 1.2e-4, 1.41011},
-                {F20_51U, 1.3e-4, 1.38013}, {F20_52, 1.3e-4, 1.41013}};
-  for (const auto& g : grades) {
-    expectKepitalExpansion(run(), g.uid, g.a, g.rho);
-    EXPECT_EQ(g.a == 1.2e-4,
-              str(run().at(g.uid, P::DENSITY, 0).getEquation(0)) == str(run().at(F20_02, P::DENSITY, 0).getEquation(0)))
-        << g.uid;
-  }
-  EXPECT_EQ(str(run().at(F20_51U, P::DL_L, 0, 0).getEquation(0)), str(run().at(F20_52, P::DL_L, 0, 0).getEquation(0)));
+  expectExpansions(run(), {{F20_02, 1.2e-4, 1.41011},
+                           {F20_03, 1.2e-4, 1.41011},
+                           {LOF, 1.2e-4, 1.41011},
+                           {LOF2, 1.2e-4, 1.41011},
+                           {F20_03M, 1.2e-4, 1.41011},
+                           {F20_33, 1.2e-4, 1.41011},
+                           {F20_51U, 1.3e-4, 1.38013},
+                           {F20_52, 1.3e-4, 1.41013}});
+  expectOneDensityLine(run(), {F20_02, F20_03, LOF, LOF2, F20_03M, F20_33}, F20_51U);
   EXPECT_NE(str(run().at(F20_51U, P::DENSITY, 0).getEquation(0)), str(run().at(F20_52, P::DENSITY, 0).getEquation(0)));
 }
 

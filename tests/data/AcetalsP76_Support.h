@@ -180,5 +180,61 @@ inline void expectKepitalExpansion(const Run& run, long uid, double a, double rh
   EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MAX_T, rhoLine.getTemperature(1)) << uid;
 }
 
+/// A grade's identity beyond its record row: other names, composition and
+/// material note.
+struct Identity {
+  long uid;
+  std::string other, composition, note;
+};
+
+/// Expects each grade of the table to carry its identity, a POM.
+inline void expectIdentities(const Run& run, const std::vector<Identity>& grades) {
+  for (const Identity& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    EXPECT_EQ(g.other, str(m.getOtherNames()));
+    EXPECT_EQ(g.composition, str(m.getComposition()));
+    EXPECT_EQ(g.note, str(m.getMaterialNote()));
+    EXPECT_EQ(POM_TYPE, (int)m.getGenericPolymerType());
+  }
+}
+
+/// The material note of the UL 94 rating HB at 3.2 mm, followed by `tail`
+/// (the breakdown strength) when it is not empty.
+inline std::string ratedNote(const std::string& tail) {
+  const std::string rating = str(UserLabels::getULFlammability("HB", "3.2"));
+  return tail.empty() ? rating : rating + ", " + tail;
+}
+
+/// A grade's expansion parallel to the flow: the coefficient (1/K) and
+/// the density at 293 K (g/cm3) of the line along it.
+struct Expansion {
+  long uid;
+  double a, rho;
+};
+
+/// Expects each grade of the table to hold its expansion (see
+/// expectKepitalExpansion), and grades of one coefficient one dL/L text.
+inline void expectExpansions(const Run& run, const std::vector<Expansion>& grades) {
+  for (const Expansion& g : grades) {
+    expectKepitalExpansion(run, g.uid, g.a, g.rho);
+    for (const Expansion& h : grades) {
+      EXPECT_EQ(g.a == h.a,
+                str(run.at(g.uid, P::DL_L, 0, 0).getEquation(0)) == str(run.at(h.uid, P::DL_L, 0, 0).getEquation(0)))
+          << g.uid << " " << h.uid;
+    }
+  }
+}
+
+/// Expects the density lines of the grades `same` to be one text, and
+/// each of them to differ from that of `other`.
+inline void expectOneDensityLine(const Run& run, const std::vector<long>& same, long other) {
+  const std::string line = str(run.at(same.front(), P::DENSITY, 0).getEquation(0));
+  for (long uid : same) {
+    EXPECT_EQ(line, str(run.at(uid, P::DENSITY, 0).getEquation(0))) << uid;
+  }
+  EXPECT_NE(line, str(run.at(other, P::DENSITY, 0).getEquation(0))) << other;
+}
+
 }  // namespace P76Line
 }  // namespace AcetalsTest
