@@ -139,6 +139,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 10, 1, 132, 10068},
 
     // P76 and later
+    // KEPITAL F20-02 to F20-52 behind a separator.
+    {76, 9, 1, 92, -1},
+    // KEPITAL F20-52 LOF to F30-01, two separators among them.
+    {77, 10, 2, 90, 13336},
+    // KEPITAL F30-03 to F30-52G, then F40-03 and F40-34 behind a separator.
+    {78, 8, 1, 75, 13344},
 
     // P81 and later
 
