@@ -1,0 +1,80 @@
+// The ECTFE classes landed so far: each appends its records in load order,
+// materials and separators as counted here, and no further class of the
+// family is registered without a row in this table; the loader files them
+// in the list box "ECTFE (polyethylene chlorotrifluoroethylene)" (50),
+// which the last class, P03, closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/ECTFEsTestSupport.h"
+#include "data/FamilyCountTable.h"
+#include "data/SubsystemListBoxes.h"
+#include "loader/MaterialDatabase.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace ECTFEsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 1, 0, 89, 9889},
+};
+// clang-format on
+
+TEST(ECTFEsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A grade is
+// an ECTFE with no molecular weight and no filler content, melting above
+// its glass transition where the two are given.
+TEST(ECTFEsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_EQ(0.0, r.getFillerContentWtPct());
+                                              EXPECT_EQ(ECTFE_TYPE, (int)r.getGenericPolymerType());
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                              }
+                                            });
+}
+
+// The list box "ECTFE (polyethylene chlorotrifluoroethylene)" holds the
+// classes P00 to P03: 24 entries, 16 materials and 8 separators once every
+// class has its row above; until then the rows count no more than that.
+TEST(ECTFEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 4, ENTRIES = 24, MATERIALS = 16, SEPARATORS = 8;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{50, "zDefineECTFEsP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
+}
+
+// The list box "ECTFE (polyethylene chlorotrifluoroethylene)" (50) is
+// complete with every class from P00 to the last, P03: 16 materials and 8
+// separators.
+const FamilyCountTable::ListBoxTotals ECTFE_BOX = {50, 3, 16, 8};
+
+TEST(ECTFEsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, ECTFE_BOX);
+}
+
+}  // namespace
