@@ -132,6 +132,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 5, 0, 88, 13588},
     {62, 5, 0, 71, 13593},
     {63, 3, 1, 70, -1},
+    {64, 9, 3, 68, -1},
 
     // P70 and later
     // The Iupital grades.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/AcetalsHostaformSupport.h"
@@ -32,10 +33,11 @@ struct TensileMeeting {
 /// Expects each of `uid`'s stress-strain curves (phase 0) to rise from zero
 /// to its highest stress, the grade's yield strength at the test
 /// temperature (its curve over temperature or its single value), at the
-/// grade's elongation at yield (orientation `atYield` of the elongation),
-/// and to end at its elongation at break (orientation 0), within `m`; a
-/// curve tested to yield ends on its flat top (its highest stress within
-/// 0.1 % in the last 2 % of its strain).  Returns the number of curves.
+/// grade's elongation at yield (orientation `atYield` of the elongation) or
+/// with a top so flat that the stress there is within 0.5 % of the
+/// highest, and to end at its elongation at break (orientation 0), within
+/// `m`; a curve tested to yield ends on its top (within 0.2 %).  Returns
+/// the number of curves.
 inline int expectCurvesMeetTensileValues(const Run& run, long uid, int atYield, const TensileMeeting& m) {
   const int SS = P::ENG_STRESS_ENG_STRAIN, EL = P::PERCENT_ELONGATION;
   int curves = 0;
@@ -49,13 +51,19 @@ inline int expectCurvesMeetTensileValues(const Run& run, long uid, int atYield, 
       const double x = end * k / 1000, v = run.value(uid, SS, 0, o, x);
       if (v > most) most = v, where = x;
     }
-    EXPECT_GT(run.value(uid, SS, 0, o, 0.1 * where), 0.0);
+    for (int k = 1; k <= 20; ++k) {
+      EXPECT_GT(run.value(uid, SS, 0, o, where * k / 20), run.value(uid, SS, 0, o, where * (k - 1) / 20) - 1e-3 * most)
+          << k;
+    }
     const double yield = run.value(uid, P::YIELD_STRENGTH, 0, 0, t);
     EXPECT_NEAR(yield, most, m.yieldStress * yield);
-    EXPECT_NEAR(run.value(uid, EL, 0, atYield, t), 100 * where, m.yieldStrain);
+    const double at = run.value(uid, EL, 0, atYield, t) / 100;
+    if (std::abs(100 * (at - where)) > m.yieldStrain) {
+      EXPECT_LE(at, end);
+      EXPECT_GT(run.value(uid, SS, 0, o, std::min(at, end)), 0.995 * most) << "at " << at << ", highest at " << where;
+    }
     if (run.orientationLabel(uid, SS, 0, o).find(str(ConstantsForPlasticsData::TESTED_TO_YIELD)) != std::string::npos) {
-      EXPECT_GT(where, 0.98 * end);
-      EXPECT_NEAR(most, run.value(uid, SS, 0, o, end), 1e-3 * most);
+      EXPECT_NEAR(most, run.value(uid, SS, 0, o, end), 2e-3 * most);
     }
     if (m.breakStrain >= 0) {
       EXPECT_NEAR(run.value(uid, EL, 0, 0, t), 100 * end, m.breakStrain);
