@@ -117,6 +117,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Iupital grades.
     {70, 5, 0, 82, 12052},
     {71, 10, 1, 132, 10068},
+    {72, 4, 0, 55, 3325},
 
     // P76 and later
 

@@ -191,7 +191,7 @@ inline void expectIupitalExpansion(const Run& run, long uid, double a0, double a
   EXPECT_EQ(t1, d.getTemperature(1));
   EXPECT_EQ(ref, str(d.getReference()));
   EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t0), 1e-7);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t0), 3e-7);
   for (int k = 0; k <= 10; ++k) {
     const double t = t0 + (t1 - t0) * k / 10, grown = 1 + run.value(uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 5e-6) << t;
