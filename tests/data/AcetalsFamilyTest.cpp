@@ -118,6 +118,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {70, 5, 0, 82, 12052},
     {71, 10, 1, 132, 10068},
     {72, 4, 0, 55, 3325},
+    {73, 12, 2, 184, -1},
 
     // P76 and later
 
