@@ -138,6 +138,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Iupital grades.
     {70, 5, 0, 82, 12052},
     {71, 10, 1, 132, 10068},
+    {72, 4, 0, 55, 3325},
+    {73, 12, 2, 184, -1},
 
     // P76 and later
     // KEPITAL F20-02 to F20-52 behind a separator.

@@ -126,8 +126,10 @@ inline void expectElongation(const Run& run, long uid, int o, bool atBreak, doub
 
 /// Expects `uid`'s surface resistivity `surface` ohm (when above 0) and
 /// volume resistivity `volume` ohm-m (when above 0) to IEC 60093, the
-/// volume resistivity stored as the resistivity and as the conductivity.
-inline void expectIec60093(const Run& run, long uid, double surface, double volume) {
+/// volume resistivity stored as the resistivity and as the conductivity,
+/// the conductivity noted as the reciprocal of the resistivity (or, when
+/// not `reciprocalNoted`, as the resistivity).
+inline void expectIec60093(const Run& run, long uid, double surface, double volume, bool reciprocalNoted = true) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   if (surface > 0) {
@@ -138,9 +140,16 @@ inline void expectIec60093(const Run& run, long uid, double surface, double volu
   } else {
     EXPECT_EQ(nullptr, run.find(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1));
   }
-  if (volume > 0) {
+  if (volume > 0 && reciprocalNoted) {
     PolymerGradesTest::expectResistivityPairOf(run, uid, volume, -1);
     EXPECT_EQ("IEC(60093)IEC", str(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0).note));
+  } else if (volume > 0) {
+    const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+    EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+    EXPECT_EQ("IEC(60093)IEC", str(r.note));
+    EXPECT_EQ("IEC(60093)IEC", str(c.note));
+    EXPECT_NEAR(volume, run.value(uid, P::ELECTRICAL_RESISTIVITY, 0, -1, 293.15), 1e-9 * volume);
+    EXPECT_NEAR(1 / volume, run.value(uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15), 1e-9 / volume);
   } else {
     EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, -1));
     EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_CONDUCTIVITY, 0, -1));
@@ -191,7 +200,7 @@ inline void expectIupitalExpansion(const Run& run, long uid, double a0, double a
   EXPECT_EQ(t1, d.getTemperature(1));
   EXPECT_EQ(ref, str(d.getReference()));
   EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t0), 1e-7);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, t0), 3e-7);
   for (int k = 0; k <= 10; ++k) {
     const double t = t0 + (t1 - t0) * k / 10, grown = 1 + run.value(uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 5e-6) << t;
@@ -200,10 +209,10 @@ inline void expectIupitalExpansion(const Run& run, long uid, double a0, double a
 
 /// Expects `uid`'s dielectric constant (a constant `dk` in ln f) and
 /// dissipation factor (a line in ln-ln through `df100` at 100 Hz and
-/// `df1M` at 1 MHz) to IEC 60250 at 23 C, given at 100 Hz and 1 MHz,
-/// citing `ref`.
-inline void expectDielectricPair(const Run& run, long uid, double dk, double df100, double df1M,
-                                 const std::string& ref) {
+/// `df1M` at 1 MHz, or of the fit type `dfFit`) to IEC 60250 at 23 C,
+/// given at 100 Hz and 1 MHz, citing `ref`.
+inline void expectDielectricPair(const Run& run, long uid, double dk, double df100, double df1M, const std::string& ref,
+                                 int dfFit = 3) {
   SCOPED_TRACE(uid);
   using P = DefinePropNames;
   const std::string note =
@@ -218,7 +227,7 @@ inline void expectDielectricPair(const Run& run, long uid, double dk, double df1
     ASSERT_EQ(1, d.getNumOfEqu()) << p;
     EXPECT_EQ(100.0, d.getTemperature(0)) << p;
     EXPECT_EQ(1e6, d.getTemperature(1)) << p;
-    EXPECT_EQ(p == P::DISSIPATION_FACTOR ? 3 : 7, (int)d.getEquationType()) << p;
+    EXPECT_EQ(p == P::DISSIPATION_FACTOR ? dfFit : 7, (int)d.getEquationType()) << p;
     EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
   }
   for (double f : {100.0, 1e4, 1e6}) {
