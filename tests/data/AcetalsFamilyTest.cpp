@@ -148,6 +148,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {77, 10, 2, 90, 13336},
     // KEPITAL F30-03 to F30-52G, then F40-03 and F40-34 behind a separator.
     {78, 8, 1, 75, 13344},
+    // KEPITAL FC2010 to TE-21 LOF in four groups behind separators.
+    {79, 13, 4, 101, -1},
+    // KEPITAL TE-22 to TE-24 (FU2020) LOF2, no separator.
+    {80, 9, 0, 105, 13360},
 
     // P81 and later
 

@@ -236,5 +236,31 @@ inline void expectOneDensityLine(const Run& run, const std::vector<long>& same, 
   EXPECT_NE(line, str(run.at(other, P::DENSITY, 0).getEquation(0))) << other;
 }
 
+/// Expects `uid`'s expansion parallel to the flow alone with no density
+/// along it (a reinforced grade, of a density to ISO 1183): dL/L (293 K),
+/// the mean coefficient (293 K) and the coefficient (0 K) over 293 to
+/// 328.16 K in one segment, the coefficient `a` constant, dL/L
+/// a (T - 293).
+inline void expectReinforcedExpansion(const Run& run, long uid, double a) {
+  SCOPED_TRACE(uid);
+  const double t0 = ConstantsForPlasticsData::ISO_10350_MIN_T, t1 = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run.orientationLabel(uid, p, 0, 0)) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(t0, d.getTemperature(0)) << p;
+    EXPECT_EQ(t1, d.getTemperature(1)) << p;
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
+  }
+  EXPECT_EQ(str(run.at(uid, P::MTE, 0, 0).getEquation(0)), str(run.at(uid, P::CTE, 0, 0).getEquation(0)));
+  for (double t : {t0, 310.0, t1}) {
+    EXPECT_NEAR(a, run.value(uid, P::CTE, 0, 0, t), 1e-6 * a) << t;
+    EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, 0, t), 1e-9 + 1e-6 * a * (t - 293)) << t;
+  }
+  const BlockOfData* rho = run.find(uid, P::DENSITY, 0);
+  EXPECT_TRUE(rho != nullptr && rho->isSinglePointData());
+}
+
 }  // namespace P76Line
 }  // namespace AcetalsTest
