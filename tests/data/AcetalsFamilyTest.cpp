@@ -154,6 +154,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 9, 0, 105, 13360},
 
     // P81 and later
+    // KEPITAL TE-24S to TE-25 LOF, then TS-22H to TS-25H behind a separator.
+    {81, 10, 1, 108, 13369},
 
     // P86 and later
 };
@@ -167,7 +169,7 @@ TEST(AcetalsFamily, TheLandedClassesAreTheRegisteredOnes) {
 // is a POM of no molecular weight, of a filler content from 0 (none
 // given) to 100 wt % or undefined (a filler of amount not given), with no
 // glass transition and its melting point,
-// where one is given, between 160 and 180 C.
+// where one is given, between 160 and 185 C.
 TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -183,7 +185,7 @@ TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_EQ(0.0, r.getTg());
                                               if (r.getTmp() > 0) {
                                                 EXPECT_GE(r.getTmp(), TempConversion::convertCtoK(160));
-                                                EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(180));
+                                                EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(185));
                                               }
                                             });
 }
