@@ -23,6 +23,7 @@ using namespace ECTFEsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 89, 9889},
+    {1, 10, 3, 78, -1},
 };
 // clang-format on
 

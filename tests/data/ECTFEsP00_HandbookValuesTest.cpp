@@ -6,6 +6,7 @@
 
 #include "data/ECTFEsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -48,4 +49,32 @@ TEST(ECTFEsP00_HandbookValues, CreepStiffnessFallsAboveRoomTemperature) {
 
 TEST(ECTFEsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, FM, UTS, YS, SS, K, CP, DK, DF, IC, CS, SV, AV, SR});
+}
+
+// Every curve of the family, quoted or supplied, over its x axis: density,
+// moduli and strengths fall with temperature, the creep strength with time,
+// the melt viscosity with shear rate and the resistivity with temperature,
+// staying positive; dL/L and specific volume rise with temperature, the
+// isochronous stress with strain, the dissipation factor with frequency
+// and the transmission with wavelength.  Exempted: Halar 500LC's
+// resistivity, which rises by 3 % from 311 to 313 K before it falls.
+// 87 curves of Halar ECTFE and 25 of Halar 300 to 500LC.
+TEST(ECTFEsP00_HandbookValues, CurvesRunTheRightWay) {
+  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{3151, RES, 0, -1}};
+  const int curves = 87 + 25;
+  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
+                                                         {{RHO, true, true},
+                                                          {E, true, true},
+                                                          {UTS, true, true},
+                                                          {YS, true, true},
+                                                          {FM, true, true},
+                                                          {CS, true, true},
+                                                          {AV, true, true},
+                                                          {RES, true, true},
+                                                          {DLL, false, false},
+                                                          {SV, false, true},
+                                                          {IC, false, false},
+                                                          {DF, false, true},
+                                                          {P::TRANSMISSION_VS_WL, false, true}},
+                                                         exempted));
 }

@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
@@ -97,6 +101,114 @@ inline int expectAllCite(const ECTFEs& run, long uid, const std::string& referen
   });
   return sets;
 }
+
+/// A grade of the Halar data sheet: its tensile modulus (GPa), yield and
+/// tensile strength (MPa, 0: not given), elongation at break (%), specific
+/// heat (J/g-K, stored in cal/g-K; at phase level where `phaseCp`) and
+/// diffusivity (cm2/s), with the flexural modulus 1.69 GPa and strength 47
+/// MPa, the conductivity 0.0015 W/cm-K and the volume resistivity 5.5e14
+/// ohm-m of every such grade.
+struct SheetGrade {
+  long uid;
+  double e, ys, uts, el, joules;
+  bool phaseCp;
+  double diffusivity;
+};
+
+/// Expects `g`'s single values as the data sheet gives them, labelled by
+/// their standards and speeds, and its expansion group from 273 to 323.16
+/// K: the mean coefficient and coefficient 1e-4 1/K, the dL/L from it zero
+/// at 293 K, the density 1.68 g/cm3 at 293 K along it; the diffusivity the
+/// conductivity over the density and specific heat; the resistivity and
+/// conductivity at 50 % RH one number with the notes of their builders.
+inline void expectSheetGrade(const ECTFEs& run, const SheetGrade& g) {
+  SCOPED_TRACE(g.uid);
+  const std::string d638 = str(UserLabels::getCrossHeadSpeedNote(50)) + ", ASTM(D638)ASTM",
+                    d790 = str(UserLabels::getCrossHeadSpeedNote(2.5)) + ", ASTM(D790)ASTM";
+  const struct {
+    int property;
+    double value;
+    const char* phase;
+    std::string orientation, note;
+  } singles[] = {
+      {P::ELASTIC_MODULUS, g.e, "ASTM D638", str(UserLabels::getCrossHeadSpeedLabel(50)), d638},
+      {P::YIELD_STRENGTH, g.ys, "ASTM D638", str(UserLabels::getCrossHeadSpeedLabel(50)), d638},
+      {P::ULTIMATE_TENSILE_STRENGTH, g.uts, "ASTM D638", str(UserLabels::getCrossHeadSpeedLabel(50)), d638},
+      {P::PERCENT_ELONGATION, g.el, nullptr, str(ConstantsForPlasticsData::AT_BREAK),
+       d638 + ", " + str(ConstantsForPlasticsData::AT_BREAK)},
+      {P::FLEXURAL_MODULUS, 1.69, "ASTM D790", str(UserLabels::getCrossHeadSpeedLabel(2.5)), d790},
+      {P::FLEXURAL_STRENGTH, 47, "ASTM D790", str(UserLabels::getCrossHeadSpeedLabel(2.5)), d790},
+      {P::THERMAL_CONDUCTIVITY, 0.0015, "solid", "ASTM C177", "ASTM(C177)ASTM"},
+  };
+  for (const auto& v : singles) {
+    SCOPED_TRACE(v.property);
+    const BlockOfData* d = run.find(g.uid, v.property, 0, 0);
+    EXPECT_EQ(v.value > 0, d != nullptr);
+    if (!d) continue;
+    EXPECT_TRUE(d->isSinglePointData());
+    EXPECT_EQ(v.value, valueAt(*d, v.property, 293.15));
+    const std::string phase = v.phase ? v.phase : "ASTM D638, " + str(UserLabels::getCrossHeadSpeedLabel(50));
+    EXPECT_EQ(phase, run.phaseLabel(g.uid, v.property, 0));
+    EXPECT_EQ(v.orientation, run.orientationLabel(g.uid, v.property, 0, 0));
+    EXPECT_EQ(v.note, str(d->note));
+  }
+  const BlockOfData& cp = run.at(g.uid, P::SPECIFIC_HEAT, 0, g.phaseCp ? -1 : 0);
+  EXPECT_NEAR(ConstantsForSinglePointData::JOULES_TO_CALS * g.joules, valueAt(cp, P::SPECIFIC_HEAT, 293.15), 1e-7);
+  EXPECT_EQ("ASTM(D3418)ASTM", str(cp.note));
+  if (!g.phaseCp) {
+    EXPECT_EQ("ASTM D3418", run.orientationLabel(g.uid, P::SPECIFIC_HEAT, 0, 0));
+  }
+  const BlockOfData& dif = run.at(g.uid, P::THERMAL_DIFFUSIVITY, 0);
+  EXPECT_EQ(g.diffusivity, valueAt(dif, P::THERMAL_DIFFUSIVITY, 293.15));
+  EXPECT_NEAR(0.0015 / (valueAt(run.at(g.uid, P::DENSITY, 0), P::DENSITY, 293) * g.joules), g.diffusivity, 1e-9);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(dif.note));
+  const BlockOfData &r = run.at(g.uid, P::ELECTRICAL_RESISTIVITY, 0, 0),
+                    &c = run.at(g.uid, P::ELECTRICAL_CONDUCTIVITY, 0, 0);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(5.5e14, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293.15), 1e-6 * 5.5e14);
+  EXPECT_NEAR(1 / 5.5e14, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293.15), 1e-6 / 5.5e14);
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
+                  p, "at 50% relative humidity, " +
+                         ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, "ASTM(D257)ASTM"))),
+              str(run.at(g.uid, p, 0, 0).note))
+        << p;
+    EXPECT_EQ("50% RH", run.orientationLabel(g.uid, p, 0, 0));
+  }
+  const std::string flow = str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    const BlockOfData& d = run.at(g.uid, p, 0, 0);
+    EXPECT_EQ(273.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(323.16, d.getTemperature(1)) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(flow, run.orientationLabel(g.uid, p, 0, 0)) << p;
+    EXPECT_EQ("limited data, " + flow + ", ASTM(D696)ASTM" +
+                  (p == P::DL_L ? ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()) : std::string()),
+              str(d.note))
+        << p;
+  }
+  for (double t = 273; t <= 323.16; t += 5) {
+    const double dll = run.value(g.uid, P::DL_L, 0, 0, t);
+    EXPECT_NEAR(1e-4 * (t - 293), dll, 1e-12) << t;
+    EXPECT_NEAR(1e-4, run.value(g.uid, P::MTE, 0, 0, t), 1e-15) << t;
+    EXPECT_NEAR(1e-4, run.value(g.uid, P::CTE, 0, 0, t), 1e-15) << t;
+    EXPECT_NEAR(1.68 / std::pow(1 + dll, 3), run.value(g.uid, P::DENSITY, 0, -1, t), 1e-6) << t;
+  }
+  EXPECT_NEAR(0.003016, run.value(g.uid, P::DL_L, 0, 0, 323.16), 1e-12);
+  EXPECT_NEAR(1.68, run.value(g.uid, P::DENSITY, 0, -1, 293), 1e-8);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L),
+            str(run.at(g.uid, P::DENSITY, 0).note));
+}
+
+/// The material note of the data sheet grades: hardness, dielectric
+/// strength and the dielectric constant at 1 MHz.
+inline std::string sheetNote() {
+  return "hardness Shore D 75, dielectric strength LL(3.2 mm)LL = DS(14 kV/mm)DS, " +
+         str(UserLabels::DC_single_value("1 MHz", "2.57"));
+}
+
+/// The UL 94 rating of the Halar grades with its RTIe.
+inline std::string flammability() { return str(UserLabels::getULFlammability("V-0", "0.18-3", "0.18 mm", 150)); }
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefineECTFEsP"); }
