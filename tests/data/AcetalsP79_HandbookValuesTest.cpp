@@ -32,12 +32,20 @@ const Case CASES[] = {
     {13355, "KEPITAL FU2020W", RHO, 0, -1, 293.15, 1.34, 0.01},
     {13358, "KEPITAL TE-21", FM, 0, -1, 293.15, 2.2, 0.1},
     {13358, "KEPITAL TE-21", RHO, 0, -1, 328, 1.37, 0.01},
+    // The data sheet's own: FG2025K LOF, of 25 % glass fibre like the other
+    // two, far lighter and softer than they are.
+    {13354, "KEPITAL FG2025K LOF", RHO, 0, -1, 293.15, 1.59, 0.02, S},
+    {13354, "KEPITAL FG2025K LOF", FM, 0, -1, 293.15, 8.0, 0.2, S},
 };
 
 }  // namespace
 
 TEST(AcetalsP79_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(14, AcetalsTest::kepitalFamily().expectAgreeingUnsourced(CASES));
+}
+
+TEST(AcetalsP79_HandbookValues, TheDataSheetsOwnValuesAreKept) {
+  AcetalsTest::kepitalFamily().expectSourcesOwnOf(CASES);
 }
 
 // The class's curves: the densities fall staying positive, dL/L rises: 5

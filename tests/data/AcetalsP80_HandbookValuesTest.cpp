@@ -26,12 +26,19 @@ const Case CASES[] = {
     {13366, "KEPITAL TE-24 (FU2020)", YS, 0, 0, 293.15, 42, 0.08},
     {13366, "KEPITAL TE-24 (FU2020)", DLL, 0, 0, 328, 0.0046, 0.15},
     {13362, "KEPITAL TE-22R", RHO, 0, -1, 328, 1.32, 0.01},
+    // The data sheet's own: TE-23S's volume resistivity, a limit equal to its
+    // surface value, far above the 1e12 to 1e13 ohm-m of POM.
+    {13365, "KEPITAL TE-23S", RES, 0, 0, 293.15, 1e13, 0.9, S},
 };
 
 }  // namespace
 
 TEST(AcetalsP80_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(11, AcetalsTest::kepitalFamily().expectAgreeingUnsourced(CASES));
+}
+
+TEST(AcetalsP80_HandbookValues, TheDataSheetsOwnValuesAreKept) {
+  AcetalsTest::kepitalFamily().expectSourcesOwnOf(CASES);
 }
 
 // The class's curves: the densities fall staying positive, dL/L rises: 9
