@@ -159,6 +159,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P81 and later
     // KEPITAL TE-24S to TE-25 LOF, then TS-22H to TS-25H behind a separator.
     {81, 10, 1, 108, 13369},
+    // KEPITAL TS-25HN, then TX-11H LOF to TX-81DT behind a separator.
+    {82, 8, 1, 86, 13378},
 
     // P86 and later
 };

@@ -79,15 +79,15 @@ TEST(AcetalsP81_KepitalTE24SToTS25H, SourcesAndVersions) { expectDataSheetSource
 TEST(AcetalsP81_KepitalTE24SToTS25H, DataSheetValues) {
   // clang-format off
   const KepitalSheet sheets[] = {
-      {TE24S,     1e16, 0, 38, 100, 23,  1.3,  46, 1e14, true,  true},
-      {TE24S_LOF, 1e16, 0, 38, 100, 17,  1.3,  43, 1e12, false, true},
-      {TE25,      1e16, 0, 39, 50,  14,  1.25, 46, 1e14, true,  true},
-      {TE25_LOF,  1e16, 0, 40, 50,  10,  1.2,  48, 1e12, false, false},
-      {TS22H,     1e16, 0, 64, 22,  10,  2.5,  85, 1e12, true,  false},
-      {TS22H_LOF, 1e16, 0, 60, 25,  7.5, 2.6,  85, 1e12, true,  false},
-      {TS25A,     1e16, 0, 58, 30,  12,  2.5,  80, 1e12, true,  false},
-      {TS25A_LOF, 1e16, 0, 56, 45,  10,  2.35, 78, 1e12, true,  false},
-      {TS25H,     1e16, 0, 59, 23,  9,   2.55, 83, 1e12, true,  false},
+      {TE24S,     1e16, 0, 38, 100, 23,  1.3,  46, 1e14, true,  true,  true},
+      {TE24S_LOF, 1e16, 0, 38, 100, 17,  1.3,  43, 1e12, false, false, true},
+      {TE25,      1e16, 0, 39, 50,  14,  1.25, 46, 1e14, true,  true,  true},
+      {TE25_LOF,  1e16, 0, 40, 50,  10,  1.2,  48, 1e12, false, false, false},
+      {TS22H,     1e16, 0, 64, 22,  10,  2.5,  85, 1e12, true,  true,  false},
+      {TS22H_LOF, 1e16, 0, 60, 25,  7.5, 2.6,  85, 1e12, true,  true,  false},
+      {TS25A,     1e16, 0, 58, 30,  12,  2.5,  80, 1e12, true,  true,  false},
+      {TS25A_LOF, 1e16, 0, 56, 45,  10,  2.35, 78, 1e12, true,  true,  false},
+      {TS25H,     1e16, 0, 59, 23,  9,   2.55, 83, 1e12, true,  true,  false},
   };
   // clang-format on
   for (const KepitalSheet& s : sheets) expectKepitalSheet(run(), s);

@@ -31,14 +31,15 @@ inline namespace P81Line {
 /// resistivity (ohm), tensile modulus (GPa), yield strength (MPa),
 /// elongation at break and at yield (%), flexural modulus (GPa) and
 /// strength (MPa), volume resistivity (ohm-m); 0 where the grade has none.
-/// `limits` tells whether the resistivities are noted as limits (the
-/// surface one a minimum to IEC 62631-3-2, the volume one a maximum) or
-/// by their standard alone; `breakMinimum` whether the elongation at break
-/// is noted as a minimum.
+/// `srMinimum` tells whether the surface resistivity is noted as a minimum
+/// to IEC 62631-3-2 (else by IEC 60093 alone), `vrMaximum` whether the
+/// volume resistivity is noted as a maximum (the conductivity then a
+/// minimum; else by its standard alone), `breakMinimum` whether the
+/// elongation at break is noted as a minimum.
 struct KepitalSheet {
   long uid;
   double sr, e, ys, eb, ey, fm, fs, vr;
-  bool limits, breakMinimum;
+  bool srMinimum, vrMaximum, breakMinimum;
 };
 
 /// Expects the resistivity and conductivity of `uid` (phase 0, at
@@ -71,8 +72,8 @@ inline void expectKepitalSheet(const Run& run, const KepitalSheet& s) {
     std::string phase, orientation, note;
   } values[] = {
       {P::SURFACE_ELECTRICAL_RESISTIVITY, -1, s.sr, solid, "",
-       s.limits ? str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(2, "IEC(62631-3-2)IEC"))
-                : std::string("IEC(60093)IEC")},
+       s.srMinimum ? str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(2, "IEC(62631-3-2)IEC"))
+                   : std::string("IEC(60093)IEC")},
       {P::ELASTIC_MODULUS, -1, s.e, "ISO 527", "", "ISO(527)ISO"},
       {P::YIELD_STRENGTH, 0, s.ys, "ISO 527", speed, at50},
       {P::PERCENT_ELONGATION, 0, s.eb, "ISO 527, " + speed, str(ConstantsForPlasticsData::AT_BREAK),
@@ -110,7 +111,7 @@ inline void expectKepitalSheet(const Run& run, const KepitalSheet& s) {
   }
   for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
     const FXString test = "IEC(62631-3-1)IEC";
-    const FXString noted = s.limits ? ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(p, test) : test;
+    const FXString noted = s.vrMaximum ? ConstantsForEstimatedFrom::getElectricalMaxMinNoteStr(p, test) : test;
     EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(p, noted)),
               str(run.at(s.uid, p, 0, 0).note))
         << p;
