@@ -22,7 +22,7 @@ const Run& run() { return classRun(78, 8); }
 
 // clang-format off
 const Record RECORDS[] = {
-    {F30_03,    "KEPITAL F30-03",     0, TM, 0, 4, 7},
+    {F30_03,    "KEPITAL F30-03",     0, 457.15, 0, 4, 7},
     {F30_03LOF, "KEPITAL F30-03 LOF", 0, TM, 0, 4, 6},
     {F30_34,    "KEPITAL F30-34",     0, TM, 0, 4, 5},
     {F30_52,    "KEPITAL F30-52",     0, TM, 0, 4, 6},
@@ -49,15 +49,12 @@ TEST(AcetalsP78_KepitalF30_03ToF40_34, AppendsTheF30AndF40Grades) {
                           });
 }
 
-// The data sheet's 184 C for F30-03 lies above the melting point of the
-// homopolymer and far above the copolymer's: stored as the 165 C of every
-// other grade of the class.
-TEST(AcetalsP78_KepitalF30_03ToF40_34, MeltingPointOfF30_03IsTheCopolymers) {
-  const double tm = run().byId(F30_03).getTmp();
-  EXPECT_LT(tm, TempConversion::convertCtoK(175));
-  EXPECT_NE(TempConversion::convertCtoK(184), tm);
+// The data sheet's 184 C for F30-03 is high for a copolymer but the sheet's
+// own: kept, while every other grade of the class melts at 165 C.
+TEST(AcetalsP78_KepitalF30_03ToF40_34, MeltingPointOfF30_03IsTheSheets) {
+  EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(184), run().byId(F30_03).getTmp());
   for (long uid : {F30_03LOF, F30_34, F30_52, F30_52G, F40_03, F40_34}) {
-    EXPECT_EQ(run().byId(uid).getTmp(), tm) << uid;
+    EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(165), run().byId(uid).getTmp()) << uid;
   }
 }
 
