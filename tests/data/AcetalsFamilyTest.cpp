@@ -133,6 +133,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 5, 0, 71, 13593},
     {63, 3, 1, 70, -1},
     {64, 9, 3, 68, -1},
+    {65, 5, 1, 79, 13606},
 
     // P70 and later
     // The Iupital grades.
