@@ -120,6 +120,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 4, 0, 55, 3325},
     {73, 12, 2, 184, -1},
     {74, 18, 4, 193, 12059},
+    // The KEPITAL F10 and F15 grades.
+    {75, 9, 1, 100, 13320},
 
     // P76 and later
 
