@@ -141,9 +141,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 10, 1, 132, 10068},
     {72, 4, 0, 55, 3325},
     {73, 12, 2, 184, -1},
-    // Iupital WA-11H and the ST grades behind a separator: the first group; the TC and first KEPITAL grades are
-    // not there yet.
-    {74, 8, 1, 114, 12059},
+    {74, 18, 4, 193, 12059},
+    // The KEPITAL F10 and F15 grades.
+    {75, 9, 1, 100, 13320},
 
     // P76 and later
     // KEPITAL F20-02 to F20-52 behind a separator.
