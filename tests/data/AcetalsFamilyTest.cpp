@@ -162,6 +162,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {81, 10, 1, 108, 13369},
     // KEPITAL TS-25HN, then TX-11H LOF to TX-81DT behind a separator.
     {82, 8, 1, 86, 13378},
+    // SABITAL 90GV10, 90GV20 and 90GV30 behind a separator.
+    {83, 4, 1, 42, -1},
 
     // P86 and later
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,49 @@ inline void expectKepitalExpansion(const Run& run, long uid, double a, double rh
   EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, 0, 293.0), 1e-9) << uid;
   EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MIN_T, run.at(uid, P::DENSITY, 0).getTemperature(0)) << uid;
   EXPECT_EQ(ConstantsForPlasticsData::ISO_10350_MAX_T, run.at(uid, P::DENSITY, 0).getTemperature(1)) << uid;
+}
+
+/// Expects `uid`'s expansion group over `lo` to `hi` K, one segment each:
+/// parallel to the flow (`a0`), transverse to it (`a1`) and their weighted
+/// average (a0 + 2 a1) / 3 at orientations 0 to 2, labelled by direction;
+/// the mean coefficient and the coefficient one constant text, dL/L the
+/// coefficient times (T - 293); the mean coefficient's note naming its
+/// standard but on the average; the density along the average `rho` g/cm3
+/// at 293 K and rho / (1 + dL/L)^3 over the range.
+inline void expectThreeWayExpansion(const Run& run, long uid, double a0, double a1, double rho, double lo, double hi) {
+  SCOPED_TRACE(uid);
+  const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
+  const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION};
+  const std::string standard = ", ISO(11359-2)ISO";
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(str(labels[o]), run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(1, d.getNumOfEqu()) << p;
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    }
+    EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
+    const std::string mean = str(run.at(uid, P::MTE, 0, o).note);
+    EXPECT_EQ(o<2, mean.size()> standard.size() && mean.substr(mean.size() - standard.size()) == standard) << mean;
+    for (double t : {lo, 293.0, 330.0, hi}) {
+      EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, t), 1e-6 * a[o]) << t;
+      EXPECT_NEAR(a[o] * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9 + 1e-6 * a[o] * std::fabs(t - 293)) << t;
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(run.at(uid, P::DENSITY, 0).note));
+  EXPECT_EQ(lo, run.at(uid, P::DENSITY, 0).getTemperature(0));
+  EXPECT_EQ(hi, run.at(uid, P::DENSITY, 0).getTemperature(1));
+  for (double t : {lo, 293.0, 330.0, hi}) {
+    const double grown = 1 + a[2] * (t - 293);
+    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 1e-4) << t;
+  }
 }
 
 /// The trends of this line's curves: densities fall staying positive,
