@@ -132,6 +132,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P81 and later
 
     // P86 and later
+    // Ultraform N2640 Z2 to N2644 Z9, then N2310 P to S1320 0021 behind a separator.
+    {86, 11, 1, 100, 10083},
 };
 // clang-format on
 
