@@ -134,6 +134,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P86 and later
     // Ultraform N2640 Z2 to N2644 Z9, then N2310 P to S1320 0021 behind a separator.
     {86, 11, 1, 100, 10083},
+    // Ultraform N2320 003 LEV to W2320 U035 LEV, then N2320 and S2320 AQUA, each group behind a separator.
+    {87, 12, 2, 100, -1},
 };
 // clang-format on
 
