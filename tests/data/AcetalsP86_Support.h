@@ -85,7 +85,9 @@ struct UltraformSheet {
 /// from the first frequency to 1 MHz at 23 C, their values at the
 /// breakpoints to six digits; the single values citing the Ultradur
 /// brochure, the curves the Ultraform AT brochure; every set the default
-/// version history but the surface resistivity ("992"); and no more sets.
+/// version history but the surface resistivity ("992") and identified by
+/// unique ID, property, phase and orientation (-1 at phase level); and no
+/// more sets.
 inline void expectUltraformSheet(const Run& run, const UltraformSheet& s) {
   SCOPED_TRACE(s.uid);
   const long uid = s.uid;
@@ -150,10 +152,12 @@ inline void expectUltraformSheet(const Run& run, const UltraformSheet& s) {
     EXPECT_NEAR(c.at1, run.value(uid, c.p, 0, 0, 1e6), 5e-6 * c.at1);
   }
   int sets = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int, int, const BlockOfData& d) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()))
         << p;
+    EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r),
+              str(d.getDatasetUniqueIdentifierStr()));
     ++sets;
   });
   EXPECT_EQ(10, sets);
