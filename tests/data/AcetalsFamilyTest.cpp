@@ -166,6 +166,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {83, 4, 1, 42, -1},
 
     // P86 and later
+    // Ultraform N2640 Z2 to N2644 Z9, then N2310 P to S1320 0021 behind a separator.
+    {86, 11, 1, 100, 10083},
+    // Ultraform N2320 003 LEV to W2320 U035 LEV, then N2320 and S2320 AQUA, each group behind a separator.
+    {87, 12, 2, 100, -1},
+    // Ultraform W2320 AQUA, then the PRO grades behind a separator.
+    {88, 7, 1, 60, 10104},
 };
 // clang-format on
 
