@@ -24,6 +24,7 @@ using namespace ECTFEsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 89, 9889},
     {1, 10, 3, 78, -1},
+    {2, 10, 4, 78, -1},
 };
 // clang-format on
 
