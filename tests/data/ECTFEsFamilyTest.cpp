@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 89, 9889},
     {1, 10, 3, 78, -1},
     {2, 10, 4, 78, -1},
+    {3, 3, 1, 30, 12475},
 };
 // clang-format on
 

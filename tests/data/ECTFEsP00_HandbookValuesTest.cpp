@@ -58,11 +58,11 @@ TEST(ECTFEsP00_HandbookValues, SuppliedCurvesArePositive) {
 // isochronous stress with strain, the dissipation factor with frequency
 // and the transmission with wavelength.  Exempted: Halar 500LC's
 // resistivity, which rises by 3 % from 311 to 313 K before it falls.
-// 87 curves of Halar ECTFE, 25 of Halar 300 to 500LC and 19 of Halar 513LC
-// to 1400LC.
+// 87 curves of Halar ECTFE, 25 of Halar 300 to 500LC, 19 of Halar 513LC
+// to 1400LC and 4 of Halar 1450LC and 5001C.
 TEST(ECTFEsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{3151, RES, 0, -1}};
-  const int curves = 87 + 25 + 19;
+  const int curves = 87 + 25 + 19 + 4;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},
