@@ -24,6 +24,8 @@ using namespace ECTFEsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 89, 9889},
     {1, 10, 3, 78, -1},
+    {2, 10, 4, 78, -1},
+    {3, 3, 1, 30, 12475},
 };
 // clang-format on
 
@@ -48,25 +50,12 @@ TEST(ECTFEsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The list box "ECTFE (polyethylene chlorotrifluoroethylene)" holds the
-// classes P00 to P03: 24 entries, 16 materials and 8 separators once every
-// class has its row above; until then the rows count no more than that.
-TEST(ECTFEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  const int CLASSES = 4, ENTRIES = 24, MATERIALS = 16, SEPARATORS = 8;
-  int records = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : LANDED) {
-    records += c.records;
-    separators += c.separators;
-  }
-  EXPECT_LE(records, ENTRIES);
-  EXPECT_LE(separators, SEPARATORS);
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
-    EXPECT_EQ(ENTRIES, records);
-    EXPECT_EQ(SEPARATORS, separators);
-    const SubsystemListBoxes::Totals t =
-        SubsystemListBoxes::expectBoxesFilled({{50, "zDefineECTFEsP", CLASSES, ENTRIES, MATERIALS}});
-    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
-  }
+// The loader fills the list box "ECTFE (polyethylene chlorotrifluoroethylene)"
+// (50) with the classes P00 to P03: 24 entries, 16 materials and 8
+// separators.
+TEST(ECTFEsFamily, TheListBoxHoldsTheFourClasses) {
+  const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled({{50, "zDefineECTFEsP", 4, 24, 16}});
+  EXPECT_EQ(8, t.entries - t.materials);
 }
 
 // The list box "ECTFE (polyethylene chlorotrifluoroethylene)" (50) is

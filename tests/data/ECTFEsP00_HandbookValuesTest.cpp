@@ -52,16 +52,17 @@ TEST(ECTFEsP00_HandbookValues, SuppliedCurvesArePositive) {
 }
 
 // Every curve of the family, quoted or supplied, over its x axis: density,
-// moduli and strengths fall with temperature, the creep strength with time,
+// moduli and strengths fall with temperature, the creep strength and the hoop stress with time,
 // the melt viscosity with shear rate and the resistivity with temperature,
 // staying positive; dL/L and specific volume rise with temperature, the
 // isochronous stress with strain, the dissipation factor with frequency
 // and the transmission with wavelength.  Exempted: Halar 500LC's
 // resistivity, which rises by 3 % from 311 to 313 K before it falls.
-// 87 curves of Halar ECTFE and 25 of Halar 300 to 500LC.
+// 87 curves of Halar ECTFE, 25 of Halar 300 to 500LC, 19 of Halar 513LC
+// to 1400LC and 4 of Halar 1450LC and 5001C.
 TEST(ECTFEsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {{3151, RES, 0, -1}};
-  const int curves = 87 + 25;
+  const int curves = 87 + 25 + 19 + 4;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},
@@ -70,6 +71,7 @@ TEST(ECTFEsP00_HandbookValues, CurvesRunTheRightWay) {
                                                           {FM, true, true},
                                                           {CS, true, true},
                                                           {AV, true, true},
+                                                          {SR, true, true},
                                                           {RES, true, true},
                                                           {DLL, false, false},
                                                           {SV, false, true},

@@ -44,33 +44,6 @@ const std::string& guide() {
   return g;
 }
 
-// The expansion group of a design-guide grade (phase level, 293 to 469
-// K): dL/L zero at 293 K with the coefficient its slope and the mean
-// coefficient dL/L / (T - 293 K), within `tol` of their largest values,
-// and the density rho293 / (1 + dL/L)^3 within `rhoTol` g/cm3.
-void expectGuideExpansion(long uid, double rho293, double tol, double rhoTol) {
-  SCOPED_TRACE(uid);
-  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
-    const BlockOfData& d = run().at(uid, p, 0);
-    EXPECT_EQ(293.0, d.getTemperature(0)) << p;
-    EXPECT_EQ(469.0, d.getTemperature(d.getNumOfEqu())) << p;
-    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
-  }
-  EXPECT_EQ("", str(run().at(uid, P::CTE, 0).note));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_CTE), str(run().at(uid, P::DL_L, 0).note));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_CTE), str(run().at(uid, P::MTE, 0).note));
-  const auto v = [uid](int p, double t) { return run().value(uid, p, 0, -1, t); };
-  EXPECT_NEAR(0.0, v(P::DL_L, 293), 1e-9);
-  EXPECT_NEAR(rho293, v(P::DENSITY, 293), 1e-5);
-  const double cteMax = v(P::CTE, 469), dllMax = v(P::DL_L, 469);
-  for (double t = 298; t <= 464; t += 6) {
-    const double dll = v(P::DL_L, t), slope = (v(P::DL_L, t + 0.01) - v(P::DL_L, t - 0.01)) / 0.02;
-    EXPECT_NEAR(slope, v(P::CTE, t), tol * cteMax) << t;
-    EXPECT_NEAR(dll, v(P::MTE, t) * (t - 293), tol * dllMax) << t;
-    EXPECT_NEAR(rho293 / std::pow(1 + dll, 3), v(P::DENSITY, t), rhoTol) << t;
-  }
-}
-
 }  // namespace
 
 TEST(ECTFEsP01_Halar300To500LC, TheRecordsAreTheThreeFamilies) {
@@ -117,7 +90,7 @@ TEST(ECTFEsP01_Halar300To500LC, DataSheetGradesShareTheSheet) {
 // number), rising with temperature and falling with pressure, its
 // reciprocal at 293 K and 0.1 MPa within 2 % of the density.
 TEST(ECTFEsP01_Halar300To500LC, Halar300ExpandsAlongItsIsobars) {
-  expectGuideExpansion(H300, 1.68146, 0.02, 1e-3);
+  expectGuideExpansion(run(), H300, 1.68146, 0.02, 1e-3);
   DataTest::forEachDataSet(run().byId(H300), [](int p, int, int r, const BlockOfData&) { EXPECT_EQ(-1, r) << p; });
   const double pressures[] = {0.1, 20, 40, 80, 120, 160, 200};
   const auto v = [](int k, double t) { return run().value(H300, P::SPECIFIC_VOLUME, k, -1, t); };
@@ -199,15 +172,8 @@ TEST(ECTFEsP01_Halar300To500LC, Halar350SoftensWithTemperature) {
 // article, the refractive index at the sodium D line and the transmission
 // of a 50 micron film, those two of version 988.
 TEST(ECTFEsP01_Halar300To500LC, Halar500KeepsTheGuidesLines) {
-  expectGuideExpansion(H500, 1.68161, 0.03, 2e-3);
-  const BlockOfData& e = run().at(H500, P::ELASTIC_MODULUS, 0, 0);
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, e.getEquationType());
-  EXPECT_EQ("measured at 6.28 Hz", run().phaseLabel(H500, P::ELASTIC_MODULUS, 0));
-  EXPECT_EQ(str(ConstantsForPlasticsData::STORAGE_MODULUS), run().orientationLabel(H500, P::ELASTIC_MODULUS, 0, 0));
-  EXPECT_EQ(str(ConstantsForPlasticsData::STORAGE_MODULUS) + ", measured at 6.28 Hz", str(e.note));
-  for (double t = 120; t + 4 <= 496; t += 4) {
-    EXPECT_GT(valueAt(e, P::ELASTIC_MODULUS, t), valueAt(e, P::ELASTIC_MODULUS, t + 4)) << t;
-  }
+  expectGuideExpansion(run(), H500, 1.68161, 0.03, 2e-3);
+  expectGuideModulusAndMelt(run(), H500, 496, 1.18, 68);
   int liquid = 0;
   DataTest::forEachDataSet(run().byId(H500), [&](int p, int q, int, const BlockOfData& d) {
     if (q == 1) ++liquid;
@@ -219,10 +185,6 @@ TEST(ECTFEsP01_Halar300To500LC, Halar500KeepsTheGuidesLines) {
     EXPECT_EQ(journal, str(d.getReference()) != guide()) << p;
   });
   EXPECT_EQ(1, liquid);
-  const BlockOfData& v = run().at(H500, P::APPARENT_VISCOSITY, 1, 0);
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(H500, P::APPARENT_VISCOSITY, 1));
-  EXPECT_EQ(548.15, v.getRefTemperatureK());
-  EXPECT_GT(valueAt(v, P::APPARENT_VISCOSITY, 1.18), valueAt(v, P::APPARENT_VISCOSITY, 68));
   const int dk = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, df = P::DISSIPATION_FACTOR;
   const BlockOfData &k = run().at(H500, dk, 0, 0), &f = run().at(H500, df, 0, 0);
   EXPECT_EQ(str(k.getReference()), str(f.getReference()));

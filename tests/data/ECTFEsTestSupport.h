@@ -200,6 +200,62 @@ inline void expectSheetGrade(const ECTFEs& run, const SheetGrade& g) {
             str(run.at(g.uid, P::DENSITY, 0).note));
 }
 
+/// Expects the expansion group of a design-guide grade (phase level, 293 to 469
+/// K): dL/L zero at 293 K with the coefficient its slope and the mean
+/// coefficient dL/L / (T - 293 K), within `tol` of their largest values,
+/// and the density rho293 / (1 + dL/L)^3 within `rhoTol` g/cm3.
+inline void expectGuideExpansion(const ECTFEs& run, long uid, double rho293, double tol, double rhoTol) {
+  SCOPED_TRACE(uid);
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_EQ(293.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(469.0, d.getTemperature(d.getNumOfEqu())) << p;
+    EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
+  }
+  EXPECT_EQ("", str(run.at(uid, P::CTE, 0).note));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_CTE), str(run.at(uid, P::DL_L, 0).note));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_CTE), str(run.at(uid, P::MTE, 0).note));
+  const auto v = [&run, uid](int p, double t) { return run.value(uid, p, 0, -1, t); };
+  EXPECT_NEAR(0.0, v(P::DL_L, 293), 1e-9);
+  EXPECT_NEAR(rho293, v(P::DENSITY, 293), 1e-5);
+  const double cteMax = v(P::CTE, 469), dllMax = v(P::DL_L, 469);
+  for (double t = 298; t <= 464; t += 6) {
+    const double dll = v(P::DL_L, t), slope = (v(P::DL_L, t + 0.01) - v(P::DL_L, t - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, v(P::CTE, t), tol * cteMax) << t;
+    EXPECT_NEAR(dll, v(P::MTE, t) * (t - 293), tol * dllMax) << t;
+    EXPECT_NEAR(rho293 / std::pow(1 + dll, 3), v(P::DENSITY, t), rhoTol) << t;
+  }
+}
+
+/// Expects the design guide's storage modulus of `uid` at 6.28 Hz (phase
+/// 0, orientation 0, its logarithm a polynomial in T) to fall from 120 K to `end` K,
+/// and its melt viscosity at 275 C (phase 1, the liquid, orientation 0),
+/// measured with a parallel plate rheogoniometer, to fall from shear rate
+/// `rate0` to `rate1` 1/s.
+inline void expectGuideModulusAndMelt(const ECTFEs& run, long uid, double end, double rate0, double rate1) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& e = run.at(uid, P::ELASTIC_MODULUS, 0, 0);
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, e.getEquationType());
+  EXPECT_EQ(0.0, e.getRefTemperatureK());
+  EXPECT_EQ("measured at 6.28 Hz", run.phaseLabel(uid, P::ELASTIC_MODULUS, 0));
+  EXPECT_EQ(str(ConstantsForPlasticsData::STORAGE_MODULUS), run.orientationLabel(uid, P::ELASTIC_MODULUS, 0, 0));
+  EXPECT_EQ(str(ConstantsForPlasticsData::STORAGE_MODULUS) + ", measured at 6.28 Hz", str(e.note));
+  EXPECT_EQ(120.0, e.getTemperature(0));
+  EXPECT_EQ(end, e.getTemperature(e.getNumOfEqu()));
+  for (double t = 120; t + 4 <= end; t += 4) {
+    EXPECT_GT(valueAt(e, P::ELASTIC_MODULUS, t), valueAt(e, P::ELASTIC_MODULUS, t + 4)) << t;
+  }
+  const BlockOfData& v = run.at(uid, P::APPARENT_VISCOSITY, 1, 0);
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, P::APPARENT_VISCOSITY, 1));
+  EXPECT_EQ("tested at $$275C$$", run.orientationLabel(uid, P::APPARENT_VISCOSITY, 1, 0));
+  EXPECT_EQ("measured with a parallel plate rheogoniometer", str(v.note));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, v.getEquationType());
+  EXPECT_EQ(548.15, v.getRefTemperatureK());
+  EXPECT_EQ(rate0, v.getTemperature(0));
+  EXPECT_EQ(rate1, v.getTemperature(1));
+  EXPECT_GT(valueAt(v, P::APPARENT_VISCOSITY, rate0), valueAt(v, P::APPARENT_VISCOSITY, rate1));
+}
+
 /// The material note of the data sheet grades: hardness, dielectric
 /// strength and the dielectric constant at 1 MHz.
 inline std::string sheetNote() {
