@@ -21,6 +21,7 @@ using namespace FluoropolymersTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 44, 1807},
+    {1, 1, 0, 78, 14670},
 };
 // clang-format on
 
