@@ -1,0 +1,77 @@
+// The fluorocarbon classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table; the loader files
+// them in the list box "PFA && ETFE (fluorocarbons)" (51), which the last
+// class, P06, closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/FluoropolymersTestSupport.h"
+#include "data/SubsystemListBoxes.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace FluoropolymersTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 1, 0, 44, 1807},
+    {1, 1, 0, 78, 14670},
+};
+// clang-format on
+
+TEST(FluoropolymersFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A material
+// has a generic polymer type and no molecular weight, and melts above any
+// glass transition it is given.
+TEST(FluoropolymersFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_NE(0, (int)r.getGenericPolymerType());
+                                              if (r.getTg() > 0) {
+                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                              }
+                                            });
+}
+
+// The list box "PFA && ETFE (fluorocarbons)" holds the classes P00 to P06:
+// 25 entries, 19 materials and 6 separators once every class has its row
+// above; until then the rows count no more than that.
+TEST(FluoropolymersFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 7, ENTRIES = 25, MATERIALS = 19, SEPARATORS = 6;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{51, "zDefineFluoropolymersP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
+}
+
+// The list box "PFA && ETFE (fluorocarbons)" (51) is complete with every
+// class from P00 to the last, P06: 19 materials and 6 separators.
+const FamilyCountTable::ListBoxTotals FLUOROCARBON_BOX = {51, 6, 19, 6};
+
+TEST(FluoropolymersFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, FLUOROCARBON_BOX);
+}
+
+}  // namespace
