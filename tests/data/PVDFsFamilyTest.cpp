@@ -21,6 +21,7 @@ using namespace PVDFsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 64, 1805},
+    {1, 3, 0, 74, 2287},
 };
 // clang-format on
 

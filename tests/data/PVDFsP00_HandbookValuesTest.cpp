@@ -61,12 +61,13 @@ TEST(PVDFsP00_HandbookValues, SuppliedCurvesArePositive) {
 // rate, staying positive; dL/L, the coefficients of expansion, conductivity,
 // specific heat and specific volume rise with temperature, the tensile
 // stress with strain.  The dissipation factors run their own courses (Kynar
-// 460's falls with frequency in the database) and are left out.  38 curves of the flash study's
-// polymer and Kynar 400 HDC M800 to 710 are sampled (their dissipation
-// factors, diffusivities and mean coefficients aside).
+// 460's falls with frequency in the database) and are left out.  Sampled
+// (dissipation factors, diffusivities and mean coefficients aside): 38
+// curves of the flash study's polymer and Kynar 400 HDC M800 to 710, 40 of
+// Kynar 720 to 720 red.
 TEST(PVDFsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {};
-  const int curves = 38;
+  const int curves = 38 + 40;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},
@@ -84,7 +85,14 @@ TEST(PVDFsP00_HandbookValues, CurvesRunTheRightWay) {
                                                          exempted));
 }
 
-// Every curve's segments give one value at each inner breakpoint, to 0.1 %.
+// Every curve's segments give one value at each inner breakpoint, to 0.1 %,
+// but Kynar 720's expansion coefficient: the slope of the brochure's two
+// pieces of dL/L, 6.94e-5 and 6.98e-5 1/K at 333 K.
 TEST(PVDFsP00_HandbookValues, SegmentsJoinAtInnerBreakpoints) {
-  for (long i = 0; i < grades().size(); ++i) CastIronsTest::expectSegmentsMeet(grades().materials()[(FXint)i], 1e-3);
+  for (long i = 0; i < grades().size(); ++i) {
+    const Material& m = grades().materials()[(FXint)i];
+    CastIronsTest::expectSegmentsMeet(m, 1e-3,
+                                      m.getUniqueID() == 2287 ? std::vector<CastIronsTest::SetSlot>{{CTE, 0, -1}}
+                                                              : std::vector<CastIronsTest::SetSlot>{});
+  }
 }
