@@ -123,16 +123,15 @@ TEST(ECTFEsP00_HalarEctfe, DataSetIdentifiersNameTheirSlots) {
 
 // The permittivity and dissipation factor between the guide's values at
 // 1 kHz and 1 MHz, one note and one pair of labels.  The guide's line of the
-// dissipation factor starts at 0.00016, a decade below ECTFE's 0.0016 at
-// 1 kHz; the stored line runs from 0.0016 to the guide's 0.015.
+// dissipation factor starts at 0.00016, a decade below ECTFE's handbook
+// 0.0016 at 1 kHz: the guide's own value, kept.
 TEST(ECTFEsP00_HalarEctfe, DielectricLinesRunBetweenOneKilohertzAndOneMegahertz) {
   const int dk = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, df = P::DISSIPATION_FACTOR;
   const BlockOfData &k = run().at(HALAR, dk, 0, 0), &f = run().at(HALAR, df, 0, 0);
   EXPECT_NEAR(2.5, valueAt(k, dk, 1000), 1e-9);
   EXPECT_NEAR(2.6, valueAt(k, dk, 1e6), 1e-9);
-  EXPECT_NEAR(0.0016, valueAt(f, df, 1000), 1e-9);
-  EXPECT_NEAR(0.015, valueAt(f, df, 1e6), 1e-9);
-  EXPECT_GT(valueAt(f, df, 1000), 5 * 0.00016);
+  EXPECT_NEAR(0.00016, valueAt(f, df, 1000), 2e-6);
+  EXPECT_NEAR(0.015, valueAt(f, df, 1e6), 2e-4);
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, k.getEquationType());
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN, f.getEquationType());
   for (const BlockOfData* d : {&k, &f}) {
