@@ -114,7 +114,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 5, 0, 88, 13588},
 
     // P70 and later
-    // The Iupital grades.
+    // The Iupital grades, the last class ending with the first KEPITAL grades.
     {70, 5, 0, 82, 12052},
     {71, 10, 1, 132, 10068},
     {72, 4, 0, 55, 3325},
