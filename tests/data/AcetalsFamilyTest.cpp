@@ -136,7 +136,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {65, 5, 1, 79, 13606},
 
     // P70 and later
-    // The Iupital grades.
+    // The Iupital grades, the last class ending with the first KEPITAL grades.
     {70, 5, 0, 82, 12052},
     {71, 10, 1, 132, 10068},
     {72, 4, 0, 55, 3325},
