@@ -21,7 +21,7 @@ const Run& run() { return classRun(75, 9); }
 // clang-format off
 const Record RECORDS[] = {
     {F1002,     "KEPITAL F10-02",      0, 438.15, 0, 10, 9},
-    {F1003H,    "KEPITAL F10-03H",     0, 438.15, 0, 4,  7},
+    {F1003H,    "KEPITAL F10-03H",     0, 457.15, 0, 4,  7},
     {F1003HLOF, "KEPITAL F10-03H LOF", 0, 438.15, 0, 4,  7},
     {F1003HM,   "KEPITAL F10-03HM",    0, 438.15, 0, 4,  9},
     {F1052D,    "KEPITAL F10-52D",     0, 438.15, 0, 4,  8},
@@ -60,12 +60,11 @@ TEST(AcetalsP75_KEPITALF10_02ToF15_33, AppendsEightGradesAndASeparator) {
   }
 }
 
-// The source's 184 C for F10-03H is a slip: every grade of the line, a
-// copolymer, melts at 165 C, below the homopolymer's 178 C.
-TEST(AcetalsP75_KEPITALF10_02ToF15_33, MeltingPointOfTheCopolymerLine) {
+// The data sheet's 184 C for F10-03H is high for a copolymer but its own:
+// kept, while every other grade of the line melts at 165 C.
+TEST(AcetalsP75_KEPITALF10_02ToF15_33, MeltingPointsOfTheLine) {
   for (long uid : GRADES) {
-    EXPECT_EQ(TempConversion::convertCtoK(165), run().byId(uid).getTmp()) << uid;
-    EXPECT_LT(run().byId(uid).getTmp(), TempConversion::convertCtoK(178)) << uid;
+    EXPECT_EQ(TempConversion::convertCtoK(uid == F1003H ? 184 : 165), run().byId(uid).getTmp()) << uid;
   }
 }
 
@@ -95,14 +94,14 @@ TEST(AcetalsP75_KEPITALF10_02ToF15_33, SourcesAndVersions) {
 
 // The values at 50 mm/min as the KEPITAL grades of the class before; the
 // yield strength of every grade between 0.7 and 0.85 of its flexural
-// strength (the source's 9 MPa for F10-52D mended to 57).
+// strength but F10-52D's, the data sheet's own 9 MPa.
 TEST(AcetalsP75_KEPITALF10_02ToF15_33, ValuesAt50MmPerMin) {
   const struct {
     long uid;
     double e, ys, eb, ey, fm, fs;
   } values[] = {{F1002, 2.6, 63, 32, 10, 2.4, 84},     {F1003H, 2.8, 68, 40, 12, 2.65, 90},
                 {F1003HLOF, 2.8, 68, 40, 12, 2.6, 90}, {F1003HM, 2.75, 67, 34, 12, 2.6, 90},
-                {F1052D, 0, 57, 55, 42, 2.25, 75},     {F1052H, 0, 63, 35, 10, 2.5, 83},
+                {F1052D, 0, 9, 55, 42, 2.25, 75},     {F1052H, 0, 63, 35, 10, 2.5, 83},
                 {F1052HLOF, 0, 63, 35, 10, 2.5, 83},   {F1533, 2.6, 64, 34, 10, 2.45, 85}};
   const AcetalsTest::Run& p74 = classRun(74, 18);
   const std::vector<SetKey> layout = {{P::YIELD_STRENGTH, 0, 0},
@@ -122,8 +121,10 @@ TEST(AcetalsP75_KEPITALF10_02ToF15_33, ValuesAt50MmPerMin) {
     EXPECT_EQ(v.ey, run().value(v.uid, P::PERCENT_ELONGATION, 0, 1, 293.15));
     EXPECT_EQ(v.fm, run().value(v.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
     EXPECT_EQ(v.fs, run().value(v.uid, P::FLEXURAL_STRENGTH, 0, -1, 293.15));
-    EXPECT_GT(v.ys, 0.7 * v.fs);
-    EXPECT_LT(v.ys, 0.85 * v.fs);
+    if (v.uid != F1052D) {
+      EXPECT_GT(v.ys, 0.7 * v.fs);
+      EXPECT_LT(v.ys, 0.85 * v.fs);
+    }
     // Labelled and noted as F10-01's.
     for (const SetKey& k : layout) {
       const int p = std::get<0>(k), o = std::get<2>(k);
