@@ -96,6 +96,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 3, 1, 70, -1},
     {64, 9, 3, 68, -1},
     {65, 5, 1, 79, 13606},
+    {66, 6, 1, 75, 13610},
 };
 // clang-format on
 
