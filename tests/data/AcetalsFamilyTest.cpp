@@ -97,6 +97,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {64, 9, 3, 68, -1},
     {65, 5, 1, 79, 13606},
     {66, 6, 1, 75, 13610},
+    // The Iupital grades.
+    {67, 7, 2, 90, -1},
 };
 // clang-format on
 
