@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/AcetalsHostaformSupport.h"
 #include "data/AcetalsTestSupport.h"
@@ -22,6 +23,35 @@ inline namespace P50Line {
 
 /// The handbook run of zDefineAcetalsP50 alone, records by unique ID.
 inline const HandbookCheck::Family& conductiveHostaformGrades() { return classFamily(50); }
+
+/// A grade's identity texts: its other names, composition and material
+/// note.
+struct Identity {
+  long uid;
+  std::string other, composition, note;
+};
+
+/// Expects each row's grade to carry the row's identity texts.
+inline void expectIdentities(const Run& run, const std::vector<Identity>& rows) {
+  for (const Identity& r : rows) {
+    const Material& m = run.byId(r.uid);
+    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
+    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
+    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
+  }
+}
+
+/// Expects `uid`'s single value of property `p` (phase 0, orientation `o`,
+/// -1 at phase level) to be `value` at room temperature, or no such data
+/// set where `value` is NaN.
+inline void expectSingleOrNone(const Run& run, long uid, int p, int o, double value) {
+  const BlockOfData* d = run.find(uid, p, 0, o);
+  if (std::isnan(value)) {
+    EXPECT_EQ(nullptr, d) << uid << " " << p;
+  } else {
+    EXPECT_EQ(value, run.value(uid, p, 0, o, 293.15)) << uid << " " << p;
+  }
+}
 
 /// How far one grade's stress-strain curves may lie from its tensile
 /// values: the yield strength (relative), the strain at yield and the

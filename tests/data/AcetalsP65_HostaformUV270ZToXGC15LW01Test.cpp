@@ -38,21 +38,13 @@ TEST(AcetalsP65_HostaformUV270ZToXGC15LW01, AppendsFourGradesInTwoGroups) {
   expectRecords(run(), RECORDS);
   const std::string glass10 = "10% glass fiber reinforced POM polyoxymethylene acetal copolymer",
                     glass10Composition = "10% glass fiber reinforced, acetal resin, POM";
-  const struct {
-    long uid;
-    std::string other, composition;
-  } identities[] = {
-      {UV270Z, "UV-stabilized POM polyoxymethylene acetal copolymer", "UV-stabilized, unfilled, acetal resin, POM"},
-      {XGC10, glass10, glass10Composition},
-      {XGC10_EF, glass10, glass10Composition},
+  const std::vector<Identity> identities = {
+      {UV270Z, "UV-stabilized POM polyoxymethylene acetal copolymer", "UV-stabilized, unfilled, acetal resin, POM", ""},
+      {XGC10, glass10, glass10Composition, ""},
+      {XGC10_EF, glass10, glass10Composition, ""},
       {XGC15, "15% glass fiber reinforced POM polyoxymethylene acetal copolymer",
-       "15% glass fiber reinforced, acetal resin, POM"}};
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ("", str(m.getMaterialNote())) << r.uid;
-  }
+       "15% glass fiber reinforced, acetal resin, POM", ""}};
+  expectIdentities(run(), identities);
 }
 
 TEST(AcetalsP65_HostaformUV270ZToXGC15LW01, SourcesAndVersions) { expectHostaformSources(run()); }

@@ -39,20 +39,12 @@ TEST(AcetalsP66_HostaformXGC25ToXT90, AppendsFiveGradesInTwoGroups) {
                     glassComposition = "25% glass fiber reinforced, acetal resin, POM",
                     impact = "impact modified POM polyoxymethylene acetal copolymer",
                     impactComposition = "impact modified, unfilled, acetal resin, POM";
-  const struct {
-    long uid;
-    std::string other, composition, note;
-  } identities[] = {{XGC25, glass, glassComposition, "hardness Rockwell M 96"},
-                    {XGC25_ECO_B, glass, glassComposition, "hardness Rockwell M 96"},
-                    {XGC25_EF, glass, glassComposition, ""},
-                    {XT20, impact, impactComposition, ""},
-                    {XT90, impact, impactComposition, "hardness Shore D 69"}};
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
-  }
+  const std::vector<Identity> identities = {{XGC25, glass, glassComposition, "hardness Rockwell M 96"},
+                                            {XGC25_ECO_B, glass, glassComposition, "hardness Rockwell M 96"},
+                                            {XGC25_EF, glass, glassComposition, ""},
+                                            {XT20, impact, impactComposition, ""},
+                                            {XT90, impact, impactComposition, "hardness Shore D 69"}};
+  expectIdentities(run(), identities);
 }
 
 TEST(AcetalsP66_HostaformXGC25ToXT90, SourcesAndVersions) { expectHostaformSources(run()); }
@@ -76,16 +68,8 @@ TEST(AcetalsP66_HostaformXGC25ToXT90, ValuesAndExpansion) {
   for (const auto& g : grades) {
     SCOPED_TRACE(g.uid);
     EXPECT_EQ(g.e, run().value(g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
-    if (std::isnan(g.fm)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0));
-    } else {
-      EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    }
-    if (std::isnan(g.fs)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_STRENGTH, 0, 0));
-    } else {
-      EXPECT_EQ(g.fs, run().value(g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
-    }
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
     if (std::isnan(g.a0)) {
       EXPECT_EQ(nullptr, run().find(g.uid, P::DL_L, 0, 0));
       EXPECT_TRUE(run().at(g.uid, P::DENSITY, 0).isSinglePointData());
