@@ -162,12 +162,7 @@ TEST(AcetalsP61_HostaformS9364ToS9364XAP2, TheOtherGrades) {
     expectIso527At50(run(), g.uid, P::YIELD_STRENGTH, 0, false);
     expectIso527At50(run(), g.uid, EL, 0, !yieldFirst);
     EXPECT_EQ(g.el0, run().value(g.uid, EL, 0, 0, 293.15));
-    if (yieldFirst) {
-      EXPECT_EQ(nullptr, run().find(g.uid, EL, 0, 1));
-    } else {
-      expectIso527At50(run(), g.uid, EL, 1, false);
-      EXPECT_EQ(g.el1, run().value(g.uid, EL, 0, 1, 293.15));
-    }
+    expectYieldElongation(run(), g.uid, g.el1);
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
     if (!std::isnan(g.fs)) {

@@ -98,12 +98,7 @@ TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, ValuesToIso) {
       EXPECT_EQ(g.ys, run().value(g.uid, P::YIELD_STRENGTH, 0, 0, 293.15));
       EXPECT_EQ(g.el0, run().value(g.uid, EL, 0, 0, 293.15));
     }
-    if (yieldOnly) {
-      EXPECT_EQ(nullptr, run().find(g.uid, EL, 0, 1));
-    } else {
-      expectIso527At50(run(), g.uid, EL, 1, false);
-      EXPECT_EQ(g.el1, run().value(g.uid, EL, 0, 1, 293.15));
-    }
+    expectYieldElongation(run(), g.uid, g.el1);
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
     if (!std::isnan(g.rho)) {

@@ -70,14 +70,7 @@ TEST(AcetalsP66_HostaformXGC25ToXT90, ValuesAndExpansion) {
     EXPECT_EQ(g.e, run().value(g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
     expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
-    if (std::isnan(g.a0)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::DL_L, 0, 0));
-      EXPECT_TRUE(run().at(g.uid, P::DENSITY, 0).isSinglePointData());
-      EXPECT_EQ(g.rho, run().value(g.uid, P::DENSITY, 0, -1, 293.15));
-      EXPECT_EQ("ISO(1183)ISO", str(run().at(g.uid, P::DENSITY, 0).note));
-    } else {
-      expectFlowExpansion(run(), g.uid, g.a0, g.a1, g.rho);
-    }
+    expectExpansionOrRoomDensity(run(), g.uid, g.a0, g.a1, g.rho);
   }
   const std::string speed5 = str(UserLabels::getCrossHeadSpeedLabel(5)),
                     note5 = str(UserLabels::getCrossHeadSpeedNote(5));
