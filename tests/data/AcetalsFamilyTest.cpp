@@ -134,6 +134,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {63, 3, 1, 70, -1},
     {64, 9, 3, 68, -1},
     {65, 5, 1, 79, 13606},
+    {66, 6, 1, 75, 13610},
+    // The Iupital grades.
+    {67, 7, 2, 90, -1},
 
     // P70 and later
     // The Iupital grades, the last class ending with the first KEPITAL grades.

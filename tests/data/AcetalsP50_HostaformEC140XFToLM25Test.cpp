@@ -36,10 +36,7 @@ const Record RECORDS[] = {
 
 TEST(AcetalsP50_HostaformEC140XFToLM25, AppendsFiveGradesInThreeGroups) {
   expectRecords(run(), RECORDS);
-  const struct {
-    long uid;
-    const char *other, *composition, *note;
-  } identities[] = {
+  const std::vector<Identity> identities = {
       {EC140XF, "electrostatic dissipative POM polyoxymethylene acetal copolymer",
        "electrostatic dissipative, acetal resin, POM", "hardness Rockwell M 75"},
       {EC141SXF, "electroconductive POM polyoxymethylene acetal copolymer", "electroconductive, acetal resin, POM", ""},
@@ -49,11 +46,9 @@ TEST(AcetalsP50_HostaformEC140XFToLM25, AppendsFiveGradesInThreeGroups) {
        ""},
       {LM25, "POM polyoxymethylene acetal copolymer", "unfilled, acetal resin, POM", ""},
   };
+  expectIdentities(run(), identities);
   for (const auto& r : identities) {
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
     EXPECT_EQ(0.0, m.getFillerContentWtPct()) << r.uid;
   }
   for (int i : {3, 5}) {
@@ -120,16 +115,8 @@ TEST(AcetalsP50_HostaformEC140XFToLM25, ValuesToIso) {
         EXPECT_EQ(g.top, d.getTemperature(1)) << p;
       }
     }
-    if (std::isnan(g.fm)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0));
-    } else {
-      EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    }
-    if (std::isnan(g.fs)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_STRENGTH, 0, 0));
-    } else {
-      EXPECT_EQ(g.fs, run().value(g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
-    }
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
   }
   const std::pair<long, double> singles[] = {{EC270TX, 44}, {LG450UV, 53}, {LM25, 64}};
   for (const auto& s : singles) {

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/AcetalsHostaformSupport.h"
+#include "data/AcetalsP51_Support.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 
@@ -22,6 +24,62 @@ inline namespace P50Line {
 
 /// The handbook run of zDefineAcetalsP50 alone, records by unique ID.
 inline const HandbookCheck::Family& conductiveHostaformGrades() { return classFamily(50); }
+
+/// A grade's identity texts: its other names, composition and material
+/// note.
+struct Identity {
+  long uid;
+  std::string other, composition, note;
+};
+
+/// Expects each row's grade to carry the row's identity texts.
+inline void expectIdentities(const Run& run, const std::vector<Identity>& rows) {
+  for (const Identity& r : rows) {
+    const Material& m = run.byId(r.uid);
+    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
+    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
+    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
+  }
+}
+
+/// Expects `uid`'s single value of property `p` (phase 0, orientation `o`,
+/// -1 at phase level) to be `value` at room temperature, or no such data
+/// set where `value` is NaN.
+inline void expectSingleOrNone(const Run& run, long uid, int p, int o, double value) {
+  const BlockOfData* d = run.find(uid, p, 0, o);
+  if (std::isnan(value)) {
+    EXPECT_EQ(nullptr, d) << uid << " " << p;
+  } else {
+    EXPECT_EQ(value, run.value(uid, p, 0, o, 293.15)) << uid << " " << p;
+  }
+}
+
+/// Expects `uid`'s elongation at yield at orientation 1, to ISO 527 at
+/// 50 mm/min, to be `value` %, or none where `value` is NaN (a grade whose
+/// one elongation, at orientation 0, is at yield).
+inline void expectYieldElongation(const Run& run, long uid, double value) {
+  if (std::isnan(value)) {
+    EXPECT_EQ(nullptr, run.find(uid, P::PERCENT_ELONGATION, 0, 1)) << uid;
+  } else {
+    expectIso527At50(run, uid, P::PERCENT_ELONGATION, 1, false);
+    EXPECT_EQ(value, run.value(uid, P::PERCENT_ELONGATION, 0, 1, 293.15)) << uid;
+  }
+}
+
+/// Expects `uid`'s expansion along (`a0`) and across (`a1`) the flow with
+/// the density along it from `rho` g/cm3 at 293 K, or, where `a0` is NaN,
+/// no expansion and the density `rho` at room temperature alone, to ISO
+/// 1183.
+inline void expectExpansionOrRoomDensity(const Run& run, long uid, double a0, double a1, double rho) {
+  if (std::isnan(a0)) {
+    EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, 0)) << uid;
+    EXPECT_TRUE(run.at(uid, P::DENSITY, 0).isSinglePointData()) << uid;
+    EXPECT_EQ(rho, run.value(uid, P::DENSITY, 0, -1, 293.15)) << uid;
+    EXPECT_EQ("ISO(1183)ISO", str(run.at(uid, P::DENSITY, 0).note)) << uid;
+  } else {
+    expectFlowExpansion(run, uid, a0, a1, rho);
+  }
+}
 
 /// How far one grade's stress-strain curves may lie from its tensile
 /// values: the yield strength (relative), the strain at yield and the

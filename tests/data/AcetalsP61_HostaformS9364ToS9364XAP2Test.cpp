@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/AcetalsP50_Support.h"
 #include "data/AcetalsP51_Support.h"
 
 namespace {
@@ -34,10 +35,7 @@ const Record RECORDS[] = {
 
 TEST(AcetalsP61_HostaformS9364ToS9364XAP2, AppendsTheImpactModifiedGrades) {
   expectRecords(run(), RECORDS);
-  const struct {
-    long uid;
-    const char *other, *composition, *note;
-  } identities[] = {
+  const std::vector<Identity> identities = {
       {S9364, "impact modified POM polyoxymethylene acetal copolymer", "impact modified, unfilled, acetal resin, POM",
        "hardness Shore D 76"},
       {LPB, "impact modified POM polyoxymethylene acetal copolymer", "impact modified, unfilled, acetal resin, POM",
@@ -49,11 +47,9 @@ TEST(AcetalsP61_HostaformS9364ToS9364XAP2, AppendsTheImpactModifiedGrades) {
       {XAP2, "impact modified POM polyoxymethylene acetal copolymer", "impact modified, unfilled, acetal resin, POM",
        ""},
   };
+  expectIdentities(run(), identities);
   for (const auto& r : identities) {
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
     EXPECT_EQ(POM_TYPE, (int)m.getGenericPolymerType()) << r.uid;
   }
 }
@@ -166,21 +162,10 @@ TEST(AcetalsP61_HostaformS9364ToS9364XAP2, TheOtherGrades) {
     expectIso527At50(run(), g.uid, P::YIELD_STRENGTH, 0, false);
     expectIso527At50(run(), g.uid, EL, 0, !yieldFirst);
     EXPECT_EQ(g.el0, run().value(g.uid, EL, 0, 0, 293.15));
-    if (yieldFirst) {
-      EXPECT_EQ(nullptr, run().find(g.uid, EL, 0, 1));
-    } else {
-      expectIso527At50(run(), g.uid, EL, 1, false);
-      EXPECT_EQ(g.el1, run().value(g.uid, EL, 0, 1, 293.15));
-    }
-    if (std::isnan(g.fm)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0));
-    } else {
-      EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    }
-    if (std::isnan(g.fs)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_STRENGTH, 0, 0));
-    } else {
-      EXPECT_EQ(g.fs, run().value(g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
+    expectYieldElongation(run(), g.uid, g.el1);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
+    if (!std::isnan(g.fs)) {
       EXPECT_EQ(str(ConstantsForPlasticsData::FS_AT_3p5_STRAIN),
                 run().orientationLabel(g.uid, P::FLEXURAL_STRENGTH, 0, 0));
     }

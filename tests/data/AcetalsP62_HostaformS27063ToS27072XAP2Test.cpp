@@ -37,21 +37,13 @@ TEST(AcetalsP62_HostaformS27063ToS27072XAP2, AppendsTheGrades) {
   const std::string impact = "impact modified POM polyoxymethylene acetal copolymer",
                     impactComposition = "impact modified, unfilled, acetal resin, POM",
                     breakdown = "breakdown strength (AC) = DS(28 kV/mm)DS";
-  const struct {
-    long uid;
-    std::string other, composition, note;
-  } identities[] = {{S27063, impact, impactComposition, breakdown},
-                    {S27064, impact, impactComposition, breakdown},
-                    {S27064_XAP, impact, impactComposition, breakdown},
-                    {S27072_WS, "UV-resistant black POM polyoxymethylene acetal copolymer",
-                     "UV-resistant, black, unfilled, acetal resin, POM", ""},
-                    {S27072_XAP2, impact, impactComposition, ""}};
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
-  }
+  const std::vector<Identity> identities = {{S27063, impact, impactComposition, breakdown},
+                                            {S27064, impact, impactComposition, breakdown},
+                                            {S27064_XAP, impact, impactComposition, breakdown},
+                                            {S27072_WS, "UV-resistant black POM polyoxymethylene acetal copolymer",
+                                             "UV-resistant, black, unfilled, acetal resin, POM", ""},
+                                            {S27072_XAP2, impact, impactComposition, ""}};
+  expectIdentities(run(), identities);
 }
 
 TEST(AcetalsP62_HostaformS27063ToS27072XAP2, SourcesAndVersions) { expectHostaformSources(run()); }
@@ -108,11 +100,7 @@ TEST(AcetalsP62_HostaformS27063ToS27072XAP2, ValuesAndExpansion) {
     expectIso527At50(run(), g.uid, P::YIELD_STRENGTH, 0, false);
     expectIso527At50(run(), g.uid, EL, 0, true);
     expectIso527At50(run(), g.uid, EL, 1, false);
-    if (std::isnan(g.fm)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0));
-    } else {
-      EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    }
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
     if (std::isnan(g.a)) {
       EXPECT_EQ(nullptr, run().find(g.uid, P::DL_L, 0, 0));
       EXPECT_TRUE(run().at(g.uid, P::DENSITY, 0).isSinglePointData());

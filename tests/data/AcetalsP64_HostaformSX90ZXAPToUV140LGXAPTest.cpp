@@ -41,10 +41,7 @@ TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, AppendsSixGradesInThreeGroups) {
                     uvResistantComposition = "UV-resistant, impact modified, unfilled, acetal resin, POM",
                     uvStabilized = "UV-stabilized POM polyoxymethylene acetal copolymer",
                     uvStabilizedComposition = "UV-stabilized, unfilled, acetal resin, POM";
-  const struct {
-    long uid;
-    std::string other, composition, note;
-  } identities[] = {
+  const std::vector<Identity> identities = {
       {SX90Z, "UV-resistant POM polyoxymethylene acetal copolymer", "UV-resistant, unfilled, acetal resin, POM", ""},
       {SXT90Z_01, uvResistant, uvResistantComposition, ""},
       {SXT90Z_02, uvResistant, uvResistantComposition, ""},
@@ -52,12 +49,7 @@ TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, AppendsSixGradesInThreeGroups) {
        "hardness Rockwell M 65"},
       {UV90Z, uvStabilized, uvStabilizedComposition, "hardness Rockwell M 83"},
       {UV140LG, uvStabilized, uvStabilizedComposition, ""}};
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ(r.note, str(m.getMaterialNote())) << r.uid;
-  }
+  expectIdentities(run(), identities);
   for (int i : {0, 4, 6}) {
     int sets = 0;
     DataTest::forEachDataSet(run().record(i), [&](int, int, int, const BlockOfData&) { ++sets; });
@@ -106,22 +98,9 @@ TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, ValuesToIso) {
       EXPECT_EQ(g.ys, run().value(g.uid, P::YIELD_STRENGTH, 0, 0, 293.15));
       EXPECT_EQ(g.el0, run().value(g.uid, EL, 0, 0, 293.15));
     }
-    if (yieldOnly) {
-      EXPECT_EQ(nullptr, run().find(g.uid, EL, 0, 1));
-    } else {
-      expectIso527At50(run(), g.uid, EL, 1, false);
-      EXPECT_EQ(g.el1, run().value(g.uid, EL, 0, 1, 293.15));
-    }
-    if (std::isnan(g.fm)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_MODULUS, 0));
-    } else {
-      EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    }
-    if (std::isnan(g.fs)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::FLEXURAL_STRENGTH, 0, 0));
-    } else {
-      EXPECT_EQ(g.fs, run().value(g.uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
-    }
+    expectYieldElongation(run(), g.uid, g.el1);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_MODULUS, -1, g.fm);
+    expectSingleOrNone(run(), g.uid, P::FLEXURAL_STRENGTH, 0, g.fs);
     if (!std::isnan(g.rho)) {
       EXPECT_TRUE(run().at(g.uid, P::DENSITY, 0).isSinglePointData());
       EXPECT_EQ(g.rho, run().value(g.uid, P::DENSITY, 0, -1, 293.15));

@@ -38,21 +38,13 @@ TEST(AcetalsP65_HostaformUV270ZToXGC15LW01, AppendsFourGradesInTwoGroups) {
   expectRecords(run(), RECORDS);
   const std::string glass10 = "10% glass fiber reinforced POM polyoxymethylene acetal copolymer",
                     glass10Composition = "10% glass fiber reinforced, acetal resin, POM";
-  const struct {
-    long uid;
-    std::string other, composition;
-  } identities[] = {
-      {UV270Z, "UV-stabilized POM polyoxymethylene acetal copolymer", "UV-stabilized, unfilled, acetal resin, POM"},
-      {XGC10, glass10, glass10Composition},
-      {XGC10_EF, glass10, glass10Composition},
+  const std::vector<Identity> identities = {
+      {UV270Z, "UV-stabilized POM polyoxymethylene acetal copolymer", "UV-stabilized, unfilled, acetal resin, POM", ""},
+      {XGC10, glass10, glass10Composition, ""},
+      {XGC10_EF, glass10, glass10Composition, ""},
       {XGC15, "15% glass fiber reinforced POM polyoxymethylene acetal copolymer",
-       "15% glass fiber reinforced, acetal resin, POM"}};
-  for (const auto& r : identities) {
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.other, str(m.getOtherNames())) << r.uid;
-    EXPECT_EQ(r.composition, str(m.getComposition())) << r.uid;
-    EXPECT_EQ("", str(m.getMaterialNote())) << r.uid;
-  }
+       "15% glass fiber reinforced, acetal resin, POM", ""}};
+  expectIdentities(run(), identities);
 }
 
 TEST(AcetalsP65_HostaformUV270ZToXGC15LW01, SourcesAndVersions) { expectHostaformSources(run()); }
@@ -74,14 +66,7 @@ TEST(AcetalsP65_HostaformUV270ZToXGC15LW01, ValuesAndExpansion) {
     SCOPED_TRACE(g.uid);
     EXPECT_EQ(g.e, run().value(g.uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
     EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-    if (std::isnan(g.a0)) {
-      EXPECT_EQ(nullptr, run().find(g.uid, P::DL_L, 0, 0));
-      EXPECT_TRUE(run().at(g.uid, P::DENSITY, 0).isSinglePointData());
-      EXPECT_EQ(g.rho, run().value(g.uid, P::DENSITY, 0, -1, 293.15));
-      EXPECT_EQ("ISO(1183)ISO", str(run().at(g.uid, P::DENSITY, 0).note));
-    } else {
-      expectFlowExpansion(run(), g.uid, g.a0, g.a1, g.rho);
-    }
+    expectExpansionOrRoomDensity(run(), g.uid, g.a0, g.a1, g.rho);
   }
   const double e = 4.9, nu = run().value(XGC10_EF, P::POISSONS_RATIO, 0, -1, 293.15);
   EXPECT_EQ(0.41, nu);
