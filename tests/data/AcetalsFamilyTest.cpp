@@ -136,6 +136,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 8, 1, 86, 13378},
     // SABITAL 90GV10, 90GV20 and 90GV30 behind a separator.
     {83, 4, 1, 42, -1},
+    // Ultraform H2320 004 AT to W2320 003 AT behind a separator.
+    {84, 9, 1, 78, -1},
 
     // P86 and later
 };
