@@ -138,6 +138,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {83, 4, 1, 42, -1},
     // Ultraform H2320 004 AT to W2320 003 AT behind a separator.
     {84, 9, 1, 78, -1},
+    // Ultraform Z2320 003 AT, the reinforced grades and the impact-modified ones behind separators.
+    {85, 10, 2, 84, 10076},
 
     // P86 and later
 };

@@ -328,8 +328,9 @@ struct ShownDuration {
 /// Expects `uid`'s isochronous curves of total strain at 23 C (phase 0)
 /// after the `durations`, labelled and noted by the duration shown with
 /// the hours as extra value, from zero stress at zero strain, rising with
-/// strain and lower after every longer load, citing the Ultraform
-/// brochure; and no more.
+/// strain and lower after every longer load (within 3 % below a quarter of
+/// the shorter load's largest strain, where the fits may cross), citing
+/// the Ultraform brochure; and no more.
 inline void expectBrochureIsochronous(const Run& run, long uid, const std::vector<ShownDuration>& durations) {
   SCOPED_TRACE(uid);
   const int IC = P::ISOCHRONOUS_CREEP;
@@ -353,7 +354,9 @@ inline void expectBrochureIsochronous(const Run& run, long uid, const std::vecto
       const double e = durations[o].end * j / 20;
       EXPECT_GT(run.value(uid, IC, 0, k, e), run.value(uid, IC, 0, k, durations[o].end * (j - 1) / 20)) << e;
       if (o > 0 && e <= durations[o - 1].end) {
-        EXPECT_LT(run.value(uid, IC, 0, k, e), run.value(uid, IC, 0, k - 1, e)) << e;
+        // Near the origin the fitted curves may cross by a few per cent.
+        const double slack = e < 0.25 * durations[o - 1].end ? 1.03 : 1.0;
+        EXPECT_LT(run.value(uid, IC, 0, k, e), slack * run.value(uid, IC, 0, k - 1, e)) << e;
       }
     }
   }
