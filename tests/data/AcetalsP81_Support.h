@@ -3,8 +3,10 @@
 // of the KEPITAL data sheets (surface and volume resistivities noted as
 // limits or by the standard alone, tensile values at 50 mm/min, flexural
 // values), their expansion parallel to the flow with the density along
-// it, the curve trends of these classes and the handbook run of each of
-// them.  Builds on the family's support and the Hostaform line's
+// it, the SABITAL expansion in three directions, the values of the BASF
+// documents with their sources, the dielectric pairs, the Ultraform
+// brochure's tensile curves over temperature, fatigue and creep, and the
+// curve trends of these classes.  Builds on the family's support and the Hostaform line's
 // expansion check; header only: the test folder builds its *Test.cpp
 // files.
 #pragma once
@@ -246,6 +248,44 @@ inline std::string atRangeDielectricNote() {
   return "probably dry as molded (DAM), " + str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC";
 }
 
+/// Expects one curve of the Ultraform brochure at 23 C: its reference, fit
+/// `fit`, one segment from `from` to `to`, the extra value `extra`.
+inline void expectBrochureCurve(const BlockOfData& d, int fit, double from, double to, double extra) {
+  EXPECT_EQ(str(ReferencesBASF::BASF_ULTRAFORM_POM_PRODUCT_BROCHURE_PDF), str(d.getReference()));
+  EXPECT_EQ(TempConversion::convertCtoK(23.0), d.getRefTemperatureK());
+  EXPECT_EQ(fit, d.getEquationType());
+  EXPECT_EQ(1, d.getNumOfEqu());
+  EXPECT_EQ(from, d.getTemperature(0));
+  EXPECT_EQ(to, d.getTemperature(1));
+  EXPECT_EQ(extra, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+}
+
+/// A tensile curve over temperature: its property and its last temperature
+/// (K).
+struct TemperatureCurve {
+  int p;
+  double end;
+};
+
+/// Expects `uid`'s tensile `curves` over temperature from 293 K at phase
+/// level (phase "ISO 527", no orientation), noted by the standard and
+/// citing the Ultradur brochure.
+inline void expectUltradurCurves(const Run& run, long uid, const std::vector<TemperatureCurve>& curves) {
+  for (const TemperatureCurve& c : curves) {
+    SCOPED_TRACE(testing::Message() << uid << " property " << c.p);
+    const BlockOfData& d = run.at(uid, c.p, 0);
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ("ISO 527", run.phaseLabel(uid, c.p, 0));
+    EXPECT_EQ("ISO(527)ISO", str(d.note));
+    EXPECT_EQ(str(ReferencesBASF::BASF_ULTRADUR_PBT_PDF), str(d.getReference()));
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(293.0, d.getTemperature(0));
+    EXPECT_EQ(c.end, d.getTemperature(1));
+    EXPECT_EQ(nullptr, run.find(uid, c.p, 0, 0));
+  }
+}
+
 /// Expects `uid`'s flexural fatigue curve at 10 Hz and 23 C (phase 0,
 /// orientation 0), R = -1 of maximum stress, in ln N from 1e5 cycles to
 /// `end`, citing the Ultraform brochure, falling with the cycles and
@@ -260,13 +300,8 @@ inline void expectFlexuralFatigue(const Run& run, long uid, double end) {
   EXPECT_EQ("tested at $$23C$$, R = -1, flexural, " + kind, run.orientationLabel(uid, SN, 0, 0));
   EXPECT_EQ(0u, str(d.note).find("flexural fatigue tested at 10 Hz in accordance with DIN 50100, "));
   EXPECT_EQ(", " + kind, str(d.note).substr(str(d.note).size() - kind.size() - 2));
-  EXPECT_EQ(str(ReferencesBASF::BASF_ULTRAFORM_POM_PRODUCT_BROCHURE_PDF), str(d.getReference()));
-  EXPECT_EQ(TempConversion::convertCtoK(23.0), d.getRefTemperatureK());
-  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  expectBrochureCurve(d, 7, 1e5, end, -1.0);
   EXPECT_EQ(1.0, d.getKtForFatigue());
-  EXPECT_EQ(7, d.getEquationType());
-  EXPECT_EQ(1e5, d.getTemperature(0));
-  EXPECT_EQ(end, d.getTemperature(1));
   double before = run.value(uid, SN, 0, 0, 1e5);
   for (int k = 1; k <= 20; ++k) {
     const double n = 1e5 * std::pow(end / 1e5, k / 20.0), s = run.value(uid, SN, 0, 0, n);
@@ -299,11 +334,7 @@ inline void expectBrochureCreepModuli(const Run& run, long uid, const std::vecto
               run.orientationLabel(uid, CM, 0, k));
     EXPECT_EQ("ISO(899-1)ISO at 50% RH, tested" + str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION),
               str(d.note));
-    EXPECT_EQ(moduli[o].stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(TempConversion::convertCtoK(23.0), d.getRefTemperatureK());
-    EXPECT_EQ(7, d.getEquationType());
-    EXPECT_EQ(1.0, d.getTemperature(0));
-    EXPECT_EQ(moduli[o].end, d.getTemperature(1));
+    expectBrochureCurve(d, 7, 1.0, moduli[o].end, moduli[o].stress);
     for (int j = 0; j <= 20; ++j) {
       const double t = std::pow(moduli[o].end, j / 20.0), e = run.value(uid, CM, 0, k, t);
       EXPECT_GT(e, 0.0) << t;
@@ -343,12 +374,7 @@ inline void expectBrochureIsochronous(const Run& run, long uid, const std::vecto
     EXPECT_EQ(durations[o].shown + " h", run.orientationLabel(uid, IC, 0, k));
     EXPECT_EQ("ISO(899-1)ISO, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(durations[o].shown.c_str())),
               str(d.note));
-    EXPECT_EQ(str(ReferencesBASF::BASF_ULTRAFORM_POM_PRODUCT_BROCHURE_PDF), str(d.getReference()));
-    EXPECT_EQ(durations[o].hours, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(TempConversion::convertCtoK(23.0), d.getRefTemperatureK());
-    EXPECT_EQ(0, d.getEquationType());
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(durations[o].end, d.getTemperature(1));
+    expectBrochureCurve(d, 0, 0.0, durations[o].end, durations[o].hours);
     EXPECT_NEAR(0.0, run.value(uid, IC, 0, k, 0.0), 1e-12);
     for (int j = 1; j <= 20; ++j) {
       const double e = durations[o].end * j / 20;
@@ -387,11 +413,7 @@ inline void expectBrochureCreepStrengths(const Run& run, long uid, const std::ve
     EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", " +
                   str(ConstantsForCreepFatigueData::CS_FROM_IC_DATA),
               str(d.note));
-    EXPECT_EQ(strengths[i].pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(TempConversion::convertCtoK(23.0), d.getRefTemperatureK());
-    EXPECT_EQ(3, d.getEquationType());
-    EXPECT_EQ(strengths[i].from, d.getTemperature(0));
-    EXPECT_EQ(1e5, d.getTemperature(1));
+    expectBrochureCurve(d, 3, strengths[i].from, 1e5, strengths[i].pct);
     for (int j = 1; j <= 10; ++j) {
       const double t = strengths[i].from * std::pow(1e5 / strengths[i].from, j / 10.0),
                    earlier = strengths[i].from * std::pow(1e5 / strengths[i].from, (j - 1) / 10.0);

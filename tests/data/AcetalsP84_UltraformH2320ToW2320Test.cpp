@@ -157,22 +157,7 @@ TEST(AcetalsP84_UltraformH2320ToW2320, DielectricPairs) {
 // cycles; seven creep moduli (the one at 40 MPa to 600 h), seven
 // isochronous curves to 100,000 h and five creep strengths.
 TEST(AcetalsP84_UltraformH2320ToW2320, N2320TemperatureCurvesFatigueAndCreep) {
-  const struct {
-    int p;
-    double end;
-  } curves[] = {{P::ELASTIC_MODULUS, 363.16}, {P::YIELD_STRENGTH, 393.16}};
-  for (const auto& c : curves) {
-    SCOPED_TRACE(c.p);
-    const BlockOfData& d = run().at(N2320, c.p, 0);
-    EXPECT_FALSE(d.isSinglePointData());
-    EXPECT_EQ("ISO 527", run().phaseLabel(N2320, c.p, 0));
-    EXPECT_EQ("ISO(527)ISO", str(d.note));
-    EXPECT_EQ(BROCHURE, str(d.getReference()));
-    EXPECT_EQ(0.0, d.getRefTemperatureK());
-    EXPECT_EQ(293.0, d.getTemperature(0));
-    EXPECT_EQ(c.end, d.getTemperature(1));
-    EXPECT_EQ(nullptr, run().find(N2320, c.p, 0, 0));
-  }
+  expectUltradurCurves(run(), N2320, {{P::ELASTIC_MODULUS, 363.16}, {P::YIELD_STRENGTH, 393.16}});
   expectFlexuralFatigue(run(), N2320, 3.3e7);
   expectBrochureCreepModuli(run(), N2320, {{5, 1e4}, {10, 1e4}, {15, 1e4}, {20, 1e4}, {25, 1e4}, {30, 1e4}, {40, 600}});
   expectBrochureIsochronous(run(), N2320,

@@ -26,7 +26,6 @@ const Run& run() { return classRun(85, 10); }
 
 const std::string RANGE = str(ReferencesBASF::BASF_ULTRADUR_PBT_PRODUCT_RANGE_PDF),
                   AT_RANGE = str(ReferencesBASF::BASF_ULTRAFORM_POM_AT_PRODUCT_RANGE_PDF),
-                  BROCHURE = str(ReferencesBASF::BASF_ULTRADUR_PBT_PDF),
                   SHEET = str(ReferencesBASF::BASF_TECHNICAL_DATA_SHEET);
 
 // clang-format off
@@ -198,21 +197,7 @@ TEST(AcetalsP85_UltraformZ2320ToN2640E4, DielectricPairs) {
 // from the Ultradur brochure, both falling; its flexural fatigue to 3.4e7
 // cycles; seven isochronous curves to 100,000 h and two creep strengths.
 TEST(AcetalsP85_UltraformZ2320ToN2640E4, G53CurvesFatigueAndCreep) {
-  const struct {
-    int p;
-    double end;
-  } curves[] = {{P::YIELD_STRENGTH, 393.16}, {P::ELASTIC_MODULUS, 413.16}};
-  for (const auto& c : curves) {
-    SCOPED_TRACE(c.p);
-    const BlockOfData& d = run().at(G53, c.p, 0);
-    EXPECT_FALSE(d.isSinglePointData());
-    EXPECT_EQ("ISO 527", run().phaseLabel(G53, c.p, 0));
-    EXPECT_EQ("ISO(527)ISO", str(d.note));
-    EXPECT_EQ(BROCHURE, str(d.getReference()));
-    EXPECT_EQ(0.0, d.getRefTemperatureK());
-    EXPECT_EQ(293.0, d.getTemperature(0));
-    EXPECT_EQ(c.end, d.getTemperature(1));
-  }
+  expectUltradurCurves(run(), G53, {{P::YIELD_STRENGTH, 393.16}, {P::ELASTIC_MODULUS, 413.16}});
   expectFlexuralFatigue(run(), G53, 3.4e7);
   EXPECT_EQ(nullptr, run().find(G53, P::CREEP_MODULUS_PLASTICS, 0, 0));
   expectBrochureIsochronous(run(), G53,
