@@ -167,6 +167,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 8, 1, 86, 13378},
     // SABITAL 90GV10, 90GV20 and 90GV30 behind a separator.
     {83, 4, 1, 42, -1},
+    // Ultraform H2320 004 AT to W2320 003 AT behind a separator.
+    {84, 9, 1, 78, -1},
+    // Ultraform Z2320 003 AT, the reinforced grades and the impact-modified ones behind separators.
+    {85, 10, 2, 84, 10076},
 
     // P86 and later
     // Ultraform N2640 Z2 to N2644 Z9, then N2310 P to S1320 0021 behind a separator.
