@@ -23,6 +23,7 @@ using namespace PPE_PSsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 1, 77, 1798},
+    {1, 7, 2, 78, 12134},
 };
 // clang-format on
 

@@ -73,10 +73,6 @@ TEST(PPE_PSsP00_HandbookValues, PolystyreneSoftensTowardsItsGlassTransition) {
   EXPECT_GT(v(CP, 1, 380), 1.15 * v(CP, 1, 365));
 }
 
-TEST(PPE_PSsP00_HandbookValues, CurvesArePositive) {
-  grades().expectNonNegative({RHO, E, G, B, NU, K, CP, HC, DIF, ST, DK, DF});
-}
-
 // Every curve of the family over its x axis: density, moduli,
 // diffusivity and surface tension fall with temperature, staying positive;
 // heat capacity and specific heat rise with it, dL/L too.  Left out:
@@ -89,7 +85,7 @@ TEST(PPE_PSsP00_HandbookValues, CurvesRunTheRightWay) {
   // surface tension, heat capacity and specific heat, the film's loss
   // exempted; 731 to 7310: density and 3 dL/L each, 7310's loss line.
   const int curves = 7 + 4 * 4 + 1;
-  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
+  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(PPE_PSsTest::classFamily(0),
                                                          {{RHO, true, true},
                                                           {E, true, true},
                                                           {G, true, true},

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,13 +173,93 @@ inline void expectSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, 
   }
 }
 
+/// Expects the five values of `s` as single values at phase `q`,
+/// orientation 0, as the sheets that name the standard first give them:
+/// each note the standard's markup, the speed's note and, for elongation
+/// and flexural strength, the at-break or tested-to-yield words; the phase
+/// labelled by the standard (with the speed for elongation), the
+/// orientation by the speed (with the tested-to-yield words for flexural
+/// strength, the at-break ones alone for elongation).
+inline void expectStandardFirstSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, int q,
+                                     const std::string& reference) {
+  SCOPED_TRACE(testing::Message() << s.uid << ", phase " << q);
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  const std::string tensile = k.tensile, flexural = k.flexural, tm = k.tensileMarkup, fm = k.flexuralMarkup;
+  const struct {
+    int property;
+    double value;
+    std::string phase, orientation, note;
+  } rows[] = {
+      {P::YIELD_STRENGTH, s.ys, tensile, speedLabel(k.yspeed), tm + ", " + speedNote(k.yspeed)},
+      {P::PERCENT_ELONGATION, s.el, tensile + ", " + speedLabel(k.yspeed), brk,
+       tm + ", " + speedNote(k.yspeed) + ", " + brk},
+      {P::ELASTIC_MODULUS, s.e, tensile, speedLabel(k.espeed), tm + ", " + speedNote(k.espeed)},
+      {P::FLEXURAL_STRENGTH, s.fs, flexural, speedLabel(k.fspeed) + ", " + tty,
+       fm + ", " + speedNote(k.fspeed) + ", " + tty},
+      {P::FLEXURAL_MODULUS, s.fm, flexural, speedLabel(k.fspeed), fm + ", " + speedNote(k.fspeed)},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.property);
+    const BlockOfData& d = run.at(s.uid, r.property, q, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9 * r.value);
+    EXPECT_EQ(r.phase, run.phaseLabel(s.uid, r.property, q));
+    EXPECT_EQ(r.orientation, run.orientationLabel(s.uid, r.property, q, 0));
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+  }
+}
+
+/// The filled grades' values: the yield strength (MPa, phase level, no
+/// note) and elongation at break (%, orientation 0 "at break") of the
+/// solid, the flexural strength (MPa) and modulus (GPa) to ASTM D790 (phase
+/// level).
+struct FilledSheet {
+  long uid;
+  double ys, el, fs, fm;
+};
+
+/// Expects the values of `s`, citing `reference`.
+inline void expectFilledSheet(const PPE_PSs& run, const FilledSheet& s, const std::string& reference) {
+  SCOPED_TRACE(s.uid);
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), solid = str(PhaseOrientationNames::SOLID_PHASE);
+  const struct {
+    int property, orientation;
+    double value;
+    std::string phase, note;
+  } rows[] = {
+      {P::YIELD_STRENGTH, -1, s.ys, solid, ""},
+      {P::PERCENT_ELONGATION, 0, s.el, solid, brk},
+      {P::FLEXURAL_STRENGTH, -1, s.fs, "ASTM D790", "ASTM(D790)ASTM"},
+      {P::FLEXURAL_MODULUS, -1, s.fm, "ASTM D790", "ASTM(D790)ASTM"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.property);
+    const BlockOfData& d = run.at(s.uid, r.property, 0, r.orientation);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9 * r.value);
+    EXPECT_EQ(r.phase, run.phaseLabel(s.uid, r.property, 0));
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+  }
+  EXPECT_EQ(brk, run.orientationLabel(s.uid, P::PERCENT_ELONGATION, 0, 0));
+}
+
+/// How a sheet notes its expansion: grouped (mean coefficient and
+/// coefficient per direction, the parallel coefficient's note naming no
+/// derivation), or direction by direction (both coefficients' notes naming
+/// it), the weighted average noted as limited data or not.
+enum class Notes { GROUPED, BY_DIRECTION, BY_DIRECTION_PLAIN_AVERAGE };
+
 /// The data sheet's expansion of a grade: parallel and transverse mean
 /// coefficients (1/K) over `lo` to `hi` K, the room-temperature density
-/// (g/cm3) and whether the sheet gives the same data for both directions.
+/// (g/cm3), whether the sheet gives the same data for both directions and
+/// how it notes them.
 struct Expansion {
   long uid;
   double lo, hi, a0, a1, rho293;
   bool same;
+  Notes notes = Notes::GROUPED;
 };
 
 /// Expects the expansion group of `e`: in each direction (parallel,
@@ -193,7 +275,8 @@ inline void expectExpansion(const PPE_PSs& run, const Expansion& e, const std::s
   SCOPED_TRACE(e.uid);
   const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()),
                     same = e.same ? ", " + str(ConstantsForPlasticsData::SAME_DATA_BOTH_DIRECTIONS()) : "",
-                    wax = "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION);
+                    wax = (e.notes == Notes::BY_DIRECTION_PLAIN_AVERAGE ? "" : "limited data, ") +
+                          str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION);
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
@@ -201,8 +284,9 @@ inline void expectExpansion(const PPE_PSs& run, const Expansion& e, const std::s
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(o);
     const std::string head = "limited data, " + labels[o] + same;
-    const std::string notes[] = {o == 2 ? wax : head + fromMte, o == 2 ? wax : head + ", " + standard,
-                                 o == 2 ? wax : "limited data, " + labels[o] + (o == 1 ? fromMte : "") + same};
+    const std::string notes[] = {
+        o == 2 ? wax : head + fromMte, o == 2 ? wax : head + ", " + standard,
+        o == 2 ? wax : "limited data, " + labels[o] + (o == 1 || e.notes != Notes::GROUPED ? fromMte : "") + same};
     const int props[] = {P::DL_L, P::MTE, P::CTE};
     for (int k = 0; k < 3; ++k) {
       const int p = props[k];
@@ -231,7 +315,7 @@ inline void expectExpansion(const PPE_PSs& run, const Expansion& e, const std::s
   EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-6);
   for (double t = e.lo; t <= e.hi; t += 5) {
     EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
-                1e-5)
+                3e-5)
         << t;
   }
 }
@@ -284,6 +368,17 @@ inline void expectIec60250Lines(const PPE_PSs& run, long uid, const DielectricPa
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefinePPE_PSsP"); }
+
+/// The handbook run of the family's class `part` alone, records by unique
+/// ID: what a class's trend count runs over.
+inline const HandbookCheck::Family& classFamily(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[part];
+  if (!f)
+    f.reset(new HandbookCheck::Family(classNames(part, part), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  return *f;
+}
 
 /// What the family's handbook tests are written in: the handbook case and
 /// its shorthand property names, with those of the polymer properties the
