@@ -1,0 +1,88 @@
+// The PPE/PS blend classes landed so far: each appends its records in load
+// order, materials and separators as counted here, and no further class of
+// the family is registered without a row in this table; the loader files
+// them in the list box "PPE/PS (polyphenylene ether/polystyrene)" (57),
+// which the last class, P21, closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/FamilyCountTable.h"
+#include "data/PPE_PSsTestSupport.h"
+#include "data/SubsystemListBoxes.h"
+#include "loader/MaterialDatabase.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PPE_PSsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 6, 1, 77, 1798},
+    {1, 7, 2, 78, 12134},
+};
+// clang-format on
+
+TEST(PPE_PSsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  Polystyrene
+// is the one record of a molecular weight (its repeat unit, from the atomic
+// weights), melting above its glass transition; every other material is a
+// PPE/PS blend with no molecular weight, no characteristic temperature and
+// a filler content from 0 to 100 wt %.
+TEST(PPE_PSsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              if ((int)r.getGenericPolymerType() == PS_TYPE) {
+                                                EXPECT_NEAR(104.15, r.getMolecularWeight(), 1e-9);
+                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                                return;
+                                              }
+                                              EXPECT_EQ(PPE_PS_TYPE, (int)r.getGenericPolymerType());
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_EQ(0.0, r.getTmp());
+                                              EXPECT_EQ(0.0, r.getTg());
+                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                            });
+}
+
+// The list box "PPE/PS (polyphenylene ether/polystyrene)" holds the classes
+// P00 to P21: 131 entries, 116 materials and 15 separators once every class
+// has its row above; until then the rows count no more than that.
+TEST(PPE_PSsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 22, ENTRIES = 131, MATERIALS = 116, SEPARATORS = 15;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{57, "zDefinePPE_PSsP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
+}
+
+// The list box "PPE/PS (polyphenylene ether/polystyrene)" (57) is complete
+// with every class from P00 to the last, P21: 116 materials and 15
+// separators.
+const FamilyCountTable::ListBoxTotals PPE_PS_BOX = {57, 21, 116, 15};
+
+TEST(PPE_PSsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, PPE_PS_BOX);
+}
+
+}  // namespace
