@@ -22,6 +22,8 @@ using namespace FluoropolymersTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 44, 1807},
     {1, 1, 0, 78, 14670},
+    {2, 7, 2, 64, -1},
+    {3, 3, 1, 49, -1},
 };
 // clang-format on
 

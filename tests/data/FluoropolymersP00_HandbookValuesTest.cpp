@@ -47,15 +47,22 @@ TEST(FluoropolymersP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, UTS, YS, CP, K, DIF, EL, DK, DF, TR, SS, IC, CS, MTE, CTE});
 }
 
-// Every curve of the family over its x axis: density, modulus and strength
-// fall, staying positive; dL/L, conductivity and specific heat rise.  P00:
-// 1 density, 1 dL/L, 17 conductivities, 3 specific heats, 1 modulus and 1
-// strength.
+// Every curve of the family over its x axis: density, modulus and
+// strengths fall, staying positive, the creep strength with time; dL/L,
+// conductivity and specific heat rise, the isochronous stress with
+// strain.  P00: 1 density, 1 dL/L, 17 conductivities, 3 specific heats, 1
+// modulus and 1 strength; P02: 3 densities, 3 dL/L, 2 moduli, 2 strengths
+// and 2 yield strengths; P03: 2 densities, 2 dL/L, 10 isochronous curves
+// and 9 creep strengths.
 TEST(FluoropolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                                    {DLL, false, false},
-                                                                                    {K, false, true},
-                                                                                    {CP, false, true},
-                                                                                    {E, true, true},
-                                                                                    {UTS, true, true}}));
+  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9,
+            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                            {DLL, false, false},
+                                                            {K, false, true},
+                                                            {CP, false, true},
+                                                            {E, true, true},
+                                                            {UTS, true, true},
+                                                            {YS, true, true},
+                                                            {IC, false, false},
+                                                            {CS, true, true}}));
 }
