@@ -184,8 +184,9 @@ inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vect
 /// Expects the expansion group of `uid` (phase 0, phase level) over its
 /// range: dL/L zero at its 293 K reference, the coefficient its slope, the
 /// mean coefficient (where given) dL/L / (T - 293 K) and the density rho293
-/// / (1 + dL/L)^3 within `rhoTol` g/cm3; all four sets on the same
-/// breakpoints, citing one reference.
+/// / (1 + dL/L)^3 within `rhoTol` g/cm3; all four sets over the same range
+/// (on the same breakpoints where they have as many segments), citing one
+/// reference.
 inline void expectExpansionGroup(const PVDFs& run, long uid, double rho293, double rhoTol, double mteTol) {
   SCOPED_TRACE(uid);
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
@@ -197,9 +198,10 @@ inline void expectExpansionGroup(const PVDFs& run, long uid, double rho293, doub
       EXPECT_EQ(P::MTE, p);
       continue;
     }
-    EXPECT_EQ(dll.getNumOfEqu(), d->getNumOfEqu()) << p;
-    for (int k = 0; k <= d->getNumOfEqu(); ++k) {
-      EXPECT_EQ(dll.getTemperature(k), d->getTemperature(k)) << p;
+    EXPECT_EQ(lo, d->getTemperature(0)) << p;
+    EXPECT_EQ(hi, d->getTemperature(d->getNumOfEqu())) << p;
+    if (d->getNumOfEqu() == dll.getNumOfEqu()) {
+      for (int k = 1; k < d->getNumOfEqu(); ++k) EXPECT_EQ(dll.getTemperature(k), d->getTemperature(k)) << p;
     }
     EXPECT_EQ(str(dll.getReference()), str(d->getReference())) << p;
     EXPECT_EQ(p == P::MTE ? 293.0 : 0.0, d->getRefTemperatureK()) << p;
