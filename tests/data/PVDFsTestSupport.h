@@ -135,19 +135,22 @@ inline void expectResistivityAt65RH(const PVDFs& run, long uid, double volume, c
 }
 
 /// One tensile stress-strain curve of a grade: its orientation, its test
-/// temperature (degrees C) and whether it runs to fracture (else to yield).
+/// temperature (degrees C), whether it runs to fracture (else to yield), and
+/// whether it is the source's own curve, whose course is not checked beyond
+/// its start and its end against the yield strength.
 struct StressStrain {
   int orientation;
   double celsius;
   bool toBreak;
+  bool sourcesOwn = false;
 };
 
 /// Expects the ISO 527 stress-strain curves of `uid` (phase 0) to be the
 /// `curves`: labelled and noted by their test temperature and end, the
 /// temperature converted at load as their reference, the approximate ISO
 /// 527 strain rate as their extra value, starting at zero stress and strain
-/// and rising; every curve to yield ends in a maximum of zero slope, which
-/// the yield strength curve (phase 0 "ISO 527") gives at that temperature
+/// and rising; every curve to yield ends in a maximum of zero slope (the
+/// source's own curves as they run), which the yield strength curve (phase 0 "ISO 527") gives at that temperature
 /// within `yieldTol` (relative) where it covers it.
 inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vector<StressStrain>& curves,
                                      double yieldTol) {
@@ -171,9 +174,13 @@ inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vect
     const double e1 = d.getTemperature(d.getNumOfEqu());
     const auto s = [&](double e) { return run.value(uid, P::ENG_STRESS_ENG_STRAIN, 0, c.orientation, e); };
     EXPECT_NEAR(0.0, s(0), 0.05);
-    for (double e = e1 / 50; e <= e1 * (1 + 1e-9); e += e1 / 50) EXPECT_GE(s(e), s(e - e1 / 50) - 1e-3 * s(e1)) << e;
+    if (!c.sourcesOwn) {
+      for (double e = e1 / 50; e <= e1 * (1 + 1e-9); e += e1 / 50) EXPECT_GE(s(e), s(e - e1 / 50) - 1e-3 * s(e1)) << e;
+    }
     if (c.toBreak) continue;
-    EXPECT_NEAR(0.0, (s(e1) - s(e1 * 0.99)) / (0.01 * e1), 0.05 * s(e1) / e1);
+    if (!c.sourcesOwn) {
+      EXPECT_NEAR(0.0, (s(e1) - s(e1 * 0.99)) / (0.01 * e1), 0.05 * s(e1) / e1);
+    }
     const double t = TempConversion::convertCtoK(c.celsius);
     if (yield && t >= yield->getTemperature(0) - 0.5 && t <= yield->getTemperature(yield->getNumOfEqu()) + 0.5) {
       EXPECT_NEAR(s(e1), run.value(uid, P::YIELD_STRENGTH, 0, -1, t), yieldTol * s(e1));
