@@ -22,6 +22,8 @@ using namespace PVDFsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 5, 1, 64, 1805},
     {1, 3, 0, 74, 2287},
+    {2, 3, 0, 75, 2288},
+    {3, 8, 2, 81, 2290},
 };
 // clang-format on
 

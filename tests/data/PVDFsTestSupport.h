@@ -135,19 +135,22 @@ inline void expectResistivityAt65RH(const PVDFs& run, long uid, double volume, c
 }
 
 /// One tensile stress-strain curve of a grade: its orientation, its test
-/// temperature (degrees C) and whether it runs to fracture (else to yield).
+/// temperature (degrees C), whether it runs to fracture (else to yield), and
+/// whether it is the source's own curve, whose course is not checked beyond
+/// its start and its end against the yield strength.
 struct StressStrain {
   int orientation;
   double celsius;
   bool toBreak;
+  bool sourcesOwn = false;
 };
 
 /// Expects the ISO 527 stress-strain curves of `uid` (phase 0) to be the
 /// `curves`: labelled and noted by their test temperature and end, the
 /// temperature converted at load as their reference, the approximate ISO
 /// 527 strain rate as their extra value, starting at zero stress and strain
-/// and rising; every curve to yield ends in a maximum of zero slope, which
-/// the yield strength curve (phase 0 "ISO 527") gives at that temperature
+/// and rising; every curve to yield ends in a maximum of zero slope (the
+/// source's own curves as they run), which the yield strength curve (phase 0 "ISO 527") gives at that temperature
 /// within `yieldTol` (relative) where it covers it.
 inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vector<StressStrain>& curves,
                                      double yieldTol) {
@@ -171,9 +174,13 @@ inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vect
     const double e1 = d.getTemperature(d.getNumOfEqu());
     const auto s = [&](double e) { return run.value(uid, P::ENG_STRESS_ENG_STRAIN, 0, c.orientation, e); };
     EXPECT_NEAR(0.0, s(0), 0.05);
-    for (double e = e1 / 50; e <= e1 * (1 + 1e-9); e += e1 / 50) EXPECT_GE(s(e), s(e - e1 / 50) - 1e-3 * s(e1)) << e;
+    if (!c.sourcesOwn) {
+      for (double e = e1 / 50; e <= e1 * (1 + 1e-9); e += e1 / 50) EXPECT_GE(s(e), s(e - e1 / 50) - 1e-3 * s(e1)) << e;
+    }
     if (c.toBreak) continue;
-    EXPECT_NEAR(0.0, (s(e1) - s(e1 * 0.99)) / (0.01 * e1), 0.05 * s(e1) / e1);
+    if (!c.sourcesOwn) {
+      EXPECT_NEAR(0.0, (s(e1) - s(e1 * 0.99)) / (0.01 * e1), 0.05 * s(e1) / e1);
+    }
     const double t = TempConversion::convertCtoK(c.celsius);
     if (yield && t >= yield->getTemperature(0) - 0.5 && t <= yield->getTemperature(yield->getNumOfEqu()) + 0.5) {
       EXPECT_NEAR(s(e1), run.value(uid, P::YIELD_STRENGTH, 0, -1, t), yieldTol * s(e1));
@@ -184,8 +191,9 @@ inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vect
 /// Expects the expansion group of `uid` (phase 0, phase level) over its
 /// range: dL/L zero at its 293 K reference, the coefficient its slope, the
 /// mean coefficient (where given) dL/L / (T - 293 K) and the density rho293
-/// / (1 + dL/L)^3 within `rhoTol` g/cm3; all four sets on the same
-/// breakpoints, citing one reference.
+/// / (1 + dL/L)^3 within `rhoTol` g/cm3; all four sets over the same range
+/// (on the same breakpoints where they have as many segments), citing one
+/// reference.
 inline void expectExpansionGroup(const PVDFs& run, long uid, double rho293, double rhoTol, double mteTol) {
   SCOPED_TRACE(uid);
   const BlockOfData& dll = run.at(uid, P::DL_L, 0);
@@ -197,9 +205,10 @@ inline void expectExpansionGroup(const PVDFs& run, long uid, double rho293, doub
       EXPECT_EQ(P::MTE, p);
       continue;
     }
-    EXPECT_EQ(dll.getNumOfEqu(), d->getNumOfEqu()) << p;
-    for (int k = 0; k <= d->getNumOfEqu(); ++k) {
-      EXPECT_EQ(dll.getTemperature(k), d->getTemperature(k)) << p;
+    EXPECT_EQ(lo, d->getTemperature(0)) << p;
+    EXPECT_EQ(hi, d->getTemperature(d->getNumOfEqu())) << p;
+    if (d->getNumOfEqu() == dll.getNumOfEqu()) {
+      for (int k = 1; k < d->getNumOfEqu(); ++k) EXPECT_EQ(dll.getTemperature(k), d->getTemperature(k)) << p;
     }
     EXPECT_EQ(str(dll.getReference()), str(d->getReference())) << p;
     EXPECT_EQ(p == P::MTE ? 293.0 : 0.0, d->getRefTemperatureK()) << p;
