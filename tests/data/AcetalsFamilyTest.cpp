@@ -190,7 +190,7 @@ TEST(AcetalsFamily, TheLandedClassesAreTheRegisteredOnes) {
 // is a POM of no molecular weight, of a filler content from 0 (none
 // given) to 100 wt % or undefined (a filler of amount not given), with no
 // glass transition and its melting point,
-// where one is given, between 160 and 185 C.
+// where one is given, between 150 and 185 C.
 TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -205,7 +205,7 @@ TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_LE(filler, 100.0);
                                               EXPECT_EQ(0.0, r.getTg());
                                               if (r.getTmp() > 0) {
-                                                EXPECT_GE(r.getTmp(), TempConversion::convertCtoK(160));
+                                                EXPECT_GE(r.getTmp(), TempConversion::convertCtoK(150));
                                                 EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(185));
                                               }
                                             });

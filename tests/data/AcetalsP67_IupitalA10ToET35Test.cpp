@@ -25,7 +25,7 @@ const Run& run() { return classRun(67, 7); }
 // clang-format off
 const Record RECORDS[] = {
     {-1,   "-----",          0, 0,      0,         0,  0},
-    {A10,  "Iupital A10-03", 0, 443.15, 0,         10, 8},
+    {A10,  "Iupital A10-03", 0, 457.15, 0,         10, 8},
     {A25,  "Iupital A25-03", 0, 443.15, 0,         12, 8},
     {-1,   "-----",          0, 0,      0,         0,  0},
     {ET20, "Iupital ET-20",  0, 433.15, UNDEFINED, 10, 6},
@@ -87,14 +87,11 @@ TEST(AcetalsP67_IupitalA10ToET35, SourcesAndVersions) {
   EXPECT_EQ("948", byDefault);
 }
 
-// The guide gives A10-03 a melting point of 184 C, above that of any
-// acetal (copolymer 165 to 172 C, homopolymer 175 to 178 C); it is stored
-// as the 170 C of A25-03, the same unfilled copolymer.
-TEST(AcetalsP67_IupitalA10ToET35, MeltingPointOfA10Mended) {
-  const double tm = run().byId(A10).getTmp();
-  EXPECT_NE(TempConversion::convertCtoK(184), tm);
-  EXPECT_LE(tm, TempConversion::convertCtoK(172));
-  EXPECT_EQ(run().byId(A25).getTmp(), tm);
+// The guide gives A10-03 a melting point of 184 C, high for a copolymer
+// (165 to 172 C) and above A25-03's 170 C, but its own: kept.
+TEST(AcetalsP67_IupitalA10ToET35, MeltingPointOfA10IsTheGuides) {
+  EXPECT_EQ(TempConversion::convertCtoK(184), run().byId(A10).getTmp());
+  EXPECT_EQ(TempConversion::convertCtoK(170), run().byId(A25).getTmp());
 }
 
 // Values to ISO: modulus, yield strength (ET-20 the tensile strength at

@@ -30,8 +30,8 @@ const std::string RANGE = str(ReferencesBASF::BASF_ULTRADUR_PBT_PRODUCT_RANGE_PD
 // clang-format off
 const Record RECORDS[] = {
     {-1,        "-----",                     0, 0,      0, 0,  0},
-    {H2320_004, "Ultraform H2320 004 AT",    0, 440.15, 0, 2,  8},
-    {H2320_006, "Ultraform H2320 006 AT",    0, 440.15, 0, 2,  8},
+    {H2320_004, "Ultraform H2320 004 AT",    0, 423.15, 0, 2,  8},
+    {H2320_006, "Ultraform H2320 006 AT",    0, 423.15, 0, 2,  8},
     {H4320,     "Ultraform H4320 AT",        0, 436.15, 0, 2,  8},
     {N2320,     "Ultraform N2320 003 AT",    0, 0,      0, 24, 3},
     {N2320_SC,  "Ultraform N2320 003 SC AT", 0, 0,      0, 2,  4},
@@ -57,22 +57,18 @@ TEST(AcetalsP84_UltraformH2320ToW2320, AppendsASeparatorAndEightGrades) {
   EXPECT_EQ(str(run().byId(S1320).getMaterialNote()), str(run().byId(S2320).getMaterialNote()));
 }
 
-// The source gives H2320 004 AT and H2320 006 AT the melting point 150 C,
-// the Vicat softening temperature their notes state: a semi-crystalline
-// POM melts well above the temperature at which it softens, so the data
-// hold the copolymer's 167 C, above the Vicat temperature of the note as
-// H4320 AT's 163 C is.
-TEST(AcetalsP84_UltraformH2320ToW2320, MeltingPointsLieAboveTheVicatTemperature) {
+// H2320 004 AT and H2320 006 AT melt, as their data sheet gives it, at the
+// 150 C of the Vicat softening temperature their notes state, low for a
+// POM copolymer but the sheet's own; H4320 AT at 163 C, above it.
+TEST(AcetalsP84_UltraformH2320ToW2320, MeltingPointsAndTheVicatTemperature) {
   for (long uid : {H2320_004, H2320_006, H4320}) {
     const Material& m = run().byId(uid);
     const std::string note = str(m.getMaterialNote()), vicat = "Vicat softening temperature = $$";
     ASSERT_NE(std::string::npos, note.find(vicat)) << uid;
     const double softens = std::stod(note.substr(note.find(vicat) + vicat.size()));
     EXPECT_EQ(150.0, softens) << uid;
-    EXPECT_GE(m.getTmp(), TempConversion::convertCtoK(softens + 10)) << uid;
+    EXPECT_EQ(TempConversion::convertCtoK(uid == H4320 ? 163.0 : softens), m.getTmp()) << uid;
   }
-  EXPECT_EQ(TempConversion::convertCtoK(167.0), run().byId(H2320_004).getTmp());
-  EXPECT_EQ(run().byId(H2320_004).getTmp(), run().byId(H2320_006).getTmp());
 }
 
 // Every data set carries the default version but the surface
