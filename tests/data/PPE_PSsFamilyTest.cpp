@@ -24,6 +24,10 @@ using namespace PPE_PSsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 1, 77, 1798},
     {1, 7, 2, 78, 12134},
+
+    // P08 and later
+
+    // P16 and later
 };
 // clang-format on
 
