@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 78, 14670},
     {2, 7, 2, 64, -1},
     {3, 3, 1, 49, -1},
+    {4, 2, 0, 52, 9420},  // Hyflon PFA P420 and P450 alone; Microlam 400, Tefzel 200 and two separators to come
 };
 // clang-format on
 
