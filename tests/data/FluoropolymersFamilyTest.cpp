@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 78, 14670},
     {2, 7, 2, 64, -1},
     {3, 3, 1, 49, -1},
+    {4, 2, 0, 52, 9420},  // Hyflon PFA P420 and P450 alone; Microlam 400, Tefzel 200 and two separators to come
 };
 // clang-format on
 
@@ -47,30 +48,21 @@ TEST(FluoropolymersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The list box "PFA && ETFE (fluorocarbons)" holds the classes P00 to P06:
-// 25 entries, 19 materials and 6 separators once every class has its row
-// above; until then the rows count no more than that.
+// The list box "PFA && ETFE (fluorocarbons)" (51) is complete with every
+// class from P00 to the last, P06: 25 entries, 19 materials and 6
+// separators.  With a row for every class the rows count exactly that
+// and the database's box spans those entries; until then they count less
+// (TheLastClassClosesTheListBox).
+const FamilyCountTable::ListBoxTotals FLUOROCARBON_BOX = {51, 6, 19, 6};
+
 TEST(FluoropolymersFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  const int CLASSES = 7, ENTRIES = 25, MATERIALS = 19, SEPARATORS = 6;
-  int records = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : LANDED) {
-    records += c.records;
-    separators += c.separators;
-  }
-  EXPECT_LE(records, ENTRIES);
-  EXPECT_LE(separators, SEPARATORS);
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
-    EXPECT_EQ(ENTRIES, records);
-    EXPECT_EQ(SEPARATORS, separators);
-    const SubsystemListBoxes::Totals t =
-        SubsystemListBoxes::expectBoxesFilled({{51, "zDefineFluoropolymersP", CLASSES, ENTRIES, MATERIALS}});
-    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)FLUOROCARBON_BOX.lastPart + 1) {
+    const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled(
+        {{FLUOROCARBON_BOX.box, "zDefineFluoropolymersP", FLUOROCARBON_BOX.lastPart + 1,
+          (int)(FLUOROCARBON_BOX.materials + FLUOROCARBON_BOX.separators), (int)FLUOROCARBON_BOX.materials}});
+    EXPECT_EQ(FLUOROCARBON_BOX.separators, t.entries - t.materials);
   }
 }
-
-// The list box "PFA && ETFE (fluorocarbons)" (51) is complete with every
-// class from P00 to the last, P06: 19 materials and 6 separators.
-const FamilyCountTable::ListBoxTotals FLUOROCARBON_BOX = {51, 6, 19, 6};
 
 TEST(FluoropolymersFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, FLUOROCARBON_BOX);

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/TempConversion.h"
 #include "data/FluoropolymersTestSupport.h"
-#include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -36,8 +34,8 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const double HOURS[] = {0.1, 0.3, 1, 3, 10, 30, 100, 300, 1000, 2000};
-const double STRAINS[] = {4, 5, 6, 7, 8, 10, 15, 20, 25};
+const std::vector<double> HOURS = {0.1, 0.3, 1, 3, 10, 30, 100, 300, 1000, 2000};
+const std::vector<double> STRAINS = {4, 5, 6, 7, 8, 10, 15, 20, 25};
 
 double at(long uid, int p, int q, int o, double x) { return run().value(uid, p, q, o, x); }
 std::string noteOf(long uid, int p, int q, int o = -1) { return str(run().at(uid, p, q, o).note); }
@@ -108,64 +106,26 @@ TEST(FluoropolymersP03_HyflonPFAM620AndM640, DissipationStoredTwoWays) {
   EXPECT_EQ("maximum value, " + noteOf(M620, DK, 0, 0), noteOf(M640, DF, 0, 0));
 }
 
-// Ten isochronous curves at 200 C, label, note and extra value naming one
-// time (with thousands separators from 1,000 h on), each from zero strain
-// through about 1.5 and 1.75 MPa at its inner breakpoints, continuous, to
-// 2.5 MPa; interpolated from zero to the first inner breakpoint (the two
-// one-piece curves to 0.038 and 0.04).
+// Ten isochronous curves at 200 C from 0.1 to 2,000 h, each through about
+// 1.5 and 1.75 MPa at its inner breakpoints to 2.5 MPa; the two one-piece
+// curves interpolated from zero to 0.038 and 0.04, not their breakpoints.
 TEST(FluoropolymersP03_HyflonPFAM620AndM640, IsochronousCurvesByTime) {
-  for (int o = 0; o < 10; ++o) {
-    SCOPED_TRACE(o);
+  expectIsochronousFamily(run(), M620, HOURS, {0.038, 0.04}, 2.5, 0.002);
+  for (int o = 2; o < 10; ++o) {
     const BlockOfData& d = run().at(M620, IC, 0, o);
-    const double h = HOURS[o];
-    char plain[16];
-    std::snprintf(plain, sizeof plain, "%g", h);
-    const std::string t = h >= 1000 ? str(FunctionsForDataInput::getValueAsStringWithCommas(h)) : plain;
-    EXPECT_EQ(t + " h", run().orientationLabel(M620, IC, 0, o));
-    EXPECT_EQ(h, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(TempConversion::convertCtoK(200), d.getRefTemperatureK());
-    const int n = d.getNumOfEqu();
-    const double s = n == 1 ? (o == 0 ? 0.038 : 0.04) : d.getTemperature(1);
-    EXPECT_EQ("tensile creep, " + str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(s, t.c_str())), str(d.note));
-    EXPECT_EQ(0.0, d.getTemperature(0));
-    EXPECT_EQ(0.0, at(M620, IC, 0, o, 0));
-    EXPECT_NEAR(2.5, at(M620, IC, 0, o, d.getTemperature(n)), 0.002);
-    for (int k = 1; k < n; ++k) {
-      const double x = d.getTemperature(k), below = DataTest::polynomialValue(d.getEquation(k - 1), x),
-                   above = DataTest::polynomialValue(d.getEquation(k), x);
-      EXPECT_NEAR(below, above, 1e-3) << k;
-      EXPECT_NEAR(k == 1 ? 1.5 : 1.75, above, 0.01) << k;
-    }
+    EXPECT_NEAR(1.5, at(M620, IC, 0, o, d.getTemperature(1)), 0.01) << o;
+    EXPECT_NEAR(1.75, at(M620, IC, 0, o, d.getTemperature(2)), 0.01) << o;
   }
-  EXPECT_EQ(nullptr, run().find(M620, IC, 0, 10));
   EXPECT_NEAR(1.4998, at(M620, IC, 0, 2, 0.046), 1e-4);
   EXPECT_NEAR(1.7504, at(M620, IC, 0, 2, 0.0558), 1e-4);
   EXPECT_NEAR(2.4990, at(M620, IC, 0, 2, 0.143), 1e-4);
 }
 
-// Nine creep-strength curves at 200 C by total strain, to 2,000 h, the
-// larger strains from later; the 4 % curve 1.5254 MPa at 0.1 h and 0.8486
-// at 2,000 h.  Each is the isochronous curves' stress at its strain.
+// Nine creep-strength curves at 200 C by total strain to 2,000 h, the
+// larger strains from later, each the isochronous curves' stress at its
+// strain; the 4 % curve 1.5254 MPa at 0.1 h and 0.8486 at 2,000 h.
 TEST(FluoropolymersP03_HyflonPFAM620AndM640, CreepStrengthByTotalStrain) {
-  const double starts[] = {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 3, 30, 1000};
-  for (int q = 0; q < 9; ++q) {
-    SCOPED_TRACE(q);
-    const BlockOfData& d = run().at(M620, CS, q, 0);
-    char pct[16];
-    std::snprintf(pct, sizeof pct, "%g%% ", STRAINS[q]);
-    EXPECT_EQ(pct + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL), run().phaseLabel(M620, CS, q));
-    EXPECT_EQ("tested at $$200C$$", run().orientationLabel(M620, CS, q, 0));
-    EXPECT_EQ(STRAINS[q], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_NOTE()) + ", tensile creep", str(d.note));
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_X, d.getEquationType());
-    EXPECT_EQ(starts[q], d.getTemperature(0));
-    EXPECT_EQ(2000.0, d.getTemperature(1));
-    for (int o = 0; o < 10; ++o) {
-      const BlockOfData& ic = run().at(M620, IC, 0, o);
-      if (HOURS[o] < starts[q] || ic.getTemperature(ic.getNumOfEqu()) < STRAINS[q] / 100) continue;
-      EXPECT_NEAR(at(M620, IC, 0, o, STRAINS[q] / 100), at(M620, CS, q, 0, HOURS[o]), 0.08) << HOURS[o];
-    }
-  }
+  expectCreepStrengthFamily(run(), M620, STRAINS, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 3, 30, 1000}, 2000, HOURS, 0.08);
   EXPECT_NEAR(1.5254, at(M620, CS, 0, 0, 0.1), 1e-4);
   EXPECT_NEAR(0.8486, at(M620, CS, 0, 0, 2000), 1e-4);
 }
