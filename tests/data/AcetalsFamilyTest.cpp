@@ -99,6 +99,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 6, 1, 75, 13610},
     // The Iupital grades.
     {67, 7, 2, 90, -1},
+    // A separator, Iupital F10-01 and F10-02 so far; F10-EW and F20-03, the class's fourth and fifth records, are to
+    // come.
+    {68, 3, 1, 42, -1},
 };
 // clang-format on
 
