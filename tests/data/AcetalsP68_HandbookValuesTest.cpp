@@ -33,10 +33,10 @@ TEST(AcetalsP68_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 // The class's curves so far: the densities, yield strengths, flexural
 // moduli and strengths fall staying positive and dL/L rises with
-// temperature: 2 densities, 6 dL/L, 2 yield strengths, 2 flexural moduli
-// and 2 flexural strengths.
+// temperature: 3 densities, 9 dL/L, 3 yield strengths, 3 flexural moduli
+// and 3 flexural strengths.
 TEST(AcetalsP68_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 6 + 2 + 2 + 2,
+  EXPECT_EQ(3 + 9 + 3 + 3 + 3,
             AcetalsTest::expectClassCurveTrends(
                 68, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {FM, true, true}, {FS, true, true}}));
 }

@@ -1,9 +1,9 @@
-// The Iupital grades of zDefineAcetalsP68, so far the high-viscosity
-// F10-01 and F10-02 behind a separator: records and counts, sources and
-// versions, F10-02 as F10-01 but its flexural strength, the yield strength
-// and flexural values over temperature meeting at their inner breakpoints,
-// the flexural fatigue at 23 C and the expansion with the density along
-// it.
+// The Iupital grades of zDefineAcetalsP68, so far F10-01, F10-02 and
+// F10-EW behind a separator: records and counts, sources and versions,
+// F10-02 as F10-01 but its flexural strength, F10-EW's curves over
+// temperature those of the other two, the yield strength and flexural
+// values over temperature meeting at their inner breakpoints, the flexural
+// fatigue at 23 C and the expansion with the density along it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,16 +16,17 @@ namespace {
 
 using namespace AcetalsTest;
 
-constexpr long F10_01 = 3331, F10_02 = 12047;
+constexpr long F10_01 = 3331, F10_02 = 12047, F10_EW = 12051;
 constexpr int FS = P::FLEXURAL_STRENGTH, SN = P::FATIGUE_S_N_CURVE;
 
-const Run& run() { return classRun(68, 3); }
+const Run& run() { return classRun(68, 4); }
 
 // clang-format off
 const Record RECORDS[] = {
     {-1,     "-----",          0, 0,      0, 0,  0},
     {F10_01, "Iupital F10-01", 0, 439.15, 0, 16, 5},
     {F10_02, "Iupital F10-02", 0, 439.15, 0, 16, 5},
+    {F10_EW, "Iupital F10-EW", 0, 439.15, 0, 13, 2},
 };
 // clang-format on
 
@@ -41,16 +42,18 @@ TEST(AcetalsP68_IupitalF10, AppendsASeparatorAndTheF10Grades) {
 
 // The guide's sets at its default version, the surface resistivity at
 // "992", the curves over temperature at the default version and "994";
-// the fatigue curve from the Iupital datasheet.
+// the fatigue curve and F10-EW's flexural modulus from the Iupital
+// datasheet.
 TEST(AcetalsP68_IupitalF10, SourcesAndVersions) {
   const std::string guide = str(
                         ReferencesMitsubishi::
                             MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF),
                     byDefault = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  for (long uid : {F10_01, F10_02}) {
+  for (long uid : {F10_01, F10_02, F10_EW}) {
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
       SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(p == SN ? "Iupital datasheet, Mitsubishi Engineering-Plastics" : guide, str(d.getReference()));
+      const bool sheet = p == SN || (uid == F10_EW && p == P::FLEXURAL_MODULUS);
+      EXPECT_EQ(sheet ? "Iupital datasheet, Mitsubishi Engineering-Plastics" : guide, str(d.getReference()));
       const bool overTemperature = p == P::YIELD_STRENGTH || p == P::FLEXURAL_MODULUS || p == FS;
       EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992"
                 : overTemperature                      ? byDefault + " 994"
@@ -131,6 +134,36 @@ TEST(AcetalsP68_IupitalF10, ValuesFatigueAndDielectric) {
     EXPECT_NEAR(0.002, run().value(uid, P::DISSIPATION_FACTOR, 0, 0, 100), 1e-6);
     EXPECT_NEAR(0.007, run().value(uid, P::DISSIPATION_FACTOR, 0, 0, 1e6), 1e-6);
   }
+}
+
+// F10-EW: no electrical values and no fatigue curve, its curves over
+// temperature those of F10-01 (the yield strength and the flexural
+// modulus, the latter from 243 K and noted as the datasheet's standard
+// grade) and F10-02 (the flexural strength).
+TEST(AcetalsP68_IupitalF10, F10EW) {
+  EXPECT_EQ(2.75, run().value(F10_EW, P::ELASTIC_MODULUS, 0, -1, 293.15));
+  EXPECT_EQ(35.0, run().value(F10_EW, P::PERCENT_ELONGATION, 0, 0, 293.15));
+  for (int p :
+       {(int)P::SURFACE_ELECTRICAL_RESISTIVITY, (int)P::ELECTRICAL_RESISTIVITY, (int)P::ELECTRICAL_CONDUCTIVITY}) {
+    EXPECT_EQ(nullptr, run().find(F10_EW, p, 0)) << p;
+  }
+  EXPECT_EQ(nullptr, run().find(F10_EW, SN, 0, 0));
+  EXPECT_EQ(nullptr, run().find(F10_EW, P::DISSIPATION_FACTOR, 0, 0));
+  const struct {
+    int p;
+    long from;
+  } same[] = {{P::YIELD_STRENGTH, F10_01}, {P::FLEXURAL_MODULUS, F10_01}, {FS, F10_02}};
+  for (const auto& c : same) {
+    const BlockOfData &d = run().at(F10_EW, c.p, 0), &e = run().at(c.from, c.p, 0);
+    ASSERT_EQ(e.getNumOfEqu(), d.getNumOfEqu()) << c.p;
+    for (int k = 0; k < d.getNumOfEqu(); ++k) {
+      EXPECT_EQ(str(e.getEquation(k)), str(d.getEquation(k))) << c.p << " " << k;
+      EXPECT_EQ(e.getTemperature(k + 1), d.getTemperature(k + 1)) << c.p << " " << k;
+    }
+  }
+  EXPECT_EQ(243.0, run().at(F10_EW, P::FLEXURAL_MODULUS, 0).getTemperature(0));
+  EXPECT_EQ("standard grade, ISO(178)ISO", str(run().at(F10_EW, P::FLEXURAL_MODULUS, 0).note));
+  EXPECT_NEAR(1.41, run().value(F10_EW, P::DENSITY, 0, -1, 293), 1e-6);
 }
 
 }  // namespace
