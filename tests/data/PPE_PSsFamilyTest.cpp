@@ -24,6 +24,7 @@ using namespace PPE_PSsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 1, 77, 1798},
     {1, 7, 2, 78, 12134},
+    {2, 10, 1, 89, 12138},
 };
 // clang-format on
 
