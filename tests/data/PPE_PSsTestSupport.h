@@ -276,6 +276,32 @@ inline void expectSolidSheet(const PPE_PSs& run, const SolidSheet& s, const std:
 /// it), the weighted average noted as limited data or not.
 enum class Notes { GROUPED, BY_DIRECTION, BY_DIRECTION_PLAIN_AVERAGE };
 
+/// One single value of a sheet: property, phase index, orientation (-1:
+/// phase level), value, phase label, orientation label and note.
+struct ValueRow {
+  int property, phase, orientation;
+  double value;
+  std::string phaseLabel, orientationLabel, note;
+};
+
+/// Expects the single values `rows` of `uid`, citing `reference`.
+inline void expectValues(const PPE_PSs& run, long uid, const std::vector<ValueRow>& rows,
+                         const std::string& reference) {
+  SCOPED_TRACE(uid);
+  for (const ValueRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.property << "|" << r.phase << "|" << r.orientation);
+    const BlockOfData& d = run.at(uid, r.property, r.phase, r.orientation);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9 * r.value);
+    EXPECT_EQ(r.phaseLabel, run.phaseLabel(uid, r.property, r.phase));
+    if (r.orientation >= 0) {
+      EXPECT_EQ(r.orientationLabel, run.orientationLabel(uid, r.property, r.phase, r.orientation));
+    }
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+  }
+}
+
 /// The data sheet's expansion of a grade: parallel and transverse mean
 /// coefficients (1/K) over `lo` to `hi` K, the room-temperature density
 /// (g/cm3), whether the sheet gives the same data for both directions and
@@ -337,7 +363,7 @@ inline void expectExpansion(const PPE_PSs& run, const Expansion& e, const std::s
   EXPECT_EQ(0.0, rho.getRefTemperatureK());
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
   EXPECT_EQ(reference, str(rho.getReference()));
-  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-6);
+  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 5e-6);  // to five decimals
   for (double t = e.lo; t <= e.hi; t += 5) {
     EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
                 3e-5)
