@@ -24,6 +24,8 @@ using namespace PPE_PSsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 1, 77, 1798},
     {1, 7, 2, 78, 12134},
+    {2, 10, 1, 89, 12138},
+    {3, 7, 1, 77, 12603},
 
     // P08 and later
 

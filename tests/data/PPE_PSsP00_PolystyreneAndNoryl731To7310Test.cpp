@@ -254,20 +254,7 @@ TEST(PPE_PSsP00, Noryl7310ElectricalAndThermalValues) {
 // rating alone, those of 731S and 7310 by 7310's breakdown strength, which
 // 7310's note adds after 731S's.
 TEST(PPE_PSsP00, NorylPairsShareTheirData) {
-  std::vector<std::string> a, b;
-  const auto collect = [](long uid, std::vector<std::string>& out) {
-    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-      std::string s = std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r) + " " +
-                      run().phaseLabel(uid, p, q) + " " + str(d.note) + " " + str(d.getReference());
-      if (r >= 0) s += " " + run().orientationLabel(uid, p, q, r);
-      for (int k = 0; k < d.getNumOfEqu(); ++k) s += " " + str(d.getEquation(k));
-      for (int k = 0; k <= d.getNumOfEqu(); ++k) s += " " + std::to_string(d.getTemperature(k));
-      out.push_back(s + " " + std::to_string(d.getRefTemperatureK()));
-    });
-  };
-  collect(N731, a);
-  collect(N731F, b);
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(setLines(run(), N731), setLines(run(), N731F));
   const std::string n731 = str(run().byId(N731).getMaterialNote()), n731f = str(run().byId(N731F).getMaterialNote());
   EXPECT_EQ(str(UserLabels::getULFlammability("HB", "1.47", "1.5 mm", 105)) + ", " + n731f, n731);
   EXPECT_EQ(0u, n731f.find("Vicat"));

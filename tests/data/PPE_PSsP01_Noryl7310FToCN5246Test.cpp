@@ -80,8 +80,8 @@ TEST(PPE_PSsP01, TensileAndFlexuralValues) {
   expectSheet(run(), {BN9003G, 48, 45, 2.24, 70, 2.15}, astm(5), sheet());
   expectStandardFirstSheet(run(), {BN90039, 48, 45, 2.24, 70, 2.24}, astm(), 0, shortSheet());
   expectStandardFirstSheet(run(), {BN90039, 47, 30.4, 2.17, 75, 2.19}, iso(), 1, shortSheet());
-  expectFilledSheet(run(), {CN1134, 98, 7, 137, 5.88}, sheet());
-  expectFilledSheet(run(), {CN5246, 108, 7, 152, 8.23}, sheet());
+  expectSolidSheet(run(), {CN1134, 98, 7, 137, 5.88}, sheet());
+  expectSolidSheet(run(), {CN5246, 108, 7, 152, 8.23}, sheet());
 }
 
 // The unfilled grades from -40 to 40 C, the filled ones from -30 to 30 C

@@ -95,17 +95,36 @@ void expectRecords(const PPE_PSs& run, const Record (&rows)[N]) {
 }
 
 /// Expects every set of `uid` to cite `reference` and carry the default
-/// version; the number of sets.
+/// version, but the surface resistivity, which carries "992"; the number of
+/// sets.
 inline int expectAllCite(const PPE_PSs& run, long uid, const std::string& reference) {
   SCOPED_TRACE(uid);
   const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
   int sets = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ(reference, str(d.getReference())) << p << "|" << q << "|" << r;
-    EXPECT_EQ(def, str(d.getAddEditHistoryVersionStr())) << p << "|" << q << "|" << r;
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()))
+        << p << "|" << q << "|" << r;
     ++sets;
   });
   return sets;
+}
+
+/// Every set of `uid`, one line each: its place, labels, note, reference,
+/// texts, bounds and reference temperature, in the record's order; two
+/// grades whose lines agree hold the same data.
+inline std::vector<std::string> setLines(const PPE_PSs& run, long uid) {
+  std::vector<std::string> lines;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    std::string s = std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r) + " " +
+                    run.phaseLabel(uid, p, q) + " " + str(d.note) + " " + str(d.getReference()) + " " +
+                    str(d.getAddEditHistoryVersionStr());
+    if (r >= 0) s += " " + run.orientationLabel(uid, p, q, r);
+    for (int k = 0; k < d.getNumOfEqu(); ++k) s += " " + str(d.getEquation(k));
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) s += " " + std::to_string(d.getTemperature(k));
+    lines.push_back(s + " " + std::to_string(d.getRefTemperatureK()));
+  });
+  return lines;
 }
 
 /// The data sheet's tensile and flexural values of a grade to one pair of
@@ -143,7 +162,8 @@ inline std::string speedNote(double v) {
 }
 
 /// Expects the five values of `s` as single values at phase 0, orientation
-/// 0, labelled by standard and speed and noted so, citing `reference`.
+/// 0, labelled by standard and speed and noted so, citing `reference`; a
+/// value of 0 the sheet does not give.
 inline void expectSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, const std::string& reference) {
   SCOPED_TRACE(s.uid);
   const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
@@ -163,6 +183,10 @@ inline void expectSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, 
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.property);
+    if (r.value == 0) {
+      EXPECT_EQ(nullptr, run.find(s.uid, r.property, 0, 0));
+      continue;
+    }
     const BlockOfData& d = run.at(s.uid, r.property, 0, 0);
     EXPECT_TRUE(d.isSinglePointData());
     EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9 * r.value);
@@ -210,17 +234,18 @@ inline void expectStandardFirstSheet(const PPE_PSs& run, const Sheet& s, const S
   }
 }
 
-/// The filled grades' values: the yield strength (MPa, phase level, no
-/// note) and elongation at break (%, orientation 0 "at break") of the
+/// The values of the sheets that give no test speed (the filled grades'
+/// and a few others'): the yield strength (MPa, phase level, no note) and
+/// elongation at break (%, orientation 0 "at break") of the
 /// solid, the flexural strength (MPa) and modulus (GPa) to ASTM D790 (phase
 /// level).
-struct FilledSheet {
+struct SolidSheet {
   long uid;
   double ys, el, fs, fm;
 };
 
 /// Expects the values of `s`, citing `reference`.
-inline void expectFilledSheet(const PPE_PSs& run, const FilledSheet& s, const std::string& reference) {
+inline void expectSolidSheet(const PPE_PSs& run, const SolidSheet& s, const std::string& reference) {
   SCOPED_TRACE(s.uid);
   const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), solid = str(PhaseOrientationNames::SOLID_PHASE);
   const struct {
@@ -250,6 +275,32 @@ inline void expectFilledSheet(const PPE_PSs& run, const FilledSheet& s, const st
 /// derivation), or direction by direction (both coefficients' notes naming
 /// it), the weighted average noted as limited data or not.
 enum class Notes { GROUPED, BY_DIRECTION, BY_DIRECTION_PLAIN_AVERAGE };
+
+/// One single value of a sheet: property, phase index, orientation (-1:
+/// phase level), value, phase label, orientation label and note.
+struct ValueRow {
+  int property, phase, orientation;
+  double value;
+  std::string phaseLabel, orientationLabel, note;
+};
+
+/// Expects the single values `rows` of `uid`, citing `reference`.
+inline void expectValues(const PPE_PSs& run, long uid, const std::vector<ValueRow>& rows,
+                         const std::string& reference) {
+  SCOPED_TRACE(uid);
+  for (const ValueRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.property << "|" << r.phase << "|" << r.orientation);
+    const BlockOfData& d = run.at(uid, r.property, r.phase, r.orientation);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9 * r.value);
+    EXPECT_EQ(r.phaseLabel, run.phaseLabel(uid, r.property, r.phase));
+    if (r.orientation >= 0) {
+      EXPECT_EQ(r.orientationLabel, run.orientationLabel(uid, r.property, r.phase, r.orientation));
+    }
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+  }
+}
 
 /// The data sheet's expansion of a grade: parallel and transverse mean
 /// coefficients (1/K) over `lo` to `hi` K, the room-temperature density
@@ -312,9 +363,66 @@ inline void expectExpansion(const PPE_PSs& run, const Expansion& e, const std::s
   EXPECT_EQ(0.0, rho.getRefTemperatureK());
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
   EXPECT_EQ(reference, str(rho.getReference()));
-  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-6);
+  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 5e-6);  // to five decimals
   for (double t = e.lo; t <= e.hi; t += 5) {
     EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
+                3e-5)
+        << t;
+  }
+}
+
+/// The sheet's one expansion value of a grade: at the solid phase itself
+/// (`orientation` -1) or parallel to the flow (0), the mean coefficient
+/// (1/K) over `lo` to `hi` K and the room-temperature density (g/cm3).
+struct SingleExpansion {
+  long uid;
+  int orientation;
+  double lo, hi, a, rho293;
+};
+
+/// Expects the one expansion of `e`: mean coefficient and coefficient the
+/// constant a, dL/L a (T - 293 K) (references 293, 0 and 293 K), no other
+/// direction; the mean coefficient's note limited data (to ISO 11359-2
+/// parallel to the flow), the dL/L's calculated from it, the coefficient's
+/// too on the phase itself; the density rho293 / (1 + dL/L)^3 along it.
+inline void expectSingleExpansion(const PPE_PSs& run, const SingleExpansion& e, const std::string& reference) {
+  SCOPED_TRACE(e.uid);
+  const int o = e.orientation;
+  const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()),
+                    head = o < 0 ? "limited data"
+                                 : "limited data, " + str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION);
+  const struct {
+    int property;
+    double refT;
+    std::string note;
+  } rows[] = {{P::MTE, 293, o < 0 ? head : head + ", ISO(11359-2)ISO"},
+              {P::CTE, 0, o < 0 ? head + fromMte : head},
+              {P::DL_L, 293, head + fromMte}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.property);
+    const BlockOfData& d = run.at(e.uid, r.property, 0, o);
+    EXPECT_EQ(e.lo, d.getTemperature(0));
+    EXPECT_EQ(e.hi, d.getTemperature(1));
+    EXPECT_EQ(r.refT, d.getRefTemperatureK());
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+    EXPECT_EQ(nullptr, run.find(e.uid, r.property, 0, o < 0 ? 0 : -1));
+    EXPECT_EQ(nullptr, run.find(e.uid, r.property, 0, 1));
+  }
+  if (o >= 0) {
+    EXPECT_EQ(str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION), run.orientationLabel(e.uid, P::MTE, 0, o));
+  }
+  const BlockOfData& rho = run.at(e.uid, P::DENSITY, 0);
+  EXPECT_EQ(e.lo, rho.getTemperature(0));
+  EXPECT_EQ(e.hi, rho.getTemperature(1));
+  EXPECT_EQ(0.0, rho.getRefTemperatureK());
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(rho.note));
+  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 5e-7);
+  for (double t = e.lo; t <= e.hi; t += 5) {
+    EXPECT_NEAR(e.a * (t - 293), run.value(e.uid, P::DL_L, 0, o, t), 1e-9) << t;
+    EXPECT_NEAR(e.a, run.value(e.uid, P::MTE, 0, o, t), 1e-12) << t;
+    EXPECT_NEAR(e.a, run.value(e.uid, P::CTE, 0, o, t), 1e-12) << t;
+    EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, o, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
                 3e-5)
         << t;
   }
