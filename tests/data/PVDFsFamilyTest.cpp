@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 3, 0, 74, 2287},
     {2, 3, 0, 75, 2288},
     {3, 8, 2, 81, 2290},
+    {4, 3, 0, 74, 2293},
 };
 // clang-format on
 

@@ -91,17 +91,22 @@ TEST(PVDFsP00_PvfAndKynar400To710, ResistivityStoredAlikeAsConductivity) {
 // 400 HDC M800 to yield from -40 to 120 C, 710 from 23 to 140 C with its
 // -30 C curve to fracture; the yield strength curves give the maxima.
 TEST(PVDFsP00_PvfAndKynar400To710, StressStrainCurvesByTestTemperature) {
-  expectStressStrainCurves(
-      run(), K400, {{0, -40, false}, {1, 0, false}, {2, 20, false}, {3, 40, false}, {4, 80, false}, {5, 120, false}},
-      0.025);
+  expectStressStrainCurves(run(), K400,
+                           {{0, -40, TestEnd::TO_YIELD},
+                            {1, 0, TestEnd::TO_YIELD},
+                            {2, 20, TestEnd::TO_YIELD},
+                            {3, 40, TestEnd::TO_YIELD},
+                            {4, 80, TestEnd::TO_YIELD},
+                            {5, 120, TestEnd::TO_YIELD}},
+                           0.025);
   expectStressStrainCurves(run(), K710,
-                           {{0, -30, true},
-                            {1, 23, false},
-                            {2, 60, false},
-                            {3, 80, false},
-                            {4, 100, false},
-                            {5, 120, false},
-                            {6, 140, false}},
+                           {{0, -30, TestEnd::TO_BREAK},
+                            {1, 23, TestEnd::TO_YIELD},
+                            {2, 60, TestEnd::TO_YIELD},
+                            {3, 80, TestEnd::TO_YIELD},
+                            {4, 100, TestEnd::TO_YIELD},
+                            {5, 120, TestEnd::TO_YIELD},
+                            {6, 140, TestEnd::TO_YIELD}},
                            0.01);
   EXPECT_EQ(nullptr, run().find(K400, P::ENG_STRESS_ENG_STRAIN, 0, 6));
   EXPECT_EQ(nullptr, run().find(K710, P::ENG_STRESS_ENG_STRAIN, 0, 7));

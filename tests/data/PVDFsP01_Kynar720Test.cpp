@@ -24,8 +24,9 @@ const Record RECORDS[] = {
     {RED, "Kynar 720 red", -39 + 273.15, 457.15, 0, 18, 10},
 };
 
-const std::vector<StressStrain> CURVES = {{0, -30, false}, {1, 23, false},  {2, 60, false}, {3, 80, false},
-                                          {4, 100, false}, {5, 120, false}, {6, 140, false}};
+const std::vector<StressStrain> CURVES = {
+    {0, -30, TestEnd::TO_YIELD}, {1, 23, TestEnd::TO_YIELD},  {2, 60, TestEnd::TO_YIELD}, {3, 80, TestEnd::TO_YIELD},
+    {4, 100, TestEnd::TO_YIELD}, {5, 120, TestEnd::TO_YIELD}, {6, 140, TestEnd::TO_YIELD}};
 
 TEST(PVDFsP01_Kynar720, AppendsThreeGrades) {
   expectRecords(run(), RECORDS);

@@ -134,14 +134,18 @@ inline void expectResistivityAt65RH(const PVDFs& run, long uid, double volume, c
   }
 }
 
+/// How a tensile test ends: at yield, at fracture, or stopped before
+/// fracture.
+enum class TestEnd { TO_YIELD, TO_BREAK, STOPPED };
+
 /// One tensile stress-strain curve of a grade: its orientation, its test
-/// temperature (degrees C), whether it runs to fracture (else to yield), and
-/// whether it is the source's own curve, whose course is not checked beyond
-/// its start and its end against the yield strength.
+/// temperature (degrees C), how it ends, and whether it is the source's own
+/// curve, whose course is not checked beyond its start and its end against
+/// the yield strength.
 struct StressStrain {
   int orientation;
   double celsius;
-  bool toBreak;
+  TestEnd end;
   bool sourcesOwn = false;
 };
 
@@ -149,17 +153,18 @@ struct StressStrain {
 /// `curves`: labelled and noted by their test temperature and end, the
 /// temperature converted at load as their reference, the approximate ISO
 /// 527 strain rate as their extra value, starting at zero stress and strain
-/// and rising; every curve to yield ends in a maximum of zero slope (the
-/// source's own curves as they run), which the yield strength curve (phase 0 "ISO 527") gives at that temperature
-/// within `yieldTol` (relative) where it covers it.
+/// and rising, a test stopped before fracture ending at 0.5 strain; every curve to yield ends in a maximum of zero
+/// slope (the source's own curves as they run), which the yield strength curve (phase 0 "ISO 527") gives at that
+/// temperature within `yieldTol` (relative) where it covers it.
 inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vector<StressStrain>& curves,
                                      double yieldTol) {
   const BlockOfData* yield = run.find(uid, P::YIELD_STRENGTH, 0, -1);
   for (const StressStrain& c : curves) {
     SCOPED_TRACE(testing::Message() << uid << ", " << c.celsius << " C");
     const BlockOfData& d = run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, c.orientation);
-    const FXString end =
-        c.toBreak ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::TESTED_TO_YIELD;
+    const FXString end = c.end == TestEnd::TO_BREAK  ? ConstantsForPlasticsData::TESTED_TO_BREAK
+                         : c.end == TestEnd::STOPPED ? ConstantsForPlasticsData::NOT_TESTED_TO_BREAK
+                                                     : ConstantsForPlasticsData::TESTED_TO_YIELD;
     EXPECT_EQ("ISO 527", run.phaseLabel(uid, P::ENG_STRESS_ENG_STRAIN, 0));
     const std::string label = run.orientationLabel(uid, P::ENG_STRESS_ENG_STRAIN, 0, c.orientation);
     char tested[48];
@@ -177,7 +182,10 @@ inline void expectStressStrainCurves(const PVDFs& run, long uid, const std::vect
     if (!c.sourcesOwn) {
       for (double e = e1 / 50; e <= e1 * (1 + 1e-9); e += e1 / 50) EXPECT_GE(s(e), s(e - e1 / 50) - 1e-3 * s(e1)) << e;
     }
-    if (c.toBreak) continue;
+    if (c.end == TestEnd::STOPPED) {
+      EXPECT_EQ(0.5, e1);
+    }
+    if (c.end != TestEnd::TO_YIELD) continue;
     if (!c.sourcesOwn) {
       EXPECT_NEAR(0.0, (s(e1) - s(e1 * 0.99)) / (0.01 * e1), 0.05 * s(e1) / e1);
     }
