@@ -1,0 +1,77 @@
+// The modified polyphenylene ether classes: each appends its records in
+// load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table; the loader
+// files them in the list box "m-PPE (modified polyphenylene ether)" (53),
+// which the last class, P07, closes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/MPPEsTestSupport.h"
+#include "data/SubsystemListBoxes.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace MPPEsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 4, 0, 90, 12080},
+};
+// clang-format on
+
+TEST(MPPEsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A grade
+// is an m-PPE of no melting point, glass transition or molecular weight,
+// of a filler content from 0 to 100 wt %.
+TEST(MPPEsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              EXPECT_EQ(MPPE_TYPE, (int)r.getGenericPolymerType());
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_EQ(0.0, r.getTmp());
+                                              EXPECT_EQ(0.0, r.getTg());
+                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                            });
+}
+
+// The list box "m-PPE (modified polyphenylene ether)" holds the classes P00
+// to P07: 51 entries, 38 materials and 13 separators once every class has
+// its row above; until then the rows count no more than that.
+TEST(MPPEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  const int CLASSES = 8, ENTRIES = 51, MATERIALS = 38, SEPARATORS = 13;
+  int records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_LE(records, ENTRIES);
+  EXPECT_LE(separators, SEPARATORS);
+  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
+    EXPECT_EQ(ENTRIES, records);
+    EXPECT_EQ(SEPARATORS, separators);
+    const SubsystemListBoxes::Totals t =
+        SubsystemListBoxes::expectBoxesFilled({{53, "zDefineMPPEsP", CLASSES, ENTRIES, MATERIALS}});
+    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
+  }
+}
+
+// The list box "m-PPE (modified polyphenylene ether)" (53) is complete with
+// every class from P00 to the last, P07: 38 materials and 13 separators.
+const FamilyCountTable::ListBoxTotals MPPE_BOX = {53, 7, 38, 13};
+
+TEST(MPPEsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, MPPE_BOX);
+}
+
+}  // namespace
