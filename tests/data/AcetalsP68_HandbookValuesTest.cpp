@@ -1,4 +1,4 @@
-// The Iupital grades of zDefineAcetalsP68 so far against well-established
+// The Iupital grades of zDefineAcetalsP68 against well-established
 // handbook values of unfilled POM copolymer: room temperature and 80 to
 // 100 C, and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -23,20 +23,23 @@ const Case CASES[] = {
     {3331, "Iupital F10-01", P::FATIGUE_S_N_CURVE, 0, 0, 1e7, 25, 0.25},
     {3331, "Iupital F10-01", RHO, 0, -1, 293.15, 1.41, 0.005},
     {12047, "Iupital F10-02", DK, 0, 0, 1e6, 3.8, 0.05},
+    {3324, "Iupital F20-03", E, 0, -1, 293.15, 2.8, 0.06},
+    {3324, "Iupital F20-03", UTS, 0, -1, 296.15, 62, 0.05},
+    {3324, "Iupital F20-03", UTS, 0, -1, 353.15, 36, 0.12},
 };
 
 }  // namespace
 
 TEST(AcetalsP68_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
 }
 
-// The class's curves so far: the densities, yield strengths, flexural
-// moduli and strengths fall staying positive and dL/L rises with
-// temperature: 3 densities, 9 dL/L, 3 yield strengths, 3 flexural moduli
-// and 3 flexural strengths.
+// The class's curves: the densities, yield strengths, flexural moduli and
+// strengths fall staying positive and dL/L rises with temperature: 4
+// densities, 12 dL/L, 4 yield strengths, 4 flexural moduli and 4 flexural
+// strengths.
 TEST(AcetalsP68_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 9 + 3 + 3 + 3,
+  EXPECT_EQ(4 + 12 + 4 + 4 + 4,
             AcetalsTest::expectClassCurveTrends(
                 68, {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {FM, true, true}, {FS, true, true}}));
 }
