@@ -138,8 +138,6 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Iupital grades.
     {67, 7, 2, 90, -1},
     {68, 5, 1, 86, -1},
-    // A separator, Iupital F10-01, F10-02 and F10-EW so far; F20-03, the class's fifth record, is to come.
-    {68, 4, 1, 57, -1},
 
     // P70 and later
     // The Iupital grades, the last class ending with the first KEPITAL grades.
