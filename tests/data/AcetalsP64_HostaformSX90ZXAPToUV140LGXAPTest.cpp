@@ -31,7 +31,7 @@ const Record RECORDS[] = {
     {TF10,      "Hostaform TF-10 XAP",     0, 439.15, 0, 1,  7},
     {-1,        "-----",                   0, 0,      0, 0,  0},
     {UV90Z,     "Hostaform UV90Z XAP 2",   0, 440.15, 0, 19, 1},
-    {UV140LG,   "Hostaform UV140LG XAP",   0, 439.15, 0, 9,  2},
+    {UV140LG,   "Hostaform UV140LG XAP",   0, 457.15, 0, 9,  2},
 };
 // clang-format on
 
@@ -59,15 +59,11 @@ TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, AppendsSixGradesInThreeGroups) {
 
 TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, SourcesAndVersions) { expectHostaformSources(run()); }
 
-// The data sheet gives UV140LG XAP a melting point of 184 C, above that of
-// any acetal (copolymer 165 to 168 C, homopolymer 175 to 178 C); it is
-// stored as the copolymer's 166 C, that of the other Hostaform grades.
-TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, MeltingPointOfUV140LGMended) {
-  const double tm = run().byId(UV140LG).getTmp();
-  EXPECT_NE(TempConversion::convertCtoK(184), tm);
-  EXPECT_GE(tm, TempConversion::convertCtoK(165));
-  EXPECT_LE(tm, TempConversion::convertCtoK(168));
-  EXPECT_EQ(run().byId(SX90Z).getTmp(), tm);
+// The data sheet gives UV140LG XAP a melting point of 184 C, high for a
+// copolymer (the other Hostaform grades 166 C) but its own: kept.
+TEST(AcetalsP64_HostaformSX90ZXAPToUV140LGXAP, MeltingPointOfUV140LGIsTheSheets) {
+  EXPECT_EQ(TempConversion::convertCtoK(184), run().byId(UV140LG).getTmp());
+  EXPECT_EQ(TempConversion::convertCtoK(166), run().byId(SX90Z).getTmp());
 }
 
 // Values to ISO, the elongation at orientation 0 at yield for SX90Z and the
