@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 7, 2, 78, 12134},
     {2, 10, 1, 89, 12138},
     {3, 7, 1, 77, 12603},
+    {4, 5, 0, 78, 12152},
 
     // P08 and later
 

@@ -163,7 +163,8 @@ inline std::string speedNote(double v) {
 
 /// Expects the five values of `s` as single values at phase 0, orientation
 /// 0, labelled by standard and speed and noted so, citing `reference`; a
-/// value of 0 the sheet does not give.
+/// value of 0 the sheet does not give, a negative one is checked
+/// elsewhere.
 inline void expectSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, const std::string& reference) {
   SCOPED_TRACE(s.uid);
   const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
@@ -183,8 +184,10 @@ inline void expectSheet(const PPE_PSs& run, const Sheet& s, const Standards& k, 
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.property);
-    if (r.value == 0) {
-      EXPECT_EQ(nullptr, run.find(s.uid, r.property, 0, 0));
+    if (r.value <= 0) {
+      if (r.value == 0) {
+        EXPECT_EQ(nullptr, run.find(s.uid, r.property, 0, 0));
+      }
       continue;
     }
     const BlockOfData& d = run.at(s.uid, r.property, 0, 0);
