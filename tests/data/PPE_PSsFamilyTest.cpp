@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 7, 2, 78, 12134},
 
     // P08 and later
+    {8, 6, 1, 87, 12172},
 
     // P16 and later
 };
