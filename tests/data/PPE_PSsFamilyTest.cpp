@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 5, 0, 78, 12152},
 
     // P08 and later
+    {8, 6, 1, 87, 12172},
 
     // P16 and later
 };
