@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 3, 0, 75, 2288},
     {3, 8, 2, 81, 2290},
     {4, 3, 0, 74, 2293},
+    {5, 6, 1, 84, 11742},
 };
 // clang-format on
 
