@@ -22,6 +22,7 @@ using namespace MPPEsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 12080},
     {1, 8, 2, 94, 12073},
+    {2, 7, 2, 93, 12082},
 };
 // clang-format on
 
