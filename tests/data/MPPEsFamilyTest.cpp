@@ -21,6 +21,8 @@ using namespace MPPEsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 12080},
+    {1, 8, 2, 94, 12073},
+    {2, 7, 2, 93, 12082},
 };
 // clang-format on
 

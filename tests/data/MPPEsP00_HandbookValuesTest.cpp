@@ -37,16 +37,22 @@ TEST(MPPEsP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({RHO, E, FM, FS, UTS, YS, EL, IC, CS, SN, DK, DF, CTE, MTE});
 }
 
-// Every curve of the family over its x axis: density, strengths and the
-// stress of the S-N and creep-strength curves fall, staying positive; dL/L
-// rises with temperature and the isochronous stress from zero with strain.  P00:
-// 4 densities and 12 dL/L (one per direction), AH60's tensile strength,
-// fatigue curve, 10 isochronous and 6 creep-strength curves.
+// Every curve of the family over its x axis: density, strengths, the
+// flexural modulus and the stress of the S-N and creep-strength curves
+// fall, staying positive; dL/L rises with temperature and the isochronous
+// stress from zero with strain.  P00: 4 densities and 12 dL/L (one per
+// direction), AH60's tensile strength, fatigue curve, 10 isochronous and
+// 6 creep-strength curves; P01: 5 densities, 15 dL/L and AN60's fatigue
+// curve; P02: 5 densities, 15 dL/L, AP6GM4's flexural strength and modulus
+// and GH10's fatigue curve.
 TEST(MPPEsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12 + 1 + 1 + 10 + 6, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                                                     {DLL, false, false},
-                                                                                     {UTS, true, true},
-                                                                                     {SN, true, true},
-                                                                                     {IC, false, false},
-                                                                                     {CS, true, true}}));
+  EXPECT_EQ(4 + 12 + 1 + 1 + 10 + 6 + 5 + 15 + 1 + 5 + 15 + 2 + 1,
+            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                            {DLL, false, false},
+                                                            {UTS, true, true},
+                                                            {FS, true, true},
+                                                            {FM, true, true},
+                                                            {SN, true, true},
+                                                            {IC, false, false},
+                                                            {CS, true, true}}));
 }
