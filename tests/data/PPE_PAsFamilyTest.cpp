@@ -20,6 +20,7 @@ using namespace PPE_PAsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 1, 90, 12089},
+    {1, 7, 2, 96, -1},
 };
 // clang-format on
 
