@@ -20,6 +20,7 @@ using namespace PPE_PPsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 6, 0, 92, 1796},
+    {1, 5, 0, 91, 12462},
 };
 // clang-format on
 

@@ -63,82 +63,55 @@ TEST(PPE_PPsP00_NorylPpoAndPpx600Grades, NorylPpoFromTheEmissivityStudy) {
   EXPECT_EQ(nullptr, run().find(PPO, P::DENSITY, 0, 0));
 }
 
-// A room temperature value: property, phase, phase label, orientation
-// label, the note's standard and speed, which of the two comes first, and
-// the value.
-struct Sheet {
-  long uid;
-  int property, phase;
-  std::string phaseLabel, orientationLabel, standard, speed;
-  bool speedFirst;
-  std::string tail;
-  double value;
-};
-
-std::string speedLabel(double v) { return str(UserLabels::getCrossHeadSpeedLabel(v)); }
-std::string speedLabel(int v) { return str(UserLabels::getCrossHeadSpeedLabel(v)); }
-std::string speedNote(double v) { return str(UserLabels::getCrossHeadSpeedNote(v)); }
-std::string speedNote(int v) { return str(UserLabels::getCrossHeadSpeedNote(v)); }
-const std::string BRK = str(ConstantsForPlasticsData::AT_BREAK), YLD = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
-
 // PPX830 gives ASTM at phase 0 and ISO at phase 1, the standard first; the
 // others give one standard, the speed first.  The modulus uses 5 mm/min to
 // ASTM D638 and 1 mm/min to ISO 527, flexural values 1.3 mm/min to ASTM
 // D790 and 2 mm/min to ISO 178.
-const Sheet SHEET[] = {
+const SheetValue SHEET[] = {
     {PPX830, P::YIELD_STRENGTH, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), false, "", 101},
     {PPX830, P::YIELD_STRENGTH, 1, "ISO 527", speedLabel(5), "ISO(527)ISO", speedNote(5), false, "", 98},
-    {PPX830, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), BRK, "ASTM(D638)ASTM", speedNote(5), false,
-     ", " + BRK, 2.9},
-    {PPX830, P::PERCENT_ELONGATION, 1, "ISO 527", speedLabel(5) + ", " + BRK, "ISO(527)ISO", speedNote(5), false,
-     ", " + BRK, 3.2},
+    {PPX830, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), atBreak(), "ASTM(D638)ASTM", speedNote(5), false,
+     ", " + atBreak(), 2.9},
+    {PPX830, P::PERCENT_ELONGATION, 1, "ISO 527", speedLabel(5) + ", " + atBreak(), "ISO(527)ISO", speedNote(5), false,
+     ", " + atBreak(), 3.2},
     {PPX830, P::ELASTIC_MODULUS, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), false, "", 7.6},
     {PPX830, P::ELASTIC_MODULUS, 1, "ISO 527", speedLabel(1), "ISO(527)ISO", speedNote(1), false, "", 7.7},
-    {PPX830, P::FLEXURAL_STRENGTH, 0, "ASTM D790", speedLabel(1.3) + ", " + YLD, "ASTM(D790)ASTM", speedNote(1.3),
-     false, ", " + YLD, 144},
-    {PPX830, P::FLEXURAL_STRENGTH, 1, "ISO 178", speedLabel(2) + ", " + YLD, "ISO(178)ISO", speedNote(2), false,
-     ", " + YLD, 141},
+    {PPX830, P::FLEXURAL_STRENGTH, 0, "ASTM D790", speedLabel(1.3) + ", " + toYield(), "ASTM(D790)ASTM", speedNote(1.3),
+     false, ", " + toYield(), 144},
+    {PPX830, P::FLEXURAL_STRENGTH, 1, "ISO 178", speedLabel(2) + ", " + toYield(), "ISO(178)ISO", speedNote(2), false,
+     ", " + toYield(), 141},
     {PPX830, P::FLEXURAL_MODULUS, 0, "ASTM D790", speedLabel(1.3), "ASTM(D790)ASTM", speedNote(1.3), false, "", 6.6},
     {PPX830, P::FLEXURAL_MODULUS, 1, "ISO 178", speedLabel(2), "ISO(178)ISO", speedNote(2), false, "", 7.1},
     {PPX630, P::ULTIMATE_TENSILE_STRENGTH, 0, "ISO 527", speedLabel(5), "ISO(527)ISO", speedNote(5), true, "", 80},
-    {PPX630, P::PERCENT_ELONGATION, 0, "ISO 527, " + speedLabel(5), BRK, "ISO(527)ISO", speedNote(5), true, ", " + BRK,
-     4.1},
+    {PPX630, P::PERCENT_ELONGATION, 0, "ISO 527, " + speedLabel(5), atBreak(), "ISO(527)ISO", speedNote(5), true,
+     ", " + atBreak(), 4.1},
     {PPX630, P::ELASTIC_MODULUS, 0, "ISO 527", speedLabel(1), "ISO(527)ISO", speedNote(1), true, "", 6.6},
     {PPX630, P::FLEXURAL_STRENGTH, 0, "ISO 178", speedLabel(2), "ISO(178)ISO", speedNote(2), true, "", 120},
     {PPX630, P::FLEXURAL_MODULUS, 0, "ISO 178", speedLabel(2), "ISO(178)ISO", speedNote(2), true, "", 5.5},
     {PPX640, P::ULTIMATE_TENSILE_STRENGTH, 0, "ISO 527", speedLabel(5), "ISO(527)ISO", speedNote(5), true, "", 100},
-    {PPX640, P::PERCENT_ELONGATION, 0, "ISO 527, " + speedLabel(5), BRK, "ISO(527)ISO", speedNote(5), true, ", " + BRK,
-     2.2},
+    {PPX640, P::PERCENT_ELONGATION, 0, "ISO 527, " + speedLabel(5), atBreak(), "ISO(527)ISO", speedNote(5), true,
+     ", " + atBreak(), 2.2},
     {PPX640, P::ELASTIC_MODULUS, 0, "ISO 527", speedLabel(1), "ISO(527)ISO", speedNote(1), true, "", 9.7},
     {PPX640, P::FLEXURAL_STRENGTH, 0, "ISO 178", speedLabel(2), "ISO(178)ISO", speedNote(2), true, "", 150},
     {PPX640, P::FLEXURAL_MODULUS, 0, "ISO 178", speedLabel(2), "ISO(178)ISO", speedNote(2), true, "", 8.5},
     {PPX630F, P::ULTIMATE_TENSILE_STRENGTH, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), true, "",
      79},
     {PPX630F, P::YIELD_STRENGTH, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), true, "", 79},
-    {PPX630F, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), BRK, "ASTM(D638)ASTM", speedNote(5), true,
-     ", " + BRK, 7.7},
+    {PPX630F, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), atBreak(), "ASTM(D638)ASTM", speedNote(5), true,
+     ", " + atBreak(), 7.7},
     {PPX630F, P::FLEXURAL_STRENGTH, 0, "ASTM D790", speedLabel(1.3), "ASTM(D790)ASTM", speedNote(1.3), true, "", 129},
     {PPX630F, P::FLEXURAL_MODULUS, 0, "ASTM D790", speedLabel(1.3), "ASTM(D790)ASTM", speedNote(1.3), true, "", 5.55},
     {PPX640F, P::ULTIMATE_TENSILE_STRENGTH, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), true, "",
      95},
     {PPX640F, P::YIELD_STRENGTH, 0, "ASTM D638", speedLabel(5), "ASTM(D638)ASTM", speedNote(5), true, "", 95},
-    {PPX640F, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), BRK, "ASTM(D638)ASTM", speedNote(5), true,
-     ", " + BRK, 6.4},
+    {PPX640F, P::PERCENT_ELONGATION, 0, "ASTM D638, " + speedLabel(5), atBreak(), "ASTM(D638)ASTM", speedNote(5), true,
+     ", " + atBreak(), 6.4},
     {PPX640F, P::FLEXURAL_STRENGTH, 0, "ASTM D790", speedLabel(1.3), "ASTM(D790)ASTM", speedNote(1.3), true, "", 150},
     {PPX640F, P::FLEXURAL_MODULUS, 0, "ASTM D790", speedLabel(1.3), "ASTM(D790)ASTM", speedNote(1.3), true, "", 8.31},
 };
 
 TEST(PPE_PPsP00_NorylPpoAndPpx600Grades, DataSheetValuesByStandardAndSpeed) {
-  for (const Sheet& s : SHEET) {
-    SCOPED_TRACE(testing::Message() << s.uid << ", " << s.property << "|" << s.phase);
-    const BlockOfData& d = run().at(s.uid, s.property, s.phase, 0);
-    EXPECT_TRUE(d.isSinglePointData());
-    EXPECT_EQ(s.value, run().value(s.uid, s.property, s.phase, 0, 293.15));
-    EXPECT_EQ(s.phaseLabel, run().phaseLabel(s.uid, s.property, s.phase));
-    EXPECT_EQ(s.orientationLabel, run().orientationLabel(s.uid, s.property, s.phase, 0));
-    EXPECT_EQ((s.speedFirst ? s.speed + ", " + s.standard : s.standard + ", " + s.speed) + s.tail, str(d.note));
-    EXPECT_EQ(nullptr, run().find(s.uid, s.property, s.phase, 1));
-  }
+  expectSheetValues(run(), SHEET);
   // Only PPX830 holds a second standard.
   for (long uid : {PPX630, PPX630F, PPX640, PPX640F})
     for (int p : {P::PERCENT_ELONGATION, P::FLEXURAL_STRENGTH, P::FLEXURAL_MODULUS}) {

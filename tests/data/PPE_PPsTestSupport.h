@@ -16,6 +16,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
@@ -68,6 +69,46 @@ inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest:
 
 /// The NORYL PPX data sheet's citation.
 inline std::string ppxSheet() { return str(ReferencesSabic::SABIC_NORYL_PPX_DATA_SHEET); }
+
+/// A room temperature value of the data sheet at orientation 0: the
+/// grade, property and phase, the phase and orientation labels, the note's
+/// standard and speed, which of the two comes first and what follows them,
+/// and the value.
+struct SheetValue {
+  long uid;
+  int property, phase;
+  std::string phaseLabel, orientationLabel, standard, speed;
+  bool speedFirst;
+  std::string tail;
+  double value;
+};
+
+/// The cross-head speed label and note of a whole (int) or fractional
+/// (double) speed.
+inline std::string speedLabel(int v) { return str(UserLabels::getCrossHeadSpeedLabel(v)); }
+inline std::string speedLabel(double v) { return str(UserLabels::getCrossHeadSpeedLabel(v)); }
+inline std::string speedNote(int v) { return str(UserLabels::getCrossHeadSpeedNote(v)); }
+inline std::string speedNote(double v) { return str(UserLabels::getCrossHeadSpeedNote(v)); }
+
+/// The tails of an elongation at break and a strength tested to yield.
+inline std::string atBreak() { return str(ConstantsForPlasticsData::AT_BREAK); }
+inline std::string toYield() { return str(ConstantsForPlasticsData::TESTED_TO_YIELD); }
+
+/// Expects each value of the table as a single value with its labels and
+/// note, and no second orientation beside it.
+template <std::size_t N>
+void expectSheetValues(const Run& run, const SheetValue (&table)[N]) {
+  for (const SheetValue& s : table) {
+    SCOPED_TRACE(testing::Message() << s.uid << ", " << s.property << "|" << s.phase);
+    const BlockOfData& d = run.at(s.uid, s.property, s.phase, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(s.value, run.value(s.uid, s.property, s.phase, 0, 293.15));
+    EXPECT_EQ(s.phaseLabel, run.phaseLabel(s.uid, s.property, s.phase));
+    EXPECT_EQ(s.orientationLabel, run.orientationLabel(s.uid, s.property, s.phase, 0));
+    EXPECT_EQ((s.speedFirst ? s.speed + ", " + s.standard : s.standard + ", " + s.speed) + s.tail, str(d.note));
+    EXPECT_EQ(nullptr, run.find(s.uid, s.property, s.phase, 1));
+  }
+}
 
 /// A grade's limited expansion data: its unique ID, the range (K), the
 /// standard(s) its mean coefficients' notes end in, the parallel and
