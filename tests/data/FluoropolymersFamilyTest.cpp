@@ -24,7 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 78, 14670},
     {2, 7, 2, 64, -1},
     {3, 3, 1, 49, -1},
-    {4, 2, 0, 52, 9420},  // Hyflon PFA P420 and P450 alone; Microlam 400, Tefzel 200 and two separators to come
+    {4, 6, 2, 84, 9420},
 };
 // clang-format on
 
@@ -34,7 +34,8 @@ TEST(FluoropolymersFamily, TheLandedClassesAreTheRegisteredOnes) {
 
 // Every record is tagged "C"; a separator carries nothing else.  A material
 // has a generic polymer type and no molecular weight, and melts above any
-// glass transition it is given.
+// glass transition it is given (Microlam 400 is given a glass transition
+// alone).
 TEST(FluoropolymersFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -42,7 +43,7 @@ TEST(FluoropolymersFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               if (separator) return;
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                               EXPECT_NE(0, (int)r.getGenericPolymerType());
-                                              if (r.getTg() > 0) {
+                                              if (r.getTg() > 0 && r.getTmp() > 0) {
                                                 EXPECT_GT(r.getTmp(), r.getTg());
                                               }
                                             });

@@ -53,10 +53,12 @@ TEST(FluoropolymersP00_HandbookValues, SuppliedCurvesArePositive) {
 // strain.  P00: 1 density, 1 dL/L, 17 conductivities, 3 specific heats, 1
 // modulus and 1 strength; P02: 3 densities, 3 dL/L, 2 moduli, 2 strengths
 // and 2 yield strengths; P03: 2 densities, 2 dL/L, 10 isochronous curves
-// and 9 creep strengths; P04 (its PFA grades): 2 densities, 2 dL/L, 10
-// isochronous curves and 10 creep strengths.
+// and 9 creep strengths; P04: the PFA grades' 2 densities, 2 dL/L, 10
+// isochronous curves and 10 creep strengths, then Microlam 400's and
+// Tefzel 200's 2 densities, 2 dL/L, Microlam's conductivity, Tefzel's 2
+// specific heats, their 2 moduli and Tefzel's tensile strength.
 TEST(FluoropolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10,
+  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {K, false, true},

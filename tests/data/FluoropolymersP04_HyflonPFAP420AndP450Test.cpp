@@ -22,13 +22,18 @@ constexpr long P420 = 9420, P450 = 12801;
 constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR, RHO = P::DENSITY,
               IC = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH, UTS = P::ULTIMATE_TENSILE_STRENGTH;
 
-// The class's PFA grades, its first two records.
-const Run& run() { return classRun(4, 2); }
+// The class's six records: the PFA grades, then Microlam 400 and Tefzel
+// 200 each after a separator.
+const Run& run() { return classRun(4, 6); }
 
 // clang-format off
 const Record RECORDS[] = {
     {P420, "Hyflon PFA P420", 363.15, 578.15, 0, 26, 11},
     {P450, "Hyflon PFA P450", 363.15, 578.15, 0, 6,  9},
+    {-1,   "-----",           0,      0,      0, 0,  0},
+    {1820, "Microlam 400",    493,    0,      0, 9,  0},
+    {-1,   "-----",           0,      0,      0, 0,  0},
+    {9825, "Tefzel 200",      0,      553.15, 0, 17, 6},
 };
 // clang-format on
 
