@@ -50,18 +50,15 @@ TEST(ECTFEsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The loader fills the list box "ECTFE (polyethylene chlorotrifluoroethylene)"
-// (50) with the classes P00 to P03: 24 entries, 16 materials and 8
-// separators.
-TEST(ECTFEsFamily, TheListBoxHoldsTheFourClasses) {
-  const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled({{50, "zDefineECTFEsP", 4, 24, 16}});
-  EXPECT_EQ(8, t.entries - t.materials);
-}
-
 // The list box "ECTFE (polyethylene chlorotrifluoroethylene)" (50) is
 // complete with every class from P00 to the last, P03: 16 materials and 8
 // separators.
 const FamilyCountTable::ListBoxTotals ECTFE_BOX = {50, 3, 16, 8};
+
+// With every class's row above, the load order's classes fill the list box.
+TEST(ECTFEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefineECTFEsP", ECTFE_BOX);
+}
 
 TEST(ECTFEsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, ECTFE_BOX);

@@ -57,12 +57,8 @@ TEST(FluoropolymersFamily, ClassesAppendTheirRecordsInLoadOrder) {
 const FamilyCountTable::ListBoxTotals FLUOROCARBON_BOX = {51, 6, 19, 6};
 
 TEST(FluoropolymersFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)FLUOROCARBON_BOX.lastPart + 1) {
-    const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled(
-        {{FLUOROCARBON_BOX.box, "zDefineFluoropolymersP", FLUOROCARBON_BOX.lastPart + 1,
-          (int)(FLUOROCARBON_BOX.materials + FLUOROCARBON_BOX.separators), (int)FLUOROCARBON_BOX.materials}});
-    EXPECT_EQ(FLUOROCARBON_BOX.separators, t.entries - t.materials);
-  }
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefineFluoropolymersP",
+                                                        FLUOROCARBON_BOX);
 }
 
 TEST(FluoropolymersFamily, TheLastClassClosesTheListBox) {

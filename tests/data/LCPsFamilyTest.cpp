@@ -87,30 +87,14 @@ TEST(LCPsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The list box "LCP (liquid crystal polymer)" holds the classes P00 to P25:
-// 95 entries, 84 materials and 11 separators once every class has its row
-// above; until then the rows count no more than that.
-TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  const int CLASSES = 26, ENTRIES = 95, MATERIALS = 84, SEPARATORS = 11;
-  int records = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : LANDED) {
-    records += c.records;
-    separators += c.separators;
-  }
-  EXPECT_LE(records, ENTRIES);
-  EXPECT_LE(separators, SEPARATORS);
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
-    EXPECT_EQ(ENTRIES, records);
-    EXPECT_EQ(SEPARATORS, separators);
-    const SubsystemListBoxes::Totals t =
-        SubsystemListBoxes::expectBoxesFilled({{28, "zDefineLCPsP", CLASSES, ENTRIES, MATERIALS}});
-    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
-  }
-}
-
 // The list box "LCP (liquid crystal polymer)" (28) is complete with every class
 // from P00 to the last, P25: 84 materials and 11 separators.
 const FamilyCountTable::ListBoxTotals LCP_BOX = {28, 25, 84, 11};
+
+// With every class's row above, the load order's classes fill the list box.
+TEST(LCPsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefineLCPsP", LCP_BOX);
+}
 
 TEST(LCPsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, LCP_BOX);

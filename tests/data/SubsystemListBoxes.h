@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FamilyCountTable.h"
 #include "data/WeightedClassRun.h"
 #include "loader/LoadOrder.h"
 #include "model/Material.h"
@@ -73,6 +74,17 @@ inline void expectClassesAppend(const std::vector<std::string>& classes, int ent
   EXPECT_EQ(entries, end - start);
   EXPECT_EQ(materials, own);
   EXPECT_EQ(separators, breaks);
+}
+
+/// Once a family's count table has a row for every class of its list box,
+/// the load order's classes, each compiled in and loaded in order, fill the
+/// list box with the `whole` materials and separators; before that, nothing.
+inline void expectFamilyBoxFilledOnceComplete(const std::vector<FamilyCountTable::ClassRow>& rows, const char* prefix,
+                                              const FamilyCountTable::ListBoxTotals& whole) {
+  if ((int)rows.size() != whole.lastPart + 1) return;
+  const Totals t = expectBoxesFilled(
+      {{whole.box, prefix, whole.lastPart + 1, (int)(whole.materials + whole.separators), (int)whole.materials}});
+  EXPECT_EQ(whole.separators, t.entries - t.materials);
 }
 
 }  // namespace SubsystemListBoxes
