@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 10, 1, 89, 12138},
     {3, 7, 1, 77, 12603},
     {4, 5, 0, 78, 12152},
+    {5, 6, 1, 81, -1},
 };
 // clang-format on
 
