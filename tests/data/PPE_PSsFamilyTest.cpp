@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 7, 1, 77, 12603},
     {4, 5, 0, 78, 12152},
     {5, 6, 1, 81, -1},
+    {6, 5, 0, 84, 12162},
 };
 // clang-format on
 
