@@ -31,11 +31,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
 // Each grade names its glass in the composition; GFN1F, GFN2 and GFN2F
 // open their note with the UL rating, GFN1 and GFN1F give the dielectric
 // values at 1 MHz, the others at 50/60 Hz after a breakdown strength.

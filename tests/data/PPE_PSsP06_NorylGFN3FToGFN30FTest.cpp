@@ -31,11 +31,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
 // Each grade names its glass in the composition and opens its note with
 // its Vicat temperature; GFN30 and GFN30F share theirs.
 TEST(PPE_PSsP06, RecordsInAppendOrder) {
