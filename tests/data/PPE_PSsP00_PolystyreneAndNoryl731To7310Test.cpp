@@ -38,11 +38,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
 TEST(PPE_PSsP00, RecordsInAppendOrder) {
   expectRecords(run(), RECORDS);
   const Material& ps = run().byId(PS);

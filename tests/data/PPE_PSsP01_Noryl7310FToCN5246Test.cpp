@@ -29,16 +29,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
-const std::string& shortSheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET);
-  return s;
-}
-
 // The unfilled grades are non-reinforced blends with a Vicat temperature in
 // their notes; the filled ones name their filler in the composition and
 // carry no note.

@@ -36,11 +36,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
 // The filled grades name their filler in the composition, the others are
 // non-reinforced blends; only EM6100, EN185 and EN265 carry a note, the
 // last two a UL rating, breakdown strength and dielectric values joined in

@@ -32,16 +32,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
-const std::string& shortSheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET);
-  return s;
-}
-
 // The unfilled grades are non-reinforced blends, the FE grades name their
 // glass in the composition and their Vicat temperature in the note
 // (FE1520PW's under 120 N); ENG265's note is ENG265F's after the UL rating.

@@ -29,11 +29,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const std::string& sheet() {
-  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
-  return s;
-}
-
 // The glass filled grades name their glass in the composition; FM3020V
 // alone carries no note; FP5140's note gives its dielectric values at 1
 // MHz to ASTM D150 and IEC 60250 after its Vicat temperature.

@@ -48,6 +48,18 @@ inline const std::string& otherNames() {
   return n;
 }
 
+/// The citation of the SABIC NORYL data sheet, that most grades give.
+inline const std::string& sheet() {
+  static const std::string s = str(ReferencesSabic::SABIC_NORYL_DATA_SHEET);
+  return s;
+}
+
+/// The shorter citation of the same data sheet, that a few grades give.
+inline const std::string& shortSheet() {
+  static const std::string s = str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET);
+  return s;
+}
+
 /// Names of the family's classes first to last ("zDefinePPE_PSsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
   return DataTest::range("zDefinePPE_PSsP", first, last, 2);
