@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P08 and later
     {8, 6, 1, 87, 12172},
+    {9, 6, 1, 85, 12177},
 
     // P16 and later
 };
