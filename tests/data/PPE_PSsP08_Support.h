@@ -88,6 +88,70 @@ inline void expectConductivity(const PPE_PSs& run, long uid, double value) {
   EXPECT_EQ("ISO(8302)ISO", str(d.note));
 }
 
+/// Expects the single expansion value `a` (1/K) of `uid` on the solid
+/// (phase level) over `lo` to `hi` K: mean coefficient and coefficient the
+/// constant a (references 293 and 0 K), dL/L a (T - 293 K) (293 K), all as
+/// limited data, the coefficient and dL/L noted as derived from the mean
+/// coefficient; and the density `rho293` / (1 + dL/L)^3 along it.
+inline void expectSingleExpansion(const PPE_PSs& run, long uid, double lo, double hi, double a, double rho293) {
+  SCOPED_TRACE(uid);
+  const std::string fromMte = "limited data, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  const struct {
+    int property;
+    double refT;
+    std::string note;
+  } rows[] = {{P::MTE, 293, "limited data"},
+              {P::CTE, 0, fromMte},
+              {P::DL_L, 293, fromMte},
+              {P::DENSITY, 0, str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L)}};
+  for (const auto& r : rows) {
+    const BlockOfData& d = run.at(uid, r.property, 0);
+    EXPECT_EQ(1, d.getNumOfEqu()) << r.property;
+    EXPECT_EQ(lo, d.getTemperature(0)) << r.property;
+    EXPECT_EQ(hi, d.getTemperature(1)) << r.property;
+    EXPECT_EQ(r.refT, d.getRefTemperatureK()) << r.property;
+    EXPECT_EQ(r.note, str(d.note)) << r.property;
+    EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, r.property, 0)) << r.property;
+  }
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 1e-6);
+  for (double t = lo; t <= hi; t += 5) {
+    EXPECT_NEAR(a, run.value(uid, P::MTE, 0, -1, t), 1e-12) << t;
+    EXPECT_NEAR(a, run.value(uid, P::CTE, 0, -1, t), 1e-12) << t;
+    EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, -1, t), 1e-9) << t;
+    EXPECT_NEAR(rho293 / std::pow(1 + run.value(uid, P::DL_L, 0, -1, t), 3), run.value(uid, P::DENSITY, 0, -1, t), 3e-5)
+        << t;
+  }
+}
+
+/// Expects the surface resistivity `value` ohm of `uid` on the solid (phase
+/// level), noted `note`, with the version 992.
+inline void expectSurfaceResistivity(const PPE_PSs& run, long uid, const std::string& note, double value) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_NEAR(value, valueAt(d, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e-9 * value);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(note, str(d.note));
+  EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+}
+
+/// Expects every set of `uid` to cite `reference`, the surface resistivity
+/// with the version 992, every other set the default version; the number
+/// of sets.
+inline int expectAllCiteWithSurface(const PPE_PSs& run, long uid, const std::string& reference) {
+  SCOPED_TRACE(uid);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    EXPECT_EQ(reference, str(d.getReference())) << p << "|" << q << "|" << r;
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                     : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+              str(d.getAddEditHistoryVersionStr()))
+        << p;
+    ++sets;
+  });
+  return sets;
+}
+
 /// The handbook run of the classes from P08 on, up to the first one not
 /// registered (at most P15), records by unique ID.
 inline const HandbookCheck::Family& p08Family() {

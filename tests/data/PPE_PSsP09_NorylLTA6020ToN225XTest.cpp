@@ -59,16 +59,7 @@ TEST(PPE_PSsP09, SetsCiteTheNorylDataSheet) {
     int sets;
   } grades[] = {{LTA6020, 15}, {N110, 20}, {N190, 20}, {N190X, 20}};
   for (const auto& g : grades) EXPECT_EQ(g.sets, expectAllCite(run(), g.uid, norylSheet()));
-  int sets = 0;
-  DataTest::forEachDataSet(run().byId(N225X), [&](int p, int q, int r, const BlockOfData& d) {
-    EXPECT_EQ(norylSheet(), str(d.getReference())) << p << "|" << q << "|" << r;
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
-                                                     : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-              str(d.getAddEditHistoryVersionStr()))
-        << p;
-    ++sets;
-  });
-  EXPECT_EQ(10, sets);
+  EXPECT_EQ(10, expectAllCiteWithSurface(run(), N225X, norylSheet()));
 }
 
 // LTA6020 to ISO 527 with its flexural values to ASTM D790 at 2.6 mm/min,
@@ -155,12 +146,9 @@ TEST(PPE_PSsP09, ConductivityAndResistivity) {
               str(run().at(N225X, p, 0).note))
         << p;
   }
-  const BlockOfData& surface = run().at(N225X, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
-  EXPECT_TRUE(surface.isSinglePointData());
-  EXPECT_NEAR(1e14, valueAt(surface, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e5);
-  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(N225X, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(P::ELECTRICAL_RESISTIVITY, "ASTM(D257)ASTM")),
-            str(surface.note));
+  expectSurfaceResistivity(
+      run(), N225X,
+      str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(P::ELECTRICAL_RESISTIVITY, "ASTM(D257)ASTM")), 1e14);
 }
 
 // N110 and N190 to IEC 60250, N190X and N225X to ASTM D150 (N190X's values
