@@ -32,6 +32,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P08 and later
     {8, 6, 1, 87, 12172},
+    {9, 6, 1, 85, 12177},
+    {10, 6, 0, 85, 12182},
 
     // P16 and later
 };

@@ -40,12 +40,22 @@ inline void expectResistivityPairNoted(const PPE_PSs& run, long uid, const std::
   }
 }
 
+/// The frequencies of a sheet's two dielectric values (Hz) and how the
+/// note names them.
+struct Frequencies {
+  double lo, hi;
+  const char* named;
+};
+
+/// 50 Hz and 1 MHz, as most sheets give them.
+inline Frequencies from50HzTo1MHz() { return {50, 1e6, "50 Hz and 1 MHz"}; }
+
 /// Expects the dielectric lines of `uid` to the standard labelled `phase`
 /// (markup `markup`) at 23 C (phase 0, orientation 0): one segment in ln f
-/// from 50 Hz to 1 MHz through the data sheet's two values, noted as
-/// limited data.
+/// over the frequencies `f` through the data sheet's two values there (the
+/// pair's 50 Hz and 1 MHz members), noted as limited data.
 inline void expectDielectricLines(const PPE_PSs& run, long uid, const std::string& phase, const std::string& markup,
-                                  const DielectricPair& v) {
+                                  const DielectricPair& v, const Frequencies& f = from50HzTo1MHz()) {
   SCOPED_TRACE(uid);
   const int props[] = {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR};
   const double at50[] = {v.dk50, v.df50}, at1M[] = {v.dk1M, v.df1M};
@@ -54,17 +64,92 @@ inline void expectDielectricLines(const PPE_PSs& run, long uid, const std::strin
     const BlockOfData& d = run.at(uid, p, 0, 0);
     EXPECT_EQ(7, (int)d.getEquationType()) << p;
     EXPECT_EQ(1, d.getNumOfEqu()) << p;
-    EXPECT_EQ(50.0, d.getTemperature(0)) << p;
-    EXPECT_EQ(1e6, d.getTemperature(1)) << p;
+    EXPECT_EQ(f.lo, d.getTemperature(0)) << p;
+    EXPECT_EQ(f.hi, d.getTemperature(1)) << p;
     EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << p;
     EXPECT_EQ(phase, run.phaseLabel(uid, p, 0)) << p;
     EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, p, 0, 0)) << p;
-    EXPECT_EQ(markup + ", " + str(UserLabels::limitedData("50 Hz and 1 MHz")), str(d.note)) << p;
-    EXPECT_NEAR(at50[k], run.value(uid, p, 0, 0, 50), 1e-3 * at50[k]) << p;
-    EXPECT_NEAR(at1M[k], run.value(uid, p, 0, 0, 1e6), 1e-3 * at1M[k]) << p;
+    EXPECT_EQ(markup + ", " + str(UserLabels::limitedData(f.named)), str(d.note)) << p;
+    EXPECT_NEAR(at50[k], run.value(uid, p, 0, 0, f.lo), 1e-3 * at50[k]) << p;
+    EXPECT_NEAR(at1M[k], run.value(uid, p, 0, 0, f.hi), 1e-3 * at1M[k]) << p;
     // Linear in ln f: the geometric middle takes the mean.
-    EXPECT_NEAR((at50[k] + at1M[k]) / 2, run.value(uid, p, 0, 0, std::sqrt(50 * 1e6)), 1e-6 * at50[k]) << p;
+    EXPECT_NEAR((at50[k] + at1M[k]) / 2, run.value(uid, p, 0, 0, std::sqrt(f.lo * f.hi)), 1e-6 * at50[k]) << p;
   }
+}
+
+/// Expects the thermal conductivity `value` W/(cm K) of `uid` on the solid
+/// (phase level) to ISO 8302.
+inline void expectConductivity(const PPE_PSs& run, long uid, double value) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_NEAR(value, valueAt(d, P::THERMAL_CONDUCTIVITY, 293.15), 1e-9);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::THERMAL_CONDUCTIVITY, 0));
+  EXPECT_EQ("ISO(8302)ISO", str(d.note));
+}
+
+/// Expects the single expansion value `a` (1/K) of `uid` on the solid
+/// (phase level) over `lo` to `hi` K: mean coefficient and coefficient the
+/// constant a (references 293 and 0 K), dL/L a (T - 293 K) (293 K), all as
+/// limited data, the coefficient and dL/L noted as derived from the mean
+/// coefficient; and the density `rho293` / (1 + dL/L)^3 along it.
+inline void expectSingleExpansion(const PPE_PSs& run, long uid, double lo, double hi, double a, double rho293) {
+  SCOPED_TRACE(uid);
+  const std::string fromMte = "limited data, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  const struct {
+    int property;
+    double refT;
+    std::string note;
+  } rows[] = {{P::MTE, 293, "limited data"},
+              {P::CTE, 0, fromMte},
+              {P::DL_L, 293, fromMte},
+              {P::DENSITY, 0, str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L)}};
+  for (const auto& r : rows) {
+    const BlockOfData& d = run.at(uid, r.property, 0);
+    EXPECT_EQ(1, d.getNumOfEqu()) << r.property;
+    EXPECT_EQ(lo, d.getTemperature(0)) << r.property;
+    EXPECT_EQ(hi, d.getTemperature(1)) << r.property;
+    EXPECT_EQ(r.refT, d.getRefTemperatureK()) << r.property;
+    EXPECT_EQ(r.note, str(d.note)) << r.property;
+    EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, r.property, 0)) << r.property;
+  }
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 1e-6);
+  for (double t = lo; t <= hi; t += 5) {
+    EXPECT_NEAR(a, run.value(uid, P::MTE, 0, -1, t), 1e-12) << t;
+    EXPECT_NEAR(a, run.value(uid, P::CTE, 0, -1, t), 1e-12) << t;
+    EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, -1, t), 1e-9) << t;
+    EXPECT_NEAR(rho293 / std::pow(1 + run.value(uid, P::DL_L, 0, -1, t), 3), run.value(uid, P::DENSITY, 0, -1, t), 3e-5)
+        << t;
+  }
+}
+
+/// Expects the surface resistivity `value` ohm of `uid` on the solid (phase
+/// level), noted `note`, with the version 992.
+inline void expectSurfaceResistivity(const PPE_PSs& run, long uid, const std::string& note, double value) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_NEAR(value, valueAt(d, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e-9 * value);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(note, str(d.note));
+  EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+}
+
+/// Expects every set of `uid` to cite `reference`, the surface resistivity
+/// with the version 992, every other set the default version; the number
+/// of sets.
+inline int expectAllCiteWithSurface(const PPE_PSs& run, long uid, const std::string& reference) {
+  SCOPED_TRACE(uid);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    EXPECT_EQ(reference, str(d.getReference())) << p << "|" << q << "|" << r;
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? std::string("992")
+                                                     : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+              str(d.getAddEditHistoryVersionStr()))
+        << p;
+    ++sets;
+  });
+  return sets;
 }
 
 /// The handbook run of the classes from P08 on, up to the first one not
