@@ -93,23 +93,7 @@ TEST(PVDFsP02_Kynar740To760, StressStrainCurvesByTestTemperature) {
 // falls with the pressure; 740's 0.1 MPa curve from 0.5634 to 0.6859
 // cm3/g.
 TEST(PVDFsP02_Kynar740To760, SpecificVolumesByPressure) {
-  const double pressures[] = {0.1, 20, 40, 80, 120};
-  for (long uid : {K740, RED}) {
-    for (int phase = 0; phase < 5; ++phase) {
-      const BlockOfData& d = run().at(uid, P::SPECIFIC_VOLUME, phase);
-      EXPECT_EQ(pressures[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[phase])),
-                run().phaseLabel(uid, P::SPECIFIC_VOLUME, phase));
-      EXPECT_EQ(313.0, d.getTemperature(0));
-      EXPECT_EQ(513.16, d.getTemperature(d.getNumOfEqu()));
-      if (phase == 0) continue;
-      for (double t = 313; t <= 513; t += 10) {
-        EXPECT_LT(run().value(uid, P::SPECIFIC_VOLUME, phase, -1, t),
-                  run().value(uid, P::SPECIFIC_VOLUME, phase - 1, -1, t))
-            << uid << ", " << phase << ", " << t;
-      }
-    }
-  }
+  for (long uid : {K740, RED}) expectSpecificVolumesByPressure(run(), uid, {0.1, 20, 40, 80, 120}, 513.16);
   EXPECT_NEAR(0.5634, run().value(K740, P::SPECIFIC_VOLUME, 0, -1, 313), 1e-4);
   EXPECT_NEAR(0.6859, run().value(K740, P::SPECIFIC_VOLUME, 0, -1, 513.16), 1e-4);
   EXPECT_EQ(4, run().at(K740, P::SPECIFIC_VOLUME, 0).getNumOfEqu());

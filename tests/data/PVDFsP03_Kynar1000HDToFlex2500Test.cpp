@@ -78,20 +78,7 @@ TEST(PVDFsP03_Kynar1000HDToFlex2500, StressStrainCurvesAgainstTheYieldStrength) 
 // its shear modulus in ln G from 1.58 GPa at 233 K to 0.0522 GPa at 428.16
 // K; 1000 HD's a polynomial a little below it.
 TEST(PVDFsP03_Kynar1000HDToFlex2500, SpecificVolumesAndShearModuli) {
-  const double pressures[] = {0.1, 20, 40, 80, 120};
-  for (int phase = 0; phase < 5; ++phase) {
-    const BlockOfData& d = run().at(K9000, P::SPECIFIC_VOLUME, phase);
-    EXPECT_EQ(pressures[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[phase])),
-              run().phaseLabel(K9000, P::SPECIFIC_VOLUME, phase));
-    EXPECT_EQ(533.16, d.getTemperature(d.getNumOfEqu()));
-    if (phase == 0) continue;
-    for (double t = 313; t <= 533; t += 10) {
-      EXPECT_LT(run().value(K9000, P::SPECIFIC_VOLUME, phase, -1, t),
-                run().value(K9000, P::SPECIFIC_VOLUME, phase - 1, -1, t))
-          << phase << ", " << t;
-    }
-  }
+  expectSpecificVolumesByPressure(run(), K9000, {0.1, 20, 40, 80, 120}, 533.16);
   EXPECT_NEAR(0.57276, run().value(K9000, P::SPECIFIC_VOLUME, 0, -1, 313), 1e-5);
   EXPECT_NEAR(0.70684, run().value(K9000, P::SPECIFIC_VOLUME, 0, -1, 533.16), 1e-5);
   EXPECT_NEAR(1.58, run().value(K9000, P::SHEAR_MODULUS, 0, 0, 233), 0.005);

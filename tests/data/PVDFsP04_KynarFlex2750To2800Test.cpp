@@ -66,21 +66,12 @@ TEST(PVDFsP04_KynarFlex2750To2800, TensileCurvesByTestTemperature) {
 // 2750-01's five pressures from 0.1 to 120 MPa, each phase labelled and
 // valued by its pressure, from 313 to 493.16 K, falling with the pressure.
 TEST(PVDFsP04_KynarFlex2750To2800, SpecificVolumesOf2750) {
-  const double pressures[] = {0.1, 20, 40, 80, 120};
-  for (int phase = 0; phase < 5; ++phase) {
-    const BlockOfData& d = run().at(KF2750, P::SPECIFIC_VOLUME, phase);
-    EXPECT_EQ(pressures[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[phase])),
-              run().phaseLabel(KF2750, P::SPECIFIC_VOLUME, phase));
-    EXPECT_EQ(3, d.getNumOfEqu());
-    EXPECT_EQ(493.16, d.getTemperature(3));
-    if (phase == 0) continue;
-    EXPECT_GT(d.getTemperature(1), run().at(KF2750, P::SPECIFIC_VOLUME, phase - 1).getTemperature(1) - 1e-9);
-    for (double t = 313; t <= 493; t += 10) {
-      EXPECT_LT(run().value(KF2750, P::SPECIFIC_VOLUME, phase, -1, t),
-                run().value(KF2750, P::SPECIFIC_VOLUME, phase - 1, -1, t))
-          << phase << ", " << t;
-    }
+  expectSpecificVolumesByPressure(run(), KF2750, {0.1, 20, 40, 80, 120}, 493.16);
+  for (int phase = 1; phase < 5; ++phase) {
+    EXPECT_EQ(3, run().at(KF2750, P::SPECIFIC_VOLUME, phase).getNumOfEqu()) << phase;
+    EXPECT_GT(run().at(KF2750, P::SPECIFIC_VOLUME, phase).getTemperature(1),
+              run().at(KF2750, P::SPECIFIC_VOLUME, phase - 1).getTemperature(1) - 1e-9)
+        << phase;
   }
   for (long uid : {KF2800, KF2820}) EXPECT_EQ(nullptr, run().find(uid, P::SPECIFIC_VOLUME, 0, -1)) << uid;
 }

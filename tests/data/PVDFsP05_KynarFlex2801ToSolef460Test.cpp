@@ -119,22 +119,10 @@ TEST(PVDFsP05_KynarFlex2801ToSolef460, DielectricLinesGivenAt1MHz) {
 // labelled and valued by its pressure, from 313 to 493.16 K, falling with
 // the pressure.
 TEST(PVDFsP05_KynarFlex2801ToSolef460, SpecificVolumesOf2801And2850) {
-  const double pressures[] = {0.1, 20, 40, 80, 120};
-  for (long uid : {KF2801, KF2850})
-    for (int phase = 0; phase < 5; ++phase) {
-      const BlockOfData& d = run().at(uid, P::SPECIFIC_VOLUME, phase);
-      EXPECT_EQ(pressures[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[phase])),
-                run().phaseLabel(uid, P::SPECIFIC_VOLUME, phase));
-      EXPECT_EQ(3, d.getNumOfEqu());
-      EXPECT_EQ(493.16, d.getTemperature(3));
-      if (phase == 0) continue;
-      for (double t = 313; t <= 493; t += 10) {
-        EXPECT_LT(run().value(uid, P::SPECIFIC_VOLUME, phase, -1, t),
-                  run().value(uid, P::SPECIFIC_VOLUME, phase - 1, -1, t))
-            << uid << ", " << phase << ", " << t;
-      }
-    }
+  for (long uid : {KF2801, KF2850}) {
+    expectSpecificVolumesByPressure(run(), uid, {0.1, 20, 40, 80, 120}, 493.16);
+    for (int phase = 0; phase < 5; ++phase) EXPECT_EQ(3, run().at(uid, P::SPECIFIC_VOLUME, phase).getNumOfEqu()) << uid;
+  }
 }
 
 }  // namespace
