@@ -23,6 +23,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 4, 0, 90, 12080},
     {1, 8, 2, 94, 12073},
     {2, 7, 2, 93, 12082},
+    {3, 4, 1, 73, 12079},
+    {4, 7, 2, 95, -1},
 };
 // clang-format on
 

@@ -44,9 +44,12 @@ TEST(MPPEsP00_HandbookValues, SuppliedCurvesArePositive) {
 // direction), AH60's tensile strength, fatigue curve, 10 isochronous and
 // 6 creep-strength curves; P01: 5 densities, 15 dL/L and AN60's fatigue
 // curve; P02: 5 densities, 15 dL/L, AP6GM4's flexural strength and modulus
-// and GH10's fatigue curve.
+// and GH10's fatigue curve; P03: 3 densities, 9 dL/L, GH30's flexural
+// strength and modulus, fatigue curve, 10 isochronous and 8 creep-strength
+// curves; P04: 5 densities, 15 dL/L, GN30's flexural strength and modulus
+// and fatigue curve.
 TEST(MPPEsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12 + 1 + 1 + 10 + 6 + 5 + 15 + 1 + 5 + 15 + 2 + 1,
+  EXPECT_EQ(4 + 12 + 1 + 1 + 10 + 6 + 5 + 15 + 1 + 5 + 15 + 2 + 1 + 3 + 9 + 2 + 1 + 10 + 8 + 5 + 15 + 2 + 1,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {UTS, true, true},

@@ -111,16 +111,7 @@ TEST(MPPEsP01_IupiaceAH80ToANP6GM4, DensityAndFatigueOfAN60) {
   EXPECT_EQ(1.06, valueAt(rho, P::DENSITY, 293));
   EXPECT_EQ("", str(rho.note));
   EXPECT_EQ(sheet, str(rho.getReference()));
-  const BlockOfData& f = run().at(AN60, SN, 0, 0);
-  EXPECT_EQ(7, (int)f.getEquationType());
-  EXPECT_EQ(1, f.getNumOfEqu());
-  EXPECT_EQ(2e5, f.getTemperature(0));
-  EXPECT_EQ(2e7, f.getTemperature(1));
-  EXPECT_EQ(TempConversion::convertCtoK(23), f.getRefTemperatureK());
-  EXPECT_EQ(-1.0, f.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_EQ(ConstantsForCreepFatigueData::UNKNOWN_VALUE, f.getTrueStrainAtOnsetOfNecking_eNStrainRate());
-  EXPECT_EQ(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, f.getKtForFatigue());
-  EXPECT_EQ(sheet, str(f.getReference()));
+  const BlockOfData& f = expectSheetFatigue(run(), AN60, {2e5, 2e7});
   EXPECT_NEAR(22.96, run().value(AN60, SN, 0, 0, 2e5), 0.01);
   EXPECT_NEAR(11.65, run().value(AN60, SN, 0, 0, 2e7), 0.01);
   const auto& p00 = classRun(0, 4);

@@ -130,16 +130,7 @@ TEST(MPPEsP02_IupiaceAP6GM2ToGH10, FlexuralAndDielectricCurves) {
 // GH10's flexural fatigue at 23 C, R = -1, from 2e5 to 2e7 cycles in ln N,
 // falling, labelled and noted as AH60's.
 TEST(MPPEsP02_IupiaceAP6GM2ToGH10, FatigueOfGH10) {
-  const BlockOfData& f = run().at(GH10, SN, 0, 0);
-  EXPECT_EQ(7, (int)f.getEquationType());
-  EXPECT_EQ(2e5, f.getTemperature(0));
-  EXPECT_EQ(2e7, f.getTemperature(1));
-  EXPECT_EQ(TempConversion::convertCtoK(23), f.getRefTemperatureK());
-  EXPECT_EQ(-1.0, f.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_EQ(ConstantsForCreepFatigueData::UNKNOWN_VALUE, f.getTrueStrainAtOnsetOfNecking_eNStrainRate());
-  EXPECT_EQ(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, f.getKtForFatigue());
-  EXPECT_EQ(str(ReferencesMitsubishi::MITSUBISHI_IUPIACE_DATASHEET), str(f.getReference()));
-  EXPECT_GT(run().value(GH10, SN, 0, 0, 2e5), run().value(GH10, SN, 0, 0, 2e7));
+  const BlockOfData& f = expectSheetFatigue(run(), GH10, {2e5, 2e7});
   const auto& p00 = classRun(0, 4);
   EXPECT_EQ(str(p00.at(3334, SN, 0, 0).note), str(f.note));
   EXPECT_EQ(p00.orientationLabel(3334, SN, 0, 0), run().orientationLabel(GH10, SN, 0, 0));

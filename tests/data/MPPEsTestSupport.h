@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/TempConversion.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -183,6 +186,141 @@ inline void expectGuideExpansion(const Run& run, long uid, double rho293, double
   for (double t = 243; t <= 353.16; t += 10) {
     EXPECT_NEAR(rho293 / std::pow(1 + run.value(uid, P::DL_L, 0, 2, t), 3), run.value(uid, P::DENSITY, 0, -1, t), tol)
         << t;
+  }
+}
+
+/// Expects the Iupiace data sheet's flexural fatigue of `uid` (phase 0,
+/// orientation 0): maximum stress in ln N (equation type 7) at 23 C, R = -1
+/// with no e-N strain rate and a Kt of 1, over the cycles `breaks`, falling
+/// and without a jump at an inner breakpoint; returns it.
+inline const BlockOfData& expectSheetFatigue(const Run& run, long uid, const std::vector<double>& breaks) {
+  SCOPED_TRACE(uid);
+  const int SN = P::FATIGUE_S_N_CURVE;
+  const BlockOfData& f = run.at(uid, SN, 0, 0);
+  EXPECT_EQ(7, (int)f.getEquationType());
+  EXPECT_EQ((int)breaks.size() - 1, f.getNumOfEqu());
+  for (std::size_t k = 0; k < breaks.size() && (int)k <= f.getNumOfEqu(); ++k)
+    EXPECT_EQ(breaks[k], f.getTemperature((int)k)) << k;
+  EXPECT_EQ(TempConversion::convertCtoK(23), f.getRefTemperatureK());
+  EXPECT_EQ(-1.0, f.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(ConstantsForCreepFatigueData::UNKNOWN_VALUE, f.getTrueStrainAtOnsetOfNecking_eNStrainRate());
+  EXPECT_EQ(ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT, f.getKtForFatigue());
+  EXPECT_EQ(str(ReferencesMitsubishi::MITSUBISHI_IUPIACE_DATASHEET), str(f.getReference()));
+  for (std::size_t k = 1; k + 1 < breaks.size(); ++k)
+    EXPECT_NEAR(run.value(uid, SN, 0, 0, breaks[k] - 1), run.value(uid, SN, 0, 0, breaks[k] + 1), 0.01) << k;
+  EXPECT_GT(run.value(uid, SN, 0, 0, breaks.front()), run.value(uid, SN, 0, 0, breaks.back()));
+  return f;
+}
+
+/// The data sheet's bending creep of a grade at one test temperature
+/// (phase `phase`, `celsius` C) after 10, 30, 100, 300 and 1000 h
+/// (orientations 0 to 4): the end strain of each curve and the strain up to
+/// which its note says it is interpolated.
+struct BendingCreepPhase {
+  int phase;
+  double celsius, ends[5], bounds[5];
+};
+
+/// Expects the bending creep of `uid` in total strain: each curve from zero
+/// stress at zero strain to its end strain, the hours its extra value and
+/// its label's number (1,000 with a comma), the note the builder's of its
+/// strain bound and hours, at its test temperature citing the data sheet;
+/// a longer time gives a lower stress at the same strain.
+inline void expectBendingCreep(const Run& run, long uid, const std::vector<BendingCreepPhase>& phases) {
+  const int IC = P::ISOCHRONOUS_CREEP;
+  const double HOURS[] = {10, 30, 100, 300, 1000};
+  for (const BendingCreepPhase& ph : phases) {
+    for (int o = 0; o < 5; ++o) {
+      SCOPED_TRACE(testing::Message() << uid << ", " << ph.phase << "|" << o);
+      const BlockOfData& d = run.at(uid, IC, ph.phase, o);
+      const std::string shown = HOURS[o] == 1000 ? str(FunctionsForDataInput::getValueAsStringWithCommas(1000))
+                                                 : std::to_string((int)HOURS[o]);
+      EXPECT_EQ(shown + " h", run.orientationLabel(uid, IC, ph.phase, o));
+      EXPECT_EQ(
+          "bending creep, " + str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(ph.bounds[o], shown.c_str())),
+          str(d.note));
+      EXPECT_EQ(HOURS[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(TempConversion::convertCtoK(ph.celsius), d.getRefTemperatureK());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(ph.ends[o], d.getTemperature(1));
+      EXPECT_EQ(str(ReferencesMitsubishi::MITSUBISHI_IUPIACE_DATASHEET), str(d.getReference()));
+      EXPECT_EQ(0.0, run.value(uid, IC, ph.phase, o, 0));
+      if (o > 0) {
+        const double e = ph.ends[o - 1];
+        EXPECT_LT(run.value(uid, IC, ph.phase, o, e), run.value(uid, IC, ph.phase, o - 1, e));
+      }
+    }
+    EXPECT_EQ(nullptr, run.find(uid, IC, ph.phase, 5));
+  }
+}
+
+/// A creep-strength curve of the data sheet: its total-strain level (phase,
+/// extra value in %), its test (orientation, temperature in C) and its
+/// first hour; every curve ends at 1000 h.
+struct CreepStrengthCurve {
+  int phase, o;
+  double pct, celsius, start;
+};
+
+/// A Larson-Miller master curve (orientation 2) of a strain level (phase):
+/// the constant, the fitted temperatures (K) and the spread (%), and the
+/// parameter range.
+struct MasterCurve {
+  int phase;
+  double c;
+  int minT, maxT, spread;
+  double lo, hi;
+};
+
+/// Expects the creep strength of `uid`: each curve in ln t (equation type
+/// 7) at its temperature from its first hour to 1000 h, falling, citing the
+/// data sheet under one note; each master curve an LMP fit of reference
+/// temperature 0 citing the creep-strength data under the same note, and
+/// giving the curves of its level at their temperature within its spread where
+/// their Larson-Miller parameter lies in its range.
+inline void expectCreepStrength(const Run& run, long uid, const std::vector<CreepStrengthCurve>& curves,
+                                const std::vector<MasterCurve>& masters) {
+  const int CS = P::CREEP_STRENGTH;
+  const std::string note = str(run.at(uid, CS, 0, 0).note);
+  for (const CreepStrengthCurve& c : curves) {
+    SCOPED_TRACE(testing::Message() << uid << ", " << c.phase << "|" << c.o);
+    const BlockOfData& d = run.at(uid, CS, c.phase, c.o);
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_EQ(c.pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
+    EXPECT_EQ(c.start, d.getTemperature(0));
+    EXPECT_EQ(1000.0, d.getTemperature(1));
+    EXPECT_EQ(str(ReferencesMitsubishi::MITSUBISHI_IUPIACE_DATASHEET), str(d.getReference()));
+    EXPECT_EQ(note, str(d.note));
+    EXPECT_GT(run.value(uid, CS, c.phase, c.o, c.start), run.value(uid, CS, c.phase, c.o, 1000));
+  }
+  for (const MasterCurve& m : masters) {
+    SCOPED_TRACE(testing::Message() << uid << ", master " << m.phase);
+    const BlockOfData& d = run.at(uid, CS, m.phase, 2);
+    EXPECT_EQ(6, (int)d.getEquationType());
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(m.c, d.getLMP_Constant());
+    EXPECT_EQ(m.minT, d.getLMP_MinT());
+    EXPECT_EQ(m.maxT, d.getLMP_MaxT());
+    EXPECT_EQ(m.spread, d.getLMP_info().percentSpread);
+    EXPECT_EQ(m.lo, d.getTemperature(0));
+    EXPECT_EQ(m.hi, d.getTemperature(1));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE), str(d.getReference()));
+    EXPECT_EQ(note, str(d.note));
+    int compared = 0;
+    for (const CreepStrengthCurve& c : curves) {
+      if (c.phase != m.phase) continue;
+      EXPECT_EQ(c.pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      const double T = TempConversion::convertCtoK(c.celsius);
+      for (double t : {c.start, 100.0, 1000.0}) {
+        const double lmp = T * (m.c + std::log10(t)) / 1000;
+        if (t < c.start || lmp < m.lo - 1e-3 || lmp > m.hi + 1e-3) continue;
+        EXPECT_NEAR(1.0, run.value(uid, CS, c.phase, c.o, t) / run.value(uid, CS, m.phase, 2, lmp), m.spread / 100.0)
+            << c.o << " at " << t;
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 0);
   }
 }
 
