@@ -21,6 +21,7 @@ using namespace PPE_PAsTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 1, 90, 12089},
     {1, 7, 2, 96, -1},
+    {2, 8, 3, 76, -1},
 };
 // clang-format on
 

@@ -166,56 +166,26 @@ TEST(PPE_PAsP01_LemalloyCAndNorylGtx, DielectricLinesThroughTheGuideValues) {
             str(run().at(C61HL, DK, 0, 0).note).find(str(UserLabels::limitedData("100 Hz and 1 MHz"))));
 }
 
-// A NORYL datasheet value: the record, property, phase (0 ASTM, 1 ISO),
-// value and the cross-head speed in mm/min.
-struct SheetValue {
-  long uid;
-  int property, phase;
-  double value, speed;
-};
 // clang-format off
 const SheetValue SHEET[] = {
-    {NX0031, YS, 0, 52, 50},     {NX0031, YS, 1, 50, 50},     {NX0031, EL, 0, 34, 50},    {NX0031, EL, 1, 30, 50},
-    {NX0031, E, 0, 2.25, 5},     {NX0031, E, 1, 2, 1},        {NX0031, FS, 0, 79, 1.3},   {NX0031, FS, 1, 75, 2},
-    {NX0031, FM, 0, 2.1, 1.3},   {NX0031, FM, 1, 1.9, 2},
-    {GTX674PC, YS, 0, 65, 50},   {GTX674PC, EL, 0, 4, 50},    {GTX674PC, EL, 1, 4, 50},   {GTX674PC, E, 0, 2.81, 5},
-    {GTX674PC, FS, 0, 109, 1.3}, {GTX674PC, FS, 1, 103, 2},   {GTX674PC, FM, 0, 2.89, 1.3},
-    {GTX674PC, FM, 1, 2.48, 2},
-    {GTX678, YS, 0, 58, 50},     {GTX678, YS, 1, 58, 50},     {GTX678, EL, 0, 12, 50},    {GTX678, EL, 1, 12, 50},
-    {GTX678, E, 0, 2.9, 5},      {GTX678, E, 1, 2.9, 1},      {GTX678, FS, 0, 95, 1.3},   {GTX678, FS, 1, 95, 2},
-    {GTX678, FM, 0, 2.6, 1.3},   {GTX678, FM, 1, 2.6, 2},
+    {NX0031, YS, 0, 52, 50, PLN},     {NX0031, YS, 1, 50, 50, PLN},     {NX0031, EL, 0, 34, 50, BRK},    {NX0031, EL, 1, 30, 50, BRK},
+    {NX0031, E, 0, 2.25, 5, PLN},     {NX0031, E, 1, 2, 1, PLN},        {NX0031, FS, 0, 79, 1.3, YLD},   {NX0031, FS, 1, 75, 2, YLD},
+    {NX0031, FM, 0, 2.1, 1.3, PLN},   {NX0031, FM, 1, 1.9, 2, PLN},
+    {GTX674PC, YS, 0, 65, 50, PLN},   {GTX674PC, EL, 0, 4, 50, BRK},    {GTX674PC, EL, 1, 4, 50, BRK},   {GTX674PC, E, 0, 2.81, 5, PLN},
+    {GTX674PC, FS, 0, 109, 1.3, YLD}, {GTX674PC, FS, 1, 103, 2, YLD},   {GTX674PC, FM, 0, 2.89, 1.3, PLN},
+    {GTX674PC, FM, 1, 2.48, 2, PLN},
+    {GTX678, YS, 0, 58, 50, PLN},     {GTX678, YS, 1, 58, 50, PLN},     {GTX678, EL, 0, 12, 50, BRK},    {GTX678, EL, 1, 12, 50, BRK},
+    {GTX678, E, 0, 2.9, 5, PLN},      {GTX678, E, 1, 2.9, 1, PLN},      {GTX678, FS, 0, 95, 1.3, YLD},   {GTX678, FS, 1, 95, 2, YLD},
+    {GTX678, FM, 0, 2.6, 1.3, PLN},   {GTX678, FM, 1, 2.6, 2, PLN},
 };
 // clang-format on
 
 // The ASTM value on phase 0 and the ISO value on phase 1 of a property,
-// orientation 0 holding the cross-head speed (the elongation's phase
-// holding it, its orientation "at break"), the note the standard's markup
-// and the speed; the flexural strength tested to yield.  GTX674PC has no
-// ISO yield strength or modulus.
+// each with its cross-head speed; the elongation at break, the flexural
+// strength tested to yield.  GTX674PC has no ISO yield strength or
+// modulus.
 TEST(PPE_PAsP01_LemalloyCAndNorylGtx, NorylAstmAndIsoValues) {
-  const std::string sabic = str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET);
-  for (const SheetValue& v : SHEET) {
-    SCOPED_TRACE(testing::Message() << v.uid << ", " << v.property << "|" << v.phase);
-    const BlockOfData& d = run().at(v.uid, v.property, v.phase, 0);
-    EXPECT_TRUE(d.isSinglePointData());
-    EXPECT_EQ(v.value, valueAt(d, v.property, 293));
-    EXPECT_EQ(sabic, str(d.getReference()));
-    const std::string label = run().phaseLabel(v.uid, v.property, v.phase),
-                      orientation = run().orientationLabel(v.uid, v.property, v.phase, 0), note = str(d.note),
-                      speed = str(UserLabels::getCrossHeadSpeedLabel(v.speed)),
-                      speedNote = str(UserLabels::getCrossHeadSpeedNote(v.speed));
-    EXPECT_EQ(0u, label.find(v.phase == 0 ? "ASTM D" : "ISO ")) << label;
-    EXPECT_EQ(0u, note.find(v.phase == 0 ? "ASTM(D" : "ISO(")) << note;
-    EXPECT_NE(std::string::npos, note.find(", " + speedNote)) << note;
-    if (v.property == EL) {
-      EXPECT_EQ(", " + speed, label.substr(label.size() - speed.size() - 2));
-      EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), orientation);
-    } else if (v.property == FS) {
-      EXPECT_EQ(speed + ", " + str(ConstantsForPlasticsData::TESTED_TO_YIELD), orientation);
-    } else {
-      EXPECT_EQ(speed, orientation);
-    }
-  }
+  for (const SheetValue& v : SHEET) expectSheetValue(run(), v);
   EXPECT_EQ(run().phaseLabel(NX0031, YS, 1), run().phaseLabel(NX0031, E, 1));
   EXPECT_EQ(nullptr, run().find(GTX674PC, YS, 1, 0));
   EXPECT_EQ(nullptr, run().find(GTX674PC, E, 1, 0));
@@ -234,29 +204,7 @@ TEST(PPE_PAsP01_LemalloyCAndNorylGtx, NorylExpansionInThreeDirections) {
   } grades[] = {{NX0031, 333.16, 1.09}, {GTX674PC, 353.16, 1.11}, {GTX678, 333.16, 1.12}};
   const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const auto at = [&](int p, int o, double t) { return run().value(g.uid, p, 0, o, t); };
-    for (int o = 0; o < 3; ++o) {
-      for (int p : {P::DL_L, P::MTE, P::CTE}) {
-        const BlockOfData& d = run().at(g.uid, p, 0, o);
-        EXPECT_EQ(233.0, d.getTemperature(0)) << p << ", " << o;
-        EXPECT_EQ(g.hi, d.getTemperature(1)) << p << ", " << o;
-        EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
-      }
-      EXPECT_NEAR(0.0, at(P::DL_L, o, 293), 1e-9) << o;  // nine significant digits
-      for (double t = 233; t <= g.hi; t += 10) {
-        EXPECT_NEAR((t - 293) * at(P::MTE, o, t), at(P::DL_L, o, t), 1e-9) << o << ", " << t;
-        EXPECT_NEAR((at(P::DL_L, o, t + 0.01) - at(P::DL_L, o, t - 0.01)) / 0.02, at(P::CTE, o, t), 1e-9)
-            << o << ", " << t;
-      }
-    }
-    for (double t = 233; t <= g.hi; t += 10) {
-      for (int p : {P::DL_L, P::MTE, P::CTE}) {
-        EXPECT_NEAR((2 * at(p, 0, t) + at(p, 1, t)) / 3, at(p, 2, t), 2e-10) << p << ", " << t;
-      }
-      EXPECT_NEAR(g.rho293 / std::pow(1 + at(P::DL_L, 2, t), 3), run().value(g.uid, P::DENSITY, 0, -1, t), 6e-6) << t;
-    }
-    EXPECT_NEAR(g.rho293, run().value(g.uid, P::DENSITY, 0, -1, 293), 2e-6);
+    expectSheetExpansion(run(), g.uid, 2, 233, g.hi, 2.0 / 3, 1.0 / 3, g.rho293, 6e-6);
     const auto note = [&](int p, int o) { return str(run().at(g.uid, p, 0, o).note); };
     EXPECT_EQ(note(P::CTE, 0) + fromMte, note(P::DL_L, 0));
     EXPECT_EQ(note(P::DL_L, 1), note(P::CTE, 1));

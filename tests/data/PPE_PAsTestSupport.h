@@ -14,6 +14,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
@@ -22,6 +23,7 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesSabic.h"
 #include "support/DataTestSupport.h"
 
 namespace PPE_PAsTest {
@@ -178,6 +180,100 @@ inline const BlockOfData& expectTwoSegmentCurve(const PPE_PAs& run, long uid, in
                right = DataChecker::value(d, property, inner + 1e-7);
   EXPECT_NEAR(left, right, tol * std::fabs(left));
   return d;
+}
+
+/// The layouts of a NORYL datasheet value (see expectSheetValue).
+enum class SheetForm { PLAIN, BREAK, YIELD };
+constexpr SheetForm PLN = SheetForm::PLAIN, BRK = SheetForm::BREAK, YLD = SheetForm::YIELD;
+
+/// A NORYL datasheet value: the record, property, phase (the first or
+/// second standard the grade gives), value, cross-head speed in mm/min and
+/// layout.
+struct SheetValue {
+  long uid;
+  int property, phase;
+  double value, speed;
+  SheetForm form;
+};
+
+/// Expects a NORYL datasheet value: a single value in orientation 0 on its
+/// phase named after an ASTM or ISO standard, citing the datasheet, its
+/// note the standard's markup then the speed's note; the orientation
+/// labelled with the speed (PLAIN), "at break" with the speed in the
+/// phase's label and the note (BREAK), or tested to yield in label and
+/// note (YIELD).
+inline void expectSheetValue(const PPE_PAs& run, const SheetValue& v) {
+  SCOPED_TRACE(testing::Message() << v.uid << ", " << v.property << "|" << v.phase);
+  const BlockOfData& d = run.at(v.uid, v.property, v.phase, 0);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_EQ(v.value, valueAt(d, v.property, 293));
+  EXPECT_EQ(str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET), str(d.getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
+  const std::string label = run.phaseLabel(v.uid, v.property, v.phase),
+                    orientation = run.orientationLabel(v.uid, v.property, v.phase, 0), note = str(d.note),
+                    speed = str(UserLabels::getCrossHeadSpeedLabel(v.speed)),
+                    speedNote = str(UserLabels::getCrossHeadSpeedNote(v.speed));
+  const bool astm = label.find("ASTM D") == 0;
+  EXPECT_TRUE(astm || label.find("ISO ") == 0) << label;
+  EXPECT_EQ(0u, note.find(astm ? "ASTM(D" : "ISO(")) << note;
+  const std::size_t at = note.find(", " + speedNote);
+  ASSERT_NE(std::string::npos, at) << note;
+  const std::string tail = note.substr(at + 2 + speedNote.size());
+  switch (v.form) {
+    case SheetForm::PLAIN:
+      EXPECT_EQ(speed, orientation);
+      EXPECT_EQ("", tail);
+      break;
+    case SheetForm::BREAK:
+      ASSERT_GT(label.size(), speed.size() + 2);
+      EXPECT_EQ(", " + speed, label.substr(label.size() - speed.size() - 2));
+      EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), orientation);
+      EXPECT_EQ(", " + str(ConstantsForPlasticsData::AT_BREAK), tail);
+      break;
+    case SheetForm::YIELD:
+      EXPECT_EQ(speed + ", " + str(ConstantsForPlasticsData::TESTED_TO_YIELD), orientation);
+      EXPECT_EQ(", " + str(ConstantsForPlasticsData::TESTED_TO_YIELD), tail);
+      break;
+  }
+}
+
+/// Expects the NORYL datasheet's expansion of `uid` from `lo` to `hi` K in
+/// orientations 0 to `last`: each dL/L (T - 293 K) times its mean
+/// coefficient, zero at 293 K within `zero`, its coefficient its slope,
+/// the references temperatures 293, 293 and 0; with three directions the
+/// weighted average (`wPar` parallel + `wTra` transverse) of the two, and
+/// the density `rho293` at 293 K and rho293 / (1 + dL/L)^3 of the last
+/// orientation's dL/L within `tol` g/cm3.
+inline void expectSheetExpansion(const PPE_PAs& run, long uid, int last, double lo, double hi, double wPar, double wTra,
+                                 double rho293, double tol, double zero = 1e-9) {
+  SCOPED_TRACE(uid);
+  const auto at = [&](int p, int o, double t) { return run.value(uid, p, 0, o, t); };
+  for (int o = 0; o <= last; ++o) {
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(lo, d.getTemperature(0)) << p << ", " << o;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p << ", " << o;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p << ", " << o;
+      EXPECT_EQ(str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET), str(d.getReference())) << p << ", " << o;
+    }
+    EXPECT_NEAR(0.0, at(P::DL_L, o, 293), zero) << o;
+    for (double t = lo; t <= hi; t += 10) {
+      EXPECT_NEAR((t - 293) * at(P::MTE, o, t), at(P::DL_L, o, t), 1e-9) << o << ", " << t;
+      EXPECT_NEAR((at(P::DL_L, o, t + 0.01) - at(P::DL_L, o, t - 0.01)) / 0.02, at(P::CTE, o, t), 1e-9)
+          << o << ", " << t;
+    }
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::DL_L, 0, last + 1));
+  for (double t = lo; t <= hi; t += 5) {
+    if (last == 2) {
+      for (int p : {P::DL_L, P::MTE, P::CTE}) {
+        EXPECT_NEAR(wPar * at(p, 0, t) + wTra * at(p, 1, t), at(p, 2, t), 2e-10) << p << ", " << t;
+      }
+    }
+    EXPECT_NEAR(rho293 / std::pow(1 + at(P::DL_L, last, t), 3), run.value(uid, P::DENSITY, 0, -1, t), tol) << t;
+  }
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 2e-6);
+  EXPECT_EQ(str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET), str(run.at(uid, P::DENSITY, 0).getReference()));
 }
 
 /// What the family's handbook tests are written in; a class's handbook
