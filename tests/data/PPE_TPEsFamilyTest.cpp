@@ -20,6 +20,7 @@ using namespace PPE_TPEsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 9, 1, 79, 12638},
+    {1, 10, 1, 69, 13170},
 };
 // clang-format on
 
