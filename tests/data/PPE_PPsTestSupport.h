@@ -126,15 +126,20 @@ struct Expansion {
 /// sheet on the one range; each mean coefficient and coefficient the
 /// direction's constant, each dL/L that constant times (T - 293 K), the
 /// weighted average (parallel + 2 transverse) / 3, and the phase-level
-/// density rho293 / (1 + weighted dL/L)^3.
-inline void expectExpansion(const Run& run, const Expansion& e) {
+/// density rho293 / (1 + weighted dL/L)^3 within `densityTolerance`
+/// g/cm3.  The weighted average's sets carry `averageNote` (by default
+/// the limited data's weighted-average note), every set cites `ref`.
+inline void expectExpansion(const Run& run, const Expansion& e, const std::string& ref = ppxSheet(),
+                            const std::string& averageNote = "", double densityTolerance = 1e-5) {
   SCOPED_TRACE(e.uid);
   const std::string mte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
                                 str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
   const double a[] = {e.parallel, e.transverse, (e.parallel + 2 * e.transverse) / 3};
-  const std::string average = "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION);
+  const std::string average = averageNote.empty()
+                                  ? "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION)
+                                  : averageNote;
   for (int o = 0; o < 3; ++o) {
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const BlockOfData& d = run.at(e.uid, p, 0, o);
@@ -143,7 +148,7 @@ inline void expectExpansion(const Run& run, const Expansion& e) {
       EXPECT_EQ(e.lo, d.getTemperature(0));
       EXPECT_EQ(e.hi, d.getTemperature(1));
       EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());
-      EXPECT_EQ(ppxSheet(), str(d.getReference()));
+      EXPECT_EQ(ref, str(d.getReference()));
       EXPECT_EQ(labels[o], run.orientationLabel(e.uid, p, 0, o));
       const std::string note = o == 2        ? average
                                : p == P::MTE ? "limited data, " + labels[o] + e.standards
@@ -161,11 +166,12 @@ inline void expectExpansion(const Run& run, const Expansion& e) {
   EXPECT_EQ(e.lo, rho.getTemperature(0));
   EXPECT_EQ(e.hi, rho.getTemperature(1));
   EXPECT_EQ(0.0, rho.getRefTemperatureK());
+  EXPECT_EQ(ref, str(rho.getReference()));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
-  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-6);
+  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), densityTolerance);
   for (double t = e.lo; t <= e.hi; t += 5) {
     EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
-                1e-5)
+                densityTolerance)
         << t;
   }
 }
