@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 7, 2, 64, -1},
     {3, 3, 1, 49, -1},
     {4, 6, 2, 84, 9420},
+    {5, 3, 0, 39, 9826},
 };
 // clang-format on
 

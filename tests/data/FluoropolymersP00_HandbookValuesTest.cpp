@@ -56,9 +56,10 @@ TEST(FluoropolymersP00_HandbookValues, SuppliedCurvesArePositive) {
 // and 9 creep strengths; P04: the PFA grades' 2 densities, 2 dL/L, 10
 // isochronous curves and 10 creep strengths, then Microlam 400's and
 // Tefzel 200's 2 densities, 2 dL/L, Microlam's conductivity, Tefzel's 2
-// specific heats, their 2 moduli and Tefzel's tensile strength.
+// specific heats, their 2 moduli and Tefzel's tensile strength; P05: 2
+// densities, 2 dL/L, 4 specific heats, 2 moduli and 2 tensile strengths.
 TEST(FluoropolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1,
+  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1 + 2 + 2 + 4 + 2 + 2,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {K, false, true},
