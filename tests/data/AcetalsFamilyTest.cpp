@@ -100,6 +100,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Iupital grades.
     {67, 7, 2, 90, -1},
     {68, 5, 1, 86, -1},
+    {69, 6, 0, 102, 12665},  // complete: the six F20 grades, F20-05 to F20-73R2
 };
 // clang-format on
 
