@@ -217,15 +217,17 @@ TEST(AcetalsP69_IupitalF20, ExpansionAndDensity) {
   int bounded = 0;
   for (long uid : {F05, F54, F61, R73_1, R73_2}) {
     SCOPED_TRACE(uid);
-    for (int o = 0; o < 3; ++o) {
-      for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
-        const BlockOfData& d = run().at(uid, p, 0, o);
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int o, const BlockOfData& d) {
+      if (p != P::DL_L && p != P::MTE && p != P::CTE && p != P::DENSITY) return;
+      EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
+      EXPECT_EQ(t0, d.getTemperature(0)) << p;
+      EXPECT_EQ(363.16, d.getTemperature(1)) << p;
+      if (p != P::DENSITY) {
         EXPECT_EQ(str(labels[o]), run().orientationLabel(uid, p, 0, o)) << p;
-        EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
-        EXPECT_EQ(t0, d.getTemperature(0)) << p;
-        EXPECT_EQ(363.16, d.getTemperature(1)) << p;
-        ++bounded;
       }
+      ++bounded;
+    });
+    for (int o = 0; o < 3; ++o) {
       EXPECT_NEAR(0.0, run().value(uid, P::DL_L, 0, o, t0), 1e-12) << o;
       EXPECT_NEAR(7.7176e-3, run().value(uid, P::DL_L, 0, o, t1), 1e-9) << o;
       for (double t : {t0, 330.0, t1}) {
@@ -233,8 +235,6 @@ TEST(AcetalsP69_IupitalF20, ExpansionAndDensity) {
         EXPECT_NEAR(1.1e-4, run().value(uid, P::CTE, 0, o, t), 1e-12) << o;
       }
     }
-    EXPECT_EQ(363.16, run().at(uid, P::DENSITY, 0).getTemperature(1));
-    ++bounded;
     EXPECT_NEAR(1.410, run().value(uid, P::DENSITY, 0, -1, t0), 5e-4);
     EXPECT_NEAR(1.378, run().value(uid, P::DENSITY, 0, -1, t1), 5e-4);
     for (double t = t0; t <= t1; t += 5) {
