@@ -138,6 +138,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // The Iupital grades.
     {67, 7, 2, 90, -1},
     {68, 5, 1, 86, -1},
+    {69, 6, 0, 102, 12665},
 
     // P70 and later
     // The Iupital grades, the last class ending with the first KEPITAL grades.
