@@ -8,6 +8,7 @@
 #include "catalog/TempConversion.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/FamilyCountTable.h"
+#include "data/SubsystemListBoxes.h"
 #include "model/Material.h"
 
 namespace {
@@ -211,6 +212,20 @@ TEST(AcetalsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                                 EXPECT_LE(r.getTmp(), TempConversion::convertCtoK(185));
                                               }
                                             });
+}
+
+// The list box "Acetal/POM (polyoxymethylene)" (29) is complete with every
+// class from P00 to the last, P88: 467 entries, 403 materials and 64
+// separators.
+const FamilyCountTable::ListBoxTotals ACETAL_BOX = {29, 88, 403, 64};
+
+TEST(AcetalsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, ACETAL_BOX);
+}
+
+// With every class's row above, the load order's classes fill the list box.
+TEST(AcetalsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefineAcetalsP", ACETAL_BOX);
 }
 
 }  // namespace

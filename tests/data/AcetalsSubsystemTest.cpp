@@ -10,3 +10,11 @@ TEST(AcetalData, TheFirstTwoSubsystemsAppendTheirEntries) {
   ASSERT_EQ(62u, classes.size());
   SubsystemListBoxes::expectClassesAppend(classes, 243, 214, 29);
 }
+
+// The third, zDefineAcetalsP62 to P88, which closes the family: 224 entries,
+// 189 materials and 35 separators.
+TEST(AcetalData, TheThirdSubsystemAppendsItsEntries) {
+  const std::vector<std::string> classes = DataTest::range("zDefineAcetalsP", 62, 88, 2);
+  ASSERT_EQ(27u, classes.size());
+  SubsystemListBoxes::expectClassesAppend(classes, 224, 189, 35);
+}

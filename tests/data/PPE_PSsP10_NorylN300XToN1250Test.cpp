@@ -84,8 +84,8 @@ TEST(PPE_PSsP10, TensileAndFlexuralValues) {
     EXPECT_EQ(speedLabel(g.speed), run().orientationLabel(g.uid, P::FLEXURAL_MODULUS, 0, 1));
     EXPECT_EQ(speedNote(g.speed) + ", " + g.markup, str(d.note));
   }
-  expectFilledSheet(run(), {N802, 35, 50, 53, 2.15}, norylSheet());
-  expectFilledSheet(run(), {N1050, 63, 40, 98, 2.53}, norylSheet());
+  expectSolidSheet(run(), {N802, 35, 50, 53, 2.15}, norylSheet());
+  expectSolidSheet(run(), {N1050, 63, 40, 98, 2.53}, norylSheet());
 }
 
 // The four sheets by flow direction from -40 to 40 C (N300X one value for
