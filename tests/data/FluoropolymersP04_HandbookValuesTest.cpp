@@ -1,7 +1,7 @@
 // The grades of zDefineFluoropolymersP04 against well-established
 // handbook values at room and elevated temperature: Hyflon PFA P420 and
-// P450 against PFA's, Microlam 400 against expanded PTFE's and Tefzel 200
-// against ETFE's.
+// P450 against PFA's, Microlam 400 against expanded PTFE's (Tefzel 200
+// with the other Tefzel grades).
 #include <gtest/gtest.h>
 
 #include "data/FluoropolymersTestSupport.h"
@@ -30,21 +30,13 @@ const Case CASES[] = {
 };
 
 constexpr const char* MICROLAM = "Microlam 400";
-constexpr const char* TEFZEL = "Tefzel 200";
 
 // Expanded PTFE: far lighter than PTFE (0.2-1.0 g/cm3 by porosity), its
-// expansion PTFE's, 100-140E-06 1/K.  ETFE: 1.70-1.76 g/cm3; tensile
-// modulus 0.8-1.2 GPa at 23 C, about 0.45 at 100 C; tensile strength
-// about 46 MPa, about 20 at 150 C; conductivity about 0.0024 W/cm-K;
-// specific heat 0.25-0.33 cal/g-K; permittivity 2.5-2.6; dissipation
-// factor 0.0006-0.001 at 1 kHz and 0.005-0.01 at 1 MHz.
-const Case OTHER_CASES[] = {
-    {1820, MICROLAM, RHO, 0, -1, 293, 0.6, 0.67},     {1820, MICROLAM, MTE, 0, -1, 373, 1.2e-4, 0.17},
-    {9825, TEFZEL, RHO, 0, -1, 293, 1.72, 0.02},      {9825, TEFZEL, E, 0, -1, 296, 1.0, 0.2},
-    {9825, TEFZEL, E, 0, -1, 373, 0.45, 0.2},         {9825, TEFZEL, UTS, 0, -1, 296, 46, 0.1},
-    {9825, TEFZEL, UTS, 0, -1, 423, 20, 0.2},         {9825, TEFZEL, K, 0, -1, 293.15, 0.0024, 0.1},
-    {9825, TEFZEL, CP, 0, -1, 293, 0.28, 0.15},       {9825, TEFZEL, DK, 0, 0, 1e3, 2.55, 0.03},
-    {9825, TEFZEL, DF, 0, 0, 1e3, 8e-4, 0.3},         {9825, TEFZEL, DF, 0, 0, 1e6, 7e-3, 0.3},
+// expansion PTFE's, 100-140E-06 1/K.  Tefzel 200 is audited with the
+// other Tefzel grades.
+const Case MICROLAM_CASES[] = {
+    {1820, MICROLAM, RHO, 0, -1, 293, 0.6, 0.67},
+    {1820, MICROLAM, MTE, 0, -1, 373, 1.2e-4, 0.17},
 };
 
 }  // namespace
@@ -53,6 +45,6 @@ TEST(FluoropolymersP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(11, grades().expectAgreeingUnsourced(CASES));
 }
 
-TEST(FluoropolymersP04_HandbookValues, MicrolamAndTefzelAgree) {
-  EXPECT_EQ(12, grades().expectAgreeingUnsourced(OTHER_CASES));
+TEST(FluoropolymersP04_HandbookValues, MicrolamAgrees) {
+  EXPECT_EQ(2, grades().expectAgreeingUnsourced(MICROLAM_CASES));
 }
