@@ -50,16 +50,30 @@ inline const Run& classRun(int part, int records) {
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
 
-/// Expects the run's records to be the rows, in append order; every record
-/// is tagged "C", of no molecular weight and of a PPE or PPO type.
+/// Expects the run's records to be the rows, in append order, every record
+/// of a PPE blend family tagged "C" and of no molecular weight, a separator
+/// named as a break and of no composition.
 template <std::size_t N>
-void expectRecords(const Run& run, const Record (&rows)[N]) {
+void expectBlendRecords(const Run& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectRecordRows(run, rows);
   for (std::size_t i = 0; i < N; ++i) {
     const Material& m = run.record((int)i);
     EXPECT_EQ("C", str(m.getElementFamily())) << i;
     EXPECT_EQ(0.0, m.getMolecularWeight()) << i;
-    const int type = (int)m.getGenericPolymerType();
+    if (rows[i].uid == -1) {
+      EXPECT_EQ(Material::BREAK_STRING, m.getFullName()) << i;
+      EXPECT_EQ("", str(m.getComposition())) << i;
+    }
+  }
+}
+
+/// Expects the run's records to be the rows (see expectBlendRecords), every
+/// one of a PPE or PPO type.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  expectBlendRecords(run, rows);
+  for (std::size_t i = 0; i < N; ++i) {
+    const int type = (int)run.record((int)i).getGenericPolymerType();
     EXPECT_TRUE(type == PPE_TYPE || type == PPO_TYPE || type == PPO_PS_TYPE) << i << ": " << type;
   }
 }

@@ -36,7 +36,7 @@ const Record RECORDS[] = {
 // vulcanizates of none, each series of one composition and one set of
 // names; every Forprene note gives the hardness.
 TEST(PPE_TPEsP00_FlexNorylAndForpreneGrades, AppendsNineRecords) {
-  expectRecords(run(), RECORDS);
+  expectBlendRecords(run(), RECORDS);
   for (int i : {0, 1, 2, 4, 5, 6, 7, 8}) {
     const Material &m = run().record(i), &first = run().record(i < 3 ? 0 : 4);
     EXPECT_EQ(i < 3 ? PPE_TPE_TYPE : 0, (int)m.getGenericPolymerType()) << i;

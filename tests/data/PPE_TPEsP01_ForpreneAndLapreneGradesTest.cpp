@@ -36,7 +36,7 @@ const Record RECORDS[] = {
 // of a generic polymer type, each series of one composition and one set of
 // names, every note giving the hardness.
 TEST(PPE_TPEsP01_ForpreneAndLapreneGrades, AppendsTenRecords) {
-  expectRecords(run(), RECORDS);
+  expectBlendRecords(run(), RECORDS);
   for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
     const Material &m = run().record(i), &first = run().record(i < 7 ? 0 : 8);
     EXPECT_EQ(0, (int)m.getGenericPolymerType()) << i;

@@ -38,8 +38,10 @@ constexpr int PPE_TPE_TYPE = 75;
 /// The family's class name of a part ("zDefinePPE_TPEsP00" for 0).
 inline std::string className(int part) { return DataTest::range("zDefinePPE_TPEsP", part, part, 2)[0]; }
 
-/// A run of the family's classes (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
+/// A run of the family's classes and a record as its class appends it,
+/// those of the PPE/PP blends.
+using PPE_PPsTest::Record;
+using PPE_PPsTest::Run;
 
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
@@ -47,25 +49,9 @@ inline const Run& classRun(int part, int records) {
   return PolymerGradesTest::classRunOf("zDefinePPE_TPEsP", part, records);
 }
 
-/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
-using Record = PolymerGradesTest::GradeRecord;
-
-/// Expects the run's records to be the rows, in append order; every record
-/// is tagged "C", of no molecular weight and no filler; a separator is
-/// named as a break, of no composition.
-template <std::size_t N>
-void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectRecordRows(run, rows);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    EXPECT_EQ("C", str(m.getElementFamily())) << i;
-    EXPECT_EQ(0.0, m.getMolecularWeight()) << i;
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(Material::BREAK_STRING, m.getFullName()) << i;
-      EXPECT_EQ("", str(m.getComposition())) << i;
-    }
-  }
-}
+/// Expects the run's records to be the rows, in append order (see
+/// PPE_PPsTest::expectBlendRecords).
+using PPE_PPsTest::expectBlendRecords;
 
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefinePPE_TPEsP"); }
