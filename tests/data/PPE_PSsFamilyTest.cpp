@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 6, 1, 87, 12172},
     {9, 6, 1, 85, 12177},
     {10, 6, 0, 85, 12182},
+    {11, 5, 0, 82, 12187},
 
     // P16 and later
 };
