@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 6, 1, 85, 12177},
     {10, 6, 0, 85, 12182},
     {11, 5, 0, 82, 12187},
+    {12, 5, 0, 84, 12192},
 
     // P16 and later
 };
