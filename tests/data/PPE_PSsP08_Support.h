@@ -152,6 +152,28 @@ inline int expectAllCiteWithSurface(const PPE_PSs& run, long uid, const std::str
   return sets;
 }
 
+/// Expects the ISO moduli an ASTM sheet adds at phase 1, orientation 0:
+/// the tensile modulus `e` GPa to ISO 527 at 1 mm/min and the flexural
+/// modulus `fm` GPa to ISO 178 at 2 mm/min (NAN: none given).
+inline void expectIsoModuli(const PPE_PSs& run, long uid, double e, double fm) {
+  SCOPED_TRACE(uid);
+  const struct {
+    int property;
+    double value, speed;
+    std::string label, markup;
+  } rows[] = {{P::ELASTIC_MODULUS, e, 1, "ISO 527", "ISO(527)ISO"},
+              {P::FLEXURAL_MODULUS, fm, 2, "ISO 178", "ISO(178)ISO"}};
+  for (const auto& r : rows) {
+    if (std::isnan(r.value)) continue;
+    const BlockOfData& d = run.at(uid, r.property, 1, 0);
+    EXPECT_TRUE(d.isSinglePointData()) << r.property;
+    EXPECT_NEAR(r.value, valueAt(d, r.property, 293.15), 1e-9) << r.property;
+    EXPECT_EQ(r.label, run.phaseLabel(uid, r.property, 1)) << r.property;
+    EXPECT_EQ(speedLabel(r.speed), run.orientationLabel(uid, r.property, 1, 0)) << r.property;
+    EXPECT_EQ(speedNote(r.speed) + ", " + r.markup, str(d.note)) << r.property;
+  }
+}
+
 /// The handbook run of the classes from P08 on, up to the first one not
 /// registered (at most P15), records by unique ID.
 inline const HandbookCheck::Family& p08Family() {
