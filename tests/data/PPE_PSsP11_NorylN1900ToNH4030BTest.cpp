@@ -101,9 +101,9 @@ TEST(PPE_PSsP11, TensileAndFlexuralValues) {
   EXPECT_EQ(tty + ", " + speedNote(2) + ", ISO(178)ISO", str(fs.note));
   EXPECT_FALSE(run().byId(N1900).getAvailableProperty(P::PERCENT_ELONGATION));
   expectSheet(run(), {NH4030B, 56, 27.5, 2.45, 90, 2.4}, astm(5), norylSheet());
-  expectFilledSheet(run(), {NC208, 79, 5, 117, 4.9}, norylSheet());
-  expectFilledSheet(run(), {NC212, 83, 5, 125, 6.08}, norylSheet());
-  expectFilledSheet(run(), {NCF1010, 97, 7, 129, 7.61}, norylSheet());
+  expectSolidSheet(run(), {NC208, 79, 5, 117, 4.9}, norylSheet());
+  expectSolidSheet(run(), {NC212, 83, 5, 125, 6.08}, norylSheet());
+  expectSolidSheet(run(), {NCF1010, 97, 7, 129, 7.61}, norylSheet());
 }
 
 // N1900 from 20 to 80 C, NH4030B from -40 to 40 C, the filled grades from
