@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 7, 2, 93, 12082},
     {3, 4, 1, 73, 12079},
     {4, 7, 2, 95, -1},
+    {5, 8, 3, 78, 12078},
 };
 // clang-format on
 

@@ -99,8 +99,8 @@ inline void expectResistivityPair(const Run& run, long uid, double volume) {
 }
 
 /// The properties guide's room-temperature values of a grade: surface
-/// resistivity (ohm), tensile modulus (GPa), yield strength (MPa, 0: not
-/// given), elongation at break (%, 0: a curve or not given), flexural strength
+/// resistivity (ohm), tensile modulus (GPa), yield strength (MPa), 0 for
+/// either when not given, elongation at break (%, 0: a curve or not given), flexural strength
 /// (MPa) and modulus (GPa).
 struct GuideValues {
   long uid;
@@ -132,7 +132,9 @@ inline void expectGuideValues(const Run& run, const GuideValues& v) {
     EXPECT_EQ(run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0), run.phaseLabel(v.uid, P::YIELD_STRENGTH, 0));
   }
   EXPECT_EQ(run.phaseLabel(v.uid, P::FLEXURAL_STRENGTH, 0), run.phaseLabel(v.uid, P::FLEXURAL_MODULUS, 0));
-  EXPECT_EQ(0u, run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0).find("ISO 527"));
+  if (v.e != 0) {
+    EXPECT_EQ(0u, run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0).find("ISO 527"));
+  }
   EXPECT_EQ(0u, run.phaseLabel(v.uid, P::FLEXURAL_MODULUS, 0).find("ISO 178"));
   if (v.el != 0) {
     EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run.orientationLabel(v.uid, P::PERCENT_ELONGATION, 0, 0));
