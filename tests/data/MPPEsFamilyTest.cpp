@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 1, 73, 12079},
     {4, 7, 2, 95, -1},
     {5, 8, 3, 78, 12078},
+    {6, 5, 0, 88, 12064},
 };
 // clang-format on
 

@@ -129,7 +129,7 @@ inline void expectGuideValues(const Run& run, const GuideValues& v) {
     EXPECT_EQ(guideReference(), str(d.getReference())) << row.p;
   }
   if (v.ys != 0) {
-    EXPECT_EQ(run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0), run.phaseLabel(v.uid, P::YIELD_STRENGTH, 0));
+    EXPECT_EQ(0u, run.phaseLabel(v.uid, P::YIELD_STRENGTH, 0).find("ISO 527"));
   }
   EXPECT_EQ(run.phaseLabel(v.uid, P::FLEXURAL_STRENGTH, 0), run.phaseLabel(v.uid, P::FLEXURAL_MODULUS, 0));
   if (v.e != 0) {
