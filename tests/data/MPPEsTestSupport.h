@@ -326,6 +326,37 @@ inline void expectCreepStrength(const Run& run, long uid, const std::vector<Cree
   }
 }
 
+/// A dielectric line of the properties guide: the grade, the property
+/// (permittivity or dissipation factor), its equation type (7 in ln f, 3
+/// ln-ln) and its values at 100 Hz and 1 MHz.
+struct DielectricLine {
+  long uid;
+  int p, fit;
+  double at100, at1M;
+};
+
+/// Expects each line to IEC 60250 at 23 C over 100 Hz to 1 MHz (phase 0,
+/// orientation 0), citing the guide, through its two values within 2e-6
+/// relative, all under the first line's note and labels.
+inline void expectGuideDielectric(const Run& run, const std::vector<DielectricLine>& lines) {
+  ASSERT_FALSE(lines.empty());
+  const DielectricLine& first = lines.front();
+  for (const DielectricLine& l : lines) {
+    SCOPED_TRACE(testing::Message() << l.uid << ", " << l.p);
+    const BlockOfData& d = run.at(l.uid, l.p, 0, 0);
+    EXPECT_EQ(l.fit, (int)d.getEquationType());
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(100.0, d.getTemperature(0));
+    EXPECT_EQ(1e6, d.getTemperature(1));
+    EXPECT_EQ(guideReference(), str(d.getReference()));
+    EXPECT_NEAR(l.at100, run.value(l.uid, l.p, 0, 0, 100), 2e-6 * l.at100);
+    EXPECT_NEAR(l.at1M, run.value(l.uid, l.p, 0, 0, 1e6), 2e-6 * l.at1M);
+    EXPECT_EQ(str(run.at(first.uid, first.p, 0, 0).note), str(d.note));
+    EXPECT_EQ(run.phaseLabel(first.uid, first.p, 0), run.phaseLabel(l.uid, l.p, 0));
+    EXPECT_EQ(run.orientationLabel(first.uid, first.p, 0, 0), run.orientationLabel(l.uid, l.p, 0, 0));
+  }
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefineMPPEsP"); }
 
