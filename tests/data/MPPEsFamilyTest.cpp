@@ -25,6 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 7, 2, 93, 12082},
     {3, 4, 1, 73, 12079},
     {4, 7, 2, 95, -1},
+    {5, 8, 3, 78, 12078},
+    {6, 5, 0, 88, 12064},
 };
 // clang-format on
 

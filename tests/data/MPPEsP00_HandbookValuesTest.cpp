@@ -47,15 +47,20 @@ TEST(MPPEsP00_HandbookValues, SuppliedCurvesArePositive) {
 // and GH10's fatigue curve; P03: 3 densities, 9 dL/L, GH30's flexural
 // strength and modulus, fatigue curve, 10 isochronous and 8 creep-strength
 // curves; P04: 5 densities, 15 dL/L, GN30's flexural strength and modulus
-// and fatigue curve.
+// and fatigue curve; P05: 4 densities, 12 dL/L, GX1210's flexural strength
+// and modulus, LN23's tensile strength and fatigue curve; P06: 5
+// densities, 15 dL/L and LN60's and LN91's tensile strength.
 TEST(MPPEsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(4 + 12 + 1 + 1 + 10 + 6 + 5 + 15 + 1 + 5 + 15 + 2 + 1 + 3 + 9 + 2 + 1 + 10 + 8 + 5 + 15 + 2 + 1,
-            PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
-                                                            {DLL, false, false},
-                                                            {UTS, true, true},
-                                                            {FS, true, true},
-                                                            {FM, true, true},
-                                                            {SN, true, true},
-                                                            {IC, false, false},
-                                                            {CS, true, true}}));
+  const int CURVES_BY_CLASS[] = {4 + 12 + 1 + 1 + 10 + 6, 5 + 15 + 1,         5 + 15 + 2 + 1, 3 + 9 + 2 + 1 + 10 + 8,
+                                 5 + 15 + 2 + 1,          4 + 12 + 2 + 1 + 1, 5 + 15 + 2};
+  int curves = 0;
+  for (int n : CURVES_BY_CLASS) curves += n;
+  EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+                                                                    {DLL, false, false},
+                                                                    {UTS, true, true},
+                                                                    {FS, true, true},
+                                                                    {FM, true, true},
+                                                                    {SN, true, true},
+                                                                    {IC, false, false},
+                                                                    {CS, true, true}}));
 }

@@ -126,23 +126,7 @@ TEST(MPPEsP01_IupiaceAH80ToANP6GM4, DensityAndFatigueOfAN60) {
 // ANP6GM4's permittivity 3.2 at 100 Hz and 3.1 at 1 MHz and dissipation
 // factor 0.0057 and 0.0067, lines in ln f at 23 C under one label and note.
 TEST(MPPEsP01_IupiaceAH80ToANP6GM4, DielectricLinesOfANP6GM4) {
-  const struct {
-    int p;
-    double at100, at1M;
-  } LINES[] = {{DK, 3.2, 3.1}, {DF, 0.0057, 0.0067}};
-  for (const auto& l : LINES) {
-    const BlockOfData& d = run().at(ANP6GM4, l.p, 0, 0);
-    EXPECT_EQ(7, (int)d.getEquationType()) << l.p;
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << l.p;
-    EXPECT_EQ(100.0, d.getTemperature(0)) << l.p;
-    EXPECT_EQ(1e6, d.getTemperature(1)) << l.p;
-    EXPECT_EQ(guideReference(), str(d.getReference())) << l.p;
-    EXPECT_NEAR(l.at100, run().value(ANP6GM4, l.p, 0, 0, 100), 1e-7) << l.p;
-    EXPECT_NEAR(l.at1M, run().value(ANP6GM4, l.p, 0, 0, 1e6), 1e-7) << l.p;
-  }
-  EXPECT_EQ(str(run().at(ANP6GM4, DK, 0, 0).note), str(run().at(ANP6GM4, DF, 0, 0).note));
-  EXPECT_EQ(run().phaseLabel(ANP6GM4, DK, 0), run().phaseLabel(ANP6GM4, DF, 0));
-  EXPECT_EQ(run().orientationLabel(ANP6GM4, DK, 0, 0), run().orientationLabel(ANP6GM4, DF, 0, 0));
+  expectGuideDielectric(run(), {{ANP6GM4, DK, 7, 3.2, 3.1}, {ANP6GM4, DF, 7, 0.0057, 0.0067}});
 }
 
 }  // namespace

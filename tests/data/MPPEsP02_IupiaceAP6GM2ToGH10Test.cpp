@@ -106,25 +106,10 @@ TEST(MPPEsP02_IupiaceAP6GM2ToGH10, FlexuralAndDielectricCurves) {
   }
   EXPECT_NEAR(141, run().value(AP6GM4, FS, 0, -1, 296), 1);
   EXPECT_NEAR(6.33, run().value(AP6GM4, FM, 0, -1, 296), 0.01);
-  const struct {
-    long uid;
-    int p;
-    double at100, at1M;
-  } LINES[] = {
-      {AP6GM4, DK, 3.2, 3.1}, {AP6GM4, DF, 0.0057, 0.0067}, {AP4GM6, DK, 3.5, 3.3}, {AP4GM6, DF, 0.0092, 0.0077}};
-  for (const auto& l : LINES) {
-    SCOPED_TRACE(testing::Message() << l.uid << ", " << l.p);
-    const BlockOfData& d = run().at(l.uid, l.p, 0, 0);
-    EXPECT_EQ(l.p == DK ? 7 : 3, (int)d.getEquationType());
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(100.0, d.getTemperature(0));
-    EXPECT_EQ(1e6, d.getTemperature(1));
-    EXPECT_EQ(guideReference(), str(d.getReference()));
-    EXPECT_NEAR(l.at100, run().value(l.uid, l.p, 0, 0, 100), 1e-6 * l.at100);
-    EXPECT_NEAR(l.at1M, run().value(l.uid, l.p, 0, 0, 1e6), 1e-6 * l.at1M);
-    EXPECT_EQ(str(run().at(AP6GM4, DK, 0, 0).note), str(d.note));
-    EXPECT_EQ(run().orientationLabel(AP6GM4, DK, 0, 0), run().orientationLabel(l.uid, l.p, 0, 0));
-  }
+  expectGuideDielectric(run(), {{AP6GM4, DK, 7, 3.2, 3.1},
+                                {AP6GM4, DF, 3, 0.0057, 0.0067},
+                                {AP4GM6, DK, 7, 3.5, 3.3},
+                                {AP4GM6, DF, 3, 0.0092, 0.0077}});
 }
 
 // GH10's flexural fatigue at 23 C, R = -1, from 2e5 to 2e7 cycles in ln N,

@@ -100,23 +100,10 @@ TEST(MPPEsP04_IupiaceGN10ToGV20, DataSheetAndDielectricCurves) {
   EXPECT_NEAR(8.717, run().value(GN30, P::FLEXURAL_MODULUS, 0, -1, 293), 0.001);
   expectSheetFatigue(run(), GN30, {200000, 1678804, 20000000});
   EXPECT_NEAR(42.23, run().value(GN30, P::FATIGUE_S_N_CURVE, 0, 0, 1678804), 0.01);
-  const struct {
-    long uid;
-    int p;
-    double at100, at1M;
-  } LINES[] = {{GN20, DK, 3.4, 3.3}, {GN20, DF, 0.0045, 0.0055}, {GV20, DK, 3.2, 3.2}, {GV20, DF, 0.0021, 0.0027}};
-  for (const auto& l : LINES) {
-    SCOPED_TRACE(testing::Message() << l.uid << ", " << l.p);
-    const BlockOfData& d = run().at(l.uid, l.p, 0, 0);
-    EXPECT_EQ(l.p == DK ? 7 : 3, (int)d.getEquationType());
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-    EXPECT_EQ(100.0, d.getTemperature(0));
-    EXPECT_EQ(1e6, d.getTemperature(1));
-    EXPECT_EQ(guideReference(), str(d.getReference()));
-    EXPECT_NEAR(l.at100, run().value(l.uid, l.p, 0, 0, 100), 2e-6 * l.at100);
-    EXPECT_NEAR(l.at1M, run().value(l.uid, l.p, 0, 0, 1e6), 2e-6 * l.at1M);
-    EXPECT_EQ(str(run().at(GN20, DK, 0, 0).note), str(d.note));
-  }
+  expectGuideDielectric(
+      run(),
+      {{GN20, DK, 7, 3.4, 3.3}, {GN20, DF, 3, 0.0045, 0.0055}, {GV20, DK, 7, 3.2, 3.2}, {GV20, DF, 3, 0.0021, 0.0027}});
+
   EXPECT_EQ(3.2, run().value(GV20, DK, 0, 0, 1e4));
 }
 

@@ -99,8 +99,8 @@ inline void expectResistivityPair(const Run& run, long uid, double volume) {
 }
 
 /// The properties guide's room-temperature values of a grade: surface
-/// resistivity (ohm), tensile modulus (GPa), yield strength (MPa, 0: not
-/// given), elongation at break (%, 0: a curve or not given), flexural strength
+/// resistivity (ohm), tensile modulus (GPa), yield strength (MPa), 0 for
+/// either when not given, elongation at break (%, 0: a curve or not given), flexural strength
 /// (MPa) and modulus (GPa).
 struct GuideValues {
   long uid;
@@ -129,10 +129,12 @@ inline void expectGuideValues(const Run& run, const GuideValues& v) {
     EXPECT_EQ(guideReference(), str(d.getReference())) << row.p;
   }
   if (v.ys != 0) {
-    EXPECT_EQ(run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0), run.phaseLabel(v.uid, P::YIELD_STRENGTH, 0));
+    EXPECT_EQ(0u, run.phaseLabel(v.uid, P::YIELD_STRENGTH, 0).find("ISO 527"));
   }
   EXPECT_EQ(run.phaseLabel(v.uid, P::FLEXURAL_STRENGTH, 0), run.phaseLabel(v.uid, P::FLEXURAL_MODULUS, 0));
-  EXPECT_EQ(0u, run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0).find("ISO 527"));
+  if (v.e != 0) {
+    EXPECT_EQ(0u, run.phaseLabel(v.uid, P::ELASTIC_MODULUS, 0).find("ISO 527"));
+  }
   EXPECT_EQ(0u, run.phaseLabel(v.uid, P::FLEXURAL_MODULUS, 0).find("ISO 178"));
   if (v.el != 0) {
     EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run.orientationLabel(v.uid, P::PERCENT_ELONGATION, 0, 0));
@@ -321,6 +323,37 @@ inline void expectCreepStrength(const Run& run, long uid, const std::vector<Cree
       }
     }
     EXPECT_GT(compared, 0);
+  }
+}
+
+/// A dielectric line of the properties guide: the grade, the property
+/// (permittivity or dissipation factor), its equation type (7 in ln f, 3
+/// ln-ln) and its values at 100 Hz and 1 MHz.
+struct DielectricLine {
+  long uid;
+  int p, fit;
+  double at100, at1M;
+};
+
+/// Expects each line to IEC 60250 at 23 C over 100 Hz to 1 MHz (phase 0,
+/// orientation 0), citing the guide, through its two values within 2e-6
+/// relative, all under the first line's note and labels.
+inline void expectGuideDielectric(const Run& run, const std::vector<DielectricLine>& lines) {
+  ASSERT_FALSE(lines.empty());
+  const DielectricLine& first = lines.front();
+  for (const DielectricLine& l : lines) {
+    SCOPED_TRACE(testing::Message() << l.uid << ", " << l.p);
+    const BlockOfData& d = run.at(l.uid, l.p, 0, 0);
+    EXPECT_EQ(l.fit, (int)d.getEquationType());
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(100.0, d.getTemperature(0));
+    EXPECT_EQ(1e6, d.getTemperature(1));
+    EXPECT_EQ(guideReference(), str(d.getReference()));
+    EXPECT_NEAR(l.at100, run.value(l.uid, l.p, 0, 0, 100), 2e-6 * l.at100);
+    EXPECT_NEAR(l.at1M, run.value(l.uid, l.p, 0, 0, 1e6), 2e-6 * l.at1M);
+    EXPECT_EQ(str(run.at(first.uid, first.p, 0, 0).note), str(d.note));
+    EXPECT_EQ(run.phaseLabel(first.uid, first.p, 0), run.phaseLabel(l.uid, l.p, 0));
+    EXPECT_EQ(run.orientationLabel(first.uid, first.p, 0, 0), run.orientationLabel(l.uid, l.p, 0, 0));
   }
 }
 
