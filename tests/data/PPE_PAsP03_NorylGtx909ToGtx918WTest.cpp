@@ -99,14 +99,7 @@ TEST(PPE_PAsP03_NorylGtx909ToGtx918W, ResistivityConductivityAndVersions) {
     EXPECT_EQ(c.k, valueAt(d, P::THERMAL_CONDUCTIVITY, 293)) << c.uid;
     EXPECT_EQ("", str(d.note)) << c.uid;
   }
-  for (int i = 0; i < 5; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << m.getUniqueID() << ": " << p << "|" << q << "|" << o;
-    });
-  }
+  expectSurfaceResistivityAlone992(run());
 }
 
 // GTX909's and GTX914's permittivity and dissipation factor in ln f from

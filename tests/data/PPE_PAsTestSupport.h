@@ -182,6 +182,19 @@ inline const BlockOfData& expectTwoSegmentCurve(const PPE_PAs& run, long uid, in
   return d;
 }
 
+/// Expects every surface-resistivity set of the run's records to carry the
+/// version "992" and every other set the default version.
+inline void expectSurfaceResistivityAlone992(const PPE_PAs& run) {
+  for (int i = 0; i < run.records(); ++i) {
+    const Material& m = run.record(i);
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()))
+          << m.getUniqueID() << ": " << p << "|" << q << "|" << o;
+    });
+  }
+}
+
 /// The layouts of a NORYL datasheet value (see expectSheetValue).
 enum class SheetForm { PLAIN, BREAK, YIELD };
 constexpr SheetForm PLN = SheetForm::PLAIN, BRK = SheetForm::BREAK, YLD = SheetForm::YIELD;
