@@ -22,6 +22,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 1, 90, 12089},
     {1, 7, 2, 96, -1},
     {2, 8, 3, 76, -1},
+    {3, 5, 0, 93, 12612},
+    {4, 4, 0, 85, 12617},
 };
 // clang-format on
 

@@ -181,15 +181,8 @@ TEST(PPE_PAsP00_IupiaceAndLemalloyBX, Vsg635vTakesTheDatasheetValues) {
 // Only VSG635V 9001P's surface resistivity carries 992, every other set of
 // the class the default.
 TEST(PPE_PAsP00_IupiaceAndLemalloyBX, Versions) {
-  for (int i = 0; i < 8; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      const bool surface = m.getUniqueID() == VSG635V && p == P::SURFACE_ELECTRICAL_RESISTIVITY;
-      EXPECT_EQ(surface ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << m.getUniqueID() << ": " << p << "|" << q << "|" << o;
-    });
-  }
+  expectSurfaceResistivityAlone992(run());
+  EXPECT_NE(nullptr, run().find(VSG635V, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
 }
 
 // The Lemalloy datasheet: BX503A-1's and BX505's flexural modulus and

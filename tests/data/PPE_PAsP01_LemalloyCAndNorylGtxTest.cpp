@@ -93,14 +93,7 @@ TEST(PPE_PAsP01_LemalloyCAndNorylGtx, LemalloyGuideValuesAndResistivity) {
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(r.uid, P::ELECTRICAL_RESISTIVITY, 0));
   }
   EXPECT_NEAR(1e-14, run().value(C61HL, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293), 1e-20);
-  for (int i = 0; i < 7; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-                str(d.getAddEditHistoryVersionStr()))
-          << m.getUniqueID() << ": " << p << "|" << q << "|" << o;
-    });
-  }
+  expectSurfaceResistivityAlone992(run());
 }
 
 // The datasheet's flexural curves meet at their inner breakpoint; C61HL's

@@ -182,6 +182,19 @@ inline const BlockOfData& expectTwoSegmentCurve(const PPE_PAs& run, long uid, in
   return d;
 }
 
+/// Expects every surface-resistivity set of the run's records to carry the
+/// version "992" and every other set the default version.
+inline void expectSurfaceResistivityAlone992(const PPE_PAs& run) {
+  for (int i = 0; i < run.records(); ++i) {
+    const Material& m = run.record(i);
+    DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                str(d.getAddEditHistoryVersionStr()))
+          << m.getUniqueID() << ": " << p << "|" << q << "|" << o;
+    });
+  }
+}
+
 /// The layouts of a NORYL datasheet value (see expectSheetValue).
 enum class SheetForm { PLAIN, BREAK, YIELD };
 constexpr SheetForm PLN = SheetForm::PLAIN, BRK = SheetForm::BREAK, YLD = SheetForm::YIELD;
@@ -242,8 +255,9 @@ inline void expectSheetValue(const PPE_PAs& run, const SheetValue& v) {
 /// coefficient, zero at 293 K within `zero`, its coefficient its slope,
 /// the references temperatures 293, 293 and 0; with three directions the
 /// weighted average (`wPar` parallel + `wTra` transverse) of the two, and
-/// the density `rho293` at 293 K and rho293 / (1 + dL/L)^3 of the last
-/// orientation's dL/L within `tol` g/cm3.
+/// the density `rho293` at 293 K (within 2e-6 g/cm3, or `tol` when that
+/// is above 6e-6) and rho293 / (1 + dL/L)^3 of the last orientation's
+/// dL/L within `tol` g/cm3.
 inline void expectSheetExpansion(const PPE_PAs& run, long uid, int last, double lo, double hi, double wPar, double wTra,
                                  double rho293, double tol, double zero = 1e-9) {
   SCOPED_TRACE(uid);
@@ -272,7 +286,8 @@ inline void expectSheetExpansion(const PPE_PAs& run, long uid, int last, double 
     }
     EXPECT_NEAR(rho293 / std::pow(1 + at(P::DL_L, last, t), 3), run.value(uid, P::DENSITY, 0, -1, t), tol) << t;
   }
-  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 2e-6);
+  // A line fitted within 2e-5 g/cm3 (tol) passes 293 K within that, the others within 2e-6.
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), tol > 6e-6 ? tol : 2e-6);
   EXPECT_EQ(str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET), str(run.at(uid, P::DENSITY, 0).getReference()));
 }
 
