@@ -51,30 +51,14 @@ TEST(MPPEsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The list box "m-PPE (modified polyphenylene ether)" holds the classes P00
-// to P07: 51 entries, 38 materials and 13 separators once every class has
-// its row above; until then the rows count no more than that.
-TEST(MPPEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  const int CLASSES = 8, ENTRIES = 51, MATERIALS = 38, SEPARATORS = 13;
-  int records = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : LANDED) {
-    records += c.records;
-    separators += c.separators;
-  }
-  EXPECT_LE(records, ENTRIES);
-  EXPECT_LE(separators, SEPARATORS);
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
-    EXPECT_EQ(ENTRIES, records);
-    EXPECT_EQ(SEPARATORS, separators);
-    const SubsystemListBoxes::Totals t =
-        SubsystemListBoxes::expectBoxesFilled({{53, "zDefineMPPEsP", CLASSES, ENTRIES, MATERIALS}});
-    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
-  }
-}
-
 // The list box "m-PPE (modified polyphenylene ether)" (53) is complete with
 // every class from P00 to the last, P07: 38 materials and 13 separators.
 const FamilyCountTable::ListBoxTotals MPPE_BOX = {53, 7, 38, 13};
+
+// With every class's row above, the load order's classes fill the list box.
+TEST(MPPEsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefineMPPEsP", MPPE_BOX);
+}
 
 TEST(MPPEsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, MPPE_BOX);

@@ -69,31 +69,15 @@ TEST(PPE_PSsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
-// The list box "PPE/PS (polyphenylene ether/polystyrene)" holds the classes
-// P00 to P21: 131 entries, 116 materials and 15 separators once every class
-// has its row above; until then the rows count no more than that.
-TEST(PPE_PSsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
-  const int CLASSES = 22, ENTRIES = 131, MATERIALS = 116, SEPARATORS = 15;
-  int records = 0, separators = 0;
-  for (const FamilyCountTable::ClassRow& c : LANDED) {
-    records += c.records;
-    separators += c.separators;
-  }
-  EXPECT_LE(records, ENTRIES);
-  EXPECT_LE(separators, SEPARATORS);
-  if (sizeof LANDED / sizeof LANDED[0] == (std::size_t)CLASSES) {
-    EXPECT_EQ(ENTRIES, records);
-    EXPECT_EQ(SEPARATORS, separators);
-    const SubsystemListBoxes::Totals t =
-        SubsystemListBoxes::expectBoxesFilled({{57, "zDefinePPE_PSsP", CLASSES, ENTRIES, MATERIALS}});
-    EXPECT_EQ(ENTRIES - MATERIALS, t.entries - t.materials);
-  }
-}
-
 // The list box "PPE/PS (polyphenylene ether/polystyrene)" (57) is complete
 // with every class from P00 to the last, P21: 116 materials and 15
 // separators.
 const FamilyCountTable::ListBoxTotals PPE_PS_BOX = {57, 21, 116, 15};
+
+// With every class's row above, the load order's classes fill the list box.
+TEST(PPE_PSsFamily, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(FamilyCountTable::rowsOf(LANDED), "zDefinePPE_PSsP", PPE_PS_BOX);
+}
 
 TEST(PPE_PSsFamily, TheLastClassClosesTheListBox) {
   FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, PPE_PS_BOX);

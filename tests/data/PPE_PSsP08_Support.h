@@ -40,43 +40,6 @@ inline void expectResistivityPairNoted(const PPE_PSs& run, long uid, const std::
   }
 }
 
-/// The frequencies of a sheet's two dielectric values (Hz) and how the
-/// note names them.
-struct Frequencies {
-  double lo, hi;
-  const char* named;
-};
-
-/// 50 Hz and 1 MHz, as most sheets give them.
-inline Frequencies from50HzTo1MHz() { return {50, 1e6, "50 Hz and 1 MHz"}; }
-
-/// Expects the dielectric lines of `uid` to the standard labelled `phase`
-/// (markup `markup`) at 23 C (phase 0, orientation 0): one segment in ln f
-/// over the frequencies `f` through the data sheet's two values there (the
-/// pair's 50 Hz and 1 MHz members), noted as limited data.
-inline void expectDielectricLines(const PPE_PSs& run, long uid, const std::string& phase, const std::string& markup,
-                                  const DielectricPair& v, const Frequencies& f = from50HzTo1MHz()) {
-  SCOPED_TRACE(uid);
-  const int props[] = {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR};
-  const double at50[] = {v.dk50, v.df50}, at1M[] = {v.dk1M, v.df1M};
-  for (int k = 0; k < 2; ++k) {
-    const int p = props[k];
-    const BlockOfData& d = run.at(uid, p, 0, 0);
-    EXPECT_EQ(7, (int)d.getEquationType()) << p;
-    EXPECT_EQ(1, d.getNumOfEqu()) << p;
-    EXPECT_EQ(f.lo, d.getTemperature(0)) << p;
-    EXPECT_EQ(f.hi, d.getTemperature(1)) << p;
-    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK()) << p;
-    EXPECT_EQ(phase, run.phaseLabel(uid, p, 0)) << p;
-    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, p, 0, 0)) << p;
-    EXPECT_EQ(markup + ", " + str(UserLabels::limitedData(f.named)), str(d.note)) << p;
-    EXPECT_NEAR(at50[k], run.value(uid, p, 0, 0, f.lo), 1e-3 * at50[k]) << p;
-    EXPECT_NEAR(at1M[k], run.value(uid, p, 0, 0, f.hi), 1e-3 * at1M[k]) << p;
-    // Linear in ln f: the geometric middle takes the mean.
-    EXPECT_NEAR((at50[k] + at1M[k]) / 2, run.value(uid, p, 0, 0, std::sqrt(f.lo * f.hi)), 1e-6 * at50[k]) << p;
-  }
-}
-
 /// Expects the thermal conductivity `value` W/(cm K) of `uid` on the solid
 /// (phase level) to ISO 8302.
 inline void expectConductivity(const PPE_PSs& run, long uid, double value) {
