@@ -26,7 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 8, 2, 81, 2290},
     {4, 3, 0, 74, 2293},
     {5, 6, 1, 84, 11742},
-    {6, 1, 0, 5, 3181},  // so far only its first record, Solef 1006
+    {6, 2, 0, 32, 3181},
 };
 // clang-format on
 

@@ -236,20 +236,21 @@ inline void expectExpansionGroup(const PVDFs& run, long uid, double rho293, doub
 }
 
 /// Expects the specific volumes of `uid`: phase k at the pressure
-/// `pressures[k]` (MPa) at phase level, labelled and valued by it, from 313
-/// K to `end`, each below the one of the pressure before every 10 K.
+/// `pressures[k]` (MPa) at phase level, labelled and valued by it, from
+/// `start` (313 K unless given) to `end`, each below the one of the
+/// pressure before every 10 K.
 inline void expectSpecificVolumesByPressure(const PVDFs& run, long uid, const std::vector<double>& pressures,
-                                            double end) {
+                                            double end, double start = 313) {
   for (std::size_t phase = 0; phase < pressures.size(); ++phase) {
     SCOPED_TRACE(testing::Message() << uid << ", phase " << phase);
     const BlockOfData& d = run.at(uid, P::SPECIFIC_VOLUME, (int)phase);
     EXPECT_EQ(pressures[phase], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ("tested at " + str(UserLabels::getSpecificVolumeLabel(pressures[phase])),
               run.phaseLabel(uid, P::SPECIFIC_VOLUME, (int)phase));
-    EXPECT_EQ(313.0, d.getTemperature(0));
+    EXPECT_EQ(start, d.getTemperature(0));
     EXPECT_EQ(end, d.getTemperature(d.getNumOfEqu()));
     if (phase == 0) continue;
-    for (double t = 313; t <= end; t += 10) {
+    for (double t = start; t <= end; t += 10) {
       EXPECT_LT(run.value(uid, P::SPECIFIC_VOLUME, (int)phase, -1, t),
                 run.value(uid, P::SPECIFIC_VOLUME, (int)phase - 1, -1, t))
           << t;
