@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 3, 1, 49, -1},
     {4, 6, 2, 84, 9420},
     {5, 3, 0, 39, 9826},
+    {6, 4, 1, 65, -1},
 };
 // clang-format on
 

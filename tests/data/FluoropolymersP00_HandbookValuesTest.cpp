@@ -57,9 +57,11 @@ TEST(FluoropolymersP00_HandbookValues, SuppliedCurvesArePositive) {
 // isochronous curves and 10 creep strengths, then Microlam 400's and
 // Tefzel 200's 2 densities, 2 dL/L, Microlam's conductivity, Tefzel's 2
 // specific heats, their 2 moduli and Tefzel's tensile strength; P05: 2
-// densities, 2 dL/L, 4 specific heats, 2 moduli and 2 tensile strengths.
+// densities, 2 dL/L, 4 specific heats, 2 moduli and 2 tensile strengths;
+// P06: 3 densities, 9 dL/L, 1 conductivity, 6 moduli and 2 tensile
+// strengths.
 TEST(FluoropolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1 + 2 + 2 + 4 + 2 + 2,
+  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1 + 2 + 2 + 4 + 2 + 2 + 3 + 9 + 1 + 6 + 2,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {K, false, true},
