@@ -61,7 +61,8 @@ TEST(FluoropolymersP00_HandbookValues, SuppliedCurvesArePositive) {
 // P06: 3 densities, 9 dL/L, 1 conductivity, 6 moduli and 2 tensile
 // strengths.
 TEST(FluoropolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1 + 2 + 2 + 4 + 2 + 2 + 3 + 9 + 1 + 6 + 2,
+  EXPECT_EQ(1 + 1 + 17 + 3 + 1 + 1 + 3 + 3 + 2 + 2 + 2 + 2 + 2 + 10 + 9 + 2 + 2 + 10 + 10 + 2 + 2 + 1 + 2 + 2 + 1 + 2 +
+                2 + 4 + 2 + 2 + 3 + 9 + 1 + 6 + 2,
             PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                             {DLL, false, false},
                                                             {K, false, true},
