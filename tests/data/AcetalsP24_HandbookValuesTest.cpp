@@ -34,14 +34,14 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP24_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the viscosities at 200 and 220 C, the stress-strain
 // curves at -40 and 80 C, the creep moduli under 15 to 30 MPa and the
 // isochronous curves after 10 to 10,000 h.
 TEST(AcetalsP24_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({V, SS, CM, IC});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({V, SS, CM, IC});
 }
 
 // The class's curves: the densities, yield strength, creep moduli and

@@ -34,13 +34,6 @@ inline namespace P24Line {
 /// The first class of the Hostaform line.
 constexpr int HOSTAFORM_FIRST_PART = 24;
 
-/// Names of the registered classes from part 24 up to the first part that
-/// is not registered.
-inline std::vector<std::string> hostaformClassNames() { return HostaformSheets::classNamesFrom(HOSTAFORM_FIRST_PART); }
-
-/// The handbook run of those classes, records by unique ID, made once.
-inline const HandbookCheck::Family& hostaformFamily() { return HostaformSheets::familyFrom(HOSTAFORM_FIRST_PART); }
-
 /// The last class of the Hostaform line: the classes after it are other
 /// lines' grades.
 constexpr int HOSTAFORM_LAST_PART = 29;

@@ -37,14 +37,14 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP25_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the viscosities at 200 and 220 C, the stress-strain
 // curves at -40 and 80 C, the creep moduli under 22 and 25 MPa and the
 // isochronous curves.
 TEST(AcetalsP25_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({V, SS, CM, IC});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({V, SS, CM, IC});
 }
 
 // The class's curves: the densities, yield strength, creep moduli and

@@ -36,7 +36,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP26_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the viscosities at 200 and 220 C, 10/9005's
@@ -44,7 +44,7 @@ TEST(AcetalsP26_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 // the creep moduli under 10 to 30 MPa and the isochronous curves after 10
 // to 10,000 h.
 TEST(AcetalsP26_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({V, SS, CM, IC});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({V, SS, CM, IC});
 }
 
 // The class's curves: the densities, yield strength, creep moduli and

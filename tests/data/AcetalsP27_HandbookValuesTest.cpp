@@ -33,14 +33,14 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(AcetalsP27_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, AcetalsTest::hostaformFamily().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(10, AcetalsTest::hostaformLineFamily().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied curves: the elongations at yield, the stress-strain curves,
 // the creep moduli, the isochronous curves after 0.3 to 100 h and the
 // creep strengths.
 TEST(AcetalsP27_HandbookValues, SuppliedCurvesArePositive) {
-  AcetalsTest::hostaformFamily().expectNonNegative({EL, SS, CM, IC, CS});
+  AcetalsTest::hostaformLineFamily().expectNonNegative({EL, SS, CM, IC, CS});
 }
 
 // The class's curves: the densities, yield strengths, creep moduli and
