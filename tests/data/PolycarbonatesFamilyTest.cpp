@@ -107,6 +107,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {88, 2, 0, 86, 13808},
     {89, 2, 0, 67, 13672},
     {90, 2, 0, 79, 13673},
+
+    // P119 and later
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
