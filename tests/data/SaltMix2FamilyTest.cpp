@@ -176,6 +176,14 @@ const ClassCounts LANDED[] = {
     {151, 28, 3, 62, 7522, 7546},
     {152, 28, 1, 58, 4530, 7572},
     {153, 32, 3, 58, 7573, 7601},
+
+    // P166 and later
+
+    // P178 and later
+
+    // P190 and later
+
+    // P202 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
