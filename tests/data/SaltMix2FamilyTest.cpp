@@ -181,9 +181,9 @@ const ClassCounts LANDED[] = {
 
     // P178 and later
 
-    // P190 and later
+    // P189 and later
 
-    // P202 and later
+    // P200 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
