@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 8, 3, 76, -1},
     {3, 5, 0, 93, 12612},
     {4, 4, 0, 85, 12617},
+    {5, 5, 1, 86, 12621},
 };
 // clang-format on
 
