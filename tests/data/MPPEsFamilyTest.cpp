@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 7, 2, 95, -1},
     {5, 8, 3, 78, 12078},
     {6, 5, 0, 88, 12064},
+    {7, 8, 3, 88, -1},
 };
 // clang-format on
 

@@ -49,10 +49,11 @@ TEST(MPPEsP00_HandbookValues, SuppliedCurvesArePositive) {
 // curves; P04: 5 densities, 15 dL/L, GN30's flexural strength and modulus
 // and fatigue curve; P05: 4 densities, 12 dL/L, GX1210's flexural strength
 // and modulus, LN23's tensile strength and fatigue curve; P06: 5
-// densities, 15 dL/L and LN60's and LN91's tensile strength.
+// densities, 15 dL/L and LN60's and LN91's tensile strength; P07: 5
+// densities and 15 dL/L.
 TEST(MPPEsP00_HandbookValues, CurvesRunTheRightWay) {
   const int CURVES_BY_CLASS[] = {4 + 12 + 1 + 1 + 10 + 6, 5 + 15 + 1,         5 + 15 + 2 + 1, 3 + 9 + 2 + 1 + 10 + 8,
-                                 5 + 15 + 2 + 1,          4 + 12 + 2 + 1 + 1, 5 + 15 + 2};
+                                 5 + 15 + 2 + 1,          4 + 12 + 2 + 1 + 1, 5 + 15 + 2,     5 + 15};
   int curves = 0;
   for (int n : CURVES_BY_CLASS) curves += n;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
