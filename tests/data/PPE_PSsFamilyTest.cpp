@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 5, 0, 84, 12192},
 
     // P16 and later
+    {16, 5, 0, 86, 12211},
 };
 // clang-format on
 

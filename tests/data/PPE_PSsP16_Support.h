@@ -1,0 +1,238 @@
+// The PPE/PS blend classes zDefinePPE_PSsP16 onwards, for their tests: the
+// layouts their NORYL sheets add to the family's (citations split between
+// the two sheets, a volume resistivity given as a bound, the surface
+// resistivity of the solid, expansion written direction by direction with
+// mean coefficients that may vary with temperature, the one parallel
+// expansion with approximate densities) and the handbook run of these
+// classes alone.  Builds on the family's support.  Header only: the test
+// folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/PPE_PSsTestSupport.h"
+#include "notes/ConstantsForMeasuredAccording.h"
+
+namespace PPE_PSsTest {
+inline namespace P16Line {
+
+/// Whether a set of a grade cites the other sheet than the grade's own:
+/// its property, phase and whether it is a single value.
+using CitesOther = std::function<bool(int property, int phase, bool single)>;
+
+/// Expects every set of `uid` to cite `reference`, or `other` where
+/// `citesOther` says so, the surface resistivity with the version 992 and
+/// every other set the default version; the number of sets.
+inline int expectCitesSplit(const PPE_PSs& run, long uid, const std::string& reference, const std::string& other,
+                            const CitesOther& citesOther) {
+  SCOPED_TRACE(uid);
+  const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    EXPECT_EQ(citesOther(p, q, d.isSinglePointData()) ? other : reference, str(d.getReference()))
+        << p << "|" << q << "|" << r;
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()))
+        << p << "|" << q << "|" << r;
+    ++sets;
+  });
+  return sets;
+}
+
+/// The lines of the curves of `uid` (see setLines), by place "p|q|r": two
+/// grades whose maps agree hold the same curves.
+inline std::map<std::string, std::string> curveLines(const PPE_PSs& run, long uid) {
+  std::map<std::string, std::string> lines;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    if (d.isSinglePointData()) return;
+    std::string s = run.phaseLabel(uid, p, q) + " " + str(d.note) + " " + str(d.getReference());
+    if (r >= 0) s += " " + run.orientationLabel(uid, p, q, r);
+    for (int k = 0; k < d.getNumOfEqu(); ++k) s += " " + str(d.getEquation(k));
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) s += " " + std::to_string(d.getTemperature(k));
+    lines[std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r)] =
+        s + " " + std::to_string(d.getRefTemperatureK());
+  });
+  return lines;
+}
+
+/// Expects the volume resistivity `volume` ohm-m of `uid` to IEC 60093 on
+/// the solid (phase level) given as a bound, stored alike as the
+/// conductivity, which reads its reciprocal: the resistivity noted as the
+/// minimum, the conductivity as the maximum, each by the shared builders
+/// for its own property; citing `reference`.
+inline void expectBoundResistivityPair(const PPE_PSs& run, long uid, double volume, const std::string& reference) {
+  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, -1);
+  SCOPED_TRACE(uid);
+  for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_TRUE(d.isSinglePointData()) << p;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(
+                  p, ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(p, "IEC(60093)IEC"))),
+              str(d.note))
+        << p;
+    EXPECT_EQ(0u, str(d.note).find(p == P::ELECTRICAL_RESISTIVITY ? "minimum value, " : "maximum value, ")) << p;
+    EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
+    EXPECT_EQ(reference, str(d.getReference())) << p;
+  }
+}
+
+/// Expects the surface resistivity `value` ohm of `uid` on the solid (phase
+/// level) noted `note`, citing `reference`, with the version 992.
+inline void expectSurfaceResistivityOf(const PPE_PSs& run, long uid, const std::string& note, double value,
+                                       const std::string& reference) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_NEAR(value, valueAt(d, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e-9 * value);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(note, str(d.note));
+  EXPECT_EQ(reference, str(d.getReference()));
+  EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+}
+
+/// The surface resistivity's note where the sheet gives it as a bound: the
+/// minimum-value words the builder gives for the volume resistivity.
+inline std::string minimumNote() { return str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(2)); }
+
+/// A mean coefficient of expansion linear in temperature, slope T + at0
+/// (1/K, T in K); a constant where the slope is 0.
+struct Coefficient {
+  double slope, at0;
+  double at(double t) const { return slope * t + at0; }
+};
+
+/// The expansion of a grade written direction by direction: the parallel
+/// and transverse mean coefficients over `lo` to `hi` K, the weight of the
+/// parallel one in the weighted average, the room-temperature density
+/// (g/cm3).
+struct DirectionExpansion {
+  long uid;
+  double lo, hi;
+  Coefficient parallel, transverse;
+  double parallelWeight, rho293;
+};
+
+/// Expects the expansion of `e`: in each direction (parallel, transverse
+/// and their weighted average) the mean coefficient m(T), dL/L m(T) (T -
+/// 293 K) and the coefficient its derivative (references 293, 293 and 0
+/// K), over the sheet's range; the notes naming the direction, the
+/// standard `standard` in the mean coefficients' and the derivation in the
+/// others', the weighted average's all `average`; and the density rho293 /
+/// (1 + weighted dL/L)^3 along it; every set citing `reference`.
+inline void expectDirectionExpansion(const PPE_PSs& run, const DirectionExpansion& e, const std::string& standard,
+                                     const std::string& average, const std::string& reference) {
+  SCOPED_TRACE(e.uid);
+  const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
+  const double w = e.parallelWeight;
+  const Coefficient m[] = {
+      e.parallel,
+      e.transverse,
+      {w * e.parallel.slope + (1 - w) * e.transverse.slope, w * e.parallel.at0 + (1 - w) * e.transverse.at0}};
+  const int props[] = {P::DL_L, P::MTE, P::CTE};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    const std::string head = "limited data, " + labels[o];
+    const std::string notes[] = {o == 2 ? average : head + fromMte, o == 2 ? average : head + ", " + standard,
+                                 o == 2 ? average : head + fromMte};
+    for (int k = 0; k < 3; ++k) {
+      const int p = props[k];
+      const BlockOfData& d = run.at(e.uid, p, 0, o);
+      EXPECT_EQ(labels[o], run.orientationLabel(e.uid, p, 0, o)) << p;
+      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(e.uid, p, 0)) << p;
+      EXPECT_EQ(1, d.getNumOfEqu()) << p;
+      EXPECT_EQ(e.lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(e.hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+      EXPECT_EQ(notes[k], str(d.note)) << p;
+      EXPECT_EQ(reference, str(d.getReference())) << p;
+    }
+    for (double t = e.lo; t <= e.hi; t += 10) {
+      EXPECT_NEAR(m[o].at(t) * (t - 293), run.value(e.uid, P::DL_L, 0, o, t), 1e-9) << t;
+      EXPECT_NEAR(m[o].at(t), run.value(e.uid, P::MTE, 0, o, t), 1e-12) << t;
+      EXPECT_NEAR(m[o].at(t) + m[o].slope * (t - 293), run.value(e.uid, P::CTE, 0, o, t), 1e-12) << t;
+    }
+  }
+  const BlockOfData& rho = run.at(e.uid, P::DENSITY, 0);
+  EXPECT_EQ(e.lo, rho.getTemperature(0));
+  EXPECT_EQ(e.hi, rho.getTemperature(1));
+  EXPECT_EQ(0.0, rho.getRefTemperatureK());
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
+  EXPECT_EQ(reference, str(rho.getReference()));
+  EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-5);
+  for (double t = e.lo; t <= e.hi; t += 5) {
+    EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
+                3e-5)
+        << t;
+  }
+}
+
+/// Expects the one expansion value `a` (1/K) of `uid` parallel to the flow
+/// over `lo` to `hi` K, to ISO 11359-2: mean coefficient and coefficient
+/// the constant a (references 293 and 0 K), dL/L a (T - 293 K) (293 K)
+/// calculated from it, no other direction; the density `rho293` / (1 +
+/// dL/L)^3 along it as approximate values; all citing the NORYL sheet.
+inline void expectApproximateParallelExpansion(const PPE_PSs& run, long uid, double lo, double hi, double a,
+                                               double rho293) {
+  SCOPED_TRACE(uid);
+  const std::string head = "limited data, " + str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION);
+  const struct {
+    int property, orientation;
+    double refT;
+    std::string note;
+  } rows[] = {{P::MTE, 0, 293, head + ", ISO(11359-2)ISO"},
+              {P::CTE, 0, 0, head},
+              {P::DL_L, 0, 293, head + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE())},
+              {P::DENSITY, -1, 0,
+               "approximate values, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L)}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.property);
+    const BlockOfData& d = run.at(uid, r.property, 0, r.orientation);
+    EXPECT_EQ(lo, d.getTemperature(0));
+    EXPECT_EQ(hi, d.getTemperature(1));
+    EXPECT_EQ(r.refT, d.getRefTemperatureK());
+    EXPECT_EQ(r.note, str(d.note));
+    EXPECT_EQ(sheet(), str(d.getReference()));
+    if (r.orientation == 0) {
+      EXPECT_EQ(nullptr, run.find(uid, r.property, 0, 1));
+      EXPECT_EQ(nullptr, run.find(uid, r.property, 0, 2));
+    }
+  }
+  EXPECT_NEAR(rho293, run.value(uid, P::DENSITY, 0, -1, 293), 1e-6);
+  for (double t = lo; t <= hi; t += 5) {
+    EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, 0, t), 1e-9) << t;
+    EXPECT_NEAR(a, run.value(uid, P::MTE, 0, 0, t), 1e-12) << t;
+    EXPECT_NEAR(a, run.value(uid, P::CTE, 0, 0, t), 1e-12) << t;
+    EXPECT_NEAR(rho293 / std::pow(1 + run.value(uid, P::DL_L, 0, 0, t), 3), run.value(uid, P::DENSITY, 0, -1, t), 3e-5)
+        << t;
+  }
+}
+
+/// The handbook run of the classes from P16 on, up to the first one not
+/// registered (at most P21), records by unique ID.
+inline const HandbookCheck::Family& p16Family() {
+  static std::unique_ptr<HandbookCheck::Family> f;
+  if (!f) {
+    std::vector<std::string> names;
+    for (int part = 16; part <= 21 && DataTest::isRegistered(className(part)); ++part) names.push_back(className(part));
+    f.reset(new HandbookCheck::Family(names, 100, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// The class's curves that run the right way: the density falls, staying
+/// positive, and dL/L rises; the number of curves sampled.
+inline int expectDensityAndExpansionTrends(int part) {
+  return PolymerGradesTest::expectCurveTrends(classFamily(part), {{P::DENSITY, true, true}, {P::DL_L, false, false}});
+}
+
+}  // namespace P16Line
+}  // namespace PPE_PSsTest
