@@ -27,6 +27,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 3, 0, 74, 2293},
     {5, 6, 1, 84, 11742},
     {6, 2, 0, 32, 3181},
+    {7, 1, 0, 91, 3183},
+    {8, 5, 0, 56, 3184},
 };
 // clang-format on
 

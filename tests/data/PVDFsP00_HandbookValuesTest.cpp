@@ -67,10 +67,11 @@ TEST(PVDFsP00_HandbookValues, SuppliedCurvesArePositive) {
 // Kynar 720 to 720 red, 46 of Kynar 740 to 760, 33 of Kynar 1000 HD to Flex
 // 2500-20, 41 of Kynar Flex 2750-01 to 2800-20, 6 of Kynar Flex 2801-00, 27 of Kynar Flex 2850-00 to
 // Solef 460S/461S, 3 of Solef 1006, 12 of Solef 1008 (its six specific volumes
-// among them).
+// among them), 35 of Solef 1010 (its 21 permittivity isotherms among them),
+// 18 of Solef 1012 to 8808/0902.
 TEST(PVDFsP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> exempted = {};
-  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12;
+  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12 + 35 + 18;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},
