@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 4, 0, 85, 12617},
     {5, 5, 1, 86, 12621},
     {6, 6, 2, 80, 12625},
+    {7, 7, 3, 74, -1},
 };
 // clang-format on
 
