@@ -25,6 +25,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 5, 0, 93, 12612},
     {4, 4, 0, 85, 12617},
     {5, 5, 1, 86, 12621},
+    {6, 6, 2, 80, 12625},
+    {7, 7, 3, 74, -1},
 };
 // clang-format on
 
