@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 6, 0, 85, 12182},
     {11, 5, 0, 82, 12187},
     {12, 5, 0, 84, 12192},
+    {13, 5, 0, 90, 12197},
 
     // P16 and later
 };
