@@ -37,6 +37,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 5, 0, 82, 12187},
     {12, 5, 0, 84, 12192},
     {13, 5, 0, 90, 12197},
+    {14, 6, 1, 90, 12201},
 
     // P16 and later
 };
