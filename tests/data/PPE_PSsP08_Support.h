@@ -137,6 +137,25 @@ inline void expectIsoModuli(const PPE_PSs& run, long uid, double e, double fm) {
   }
 }
 
+/// Expects the glass fibre NHP sheets' values of `uid` to ISO at phase 0,
+/// orientation 0, citing the NORYL sheet: the tensile strength `uts` MPa and
+/// elongation at break `el` % at 5 mm/min and the modulus `e` GPa at 1
+/// mm/min to ISO 527, the flexural strength `fs` MPa, tested to yield, and
+/// modulus `fm` GPa at 2 mm/min to ISO 178; no yield strength.
+inline void expectIsoTensileStrengthSheet(const PPE_PSs& run, long uid, double uts, double el, double e, double fs,
+                                          double fm) {
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK), tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  expectValues(
+      run, uid,
+      {{P::ULTIMATE_TENSILE_STRENGTH, 0, 0, uts, "ISO 527", speedLabel(5), speedNote(5) + ", ISO(527)ISO"},
+       {P::PERCENT_ELONGATION, 0, 0, el, "ISO 527, " + speedLabel(5), brk, speedNote(5) + ", ISO(527)ISO, " + brk},
+       {P::ELASTIC_MODULUS, 0, 0, e, "ISO 527", speedLabel(1), speedNote(1) + ", ISO(527)ISO"},
+       {P::FLEXURAL_STRENGTH, 0, 0, fs, "ISO 178, " + speedLabel(2), tty, tty + ", " + speedNote(2) + ", ISO(178)ISO"},
+       {P::FLEXURAL_MODULUS, 0, 0, fm, "ISO 178", speedLabel(2), speedNote(2) + ", ISO(178)ISO"}},
+      norylSheet());
+  EXPECT_FALSE(run.byId(uid).getAvailableProperty(P::YIELD_STRENGTH)) << uid;
+}
+
 /// The handbook run of the classes from P08 on, up to the first one not
 /// registered (at most P15), records by unique ID.
 inline const HandbookCheck::Family& p08Family() {
