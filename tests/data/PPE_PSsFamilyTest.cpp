@@ -39,6 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P16 and later
     {16, 5, 0, 86, 12211},
+    {17, 5, 0, 86, 12216},
 };
 // clang-format on
 
