@@ -85,10 +85,7 @@ TEST(PPE_PSsP17, ExpansionAndDensity) {
 // and 0.0022 W/cm-K to ISO 8302, which PX1630's sheet does not give.
 TEST(PPE_PSsP17, ConductivityResistivityAndDielectricLines) {
   for (long uid : {PX1180, PX1181, PX1185}) {
-    expectValues(
-        run(), uid,
-        {{P::THERMAL_CONDUCTIVITY, 0, -1, 0.0022, str(PhaseOrientationNames::SOLID_PHASE), "", "ISO(8302)ISO"}},
-        sheet());
+    expectValues(run(), uid, {conductivity(0.0022, "ISO(8302)ISO")}, sheet());
     expectResistivityPair(run(), uid, 1e13);
     expectIec60250Lines(run(), uid, {2.7, 2.6, 0.0004, 0.0009});
   }
