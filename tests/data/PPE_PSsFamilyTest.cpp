@@ -42,6 +42,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P16 and later
     {16, 5, 0, 86, 12211},
+    {17, 5, 0, 86, 12216},
+    {18, 5, 0, 91, 12221},
 };
 // clang-format on
 

@@ -79,7 +79,7 @@ TEST(PPE_PSsP16, TensileAndFlexuralValues) {
                 {P::FLEXURAL_STRENGTH, 1, 0, 75, "ASTM D790, " + speedLabel(2.6), tty,
                  tty + ", " + speedNote(2.6) + ", ASTM(D790)ASTM"},
                 {P::FLEXURAL_MODULUS, 0, 1, 2.24, "ASTM D790", speedLabel(2.6), speedNote(2.6) + ", ASTM(D790)ASTM"},
-                {P::THERMAL_CONDUCTIVITY, 0, -1, 0.0023, str(PhaseOrientationNames::SOLID_PHASE), "", ""}},
+                conductivity(0.0023, "")},
                sheet());
   // The yield and tensile strength of PX138H: one number, one labelling.
   const BlockOfData &ys = run().at(PX138H, P::YIELD_STRENGTH, 0, 0),
@@ -116,10 +116,7 @@ TEST(PPE_PSsP16, PX1112AndPX1134ElectricalData) {
     double df1M;
   } grades[] = {{PX1112, 0.001}, {PX1134, 0.0009}};
   for (const auto& g : grades) {
-    expectValues(
-        run(), g.uid,
-        {{P::THERMAL_CONDUCTIVITY, 0, -1, 0.0023, str(PhaseOrientationNames::SOLID_PHASE), "", "ISO(8302)ISO"}},
-        sheet());
+    expectValues(run(), g.uid, {conductivity(0.0023, "ISO(8302)ISO")}, sheet());
     expectResistivityPair(run(), g.uid, 1e13);
     expectIec60250Lines(run(), g.uid, {2.7, 2.6, 0.0004, g.df1M});
   }

@@ -67,8 +67,11 @@ inline std::map<std::string, std::string> curveLines(const PPE_PSs& run, long ui
 /// minimum, the conductivity as the maximum, each by the shared builders
 /// for its own property; citing `reference`.
 inline void expectBoundResistivityPair(const PPE_PSs& run, long uid, double volume, const std::string& reference) {
-  PolymerGradesTest::expectResistivityPairOf(run, uid, volume, -1);
   SCOPED_TRACE(uid);
+  const BlockOfData &r = run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), &c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(volume, valueAt(r, P::ELECTRICAL_RESISTIVITY, 293), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, valueAt(c, P::ELECTRICAL_CONDUCTIVITY, 293), 1e-6 / volume);
   for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
     const BlockOfData& d = run.at(uid, p, 0);
     EXPECT_TRUE(d.isSinglePointData()) << p;
@@ -99,6 +102,66 @@ inline void expectSurfaceResistivityOf(const PPE_PSs& run, long uid, const std::
 /// The surface resistivity's note where the sheet gives it as a bound: the
 /// minimum-value words the builder gives for the volume resistivity.
 inline std::string minimumNote() { return str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(2)); }
+
+/// A single value of a sheet that names the standard first: property `p`
+/// `value` at phase `q` labelled `phase`, orientation 0 labelled by the
+/// speed `speed` mm/min (with `words`, the tested-to-yield ones, where
+/// given), noted by the standard's markup, the speed `noteSpeed` (the
+/// label's where 0) and the words.
+inline ValueRow standardFirst(int p, int q, double value, const std::string& phase, const std::string& markup,
+                              double speed, const std::string& words = "", double noteSpeed = 0) {
+  const std::string tail = words.empty() ? "" : ", " + words;
+  return {p,
+          q,
+          0,
+          value,
+          phase,
+          speedLabel(speed) + tail,
+          markup + ", " + speedNote(noteSpeed > 0 ? noteSpeed : speed) + tail};
+}
+
+/// The elongation at break `value` % so at phase `q`: the phase labelled
+/// by the standard and the speed, the orientation by the at-break words.
+inline ValueRow standardFirstElongation(int q, double value, const std::string& phase, const std::string& markup,
+                                        double speed) {
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK);
+  return {P::PERCENT_ELONGATION,
+          q,
+          0,
+          value,
+          phase + ", " + speedLabel(speed),
+          brk,
+          markup + ", " + speedNote(speed) + ", " + brk};
+}
+
+/// The tensile values of a sheet that names the standard first: the yield
+/// or tensile strength (`property`) at `speed` mm/min to ASTM D638 (phase
+/// 0) and ISO 527 (phase 1), the elongation at break at `elspeed` alike, the
+/// tensile modulus to ISO 527 at 1 mm/min (phase 0).
+struct StandardFirstTensile {
+  long uid;
+  int property;
+  double speed, astm, iso, elspeed, elastm, eliso, e;
+};
+
+/// Expects the tensile values of `t`, citing `reference`.
+inline void expectStandardFirstTensile(const PPE_PSs& run, const StandardFirstTensile& t,
+                                       const std::string& reference) {
+  expectValues(run, t.uid,
+               {standardFirst(t.property, 0, t.astm, "ASTM D638", "ASTM(D638)ASTM", t.speed),
+                standardFirst(t.property, 1, t.iso, "ISO 527", "ISO(527)ISO", t.speed),
+                standardFirstElongation(0, t.elastm, "ASTM D638", "ASTM(D638)ASTM", t.elspeed),
+                standardFirstElongation(1, t.eliso, "ISO 527", "ISO(527)ISO", t.elspeed),
+                standardFirst(P::ELASTIC_MODULUS, 0, t.e, "ISO 527", "ISO(527)ISO", 1)},
+               reference);
+  EXPECT_EQ(nullptr, run.find(t.uid, P::ELASTIC_MODULUS, 1, 0)) << t.uid;
+}
+
+/// The thermal conductivity `value` W/(cm K) of the solid (phase level)
+/// noted `note`, as a row of single values.
+inline ValueRow conductivity(double value, const std::string& note) {
+  return {P::THERMAL_CONDUCTIVITY, 0, -1, value, str(PhaseOrientationNames::SOLID_PHASE), "", note};
+}
 
 /// A mean coefficient of expansion linear in temperature, slope T + at0
 /// (1/K, T in K); a constant where the slope is 0.
