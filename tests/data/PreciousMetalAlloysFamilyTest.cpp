@@ -1,0 +1,55 @@
+// The precious metal alloy classes landed so far: each appends its records
+// in load order, materials and separators as counted here, and no further
+// class of the family is registered without a row in this table; the
+// loader files them in the list box "Precious metal && Rare earth alloys"
+// (68).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PreciousMetalAlloysTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PreciousMetalAlloysTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    {0, 25, 2, 95, 9494},
+    // P07 and later
+};
+// clang-format on
+
+// The list box "Precious metal && Rare earth alloys" (68) is complete with
+// every class from P00 to the last, P16: 359 materials and 37 separators
+// (P00 to P06: 23 and 2, 8 and 0, 9 and 0, 25 and 5, 27 and 1, 31 and 4,
+// 23 and 2; P07 to P16: 213 and 23).
+const FamilyCountTable::ListBoxTotals PRECIOUS_BOX = {68, 16, 359, 37};
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PreciousMetalAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+TEST(PreciousMetalAlloysFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, PRECIOUS_BOX);
+}
+
+// Each class's own test holds its records' identity; here the classes load
+// together, one after the other, every material with its element family
+// and a composition from the atomic weights.
+TEST(PreciousMetalAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        if (separator) return;
+        EXPECT_FALSE(str(r.getElementFamily()).empty()) << str(r.getFullName());
+        EXPECT_EQ(std::string::npos, str(r.getComposition()).find("error")) << str(r.getFullName());
+      });
+}
+
+}  // namespace
