@@ -52,12 +52,25 @@ const Case CASES[] = {
     {13670, "Makrolon 2807", SV, 0, -1, 303, 0.8333, 0.01},
     {13670, "Makrolon 2807", ETA, 1, 2, 1000, 280, 0.15},
     {13670, "Makrolon 2807", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13813, "Makrolon 2807 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13813, "Makrolon 2807 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13813, "Makrolon 2807 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13813, "Makrolon 2807 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13814, "Makrolon 2808", RHO, 0, -1, 293, 1.20, 0.01},
+    {13814, "Makrolon 2808", E, 0, 0, 293.15, 2.35, 0.05},
+    {13814, "Makrolon 2808", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13814, "Makrolon 2808", YS, 0, 0, 293.15, 65, 0.08},
+    {13814, "Makrolon 2808", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13815, "Makrolon 2856", RHO, 0, -1, 293, 1.20, 0.01},
+    {13815, "Makrolon 2856", E, 0, 0, 293.15, 2.35, 0.05},
+    {13815, "Makrolon 2856", YS, 0, 0, 353.15, 47, 0.1},
+    {13815, "Makrolon 2856", SV, 0, -1, 303, 0.8333, 0.01},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(34, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -36,9 +36,8 @@ TEST(PolycarbonatesP091_Makrolon2805MASAnd2807, AppendsThreeGrades) {
   const Material &mas = only.record(0), &m2807 = only.record(2);
   EXPECT_EQ(str(mas.getMaterialNote()), str(only.record(1).getMaterialNote()));
   EXPECT_EQ(0u, str(mas.getMaterialNote()).find("UL 94: V-2/HB (0.75/2.5), "));
-  std::string note = str(mas.getMaterialNote());
-  note.replace(note.find("$$144C$$"), 8, "$$143C$$");
-  EXPECT_EQ(note, str(m2807.getMaterialNote()));
+  EXPECT_NE(std::string::npos, str(mas.getMaterialNote()).find("$$144C$$"));
+  EXPECT_EQ(noteWithVicat(mas, 143), str(m2807.getMaterialNote()));
   EXPECT_EQ(str(mas.getOtherNames()) + " Exolon", str(m2807.getOtherNames()));
   EXPECT_EQ(str(mas.getComposition()), str(m2807.getComposition()));
 }

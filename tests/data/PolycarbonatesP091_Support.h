@@ -61,6 +61,14 @@ inline void expectLineCurvesPositive(const std::vector<int>& properties) {
   }
 }
 
+/// The material note of `model` with its Vicat softening temperature
+/// ("$$...C$$") replaced by `vicat` C.
+inline std::string noteWithVicat(const Material& model, int vicat) {
+  std::string note = str(model.getMaterialNote());
+  const size_t at = note.find("= $$") + 4, end = note.find("C$$", at);
+  return note.replace(at, end - at, std::to_string(vicat));
+}
+
 /// The single values of a grade's sheet in the order of the sheet: tensile
 /// modulus (GPa), yield strength (MPa, 0 for none), elongations at break and
 /// at yield (%, 0 for none), flexural modulus (GPa) and strengths at break
