@@ -65,12 +65,20 @@ const Case CASES[] = {
     {13815, "Makrolon 2856", E, 0, 0, 293.15, 2.35, 0.05},
     {13815, "Makrolon 2856", YS, 0, 0, 353.15, 47, 0.1},
     {13815, "Makrolon 2856", SV, 0, -1, 303, 0.8333, 0.01},
+    {13816, "Makrolon 2858", RHO, 0, -1, 293, 1.20, 0.01},
+    {13816, "Makrolon 2858", E, 0, 0, 293.15, 2.35, 0.05},
+    {13816, "Makrolon 2858", YS, 0, 0, 296.15, 65, 0.08},
+    {13816, "Makrolon 2858", DK, 0, 0, 100, 3.0, 0.05},
+    {13674, "Makrolon 2865", RHO, 0, -1, 293, 1.20, 0.01},
+    {13674, "Makrolon 2865", E, 0, 0, 293.15, 2.35, 0.05},
+    {13674, "Makrolon 2865", YS, 0, 0, 353.15, 47, 0.1},
+    {13674, "Makrolon 2865", ETA, 1, 2, 1000, 280, 0.15},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(34, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(42, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
