@@ -1,0 +1,100 @@
+// The Makrolon classes from zDefinePolycarbonatesP091 on against
+// well-established handbook values of polycarbonate: room temperature and
+// one elevated temperature, the sheets' own deviations, and every curve
+// sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/PolycarbonatesP091_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+using PolycarbonatesTest::lineGrades;
+
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
+constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
+constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+
+// Polycarbonate (bisphenol A): 1.20 g/cm3, about 1.19 at 55 C by its
+// expansion of 6.5-7e-5 1/K; thermal conductivity 0.19-0.21 W/m-K; E 2.3-2.4
+// GPa in tension and flexure; yield strength 60-70 MPa at 23 C and 45-50 MPa
+// at 80 C, at a strain of about 6 % at 23 C; permittivity 2.9-3.0 at 100
+// Hz, dissipation factor about 0.009 at 1 MHz; refractive index 1.584-1.586
+// at 589 nm and 23 C; the solid's specific volume the reciprocal of its
+// density; a melt of a melt flow rate of about 10 g/10 min 250-300 Pa-s at
+// 1000 1/s and 300 C.
+const Case CASES[] = {
+    {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
+    {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13811, "Makrolon 2805 MAS145", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13811, "Makrolon 2805 MAS145", E, 0, 0, 293.15, 2.35, 0.05},
+    {13811, "Makrolon 2805 MAS145", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13811, "Makrolon 2805 MAS145", YS, 0, 0, 293.15, 65, 0.08},
+    {13811, "Makrolon 2805 MAS145", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13811, "Makrolon 2805 MAS145", DK, 0, 0, 100, 3.0, 0.05},
+    {13811, "Makrolon 2805 MAS145", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13811, "Makrolon 2805 MAS145", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13812, "Makrolon 2805 MAS152", RHO, 0, -1, 293, 1.20, 0.01},
+    {13812, "Makrolon 2805 MAS152", YS, 0, 0, 293.15, 65, 0.08},
+    {13670, "Makrolon 2807", RHO, 0, -1, 293, 1.20, 0.01},
+    {13670, "Makrolon 2807", E, 0, 0, 293.15, 2.35, 0.05},
+    {13670, "Makrolon 2807", YS, 0, 0, 296.15, 65, 0.08},
+    {13670, "Makrolon 2807", YS, 0, 0, 353.15, 47, 0.1},
+    {13670, "Makrolon 2807", EL, 0, 1, 296.15, 6.0, 0.1},
+    {13670, "Makrolon 2807", SS, 0, 3, 0.05, 63, 0.08},
+    {13670, "Makrolon 2807", SV, 0, -1, 303, 0.8333, 0.01},
+    {13670, "Makrolon 2807", ETA, 1, 2, 1000, 280, 0.15},
+    {13670, "Makrolon 2807", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13813, "Makrolon 2807 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13813, "Makrolon 2807 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13813, "Makrolon 2807 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13813, "Makrolon 2807 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13814, "Makrolon 2808", RHO, 0, -1, 293, 1.20, 0.01},
+    {13814, "Makrolon 2808", E, 0, 0, 293.15, 2.35, 0.05},
+    {13814, "Makrolon 2808", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13814, "Makrolon 2808", YS, 0, 0, 293.15, 65, 0.08},
+    {13814, "Makrolon 2808", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13815, "Makrolon 2856", RHO, 0, -1, 293, 1.20, 0.01},
+    {13815, "Makrolon 2856", E, 0, 0, 293.15, 2.35, 0.05},
+    {13815, "Makrolon 2856", YS, 0, 0, 353.15, 47, 0.1},
+    {13815, "Makrolon 2856", SV, 0, -1, 303, 0.8333, 0.01},
+    {13816, "Makrolon 2858", RHO, 0, -1, 293, 1.20, 0.01},
+    {13816, "Makrolon 2858", E, 0, 0, 293.15, 2.35, 0.05},
+    {13816, "Makrolon 2858", YS, 0, 0, 296.15, 65, 0.08},
+    {13816, "Makrolon 2858", DK, 0, 0, 100, 3.0, 0.05},
+    {13674, "Makrolon 2865", RHO, 0, -1, 293, 1.20, 0.01},
+    {13674, "Makrolon 2865", E, 0, 0, 293.15, 2.35, 0.05},
+    {13674, "Makrolon 2865", YS, 0, 0, 353.15, 47, 0.1},
+    {13674, "Makrolon 2865", ETA, 1, 2, 1000, 280, 0.15},
+};
+
+}  // namespace
+
+TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(42, lineGrades().expectAgreeingUnsourced(CASES));
+}
+
+TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
+
+// Every curve of the line, quoted or supplied, stays positive over its
+// range (a tensile curve past its zero start; dL/L, zero at 293 K, is left
+// to the data checker).
+TEST(PolycarbonatesP091_HandbookValues, CurvesArePositive) {
+  PolycarbonatesTest::expectLineCurvesPositive({RHO, MTE, CTE, YS, EL, SS, ETA, SV, DK, DF});
+}
+
+// The density falls with temperature and the strain at yield with it; a
+// melt thins with shear rate; the specific volume grows with temperature.
+TEST(PolycarbonatesP091_HandbookValues, CurvesRunTheRightWay) {
+  lineGrades().expectTrend(RHO, -1, 0.0, 1e9);
+  lineGrades().expectTrend(EL, -1, 0.0, 1e9);
+  lineGrades().expectTrend(ETA, -1, 1e-9, 1e9);
+  lineGrades().expectTrend(SV, 1, 0.0, 1e9);
+}

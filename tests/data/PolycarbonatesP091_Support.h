@@ -1,0 +1,131 @@
+// The Makrolon classes from zDefinePolycarbonatesP091 on, for their tests:
+// their handbook run, the sheets of Makrolon 2807 and 3105 that most of their
+// grades share, and the single values of a grade's sheet.  Builds on the
+// family's test support; header only: the test folder builds its *Test.cpp
+// files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PolycarbonatesTestSupport.h"
+
+namespace PolycarbonatesTest {
+// This line's helpers keep names of their own at link time (other
+// polycarbonate test supports may define helpers of the same names).
+inline namespace P091Line {
+
+using P = DefinePropNames;
+
+/// The unique IDs of the grades whose sheets the line's others share:
+/// Makrolon 2807 (P091), whose yield lines, tensile curves, melts and
+/// isobars recur, and Makrolon 3105 (P094), whose melts recur.
+constexpr long M2807 = 13670, M3105 = 13817;
+
+/// The classes of this line that are registered, from P091 to `last`.
+inline std::vector<std::string> lineClasses(int last = 118) {
+  std::vector<std::string> classes;
+  for (const std::string& name : classNames(91, last))
+    if (DataTest::isRegistered(name)) classes.push_back(name);
+  return classes;
+}
+
+/// The handbook run of this line's classes alone, records by unique ID.
+inline const HandbookCheck::Family& lineGrades() {
+  static const HandbookCheck::Family f(lineClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// Expects every curve of the line (quoted ones included) of the properties
+/// to stay positive over its whole range (401 samples).
+inline void expectLineCurvesPositive(const std::vector<int>& properties) {
+  const HandbookCheck::Family& f = lineGrades();
+  for (long i = 0; i < f.size(); ++i) {
+    const Material& m = f.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData() || std::find(properties.begin(), properties.end(), p) == properties.end()) return;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      for (int k = p == P::ENG_STRESS_ENG_STRAIN ? 1 : 0; k <= 400; ++k) {
+        const double x = lo + (hi - lo) * k / 400, v = DataChecker::value(d, p, x);
+        if (!(v > 0)) {
+          ADD_FAILURE() << m.getUniqueID() << ": property " << p << ", phase " << q << ", orientation " << r << ": "
+                        << v << " at " << x;
+          break;
+        }
+      }
+    });
+  }
+}
+
+/// The material note of `model` with its Vicat softening temperature
+/// ("$$...C$$") replaced by `vicat` C.
+inline std::string noteWithVicat(const Material& model, int vicat) {
+  std::string note = str(model.getMaterialNote());
+  const size_t at = note.find("= $$") + 4, end = note.find("C$$", at);
+  return note.replace(at, end - at, std::to_string(vicat));
+}
+
+/// The single values of a grade's sheet in the order of the sheet: tensile
+/// modulus (GPa), yield strength (MPa, 0 for none), elongations at break and
+/// at yield (%, 0 for none), flexural modulus (GPa) and strengths at break
+/// and at 3.5 % strain (MPa), refractive index; and whether the elongation
+/// at break is a minimum.
+struct SheetValues {
+  long uid;
+  double modulus, yield, atBreak, atYield, fm, fsBreak, fsStrain, index;
+  bool minimum;
+};
+
+/// Expects each grade's single values, its surface resistivity of 1e16 ohm,
+/// through-plane conductivity of 0.002 W/cm-K and its elongation note; a
+/// grade without a yield value to hold its yield as curves instead.
+inline void expectSheetValues(const Polycarbonates& run, const std::vector<SheetValues>& grades) {
+  for (const SheetValues& g : grades) {
+    SCOPED_TRACE(g.uid);
+    expectSingleValues(run, {{g.uid, P::ELASTIC_MODULUS, 0, g.modulus},
+                             {g.uid, P::PERCENT_ELONGATION, 0, g.atBreak},
+                             {g.uid, P::FLEXURAL_MODULUS, 0, g.fm},
+                             {g.uid, P::FLEXURAL_STRENGTH, 0, g.fsBreak},
+                             {g.uid, P::FLEXURAL_STRENGTH, 1, g.fsStrain},
+                             {g.uid, P::REFRACTIVE_INDEX_VS_T, 0, g.index},
+                             {g.uid, P::THERMAL_CONDUCTIVITY, 0, 0.002}});
+    EXPECT_EQ(1e16, valueOf(run, g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+    EXPECT_NEAR(
+        589.26,
+        run.at(g.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+        1e-12);
+    expectBreakElongationIsMinimum(run, g.uid, g.minimum);
+    const bool yieldLines = g.yield == 0;
+    EXPECT_EQ(yieldLines, g.atYield == 0);
+    EXPECT_EQ(!yieldLines, run.at(g.uid, P::YIELD_STRENGTH, 0, 0).isSinglePointData());
+    EXPECT_EQ(!yieldLines, run.at(g.uid, P::PERCENT_ELONGATION, 0, 1).isSinglePointData());
+    if (!yieldLines) {
+      expectSingleValues(run, {{g.uid, P::YIELD_STRENGTH, 0, g.yield}, {g.uid, P::PERCENT_ELONGATION, 1, g.atYield}});
+    }
+  }
+}
+
+/// Expects the yield lines, tensile curves and isobars of `uid` to be those
+/// of Makrolon 2807's sheet, and its melts those of the grade `melts`.
+inline void expectCurvesOf2807(const Polycarbonates& run, long uid, long melts = M2807) {
+  SCOPED_TRACE(uid);
+  FeAlloysTest::expectSameCurve(run.at(M2807, P::YIELD_STRENGTH, 0, 0), run.at(uid, P::YIELD_STRENGTH, 0, 0));
+  FeAlloysTest::expectSameCurve(run.at(M2807, P::PERCENT_ELONGATION, 0, 1), run.at(uid, P::PERCENT_ELONGATION, 0, 1));
+  for (int o = 0; o < 8; ++o) {
+    FeAlloysTest::expectSameCurve(run.at(M2807, P::ENG_STRESS_ENG_STRAIN, 0, o),
+                                  run.at(uid, P::ENG_STRESS_ENG_STRAIN, 0, o));
+  }
+  for (int o = 0; o < 4; ++o) {
+    FeAlloysTest::expectSameCurve(run.at(melts, P::APPARENT_VISCOSITY, 1, o), run.at(uid, P::APPARENT_VISCOSITY, 1, o));
+  }
+  for (int k = 0; k < 7; ++k) {
+    FeAlloysTest::expectSameCurve(run.at(M2807, P::SPECIFIC_VOLUME, k), run.at(uid, P::SPECIFIC_VOLUME, k));
+  }
+}
+
+}  // namespace P091Line
+}  // namespace PolycarbonatesTest
