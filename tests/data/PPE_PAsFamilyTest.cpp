@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 5, 1, 86, 12621},
     {6, 6, 2, 80, 12625},
     {7, 7, 3, 74, -1},
+    {8, 5, 2, 58, -1},
 };
 // clang-format on
 

@@ -58,9 +58,10 @@ TEST(PPE_PAsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 4 densities, 10 dL/L, 2 flexural moduli and 2 flexural strengths; P02:
 // 5 densities and 13 dL/L; P03: 5 densities and 15 dL/L; P04: 4
 // densities and 12 dL/L; P05: 4 densities and 12 dL/L; P06: 4
-// densities and 12 dL/L; P07: 4 densities and 12 dL/L.
+// densities and 12 dL/L; P07: 4 densities and 12 dL/L; P08: 3
+// densities and 9 dL/L.
 TEST(PPE_PAsP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 8 + 2 + 2 + 4 + 10 + 2 + 2 + 5 + 13 + 5 + 15 + 4 + 12 + 4 + 12 + 4 + 12 + 4 + 12,
+  EXPECT_EQ(6 + 8 + 2 + 2 + 4 + 10 + 2 + 2 + 5 + 13 + 5 + 15 + 4 + 12 + 4 + 12 + 4 + 12 + 4 + 12 + 3 + 9,
             PolymerGradesTest::expectCurveTrends(
                 grades(), {{RHO, true, true}, {DLL, false, false}, {FM, true, true}, {FS, true, true}}));
 }

@@ -56,11 +56,7 @@ TEST(PPE_PAsP05_NorylGtx951AToGtx973, AppendsTheGradesAndTheirValues) {
   expectRecords(run(), RECORDS, TYPES);
   for (const SheetValue& v : SHEET) expectSheetValue(run(), v);
   EXPECT_EQ(nullptr, run().find(GTX951A, E, 1, 0));
-  const std::string note = str(run().byId(GTX951A).getMaterialNote());
-  EXPECT_EQ(note, str(run().byId(GTX951W).getMaterialNote()));
-  const std::size_t df = note.find("Df = ");
-  ASSERT_NE(std::string::npos, df) << note;
-  EXPECT_NE(std::string::npos, note.rfind(", at ", df)) << note;
+  EXPECT_EQ(expectNoteEndsInDissipationFactor(run(), GTX951A), str(run().byId(GTX951W).getMaterialNote()));
   for (long uid : {GTX951A, GTX951W, GTX964, GTX973}) {
     const Material& m = run().byId(uid);
     EXPECT_EQ(str(run().byId(GTX951A).getOtherNames()), str(m.getOtherNames())) << uid;

@@ -291,6 +291,21 @@ inline void expectSheetExpansion(const PPE_PAs& run, long uid, int last, double 
   EXPECT_EQ(str(ReferencesSabic::SABIC_PPE_PS_DATA_SHEET), str(run.at(uid, P::DENSITY, 0).getReference()));
 }
 
+/// Expects the material note of `uid` to end in a dissipation factor
+/// (UserLabels::DF_single_value, "at " the frequency ": Df = " the value)
+/// right after the literal's closing ", ", and returns the note.
+inline std::string expectNoteEndsInDissipationFactor(const PPE_PAs& run, long uid) {
+  const std::string note = str(run.byId(uid).getMaterialNote());
+  const std::size_t df = note.find(": Df = "), at = note.rfind(", at ", df);
+  EXPECT_NE(std::string::npos, df) << uid << ": " << note;
+  EXPECT_NE(std::string::npos, at) << uid << ": " << note;
+  if (df != std::string::npos && at != std::string::npos) {
+    EXPECT_EQ(std::string::npos, note.find(", ", df)) << uid << ": " << note;
+    EXPECT_EQ(std::string::npos, note.find(", ", at + 2)) << uid << ": " << note;
+  }
+  return note;
+}
+
 /// What the family's handbook tests are written in; a class's handbook
 /// test opens with `using namespace PPE_PAsTest::Handbook;`.
 namespace Handbook {
