@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 5, 0, 84, 12192},
     {13, 5, 0, 90, 12197},
     {14, 6, 1, 90, 12201},
+    {15, 6, 0, 89, 12205},
 
     // P16 and later
 };
