@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,26 @@ TEST(PPE_PSsP15, PPO534SurfaceResistivity) {
   expectSurfaceResistivity(run(), PPO534, "ASTM(D257)ASTM", 1e16);
   for (long uid : {PKN4775, PKN4775F, PN235, PVX0901, PVX1201})
     EXPECT_FALSE(run().byId(uid).getAvailableProperty(P::SURFACE_ELECTRICAL_RESISTIVITY)) << uid;
+}
+
+// With P15 the line from P08 is complete: its eight classes append 42
+// NORYL grades and 3 separators, every grade with a unique ID of its own.
+TEST(PPE_PSsP15, TheLineFromP08EndsWithThisClass) {
+  const HandbookCheck::Family& line = p08Family();
+  ASSERT_EQ(45, line.size());
+  int separators = 0;
+  std::set<long> ids;
+  for (long i = 0; i < line.size(); ++i) {
+    const Material& m = line.materials()[(FXint)i];
+    if (m.getFullName() == Material::BREAK_STRING) {
+      ++separators;
+      EXPECT_EQ(-1, m.getUniqueID()) << i;
+    } else {
+      ids.insert(m.getUniqueID());
+    }
+  }
+  EXPECT_EQ(3, separators);
+  EXPECT_EQ(42u, ids.size());
 }
 
 }  // namespace
