@@ -156,6 +156,16 @@ inline void expectIsoTensileStrengthSheet(const PPE_PSs& run, long uid, double u
   EXPECT_FALSE(run.byId(uid).getAvailableProperty(P::YIELD_STRENGTH)) << uid;
 }
 
+/// The number of breakdown strengths the material note of `uid` gives.
+inline int breakdownStrengths(const PPE_PSs& run, long uid) {
+  const std::string note = str(run.byId(uid).getMaterialNote());
+  int n = 0;
+  for (std::size_t k = note.find("breakdown strength ("); k != std::string::npos;
+       k = note.find("breakdown strength (", k + 1))
+    ++n;
+  return n;
+}
+
 /// The handbook run of the classes from P08 on, up to the first one not
 /// registered (at most P15), records by unique ID.
 inline const HandbookCheck::Family& p08Family() {

@@ -66,14 +66,7 @@ TEST(PPE_PSsP13, RecordsInAppendOrder) {
     long uid;
     int strengths;
   } breakdown[] = {{NH6020, 1}, {NH7010, 0}, {NH7010HV, 0}, {NHP5054, 0}, {NHP6011, 3}};
-  for (const auto& g : breakdown) {
-    const std::string note = str(run().byId(g.uid).getMaterialNote());
-    int n = 0;
-    for (std::size_t k = note.find("breakdown strength ("); k != std::string::npos;
-         k = note.find("breakdown strength (", k + 1))
-      ++n;
-    EXPECT_EQ(g.strengths, n) << g.uid;
-  }
+  for (const auto& g : breakdown) EXPECT_EQ(g.strengths, breakdownStrengths(run(), g.uid)) << g.uid;
 }
 
 // Every set cites its sheet with the default version, but NHP6011's surface

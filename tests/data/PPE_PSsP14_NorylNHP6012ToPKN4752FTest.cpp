@@ -47,12 +47,8 @@ TEST(PPE_PSsP14, RecordsInAppendOrder) {
   for (long uid : {NHP6012, NHP9023, PCN2910, PKN4752, PKN4752F})
     EXPECT_EQ(0u, str(run().byId(uid).getMaterialNote()).find("Vicat softening temperature (B, 50 N) = $$")) << uid;
   EXPECT_EQ(str(run().byId(PKN4752).getMaterialNote()), str(run().byId(PKN4752F).getMaterialNote()));
-  const std::string note = str(run().byId(NHP6012).getMaterialNote());
-  int strengths = 0;
-  for (std::size_t k = note.find("breakdown strength ("); k != std::string::npos;
-       k = note.find("breakdown strength (", k + 1))
-    ++strengths;
-  EXPECT_EQ(4, strengths);
+  EXPECT_EQ(4, breakdownStrengths(run(), NHP6012));
+  for (long uid : {NHP9023, PCN2910, PKN4752, PKN4752F}) EXPECT_EQ(0, breakdownStrengths(run(), uid)) << uid;
 }
 
 // Every set cites the NORYL sheet with the default version, but NHP6012's
