@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {6, 2, 0, 32, 3181},
     {7, 1, 0, 91, 3183},
     {8, 5, 0, 56, 3184},
+    {9, 2, 0, 72, 3186},
 };
 // clang-format on
 

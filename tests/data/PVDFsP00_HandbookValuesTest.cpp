@@ -68,10 +68,15 @@ TEST(PVDFsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 2500-20, 41 of Kynar Flex 2750-01 to 2800-20, 6 of Kynar Flex 2801-00, 27 of Kynar Flex 2850-00 to
 // Solef 460S/461S, 3 of Solef 1006, 12 of Solef 1008 (its six specific volumes
 // among them), 35 of Solef 1010 (its 21 permittivity isotherms among them),
-// 18 of Solef 1012 to 8808/0902.
+// 18 of Solef 1012 to 8808/0902, 32 of Solef 11008 and 11010.  Two curves of
+// Solef 11008 run their source's own course and are left out: the melt's
+// specific heat from 439 K falls off the tail of the melting peak of the
+// heating scan (0.69 to 0.34 cal/g-K by 449 K), and the permittivity at
+// -50 C rises by 0.8 % from 60 Hz to its maximum near 97 Hz before it
+// falls.
 TEST(PVDFsP00_HandbookValues, CurvesRunTheRightWay) {
-  const std::vector<PolymerGradesTest::TrendExemption> exempted = {};
-  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12 + 35 + 18;
+  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{3186, CP, 1, -1}, {3186, DK, 0, 0}};
+  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12 + 35 + 18 + 32;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},
