@@ -45,6 +45,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 5, 0, 86, 12211},
     {17, 5, 0, 86, 12216},
     {18, 5, 0, 91, 12221},
+    {19, 5, 1, 94, 12226},
 };
 // clang-format on
 

@@ -279,6 +279,42 @@ inline void expectApproximateParallelExpansion(const PPE_PSs& run, long uid, dou
   }
 }
 
+/// Expects the dielectric lines of `uid` at phase `q` labelled by the
+/// standard `phase` (its markup `markup`), orientation 0 at 23 C: one
+/// segment in ln f from 50 Hz to 1 MHz through the sheet's two values `v`,
+/// noted as limited data, citing `reference`.
+inline void expectDielectricLinesAt(const PPE_PSs& run, long uid, int q, const std::string& phase,
+                                    const std::string& markup, const DielectricPair& v, const std::string& reference) {
+  SCOPED_TRACE(testing::Message() << uid << ", phase " << q);
+  const struct {
+    int property;
+    double at50, at1M;
+  } lines[] = {{P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, v.dk50, v.dk1M}, {P::DISSIPATION_FACTOR, v.df50, v.df1M}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.property);
+    const BlockOfData& d = run.at(uid, l.property, q, 0);
+    EXPECT_EQ(7, (int)d.getEquationType());
+    EXPECT_EQ(50.0, d.getTemperature(0));
+    EXPECT_EQ(1e6, d.getTemperature(1));
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(phase, run.phaseLabel(uid, l.property, q));
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, l.property, q, 0));
+    EXPECT_EQ(markup + ", " + str(UserLabels::limitedData("50 Hz and 1 MHz")), str(d.note));
+    EXPECT_EQ(reference, str(d.getReference()));
+    for (double f : {50.0, 1e3, 1e6}) {
+      const double share = std::log(f / 50) / std::log(1e6 / 50);
+      EXPECT_NEAR(l.at50 + share * (l.at1M - l.at50), run.value(uid, l.property, q, 0, f), 1e-6 * l.at50) << f;
+    }
+  }
+}
+
+/// Whether a set is one of the dielectric lines at phase 0, which the
+/// sheets naming the standard first give to ASTM D150 citing the NORYL
+/// sheet.
+inline bool isD150Line(int property, int phase, bool) {
+  return phase == 0 && (property == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || property == P::DISSIPATION_FACTOR);
+}
+
 /// The handbook run of the classes from P16 on, up to the first one not
 /// registered (at most P21), records by unique ID.
 inline const HandbookCheck::Family& p16Family() {
