@@ -20,6 +20,7 @@ using namespace PreciousMetalAlloysTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 25, 2, 95, 9494},
+    {1, 8, 0, 90, 15248},
     // P07 and later
 };
 // clang-format on

@@ -144,20 +144,7 @@ TEST(PreciousMetalAlloysP00_SilverAluminiumGold, ResistivitiesComeWithTheirCondu
 TEST(PreciousMetalAlloysP00_SilverAluminiumGold, ConductivityNotesNameTheResidualResistivity) {
   const std::vector<std::pair<long, double>> residual = {{15243, 0.08}, {15244, 0.19}, {15245, 0.59}, {15246, 0.99},
                                                          {9097, 1.97},  {15247, 2.94}, {9096, 3.86}};
-  for (const auto& r : residual) {
-    SCOPED_TRACE(r.first);
-    EXPECT_EQ(nullptr, alloys().find(r.first, P::THERMAL_CONDUCTIVITY, 0));
-    const BlockOfData& k = alloys().at(r.first, P::THERMAL_CONDUCTIVITY, 0, 0);
-    EXPECT_EQ("disordered", alloys().orientationLabel(r.first, P::THERMAL_CONDUCTIVITY, 0, 0));
-    const std::string note = str(k.getNote());
-    EXPECT_EQ(0u, note.find(str(References::TEN_BINARY_ALLOYS_TC_JPCRD_1978_BASE_NOTE)));
-    std::ostringstream number;
-    number << "residual resistivity = EE(" << r.second << "^-6)EE ohm-cm";
-    EXPECT_NE(std::string::npos, note.find(number.str())) << note;
-    EXPECT_NEAR(r.second * 1e-8,
-                valueAt(alloys().at(r.first, P::ELECTRICAL_RESISTIVITY, 0), P::ELECTRICAL_RESISTIVITY, 1),
-                0.05 * r.second * 1e-8);
-  }
+  for (const auto& r : residual) expectResidualResistivityNoted(alloys(), r.first, r.second);
 }
 
 // The liquid expansion of the silver-aluminium and richer silver-gold

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/References.h"
 #include "support/DataTestSupport.h"
 
 namespace PreciousMetalAlloysTest {
@@ -161,6 +163,24 @@ inline void expectExpansionFromDlL(const Alloys& run, long uid, int phase, doubl
           << T;
     }
   }
+}
+
+/// Expects the record's thermal conductivity to be the disordered alloy's
+/// (orientation 0 of the solid) with the 1978 review's base note naming
+/// the residual resistivity (uohm-cm), which its resistivity shows at 1 K
+/// within 5 %.
+inline void expectResidualResistivityNoted(const Alloys& run, long uid, double residual) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(nullptr, run.find(uid, P::THERMAL_CONDUCTIVITY, 0));
+  const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0, 0);
+  EXPECT_EQ("disordered", run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, 0));
+  const std::string note = str(k.getNote());
+  EXPECT_EQ(0u, note.find(str(References::TEN_BINARY_ALLOYS_TC_JPCRD_1978_BASE_NOTE)));
+  std::ostringstream number;
+  number << "residual resistivity = EE(" << residual << "^-6)EE ohm-cm";
+  EXPECT_NE(std::string::npos, note.find(number.str())) << note;
+  EXPECT_NEAR(residual * 1e-8, valueAt(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0), P::ELECTRICAL_RESISTIVITY, 1),
+              0.05 * residual * 1e-8);
 }
 
 }  // namespace PreciousMetalAlloysTest
