@@ -110,6 +110,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {91, 3, 0, 91, 13811},
     {92, 3, 0, 91, 13813},
     {93, 2, 0, 86, 13816},
+    {94, 3, 1, 86, -1},
 
     // P119 and later
 };

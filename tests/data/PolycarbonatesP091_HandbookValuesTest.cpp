@@ -73,12 +73,20 @@ const Case CASES[] = {
     {13674, "Makrolon 2865", E, 0, 0, 293.15, 2.35, 0.05},
     {13674, "Makrolon 2865", YS, 0, 0, 353.15, 47, 0.1},
     {13674, "Makrolon 2865", ETA, 1, 2, 1000, 280, 0.15},
+    {13817, "Makrolon 3105", RHO, 0, -1, 293, 1.20, 0.01},
+    {13817, "Makrolon 3105", E, 0, 0, 293.15, 2.35, 0.05},
+    {13817, "Makrolon 3105", YS, 0, 0, 296.15, 65, 0.08},
+    {13817, "Makrolon 3105", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13818, "Makrolon 3106", RHO, 0, -1, 293, 1.20, 0.01},
+    {13818, "Makrolon 3106", E, 0, 0, 293.15, 2.35, 0.05},
+    {13818, "Makrolon 3106", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13818, "Makrolon 3106", YS, 0, 0, 353.15, 47, 0.1},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(42, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(50, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
