@@ -22,6 +22,7 @@ using namespace ZnAlloysTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 2, 0, 52, 9008},
+    {1, 1, 0, 188, 9002},
 };
 // clang-format on
 
