@@ -42,6 +42,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 5, 0, 86, 12216},
     {18, 5, 0, 91, 12221},
     {19, 5, 1, 94, 12226},
+    {20, 6, 2, 81, 12228},
 };
 // clang-format on
 
