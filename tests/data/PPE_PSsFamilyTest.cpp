@@ -43,6 +43,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {18, 5, 0, 91, 12221},
     {19, 5, 1, 94, 12226},
     {20, 6, 2, 81, 12228},
+    {21, 8, 2, 90, -1},
 };
 // clang-format on
 
