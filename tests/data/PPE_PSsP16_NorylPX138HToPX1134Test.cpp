@@ -67,13 +67,11 @@ TEST(PPE_PSsP16, TensileAndFlexuralValues) {
   expectSheet(run(), {PX1112, 40, 30, 2.1, 70, 1.9}, iso(), sheet());
   expectSheet(run(), {PX1134, 40, 40, 2.1, 85, 1.9}, iso(), sheet());
   const std::string tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
-  expectValues(
-      run(), PX138H,
-      {{P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 100, "ASTM D638", speedLabel(5), speedNote(5) + ", ASTM(D638)ASTM"},
-       {P::ELASTIC_MODULUS, 1, 0, 6, "ISO 527", speedLabel(1), speedNote(1) + ", ISO(527)ISO"},
-       {P::FLEXURAL_STRENGTH, 1, 0, 150, "ISO 178, " + speedLabel(2), tty, tty + ", " + speedNote(2) + ", ISO(178)ISO"},
-       {P::FLEXURAL_MODULUS, 1, 0, 5.4, "ISO 178", speedLabel(2), speedNote(2) + ", ISO(178)ISO"}},
-      sheet());
+  expectValues(run(), PX138H,
+               isoPhaseRows(6, 150, 5.4,
+                            {{P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 100, "ASTM D638", speedLabel(5),
+                              speedNote(5) + ", ASTM(D638)ASTM"}}),
+               sheet());
   expectValues(run(), PX0844,
                {{P::ELASTIC_MODULUS, 1, 0, 2.35, "ISO 527", speedLabel(1), speedNote(1) + ", ISO(527)ISO"},
                 {P::FLEXURAL_STRENGTH, 1, 0, 75, "ASTM D790, " + speedLabel(2.6), tty,

@@ -163,6 +163,25 @@ inline ValueRow conductivity(double value, const std::string& note) {
   return {P::THERMAL_CONDUCTIVITY, 0, -1, value, str(PhaseOrientationNames::SOLID_PHASE), "", note};
 }
 
+/// The ISO values that a sheet to both standards gives at phase 1,
+/// orientation 0: the tensile modulus `e` GPa to ISO 527 at 1 mm/min, the
+/// flexural strength `fs` MPa, tested to yield, and modulus `fm` GPa to ISO
+/// 178 at 2 mm/min.
+inline std::vector<ValueRow> isoPhaseRows(double e, double fs, double fm) {
+  const std::string tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
+  return {
+      {P::ELASTIC_MODULUS, 1, 0, e, "ISO 527", speedLabel(1), speedNote(1) + ", ISO(527)ISO"},
+      {P::FLEXURAL_STRENGTH, 1, 0, fs, "ISO 178, " + speedLabel(2), tty, tty + ", " + speedNote(2) + ", ISO(178)ISO"},
+      {P::FLEXURAL_MODULUS, 1, 0, fm, "ISO 178", speedLabel(2), speedNote(2) + ", ISO(178)ISO"}};
+}
+
+/// The same with the extra rows `more`.
+inline std::vector<ValueRow> isoPhaseRows(double e, double fs, double fm, const std::vector<ValueRow>& more) {
+  std::vector<ValueRow> rows = isoPhaseRows(e, fs, fm);
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
 /// A mean coefficient of expansion linear in temperature, slope T + at0
 /// (1/K, T in K); a constant where the slope is 0.
 struct Coefficient {

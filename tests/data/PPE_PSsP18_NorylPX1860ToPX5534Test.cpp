@@ -71,20 +71,15 @@ TEST(PPE_PSsP18, SetsCiteTheDataSheets) {
 // PX5373 naming the standard first, its modulus to ISO 527 alone.
 TEST(PPE_PSsP18, TensileAndFlexuralValues) {
   const std::string tty = str(ConstantsForPlasticsData::TESTED_TO_YIELD);
-  const auto isoRows = [&](double e, double fs, double fm) {
-    return std::vector<ValueRow>{
-        {P::ELASTIC_MODULUS, 1, 0, e, "ISO 527", speedLabel(1), speedNote(1) + ", ISO(527)ISO"},
-        {P::FLEXURAL_STRENGTH, 1, 0, fs, "ISO 178, " + speedLabel(2), tty, tty + ", " + speedNote(2) + ", ISO(178)ISO"},
-        {P::FLEXURAL_MODULUS, 1, 0, fm, "ISO 178", speedLabel(2), speedNote(2) + ", ISO(178)ISO"}};
-  };
   expectSheet(run(), {PX1860, 52, 7.3, 3.14, 98, 2.77}, astm(), sheet());
-  expectValues(run(), PX1860, isoRows(2.51, 89, 2.42), sheet());
+  expectValues(run(), PX1860, isoPhaseRows(2.51, 89, 2.42), sheet());
   const Standards astm5 = {"ASTM D638", "ASTM(D638)ASTM", "ASTM D790", "ASTM(D790)ASTM", 5, 5, 1.3};
   expectSheet(run(), {PX5534, -1, 3, 8.6, 160, 7.2}, astm5, sheet());
-  std::vector<ValueRow> px5534 = isoRows(8.2, 160, 6.8);
-  px5534.push_back(
-      {P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 130, "ASTM D638", speedLabel(5), speedNote(5) + ", ASTM(D638)ASTM"});
-  expectValues(run(), PX5534, px5534, sheet());
+  expectValues(run(), PX5534,
+               isoPhaseRows(8.2, 160, 6.8,
+                            {{P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 130, "ASTM D638", speedLabel(5),
+                              speedNote(5) + ", ASTM(D638)ASTM"}}),
+               sheet());
   expectSolidSheet(run(), {PX2935, 82, 5, 133, 5.59}, sheet());
   expectSolidSheet(run(), {PX2938, 107, 8, 143, 5.64}, sheet());
   expectStandardFirstTensile(run(), {PX5373, P::ULTIMATE_TENSILE_STRENGTH, 5, 106, 80, 5, 5, 2, 5.5}, shortSheet());
