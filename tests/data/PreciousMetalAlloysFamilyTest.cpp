@@ -21,6 +21,8 @@ using namespace PreciousMetalAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 25, 2, 95, 9494},
     {1, 8, 0, 90, 15248},
+    {2, 9, 0, 93, 9073},
+    {3, 30, 5, 77, 15257},
     // P07 and later
 };
 // clang-format on

@@ -67,6 +67,7 @@ struct Entry {
   double solidusK = 0, liquidusK = 0;  // 0: not set
   int curves = 0, singles = 0;
   bool noted = false;  // has a material note (its class test checks it)
+  const char* otherNames = "";
 };
 
 /// Expects the run to hold exactly the entries, in order, every alloy with
@@ -85,7 +86,7 @@ inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) 
     EXPECT_EQ(e.uid, m.getUniqueID());
     EXPECT_EQ(e.fullName, str(m.getFullName()));
     EXPECT_EQ(e.family, str(m.getElementFamily()));
-    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ(e.otherNames, str(m.getOtherNames()));
     EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
     const std::string composition = str(m.getComposition());
     EXPECT_NE(std::string::npos, composition.find(" (wt %) or ")) << composition;
