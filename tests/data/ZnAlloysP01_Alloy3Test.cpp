@@ -68,24 +68,9 @@ TEST(ZnAlloysP01_Alloy3, ExpansionSetsFollowTheLinearExpansion) { expectExpansio
 // labels read 1.55 mm.
 TEST(ZnAlloysP01_Alloy3, WallThicknessSeries) {
   const Material& m = alloys().byId(ALLOY3);
-  const struct {
-    int property, orientations, firstAged;
-  } CASES[] = {{P::ULTIMATE_TENSILE_STRENGTH, 6, 3}, {P::YIELD_STRENGTH, 3, 0}, {P::PERCENT_ELONGATION, 3, 0}};
-  for (const auto& c : CASES) {
-    EXPECT_EQ(nullptr, DataTest::dataSet(m, c.property, 1, c.orientations)) << c.property;
-    for (int o = 0; o < c.orientations; ++o) {
-      const BlockOfData* d = DataTest::dataSet(m, c.property, 1, o);
-      ASSERT_NE(nullptr, d) << c.property << " " << o;
-      std::string label = alloys().orientationLabel(ALLOY3, c.property, 1, o);
-      const size_t wide = label.find("1.55 mm");
-      EXPECT_EQ(o == c.firstAged + 1, wide != std::string::npos) << label;
-      if (wide != std::string::npos) label.replace(wide, 4, "1.5");
-      label.insert(label.find(")LL") + 3, " wall thickness");
-      EXPECT_EQ(label, str(d->note));
-      EXPECT_EQ(o >= c.firstAged ? 0.00238 : ConstantsForCreepFatigueData::UNKNOWN_VALUE,
-                d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    }
-  }
+  expectWallThicknessSeries(m, P::ULTIMATE_TENSILE_STRENGTH, 6, 3, 4, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
+  expectWallThicknessSeries(m, P::YIELD_STRENGTH, 3, 0, 1, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
+  expectWallThicknessSeries(m, P::PERCENT_ELONGATION, 3, 0, 1, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
 }
 
 // The resistivity twins stand at the die casting's orientation of the
