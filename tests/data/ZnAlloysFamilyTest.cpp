@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 2, 0, 52, 9008},
     {1, 1, 0, 188, 9002},
     {2, 4, 1, 74, 9003},
+    {3, 2, 1, 166, -1},
 };
 // clang-format on
 
