@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 188, 9002},
     {2, 4, 1, 74, 9003},
     {3, 2, 1, 166, -1},
+    {4, 1, 0, 18, 9006},
 };
 // clang-format on
 
