@@ -23,6 +23,9 @@ using namespace ZnAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 2, 0, 52, 9008},
     {1, 1, 0, 188, 9002},
+    {2, 4, 1, 74, 9003},
+    {3, 2, 1, 166, -1},
+    {4, 1, 0, 18, 9006},
 };
 // clang-format on
 
@@ -33,14 +36,17 @@ TEST(ZnAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "Zn"; a material's composition is a text without a
-// molecular weight, and its solidus lies below its liquidus.
+// molecular weight, and its solidus, where given, lies at or below its
+// liquidus.
 TEST(ZnAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
                                               EXPECT_EQ("Zn", str(r.getElementFamily()));
                                               if (separator) return;
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
-                                              EXPECT_LT(r.getTsol(), r.getTliq()) << str(r.getFullName());
+                                              if (r.getTliq() > 0) {
+                                                EXPECT_LE(r.getTsol(), r.getTliq()) << str(r.getFullName());
+                                              }
                                             });
 }
 

@@ -50,25 +50,11 @@ TEST(ZnAlloysP00_KirksiteAAndAlloy2, ExpansionSetsFollowTheLinearExpansion) {
 // the casting stand at phase 0 beside them.
 TEST(ZnAlloysP00_KirksiteAAndAlloy2, Alloy2WallThicknessSeries) {
   const Material& m = alloys().byId(ALLOY2);
-  const struct {
-    int property, orientations;
-  } CASES[] = {{P::ULTIMATE_TENSILE_STRENGTH, 9}, {P::YIELD_STRENGTH, 3}, {P::PERCENT_ELONGATION, 3}};
-  for (const auto& c : CASES) {
-    EXPECT_EQ("Effect of wall thickness", str(DataTest::phaseLabel(m, c.property, 1)));
-    for (int o = 0; o < c.orientations + 1; ++o) {
-      const BlockOfData* d = DataTest::dataSet(m, c.property, 1, o);
-      if (o == c.orientations) {
-        EXPECT_EQ(nullptr, d) << c.property;
-        continue;
-      }
-      ASSERT_NE(nullptr, d) << c.property << " " << o;
-      std::string label = str(DataTest::orientationLabel(m, c.property, 1, o));
-      label.insert(label.find(")LL") + 3, " wall thickness");
-      EXPECT_EQ(label, str(d->note));
-      EXPECT_TRUE(d->isSinglePointData());
-      EXPECT_EQ(0.00238, d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_EQ("970", str(d->getAddEditHistoryVersionStr()));
-    }
+  expectWallThicknessSeries(m, P::ULTIMATE_TENSILE_STRENGTH, 9, 0);
+  expectWallThicknessSeries(m, P::YIELD_STRENGTH, 3, 0);
+  expectWallThicknessSeries(m, P::PERCENT_ELONGATION, 3, 0);
+  for (int o = 0; o < 9; ++o) {
+    EXPECT_EQ("970", str(alloys().at(ALLOY2, P::ULTIMATE_TENSILE_STRENGTH, 1, o).getAddEditHistoryVersionStr()));
   }
   for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH}) {
     EXPECT_FALSE(alloys().at(ALLOY2, p, 0, 0).isSinglePointData()) << p;

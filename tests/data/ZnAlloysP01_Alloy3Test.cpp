@@ -12,6 +12,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
+#include "data/ZnAlloysCreepGridSupport.h"
 #include "data/ZnAlloysTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
@@ -31,21 +32,17 @@ const BlockOfData& set(int property, int phase, int orientation = -1) {
   return alloys().at(ALLOY3, property, phase, orientation);
 }
 
-// The test temperatures of the as-cast creep data (the creep-strength
-// orientations and the isochronous phases), and the times of the
-// isochronous orientations.
-const double TEMPERATURES[] = {25, 35, 45, 55, 65, 75, 85, 95, 105, 115, 120};
-const double TIMES[] = {1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000};
-// The creep-strength phases' strain levels (%) and the first time (h) of
-// each curve by orientation.
-const double LEVELS[] = {0.2, 0.5, 0.75, 1};
-const double FIRST_HOURS[4][11] = {{1400, 400, 100, 30, 10, 3, 1, 0.5, 0.2, 0.1, 0.1},
-                                   {8000, 2000, 600, 160, 50, 20, 6, 3, 1, 0.5, 0.3},
-                                   {18000, 4500, 1300, 360, 120, 40, 14, 6, 3, 0.9, 0.6},
-                                   {29000, 7000, 2000, 600, 180, 70, 25, 9, 4, 1.5, 1}};
-
-// The first orientation of each as-cast isochronous phase.
-int firstTime(int phase) { return phase <= 6 ? 8 - phase : phase <= 8 ? 1 : 0; }
+// The handbook's as-cast creep grids: the first times of the creep-strength
+// curves, and the isochronous times from 1 h, each phase from its first.
+const CreepGrids GRIDS = {ALLOY3,
+                          {{1400, 400, 100, 30, 10, 3, 1, 0.5, 0.2, 0.1, 0.1},
+                           {8000, 2000, 600, 160, 50, 20, 6, 3, 1, 0.5, 0.3},
+                           {18000, 4500, 1300, 360, 120, 40, 14, 6, 3, 0.9, 0.6},
+                           {29000, 7000, 2000, 600, 180, 70, 25, 9, 4, 1.5, 1}},
+                          {1, 10, 30, 100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000},
+                          {8, 7, 6, 5, 4, 3, 2, 1, 1, 0, 0},
+                          9,
+                          0};
 
 TEST(ZnAlloysP01_Alloy3, AppendsAlloy3) {
   expectRecords(alloys(), {{ALLOY3,
@@ -68,24 +65,9 @@ TEST(ZnAlloysP01_Alloy3, ExpansionSetsFollowTheLinearExpansion) { expectExpansio
 // labels read 1.55 mm.
 TEST(ZnAlloysP01_Alloy3, WallThicknessSeries) {
   const Material& m = alloys().byId(ALLOY3);
-  const struct {
-    int property, orientations, firstAged;
-  } CASES[] = {{P::ULTIMATE_TENSILE_STRENGTH, 6, 3}, {P::YIELD_STRENGTH, 3, 0}, {P::PERCENT_ELONGATION, 3, 0}};
-  for (const auto& c : CASES) {
-    EXPECT_EQ(nullptr, DataTest::dataSet(m, c.property, 1, c.orientations)) << c.property;
-    for (int o = 0; o < c.orientations; ++o) {
-      const BlockOfData* d = DataTest::dataSet(m, c.property, 1, o);
-      ASSERT_NE(nullptr, d) << c.property << " " << o;
-      std::string label = alloys().orientationLabel(ALLOY3, c.property, 1, o);
-      const size_t wide = label.find("1.55 mm");
-      EXPECT_EQ(o == c.firstAged + 1, wide != std::string::npos) << label;
-      if (wide != std::string::npos) label.replace(wide, 4, "1.5");
-      label.insert(label.find(")LL") + 3, " wall thickness");
-      EXPECT_EQ(label, str(d->note));
-      EXPECT_EQ(o >= c.firstAged ? 0.00238 : ConstantsForCreepFatigueData::UNKNOWN_VALUE,
-                d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-    }
-  }
+  expectWallThicknessSeries(m, P::ULTIMATE_TENSILE_STRENGTH, 6, 3, 4, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
+  expectWallThicknessSeries(m, P::YIELD_STRENGTH, 3, 0, 1, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
+  expectWallThicknessSeries(m, P::PERCENT_ELONGATION, 3, 0, 1, "LL(1.55 mm)LL", "LL(1.5 mm)LL");
 }
 
 // The resistivity twins stand at the die casting's orientation of the
@@ -141,105 +123,17 @@ TEST(ZnAlloysP01_Alloy3, StrengthCurvesAndTheirSources) {
   EXPECT_EQ(-1.0, sn.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }
 
-// The as-cast creep strength: four strain levels at eleven temperatures,
-// from the handbook's first time to 1,000,000 h, in ln t of degree 4 up to
-// 65 C, 5 at 75 C and 6 above; one note for all.
-TEST(ZnAlloysP01_Alloy3, CreepStrengthGridOfTheAsCastCasting) {
-  const Material& m = alloys().byId(ALLOY3);
-  const std::string note = str(set(P::CREEP_STRENGTH, 0, 0).note);
-  EXPECT_EQ(0u, note.find(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE)));
-  for (int q = 0; q < 4; ++q) {
-    EXPECT_EQ(nullptr, alloys().find(ALLOY3, P::CREEP_STRENGTH, q, 11)) << q;
-    for (int o = 0; o < 11; ++o) {
-      expectCreepStrength(m, q, o, LEVELS[q], TEMPERATURES[o]);
-      const BlockOfData& d = set(P::CREEP_STRENGTH, q, o);
-      EXPECT_EQ(FIRST_HOURS[q][o], d.getTemperature(0));
-      EXPECT_EQ(1000000, d.getTemperature(1));
-      const std::string eq = str(d.getEquation(0));
-      const char degree = o <= 4 ? '4' : o == 5 ? '5' : '6';
-      EXPECT_EQ(degree, eq[eq.find('x') + 1]) << q << " " << o << " " << eq;
-      EXPECT_EQ(note, str(d.note));
-      EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(", pressure die cast, as-cast",
-                alloys()
-                    .phaseLabel(ALLOY3, P::CREEP_STRENGTH, q)
-                    .substr(alloys().phaseLabel(ALLOY3, P::CREEP_STRENGTH, q).find(',')));
-    }
-  }
-  // A larger strain takes a higher stress, and a higher temperature a lower
-  // one, at the same time.
-  for (int q = 0; q < 4; ++q)
-    for (int o = 0; o < 11; ++o) {
-      const double t = 100000;
-      const double v = valueAt(set(P::CREEP_STRENGTH, q, o), P::CREEP_STRENGTH, t);
-      if (q > 0) {
-        EXPECT_GT(v, valueAt(set(P::CREEP_STRENGTH, q - 1, o), P::CREEP_STRENGTH, t)) << q << " " << o;
-      }
-      if (o > 0) {
-        EXPECT_LT(v, valueAt(set(P::CREEP_STRENGTH, q, o - 1), P::CREEP_STRENGTH, t)) << q << " " << o;
-      }
-    }
-}
+// The as-cast creep strength: four strain levels at eleven temperatures.
+TEST(ZnAlloysP01_Alloy3, CreepStrengthGridOfTheAsCastCasting) { expectCreepStrengthGrid(alloys(), GRIDS); }
 
 // The as-cast isochronous curves: eleven temperatures, each from its first
-// time to 1,000,000 h, on 0 to 0.01 strain (the 1 h curve at 115 C to
-// 0.0075); stress falls with time and with temperature.
-TEST(ZnAlloysP01_Alloy3, IsochronousGridOfTheAsCastCasting) {
-  const Material& m = alloys().byId(ALLOY3);
-  const std::string condition = str(set(P::ISOCHRONOUS_CREEP, 0, 8).note).substr(0, 58);
-  for (int p = 0; p < 11; ++p) {
-    char tested[48];
-    std::snprintf(tested, sizeof tested, "tested at $$%gC$$, ", TEMPERATURES[p]);
-    EXPECT_EQ(tested + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL) + ", pressure die cast, as-cast",
-              alloys().phaseLabel(ALLOY3, P::ISOCHRONOUS_CREEP, p));
-    if (firstTime(p) > 0) {
-      EXPECT_EQ(nullptr, alloys().find(ALLOY3, P::ISOCHRONOUS_CREEP, p, firstTime(p) - 1)) << p;
-    }
-    for (int k = firstTime(p); k < 12; ++k) {
-      expectIsochronous(m, p, k, TIMES[k], TEMPERATURES[p], 0.002);
-      const BlockOfData& d = set(P::ISOCHRONOUS_CREEP, p, k);
-      const bool short115 = p == 9 && k == 0;
-      EXPECT_EQ(short115 ? 2 : 3, d.getNumOfEqu()) << p << " " << k;
-      EXPECT_EQ(short115 ? 0.0075 : 0.01, d.getTemperature(d.getNumOfEqu()));
-      EXPECT_EQ(0u, str(d.note).find(condition));
-      for (int i = 1; i < d.getNumOfEqu(); ++i) {
-        const double x = d.getTemperature(i);
-        EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(i - 1), x), DataTest::polynomialValue(d.getEquation(i), x),
-                    1e-6)
-            << p << " " << k << " at " << x;
-      }
-      for (double strain : {0.001, 0.002, 0.005, 0.0075}) {
-        const double v = valueAt(d, P::ISOCHRONOUS_CREEP, strain);
-        if (k > firstTime(p)) {
-          EXPECT_LT(v, valueAt(set(P::ISOCHRONOUS_CREEP, p, k - 1), P::ISOCHRONOUS_CREEP, strain)) << p << " " << k;
-        }
-        if (p > 0 && k >= firstTime(p - 1)) {
-          EXPECT_LT(v, valueAt(set(P::ISOCHRONOUS_CREEP, p - 1, k), P::ISOCHRONOUS_CREEP, strain)) << p << " " << k;
-        }
-      }
-    }
-  }
-}
+// time to 1,000,000 h (the 1 h curve at 115 C to 0.0075 strain).
+TEST(ZnAlloysP01_Alloy3, IsochronousGridOfTheAsCastCasting) { expectIsochronousGrid(alloys(), GRIDS); }
 
-// One creep law underlies both grids: the creep strength at a strain level,
-// temperature and time is the stress of the isochronous curve of that
-// temperature and time at that strain, within 3 %; the handbook's own 65 C,
-// 1,000,000 h curve stands 8 % above its 0.2 % creep strength.
+// One creep law underlies both grids; the handbook's own 65 C, 1,000,000 h
+// curve stands 8 % above its 0.2 % creep strength.
 TEST(ZnAlloysP01_Alloy3, CreepStrengthAndIsochronousCurvesAgree) {
-  for (int o = 0; o < 11; ++o)
-    for (int q = 0; q < 4; ++q)
-      for (int k = firstTime(o); k < 12; ++k) {
-        const BlockOfData& cs = set(P::CREEP_STRENGTH, q, o);
-        const BlockOfData& ic = set(P::ISOCHRONOUS_CREEP, o, k);
-        const double strain = LEVELS[q] / 100;
-        if (TIMES[k] < cs.getTemperature(0) || strain > ic.getTemperature(ic.getNumOfEqu())) continue;
-        const double s = valueAt(cs, P::CREEP_STRENGTH, TIMES[k]), i = valueAt(ic, P::ISOCHRONOUS_CREEP, strain);
-        if (o == 4 && k == 11 && q == 0) {
-          EXPECT_NEAR(1.08, i / s, 0.01);
-        } else {
-          EXPECT_NEAR(1.0, i / s, 0.03) << LEVELS[q] << " % at " << TEMPERATURES[o] << " C, " << TIMES[k] << " h";
-        }
-      }
+  expectGridsAgree(alloys(), GRIDS, {{4, 11, 0, 1.08}});
 }
 
 // The aged casting at 25 C: five isochronous curves of their own time scale

@@ -24,6 +24,7 @@
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "support/DataTestSupport.h"
 
 namespace ZnAlloysTest {
@@ -81,10 +82,46 @@ inline void expectExpansionFollowsDlL(const Alloys& run, long uid, double tolera
 }
 
 /// Expects the resistivity and conductivity sets at (phase, orientation) to
-/// hold one value, the conductivity's note saying it is the reciprocal.
-inline void expectResistivityPair(const Material& m, int phase, int orientation) {
-  IntermetallicsTest::expectPair(m, DefinePropNames::ELECTRICAL_RESISTIVITY, DefinePropNames::ELECTRICAL_CONDUCTIVITY,
-                                 phase, orientation, "");
+/// hold one value; the measured one's note is the base note, the other's
+/// says it is the reciprocal (the resistivity's when `fromConductivity`).
+inline void expectResistivityPair(const Material& m, int phase, int orientation, bool fromConductivity = false) {
+  const int RES = DefinePropNames::ELECTRICAL_RESISTIVITY, CON = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+  IntermetallicsTest::expectPair(m, RES, CON, phase, orientation, "");
+  const BlockOfData* r = DataTest::dataSet(m, RES, phase, orientation);
+  const BlockOfData* c = DataTest::dataSet(m, CON, phase, orientation);
+  ASSERT_TRUE(r && c);
+  const std::string measured = str((fromConductivity ? c : r)->note);
+  const std::string reciprocal =
+      str(fromConductivity ? ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_CONDUCTIVITY
+                           : ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
+  EXPECT_EQ(measured + ", " + reciprocal, str((fromConductivity ? r : c)->note));
+}
+
+/// Expects the record's wall-thickness series of the property (phase 1,
+/// "Effect of wall thickness"): `orientations` single values, each note its
+/// label with " wall thickness" after the wall, those from `firstRated` on
+/// tested at 0.00238/s and those before at no stated rate.  `wide`, where
+/// given, is the orientation whose label names the wall `wide` and its note
+/// `wall` (a label the source gives otherwise than its note).
+inline void expectWallThicknessSeries(const Material& m, int property, int orientations, int firstRated, int wide = -1,
+                                      const std::string& labelWall = "", const std::string& noteWall = "") {
+  SCOPED_TRACE(testing::Message() << str(m.getFullName()) << " wall thickness, property " << property);
+  EXPECT_EQ("Effect of wall thickness", str(DataTest::phaseLabel(m, property, 1)));
+  EXPECT_EQ(nullptr, DataTest::dataSet(m, property, 1, orientations));
+  for (int o = 0; o < orientations; ++o) {
+    const BlockOfData* d = DataTest::dataSet(m, property, 1, o);
+    ASSERT_NE(nullptr, d) << o;
+    std::string label = str(DataTest::orientationLabel(m, property, 1, o));
+    if (o == wide) {
+      ASSERT_EQ(0u, label.find(labelWall)) << label;
+      label.replace(0, labelWall.size(), noteWall);
+    }
+    label.insert(label.find(")LL") + 3, " wall thickness");
+    EXPECT_EQ(label, str(d->note));
+    EXPECT_TRUE(d->isSinglePointData());
+    EXPECT_EQ(o >= firstRated ? 0.00238 : ConstantsForCreepFatigueData::UNKNOWN_VALUE,
+              d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  }
 }
 
 /// The time text of an isochronous curve: the number, with thousands
