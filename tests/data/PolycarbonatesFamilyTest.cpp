@@ -113,6 +113,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {94, 3, 1, 86, -1},
     {95, 2, 0, 67, 13819},
     {96, 2, 0, 67, 13821},
+    {97, 3, 0, 96, 13823},
 
     // P119 and later
 };
