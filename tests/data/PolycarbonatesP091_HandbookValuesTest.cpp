@@ -29,7 +29,7 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 // Hz, dissipation factor about 0.009 at 1 MHz; refractive index 1.584-1.586
 // at 589 nm and 23 C; the solid's specific volume the reciprocal of its
 // density; a melt of a melt flow rate of about 10 g/10 min 250-300 Pa-s at
-// 1000 1/s and 300 C.
+// 1000 1/s and 300 C, one of about 6 g/10 min 350-450 Pa-s.
 const Case CASES[] = {
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
@@ -81,12 +81,40 @@ const Case CASES[] = {
     {13818, "Makrolon 3106", E, 0, 0, 293.15, 2.35, 0.05},
     {13818, "Makrolon 3106", FM, 0, 0, 293.15, 2.35, 0.05},
     {13818, "Makrolon 3106", YS, 0, 0, 353.15, 47, 0.1},
+    {13819, "Makrolon 3107", RHO, 0, -1, 293, 1.20, 0.01},
+    {13819, "Makrolon 3107", E, 0, 0, 293.15, 2.35, 0.05},
+    {13819, "Makrolon 3107", YS, 0, 0, 296.15, 65, 0.08},
+    {13819, "Makrolon 3107", ETA, 1, 2, 1000, 400, 0.15},
+    {13820, "Makrolon 3107 MAS167", RHO, 0, -1, 293, 1.20, 0.01},
+    {13820, "Makrolon 3107 MAS167", YS, 0, 0, 293.15, 65, 0.08},
+    {13821, "Makrolon 3108", RHO, 0, -1, 293, 1.20, 0.01},
+    {13821, "Makrolon 3108", E, 0, 0, 293.15, 2.35, 0.05},
+    {13821, "Makrolon 3108", YS, 0, 0, 353.15, 47, 0.1},
+    {13821, "Makrolon 3108", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13822, "Makrolon 3152", RHO, 0, -1, 293, 1.20, 0.01},
+    {13822, "Makrolon 3152", YS, 0, 0, 293.15, 65, 0.08},
+    {13822, "Makrolon 3152", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13823, "Makrolon 3156", RHO, 0, -1, 293, 1.20, 0.01},
+    {13823, "Makrolon 3156", E, 0, 0, 293.15, 2.35, 0.05},
+    {13823, "Makrolon 3156", YS, 0, 0, 293.15, 65, 0.08},
+    {13823, "Makrolon 3156", DK, 0, 0, 100, 3.0, 0.05},
+    {13824, "Makrolon 3158", RHO, 0, -1, 293, 1.20, 0.01},
+    {13824, "Makrolon 3158", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13824, "Makrolon 3158", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13825, "Makrolon 3206", RHO, 0, -1, 293, 1.20, 0.01},
+    {13825, "Makrolon 3206", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13825, "Makrolon 3206", YS, 0, 0, 296.15, 65, 0.08},
+    {13825, "Makrolon 3206", YS, 0, 0, 353.15, 47, 0.1},
+    {13825, "Makrolon 3206", SS, 0, 3, 0.05, 63, 0.08},
+    // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
+    // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
+    {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(50, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(75, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
