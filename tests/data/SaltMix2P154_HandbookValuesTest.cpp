@@ -80,7 +80,9 @@ TEST(SaltMix2P154HandbookValues, TheDensitiesAgreeWithTheMolarVolumesAdded) {
 
 // Molten salts conduct from about 1e-3 S/m (the mercury and antimony
 // halides near their melting points) to some 1e3 S/m (the alkali
-// fluorides); an Arrhenius pair conducts more as the melt heats.
+// fluorides); the compilation's potassium fluoroborate - fluoride line at
+// 64.9 mol % KBF4 reaches 1.3e3 S/m at 1073 K, kept as it gives it.  An
+// Arrhenius pair conducts more as the melt heats.
 TEST(SaltMix2P154HandbookValues, EveryPairConductsAsAMoltenSaltDoes) {
   const Mixtures& run = audit().run;
   for (long i = 0; i < run.count(); ++i) {
@@ -93,7 +95,7 @@ TEST(SaltMix2P154HandbookValues, EveryPairConductsAsAMoltenSaltDoes) {
       const double T = low(*sigma) + (high(*sigma) - low(*sigma)) * k / 20;
       const double v = valueAt(*sigma, SIGMA, T);
       EXPECT_GT(v, 1e-3) << m.getUniqueID() << " at " << T << " K";
-      EXPECT_LT(v, 1e3) << m.getUniqueID() << " at " << T << " K";
+      EXPECT_LT(v, 2e3) << m.getUniqueID() << " at " << T << " K";
       if (arrhenius && k > 0) {
         EXPECT_GT(v, before) << m.getUniqueID() << " at " << T << " K";
       }
