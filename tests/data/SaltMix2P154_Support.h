@@ -1,0 +1,72 @@
+// The mercury halide, indium bromide, potassium fluoroborate, metaborate and
+// potassium bromide melts of zDefine2SaltMixP154 on, for their tests: the
+// classes of these melts, the run of a class whose melts carry their
+// conductance pair alone, and the powers a polynomial pair is printed
+// with.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P134_Support.h"
+#include "data/SaltMix2P143_Support.h"
+
+namespace SaltMix2P154Test {
+
+using namespace SaltMix2P143Test;
+using SaltMix2P134Test::expectAtomAmounts;
+using SaltMix2P134Test::expectPairsOfFit;
+
+/// The classes of these melts registered so far, in part order.
+inline const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(154, 165));
+  return names;
+}
+
+/// Expects the class `part` to append the melts `ids` in that order ({-1}
+/// for a separator), each with its conductance pair and nothing else, and
+/// its separators to stand between the groups (but those at `ownTexts`,
+/// places in the class's run).
+inline void expectPairsAloneInOrder(int part, const Mixtures& run, const std::vector<long>& ids,
+                                    const std::set<long>& ownTexts = {}) {
+  std::vector<int> counts;
+  std::vector<std::string> holds;
+  for (long id : ids) {
+    counts.push_back(id < 0 ? -1 : 2);
+    holds.push_back(id < 0 ? "-" : "P");
+  }
+  expectClassCounts(part, counts);
+  expectIds(run, ids);
+  expectHoldsAll(run, holds);
+  expectSeparatorsBetweenGroups(run, ownTexts);
+}
+
+/// Expects both texts of the pair of each listed melt to hold every power
+/// of x from the degree listed down to the constant, one term each.
+inline void expectEveryPower(const Mixtures& run, const std::map<long, int>& degrees) {
+  for (const auto& d : degrees) {
+    for (int p : {RES, SIGMA}) {
+      const std::map<int, double> terms = powerTerms(run.at(d.first, p, LIQUID).getEquation(0));
+      EXPECT_EQ((size_t)(d.second + 1), terms.size()) << d.first << ", property " << p;
+      EXPECT_EQ(d.second, terms.rbegin()->first) << d.first << ", property " << p;
+      EXPECT_EQ(0, terms.begin()->first) << d.first << ", property " << p;
+    }
+  }
+}
+
+/// The element symbols a separator's text names, the formulas after them
+/// included.
+inline std::set<std::string> wordsOf(const Material& separator) {
+  std::istringstream in(str(separator.getElementFamily()));
+  std::set<std::string> words;
+  for (std::string w; in >> w;) words.insert(w);
+  return words;
+}
+
+}  // namespace SaltMix2P154Test
