@@ -1,8 +1,8 @@
-// The PVF/PVDF/PVC classes landed so far: each appends its records in load
+// The PVF/PVDF/PVC classes P00 to P10: each appends its records in load
 // order, materials and separators as counted here, and no further class of
-// the family is registered without a row in this table; the loader files
-// them in the list box "PVF/PVDF/PVC (poly(vinyl/idene fluoride/chloride))"
-// (30), which the last class, P10, closes.
+// the family is registered; the loader files them in the list box
+// "PVF/PVDF/PVC (poly(vinyl/idene fluoride/chloride))" (30), which the last
+// class, P10, closes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 1, 0, 91, 3183},
     {8, 5, 0, 56, 3184},
     {9, 2, 0, 72, 3186},
+    {10, 13, 2, 66, 3187},
 };
 // clang-format on
 
@@ -40,24 +41,66 @@ TEST(PVDFsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade
-// is a fluoro- or chloropolymer of a generic polymer type other than 0,
-// melting above any glass transition it gives, of a filler content from
-// 0 to 100 wt % where one is given; no material has a molecular weight.
+// is a fluoro- or chloropolymer of the generic polymer type its other names
+// name: polyvinyl chloride (the PVC records) PVC, polyvinyl fluoride (the
+// Tedlar films) PVF, polyvinylidene fluoride PVDF; the flash study's
+// polymer, of no other names, PVF.  It melts above any glass transition it
+// gives, holds a filler content from 0 to 100 wt % where one is given, and
+// no material has a molecular weight.
 TEST(PVDFsFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
-                                            [](const Material& r, bool separator) {
-                                              EXPECT_EQ("C", str(r.getElementFamily()));
-                                              if (separator) return;
-                                              EXPECT_EQ(0.0, r.getMolecularWeight());
-                                              EXPECT_NE(0, (int)r.getGenericPolymerType());
-                                              if (!Material::fillerContentIsUndefined(r.getFillerContentWtPct())) {
-                                                EXPECT_GE(r.getFillerContentWtPct(), 0.0);
-                                                EXPECT_LE(r.getFillerContentWtPct(), 100.0);
-                                              }
-                                              if (r.getTmp() > 0) {
-                                                EXPECT_GT(r.getTmp(), r.getTg());
-                                              }
-                                            });
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ("C", str(r.getElementFamily()));
+        if (separator) return;
+        SCOPED_TRACE(r.getUniqueID());
+        EXPECT_EQ(0.0, r.getMolecularWeight());
+        const std::string names = str(r.getOtherNames());
+        const int type = (int)r.getGenericPolymerType();
+        if (names.empty()) {
+          EXPECT_EQ(PVF_TYPE, type);
+        } else if (names.find("polyvinylchloride") != std::string::npos) {
+          EXPECT_EQ(PVC_TYPE, type);
+        } else if (names.find("polyvinyl fluoride") != std::string::npos) {
+          EXPECT_EQ(PVF_TYPE, type);
+        } else {
+          EXPECT_NE(std::string::npos, names.find("polyvinylidene fluoride")) << names;
+          EXPECT_EQ(PVDF_TYPE, type);
+        }
+        if (!Material::fillerContentIsUndefined(r.getFillerContentWtPct())) {
+          EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+          EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+        }
+        if (r.getTmp() > 0) {
+          EXPECT_GT(r.getTmp(), r.getTg());
+        }
+      });
+}
+
+// The classes P00 to P10 together append 51 entries, 45 materials and 6
+// separators: so the table's rows add up, and so the loaded records count.
+TEST(PVDFsFamily, ElevenClassesAppendFiftyOneEntries) {
+  long records = 0, separators = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED) {
+    records += c.records;
+    separators += c.separators;
+  }
+  EXPECT_EQ(11u, sizeof LANDED / sizeof LANDED[0]);
+  EXPECT_EQ(51, records);
+  EXPECT_EQ(6, separators);
+  const long start = 3;
+  FXArray<Material> m;
+  const long end = DataTest::load(m, classNames(0, 10), start, start + 60, ElementTest::atomicWeights());
+  ASSERT_EQ(start + 51, end);
+  long materials = 0, breaks = 0;
+  for (long i = start; i < end; ++i) {
+    if (m[(FXint)i].getFullName() == Material::BREAK_STRING) {
+      ++breaks;
+    } else if (m[(FXint)i].getUniqueID() != -1) {
+      ++materials;
+    }
+  }
+  EXPECT_EQ(45, materials);
+  EXPECT_EQ(6, breaks);
 }
 
 // The list box "PVF/PVDF/PVC (poly(vinyl/idene fluoride/chloride))" (30) is

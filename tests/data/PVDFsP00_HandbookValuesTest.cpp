@@ -68,15 +68,22 @@ TEST(PVDFsP00_HandbookValues, SuppliedCurvesArePositive) {
 // 2500-20, 41 of Kynar Flex 2750-01 to 2800-20, 6 of Kynar Flex 2801-00, 27 of Kynar Flex 2850-00 to
 // Solef 460S/461S, 3 of Solef 1006, 12 of Solef 1008 (its six specific volumes
 // among them), 35 of Solef 1010 (its 21 permittivity isotherms among them),
-// 18 of Solef 1012 to 8808/0902, 32 of Solef 11008 and 11010.  Two curves of
-// Solef 11008 run their source's own course and are left out: the melt's
-// specific heat from 439 K falls off the tail of the melting peak of the
-// heating scan (0.69 to 0.34 cal/g-K by 449 K), and the permittivity at
-// -50 C rises by 0.8 % from 60 Hz to its maximum near 97 Hz before it
-// falls.
+// 18 of Solef 1012 to 8808/0902, 32 of Solef 11008 and 11010 and 25 of
+// Solef 31508 to PVC (MW = 2000).  Left out, their sources giving them a
+// course of their own: Solef 11008's and 31508's melt specific heats,
+// falling off the tail of the heating scan's melting peak (11008's from
+// 0.69 to 0.34 cal/g-K by 449 K); Solef 11008's permittivity at -50 C,
+// rising by 0.8 % from 60 Hz to its maximum near 97 Hz before it falls; the
+// six stress-strain curves of the report's rigid PVC, falling past their
+// yield point as its curve in air does (43 MPa near 0.1 strain, drawing at
+// about 35); and the plasticized PVC's conductivities past their maxima
+// (falls of 0.1 % near 280 K and 360 K).
 TEST(PVDFsP00_HandbookValues, CurvesRunTheRightWay) {
-  const std::vector<PolymerGradesTest::TrendExemption> exempted = {{3186, CP, 1, -1}, {3186, DK, 0, 0}};
-  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12 + 35 + 18 + 32;
+  const std::vector<PolymerGradesTest::TrendExemption> exempted = {
+      {3186, CP, 1, -1}, {3186, DK, 0, 0}, {3187, CP, 1, -1}, {9802, SS, 0, 0}, {9802, SS, 0, 1},
+      {9802, SS, 0, 2},  {9802, SS, 0, 3}, {9802, SS, 0, 4},  {9802, SS, 0, 5}, {1810, K, 0, -1},
+      {1811, K, 0, -1}};
+  const int curves = 38 + 40 + 46 + 33 + 41 + 6 + 27 + 3 + 12 + 35 + 18 + 32 + 25;
   EXPECT_EQ(curves, PolymerGradesTest::expectCurveTrends(grades(),
                                                          {{RHO, true, true},
                                                           {E, true, true},

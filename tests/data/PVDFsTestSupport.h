@@ -37,7 +37,7 @@ using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
 /// The generic polymer types of the family's materials.
-constexpr int PVDF_TYPE = 88, PVF_TYPE = 89;
+constexpr int PVC_TYPE = 87, PVDF_TYPE = 88, PVF_TYPE = 89;
 
 /// Names of the family's classes first to last ("zDefinePVDFsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
