@@ -178,6 +178,7 @@ const ClassCounts LANDED[] = {
     {153, 32, 3, 58, 7573, 7601},
 
     // P166 and later
+    {166, 12, 1, 66, -1, 7758},
 
     // P178 and later
 
