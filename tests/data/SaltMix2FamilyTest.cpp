@@ -180,6 +180,7 @@ const ClassCounts LANDED[] = {
     {158, 16, 2, 61, 7717, 6353},
 
     // P166 and later
+    {166, 12, 1, 66, -1, 7758},
 
     // P178 and later
 

@@ -1,0 +1,120 @@
+// The potassium bromide - zinc sulfate melts of zDefine2SaltMixP166 on and
+// the potassium salt melts of the classes after them against
+// well-established molten-salt values: each density at both ends of its
+// range between those of its parents (the molten salt extrapolated to the
+// melt's temperature, or the solid where the salt has no melt of its own),
+// and the conductance below that of the better-conducting molten parent.
+// Every set of these classes is the compilation's own: none is supplied
+// here.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P166_Support.h"
+#include "support/DataTestSupport.h"
+
+using namespace SaltMix2P166Test;
+
+namespace {
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(166, 177));
+  return names;
+}
+
+/// A molten salt's density line, rho = a + b T (g/cm3, T in K).
+struct MeltLine {
+  const char* formula;
+  double a, b;
+};
+// KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K.
+const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}};
+
+/// The density of a molten salt of MELT_LINES at T.
+double meltDensity(const std::string& formula, double T) {
+  for (const MeltLine& l : MELT_LINES)
+    if (formula == l.formula) return l.a + l.b * T;
+  ADD_FAILURE() << "no molten " << formula << " line";
+  return 0;
+}
+
+// Anhydrous zinc sulfate decomposes before it melts: its solid, 3.54 g/cm3
+// at room temperature, bounds its melts from above.
+constexpr double ZNSO4_SOLID = 3.54;
+// Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
+// temperatures of its mixtures.
+constexpr double KBR_CONDUCTANCE = 166;
+
+/// The landed melts and the handbook cases of those landed, each with its
+/// record's name kept alive here; a case of a record still to come is left
+/// out until it lands.
+struct Audit {
+  Mixtures run{landedParts()};
+  HandbookCheck::Family check{landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID};
+  std::deque<std::string> names;
+  std::vector<HandbookCheck::Case> cases;
+
+  Audit() {
+    // Potassium bromide - zinc sulfate from 26.38 to 64.91 mol % KBr: each
+    // density between molten KBr's (2.30 g/cm3 at 800 K) and the solid
+    // sulfate's, each conductance (13 to 40 S/m) below molten KBr's.
+    for (long uid : {4598, 7751, 7752, 4599, 4600, 7753, 7754, 7755, 7756, 7757, 7758, 4601, 4602, 7759, 4603, 4604})
+      densityBetween(uid, "KBr", ZNSO4_SOLID);
+    for (long uid : {4598, 4600, 7758, 4601, 4604, 7760}) conductanceBelow(uid, KBR_CONDUCTANCE);
+  }
+
+  const Material* landed(long uid) const {
+    for (long i = 0; i < run.count(); ++i)
+      if (run.record(i).getUniqueID() == uid) return &run.record(i);
+    return nullptr;
+  }
+  /// A case that holds when the value at T lies between `lo` and `hi`.
+  void between(const Material& m, int property, double T, double lo, double hi) {
+    names.push_back(str(m.getFullName()));
+    cases.push_back(
+        {m.getUniqueID(), names.back().c_str(), property, LIQUID, -1, T, (lo + hi) / 2, (hi - lo) / (hi + lo)});
+  }
+  /// The density at both ends of its range between the molten salt named
+  /// (at that temperature) and `above`.
+  void densityBetween(long uid, const std::string& melt, double above) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, RHO, T, meltDensity(melt, T), above);
+  }
+  /// The conductance at both ends of its range above 0 and below `below`.
+  void conductanceBelow(long uid, double below) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, SIGMA, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, SIGMA, T, 0, below);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+// None of these melts departs from the handbooks: every case agrees.
+TEST(SaltMix2P166HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 4u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// Every set of these classes is quoted from the compilation: no curve is
+// supplied to sample.
+TEST(SaltMix2P166HandbookValues, NoCurveIsSuppliedHere) {
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
+                                     [](const Material& m, int p, int, int, const BlockOfData&) {
+                                       ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
+                                     });
+}

@@ -1,0 +1,96 @@
+// The potassium bromide - zinc sulfate and potassium salt melts of
+// zDefine2SaltMixP166 on, for their tests: what a separator between two
+// groups names, the estimated densities of a group that runs across a
+// class border, and the groups' melts in order of their first salt.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P143_Support.h"
+
+namespace SaltMix2P166Test {
+
+using namespace SaltMix2P143Test;
+
+/// Whether a word of a separator's family text is an element symbol ("K",
+/// "Br") rather than a formula ("KBr", "ZnSO4").
+inline bool isSymbol(const std::string& w) {
+  return (w.size() == 1 && std::isupper((unsigned char)w[0])) ||
+         (w.size() == 2 && std::isupper((unsigned char)w[0]) && std::islower((unsigned char)w[1]));
+}
+
+/// The element symbols of the formulas given, each once.
+inline std::set<std::string> elementsOf(const std::vector<std::string>& formulas) {
+  std::set<std::string> symbols;
+  for (const std::string& f : formulas)
+    for (const auto& a : atomsAsWritten(f)) symbols.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
+  return symbols;
+}
+
+/// Expects a separator's family text to name, after the SALTS tag, element
+/// symbols and then the formulas of the group before it followed by those
+/// of the group after it not named yet, each once: the symbols every
+/// element of the group after it and none but those of the two groups.
+inline void expectSeparatorBetween(const Material& m, const std::vector<std::string>& before,
+                                   const std::vector<std::string>& after) {
+  SCOPED_TRACE(str(m.getElementFamily()));
+  ASSERT_TRUE(isSeparator(m));
+  std::istringstream in(str(m.getElementFamily()));
+  std::string tag;
+  in >> tag;
+  EXPECT_EQ(CompoStr::SALTS_FAMILY.text(), tag);
+  std::vector<std::string> symbols, formulas;
+  for (std::string w; in >> w;) {
+    if (isSymbol(w)) {
+      EXPECT_TRUE(formulas.empty()) << w << " after a formula";
+      symbols.push_back(w);
+    } else {
+      formulas.push_back(w);
+    }
+  }
+  std::vector<std::string> expected = before;
+  for (const std::string& f : after)
+    if (std::find(before.begin(), before.end(), f) == before.end()) expected.push_back(f);
+  EXPECT_EQ(expected, formulas);
+  const std::set<std::string> named(symbols.begin(), symbols.end());
+  EXPECT_EQ(symbols.size(), named.size());
+  for (const std::string& s : elementsOf(after)) EXPECT_EQ(1u, named.count(s)) << s;
+  std::vector<std::string> both = before;
+  both.insert(both.end(), after.begin(), after.end());
+  const std::set<std::string> all = elementsOf(both);
+  for (const std::string& s : symbols) EXPECT_EQ(1u, all.count(s)) << s;
+}
+
+/// The mol % of the first salt of a record's name.
+inline double firstMolPercent(const Mixtures& run, long uid) {
+  const std::vector<Salt> salts = saltsOf(str(run.byId(uid).getFullName()));
+  return salts.empty() ? -1 : salts[0].molPercent;
+}
+
+/// Expects each estimated density of `estimated` to be interpolated in the
+/// mol % of the first salt (as the names give it) between the measured
+/// lines `below` and `above` around it, all of them in the run.
+inline void expectInterpolatedBetween(const Mixtures& run, long below, long above, const std::vector<long>& estimated) {
+  std::vector<Between> between;
+  for (long uid : estimated)
+    between.push_back(
+        {uid, below, above, firstMolPercent(run, uid), firstMolPercent(run, below), firstMolPercent(run, above)});
+  expectInterpolatedDensities(run, between);
+}
+
+/// Expects the records listed to follow each other in the run, in rising
+/// mol % of their first salt.
+inline void expectRisingFirstSalt(const Mixtures& run, const std::vector<long>& uids) {
+  for (size_t i = 1; i < uids.size(); ++i)
+    EXPECT_LT(firstMolPercent(run, uids[i - 1]), firstMolPercent(run, uids[i])) << uids[i];
+}
+
+}  // namespace SaltMix2P166Test
