@@ -27,14 +27,6 @@ const Record RECORDS[] = {
     {S1010, "Solef 1010", -30 + 273.15, 445.15, 0, 84, 7},
 };
 
-// The test temperature (degrees C) an orientation label "tested at $$..C$$"
-// names.
-double celsiusOf(const std::string& label) {
-  const std::string head = "tested at $$";
-  EXPECT_EQ(0u, label.find(head)) << label;
-  return std::stod(label.substr(head.size()));
-}
-
 // One record, rated UL 94 V-0; the sets from the thermal curves to the melt
 // viscosities cite the guide, the dielectric isotherms its later edition;
 // only the surface resistivity carries the version "992".
@@ -233,18 +225,9 @@ TEST(PVDFsP07_Solef1010, CreepFamiliesAgree) {
 // The melt viscosities from 190 to 240 C over 10 to 3800 1/s, falling with
 // temperature at every shear rate.
 TEST(PVDFsP07_Solef1010, MeltViscosities) {
-  for (int o = 0; o < 4; ++o) {
-    const BlockOfData& d = run().at(S1010, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_EQ(TempConversion::convertCtoK(celsiusOf(run().orientationLabel(S1010, P::APPARENT_VISCOSITY, 1, o))),
-              d.getRefTemperatureK());
-    EXPECT_EQ(10.0, d.getTemperature(0));
-    EXPECT_EQ(3800.0, d.getTemperature(1));
-    for (double g = 10; o > 0 && g <= 3800; g *= 2) {
-      EXPECT_LT(run().value(S1010, P::APPARENT_VISCOSITY, 1, o, g),
-                run().value(S1010, P::APPARENT_VISCOSITY, 1, o - 1, g))
-          << o << " " << g;
-    }
-  }
+  expectViscositiesByTemperature(run(), S1010, 4, 10, 3800);
+  EXPECT_EQ(TempConversion::convertCtoK(190), run().at(S1010, P::APPARENT_VISCOSITY, 1, 0).getRefTemperatureK());
+  EXPECT_EQ(TempConversion::convertCtoK(240), run().at(S1010, P::APPARENT_VISCOSITY, 1, 3).getRefTemperatureK());
 }
 
 // Orientation k of both dielectric properties is the isotherm at -50 + 10 k

@@ -25,14 +25,6 @@ const Record RECORDS[] = {
     {S11010, "Solef 11010", 244.15, 433.15, 0, 9, 6},
 };
 
-// The test temperature (degrees C) an orientation label "tested at $$..C$$"
-// names.
-double celsiusOf(const std::string& label) {
-  const std::string head = "tested at $$";
-  EXPECT_EQ(0u, label.find(head)) << label;
-  return std::stod(label.substr(head.size()));
-}
-
 // The degree of a polynomial text: the power of its first term.
 int degreeOf(const std::string& text) {
   const std::size_t x = text.find('x');
@@ -96,20 +88,11 @@ TEST(PVDFsP09_Solef11008And11010, SpecificHeatAndMelts) {
   EXPECT_EQ(430.0, s.getTemperature(s.getNumOfEqu()));
   EXPECT_EQ(439.0, l.getTemperature(0));
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(S11008, P::SPECIFIC_HEAT, 1));
+  expectViscositiesByTemperature(run(), S11008, 4, 10, 3800);
   const int degrees[] = {5, 4, 4, 4};
   for (int o = 0; o < 4; ++o) {
-    const BlockOfData& d = run().at(S11008, P::APPARENT_VISCOSITY, 1, o);
-    const double c = celsiusOf(run().orientationLabel(S11008, P::APPARENT_VISCOSITY, 1, o));
-    EXPECT_EQ(220.0 + 20 * o, c);
-    EXPECT_EQ(TempConversion::convertCtoK(c), d.getRefTemperatureK());
-    EXPECT_EQ(degrees[o], degreeOf(str(d.getEquation(0)))) << o;
-    EXPECT_EQ(10.0, d.getTemperature(0));
-    EXPECT_EQ(3800.0, d.getTemperature(1));
-    for (double g = 10; o > 0 && g <= 3800; g *= 2) {
-      EXPECT_LT(run().value(S11008, P::APPARENT_VISCOSITY, 1, o, g),
-                run().value(S11008, P::APPARENT_VISCOSITY, 1, o - 1, g))
-          << o << " " << g;
-    }
+    EXPECT_EQ(220.0 + 20 * o, celsiusOf(run().orientationLabel(S11008, P::APPARENT_VISCOSITY, 1, o)));
+    EXPECT_EQ(degrees[o], degreeOf(str(run().at(S11008, P::APPARENT_VISCOSITY, 1, o).getEquation(0)))) << o;
   }
 }
 

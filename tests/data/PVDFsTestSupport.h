@@ -3,8 +3,9 @@
 // the layouts its Kynar and Solef grades share (melt values over the 10 K
 // from the melting point, a resistivity stored alike as conductivity,
 // stress-strain curves by test temperature with the yield strength read off
-// their maxima, expansion with the density along it).  Header only: the test
-// folder builds its *Test.cpp files.
+// their maxima, expansion with the density along it, melt viscosities by
+// test temperature).  Header only: the test folder builds its *Test.cpp
+// files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -254,6 +255,32 @@ inline void expectSpecificVolumesByPressure(const PVDFs& run, long uid, const st
       EXPECT_LT(run.value(uid, P::SPECIFIC_VOLUME, (int)phase, -1, t),
                 run.value(uid, P::SPECIFIC_VOLUME, (int)phase - 1, -1, t))
           << t;
+    }
+  }
+}
+
+/// The test temperature (degrees C) an orientation label "tested at
+/// $$..C$$" names.
+inline double celsiusOf(const std::string& label) {
+  const std::string head = "tested at $$";
+  EXPECT_EQ(0u, label.find(head)) << label;
+  return std::stod(label.substr(head.size()));
+}
+
+/// Expects the melt viscosities of `uid` (phase 1, orientations 0 to n - 1)
+/// to run from `lo` to `hi` (1/s), each at the reference temperature its
+/// label names and thinner than the one before at every shear rate.
+inline void expectViscositiesByTemperature(const PVDFs& run, long uid, int n, double lo, double hi) {
+  for (int o = 0; o < n; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", orientation " << o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsiusOf(run.orientationLabel(uid, P::APPARENT_VISCOSITY, 1, o))),
+              d.getRefTemperatureK());
+    EXPECT_EQ(lo, d.getTemperature(0));
+    EXPECT_EQ(hi, d.getTemperature(d.getNumOfEqu()));
+    for (double g = lo; o > 0 && g <= hi; g *= 2) {
+      EXPECT_LT(run.value(uid, P::APPARENT_VISCOSITY, 1, o, g), run.value(uid, P::APPARENT_VISCOSITY, 1, o - 1, g))
+          << g;
     }
   }
 }
