@@ -5,6 +5,7 @@
 // conductivity, resistivity and dielectric lines of PX1112 and PX1134.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "data/PPE_PSsP16_Support.h"
@@ -85,7 +86,30 @@ TEST(PPE_PSsP16, TensileAndFlexuralValues) {
   EXPECT_EQ(str(ys.getEquation(0)), str(uts.getEquation(0)));
   EXPECT_EQ(str(ys.note), str(uts.note));
   for (long uid : {PX0888, PX1112, PX1134}) {
-    EXPECT_EQ(nullptr, run().find(uid, P::ELASTIC_MODULUS, 1, 0)) << uid;
+    int atPhase1 = 0;
+    DataTest::forEachDataSet(run().byId(uid), [&](int, int q, int, const BlockOfData&) { atPhase1 += q == 1; });
+    EXPECT_EQ(0, atPhase1) << uid;
+  }
+  // PX1112 and PX1134 differ in their single values only in the elongation
+  // and the flexural strength.
+  const auto singles = [](long uid) {
+    std::map<std::string, std::string> values;
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) {
+        values[std::to_string(p) + "|" + std::to_string(q) + "|" + std::to_string(r)] =
+            str(d.getEquation(0)) + " " + str(d.note);
+      }
+    });
+    return values;
+  };
+  const std::map<std::string, std::string> a = singles(PX1112), b = singles(PX1134);
+  ASSERT_EQ(a.size(), b.size());
+  for (const auto& kv : a) {
+    const bool differs = kv.first == std::to_string(P::PERCENT_ELONGATION) + "|0|0" ||
+                         kv.first == std::to_string(P::FLEXURAL_STRENGTH) + "|0|0";
+    const auto other = b.find(kv.first);
+    ASSERT_NE(b.end(), other) << kv.first;
+    EXPECT_EQ(differs, kv.second != other->second) << kv.first;
   }
 }
 

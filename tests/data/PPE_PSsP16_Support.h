@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -89,14 +90,10 @@ inline void expectBoundResistivityPair(const PPE_PSs& run, long uid, double volu
 /// level) noted `note`, citing `reference`, with the version 992.
 inline void expectSurfaceResistivityOf(const PPE_PSs& run, long uid, const std::string& note, double value,
                                        const std::string& reference) {
-  SCOPED_TRACE(uid);
-  const BlockOfData& d = run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
-  EXPECT_TRUE(d.isSinglePointData());
-  EXPECT_NEAR(value, valueAt(d, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e-9 * value);
-  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_EQ(note, str(d.note));
-  EXPECT_EQ(reference, str(d.getReference()));
-  EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+  expectValues(run, uid,
+               {{P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, value, str(PhaseOrientationNames::SOLID_PHASE), "", note}},
+               reference);
+  EXPECT_EQ("992", str(run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).getAddEditHistoryVersionStr())) << uid;
 }
 
 /// The surface resistivity's note where the sheet gives it as a bound: the
@@ -210,50 +207,54 @@ struct DirectionExpansion {
 inline void expectDirectionExpansion(const PPE_PSs& run, const DirectionExpansion& e, const std::string& standard,
                                      const std::string& average, const std::string& reference) {
   SCOPED_TRACE(e.uid);
-  const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
-                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
-                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
   const double w = e.parallelWeight;
   const Coefficient m[] = {
       e.parallel,
       e.transverse,
       {w * e.parallel.slope + (1 - w) * e.transverse.slope, w * e.parallel.at0 + (1 - w) * e.transverse.at0}};
-  const int props[] = {P::DL_L, P::MTE, P::CTE};
-  for (int o = 0; o < 3; ++o) {
-    SCOPED_TRACE(o);
-    const std::string head = "limited data, " + labels[o];
-    const std::string notes[] = {o == 2 ? average : head + fromMte, o == 2 ? average : head + ", " + standard,
-                                 o == 2 ? average : head + fromMte};
-    for (int k = 0; k < 3; ++k) {
-      const int p = props[k];
-      const BlockOfData& d = run.at(e.uid, p, 0, o);
-      EXPECT_EQ(labels[o], run.orientationLabel(e.uid, p, 0, o)) << p;
-      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(e.uid, p, 0)) << p;
-      EXPECT_EQ(1, d.getNumOfEqu()) << p;
-      EXPECT_EQ(e.lo, d.getTemperature(0)) << p;
-      EXPECT_EQ(e.hi, d.getTemperature(1)) << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
-      EXPECT_EQ(notes[k], str(d.note)) << p;
-      EXPECT_EQ(reference, str(d.getReference())) << p;
+  const std::string labels[] = {str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION),
+                                str(ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION)};
+  const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  // Each kind of set: its reference temperature, what its note adds to the
+  // direction, and what it holds at T for the mean coefficient c.
+  const struct {
+    int property;
+    double refT;
+    std::string tail;
+    double (*of)(const Coefficient& c, double t);
+    double tolerance;
+  } kinds[] = {
+      {P::DL_L, 293, fromMte, [](const Coefficient& c, double t) { return c.at(t) * (t - 293); }, 1e-9},
+      {P::MTE, 293, ", " + standard, [](const Coefficient& c, double t) { return c.at(t); }, 1e-12},
+      {P::CTE, 0, fromMte, [](const Coefficient& c, double t) { return c.at(t) + c.slope * (t - 293); }, 1e-12},
+  };
+  const std::vector<double> range = {e.lo, e.hi};
+  for (int o = 0; o < 3; ++o)
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(testing::Message() << k.property << "|0|" << o);
+      const BlockOfData& d = run.at(e.uid, k.property, 0, o);
+      EXPECT_EQ(range, (std::vector<double>{d.getTemperature(0), d.getTemperature(1)}));
+      EXPECT_EQ(1, d.getNumOfEqu());
+      EXPECT_EQ(k.refT, d.getRefTemperatureK());
+      EXPECT_EQ(labels[o], run.orientationLabel(e.uid, k.property, 0, o));
+      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(e.uid, k.property, 0));
+      EXPECT_EQ(o == 2 ? average : "limited data, " + labels[o] + k.tail, str(d.note));
+      EXPECT_EQ(reference, str(d.getReference()));
+      for (double t = e.lo; t <= e.hi; t += 10) {
+        EXPECT_NEAR(k.of(m[o], t), run.value(e.uid, k.property, 0, o, t), k.tolerance) << t;
+      }
     }
-    for (double t = e.lo; t <= e.hi; t += 10) {
-      EXPECT_NEAR(m[o].at(t) * (t - 293), run.value(e.uid, P::DL_L, 0, o, t), 1e-9) << t;
-      EXPECT_NEAR(m[o].at(t), run.value(e.uid, P::MTE, 0, o, t), 1e-12) << t;
-      EXPECT_NEAR(m[o].at(t) + m[o].slope * (t - 293), run.value(e.uid, P::CTE, 0, o, t), 1e-12) << t;
-    }
-  }
+  // The density, phase level, from the room-temperature density along the
+  // weighted average.
   const BlockOfData& rho = run.at(e.uid, P::DENSITY, 0);
-  EXPECT_EQ(e.lo, rho.getTemperature(0));
-  EXPECT_EQ(e.hi, rho.getTemperature(1));
-  EXPECT_EQ(0.0, rho.getRefTemperatureK());
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
-  EXPECT_EQ(reference, str(rho.getReference()));
+  EXPECT_EQ(range, (std::vector<double>{rho.getTemperature(0), rho.getTemperature(1)}));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L) + " " + reference,
+            str(rho.note) + " " + str(rho.getReference()));
   EXPECT_NEAR(e.rho293, run.value(e.uid, P::DENSITY, 0, -1, 293), 1e-5);
   for (double t = e.lo; t <= e.hi; t += 5) {
-    EXPECT_NEAR(e.rho293 / std::pow(1 + run.value(e.uid, P::DL_L, 0, 2, t), 3), run.value(e.uid, P::DENSITY, 0, -1, t),
-                3e-5)
-        << t;
+    const double dll = kinds[0].of(m[2], t);
+    EXPECT_NEAR(e.rho293 / ((1 + dll) * (1 + dll) * (1 + dll)), run.value(e.uid, P::DENSITY, 0, -1, t), 3e-5) << t;
   }
 }
 
@@ -337,13 +338,16 @@ inline bool isD150Line(int property, int phase, bool) {
 /// The handbook run of the classes from P16 on, up to the first one not
 /// registered (at most P21), records by unique ID.
 inline const HandbookCheck::Family& p16Family() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    std::vector<std::string> names;
-    for (int part = 16; part <= 21 && DataTest::isRegistered(className(part)); ++part) names.push_back(className(part));
-    f.reset(new HandbookCheck::Family(names, 100, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
-  }
-  return *f;
+  static const HandbookCheck::Family f(
+      [] {
+        std::vector<std::string> names = classNames(16, 21);
+        names.erase(
+            std::find_if(names.begin(), names.end(), [](const std::string& c) { return !DataTest::isRegistered(c); }),
+            names.end());
+        return names;
+      }(),
+      100, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
 }
 
 /// The class's curves that run the right way: the density falls, staying
