@@ -23,6 +23,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 8, 0, 90, 15248},
     {2, 9, 0, 93, 9073},
     {3, 30, 5, 77, 15257},
+    {4, 28, 1, 110, -1},
+    {5, 35, 4, 139, -1},
     // P07 and later
 };
 // clang-format on
