@@ -30,6 +30,8 @@ struct CreepGrids {
   std::vector<double> times;   // the isochronous orientations' times
   std::vector<int> firstTime;  // the first isochronous orientation of each phase
   int shortPhase, shortTime;   // the one isochronous curve that ends at 0.0075 strain
+  std::string casting = ", pressure die cast, as-cast";                                   // the phase labels' ending
+  std::string condition = "pressure die cast with LL(2 mm)LL wall thickness, as-cast, ";  // opens the isochronous notes
 };
 
 /// A point where the source's own curves part from each other by more than
@@ -52,7 +54,7 @@ void expectCreepStrengthGrid(const Run& run, const CreepGrids& g) {
   for (int q = 0; q < 4; ++q) {
     EXPECT_EQ(nullptr, run.find(g.uid, CS, q, 11)) << q;
     const std::string label = run.phaseLabel(g.uid, CS, q);
-    EXPECT_EQ(", pressure die cast, as-cast", label.substr(label.find(','))) << q;
+    EXPECT_EQ(g.casting, label.substr(label.find(','))) << q;
     for (int o = 0; o < 11; ++o) {
       expectCreepStrength(m, q, o, CREEP_LEVELS[q], CREEP_TEMPERATURES[o]);
       const BlockOfData& d = run.at(g.uid, CS, q, o);
@@ -82,11 +84,10 @@ void expectIsochronousGrid(const Run& run, const CreepGrids& g) {
   const int IC = DefinePropNames::ISOCHRONOUS_CREEP;
   const Material& m = run.byId(g.uid);
   const int last = (int)g.times.size() - 1;
-  const std::string condition = "pressure die cast with LL(2 mm)LL wall thickness, as-cast, ";
   for (int p = 0; p < 11; ++p) {
     char tested[48];
     std::snprintf(tested, sizeof tested, "tested at $$%gC$$, ", CREEP_TEMPERATURES[p]);
-    EXPECT_EQ(tested + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL) + ", pressure die cast, as-cast",
+    EXPECT_EQ(tested + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL) + g.casting,
               run.phaseLabel(g.uid, IC, p));
     if (g.firstTime[p] > 0) {
       EXPECT_EQ(nullptr, run.find(g.uid, IC, p, g.firstTime[p] - 1)) << p;
@@ -98,7 +99,7 @@ void expectIsochronousGrid(const Run& run, const CreepGrids& g) {
       const bool isShort = p == g.shortPhase && k == g.shortTime;
       EXPECT_EQ(isShort ? 2 : 3, d.getNumOfEqu()) << p << " " << k;
       EXPECT_EQ(isShort ? 0.0075 : 0.01, d.getTemperature(d.getNumOfEqu()));
-      EXPECT_EQ(0u, str(d.note).find(condition));
+      EXPECT_EQ(0u, str(d.note).find(g.condition));
       for (int i = 1; i < d.getNumOfEqu(); ++i) {
         const double x = d.getTemperature(i);
         EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(i - 1), x), DataTest::polynomialValue(d.getEquation(i), x),

@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 4, 1, 74, 9003},
     {3, 2, 1, 166, -1},
     {4, 1, 0, 18, 9006},
+    {5, 1, 0, 172, 9007},
 };
 // clang-format on
 
