@@ -123,6 +123,16 @@ const Case CASES[] = {
     {13675, "Makrolon 6165 X", DK, 0, 0, 100, 3.0, 0.05},
     {13832, "Makrolon 6165 X RE", RHO, 0, -1, 293, 1.20, 0.01},
     {13832, "Makrolon 6165 X RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13676, "Makrolon 6265 X", RHO, 0, -1, 293, 1.20, 0.01},
+    {13676, "Makrolon 6265 X", E, 0, 0, 293.15, 2.35, 0.05},
+    {13676, "Makrolon 6265 X", YS, 0, 0, 296.15, 65, 0.08},
+    {13676, "Makrolon 6265 X", YS, 0, 0, 353.15, 47, 0.1},
+    {13676, "Makrolon 6265 X", SS, 0, 3, 0.05, 62, 0.08},
+    {13676, "Makrolon 6265 X", ETA, 1, 2, 1000, 280, 0.15},
+    {13676, "Makrolon 6265 X", SV, 0, -1, 303, 0.8333, 0.01},
+    {13677, "Makrolon 6267 X", RHO, 0, -1, 293, 1.20, 0.01},
+    {13677, "Makrolon 6267 X", E, 0, 0, 293.15, 2.35, 0.05},
+    {13677, "Makrolon 6267 X", YS, 0, 0, 353.15, 47, 0.1},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -134,7 +144,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(92, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(102, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
