@@ -32,7 +32,7 @@ const HandbookCheck::Family& grades() {
     std::vector<std::string> classes;
     for (const std::string& name : PolycarbonatesTest::classNames(0, 999))
       if (DataTest::isRegistered(name)) classes.push_back(name);
-    return HandbookCheck::Family(classes, 400, HandbookCheck::Family::BY_UNIQUE_ID);
+    return HandbookCheck::Family(classes, 1000, HandbookCheck::Family::BY_UNIQUE_ID);
   }();
   return f;
 }

@@ -106,15 +106,45 @@ const Case CASES[] = {
     {13825, "Makrolon 3206", YS, 0, 0, 296.15, 65, 0.08},
     {13825, "Makrolon 3206", YS, 0, 0, 353.15, 47, 0.1},
     {13825, "Makrolon 3206", SS, 0, 3, 0.05, 63, 0.08},
+    {13826, "Makrolon 3208", RHO, 0, -1, 293, 1.20, 0.01},
+    {13826, "Makrolon 3208", E, 0, 0, 293.15, 2.35, 0.05},
+    {13826, "Makrolon 3208", YS, 0, 0, 293.15, 65, 0.08},
+    {13826, "Makrolon 3208", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13827, "Makrolon 3258", RHO, 0, -1, 293, 1.20, 0.01},
+    {13827, "Makrolon 3258", YS, 0, 0, 293.15, 65, 0.08},
+    {13827, "Makrolon 3258", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13828, "Makrolon 3638", RHO, 0, -1, 293, 1.20, 0.01},
+    {13828, "Makrolon 3638", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13828, "Makrolon 3638", E, 0, 0, 293.15, 2.35, 0.05},
+    {13828, "Makrolon 3638", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13675, "Makrolon 6165 X", RHO, 0, -1, 293, 1.20, 0.01},
+    {13675, "Makrolon 6165 X", E, 0, 0, 293.15, 2.35, 0.05},
+    {13675, "Makrolon 6165 X", YS, 0, 0, 293.15, 65, 0.08},
+    {13675, "Makrolon 6165 X", DK, 0, 0, 100, 3.0, 0.05},
+    {13832, "Makrolon 6165 X RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13832, "Makrolon 6165 X RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13676, "Makrolon 6265 X", RHO, 0, -1, 293, 1.20, 0.01},
+    {13676, "Makrolon 6265 X", E, 0, 0, 293.15, 2.35, 0.05},
+    {13676, "Makrolon 6265 X", YS, 0, 0, 296.15, 65, 0.08},
+    {13676, "Makrolon 6265 X", YS, 0, 0, 353.15, 47, 0.1},
+    {13676, "Makrolon 6265 X", SS, 0, 3, 0.05, 62, 0.08},
+    {13676, "Makrolon 6265 X", ETA, 1, 2, 1000, 280, 0.15},
+    {13676, "Makrolon 6265 X", SV, 0, -1, 303, 0.8333, 0.01},
+    {13677, "Makrolon 6267 X", RHO, 0, -1, 293, 1.20, 0.01},
+    {13677, "Makrolon 6267 X", E, 0, 0, 293.15, 2.35, 0.05},
+    {13677, "Makrolon 6267 X", YS, 0, 0, 353.15, 47, 0.1},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
+    // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
+    // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
+    {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(75, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(102, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -36,7 +36,7 @@ inline std::vector<std::string> lineClasses(int last = 118) {
 
 /// The handbook run of this line's classes alone, records by unique ID.
 inline const HandbookCheck::Family& lineGrades() {
-  static const HandbookCheck::Family f(lineClasses(), 200, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(lineClasses(), 300, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
