@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -56,6 +57,36 @@ inline void expectEveryPower(const Mixtures& run, const std::map<long, int>& deg
       EXPECT_EQ((size_t)(d.second + 1), terms.size()) << d.first << ", property " << p;
       EXPECT_EQ(d.second, terms.rbegin()->first) << d.first << ", property " << p;
       EXPECT_EQ(0, terms.begin()->first) << d.first << ", property " << p;
+    }
+  }
+}
+
+/// Expects the expansion of each listed melt within the bounds the
+/// compilation holds its computed curves to, over the whole range of the
+/// density (101 samples): dL/L within `dllBound` of its value at x1 from
+/// (rho(x0) / rho)^(1/3) - 1, the mean coefficient within `meanBound` of
+/// dL/L / (T - x0) (its limit, the coefficient, at x0) and the coefficient
+/// within `coefficientBound` of (1/3) (rho(x0) / rho)^(1/3) (-rho' / rho),
+/// each relative to the formula's value.
+inline void expectExpansionWithinStatedBounds(const Mixtures& run, const std::vector<long>& uids, double dllBound,
+                                              double meanBound, double coefficientBound) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+    const double slope = valueAt(rho, RHO, x1) - valueAt(rho, RHO, x0);
+    const auto expansion = [&](double T) { return std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1; };
+    const auto coefficient = [&](double T) {
+      const double r = valueAt(rho, RHO, T);
+      return std::cbrt(rho0 / r) * (-slope / (x1 - x0)) / (3 * r);
+    };
+    for (int k = 0; k <= 100; ++k) {
+      const double T = x0 + (x1 - x0) * k / 100;
+      const double mean = k == 0 ? coefficient(x0) : expansion(T) / (T - x0);
+      EXPECT_NEAR(expansion(T), valueAt(run.at(uid, DLL, LIQUID), DLL, T), dllBound * expansion(x1)) << T << " K";
+      EXPECT_NEAR(mean, valueAt(run.at(uid, MTE, LIQUID), MTE, T), meanBound * mean) << T << " K";
+      EXPECT_NEAR(coefficient(T), valueAt(run.at(uid, CTE, LIQUID), CTE, T), coefficientBound * coefficient(T))
+          << T << " K";
     }
   }
 }
