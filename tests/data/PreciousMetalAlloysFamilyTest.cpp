@@ -21,6 +21,7 @@ using namespace PreciousMetalAlloysTest;
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 25, 2, 95, 9494},
     // P07 and later
+    {7, 35, 2, 111, 15222},
 };
 // clang-format on
 
