@@ -4,7 +4,9 @@
 // nickel (8.90) and tin (7.29); Matthiessen's rule on gold's resistivity
 // (2.21 uohm-cm at 293 K, 7.86 at 900 K) for the gold-rich alloys and on
 // palladium's (10.54 and 29.4) for the palladium-richest; palladium's
-// 0.72 W/cm-K; liquid gold's 31.5 uohm-cm raised by the tin.
+// 0.72 W/cm-K; the gold-tin melts between liquid gold (31.2 uohm-cm at
+// its melting point) and the 1966 thesis's 22 at % tin melt (75.4 at
+// 1100 K).
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -49,8 +51,8 @@ const Case CASES[] = {
     {15222, "Au - 5 Pd (wt %)", K, 0, -1, 300, 1.34, 0.05},
     {9079, "Au - 1 Pt (wt %)", RES, 0, 0, 293, 1.26 * 2.21e-8, 0.03},
     {9082, "Au - 4 Pt (wt %)", RES, 0, 0, 700, 1.91 * 5.82e-8, 0.03},
-    {9582, "Au - 16 Sn (at %)", RES, 1, -1, 1173, 38.7e-8, 0.1},
-    {9587, "Au - 20.8 Sn (at %)", RES, 1, -1, 1173, 40.9e-8, 0.1},
+    {9582, "Au - 16 Sn (at %)", RES, 1, -1, 1100, 62.4e-8, 0.1},
+    {9587, "Au - 20.8 Sn (at %)", RES, 1, -1, 1100, 72.8e-8, 0.1},
 };
 
 // The 1981 report's 5 % alloy runs 7 % under Matthiessen's rule at 900 K
@@ -70,12 +72,18 @@ TEST(PreciousMetalAlloysP07_HandbookValues, TheSourcesOwnDeviationsAreKept) {
   alloys().expectSourcesOwnOf(SOURCES_OWN);
 }
 
-// Resistivities rise with temperature, and so do the gold-richer alloys'
-// thermal conductivities; the palladium-richest level off near room
-// temperature, as palladium's does (within 1 %); nothing goes below zero.
+// The solids' resistivities rise with temperature, and so do the
+// gold-richer alloys' thermal conductivities; the palladium-richest level
+// off near room temperature, as palladium's does (within 1 %), and the
+// melts' resistivities stay within 2 % of their lowest, as the thesis's
+// 22 at % tin melt does; nothing goes below zero.
 TEST(PreciousMetalAlloysP07_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   alloys().expectNonNegative({K, RES, P::TRUE_STRESS_TRUE_STRAIN});
-  alloys().expectTrend(RES, +1, 1e-3, 2000);
+  std::vector<long> solid = {9079, 9080, 9081, 9082};
+  for (long uid = 15222; uid <= 15242; ++uid) solid.push_back(uid);
+  solid.push_back(15363);
+  alloys().expectTrend(RES, +1, 1e-3, 2000, {}, solid);
+  alloys().expectTrend(RES, +1, 2e-2, 2000);
   std::vector<long> rising;
   for (long uid = 15222; uid <= 15239; ++uid) rising.push_back(uid);
   alloys().expectTrend(K, +1, 1e-3, 2000, {}, rising);
