@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 25, 2, 95, 9494},
     // P07 and later
     {7, 35, 2, 111, 15222},
+    {8, 26, 0, 84, 9588},
 };
 // clang-format on
 

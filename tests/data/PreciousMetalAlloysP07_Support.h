@@ -2,15 +2,19 @@
 // zDefinePreciousMetalAlloysP07 on, for their tests: the handbook audit of
 // one of these classes alone, the pure metals' handbook resistivities and
 // densities the audits compare with, the resistivity and conductivity pairs
-// of a list of records, the numbers a set's note names, and the test
-// temperatures that orientation labels give in Celsius.
+// of a list of records, the numbers a set's note names, the test
+// temperatures that orientation labels give in Celsius, the records of a
+// class in order and the degree of an equation text.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +132,50 @@ inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, lon
   }
   EXPECT_EQ(nullptr, run.find(uid, property, phase, count));
   return kelvin;
+}
+
+/// Expects the run to hold the entries in order (identity, melting range,
+/// numbers of sets) with nothing after them; a record of `meltingK` has
+/// that melting point and a composition ending in its formula weight, every
+/// other none and a composition in weight and atom per cent alone.
+inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
+                          const std::map<long, double>& meltingK = {}) {
+  ASSERT_EQ(run.start() + (long)entries.size(), run.end());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "slot +" << i << " " << e.fullName);
+    if (e.uid == -1) {
+      expectSeparator(m, e.family);
+      continue;
+    }
+    EXPECT_EQ(e.uid, m.getUniqueID());
+    EXPECT_EQ(e.fullName, str(m.getFullName()));
+    EXPECT_EQ(e.family, str(m.getElementFamily()));
+    EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
+    const auto melting = meltingK.find(e.uid);
+    const bool formula = melting != meltingK.end();
+    EXPECT_EQ(formula ? melting->second : 0.0, m.getTmp());
+    EXPECT_EQ(formula, m.getMolecularWeight() > 0);
+    const std::string c = str(m.getComposition());
+    const std::string tail = formula ? " g/mol" : "(at %)";
+    EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
+    EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
+    EXPECT_EQ(e.solidusK, m.getTsol());
+    EXPECT_EQ(e.liquidusK, m.getTliq());
+    EXPECT_EQ(e.curves, countSets(m).curves);
+    EXPECT_EQ(e.singles, countSets(m).singles);
+  }
+}
+
+/// The highest power of x a polynomial text writes (0 for a constant).
+inline int degreeOf(const std::string& text) {
+  int degree = 0;
+  for (size_t at = text.find('x'); at != std::string::npos; at = text.find('x', at + 1)) {
+    const int power = std::isdigit((unsigned char)text[at + 1]) ? std::atoi(text.c_str() + at + 1) : 1;
+    degree = std::max(degree, power);
+  }
+  return degree;
 }
 
 }  // namespace P07Line
