@@ -26,6 +26,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 28, 1, 110, -1},
     {5, 35, 4, 139, -1},
     // P07 and later
+    {7, 35, 2, 111, 15222},
+    {8, 26, 0, 84, 9588},
 };
 // clang-format on
 

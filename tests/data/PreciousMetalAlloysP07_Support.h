@@ -1,0 +1,182 @@
+// The gold, palladium and platinum alloy classes from
+// zDefinePreciousMetalAlloysP07 on, for their tests: the handbook audit of
+// one of these classes alone, the pure metals' handbook resistivities and
+// densities the audits compare with, the resistivity and conductivity pairs
+// of a list of records, the numbers a set's note names, the test
+// temperatures that orientation labels give in Celsius, the records of a
+// class in order and the degree of an equation text.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PreciousMetalAlloysTestSupport.h"
+#include "model/BlockOfData.h"
+
+namespace PreciousMetalAlloysTest {
+inline namespace P07Line {
+
+/// The handbook audit of one class of these (P07 on) alone, room for
+/// `records`, records looked up by unique ID.
+inline HandbookCheck::Family ownHandbookFamily(int part, long records) {
+  EXPECT_GE(part, 7);
+  return handbookFamily(part, part, records);
+}
+
+/// A pure metal's handbook values: room-temperature density (g/cm3) and
+/// its electrical resistivity (ohm-m) at rising temperatures (K).
+struct PureMetal {
+  double density;
+  std::vector<std::pair<double, double>> resistivity;
+};
+
+inline const PureMetal& gold() {
+  static const PureMetal m = {19.32,
+                              {{70, 0.40e-8},
+                               {100, 0.65e-8},
+                               {200, 1.46e-8},
+                               {293, 2.21e-8},
+                               {400, 3.11e-8},
+                               {500, 3.97e-8},
+                               {600, 4.87e-8},
+                               {700, 5.82e-8},
+                               {800, 6.81e-8},
+                               {900, 7.86e-8}}};
+  return m;
+}
+inline const PureMetal& palladium() {
+  static const PureMetal m = {12.02,
+                              {{100, 3.27e-8},
+                               {200, 7.44e-8},
+                               {293, 10.54e-8},
+                               {400, 14.48e-8},
+                               {500, 17.94e-8},
+                               {600, 21.2e-8},
+                               {700, 24.2e-8},
+                               {800, 27.1e-8},
+                               {900, 29.4e-8}}};
+  return m;
+}
+
+/// The metal's resistivity at T, linear between its handbook values.
+inline double resistivityOf(const PureMetal& m, double T) {
+  const auto& r = m.resistivity;
+  EXPECT_GE(T, r.front().first);
+  EXPECT_LE(T, r.back().first);
+  size_t i = 1;
+  while (i + 1 < r.size() && T > r[i].first) ++i;
+  const double f = (T - r[i - 1].first) / (r[i].first - r[i - 1].first);
+  return r[i - 1].second + f * (r[i].second - r[i - 1].second);
+}
+
+/// The density of a mixture by its parts' specific volumes: pairs of a
+/// part's density (g/cm3) and its amount (wt %).
+inline double mixtureDensity(const std::vector<std::pair<double, double>>& parts) {
+  double volume = 0, mass = 0;
+  for (const auto& p : parts) {
+    volume += p.second / p.first;
+    mass += p.second;
+  }
+  return mass / volume;
+}
+
+/// Expects every record's resistivity at (phase, orientation) to come with
+/// its conductivity pair (expectConductivityPair).
+inline void expectConductivityPairs(const Alloys& run, const std::vector<long>& uids, int phase = 0,
+                                    int orientation = -1) {
+  for (long uid : uids) expectConductivityPair(run, uid, phase, orientation);
+}
+
+/// The number a text writes right after `before` (NAN when it has none).
+inline double numberAfter(const std::string& text, const std::string& before) {
+  const size_t at = text.find(before);
+  if (at == std::string::npos) return NAN;
+  const char* start = text.c_str() + at + before.size();
+  char* end = nullptr;
+  const double v = std::strtod(start, &end);
+  return end == start ? NAN : v;
+}
+
+/// The text with its first `from` replaced by `to`.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+/// Expects each orientation of the record's set (0 to count - 1) to be
+/// labelled "tested at $$<t>C$$..." and to hold t in kelvin as its
+/// reference temperature; returns the test temperatures (K) in order.
+inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, long uid, int property, int phase,
+                                                          int count) {
+  std::vector<double> kelvin;
+  for (int o = 0; o < count; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    const std::string label = run.orientationLabel(uid, property, phase, o);
+    EXPECT_EQ(0u, label.find("tested at $$")) << label;
+    const double celsius = numberAfter(label, "tested at $$");
+    EXPECT_EQ('C', label[label.find("$$") + 2 + std::to_string((int)celsius).size()]) << label;
+    const BlockOfData& d = run.at(uid, property, phase, o);
+    EXPECT_NEAR(celsius + 273.15, d.getRefTemperatureK(), 1e-9);
+    kelvin.push_back(d.getRefTemperatureK());
+  }
+  EXPECT_EQ(nullptr, run.find(uid, property, phase, count));
+  return kelvin;
+}
+
+/// Expects the run to hold the entries in order (identity, melting range,
+/// numbers of sets) with nothing after them; a record of `meltingK` has
+/// that melting point and a composition ending in its formula weight, every
+/// other none and a composition in weight and atom per cent alone.
+inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
+                          const std::map<long, double>& meltingK = {}) {
+  ASSERT_EQ(run.start() + (long)entries.size(), run.end());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "slot +" << i << " " << e.fullName);
+    if (e.uid == -1) {
+      expectSeparator(m, e.family);
+      continue;
+    }
+    EXPECT_EQ(e.uid, m.getUniqueID());
+    EXPECT_EQ(e.fullName, str(m.getFullName()));
+    EXPECT_EQ(e.family, str(m.getElementFamily()));
+    EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
+    const auto melting = meltingK.find(e.uid);
+    const bool formula = melting != meltingK.end();
+    EXPECT_EQ(formula ? melting->second : 0.0, m.getTmp());
+    EXPECT_EQ(formula, m.getMolecularWeight() > 0);
+    const std::string c = str(m.getComposition());
+    const std::string tail = formula ? " g/mol" : "(at %)";
+    EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
+    EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
+    EXPECT_EQ(e.solidusK, m.getTsol());
+    EXPECT_EQ(e.liquidusK, m.getTliq());
+    EXPECT_EQ(e.curves, countSets(m).curves);
+    EXPECT_EQ(e.singles, countSets(m).singles);
+  }
+}
+
+/// The highest power of x a polynomial text writes (0 for a constant).
+inline int degreeOf(const std::string& text) {
+  int degree = 0;
+  for (size_t at = text.find('x'); at != std::string::npos; at = text.find('x', at + 1)) {
+    const int power = std::isdigit((unsigned char)text[at + 1]) ? std::atoi(text.c_str() + at + 1) : 1;
+    degree = std::max(degree, power);
+  }
+  return degree;
+}
+
+}  // namespace P07Line
+}  // namespace PreciousMetalAlloysTest
