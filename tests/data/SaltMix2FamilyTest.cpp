@@ -179,6 +179,7 @@ const ClassCounts LANDED[] = {
 
     // P166 and later
     {166, 12, 1, 66, -1, 7758},
+    {167, 7, 1, 32, 4601, 7760},
 
     // P178 and later
 
