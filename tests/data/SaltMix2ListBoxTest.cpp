@@ -80,3 +80,26 @@ TEST(SaltMix2ListBox, TheCalciumNitriteMeltsOpenTheNextBox) {
   const Mixtures opener(LAST_PART_OF_FIRST_BOX + 1, LAST_PART_OF_FIRST_BOX + 1);
   EXPECT_EQ(opener.record(0).getUniqueID(), opening.getUniqueID());
 }
+
+// Box 86 closes with the separator that ends zDefine2SaltMixP167, after the
+// last zinc sulfate melt; box 87 opens right after it with the first
+// formate melt of zDefine2SaltMixP168, under its own title.
+TEST(SaltMix2ListBox, TheFormateMeltsOpenBox87) {
+  ASSERT_TRUE(DataTest::isRegistered(classNames(167, 167)[0]));
+  const MaterialDatabase& db = database();
+  const MaterialDatabase::ListBoxRange& box86 = db.listBoxes[ListBoxIDs::SALTS_LIST_BOX_B];
+  const Mixtures closing(167, 167);
+  const Material& last = db.materials[(FXint)box86.lastIndex];
+  EXPECT_TRUE(isSeparator(last));
+  EXPECT_EQ(str(closing.record(closing.count() - 1).getElementFamily()), str(last.getElementFamily()));
+  EXPECT_EQ(closing.record(closing.count() - 2).getUniqueID(), db.materials[(FXint)box86.lastIndex - 1].getUniqueID());
+  EXPECT_EQ(ListBoxIDs::SALTS_LIST_BOX_B, last.getListBoxIndex());
+  if (!DataTest::isRegistered(classNames(168, 168)[0])) return;
+  const MaterialDatabase::ListBoxRange& box87 = db.listBoxes[ListBoxIDs::SALTS_LIST_BOX_C];
+  EXPECT_EQ(box86.lastIndex + 1, box87.firstIndex);
+  const Material& opening = db.materials[(FXint)box87.firstIndex];
+  EXPECT_EQ(Mixtures(168, 168).record(0).getUniqueID(), opening.getUniqueID());
+  EXPECT_FALSE(isSeparator(opening));
+  EXPECT_EQ(ListBoxIDs::SALTS_LIST_BOX_C, opening.getListBoxIndex());
+  EXPECT_EQ(MaterialTypes::SALT_MIXTURES, box87.type);
+}

@@ -32,8 +32,11 @@ struct MeltLine {
   const char* formula;
   double a, b;
 };
-// KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K.
-const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}};
+// KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K; KCl (1044 K)
+// 1.51 at 1073 K, falling 5.8e-4 per K; KF (1131 K) 1.91 at 1130 K; KI
+// (954 K) 2.45 at its melting point.
+const MeltLine MELT_LINES[] = {
+    {"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4}, {"KI", 3.3594, -9.557e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -66,12 +69,44 @@ struct Audit {
     for (long uid : {4598, 7751, 7752, 4599, 4600, 7753, 7754, 7755, 7756, 7757, 7758, 4601, 4602, 7759, 4603, 4604})
       densityBetween(uid, "KBr", ZNSO4_SOLID);
     for (long uid : {4598, 4600, 7758, 4601, 4604, 7760}) conductanceBelow(uid, KBR_CONDUCTANCE);
+    // Potassium chloride with potassium fluoride and with potassium iodide
+    // mixes with little change of volume: the compilation's lines lie up to
+    // 1.6 % (37 mol % KCl with KF) and 1.8 % (15.96 mol % KCl with KI) above
+    // the molar volumes added; all within 2.5 %.
+    for (long uid : {4605, 4606, 4607, 4608, 4609, 4610, 4611, 4612, 4613, 4614}) molarVolumesAtBothEnds(uid, 0.025);
+    // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
+    // melt within 10 % of it.
+    add(4610, SIGMA, 1073, 220, 0.1);
   }
 
   const Material* landed(long uid) const {
     for (long i = 0; i < run.count(); ++i)
       if (run.record(i).getUniqueID() == uid) return &run.record(i);
     return nullptr;
+  }
+  void add(long uid, int property, double T, double value, double tolerance) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    cases.push_back({uid, names.back().c_str(), property, LIQUID, -1, T, value, tolerance});
+  }
+  /// The density of the melt with its two salts' molar volumes added.
+  static double molarVolumesAdded(const Material& m, double T) {
+    double grams = 0, cm3 = 0;
+    for (const Salt& s : saltsOf(str(m.getFullName()))) {
+      const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
+      grams += g;
+      cm3 += g / meltDensity(s.formula, T);
+    }
+    return grams / cm3;
+  }
+  /// The density at both ends of its range against the two salts' molar
+  /// volumes added.
+  void molarVolumesAtBothEnds(long uid, double tolerance) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(uid, RHO, T, molarVolumesAdded(*m, T), tolerance);
   }
   /// A case that holds when the value at T lies between `lo` and `hi`.
   void between(const Material& m, int property, double T, double lo, double hi) {
@@ -110,11 +145,23 @@ TEST(SaltMix2P166HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
-// Every set of these classes is quoted from the compilation: no curve is
-// supplied to sample.
-TEST(SaltMix2P166HandbookValues, NoCurveIsSuppliedHere) {
-  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
-                                     [](const Material& m, int p, int, int, const BlockOfData&) {
-                                       ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
-                                     });
+// Every set of these classes is quoted from the compilation but the
+// coefficient of expansion of 37 KCl - 63 KF, worked out from its quoted
+// dL/L: positive over its range and rising as the melt's expansion does.
+TEST(SaltMix2P166HandbookValues, TheOnlySuppliedCurveIsACoefficientOfExpansion) {
+  int supplied = 0;
+  audit().check.forEachSuppliedCurve(
+      {RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+        ++supplied;
+        EXPECT_EQ(4606, m.getUniqueID()) << str(m.getFullName()) << ", property " << p << " is not quoted";
+        EXPECT_EQ(CTE, p);
+        for (int k = 0; k <= 40; ++k) {
+          const double T = low(d) + (high(d) - low(d)) * k / 40;
+          EXPECT_GT(valueAt(d, p, T), 0) << T << " K";
+          if (k > 0) {
+            EXPECT_GT(valueAt(d, p, T), valueAt(d, p, T - (high(d) - low(d)) / 40)) << T << " K";
+          }
+        }
+      });
+  EXPECT_LE(supplied, 1);
 }

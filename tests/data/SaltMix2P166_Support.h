@@ -93,4 +93,48 @@ inline void expectRisingFirstSalt(const Mixtures& run, const std::vector<long>& 
     EXPECT_LT(firstMolPercent(run, uids[i - 1]), firstMolPercent(run, uids[i])) << uids[i];
 }
 
+/// Whether a formula holds a digit, and so needs the label markup.
+inline bool holdsDigit(const std::string& formula) {
+  return std::any_of(formula.begin(), formula.end(), [](char c) { return std::isdigit((unsigned char)c) != 0; });
+}
+
+/// Expects a mixture name ("x A - y B (mol %)") to carry the label markup as
+/// its formulas need it: around the whole pair where a formula holds a
+/// digit, none where neither does; with `secondOnly` around the second
+/// formula alone.
+inline void expectMarkupAsTheFormulasNeed(const std::string& name, bool secondOnly = false) {
+  SCOPED_TRACE(name);
+  const std::vector<Salt> salts = saltsOf(name);
+  ASSERT_EQ(2u, salts.size());
+  const bool needed = holdsDigit(salts[0].formula) || holdsDigit(salts[1].formula);
+  const size_t open = name.find("CC(");
+  if (!needed) {
+    EXPECT_EQ(std::string::npos, open);
+    EXPECT_EQ(std::string::npos, name.find(")CC"));
+  } else if (secondOnly) {
+    EXPECT_EQ(name.find(" - ") + 3, open);
+    EXPECT_EQ(name.size() - std::string(")CC (mol %)").size(), name.find(")CC"));
+  } else {
+    EXPECT_EQ(0u, open);
+    EXPECT_EQ(name.size() - std::string(")CC (mol %)").size(), name.find(")CC"));
+  }
+}
+
+/// Expects the names of the run's melts, and those the notes of sets
+/// measured on a neighbouring melt give, marked up as their formulas need
+/// (expectMarkupAsTheFormulasNeed), those of `secondOnly` around their
+/// second formula alone.
+inline void expectNamesMarkedUp(const Mixtures& run, const std::set<long>& secondOnly = {}) {
+  const std::string dataFor = "data for ";
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    if (isSeparator(m)) continue;
+    expectMarkupAsTheFormulasNeed(str(m.getFullName()), secondOnly.count(m.getUniqueID()) > 0);
+    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+      const std::string note = str(d.getNote());
+      if (p == SIGMA && note.rfind(dataFor, 0) == 0) expectMarkupAsTheFormulasNeed(note.substr(dataFor.size()), true);
+    });
+  }
+}
+
 }  // namespace SaltMix2P166Test
