@@ -1,10 +1,11 @@
 // The PPE/PS blend classes zDefinePPE_PSsP16 onwards, for their tests: the
 // layouts their NORYL sheets add to the family's (citations split between
-// the two sheets, a volume resistivity given as a bound, the surface
-// resistivity of the solid, expansion written direction by direction with
-// mean coefficients that may vary with temperature, the one parallel
-// expansion with approximate densities) and the handbook run of these
-// classes alone.  Builds on the family's support.  Header only: the test
+// the two sheets, values naming the standard before the test speed, a
+// volume resistivity given as a bound, the surface resistivity of the
+// solid, expansion written direction by direction with mean coefficients
+// that may vary with temperature, the one parallel expansion with
+// approximate densities, dielectric lines at either phase) and the handbook
+// run of these classes alone.  Builds on the family's support.  Header only: the test
 // folder builds its *Test.cpp files.
 #pragma once
 
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
