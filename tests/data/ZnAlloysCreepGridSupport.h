@@ -146,3 +146,54 @@ void expectGridsAgree(const Run& run, const CreepGrids& g, const std::vector<Own
 }
 
 }  // namespace ZnAlloysTest
+
+namespace ZnAlloysTest {
+
+/// An isochronous curve of the aged casting: its time, its minimum strain
+/// (the inner breakpoint of a curve of more segments) and its segments.
+struct AgedIsochronous {
+  double hours, minStrain;
+  int segments;
+};
+/// A creep-strength curve of the aged casting: its strain level (%) and its
+/// first and last time.
+struct AgedStrength {
+  double level, from, to;
+};
+
+/// Expects the 2012 creep data of an aged casting at 25 C: the isochronous
+/// curves of phase `icPhase` at orientations 0 on, and the creep-strength
+/// curves of phases `firstLevel` on at orientation 0, their notes the
+/// isochronous notes' process and the plastic-strain note, their source the
+/// same; a larger strain takes a higher stress at the same time.
+template <class Run>
+void expectAgedCasting(const Run& run, long uid, int icPhase, const std::vector<AgedIsochronous>& ic, int firstLevel,
+                       const std::vector<AgedStrength>& cs) {
+  const int IC = DefinePropNames::ISOCHRONOUS_CREEP, CS = DefinePropNames::CREEP_STRENGTH;
+  const Material& m = run.byId(uid);
+  for (int o = 0; o < (int)ic.size(); ++o) {
+    expectIsochronous(m, icPhase, o, ic[o].hours, 25, ic[o].minStrain);
+    EXPECT_EQ(ic[o].segments, run.at(uid, IC, icPhase, o).getNumOfEqu()) << o;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, IC, icPhase, (int)ic.size()));
+  EXPECT_EQ("tested at $$25C$$, " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL) +
+                ", pressure die cast, aged",
+            run.phaseLabel(uid, IC, icPhase));
+  const std::string icNote = str(run.at(uid, IC, icPhase, 0).note);
+  const std::string process = icNote.substr(0, icNote.find(", the data between"));
+  for (int i = 0; i < (int)cs.size(); ++i) {
+    const int q = firstLevel + i;
+    expectCreepStrength(m, q, 0, cs[i].level, 25);
+    const BlockOfData& d = run.at(uid, CS, q, 0);
+    EXPECT_EQ(cs[i].from, d.getTemperature(0)) << q;
+    EXPECT_EQ(cs[i].to, d.getTemperature(1)) << q;
+    EXPECT_EQ(process + ", " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
+    EXPECT_EQ(str(run.at(uid, IC, icPhase, 0).getReference()), str(d.getReference()));
+    EXPECT_EQ(nullptr, run.find(uid, CS, q, 1));
+    if (i > 0 && cs[i].from <= cs[i - 1].to) {
+      EXPECT_GT(valueAt(d, CS, cs[i].from), valueAt(run.at(uid, CS, q - 1, 0), CS, cs[i].from)) << q;
+    }
+  }
+}
+
+}  // namespace ZnAlloysTest

@@ -1,4 +1,4 @@
-// The zinc alloy classes landed so far: each appends its records in load
+// The zinc alloy classes, P00 to P06: each appends its records in load
 // order, materials and separators as counted here, and no further class of
 // the family is registered without a row in this table; the loader files
 // them in the list box "Zinc alloys" (66), which the last class, P06,
@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 2, 1, 166, -1},
     {4, 1, 0, 18, 9006},
     {5, 1, 0, 172, 9007},
+    {6, 17, 4, 80, -1},
 };
 // clang-format on
 
@@ -36,19 +37,20 @@ TEST(ZnAlloysFamily, TheLandedClassesAreTheRegisteredOnes) {
   FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
 }
 
-// Every record is tagged "Zn"; a material's composition is a text without a
+// Every record's element family opens with "Zn" (the separators and most
+// alloys "Zn" alone); a material's composition is a text without a
 // molecular weight, and its solidus, where given, lies at or below its
 // liquidus.
 TEST(ZnAlloysFamily, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
-                                            [](const Material& r, bool separator) {
-                                              EXPECT_EQ("Zn", str(r.getElementFamily()));
-                                              if (separator) return;
-                                              EXPECT_EQ(0.0, r.getMolecularWeight());
-                                              if (r.getTliq() > 0) {
-                                                EXPECT_LE(r.getTsol(), r.getTliq()) << str(r.getFullName());
-                                              }
-                                            });
+  FamilyCountTable::expectAppendInLoadOrder(
+      FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(), [](const Material& r, bool separator) {
+        EXPECT_EQ(0u, str(r.getElementFamily()).find("Zn")) << str(r.getFullName());
+        if (separator) return;
+        EXPECT_EQ(0.0, r.getMolecularWeight());
+        if (r.getTliq() > 0) {
+          EXPECT_LE(r.getTsol(), r.getTliq()) << str(r.getFullName());
+        }
+      });
 }
 
 // The list box "Zinc alloys" (66) is complete with every class from P00 to

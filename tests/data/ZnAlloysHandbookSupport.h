@@ -17,11 +17,14 @@ namespace ZnAlloysTest {
 /// 1 J/g-K in cal/g-K.
 constexpr double J = 0.2390057361376673;
 
-/// The class of the part, loaded once for its handbook audit.
+/// The class of the part, loaded once for its handbook audit (with the
+/// atomic weights its compositions may take).
 inline const HandbookCheck::Family& handbookFamily(int part) {
   static std::map<int, std::unique_ptr<HandbookCheck::Family>> runs;
   std::unique_ptr<HandbookCheck::Family>& run = runs[part];
-  if (!run) run.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID));
+  if (!run)
+    run.reset(new HandbookCheck::Family(classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID,
+                                        ElementTest::atomicWeights()));
   return *run;
 }
 

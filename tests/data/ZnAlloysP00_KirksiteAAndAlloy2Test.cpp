@@ -10,6 +10,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
+#include "data/ZnAlloysCreepGridSupport.h"
 #include "data/ZnAlloysTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
@@ -108,43 +109,10 @@ TEST(ZnAlloysP00_KirksiteAAndAlloy2, Alloy2StressStrainAndFatigue) {
 // inner breakpoint of each two-segment curve, and its creep strength for
 // six strain levels; both notes open with the casting's process.
 TEST(ZnAlloysP00_KirksiteAAndAlloy2, Alloy2CreepOfTheAgedCasting) {
-  const Material& m = alloys().byId(ALLOY2);
-  const struct {
-    double hours, minStrain;
-    int segments;
-  } ISOCHRONOUS[] = {{10, 0.000416, 2}, {30, 0.00047, 1},  {100, 0.000853, 2},
-                     {300, 0.0014, 2},  {1000, 0.0023, 2}, {2000, 0.003, 2}};
-  for (int o = 0; o < 6; ++o) {
-    expectIsochronous(m, 0, o, ISOCHRONOUS[o].hours, 25, ISOCHRONOUS[o].minStrain);
-    EXPECT_EQ(ISOCHRONOUS[o].segments, alloys().at(ALLOY2, P::ISOCHRONOUS_CREEP, 0, o).getNumOfEqu());
-  }
-  EXPECT_EQ(nullptr, alloys().find(ALLOY2, P::ISOCHRONOUS_CREEP, 0, 6));
-  EXPECT_EQ("tested at $$25C$$, " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL) +
-                ", pressure die cast, aged",
-            alloys().phaseLabel(ALLOY2, P::ISOCHRONOUS_CREEP, 0));
-
-  const std::string icNote = str(alloys().at(ALLOY2, P::ISOCHRONOUS_CREEP, 0, 0).note);
-  const std::string process = icNote.substr(0, icNote.find(", the data between"));
-  const struct {
-    double level, from, to;
-  } STRENGTH[] = {{0.05, 2, 35}, {0.075, 4, 80}, {0.1, 7, 140}, {0.2, 28, 700}, {0.3, 65, 2000}, {0.5, 175, 685}};
-  for (int q = 0; q < 6; ++q) {
-    expectCreepStrength(m, q, 0, STRENGTH[q].level, 25);
-    const BlockOfData& d = alloys().at(ALLOY2, P::CREEP_STRENGTH, q, 0);
-    EXPECT_EQ(STRENGTH[q].from, d.getTemperature(0));
-    EXPECT_EQ(STRENGTH[q].to, d.getTemperature(1));
-    EXPECT_EQ(process + ", " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
-    EXPECT_EQ(str(alloys().at(ALLOY2, P::ISOCHRONOUS_CREEP, 0, 0).getReference()), str(d.getReference()));
-  }
-  // A larger strain takes a higher stress at the same time.
-  for (int q = 1; q < 6; ++q) {
-    const double t = alloys().at(ALLOY2, P::CREEP_STRENGTH, q, 0).getTemperature(0);
-    if (t <= alloys().at(ALLOY2, P::CREEP_STRENGTH, q - 1, 0).getTemperature(1)) {
-      EXPECT_GT(valueAt(alloys().at(ALLOY2, P::CREEP_STRENGTH, q, 0), P::CREEP_STRENGTH, t),
-                valueAt(alloys().at(ALLOY2, P::CREEP_STRENGTH, q - 1, 0), P::CREEP_STRENGTH, t))
-          << q;
-    }
-  }
+  expectAgedCasting(
+      alloys(), ALLOY2, 0,
+      {{10, 0.000416, 2}, {30, 0.00047, 1}, {100, 0.000853, 2}, {300, 0.0014, 2}, {1000, 0.0023, 2}, {2000, 0.003, 2}},
+      0, {{0.05, 2, 35}, {0.075, 4, 80}, {0.1, 7, 140}, {0.2, 28, 700}, {0.3, 65, 2000}, {0.5, 175, 685}});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
+#include "data/ZnAlloysCreepGridSupport.h"
 #include "data/ZnAlloysTestSupport.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
@@ -110,29 +111,12 @@ TEST(ZnAlloysP02_Alloy5Alloy7AndACuZinc5, RotatingBeamFatigue) {
 // 1,000 h and six creep-strength curves, both notes opening with the
 // casting's process.
 TEST(ZnAlloysP02_Alloy5Alloy7AndACuZinc5, Alloy5CreepOfTheAgedCasting) {
-  const Material& m = alloys().byId(ALLOY5);
-  const struct {
-    double hours, minStrain;
-    int segments;
-  } ISOCHRONOUS[] = {{3, 0.0002, 1},  {10, 0.00033, 1},  {30, 0.0011, 2},
-                     {100, 0.002, 2}, {300, 0.00343, 2}, {1000, 0.0062, 2}};
-  for (int o = 0; o < 6; ++o) {
-    expectIsochronous(m, 0, o, ISOCHRONOUS[o].hours, 25, ISOCHRONOUS[o].minStrain);
-    EXPECT_EQ(ISOCHRONOUS[o].segments, alloys().at(ALLOY5, P::ISOCHRONOUS_CREEP, 0, o).getNumOfEqu());
-  }
+  expectAgedCasting(
+      alloys(), ALLOY5, 0,
+      {{3, 0.0002, 1}, {10, 0.00033, 1}, {30, 0.0011, 2}, {100, 0.002, 2}, {300, 0.00343, 2}, {1000, 0.0062, 2}}, 0,
+      {{0.05, 1.9, 27}, {0.075, 3.5, 75}, {0.1, 5, 160}, {0.2, 24, 1070}, {0.3, 50, 230}, {0.5, 140, 650}});
   const std::string icNote = str(alloys().at(ALLOY5, P::ISOCHRONOUS_CREEP, 0, 0).note);
-  const std::string process = icNote.substr(0, icNote.find(", the data between"));
-  EXPECT_EQ(0u, process.find("pressure die cast with LL(1.5 mm)LL"));
-  const struct {
-    double level, from, to;
-  } STRENGTH[] = {{0.05, 1.9, 27}, {0.075, 3.5, 75}, {0.1, 5, 160}, {0.2, 24, 1070}, {0.3, 50, 230}, {0.5, 140, 650}};
-  for (int q = 0; q < 6; ++q) {
-    expectCreepStrength(m, q, 0, STRENGTH[q].level, 25);
-    const BlockOfData& d = alloys().at(ALLOY5, P::CREEP_STRENGTH, q, 0);
-    EXPECT_EQ(STRENGTH[q].from, d.getTemperature(0));
-    EXPECT_EQ(STRENGTH[q].to, d.getTemperature(1));
-    EXPECT_EQ(process + ", " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
-  }
+  EXPECT_EQ(0u, icNote.find("pressure die cast with LL(1.5 mm)LL"));
 }
 
 }  // namespace

@@ -53,27 +53,28 @@ inline void expectRecords(const Alloys& run, const std::vector<Row>& rows) {
   AlloyRecordTable::expectRecords(run, rows, "Zn");
 }
 
-/// Expects the record's solid expansion sets (phase 0) to follow from its
-/// linear expansion at 21 temperatures of their common range: dL/L zero at
-/// 293 K, the mean coefficient its ratio to T - 293 (away from 293 K), the
-/// coefficient its slope, the density the 293 K density over (1 + dL/L)^3;
-/// each within `tolerance` of the related value.
-inline void expectExpansionFollowsDlL(const Alloys& run, long uid, double tolerance) {
+/// Expects the record's expansion sets of the phase (the solid's by
+/// default) to follow from its linear expansion at 21 temperatures of their
+/// common range: dL/L zero at the reference temperature `refT`, the mean
+/// coefficient its ratio to T - refT (away from refT), the coefficient its
+/// slope, the density its value at refT over (1 + dL/L)^3; each within
+/// `tolerance` of the related value.
+inline void expectExpansionFollowsDlL(const Alloys& run, long uid, double tolerance, int phase = 0, double refT = 293) {
   using P = DefinePropNames;
-  SCOPED_TRACE(uid);
-  const BlockOfData& dll = run.at(uid, P::DL_L, 0);
-  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293), 1e-6);
+  SCOPED_TRACE(testing::Message() << uid << " phase " << phase);
+  const BlockOfData& dll = run.at(uid, P::DL_L, phase);
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, refT), 1e-6);
   for (int p : {P::MTE, P::CTE, P::DENSITY}) {
-    const BlockOfData& d = run.at(uid, p, 0);
+    const BlockOfData& d = run.at(uid, p, phase);
     const double lo = std::fmax(dll.getTemperature(0), d.getTemperature(0));
     const double hi = std::fmin(dll.getTemperature(dll.getNumOfEqu()), d.getTemperature(d.getNumOfEqu()));
     for (int i = 0; i <= 20; ++i) {
       const double T = lo + (hi - lo) * i / 20;
       const double e = valueAt(dll, P::DL_L, T);
       double expected = NAN;
-      if (p == P::MTE && T - 293 > 20) expected = e / (T - 293);
+      if (p == P::MTE && T - refT > 20) expected = e / (T - refT);
       if (p == P::CTE) expected = (valueAt(dll, P::DL_L, T + 0.25) - valueAt(dll, P::DL_L, T - 0.25)) / 0.5;
-      if (p == P::DENSITY) expected = valueAt(d, P::DENSITY, 293) / std::pow(1 + e, 3);
+      if (p == P::DENSITY) expected = valueAt(d, P::DENSITY, refT) / std::pow(1 + e, 3);
       if (std::isfinite(expected)) {
         EXPECT_NEAR(expected, valueAt(d, p, T), tolerance * std::fabs(expected)) << p << " at " << T << " K";
       }
