@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 30, 5, 77, 15257},
     {4, 28, 1, 110, -1},
     {5, 35, 4, 139, -1},
+    {6, 25, 2, 80, 15324},
     // P07 and later
 };
 // clang-format on
