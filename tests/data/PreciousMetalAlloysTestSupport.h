@@ -68,10 +68,12 @@ struct Entry {
   int curves = 0, singles = 0;
   bool noted = false;  // has a material note (its class test checks it)
   const char* otherNames = "";
+  double meltingK = 0;  // 0: not set
 };
 
 /// Expects the run to hold exactly the entries, in order, every alloy with
-/// a composition text in weight and atom per cent, and nothing after them.
+/// a composition text in weight and atom per cent (a compound's with its
+/// formula weight after them), and nothing after them.
 inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) {
   EXPECT_EQ(run.start() + (long)entries.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
@@ -90,8 +92,10 @@ inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) 
     EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
     const std::string composition = str(m.getComposition());
     EXPECT_NE(std::string::npos, composition.find(" (wt %) or ")) << composition;
-    EXPECT_EQ(composition.size() - 6, composition.rfind("(at %)")) << composition;
-    EXPECT_EQ(0, m.getTmp());
+    const bool formula = composition.find(" g/mol") != std::string::npos;
+    EXPECT_EQ(formula ? composition.rfind(", MW = ") - 6 : composition.size() - 6, composition.rfind("(at %)"))
+        << composition;
+    EXPECT_EQ(e.meltingK, m.getTmp());
     EXPECT_EQ(e.solidusK, m.getTsol());
     EXPECT_EQ(e.liquidusK, m.getTliq());
     EXPECT_EQ(e.curves, countSets(m).curves);
