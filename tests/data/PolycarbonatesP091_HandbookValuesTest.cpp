@@ -133,6 +133,22 @@ const Case CASES[] = {
     {13677, "Makrolon 6267 X", RHO, 0, -1, 293, 1.20, 0.01},
     {13677, "Makrolon 6267 X", E, 0, 0, 293.15, 2.35, 0.05},
     {13677, "Makrolon 6267 X", YS, 0, 0, 353.15, 47, 0.1},
+    {13829, "Makrolon 6455", RHO, 0, -1, 293, 1.20, 0.01},
+    {13829, "Makrolon 6455", E, 0, 0, 293.15, 2.35, 0.05},
+    {13829, "Makrolon 6455", YS, 0, 0, 293.15, 65, 0.08},
+    {13829, "Makrolon 6455", ETA, 1, 2, 1000, 280, 0.15},
+    {13830, "Makrolon 6457", RHO, 0, -1, 293, 1.20, 0.01},
+    {13830, "Makrolon 6457", E, 0, 0, 293.15, 2.35, 0.05},
+    {13830, "Makrolon 6457", YS, 0, 0, 293.15, 65, 0.08},
+    {13830, "Makrolon 6457", SV, 0, -1, 303, 0.8333, 0.01},
+    {13681, "Makrolon 6485", RHO, 0, -1, 293, 1.20, 0.01},
+    {13681, "Makrolon 6485", E, 0, 0, 293.15, 2.35, 0.05},
+    {13681, "Makrolon 6485", YS, 0, 0, 296.15, 65, 0.08},
+    {13681, "Makrolon 6485", YS, 0, 0, 353.15, 47, 0.1},
+    {13681, "Makrolon 6485", ETA, 1, 2, 1000, 280, 0.15},
+    {13682, "Makrolon 6487", RHO, 0, -1, 293, 1.20, 0.01},
+    {13682, "Makrolon 6487", E, 0, 0, 293.15, 2.35, 0.05},
+    {13682, "Makrolon 6487", SS, 0, 3, 0.05, 62, 0.08},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -144,7 +160,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(102, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(118, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
