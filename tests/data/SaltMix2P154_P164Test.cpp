@@ -93,23 +93,7 @@ TEST(SaltMix2P164, EachSetKeepsItsOwnRange) {
 // seven digits where the density is estimated.
 TEST(SaltMix2P164, ExpansionFollowsEachDensity) {
   expectExpansionWithinStatedBounds(p164(), WITH_DENSITY, 1.3e-4, 1.3e-4, 1.3e-4);
-  std::map<long, int> degrees;
-  std::vector<long> cubics;
-  std::map<long, int> eight, six;
-  for (long uid : WITH_DENSITY) {
-    degrees[uid] = uid == QUARTIC ? 4 : 3;
-    if (uid != QUARTIC) cubics.push_back(uid);
-  }
-  for (long uid : ESTIMATED_DENSITY) {
-    eight[uid] = 8;
-    six[uid] = 6;
-  }
-  expectCoefficientNearDerivative(p164(), cubics, 2e-12);
-  expectExpansionDegrees(p164(), degrees);
-  expectMeanCoefficientDigits(p164(), WITH_DENSITY);
-  expectDecimals(p164(), RHO, 6, eight);
-  expectDecimals(p164(), MTE, 8, six);
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p164(), p, 8);
+  expectExpansionPrinted(p164(), WITH_DENSITY, {QUARTIC}, ESTIMATED_DENSITY, 2e-12);
 }
 
 // KBr makes the thallium bromide melts lighter and the scandium bromide

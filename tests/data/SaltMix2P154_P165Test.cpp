@@ -87,17 +87,7 @@ TEST(SaltMix2P165, EachSetKeepsItsOwnRange) {
 // every cubic its derivative.
 TEST(SaltMix2P165, ExpansionFollowsEachDensity) {
   expectExpansionWithinStatedBounds(p165(), WITH_DENSITY, 6e-5, 6e-5, 6e-5);
-  std::map<long, int> degrees;
-  std::vector<long> cubics;
-  for (long uid : WITH_DENSITY) {
-    degrees[uid] = uid == QUARTIC ? 4 : 3;
-    if (uid != QUARTIC) cubics.push_back(uid);
-  }
-  expectCoefficientNearDerivative(p165(), cubics, 1e-11);
-  expectExpansionDegrees(p165(), degrees);
-  expectMeanCoefficientDigits(p165(), WITH_DENSITY);
-  expectDecimals(p165(), RHO, 6);
-  for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p165(), p, 8);
+  expectExpansionPrinted(p165(), WITH_DENSITY, {QUARTIC}, {}, 1e-11);
 }
 
 // KBr makes the melts lighter, but the compilation's line of 10.8 mol %
