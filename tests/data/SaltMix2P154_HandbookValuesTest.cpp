@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,38 +43,34 @@ double additiveDensity(const Material& m, double T) {
   return grams / cm3;
 }
 
-/// The landed melts of these classes and the density cases of those
-/// landed, each with its record's name kept alive here.
-struct Audit {
-  Mixtures run{landedParts()};
-  HandbookCheck::Family check{landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID};
-  std::deque<std::string> names;
-  std::vector<HandbookCheck::Case> cases;
+const Mixtures& landed() {
+  static const Mixtures run(landedParts());
+  return run;
+}
 
-  Audit() {
-    // The potassium bromide melts with the chloride and the nitrate lie
-    // within 1 % of the molar volumes added; within 3 %.
-    for (long i = 0; i < run.count(); ++i) {
-      const Material& m = run.record(i);
-      const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
-      if (!d || additiveDensity(m, low(*d)) == 0) continue;
-      names.push_back(str(m.getFullName()));
-      for (double T : {low(*d), high(*d)})
-        cases.push_back({m.getUniqueID(), names.back().c_str(), RHO, LIQUID, -1, T, additiveDensity(m, T), 0.03});
-    }
-  }
-};
-
-const Audit& audit() {
-  static const Audit a;
-  return a;
+const HandbookCheck::Family& check() {
+  static const HandbookCheck::Family family(landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+  return family;
 }
 
 }  // namespace
 
+// The potassium bromide melts with the chloride and the nitrate lie within
+// 1 % of the molar volumes added, at both ends of each density's range;
+// within 3 %.
 TEST(SaltMix2P154HandbookValues, TheDensitiesAgreeWithTheMolarVolumesAdded) {
   ASSERT_FALSE(landedParts().empty());
-  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+  for (long i = 0; i < landed().count(); ++i) {
+    const Material& m = landed().record(i);
+    const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
+    if (!d || additiveDensity(m, low(*d)) == 0) continue;
+    const std::string name = str(m.getFullName());
+    for (double T : {low(*d), high(*d)}) {
+      EXPECT_TRUE(
+          check().expectAgrees({m.getUniqueID(), name.c_str(), RHO, LIQUID, -1, T, additiveDensity(m, T), 0.03}))
+          << name;
+    }
+  }
 }
 
 // Molten salts conduct from about 1e-3 S/m (the mercury and antimony
@@ -84,7 +79,7 @@ TEST(SaltMix2P154HandbookValues, TheDensitiesAgreeWithTheMolarVolumesAdded) {
 // 64.9 mol % KBF4 reaches 1.3e3 S/m at 1073 K, kept as it gives it.  An
 // Arrhenius pair conducts more as the melt heats.
 TEST(SaltMix2P154HandbookValues, EveryPairConductsAsAMoltenSaltDoes) {
-  const Mixtures& run = audit().run;
+  const Mixtures& run = landed();
   for (long i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
     const BlockOfData* sigma = isSeparator(m) ? nullptr : DataTest::dataSet(m, SIGMA, LIQUID);
@@ -108,7 +103,7 @@ TEST(SaltMix2P154HandbookValues, EveryPairConductsAsAMoltenSaltDoes) {
 // the mean coefficient and the coefficient positive and rising with the
 // temperature, as a melt whose density falls on a line expands.
 TEST(SaltMix2P154HandbookValues, TheComputedExpansionRunsAsAMeltsDoes) {
-  audit().check.forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int, int, const BlockOfData& d) {
+  check().forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int, int, const BlockOfData& d) {
     double before = 0;
     for (int k = 0; k <= 40; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 40;
@@ -127,7 +122,7 @@ TEST(SaltMix2P154HandbookValues, TheComputedExpansionRunsAsAMeltsDoes) {
 // Every density, surface tension and conductance of these classes is the
 // compilation's own: none of them is supplied.
 TEST(SaltMix2P154HandbookValues, OnlyTheExpansionIsSupplied) {
-  audit().check.forEachSuppliedCurve({RHO, ST, RES, SIGMA}, [](const Material& m, int p, int, int, const BlockOfData&) {
+  check().forEachSuppliedCurve({RHO, ST, RES, SIGMA}, [](const Material& m, int p, int, int, const BlockOfData&) {
     ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
   });
 }

@@ -116,17 +116,7 @@ TEST(SaltMix2P160, EachSetKeepsItsOwnRange) {
 TEST(SaltMix2P160, ExpansionFollowsEachDensity) {
   const std::vector<long> withDensity = joined({KF, KI, KNO3});
   expectExpansionWithinStatedBounds(p160(), withDensity, 3e-5, 1.3e-4, 5.7e-4);
-  std::map<long, int> degrees;
-  std::vector<long> cubics;
-  for (long uid : withDensity) degrees[uid] = 3;
-  for (long uid : {4554, 4555, 4556, 4558}) degrees[uid] = 4;
-  for (const auto& d : degrees)
-    if (d.second == 3) cubics.push_back(d.first);
-  expectCoefficientNearDerivative(p160(), cubics, 2e-12);
-  expectExpansionDegrees(p160(), degrees);
-  expectMeanCoefficientDigits(p160(), withDensity);
-  expectDecimals(p160(), RHO, 6);
-  for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p160(), p, 8);
+  expectExpansionPrinted(p160(), withDensity, {4554, 4555, 4556, 4558}, {}, 2e-12);
 }
 
 // KBr makes the iodide melts lighter and the nitrate melts denser.

@@ -95,23 +95,7 @@ TEST(SaltMix2P162, EachSetKeepsItsOwnRange) {
 // coefficient its derivative; all within 4e-4 of the formulas.
 TEST(SaltMix2P162, ExpansionFollowsEachDensity) {
   expectExpansionWithinStatedBounds(p162(), PBBR2, 4e-4, 4e-4, 4e-4);
-  std::map<long, int> degrees;
-  std::vector<long> cubics;
-  for (long uid : PBBR2) {
-    degrees[uid] = ESTIMATED_DENSITY.count(uid) ? 4 : 3;
-    if (degrees[uid] == 3) cubics.push_back(uid);
-  }
-  expectCoefficientNearDerivative(p162(), cubics, 2e-12);
-  expectExpansionDegrees(p162(), degrees);
-  expectMeanCoefficientDigits(p162(), PBBR2);
-  std::map<long, int> eight, six;
-  for (long uid : ESTIMATED_DENSITY) {
-    eight[uid] = 8;
-    six[uid] = 6;
-  }
-  expectDecimals(p162(), RHO, 6, eight);
-  expectDecimals(p162(), MTE, 8, six);
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p162(), p, 8);
+  expectExpansionPrinted(p162(), PBBR2, ESTIMATED_DENSITY, ESTIMATED_DENSITY, 2e-12);
 }
 
 // KBr makes the lead bromide melts lighter.

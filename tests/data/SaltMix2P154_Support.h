@@ -91,6 +91,34 @@ inline void expectExpansionWithinStatedBounds(const Mixtures& run, const std::ve
   }
 }
 
+/// Expects the expansion of the listed melts printed as these classes
+/// print it: a quartic dL/L on `quartics` and a cubic elsewhere, whose
+/// derivative the coefficient is (within `derivativeTolerance`); the mean
+/// coefficient to seven digits where the density is estimated and to nine
+/// elsewhere; the densities to six decimals and their mean coefficients to
+/// eight, but those of `eightDecimalDensities` (eight and six); dL/L, the
+/// coefficient and the pair to eight.
+inline void expectExpansionPrinted(const Mixtures& run, const std::vector<long>& withDensity,
+                                   const std::set<long>& quartics, const std::set<long>& eightDecimalDensities,
+                                   double derivativeTolerance) {
+  std::map<long, int> degrees, eight, six;
+  std::vector<long> cubics;
+  for (long uid : withDensity) {
+    degrees[uid] = quartics.count(uid) ? 4 : 3;
+    if (!quartics.count(uid)) cubics.push_back(uid);
+  }
+  for (long uid : eightDecimalDensities) {
+    eight[uid] = 8;
+    six[uid] = 6;
+  }
+  expectCoefficientNearDerivative(run, cubics, derivativeTolerance);
+  expectExpansionDegrees(run, degrees);
+  expectMeanCoefficientDigits(run, withDensity);
+  expectDecimals(run, RHO, 6, eight);
+  expectDecimals(run, MTE, 8, six);
+  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(run, p, 8);
+}
+
 /// The element symbols a separator's text names, the formulas after them
 /// included.
 inline std::set<std::string> wordsOf(const Material& separator) {
