@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P07 and later
     {7, 35, 2, 111, 15222},
     {8, 26, 0, 84, 9588},
+    {9, 24, 1, 84, 9614},
 };
 // clang-format on
 

@@ -136,10 +136,11 @@ inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, lon
 
 /// Expects the run to hold the entries in order (identity, melting range,
 /// numbers of sets) with nothing after them; a record of `meltingK` has
-/// that melting point and a composition ending in its formula weight, every
-/// other none and a composition in weight and atom per cent alone.
+/// that melting point (every other none), a record of `formulas` a
+/// composition ending in its formula weight (every other one in weight
+/// and atom per cent alone).
 inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
-                          const std::map<long, double>& meltingK = {}) {
+                          const std::map<long, double>& meltingK = {}, const std::vector<long>& formulas = {}) {
   ASSERT_EQ(run.start() + (long)entries.size(), run.end());
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
@@ -154,8 +155,8 @@ inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
     EXPECT_EQ(e.family, str(m.getElementFamily()));
     EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
     const auto melting = meltingK.find(e.uid);
-    const bool formula = melting != meltingK.end();
-    EXPECT_EQ(formula ? melting->second : 0.0, m.getTmp());
+    EXPECT_EQ(melting != meltingK.end() ? melting->second : 0.0, m.getTmp());
+    const bool formula = std::find(formulas.begin(), formulas.end(), e.uid) != formulas.end();
     EXPECT_EQ(formula, m.getMolecularWeight() > 0);
     const std::string c = str(m.getComposition());
     const std::string tail = formula ? " g/mol" : "(at %)";

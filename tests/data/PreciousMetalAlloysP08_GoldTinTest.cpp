@@ -59,7 +59,7 @@ TEST(PreciousMetalAlloysP08_GoldTin, AppendsTwentySixRecordsAtTheIndex) {
       {9611, "Au - 66 Sn (at %)", "Sn Au", 584.15, 639.15, 2, 1},
       {9612, "Au - 67 Sn (at %)", "Sn Au", 584.15, 631.15, 2, 1},
       {9613, "Au - 68 Sn (at %)", "Sn Au", 584.15, 626.15, 2, 1},
-  }, {{AUSN, 692.15}});
+  }, {{AUSN, 692.15}}, {AUSN});
   // clang-format on
   EXPECT_EQ("eutectic composition", str(alloys().byId(9596).getMaterialNote()));
 }
