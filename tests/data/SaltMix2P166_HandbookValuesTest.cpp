@@ -34,9 +34,10 @@ struct MeltLine {
 };
 // KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K; KCl (1044 K)
 // 1.51 at 1073 K, falling 5.8e-4 per K; KF (1131 K) 1.91 at 1130 K; KI
-// (954 K) 2.45 at its melting point.
-const MeltLine MELT_LINES[] = {
-    {"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4}, {"KI", 3.3594, -9.557e-4}};
+// (954 K) 2.45 at its melting point; KNO3 (607 K) 1.87 at 623 K; K2CO3
+// (1164 K) 1.90 at its melting point, falling 4.4e-4 per K.
+const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4},
+                               {"KI", 3.3594, -9.557e-4},  {"KNO3", 2.315, -7.29e-4},  {"K2CO3", 2.4141, -4.421e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -74,6 +75,14 @@ struct Audit {
     // 1.6 % (37 mol % KCl with KF) and 1.8 % (15.96 mol % KCl with KI) above
     // the molar volumes added; all within 2.5 %.
     for (long uid : {4605, 4606, 4607, 4608, 4609, 4610, 4611, 4612, 4613, 4614}) molarVolumesAtBothEnds(uid, 0.025);
+    // The iodide melts richer in KCl and the nitrate melts (molten KCl
+    // taken below its melting point on its line) lie within 0.6 % of the
+    // molar volumes added; within 1.5 %.
+    for (long uid : {4615, 4616, 4617, 4618, 4619}) molarVolumesAtBothEnds(uid, 0.015);
+    // Potassium chloride with potassium carbonate contracts as it mixes:
+    // the compilation's lines lie 1.4 % to 3.9 % (62.1 mol % KCl at 1150 K)
+    // above the molar volumes added; within 4.5 %.
+    for (long uid : {4623, 4624, 4625, 4626, 4627, 4628, 4629, 4630, 4631}) molarVolumesAtBothEnds(uid, 0.045);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it.
     add(4610, SIGMA, 1073, 220, 0.1);

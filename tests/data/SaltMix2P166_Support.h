@@ -137,4 +137,32 @@ inline void expectNamesMarkedUp(const Mixtures& run, const std::set<long>& secon
   }
 }
 
+/// Expects the one melt of the run listed to melt at `celsius` (stored in
+/// kelvin) and to say that it lies close to the eutectic, which its note
+/// places within `within` mol % of its own first salt; every other record
+/// carries no melting point and no note.
+inline void expectCloseToTheEutectic(const Mixtures& run, long uid, double celsius, double within) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    SCOPED_TRACE(m.getUniqueID());
+    if (isSeparator(m) || m.getUniqueID() != uid) {
+      EXPECT_EQ(0.0, m.getTmp());
+      EXPECT_EQ("", str(m.getMaterialNote()));
+      continue;
+    }
+    EXPECT_NEAR(celsius + 273.15, m.getTmp(), 1e-9);
+    const std::string note = str(m.getMaterialNote()), head = closeToEutecticNote() + " at ";
+    ASSERT_EQ(0u, note.find(head)) << note;
+    const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+    ASSERT_EQ(2u, salts.size());
+    std::istringstream rest(note.substr(head.size()));
+    double at = 0;
+    std::string unit, percent, salt;
+    rest >> at >> unit >> percent >> salt;
+    EXPECT_EQ("mol %", unit + " " + percent) << note;
+    EXPECT_EQ(salts[0].formula, salt) << note;
+    EXPECT_NEAR(salts[0].molPercent, at, within) << note;
+  }
+}
+
 }  // namespace SaltMix2P166Test
