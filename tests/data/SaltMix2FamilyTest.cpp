@@ -190,6 +190,11 @@ const ClassCounts LANDED[] = {
     {169, 16, 2, 60, 4615, 4631},
 
     // P178 and later
+    // P178 in part: its nine records with their densities and expansion,
+    // conductance pairs, thermal conductivities and vapour pressures; its
+    // surface tensions, viscosities and the 41.2 mol % KCl melt's heat
+    // capacity and specific heat still to come.
+    {178, 9, 0, 59, 6404, 8780},
 
     // P189 and later
 

@@ -1,0 +1,82 @@
+// The potassium chloride melts of zDefine2SaltMixP178 on against
+// well-established molten-salt values: each density at both ends of its
+// range against the two salts' molar volumes added, the conductance
+// between molten MgCl2's and molten KCl's, and every curve supplied here
+// sampled over its range for its sign and the way it runs.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P178_Support.h"
+#include "support/DataTestSupport.h"
+
+using namespace SaltMix2P178Test;
+
+namespace {
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(178, 188));
+  return names;
+}
+
+/// The landed melts and the handbook cases of those landed, each with its
+/// record's name kept alive here; a case of a record still to come is left
+/// out until it lands.
+struct Audit {
+  Mixtures run{landedParts()};
+  HandbookCheck::Family check{landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID};
+  std::deque<std::string> names;
+  std::vector<HandbookCheck::Case> cases;
+
+  Audit() {
+    for (long i = 0; i < run.count(); ++i) {
+      const Material& m = run.record(i);
+      if (isSeparator(m) || secondSalt(m) != "MgCl2") continue;
+      names.push_back(str(m.getFullName()));
+      // The magnesium chloride melts expand a little on mixing: the
+      // compilation's 39.8 mol % KCl line lies 0.4 % (1060 K) to 1.1 %
+      // (1130 K) below the molar volumes added; all within 2 %.
+      if (const BlockOfData* d = run.find(m.getUniqueID(), RHO, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({m.getUniqueID(), names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T), 0.02});
+      // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
+      // about 2.2 at 1073 K; the complexes the two form keep these melts
+      // near 1.35 S/cm at 1000 K, within 20 %.
+      if (run.find(m.getUniqueID(), SIGMA, LIQUID))
+        cases.push_back({m.getUniqueID(), names.back().c_str(), SIGMA, LIQUID, -1, 1000, 135, 0.2});
+    }
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 27u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// Every supplied curve stays positive over its range (dL/L, 0 at its
+// reference temperature to the digits printed, from there on); the
+// densities and resistivities fall, dL/L, the coefficients and the
+// conductivities rise with temperature.
+TEST(SaltMix2P178HandbookValues, EverySuppliedCurveRunsAsAMeltsDoes) {
+  int supplied = 0;
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, RES, SIGMA},
+                                     [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+  EXPECT_GT(supplied, 0);
+  audit().check.expectNonNegative({RHO, MTE, CTE, RES, SIGMA});
+  audit().check.expectTrend(RHO, -1, 0, 1e9);
+  audit().check.expectTrend(RES, -1, 0, 1e9);
+  for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
+}

@@ -1,0 +1,143 @@
+// zDefine2SaltMixP178: the potassium chloride - magnesium chloride melts
+// from 39.8 to 56.1 mol % KCl, going on with their group from the class
+// before and into the class after; its table of counts, notes, sources and
+// versions, the sets measured on neighbouring melts (the 1981
+// compilation's named with one decimal), values worked from the texts,
+// ranges, the expansion and the digits of its texts, and the way the melts
+// run with their make-up.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "data/SaltMix2P178_Support.h"
+
+using namespace SaltMix2P178Test;
+
+namespace {
+
+const Mixtures& p178() {
+  static const Mixtures m(178, 178, 91);
+  return m;
+}
+
+// In order of their KCl content.
+const std::vector<long> MGCL2 = {6404, 7781, 8779, 4694, 6405, 4695, 7782, 7783, 8780};
+// The densities measured (the others estimated from the neighbouring
+// melts), printed with nine digits in their mean coefficient.
+const std::vector<long> MEASURED_DENSITY = {4694, 4695};
+// The 46.5 mol % KCl melt, a quartic dL/L.
+constexpr long QUARTIC = 4694;
+
+}  // namespace
+
+TEST(SaltMix2P178, AppendsItsRecordsInOrder) {
+  expectClassCounts(178, {8, 6, 6, 6, 6, 8, 7, 6, 6});
+  expectIds(p178(), MGCL2);
+  expectHoldsAll(p178(), {"DKPQ", "DP", "DP", "DP", "DP", "DKPQ", "DPQ", "DP", "DP"});
+}
+
+// No separator: the class goes on with the group the class before opens
+// and leaves it open for the class after, in rising KCl content.
+TEST(SaltMix2P178, TheGroupRunsThroughTheClass) {
+  expectSeparatorsBetweenGroups(p178());
+  EXPECT_FALSE(isSeparator(p178().record(0)));
+  expectRisingFirstSalt(p178(), MGCL2);
+  for (long uid : MGCL2) {
+    EXPECT_EQ("KCl", firstSalt(p178().byId(uid))) << uid;
+    EXPECT_EQ("MgCl2", secondSalt(p178().byId(uid))) << uid;
+  }
+}
+
+TEST(SaltMix2P178, NotesSourcesAndVersions) {
+  expectNotedSets(p178(), RHO, {6404, 7781, 8779, 6405, 7782, 7783, 8780});
+  expectNotedSets(p178(), RES, {6404, 8779, 4694, 4695, 8780});
+  expectNotedSets(p178(), VP, {}, {7782});
+  expectExpansionFromDensity(p178(), {MGCL2.begin(), MGCL2.end()});
+  // The 1981 compilation's sets are measured on melts it names with one
+  // decimal (40.0 and 60.0 for 40 and 60 mol %); the 51.2 mol % KCl vapour
+  // pressure on the record's own.
+  expectMeasuredOn(p178(), {{6404, TC, 40, false},
+                            {6404, VP, 40.9, false},
+                            {6405, RES, 48, true},
+                            {4695, TC, 50, false},
+                            {4695, VP, 50.6, false}});
+  expect1981Sets(p178(), {6404, 4695}, {6404, 4695, 7782});
+  expectEutectics(p178(), {{7781, 470}});
+  expectVersionsAndSources(p178(), {{"878", 54}, {"990", 5}}, {{"1988", 54}, {"1981", 5}});
+}
+
+// A pair without a base note: the resistivity says only that it is the
+// reciprocal, the conductivity carries no note.
+TEST(SaltMix2P178, PairsWithoutABaseNote) {
+  for (long uid : {7781, 7782, 7783}) {
+    EXPECT_EQ("", str(p178().at(uid, SIGMA, LIQUID).getNote())) << uid;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
+              str(p178().at(uid, RES, LIQUID).getNote()))
+        << uid;
+  }
+}
+
+TEST(SaltMix2P178, ValuesWorkedFromTheTexts) {
+  expectWorkedValues(p178(), {{6404, RES, LIQUID, 900, 9.6435e-3, 1e-4},
+                              {6404, SIGMA, LIQUID, 900, 103.70, 1e-4},
+                              {6404, RHO, LIQUID, 1060, 1.5994658, 1e-7},
+                              {6404, DLL, LIQUID, 1130, 0.0082886, 1e-4},
+                              {6404, MTE, LIQUID, 1130, 1.18408e-4, 1e-5},
+                              {6404, MTE, LIQUID, 1060, 1.16472e-4, 1e-5},
+                              {6404, CTE, LIQUID, 1060, 1.16472e-4, 1e-5},
+                              {6404, VP, LIQUID, 1280, 11.40, 1e-3}});
+}
+
+TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
+  expectOneRange(p178(), {7781, 8779, 4694, 6405, 4695, 7782, 7783, 8780}, RES, 830, 1020);
+  for (int p : {RHO, DLL, MTE, CTE}) {
+    expectOneRange(p178(), {6404, 7781, 8779, 4694}, p, 1060, 1130);
+    expectOneRange(p178(), {7782, 7783, 8780}, p, 1080, 1140);
+  }
+  expectRanges(p178(), {{6404, RES, 835, 1020},
+                        {6404, TC, 780, 800},
+                        {6404, VP, 1280, 1412},
+                        {6405, RHO, 1080, 1130},
+                        {4695, CTE, 1080, 1170},
+                        {4695, TC, 780, 815},
+                        {4695, VP, 1358, 1429},
+                        {7782, VP, 1314, 1426}});
+}
+
+// The thermal conductivities lie below every density range of the class,
+// the vapour pressures above it.
+TEST(SaltMix2P178, TheCompilationsOf1981LieOutsideTheDensityRanges) {
+  for (long uid : MGCL2) {
+    const BlockOfData& rho = p178().at(uid, RHO, LIQUID);
+    if (const BlockOfData* k = p178().find(uid, TC, LIQUID)) {
+      EXPECT_LT(high(*k), low(rho)) << uid;
+    }
+    if (const BlockOfData* q = p178().find(uid, VP, LIQUID)) {
+      EXPECT_GT(low(*q), high(rho)) << uid;
+    }
+  }
+}
+
+// dL/L within 1.5e-7 of the cube-root relation and the mean coefficient
+// within 1.2e-4 of it; the quartic's coefficient the cubic's derivative,
+// within 2.4e-4 of the quartic's slope.
+TEST(SaltMix2P178, ExpansionFollowsEachDensity) {
+  expectExpansionWithinItsBounds(p178(), 1.5e-7, 1.2e-4);
+  expectExpansionWithinComputedBounds(p178(), MGCL2, 1.5e-7, 1e-6);
+  std::map<long, int> degrees;
+  for (long uid : MGCL2) degrees[uid] = 3;
+  degrees[QUARTIC] = 4;
+  expectExpansionDegrees(p178(), degrees);
+  expectMeanCoefficientDigits(p178(), MGCL2);
+  expectDecimals(p178(), RHO, 6);
+  expectDecimals(p178(), MTE, 6, {{MEASURED_DENSITY[0], 8}, {MEASURED_DENSITY[1], 8}});
+  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p178(), p, 8);
+  for (int p : {TC, VP}) expectDecimals(p178(), p, 9);
+}
+
+// KCl makes the melts lighter and better conducting.
+TEST(SaltMix2P178, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(p178(), MGCL2, RHO, 1100, -1);
+  expectRunsAlong(p178(), MGCL2, SIGMA, 900, 1);
+}

@@ -1,0 +1,88 @@
+// The potassium chloride melts of zDefine2SaltMixP178 on (magnesium
+// chloride first), for their tests: the sets of the 1981 energy-storage
+// compilation beside the 1988 correlations, and the molten salts' density
+// lines and conductances the handbook audit holds the melts to.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P166_Support.h"
+
+namespace SaltMix2P178Test {
+
+using namespace SaltMix2P166Test;
+
+/// Expects the thermal conductivities and vapour pressures of the run to be
+/// the 1981 compilation's on exactly the records listed: its reference and
+/// version code, a line of T for the conductivity and an Arrhenius line for
+/// the pressure, every set of one property noted with one text, the two
+/// properties' notes differing (an uncertainty; for the pressure also the
+/// method).
+inline void expect1981Sets(const Mixtures& run, const std::set<long>& conductivityOn,
+                           const std::set<long>& pressureOn) {
+  const std::pair<int, const std::set<long>*> kinds[] = {{TC, &conductivityOn}, {VP, &pressureOn}};
+  std::map<int, std::set<std::string>> notes;
+  for (const auto& kind : kinds) {
+    std::set<long> seen;
+    for (long i = 0; i < run.count(); ++i) {
+      const Material& m = run.record(i);
+      const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, kind.first, LIQUID);
+      if (!d) continue;
+      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ", property " << kind.first);
+      seen.insert(m.getUniqueID());
+      EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_4_1981.text(), str(d->getReference()));
+      EXPECT_EQ("990", str(d->getAddEditHistoryVersionStr()));
+      EXPECT_EQ(kind.first == TC ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
+                d->getEquationType());
+      EXPECT_EQ(1, degreeOf(*d));
+      notes[kind.first].insert(str(d->getNote()));
+    }
+    EXPECT_EQ(*kind.second, seen) << "property " << kind.first;
+  }
+  for (const auto& n : notes) {
+    EXPECT_EQ(1u, n.second.size()) << "property " << n.first;
+    EXPECT_EQ(0u, n.second.count("")) << "property " << n.first;
+  }
+  if (notes[TC].size() == 1 && notes[VP].size() == 1) {
+    EXPECT_NE(*notes[TC].begin(), *notes[VP].begin());
+  }
+}
+
+/// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
+/// melting point (in brackets) up, extended a few tens of kelvin below it
+/// within a mixture's range.
+struct MeltLine {
+  const char* formula;
+  double a, b;
+};
+// KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}};
+
+/// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
+/// one without a line.
+inline double meltDensity(const std::string& formula, double T) {
+  for (const MeltLine& l : MELT_LINES)
+    if (formula == l.formula) return l.a + l.b * T;
+  ADD_FAILURE() << "no molten " << formula << " line";
+  return 0;
+}
+
+/// The density of a melt of the record's two salts with their molar
+/// volumes added.
+inline double molarVolumesAdded(const Material& m, double T) {
+  double grams = 0, cm3 = 0;
+  for (const Salt& s : saltsOf(str(m.getFullName()))) {
+    const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
+    grams += g;
+    cm3 += g / meltDensity(s.formula, T);
+  }
+  return grams / cm3;
+}
+
+}  // namespace SaltMix2P178Test
