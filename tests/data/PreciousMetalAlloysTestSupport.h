@@ -12,6 +12,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -77,29 +78,29 @@ struct Entry {
 inline void expectEntries(const Alloys& run, const std::vector<Entry>& entries) {
   EXPECT_EQ(run.start() + (long)entries.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "slot +" << i << " " << e.fullName);
+  size_t slot = 0;
+  for (const Entry& e : entries) {
+    const Material& m = run.record((int)slot);
+    SCOPED_TRACE(testing::Message() << "slot +" << slot++ << " " << e.fullName);
     if (e.uid == -1) {
       expectSeparator(m, e.family);
       continue;
     }
-    EXPECT_EQ(e.uid, m.getUniqueID());
-    EXPECT_EQ(e.fullName, str(m.getFullName()));
-    EXPECT_EQ(e.family, str(m.getElementFamily()));
-    EXPECT_EQ(e.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
-    const std::string composition = str(m.getComposition());
-    EXPECT_NE(std::string::npos, composition.find(" (wt %) or ")) << composition;
-    const bool formula = composition.find(" g/mol") != std::string::npos;
-    EXPECT_EQ(formula ? composition.rfind(", MW = ") - 6 : composition.size() - 6, composition.rfind("(at %)"))
-        << composition;
-    EXPECT_EQ(e.meltingK, m.getTmp());
-    EXPECT_EQ(e.solidusK, m.getTsol());
-    EXPECT_EQ(e.liquidusK, m.getTliq());
-    EXPECT_EQ(e.curves, countSets(m).curves);
-    EXPECT_EQ(e.singles, countSets(m).singles);
+    // The names and the note's presence, then the temperatures and the
+    // numbers of sets, each as one row.
+    using Names = std::tuple<long, std::string, std::string, std::string, bool>;
+    EXPECT_EQ(Names(e.uid, e.fullName, e.family, e.otherNames, e.noted),
+              Names(m.getUniqueID(), str(m.getFullName()), str(m.getElementFamily()), str(m.getOtherNames()),
+                    !str(m.getMaterialNote()).empty()));
+    using Numbers = std::tuple<double, double, double, int, int>;
+    EXPECT_EQ(Numbers(e.meltingK, e.solidusK, e.liquidusK, e.curves, e.singles),
+              Numbers(m.getTmp(), m.getTsol(), m.getTliq(), countSets(m).curves, countSets(m).singles));
+    const std::string text = str(m.getComposition());
+    const size_t weightPart = text.find(" (wt %) or "), atomPart = text.rfind("(at %)");
+    EXPECT_NE(std::string::npos, weightPart) << text;
+    // A compound's text ends in its formula weight, any other's in (at %).
+    const size_t end = text.find(" g/mol") == std::string::npos ? text.size() : text.rfind(", MW = ");
+    EXPECT_EQ(end - 6, atomPart) << text;
   }
 }
 
