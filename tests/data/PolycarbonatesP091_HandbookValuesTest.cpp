@@ -149,9 +149,19 @@ const Case CASES[] = {
     {13682, "Makrolon 6487", RHO, 0, -1, 293, 1.20, 0.01},
     {13682, "Makrolon 6487", E, 0, 0, 293.15, 2.35, 0.05},
     {13682, "Makrolon 6487", SS, 0, 3, 0.05, 62, 0.08},
+    {13831, "Makrolon 6487 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13831, "Makrolon 6487 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13831, "Makrolon 6487 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13679, "Makrolon 6555", RHO, 0, -1, 293, 1.20, 0.01},
+    {13679, "Makrolon 6555", E, 0, 0, 293.15, 2.35, 0.05},
+    {13679, "Makrolon 6555", YS, 0, 0, 353.15, 47, 0.1},
+    {13679, "Makrolon 6555", RIT, 0, 0, 293.15, 1.585, 0.003},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
+    // Makrolon 6487 RE's sheet gives an elongation at yield of 4 %, two thirds
+    // of the 6 % of polycarbonate and of 6487's own yield line.
+    {13831, "Makrolon 6487 RE", EL, 0, 1, 293.15, 6.0, 0.1, Source::STATED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -160,7 +170,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(118, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(125, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

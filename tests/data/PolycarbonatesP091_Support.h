@@ -72,8 +72,8 @@ inline std::string noteWithVicat(const Material& model, int vicat) {
 /// The single values of a grade's sheet in the order of the sheet: tensile
 /// modulus (GPa), yield strength (MPa, 0 for none), elongations at break and
 /// at yield (%, 0 for none), flexural modulus (GPa) and strengths at break
-/// and at 3.5 % strain (MPa), refractive index; and whether the elongation
-/// at break is a minimum.
+/// and at 3.5 % strain (MPa), refractive index (0 for none); and whether the
+/// elongation at break is a minimum.
 struct SheetValues {
   long uid;
   double modulus, yield, atBreak, atYield, fm, fsBreak, fsStrain, index;
@@ -91,13 +91,17 @@ inline void expectSheetValues(const Polycarbonates& run, const std::vector<Sheet
                              {g.uid, P::FLEXURAL_MODULUS, 0, g.fm},
                              {g.uid, P::FLEXURAL_STRENGTH, 0, g.fsBreak},
                              {g.uid, P::FLEXURAL_STRENGTH, 1, g.fsStrain},
-                             {g.uid, P::REFRACTIVE_INDEX_VS_T, 0, g.index},
                              {g.uid, P::THERMAL_CONDUCTIVITY, 0, 0.002}});
     EXPECT_EQ(1e16, valueOf(run, g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-    EXPECT_NEAR(
-        589.26,
-        run.at(g.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
-        1e-12);
+    if (g.index == 0) {
+      expectNoSets(run.byId(g.uid), {P::REFRACTIVE_INDEX_VS_T});
+    } else {
+      expectSingleValues(run, {{g.uid, P::REFRACTIVE_INDEX_VS_T, 0, g.index}});
+      EXPECT_NEAR(
+          589.26,
+          run.at(g.uid, P::REFRACTIVE_INDEX_VS_T, 0, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(),
+          1e-12);
+    }
     expectBreakElongationIsMinimum(run, g.uid, g.minimum);
     const bool yieldLines = g.yield == 0;
     EXPECT_EQ(yieldLines, g.atYield == 0);
