@@ -30,6 +30,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {7, 35, 2, 111, 15222},
     {8, 26, 0, 84, 9588},
     {9, 24, 1, 84, 9614},
+    {10, 26, 2, 93, 16486},
 };
 // clang-format on
 
