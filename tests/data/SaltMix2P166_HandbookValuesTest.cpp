@@ -50,6 +50,8 @@ double meltDensity(const std::string& formula, double T) {
 // Anhydrous zinc sulfate decomposes before it melts: its solid, 3.54 g/cm3
 // at room temperature, bounds its melts from above.
 constexpr double ZNSO4_SOLID = 3.54;
+// Solid K2SO4, 2.66 g/cm3 at room temperature, bounds its melts from above.
+constexpr double K2SO4_SOLID = 2.66;
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
@@ -80,9 +82,14 @@ struct Audit {
     // molar volumes added; within 1.5 %.
     for (long uid : {4615, 4616, 4617, 4618, 4619}) molarVolumesAtBothEnds(uid, 0.015);
     // Potassium chloride with potassium carbonate contracts as it mixes:
-    // the compilation's lines lie 1.4 % to 3.9 % (62.1 mol % KCl at 1150 K)
-    // above the molar volumes added; within 4.5 %.
-    for (long uid : {4623, 4624, 4625, 4626, 4627, 4628, 4629, 4630, 4631}) molarVolumesAtBothEnds(uid, 0.045);
+    // the compilation's lines from 19.8 to 94.7 mol % KCl lie 1.1 % to 3.9 %
+    // (62.1 mol % KCl at 1150 K) above the molar volumes added; within 4.5 %.
+    for (long uid :
+         {4623, 4624, 4625, 4626, 4627, 4628, 4629, 4630, 4631, 4632, 4633, 4634, 4635, 4636, 4637, 4638, 4639, 4640})
+      molarVolumesAtBothEnds(uid, 0.045);
+    // Potassium chloride with potassium sulfate from 19.8 to 55 mol % KCl:
+    // each density between molten KCl's and the solid sulfate's.
+    for (long uid : {4641, 4642, 4643, 4644}) densityBetween(uid, "KCl", K2SO4_SOLID);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it.
     add(4610, SIGMA, 1073, 220, 0.1);

@@ -44,6 +44,7 @@ TEST(SaltMix2P166, AppendsItsRecordsInOrder) {
 // The class opens with the separator after the zinc bromide melts.
 TEST(SaltMix2P166, TheSeparatorClosesTheZincBromideMelts) {
   expectSeparatorBetween(p166().record(0), {"KBr", "ZnBr2"}, {"KBr", "ZnSO4"});
+  expectNamesMarkedUp(p166());
 }
 
 TEST(SaltMix2P166, NotesSourcesAndVersions) {

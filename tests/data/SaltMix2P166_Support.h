@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,7 +114,7 @@ inline void expectMarkupAsTheFormulasNeed(const std::string& name, bool secondOn
     EXPECT_EQ(std::string::npos, open);
     EXPECT_EQ(std::string::npos, name.find(")CC"));
   } else if (secondOnly) {
-    EXPECT_EQ(name.find(" - ") + 3, open);
+    EXPECT_EQ(name.find(" ", name.find(" - ") + 3) + 1, open);
     EXPECT_EQ(name.size() - std::string(")CC (mol %)").size(), name.find(")CC"));
   } else {
     EXPECT_EQ(0u, open);
@@ -132,7 +134,7 @@ inline void expectNamesMarkedUp(const Mixtures& run, const std::set<long>& secon
     expectMarkupAsTheFormulasNeed(str(m.getFullName()), secondOnly.count(m.getUniqueID()) > 0);
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
       const std::string note = str(d.getNote());
-      if (p == SIGMA && note.rfind(dataFor, 0) == 0) expectMarkupAsTheFormulasNeed(note.substr(dataFor.size()), true);
+      if (p != RES && note.rfind(dataFor, 0) == 0) expectMarkupAsTheFormulasNeed(note.substr(dataFor.size()), true);
     });
   }
 }
@@ -163,6 +165,27 @@ inline void expectCloseToTheEutectic(const Mixtures& run, long uid, double celsi
     EXPECT_EQ(salts[0].formula, salt) << note;
     EXPECT_NEAR(salts[0].molPercent, at, within) << note;
   }
+}
+
+/// Expects the estimated set of one property of `uid` to be the line whose
+/// slope and constant (to the 7 digits printed) and range ends (rounded to
+/// whole kelvin) are interpolated linearly in mol % of the first salt at
+/// `x` between the measured sets of `below` at `xBelow` and `above` at
+/// `xAbove` (the mol % they were measured on).
+inline void expectInterpolatedLine(const Mixtures& run, int property, long uid, double x, long below, double xBelow,
+                                   long above, double xAbove) {
+  SCOPED_TRACE(testing::Message() << uid << ", property " << property);
+  const BlockOfData& d = run.at(uid, property, LIQUID);
+  const BlockOfData& lo = run.at(below, property, LIQUID);
+  const BlockOfData& hi = run.at(above, property, LIQUID);
+  const double f = (x - xBelow) / (xAbove - xBelow);
+  EXPECT_EQ(std::round(low(lo) + f * (low(hi) - low(lo))), low(d));
+  EXPECT_EQ(std::round(high(lo) + f * (high(hi) - high(lo))), high(d));
+  const std::map<int, double> own = powerTerms(d.getEquation(0));
+  const std::map<int, double> b = powerTerms(lo.getEquation(0)), a = powerTerms(hi.getEquation(0));
+  for (int power : {0, 1})
+    EXPECT_NEAR(b.at(power) + f * (a.at(power) - b.at(power)), own.at(power), 5e-7 * std::fabs(own.at(power)))
+        << "power " << power;
 }
 
 }  // namespace SaltMix2P166Test

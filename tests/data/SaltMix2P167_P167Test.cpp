@@ -46,6 +46,12 @@ TEST(SaltMix2P167, TheZincSulfateGroupRunsOnFromTheClassBefore) {
   expectSeparatorBetween(p167().record(p167().count() - 1), {"KBr", "ZnSO4"}, {"KCHO2", "KC2H3O2"});
 }
 
+// Five names mark up the sulfate alone, as the compilation prints them; the
+// 64.91 mol % KBr melt's name wraps the whole pair.
+TEST(SaltMix2P167, NamesCarryTheMarkupTheCompilationGives) {
+  expectNamesMarkedUp(p167(), {4601, 4602, 7759, 4603, 4604});
+}
+
 // The compilation gives the 45.42 mol % KBr pair the atoms of 45.08 mol %
 // KBr under the name of 27.29 mol %, the 26.38 mol % melt's neighbour: the
 // pair carries the melt its atoms give, and its note names that melt.
