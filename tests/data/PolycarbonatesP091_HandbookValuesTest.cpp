@@ -163,6 +163,11 @@ const Case CASES[] = {
     {13833, "Makrolon 6557 RE", RHO, 0, -1, 293, 1.20, 0.01},
     {13833, "Makrolon 6557 RE", YS, 0, 0, 293.15, 65, 0.08},
     {13833, "Makrolon 6557 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13683, "Makrolon 6717", RHO, 0, -1, 293, 1.20, 0.01},
+    {13683, "Makrolon 6717", E, 0, 0, 293.15, 2.35, 0.05},
+    {13683, "Makrolon 6717", YS, 0, 0, 293.15, 65, 0.08},
+    {13683, "Makrolon 6717", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13683, "Makrolon 6717", SS, 0, 0, 0.05, 63, 0.08},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -177,7 +182,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(132, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(137, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
