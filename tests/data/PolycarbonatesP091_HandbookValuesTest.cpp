@@ -156,6 +156,18 @@ const Case CASES[] = {
     {13679, "Makrolon 6555", E, 0, 0, 293.15, 2.35, 0.05},
     {13679, "Makrolon 6555", YS, 0, 0, 353.15, 47, 0.1},
     {13679, "Makrolon 6555", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13680, "Makrolon 6557", RHO, 0, -1, 293, 1.20, 0.01},
+    {13680, "Makrolon 6557", E, 0, 0, 293.15, 2.35, 0.05},
+    {13680, "Makrolon 6557", YS, 0, 0, 296.15, 65, 0.08},
+    {13680, "Makrolon 6557", ETA, 1, 2, 1000, 280, 0.15},
+    {13833, "Makrolon 6557 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13833, "Makrolon 6557 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13833, "Makrolon 6557 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13683, "Makrolon 6717", RHO, 0, -1, 293, 1.20, 0.01},
+    {13683, "Makrolon 6717", E, 0, 0, 293.15, 2.35, 0.05},
+    {13683, "Makrolon 6717", YS, 0, 0, 293.15, 65, 0.08},
+    {13683, "Makrolon 6717", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13683, "Makrolon 6717", SS, 0, 0, 0.05, 63, 0.08},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -170,7 +182,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(125, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(137, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
