@@ -91,8 +91,10 @@ struct Audit {
     // each density between molten KCl's and the solid sulfate's.
     for (long uid : {4641, 4642, 4643, 4644}) densityBetween(uid, "KCl", K2SO4_SOLID);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
-    // melt within 10 % of it.
+    // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
+    // With 19.78 mol % KI, within 15 % of it (1.94 S/cm).
+    add(4616, SIGMA, 1073, 220, 0.15);
   }
 
   const Material* landed(long uid) const {

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "data/SaltMix2P134_Support.h"
 #include "data/SaltMix2P166_Support.h"
 
 using namespace SaltMix2P166Test;
@@ -63,6 +64,14 @@ TEST(SaltMix2P168, TheGroupsAndTheirSeparators) {
 // The formates' names wrap the whole pair in the label markup, the
 // chlorides' names and the notes naming the melts measured carry none.
 TEST(SaltMix2P168, NamesCarryTheMarkupTheirFormulasNeed) { expectNamesMarkedUp(p168()); }
+
+// Both salts of each group hold one potassium atom: 100 K in every melt,
+// with the carbon, hydrogen and oxygen of both formate salts added.
+TEST(SaltMix2P168, EachMeltHoldsOneHundredPotassiumAtoms) {
+  SaltMix2P134Test::expectAtomAmounts(p168(), 7762, {{"K", 100}, {"C", 150}, {"H", 200}, {"O", 200}});
+  SaltMix2P134Test::expectAtomAmounts(p168(), 4607, {{"K", 100}, {"Cl", 50}, {"F", 50}});
+  SaltMix2P134Test::expectAtomAmounts(p168(), 4614, {{"K", 100}, {"Cl", 45.15}, {"I", 54.85}});
+}
 
 TEST(SaltMix2P168, NotesSourcesAndVersions) {
   expectNotedSets(p168(), RHO, {});
