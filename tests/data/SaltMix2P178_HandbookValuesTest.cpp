@@ -40,15 +40,18 @@ struct Audit {
       names.push_back(str(m.getFullName()));
       // The magnesium chloride melts expand a little on mixing: the
       // compilation's 39.8 mol % KCl line lies 0.4 % (1060 K) to 1.1 %
-      // (1130 K) below the molar volumes added; all within 2 %.
+      // (1130 K) below the molar volumes added, its 57.8 mol % line 1.8 %
+      // (1030 K) to 2.5 % (1140 K); all within 3 %.
       if (const BlockOfData* d = run.find(m.getUniqueID(), RHO, LIQUID))
         for (double T : {low(*d), high(*d)})
-          cases.push_back({m.getUniqueID(), names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T), 0.02});
+          cases.push_back({m.getUniqueID(), names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T), 0.03});
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
-      // about 2.2 at 1073 K; the complexes the two form keep these melts
-      // near 1.35 S/cm at 1000 K, within 20 %.
+      // about 2.0 there (2.2 at 1073 K); the complexes the two form keep
+      // the melts near 1.25 S/cm at 50 mol % KCl, rising by 0.015 S/cm for
+      // every mol % more KCl toward molten KCl, within 20 %.
+      const double x = saltsOf(names.back()).at(0).molPercent / 100;
       if (run.find(m.getUniqueID(), SIGMA, LIQUID))
-        cases.push_back({m.getUniqueID(), names.back().c_str(), SIGMA, LIQUID, -1, 1000, 135, 0.2});
+        cases.push_back({m.getUniqueID(), names.back().c_str(), SIGMA, LIQUID, -1, 1000, 125 + 150 * (x - 0.5), 0.2});
     }
   }
 };
@@ -62,7 +65,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 27u);
+  EXPECT_GE(audit().cases.size(), 57u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 

@@ -54,6 +54,22 @@ inline void expect1981Sets(const Mixtures& run, const std::set<long>& conductivi
   }
 }
 
+/// Expects every thermal conductivity of the run to lie below its record's
+/// density range and every vapour pressure above it.
+inline void expect1981SetsOutsideTheDensityRanges(const Mixtures& run) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    const BlockOfData* rho = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
+    if (!rho) continue;
+    if (const BlockOfData* k = DataTest::dataSet(m, TC, LIQUID)) {
+      EXPECT_LT(high(*k), low(*rho)) << m.getUniqueID();
+    }
+    if (const BlockOfData* q = DataTest::dataSet(m, VP, LIQUID)) {
+      EXPECT_GT(low(*q), high(*rho)) << m.getUniqueID();
+    }
+  }
+}
+
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
 /// melting point (in brackets) up, extended a few tens of kelvin below it
 /// within a mixture's range.
