@@ -67,16 +67,7 @@ TEST(SaltMix2P179, TheVapourPressureSharesThePairsMelt) {
 
 // The melt of the later revision: every set of its version, the expansion
 // noted as calculated from the estimated density.
-TEST(SaltMix2P179, TheRevisedMeltCarriesItsVersionOnEverySet) {
-  DataTest::forEachDataSet(p179().byId(REVISED), [](int p, int, int, const BlockOfData& d) {
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << p;
-  });
-  for (int p : {DLL, MTE, CTE}) {
-    EXPECT_EQ(std::string(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text()) + ", " + estimated(),
-              str(p179().at(REVISED, p, LIQUID).getNote()))
-        << p;
-  }
-}
+TEST(SaltMix2P179, TheRevisedMeltCarriesItsVersionOnEverySet) { expectRevisedMelt(p179(), REVISED); }
 
 TEST(SaltMix2P179, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p179(), {{4696, RES, LIQUID, 900, 9.640944e-3, 1e-6},

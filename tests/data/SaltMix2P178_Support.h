@@ -70,6 +70,21 @@ inline void expect1981SetsOutsideTheDensityRanges(const Mixtures& run) {
   }
 }
 
+/// Expects a melt the later revision added to carry that revision's version
+/// on every set and its expansion noted as calculated from its estimated
+/// density.
+inline void expectRevisedMelt(const Mixtures& run, long uid) {
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(run.byId(uid), [](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  for (int p : {DLL, MTE, CTE}) {
+    EXPECT_EQ(std::string(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text()) + ", " + estimated(),
+              str(run.at(uid, p, LIQUID).getNote()))
+        << p;
+  }
+}
+
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
 /// melting point (in brackets) up, extended a few tens of kelvin below it
 /// within a mixture's range.
@@ -77,8 +92,10 @@ struct MeltLine {
   const char* formula;
   double a, b;
 };
-// KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K.
-const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}};
+// KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K; MnCl2
+// (923 K) 2.353 at its melting point, falling 4.3e-4 per K.
+const MeltLine MELT_LINES[] = {
+    {"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}, {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4}};
 
 /// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
 /// one without a line.
