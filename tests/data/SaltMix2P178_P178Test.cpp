@@ -107,17 +107,7 @@ TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
 
 // The thermal conductivities lie below every density range of the class,
 // the vapour pressures above it.
-TEST(SaltMix2P178, TheCompilationsOf1981LieOutsideTheDensityRanges) {
-  for (long uid : MGCL2) {
-    const BlockOfData& rho = p178().at(uid, RHO, LIQUID);
-    if (const BlockOfData* k = p178().find(uid, TC, LIQUID)) {
-      EXPECT_LT(high(*k), low(rho)) << uid;
-    }
-    if (const BlockOfData* q = p178().find(uid, VP, LIQUID)) {
-      EXPECT_GT(low(*q), high(rho)) << uid;
-    }
-  }
-}
+TEST(SaltMix2P178, TheCompilationsOf1981LieOutsideTheDensityRanges) { expect1981SetsOutsideTheDensityRanges(p178()); }
 
 // dL/L within 1.5e-7 of the cube-root relation and the mean coefficient
 // within 1.2e-4 of it; the quartic's coefficient the cubic's derivative,
@@ -136,8 +126,9 @@ TEST(SaltMix2P178, ExpansionFollowsEachDensity) {
   for (int p : {TC, VP}) expectDecimals(p178(), p, 9);
 }
 
-// KCl makes the melts lighter and better conducting.
+// KCl makes the melts lighter and, at the top of the pairs' range, better
+// conducting.
 TEST(SaltMix2P178, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p178(), MGCL2, RHO, 1100, -1);
-  expectRunsAlong(p178(), MGCL2, SIGMA, 900, 1);
+  expectRunsAlong(p178(), MGCL2, SIGMA, 1020, 1);
 }

@@ -54,6 +54,37 @@ inline void expect1981Sets(const Mixtures& run, const std::set<long>& conductivi
   }
 }
 
+/// Expects every thermal conductivity of the run to lie below its record's
+/// density range and every vapour pressure above it.
+inline void expect1981SetsOutsideTheDensityRanges(const Mixtures& run) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    const BlockOfData* rho = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
+    if (!rho) continue;
+    if (const BlockOfData* k = DataTest::dataSet(m, TC, LIQUID)) {
+      EXPECT_LT(high(*k), low(*rho)) << m.getUniqueID();
+    }
+    if (const BlockOfData* q = DataTest::dataSet(m, VP, LIQUID)) {
+      EXPECT_GT(low(*q), high(*rho)) << m.getUniqueID();
+    }
+  }
+}
+
+/// Expects a melt the later revision added to carry that revision's version
+/// on every set and its expansion noted as calculated from its estimated
+/// density.
+inline void expectRevisedMelt(const Mixtures& run, long uid) {
+  SCOPED_TRACE(uid);
+  DataTest::forEachDataSet(run.byId(uid), [](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  for (int p : {DLL, MTE, CTE}) {
+    EXPECT_EQ(std::string(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text()) + ", " + estimated(),
+              str(run.at(uid, p, LIQUID).getNote()))
+        << p;
+  }
+}
+
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
 /// melting point (in brackets) up, extended a few tens of kelvin below it
 /// within a mixture's range.
@@ -61,8 +92,10 @@ struct MeltLine {
   const char* formula;
   double a, b;
 };
-// KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K.
-const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}};
+// KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K; MnCl2
+// (923 K) 2.353 at its melting point, falling 4.3e-4 per K.
+const MeltLine MELT_LINES[] = {
+    {"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}, {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4}};
 
 /// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
 /// one without a line.
