@@ -189,6 +189,7 @@ const ClassCounts LANDED[] = {
     // P178 and later
 
     // P189 and later
+    {189, 15, 1, 70, 6430, 7820},
 
     // P200 and later
 };
