@@ -209,6 +209,7 @@ const ClassCounts LANDED[] = {
     {180, 14, 1, 68, 6409, 4704},
 
     // P189 and later
+    {189, 15, 1, 70, 6430, 7820},
 
     // P200 and later
 };

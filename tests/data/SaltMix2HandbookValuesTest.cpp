@@ -6,6 +6,7 @@
 // sources' own recorded.
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,18 @@ bool cadmiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula
 /// (SaltMix2P120_HandbookValuesTest.cpp).
 bool caesiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Cs", 0) == 0; }
 
+/// The potassium chloride melts with a rare-earth, rubidium, tin,
+/// strontium, thorium or zinc salt: their surface tension, about 0.07 to
+/// 0.10 N/m near 1100 K (molten KCl's 0.098 at 1073 K), lies below the
+/// class of the silver salts; they are checked against molten KCl's surface
+/// tension and conductance and the molar volumes added
+/// (SaltMix2P189_HandbookValuesTest.cpp).
+bool potassiumChlorideMelt(const std::vector<Salt>& salts) {
+  static const std::set<std::string> second = {"PrCl3", "RbBr", "RbCl", "ScCl3", "SnCl2", "SrCl2",
+                                               "ThCl4", "YCl3", "ZnCl2", "ZnSO4"};
+  return salts[0].formula == "KCl" && second.count(salts[1].formula) == 1;
+}
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -245,6 +258,7 @@ std::vector<OwnedCase> cases() {
     if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts) ||
         cadmiumHalideMelt(salts) || caesiumHalideMelt(salts))
       continue;
+    if (potassiumChlorideMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.

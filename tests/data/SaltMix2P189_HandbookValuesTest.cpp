@@ -1,0 +1,151 @@
+// The potassium chloride melts of zDefine2SaltMixP189 on against
+// well-established molten-salt values: each density at both ends of its
+// range against the salts' molar volumes added, the melts' surface tension
+// and conductance between those of their molten parents, the lines fitted
+// here carried on to pure KCl against molten KCl, and every supplied curve
+// sampled over its range for sign and trend.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P189_Support.h"
+#include "support/DataTestSupport.h"
+
+using namespace SaltMix2P189Test;
+
+namespace {
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(189, 199));
+  return names;
+}
+
+/// A molten salt's density line, rho = a + b T (g/cm3, T in K).
+struct MeltLine {
+  const char* formula;
+  double a, b;
+};
+// KCl (1044 K) 1.51 g/cm3 at 1073 K, falling 5.8e-4 per K; PrCl3 (1059 K)
+// about 3.23 at its melting point, falling about 8e-4 per K, as the
+// lanthanide trichloride melts do.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"PrCl3", 4.0772, -8.0e-4}};
+
+/// The density of a molten salt of MELT_LINES at T.
+double meltDensity(const std::string& formula, double T) {
+  for (const MeltLine& l : MELT_LINES)
+    if (formula == l.formula) return l.a + l.b * T;
+  ADD_FAILURE() << "no molten " << formula << " line";
+  return 0;
+}
+
+// Molten KCl conducts about 2.2 S/cm at 1073 K and holds a surface tension
+// of about 0.098 N/m there, falling about 7e-5 per K; molten RbBr (966 K)
+// about 0.09 N/m near its melting point.
+constexpr double KCL_CONDUCTANCE_1073 = 220;
+constexpr double KCL_SURFACE_TENSION_1073 = 0.098;
+
+/// The landed melts and the handbook cases of those landed, each with its
+/// record's name kept alive here; a case of a record still to come is left
+/// out until it lands.
+struct Audit {
+  Mixtures run{landedParts()};
+  HandbookCheck::Family check{landedParts(), 400, HandbookCheck::Family::BY_UNIQUE_ID};
+  std::deque<std::string> names;
+  std::vector<HandbookCheck::Case> cases;
+
+  Audit() {
+    // Potassium chloride - praseodymium chloride: every density within 2.5 %
+    // of the molar volumes added (the compilation's 56.9 mol % KCl line
+    // 1.2 % below them); the conductance (1.1 to 2.1 S/cm at 1150 K) and
+    // surface tension below molten KCl's.
+    for (long uid : {6430, 7814, 4760, 7815, 4761, 7816, 4762}) {
+      molarVolumesAtBothEnds(uid, 0.025);
+      atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 1.2);
+      atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073 + 7e-5 * 60);
+    }
+    // Potassium chloride - rubidium bromide: surface tension between 0.07
+    // N/m and molten KCl's, conductance (1.4 to 1.9 S/cm) below molten
+    // KCl's at its range's top.
+    for (long uid : {7817, 6431, 7818, 6432, 7819, 6433, 7820}) {
+      atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073 + 7e-5 * 50);
+      atBothEnds(uid, SIGMA, 100, KCL_CONDUCTANCE_1073 * 1.1);
+    }
+  }
+
+  const Material* landed(long uid) const {
+    for (long i = 0; i < run.count(); ++i)
+      if (run.record(i).getUniqueID() == uid) return &run.record(i);
+    return nullptr;
+  }
+  void add(const Material& m, int property, double T, double value, double tolerance) {
+    names.push_back(str(m.getFullName()));
+    cases.push_back({m.getUniqueID(), names.back().c_str(), property, LIQUID, -1, T, value, tolerance});
+  }
+  /// The density of the melt with its two salts' molar volumes added.
+  static double molarVolumesAdded(const Material& m, double T) {
+    double grams = 0, cm3 = 0;
+    for (const Salt& s : saltsOf(str(m.getFullName()))) {
+      const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
+      grams += g;
+      cm3 += g / meltDensity(s.formula, T);
+    }
+    return grams / cm3;
+  }
+  void molarVolumesAtBothEnds(long uid, double tolerance) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) add(*m, RHO, T, molarVolumesAdded(*m, T), tolerance);
+  }
+  /// A case at both ends of the set's range that holds when the value lies
+  /// between `lo` and `hi`.
+  void atBothEnds(long uid, int property, double lo, double hi) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, property, LIQUID);
+    for (double T : {low(d), high(d)}) add(*m, property, T, (lo + hi) / 2, (hi - lo) / (hi + lo));
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix2P189HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 4u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// The praseodymium melts' surface tension and conductance lines, carried
+// on from the compilation's 56.9 mol % KCl melt through the fitted 91.1
+// mol % melt to pure KCl, give molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheFittedLinesReachMoltenKCl) {
+  const Mixtures& run = audit().run;
+  if (!audit().landed(6430)) return;
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(run, 6430, 4762, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
+  EXPECT_NEAR(KCL_SURFACE_TENSION_1073, lineValue(lineAtMolPercent(run, 6430, 4762, ST, 100), ST, 1073),
+              0.02 * KCL_SURFACE_TENSION_1073);
+}
+
+// Every supplied curve keeps its sign (dL/L, 0 at its first breakpoint, is
+// left to its rise); the density, surface tension and
+// resistivity fall and dL/L and the coefficients rise with temperature.
+TEST(SaltMix2P189HandbookValues, EverySuppliedCurveRunsAsAMeltDoes) {
+  int supplied = 0;
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
+                                     [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+  EXPECT_GT(supplied, 0);
+  audit().check.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
+  for (int p : {RHO, ST, RES, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
+  for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
+}
