@@ -191,6 +191,7 @@ const ClassCounts LANDED[] = {
     // P189 and later
 
     // P200 and later
+    {200, 15, 2, 65, 4818, 4826},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
