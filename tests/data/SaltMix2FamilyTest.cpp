@@ -212,6 +212,7 @@ const ClassCounts LANDED[] = {
     {189, 15, 1, 70, 6430, 7820},
 
     // P200 and later
+    {200, 15, 2, 65, 4818, 4826},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

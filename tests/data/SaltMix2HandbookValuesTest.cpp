@@ -224,6 +224,11 @@ const SourcesOwn SOURCES_OWN[] = {
     // expand on mixing; the compilation's line lies 4.2 % below the molar
     // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).
     {4394, RHO, 1070},
+    // 15 KClO4 - 85 LiClO4: the compilation's viscosity, estimated from the
+    // neighbouring melts, runs down to 524 K, 15 K above lithium
+    // perchlorate's melting point; there it is 6.4 mPa s, 112 % above the
+    // class, at 682 K (2.3 mPa s) within it.
+    {4818, VIS, 524},
 };
 
 /// A case whose record name is kept alive here.

@@ -1,0 +1,60 @@
+// The potassium perchlorate melts of zDefine2SaltMixP200 on and the melts
+// of the classes after it against well-established molten-salt values: the
+// melts richest in one nitrate at both ends of each density range against
+// that molten nitrate, and a viscosity against the molten nitrate's.  Every
+// set of these classes is the compilation's own: none is supplied here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P200_Support.h"
+
+using namespace SaltMix2P200Test;
+
+namespace {
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(200, 211));
+  return names;
+}
+
+struct Audit : MeltAudit {
+  Audit() : MeltAudit(landedParts()) {
+    // With 5 mol % KClO4 the lithium nitrate melt lies 1.2 % to 1.9 %
+    // above molten LiNO3; within 3 %.
+    densityAgainstMelt(4821, "LiNO3", 0.03);
+    // With 10 and 22 mol % KClO4 the sodium nitrate melts lie 0.7 % to
+    // 2.3 % above molten NaNO3; within 3 %.
+    densityAgainstMelt(4825, "NaNO3", 0.03);
+    densityAgainstMelt(4826, "NaNO3", 0.03);
+    // Molten NaNO3 about 2.6 mPa-s at 620 K; the melt with 10 mol % KClO4
+    // within 15 %.
+    valueOf(4825, VIS, 620, 2.6e-3, 0.15);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+// None of these melts departs from the handbooks: every case agrees.
+TEST(SaltMix2P200HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 4u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// Every set of these classes is quoted from the compilation: no curve is
+// supplied to sample.
+TEST(SaltMix2P200HandbookValues, NoCurveIsSuppliedHere) {
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS, TC, SH, TD},
+                                     [](const Material& m, int p, int, int, const BlockOfData&) {
+                                       ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
+                                     });
+}

@@ -1,0 +1,140 @@
+// The potassium perchlorate, fluoride and iodide melts of
+// zDefine2SaltMixP200 on, for their tests: groups that run on across the
+// classes' bounds, each set's identifier and phase, and the well-established
+// lines of the molten salts their handbook audit holds them to.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/SaltMix2P143_Support.h"
+
+namespace SaltMix2P200Test {
+
+using namespace SaltMix2P143Test;
+
+constexpr int SH = DefinePropNames::SPECIFIC_HEAT;
+constexpr int TD = DefinePropNames::THERMAL_DIFFUSIVITY;
+
+/// Expects the two records to be materials of the same two salts: one
+/// group, with no separator between them.
+inline void expectOneGroup(const Material& before, const Material& after) {
+  SCOPED_TRACE(testing::Message() << before.getUniqueID() << " then " << after.getUniqueID());
+  ASSERT_FALSE(isSeparator(before));
+  ASSERT_FALSE(isSeparator(after));
+  EXPECT_EQ(firstSalt(before), firstSalt(after));
+  EXPECT_EQ(secondSalt(before), secondSalt(after));
+}
+
+/// Expects the class `part` to open with a material, and, once the class
+/// before it has landed, that class to end with a material of the same
+/// group.  The classes' absolute places in the list are left alone.
+inline void expectOpensWithTheGroupBefore(int part) {
+  const Mixtures own(part, part);
+  ASSERT_GT(own.count(), 0);
+  EXPECT_FALSE(isSeparator(own.record(0)));
+  if (!DataTest::isRegistered(classNames(part - 1, part - 1)[0])) return;
+  const Mixtures both(part - 1, part);
+  const long first = both.count() - own.count();
+  ASSERT_GT(first, 0);
+  expectOneGroup(both.record(first - 1), both.record(first));
+}
+
+/// Expects the class `part` to end with a material, and, once the class
+/// after it has landed, that class to open with a material of the same
+/// group.
+inline void expectEndsWithTheGroupAfter(int part) {
+  const Mixtures own(part, part);
+  ASSERT_GT(own.count(), 0);
+  EXPECT_FALSE(isSeparator(own.record(own.count() - 1)));
+  if (!DataTest::isRegistered(classNames(part + 1, part + 1)[0])) return;
+  const Mixtures both(part, part + 1);
+  expectOneGroup(both.record(own.count() - 1), both.record(own.count()));
+}
+
+/// Expects every set of the run at phase 1 "liquid", phase-level, its
+/// identifier built from the record's unique ID, the property, 1 and -1.
+inline void expectLiquidIdentifiers(const Mixtures& run) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    if (isSeparator(m)) {
+      EXPECT_EQ(0, DataTest::countDataSets(m));
+      continue;
+    }
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << m.getUniqueID() << ", property " << p);
+      EXPECT_EQ(LIQUID, q);
+      EXPECT_EQ(-1, r);
+      EXPECT_EQ(std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|1|-1",
+                str(d.getDatasetUniqueIdentifierStr()));
+    });
+  }
+}
+
+// ---- The handbook lines of the molten salts ----
+
+/// A molten salt's density line, rho = a + b T (g/cm3, T in K).
+struct MoltenSaltLine {
+  const char* formula;
+  double a, b;
+};
+
+/// The molten salts the audit of these melts compares with: LiNO3 1.78 g/cm3
+/// at 536 K, NaNO3 1.90 at 583 K, KNO3 1.86 at 623 K, each falling as the
+/// handbooks have it.
+inline const std::vector<MoltenSaltLine>& moltenSaltLines() {
+  static const std::vector<MoltenSaltLine> lines = {
+      {"LiNO3", 2.068, -5.46e-4}, {"NaNO3", 2.320, -7.15e-4}, {"KNO3", 2.315, -7.29e-4}};
+  return lines;
+}
+
+/// The handbook density of a molten salt of moltenSaltLines at T.
+inline double moltenSaltDensity(const std::string& formula, double T) {
+  for (const MoltenSaltLine& l : moltenSaltLines())
+    if (formula == l.formula) return l.a + l.b * T;
+  ADD_FAILURE() << "no molten " << formula << " line";
+  return 0;
+}
+
+/// The cases of a handbook audit over the classes of these melts that have
+/// landed, each with its record's name kept alive here; a case of a record
+/// still to come is left out until it lands.
+struct MeltAudit {
+  Mixtures run;
+  HandbookCheck::Family check;
+  std::deque<std::string> names;
+  std::vector<HandbookCheck::Case> cases;
+
+  explicit MeltAudit(const std::vector<std::string>& classes)
+      : run(classes), check(classes, 400, HandbookCheck::Family::BY_UNIQUE_ID) {}
+
+  /// The record of the unique ID among the landed ones, or null.
+  const Material* find(long uid) const {
+    for (long i = 0; i < run.count(); ++i)
+      if (run.record(i).getUniqueID() == uid) return &run.record(i);
+    return nullptr;
+  }
+  /// The density at both ends of its range against the molten salt named.
+  void densityAgainstMelt(long uid, const std::string& melt, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)})
+      cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, moltenSaltDensity(melt, T), tolerance});
+  }
+  /// One value of a property at T (storage unit).
+  void valueOf(long uid, int property, double T, double value, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    cases.push_back({uid, names.back().c_str(), property, LIQUID, -1, T, value, tolerance});
+  }
+};
+
+}  // namespace SaltMix2P200Test
