@@ -207,6 +207,12 @@ bool potassiumChlorideMelt(const std::vector<Salt>& salts) {
   return salts[0].formula == "KCl" && second.count(salts[1].formula) == 1;
 }
 
+/// A melt whose first salt is a potassium salt: its surface tension starts
+/// from the potassium salt's own (molten KCl 0.098 N/m at 1073 K, KNO3 0.11
+/// at 600 K) and follows its partner, not the silver salts' class; each
+/// line's own audit holds it to the salts' values.
+bool potassiumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("K", 0) == 0; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -271,7 +277,8 @@ std::vector<OwnedCase> cases() {
       // classes of their own (SaltMix2P027_HandbookValuesTest.cpp).
       if (const BlockOfData* d = ownViscosityClass(salts) ? nullptr : all.find(uid, VIS, LIQUID))
         for (double T : {low(*d), high(*d)}) add(VIS, T, viscosityClass(salts, T).value, viscosityClass(salts, T).tolerance);
-      if (const BlockOfData* d = fluorideOrOxideMelt(salts) ? nullptr : all.find(uid, ST, LIQUID))
+      const bool ownSurfaceTension = fluorideOrOxideMelt(salts) || potassiumMelt(salts);
+      if (const BlockOfData* d = ownSurfaceTension ? nullptr : all.find(uid, ST, LIQUID))
         for (double T : {low(*d), high(*d)}) add(ST, T, surfaceTensionClass(salts), 0.24);
       continue;
     }
