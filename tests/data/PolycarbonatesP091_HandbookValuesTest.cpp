@@ -31,7 +31,8 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 // density; a melt of a melt flow rate of about 10 g/10 min 250-300 Pa-s at
 // 1000 1/s and 300 C, one of about 6 g/10 min 350-450 Pa-s, 20 % glass fibre
 // raising a melt by about a third.  Polycarbonate of 20 % glass fibre: 1.33-1.35
-// g/cm3, permittivity 3.2-3.4 at 100 Hz.
+// g/cm3, permittivity 3.2-3.4 at 100 Hz; of 30 %: 1.42-1.44 g/cm3,
+// permittivity 3.3-3.5 at 100 Hz, dissipation factor 0.008-0.01 at 1 MHz.
 const Case CASES[] = {
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
@@ -174,6 +175,9 @@ const Case CASES[] = {
     {13687, "Makrolon 8025", SV, 0, -1, 293, 0.7463, 0.01},
     {13687, "Makrolon 8025", DK, 0, 0, 100, 3.3, 0.05},
     {13687, "Makrolon 8025", ETA, 1, 2, 1000, 330, 0.2},
+    {13688, "Makrolon 8035", RHO, 0, -1, 293, 1.43, 0.01},
+    {13688, "Makrolon 8035", DK, 0, 0, 100, 3.4, 0.05},
+    {13688, "Makrolon 8035", DF, 0, 0, 1e6, 0.009, 0.12},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -187,6 +191,11 @@ const Case CASES[] = {
     {13687, "Makrolon 8025", E, 0, 0, 293.15, 6.0, 0.15, Source::STATED},
     {13687, "Makrolon 8025", YS, 0, 0, 296.15, 100, 0.15, Source::QUOTED},
     {13687, "Makrolon 8025", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    // Makrolon 8035's sheet gives the grade of 30 % glass fibre a tensile
+    // modulus of 5.1 GPa and a yield line of 55 MPa at 23 C, against the 8-9.5
+    // GPa and 110-130 MPa of such a polycarbonate.
+    {13688, "Makrolon 8035", E, 0, 0, 293.15, 8.5, 0.2, Source::STATED},
+    {13688, "Makrolon 8035", YS, 0, 0, 296.15, 120, 0.2, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -195,7 +204,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(141, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(144, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
