@@ -120,8 +120,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {101, 2, 0, 84, 13681},
     {102, 2, 0, 66, 13831},
     {103, 2, 0, 67, 13680},
-    // Makrolon 6717 and the separator; Makrolon 8025 is not in yet.
-    {104, 2, 1, 36, 13683},
+    {104, 3, 1, 78, 13683},
+    // Makrolon 8035; Makrolon 8325 is not in yet.
+    {105, 1, 0, 35, 13688},
 
     // P119 and later
 };

@@ -29,7 +29,10 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 // Hz, dissipation factor about 0.009 at 1 MHz; refractive index 1.584-1.586
 // at 589 nm and 23 C; the solid's specific volume the reciprocal of its
 // density; a melt of a melt flow rate of about 10 g/10 min 250-300 Pa-s at
-// 1000 1/s and 300 C, one of about 6 g/10 min 350-450 Pa-s.
+// 1000 1/s and 300 C, one of about 6 g/10 min 350-450 Pa-s, 20 % glass fibre
+// raising a melt by about a third.  Polycarbonate of 20 % glass fibre: 1.33-1.35
+// g/cm3, permittivity 3.2-3.4 at 100 Hz; of 30 %: 1.42-1.44 g/cm3,
+// permittivity 3.3-3.5 at 100 Hz, dissipation factor 0.008-0.01 at 1 MHz.
 const Case CASES[] = {
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
@@ -168,12 +171,31 @@ const Case CASES[] = {
     {13683, "Makrolon 6717", YS, 0, 0, 293.15, 65, 0.08},
     {13683, "Makrolon 6717", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {13683, "Makrolon 6717", SS, 0, 0, 0.05, 63, 0.08},
+    {13687, "Makrolon 8025", RHO, 0, -1, 293, 1.34, 0.01},
+    {13687, "Makrolon 8025", SV, 0, -1, 293, 0.7463, 0.01},
+    {13687, "Makrolon 8025", DK, 0, 0, 100, 3.3, 0.05},
+    {13687, "Makrolon 8025", ETA, 1, 2, 1000, 330, 0.2},
+    {13688, "Makrolon 8035", RHO, 0, -1, 293, 1.43, 0.01},
+    {13688, "Makrolon 8035", DK, 0, 0, 100, 3.4, 0.05},
+    {13688, "Makrolon 8035", DF, 0, 0, 1e6, 0.009, 0.12},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
     // Makrolon 6487 RE's sheet gives an elongation at yield of 4 %, two thirds
     // of the 6 % of polycarbonate and of 6487's own yield line.
     {13831, "Makrolon 6487 RE", EL, 0, 1, 293.15, 6.0, 0.1, Source::STATED},
+    // Makrolon 8025's sheet gives the grade of 20 % glass fibre a tensile
+    // modulus of 4 GPa, a yield line of 51 MPa at 23 C and expansions of 4.5
+    // and 5.5e-5 1/K, against the 5.5-6.5 GPa, 90-110 MPa and 2.5-4e-5 1/K
+    // of such a polycarbonate.
+    {13687, "Makrolon 8025", E, 0, 0, 293.15, 6.0, 0.15, Source::STATED},
+    {13687, "Makrolon 8025", YS, 0, 0, 296.15, 100, 0.15, Source::QUOTED},
+    {13687, "Makrolon 8025", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    // Makrolon 8035's sheet gives the grade of 30 % glass fibre a tensile
+    // modulus of 5.1 GPa and a yield line of 55 MPa at 23 C, against the 8-9.5
+    // GPa and 110-130 MPa of such a polycarbonate.
+    {13688, "Makrolon 8035", E, 0, 0, 293.15, 8.5, 0.2, Source::STATED},
+    {13688, "Makrolon 8035", YS, 0, 0, 296.15, 120, 0.2, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -182,7 +204,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(137, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(144, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
