@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 26, 0, 84, 9588},
     {9, 24, 1, 84, 9614},
     {10, 26, 2, 93, 16486},
+    {11, 13, 1, 123, 9221},
 };
 // clang-format on
 
