@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 24, 1, 84, 9614},
     {10, 26, 2, 93, 16486},
     {11, 13, 1, 123, 9221},
+    {12, 18, 0, 86, 15202},
 };
 // clang-format on
 
