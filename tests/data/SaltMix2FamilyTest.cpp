@@ -197,6 +197,10 @@ const ClassCounts LANDED[] = {
     // expansion, conductance pairs and vapour pressures; its surface
     // tensions and viscosities still to come.
     {180, 14, 1, 68, 6409, 4704},
+    // P181 in part: its thirteen records with their densities and
+    // expansion and the conductance pairs; the ammonium nitrate melts'
+    // viscosities still to come.
+    {181, 13, 1, 60, 4705, 4753},
 
     // P189 and later
 
