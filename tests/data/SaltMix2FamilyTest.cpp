@@ -201,6 +201,11 @@ const ClassCounts LANDED[] = {
     // expansion and the conductance pairs; the ammonium nitrate melts'
     // viscosities still to come.
     {181, 13, 1, 60, 4705, 4753},
+    // P182 in part: its seventeen records with their conductance pairs;
+    // the surface tensions, and the densities with their expansion and
+    // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
+    // melts still to come.
+    {182, 17, 2, 30, -1, 4713},
 
     // P189 and later
 

@@ -37,7 +37,8 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3") continue;
+      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl")
+        continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
       const double x = saltsOf(names.back()).at(0).molPercent / 100;
@@ -53,6 +54,15 @@ struct Audit {
           cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T),
                            second == "MgCl2" ? 0.03 : 0.02});
       if (!run.find(uid, SIGMA, LIQUID)) continue;
+      // The alkali halide melts conduct about as their mole fractions give
+      // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
+      // NaCl's (3.5 there, 3.6 at 1123 K) and molten KCl's (2.27), within
+      // 15 %.
+      if (second == "NaBr" || second == "NaCl") {
+        const double sigma = (1 - x) * (second == "NaBr" ? 290 : 350) + x * 227;
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1100, sigma, 0.15});
+        continue;
+      }
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
       // about 2.0 there (2.2 at 1073 K); the complexes the two form keep
       // the melts near 1.25 S/cm up to 80 mol % KCl (the compilation's
@@ -76,7 +86,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 120u);
+  EXPECT_GE(audit().cases.size(), 135u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
