@@ -207,6 +207,15 @@ const ClassCounts LANDED[] = {
     // expansion, conductance pairs and vapour pressures; its surface
     // tensions and viscosities still to come.
     {180, 14, 1, 68, 6409, 4704},
+    // P181 in part: its thirteen records with their densities and
+    // expansion and the conductance pairs; the ammonium nitrate melts'
+    // viscosities still to come.
+    {181, 13, 1, 60, 4705, 4753},
+    // P182 in part: its seventeen records with their conductance pairs;
+    // the surface tensions, and the densities with their expansion and
+    // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
+    // melts still to come.
+    {182, 17, 2, 30, -1, 4713},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},

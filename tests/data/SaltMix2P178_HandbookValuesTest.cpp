@@ -37,7 +37,8 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      if (second != "MgCl2" && second != "MnCl2") continue;
+      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl")
+        continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
       const double x = saltsOf(names.back()).at(0).molPercent / 100;
@@ -45,21 +46,33 @@ struct Audit {
       // compilation's 39.8 mol % KCl line lies 0.4 % (1060 K) to 1.1 %
       // (1130 K) below the molar volumes added, its 57.8 mol % line 1.8 %
       // (1030 K) to 2.5 % (1140 K), its 77.1 mol % line 2.6 %; all within
-      // 3 %.  The manganese chloride melts within 2 % of them.
+      // 3 %.  The manganese chloride melts within 2 % of them, and the
+      // ammonium nitrate melts with a little KCl (its melt's line extended
+      // 600 K below its melting point) too.
       if (const BlockOfData* d = run.find(uid, RHO, LIQUID))
         for (double T : {low(*d), high(*d)})
           cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T),
                            second == "MgCl2" ? 0.03 : 0.02});
       if (!run.find(uid, SIGMA, LIQUID)) continue;
+      // The alkali halide melts conduct about as their mole fractions give
+      // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
+      // NaCl's (3.5 there, 3.6 at 1123 K) and molten KCl's (2.27), within
+      // 15 %.
+      if (second == "NaBr" || second == "NaCl") {
+        const double sigma = (1 - x) * (second == "NaBr" ? 290 : 350) + x * 227;
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1100, sigma, 0.15});
+        continue;
+      }
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
       // about 2.0 there (2.2 at 1073 K); the complexes the two form keep
       // the melts near 1.25 S/cm up to 80 mol % KCl (the compilation's
       // 39.8, 57.8 and 78 mol % lines 1.25, 1.26 and 1.35), rising from
       // there to molten KCl's, within 20 %.  Molten MnCl2 conducts about
-      // 1.1 S/cm near 1000 K: the manganese chloride melts with up to
-      // 45 mol % KCl within 25 % of it.
-      const double sigma = second == "MnCl2" ? 110 : x <= 0.8 ? 125 : 125 + 375 * (x - 0.8);
-      cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1000, sigma, second == "MnCl2" ? 0.25 : 0.2});
+      // 1.2 S/cm near 1000 K: the manganese chloride melts within 20 % of
+      // a line from it to molten KCl's (the compilation's 50 mol % line
+      // 1.35).
+      const double sigma = second == "MnCl2" ? 120 + 80 * x : x <= 0.8 ? 125 : 125 + 375 * (x - 0.8);
+      cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1000, sigma, 0.2});
     }
   }
 };
@@ -73,7 +86,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 90u);
+  EXPECT_GE(audit().cases.size(), 135u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 

@@ -107,10 +107,10 @@ TEST(SaltMix2P180, ExpansionFollowsEachDensity) {
   expectDecimals(p180(), VP, 9);
 }
 
-// KCl makes the manganese chloride melts lighter and, a little, poorer
-// conductors; the magnesium chloride pairs conduct better with it.
+// KCl makes the manganese chloride melts lighter and better conducting,
+// as it does the magnesium chloride pairs.
 TEST(SaltMix2P180, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p180(), MNCL2, RHO, 1000, -1);
-  expectRunsAlong(p180(), MNCL2, SIGMA, 1000, -1);
+  expectRunsAlong(p180(), MNCL2, SIGMA, 1000, 1);
   expectRunsAlong(p180(), {6409, 18321, 7786}, SIGMA, 1010, 1);
 }

@@ -93,9 +93,12 @@ struct MeltLine {
   double a, b;
 };
 // KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K; MnCl2
-// (923 K) 2.353 at its melting point, falling 4.3e-4 per K.
-const MeltLine MELT_LINES[] = {
-    {"KCl", 2.1359, -5.831e-4}, {"MgCl2", 1.976, -3.02e-4}, {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4}};
+// (923 K) 2.353 at its melting point, falling 4.3e-4 per K; NH4NO3
+// (443 K) 1.43 at 450 K, falling 6.0e-4 per K.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
+                               {"MgCl2", 1.976, -3.02e-4},
+                               {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
+                               {"NH4NO3", 1.43 + 6.0e-4 * 450, -6.0e-4}};
 
 /// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
 /// one without a line.

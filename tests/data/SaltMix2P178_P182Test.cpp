@@ -1,0 +1,76 @@
+// zDefine2SaltMixP182: a separator closing the ammonium nitrate melts of the
+// class before, the potassium chloride - sodium bromide melts, a separator
+// and the first potassium chloride - sodium chloride melts; its table of
+// counts, the separators between the groups, names without formula markup,
+// notes, sources and versions, values worked from the texts, ranges and
+// digits, and the way the melts conduct with their make-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P178_Support.h"
+
+using namespace SaltMix2P178Test;
+
+namespace {
+
+const Mixtures& p182() {
+  static const Mixtures m(182, 182, 91);
+  return m;
+}
+
+// Each group in order of its KCl content.
+const std::vector<long> NABR = {7787, 6411, 7788, 6412, 7789, 4711, 7790, 6413, 7791, 6414, 7792};
+const std::vector<long> NACL = {6415, 4712, 6416, 4713};
+
+}  // namespace
+
+TEST(SaltMix2P182, AppendsItsRecordsInOrder) {
+  expectClassCounts(182, {-1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -1, 2, 2, 2, 2});
+  expectIds(p182(), joined({{-1}, NABR, {-1}, NACL}));
+  expectHoldsAll(p182(), {"-", "P", "P", "P", "P", "P", "P", "P", "P", "P", "P", "P", "-", "P", "P", "P", "P"});
+  expectRisingFirstSalt(p182(), NABR);
+  expectRisingFirstSalt(p182(), NACL);
+}
+
+// The class opens with the separator that closes the group of the class
+// before; each separator names the salts on both sides.
+TEST(SaltMix2P182, ItsFirstRecordClosesTheGroupBefore) {
+  EXPECT_TRUE(isSeparator(p182().record(0)));
+  expectSeparatorsBetweenGroups(p182());
+  expectSeparatorsBetweenGroups(Mixtures(181, 182));
+}
+
+// No formula of these names holds a digit: none is marked up.
+TEST(SaltMix2P182, NamesCarryNoFormulaMarkup) {
+  for (long uid : joined({NABR, NACL})) {
+    EXPECT_EQ(std::string::npos, str(p182().byId(uid).getFullName()).find("CC(")) << uid;
+  }
+}
+
+TEST(SaltMix2P182, NotesSourcesAndVersions) {
+  expectNotedSets(p182(), RES, {6411, 6414, 6415, 6416});
+  expectMeasuredOn(p182(), {});
+  expectEutectics(p182(), {});
+  expectVersionsAndSources(p182(), {{"878", 30}}, {{"1988", 30}});
+}
+
+TEST(SaltMix2P182, ValuesWorkedFromTheTexts) {
+  expectWorkedValues(p182(),
+                     {{7787, RES, LIQUID, 1100, 3.4964589e-3, 1e-7}, {7787, SIGMA, LIQUID, 1100, 286.00365, 1e-7}});
+}
+
+// Every sodium bromide pair shares one range, whatever the melt.
+TEST(SaltMix2P182, EachSetKeepsItsOwnRange) {
+  expectOneRange(p182(), NABR, RES, 1073, 1124);
+  expectRanges(
+      p182(), {{6415, RES, 1054, 1231}, {4712, SIGMA, 1040, 1200}, {6416, RES, 1007, 1200}, {4713, SIGMA, 1000, 1200}});
+  for (int p : {RES, SIGMA}) expectDecimals(p182(), p, 8);
+}
+
+// KCl makes both groups poorer conductors, toward molten KCl's.
+TEST(SaltMix2P182, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(p182(), NABR, SIGMA, 1100, -1);
+  expectRunsAlong(p182(), NACL, SIGMA, 1100, -1);
+}
