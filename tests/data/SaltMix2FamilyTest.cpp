@@ -219,6 +219,9 @@ const ClassCounts LANDED[] = {
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
+    // So far the three KCl - RbBr melts from 70 to 90 mol % KCl and the
+    // separator after them (records 1 to 4 of 25).
+    {190, 4, 1, 9, 6434, 6436},
 
     // P200 and later
     {200, 15, 2, 65, 4818, 4826},
