@@ -1,7 +1,8 @@
 // The potassium perchlorate melts of zDefine2SaltMixP200 on and the melts
 // of the classes after it against well-established molten-salt values: the
-// melts richest in one nitrate at both ends of each density range against
-// that molten nitrate, and a viscosity against the molten nitrate's.  Every
+// melts richest in one nitrate or fluoride at both ends of each density
+// range against that molten salt, and a viscosity against the molten
+// nitrate's.  Every
 // set of these classes is the compilation's own: none is supplied here.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ struct Audit : MeltAudit {
     // Molten NaNO3 about 2.6 mPa-s at 620 K; the melt with 10 mol % KClO4
     // within 15 %.
     valueOf(4825, VIS, 620, 2.6e-3, 0.15);
+    // With 12 mol % of the far heavier KI the fluoride melt lies 4.0 % to
+    // 4.4 % above molten KF; within 6 %.
+    densityAgainstMelt(4834, "KF", 0.06);
   }
 };
 
