@@ -120,6 +120,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {101, 2, 0, 84, 13681},
 
     // P119 and later
+    {119, 7, 1, 97, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
