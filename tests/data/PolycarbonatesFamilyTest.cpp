@@ -125,6 +125,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {105, 1, 0, 35, 13688},
 
     // P119 and later
+    {119, 7, 1, 97, -1},
+    {120, 5, 1, 85, 13879},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -1,0 +1,116 @@
+// The Makrolon classes from zDefinePolycarbonatesP119 on against
+// well-established handbook values of polycarbonate: room temperature and
+// one elevated temperature, the sheets' own deviations, and every curve
+// sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/PolycarbonatesP119_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+using PolycarbonatesTest::lineHandbook;
+
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
+constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+
+// Polycarbonate (bisphenol A), flame-retardant grades a little denser:
+// 1.20 g/cm3, about 1.19 at 55 C by its expansion of 6.5-7e-5 1/K; E
+// 2.3-2.4 GPa in tension and flexure; yield strength 60-70 MPa at a strain
+// of about 6 %; permittivity 2.9-3.0 at 100 Hz, dissipation factor about
+// 0.009 at 1 MHz.  Glass-fibre-reinforced polycarbonate: 1.25-1.27 g/cm3
+// with 10 % fibre, 1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 with
+// 20 %; a tensile strength of 90-110 MPa with 20 %; an expansion along the
+// flow of 22-40e-6 1/K; a permittivity of 3.1-3.3; the solid's specific
+// volume the reciprocal of its density.
+const Case CASES[] = {
+    {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
+    {13678, "Makrolon FR6002", YS, 0, 0, 293.15, 65, 0.08},
+    {13678, "Makrolon FR6002", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13678, "Makrolon FR6002", DK, 0, 0, 100, 3.0, 0.05},
+    {13678, "Makrolon FR6002", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13874, "Makrolon FR6005", RHO, 0, -1, 293, 1.20, 0.01},
+    {13874, "Makrolon FR6005", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13874, "Makrolon FR6005", E, 0, 0, 293.15, 2.35, 0.05},
+    {13874, "Makrolon FR6005", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13874, "Makrolon FR6005", YS, 0, 0, 293.15, 65, 0.08},
+    {13874, "Makrolon FR6005", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13875, "Makrolon FR6005 HF", RHO, 0, -1, 293, 1.20, 0.01},
+    {13875, "Makrolon FR6005 HF", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13875, "Makrolon FR6005 HF", E, 0, 0, 293.15, 2.35, 0.05},
+    {13875, "Makrolon FR6005 HF", YS, 0, 0, 293.15, 65, 0.08},
+    {13875, "Makrolon FR6005 HF", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13876, "Makrolon FR6005 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13876, "Makrolon FR6005 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13876, "Makrolon FR6005 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13877, "Makrolon FR6020", RHO, 0, -1, 293, 1.20, 0.01},
+    {13877, "Makrolon FR6020", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13877, "Makrolon FR6020", E, 0, 0, 293.15, 2.35, 0.05},
+    {13877, "Makrolon FR6020", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13877, "Makrolon FR6020", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13878, "Makrolon FR6020 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13878, "Makrolon FR6020 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13879, "Makrolon FR6040", RHO, 0, -1, 293, 1.20, 0.01},
+    {13879, "Makrolon FR6040", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13879, "Makrolon FR6040", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13879, "Makrolon FR6040", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13880, "Makrolon FR6065", RHO, 0, -1, 293, 1.20, 0.01},
+    {13880, "Makrolon FR6065", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13880, "Makrolon FR6065", E, 0, 0, 293.15, 2.35, 0.05},
+    {13880, "Makrolon FR6065", YS, 0, 0, 293.15, 65, 0.08},
+    {13880, "Makrolon FR6065", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13916, "Makrolon GF8001", RHO, 0, -1, 293, 1.345, 0.02},
+    {13916, "Makrolon GF8001", RHO, 0, -1, 328.16, 1.335, 0.02},
+    {13916, "Makrolon GF8001", E, 0, 0, 293.15, 5.8, 0.1},
+    {13916, "Makrolon GF8001", UTS, 0, 0, 293.15, 100, 0.1},
+    {13916, "Makrolon GF8001", MTE, 0, 0, 310, 3.1e-5, 0.3},
+    {13916, "Makrolon GF8001", DK, 0, 0, 100, 3.2, 0.05},
+    {13689, "Makrolon GF9002", RHO, 0, -1, 293, 1.26, 0.02},
+    {13689, "Makrolon GF9002", RHO, 0, -1, 328.16, 1.25, 0.02},
+    {13689, "Makrolon GF9002", E, 0, 0, 293.15, 3.7, 0.1},
+    {13689, "Makrolon GF9002", MTE, 0, 0, 310, 3.1e-5, 0.3},
+    {13689, "Makrolon GF9002", DK, 0, 0, 100, 3.2, 0.05},
+    {13689, "Makrolon GF9002", SV, 0, -1, 303, 0.79, 0.02},
+    // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
+    // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
+    // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
+    // weighted averages are pulled up by their cross-flow values of 6.0 and
+    // 6.5e-5, those of the unfilled resin.
+    {13879, "Makrolon FR6040", E, 0, 0, 293.15, 2.35, 0.05, Source::STATED},
+    {13879, "Makrolon FR6040", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
+    {13880, "Makrolon FR6065", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
+    {13916, "Makrolon GF8001", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
+    {13689, "Makrolon GF9002", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
+    // The impact-modified FR6020 sheets give a yield strength of 58 MPa,
+    // below the 60-70 MPa of polycarbonate, and an expansion of 4.9e-5 1/K
+    // along and 5.8e-5 across the flow, well under its 6.5-7e-5.
+    {13877, "Makrolon FR6020", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
+    {13878, "Makrolon FR6020 RE", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
+    {13877, "Makrolon FR6020", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
+    {13878, "Makrolon FR6020 RE", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(48, lineHandbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
+
+// Every curve of the line stays positive over its range; the density falls
+// with temperature, dL/L rises, the mean and instantaneous coefficients
+// keep to their range either way, the permittivity falls with frequency and
+// the dissipation factor rises; a melt thins with shear rate; the specific
+// volume grows with temperature.
+TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
+  PolycarbonatesTest::expectLineCurvesFollow(
+      {{RHO, -1}, {DLL, 1}, {MTE, 0}, {CTE, 0}, {DK, -1}, {DF, 1}, {ETA, -1}, {SV, 1}});
+}

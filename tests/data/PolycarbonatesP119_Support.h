@@ -1,0 +1,107 @@
+// The Makrolon classes from zDefinePolycarbonatesP119 on, the family's last,
+// for their tests: their handbook run, a sign and trend sampler of their
+// curves, and the flammability and Vicat entries of a grade's note.  Builds
+// on the family's test support; header only: the test folder builds its
+// *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PolycarbonatesTestSupport.h"
+
+namespace PolycarbonatesTest {
+// This line's helpers keep names of their own at link time (other
+// polycarbonate test supports may define helpers of the same names).
+inline namespace P119Line {
+
+using P = DefinePropNames;
+
+/// The classes of this line that are registered, P119 to P147.
+inline std::vector<std::string> registeredOfLine() {
+  std::vector<std::string> registered;
+  for (const std::string& name : classNames(119, 147)) {
+    if (DataTest::isRegistered(name)) registered.push_back(name);
+  }
+  return registered;
+}
+
+/// The handbook run of this line's classes alone, records by unique ID.
+inline const HandbookCheck::Family& lineHandbook() {
+  static const HandbookCheck::Family f(registeredOfLine(), 400, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+/// How the curves of a property run with their x: +1 rising, -1 falling,
+/// 0 either way.
+struct CurveRule {
+  int property;
+  int trend;
+};
+
+/// Expects every curve of the line (quoted ones included) of the rules'
+/// properties to stay above zero over its range (101 samples; a dL/L line,
+/// zero at its lower end, and a tensile curve, zero at no strain, past it)
+/// and to run as its rule says, sample to sample.
+inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
+  const HandbookCheck::Family& f = lineHandbook();
+  for (long i = 0; i < f.size(); ++i) {
+    const Material& m = f.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+      if (d.isSinglePointData()) return;
+      for (const CurveRule& rule : rules) {
+        if (rule.property != p) continue;
+        SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
+                                        << r);
+        const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+        const int first = p == P::DL_L || p == P::ENG_STRESS_ENG_STRAIN ? 1 : 0;
+        double before = DataChecker::value(d, p, lo + (hi - lo) * first / 100);
+        for (int k = first; k <= 100; ++k) {
+          const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
+          EXPECT_GT(v, 0) << "at " << x;
+          if (rule.trend != 0 && k > first) {
+            EXPECT_GE(rule.trend * (v - before), -1e-12 * std::abs(v)) << "at " << x;
+          }
+          before = v;
+        }
+      }
+    });
+  }
+}
+
+/// The flammability and Vicat entries of a grade's material note: the UL
+/// 94 rating and its thicknesses, the thickness and temperature index of the
+/// RTIe entry (empty and 0 where the note has none) and the Vicat softening
+/// temperature (C).
+struct RatedNote {
+  long uid;
+  std::string rating, thickness, rtiThickness;
+  int rti, vicat;
+};
+
+/// Expects the note of each grade of `run` to begin with its rating, to hold
+/// its RTIe entry or none, and to give its Vicat softening temperature.
+inline void expectRatedNotes(const Polycarbonates& run, const std::vector<RatedNote>& notes) {
+  for (const RatedNote& n : notes) {
+    SCOPED_TRACE(n.uid);
+    const std::string note = str(run.byId(n.uid).getMaterialNote());
+    EXPECT_EQ(0u, note.find("UL 94: " + n.rating + " (" + n.thickness + ")")) << note;
+    const size_t rti = note.find("RTIe");
+    if (n.rtiThickness.empty()) {
+      EXPECT_EQ(std::string::npos, rti) << note;
+    } else {
+      EXPECT_NE(std::string::npos,
+                note.find("RTIe (d = " + n.rtiThickness + ") = " + std::to_string(n.rti) + "C, Vicat"))
+          << note;
+    }
+    EXPECT_NE(std::string::npos, note.find("Vicat softening temperature (50N) = $$" + std::to_string(n.vicat) + "C$$"))
+        << note;
+  }
+}
+
+}  // namespace P119Line
+}  // namespace PolycarbonatesTest
