@@ -99,6 +99,22 @@ TEST(SaltMix2P154HandbookValues, EveryPairConductsAsAMoltenSaltDoes) {
   }
 }
 
+// Molten alkali halides hold a surface tension of about 0.09 to 0.11 N/m
+// near their melting points (KCl 0.097 N/m at 1073 K, KBr 0.088, NaCl
+// 0.113 at 1100 K): every surface tension of these classes lies between
+// 0.07 and 0.12 N/m over its range.
+TEST(SaltMix2P154HandbookValues, TheSurfaceTensionsLieNearTheMoltenAlkaliHalides) {
+  for (long i = 0; i < landed().count(); ++i) {
+    const Material& m = landed().record(i);
+    const BlockOfData* d = isSeparator(m) ? nullptr : DataTest::dataSet(m, ST, LIQUID);
+    if (!d) continue;
+    for (double T : {low(*d), high(*d)}) {
+      EXPECT_GT(valueAt(*d, ST, T), 0.07) << m.getUniqueID() << " at " << T << " K";
+      EXPECT_LT(valueAt(*d, ST, T), 0.12) << m.getUniqueID() << " at " << T << " K";
+    }
+  }
+}
+
 // The expansion these classes compute from a density: dL/L rising from 0,
 // the mean coefficient and the coefficient positive and rising with the
 // temperature, as a melt whose density falls on a line expands.

@@ -22,6 +22,7 @@ namespace SaltMix2P154Test {
 
 using namespace SaltMix2P143Test;
 using SaltMix2P134Test::expectAtomAmounts;
+using SaltMix2P134Test::expectOpensWithSeparatorAfter;
 using SaltMix2P134Test::expectPairsOfFit;
 
 /// The classes of these melts registered so far, in part order.
