@@ -22,7 +22,7 @@ using HandbookCheck::Source;
 using namespace SaltMix2Test;
 
 const HandbookCheck::Family& mixtures() {
-  static const HandbookCheck::Family f(registeredClasses(), 3000, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(registeredClasses(), MIXTURES_CAPACITY, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 

@@ -80,7 +80,11 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // germanium sulfide with potassium sulfide: ln y as a sextic of
                                      // T; mercury bromide with mercury iodide: a quintic and sextics
                                      // of T
-                                     7542, 7543, 7544, 7545, 7546, 4530, 7547, 7548, 7549, 7550, 7551, 7552, 7553};
+                                     7542, 7543, 7544, 7545, 7546, 4530, 7547, 7548, 7549, 7550, 7551, 7552, 7553,
+                                     // mercury(II) iodide with mercury(I) iodide: ln y as sextics of T;
+                                     // with antimony(III) iodide: quadratics to sextics of T;
+                                     // potassium fluoroborate with potassium fluoride: ln y as a sextic of T
+                                     7630, 7632, 7633, 7678, 7679, 7680, 7681, 7682, 7683, 7684, 7685, 7716};
   return ids.count(uid) > 0;
 }
 
@@ -120,6 +124,10 @@ inline int registeredParts() {
 /// still to come between them.
 inline std::vector<std::string> registeredClasses() { return DataTest::registeredOnly(classNames(0, 999)); }
 
+/// The records a run of the family's classes may write: room for every
+/// binary mixture of the load order (some 6,100 entries).
+constexpr long MIXTURES_CAPACITY = 8000;
+
 /// A run of the family's classes loaded once (on first use) at a fixed
 /// index with the atomic weights.
 class Mixtures : public RecordLookups<Mixtures> {
@@ -131,7 +139,7 @@ class Mixtures : public RecordLookups<Mixtures> {
   const FXArray<Material>& materials() const {
     if (!loaded_) {
       loaded_ = new FXArray<Material>;
-      end_ = DataTest::load(*loaded_, classes_, start_, start_ + 3000, atomicWeights());
+      end_ = DataTest::load(*loaded_, classes_, start_, start_ + MIXTURES_CAPACITY, atomicWeights());
     }
     return *loaded_;
   }
@@ -673,7 +681,8 @@ inline void expectMeltTrends(const Material& m) {
     }
     const long uid = m.getUniqueID();
     const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156 || uid == 7455 || uid == 7518 ||
-                                     uid == 4530 || (uid >= 7543 && uid <= 7553)) &&
+                                     uid == 4530 || (uid >= 7543 && uid <= 7553) || uid == 7630 || uid == 7632 ||
+                                     uid == 7633 || (uid >= 7678 && uid <= 7685)) &&
                                     (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
