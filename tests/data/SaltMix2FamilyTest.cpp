@@ -206,6 +206,11 @@ const ClassCounts LANDED[] = {
     // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
     // melts still to come.
     {182, 17, 2, 30, -1, 4713},
+    // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
+    // density with its expansion, surface tension and pair, the other
+    // sodium chloride melts' pairs, the sodium iodide melts' densities
+    // with their expansion and pairs; the rest still to come.
+    {183, 10, 1, 31, 4714, 6420},
 
     // P189 and later
 

@@ -37,7 +37,8 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl")
+      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
+          second != "NaI")
         continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
@@ -48,7 +49,8 @@ struct Audit {
       // (1030 K) to 2.5 % (1140 K), its 77.1 mol % line 2.6 %; all within
       // 3 %.  The manganese chloride melts within 2 % of them, and the
       // ammonium nitrate melts with a little KCl (its melt's line extended
-      // 600 K below its melting point) too.
+      // 600 K below its melting point) too, as do the sodium chloride and
+      // sodium iodide melts.
       if (const BlockOfData* d = run.find(uid, RHO, LIQUID))
         for (double T : {low(*d), high(*d)})
           cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T),
@@ -57,10 +59,15 @@ struct Audit {
       // The alkali halide melts conduct about as their mole fractions give
       // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
       // NaCl's (3.5 there, 3.6 at 1123 K) and molten KCl's (2.27), within
-      // 15 %.
+      // 15 %; the sodium iodide melts with a little KCl within 20 % of
+      // molten NaI's 2.4 S/cm at 1000 K.
       if (second == "NaBr" || second == "NaCl") {
         const double sigma = (1 - x) * (second == "NaBr" ? 290 : 350) + x * 227;
         cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1100, sigma, 0.15});
+        continue;
+      }
+      if (second == "NaI") {
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1000, 240, 0.2});
         continue;
       }
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
@@ -86,7 +93,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 135u);
+  EXPECT_GE(audit().cases.size(), 150u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
