@@ -211,6 +211,10 @@ const ClassCounts LANDED[] = {
     // sodium chloride melts' pairs, the sodium iodide melts' densities
     // with their expansion and pairs; the rest still to come.
     {183, 10, 1, 31, 4714, 6420},
+    // P184 in part: its thirteen records with their densities and
+    // expansion and the iodide melts' pairs; the iodide melts' surface
+    // tensions still to come.
+    {184, 13, 1, 60, 4729, 4740},
 
     // P189 and later
 
