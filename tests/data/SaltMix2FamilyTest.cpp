@@ -215,6 +215,12 @@ const ClassCounts LANDED[] = {
     // expansion and the iodide melts' pairs; the iodide melts' surface
     // tensions still to come.
     {184, 13, 1, 60, 4729, 4740},
+    // P185 in part: its twenty-four records, the carbonate and 13.8 to
+    // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
+    // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3
+    // melts' surface tensions and the lead bromide melts' viscosities
+    // still to come.
+    {185, 24, 3, 48, 4741, 8788},
 
     // P189 and later
 

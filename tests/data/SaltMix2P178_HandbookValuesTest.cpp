@@ -39,7 +39,7 @@ struct Audit {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
       if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
-          second != "NaI" && second != "Na2CO3")
+          second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3")
         continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
@@ -51,11 +51,15 @@ struct Audit {
       // 3 %.  The manganese chloride melts within 2 % of them, and the
       // ammonium nitrate melts with a little KCl (its melt's line extended
       // 600 K below its melting point) too, as do the sodium chloride,
-      // sodium iodide and sodium carbonate melts.
+      // sodium iodide and neodymium chloride melts.  The sodium carbonate
+      // melts contract on mixing: the compilation's 85.7 mol % KCl line
+      // lies 3.3 % (980 K) to 4.7 % (1150 K) above them; all within 5 %.
       if (const BlockOfData* d = run.find(uid, RHO, LIQUID))
         for (double T : {low(*d), high(*d)})
           cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T),
-                           second == "MgCl2" ? 0.03 : 0.02});
+                           second == "MgCl2"    ? 0.03
+                           : second == "Na2CO3" ? 0.05
+                                                : 0.02});
       if (!run.find(uid, SIGMA, LIQUID)) continue;
       // The alkali halide melts conduct about as their mole fractions give
       // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
@@ -66,6 +70,12 @@ struct Audit {
       if (second == "NaBr" || second == "NaCl") {
         const double sigma = (1 - x) * (second == "NaBr" ? 290 : 350) + x * 227;
         cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1100, sigma, 0.15});
+        continue;
+      }
+      // The sodium sulfate melts conduct near molten KCl's 2.0 S/cm at
+      // 1000 K (the compilation's 20 mol % KCl line 1.92), within 10 %.
+      if (second == "Na2SO4") {
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1000, 195, 0.1});
         continue;
       }
       if (second == "NaI") {
@@ -96,7 +106,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 180u);
+  EXPECT_GE(audit().cases.size(), 200u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
