@@ -222,6 +222,21 @@ const ClassCounts LANDED[] = {
     // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
     // melts still to come.
     {182, 17, 2, 30, -1, 4713},
+    // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
+    // density with its expansion, surface tension and pair, the other
+    // sodium chloride melts' pairs, the sodium iodide melts' densities
+    // with their expansion and pairs; the rest still to come.
+    {183, 10, 1, 31, 4714, 6420},
+    // P184 in part: its thirteen records with their densities and
+    // expansion and the iodide melts' pairs; the iodide melts' surface
+    // tensions still to come.
+    {184, 13, 1, 60, 4729, 4740},
+    // P185 in part: its twenty-four records, the carbonate and 13.8 to
+    // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
+    // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3
+    // melts' surface tensions and the lead bromide melts' viscosities
+    // still to come.
+    {185, 24, 3, 48, 4741, 8788},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},

@@ -5,6 +5,7 @@
 // sampled over its range for its sign and the way it runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl")
+      if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
+          second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3")
         continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
@@ -48,19 +50,37 @@ struct Audit {
       // (1030 K) to 2.5 % (1140 K), its 77.1 mol % line 2.6 %; all within
       // 3 %.  The manganese chloride melts within 2 % of them, and the
       // ammonium nitrate melts with a little KCl (its melt's line extended
-      // 600 K below its melting point) too.
+      // 600 K below its melting point) too, as do the sodium chloride,
+      // sodium iodide and neodymium chloride melts.  The sodium carbonate
+      // melts contract on mixing: the compilation's 85.7 mol % KCl line
+      // lies 3.3 % (980 K) to 4.7 % (1150 K) above them; all within 5 %.
       if (const BlockOfData* d = run.find(uid, RHO, LIQUID))
         for (double T : {low(*d), high(*d)})
           cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T),
-                           second == "MgCl2" ? 0.03 : 0.02});
+                           second == "MgCl2"    ? 0.03
+                           : second == "Na2CO3" ? 0.05
+                                                : 0.02});
       if (!run.find(uid, SIGMA, LIQUID)) continue;
       // The alkali halide melts conduct about as their mole fractions give
       // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
       // NaCl's (3.5 there, 3.6 at 1123 K) and molten KCl's (2.27), within
-      // 15 %.
+      // 15 %; the sodium iodide melts within 20 % of a line from molten
+      // NaI's 2.4 S/cm at 1000 K to molten KCl's 2.0 there (at the lower
+      // end of a range that starts above 1000 K).
       if (second == "NaBr" || second == "NaCl") {
         const double sigma = (1 - x) * (second == "NaBr" ? 290 : 350) + x * 227;
         cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1100, sigma, 0.15});
+        continue;
+      }
+      // The sodium sulfate melts conduct near molten KCl's 2.0 S/cm at
+      // 1000 K (the compilation's 20 mol % KCl line 1.92), within 10 %.
+      if (second == "Na2SO4") {
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 1000, 195, 0.1});
+        continue;
+      }
+      if (second == "NaI") {
+        const double T = std::fmax(1000, low(*run.find(uid, SIGMA, LIQUID)));
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, T, 240 * (1 - x) + 200 * x, 0.2});
         continue;
       }
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl
@@ -86,7 +106,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 135u);
+  EXPECT_GE(audit().cases.size(), 200u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
