@@ -87,8 +87,9 @@ struct Audit {
       atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 1.2);
     }
     // Potassium chloride - tin(II) and thorium(IV) chloride: the conductance
-    // well below molten KCl's (0.5 to 0.9 S/cm).
-    for (long uid : {7837, 7838, 4770, 7844}) atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 0.6);
+    // well below molten KCl's (0.5 to 1.3 S/cm).
+    for (long uid : {7837, 7838, 4770, 7844, 4771, 4772, 7845, 4773, 4774, 4775, 7846, 4776, 7847, 4777, 7848, 4778})
+      atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 0.6);
   }
 
   const Material* landed(long uid) const {
