@@ -243,6 +243,8 @@ const ClassCounts LANDED[] = {
     // So far the three KCl - RbBr melts from 70 to 90 mol % KCl and the
     // separator after them (records 1 to 4 of 25).
     {190, 4, 1, 9, 6434, 6436},
+    {191, 15, 2, 71, 7837, 7844},
+    {192, 12, 0, 72, 4771, 4778},
 
     // P200 and later
     {200, 15, 2, 65, 4818, 4826},

@@ -32,8 +32,9 @@ struct MeltLine {
 };
 // KCl (1044 K) 1.51 g/cm3 at 1073 K, falling 5.8e-4 per K; PrCl3 (1059 K)
 // about 3.23 at its melting point, falling about 8e-4 per K, as the
-// lanthanide trichloride melts do.
-const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"PrCl3", 4.0772, -8.0e-4}};
+// lanthanide trichloride melts do; SrCl2 (1146 K) 2.73 at 1140 K, falling
+// 5.8e-4 per K.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"PrCl3", 4.0772, -8.0e-4}, {"SrCl2", 3.3896, -5.78e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -75,6 +76,20 @@ struct Audit {
       atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073 + 7e-5 * 50);
       atBothEnds(uid, SIGMA, 100, KCL_CONDUCTANCE_1073 * 1.1);
     }
+    // Potassium chloride - strontium chloride: every density within 2 % of
+    // the molar volumes added (the compilation's 20 mol % KCl line 0.6 %
+    // below them), the surface tension between molten KCl's and about 0.165
+    // N/m (molten SrCl2's near its melting point), the conductance below
+    // molten KCl's.
+    for (long uid : {4766, 7840, 4767, 7841, 4768, 7842, 4769}) molarVolumesAtBothEnds(uid, 0.02);
+    for (long uid : {7839, 4766, 7840, 4767, 7841, 4768, 7842, 4769, 7843}) {
+      atBothEnds(uid, ST, 0.08, 0.165);
+      atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 1.2);
+    }
+    // Potassium chloride - tin(II) and thorium(IV) chloride: the conductance
+    // well below molten KCl's (0.5 to 1.3 S/cm).
+    for (long uid : {7837, 7838, 4770, 7844, 4771, 4772, 7845, 4773, 4774, 4775, 7846, 4776, 7847, 4777, 7848, 4778})
+      atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 0.6);
   }
 
   const Material* landed(long uid) const {
