@@ -34,6 +34,13 @@ inline HandbookCheck::Family ownHandbookFamily(int part, long records) {
   return handbookFamily(part, part, records);
 }
 
+/// The unique IDs first to last, a class's run of consecutive records.
+inline std::vector<long> uidRange(long first, long last) {
+  std::vector<long> uids;
+  for (long uid = first; uid <= last; ++uid) uids.push_back(uid);
+  return uids;
+}
+
 /// A pure metal's handbook values: room-temperature density (g/cm3) and
 /// its electrical resistivity (ohm-m) at rising temperatures (K).
 struct PureMetal {
