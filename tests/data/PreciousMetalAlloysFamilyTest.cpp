@@ -33,6 +33,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {10, 26, 2, 93, 16486},
     {11, 13, 1, 123, 9221},
     {12, 18, 0, 86, 15202},
+    {13, 29, 5, 68, -1},
 };
 // clang-format on
 

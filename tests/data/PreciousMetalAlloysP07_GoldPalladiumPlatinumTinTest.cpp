@@ -27,8 +27,7 @@ const Alloys& alloys() {
 }
 
 std::vector<long> goldPalladium() {
-  std::vector<long> uids;
-  for (long uid = 15222; uid <= 15242; ++uid) uids.push_back(uid);
+  std::vector<long> uids = uidRange(15222, 15242);
   uids.push_back(15363);
   return uids;
 }

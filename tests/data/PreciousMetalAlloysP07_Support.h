@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ inline namespace P07Line {
 inline HandbookCheck::Family ownHandbookFamily(int part, long records) {
   EXPECT_GE(part, 7);
   return handbookFamily(part, part, records);
+}
+
+/// The unique IDs first to last, a class's run of consecutive records.
+inline std::vector<long> uidRange(long first, long last) {
+  std::vector<long> uids;
+  for (long uid = first; uid <= last; ++uid) uids.push_back(uid);
+  return uids;
 }
 
 /// A pure metal's handbook values: room-temperature density (g/cm3) and
@@ -90,6 +98,16 @@ inline double mixtureDensity(const std::vector<std::pair<double, double>>& parts
   return mass / volume;
 }
 
+/// A gold-silver-copper melt's density at T (K) by the molar volumes of
+/// liquid gold (17.36 g/cm3 at 1336 K), silver (9.33 at 1235 K) and copper
+/// (8.00 at 1356 K); amounts in atom per cent.
+inline double goldSilverCopperMelt(double gold, double silver, double copper, double T) {
+  const double* w = ElementTest::atomicWeights();
+  return mixtureDensity({{17.36 - 1.5e-3 * (T - 1336), gold * w[78]},
+                         {9.33 - 9.1e-4 * (T - 1235), silver * w[46]},
+                         {8.00 - 8.0e-4 * (T - 1356), copper * w[28]}});
+}
+
 /// Expects every record's resistivity at (phase, orientation) to come with
 /// its conductivity pair (expectConductivityPair).
 inline void expectConductivityPairs(const Alloys& run, const std::vector<long>& uids, int phase = 0,
@@ -134,6 +152,25 @@ inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, lon
   return kelvin;
 }
 
+/// Expects one material record to be its entry (see expectRecords).
+inline void expectRecord(const Material& m, const Entry& e, const std::map<long, double>& meltingK,
+                         const std::vector<long>& formulas) {
+  EXPECT_EQ(std::make_tuple(e.uid, std::string(e.fullName), std::string(e.family), e.noted),
+            std::make_tuple(m.getUniqueID(), str(m.getFullName()), str(m.getElementFamily()),
+                            !str(m.getMaterialNote()).empty()));
+  const auto melting = meltingK.find(e.uid);
+  EXPECT_EQ(melting != meltingK.end() ? melting->second : 0.0, m.getTmp());
+  const bool formula = std::find(formulas.begin(), formulas.end(), e.uid) != formulas.end();
+  EXPECT_EQ(formula, m.getMolecularWeight() > 0);
+  const std::string c = str(m.getComposition());
+  const std::string tail = formula ? " g/mol" : "(at %)";
+  EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
+  EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
+  EXPECT_EQ(e.solidusK, m.getTsol());
+  EXPECT_EQ(e.liquidusK, m.getTliq());
+  EXPECT_EQ(e.curves, countSets(m).curves);
+  EXPECT_EQ(e.singles, countSets(m).singles);
+}
 /// Expects the run to hold the entries in order (identity, melting range,
 /// numbers of sets) with nothing after them; a record of `meltingK` has
 /// that melting point (every other none), a record of `formulas` a
@@ -142,30 +179,15 @@ inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, lon
 inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
                           const std::map<long, double>& meltingK = {}, const std::vector<long>& formulas = {}) {
   ASSERT_EQ(run.start() + (long)entries.size(), run.end());
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "slot +" << i << " " << e.fullName);
-    if (e.uid == -1) {
+  int slot = 0;
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(testing::Message() << "slot +" << slot << " " << e.fullName);
+    const Material& m = run.record(slot++);
+    if (e.uid < 0) {
       expectSeparator(m, e.family);
-      continue;
+    } else {
+      expectRecord(m, e, meltingK, formulas);
     }
-    EXPECT_EQ(e.uid, m.getUniqueID());
-    EXPECT_EQ(e.fullName, str(m.getFullName()));
-    EXPECT_EQ(e.family, str(m.getElementFamily()));
-    EXPECT_EQ(e.noted, !str(m.getMaterialNote()).empty());
-    const auto melting = meltingK.find(e.uid);
-    EXPECT_EQ(melting != meltingK.end() ? melting->second : 0.0, m.getTmp());
-    const bool formula = std::find(formulas.begin(), formulas.end(), e.uid) != formulas.end();
-    EXPECT_EQ(formula, m.getMolecularWeight() > 0);
-    const std::string c = str(m.getComposition());
-    const std::string tail = formula ? " g/mol" : "(at %)";
-    EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
-    EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
-    EXPECT_EQ(e.solidusK, m.getTsol());
-    EXPECT_EQ(e.liquidusK, m.getTliq());
-    EXPECT_EQ(e.curves, countSets(m).curves);
-    EXPECT_EQ(e.singles, countSets(m).singles);
   }
 }
 

@@ -24,11 +24,7 @@ const Alloys& alloys() {
 
 const long AUSN = 9605;
 
-std::vector<long> all() {
-  std::vector<long> uids;
-  for (long uid = 9588; uid <= 9613; ++uid) uids.push_back(uid);
-  return uids;
-}
+std::vector<long> all() { return uidRange(9588, 9613); }
 
 TEST(PreciousMetalAlloysP08_GoldTin, AppendsTwentySixRecordsAtTheIndex) {
   // clang-format off

@@ -24,16 +24,8 @@ const Alloys& alloys() {
   return run;
 }
 
-std::vector<long> goldTin() {
-  std::vector<long> uids;
-  for (long uid = 9614; uid <= 9628; ++uid) uids.push_back(uid);
-  return uids;
-}
-std::vector<long> ternaries() {
-  std::vector<long> uids;
-  for (long uid = 16478; uid <= 16485; ++uid) uids.push_back(uid);
-  return uids;
-}
+std::vector<long> goldTin() { return uidRange(9614, 9628); }
+std::vector<long> ternaries() { return uidRange(16478, 16485); }
 
 TEST(PreciousMetalAlloysP09_GoldTinSilverCopper, AppendsTwentyFourRecordsAtTheIndex) {
   // clang-format off

@@ -30,12 +30,8 @@ double goldTin(double tin) {
   return mixtureDensity({{19.32, (100 - tin) * w[78]}, {7.29, tin * w[49]}});
 }
 
-// A gold-silver-copper melt's density at T by its molar volumes (at %).
 double melt(double gold, double silver, double copper, double T) {
-  const double* w = ElementTest::atomicWeights();
-  return mixtureDensity({{17.36 - 1.5e-3 * (T - 1336), gold * w[78]},
-                         {9.33 - 9.1e-4 * (T - 1235), silver * w[46]},
-                         {8.00 - 8.0e-4 * (T - 1356), copper * w[28]}});
+  return goldSilverCopperMelt(gold, silver, copper, T);
 }
 
 const Case CASES[] = {

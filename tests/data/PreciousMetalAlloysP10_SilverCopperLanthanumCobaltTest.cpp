@@ -25,11 +25,7 @@ const Alloys& alloys() {
 }
 
 const long LA_FE = 18563;
-std::vector<long> melts() {
-  std::vector<long> uids;
-  for (long uid = 16486; uid <= 16496; ++uid) uids.push_back(uid);
-  return uids;
-}
+std::vector<long> melts() { return uidRange(16486, 16496); }
 const std::vector<long> PD_CO_AU = {9216, 9199, 9217, 9200, 9218, 9201, 9202, 9220, 9219, 9203, 9204, 9222};
 
 TEST(PreciousMetalAlloysP10_SilverCopperLanthanumCobalt, AppendsTwentySixRecordsAtTheIndex) {
