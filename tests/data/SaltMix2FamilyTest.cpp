@@ -249,6 +249,8 @@ const ClassCounts LANDED[] = {
     // P200 and later
     {200, 15, 2, 65, 4818, 4826},
     {201, 16, 3, 70, 4827, 7871},
+    {202, 13, 1, 72, 4837, 4845},
+    {203, 12, 1, 74, 4846, 4852},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

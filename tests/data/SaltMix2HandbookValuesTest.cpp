@@ -213,6 +213,12 @@ bool potassiumChlorideMelt(const std::vector<Salt>& salts) {
 /// line's own audit holds it to the salts' values.
 bool potassiumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("K", 0) == 0; }
 
+/// The potassium fluoride melts (KF first): with lithium fluoride their
+/// surface tension runs from near molten LiF's (about 0.25 N/m) down towards
+/// molten KF's (about 0.14), well above the class of the silver salts; they
+/// are checked against those molten fluorides (SaltMix2P200_HandbookValuesTest.cpp).
+bool potassiumFluorideMelt(const std::vector<Salt>& salts) { return salts[0].formula == "KF"; }
+
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
 struct SourcesOwn {
@@ -267,7 +273,7 @@ std::vector<OwnedCase> cases() {
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
     if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts) ||
-        cadmiumHalideMelt(salts) || caesiumHalideMelt(salts))
+        cadmiumHalideMelt(salts) || caesiumHalideMelt(salts) || potassiumFluorideMelt(salts))
       continue;
     if (potassiumChlorideMelt(salts)) continue;
     if (!silverHalides(salts)) {

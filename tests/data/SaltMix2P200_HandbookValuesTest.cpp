@@ -1,8 +1,9 @@
 // The potassium perchlorate melts of zDefine2SaltMixP200 on and the melts
 // of the classes after it against well-established molten-salt values: the
 // melts richest in one nitrate or fluoride at both ends of each density
-// range against that molten salt, and a viscosity against the molten
-// nitrate's.  Every
+// range against that molten salt, a viscosity against the molten
+// nitrate's and the lithium fluoride melts' surface tension against the
+// molten fluorides'.  Every
 // set of these classes is the compilation's own: none is supplied here.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,12 @@ struct Audit : MeltAudit {
     // With 12 mol % of the far heavier KI the fluoride melt lies 4.0 % to
     // 4.4 % above molten KF; within 6 %.
     densityAgainstMelt(4834, "KF", 0.06);
+    // Molten KF about 0.144 N/m and LiF about 0.250 near their melting
+    // points: the lithium fluoride melts' surface tension lies 4 % to 23 %
+    // below the mole fractions' mean (KF gathering at the surface); within
+    // 25 %.
+    for (long uid : {6443, 4849, 6444, 4850, 6445, 4851, 6446, 4852})
+      againstMoleFractionMean(uid, ST, 0.144, 0.250, 0.25);
   }
 };
 

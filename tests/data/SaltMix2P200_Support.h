@@ -128,6 +128,18 @@ struct MeltAudit {
     for (double T : {low(d), high(d)})
       cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, moltenSaltDensity(melt, T), tolerance});
   }
+  /// A property at both ends of its range against the mean of the two
+  /// molten salts' values (`first`, `second`, storage unit) weighted by
+  /// their mole fractions.
+  void againstMoleFractionMean(long uid, int property, double first, double second, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    const double x = saltsOf(names.back()).at(0).molPercent / 100;
+    const BlockOfData& d = run.at(uid, property, LIQUID);
+    for (double T : {low(d), high(d)})
+      cases.push_back({uid, names.back().c_str(), property, LIQUID, -1, T, x * first + (1 - x) * second, tolerance});
+  }
   /// One value of a property at T (storage unit).
   void valueOf(long uid, int property, double T, double value, double tolerance) {
     const Material* m = find(uid);
