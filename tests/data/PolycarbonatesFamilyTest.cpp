@@ -122,6 +122,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P119 and later
     {119, 7, 1, 97, -1},
     {120, 5, 1, 85, 13879},
+    {121, 3, 1, 83, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
