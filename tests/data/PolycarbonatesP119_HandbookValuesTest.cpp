@@ -100,6 +100,24 @@ const Case CASES[] = {
     {13697, "Makrolon LED2245", RIT, 0, 0, 353.15, 1.575, 0.003},
     {13697, "Makrolon LED2245", TR, 0, 0, 589.26, 0.90, 0.02},
     {13697, "Makrolon LED2245", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13881, "Makrolon LED2245 HP", RHO, 0, -1, 293, 1.195, 0.01},
+    {13881, "Makrolon LED2245 HP", RHO, 0, -1, 328.16, 1.185, 0.01},
+    {13881, "Makrolon LED2245 HP", E, 0, 0, 293.15, 2.35, 0.05},
+    {13881, "Makrolon LED2245 HP", YS, 0, 0, 293.15, 65, 0.08},
+    {13881, "Makrolon LED2245 HP", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13881, "Makrolon LED2245 HP", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13882, "Makrolon LED2245 RE", RHO, 0, -1, 293, 1.195, 0.01},
+    {13882, "Makrolon LED2245 RE", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13882, "Makrolon LED2245 RE", DK, 0, 0, 100, 3.0, 0.05},
+    {13917, "Makrolon LED2643", RHO, 0, -1, 293, 1.20, 0.01},
+    {13917, "Makrolon LED2643", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13917, "Makrolon LED2643", E, 0, 0, 293.15, 2.35, 0.05},
+    {13917, "Makrolon LED2643", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13917, "Makrolon LED2643", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13883, "Makrolon LED5102", RHO, 0, -1, 293, 1.195, 0.01},
+    {13883, "Makrolon LED5102", E, 0, 0, 293.15, 2.35, 0.05},
+    {13883, "Makrolon LED5102", YS, 0, 0, 293.15, 65, 0.08},
+    {13883, "Makrolon LED5102", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -122,7 +140,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(64, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(82, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
