@@ -127,6 +127,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P119 and later
     {119, 7, 1, 97, -1},
     {120, 5, 1, 85, 13879},
+    {121, 3, 1, 83, -1},
+    {122, 4, 0, 83, 13881},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

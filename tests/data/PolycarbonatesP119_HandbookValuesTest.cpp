@@ -18,13 +18,19 @@ constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
 constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int RIW = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 
 // Polycarbonate (bisphenol A), flame-retardant grades a little denser:
 // 1.20 g/cm3, about 1.19 at 55 C by its expansion of 6.5-7e-5 1/K; E
 // 2.3-2.4 GPa in tension and flexure; yield strength 60-70 MPa at a strain
 // of about 6 %; permittivity 2.9-3.0 at 100 Hz, dissipation factor about
-// 0.009 at 1 MHz.  Glass-fibre-reinforced polycarbonate: 1.25-1.27 g/cm3
+// 0.009 at 1 MHz; thermal conductivity 0.19-0.21 W/m-K; yield strength 45-50
+// MPa at 80 C; refractive index 1.584-1.586 at 589 nm and 23 C; a clear
+// 1 mm piece lets about 0.89-0.91 of visible light through.  Glass-fibre-reinforced polycarbonate: 1.25-1.27 g/cm3
 // with 10 % fibre, 1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 with
 // 20 %; a tensile strength of 90-110 MPa with 20 %; an expansion along the
 // flow of 22-40e-6 1/K; a permittivity of 3.1-3.3; the solid's specific
@@ -78,6 +84,40 @@ const Case CASES[] = {
     {13689, "Makrolon GF9002", MTE, 0, 0, 310, 3.1e-5, 0.3},
     {13689, "Makrolon GF9002", DK, 0, 0, 100, 3.2, 0.05},
     {13689, "Makrolon GF9002", SV, 0, -1, 303, 0.79, 0.02},
+    {13696, "Makrolon LED2045", RHO, 0, -1, 293, 1.195, 0.01},
+    {13696, "Makrolon LED2045", RHO, 0, -1, 328.16, 1.185, 0.01},
+    {13696, "Makrolon LED2045", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13696, "Makrolon LED2045", YS, 0, 0, 293.15, 65, 0.08},
+    {13696, "Makrolon LED2045", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13696, "Makrolon LED2045", SV, 0, -1, 303, 0.8368, 0.01},
+    {13697, "Makrolon LED2245", RHO, 0, -1, 293, 1.195, 0.01},
+    {13697, "Makrolon LED2245", E, 0, 0, 293.15, 2.35, 0.05},
+    {13697, "Makrolon LED2245", YS, 0, 0, 296.15, 65, 0.08},
+    {13697, "Makrolon LED2245", YS, 0, 0, 353.15, 47, 0.1},
+    {13697, "Makrolon LED2245", EL, 0, 1, 296.15, 6.0, 0.1},
+    {13697, "Makrolon LED2245", SS, 0, 3, 0.05, 63, 0.08},
+    {13697, "Makrolon LED2245", RIW, 0, 0, 589.26, 1.585, 0.003},
+    {13697, "Makrolon LED2245", RIT, 0, 0, 353.15, 1.575, 0.003},
+    {13697, "Makrolon LED2245", TR, 0, 0, 589.26, 0.90, 0.02},
+    {13697, "Makrolon LED2245", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13881, "Makrolon LED2245 HP", RHO, 0, -1, 293, 1.195, 0.01},
+    {13881, "Makrolon LED2245 HP", RHO, 0, -1, 328.16, 1.185, 0.01},
+    {13881, "Makrolon LED2245 HP", E, 0, 0, 293.15, 2.35, 0.05},
+    {13881, "Makrolon LED2245 HP", YS, 0, 0, 293.15, 65, 0.08},
+    {13881, "Makrolon LED2245 HP", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13881, "Makrolon LED2245 HP", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13882, "Makrolon LED2245 RE", RHO, 0, -1, 293, 1.195, 0.01},
+    {13882, "Makrolon LED2245 RE", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13882, "Makrolon LED2245 RE", DK, 0, 0, 100, 3.0, 0.05},
+    {13917, "Makrolon LED2643", RHO, 0, -1, 293, 1.20, 0.01},
+    {13917, "Makrolon LED2643", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13917, "Makrolon LED2643", E, 0, 0, 293.15, 2.35, 0.05},
+    {13917, "Makrolon LED2643", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13917, "Makrolon LED2643", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13883, "Makrolon LED5102", RHO, 0, -1, 293, 1.195, 0.01},
+    {13883, "Makrolon LED5102", E, 0, 0, 293.15, 2.35, 0.05},
+    {13883, "Makrolon LED5102", YS, 0, 0, 293.15, 65, 0.08},
+    {13883, "Makrolon LED5102", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -100,7 +140,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(48, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(82, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -109,8 +149,22 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // with temperature, dL/L rises, the mean and instantaneous coefficients
 // keep to their range either way, the permittivity falls with frequency and
 // the dissipation factor rises; a melt thins with shear rate; the specific
-// volume grows with temperature.
+// volume grows with temperature; the yield strength, the strain at yield
+// and the refractive index fall with temperature, the index with
+// wavelength.
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
-  PolycarbonatesTest::expectLineCurvesFollow(
-      {{RHO, -1}, {DLL, 1}, {MTE, 0}, {CTE, 0}, {DK, -1}, {DF, 1}, {ETA, -1}, {SV, 1}});
+  PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
+                                              {DLL, 1},
+                                              {MTE, 0},
+                                              {CTE, 0},
+                                              {DK, -1},
+                                              {DF, 1},
+                                              {ETA, -1},
+                                              {SV, 1},
+                                              {YS, -1},
+                                              {EL, -1},
+                                              {SS, 0},
+                                              {RIW, -1},
+                                              {RIT, -1},
+                                              {TR, 0}});
 }
