@@ -3,7 +3,8 @@
 // well-established molten-salt values: each density at both ends of its
 // range between those of its parents (the molten salt extrapolated to the
 // melt's temperature, or the solid where the salt has no melt of its own),
-// and the conductance below that of the better-conducting molten parent.
+// the conductance below that of the better-conducting molten parent and
+// the surface tension between those of the parents.
 // Every set of these classes is the compilation's own: none is supplied
 // here.
 #include <gtest/gtest.h>
@@ -52,6 +53,13 @@ double meltDensity(const std::string& formula, double T) {
 constexpr double ZNSO4_SOLID = 3.54;
 // Solid K2SO4, 2.66 g/cm3 at room temperature, bounds its melts from above.
 constexpr double K2SO4_SOLID = 2.66;
+// Molten KCl's surface tension, about 0.098 N/m at 1073 K, falling
+// 7.3e-5 N/m per K, bounds its sulfate melts from below.
+double kclSurfaceTension(double T) { return 0.1757 - 7.3e-5 * T; }
+// Molten K2SO4, about 0.144 N/m near its melting point (1342 K), rising no
+// faster than 1e-4 N/m per K as it is taken below it, bounds them from
+// above.
+double k2so4SurfaceTensionAbove(double T) { return 0.144 + 1e-4 * (1342 - T); }
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
@@ -90,6 +98,9 @@ struct Audit {
     // Potassium chloride with potassium sulfate from 19.8 to 55 mol % KCl:
     // each density between molten KCl's and the solid sulfate's.
     for (long uid : {4641, 4642, 4643, 4644}) densityBetween(uid, "KCl", K2SO4_SOLID);
+    // Their surface tensions (0.12 to 0.14 N/m at 1100 K) between molten
+    // KCl's and the sulfate's.
+    for (long uid : {4641, 4642, 6370, 4643, 4644}) surfaceTensionBetween(uid);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -139,6 +150,14 @@ struct Audit {
     if (!m) return;
     const BlockOfData& d = run.at(uid, RHO, LIQUID);
     for (double T : {low(d), high(d)}) between(*m, RHO, T, meltDensity(melt, T), above);
+  }
+  /// The surface tension at both ends of its range between molten KCl's
+  /// and the bound of molten K2SO4's.
+  void surfaceTensionBetween(long uid) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), k2so4SurfaceTensionAbove(T));
   }
   /// The conductance at both ends of its range above 0 and below `below`.
   void conductanceBelow(long uid, double below) {
