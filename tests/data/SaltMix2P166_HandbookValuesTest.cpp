@@ -60,6 +60,11 @@ double kclSurfaceTension(double T) { return 0.1757 - 7.3e-5 * T; }
 // faster than 1e-4 N/m per K as it is taken below it, bounds them from
 // above.
 double k2so4SurfaceTensionAbove(double T) { return 0.144 + 1e-4 * (1342 - T); }
+// Solid K2ZrF6, 3.48 g/cm3 at room temperature, bounds its melts from
+// above.
+constexpr double K2ZRF6_SOLID = 3.48;
+// Molten KCl conducts about 2.2 S/cm at 1073 K and 2.6 S/cm at 1200 K.
+constexpr double KCL_CONDUCTANCE_1200 = 260;
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
@@ -95,12 +100,24 @@ struct Audit {
     for (long uid :
          {4623, 4624, 4625, 4626, 4627, 4628, 4629, 4630, 4631, 4632, 4633, 4634, 4635, 4636, 4637, 4638, 4639, 4640})
       molarVolumesAtBothEnds(uid, 0.045);
-    // Potassium chloride with potassium sulfate from 19.8 to 55 mol % KCl:
-    // each density between molten KCl's and the solid sulfate's.
-    for (long uid : {4641, 4642, 4643, 4644}) densityBetween(uid, "KCl", K2SO4_SOLID);
-    // Their surface tensions (0.12 to 0.14 N/m at 1100 K) between molten
-    // KCl's and the sulfate's.
-    for (long uid : {4641, 4642, 6370, 4643, 4644}) surfaceTensionBetween(uid);
+    // Potassium chloride with potassium sulfate from 19.8 to 84.7 mol % KCl:
+    // each density between molten KCl's and the
+    // solid sulfate's, each surface tension (0.098 to 0.14 N/m at 1100 K)
+    // between molten KCl's and the sulfate's.
+    for (long uid : {4641, 4642, 4643, 4644, 4645, 6371, 4646, 4647, 4648}) densityBetween(uid, "KCl", K2SO4_SOLID);
+    for (long uid : {4641, 4642, 6370, 4643, 4644, 4645, 6371, 4646, 4647, 4648}) surfaceTensionBetween(uid);
+    // Potassium chloride with potassium hexafluorozirconate from 10 to 30
+    // mol % KCl: each density (2.2 to 2.3 g/cm3 at 1100 K) between molten
+    // KCl's and the solid fluorozirconate's; each conductance (2.1 to 2.4
+    // S/cm) below molten KCl's at 1200 K; each viscosity (2.6 to 3 mPa s)
+    // above molten KCl's (about 0.85 mPa s at 1174 K) and below 10 mPa s;
+    // each surface tension above molten KCl's and below 0.15 N/m.
+    for (long uid : {4650, 7771, 4651, 7772, 4652}) {
+      densityBetween(uid, "KCl", K2ZRF6_SOLID);
+      conductanceBelow(uid, KCL_CONDUCTANCE_1200);
+      valueBetween(uid, VIS, 0.00085, 0.01);
+      surfaceTensionBetween(uid, 0.15);
+    }
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -152,19 +169,22 @@ struct Audit {
     for (double T : {low(d), high(d)}) between(*m, RHO, T, meltDensity(melt, T), above);
   }
   /// The surface tension at both ends of its range between molten KCl's
-  /// and the bound of molten K2SO4's.
-  void surfaceTensionBetween(long uid) {
+  /// and `above` (the bound of molten K2SO4's where it is 0).
+  void surfaceTensionBetween(long uid, double above = 0) {
     const Material* m = landed(uid);
     if (!m) return;
     const BlockOfData& d = run.at(uid, ST, LIQUID);
-    for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), k2so4SurfaceTensionAbove(T));
+    for (double T : {low(d), high(d)})
+      between(*m, ST, T, kclSurfaceTension(T), above > 0 ? above : k2so4SurfaceTensionAbove(T));
   }
   /// The conductance at both ends of its range above 0 and below `below`.
-  void conductanceBelow(long uid, double below) {
+  void conductanceBelow(long uid, double below) { valueBetween(uid, SIGMA, 0, below); }
+  /// The property at both ends of its range between `lo` and `hi`.
+  void valueBetween(long uid, int property, double lo, double hi) {
     const Material* m = landed(uid);
     if (!m) return;
-    const BlockOfData& d = run.at(uid, SIGMA, LIQUID);
-    for (double T : {low(d), high(d)}) between(*m, SIGMA, T, 0, below);
+    const BlockOfData& d = run.at(uid, property, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, property, T, lo, hi);
   }
 };
 
