@@ -194,9 +194,9 @@ const ClassCounts LANDED[] = {
     {167, 7, 1, 32, 4601, 7760},
     {168, 16, 2, 68, 7762, 4614},
     {169, 16, 2, 60, 4615, 4631},
-    // Records 1-10 of 15: the KCl-K2CO3 melts 4632 to 4640 and the separator
-    // before KCl-K2SO4; the KCl-K2SO4 melts from 4641 on still to come.
-    {170, 10, 1, 36, 4632, 4640},
+    {170, 15, 1, 57, 4632, 4644},
+    {171, 11, 1, 65, 4645, 4652},
+    {172, 10, 1, 71, 7773, 6372},
 
     // P178 and later
     // P178 in part: its nine records with their densities and expansion,

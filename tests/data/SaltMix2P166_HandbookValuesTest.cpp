@@ -3,7 +3,8 @@
 // well-established molten-salt values: each density at both ends of its
 // range between those of its parents (the molten salt extrapolated to the
 // melt's temperature, or the solid where the salt has no melt of its own),
-// and the conductance below that of the better-conducting molten parent.
+// the conductance below that of the better-conducting molten parent and
+// the surface tension between those of the parents.
 // Every set of these classes is the compilation's own: none is supplied
 // here.
 #include <gtest/gtest.h>
@@ -52,6 +53,21 @@ double meltDensity(const std::string& formula, double T) {
 constexpr double ZNSO4_SOLID = 3.54;
 // Solid K2SO4, 2.66 g/cm3 at room temperature, bounds its melts from above.
 constexpr double K2SO4_SOLID = 2.66;
+// Molten KCl's surface tension, about 0.098 N/m at 1073 K, falling
+// 7.3e-5 N/m per K, bounds its sulfate melts from below.
+double kclSurfaceTension(double T) { return 0.1757 - 7.3e-5 * T; }
+// Molten K2SO4, about 0.144 N/m near its melting point (1342 K), rising no
+// faster than 1e-4 N/m per K as it is taken below it, bounds them from
+// above.
+double k2so4SurfaceTensionAbove(double T) { return 0.144 + 1e-4 * (1342 - T); }
+// Solid K2ZrF6, 3.48 g/cm3 at room temperature, bounds its melts from
+// above.
+constexpr double K2ZRF6_SOLID = 3.48;
+// Solid LaCl3, 3.84 g/cm3 at room temperature, bounds its melts from
+// above.
+constexpr double LACL3_SOLID = 3.84;
+// Molten KCl conducts about 2.2 S/cm at 1073 K and 2.6 S/cm at 1200 K.
+constexpr double KCL_CONDUCTANCE_1200 = 260;
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
@@ -87,9 +103,33 @@ struct Audit {
     for (long uid :
          {4623, 4624, 4625, 4626, 4627, 4628, 4629, 4630, 4631, 4632, 4633, 4634, 4635, 4636, 4637, 4638, 4639, 4640})
       molarVolumesAtBothEnds(uid, 0.045);
-    // Potassium chloride with potassium sulfate from 19.8 to 55 mol % KCl:
-    // each density between molten KCl's and the solid sulfate's.
-    for (long uid : {4641, 4642, 4643, 4644}) densityBetween(uid, "KCl", K2SO4_SOLID);
+    // Potassium chloride with potassium sulfate from 19.8 to 84.7 mol % KCl:
+    // each density between molten KCl's and the
+    // solid sulfate's, each surface tension (0.098 to 0.14 N/m at 1100 K)
+    // between molten KCl's and the sulfate's.
+    for (long uid : {4641, 4642, 4643, 4644, 4645, 6371, 4646, 4647, 4648}) densityBetween(uid, "KCl", K2SO4_SOLID);
+    for (long uid : {4641, 4642, 6370, 4643, 4644, 4645, 6371, 4646, 4647, 4648}) surfaceTensionBetween(uid);
+    // Potassium chloride with potassium hexafluorozirconate from 10 to 90
+    // mol % KCl: each density (1.67 to 2.3 g/cm3 at 1100 K) between molten
+    // KCl's and the solid fluorozirconate's; each conductance (1.9 to 2.4
+    // S/cm) below molten KCl's at 1200 K; each viscosity (1.4 to 3 mPa s)
+    // above molten KCl's (about 0.85 mPa s at 1174 K) and below 10 mPa s;
+    // each surface tension (0.095 to 0.102 N/m at 1100 K) between 0.085
+    // N/m (molten KCl's at 1250 K; the 90 mol % KCl melt's lies within 1 %
+    // of molten KCl's) and 0.15 N/m.
+    for (long uid : {4650, 7771, 4651, 7772, 4652, 7773, 4653, 4654, 4655, 4656, 7774, 4657, 4658}) {
+      densityBetween(uid, "KCl", K2ZRF6_SOLID);
+      conductanceBelow(uid, KCL_CONDUCTANCE_1200);
+      valueBetween(uid, VIS, 0.00085, 0.01);
+      valueBetween(uid, ST, 0.085, 0.15);
+    }
+    // The 12 mol % KCl - lanthanum chloride melt: its density (3.02 g/cm3
+    // at 1200 K) between molten KCl's and solid LaCl3's (3.84 g/cm3), its
+    // conductance (1.3 S/cm) below molten KCl's, its surface tension (0.117
+    // N/m at 1100 K) between molten KCl's and 0.15 N/m.
+    densityBetween(6372, "KCl", LACL3_SOLID);
+    conductanceBelow(6372, KCL_CONDUCTANCE_1200);
+    valueBetween(6372, ST, kclSurfaceTension(1080), 0.15);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -140,12 +180,22 @@ struct Audit {
     const BlockOfData& d = run.at(uid, RHO, LIQUID);
     for (double T : {low(d), high(d)}) between(*m, RHO, T, meltDensity(melt, T), above);
   }
-  /// The conductance at both ends of its range above 0 and below `below`.
-  void conductanceBelow(long uid, double below) {
+  /// The surface tension at both ends of its range between molten KCl's
+  /// and the bound of molten K2SO4's.
+  void surfaceTensionBetween(long uid) {
     const Material* m = landed(uid);
     if (!m) return;
-    const BlockOfData& d = run.at(uid, SIGMA, LIQUID);
-    for (double T : {low(d), high(d)}) between(*m, SIGMA, T, 0, below);
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), k2so4SurfaceTensionAbove(T));
+  }
+  /// The conductance at both ends of its range above 0 and below `below`.
+  void conductanceBelow(long uid, double below) { valueBetween(uid, SIGMA, 0, below); }
+  /// The property at both ends of its range between `lo` and `hi`.
+  void valueBetween(long uid, int property, double lo, double hi) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, property, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, property, T, lo, hi);
   }
 };
 

@@ -167,6 +167,23 @@ inline void expectCloseToTheEutectic(const Mixtures& run, long uid, double celsi
   }
 }
 
+/// Expects the slope and constant of the estimated set of one property of
+/// `uid` (to the 7 digits printed) interpolated as expectInterpolatedLine
+/// says, where the set keeps range ends of its own.
+inline void expectInterpolatedCoefficients(const Mixtures& run, int property, long uid, double x, long below,
+                                           double xBelow, long above, double xAbove) {
+  SCOPED_TRACE(testing::Message() << uid << ", property " << property);
+  const BlockOfData& d = run.at(uid, property, LIQUID);
+  const BlockOfData& lo = run.at(below, property, LIQUID);
+  const BlockOfData& hi = run.at(above, property, LIQUID);
+  const double f = (x - xBelow) / (xAbove - xBelow);
+  const std::map<int, double> own = powerTerms(d.getEquation(0));
+  const std::map<int, double> b = powerTerms(lo.getEquation(0)), a = powerTerms(hi.getEquation(0));
+  for (int power : {0, 1})
+    EXPECT_NEAR(b.at(power) + f * (a.at(power) - b.at(power)), own.at(power), 5e-7 * std::fabs(own.at(power)))
+        << "power " << power;
+}
+
 /// Expects the estimated set of one property of `uid` to be the line whose
 /// slope and constant (to the 7 digits printed) and range ends (rounded to
 /// whole kelvin) are interpolated linearly in mol % of the first salt at
@@ -181,11 +198,7 @@ inline void expectInterpolatedLine(const Mixtures& run, int property, long uid, 
   const double f = (x - xBelow) / (xAbove - xBelow);
   EXPECT_EQ(std::round(low(lo) + f * (low(hi) - low(lo))), low(d));
   EXPECT_EQ(std::round(high(lo) + f * (high(hi) - high(lo))), high(d));
-  const std::map<int, double> own = powerTerms(d.getEquation(0));
-  const std::map<int, double> b = powerTerms(lo.getEquation(0)), a = powerTerms(hi.getEquation(0));
-  for (int power : {0, 1})
-    EXPECT_NEAR(b.at(power) + f * (a.at(power) - b.at(power)), own.at(power), 5e-7 * std::fabs(own.at(power)))
-        << "power " << power;
+  expectInterpolatedCoefficients(run, property, uid, x, below, xBelow, above, xAbove);
 }
 
 }  // namespace SaltMix2P166Test
