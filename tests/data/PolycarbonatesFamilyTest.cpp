@@ -121,8 +121,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {102, 2, 0, 66, 13831},
     {103, 2, 0, 67, 13680},
     {104, 3, 1, 78, 13683},
-    // Makrolon 8035; Makrolon 8325 is not in yet.
-    {105, 1, 0, 35, 13688},
+    {105, 2, 0, 69, 13688},
 
     // P119 and later
     {119, 7, 1, 97, -1},

@@ -178,6 +178,15 @@ const Case CASES[] = {
     {13688, "Makrolon 8035", RHO, 0, -1, 293, 1.43, 0.01},
     {13688, "Makrolon 8035", DK, 0, 0, 100, 3.4, 0.05},
     {13688, "Makrolon 8035", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13834, "Makrolon 8325", RHO, 0, -1, 293, 1.34, 0.01},
+    {13834, "Makrolon 8325", RHO, 0, -1, 328.16, 1.333, 0.01},
+    {13834, "Makrolon 8325", K, 0, 0, 293.15, 0.0022, 0.1},
+    {13834, "Makrolon 8325", E, 0, 0, 293.15, 6.0, 0.1},
+    {13834, "Makrolon 8325", YS, 0, 0, 293.15, 100, 0.1},
+    {13834, "Makrolon 8325", DK, 0, 0, 100, 3.3, 0.05},
+    {13834, "Makrolon 8325", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13834, "Makrolon 8325", SV, 0, -1, 293, 0.7463, 0.01},
+    {13834, "Makrolon 8325", ETA, 1, 2, 1000, 330, 0.2},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -196,6 +205,9 @@ const Case CASES[] = {
     // GPa and 110-130 MPa of such a polycarbonate.
     {13688, "Makrolon 8035", E, 0, 0, 293.15, 8.5, 0.2, Source::STATED},
     {13688, "Makrolon 8035", YS, 0, 0, 296.15, 120, 0.2, Source::QUOTED},
+    // Makrolon 8325's sheet gives the grade of 20 % glass fibre expansions of
+    // 3.0 and 6.5e-5 1/K, against the 2.5-4e-5 1/K of such a polycarbonate.
+    {13834, "Makrolon 8325", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -204,7 +216,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(144, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(153, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
