@@ -34,6 +34,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 13, 1, 123, 9221},
     {12, 18, 0, 86, 15202},
     {13, 29, 5, 68, -1},
+    {14, 6, 0, 26, 9210},  // P14 so far: the six platinum-copper alloys, Pt - 24 Cu to Pt - 49 Cu (rows 1 to 6)
 };
 // clang-format on
 
