@@ -8,7 +8,6 @@
 // of its texts, and the way the melts run with their make-up.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "data/SaltMix2P200_Support.h"
@@ -102,10 +101,7 @@ TEST(SaltMix2P204, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p204(), 1.5e-7, 1.5e-4);
   expectExpansionWithinComputedBounds(p204(), joined({QUARTIC, CUBIC}), 1.5e-7, 1e-6);
   expectCoefficientNearDerivative(p204(), QUARTIC, 8e-9);
-  std::map<long, int> degrees;
-  for (long uid : CUBIC) degrees[uid] = 3;
-  for (long uid : QUARTIC) degrees[uid] = 4;
-  expectExpansionDegrees(p204(), degrees);
+  expectCubicsAndQuartics(p204(), CUBIC, QUARTIC);
   expectMeanCoefficientDigits(p204(), joined({QUARTIC, CUBIC}));
   expectPairFits(p204(), {});
   for (int p : {RHO, ST}) expectDecimals(p204(), p, 6);
