@@ -42,7 +42,7 @@ struct Audit : MeltAudit {
     // points: the lithium fluoride melts' surface tension lies 4 % to 23 %
     // below the mole fractions' mean (KF gathering at the surface); within
     // 25 %.
-    for (long uid : {6443, 4849, 6444, 4850, 6445, 4851, 6446, 4852})
+    for (long uid : {6443, 4849, 6444, 4850, 6445, 4851, 6446, 4852, 6447, 4853, 6448})
       againstMoleFractionMean(uid, ST, 0.144, 0.250, 0.25);
   }
 };

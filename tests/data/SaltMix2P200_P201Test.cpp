@@ -9,7 +9,6 @@
 // texts, and the way the melts run with their make-up.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "data/SaltMix2P200_Support.h"
@@ -116,10 +115,7 @@ TEST(SaltMix2P201, ExpansionFollowsEachDensity) {
   expectExpansionWithinComputedBounds(p201(), joined({CUBIC, QUARTIC}), 1.5e-7, 1e-6);
   expectExpansionWithinComputedBounds(p201(), QUADRATIC, 2.7e-6, 1e-6);
   expectCoefficientNearDerivative(p201(), joined({QUADRATIC, QUARTIC}), 1.3e-7);
-  std::map<long, int> degrees;
-  for (long uid : CUBIC) degrees[uid] = 3;
-  for (long uid : QUARTIC) degrees[uid] = 4;
-  expectExpansionDegrees(p201(), degrees);
+  expectCubicsAndQuartics(p201(), CUBIC, QUARTIC);
   for (long uid : QUADRATIC)
     for (int p : {DLL, MTE, CTE}) {
       EXPECT_EQ(2, degreeOf(p201().at(uid, p, LIQUID))) << uid << ", property " << p;

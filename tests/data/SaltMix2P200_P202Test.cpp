@@ -9,7 +9,6 @@
 // make-up.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "data/SaltMix2P200_Support.h"
@@ -101,10 +100,7 @@ TEST(SaltMix2P202, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p202());
   expectExpansionWithinComputedBounds(p202(), joined({QUARTIC, CUBIC}), 1.5e-7, 1e-6);
   expectCoefficientNearDerivative(p202(), QUARTIC, 2e-11);
-  std::map<long, int> degrees;
-  for (long uid : CUBIC) degrees[uid] = 3;
-  for (long uid : QUARTIC) degrees[uid] = 4;
-  expectExpansionDegrees(p202(), degrees);
+  expectCubicsAndQuartics(p202(), CUBIC, QUARTIC);
   expectMeanCoefficientDigits(p202(), joined({QUARTIC, CUBIC}));
   expectPairFits(p202(), {});
   expectDecimals(p202(), RHO, 6, {{7872, 8}, {7873, 8}, {7874, 8}});

@@ -8,7 +8,6 @@
 // texts, and the way the melts run with their make-up.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "data/SaltMix2P200_Support.h"
@@ -108,10 +107,7 @@ TEST(SaltMix2P203, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p203(), 6e-7, 1.5e-4);
   expectExpansionWithinComputedBounds(p203(), joined({QUARTIC, CUBIC}), 6e-7, 1.5e-6);
   expectCoefficientNearDerivative(p203(), QUARTIC, 5e-9);
-  std::map<long, int> degrees;
-  for (long uid : CUBIC) degrees[uid] = 3;
-  for (long uid : QUARTIC) degrees[uid] = 4;
-  expectExpansionDegrees(p203(), degrees);
+  expectCubicsAndQuartics(p203(), CUBIC, QUARTIC);
   expectMeanCoefficientDigits(p203(), joined({QUARTIC, CUBIC}));
   expectPairFits(p203(), {});
   for (int p : {RHO, ST}) expectDecimals(p203(), p, 6);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,17 @@ inline void expectLiquidIdentifiers(const Mixtures& run) {
                 str(d.getDatasetUniqueIdentifierStr()));
     });
   }
+}
+
+/// Expects the dL/L of each melt listed a cubic or a quartic, as listed,
+/// with the mean coefficient and the coefficient quadratics
+/// (expectExpansionDegrees).
+inline void expectCubicsAndQuartics(const Mixtures& run, const std::vector<long>& cubic,
+                                    const std::vector<long>& quartic) {
+  std::map<long, int> degrees;
+  for (long uid : cubic) degrees[uid] = 3;
+  for (long uid : quartic) degrees[uid] = 4;
+  expectExpansionDegrees(run, degrees);
 }
 
 // ---- The handbook lines of the molten salts ----
