@@ -118,6 +118,20 @@ const Case CASES[] = {
     {13883, "Makrolon LED5102", E, 0, 0, 293.15, 2.35, 0.05},
     {13883, "Makrolon LED5102", YS, 0, 0, 293.15, 65, 0.08},
     {13883, "Makrolon LED5102", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13695, "Makrolon LQ2647", RHO, 0, -1, 293, 1.20, 0.01},
+    {13695, "Makrolon LQ2647", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13695, "Makrolon LQ2647", E, 0, 0, 293.15, 2.35, 0.05},
+    {13695, "Makrolon LQ2647", YS, 0, 0, 296.15, 65, 0.08},
+    {13695, "Makrolon LQ2647", YS, 0, 0, 353.15, 47, 0.1},
+    {13695, "Makrolon LQ2647", SS, 0, 3, 0.05, 63, 0.08},
+    {13695, "Makrolon LQ2647", SV, 0, -1, 303, 0.8333, 0.01},
+    {13695, "Makrolon LQ2647", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13884, "Makrolon LQ3187", RHO, 0, -1, 293, 1.195, 0.01},
+    {13884, "Makrolon LQ3187", E, 0, 0, 293.15, 2.35, 0.05},
+    {13884, "Makrolon LQ3187", YS, 0, 0, 293.15, 65, 0.08},
+    {13884, "Makrolon LQ3187", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13884, "Makrolon LQ3187", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13884, "Makrolon LQ3187", DF, 0, 0, 1e6, 0.009, 0.1},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -140,7 +154,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(82, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(96, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
