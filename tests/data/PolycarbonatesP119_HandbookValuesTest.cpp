@@ -13,28 +13,26 @@ using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 using PolycarbonatesTest::lineHandbook;
 
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
-constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
-constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int RIW = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+// The properties the cases name beyond the shared shorthand.
+using PC = DefinePropNames;
+constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSIPATION_FACTOR,
+              EL = PC::PERCENT_ELONGATION, ETA = PC::APPARENT_VISCOSITY, FM = PC::FLEXURAL_MODULUS,
+              RIT = PC::REFRACTIVE_INDEX_VS_T, RIW = PC::REFRACTIVE_INDEX_VS_WL, SS = PC::ENG_STRESS_ENG_STRAIN,
+              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME;
 
-// Polycarbonate (bisphenol A), flame-retardant grades a little denser:
-// 1.20 g/cm3, about 1.19 at 55 C by its expansion of 6.5-7e-5 1/K; E
-// 2.3-2.4 GPa in tension and flexure; yield strength 60-70 MPa at a strain
-// of about 6 %; permittivity 2.9-3.0 at 100 Hz, dissipation factor about
-// 0.009 at 1 MHz; thermal conductivity 0.19-0.21 W/m-K; yield strength 45-50
-// MPa at 80 C; refractive index 1.584-1.586 at 589 nm and 23 C; a clear
-// 1 mm piece lets about 0.89-0.91 of visible light through.  Glass-fibre-reinforced polycarbonate: 1.25-1.27 g/cm3
-// with 10 % fibre, 1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 with
-// 20 %; a tensile strength of 90-110 MPa with 20 %; an expansion along the
-// flow of 22-40e-6 1/K; a permittivity of 3.1-3.3; the solid's specific
-// volume the reciprocal of its density.
+// The handbook values the cases hold, by kind of grade.
+// - Unfilled bisphenol-A polycarbonate, its flame-retardant grades a
+//   little denser: density 1.20 g/cm3 (1.19 at 55 C, as it expands by
+//   6.5-7e-5 1/K); tensile and flexural modulus 2.3-2.4 GPa; yield 60-70
+//   MPa at 23 C and 45-50 MPa at 80 C, reached at about 6 % strain;
+//   thermal conductivity 0.19-0.21 W/m-K; permittivity 2.9-3.0 at 100 Hz
+//   and a dissipation factor near 0.009 at 1 MHz; refractive index
+//   1.584-1.586 (589 nm, 23 C); 0.89-0.91 of visible light through a clear
+//   1 mm piece; the solid's specific volume the reciprocal of its density.
+// - Glass-fibre-reinforced grades: 1.25-1.27 g/cm3 with 10 % fibre and
+//   1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 GPa with 20 %, which
+//   breaks at 90-110 MPa; 22-40e-6 1/K along the flow; permittivity
+//   3.1-3.3.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
