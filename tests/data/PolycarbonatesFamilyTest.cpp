@@ -128,6 +128,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {120, 5, 1, 85, 13879},
     {121, 3, 1, 83, -1},
     {122, 4, 0, 83, 13881},
+    {123, 3, 1, 78, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -13,28 +13,26 @@ using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 using PolycarbonatesTest::lineHandbook;
 
-constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
-constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
-constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
-constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
-constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr int RIW = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
-constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
-constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+// The properties the cases name beyond the shared shorthand.
+using PC = DefinePropNames;
+constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSIPATION_FACTOR,
+              EL = PC::PERCENT_ELONGATION, ETA = PC::APPARENT_VISCOSITY, FM = PC::FLEXURAL_MODULUS,
+              RIT = PC::REFRACTIVE_INDEX_VS_T, RIW = PC::REFRACTIVE_INDEX_VS_WL, SS = PC::ENG_STRESS_ENG_STRAIN,
+              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME;
 
-// Polycarbonate (bisphenol A), flame-retardant grades a little denser:
-// 1.20 g/cm3, about 1.19 at 55 C by its expansion of 6.5-7e-5 1/K; E
-// 2.3-2.4 GPa in tension and flexure; yield strength 60-70 MPa at a strain
-// of about 6 %; permittivity 2.9-3.0 at 100 Hz, dissipation factor about
-// 0.009 at 1 MHz; thermal conductivity 0.19-0.21 W/m-K; yield strength 45-50
-// MPa at 80 C; refractive index 1.584-1.586 at 589 nm and 23 C; a clear
-// 1 mm piece lets about 0.89-0.91 of visible light through.  Glass-fibre-reinforced polycarbonate: 1.25-1.27 g/cm3
-// with 10 % fibre, 1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 with
-// 20 %; a tensile strength of 90-110 MPa with 20 %; an expansion along the
-// flow of 22-40e-6 1/K; a permittivity of 3.1-3.3; the solid's specific
-// volume the reciprocal of its density.
+// The handbook values the cases hold, by kind of grade.
+// - Unfilled bisphenol-A polycarbonate, its flame-retardant grades a
+//   little denser: density 1.20 g/cm3 (1.19 at 55 C, as it expands by
+//   6.5-7e-5 1/K); tensile and flexural modulus 2.3-2.4 GPa; yield 60-70
+//   MPa at 23 C and 45-50 MPa at 80 C, reached at about 6 % strain;
+//   thermal conductivity 0.19-0.21 W/m-K; permittivity 2.9-3.0 at 100 Hz
+//   and a dissipation factor near 0.009 at 1 MHz; refractive index
+//   1.584-1.586 (589 nm, 23 C); 0.89-0.91 of visible light through a clear
+//   1 mm piece; the solid's specific volume the reciprocal of its density.
+// - Glass-fibre-reinforced grades: 1.25-1.27 g/cm3 with 10 % fibre and
+//   1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 GPa with 20 %, which
+//   breaks at 90-110 MPa; 22-40e-6 1/K along the flow; permittivity
+//   3.1-3.3.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -118,6 +116,20 @@ const Case CASES[] = {
     {13883, "Makrolon LED5102", E, 0, 0, 293.15, 2.35, 0.05},
     {13883, "Makrolon LED5102", YS, 0, 0, 293.15, 65, 0.08},
     {13883, "Makrolon LED5102", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13695, "Makrolon LQ2647", RHO, 0, -1, 293, 1.20, 0.01},
+    {13695, "Makrolon LQ2647", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13695, "Makrolon LQ2647", E, 0, 0, 293.15, 2.35, 0.05},
+    {13695, "Makrolon LQ2647", YS, 0, 0, 296.15, 65, 0.08},
+    {13695, "Makrolon LQ2647", YS, 0, 0, 353.15, 47, 0.1},
+    {13695, "Makrolon LQ2647", SS, 0, 3, 0.05, 63, 0.08},
+    {13695, "Makrolon LQ2647", SV, 0, -1, 303, 0.8333, 0.01},
+    {13695, "Makrolon LQ2647", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13884, "Makrolon LQ3187", RHO, 0, -1, 293, 1.195, 0.01},
+    {13884, "Makrolon LQ3187", E, 0, 0, 293.15, 2.35, 0.05},
+    {13884, "Makrolon LQ3187", YS, 0, 0, 293.15, 65, 0.08},
+    {13884, "Makrolon LQ3187", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13884, "Makrolon LQ3187", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13884, "Makrolon LQ3187", DF, 0, 0, 1e6, 0.009, 0.1},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -140,7 +152,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(82, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(96, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
