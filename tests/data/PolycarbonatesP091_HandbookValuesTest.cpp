@@ -187,6 +187,11 @@ const Case CASES[] = {
     {13834, "Makrolon 8325", DF, 0, 0, 1e6, 0.009, 0.12},
     {13834, "Makrolon 8325", SV, 0, -1, 293, 0.7463, 0.01},
     {13834, "Makrolon 8325", ETA, 1, 2, 1000, 330, 0.2},
+    {13835, "Makrolon 8345", RHO, 0, -1, 293, 1.49, 0.01},
+    {13835, "Makrolon 8345", RHO, 0, -1, 328.16, 1.477, 0.01},
+    {13835, "Makrolon 8345", E, 0, 0, 293.15, 9.5, 0.1},
+    {13835, "Makrolon 8345", MTE, 0, 2, 310, 2.5e-5, 0.25},
+    {13835, "Makrolon 8345", DK, 0, 0, 100, 3.6, 0.05},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -216,7 +221,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(153, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(158, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
