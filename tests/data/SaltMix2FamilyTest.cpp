@@ -197,6 +197,7 @@ const ClassCounts LANDED[] = {
     {170, 15, 1, 57, 4632, 4644},
     {171, 11, 1, 65, 4645, 4652},
     {172, 10, 1, 71, 7773, 6372},
+    {173, 10, 0, 70, 4659, 7777},
 
     // P178 and later
     // P178 in part: its nine records with their densities and expansion,

@@ -123,13 +123,16 @@ struct Audit {
       valueBetween(uid, VIS, 0.00085, 0.01);
       valueBetween(uid, ST, 0.085, 0.15);
     }
-    // The 12 mol % KCl - lanthanum chloride melt: its density (3.02 g/cm3
-    // at 1200 K) between molten KCl's and solid LaCl3's (3.84 g/cm3), its
-    // conductance (1.3 S/cm) below molten KCl's, its surface tension (0.117
-    // N/m at 1100 K) between molten KCl's and 0.15 N/m.
-    densityBetween(6372, "KCl", LACL3_SOLID);
-    conductanceBelow(6372, KCL_CONDUCTANCE_1200);
-    valueBetween(6372, ST, kclSurfaceTension(1080), 0.15);
+    // Potassium chloride with lanthanum chloride from 12 to 61.7 mol % KCl:
+    // each density (3.02 to 2.23 g/cm3 at 1200 K) between molten KCl's and
+    // solid LaCl3's (3.84 g/cm3), each conductance (1.2 to 1.7 S/cm) below
+    // molten KCl's, each surface tension (0.117 to 0.100 N/m at 1100 K)
+    // between 0.088 N/m (molten KCl's at 1200 K) and 0.15 N/m.
+    for (long uid : {6372, 4659, 6373, 4660, 7775, 6374, 7776, 4661, 6375, 4662, 7777}) {
+      densityBetween(uid, "KCl", LACL3_SOLID);
+      conductanceBelow(uid, KCL_CONDUCTANCE_1200);
+      valueBetween(uid, ST, 0.088, 0.15);
+    }
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
