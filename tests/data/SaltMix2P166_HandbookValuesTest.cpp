@@ -123,13 +123,15 @@ struct Audit {
       valueBetween(uid, VIS, 0.00085, 0.01);
       valueBetween(uid, ST, 0.085, 0.15);
     }
-    // Potassium chloride with lanthanum chloride from 12 to 61.7 mol % KCl:
-    // each density (3.02 to 2.23 g/cm3 at 1200 K) between molten KCl's and
-    // solid LaCl3's (3.84 g/cm3), each conductance (1.2 to 1.7 S/cm) below
-    // molten KCl's, each surface tension (0.117 to 0.100 N/m at 1100 K)
-    // between 0.088 N/m (molten KCl's at 1200 K) and 0.15 N/m.
-    for (long uid : {6372, 4659, 6373, 4660, 7775, 6374, 7776, 4661, 6375, 4662, 7777}) {
-      densityBetween(uid, "KCl", LACL3_SOLID);
+    // Potassium chloride with lanthanum chloride from 12 to 94.8 mol % KCl:
+    // each density (3.02 to 1.71 g/cm3 at 1200 K; the 94.8 mol % melt has
+    // none) between molten KCl's and solid LaCl3's (3.84 g/cm3), each
+    // conductance below molten KCl's, each surface tension (0.117 to 0.096
+    // N/m at 1100 K) between 0.088 N/m (molten KCl's at 1200 K) and 0.15
+    // N/m.
+    for (long uid :
+         {6372, 4659, 6373, 4660, 7775, 6374, 7776, 4661, 6375, 4662, 7777, 6376, 4663, 6377, 4664, 6378, 7778}) {
+      if (uid != 7778) densityBetween(uid, "KCl", LACL3_SOLID);
       conductanceBelow(uid, KCL_CONDUCTANCE_1200);
       valueBetween(uid, ST, 0.088, 0.15);
     }
