@@ -146,8 +146,12 @@ bool fluorideOrOxideMelt(const std::vector<Salt>& salts) {
 /// Melts whose viscosity the class above does not cover: the chloro- and
 /// bromoaluminates (several times more viscous near their low liquidus,
 /// below 1 mPa s as potassium chloride melts near 1170 K) and the
-/// tetraalkylammonium thiocyanates (tens to hundreds of mPa s).
+/// tetraalkylammonium thiocyanates (tens to hundreds of mPa s), and the
+/// melts of potassium chloride first, which near 1000 to 1200 K flow at
+/// 0.7 to 1.3 mPa s (molten KCl 1.0 at 1073 K), at or below the class's
+/// lower end; their lines' own audits hold them.
 bool ownViscosityClass(const std::vector<Salt>& salts) {
+  if (salts[0].formula == "KCl") return true;
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
   return fluorideOrOxideMelt(salts);
