@@ -122,8 +122,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {103, 2, 0, 67, 13680},
     {104, 3, 1, 78, 13683},
     {105, 2, 0, 69, 13688},
-    // Makrolon 8345; the separator and Makrolon 9125 are not in yet.
-    {106, 1, 0, 34, 13835},
+    {106, 3, 1, 73, 13835},
 
     // P119 and later
     {119, 7, 1, 97, -1},

@@ -192,6 +192,14 @@ const Case CASES[] = {
     {13835, "Makrolon 8345", E, 0, 0, 293.15, 9.5, 0.1},
     {13835, "Makrolon 8345", MTE, 0, 2, 310, 2.5e-5, 0.25},
     {13835, "Makrolon 8345", DK, 0, 0, 100, 3.6, 0.05},
+    {13692, "Makrolon 9125", RHO, 0, -1, 293, 1.35, 0.01},
+    {13692, "Makrolon 9125", RHO, 0, -1, 328.16, 1.343, 0.01},
+    {13692, "Makrolon 9125", K, 0, 0, 293.15, 0.0022, 0.1},
+    {13692, "Makrolon 9125", E, 0, 0, 293.15, 6.0, 0.1},
+    {13692, "Makrolon 9125", UTS, 0, 0, 296.15, 90, 0.1},
+    {13692, "Makrolon 9125", UTS, 0, 0, 353.15, 70, 0.15},
+    {13692, "Makrolon 9125", DK, 0, 0, 100, 3.3, 0.05},
+    {13692, "Makrolon 9125", SV, 0, -1, 293, 0.7463, 0.01},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -213,6 +221,7 @@ const Case CASES[] = {
     // Makrolon 8325's sheet gives the grade of 20 % glass fibre expansions of
     // 3.0 and 6.5e-5 1/K, against the 2.5-4e-5 1/K of such a polycarbonate.
     {13834, "Makrolon 8325", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    {13692, "Makrolon 9125", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -221,7 +230,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(158, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(166, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
