@@ -130,6 +130,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {121, 3, 1, 83, -1},
     {122, 4, 0, 83, 13881},
     {123, 3, 1, 78, -1},
+    {124, 7, 2, 92, 13885},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

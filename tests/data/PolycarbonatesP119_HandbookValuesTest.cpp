@@ -130,6 +130,31 @@ const Case CASES[] = {
     {13884, "Makrolon LQ3187", EL, 0, 1, 293.15, 6.0, 0.1},
     {13884, "Makrolon LQ3187", K, 0, 0, 293.15, 0.0020, 0.06},
     {13884, "Makrolon LQ3187", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13885, "Makrolon LQ3187 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13885, "Makrolon LQ3187 RE", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13885, "Makrolon LQ3187 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13885, "Makrolon LQ3187 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13885, "Makrolon LQ3187 RE", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13885, "Makrolon LQ3187 RE", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13918, "Makrolon LTG2623", RHO, 0, -1, 293, 1.20, 0.01},
+    {13918, "Makrolon LTG2623", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13918, "Makrolon LTG2623", E, 0, 0, 293.15, 2.35, 0.05},
+    {13918, "Makrolon LTG2623", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13918, "Makrolon LTG2623", DK, 0, 0, 100, 3.0, 0.05},
+    {13886, "Makrolon M204 LF", RHO, 0, -1, 293, 1.195, 0.01},
+    {13886, "Makrolon M204 LF", RHO, 0, -1, 328.16, 1.185, 0.01},
+    {13886, "Makrolon M204 LF", E, 0, 0, 293.15, 2.35, 0.05},
+    {13886, "Makrolon M204 LF", YS, 0, 0, 293.15, 65, 0.08},
+    {13886, "Makrolon M204 LF", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13887, "Makrolon M410 GF", RHO, 0, -1, 293, 1.26, 0.01},
+    {13887, "Makrolon M410 GF", RHO, 0, -1, 328.16, 1.255, 0.01},
+    {13887, "Makrolon M410 GF", E, 0, 0, 293.15, 3.75, 0.08},
+    {13887, "Makrolon M410 GF", MTE, 0, 0, 310, 3.5e-5, 0.2},
+    {13888, "Makrolon M420 GF", RHO, 0, -1, 293, 1.345, 0.01},
+    {13888, "Makrolon M420 GF", RHO, 0, -1, 328.16, 1.335, 0.01},
+    {13888, "Makrolon M420 GF", E, 0, 0, 293.15, 5.75, 0.05},
+    {13888, "Makrolon M420 GF", YS, 0, 0, 293.15, 100, 0.1},
+    {13888, "Makrolon M420 GF", MTE, 0, 0, 310, 3.1e-5, 0.3},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -152,7 +177,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(96, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(121, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
