@@ -17,7 +17,7 @@ using namespace HandbookCheck::Shorthand;
 using namespace PreciousMetalAlloysTest;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f = ownHandbookFamily(14, 12);
+  static const HandbookCheck::Family f = ownHandbookFamily(14, 14);
   return f;
 }
 
@@ -35,6 +35,9 @@ const Case CASES[] = {
     {9117, "Pt - 23 Fe (wt %)", RHO, 0, -1, 293, platinumIron(22.5), 0.03},
     {9116, "Pt - 8 Fe (wt %)", CTE, 0, -1, 293, 9.5e-6, 0.15},
     {9117, "Pt - 23 Fe (wt %)", CTE, 0, -1, 773, 10.6e-6, 0.15},
+    {9118, "Pt - 43 Fe (wt %)", RHO, 0, -1, 293, platinumIron(43), 0.03},
+    {9014, "Pt - 55 Fe (wt %)", RHO, 0, -1, 293, platinumIron(55), 0.03},
+    {9014, "Pt - 55 Fe (wt %)", CTE, 0, -1, 773, 13.3e-6, 0.15},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using namespace PreciousMetalAlloysTest;
 
 const Alloys& alloys() {
-  static const Alloys run(14, 14, 50, 12);
+  static const Alloys run(14, 14, 50, 14);
   return run;
 }
 
@@ -41,6 +41,8 @@ TEST(PreciousMetalAlloysP14_PlatinumCopper, AppendsTheSixPlatinumCopperAlloys) {
       {9119, "Pt - 30 Fe (wt %)", "Pt", 1821.15, 1839.15, 2, 0},
       {9120, "Pt - 35 Fe (wt %)", "Pt Fe", 1814.15, 1830.15, 2, 0},
       {9121, "Pt - 39 Fe (wt %)", "Pt Fe", 1807.15, 1823.15, 2, 0},
+      {9118, "Pt - 43 Fe (wt %)", "Pt Fe", 1803.15, 1816.15, 5, 0},
+      {9014, "Pt - 55 Fe (wt %)", "Pt Fe", 1793.15, 1807.15, 4, 0},
   });
   // clang-format on
   EXPECT_EQ(0u, str(alloys().byId(9213).getComposition()).find("65.27 Pt, 34.73 Cu (wt %) or "));
