@@ -2,7 +2,9 @@
 // well-established values: densities by the specific volumes of platinum
 // (21.45 g/cm3) and copper (8.96); the disordered alloys' resistivity by
 // Nordheim's rule, far above the ordered PtCu and Cu3Pt (about 10 to 20
-// uohm-cm).
+// uohm-cm); the platinum-iron alloys' densities by the specific volumes
+// of platinum and iron (7.874), their expansion between platinum's
+// 8.8e-6 1/K and iron's 11.8e-6.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -15,11 +17,12 @@ using namespace HandbookCheck::Shorthand;
 using namespace PreciousMetalAlloysTest;
 
 const HandbookCheck::Family& alloys() {
-  static const HandbookCheck::Family f = ownHandbookFamily(14, 6);
+  static const HandbookCheck::Family f = ownHandbookFamily(14, 14);
   return f;
 }
 
 double platinumCopper(double copper) { return mixtureDensity({{21.45, 100 - copper}, {8.96, copper}}); }
+double platinumIron(double iron) { return mixtureDensity({{21.45, 100 - iron}, {7.874, iron}}); }
 
 const Case CASES[] = {
     {9210, "Pt - 24 Cu (wt %)", RHO, 0, -1, 293, platinumCopper(24), 0.03},
@@ -28,6 +31,13 @@ const Case CASES[] = {
     {9212, "Pt - 30 Cu (wt %)", RES, 0, 1, 293, 9.6e-8 + 258e-8 * 0.570 * 0.430, 0.05},
     {9215, "Pt - 49 Cu (wt %)", RES, 0, 1, 293, 9.6e-8 + 258e-8 * 0.748 * 0.252, 0.05},
     {9215, "Pt - 49 Cu (wt %)", RES, 0, 0, 293, 9e-8, 0.15},
+    {9116, "Pt - 8 Fe (wt %)", RHO, 0, -1, 293, platinumIron(8), 0.03},
+    {9117, "Pt - 23 Fe (wt %)", RHO, 0, -1, 293, platinumIron(22.5), 0.03},
+    {9116, "Pt - 8 Fe (wt %)", CTE, 0, -1, 293, 9.5e-6, 0.15},
+    {9117, "Pt - 23 Fe (wt %)", CTE, 0, -1, 773, 10.6e-6, 0.15},
+    {9118, "Pt - 43 Fe (wt %)", RHO, 0, -1, 293, platinumIron(43), 0.03},
+    {9014, "Pt - 55 Fe (wt %)", RHO, 0, -1, 293, platinumIron(55), 0.03},
+    {9014, "Pt - 55 Fe (wt %)", CTE, 0, -1, 773, 13.3e-6, 0.15},
 };
 
 }  // namespace
@@ -36,8 +46,12 @@ TEST(PreciousMetalAlloysP14_HandbookValues, RoomAndElevatedTemperatureValuesAgre
   expectHandbookCases(alloys(), CASES);
 }
 
-// Resistivities rise with temperature; nothing goes below zero.
+// Resistivities, expansion and its coefficients rise with temperature, the
+// densities fall; nothing goes below zero.
 TEST(PreciousMetalAlloysP14_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  alloys().expectNonNegative({RES});
+  alloys().expectNonNegative({RES, RHO, CTE, MTE});
   alloys().expectTrend(RES, +1, 1e-3, 2000);
+  alloys().expectTrend(DLL, +1, 1e-3, 2000);
+  alloys().expectTrend(CTE, +1, 1e-3, 2000);
+  alloys().expectTrend(RHO, -1, 1e-3, 2000);
 }

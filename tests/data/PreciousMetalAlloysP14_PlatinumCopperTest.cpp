@@ -1,7 +1,8 @@
 // The platinum-copper alloys of 24 to 49 wt % copper that open
-// zDefinePreciousMetalAlloysP14 (the class's first six records, all that
-// has landed of it): identity and compositions, the annealed and quenched
-// resistivity and conductivity pairs, and the releases.
+// zDefinePreciousMetalAlloysP14 (its first six records): identity and
+// compositions, the annealed and quenched resistivity and conductivity
+// pairs, and the releases; and the identity of every record that has
+// landed of the class (the platinum-iron alloys' data have their own test).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +17,14 @@ namespace {
 using namespace PreciousMetalAlloysTest;
 
 const Alloys& alloys() {
-  static const Alloys run(14, 14, 50, 6);
+  static const Alloys run(14, 14, 50, 14);
   return run;
 }
 
 const std::vector<long> TWO_STATES = {9210, 9212, 9214, 9215};
 const std::vector<long> ANNEALED_ONLY = {9211, 9213};
+
+const int PLATINUM_COPPER = 6;
 
 TEST(PreciousMetalAlloysP14_PlatinumCopper, AppendsTheSixPlatinumCopperAlloys) {
   // clang-format off
@@ -32,6 +35,14 @@ TEST(PreciousMetalAlloysP14_PlatinumCopper, AppendsTheSixPlatinumCopperAlloys) {
       {9213, "Pt - 35 Cu (wt %)", "Pt", 1671.15, 1723.15, 2, 1},
       {9214, "Pt - 45 Cu (wt %)", "Pt", 1578.15, 1626.15, 4, 1},
       {9215, "Pt - 49 Cu (wt %)", "Pt", 1546.15, 1592.15, 4, 1},
+      {-1, "separator", "Pt"},
+      {9116, "Pt - 8 Fe (wt %)", "Pt", 1913.15, 1947.15, 6, 0},
+      {9117, "Pt - 23 Fe (wt %)", "Pt", 1839.15, 1857.15, 6, 0},
+      {9119, "Pt - 30 Fe (wt %)", "Pt", 1821.15, 1839.15, 2, 0},
+      {9120, "Pt - 35 Fe (wt %)", "Pt Fe", 1814.15, 1830.15, 2, 0},
+      {9121, "Pt - 39 Fe (wt %)", "Pt Fe", 1807.15, 1823.15, 2, 0},
+      {9118, "Pt - 43 Fe (wt %)", "Pt Fe", 1803.15, 1816.15, 5, 0},
+      {9014, "Pt - 55 Fe (wt %)", "Pt Fe", 1793.15, 1807.15, 4, 0},
   });
   // clang-format on
   EXPECT_EQ(0u, str(alloys().byId(9213).getComposition()).find("65.27 Pt, 34.73 Cu (wt %) or "));
@@ -70,7 +81,7 @@ TEST(PreciousMetalAlloysP14_PlatinumCopper, AnnealedAndQuenchedResistivities) {
     EXPECT_EQ(id, str(alloys().at(9210, p, 0, o).getDatasetUniqueIdentifierStr()));
   }
   const std::string base = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  for (int i = 0; i < alloys().count(); ++i) {
+  for (int i = 0; i < PLATINUM_COPPER; ++i) {
     DataTest::forEachDataSet(alloys().record(i), [&](int p, int, int, const BlockOfData& d) {
       EXPECT_EQ(base, str(d.getAddEditHistoryVersionStr())) << p;
       if (p != P::DENSITY) {
