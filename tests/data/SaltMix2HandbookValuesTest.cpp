@@ -6,7 +6,6 @@
 // sources' own recorded.
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -147,11 +146,11 @@ bool fluorideOrOxideMelt(const std::vector<Salt>& salts) {
 /// bromoaluminates (several times more viscous near their low liquidus,
 /// below 1 mPa s as potassium chloride melts near 1170 K) and the
 /// tetraalkylammonium thiocyanates (tens to hundreds of mPa s), and the
-/// melts of potassium chloride first, which near 1000 to 1200 K flow at
-/// 0.7 to 1.3 mPa s (molten KCl 1.0 at 1073 K), at or below the class's
-/// lower end; their lines' own audits hold them.
+/// melts of potassium chloride or fluoride first, which near 1000 to 1200 K
+/// flow at 0.7 to 1.3 mPa s (molten KCl 1.0 at 1073 K), at or below the
+/// class's lower end; their lines' own audits hold them.
 bool ownViscosityClass(const std::vector<Salt>& salts) {
-  if (salts[0].formula == "KCl") return true;
+  if (salts[0].formula == "KCl" || salts[0].formula == "KF") return true;
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
   return fluorideOrOxideMelt(salts);
@@ -199,29 +198,11 @@ bool cadmiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula
 /// (SaltMix2P120_HandbookValuesTest.cpp).
 bool caesiumHalideMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("Cs", 0) == 0; }
 
-/// The potassium chloride melts with a rare-earth, rubidium, tin,
-/// strontium, thorium or zinc salt: their surface tension, about 0.07 to
-/// 0.10 N/m near 1100 K (molten KCl's 0.098 at 1073 K), lies below the
-/// class of the silver salts; they are checked against molten KCl's surface
-/// tension and conductance and the molar volumes added
-/// (SaltMix2P189_HandbookValuesTest.cpp).
-bool potassiumChlorideMelt(const std::vector<Salt>& salts) {
-  static const std::set<std::string> second = {"PrCl3", "RbBr", "RbCl", "ScCl3", "SnCl2", "SrCl2",
-                                               "ThCl4", "YCl3", "ZnCl2", "ZnSO4"};
-  return salts[0].formula == "KCl" && second.count(salts[1].formula) == 1;
-}
-
 /// A melt whose first salt is a potassium salt: its surface tension starts
 /// from the potassium salt's own (molten KCl 0.098 N/m at 1073 K, KNO3 0.11
 /// at 600 K) and follows its partner, not the silver salts' class; each
 /// line's own audit holds it to the salts' values.
 bool potassiumMelt(const std::vector<Salt>& salts) { return salts[0].formula.rfind("K", 0) == 0; }
-
-/// The potassium fluoride melts (KF first): with lithium fluoride their
-/// surface tension runs from near molten LiF's (about 0.25 N/m) down towards
-/// molten KF's (about 0.14), well above the class of the silver salts; they
-/// are checked against those molten fluorides (SaltMix2P200_HandbookValuesTest.cpp).
-bool potassiumFluorideMelt(const std::vector<Salt>& salts) { return salts[0].formula == "KF"; }
 
 /// The sources' own deviations: the case of a quoted set that parts from
 /// its class by more than the case's tolerance.
@@ -277,9 +258,8 @@ std::vector<OwnedCase> cases() {
         if (idealDensity(salts, T) > 0) add(RHO, T, idealDensity(salts, T), densityTolerance(salts));
     }
     if (bariumHalideMelt(salts) || berylliumMelt(salts) || bismuthMelt(salts) || calciumMelt(salts) ||
-        cadmiumHalideMelt(salts) || caesiumHalideMelt(salts) || potassiumFluorideMelt(salts))
+        cadmiumHalideMelt(salts) || caesiumHalideMelt(salts))
       continue;
-    if (potassiumChlorideMelt(salts)) continue;
     if (!silverHalides(salts)) {
       // Silver bromide with an alkali or mercury(II) bromide: a few mPa s
       // (1 to 5); the surface tension within 24 % of its class.
