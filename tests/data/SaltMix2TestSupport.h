@@ -51,6 +51,9 @@ constexpr int VIS = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
 constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
 constexpr int TC = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr int HCAP = DefinePropNames::HEAT_CAPACITY;
+constexpr int SPH = DefinePropNames::SPECIFIC_HEAT;
+constexpr int DIFFUSIVITY = DefinePropNames::THERMAL_DIFFUSIVITY;
 constexpr int SOLID = 0;
 
 /// The conductance pairs the compilation fitted as a polynomial of T (or of
@@ -458,7 +461,7 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const std::string compilation1981 = ReferencesSalts::NSRDS_61_PT_4_1981.text();
   const bool conductance = p == RES || p == SIGMA;
   if (ref.rfind(compilation1981, 0) == 0) {
-    EXPECT_TRUE(conductance || p == TC || p == VP);
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
@@ -551,7 +554,7 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
 /// value of expectSolidDensity.
 inline void expectMeltSets(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
-  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP, TC};
+  const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP, TC, HCAP, SPH, DIFFUSIVITY};
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << "property " << p);
     char id[64];
@@ -703,11 +706,36 @@ inline void expectMeltTrends(const Material& m) {
   });
 }
 
+/// Expects a melt's specific heat to come with its heat capacity, on the
+/// same range, and to be the heat capacity per gram of the record's own
+/// composition (its molecular weight, also where the heat capacity was
+/// measured on a neighbouring melt).
+inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  const BlockOfData* hc = DataTest::dataSet(m, HCAP, LIQUID);
+  const BlockOfData* sh = DataTest::dataSet(m, SPH, LIQUID);
+  if (!hc || !sh) {
+    EXPECT_TRUE(hc == nullptr || sh != nullptr) << "a heat capacity without its specific heat";
+    return;
+  }
+  EXPECT_EQ(low(*hc), low(*sh));
+  EXPECT_EQ(high(*hc), high(*sh));
+  EXPECT_EQ(str(hc->getComposition()), str(sh->getComposition()));
+  for (int k = 0; k <= 4; ++k) {
+    const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
+    const double perGram = valueAt(*hc, HCAP, T) / m.getMolecularWeight();
+    EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), 1e-6 * perGram) << T << " K";
+  }
+}
+
 /// All the family checks of one record, a mixture or a separator (no unique
 /// ID, no composition, no data, an element family after the SALTS tag, or
 /// the tag alone).  A eutectic melt carries its melting point, below the
 /// range of every liquid set, and says so in its note: the eutectic
-/// composition, or one close to it.
+/// composition, or one close to it.  The heat capacities of the 1981
+/// compilation (with their specific heats) are given below the melting
+/// point (41.2 KCl - 58.8 MgCl2: 608-700 K, melting at 743 K): kept as
+/// the compilation gives them.
 inline void expectFamilyRecord(const Material& m) {
   if (isSeparator(m)) {
     EXPECT_EQ(-1, m.getUniqueID());
@@ -723,6 +751,7 @@ inline void expectFamilyRecord(const Material& m) {
   expectMeltSets(m);
   expectConductancePair(m);
   expectExpansionFromDensity(m);
+  expectSpecificHeatFromHeatCapacity(m);
   expectMeltTrends(m);
   // 34 BeF2 - 66 LiF (3997) alone is known by another name.
   EXPECT_EQ(m.getUniqueID() == 3997 ? "FLiBe" : "", str(m.getOtherNames()));
@@ -736,7 +765,7 @@ inline void expectFamilyRecord(const Material& m) {
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
-    if (q == LIQUID) {
+    if (q == LIQUID && p != HCAP && p != SPH) {
       EXPECT_LE(m.getTmp(), low(d)) << str(m.getFullName()) << ", property " << p;
     }
   });
