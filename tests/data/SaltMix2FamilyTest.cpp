@@ -259,6 +259,7 @@ const ClassCounts LANDED[] = {
     // Records 1 and 2 (the sodium fluoride melts 4862 and 4863); from the
     // melt at 80 mol % KF (17169) on still to come.
     {205, 2, 0, 17, 4862, 4863},
+    {206, 14, 2, 72, 4874, 4885},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -66,6 +66,13 @@ struct Audit : MeltAudit {
     // points: the eutectic's surface tension within 8 % of the mole
     // fractions' mean.
     againstMoleFractionMean(4862, ST, 0.144, 0.186, 0.08);
+    // With 7.5 mol % YF3 the melt lies 5 % to 6 % above molten KF; within
+    // 8 %.
+    densityAgainstMelt(4885, "KF", 0.08);
+    // Molten KF conducts about 3.7 S/cm (370 S/m) at 1200 K: the melts
+    // richest in KF with thorium and yttrium fluoride lie 17 % to 19 %
+    // below it (the heavy cations carrying little); within 25 %.
+    for (long uid : {4880, 4885}) valueOf(uid, SIGMA, 1200, 370, 0.25);
   }
 };
 
