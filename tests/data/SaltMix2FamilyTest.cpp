@@ -260,6 +260,7 @@ const ClassCounts LANDED[] = {
     // melt at 80 mol % KF (17169) on still to come.
     {205, 2, 0, 17, 4862, 4863},
     {206, 14, 2, 72, 4874, 4885},
+    {207, 16, 2, 68, -1, 7886},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

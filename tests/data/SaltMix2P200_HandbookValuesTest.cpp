@@ -73,6 +73,9 @@ struct Audit : MeltAudit {
     // richest in KF with thorium and yttrium fluoride lie 17 % to 19 %
     // below it (the heavy cations carrying little); within 25 %.
     for (long uid : {4880, 4885}) valueOf(uid, SIGMA, 1200, 370, 0.25);
+    // The lithium iodide melts of 17.27 and 21.19 mol % KI lie 5 % to 7 %
+    // below the mole fractions' mean of molten KI and LiI; within 8 %.
+    for (long uid : {4890, 4891}) densityAgainstMeltMean(uid, "KI", "LiI", 0.08);
   }
 };
 
