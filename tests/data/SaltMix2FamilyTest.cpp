@@ -261,6 +261,7 @@ const ClassCounts LANDED[] = {
     {205, 2, 0, 17, 4862, 4863},
     {206, 14, 2, 72, 4874, 4885},
     {207, 16, 2, 68, -1, 7886},
+    {208, 19, 3, 68, 4892, 7894},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -76,6 +76,13 @@ struct Audit : MeltAudit {
     // The lithium iodide melts of 17.27 and 21.19 mol % KI lie 5 % to 7 %
     // below the mole fractions' mean of molten KI and LiI; within 8 %.
     for (long uid : {4890, 4891}) densityAgainstMeltMean(uid, "KI", "LiI", 0.08);
+    // With 15 mol % NaCl the iodide melt lies 3 % to 4 % below molten KI;
+    // within 5 %.
+    densityAgainstMelt(4898, "KI", 0.05);
+    // Molten NaCl conducts about 3.6 S/cm at 1123 K, about 3.4 (340 S/m)
+    // at 1070 K along its line: the melt with 15 mol % KI lies 10 % below;
+    // within 15 %.
+    valueOf(4894, SIGMA, 1070, 340, 0.15);
   }
 };
 
