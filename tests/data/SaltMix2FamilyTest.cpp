@@ -262,6 +262,7 @@ const ClassCounts LANDED[] = {
     {206, 14, 2, 72, 4874, 4885},
     {207, 16, 2, 68, -1, 7886},
     {208, 19, 3, 68, 4892, 7894},
+    {209, 13, 1, 68, 4900, 4910},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -83,6 +83,9 @@ struct Audit : MeltAudit {
     // at 1070 K along its line: the melt with 15 mol % KI lies 10 % below;
     // within 15 %.
     valueOf(4894, SIGMA, 1070, 340, 0.15);
+    // The lead iodide melts of 10 and 20 mol % KI lie 1 % to 2 % above the
+    // mole fractions' mean of molten KI and PbI2; within 5 %.
+    for (long uid : {4905, 4906}) densityAgainstMeltMean(uid, "KI", "PbI2", 0.05);
   }
 };
 
