@@ -263,6 +263,7 @@ const ClassCounts LANDED[] = {
     {207, 16, 2, 68, -1, 7886},
     {208, 19, 3, 68, 4892, 7894},
     {209, 13, 1, 68, 4900, 4910},
+    {210, 14, 2, 72, 4911, 4922},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -83,9 +83,12 @@ struct Audit : MeltAudit {
     // at 1070 K along its line: the melt with 15 mol % KI lies 10 % below;
     // within 15 %.
     valueOf(4894, SIGMA, 1070, 340, 0.15);
-    // The lead iodide melts of 10 and 20 mol % KI lie 1 % to 2 % above the
-    // mole fractions' mean of molten KI and PbI2; within 5 %.
-    for (long uid : {4905, 4906}) densityAgainstMeltMean(uid, "KI", "PbI2", 0.05);
+    // The lead iodide melts of 10 to 90 mol % KI lie 1 % to 4 % (60 mol %)
+    // above the mole fractions' mean of molten KI and PbI2; within 5 %.
+    for (long uid : {4905, 4906, 4911, 4913}) densityAgainstMeltMean(uid, "KI", "PbI2", 0.05);
+    // The rubidium iodide melt lies within 1 % of the mean of molten KI and
+    // RbI; within 3 %.
+    densityAgainstMeltMean(4914, "KI", "RbI", 0.03);
   }
 };
 
