@@ -264,6 +264,7 @@ const ClassCounts LANDED[] = {
     {208, 19, 3, 68, 4892, 7894},
     {209, 13, 1, 68, 4900, 4910},
     {210, 14, 2, 72, 4911, 4922},
+    {211, 18, 2, 63, 4923, 4933},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -4,8 +4,11 @@
 // range against that molten salt, a viscosity against the molten
 // nitrate's, the lithium fluoride melts' surface tension against the
 // molten fluorides' and the sodium fluoride melts' density, thermal
-// conductivity, specific heat and surface tension against theirs.  Every
-// set of these classes is the compilation's own: none is supplied here.
+// conductivity, specific heat and surface tension against theirs, and the
+// iodide and nitrite - nitrate melts' densities, conductance and surface
+// tension against the molten iodides' and nitrate's, the thorium and
+// yttrium fluoride melts' conductance against molten KF's.  Every set of
+// these classes is its source's own: none is supplied here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +92,12 @@ struct Audit : MeltAudit {
     // The rubidium iodide melt lies within 1 % of the mean of molten KI and
     // RbI; within 3 %.
     densityAgainstMeltMean(4914, "KI", "RbI", 0.03);
+    // With 10 mol % KNO2 the nitrate melt lies within 1 % of molten KNO3;
+    // within 3 %.
+    densityAgainstMelt(4925, "KNO3", 0.03);
+    // Molten KNO3 holds about 0.107 N/m at 650 K and 0.104 at 700 K: the
+    // melts with 10 and 20 mol % KNO2 within 5 %.
+    for (long uid : {4925, 4926}) valueOf(uid, ST, 700, 0.104, 0.05);
   }
 };
 
@@ -106,7 +115,7 @@ TEST(SaltMix2P200HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
-// Every set of these classes is quoted from the compilation: no curve is
+// Every set of these classes is quoted from its source: no curve is
 // supplied to sample.
 TEST(SaltMix2P200HandbookValues, NoCurveIsSuppliedHere) {
   audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS, TC, SH, TD},
