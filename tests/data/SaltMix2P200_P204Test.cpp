@@ -81,10 +81,7 @@ TEST(SaltMix2P204, ValuesWorkedFromTheTexts) {
                               {4853, DLL, LIQUID, 1340, 0.027808399, 1e-8},
                               {4860, TC, LIQUID, 1200, 9.73704659e-3, 1e-8}});
   EXPECT_NEAR(0.0, valueAt(p204().at(4853, DLL, LIQUID), DLL, 1080), 1e-10);
-  for (long uid : NACL)
-    for (int p : {RHO, DLL, MTE, CTE, ST}) {
-      EXPECT_EQ(nullptr, p204().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p204(), NACL, {RHO, DLL, MTE, CTE, ST});
 }
 
 // The surface tensions and the thermal conductivities end at 1173.16,
@@ -113,12 +110,7 @@ TEST(SaltMix2P204, EachSetKeepsItsOwnRange) {
 // coefficient is a quadratic of its own within 8e-9 1/K (1e-4) of the
 // derivative.
 TEST(SaltMix2P204, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p204(), 1.5e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p204(), joined({QUARTIC, CUBIC}), 1.5e-7, 1e-6);
-  expectCoefficientNearDerivative(p204(), QUARTIC, 8e-9);
-  expectCubicsAndQuartics(p204(), CUBIC, QUARTIC);
-  expectMeanCoefficientDigits(p204(), joined({QUARTIC, CUBIC}));
-  expectPairFits(p204(), {});
+  expectExpansionAsTheCompilationComputed(p204(), CUBIC, QUARTIC, {1.5e-7, 1.5e-4, 1e-6, 8e-9});
   for (int p : {RHO, ST}) expectDecimals(p204(), p, 6);
   expectDecimals(p204(), MTE, 8, {{6447, 6}, {6448, 6}});
   for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p204(), p, 8);

@@ -134,12 +134,7 @@ TEST(SaltMix2P205, EachSetKeepsItsOwnRange) {
 // The eutectic's coefficient lies within 0.02 % (2e-8 1/K) of its quartic
 // dL/L's derivative.
 TEST(SaltMix2P205, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p205(), 1.5e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p205(), NAF, 5e-8, 1e-6);
-  expectCoefficientNearDerivative(p205(), QUARTIC, 2e-8);
-  expectCubicsAndQuartics(p205(), CUBIC, QUARTIC);
-  expectMeanCoefficientDigits(p205(), NAF);
-  expectPairFits(p205(), {});
+  expectExpansionAsTheCompilationComputed(p205(), CUBIC, QUARTIC, {5e-8, 1.5e-4, 1e-6, 2e-8});
   for (int p : {RHO, ST}) expectDecimals(p205(), p, 6);
   expectDecimals(p205(), DLL, 8, {{4863, 9}});
   for (int p : {MTE, CTE, RES, SIGMA}) expectDecimals(p205(), p, 8);

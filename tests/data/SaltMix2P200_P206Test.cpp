@@ -43,10 +43,7 @@ TEST(SaltMix2P206, AppendsItsRecordsInOrder) {
                           "DP", "DP", "DP", "DP", "DP"});
   // clang-format on
   expectSeparatorsBetweenGroups(p206());
-  for (long uid : joined({SMF3, THF4, YF3}))
-    for (int p : {VIS, ST, TC, SH, TD}) {
-      EXPECT_EQ(nullptr, p206().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p206(), joined({SMF3, THF4, YF3}), {VIS, ST, TC, SH, TD});
 }
 
 // The class opens with a material of the samarium fluoride group, which
@@ -92,12 +89,7 @@ TEST(SaltMix2P206, EachSetKeepsItsOwnRange) {
 // coefficient is a quadratic of its own within 1.7e-4 (3e-8 1/K) of the
 // derivative.
 TEST(SaltMix2P206, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p206(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p206(), joined({QUARTIC, CUBIC}), 2e-7, 1e-6);
-  expectCoefficientNearDerivative(p206(), QUARTIC, 3e-8);
-  expectCubicsAndQuartics(p206(), CUBIC, QUARTIC);
-  expectMeanCoefficientDigits(p206(), joined({QUARTIC, CUBIC}));
-  expectPairFits(p206(), {});
+  expectExpansionAsTheCompilationComputed(p206(), CUBIC, QUARTIC);
   expectDecimals(p206(), RHO, 6);
   for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p206(), p, 8);
 }

@@ -46,10 +46,7 @@ TEST(SaltMix2P207, AppendsItsRecordsInOrder) {
                           "DP", "DP", "DP", "DP", "DP"});
   // clang-format on
   expectSeparatorsBetweenGroups(p207());
-  for (long uid : joined({LAI3, LII}))
-    for (int p : {VIS, ST, TC}) {
-      EXPECT_EQ(nullptr, p207().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p207(), joined({LAI3, LII}), {VIS, ST, TC});
 }
 
 // The class opens with the separator after the yttrium fluoride group of
@@ -106,11 +103,7 @@ TEST(SaltMix2P207, EachSetKeepsItsOwnRange) {
 }
 
 TEST(SaltMix2P207, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p207(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p207(), WITH_DENSITY, 2e-7, 1e-6);
-  expectCubicsAndQuartics(p207(), WITH_DENSITY, {});
-  expectMeanCoefficientDigits(p207(), WITH_DENSITY);
-  expectPairFits(p207(), {});
+  expectExpansionAsTheCompilationComputed(p207(), WITH_DENSITY, {});
   std::map<long, int> eight, six;
   for (long uid : ESTIMATED_DENSITY) {
     eight[uid] = 8;

@@ -48,10 +48,7 @@ TEST(SaltMix2P208, AppendsItsRecordsInOrder) {
                           "P", "DP", "DP"});
   // clang-format on
   expectSeparatorsBetweenGroups(p208());
-  for (long uid : {7887, 7888, 7889, 7890, 7891, 7892, 7893})
-    for (int p : {RHO, DLL, MTE, CTE}) {
-      EXPECT_EQ(nullptr, p208().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p208(), {7887, 7888, 7889, 7890, 7891, 7892, 7893}, {RHO, DLL, MTE, CTE});
 }
 
 // The lithium iodide group runs on from the class before and the
@@ -60,9 +57,7 @@ TEST(SaltMix2P208, AppendsItsRecordsInOrder) {
 TEST(SaltMix2P208, ItsGroupsRunOnAcrossTheClassesBounds) {
   expectOpensWithTheGroupBefore(208);
   expectEndsWithTheGroupAfter(208);
-  if (DataTest::isRegistered(classNames(207, 207)[0])) {
-    expectRunsAlong(Mixtures(207, 208), {4890, 4891, 7884, 7885, 7886, 4892, 4893, 7887, 7888}, SIGMA, 1000, -1);
-  }
+  expectRunsAlongFromTheClassBefore(208, {4890, 4891, 7884, 7885, 7886, 4892, 4893, 7887, 7888}, SIGMA, 1000, -1);
 }
 
 TEST(SaltMix2P208, NotesSourcesAndVersions) {
@@ -109,12 +104,7 @@ TEST(SaltMix2P208, EachSetKeepsItsOwnRange) {
 // coefficient is a quadratic of its own within 1.7e-4 (3e-8 1/K) of the
 // derivative.
 TEST(SaltMix2P208, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p208(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p208(), joined({QUARTIC, CUBIC}), 2e-7, 1e-6);
-  expectCoefficientNearDerivative(p208(), QUARTIC, 3e-8);
-  expectCubicsAndQuartics(p208(), CUBIC, QUARTIC);
-  expectMeanCoefficientDigits(p208(), joined({QUARTIC, CUBIC}));
-  expectPairFits(p208(), {});
+  expectExpansionAsTheCompilationComputed(p208(), CUBIC, QUARTIC);
   expectDecimals(p208(), RHO, 6, {{7894, 8}});
   expectDecimals(p208(), MTE, 8, {{7894, 6}});
   for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p208(), p, 8);

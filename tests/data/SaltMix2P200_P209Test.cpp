@@ -102,11 +102,7 @@ TEST(SaltMix2P209, EachSetKeepsItsOwnRange) {
 // 5e-7 of the cube-root relation (4.7e-7 at 33 mol % KI), its mean
 // coefficient within 1.6e-4 of dL/L / (T - x0) (6e-6 of the expansion).
 TEST(SaltMix2P209, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p209(), 5e-7, 1.6e-4);
-  expectExpansionWithinComputedBounds(p209(), WITH_DENSITY, 5e-7, 6e-6);
-  expectCubicsAndQuartics(p209(), WITH_DENSITY, {});
-  expectMeanCoefficientDigits(p209(), WITH_DENSITY);
-  expectPairFits(p209(), {});
+  expectExpansionAsTheCompilationComputed(p209(), WITH_DENSITY, {}, {5e-7, 1.6e-4, 6e-6});
   expectDecimals(p209(), RHO, 6);
   for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p209(), p, 8);
 }

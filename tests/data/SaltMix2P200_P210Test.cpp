@@ -43,10 +43,7 @@ TEST(SaltMix2P210, AppendsItsRecordsInOrder) {
                           "DP", "DP", "DP", "DP", "DP", "DP", "DP", "DP"});
   // clang-format on
   expectSeparatorsBetweenGroups(p210());
-  for (long uid : joined({PBI2, RBI, TLI}))
-    for (int p : {VIS, ST, TC, SH, TD}) {
-      EXPECT_EQ(nullptr, p210().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p210(), joined({PBI2, RBI, TLI}), {VIS, ST, TC, SH, TD});
 }
 
 // The lead iodide group runs on from the class before and the thallium
@@ -55,9 +52,7 @@ TEST(SaltMix2P210, AppendsItsRecordsInOrder) {
 TEST(SaltMix2P210, ItsGroupsRunOnAcrossTheClassesBounds) {
   expectOpensWithTheGroupBefore(210);
   expectEndsWithTheGroupAfter(210);
-  if (DataTest::isRegistered(classNames(209, 209)[0])) {
-    expectRunsAlong(Mixtures(209, 210), {4905, 4906, 4907, 4908, 4909, 4910, 4911, 4912, 4913}, RHO, 950, -1);
-  }
+  expectRunsAlongFromTheClassBefore(210, {4905, 4906, 4907, 4908, 4909, 4910, 4911, 4912, 4913}, RHO, 950, -1);
 }
 
 TEST(SaltMix2P210, NotesSourcesAndVersions) {
@@ -103,12 +98,7 @@ TEST(SaltMix2P210, EachSetKeepsItsOwnRange) {
 // coefficient is a quadratic of its own within 5e-5 (1e-8 1/K) of the
 // derivative.
 TEST(SaltMix2P210, ExpansionFollowsEachDensity) {
-  expectExpansionWithinItsBounds(p210(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p210(), joined({QUARTIC, CUBIC}), 2e-7, 1e-6);
-  expectCoefficientNearDerivative(p210(), QUARTIC, 1e-8);
-  expectCubicsAndQuartics(p210(), CUBIC, QUARTIC);
-  expectMeanCoefficientDigits(p210(), joined({QUARTIC, CUBIC}));
-  expectPairFits(p210(), {});
+  expectExpansionAsTheCompilationComputed(p210(), CUBIC, QUARTIC, {2e-7, 1.5e-4, 1e-6, 1e-8});
   expectDecimals(p210(), RHO, 6);
   for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p210(), p, 8);
 }

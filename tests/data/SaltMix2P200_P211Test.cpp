@@ -42,10 +42,7 @@ TEST(SaltMix2P211, AppendsItsRecordsInOrder) {
                           "DS", "DS", "DS", "DS", "DS", "DS", "DS", "DS", "DS"});
   // clang-format on
   expectSeparatorsBetweenGroups(p211());
-  for (long uid : joined({TLI, ZNSO4, KNO3}))
-    for (int p : {VIS, TC, SH, TD}) {
-      EXPECT_EQ(nullptr, p211().find(uid, p, LIQUID)) << uid << ", property " << p;
-    }
+  expectNoSetsOf(p211(), joined({TLI, ZNSO4, KNO3}), {VIS, TC, SH, TD});
 }
 
 // The thallium iodide melt at 90 mol % KI follows the last of the class
@@ -53,9 +50,7 @@ TEST(SaltMix2P211, AppendsItsRecordsInOrder) {
 TEST(SaltMix2P211, ItsFirstGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBefore(211);
   EXPECT_FALSE(isSeparator(p211().record(p211().count() - 1)));
-  if (DataTest::isRegistered(classNames(210, 210)[0])) {
-    expectRunsAlong(Mixtures(210, 211), {4915, 4916, 4917, 4918, 4919, 4920, 4921, 4922, 4923}, RHO, 900, -1);
-  }
+  expectRunsAlongFromTheClassBefore(211, {4915, 4916, 4917, 4918, 4919, 4920, 4921, 4922, 4923}, RHO, 900, -1);
 }
 
 TEST(SaltMix2P211, NotesSourcesAndVersions) {
@@ -97,12 +92,7 @@ TEST(SaltMix2P211, EachSetKeepsItsOwnRange) {
 }
 
 TEST(SaltMix2P211, ExpansionFollowsEachDensity) {
-  const std::vector<long> withDensity = joined({TLI, KNO3});
-  expectExpansionWithinItsBounds(p211(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p211(), withDensity, 2e-7, 1e-6);
-  expectCubicsAndQuartics(p211(), withDensity, {});
-  expectMeanCoefficientDigits(p211(), withDensity);
-  expectPairFits(p211(), {});
+  expectExpansionAsTheCompilationComputed(p211(), joined({TLI, KNO3}), {});
   for (int p : {RHO, ST}) expectDecimals(p211(), p, 6);
   for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p211(), p, 8);
 }

@@ -58,6 +58,24 @@ inline void expectEndsWithTheGroupAfter(int part) {
   expectOneGroup(both.record(own.count() - 1), both.record(own.count()));
 }
 
+/// Expects none of the records listed to hold a liquid set of any of the
+/// properties listed.
+inline void expectNoSetsOf(const Mixtures& run, const std::vector<long>& uids, const std::vector<int>& properties) {
+  for (long uid : uids)
+    for (int p : properties) {
+      EXPECT_EQ(nullptr, run.find(uid, p, LIQUID)) << uid << ", property " << p;
+    }
+}
+
+/// Expects the property at T to run along the records listed
+/// (expectRunsAlong) across the bound between the class `part - 1` and
+/// the class `part`, once the class before has landed.
+inline void expectRunsAlongFromTheClassBefore(int part, const std::vector<long>& uids, int property, double T,
+                                              int direction) {
+  if (!DataTest::isRegistered(classNames(part - 1, part - 1)[0])) return;
+  expectRunsAlong(Mixtures(part - 1, part), uids, property, T, direction);
+}
+
 /// Expects every set of the run at phase 1 "liquid", phase-level, its
 /// identifier built from the record's unique ID, the property, 1 and -1.
 inline void expectLiquidIdentifiers(const Mixtures& run) {
@@ -86,6 +104,32 @@ inline void expectCubicsAndQuartics(const Mixtures& run, const std::vector<long>
   for (long uid : cubic) degrees[uid] = 3;
   for (long uid : quartic) degrees[uid] = 4;
   expectExpansionDegrees(run, degrees);
+}
+
+/// How closely a class's expansion keeps to its density: dL/L to the
+/// cube-root relation, the mean coefficient to dL/L / (T - x0) (relative)
+/// and, times T - x0, to the cube-root relation, and a quartic dL/L's
+/// coefficient to the quartic's derivative (1/K).
+struct ExpansionBounds {
+  double dll = 2e-7;
+  double mean = 1.5e-4;
+  double meanTimesSpan = 1e-6;
+  double quarticSlope = 3e-8;
+};
+
+/// Expects the expansion of every melt of the run with a density as the
+/// compilation computed it, with a cubic or a quartic dL/L as listed
+/// (expectCubicsAndQuartics), within the bounds given, the mean
+/// coefficient printed to its digits, and every pair an Arrhenius line.
+inline void expectExpansionAsTheCompilationComputed(const Mixtures& run, const std::vector<long>& cubic,
+                                                    const std::vector<long>& quartic, const ExpansionBounds& b = {}) {
+  const std::vector<long> all = joined({quartic, cubic});
+  expectExpansionWithinItsBounds(run, b.dll, b.mean);
+  expectExpansionWithinComputedBounds(run, all, b.dll, b.meanTimesSpan);
+  if (!quartic.empty()) expectCoefficientNearDerivative(run, quartic, b.quarticSlope);
+  expectCubicsAndQuartics(run, cubic, quartic);
+  expectMeanCoefficientDigits(run, all);
+  expectPairFits(run, {});
 }
 
 // ---- The handbook lines of the molten salts ----
