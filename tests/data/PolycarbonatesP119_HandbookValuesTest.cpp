@@ -155,6 +155,28 @@ const Case CASES[] = {
     {13888, "Makrolon M420 GF", E, 0, 0, 293.15, 5.75, 0.05},
     {13888, "Makrolon M420 GF", YS, 0, 0, 293.15, 100, 0.1},
     {13888, "Makrolon M420 GF", MTE, 0, 0, 310, 3.1e-5, 0.3},
+    {13889, "Makrolon M430 GF", RHO, 0, -1, 293, 1.42, 0.01},
+    {13889, "Makrolon M430 GF", RHO, 0, -1, 328.16, 1.415, 0.01},
+    {13889, "Makrolon M430 GF", E, 0, 0, 293.15, 7.7, 0.06},
+    {13889, "Makrolon M430 GF", UTS, 0, 0, 293.15, 125, 0.08},
+    {13889, "Makrolon M430 GF", MTE, 0, 2, 310, 3.1e-5, 0.3},
+    {13890, "Makrolon M810 GF", RHO, 0, -1, 293, 1.26, 0.02},
+    {13890, "Makrolon M810 GF", RHO, 0, -1, 328.16, 1.255, 0.02},
+    {13890, "Makrolon M810 GF", E, 0, 0, 293.15, 3.75, 0.08},
+    {13890, "Makrolon M810 GF", MTE, 0, 0, 310, 3.5e-5, 0.2},
+    {13891, "Makrolon M820 GF", RHO, 0, -1, 293, 1.345, 0.01},
+    {13891, "Makrolon M820 GF", RHO, 0, -1, 328.16, 1.335, 0.01},
+    {13891, "Makrolon M820 GF", E, 0, 0, 293.15, 5.75, 0.05},
+    {13891, "Makrolon M820 GF", YS, 0, 0, 293.15, 100, 0.1},
+    {13891, "Makrolon M820 GF", MTE, 0, 2, 310, 3.1e-5, 0.3},
+    {13892, "Makrolon M830 GF", RHO, 0, -1, 293, 1.42, 0.01},
+    {13892, "Makrolon M830 GF", RHO, 0, -1, 328.16, 1.415, 0.01},
+    {13892, "Makrolon M830 GF", E, 0, 0, 293.15, 7.7, 0.06},
+    {13892, "Makrolon M830 GF", FM, 0, 0, 293.15, 7.7, 0.06},
+    {13892, "Makrolon M830 GF", MTE, 0, 0, 310, 2.2e-5, 0.1},
+    {13893, "Makrolon MD4810", RHO, 0, -1, 293, 1.26, 0.02},
+    {13893, "Makrolon MD4810", RHO, 0, -1, 328.16, 1.25, 0.02},
+    {13893, "Makrolon MD4810", MTE, 0, 0, 310, 3.5e-5, 0.2},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -172,12 +194,18 @@ const Case CASES[] = {
     {13878, "Makrolon FR6020 RE", YS, 0, 0, 293.15, 65, 0.08, Source::STATED},
     {13877, "Makrolon FR6020", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
     {13878, "Makrolon FR6020 RE", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
+    // The impact-modified MD4810 with 10 % fibre gives a tensile modulus of
+    // 2.45 GPa, well under the 3.5-4 GPa of its fibre content, and 7.0e-5
+    // 1/K across the flow, the unfilled resin's, which lifts its weighted
+    // average far above the 22-40e-6 of a glass-fibre grade.
+    {13893, "Makrolon MD4810", E, 0, 0, 293.15, 3.75, 0.08, Source::STATED},
+    {13893, "Makrolon MD4810", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(121, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(143, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
