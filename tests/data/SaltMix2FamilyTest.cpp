@@ -198,9 +198,10 @@ const ClassCounts LANDED[] = {
     {171, 11, 1, 65, 4645, 4652},
     {172, 10, 1, 71, 7773, 6372},
     {173, 10, 0, 70, 4659, 7777},
-    // Records 1-7 of 11: the KCl-LaCl3 melts 6376 to 7778 and the separator
-    // before KCl-LiCl; the KCl-LiCl melts from 6379 on still to come.
-    {174, 7, 1, 38, 6376, 7778},
+    {174, 11, 1, 70, 6376, 6380},
+    // Records 1-3 of 10: the KCl-LiCl melts 4666, 6381 and 8778 with all
+    // their sets; the melts from 4667 (41.2 mol % KCl) on still to come.
+    {175, 3, 0, 24, 4666, 8778},
 
     // P178 and later
     // P178 in part: its nine records with their densities and expansion,

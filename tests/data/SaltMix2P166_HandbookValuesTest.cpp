@@ -3,8 +3,9 @@
 // well-established molten-salt values: each density at both ends of its
 // range between those of its parents (the molten salt extrapolated to the
 // melt's temperature, or the solid where the salt has no melt of its own),
-// the conductance below that of the better-conducting molten parent and
-// the surface tension between those of the parents.
+// the conductance below that of the better-conducting molten parent, the
+// viscosity about molten KCl's and the surface tension between those of
+// the parents.
 // Every set of these classes is the compilation's own: none is supplied
 // here.
 #include <gtest/gtest.h>
@@ -36,9 +37,11 @@ struct MeltLine {
 // KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K; KCl (1044 K)
 // 1.51 at 1073 K, falling 5.8e-4 per K; KF (1131 K) 1.91 at 1130 K; KI
 // (954 K) 2.45 at its melting point; KNO3 (607 K) 1.87 at 623 K; K2CO3
-// (1164 K) 1.90 at its melting point, falling 4.4e-4 per K.
+// (1164 K) 1.90 at its melting point, falling 4.4e-4 per K; LiCl (883 K)
+// 1.50 at 890 K, falling 4.3e-4 per K.
 const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4},
-                               {"KI", 3.3594, -9.557e-4},  {"KNO3", 2.315, -7.29e-4},  {"K2CO3", 2.4141, -4.421e-4}};
+                               {"KI", 3.3594, -9.557e-4},  {"KNO3", 2.315, -7.29e-4},  {"K2CO3", 2.4141, -4.421e-4},
+                               {"LiCl", 1.8842, -4.328e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -71,6 +74,14 @@ constexpr double KCL_CONDUCTANCE_1200 = 260;
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
+// Molten LiCl conducts about 5.9 S/cm at 900 K and 6.4 S/cm at 1000 K: its
+// mixtures with KCl stay below 7 S/cm.
+constexpr double LICL_CONDUCTANCE_ABOVE = 700;
+// Molten KCl's viscosity, about 1.0 mPa s at 1050 K; molten LiCl's lies
+// close to it there.
+constexpr double KCL_VISCOSITY_1050 = 0.001;
+// Molten KCl's surface tension near its melting point (1044 K).
+constexpr double KCL_SURFACE_TENSION_MELTING = 0.095;
 
 /// The landed melts and the handbook cases of those landed, each with its
 /// record's name kept alive here; a case of a record still to come is left
@@ -135,6 +146,21 @@ struct Audit {
       conductanceBelow(uid, KCL_CONDUCTANCE_1200);
       valueBetween(uid, ST, 0.088, 0.15);
     }
+    // Potassium chloride with lithium chloride from 10 to 90 mol % KCl mixes
+    // with little change of volume: the compilation's lines lie within
+    // 0.5 % of the molar volumes added; within 1 %.  Each conductance (1.3
+    // to 4.7 S/cm) below 7 S/cm; each viscosity at 1050 K (0.95 to 1.12
+    // mPa s) within 15 % of molten KCl's; each surface tension (0.096 to
+    // 0.135 N/m) between molten KCl's on its line (taken below its melting
+    // point) and 0.15 N/m; the 85 and 90 mol % KCl melts' within 10 % of
+    // molten KCl's near its melting point.
+    for (long uid : {6379, 4665, 8777, 6380, 4666, 6381, 8778, 4667, 6382, 4668, 6383, 6384, 4669, 6385, 6386}) {
+      if (uid != 6382) molarVolumesAtBothEnds(uid, 0.01);
+      conductanceBelow(uid, LICL_CONDUCTANCE_ABOVE);
+      add(uid, VIS, 1050, KCL_VISCOSITY_1050, 0.15);
+      surfaceTensionAboveKcl(uid, 0.15);
+    }
+    for (long uid : {6385, 6386}) add(uid, ST, 1044, KCL_SURFACE_TENSION_MELTING, 0.1);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -192,6 +218,14 @@ struct Audit {
     if (!m) return;
     const BlockOfData& d = run.at(uid, ST, LIQUID);
     for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), k2so4SurfaceTensionAbove(T));
+  }
+  /// The surface tension at both ends of its range between molten KCl's
+  /// and `above`.
+  void surfaceTensionAboveKcl(long uid, double above) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), above);
   }
   /// The conductance at both ends of its range above 0 and below `below`.
   void conductanceBelow(long uid, double below) { valueBetween(uid, SIGMA, 0, below); }
