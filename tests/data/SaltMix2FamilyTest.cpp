@@ -203,11 +203,9 @@ const ClassCounts LANDED[] = {
     {174, 7, 1, 38, 6376, 7778},
 
     // P178 and later
-    // P178 in part: its nine records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 41.2 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {178, 9, 0, 59, 6404, 8780},
+    // P178 in part: its nine records with every set but the 41.2 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {178, 9, 0, 75, 6404, 8780},
     // P179 in part: its ten records with their densities and expansion,
     // conductance pairs, thermal conductivities and vapour pressures; its
     // surface tensions, viscosities and the 66.9 mol % KCl melt's heat
