@@ -206,11 +206,9 @@ const ClassCounts LANDED[] = {
     // P178 in part: its nine records with every set but the 41.2 mol % KCl
     // melt's heat capacity and specific heat, still to come.
     {178, 9, 0, 75, 6404, 8780},
-    // P179 in part: its ten records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 66.9 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {179, 10, 0, 67, 4696, 18324},
+    // P179 in part: its ten records with every set but the 66.9 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {179, 10, 0, 87, 4696, 18324},
     // P180 in part: its fourteen records with their densities and
     // expansion, conductance pairs and vapour pressures; its surface
     // tensions and viscosities still to come.
