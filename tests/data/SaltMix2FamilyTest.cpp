@@ -209,10 +209,7 @@ const ClassCounts LANDED[] = {
     // P179 in part: its ten records with every set but the 66.9 mol % KCl
     // melt's heat capacity and specific heat, still to come.
     {179, 10, 0, 87, 4696, 18324},
-    // P180 in part: its fourteen records with their densities and
-    // expansion, conductance pairs and vapour pressures; its surface
-    // tensions and viscosities still to come.
-    {180, 14, 1, 68, 6409, 4704},
+    {180, 14, 1, 86, 6409, 4704},
     // P181 in part: its thirteen records with their densities and
     // expansion and the conductance pairs; the ammonium nitrate melts'
     // viscosities still to come.
