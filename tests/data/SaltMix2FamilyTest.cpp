@@ -204,20 +204,13 @@ const ClassCounts LANDED[] = {
     {175, 3, 0, 24, 4666, 8778},
 
     // P178 and later
-    // P178 in part: its nine records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 41.2 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {178, 9, 0, 59, 6404, 8780},
-    // P179 in part: its ten records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 66.9 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {179, 10, 0, 67, 4696, 18324},
-    // P180 in part: its fourteen records with their densities and
-    // expansion, conductance pairs and vapour pressures; its surface
-    // tensions and viscosities still to come.
-    {180, 14, 1, 68, 6409, 4704},
+    // P178 in part: its nine records with every set but the 41.2 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {178, 9, 0, 75, 6404, 8780},
+    // P179 in part: its ten records with every set but the 66.9 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {179, 10, 0, 87, 4696, 18324},
+    {180, 14, 1, 86, 6409, 4704},
     // P181 in part: its thirteen records with their densities and
     // expansion and the conductance pairs; the ammonium nitrate melts'
     // viscosities still to come.

@@ -34,6 +34,34 @@ struct Audit {
   std::deque<std::string> names;
   std::vector<HandbookCheck::Case> cases;
 
+  /// The surface tension and viscosity of a melt at both ends of their
+  /// ranges.  The magnesium chloride melts: the surface tension within 12 %
+  /// of the two molten salts' mixed by mole fraction (molten KCl 0.1757 -
+  /// 7.3e-5 T N/m, 0.100 at 1044 K; molten MgCl2 0.067 at 1000 K, falling
+  /// 3e-5 per K), the compilation's 39.8, 57.8 and 77.1 mol % KCl lines 5
+  /// to 8 % below it; the viscosity within 25 % of ln eta mixed so (molten
+  /// KCl 1.0 mPa s at 1050 K, A = 2400 K in ln eta = A / T + B; molten
+  /// MgCl2 2.0 mPa s at 1000 K, A = 3500 K), the compilation's 57.8 and
+  /// 77.1 mol % KCl lines 13 to 17 % below it.
+  void addSurfaceTensionAndViscosity(const Material& m, const std::string& second, double x) {
+    const long uid = m.getUniqueID();
+    if (second != "MgCl2") return;
+    const auto kclSurfaceTension = [](double T) { return 0.1757 - 7.3e-5 * T; };
+    const auto kclLnViscosity = [](double T) { return std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0); };
+    const auto surfaceTension = [&](double T) {
+      return x * kclSurfaceTension(T) + (1 - x) * (0.067 - 3e-5 * (T - 1000));
+    };
+    const auto viscosity = [&](double T) {
+      return std::exp(x * kclLnViscosity(T) + (1 - x) * (std::log(2.0e-3) + 3500 * (1 / T - 1 / 1000.0)));
+    };
+    if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, surfaceTension(T), 0.12});
+    if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.25});
+  }
+
   Audit() {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
@@ -60,6 +88,7 @@ struct Audit {
                            second == "MgCl2"    ? 0.03
                            : second == "Na2CO3" ? 0.05
                                                 : 0.02});
+      addSurfaceTensionAndViscosity(m, second, x);
       if (!run.find(uid, SIGMA, LIQUID)) continue;
       // The alkali halide melts conduct about as their mole fractions give
       // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
@@ -112,15 +141,14 @@ TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 
 // Every supplied curve stays positive over its range (dL/L, 0 at its
 // reference temperature to the digits printed, from there on); the
-// densities and resistivities fall, dL/L, the coefficients and the
-// conductivities rise with temperature.
+// densities, surface tensions, viscosities and resistivities fall, dL/L,
+// the coefficients and the conductivities rise with temperature.
 TEST(SaltMix2P178HandbookValues, EverySuppliedCurveRunsAsAMeltsDoes) {
   int supplied = 0;
-  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, RES, SIGMA},
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, RES, SIGMA, ST, VIS},
                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
   EXPECT_GT(supplied, 0);
-  audit().check.expectNonNegative({RHO, MTE, CTE, RES, SIGMA});
-  audit().check.expectTrend(RHO, -1, 0, 1e9);
-  audit().check.expectTrend(RES, -1, 0, 1e9);
+  audit().check.expectNonNegative({RHO, MTE, CTE, RES, SIGMA, ST, VIS});
+  for (int p : {RHO, RES, ST, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
   for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
 }
