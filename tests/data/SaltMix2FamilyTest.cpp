@@ -249,9 +249,7 @@ const ClassCounts LANDED[] = {
     {201, 16, 3, 70, 4827, 7871},
     {202, 13, 1, 72, 4837, 4845},
     {203, 12, 1, 74, 4846, 4852},
-    // Records 1 to 14 (to the last sodium chloride melt, 7877); the
-    // separator and the sodium fluoride melts 4860 and 4861 still to come.
-    {204, 14, 2, 51, 6447, 7877},
+    {204, 17, 3, 65, 6447, 4861},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -2,8 +2,9 @@
 // of the classes after it against well-established molten-salt values: the
 // melts richest in one nitrate or fluoride at both ends of each density
 // range against that molten salt, a viscosity against the molten
-// nitrate's and the lithium fluoride melts' surface tension against the
-// molten fluorides'.  Every
+// nitrate's, the lithium fluoride melts' surface tension against the
+// molten fluorides' and the sodium fluoride melts' density and thermal
+// conductivity against theirs.  Every
 // set of these classes is the compilation's own: none is supplied here.
 #include <gtest/gtest.h>
 
@@ -44,6 +45,13 @@ struct Audit : MeltAudit {
     // 25 %.
     for (long uid : {6443, 4849, 6444, 4850, 6445, 4851, 6446, 4852, 6447, 4853, 6448})
       againstMoleFractionMean(uid, ST, 0.144, 0.250, 0.25);
+    // The sodium fluoride melts lie 3 % to 5 % below the mole fractions'
+    // mean of molten KF and NaF (NaF taken below its melting point where
+    // the range starts there); within 6 %.
+    for (long uid : {4860, 4861}) densityAgainstMeltMean(uid, "KF", "NaF", 0.06);
+    // Molten alkali fluorides conduct heat at about 1.0 W/(m K), 0.010
+    // W/(cm K): the sodium fluoride melts at 1200 K within 15 %.
+    for (long uid : {4860, 4861}) valueOf(uid, TC, 1200, 0.010, 0.15);
   }
 };
 

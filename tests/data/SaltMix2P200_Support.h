@@ -98,10 +98,14 @@ struct MoltenSaltLine {
 
 /// The molten salts the audit of these melts compares with: LiNO3 1.78 g/cm3
 /// at 536 K, NaNO3 1.90 at 583 K, KNO3 1.86 at 623 K, KF 1.91 at its
-/// melting point (1131 K), each falling as the handbooks have it.
+/// melting point (1131 K), NaF 1.95 at its own (1269 K), each falling as
+/// the handbooks have it.
 inline const std::vector<MoltenSaltLine>& moltenSaltLines() {
-  static const std::vector<MoltenSaltLine> lines = {
-      {"LiNO3", 2.068, -5.46e-4}, {"NaNO3", 2.320, -7.15e-4}, {"KNO3", 2.315, -7.29e-4}, {"KF", 2.6464, -6.515e-4}};
+  static const std::vector<MoltenSaltLine> lines = {{"LiNO3", 2.068, -5.46e-4},
+                                                    {"NaNO3", 2.320, -7.15e-4},
+                                                    {"KNO3", 2.315, -7.29e-4},
+                                                    {"KF", 2.6464, -6.515e-4},
+                                                    {"NaF", 2.755, -6.36e-4}};
   return lines;
 }
 
@@ -151,6 +155,18 @@ struct MeltAudit {
     const BlockOfData& d = run.at(uid, property, LIQUID);
     for (double T : {low(d), high(d)})
       cases.push_back({uid, names.back().c_str(), property, LIQUID, -1, T, x * first + (1 - x) * second, tolerance});
+  }
+  /// The density at both ends of its range against the mean of the two
+  /// molten salts' densities there, weighted by their mole fractions.
+  void densityAgainstMeltMean(long uid, const std::string& first, const std::string& second, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    const double x = saltsOf(names.back()).at(0).molPercent / 100;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)})
+      cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T,
+                       x * moltenSaltDensity(first, T) + (1 - x) * moltenSaltDensity(second, T), tolerance});
   }
   /// One value of a property at T (storage unit).
   void valueOf(long uid, int property, double T, double value, double tolerance) {

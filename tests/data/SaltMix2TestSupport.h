@@ -32,6 +32,7 @@
 #include "model/NoteAndReference.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "notes/ReferencesSalts.h"
 #include "support/DataTestSupport.h"
 
@@ -451,6 +452,28 @@ inline bool fromReport2013(const std::string& ref) {
 
 inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& d) {
   const std::string ref = str(d.getReference()), version = str(d.getAddEditHistoryVersionStr());
+  // The potassium fluoride melts from zDefine2SaltMixP204 on: thermal
+  // conductivities of the 2014 molten-salt thermal conductivity model
+  // (982), one of them joined to the 2024 NaF-KF melt study; that study's
+  // specific heat (992), and the thermal diffusivity worked from the
+  // conductivity, specific heat and density, citing their references (992).
+  const std::string tcModel2014 = ReferencesInternationalJournalOfThermophysics::IJTP_2014_MOLTEN_SALT_TC_MODEL.text();
+  const std::string nafKf2024 = ReferencesInternationalJournalOfThermophysics::IJTP_2024_NAF_KF_MELTS.text();
+  if (ref == tcModel2014 || ref == tcModel2014 + NoteAndReference::getReferenceSeparator().text() + nafKf2024) {
+    EXPECT_EQ(TC, p);
+    EXPECT_EQ("982", version);
+    return;
+  }
+  if (ref == nafKf2024) {
+    EXPECT_EQ(SPH, p);
+    EXPECT_EQ("992", version);
+    return;
+  }
+  if (ref == ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY.text()) {
+    EXPECT_EQ(DIFFUSIVITY, p);
+    EXPECT_EQ("992", version);
+    return;
+  }
   if (fromReport2013(ref)) {
     EXPECT_EQ(3997, m.getUniqueID());
     EXPECT_TRUE(p == TC || p == VIS) << p;
