@@ -4,7 +4,8 @@
 // densities the audits compare with, the resistivity and conductivity pairs
 // of a list of records, the numbers a set's note names, the test
 // temperatures that orientation labels give in Celsius, the records of a
-// class in order and the degree of an equation text.
+// class in order, the shear and bulk moduli from E and v, the rupture
+// curves against their master curve, and the degree of an equation text.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -23,6 +24,8 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PreciousMetalAlloysTestSupport.h"
 #include "model/BlockOfData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/References.h"
 
 namespace PreciousMetalAlloysTest {
 inline namespace P07Line {
@@ -188,6 +191,66 @@ inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
     } else {
       expectRecord(m, e, meltingK, formulas);
     }
+  }
+}
+
+/// Expects the record's shear and bulk moduli (at the phase) to be E / (2
+/// (1 + v)) and E / (3 (1 - 2 v)) of its elastic modulus and Poisson's
+/// ratio at 21 temperatures of the modulus's range, within `tolerance` of
+/// E.
+inline void expectModuliFromEAndV(const Alloys& run, long uid, double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " moduli from E and v");
+  const BlockOfData& e = run.at(uid, P::ELASTIC_MODULUS, 0);
+  const BlockOfData& v = run.at(uid, P::POISSONS_RATIO, 0);
+  const BlockOfData& g = run.at(uid, P::SHEAR_MODULUS, 0);
+  const BlockOfData& k = run.at(uid, P::BULK_MODULUS, 0);
+  const double lo = e.getTemperature(0), hi = e.getTemperature(e.getNumOfEqu());
+  for (int i = 0; i <= 20; ++i) {
+    const double T = lo + (hi - lo) * i / 20;
+    const double E = valueAt(e, P::ELASTIC_MODULUS, T), nu = valueAt(v, P::POISSONS_RATIO, T);
+    EXPECT_NEAR(E / (2 * (1 + nu)), valueAt(g, P::SHEAR_MODULUS, T), tolerance * E) << T;
+    EXPECT_NEAR(E / (3 * (1 - 2 * nu)), valueAt(k, P::BULK_MODULUS, T), tolerance * E) << T;
+  }
+}
+
+/// Expects the record's elastic constants at the phase to be the 2001
+/// review's (release 974): E and v with an empty note, the shear and bulk
+/// moduli calculated from them (expectModuliFromEAndV within `tolerance`).
+inline void expectElasticOfThe2001Review(const Alloys& run, long uid, double tolerance) {
+  SCOPED_TRACE(uid);
+  const std::string fromEV = str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V);
+  for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_EQ(str(References::PGM_HIGH_TEMPERATURE_PMR_2001), str(d.getReference())) << p;
+    EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr())) << p;
+    const bool derived = p == P::SHEAR_MODULUS || p == P::BULK_MODULUS;
+    EXPECT_EQ(derived ? fromEV : "", str(d.getNote())) << p;
+  }
+  expectModuliFromEAndV(run, uid, tolerance);
+}
+
+/// Expects each stress-rupture curve of the record's phase 0 below the
+/// master curve's orientation to follow the master curve: at 11 rupture
+/// times of its range whose Larson-Miller parameter T (C + log t) / 1000
+/// (T its reference temperature) lies on the master curve's range, the
+/// stresses agree within `tolerance`.
+inline void expectRuptureFollowsMaster(const Alloys& run, long uid, int master, double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " master curve " << master);
+  const BlockOfData& m = run.at(uid, P::STRESS_RUPTURE, 0, master);
+  const double C = m.getLMP_Constant(), lo = m.getTemperature(0), hi = m.getTemperature(m.getNumOfEqu());
+  for (int o = 0; o < master; ++o) {
+    const BlockOfData& d = run.at(uid, P::STRESS_RUPTURE, 0, o);
+    const double t0 = d.getTemperature(0), t1 = d.getTemperature(d.getNumOfEqu());
+    int compared = 0;
+    for (int i = 0; i <= 10; ++i) {
+      const double t = t0 * std::pow(t1 / t0, i / 10.0);
+      const double lmp = d.getRefTemperatureK() * (C + std::log10(t)) / 1000;
+      if (lmp < lo || lmp > hi) continue;
+      ++compared;
+      const double s = valueAt(d, P::STRESS_RUPTURE, t);
+      EXPECT_NEAR(s, valueAt(m, P::STRESS_RUPTURE, lmp), tolerance * s) << o << " at " << t << " h";
+    }
+    EXPECT_GT(compared, 0) << o;
   }
 }
 

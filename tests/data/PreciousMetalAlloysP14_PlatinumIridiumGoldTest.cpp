@@ -112,7 +112,6 @@ TEST(PreciousMetalAlloysP14_PlatinumIridiumGold, ReviewValuesOfTheAnnealedAlloys
 // E and v of the 2001 review from 293 K to the top of each alloy's range,
 // the shear and bulk moduli stored precomputed from them.
 TEST(PreciousMetalAlloysP14_PlatinumIridiumGold, ShearAndBulkModuliFollowFromEAndV) {
-  const std::string fromEV = str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V);
   for (const auto& [uid, hi] : ELASTIC) {
     SCOPED_TRACE(uid);
     for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
@@ -122,21 +121,8 @@ TEST(PreciousMetalAlloysP14_PlatinumIridiumGold, ShearAndBulkModuliFollowFromEAn
       EXPECT_EQ(hi, d.getTemperature(1)) << p;
       EXPECT_LE(degreeOf(str(d.getEquation(0))), 2) << p;
       EXPECT_EQ(std::set<int>{9}, decimalsOf(str(d.getEquation(0)))) << p;
-      EXPECT_EQ(str(References::PGM_HIGH_TEMPERATURE_PMR_2001), str(d.getReference())) << p;
-      EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr())) << p;
-      const bool derived = p == P::SHEAR_MODULUS || p == P::BULK_MODULUS;
-      EXPECT_EQ(derived ? fromEV : "", str(d.getNote())) << p;
     }
-    const BlockOfData& e = alloys().at(uid, P::ELASTIC_MODULUS, 0);
-    const BlockOfData& v = alloys().at(uid, P::POISSONS_RATIO, 0);
-    for (int i = 0; i <= 20; ++i) {
-      const double T = 293 + (hi - 293) * i / 20;
-      const double E = valueAt(e, P::ELASTIC_MODULUS, T), nu = valueAt(v, P::POISSONS_RATIO, T);
-      EXPECT_NEAR(E / (2 * (1 + nu)), valueAt(alloys().at(uid, P::SHEAR_MODULUS, 0), P::SHEAR_MODULUS, T), 1e-3 * E)
-          << T;
-      EXPECT_NEAR(E / (3 * (1 - 2 * nu)), valueAt(alloys().at(uid, P::BULK_MODULUS, 0), P::BULK_MODULUS, T), 2e-3 * E)
-          << T;
-    }
+    expectElasticOfThe2001Review(alloys(), uid, 2e-3);
   }
 }
 

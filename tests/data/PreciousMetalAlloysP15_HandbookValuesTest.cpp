@@ -1,7 +1,11 @@
 // The platinum-gold, platinum-gold-rhodium and platinum-rhodium alloys of
 // zDefinePreciousMetalAlloysP15 against well-established values: the
 // densities by the specific volumes of platinum (21.45 g/cm3), gold
-// (19.32) and rhodium (12.41); the stress to rupture falls with the time.
+// (19.32) and rhodium (12.41); PtRh10's 19 uohm-cm at room temperature
+// (0.0017 per K), about 48 at 1273 K, its expansion near platinum's
+// 8.8e-6 1/K and its modulus of about 200 GPa; the Kopp-Neumann specific
+// heat of PtRh5 from platinum's 0.0317 cal/g-K and rhodium's 0.058; the
+// stress to rupture falls with the time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +34,14 @@ const Case CASES[] = {
     {9466, "Pt - 1 Au - 0.5 Rh (wt %)", RHO, 0, -1, 293, platinumGoldRhodium(1, 0.5), 0.01},
     {9468, "Pt - 5 Au - 0.5 Rh (wt %)", RHO, 0, -1, 293, platinumGoldRhodium(5, 0.5), 0.01},
     {9465, "Pt - 0.5 Rh (wt %)", RHO, 0, -1, 293, platinumGoldRhodium(0, 0.5), 0.01},
+    {16341, "Pt - 5 Rh (wt %) (PtRh5)", RHO, 0, -1, 293, platinumGoldRhodium(0, 5), 0.01},
+    {16233, "Pt - 7 Rh (wt %) (PtRh7)", RHO, 0, -1, 293, platinumGoldRhodium(0, 7), 0.01},
+    {3378, "Pt - 10 Rh (wt %) (PtRh10)", RHO, 0, -1, 293, 20.0, 0.01},
+    {3378, "Pt - 10 Rh (wt %) (PtRh10)", RES, 0, -1, 293, 19e-8, 0.03},
+    {3378, "Pt - 10 Rh (wt %) (PtRh10)", RES, 0, -1, 1273, 48e-8, 0.08},
+    {3378, "Pt - 10 Rh (wt %) (PtRh10)", CTE, 0, -1, 293, 8.8e-6, 0.05},
+    {3378, "Pt - 10 Rh (wt %) (PtRh10)", E, 0, -1, 293, 200, 0.1},
+    {16341, "Pt - 5 Rh (wt %) (PtRh5)", CP, 0, -1, 293, 0.95 * 0.0317 + 0.05 * 0.058, 0.03},
 };
 
 }  // namespace
@@ -38,8 +50,14 @@ TEST(PreciousMetalAlloysP15_HandbookValues, RoomAndElevatedTemperatureValuesAgre
   expectHandbookCases(alloys(), CASES);
 }
 
-// The supplied stress-rupture curves fall with the time and stay positive.
+// The supplied stress-rupture curves fall with the time and stay positive;
+// resistivity, expansion, conductivity and specific heat rise with
+// temperature, densities, moduli and strengths fall.
 TEST(PreciousMetalAlloysP15_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  alloys().expectNonNegative({RES, RHO, CTE, MTE, K, CP, DIF, E, G, B, NU, UTS, YS});
+  for (int p : {RES, DLL, CTE, MTE, K, CP, NU}) alloys().expectTrend(p, +1, 1e-3, 2000);
+  for (int p : {RHO, E, G, B, UTS, YS}) alloys().expectTrend(p, -1, 1e-3, 2000);
+  alloys().expectYieldBelowTensile();
   alloys().forEachSuppliedCurve({DefinePropNames::STRESS_RUPTURE},
                                 [](const Material& m, int p, int q, int r, const BlockOfData& d) {
                                   HandbookCheck::Family::expectMonotone(m, p, q, r, d, true, 0.001, NAN, true);

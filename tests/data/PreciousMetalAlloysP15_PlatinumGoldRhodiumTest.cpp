@@ -44,6 +44,9 @@ TEST(PreciousMetalAlloysP15_PlatinumGoldRhodium, AppendsTheRecordsInOrder) {
       {9468, "Pt - 5 Au - 0.5 Rh (wt %)", "Pt", 0, 0, 1, 1},
       {-1, "separator", "Pt"},
       {9465, "Pt - 0.5 Rh (wt %)", "Pt", 2046.15, 2051.15, 1, 1},
+      {16341, "Pt - 5 Rh (wt %) (PtRh5)", "Pt", 2079.15, 2089.15, 16, 1},
+      {16233, "Pt - 7 Rh (wt %) (PtRh7)", "Pt", 2089.15, 2105.15, 2, 1},
+      {3378, "Pt - 10 Rh (wt %) (PtRh10)", "Pt", 2108.15, 2123.15, 18, 0},
   });
   // clang-format on
   for (int i = 0; i < alloys().count(); ++i) {
@@ -111,17 +114,7 @@ TEST(PreciousMetalAlloysP15_PlatinumGoldRhodium, MasterCurveOfThe5PercentGoldAll
   EXPECT_EQ(13.196, master->getTemperature(0));
   EXPECT_EQ(24.51, master->getTemperature(1));
   EXPECT_EQ(nullptr, alloys().find(PT_5AU, P::STRESS_RUPTURE, 0, 3));
-  const double C = master->getLMP_Constant();
-  for (int o : {0, 1}) {
-    const BlockOfData& d = alloys().at(PT_5AU, P::STRESS_RUPTURE, 0, o);
-    const double T = d.getRefTemperatureK();
-    for (double t : {20.0, 100.0, 1000.0}) {
-      const double lmp = T * (C + std::log10(t)) / 1000;
-      if (lmp < master->getTemperature(0) || lmp > master->getTemperature(1)) continue;
-      const double s = valueAt(d, P::STRESS_RUPTURE, t);
-      EXPECT_NEAR(s, valueAt(*master, P::STRESS_RUPTURE, lmp), 0.08 * s) << o << " " << t;
-    }
-  }
+  expectRuptureFollowsMaster(alloys(), PT_5AU, 2, 0.08);
 }
 
 // The sputtered film's S-N curve: R = 0.3 in the label and the metadata,

@@ -1,0 +1,225 @@
+// The platinum-rhodium alloys of zDefinePreciousMetalAlloysP15 (after the
+// second separator): the product brochures' PtRh5 and PtRh10 with the
+// expansion calculated from the density, PtRh5's thermal set with the
+// diffusivity from it, the electrical pairs, the elastic constants of the
+// 2001 review, strength and elongation against temperature, and the
+// stress-rupture curves at their test temperatures with the master curves
+// they follow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/PreciousMetalAlloysP07_Support.h"
+#include "model/NoteAndReference.h"
+#include "notes/ConstantsForCreepFatigueData.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/References.h"
+#include "notes/ReferencesMetalCompanies.h"
+
+namespace {
+
+using namespace PreciousMetalAlloysTest;
+
+const Alloys& alloys() {
+  static const Alloys run(15, 15, 50, 17);
+  return run;
+}
+
+const long PT_RH5 = 16341, PT_RH7 = 16233, PT_RH10 = 3378;
+const std::string BROCHURE = str(ReferencesMetalCompanies::HERAEUS_PRECIOUS_METALS_WEB_SITE);
+const std::string V948_976 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976";
+
+// One stress-rupture orientation: its test temperature (C; 0 for the
+// master curve), rupture times or parameter range, reference and release.
+struct Rupture {
+  int orientation;
+  int celsius;
+  double lo, hi;
+  std::string reference, version;
+};
+const std::string KEM_2000 = "Key Engineering Materials (2000)";
+const std::map<long, std::vector<Rupture>> RUPTURES = {
+    {PT_RH5,
+     {{0, 1200, 1, 1000, BROCHURE, "976"},
+      {1, 1400, 0.1, 10000, str(ReferencesMetalCompanies::HERAEUS_PtRh5_DPH), "976"},
+      {2, 1600, 1, 1000, BROCHURE, "976"},
+      {3, 0, 16.639, 26.784, "", "976"}}},
+    {PT_RH10,
+     {{0, 850, 1, 1000, BROCHURE, "976"},
+      {1, 1200, 1, 10000, BROCHURE, "976"},
+      {2, 1400, 1, 10000, BROCHURE, "976"},
+      {3, 1450, 0.1, 1000, KEM_2000, V948_976},
+      {4, 1600, 1, 10000, BROCHURE, V948_976},
+      {5, 0, 12.578, 28.478, "", V948_976}}},
+};
+// The master curves' Larson-Miller records: C, lowest and highest
+// temperature (K), spread (%).
+const std::map<long, std::vector<double>> LMP = {{PT_RH5, {11.3, 1472, 1873, 21}}, {PT_RH10, {11.2, 1123, 1873, 21}}};
+
+// PtRh5 and PtRh10: dL/L calculated from the density (zero at 293 K), the
+// coefficients its quotient and slope, all of the brochure's release 976.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, BrochureExpansionFollowsTheDensity) {
+  const std::string fromDensity = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (const auto& [uid, hi] : std::map<long, double>{{PT_RH5, 1673.16}, {PT_RH10, 1773.16}}) {
+    SCOPED_TRACE(uid);
+    expectExpansionFromDlL(alloys(), uid, 0, 1e-3, true);
+    for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = alloys().at(uid, p, 0);
+      EXPECT_EQ(p == P::DENSITY ? "" : fromDensity, str(d.getNote())) << p;
+      EXPECT_EQ(BROCHURE, str(d.getReference())) << p;
+      EXPECT_EQ("976", str(d.getAddEditHistoryVersionStr())) << p;
+      EXPECT_EQ(293, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+    }
+    EXPECT_EQ(293, alloys().at(uid, P::DL_L, 0).getRefTemperatureK());
+    EXPECT_EQ(0, alloys().at(uid, P::DENSITY, 0).getRefTemperatureK());
+  }
+}
+
+// PtRh5's thermal conductivity on two segments, its specific heat, and the
+// diffusivity calculated from them and the density; its modulus a single
+// value; strength and elongation interpolated below 1150 C.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, PtRh5ThermalAndMechanicalSets) {
+  const BlockOfData& k = alloys().at(PT_RH5, P::THERMAL_CONDUCTIVITY, 0);
+  const BlockOfData& cp = alloys().at(PT_RH5, P::SPECIFIC_HEAT, 0);
+  const BlockOfData& rho = alloys().at(PT_RH5, P::DENSITY, 0);
+  const BlockOfData& a = alloys().at(PT_RH5, P::THERMAL_DIFFUSIVITY, 0);
+  ASSERT_EQ(2, k.getNumOfEqu());
+  EXPECT_EQ(1773, k.getTemperature(1));
+  EXPECT_EQ(1873.16, k.getTemperature(2));
+  EXPECT_NEAR(valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 - 1e-6), valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 + 1e-6), 1e-3);
+  EXPECT_EQ(1773.16, cp.getTemperature(1));
+  EXPECT_EQ(1673.16, a.getTemperature(1));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(a.getNote()));
+  for (double T = 293; T <= 1673; T += 70) {
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
+                            (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * valueAt(rho, P::DENSITY, T));
+    EXPECT_NEAR(expected, valueAt(a, P::THERMAL_DIFFUSIVITY, T), 5e-3 * expected) << T;
+  }
+  const BlockOfData& e = alloys().at(PT_RH5, P::ELASTIC_MODULUS, 0);
+  EXPECT_TRUE(e.isSinglePointData());
+  EXPECT_EQ(190.0, valueAt(e, P::ELASTIC_MODULUS, 293.15));
+  EXPECT_EQ(nullptr, alloys().find(PT_RH5, P::POISSONS_RATIO, 0));
+  const std::string interpolated = "no data between $$20C$$ and $$1150C$$, data in this range was interpolated";
+  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::YIELD_STRENGTH, P::PERCENT_ELONGATION}) {
+    const BlockOfData& d = alloys().at(PT_RH5, p, 0);
+    EXPECT_EQ(interpolated, str(d.getNote())) << p;
+    EXPECT_EQ(293, d.getTemperature(0)) << p;
+    EXPECT_EQ(1873.16, d.getTemperature(d.getNumOfEqu())) << p;
+    EXPECT_EQ(p == P::PERCENT_ELONGATION ? 2 : 1, d.getNumOfEqu()) << p;
+  }
+  EXPECT_EQ(1423, alloys().at(PT_RH5, P::PERCENT_ELONGATION, 0).getTemperature(1));
+  DataTest::forEachDataSet(alloys().byId(PT_RH5), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("976", str(d.getAddEditHistoryVersionStr())) << p;
+    if (p != P::STRESS_RUPTURE) {
+      EXPECT_EQ(BROCHURE, str(d.getReference())) << p;
+    }
+  });
+}
+
+// The electrical pairs of PtRh5 and PtRh10: the one-argument notes (none
+// on the resistivity), the brochure, and the releases 976 and 948 976.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, ElectricalPairsOfTheBrochures) {
+  for (long uid : {PT_RH5, PT_RH10}) {
+    SCOPED_TRACE(uid);
+    expectConductivityPair(alloys(), uid);
+    const BlockOfData& r = alloys().at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+    EXPECT_EQ("", str(r.getNote()));
+    EXPECT_EQ(BROCHURE, str(r.getReference()));
+    EXPECT_EQ(uid == PT_RH5 ? "976" : V948_976, str(r.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(293, r.getTemperature(0));
+    EXPECT_EQ(1773.16, r.getTemperature(1));
+  }
+}
+
+// PtRh10's elastic constants of the 2001 review on 293 to 1373.16 K, and
+// its wires and sheets of the 1939 and 2015 studies at 0.0014/s; PtRh7's
+// strength and elongation of the 2015 study at the phase.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, PtRh10ElasticAndWireData) {
+  expectElasticOfThe2001Review(alloys(), PT_RH10, 2e-3);
+  for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+    const BlockOfData& d = alloys().at(PT_RH10, p, 0);
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ(1373.16, d.getTemperature(1)) << p;
+  }
+  const std::string base = "data of the 1939 study: " + str(References::PLATINUM_METALS_TENSILE_AIME_1939_BASE_NOTE);
+  const std::string scatter = ", significant scatter in the data especially above $$1000C$$";
+  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(nullptr, alloys().find(PT_RH10, p, 0));
+    const BlockOfData& d = alloys().at(PT_RH10, p, 0, 0);
+    EXPECT_EQ("wires and sheets", alloys().phaseLabel(PT_RH10, p, 0));
+    EXPECT_EQ("annealed at $$1100C$$ for 5 minutes", alloys().orientationLabel(PT_RH10, p, 0, 0));
+    const std::string note = str(d.getNote());
+    EXPECT_EQ(0u, note.find(base)) << note;
+    const size_t sheets = note.find(" were LL(1.5 mm)LL sheets and LL(2 mm)LL wires");
+    EXPECT_EQ(p == P::PERCENT_ELONGATION ? note.size() - scatter.size() : note.size(),
+              sheets + std::string(" were LL(1.5 mm)LL sheets and LL(2 mm)LL wires").size())
+        << note;
+    EXPECT_EQ(str(References::PLATINUM_METALS_TENSILE_AIME_1939 + NoteAndReference::getReferenceSeparator() +
+                  References::PT_RH_TENSILE_AMM_2015),
+              str(d.getReference()));
+    EXPECT_EQ(0.0014, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 974", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(p == P::PERCENT_ELONGATION ? 1 : 2, d.getNumOfEqu());
+    EXPECT_EQ(1673.16, d.getTemperature(d.getNumOfEqu()));
+  }
+  EXPECT_EQ(1273, alloys().at(PT_RH10, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).getTemperature(1));
+  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION}) {
+    const BlockOfData& d = alloys().at(PT_RH7, p, 0);
+    EXPECT_EQ("wires and sheets", alloys().phaseLabel(PT_RH7, p, 0));
+    EXPECT_EQ(str(References::PT_RH_TENSILE_AMM_2015_BASE_NOTE), str(d.getNote()));
+    EXPECT_EQ(str(References::PT_RH_TENSILE_AMM_2015), str(d.getReference()));
+    EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(1373, d.getTemperature(0));
+    EXPECT_EQ(1673.16, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(p == P::PERCENT_ELONGATION ? 2 : 1, d.getNumOfEqu());
+  }
+  EXPECT_EQ("974", str(alloys().at(PT_RH7, P::DENSITY, 0).getAddEditHistoryVersionStr()));
+}
+
+// The rupture orientations in order, the master curve last: test
+// temperatures in the labels and in kelvin, ln stress in ln t, the notes
+// "condition unknown" (PtRh5's phase and master curve "unknown
+// condition"); the curves follow their master curve.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, RuptureCurvesFollowTheirMasterCurves) {
+  for (const auto& [uid, rows] : RUPTURES) {
+    SCOPED_TRACE(uid);
+    const std::string condition = uid == PT_RH5 ? "unknown condition" : "condition unknown";
+    EXPECT_EQ(condition, alloys().phaseLabel(uid, P::STRESS_RUPTURE, 0));
+    EXPECT_EQ(nullptr, alloys().find(uid, P::STRESS_RUPTURE, 0, (int)rows.size()));
+    for (const Rupture& r : rows) {
+      SCOPED_TRACE(r.orientation);
+      const BlockOfData& d = alloys().at(uid, P::STRESS_RUPTURE, 0, r.orientation);
+      EXPECT_EQ(r.lo, d.getTemperature(0));
+      EXPECT_EQ(r.hi, d.getTemperature(1));
+      EXPECT_EQ(r.version, str(d.getAddEditHistoryVersionStr()));
+      const std::string label = alloys().orientationLabel(uid, P::STRESS_RUPTURE, 0, r.orientation);
+      if (r.celsius > 0) {
+        EXPECT_EQ("tested at $$" + std::to_string(r.celsius) + "C$$", label);
+        EXPECT_EQ(r.celsius + 273.15, d.getRefTemperatureK());
+        EXPECT_EQ("condition unknown", str(d.getNote()));
+        EXPECT_EQ(0u, str(d.getReference()).find(r.reference));
+        EXPECT_EQ(3, (int)d.getEquationType());
+      } else {
+        EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), label);
+        EXPECT_EQ(0, d.getRefTemperatureK());
+        EXPECT_EQ(condition, str(d.getNote()));
+        EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(d.getReference()));
+        EXPECT_EQ(6, (int)d.getEquationType());
+        const std::vector<double>& lmp = LMP.at(uid);
+        EXPECT_EQ(lmp[0], d.getLMP_Constant());
+        EXPECT_EQ(lmp[1], d.getLMP_MinT());
+        EXPECT_EQ(lmp[2], d.getLMP_MaxT());
+        EXPECT_EQ(lmp[3], d.getLMP_info().percentSpread);
+      }
+    }
+    expectRuptureFollowsMaster(alloys(), uid, (int)rows.size() - 1, 0.01);
+  }
+}
+
+}  // namespace
