@@ -1,0 +1,163 @@
+// Covestro's flame-retardant Makrolon 9425 of 20 % glass fibre
+// (zDefinePolycarbonatesP108): counts, identity, its sheet of 9125's lines
+// with the flexural strength's slipped decimal point mended, its strength
+// and elongation lines and tensile curves to fracture up to 140 C, its melts
+// about the sheet's at 260 C and its isobars about the sheet's at 0.1 MPa.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/PolycarbonatesP091_Support.h"
+
+namespace {
+
+using namespace PolycarbonatesTest;
+
+constexpr long MAS145 = 13811, M8025 = 13687, M8325 = 13834, M9125 = 13692, M9425 = 13693;
+
+// With the classes of Makrolon 2805 MAS145, 8025, 8325 and 9125.
+const Polycarbonates& run() {
+  static const Polycarbonates n(std::vector<int>{91, 104, 105, 106, 108}, 8, 12);
+  return n;
+}
+
+// A flame-retardant PC grade of 20 % glass fibre named, designated and
+// composed as 9125, rated V-2/V-0 at 0.5/1.5 mm, of 146 C and 36 kV/mm,
+// without a glass transition: 7 single values and 33 curves.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AppendsAFlameRetardantGrade) {
+  const Polycarbonates only(108, 108, 8, 1);
+  expectRecordCounts(only, {{M9425, 33, 7}});
+  const Material &m = run().byId(M9425), &gf20 = run().byId(M9125);
+  EXPECT_EQ(20.0, m.getFillerContentWtPct());
+  EXPECT_EQ(0.0, m.getTg());
+  EXPECT_EQ(45, (int)m.getGenericPolymerType());
+  EXPECT_EQ(str(gf20.getOtherNames()), str(m.getOtherNames()));
+  EXPECT_EQ(str(gf20.getComposition()), str(m.getComposition()));
+  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  EXPECT_EQ(str(gf20.getMaterialStandard(iso)), str(m.getMaterialStandard(iso)));
+  std::string note = noteWithVicat(gf20, 146);
+  note.replace(note.find("V-0/V-2 (1.5/0.36)"), 18, "V-2/V-0 (0.5/1.5)");
+  EXPECT_EQ(note, str(m.getMaterialNote()));
+}
+
+// 9125's sheet but for 5.5 GPa in flexure and the strength at break: the
+// sheet's 1350 MPa is a slipped decimal point, stored as 135 MPa, the
+// strength-to-modulus ratio of 9125's (140 MPa at 5.6 GPa) within a few per
+// cent, not ten times it.  The expansion, density and dielectric lines,
+// resistivities and surface resistivity are 9125's.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, SheetValuesAndMendedFlexuralStrength) {
+  const Material& m = run().byId(M9425);
+  expectSetsOfApartFrom(run().byId(M9125), m,
+                        {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION,
+                         P::ENG_STRESS_ENG_STRAIN, P::APPARENT_VISCOSITY, P::SPECIFIC_VOLUME});
+  // clang-format off
+  expectSingleValues(run(), {
+      {M9425, P::ELASTIC_MODULUS, 0, 5.8}, {M9425, P::FLEXURAL_MODULUS, 0, 5.5},
+      {M9425, P::FLEXURAL_STRENGTH, 0, 135}, {M9425, P::THERMAL_CONDUCTIVITY, 0, 0.0023}});
+  // clang-format on
+  const double ratio = valueOf(run(), M9425, P::FLEXURAL_STRENGTH, 0, 0, 293.15) /
+                       valueOf(run(), M9425, P::FLEXURAL_MODULUS, 0, 0, 293.15),
+               gf20 = valueOf(run(), M9125, P::FLEXURAL_STRENGTH, 0, 0, 293.15) /
+                      valueOf(run(), M9125, P::FLEXURAL_MODULUS, 0, 0, 293.15);
+  EXPECT_NEAR(gf20, ratio, 0.05 * gf20);
+  EXPECT_EQ(str(run().at(M9125, P::FLEXURAL_STRENGTH, 0, 0).getNote()),
+            str(run().at(M9425, P::FLEXURAL_STRENGTH, 0, 0).getNote()));
+  EXPECT_EQ(nullptr, run().find(M9425, P::FLEXURAL_STRENGTH, 0, 1));
+  expectNoSets(m, {P::YIELD_STRENGTH, P::REFRACTIVE_INDEX_VS_T});
+  EXPECT_EQ(1e16, valueOf(run(), M9425, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  expectResistivityPair(run(), M9425, 0, 1e14);
+  EXPECT_NEAR(1.0548e-3, valueOf(run(), M9425, P::DL_L, 0, 0, 328.16), 1e-10);
+  EXPECT_NEAR(1.8752e-3, valueOf(run(), M9425, P::DL_L, 0, 2, 328.16), 1e-10);
+  EXPECT_NEAR(1.34, valueOf(run(), M9425, P::DENSITY, 0, -1, 293), 2e-5);
+  expectMakrolonSheetSources(run(), MAS145, {M9425});
+}
+
+// The strength line at 5 mm/min meets itself at 393 K and reads 96.9 MPa at
+// 23 C; the nine curves to fracture, noted as 9125's, start at zero and rise
+// to within 4 MPa of the strength line (the sheet's 23 C curve at 96.33 MPa)
+// at 0.001 1/s, of one segment to 60 C and two from 90 C, their initial
+// slopes falling with temperature from 7.09 GPa at -40 C through the sheet's
+// 6.35 GPa at 23 C to 3.27 GPa at 140 C.  The elongation line, one
+// quadratic on both segments, falls with temperature, within 0.13 points of
+// the curves' break strains up to 120 C; at 140 C the sheet's curve breaks at
+// 4.54 %, near 3 points above it.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, LinesAndTensileCurves) {
+  expectSegmentsMeet(run().at(M9425, P::ULTIMATE_TENSILE_STRENGTH, 0, 0), 1e-5);
+  const BlockOfData& elongation = run().at(M9425, P::PERCENT_ELONGATION, 0, 0);
+  EXPECT_EQ(str(elongation.getEquation(0)), str(elongation.getEquation(1)));
+  EXPECT_NEAR(96.891, valueOf(run(), M9425, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 296.15), 1e-3);
+  expectTensileFamilyEndingOn(run(), M9425, 8, {}, 1e-6, P::ULTIMATE_TENSILE_STRENGTH, 0, 0.04, 0.13);
+  expectModuliFallWithTemperature(run(), M9425, 9, 3000, 3, 6345.06, 1e-5);
+  for (int o = 0; o < 9; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(M9425, P::ENG_STRESS_ENG_STRAIN, 0, o);
+    EXPECT_EQ(o < 6 ? 1 : 2, d.getNumOfEqu());
+    EXPECT_NEAR(0.001, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 1e-15);
+    EXPECT_LE(std::fabs(valueAt(d, P::ENG_STRESS_ENG_STRAIN, d.getTemperature(d.getNumOfEqu())) -
+                        valueOf(run(), M9425, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, d.getRefTemperatureK())),
+              4.0);
+    if (o < 8) {
+      EXPECT_EQ(str(run().at(M9125, P::ENG_STRESS_ENG_STRAIN, 0, o).getNote()), str(d.getNote()));
+      EXPECT_EQ(run().orientationLabel(M9125, P::ENG_STRESS_ENG_STRAIN, 0, o),
+                run().orientationLabel(M9425, P::ENG_STRESS_ENG_STRAIN, 0, o));
+    }
+  }
+  EXPECT_NEAR(96.335, valueOf(run(), M9425, P::ENG_STRESS_ENG_STRAIN, 0, 3, 0.0238), 1e-3);
+  expectSegmentDegrees(run().at(M9425, P::ENG_STRESS_ENG_STRAIN, 0, 6), {3, 4});
+  expectSegmentDegrees(run().at(M9425, P::ENG_STRESS_ENG_STRAIN, 0, 8), {2, 3});
+  EXPECT_NEAR(413.15, run().at(M9425, P::ENG_STRESS_ENG_STRAIN, 0, 8).getRefTemperatureK(), 1e-9);
+  EXPECT_NEAR(1.66, valueOf(run(), M9425, P::PERCENT_ELONGATION, 0, 0, 413.15), 0.01);
+  EXPECT_LT(valueOf(run(), M9425, P::PERCENT_ELONGATION, 0, 0, 413.16),
+            valueOf(run(), M9425, P::PERCENT_ELONGATION, 0, 0, 393.15));
+}
+
+// The melts thin with shear rate and temperature: the sheet's at 260 C
+// through 3890, 678 and 77 Pa-s, the others 0.951 of 8025's at every rate.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, Melts) {
+  const double shift = valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, 0, 1300) /
+                       valueOf(run(), M8025, P::APPARENT_VISCOSITY, 1, 0, 1300);
+  EXPECT_NEAR(0.9506, shift, 1e-4);
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(M9425, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
+    EXPECT_EQ("", str(d.getNote()));
+    double last = 1e30;
+    for (int k = 0; k <= 200; ++k) {
+      const double rate = 25 * std::pow(2000.0, k / 200.0), v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+      EXPECT_LT(v, last) << k;
+      if (o > 0) {
+        EXPECT_NEAR(shift, v / valueOf(run(), M8025, P::APPARENT_VISCOSITY, 1, o, rate), 1e-6) << k;
+        EXPECT_LT(v, valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << k;
+      }
+      last = v;
+    }
+  }
+  EXPECT_NEAR(3889.7, valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, 0, 25), 0.1);
+}
+
+// Six isobars on 8325's breakpoints, the sheet's at 0.1 MPa starting with
+// 8325's quoted glass segment, each meeting at its breakpoints, rising with
+// temperature and falling with pressure, of the segment degrees of the
+// sheet.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, Isobars) {
+  // clang-format off
+  expectIsobars(run(), M9425, {
+      {0.1, {{293, 0.742614}, {568.16, 0.819829}}}, {20, {{293, 0.737073}}}, {40, {}}, {80, {}}, {120, {}},
+      {160, {}}}, 2e-6);
+  // clang-format on
+  const std::vector<std::vector<int>> degrees = {{2, 4, 3}, {2, 4, 2}, {2, 4, 2}, {2, 4, 3}, {2, 4, 3}, {3, 4, 4}};
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    const BlockOfData &d = run().at(M9425, P::SPECIFIC_VOLUME, k), &gf20 = run().at(M8325, P::SPECIFIC_VOLUME, k);
+    expectSegmentDegrees(d, degrees[(size_t)k]);
+    for (int s = 0; s <= 3; ++s) EXPECT_EQ(gf20.getTemperature(s), d.getTemperature(s)) << s;
+    EXPECT_EQ("", str(d.getNote()));
+  }
+  EXPECT_EQ(str(run().at(M8325, P::SPECIFIC_VOLUME, 0).getEquation(0)),
+            str(run().at(M9425, P::SPECIFIC_VOLUME, 0).getEquation(0)));
+  EXPECT_EQ(nullptr, run().find(M9425, P::SPECIFIC_VOLUME, 6));
+}
+
+}  // namespace
