@@ -135,6 +135,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {123, 3, 1, 78, -1},
     {124, 7, 2, 92, 13885},
     {125, 6, 1, 81, 13889},
+    {126, 6, 2, 84, 13894},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

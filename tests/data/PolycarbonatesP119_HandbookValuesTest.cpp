@@ -177,6 +177,29 @@ const Case CASES[] = {
     {13893, "Makrolon MD4810", RHO, 0, -1, 293, 1.26, 0.02},
     {13893, "Makrolon MD4810", RHO, 0, -1, 328.16, 1.25, 0.02},
     {13893, "Makrolon MD4810", MTE, 0, 0, 310, 3.5e-5, 0.2},
+    {13894, "Makrolon MD4820", RHO, 0, -1, 293, 1.335, 0.01},
+    {13894, "Makrolon MD4820", RHO, 0, -1, 328.16, 1.325, 0.01},
+    {13894, "Makrolon MD4820", E, 0, 0, 293.15, 5.75, 0.05},
+    {13894, "Makrolon MD4820", MTE, 0, 0, 310, 3.1e-5, 0.3},
+    {13895, "Makrolon MD4821", RHO, 0, -1, 293, 1.335, 0.02},
+    {13895, "Makrolon MD4821", RHO, 0, -1, 328.16, 1.325, 0.02},
+    {13895, "Makrolon MD4821", E, 0, 0, 293.15, 5.75, 0.08},
+    {13895, "Makrolon MD4821", UTS, 0, 0, 293.15, 100, 0.1},
+    {13895, "Makrolon MD4821", MTE, 0, 0, 310, 3.1e-5, 0.3},
+    {13896, "Makrolon MR6005 HF", RHO, 0, -1, 293, 1.20, 0.01},
+    {13896, "Makrolon MR6005 HF", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13896, "Makrolon MR6005 HF", E, 0, 0, 293.15, 2.35, 0.05},
+    {13896, "Makrolon MR6005 HF", YS, 0, 0, 293.15, 65, 0.08},
+    {13694, "Makrolon OD2015", RHO, 0, -1, 293, 1.195, 0.01},
+    {13694, "Makrolon OD2015", RHO, 0, -1, 328.16, 1.185, 0.01},
+    {13694, "Makrolon OD2015", E, 0, 0, 293.15, 2.35, 0.05},
+    {13694, "Makrolon OD2015", YS, 0, 0, 293.15, 65, 0.08},
+    {13694, "Makrolon OD2015", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13694, "Makrolon OD2015", RIW, 0, 0, 589.26, 1.585, 0.003},
+    {13694, "Makrolon OD2015", TR, 0, 0, 589.26, 0.90, 0.02},
+    {13694, "Makrolon OD2015", DK, 0, 0, 100, 3.0, 0.05},
+    {13694, "Makrolon OD2015", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13694, "Makrolon OD2015", SV, 0, -1, 303, 0.8333, 0.01},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -200,12 +223,20 @@ const Case CASES[] = {
     // average far above the 22-40e-6 of a glass-fibre grade.
     {13893, "Makrolon MD4810", E, 0, 0, 293.15, 3.75, 0.08, Source::STATED},
     {13893, "Makrolon MD4810", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
+    // The impact-modified MD4820 and MD4821 with 20 % fibre expand by 7.0
+    // and 5.8e-5 1/K across the flow, as the unfilled resin does, so their
+    // weighted averages lie above the 22-40e-6 of a glass-fibre grade; the
+    // impact-modified MR6005 HF expands by 7.8e-5, above polycarbonate's
+    // 6.5-7e-5.
+    {13894, "Makrolon MD4820", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
+    {13895, "Makrolon MD4821", MTE, 0, 2, 310, 3.1e-5, 0.3, Source::QUOTED},
+    {13896, "Makrolon MR6005 HF", MTE, 0, 2, 310, 6.7e-5, 0.06, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(143, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(166, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
