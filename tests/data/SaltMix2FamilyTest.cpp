@@ -202,6 +202,8 @@ const ClassCounts LANDED[] = {
     // Records 1-3 of 10: the KCl-LiCl melts 4666, 6381 and 8778 with all
     // their sets; the melts from 4667 (41.2 mol % KCl) on still to come.
     {175, 3, 0, 24, 4666, 8778},
+    {176, 22, 2, 51, 6386, 6397},
+    {177, 16, 2, 78, 6398, 4693},
 
     // P178 and later
     // P178 in part: its nine records with every set but the 41.2 mol % KCl

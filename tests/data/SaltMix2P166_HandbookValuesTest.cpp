@@ -38,10 +38,12 @@ struct MeltLine {
 // 1.51 at 1073 K, falling 5.8e-4 per K; KF (1131 K) 1.91 at 1130 K; KI
 // (954 K) 2.45 at its melting point; KNO3 (607 K) 1.87 at 623 K; K2CO3
 // (1164 K) 1.90 at its melting point, falling 4.4e-4 per K; LiCl (883 K)
-// 1.50 at 890 K, falling 4.3e-4 per K.
-const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4},
-                               {"KI", 3.3594, -9.557e-4},  {"KNO3", 2.315, -7.29e-4},  {"K2CO3", 2.4141, -4.421e-4},
-                               {"LiCl", 1.8842, -4.328e-4}};
+// 1.50 at 890 K, falling 4.3e-4 per K; Li2CO3 (996 K) 1.83 at 1000 K,
+// falling 3.7e-4 per K; MgCl2 (987 K) 1.68 at its melting point, falling
+// 3.0e-4 per K.
+const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4},  {"KCl", 2.1359, -5.831e-4},    {"KF", 2.6464, -6.515e-4},
+                               {"KI", 3.3594, -9.557e-4},   {"KNO3", 2.315, -7.29e-4},     {"K2CO3", 2.4141, -4.421e-4},
+                               {"LiCl", 1.8842, -4.328e-4}, {"Li2CO3", 2.2026, -3.729e-4}, {"MgCl2", 1.976, -3.02e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -82,6 +84,12 @@ constexpr double LICL_CONDUCTANCE_ABOVE = 700;
 constexpr double KCL_VISCOSITY_1050 = 0.001;
 // Molten KCl's surface tension near its melting point (1044 K).
 constexpr double KCL_SURFACE_TENSION_MELTING = 0.095;
+// Molten Li2SO4, about 0.22 N/m near its melting point (1132 K), bounds
+// its melts with KCl from above with room to spare.
+constexpr double LI2SO4_SURFACE_TENSION_ABOVE = 0.25;
+// Molten MgCl2, about 0.066 N/m near 1000 K, bounds its melts with KCl
+// from below with room to spare.
+constexpr double MGCL2_SURFACE_TENSION_BELOW = 0.055;
 
 /// The landed melts and the handbook cases of those landed, each with its
 /// record's name kept alive here; a case of a record still to come is left
@@ -161,6 +169,31 @@ struct Audit {
       surfaceTensionAboveKcl(uid, 0.15);
     }
     for (long uid : {6385, 6386}) add(uid, ST, 1044, KCL_SURFACE_TENSION_MELTING, 0.1);
+    // Potassium chloride with lithium carbonate from 10 to 90 mol % KCl
+    // expands a little as it mixes: the compilation's lines lie 0.2 % to
+    // 1.7 % (40 mol % KCl at 1020 K) below the molar volumes added; within
+    // 2.5 %.
+    for (long uid : {4681, 4682, 4683, 4684, 4685, 4686, 4687, 4688}) molarVolumesAtBothEnds(uid, 0.025);
+    // Potassium chloride with lithium sulfate from 1 to 95 mol % KCl: each
+    // surface tension (0.21 to 0.097 N/m at 1173 K) between molten KCl's
+    // on its line and the bound above molten Li2SO4's.
+    for (long uid : {6387, 6388, 6389, 6390, 6391, 6392, 6393, 6394, 6395, 6396, 6397, 6398, 6399, 6400})
+      surfaceTensionAboveKcl(uid, LI2SO4_SURFACE_TENSION_ABOVE);
+    // With 0.4 mol % lutetium chloride, within 5 % of molten KCl's.
+    add(6401, ST, 1100, kclSurfaceTension(1100), 0.05);
+    // Potassium chloride with magnesium chloride from 10 to 38.3 mol % KCl
+    // contracts as it mixes: the compilation's lines lie up to 1.5 % above
+    // the molar volumes added (22.6 mol % KCl at 1060 K); within 2 %.  Each
+    // conductance (0.9 to 1.3 S/cm) below molten KCl's, each surface
+    // tension (0.067 to 0.079 N/m) between molten MgCl2's bound and molten
+    // KCl's on its line; the 20.4 mol % KCl melt's thermal conductivity
+    // (0.49 W/m-K) within the 0.3 to 0.8 W/m-K of molten chlorides.
+    for (long uid : {4689, 6402, 7779, 6403, 4690, 7780, 18323, 4691, 4692, 4693}) {
+      molarVolumesAtBothEnds(uid, 0.02);
+      conductanceBelow(uid, KCL_CONDUCTANCE_1200);
+      surfaceTensionBelowKcl(uid, MGCL2_SURFACE_TENSION_BELOW);
+    }
+    valueBetween(6403, TC, 0.003, 0.008);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -226,6 +259,14 @@ struct Audit {
     if (!m) return;
     const BlockOfData& d = run.at(uid, ST, LIQUID);
     for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), above);
+  }
+  /// The surface tension at both ends of its range between `below` and
+  /// molten KCl's.
+  void surfaceTensionBelowKcl(long uid, double below) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, below, kclSurfaceTension(T));
   }
   /// The conductance at both ends of its range above 0 and below `below`.
   void conductanceBelow(long uid, double below) { valueBetween(uid, SIGMA, 0, below); }
