@@ -213,10 +213,7 @@ const ClassCounts LANDED[] = {
     // melt's heat capacity and specific heat, still to come.
     {179, 10, 0, 87, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
-    // P181 in part: its thirteen records with their densities and
-    // expansion and the conductance pairs; the ammonium nitrate melts'
-    // viscosities still to come.
-    {181, 13, 1, 60, 4705, 4753},
+    {181, 13, 1, 65, 4705, 4753},
     // P182 in part: its seventeen records with their conductance pairs;
     // the surface tensions, and the densities with their expansion and
     // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride

@@ -42,9 +42,19 @@ struct Audit {
   /// to 8 % below it; the viscosity within 25 % of ln eta mixed so (molten
   /// KCl 1.0 mPa s at 1050 K, A = 2400 K in ln eta = A / T + B; molten
   /// MgCl2 2.0 mPa s at 1000 K, A = 3500 K), the compilation's 57.8 and
-  /// 77.1 mol % KCl lines 13 to 17 % below it.
+  /// 77.1 mol % KCl lines 13 to 17 % below it.  The ammonium nitrate
+  /// melts: the viscosity within 30 % of molten NH4NO3's (3.5 mPa s at
+  /// 450 K, just above its melting point, A = 3000 K) raised by 1 % per
+  /// mol % of KCl dissolved.
   void addSurfaceTensionAndViscosity(const Material& m, const std::string& second, double x) {
     const long uid = m.getUniqueID();
+    if (second == "NH4NO3") {
+      if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T,
+                           3.5e-3 * (1 + x) * std::exp(3000 * (1 / T - 1 / 450.0)), 0.3});
+      return;
+    }
     if (second != "MgCl2") return;
     const auto kclSurfaceTension = [](double T) { return 0.1757 - 7.3e-5 * T; };
     const auto kclLnViscosity = [](double T) { return std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0); };
