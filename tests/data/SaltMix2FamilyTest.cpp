@@ -250,6 +250,10 @@ const ClassCounts LANDED[] = {
     {202, 13, 1, 72, 4837, 4845},
     {203, 12, 1, 74, 4846, 4852},
     {204, 17, 3, 65, 6447, 4861},
+    // Records 1 and 2 (the sodium fluoride melts 4862 and 4863); from the
+    // melt at 80 mol % KF (17169) on still to come.
+    {205, 2, 0, 17, 4862, 4863},
+    {206, 14, 2, 72, 4874, 4885},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -3,8 +3,8 @@
 // melts richest in one nitrate or fluoride at both ends of each density
 // range against that molten salt, a viscosity against the molten
 // nitrate's, the lithium fluoride melts' surface tension against the
-// molten fluorides' and the sodium fluoride melts' density and thermal
-// conductivity against theirs.  Every
+// molten fluorides' and the sodium fluoride melts' density, thermal
+// conductivity, specific heat and surface tension against theirs.  Every
 // set of these classes is the compilation's own: none is supplied here.
 #include <gtest/gtest.h>
 
@@ -49,9 +49,30 @@ struct Audit : MeltAudit {
     // mean of molten KF and NaF (NaF taken below its melting point where
     // the range starts there); within 6 %.
     for (long uid : {4860, 4861}) densityAgainstMeltMean(uid, "KF", "NaF", 0.06);
-    // Molten alkali fluorides conduct heat at about 1.0 W/(m K), 0.010
-    // W/(cm K): the sodium fluoride melts at 1200 K within 15 %.
-    for (long uid : {4860, 4861}) valueOf(uid, TC, 1200, 0.010, 0.15);
+    densityAgainstMeltMean(4862, "KF", "NaF", 0.06);
+    // That of 75 mol % KF falls only half as fast as either salt's
+    // (2.853e-4 g/cm3 per K), the compilation's line: 8.8 % below the
+    // mean at 1065 K, 3.9 % at 1350 K; within 10 %.
+    densityAgainstMeltMean(4863, "KF", "NaF", 0.10);
+    // Molten KF and NaF conduct heat at about 0.8 and 1.1 W/(m K) (0.008 and
+    // 0.011 W/(cm K)): the sodium fluoride melts lie 29 % (the eutectic at
+    // 998 K, from the 2024 study and the 2014 model together) to 5 % below
+    // the mole fractions' mean, and up to 9 % above it; within 30 %.
+    for (long uid : {4860, 4861, 4862, 4863}) againstMoleFractionMean(uid, TC, 0.008, 0.011, 0.30);
+    // Molten KF holds about 72 J/(mol K) and NaF about 71: per gram of the
+    // eutectic (51.65 g/mol) 0.331 cal/(g K) at 1023 K; within 5 %.
+    valueOf(4862, SH, 1023, 0.331, 0.05);
+    // Molten KF about 0.144 N/m and NaF about 0.186 near their melting
+    // points: the eutectic's surface tension within 8 % of the mole
+    // fractions' mean.
+    againstMoleFractionMean(4862, ST, 0.144, 0.186, 0.08);
+    // With 7.5 mol % YF3 the melt lies 5 % to 6 % above molten KF; within
+    // 8 %.
+    densityAgainstMelt(4885, "KF", 0.08);
+    // Molten KF conducts about 3.7 S/cm (370 S/m) at 1200 K: the melts
+    // richest in KF with thorium and yttrium fluoride lie 17 % to 19 %
+    // below it (the heavy cations carrying little); within 25 %.
+    for (long uid : {4880, 4885}) valueOf(uid, SIGMA, 1200, 370, 0.25);
   }
 };
 
