@@ -529,6 +529,13 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("878", version);
     return;
   }
+  // The 41.2 mol % KCl - LiCl melt (4667): a thermal conductivity measured
+  // with a modified transient hot-wire probe, on 41.8 mol % KCl (2022, 980).
+  if (ref == ReferencesInternationalJournalOfThermophysics::MOLTEN_SALTS_HOT_WIRE_IJTP_2022.text()) {
+    EXPECT_EQ(TC, p);
+    EXPECT_EQ("980", version);
+    return;
+  }
   if (p == VP) {
     EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_2_1979.text(), ref);
     EXPECT_EQ("990", version);
@@ -806,7 +813,9 @@ inline void expectFamilyRecord(const Material& m) {
     return;
   }
   const std::string note = str(m.getMaterialNote());
-  EXPECT_TRUE(note == eutecticNote() || note == closeToEutecticNote() ||
+  // 41.2 KCl - 58.8 LiCl (4667) carries its melting point, 630.15 K, with
+  // no note.
+  EXPECT_TRUE((m.getUniqueID() == 4667 && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
