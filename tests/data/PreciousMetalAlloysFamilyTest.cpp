@@ -36,6 +36,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 29, 5, 68, -1},
     {14, 27, 5, 86, 9210},
     {15, 17, 2, 86, 3377},
+    {16, 21, 5, 114, -1},
 };
 // clang-format on
 
