@@ -35,7 +35,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 18, 0, 86, 15202},
     {13, 29, 5, 68, -1},
     {14, 27, 5, 86, 9210},
-    {15, 11, 2, 52, 3377},  // P15 so far: Pt - 5 Au and Pt - 10 Au, the separator, the three platinum-gold-rhodium alloys, the separator, Pt - 0.5 Rh, PtRh5, PtRh7 and PtRh10 (rows 1 to 11)
+    {15, 17, 2, 86, 3377},
+    {16, 21, 5, 114, -1},
 };
 // clang-format on
 

@@ -157,18 +157,22 @@ inline std::vector<double> expectTestTemperaturesOfLabels(const Alloys& run, lon
 
 /// Expects one material record to be its entry (see expectRecords).
 inline void expectRecord(const Material& m, const Entry& e, const std::map<long, double>& meltingK,
-                         const std::vector<long>& formulas) {
+                         const std::vector<long>& formulas, const std::vector<long>& literals = {}) {
   EXPECT_EQ(std::make_tuple(e.uid, std::string(e.fullName), std::string(e.family), e.noted),
             std::make_tuple(m.getUniqueID(), str(m.getFullName()), str(m.getElementFamily()),
                             !str(m.getMaterialNote()).empty()));
   const auto melting = meltingK.find(e.uid);
   EXPECT_EQ(melting != meltingK.end() ? melting->second : 0.0, m.getTmp());
   const bool formula = std::find(formulas.begin(), formulas.end(), e.uid) != formulas.end();
-  EXPECT_EQ(formula, m.getMolecularWeight() > 0);
   const std::string c = str(m.getComposition());
-  const std::string tail = formula ? " g/mol" : "(at %)";
-  EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
-  EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
+  if (std::find(literals.begin(), literals.end(), e.uid) != literals.end()) {
+    EXPECT_EQ(std::string::npos, c.find(" (wt %) or ")) << c;
+  } else {
+    EXPECT_EQ(formula, m.getMolecularWeight() > 0);
+    const std::string tail = formula ? " g/mol" : "(at %)";
+    EXPECT_EQ(c.size() - tail.size(), c.rfind(tail)) << c;
+    EXPECT_NE(std::string::npos, c.find(" (wt %) or ")) << c;
+  }
   EXPECT_EQ(e.solidusK, m.getTsol());
   EXPECT_EQ(e.liquidusK, m.getTliq());
   EXPECT_EQ(e.curves, countSets(m).curves);
@@ -177,10 +181,12 @@ inline void expectRecord(const Material& m, const Entry& e, const std::map<long,
 /// Expects the run to hold the entries in order (identity, melting range,
 /// numbers of sets) with nothing after them; a record of `meltingK` has
 /// that melting point (every other none), a record of `formulas` a
-/// composition ending in its formula weight (every other one in weight
-/// and atom per cent alone).
+/// composition ending in its formula weight, a record of `literals` a
+/// composition written as a text (every other one in weight and atom per
+/// cent alone).
 inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
-                          const std::map<long, double>& meltingK = {}, const std::vector<long>& formulas = {}) {
+                          const std::map<long, double>& meltingK = {}, const std::vector<long>& formulas = {},
+                          const std::vector<long>& literals = {}) {
   ASSERT_EQ(run.start() + (long)entries.size(), run.end());
   int slot = 0;
   for (const Entry& e : entries) {
@@ -189,7 +195,7 @@ inline void expectRecords(const Alloys& run, const std::vector<Entry>& entries,
     if (e.uid < 0) {
       expectSeparator(m, e.family);
     } else {
-      expectRecord(m, e, meltingK, formulas);
+      expectRecord(m, e, meltingK, formulas, literals);
     }
   }
 }

@@ -1,6 +1,6 @@
 // The platinum-gold, platinum-gold-rhodium and platinum-rhodium alloys of
-// zDefinePreciousMetalAlloysP15: identity and compositions of the records
-// landed, the 1957 study's stress rupture at 900 C, the 5 % gold alloy's
+// zDefinePreciousMetalAlloysP15: identity and compositions of its records,
+// the 1957 study's stress rupture at 900 C, the 5 % gold alloy's
 // rupture at 1600 C and its master curve, which the test curves follow,
 // and the 10 % gold film's fatigue curve.
 #include <gtest/gtest.h>
@@ -47,6 +47,12 @@ TEST(PreciousMetalAlloysP15_PlatinumGoldRhodium, AppendsTheRecordsInOrder) {
       {16341, "Pt - 5 Rh (wt %) (PtRh5)", "Pt", 2079.15, 2089.15, 16, 1},
       {16233, "Pt - 7 Rh (wt %) (PtRh7)", "Pt", 2089.15, 2105.15, 2, 1},
       {3378, "Pt - 10 Rh (wt %) (PtRh10)", "Pt", 2108.15, 2123.15, 18, 0},
+      {9344, "Pt - 12 Rh (wt %)", "Pt", 2117.15, 2136.15, 8, 0},
+      {16306, "Pt - 13 Rh (wt %)", "Pt", 2126.15, 2141.15, 1, 0},
+      {16234, "Pt - 15 Rh (wt %) (PtRh15)", "Pt", 2131.15, 2150.15, 2, 0},
+      {3382, "Pt - 20 Rh (wt %) (PtRh20)", "Pt", 2150.15, 2169.15, 15, 0},
+      {16235, "Pt - 30 Rh (wt %) (PtRh30)", "Pt", 2178.15, 2197.15, 4, 0},
+      {9359, "Pt - 40 Rh (wt %)", "Pt Rh", 2197.15, 2216.15, 3, 1},
   });
   // clang-format on
   for (int i = 0; i < alloys().count(); ++i) {

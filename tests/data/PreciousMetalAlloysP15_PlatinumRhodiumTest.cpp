@@ -18,7 +18,9 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/References.h"
+#include "notes/ReferencesGovernment.h"
 #include "notes/ReferencesMetalCompanies.h"
+#include "notes/ReferencesNASA.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ const Alloys& alloys() {
   return run;
 }
 
-const long PT_RH5 = 16341, PT_RH7 = 16233, PT_RH10 = 3378;
+const long PT_RH5 = 16341, PT_RH7 = 16233, PT_RH10 = 3378, PT_12RH = 9344, PT_13RH = 16306, PT_RH15 = 16234,
+           PT_RH20 = 3382, PT_RH30 = 16235, PT_40RH = 9359;
 const std::string BROCHURE = str(ReferencesMetalCompanies::HERAEUS_PRECIOUS_METALS_WEB_SITE);
 const std::string V948_976 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976";
 
@@ -55,10 +58,20 @@ const std::map<long, std::vector<Rupture>> RUPTURES = {
       {3, 1450, 0.1, 1000, KEM_2000, V948_976},
       {4, 1600, 1, 10000, BROCHURE, V948_976},
       {5, 0, 12.578, 28.478, "", V948_976}}},
+    {PT_RH20,
+     {{0, 1450, 0.1, 1000, KEM_2000, "948"},
+      {1, 1600, 0.1, 1000, str(ReferencesMetalCompanies::HERAEUS_DPH_2005), "948"},
+      {2, 0, 18.93, 27.86, "", "948"}}},
 };
 // The master curves' Larson-Miller records: C, lowest and highest
 // temperature (K), spread (%).
-const std::map<long, std::vector<double>> LMP = {{PT_RH5, {11.3, 1472, 1873, 21}}, {PT_RH10, {11.2, 1123, 1873, 21}}};
+const std::map<long, std::vector<double>> LMP = {
+    {PT_RH5, {11.3, 1472, 1873, 21}}, {PT_RH10, {11.2, 1123, 1873, 21}}, {PT_RH20, {12.0, 1723, 1874, 5}}};
+// The 2015 study's alloys, the breakpoints of their elongation.
+const std::map<long, std::vector<double>> AMM_2015 = {{PT_RH7, {1373, 1473, 1673.16}},
+                                                      {PT_12RH, {1373, 1673.16}},
+                                                      {PT_RH15, {1373, 1673.16}},
+                                                      {PT_RH20, {1373, 1473, 1573, 1673.16}}};
 
 // PtRh5 and PtRh10: dL/L calculated from the density (zero at 293 K), the
 // coefficients its quotient and slope, all of the brochure's release 976.
@@ -137,8 +150,7 @@ TEST(PreciousMetalAlloysP15_PlatinumRhodium, ElectricalPairsOfTheBrochures) {
 }
 
 // PtRh10's elastic constants of the 2001 review on 293 to 1373.16 K, and
-// its wires and sheets of the 1939 and 2015 studies at 0.0014/s; PtRh7's
-// strength and elongation of the 2015 study at the phase.
+// its wires and sheets of the 1939 and 2015 studies at 0.0014/s.
 TEST(PreciousMetalAlloysP15_PlatinumRhodium, PtRh10ElasticAndWireData) {
   expectElasticOfThe2001Review(alloys(), PT_RH10, 2e-3);
   for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
@@ -169,17 +181,116 @@ TEST(PreciousMetalAlloysP15_PlatinumRhodium, PtRh10ElasticAndWireData) {
     EXPECT_EQ(1673.16, d.getTemperature(d.getNumOfEqu()));
   }
   EXPECT_EQ(1273, alloys().at(PT_RH10, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).getTemperature(1));
-  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION}) {
-    const BlockOfData& d = alloys().at(PT_RH7, p, 0);
-    EXPECT_EQ("wires and sheets", alloys().phaseLabel(PT_RH7, p, 0));
-    EXPECT_EQ(str(References::PT_RH_TENSILE_AMM_2015_BASE_NOTE), str(d.getNote()));
-    EXPECT_EQ(str(References::PT_RH_TENSILE_AMM_2015), str(d.getReference()));
-    EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(1373, d.getTemperature(0));
-    EXPECT_EQ(1673.16, d.getTemperature(d.getNumOfEqu()));
-    EXPECT_EQ(p == P::PERCENT_ELONGATION ? 2 : 1, d.getNumOfEqu());
-  }
   EXPECT_EQ("974", str(alloys().at(PT_RH7, P::DENSITY, 0).getAddEditHistoryVersionStr()));
+}
+
+// The 2015 study's strength (1373 to 1673.16 K) and elongation of wires
+// and sheets at the phase, the 12 % alloy's estimated from its neighbours.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, StrengthAt1100To1400C) {
+  const std::string base = str(References::PT_RH_TENSILE_AMM_2015_BASE_NOTE);
+  for (const auto& [uid, elongation] : AMM_2015) {
+    for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION}) {
+      SCOPED_TRACE(testing::Message() << uid << " property " << p);
+      const BlockOfData& d = alloys().at(uid, p, 0);
+      EXPECT_EQ("wires and sheets", alloys().phaseLabel(uid, p, 0));
+      EXPECT_EQ(uid == PT_12RH ? base + ", " + str(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS) : base,
+                str(d.getNote()));
+      EXPECT_EQ(str(References::PT_RH_TENSILE_AMM_2015), str(d.getReference()));
+      EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
+      const std::vector<double> x = p == P::PERCENT_ELONGATION ? elongation : std::vector<double>{1373, 1673.16};
+      ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
+      for (size_t i = 0; i < x.size(); ++i) EXPECT_EQ(x[i], d.getTemperature((int)i)) << i;
+    }
+  }
+  // Rhodium strengthens: more of it, more strength at 1373 K.
+  double last = 0;
+  for (long uid : {PT_RH7, PT_12RH, PT_RH15, PT_RH20}) {
+    const double s = valueAt(alloys().at(uid, P::ULTIMATE_TENSILE_STRENGTH, 0), P::ULTIMATE_TENSILE_STRENGTH, 1373);
+    EXPECT_GT(s, last) << uid;
+    last = s;
+  }
+}
+
+// The 1986 study's annealed expansion of the 12 and 20 % alloys on 250 to
+// 825 K, the coefficients and the density from it; the 1963 report's
+// pairs of the 12, 20 and 40 % alloys (the 12 % one estimated from its
+// neighbours); the elastic constants of PtRh20 and PtRh30, Poisson's ratio
+// and the bulk modulus on two segments.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, ExpansionResistivityAndElasticOfTheRhodiumRichAlloys) {
+  const std::string fromDlL = "annealed, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DL_L);
+  const std::string density = str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L);
+  for (long uid : {PT_12RH, PT_RH20}) {
+    SCOPED_TRACE(uid);
+    expectExpansionFromDlL(alloys(), uid, 0, 1e-3, true);
+    EXPECT_EQ("annealed", str(alloys().at(uid, P::DL_L, 0).getNote()));
+    EXPECT_EQ(fromDlL, str(alloys().at(uid, P::MTE, 0).getNote()));
+    EXPECT_EQ(fromDlL, str(alloys().at(uid, P::CTE, 0).getNote()));
+    EXPECT_EQ(uid == PT_12RH ? "annealed, room temperature value was estimated from near-by compositions and " + density
+                             : "annealed, " + density,
+              str(alloys().at(uid, P::DENSITY, 0).getNote()));
+    for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) {
+      const BlockOfData& d = alloys().at(uid, p, 0);
+      EXPECT_EQ(250, d.getTemperature(0)) << p;
+      EXPECT_EQ(825, d.getTemperature(1)) << p;
+      EXPECT_EQ(str(ReferencesGovernment::PT_RH_EXPANSION_JRNBS_1986), str(d.getReference())) << p;
+      EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+    }
+  }
+  for (long uid : {PT_12RH, PT_RH20, PT_40RH}) {
+    SCOPED_TRACE(uid);
+    expectConductivityPair(alloys(), uid);
+    const BlockOfData& r = alloys().at(uid, P::ELECTRICAL_RESISTIVITY, 0);
+    EXPECT_EQ(uid == PT_12RH ? str(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS) : "",
+              str(r.getNote()));
+    EXPECT_EQ(str(ReferencesGovernment::CONDUCTORS_ASD_TDR_62_481_1963), str(r.getReference()));
+    EXPECT_EQ(293, r.getTemperature(0));
+    EXPECT_EQ(1473.16, r.getTemperature(1));
+  }
+  for (const auto& [uid, knee] : std::map<long, double>{{PT_RH20, 1273}, {PT_RH30, 1373}}) {
+    SCOPED_TRACE(uid);
+    expectElasticOfThe2001Review(alloys(), uid, 2e-3);
+    for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO, P::SHEAR_MODULUS, P::BULK_MODULUS}) {
+      const BlockOfData& d = alloys().at(uid, p, 0);
+      const bool kinked = p == P::POISSONS_RATIO || p == P::BULK_MODULUS;
+      ASSERT_EQ(kinked ? 2 : 1, d.getNumOfEqu()) << p;
+      EXPECT_EQ(1473.16, d.getTemperature(d.getNumOfEqu())) << p;
+      if (kinked) {
+        EXPECT_EQ(knee, d.getTemperature(1)) << p;
+        EXPECT_NEAR(valueAt(d, p, knee - 1e-6), valueAt(d, p, knee + 1e-6), 2e-3 * valueAt(d, p, knee)) << p;
+      }
+    }
+  }
+}
+
+// Pt - 13 Rh's polished emissivity; Pt - 40 Rh, the one record of the
+// family "Pt Rh", with the 1966 monograph's thermal conductivity; no
+// density single value past PtRh7 but the 40 % alloy's.
+TEST(PreciousMetalAlloysP15_PlatinumRhodium, EmissivityAndTheRhodiumRichEnd) {
+  const BlockOfData& eps = alloys().at(PT_13RH, P::NORMAL_TOTAL_EMISSIVITY, 0, 0);
+  EXPECT_EQ(nullptr, alloys().find(PT_13RH, P::NORMAL_TOTAL_EMISSIVITY, 0));
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), alloys().phaseLabel(PT_13RH, P::NORMAL_TOTAL_EMISSIVITY, 0));
+  EXPECT_EQ("polished", alloys().orientationLabel(PT_13RH, P::NORMAL_TOTAL_EMISSIVITY, 0, 0));
+  EXPECT_EQ("polished", str(eps.getNote()));
+  EXPECT_EQ(str(ReferencesNASA::NASA_P445_SP_31_1963 + NoteAndReference::getReferenceSeparator() +
+                ReferencesNASA::NASA_P483_SP_31_1963),
+            str(eps.getReference()));
+  EXPECT_EQ("976", str(eps.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(616, eps.getTemperature(0));
+  EXPECT_EQ(2055, eps.getTemperature(1));
+  const BlockOfData& k = alloys().at(PT_40RH, P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_NE(std::string::npos, str(k.getReference()).find("NSRDS-NBS 8"));
+  EXPECT_EQ("", str(k.getNote()));
+  EXPECT_EQ(283, k.getTemperature(0));
+  EXPECT_EQ(1883.16, k.getTemperature(1));
+  for (int i = 0; i < alloys().count(); ++i) {
+    const Material& m = alloys().record(i);
+    EXPECT_EQ(m.getUniqueID() == PT_40RH, str(m.getElementFamily()) == "Pt Rh") << m.getUniqueID();
+  }
+  for (long uid : {PT_RH10, PT_12RH, PT_RH15, PT_RH20, PT_RH30}) {
+    const BlockOfData* d = alloys().find(uid, P::DENSITY, 0);
+    EXPECT_TRUE(d == nullptr || !d->isSinglePointData()) << uid;
+  }
+  EXPECT_TRUE(alloys().at(PT_40RH, P::DENSITY, 0).isSinglePointData());
 }
 
 // The rupture orientations in order, the master curve last: test
