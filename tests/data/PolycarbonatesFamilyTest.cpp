@@ -124,8 +124,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {105, 2, 0, 69, 13688},
     {106, 3, 1, 73, 13835},
     {107, 2, 0, 82, 13690},
-    // Makrolon 9425; the separator, Makrolon AG2477 and AG2477 DQ are not in yet.
-    {108, 1, 0, 40, 13693},
+    // Makrolon 9425, the separator and Makrolon AG2477; Makrolon AG2477 DQ is not in yet.
+    {108, 3, 1, 64, 13693},
+    {109, 4, 1, 92, 13838},
 
     // P119 and later
     {119, 7, 1, 97, -1},

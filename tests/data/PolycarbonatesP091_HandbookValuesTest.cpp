@@ -217,6 +217,28 @@ const Case CASES[] = {
     {13693, "Makrolon 9425", DK, 0, 0, 100, 3.3, 0.05},
     {13693, "Makrolon 9425", SV, 0, -1, 293, 0.7463, 0.01},
     {13693, "Makrolon 9425", ETA, 1, 2, 1000, 330, 0.2},
+    {13836, "Makrolon AG2477", RHO, 0, -1, 293, 1.20, 0.01},
+    {13836, "Makrolon AG2477", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13836, "Makrolon AG2477", E, 0, 0, 293.15, 2.35, 0.05},
+    {13836, "Makrolon AG2477", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13836, "Makrolon AG2477", YS, 0, 0, 293.15, 65, 0.08},
+    {13836, "Makrolon AG2477", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13836, "Makrolon AG2477", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13838, "Makrolon AG2677", RHO, 0, -1, 293, 1.20, 0.01},
+    {13838, "Makrolon AG2677", E, 0, 0, 293.15, 2.35, 0.05},
+    {13838, "Makrolon AG2677", YS, 0, 0, 296.15, 65, 0.08},
+    {13838, "Makrolon AG2677", YS, 0, 0, 353.15, 47, 0.1},
+    {13838, "Makrolon AG2677", SS, 0, 3, 0.05, 63, 0.08},
+    {13838, "Makrolon AG2677", SV, 0, -1, 303, 0.8333, 0.01},
+    {13838, "Makrolon AG2677", ETA, 1, 2, 1000, 280, 0.15},
+    {13838, "Makrolon AG2677", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13839, "Makrolon AG2677 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13839, "Makrolon AG2677 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13839, "Makrolon AG2677 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13840, "Makrolon Ai2215", RHO, 0, -1, 293, 1.20, 0.01},
+    {13840, "Makrolon Ai2215", E, 0, 0, 293.15, 2.35, 0.05},
+    {13840, "Makrolon Ai2215", YS, 0, 0, 293.15, 65, 0.08},
+    {13840, "Makrolon Ai2215", EL, 0, 1, 293.15, 6.0, 0.1},
     {13690, "Makrolon 9415", RHO, 0, -1, 293, 1.27, 0.01},
     {13690, "Makrolon 9415", RHO, 0, -1, 328.16, 1.262, 0.01},
     {13690, "Makrolon 9415", K, 0, 0, 293.15, 0.0022, 0.1},
@@ -269,7 +291,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(193, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(215, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

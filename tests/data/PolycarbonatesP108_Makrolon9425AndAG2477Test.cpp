@@ -1,8 +1,10 @@
-// Covestro's flame-retardant Makrolon 9425 of 20 % glass fibre
-// (zDefinePolycarbonatesP108): counts, identity, its sheet of 9125's lines
-// with the flexural strength's slipped decimal point mended, its strength
-// and elongation lines and tensile curves to fracture up to 140 C, its melts
-// about the sheet's at 260 C and its isobars about the sheet's at 0.1 MPa.
+// Covestro's flame-retardant Makrolon 9425 of 20 % glass fibre, the
+// separator and the UV-stabilised Makrolon AG2477 (zDefinePolycarbonatesP108):
+// counts, identity, 9425's sheet of 9125's lines with the flexural
+// strength's slipped decimal point mended, its strength and elongation lines
+// and tensile curves to fracture up to 140 C, its melts about the sheet's at
+// 260 C and its isobars about the sheet's at 0.1 MPa; AG2477's sheet and the
+// spectra of its eight colour shades.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,20 +16,22 @@ namespace {
 
 using namespace PolycarbonatesTest;
 
-constexpr long MAS145 = 13811, M8025 = 13687, M8325 = 13834, M9125 = 13692, M9425 = 13693;
+constexpr long MAS145 = 13811, M8025 = 13687, M8325 = 13834, M9125 = 13692, M9425 = 13693, AG2477 = 13836;
 
 // With the classes of Makrolon 2805 MAS145, 8025, 8325 and 9125.
 const Polycarbonates& run() {
-  static const Polycarbonates n(std::vector<int>{91, 104, 105, 106, 108}, 8, 12);
+  static const Polycarbonates n(std::vector<int>{91, 104, 105, 106, 108}, 8, 14);
   return n;
 }
 
 // A flame-retardant PC grade of 20 % glass fibre named, designated and
 // composed as 9125, rated V-2/V-0 at 0.5/1.5 mm, of 146 C and 36 kV/mm,
-// without a glass transition: 7 single values and 33 curves.
+// without a glass transition: 7 single values and 33 curves; then the
+// separator, tagged "C", and AG2477 of 6 single values and 18 curves.
 TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AppendsAFlameRetardantGrade) {
-  const Polycarbonates only(108, 108, 8, 1);
-  expectRecordCounts(only, {{M9425, 33, 7}});
+  const Polycarbonates only(108, 108, 8, 3);
+  expectRecordCounts(only, {{M9425, 33, 7}, {-1, 0, 0}, {AG2477, 18, 6}});
+  EXPECT_EQ("C", str(only.record(1).getElementFamily()));
   const Material &m = run().byId(M9425), &gf20 = run().byId(M9125);
   EXPECT_EQ(20.0, m.getFillerContentWtPct());
   EXPECT_EQ(0.0, m.getTg());
@@ -158,6 +162,102 @@ TEST(PolycarbonatesP108_Makrolon9425AndAG2477, Isobars) {
   EXPECT_EQ(str(run().at(M8325, P::SPECIFIC_VOLUME, 0).getEquation(0)),
             str(run().at(M9425, P::SPECIFIC_VOLUME, 0).getEquation(0)));
   EXPECT_EQ(nullptr, run().find(M9425, P::SPECIFIC_VOLUME, 6));
+}
+
+// A UV-stabilised unfilled PC named and designated as Makrolon 2805 MAS145,
+// its composition after "UV_stabilized, " as its sheet writes it, its
+// note the Vicat temperature of 141 C alone, without a glass transition or a
+// filler; 2.4 GPa, 66 MPa at yield at 6 %, 120 % at break, the flexural
+// values 2.35 GPa and 98 MPa at break, 6.5e-5 1/K with the density line of
+// 1.20 g/cm3; no electrical values.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AG2477Sheet) {
+  const Material &m = run().byId(AG2477), &pc = run().byId(MAS145);
+  EXPECT_EQ(str(pc.getOtherNames()), str(m.getOtherNames()));
+  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  EXPECT_EQ(str(pc.getMaterialStandard(iso)), str(m.getMaterialStandard(iso)));
+  EXPECT_EQ("UV_stabilized, " + str(pc.getComposition()), str(m.getComposition()));
+  std::string vicat = noteWithVicat(run().byId(M9425), 141);
+  vicat = vicat.substr(vicat.find("Vicat"));
+  EXPECT_EQ(vicat.substr(0, vicat.find(", breakdown")), str(m.getMaterialNote()));
+  EXPECT_EQ(0.0, m.getTg());
+  EXPECT_EQ(0.0, m.getFillerContentWtPct());
+  EXPECT_EQ(45, (int)m.getGenericPolymerType());
+  // clang-format off
+  expectSingleValues(run(), {
+      {AG2477, P::ELASTIC_MODULUS, 0, 2.4},  {AG2477, P::YIELD_STRENGTH, 0, 66},
+      {AG2477, P::PERCENT_ELONGATION, 0, 120}, {AG2477, P::PERCENT_ELONGATION, 1, 6},
+      {AG2477, P::FLEXURAL_MODULUS, 0, 2.35}, {AG2477, P::FLEXURAL_STRENGTH, 0, 98}});
+  // clang-format on
+  expectBreakElongationIsMinimum(run(), AG2477, false);
+  EXPECT_EQ(str(run().at(M8325, P::YIELD_STRENGTH, 0, 0).getNote()),
+            str(run().at(AG2477, P::YIELD_STRENGTH, 0, 0).getNote()));
+  EXPECT_EQ(str(run().at(M8325, P::PERCENT_ELONGATION, 0, 0).getNote()),
+            str(run().at(AG2477, P::PERCENT_ELONGATION, 0, 0).getNote()));
+  expectExpansionTriple(run(), AG2477, 1.20, 5e-5, 293, 328.16);
+  for (int o = 0; o < 3; ++o) EXPECT_NEAR(2.2854e-3, valueOf(run(), AG2477, P::DL_L, 0, o, 328.16), 1e-12) << o;
+  EXPECT_NEAR(1.20, valueOf(run(), AG2477, P::DENSITY, 0, -1, 293), 2e-5);
+  expectNoSets(m, {P::SURFACE_ELECTRICAL_RESISTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY,
+                   P::THERMAL_CONDUCTIVITY, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
+  expectMakrolonSheetSources(run(), MAS145, {AG2477}, {P::TRANSMISSION_VS_WL});
+}
+
+// The eight shades 755305 to 755375 at 3 mm, orientations 0 to 7 of phase 1
+// (none in phase 0), cited from the brochure on grades of high optical
+// quality with the history 994 at 20 C, labelled and noted alike but for
+// the shade: their segments meet within 5e-8 and stay fractions; at 380 nm
+// they lie from 0.0015 to 0.034 and at 780 nm from 0.33 to 0.86, rising
+// with the shade number there and at 600 nm.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, ShadeSpectra) {
+  const int TR = P::TRANSMISSION_VS_WL;
+  const int shades[] = {755305, 755315, 755325, 755335, 755345, 755355, 755365, 755375};
+  const int segments[] = {10, 11, 11, 11, 11, 11, 12, 12};
+  EXPECT_EQ(nullptr, run().find(AG2477, TR, 0, 0));
+  EXPECT_EQ(nullptr, run().find(AG2477, TR, 1, 8));
+  const BlockOfData& first = run().at(AG2477, TR, 1, 0);
+  EXPECT_NE(referenceOf(run(), AG2477, P::ELASTIC_MODULUS, 0), str(first.getReference()));
+  double last780 = 0, last600 = 0;
+  for (int o = 0; o < 8; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(AG2477, TR, 1, o);
+    const auto shaded = [&](std::string text) {
+      text.replace(text.find("755305"), 6, std::to_string(shades[o]));
+      return text;
+    };
+    EXPECT_EQ(shaded(str(first.getNote())), str(d.getNote()));
+    EXPECT_EQ(shaded(run().orientationLabel(AG2477, TR, 1, 0)), run().orientationLabel(AG2477, TR, 1, o));
+    EXPECT_EQ(str(first.getReference()), str(d.getReference()));
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
+    EXPECT_EQ(segments[o], d.getNumOfEqu());
+    EXPECT_EQ(380, d.getTemperature(0));
+    EXPECT_EQ(780, d.getTemperature(d.getNumOfEqu()));
+    expectSegmentsMeet(d, 5e-8);
+    for (int k = 0; k <= 400; ++k) {
+      const double v = valueAt(d, TR, 380 + k);
+      EXPECT_TRUE(v > 0 && v < 1) << v << " at " << 380 + k << " nm";
+    }
+    const double at380 = valueAt(d, TR, 380), at780 = valueAt(d, TR, 780), at600 = valueAt(d, TR, 600);
+    EXPECT_GE(at380, 0.00145);
+    EXPECT_LE(at380, 0.0342);
+    EXPECT_GE(at780, 0.3294);
+    EXPECT_LE(at780, 0.863);
+    EXPECT_GT(at780, last780);
+    EXPECT_GT(at600, last600);
+    last780 = at780;
+    last600 = at600;
+  }
+  EXPECT_NEAR(0.0015, valueAt(first, TR, 380), 5e-5);
+  EXPECT_NEAR(0.034, valueOf(run(), AG2477, TR, 1, 7, 380), 5e-4);
+  EXPECT_NEAR(0.33, valueAt(first, TR, 780), 1e-3);
+  EXPECT_NEAR(0.86, valueOf(run(), AG2477, TR, 1, 7, 780), 3e-3);
+  // The degrees of the brochure: quadratic eighth segment of 755305, second
+  // and ninth of 755315, cubic ninth of 755335, quadratic fourth and cubic
+  // tenth of 755365, quadratic tenth of 755375.
+  expectSegmentDegrees(first, {4, 4, 4, 4, 4, 4, 4, 2, 4, 4});
+  expectSegmentDegrees(run().at(AG2477, TR, 1, 1), {4, 2, 4, 4, 4, 4, 4, 4, 2, 4, 4});
+  expectSegmentDegrees(run().at(AG2477, TR, 1, 3), {4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 4});
+  expectSegmentDegrees(run().at(AG2477, TR, 1, 6), {4, 4, 4, 2, 4, 4, 4, 4, 4, 3, 4, 4});
+  expectSegmentDegrees(run().at(AG2477, TR, 1, 7), {4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4});
 }
 
 }  // namespace
