@@ -133,6 +133,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {124, 7, 2, 92, 13885},
     {125, 6, 1, 81, 13889},
     {126, 6, 2, 84, 13894},
+    {127, 3, 1, 66, -1},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -200,6 +200,21 @@ const Case CASES[] = {
     {13694, "Makrolon OD2015", DK, 0, 0, 100, 3.0, 0.05},
     {13694, "Makrolon OD2015", DF, 0, 0, 1e6, 0.009, 0.1},
     {13694, "Makrolon OD2015", SV, 0, -1, 303, 0.8333, 0.01},
+    {13897, "Makrolon Rx1452", RHO, 0, -1, 293, 1.20, 0.01},
+    {13897, "Makrolon Rx1452", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13897, "Makrolon Rx1452", E, 0, 0, 293.15, 2.35, 0.05},
+    {13897, "Makrolon Rx1452", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13897, "Makrolon Rx1452", YS, 0, 0, 293.15, 65, 0.08},
+    {13897, "Makrolon Rx1452", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13897, "Makrolon Rx1452", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13898, "Makrolon Rx1805", RHO, 0, -1, 293, 1.20, 0.01},
+    {13898, "Makrolon Rx1805", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13898, "Makrolon Rx1805", E, 0, 0, 293.15, 2.35, 0.05},
+    {13898, "Makrolon Rx1805", YS, 0, 0, 296.15, 65, 0.08},
+    {13898, "Makrolon Rx1805", YS, 0, 0, 353.15, 47, 0.1},
+    {13898, "Makrolon Rx1805", EL, 0, 1, 296.15, 6.0, 0.1},
+    {13898, "Makrolon Rx1805", SS, 0, 3, 0.05, 63, 0.08},
+    {13898, "Makrolon Rx1805", SV, 0, -1, 303, 0.8333, 0.01},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -236,7 +251,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(166, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(181, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
