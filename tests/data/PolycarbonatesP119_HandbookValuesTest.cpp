@@ -215,6 +215,25 @@ const Case CASES[] = {
     {13898, "Makrolon Rx1805", EL, 0, 1, 296.15, 6.0, 0.1},
     {13898, "Makrolon Rx1805", SS, 0, 3, 0.05, 63, 0.08},
     {13898, "Makrolon Rx1805", SV, 0, -1, 303, 0.8333, 0.01},
+    {13899, "Makrolon Rx1805 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13899, "Makrolon Rx1805 RE", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13899, "Makrolon Rx1805 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13899, "Makrolon Rx1805 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13899, "Makrolon Rx1805 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13900, "Makrolon Rx1851", RHO, 0, -1, 293, 1.20, 0.01},
+    {13900, "Makrolon Rx1851", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13900, "Makrolon Rx1851", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13900, "Makrolon Rx1851", YS, 0, 0, 293.15, 65, 0.08},
+    {13901, "Makrolon Rx2235", RHO, 0, -1, 293, 1.20, 0.01},
+    {13901, "Makrolon Rx2235", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13901, "Makrolon Rx2235", E, 0, 0, 293.15, 2.35, 0.05},
+    {13901, "Makrolon Rx2235", YS, 0, 0, 293.15, 65, 0.08},
+    {13902, "Makrolon Rx2430", RHO, 0, -1, 293, 1.20, 0.01},
+    {13902, "Makrolon Rx2430", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13902, "Makrolon Rx2430", E, 0, 0, 293.15, 2.35, 0.05},
+    {13902, "Makrolon Rx2430", YS, 0, 0, 293.15, 65, 0.08},
+    {13902, "Makrolon Rx2430", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13902, "Makrolon Rx2430", SV, 0, -1, 303, 0.8333, 0.01},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -251,7 +270,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(181, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(200, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
