@@ -135,6 +135,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {126, 6, 2, 84, 13894},
     {127, 3, 1, 66, -1},
     {128, 4, 0, 84, 13899},
+    {129, 4, 0, 96, 13903},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

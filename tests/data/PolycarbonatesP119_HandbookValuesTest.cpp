@@ -234,6 +234,27 @@ const Case CASES[] = {
     {13902, "Makrolon Rx2430", YS, 0, 0, 293.15, 65, 0.08},
     {13902, "Makrolon Rx2430", K, 0, 0, 293.15, 0.0020, 0.06},
     {13902, "Makrolon Rx2430", SV, 0, -1, 303, 0.8333, 0.01},
+    {13903, "Makrolon Rx2430 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13903, "Makrolon Rx2430 RE", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13903, "Makrolon Rx2430 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13903, "Makrolon Rx2430 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13903, "Makrolon Rx2430 RE", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13904, "Makrolon Rx2435", RHO, 0, -1, 293, 1.20, 0.01},
+    {13904, "Makrolon Rx2435", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13904, "Makrolon Rx2435", YS, 0, 0, 293.15, 65, 0.08},
+    {13904, "Makrolon Rx2435", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13905, "Makrolon Rx2440", RHO, 0, -1, 293, 1.20, 0.01},
+    {13905, "Makrolon Rx2440", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13905, "Makrolon Rx2440", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13905, "Makrolon Rx2440", YS, 0, 0, 293.15, 65, 0.08},
+    {13906, "Makrolon Rx2530", RHO, 0, -1, 293, 1.20, 0.01},
+    {13906, "Makrolon Rx2530", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13906, "Makrolon Rx2530", E, 0, 0, 293.15, 2.35, 0.05},
+    {13906, "Makrolon Rx2530", YS, 0, 0, 296.15, 65, 0.08},
+    {13906, "Makrolon Rx2530", YS, 0, 0, 353.15, 47, 0.1},
+    {13906, "Makrolon Rx2530", EL, 0, 1, 296.15, 6.0, 0.1},
+    {13906, "Makrolon Rx2530", SS, 0, 3, 0.05, 63, 0.08},
+    {13906, "Makrolon Rx2530", SV, 0, -1, 303, 0.8333, 0.01},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -270,7 +291,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(200, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(221, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
