@@ -137,6 +137,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {124, 7, 2, 92, 13885},
     {125, 6, 1, 81, 13889},
     {126, 6, 2, 84, 13894},
+    {127, 3, 1, 66, -1},
+    {128, 4, 0, 84, 13899},
+    {129, 4, 0, 96, 13903},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
