@@ -169,6 +169,10 @@ struct Audit {
       surfaceTensionAboveKcl(uid, 0.15);
     }
     for (long uid : {6385, 6386}) add(uid, ST, 1044, KCL_SURFACE_TENSION_MELTING, 0.1);
+    // The 41.2 mol % KCl melt's hot-wire thermal conductivity (0.58 to 0.48
+    // W/m-K over 760-1008 K) within the 0.3 to 0.8 W/m-K of molten
+    // chlorides.
+    valueBetween(4667, TC, 0.003, 0.008);
     // Potassium chloride with lithium carbonate from 10 to 90 mol % KCl
     // expands a little as it mixes: the compilation's lines lie 0.2 % to
     // 1.7 % (40 mol % KCl at 1020 K) below the molar volumes added; within
