@@ -211,11 +211,11 @@ const ClassCounts LANDED[] = {
     {179, 10, 0, 87, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
     {181, 13, 1, 65, 4705, 4753},
-    // P182 in part: its seventeen records with their conductance pairs;
-    // the surface tensions, and the densities with their expansion and
-    // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
-    // melts still to come.
-    {182, 17, 2, 30, -1, 4713},
+    // P182 in part: its seventeen records with their conductance pairs,
+    // surface tensions and the sodium chloride melts' viscosities; the
+    // densities with their expansion of 50 mol % KCl - NaBr and of the
+    // sodium chloride melts still to come.
+    {182, 17, 2, 49, -1, 4713},
     // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
     // density with its expansion, surface tension and pair, the other
     // sodium chloride melts' pairs, the sodium iodide melts' densities

@@ -34,6 +34,30 @@ struct Audit {
   std::deque<std::string> names;
   std::vector<HandbookCheck::Case> cases;
 
+  /// The sodium bromide and chloride melts: the surface tension within
+  /// 10 % of molten KCl's and the partner's mixed by mole fraction (molten
+  /// NaBr 0.1684 - 6.5e-5 T N/m, 0.102 at its melting point, 1020 K;
+  /// molten NaCl 0.1910 - 7.18e-5 T, 0.114 at 1073 K); the viscosity
+  /// within 30 % of ln eta mixed so (molten NaCl 1.03 mPa s at 1100 K,
+  /// A = 4200 K in ln eta = A / T + B; molten KCl as below), the
+  /// compilation's 34.85 mol % KCl - NaCl line 16 to 23 % above it.
+  void addAlkaliHalide(long uid, const std::string& second, double x) {
+    const bool bromide = second == "NaBr";
+    const auto surfaceTension = [&](double T) {
+      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (bromide ? 0.1684 - 6.5e-5 * T : 0.1910 - 7.18e-5 * T);
+    };
+    const auto viscosity = [&](double T) {
+      return std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
+                      (1 - x) * (std::log(1.03e-3) + 4200 * (1 / T - 1 / 1100.0)));
+    };
+    if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, surfaceTension(T), 0.1});
+    if (const BlockOfData* d = bromide ? nullptr : run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.3});
+  }
+
   /// The surface tension and viscosity of a melt at both ends of their
   /// ranges.  The magnesium chloride melts: the surface tension within 12 %
   /// of the two molten salts' mixed by mole fraction (molten KCl 0.1757 -
@@ -48,6 +72,10 @@ struct Audit {
   /// mol % of KCl dissolved.
   void addSurfaceTensionAndViscosity(const Material& m, const std::string& second, double x) {
     const long uid = m.getUniqueID();
+    if (second == "NaBr" || second == "NaCl") {
+      addAlkaliHalide(uid, second, x);
+      return;
+    }
     if (second == "NH4NO3") {
       if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
         for (double T : {low(*d), high(*d)})
