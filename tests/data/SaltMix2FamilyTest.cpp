@@ -216,11 +216,10 @@ const ClassCounts LANDED[] = {
     // densities with their expansion of 50 mol % KCl - NaBr and of the
     // sodium chloride melts still to come.
     {182, 17, 2, 49, -1, 4713},
-    // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
-    // density with its expansion, surface tension and pair, the other
-    // sodium chloride melts' pairs, the sodium iodide melts' densities
-    // with their expansion and pairs; the rest still to come.
-    {183, 10, 1, 31, 4714, 6420},
+    // P183 in part: its ten records with every set but the densities with
+    // their expansion of the sodium chloride melts from 40 mol % KCl on,
+    // still to come.
+    {183, 10, 1, 46, 4714, 6420},
     // P184 in part: its thirteen records with their densities and
     // expansion and the iodide melts' pairs; the iodide melts' surface
     // tensions still to come.

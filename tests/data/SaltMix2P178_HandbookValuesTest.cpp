@@ -34,17 +34,24 @@ struct Audit {
   std::deque<std::string> names;
   std::vector<HandbookCheck::Case> cases;
 
-  /// The sodium bromide and chloride melts: the surface tension within
-  /// 10 % of molten KCl's and the partner's mixed by mole fraction (molten
-  /// NaBr 0.1684 - 6.5e-5 T N/m, 0.102 at its melting point, 1020 K;
-  /// molten NaCl 0.1910 - 7.18e-5 T, 0.114 at 1073 K); the viscosity
+  /// The sodium halide melts: the surface tension within 10 % of molten
+  /// KCl's and the partner's mixed by mole fraction (molten NaBr 0.1684 -
+  /// 6.5e-5 T N/m, 0.102 at its melting point, 1020 K; molten NaCl 0.1910
+  /// - 7.18e-5 T, 0.114 at 1073 K; molten NaI 0.0835 at its melting
+  /// point, 934 K, falling 5e-5 per K), the compilation's 34.85 mol % KCl
+  /// - NaCl line 4 % below it; the sodium chloride melts' viscosity
   /// within 30 % of ln eta mixed so (molten NaCl 1.03 mPa s at 1100 K,
   /// A = 4200 K in ln eta = A / T + B; molten KCl as below), the
-  /// compilation's 34.85 mol % KCl - NaCl line 16 to 23 % above it.
+  /// compilation's 34.85 mol % KCl - NaCl line 11 to 23 % above it.
   void addAlkaliHalide(long uid, const std::string& second, double x) {
-    const bool bromide = second == "NaBr";
+    const double partner[2] = {second == "NaBr"   ? 0.1684
+                               : second == "NaCl" ? 0.1910
+                                                  : 0.1302,
+                               second == "NaBr"   ? -6.5e-5
+                               : second == "NaCl" ? -7.18e-5
+                                                  : -5e-5};
     const auto surfaceTension = [&](double T) {
-      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (bromide ? 0.1684 - 6.5e-5 * T : 0.1910 - 7.18e-5 * T);
+      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (partner[0] + partner[1] * T);
     };
     const auto viscosity = [&](double T) {
       return std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
@@ -53,7 +60,7 @@ struct Audit {
     if (const BlockOfData* d = run.find(uid, ST, LIQUID))
       for (double T : {low(*d), high(*d)})
         cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, surfaceTension(T), 0.1});
-    if (const BlockOfData* d = bromide ? nullptr : run.find(uid, VIS, LIQUID))
+    if (const BlockOfData* d = second != "NaCl" ? nullptr : run.find(uid, VIS, LIQUID))
       for (double T : {low(*d), high(*d)})
         cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.3});
   }
@@ -72,7 +79,7 @@ struct Audit {
   /// mol % of KCl dissolved.
   void addSurfaceTensionAndViscosity(const Material& m, const std::string& second, double x) {
     const long uid = m.getUniqueID();
-    if (second == "NaBr" || second == "NaCl") {
+    if (second == "NaBr" || second == "NaCl" || second == "NaI") {
       addAlkaliHalide(uid, second, x);
       return;
     }
