@@ -220,10 +220,7 @@ const ClassCounts LANDED[] = {
     // their expansion of the sodium chloride melts from 40 mol % KCl on,
     // still to come.
     {183, 10, 1, 46, 4714, 6420},
-    // P184 in part: its thirteen records with their densities and
-    // expansion and the iodide melts' pairs; the iodide melts' surface
-    // tensions still to come.
-    {184, 13, 1, 60, 4729, 4740},
+    {184, 13, 1, 66, 4729, 4740},
     // P185 in part: its twenty-four records, the carbonate and 13.8 to
     // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
     // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/HandbookCheckSupport.h"
@@ -37,21 +38,19 @@ struct Audit {
   /// The sodium halide melts: the surface tension within 10 % of molten
   /// KCl's and the partner's mixed by mole fraction (molten NaBr 0.1684 -
   /// 6.5e-5 T N/m, 0.102 at its melting point, 1020 K; molten NaCl 0.1910
-  /// - 7.18e-5 T, 0.114 at 1073 K; molten NaI 0.0835 at its melting
-  /// point, 934 K, falling 5e-5 per K), the compilation's 34.85 mol % KCl
-  /// - NaCl line 4 % below it; the sodium chloride melts' viscosity
+  /// - 7.18e-5 T, 0.114 at 1073 K; molten NaI 0.076 at its melting
+  /// point, 934 K, 0.1423 - 7.1e-5 T), the compilation's 34.85 mol % KCl
+  /// - NaCl line 4 % below it and its 15 mol % KCl - NaI line 2 % above; the sodium chloride melts' viscosity
   /// within 30 % of ln eta mixed so (molten NaCl 1.03 mPa s at 1100 K,
   /// A = 4200 K in ln eta = A / T + B; molten KCl as below), the
   /// compilation's 34.85 mol % KCl - NaCl line 11 to 23 % above it.
   void addAlkaliHalide(long uid, const std::string& second, double x) {
-    const double partner[2] = {second == "NaBr"   ? 0.1684
-                               : second == "NaCl" ? 0.1910
-                                                  : 0.1302,
-                               second == "NaBr"   ? -6.5e-5
-                               : second == "NaCl" ? -7.18e-5
-                                                  : -5e-5};
+    // Molten NaBr, NaCl or NaI: a + b T.
+    const std::pair<double, double> partner = second == "NaBr"   ? std::make_pair(0.1684, -6.5e-5)
+                                              : second == "NaCl" ? std::make_pair(0.1910, -7.18e-5)
+                                                                 : std::make_pair(0.1423, -7.1e-5);
     const auto surfaceTension = [&](double T) {
-      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (partner[0] + partner[1] * T);
+      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (partner.first + partner.second * T);
     };
     const auto viscosity = [&](double T) {
       return std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
