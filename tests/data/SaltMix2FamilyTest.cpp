@@ -221,12 +221,7 @@ const ClassCounts LANDED[] = {
     // still to come.
     {183, 10, 1, 46, 4714, 6420},
     {184, 13, 1, 66, 4729, 4740},
-    // P185 in part: its twenty-four records, the carbonate and 13.8 to
-    // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
-    // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3
-    // melts' surface tensions and the lead bromide melts' viscosities
-    // still to come.
-    {185, 24, 3, 48, 4741, 8788},
+    {185, 24, 3, 54, 4741, 8788},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},

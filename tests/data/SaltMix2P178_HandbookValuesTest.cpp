@@ -64,6 +64,21 @@ struct Audit {
         cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.3});
   }
 
+  /// The neodymium chloride melts rich in KCl: the surface tension within
+  /// 30 % of molten KCl's (0.1757 - 7.3e-5 T N/m), the compilation's
+  /// 90 mol % KCl line, falling 3.5e-4 N/m per K, 9 % below it at 1173 K
+  /// and 25 % at 1223 K.  The lead bromide melts: the viscosity within 15 %
+  /// of the compilation's 10 mol % KCl line (4.67 mPa s at 700 K, ln eta =
+  /// 2495 / T - 8.931), molten PbBr2 being about as viscous.
+  void addNeodymiumOrLead(long uid, const std::string& second) {
+    if (const BlockOfData* d = second != "NdCl3" ? nullptr : run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1757 - 7.3e-5 * T, 0.3});
+    if (const BlockOfData* d = second != "PbBr2" ? nullptr : run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, std::exp(2495.1 / T - 8.93107), 0.15});
+  }
+
   /// The surface tension and viscosity of a melt at both ends of their
   /// ranges.  The magnesium chloride melts: the surface tension within 12 %
   /// of the two molten salts' mixed by mole fraction (molten KCl 0.1757 -
@@ -80,6 +95,10 @@ struct Audit {
     const long uid = m.getUniqueID();
     if (second == "NaBr" || second == "NaCl" || second == "NaI") {
       addAlkaliHalide(uid, second, x);
+      return;
+    }
+    if (second == "NdCl3" || second == "PbBr2") {
+      addNeodymiumOrLead(uid, second);
       return;
     }
     if (second == "NH4NO3") {
@@ -110,6 +129,12 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
+      // The lead bromide melts: their viscosity alone so far.
+      if (second == "PbBr2") {
+        names.push_back(str(m.getFullName()));
+        addNeodymiumOrLead(m.getUniqueID(), second);
+        continue;
+      }
       if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
           second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3")
         continue;
