@@ -212,26 +212,17 @@ const ClassCounts LANDED[] = {
     {179, 10, 0, 87, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
     {181, 13, 1, 65, 4705, 4753},
-    // P182 in part: its seventeen records with their conductance pairs;
-    // the surface tensions, and the densities with their expansion and
-    // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
-    // melts still to come.
-    {182, 17, 2, 30, -1, 4713},
-    // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
-    // density with its expansion, surface tension and pair, the other
-    // sodium chloride melts' pairs, the sodium iodide melts' densities
-    // with their expansion and pairs; the rest still to come.
-    {183, 10, 1, 31, 4714, 6420},
-    // P184 in part: its thirteen records with their densities and
-    // expansion and the iodide melts' pairs; the iodide melts' surface
-    // tensions still to come.
-    {184, 13, 1, 60, 4729, 4740},
-    // P185 in part: its twenty-four records, the carbonate and 13.8 to
-    // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
-    // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3
-    // melts' surface tensions and the lead bromide melts' viscosities
+    // P182 in part: its seventeen records with their conductance pairs,
+    // surface tensions and the sodium chloride melts' viscosities; the
+    // densities with their expansion of 50 mol % KCl - NaBr and of the
+    // sodium chloride melts still to come.
+    {182, 17, 2, 49, -1, 4713},
+    // P183 in part: its ten records with every set but the densities with
+    // their expansion of the sodium chloride melts from 40 mol % KCl on,
     // still to come.
-    {185, 24, 3, 48, 4741, 8788},
+    {183, 10, 1, 46, 4714, 6420},
+    {184, 13, 1, 66, 4729, 4740},
+    {185, 24, 3, 54, 4741, 8788},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
