@@ -150,6 +150,15 @@ struct Audit {
       atBothEnds(uid, ST, 0.07, 0.1);
       atBothEnds(uid, SIGMA, 25, 90);
     }
+    // From 60 mol % KCl on: the surface tension between 0.07 N/m and
+    // molten KCl's, the conductance 0.5 to 2.3 S/cm, rising towards molten
+    // KCl's.
+    for (long uid : {8921, 4785, 8922, 7852, 7853, 4786, 7854, 8923, 7855}) {
+      const Material* m = landed(uid);
+      if (m && DataTest::dataSet(*m, RHO, LIQUID)) molarVolumesAtBothEnds(uid, 0.02);
+      atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073);
+      atBothEnds(uid, SIGMA, 50, KCL_CONDUCTANCE_1073 * 1.05);
+    }
   }
 
   const Material* landed(long uid) const {
@@ -254,6 +263,18 @@ TEST(SaltMix2P189HandbookValues, TheRubidiumScandiumAndTinLinesReachTheirEnds) {
 TEST(SaltMix2P189HandbookValues, TheThoriumLinesReachMoltenKCl) {
   if (!audit().landed(7849) || !audit().landed(4781)) return;
   EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 7849, 4781, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
+}
+
+// The yttrium melts' surface tensions, carried on from the compilation's
+// 60 mol % KCl melt through the fitted 91 mol % melt, and their lines of
+// ln resistivity, from the 75 mol % melt through the 91 mol % melt, give
+// molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheYttriumLinesReachMoltenKCl) {
+  if (!audit().landed(8921) || !audit().landed(7855)) return;
+  EXPECT_NEAR(KCL_SURFACE_TENSION_1073, lineValue(lineAtMolPercent(audit().run, 8921, 7855, ST, 100), ST, 1073),
+              0.02 * KCL_SURFACE_TENSION_1073);
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 8922, 7855, SIGMA, 100), SIGMA, 1073),
               0.02 * KCL_CONDUCTANCE_1073);
 }
 
