@@ -159,6 +159,21 @@ struct Audit {
       atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073);
       atBothEnds(uid, SIGMA, 50, KCL_CONDUCTANCE_1073 * 1.05);
     }
+    // The last potassium chloride - zinc chloride melt, 85.1 mol % KCl: its
+    // density between molten KCl's and 1.8 g/cm3, its viscosity (the
+    // compilation's, on 85.5 mol %) 0.7 to 1.3 mPa s as molten KCl's near
+    // 1050 K.
+    if (landed(4800)) {
+      atBothEnds(4800, RHO, 1.45, 1.8);
+      atBothEnds(4800, VIS, 0.7e-3, 1.3e-3);
+    }
+    // Potassium chloride - zinc sulfate near 780 K: the density between
+    // 2.1 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
+    // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm.
+    for (long uid : {4801, 4802, 4803, 4804, 4805, 4806, 4807, 4808, 4809, 4810}) {
+      atBothEnds(uid, RHO, 2.1, 2.75);
+      atBothEnds(uid, SIGMA, 8, 50);
+    }
   }
 
   const Material* landed(long uid) const {
