@@ -232,6 +232,11 @@ const ClassCounts LANDED[] = {
     {190, 5, 1, 20, 6434, 4763},
     {191, 15, 2, 71, 7837, 7844},
     {192, 12, 0, 72, 4771, 4778},
+    {193, 13, 1, 75, 7849, 4784},
+    // So far the nine KCl - YCl3 melts from 60 to 91 mol % KCl and the
+    // separator after them (records 1 to 10 of 13).
+    {194, 10, 1, 51, 8921, 7855},
+    {198, 12, 1, 65, 4800, 4810},
 
     // P200 and later
     {200, 15, 2, 65, 4818, 4826},

@@ -36,9 +36,13 @@ struct MeltLine {
 // about 3.23 at its melting point, falling about 8e-4 per K, as the
 // lanthanide trichloride melts do; SrCl2 (1146 K) 2.73 at 1140 K, falling
 // 5.8e-4 per K; RbCl (988 K) 2.248 at its melting point, falling 8.8e-4
-// per K.
-const MeltLine MELT_LINES[] = {
-    {"KCl", 2.1359, -5.831e-4}, {"PrCl3", 4.0772, -8.0e-4}, {"SrCl2", 3.3896, -5.78e-4}, {"RbCl", 3.1210, -8.832e-4}};
+// per K; YCl3 (994 K) about 2.48 at its melting point, falling about
+// 4.2e-4 per K.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
+                               {"PrCl3", 4.0772, -8.0e-4},
+                               {"SrCl2", 3.3896, -5.78e-4},
+                               {"RbCl", 3.1210, -8.832e-4},
+                               {"YCl3", 2.9029, -4.21e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -130,6 +134,46 @@ struct Audit {
     // 0.4 and 1.2 S/cm, below molten SnCl2's (about 1.1 S/cm at 623 K).
     for (long uid : {7821, 7822, 7823, 7824, 7825, 7826, 7827}) atBothEnds(uid, SIGMA, 40, 270);
     for (long uid : {7828, 7829, 7830, 7831, 7832, 7833, 7834, 7835, 7836}) atBothEnds(uid, SIGMA, 40, 120);
+    // The last potassium chloride - thorium chloride melts, from 79.4 mol %
+    // KCl: the density between molten KCl's and 2.4 g/cm3, the conductance
+    // between 1.0 S/cm and molten KCl's at the range's top.
+    for (long uid : {7849, 4779, 7850, 4780, 4781}) {
+      atBothEnds(uid, RHO, 1.45, 2.4);
+      atBothEnds(uid, SIGMA, 100, KCL_CONDUCTANCE_1073 * 1.2);
+    }
+    // Potassium chloride - yttrium chloride: every density within 2 % of
+    // the molar volumes added, the surface tension between 0.07 and 0.1
+    // N/m (below molten KCl's: K3YCl6 lowers it), the conductance 0.25 to
+    // 0.9 S/cm, well below molten KCl's.
+    for (long uid : {8918, 4782, 8919, 4783, 8920, 7851, 4784}) {
+      if (uid != 8918) molarVolumesAtBothEnds(uid, 0.02);
+      atBothEnds(uid, ST, 0.07, 0.1);
+      atBothEnds(uid, SIGMA, 25, 90);
+    }
+    // From 60 mol % KCl on: the surface tension between 0.07 N/m and
+    // molten KCl's, the conductance 0.5 to 2.3 S/cm, rising towards molten
+    // KCl's.
+    for (long uid : {8921, 4785, 8922, 7852, 7853, 4786, 7854, 8923, 7855}) {
+      const Material* m = landed(uid);
+      if (m && DataTest::dataSet(*m, RHO, LIQUID)) molarVolumesAtBothEnds(uid, 0.02);
+      atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073);
+      atBothEnds(uid, SIGMA, 50, KCL_CONDUCTANCE_1073 * 1.05);
+    }
+    // The last potassium chloride - zinc chloride melt, 85.1 mol % KCl: its
+    // density between molten KCl's and 1.8 g/cm3, its viscosity (the
+    // compilation's, on 85.5 mol %) 0.7 to 1.3 mPa s as molten KCl's near
+    // 1050 K.
+    if (landed(4800)) {
+      atBothEnds(4800, RHO, 1.45, 1.8);
+      atBothEnds(4800, VIS, 0.7e-3, 1.3e-3);
+    }
+    // Potassium chloride - zinc sulfate near 780 K: the density between
+    // 2.1 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
+    // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm.
+    for (long uid : {4801, 4802, 4803, 4804, 4805, 4806, 4807, 4808, 4809, 4810}) {
+      atBothEnds(uid, RHO, 2.1, 2.75);
+      atBothEnds(uid, SIGMA, 8, 50);
+    }
   }
 
   const Material* landed(long uid) const {
@@ -226,6 +270,27 @@ TEST(SaltMix2P189HandbookValues, TheRubidiumScandiumAndTinLinesReachTheirEnds) {
       EXPECT_NEAR(own, lineValue(lineAtMolPercent(run, 7828, 7836, SIGMA, 50), SIGMA, T), 1e-6 * own) << T;
     }
   }
+}
+
+// The last thorium melts' lines of ln resistivity, carried on from the
+// compilation's 79.4 mol % KCl melt through the fitted 95.2 mol % melt to
+// pure KCl, give molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheThoriumLinesReachMoltenKCl) {
+  if (!audit().landed(7849) || !audit().landed(4781)) return;
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 7849, 4781, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
+}
+
+// The yttrium melts' surface tensions, carried on from the compilation's
+// 60 mol % KCl melt through the fitted 91 mol % melt, and their lines of
+// ln resistivity, from the 75 mol % melt through the 91 mol % melt, give
+// molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheYttriumLinesReachMoltenKCl) {
+  if (!audit().landed(8921) || !audit().landed(7855)) return;
+  EXPECT_NEAR(KCL_SURFACE_TENSION_1073, lineValue(lineAtMolPercent(audit().run, 8921, 7855, ST, 100), ST, 1073),
+              0.02 * KCL_SURFACE_TENSION_1073);
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 8922, 7855, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
 }
 
 // The solid solutions' moduli fall with temperature over their whole
