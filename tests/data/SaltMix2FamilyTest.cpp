@@ -248,6 +248,10 @@ const ClassCounts LANDED[] = {
     // melt at 80 mol % KF (17169) on still to come.
     {205, 2, 0, 17, 4862, 4863},
     {206, 14, 2, 72, 4874, 4885},
+    {207, 16, 2, 68, -1, 7886},
+    {208, 19, 3, 68, 4892, 7894},
+    {209, 13, 1, 68, 4900, 4910},
+    {210, 14, 2, 72, 4911, 4922},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -73,6 +73,22 @@ struct Audit : MeltAudit {
     // richest in KF with thorium and yttrium fluoride lie 17 % to 19 %
     // below it (the heavy cations carrying little); within 25 %.
     for (long uid : {4880, 4885}) valueOf(uid, SIGMA, 1200, 370, 0.25);
+    // The lithium iodide melts of 17.27 and 21.19 mol % KI lie 5 % to 7 %
+    // below the mole fractions' mean of molten KI and LiI; within 8 %.
+    for (long uid : {4890, 4891}) densityAgainstMeltMean(uid, "KI", "LiI", 0.08);
+    // With 15 mol % NaCl the iodide melt lies 3 % to 4 % below molten KI;
+    // within 5 %.
+    densityAgainstMelt(4898, "KI", 0.05);
+    // Molten NaCl conducts about 3.6 S/cm at 1123 K, about 3.4 (340 S/m)
+    // at 1070 K along its line: the melt with 15 mol % KI lies 10 % below;
+    // within 15 %.
+    valueOf(4894, SIGMA, 1070, 340, 0.15);
+    // The lead iodide melts of 10 to 90 mol % KI lie 1 % to 4 % (60 mol %)
+    // above the mole fractions' mean of molten KI and PbI2; within 5 %.
+    for (long uid : {4905, 4906, 4911, 4913}) densityAgainstMeltMean(uid, "KI", "PbI2", 0.05);
+    // The rubidium iodide melt lies within 1 % of the mean of molten KI and
+    // RbI; within 3 %.
+    densityAgainstMeltMean(4914, "KI", "RbI", 0.03);
   }
 };
 

@@ -98,14 +98,14 @@ struct MoltenSaltLine {
 
 /// The molten salts the audit of these melts compares with: LiNO3 1.78 g/cm3
 /// at 536 K, NaNO3 1.90 at 583 K, KNO3 1.86 at 623 K, KF 1.91 at its
-/// melting point (1131 K), NaF 1.95 at its own (1269 K), each falling as
-/// the handbooks have it.
+/// melting point (1131 K), NaF 1.95 at its own (1269 K), KI 2.45 at 954 K,
+/// LiI 3.11 at 742 K, PbI2 5.66 at 700 K and RbI 2.90 at 915 K, each
+/// falling as the handbooks have it.
 inline const std::vector<MoltenSaltLine>& moltenSaltLines() {
-  static const std::vector<MoltenSaltLine> lines = {{"LiNO3", 2.068, -5.46e-4},
-                                                    {"NaNO3", 2.320, -7.15e-4},
-                                                    {"KNO3", 2.315, -7.29e-4},
-                                                    {"KF", 2.6464, -6.515e-4},
-                                                    {"NaF", 2.755, -6.36e-4}};
+  static const std::vector<MoltenSaltLine> lines = {
+      {"LiNO3", 2.068, -5.46e-4}, {"NaNO3", 2.320, -7.15e-4},   {"KNO3", 2.315, -7.29e-4},
+      {"KF", 2.6464, -6.515e-4},  {"NaF", 2.755, -6.36e-4},     {"KI", 3.3594, -9.432e-4},
+      {"LiI", 3.7894, -9.17e-4},  {"PbI2", 6.7693, -1.5904e-3}, {"RbI", 3.9472, -1.1435e-3}};
   return lines;
 }
 
