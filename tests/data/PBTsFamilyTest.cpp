@@ -21,6 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P00 and later
 
     {0, 8, 2, 108, 15095},
+    {1, 6, 1, 84, -1},
     // P13 and later
 
     // P23 and later
