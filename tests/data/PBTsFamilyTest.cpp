@@ -22,6 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     {0, 8, 2, 108, 15095},
     {1, 6, 1, 84, -1},
+    {2, 6, 2, 90, -1},
     // P13 and later
 
     // P23 and later
