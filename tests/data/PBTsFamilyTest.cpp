@@ -21,6 +21,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P00 and later
 
     {0, 8, 2, 108, 15095},
+    {1, 6, 1, 84, -1},
+    {2, 6, 2, 90, -1},
+    {3, 4, 0, 80, 9862},
     // P13 and later
 
     // P23 and later

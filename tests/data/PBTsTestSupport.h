@@ -191,6 +191,28 @@ inline void expectDensityFromExpansion(const PBTs& run, long uid, double rho293,
             str(rho.note));
 }
 
+/// Expects the resistivity and conductivity of `uid` (phase 0, at
+/// `orientation`, -1 at phase level) to store the one number `volume`, the
+/// conductivity reading its reciprocal, with one reference and one phase
+/// and orientation label; their notes may pair minimum and maximum values
+/// either way, each marked by the note builders (see the class's test).
+inline void expectResistivityValuePair(const PBTs& run, long uid, double volume, int orientation) {
+  SCOPED_TRACE(uid);
+  const int RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY;
+  const BlockOfData &r = run.at(uid, RES, 0, orientation), &c = run.at(uid, COND, 0, orientation);
+  EXPECT_EQ(str(r.getEquation(0)), str(c.getEquation(0)));
+  EXPECT_NEAR(volume, run.value(uid, RES, 0, orientation, 293.15), 1e-6 * volume);
+  EXPECT_NEAR(1 / volume, run.value(uid, COND, 0, orientation, 293.15), 1e-6 / volume);
+  EXPECT_EQ(str(r.getReference()), str(c.getReference()));
+  EXPECT_EQ(run.phaseLabel(uid, RES, 0), run.phaseLabel(uid, COND, 0));
+  if (orientation >= 0) {
+    EXPECT_EQ(run.orientationLabel(uid, RES, 0, orientation), run.orientationLabel(uid, COND, 0, orientation));
+  }
+  const std::string tail = ", " + str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY),
+                    note = str(c.note);
+  EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
+}
+
 /// Expects the stress-strain curves of `uid` at `speed` mm/min (strain rate
 /// `rate`), orientation i tested at celsius[i] C: labelled by the speed and
 /// the test temperature, the test temperature their reference, from the
