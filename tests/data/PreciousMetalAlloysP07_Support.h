@@ -4,8 +4,10 @@
 // densities the audits compare with, the resistivity and conductivity pairs
 // of a list of records, the numbers a set's note names, the test
 // temperatures that orientation labels give in Celsius, the records of a
-// class in order, the shear and bulk moduli from E and v, the rupture
-// curves against their master curve, and the degree of an equation text.
+// class in order, the shear and bulk moduli from E and v, the brochures'
+// thermal sets, the master
+// curves and the rupture curves against them, and the degree of an
+// equation text.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -24,8 +26,11 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PreciousMetalAlloysTestSupport.h"
 #include "model/BlockOfData.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
 #include "notes/References.h"
+#include "notes/ReferencesMetalCompanies.h"
 
 namespace PreciousMetalAlloysTest {
 inline namespace P07Line {
@@ -233,6 +238,58 @@ inline void expectElasticOfThe2001Review(const Alloys& run, long uid, double tol
     EXPECT_EQ(derived ? fromEV : "", str(d.getNote())) << p;
   }
   expectModuliFromEAndV(run, uid, tolerance);
+}
+
+/// The glass-industry product brochures' reference, and a release of the
+/// default code with a second number ("948 976").
+inline std::string brochure() { return str(ReferencesMetalCompanies::HERAEUS_PRECIOUS_METALS_WEB_SITE); }
+inline std::string defaultReleaseAnd(const std::string& second) {
+  return str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " " + second;
+}
+
+/// Expects a brochure's thermal set of the record (phase 0): the thermal
+/// conductivity on 293, 1773 and 1873.16 K, continuous at 1773 K, the
+/// specific heat to 1773.16 K and the diffusivity calculated from them and
+/// the density, k / (4.184 cp density), on its range to within 0.5 %.
+inline void expectBrochureThermalSet(const Alloys& run, long uid) {
+  SCOPED_TRACE(testing::Message() << uid << " thermal set");
+  const BlockOfData& k = run.at(uid, P::THERMAL_CONDUCTIVITY, 0);
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, 0);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  const BlockOfData& a = run.at(uid, P::THERMAL_DIFFUSIVITY, 0);
+  ASSERT_EQ(2, k.getNumOfEqu());
+  EXPECT_EQ(293, k.getTemperature(0));
+  EXPECT_EQ(1773, k.getTemperature(1));
+  EXPECT_EQ(1873.16, k.getTemperature(2));
+  EXPECT_NEAR(valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 - 1e-6), valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 + 1e-6), 1e-3);
+  EXPECT_EQ(1773.16, cp.getTemperature(1));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(a.getNote()));
+  const double lo = a.getTemperature(0), hi = a.getTemperature(1);
+  for (int i = 0; i <= 20; ++i) {
+    const double T = lo + (hi - lo) * i / 20;
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
+                            (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * valueAt(rho, P::DENSITY, T));
+    EXPECT_NEAR(expected, valueAt(a, P::THERMAL_DIFFUSIVITY, T), 5e-3 * expected) << T;
+  }
+}
+
+/// Expects orientation o of the record's stress rupture (phase 0) to be a
+/// Larson-Miller master curve: its title, the reference of the rupture
+/// data, ln stress in the parameter on one segment, no reference
+/// temperature, and the record C, lowest and highest temperature (K) and
+/// spread (%).
+inline void expectMasterCurve(const Alloys& run, long uid, int o, double C, int minT, int maxT, int spread) {
+  SCOPED_TRACE(testing::Message() << uid << " master curve " << o);
+  const BlockOfData& m = run.at(uid, P::STRESS_RUPTURE, 0, o);
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), run.orientationLabel(uid, P::STRESS_RUPTURE, 0, o));
+  EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(m.getReference()));
+  EXPECT_EQ(6, (int)m.getEquationType());
+  EXPECT_EQ(1, m.getNumOfEqu());
+  EXPECT_EQ(0, m.getRefTemperatureK());
+  EXPECT_EQ(C, m.getLMP_Constant());
+  EXPECT_EQ(minT, m.getLMP_MinT());
+  EXPECT_EQ(maxT, m.getLMP_MaxT());
+  EXPECT_EQ(spread, m.getLMP_info().percentSpread);
 }
 
 /// Expects each stress-rupture curve of the record's phase 0 below the

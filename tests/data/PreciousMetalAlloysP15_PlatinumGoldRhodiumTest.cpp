@@ -107,16 +107,8 @@ TEST(PreciousMetalAlloysP15_PlatinumGoldRhodium, MasterCurveOfThe5PercentGoldAll
   EXPECT_EQ(1000, hot.getTemperature(1));
   const BlockOfData* master = alloys().find(PT_5AU, P::STRESS_RUPTURE, 0, 2);
   ASSERT_NE(nullptr, master);
-  EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE),
-            alloys().orientationLabel(PT_5AU, P::STRESS_RUPTURE, 0, 2));
+  expectMasterCurve(alloys(), PT_5AU, 2, 10.2, 1173, 1874, 8);
   EXPECT_EQ("condition unknown, limited data", str(master->getNote()));
-  EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(master->getReference()));
-  EXPECT_EQ(6, (int)master->getEquationType());
-  EXPECT_EQ(0, master->getRefTemperatureK());
-  EXPECT_EQ(10.2, master->getLMP_Constant());
-  EXPECT_EQ(1173, master->getLMP_MinT());
-  EXPECT_EQ(1874, master->getLMP_MaxT());
-  EXPECT_EQ(8, master->getLMP_info().percentSpread);
   EXPECT_EQ(13.196, master->getTemperature(0));
   EXPECT_EQ(24.51, master->getTemperature(1));
   EXPECT_EQ(nullptr, alloys().find(PT_5AU, P::STRESS_RUPTURE, 0, 3));

@@ -33,8 +33,8 @@ const Alloys& alloys() {
 
 const long PT_RH5 = 16341, PT_RH7 = 16233, PT_RH10 = 3378, PT_12RH = 9344, PT_13RH = 16306, PT_RH15 = 16234,
            PT_RH20 = 3382, PT_RH30 = 16235, PT_40RH = 9359;
-const std::string BROCHURE = str(ReferencesMetalCompanies::HERAEUS_PRECIOUS_METALS_WEB_SITE);
-const std::string V948_976 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976";
+const std::string BROCHURE = brochure();
+const std::string V948_976 = defaultReleaseAnd("976");
 
 // One stress-rupture orientation: its test temperature (C; 0 for the
 // master curve), rupture times or parameter range, reference and release.
@@ -97,22 +97,8 @@ TEST(PreciousMetalAlloysP15_PlatinumRhodium, BrochureExpansionFollowsTheDensity)
 // diffusivity calculated from them and the density; its modulus a single
 // value; strength and elongation interpolated below 1150 C.
 TEST(PreciousMetalAlloysP15_PlatinumRhodium, PtRh5ThermalAndMechanicalSets) {
-  const BlockOfData& k = alloys().at(PT_RH5, P::THERMAL_CONDUCTIVITY, 0);
-  const BlockOfData& cp = alloys().at(PT_RH5, P::SPECIFIC_HEAT, 0);
-  const BlockOfData& rho = alloys().at(PT_RH5, P::DENSITY, 0);
-  const BlockOfData& a = alloys().at(PT_RH5, P::THERMAL_DIFFUSIVITY, 0);
-  ASSERT_EQ(2, k.getNumOfEqu());
-  EXPECT_EQ(1773, k.getTemperature(1));
-  EXPECT_EQ(1873.16, k.getTemperature(2));
-  EXPECT_NEAR(valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 - 1e-6), valueAt(k, P::THERMAL_CONDUCTIVITY, 1773 + 1e-6), 1e-3);
-  EXPECT_EQ(1773.16, cp.getTemperature(1));
-  EXPECT_EQ(1673.16, a.getTemperature(1));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(a.getNote()));
-  for (double T = 293; T <= 1673; T += 70) {
-    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
-                            (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * valueAt(rho, P::DENSITY, T));
-    EXPECT_NEAR(expected, valueAt(a, P::THERMAL_DIFFUSIVITY, T), 5e-3 * expected) << T;
-  }
+  expectBrochureThermalSet(alloys(), PT_RH5);
+  EXPECT_EQ(1673.16, alloys().at(PT_RH5, P::THERMAL_DIFFUSIVITY, 0).getTemperature(1));
   const BlockOfData& e = alloys().at(PT_RH5, P::ELASTIC_MODULUS, 0);
   EXPECT_TRUE(e.isSinglePointData());
   EXPECT_EQ(190.0, valueAt(e, P::ELASTIC_MODULUS, 293.15));
@@ -317,16 +303,9 @@ TEST(PreciousMetalAlloysP15_PlatinumRhodium, RuptureCurvesFollowTheirMasterCurve
         EXPECT_EQ(0u, str(d.getReference()).find(r.reference));
         EXPECT_EQ(3, (int)d.getEquationType());
       } else {
-        EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE), label);
-        EXPECT_EQ(0, d.getRefTemperatureK());
         EXPECT_EQ(condition, str(d.getNote()));
-        EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(d.getReference()));
-        EXPECT_EQ(6, (int)d.getEquationType());
         const std::vector<double>& lmp = LMP.at(uid);
-        EXPECT_EQ(lmp[0], d.getLMP_Constant());
-        EXPECT_EQ(lmp[1], d.getLMP_MinT());
-        EXPECT_EQ(lmp[2], d.getLMP_MaxT());
-        EXPECT_EQ(lmp[3], d.getLMP_info().percentSpread);
+        expectMasterCurve(alloys(), uid, r.orientation, lmp[0], (int)lmp[1], (int)lmp[2], (int)lmp[3]);
       }
     }
     expectRuptureFollowsMaster(alloys(), uid, (int)rows.size() - 1, 0.01);

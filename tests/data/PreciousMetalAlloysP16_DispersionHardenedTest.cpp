@@ -31,8 +31,8 @@ const Alloys& alloys() {
 
 const long PT_DPH = 3381, PT_DPH_A = 16340, PT_DPH_S = 16337, PTAU5 = 3379, PTRH5 = 16338, PTRH10 = 3380,
            PTRH10_A = 16339, PTRH10_HS = 17126, PTRH20_L = 16343, PTRH10_S = 16342;
-const std::string BROCHURE = str(ReferencesMetalCompanies::HERAEUS_PRECIOUS_METALS_WEB_SITE);
-const std::string V948_976 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 976";
+const std::string BROCHURE = brochure();
+const std::string V948_976 = defaultReleaseAnd("976");
 
 // A product's stress rupture: the phase label, the test temperatures (C)
 // in orientation order with their first and last rupture times (h) and
@@ -170,15 +170,7 @@ TEST(PreciousMetalAlloysP16_DispersionHardened, RuptureCurvesAndMasterCurves) {
     EXPECT_EQ(nullptr, alloys().find(r.uid, P::STRESS_RUPTURE, 0, after));
     if (r.C == 0) continue;
     const BlockOfData& m = alloys().at(r.uid, P::STRESS_RUPTURE, 0, n);
-    EXPECT_EQ(str(ConstantsForCreepFatigueData::MASTER_CURVE_TITLE),
-              alloys().orientationLabel(r.uid, P::STRESS_RUPTURE, 0, n));
-    EXPECT_EQ(str(ConstantsForCreepFatigueData::LARSON_MILLER_STRESS_RUPTURE_REFERENCE), str(m.getReference()));
-    EXPECT_EQ(6, (int)m.getEquationType());
-    EXPECT_EQ(0, m.getRefTemperatureK());
-    EXPECT_EQ(r.C, m.getLMP_Constant());
-    EXPECT_EQ(r.minT, m.getLMP_MinT());
-    EXPECT_EQ(r.maxT, m.getLMP_MaxT());
-    EXPECT_EQ(r.spread, m.getLMP_info().percentSpread);
+    expectMasterCurve(alloys(), r.uid, n, r.C, r.minT, r.maxT, r.spread);
     EXPECT_EQ(r.p0, m.getTemperature(0));
     EXPECT_EQ(r.p1, m.getTemperature(1));
     EXPECT_EQ(r.masterVersion, str(m.getAddEditHistoryVersionStr()));
@@ -260,19 +252,8 @@ TEST(PreciousMetalAlloysP16_DispersionHardened, BrochureThermalAndElectricalSets
       EXPECT_EQ(1773.16, d.getTemperature(1)) << p;
     }
   }
-  const BlockOfData& k = alloys().at(PTRH10, P::THERMAL_CONDUCTIVITY, 0);
-  const BlockOfData& cp = alloys().at(PTRH10, P::SPECIFIC_HEAT, 0);
-  const BlockOfData& rho = alloys().at(PTRH10, P::DENSITY, 0);
-  const BlockOfData& a = alloys().at(PTRH10, P::THERMAL_DIFFUSIVITY, 0);
-  ASSERT_EQ(2, k.getNumOfEqu());
-  EXPECT_EQ(1773, k.getTemperature(1));
-  EXPECT_EQ(1873.16, k.getTemperature(2));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(a.getNote()));
-  for (double T = 293; T <= 1773; T += 80) {
-    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
-                            (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * valueAt(rho, P::DENSITY, T));
-    EXPECT_NEAR(expected, valueAt(a, P::THERMAL_DIFFUSIVITY, T), 5e-3 * expected) << T;
-  }
+  expectBrochureThermalSet(alloys(), PTRH10);
+  EXPECT_EQ(1773.16, alloys().at(PTRH10, P::THERMAL_DIFFUSIVITY, 0).getTemperature(1));
   for (long uid : {PT_DPH, PT_DPH_S, PTRH10, PTRH10_S}) {
     SCOPED_TRACE(uid);
     expectConductivityPair(alloys(), uid);
