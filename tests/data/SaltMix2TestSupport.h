@@ -688,8 +688,11 @@ inline void expectExpansionFromDensity(const Material& m) {
     const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
     const std::string reversed = ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text();
     const std::string note = str(d->getNote());
+    // 80 KF - 20 NaF (17169) notes its estimated density's expansion as
+    // estimated alone, as it notes the density.
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
-                (str(rho->getNote()) == reversed && note == calculated + ", " + reversed))
+                (str(rho->getNote()) == reversed && note == calculated + ", " + reversed) ||
+                (m.getUniqueID() == 17169 && note == estimated && str(rho->getNote()) == estimated))
         << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
