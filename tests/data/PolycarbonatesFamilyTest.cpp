@@ -123,6 +123,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {104, 3, 1, 78, 13683},
     {105, 2, 0, 69, 13688},
     {106, 3, 1, 73, 13835},
+    {107, 2, 0, 82, 13690},
+    // Makrolon 9425, the separator and Makrolon AG2477; Makrolon AG2477 DQ is not in yet.
+    {108, 3, 1, 64, 13693},
+    {109, 4, 1, 92, 13838},
 
     // P119 and later
     {119, 7, 1, 97, -1},
@@ -131,6 +135,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {122, 4, 0, 83, 13881},
     {123, 3, 1, 78, -1},
     {124, 7, 2, 92, 13885},
+    {125, 6, 1, 81, 13889},
+    {126, 6, 2, 84, 13894},
+    {127, 3, 1, 66, -1},
+    {128, 4, 0, 84, 13899},
+    {129, 4, 0, 96, 13903},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -18,6 +18,7 @@ constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 constexpr int ETA = DefinePropNames::APPARENT_VISCOSITY;
 constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
 constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
@@ -31,8 +32,13 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 // density; a melt of a melt flow rate of about 10 g/10 min 250-300 Pa-s at
 // 1000 1/s and 300 C, one of about 6 g/10 min 350-450 Pa-s, 20 % glass fibre
 // raising a melt by about a third.  Polycarbonate of 20 % glass fibre: 1.33-1.35
-// g/cm3, permittivity 3.2-3.4 at 100 Hz; of 30 %: 1.42-1.44 g/cm3,
+// g/cm3, permittivity 3.2-3.4 at 100 Hz, flexural strength 130-150 MPa; of
+// 30 %: 1.42-1.44 g/cm3,
 // permittivity 3.3-3.5 at 100 Hz, dissipation factor 0.008-0.01 at 1 MHz.
+// Flame-retardant polycarbonate of 10 % glass fibre: 1.26-1.28 g/cm3, E
+// 3.6-4.4 GPa in tension and flexure, yield strength 60-70 MPa at 23 C at
+// a strain of 4-5 %, permittivity 3.1-3.2 at 100 Hz, a melt about a sixth
+// above the resin's.
 const Case CASES[] = {
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
@@ -200,6 +206,55 @@ const Case CASES[] = {
     {13692, "Makrolon 9125", UTS, 0, 0, 353.15, 70, 0.15},
     {13692, "Makrolon 9125", DK, 0, 0, 100, 3.3, 0.05},
     {13692, "Makrolon 9125", SV, 0, -1, 293, 0.7463, 0.01},
+    {13693, "Makrolon 9425", RHO, 0, -1, 293, 1.35, 0.01},
+    {13693, "Makrolon 9425", RHO, 0, -1, 328.16, 1.343, 0.01},
+    {13693, "Makrolon 9425", K, 0, 0, 293.15, 0.0022, 0.1},
+    {13693, "Makrolon 9425", E, 0, 0, 293.15, 6.0, 0.1},
+    {13693, "Makrolon 9425", FM, 0, 0, 293.15, 6.0, 0.1},
+    {13693, "Makrolon 9425", FS, 0, 0, 293.15, 140, 0.1},
+    {13693, "Makrolon 9425", UTS, 0, 0, 296.15, 90, 0.1},
+    {13693, "Makrolon 9425", UTS, 0, 0, 353.15, 70, 0.15},
+    {13693, "Makrolon 9425", DK, 0, 0, 100, 3.3, 0.05},
+    {13693, "Makrolon 9425", SV, 0, -1, 293, 0.7463, 0.01},
+    {13693, "Makrolon 9425", ETA, 1, 2, 1000, 330, 0.2},
+    {13836, "Makrolon AG2477", RHO, 0, -1, 293, 1.20, 0.01},
+    {13836, "Makrolon AG2477", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13836, "Makrolon AG2477", E, 0, 0, 293.15, 2.35, 0.05},
+    {13836, "Makrolon AG2477", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13836, "Makrolon AG2477", YS, 0, 0, 293.15, 65, 0.08},
+    {13836, "Makrolon AG2477", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13836, "Makrolon AG2477", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13838, "Makrolon AG2677", RHO, 0, -1, 293, 1.20, 0.01},
+    {13838, "Makrolon AG2677", E, 0, 0, 293.15, 2.35, 0.05},
+    {13838, "Makrolon AG2677", YS, 0, 0, 296.15, 65, 0.08},
+    {13838, "Makrolon AG2677", YS, 0, 0, 353.15, 47, 0.1},
+    {13838, "Makrolon AG2677", SS, 0, 3, 0.05, 63, 0.08},
+    {13838, "Makrolon AG2677", SV, 0, -1, 303, 0.8333, 0.01},
+    {13838, "Makrolon AG2677", ETA, 1, 2, 1000, 280, 0.15},
+    {13838, "Makrolon AG2677", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13839, "Makrolon AG2677 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13839, "Makrolon AG2677 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13839, "Makrolon AG2677 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13840, "Makrolon Ai2215", RHO, 0, -1, 293, 1.20, 0.01},
+    {13840, "Makrolon Ai2215", E, 0, 0, 293.15, 2.35, 0.05},
+    {13840, "Makrolon Ai2215", YS, 0, 0, 293.15, 65, 0.08},
+    {13840, "Makrolon Ai2215", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13690, "Makrolon 9415", RHO, 0, -1, 293, 1.27, 0.01},
+    {13690, "Makrolon 9415", RHO, 0, -1, 328.16, 1.262, 0.01},
+    {13690, "Makrolon 9415", K, 0, 0, 293.15, 0.0022, 0.1},
+    {13690, "Makrolon 9415", E, 0, 0, 293.15, 4.0, 0.1},
+    {13690, "Makrolon 9415", FM, 0, 0, 293.15, 4.0, 0.12},
+    {13690, "Makrolon 9415", YS, 0, 0, 296.15, 65, 0.08},
+    {13690, "Makrolon 9415", YS, 0, 0, 353.15, 47, 0.1},
+    {13690, "Makrolon 9415", EL, 0, 1, 296.15, 4.5, 0.1},
+    {13690, "Makrolon 9415", SS, 0, 3, 0.03, 60, 0.1},
+    {13690, "Makrolon 9415", DK, 0, 0, 100, 3.15, 0.05},
+    {13690, "Makrolon 9415", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13690, "Makrolon 9415", SV, 0, -1, 293, 0.7874, 0.01},
+    {13690, "Makrolon 9415", ETA, 1, 2, 1000, 300, 0.2},
+    {13691, "Makrolon 9417", RHO, 0, -1, 293, 1.27, 0.01},
+    {13691, "Makrolon 9417", E, 0, 0, 293.15, 4.0, 0.1},
+    {13691, "Makrolon 9417", YS, 0, 0, 296.15, 65, 0.08},
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
@@ -222,6 +277,12 @@ const Case CASES[] = {
     // 3.0 and 6.5e-5 1/K, against the 2.5-4e-5 1/K of such a polycarbonate.
     {13834, "Makrolon 8325", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
     {13692, "Makrolon 9125", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    {13693, "Makrolon 9425", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    // Makrolon 9415's and 9417's sheet gives the grades of 10 % glass fibre
+    // expansions of 4.0 and 6.5e-5 1/K, against the 3-4e-5 1/K of such a
+    // polycarbonate.
+    {13690, "Makrolon 9415", MTE, 0, 2, 310, 3.5e-5, 0.25, Source::QUOTED},
+    {13691, "Makrolon 9417", MTE, 0, 2, 310, 3.5e-5, 0.25, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -230,7 +291,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(166, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(215, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -34,7 +34,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 13, 1, 123, 9221},
     {12, 18, 0, 86, 15202},
     {13, 29, 5, 68, -1},
-    {14, 14, 1, 53, 9210},  // P14 so far: the six platinum-copper alloys (Pt - 24 Cu to Pt - 49 Cu), the separator and the platinum-iron alloys Pt - 8 Fe to Pt - 55 Fe (rows 1 to 14)
+    {14, 27, 5, 86, 9210},
+    {15, 17, 2, 86, 3377},
+    {16, 21, 5, 114, -1},
 };
 // clang-format on
 

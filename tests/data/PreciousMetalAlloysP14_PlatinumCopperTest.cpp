@@ -1,8 +1,9 @@
 // The platinum-copper alloys of 24 to 49 wt % copper that open
 // zDefinePreciousMetalAlloysP14 (its first six records): identity and
 // compositions, the annealed and quenched resistivity and conductivity
-// pairs, and the releases; and the identity of every record that has
-// landed of the class (the platinum-iron alloys' data have their own test).
+// pairs, and the releases; and the identity of every record of the class
+// (the platinum-iron, platinum-iridium, platinum-palladium-rhodium,
+// platinum-nickel and platinum-gold alloys' data have their own tests).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 using namespace PreciousMetalAlloysTest;
 
 const Alloys& alloys() {
-  static const Alloys run(14, 14, 50, 14);
+  static const Alloys run(14, 14, 50, 27);
   return run;
 }
 
@@ -43,6 +44,19 @@ TEST(PreciousMetalAlloysP14_PlatinumCopper, AppendsTheSixPlatinumCopperAlloys) {
       {9121, "Pt - 39 Fe (wt %)", "Pt Fe", 1807.15, 1823.15, 2, 0},
       {9118, "Pt - 43 Fe (wt %)", "Pt Fe", 1803.15, 1816.15, 5, 0},
       {9014, "Pt - 55 Fe (wt %)", "Pt Fe", 1793.15, 1807.15, 4, 0},
+      {-1, "separator", "Pt"},
+      {9459, "Pt - 5 Ir (wt %)", "Pt", 1770 + 273.15, 1785 + 273.15, 2, 1},
+      {16236, "Pt - 10 Ir (wt %)", "Pt", 1780 + 273.15, 1800 + 273.15, 6, 2},
+      {16237, "Pt - 20 Ir (wt %)", "Pt", 1800 + 273.15, 1835 + 273.15, 4, 0},
+      {17544, "Pt - 25 Ir (wt %)", "Pt", 1825 + 273.15, 1865 + 273.15, 2, 3},
+      {16238, "Pt - 30 Ir (wt %)", "Pt", 1850 + 273.15, 1900 + 273.15, 4, 0},
+      {-1, "separator", "Pt"},
+      {9461, "Pt - 20 Pd - 5 Rh (wt %)", "Pt", 0, 0, 2, 0},
+      {-1, "separator", "Pt"},
+      {9460, "Pt - 5 Ni (wt %)", "Pt", 2143.15, 2186.15, 2, 1},
+      {-1, "separator", "Pt"},
+      {9463, "Pt - 1 Au (wt %)", "Pt", 2028.15, 2033.15, 1, 1},
+      {9464, "Pt - 3 Au (wt %)", "Pt", 1996.15, 2023.15, 1, 1},
   });
   // clang-format on
   EXPECT_EQ(0u, str(alloys().byId(9213).getComposition()).find("65.27 Pt, 34.73 Cu (wt %) or "));

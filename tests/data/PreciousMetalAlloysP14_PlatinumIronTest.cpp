@@ -23,7 +23,7 @@ namespace {
 using namespace PreciousMetalAlloysTest;
 
 const Alloys& alloys() {
-  static const Alloys run(14, 14, 50, 14);
+  static const Alloys run(14, 14, 50, 27);
   return run;
 }
 

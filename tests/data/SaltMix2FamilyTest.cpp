@@ -198,57 +198,45 @@ const ClassCounts LANDED[] = {
     {171, 11, 1, 65, 4645, 4652},
     {172, 10, 1, 71, 7773, 6372},
     {173, 10, 0, 70, 4659, 7777},
-    // Records 1-7 of 11: the KCl-LaCl3 melts 6376 to 7778 and the separator
-    // before KCl-LiCl; the KCl-LiCl melts from 6379 on still to come.
-    {174, 7, 1, 38, 6376, 7778},
+    {174, 11, 1, 70, 6376, 6380},
+    {175, 10, 0, 77, 4666, 6385},
+    {176, 22, 2, 51, 6386, 6397},
+    {177, 16, 2, 78, 6398, 4693},
 
     // P178 and later
-    // P178 in part: its nine records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 41.2 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {178, 9, 0, 59, 6404, 8780},
-    // P179 in part: its ten records with their densities and expansion,
-    // conductance pairs, thermal conductivities and vapour pressures; its
-    // surface tensions, viscosities and the 66.9 mol % KCl melt's heat
-    // capacity and specific heat still to come.
-    {179, 10, 0, 67, 4696, 18324},
-    // P180 in part: its fourteen records with their densities and
-    // expansion, conductance pairs and vapour pressures; its surface
-    // tensions and viscosities still to come.
-    {180, 14, 1, 68, 6409, 4704},
-    // P181 in part: its thirteen records with their densities and
-    // expansion and the conductance pairs; the ammonium nitrate melts'
-    // viscosities still to come.
-    {181, 13, 1, 60, 4705, 4753},
-    // P182 in part: its seventeen records with their conductance pairs;
-    // the surface tensions, and the densities with their expansion and
-    // the viscosities of 50 mol % KCl - NaBr and of the sodium chloride
-    // melts still to come.
-    {182, 17, 2, 30, -1, 4713},
-    // P183 in part: its ten records, the 34.85 mol % KCl - NaCl melt's
-    // density with its expansion, surface tension and pair, the other
-    // sodium chloride melts' pairs, the sodium iodide melts' densities
-    // with their expansion and pairs; the rest still to come.
-    {183, 10, 1, 31, 4714, 6420},
-    // P184 in part: its thirteen records with their densities and
-    // expansion and the iodide melts' pairs; the iodide melts' surface
-    // tensions still to come.
-    {184, 13, 1, 60, 4729, 4740},
-    // P185 in part: its twenty-four records, the carbonate and 13.8 to
-    // 84.8 mol % KCl - NdCl3 melts with their densities and expansion,
-    // the sulfate melts with their pairs; the 90 to 98 mol % KCl - NdCl3
-    // melts' surface tensions and the lead bromide melts' viscosities
+    // P178 in part: its nine records with every set but the 41.2 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {178, 9, 0, 75, 6404, 8780},
+    // P179 in part: its ten records with every set but the 66.9 mol % KCl
+    // melt's heat capacity and specific heat, still to come.
+    {179, 10, 0, 87, 4696, 18324},
+    {180, 14, 1, 86, 6409, 4704},
+    {181, 13, 1, 65, 4705, 4753},
+    // P182 in part: its seventeen records with their conductance pairs,
+    // surface tensions and the sodium chloride melts' viscosities; the
+    // densities with their expansion of 50 mol % KCl - NaBr and of the
+    // sodium chloride melts still to come.
+    {182, 17, 2, 49, -1, 4713},
+    // P183 in part: its ten records with every set but the densities with
+    // their expansion of the sodium chloride melts from 40 mol % KCl on,
     // still to come.
-    {185, 24, 3, 48, 4741, 8788},
+    {183, 10, 1, 46, 4714, 6420},
+    {184, 13, 1, 66, 4729, 4740},
+    {185, 24, 3, 54, 4741, 8788},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
-    // So far the three KCl - RbBr melts from 70 to 90 mol % KCl and the
-    // separator after them (records 1 to 4 of 25).
-    {190, 4, 1, 9, 6434, 6436},
+    // So far the three KCl - RbBr melts from 70 to 90 mol % KCl, the
+    // separator after them and the 25 mol % KCl - RbCl melt 4763 (records
+    // 1 to 5 of 25).
+    {190, 5, 1, 20, 6434, 4763},
     {191, 15, 2, 71, 7837, 7844},
     {192, 12, 0, 72, 4771, 4778},
+    {193, 13, 1, 75, 7849, 4784},
+    // So far the nine KCl - YCl3 melts from 60 to 91 mol % KCl and the
+    // separator after them (records 1 to 10 of 13).
+    {194, 10, 1, 51, 8921, 7855},
+    {198, 12, 1, 65, 4800, 4810},
 
     // P200 and later
     {200, 15, 2, 65, 4818, 4826},

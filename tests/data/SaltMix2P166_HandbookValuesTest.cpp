@@ -3,8 +3,9 @@
 // well-established molten-salt values: each density at both ends of its
 // range between those of its parents (the molten salt extrapolated to the
 // melt's temperature, or the solid where the salt has no melt of its own),
-// the conductance below that of the better-conducting molten parent and
-// the surface tension between those of the parents.
+// the conductance below that of the better-conducting molten parent, the
+// viscosity about molten KCl's and the surface tension between those of
+// the parents.
 // Every set of these classes is the compilation's own: none is supplied
 // here.
 #include <gtest/gtest.h>
@@ -36,9 +37,13 @@ struct MeltLine {
 // KBr (1007 K) 2.11 g/cm3 at 1023 K, falling 8.25e-4 per K; KCl (1044 K)
 // 1.51 at 1073 K, falling 5.8e-4 per K; KF (1131 K) 1.91 at 1130 K; KI
 // (954 K) 2.45 at its melting point; KNO3 (607 K) 1.87 at 623 K; K2CO3
-// (1164 K) 1.90 at its melting point, falling 4.4e-4 per K.
-const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4}, {"KCl", 2.1359, -5.831e-4}, {"KF", 2.6464, -6.515e-4},
-                               {"KI", 3.3594, -9.557e-4},  {"KNO3", 2.315, -7.29e-4},  {"K2CO3", 2.4141, -4.421e-4}};
+// (1164 K) 1.90 at its melting point, falling 4.4e-4 per K; LiCl (883 K)
+// 1.50 at 890 K, falling 4.3e-4 per K; Li2CO3 (996 K) 1.83 at 1000 K,
+// falling 3.7e-4 per K; MgCl2 (987 K) 1.68 at its melting point, falling
+// 3.0e-4 per K.
+const MeltLine MELT_LINES[] = {{"KBr", 2.9583, -8.253e-4},  {"KCl", 2.1359, -5.831e-4},    {"KF", 2.6464, -6.515e-4},
+                               {"KI", 3.3594, -9.557e-4},   {"KNO3", 2.315, -7.29e-4},     {"K2CO3", 2.4141, -4.421e-4},
+                               {"LiCl", 1.8842, -4.328e-4}, {"Li2CO3", 2.2026, -3.729e-4}, {"MgCl2", 1.976, -3.02e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -71,6 +76,20 @@ constexpr double KCL_CONDUCTANCE_1200 = 260;
 // Molten KBr conducts about 1.66 S/cm at 1023 K, more than at the lower
 // temperatures of its mixtures.
 constexpr double KBR_CONDUCTANCE = 166;
+// Molten LiCl conducts about 5.9 S/cm at 900 K and 6.4 S/cm at 1000 K: its
+// mixtures with KCl stay below 7 S/cm.
+constexpr double LICL_CONDUCTANCE_ABOVE = 700;
+// Molten KCl's viscosity, about 1.0 mPa s at 1050 K; molten LiCl's lies
+// close to it there.
+constexpr double KCL_VISCOSITY_1050 = 0.001;
+// Molten KCl's surface tension near its melting point (1044 K).
+constexpr double KCL_SURFACE_TENSION_MELTING = 0.095;
+// Molten Li2SO4, about 0.22 N/m near its melting point (1132 K), bounds
+// its melts with KCl from above with room to spare.
+constexpr double LI2SO4_SURFACE_TENSION_ABOVE = 0.25;
+// Molten MgCl2, about 0.066 N/m near 1000 K, bounds its melts with KCl
+// from below with room to spare.
+constexpr double MGCL2_SURFACE_TENSION_BELOW = 0.055;
 
 /// The landed melts and the handbook cases of those landed, each with its
 /// record's name kept alive here; a case of a record still to come is left
@@ -135,6 +154,50 @@ struct Audit {
       conductanceBelow(uid, KCL_CONDUCTANCE_1200);
       valueBetween(uid, ST, 0.088, 0.15);
     }
+    // Potassium chloride with lithium chloride from 10 to 90 mol % KCl mixes
+    // with little change of volume: the compilation's lines lie within
+    // 0.5 % of the molar volumes added; within 1 %.  Each conductance (1.3
+    // to 4.7 S/cm) below 7 S/cm; each viscosity at 1050 K (0.95 to 1.12
+    // mPa s) within 15 % of molten KCl's; each surface tension (0.096 to
+    // 0.135 N/m) between molten KCl's on its line (taken below its melting
+    // point) and 0.15 N/m; the 85 and 90 mol % KCl melts' within 10 % of
+    // molten KCl's near its melting point.
+    for (long uid : {6379, 4665, 8777, 6380, 4666, 6381, 8778, 4667, 6382, 4668, 6383, 6384, 4669, 6385, 6386}) {
+      if (uid != 6382) molarVolumesAtBothEnds(uid, 0.01);
+      conductanceBelow(uid, LICL_CONDUCTANCE_ABOVE);
+      add(uid, VIS, 1050, KCL_VISCOSITY_1050, 0.15);
+      surfaceTensionAboveKcl(uid, 0.15);
+    }
+    for (long uid : {6385, 6386}) add(uid, ST, 1044, KCL_SURFACE_TENSION_MELTING, 0.1);
+    // The 41.2 mol % KCl melt's hot-wire thermal conductivity (0.58 to 0.48
+    // W/m-K over 760-1008 K) within the 0.3 to 0.8 W/m-K of molten
+    // chlorides.
+    valueBetween(4667, TC, 0.003, 0.008);
+    // Potassium chloride with lithium carbonate from 10 to 90 mol % KCl
+    // expands a little as it mixes: the compilation's lines lie 0.2 % to
+    // 1.7 % (40 mol % KCl at 1020 K) below the molar volumes added; within
+    // 2.5 %.
+    for (long uid : {4681, 4682, 4683, 4684, 4685, 4686, 4687, 4688}) molarVolumesAtBothEnds(uid, 0.025);
+    // Potassium chloride with lithium sulfate from 1 to 95 mol % KCl: each
+    // surface tension (0.21 to 0.097 N/m at 1173 K) between molten KCl's
+    // on its line and the bound above molten Li2SO4's.
+    for (long uid : {6387, 6388, 6389, 6390, 6391, 6392, 6393, 6394, 6395, 6396, 6397, 6398, 6399, 6400})
+      surfaceTensionAboveKcl(uid, LI2SO4_SURFACE_TENSION_ABOVE);
+    // With 0.4 mol % lutetium chloride, within 5 % of molten KCl's.
+    add(6401, ST, 1100, kclSurfaceTension(1100), 0.05);
+    // Potassium chloride with magnesium chloride from 10 to 38.3 mol % KCl
+    // contracts as it mixes: the compilation's lines lie up to 1.5 % above
+    // the molar volumes added (22.6 mol % KCl at 1060 K); within 2 %.  Each
+    // conductance (0.9 to 1.3 S/cm) below molten KCl's, each surface
+    // tension (0.067 to 0.079 N/m) between molten MgCl2's bound and molten
+    // KCl's on its line; the 20.4 mol % KCl melt's thermal conductivity
+    // (0.49 W/m-K) within the 0.3 to 0.8 W/m-K of molten chlorides.
+    for (long uid : {4689, 6402, 7779, 6403, 4690, 7780, 18323, 4691, 4692, 4693}) {
+      molarVolumesAtBothEnds(uid, 0.02);
+      conductanceBelow(uid, KCL_CONDUCTANCE_1200);
+      surfaceTensionBelowKcl(uid, MGCL2_SURFACE_TENSION_BELOW);
+    }
+    valueBetween(6403, TC, 0.003, 0.008);
     // Molten KCl conducts about 2.2 S/cm at 1073 K: with 12 mol % KF the
     // melt within 10 % of it (2.18 S/cm).
     add(4610, SIGMA, 1073, 220, 0.1);
@@ -192,6 +255,22 @@ struct Audit {
     if (!m) return;
     const BlockOfData& d = run.at(uid, ST, LIQUID);
     for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), k2so4SurfaceTensionAbove(T));
+  }
+  /// The surface tension at both ends of its range between molten KCl's
+  /// and `above`.
+  void surfaceTensionAboveKcl(long uid, double above) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, kclSurfaceTension(T), above);
+  }
+  /// The surface tension at both ends of its range between `below` and
+  /// molten KCl's.
+  void surfaceTensionBelowKcl(long uid, double below) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)}) between(*m, ST, T, below, kclSurfaceTension(T));
   }
   /// The conductance at both ends of its range above 0 and below `below`.
   void conductanceBelow(long uid, double below) { valueBetween(uid, SIGMA, 0, below); }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/HandbookCheckSupport.h"
@@ -34,10 +35,106 @@ struct Audit {
   std::deque<std::string> names;
   std::vector<HandbookCheck::Case> cases;
 
+  /// The sodium halide melts: the surface tension within 10 % of molten
+  /// KCl's and the partner's mixed by mole fraction (molten NaBr 0.1684 -
+  /// 6.5e-5 T N/m, 0.102 at its melting point, 1020 K; molten NaCl 0.1910
+  /// - 7.18e-5 T, 0.114 at 1073 K; molten NaI 0.076 at its melting
+  /// point, 934 K, 0.1423 - 7.1e-5 T), the compilation's 34.85 mol % KCl
+  /// - NaCl line 4 % below it and its 15 mol % KCl - NaI line 2 % above; the sodium chloride melts' viscosity
+  /// within 30 % of ln eta mixed so (molten NaCl 1.03 mPa s at 1100 K,
+  /// A = 4200 K in ln eta = A / T + B; molten KCl as below), the
+  /// compilation's 34.85 mol % KCl - NaCl line 11 to 23 % above it.
+  void addAlkaliHalide(long uid, const std::string& second, double x) {
+    // Molten NaBr, NaCl or NaI: a + b T.
+    const std::pair<double, double> partner = second == "NaBr"   ? std::make_pair(0.1684, -6.5e-5)
+                                              : second == "NaCl" ? std::make_pair(0.1910, -7.18e-5)
+                                                                 : std::make_pair(0.1423, -7.1e-5);
+    const auto surfaceTension = [&](double T) {
+      return x * (0.1757 - 7.3e-5 * T) + (1 - x) * (partner.first + partner.second * T);
+    };
+    const auto viscosity = [&](double T) {
+      return std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
+                      (1 - x) * (std::log(1.03e-3) + 4200 * (1 / T - 1 / 1100.0)));
+    };
+    if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, surfaceTension(T), 0.1});
+    if (const BlockOfData* d = second != "NaCl" ? nullptr : run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.3});
+  }
+
+  /// The neodymium chloride melts rich in KCl: the surface tension within
+  /// 30 % of molten KCl's (0.1757 - 7.3e-5 T N/m), the compilation's
+  /// 90 mol % KCl line, falling 3.5e-4 N/m per K, 9 % below it at 1173 K
+  /// and 25 % at 1223 K.  The lead bromide melts: the viscosity within 15 %
+  /// of the compilation's 10 mol % KCl line (4.67 mPa s at 700 K, ln eta =
+  /// 2495 / T - 8.931), molten PbBr2 being about as viscous.
+  void addNeodymiumOrLead(long uid, const std::string& second) {
+    if (const BlockOfData* d = second != "NdCl3" ? nullptr : run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1757 - 7.3e-5 * T, 0.3});
+    if (const BlockOfData* d = second != "PbBr2" ? nullptr : run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, std::exp(2495.1 / T - 8.93107), 0.15});
+  }
+
+  /// The surface tension and viscosity of a melt at both ends of their
+  /// ranges.  The magnesium chloride melts: the surface tension within 12 %
+  /// of the two molten salts' mixed by mole fraction (molten KCl 0.1757 -
+  /// 7.3e-5 T N/m, 0.100 at 1044 K; molten MgCl2 0.067 at 1000 K, falling
+  /// 3e-5 per K), the compilation's 39.8, 57.8 and 77.1 mol % KCl lines 5
+  /// to 8 % below it; the viscosity within 25 % of ln eta mixed so (molten
+  /// KCl 1.0 mPa s at 1050 K, A = 2400 K in ln eta = A / T + B; molten
+  /// MgCl2 2.0 mPa s at 1000 K, A = 3500 K), the compilation's 57.8 and
+  /// 77.1 mol % KCl lines 13 to 17 % below it.  The ammonium nitrate
+  /// melts: the viscosity within 30 % of molten NH4NO3's (3.5 mPa s at
+  /// 450 K, just above its melting point, A = 3000 K) raised by 1 % per
+  /// mol % of KCl dissolved.
+  void addSurfaceTensionAndViscosity(const Material& m, const std::string& second, double x) {
+    const long uid = m.getUniqueID();
+    if (second == "NaBr" || second == "NaCl" || second == "NaI") {
+      addAlkaliHalide(uid, second, x);
+      return;
+    }
+    if (second == "NdCl3" || second == "PbBr2") {
+      addNeodymiumOrLead(uid, second);
+      return;
+    }
+    if (second == "NH4NO3") {
+      if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T,
+                           3.5e-3 * (1 + x) * std::exp(3000 * (1 / T - 1 / 450.0)), 0.3});
+      return;
+    }
+    if (second != "MgCl2") return;
+    const auto kclSurfaceTension = [](double T) { return 0.1757 - 7.3e-5 * T; };
+    const auto kclLnViscosity = [](double T) { return std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0); };
+    const auto surfaceTension = [&](double T) {
+      return x * kclSurfaceTension(T) + (1 - x) * (0.067 - 3e-5 * (T - 1000));
+    };
+    const auto viscosity = [&](double T) {
+      return std::exp(x * kclLnViscosity(T) + (1 - x) * (std::log(2.0e-3) + 3500 * (1 / T - 1 / 1000.0)));
+    };
+    if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, surfaceTension(T), 0.12});
+    if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+      for (double T : {low(*d), high(*d)})
+        cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T, viscosity(T), 0.25});
+  }
+
   Audit() {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
+      // The lead bromide melts: their viscosity alone so far.
+      if (second == "PbBr2") {
+        names.push_back(str(m.getFullName()));
+        addNeodymiumOrLead(m.getUniqueID(), second);
+        continue;
+      }
       if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
           second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3")
         continue;
@@ -60,6 +157,7 @@ struct Audit {
                            second == "MgCl2"    ? 0.03
                            : second == "Na2CO3" ? 0.05
                                                 : 0.02});
+      addSurfaceTensionAndViscosity(m, second, x);
       if (!run.find(uid, SIGMA, LIQUID)) continue;
       // The alkali halide melts conduct about as their mole fractions give
       // it, between molten NaBr's (about 2.9 S/cm at 1100 K) or molten
@@ -112,15 +210,14 @@ TEST(SaltMix2P178HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 
 // Every supplied curve stays positive over its range (dL/L, 0 at its
 // reference temperature to the digits printed, from there on); the
-// densities and resistivities fall, dL/L, the coefficients and the
-// conductivities rise with temperature.
+// densities, surface tensions, viscosities and resistivities fall, dL/L,
+// the coefficients and the conductivities rise with temperature.
 TEST(SaltMix2P178HandbookValues, EverySuppliedCurveRunsAsAMeltsDoes) {
   int supplied = 0;
-  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, RES, SIGMA},
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, RES, SIGMA, ST, VIS},
                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
   EXPECT_GT(supplied, 0);
-  audit().check.expectNonNegative({RHO, MTE, CTE, RES, SIGMA});
-  audit().check.expectTrend(RHO, -1, 0, 1e9);
-  audit().check.expectTrend(RES, -1, 0, 1e9);
+  audit().check.expectNonNegative({RHO, MTE, CTE, RES, SIGMA, ST, VIS});
+  for (int p : {RHO, RES, ST, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
   for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
 }

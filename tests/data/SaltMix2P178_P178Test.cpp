@@ -32,9 +32,9 @@ constexpr long QUARTIC = 4694;
 }  // namespace
 
 TEST(SaltMix2P178, AppendsItsRecordsInOrder) {
-  expectClassCounts(178, {8, 6, 6, 6, 6, 8, 7, 6, 6});
+  expectClassCounts(178, {9, 7, 8, 8, 8, 10, 9, 8, 8});
   expectIds(p178(), MGCL2);
-  expectHoldsAll(p178(), {"DKPQ", "DP", "DP", "DP", "DP", "DKPQ", "DPQ", "DP", "DP"});
+  expectHoldsAll(p178(), {"DKPQS", "DPS", "DPVS", "DPVS", "DPVS", "DKPVQS", "DPVQS", "DPVS", "DPVS"});
 }
 
 // No separator: the class goes on with the group the class before opens
@@ -53,6 +53,8 @@ TEST(SaltMix2P178, NotesSourcesAndVersions) {
   expectNotedSets(p178(), RHO, {6404, 7781, 8779, 6405, 7782, 7783, 8780});
   expectNotedSets(p178(), RES, {6404, 8779, 4694, 4695, 8780});
   expectNotedSets(p178(), VP, {}, {7782});
+  expectNotedSets(p178(), ST, {7781, 8779, 4694, 4695, 7782, 7783, 8780});
+  expectNotedSets(p178(), VIS, {4694, 6405, 7782, 7783});
   expectExpansionFromDensity(p178(), {MGCL2.begin(), MGCL2.end()});
   // The 1981 compilation's sets are measured on melts it names with one
   // decimal (40.0 and 60.0 for 40 and 60 mol %); the 51.2 mol % KCl vapour
@@ -61,10 +63,11 @@ TEST(SaltMix2P178, NotesSourcesAndVersions) {
                             {6404, VP, 40.9, false},
                             {6405, RES, 48, true},
                             {4695, TC, 50, false},
+                            {4695, VIS, 50.1, true},
                             {4695, VP, 50.6, false}});
   expect1981Sets(p178(), {6404, 4695}, {6404, 4695, 7782});
   expectEutectics(p178(), {{7781, 470}});
-  expectVersionsAndSources(p178(), {{"878", 54}, {"990", 5}}, {{"1988", 54}, {"1981", 5}});
+  expectVersionsAndSources(p178(), {{"878", 70}, {"990", 5}}, {{"1988", 70}, {"1981", 5}});
 }
 
 // A pair without a base note: the resistivity says only that it is the
@@ -86,7 +89,8 @@ TEST(SaltMix2P178, ValuesWorkedFromTheTexts) {
                               {6404, MTE, LIQUID, 1130, 1.18408e-4, 1e-5},
                               {6404, MTE, LIQUID, 1060, 1.16472e-4, 1e-5},
                               {6404, CTE, LIQUID, 1060, 1.16472e-4, 1e-5},
-                              {6404, VP, LIQUID, 1280, 11.40, 1e-3}});
+                              {6404, VP, LIQUID, 1280, 11.40, 1e-3},
+                              {6404, ST, LIQUID, 1011, 0.0767545, 1e-6}});
 }
 
 TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
@@ -102,7 +106,15 @@ TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
                         {4695, CTE, 1080, 1170},
                         {4695, TC, 780, 815},
                         {4695, VP, 1358, 1429},
-                        {7782, VP, 1314, 1426}});
+                        {7782, VP, 1314, 1426},
+                        {6404, ST, 1011, 1129},
+                        {7781, ST, 1012, 1127},
+                        {7782, ST, 1021, 1123.16},
+                        {8780, ST, 1028, 1134},
+                        {8779, VIS, 970, 1060},
+                        {4695, VIS, 980, 1150},
+                        {7783, VIS, 921, 1077},
+                        {8780, VIS, 900, 1050}});
 }
 
 // The thermal conductivities lie below every density range of the class,
@@ -122,13 +134,16 @@ TEST(SaltMix2P178, ExpansionFollowsEachDensity) {
   expectMeanCoefficientDigits(p178(), MGCL2);
   expectDecimals(p178(), RHO, 6);
   expectDecimals(p178(), MTE, 6, {{MEASURED_DENSITY[0], 8}, {MEASURED_DENSITY[1], 8}});
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p178(), p, 8);
+  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p178(), p, 8);
+  expectDecimals(p178(), ST, 6);
   for (int p : {TC, VP}) expectDecimals(p178(), p, 9);
 }
 
-// KCl makes the melts lighter and, at the top of the pairs' range, better
-// conducting.
+// KCl makes the melts lighter, more fluid and, at the top of the pairs'
+// range, better conducting, and raises their surface tension.
 TEST(SaltMix2P178, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p178(), MGCL2, RHO, 1100, -1);
   expectRunsAlong(p178(), MGCL2, SIGMA, 1020, 1);
+  expectRunsAlong(p178(), MGCL2, ST, 1070, 1);
+  expectRunsAlong(p178(), {8779, 4694, 6405, 4695, 7782, 7783, 8780}, VIS, 1020, -1);
 }

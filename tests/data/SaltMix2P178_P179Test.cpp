@@ -29,9 +29,9 @@ constexpr long REVISED = 18324;
 }  // namespace
 
 TEST(SaltMix2P179, AppendsItsRecordsInOrder) {
-  expectClassCounts(179, {6, 7, 6, 7, 7, 6, 6, 8, 7, 7});
+  expectClassCounts(179, {8, 9, 8, 9, 9, 8, 8, 10, 9, 9});
   expectIds(p179(), MGCL2);
-  expectHoldsAll(p179(), {"DP", "DPQ", "DP", "DKP", "DPQ", "DP", "DP", "DKPQ", "DKP", "DKP"});
+  expectHoldsAll(p179(), {"DPVS", "DPVQS", "DPVS", "DKPVS", "DPVQS", "DPVS", "DPVS", "DKPVQS", "DKPVS", "DKPVS"});
 }
 
 // No separator between the classes: the group goes on from the 56.1 mol %
@@ -46,6 +46,8 @@ TEST(SaltMix2P179, NotesSourcesAndVersions) {
   expectNotedSets(p179(), RHO, {6406, 7784, 8781, 6407, 7785, 6408, REVISED});
   expectNotedSets(p179(), RES, {4696, 8781, 4697, 6408, REVISED});
   expectNotedSets(p179(), TC, {}, {4698, REVISED});
+  expectNotedSets(p179(), ST, {4696, 7784, 8781, 4697, 7785, 4698, REVISED});
+  expectNotedSets(p179(), VIS, {4696, 6406, 7784, 6407, 4697, 7785, 6408, REVISED});
   expectMeasuredOn(p179(), {{6406, RES, 60.1, true},
                             {6406, VP, 60.6, false},
                             {8781, TC, 66, false},
@@ -53,10 +55,11 @@ TEST(SaltMix2P179, NotesSourcesAndVersions) {
                             {6407, VP, 66, false},
                             {6408, TC, 71, false},
                             {6408, VP, 69.5, false},
-                            {4698, RES, 75.5, true}});
+                            {4698, RES, 75.5, true},
+                            {4698, VIS, 74.9, true}});
   expect1981Sets(p179(), {8781, 6408, 4698, REVISED}, {6406, 6407, 6408});
   expectEutectics(p179(), {{7784, 435}, {6408, 435}});
-  expectVersionsAndSources(p179(), {{"878", 54}, {"990", 13}}, {{"1988", 60}, {"1981", 7}});
+  expectVersionsAndSources(p179(), {{"878", 72}, {"990", 15}}, {{"1988", 80}, {"1981", 7}});
 }
 
 // The vapour pressure of 66.9 mol % KCl is measured on the melt its pair
@@ -72,7 +75,9 @@ TEST(SaltMix2P179, TheRevisedMeltCarriesItsVersionOnEverySet) { expectRevisedMel
 TEST(SaltMix2P179, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p179(), {{4696, RES, LIQUID, 900, 9.640944e-3, 1e-6},
                               {4696, SIGMA, LIQUID, 1000, 126.40581, 1e-6},
-                              {4696, RHO, LIQUID, 1030, 1.5670397, 1e-7}});
+                              {4696, RHO, LIQUID, 1030, 1.5670397, 1e-7},
+                              {4696, ST, LIQUID, 1030, 0.0794008, 1e-6},
+                              {4696, VIS, LIQUID, 1000, 1.218307e-3, 1e-6}});
 }
 
 TEST(SaltMix2P179, EachSetKeepsItsOwnRange) {
@@ -88,7 +93,15 @@ TEST(SaltMix2P179, EachSetKeepsItsOwnRange) {
                         {6408, TC, 740, 780},
                         {4698, TC, 830, 860},
                         {REVISED, TC, 850, 870},
-                        {6406, VP, 1313, 1424}});
+                        {6406, VP, 1313, 1424},
+                        {4696, ST, 1030, 1138.16},
+                        {4697, ST, 1013.3, 1132.5},
+                        {4698, ST, 1020.9, 1130.7},
+                        {6408, ST, 993, 1125},
+                        {4696, VIS, 902, 1058.16},
+                        {6407, VIS, 904, 1053.16},
+                        {4697, VIS, 902, 1043.16},
+                        {REVISED, VIS, 915, 1080}});
   expect1981SetsOutsideTheDensityRanges(p179());
 }
 
@@ -108,15 +121,19 @@ TEST(SaltMix2P179, ExpansionFollowsEachDensity) {
   expectMeanCoefficientDigits(p179(), others);
   expectDecimals(p179(), MTE, 6, {{4696, 8}, {4697, 8}, {4698, 8}, {REVISED, 9}});
   for (int p : {RHO}) expectDecimals(p179(), p, 6, {{REVISED, 9}});
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p179(), p, 8, {{REVISED, 9}});
+  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p179(), p, 8, {{REVISED, 9}});
+  expectDecimals(p179(), ST, 6, {{REVISED, 9}});
   for (int p : {TC, VP}) expectDecimals(p179(), p, 9);
 }
 
-// KCl makes the melts lighter and better conducting, and they conduct
-// heat less well.
+// KCl makes the melts lighter, more fluid and better conducting, raises
+// their surface tension (on from the class before), and they conduct heat
+// less well.
 TEST(SaltMix2P179, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p179(), MGCL2, RHO, 1100, -1);
   expectRunsAlong(p179(), MGCL2, SIGMA, 1000, 1);
+  expectRunsAlong(Mixtures(178, 179), joined({{8780}, MGCL2}), ST, 1070, 1);
+  expectRunsAlong(Mixtures(178, 179), joined({{8780}, MGCL2}), VIS, 1000, -1);
   for (size_t i = 1; i < 4; ++i) {
     const std::vector<long> tc = {8781, 6408, 4698, REVISED};
     const BlockOfData &before = p179().at(tc[i - 1], TC, LIQUID), &d = p179().at(tc[i], TC, LIQUID);

@@ -31,9 +31,10 @@ const std::vector<long> REVISED = {18321, 18322};
 }  // namespace
 
 TEST(SaltMix2P180, AppendsItsRecordsInOrder) {
-  expectClassCounts(180, {6, 7, 6, 4, 4, 4, 5, 4, 4, -1, 6, 6, 6, 6});
+  expectClassCounts(180, {8, 9, 8, 6, 6, 6, 7, 6, 6, -1, 6, 6, 6, 6});
   expectIds(p180(), joined({MGCL2, {-1}, MNCL2}));
-  expectHoldsAll(p180(), {"DP", "DPQ", "DP", "D", "D", "D", "DQ", "D", "D", "-", "DP", "DP", "DP", "DP"});
+  expectHoldsAll(p180(),
+                 {"DPVS", "DPVQS", "DPVS", "DVS", "DVS", "DVS", "DVQS", "DVS", "DVS", "-", "DP", "DP", "DP", "DP"});
   expectSeparatorsBetweenGroups(p180());
   expectRisingFirstSalt(p180(), MGCL2);
   expectRisingFirstSalt(p180(), MNCL2);
@@ -47,10 +48,12 @@ TEST(SaltMix2P180, NotesSourcesAndVersions) {
   expectNotedSets(p180(), RHO, {6409, 18321, 7786, 8782, 6410, 18322, 8783});
   expectNotedSets(p180(), RES, {18321});
   expectNotedSets(p180(), VP, {}, {18321, 18322});
+  expectNotedSets(p180(), ST, {18321, 7786, 8782, 4699, 18322, 8783});
+  expectNotedSets(p180(), VIS, {6409, 18321, 7786, 6410, 4699, 18322, 4700});
   expectMeasuredOn(p180(), {{6409, RES, 78, true}});
   expect1981Sets(p180(), {}, {18321, 18322});
   expectEutectics(p180(), {});
-  expectVersionsAndSources(p180(), {{"878", 56}, {"990", 12}}, {{"1988", 66}, {"1981", 2}});
+  expectVersionsAndSources(p180(), {{"878", 70}, {"990", 16}}, {{"1988", 84}, {"1981", 2}});
   for (long uid : REVISED) expectRevisedMelt(p180(), uid);
 }
 
@@ -58,7 +61,9 @@ TEST(SaltMix2P180, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p180(), {{6409, RHO, LIQUID, 1080, 1.50380447, 1e-8},
                               {6409, RES, LIQUID, 900, 9.4044008e-3, 1e-7},
                               {18321, VP, LIQUID, 1299, 15.118342, 1e-7},
-                              {18322, VP, LIQUID, 1281, 13.548353, 1e-7}});
+                              {18322, VP, LIQUID, 1281, 13.548353, 1e-7},
+                              {6409, ST, LIQUID, 1032, 0.08761328, 1e-7},
+                              {6409, VIS, LIQUID, 1000, 1.157076e-3, 1e-6}});
 }
 
 TEST(SaltMix2P180, EachSetKeepsItsOwnRange) {
@@ -79,7 +84,14 @@ TEST(SaltMix2P180, EachSetKeepsItsOwnRange) {
                         {4701, RHO, 880, 1120},
                         {4702, CTE, 840, 1120},
                         {18321, VP, 1299, 1421},
-                        {18322, VP, 1281, 1410}});
+                        {18322, VP, 1281, 1410},
+                        {6409, ST, 1032, 1133.16},
+                        {8782, ST, 1061, 1168.16},
+                        {4699, ST, 1059, 1154.3},
+                        {4700, ST, 1044, 1118.16},
+                        {6409, VIS, 915, 1088.71},
+                        {7786, VIS, 946, 1103.16},
+                        {18322, VIS, 1030, 1147}});
   expect1981SetsOutsideTheDensityRanges(p180());
 }
 
@@ -103,13 +115,18 @@ TEST(SaltMix2P180, ExpansionFollowsEachDensity) {
   for (long uid : {4699, 4700, 4701, 4702, 4703, 4704}) meanDigits[uid] = 8;
   expectDecimals(p180(), MTE, 6, meanDigits);
   expectDecimals(p180(), RHO, 6, tenDigits);
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p180(), p, 8, tenDigits);
+  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p180(), p, 8, tenDigits);
+  expectDecimals(p180(), ST, 6, tenDigits);
   expectDecimals(p180(), VP, 9);
 }
 
 // KCl makes the manganese chloride melts lighter and better conducting,
-// as it does the magnesium chloride pairs.
+// as it does the magnesium chloride pairs; it makes the magnesium
+// chloride melts more fluid and raises their surface tension, on from
+// the class before to molten KCl's.
 TEST(SaltMix2P180, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(Mixtures(179, 180), joined({{18324}, MGCL2}), ST, 1100, 1);
+  expectRunsAlong(Mixtures(179, 180), joined({{18324}, MGCL2}), VIS, 1050, -1);
   expectRunsAlong(p180(), MNCL2, RHO, 1000, -1);
   expectRunsAlong(p180(), MNCL2, SIGMA, 1000, 1);
   expectRunsAlong(p180(), {6409, 18321, 7786}, SIGMA, 1010, 1);

@@ -28,9 +28,9 @@ const std::vector<long> NH4NO3 = {4750, 8784, 4751, 8785, 4752, 4753};
 }  // namespace
 
 TEST(SaltMix2P181, AppendsItsRecordsInOrder) {
-  expectClassCounts(181, {6, 6, 6, 6, 6, 6, -1, 4, 4, 4, 4, 4, 4});
+  expectClassCounts(181, {6, 6, 6, 6, 6, 6, -1, 4, 5, 5, 5, 5, 5});
   expectIds(p181(), joined({MNCL2, {-1}, NH4NO3}));
-  expectHoldsAll(p181(), {"DP", "DP", "DP", "DP", "DP", "DP", "-", "D", "D", "D", "D", "D", "D"});
+  expectHoldsAll(p181(), {"DP", "DP", "DP", "DP", "DP", "DP", "-", "D", "DV", "DV", "DV", "DV", "DV"});
   expectSeparatorsBetweenGroups(p181());
   expectRisingFirstSalt(p181(), MNCL2);
   expectRisingFirstSalt(p181(), NH4NO3);
@@ -43,11 +43,12 @@ TEST(SaltMix2P181, TheGroupRunsOnFromTheClassBefore) { expectGroupRunsOnFrom(181
 TEST(SaltMix2P181, NotesSourcesAndVersions) {
   expectNotedSets(p181(), RHO, {8784, 8785});
   expectNotedSets(p181(), RES, {});
+  expectNotedSets(p181(), VIS, {4751, 4752});
   const std::vector<long> all = joined({MNCL2, NH4NO3});
   expectExpansionFromDensity(p181(), {all.begin(), all.end()});
   expectMeasuredOn(p181(), {});
   expectEutectics(p181(), {});
-  expectVersionsAndSources(p181(), {{"878", 60}}, {{"1988", 60}});
+  expectVersionsAndSources(p181(), {{"878", 65}}, {{"1988", 65}});
 }
 
 TEST(SaltMix2P181, ValuesWorkedFromTheTexts) {
@@ -65,7 +66,12 @@ TEST(SaltMix2P181, EachSetKeepsItsOwnRange) {
                         {4710, SIGMA, 940, 1120},
                         {4710, CTE, 940, 1120},
                         {4752, RHO, 410, 450},
-                        {4752, MTE, 410, 450}});
+                        {4752, MTE, 410, 450},
+                        {8784, VIS, 430, 450},
+                        {4751, VIS, 424, 450},
+                        {8785, VIS, 420, 450},
+                        {4752, VIS, 425, 450},
+                        {4753, VIS, 430, 450}});
 }
 
 // dL/L within 4e-7 of the cube-root relation (a cubic on 340 K) and the
@@ -86,13 +92,14 @@ TEST(SaltMix2P181, ExpansionFollowsEachDensity) {
   expectMeanCoefficientDigits(p181(), all);
   expectDecimals(p181(), MTE, 6, meanDigits);
   expectDecimals(p181(), RHO, 6);
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p181(), p, 8);
+  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p181(), p, 8);
 }
 
 // KCl makes the manganese chloride melts lighter and better conducting,
-// and the ammonium nitrate melts denser.
+// and the ammonium nitrate melts denser and more viscous.
 TEST(SaltMix2P181, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p181(), MNCL2, RHO, 1000, -1);
   expectRunsAlong(p181(), MNCL2, SIGMA, 1000, 1);
   expectRunsAlong(p181(), NH4NO3, RHO, 440, 1);
+  expectRunsAlong(p181(), {8784, 4751, 8785, 4752, 4753}, VIS, 440, 1);
 }

@@ -27,9 +27,10 @@ const std::vector<long> NACL = {6415, 4712, 6416, 4713};
 }  // namespace
 
 TEST(SaltMix2P182, AppendsItsRecordsInOrder) {
-  expectClassCounts(182, {-1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -1, 2, 2, 2, 2});
+  expectClassCounts(182, {-1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, -1, 4, 4, 4, 4});
   expectIds(p182(), joined({{-1}, NABR, {-1}, NACL}));
-  expectHoldsAll(p182(), {"-", "P", "P", "P", "P", "P", "P", "P", "P", "P", "P", "P", "-", "P", "P", "P", "P"});
+  expectHoldsAll(
+      p182(), {"-", "PS", "PS", "PS", "PS", "PS", "PS", "PS", "PS", "PS", "PS", "PS", "-", "PVS", "PVS", "PVS", "PVS"});
   expectRisingFirstSalt(p182(), NABR);
   expectRisingFirstSalt(p182(), NACL);
 }
@@ -51,14 +52,17 @@ TEST(SaltMix2P182, NamesCarryNoFormulaMarkup) {
 
 TEST(SaltMix2P182, NotesSourcesAndVersions) {
   expectNotedSets(p182(), RES, {6411, 6414, 6415, 6416});
+  expectNotedSets(p182(), ST, {7787, 7788, 7789, 7790, 7791, 7792, 4712, 4713});
+  expectNotedSets(p182(), VIS, {6415, 6416});
   expectMeasuredOn(p182(), {});
   expectEutectics(p182(), {});
-  expectVersionsAndSources(p182(), {{"878", 30}}, {{"1988", 30}});
+  expectVersionsAndSources(p182(), {{"878", 49}}, {{"1988", 49}});
 }
 
 TEST(SaltMix2P182, ValuesWorkedFromTheTexts) {
-  expectWorkedValues(p182(),
-                     {{7787, RES, LIQUID, 1100, 3.4964589e-3, 1e-7}, {7787, SIGMA, LIQUID, 1100, 286.00365, 1e-7}});
+  expectWorkedValues(p182(), {{7787, RES, LIQUID, 1100, 3.4964589e-3, 1e-7},
+                              {7787, SIGMA, LIQUID, 1100, 286.00365, 1e-7},
+                              {7787, ST, LIQUID, 1023, 0.1012024, 1e-6}});
 }
 
 // Every sodium bromide pair shares one range, whatever the melt.
@@ -66,11 +70,25 @@ TEST(SaltMix2P182, EachSetKeepsItsOwnRange) {
   expectOneRange(p182(), NABR, RES, 1073, 1124);
   expectRanges(
       p182(), {{6415, RES, 1054, 1231}, {4712, SIGMA, 1040, 1200}, {6416, RES, 1007, 1200}, {4713, SIGMA, 1000, 1200}});
-  for (int p : {RES, SIGMA}) expectDecimals(p182(), p, 8);
+  expectRanges(p182(), {{7787, ST, 1023, 1207},
+                        {4711, ST, 920, 1160},
+                        {7792, ST, 1023, 1220},
+                        {6415, ST, 1170, 1220},
+                        {4713, ST, 1006, 1170},
+                        {6415, VIS, 1061, 1170},
+                        {4712, VIS, 1040, 1170},
+                        {4713, VIS, 1000, 1170}});
+  for (int p : {RES, SIGMA, VIS}) expectDecimals(p182(), p, 8);
+  expectDecimals(p182(), ST, 6);
 }
 
-// KCl makes both groups poorer conductors, toward molten KCl's.
+// KCl makes both groups poorer conductors and lowers their surface
+// tension, toward molten KCl's; the sodium chloride melts grow more
+// viscous toward the compilation's 34.85 mol % KCl line.
 TEST(SaltMix2P182, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p182(), NABR, SIGMA, 1100, -1);
   expectRunsAlong(p182(), NACL, SIGMA, 1100, -1);
+  expectRunsAlong(p182(), NABR, ST, 1100, -1);
+  expectRunsAlong(p182(), NACL, ST, 1100, -1);
+  expectRunsAlong(p182(), NACL, VIS, 1100, 1);
 }

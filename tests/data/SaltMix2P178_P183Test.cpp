@@ -30,9 +30,9 @@ const std::vector<long> WITH_DENSITY = {4714, 4728, 6420};
 }  // namespace
 
 TEST(SaltMix2P183, AppendsItsRecordsInOrder) {
-  expectClassCounts(183, {7, 2, 2, 2, 2, 2, 2, -1, 6, 6});
+  expectClassCounts(183, {8, 4, 4, 4, 4, 4, 4, -1, 7, 7});
   expectIds(p183(), joined({NACL, {-1}, NAI}));
-  expectHoldsAll(p183(), {"DPS", "P", "P", "P", "P", "P", "P", "-", "DP", "DP"});
+  expectHoldsAll(p183(), {"DPVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "-", "DPS", "DPS"});
   expectSeparatorsBetweenGroups(p183());
   expectRisingFirstSalt(p183(), NACL);
   expectRisingFirstSalt(p183(), NAI);
@@ -51,17 +51,19 @@ TEST(SaltMix2P183, TheGroupRunsOnFromTheClassBefore) {
 
 TEST(SaltMix2P183, NotesSourcesAndVersions) {
   expectNotedSets(p183(), RHO, {});
-  expectNotedSets(p183(), ST, {4714});
+  expectNotedSets(p183(), ST, {4714, 4717, 4728});
+  expectNotedSets(p183(), VIS, {6417, 6418, 6419});
   expectNotedSets(p183(), RES, {6417, 6418, 6419, 4728, 6420});
   expectExpansionFromDensity(p183(), {WITH_DENSITY.begin(), WITH_DENSITY.end()});
-  expectMeasuredOn(p183(), {{4717, RES, 79.6, true}});
+  expectMeasuredOn(p183(), {{4715, ST, 50, true}, {4716, ST, 60, true}, {4717, RES, 79.6, true}});
   expectEutectics(p183(), {});
-  expectVersionsAndSources(p183(), {{"878", 31}}, {{"1988", 31}});
+  expectVersionsAndSources(p183(), {{"878", 46}}, {{"1988", 46}});
 }
 
 TEST(SaltMix2P183, ValuesWorkedFromTheTexts) {
-  expectWorkedValues(p183(),
-                     {{4714, RHO, LIQUID, 990, 1.5818849, 1e-8}, {4714, RES, LIQUID, 1100, 3.4255402e-3, 1e-7}});
+  expectWorkedValues(p183(), {{4714, RHO, LIQUID, 990, 1.5818849, 1e-8},
+                              {4714, RES, LIQUID, 1100, 3.4255402e-3, 1e-7},
+                              {4714, VIS, LIQUID, 1100, 1.138586e-3, 1e-6}});
 }
 
 TEST(SaltMix2P183, EachSetKeepsItsOwnRange) {
@@ -76,7 +78,15 @@ TEST(SaltMix2P183, EachSetKeepsItsOwnRange) {
                         {4717, RES, 1010, 1200},
                         {6419, SIGMA, 1035, 1195},
                         {4728, RES, 927, 1070},
-                        {6420, SIGMA, 913, 1070}});
+                        {6420, SIGMA, 913, 1070},
+                        {4714, VIS, 1000, 1170},
+                        {6418, VIS, 1016, 1170},
+                        {6419, VIS, 1041, 1170},
+                        {4715, ST, 980, 1170},
+                        {4717, ST, 996.7, 1170},
+                        {6419, ST, 1030, 1170},
+                        {4728, ST, 1091, 1198.16},
+                        {6420, ST, 1170, 1220}});
 }
 
 // dL/L within 1.5e-7 of the cube-root relation and the mean coefficient
@@ -88,8 +98,13 @@ TEST(SaltMix2P183, ExpansionFollowsEachDensity) {
   expectExpansionDegrees(p183(), {{4714, 3}, {4728, 3}, {6420, 3}});
   expectDecimals(p183(), MTE, 8, {{6420, 6}});
   for (int p : {RHO, ST}) expectDecimals(p183(), p, 6);
-  for (int p : {DLL, CTE, RES, SIGMA}) expectDecimals(p183(), p, 8);
+  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p183(), p, 8);
 }
 
-// KCl makes the sodium iodide melts lighter.
-TEST(SaltMix2P183, TheMeltsRunAsTheirMakeUpGoes) { expectRunsAlong(p183(), NAI, RHO, 1000, -1); }
+// KCl makes the sodium iodide melts lighter, and the sodium chloride melts
+// more fluid and lower in surface tension (on from the class before).
+TEST(SaltMix2P183, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(p183(), NAI, RHO, 1000, -1);
+  expectRunsAlong(p183(), NACL, VIS, 1100, -1);
+  expectRunsAlong(Mixtures(182, 183), joined({{4713}, NACL}), ST, 1100, -1);
+}

@@ -28,9 +28,9 @@ const std::vector<long> NA2CO3 = {4735, 4736, 4737, 4738, 4739, 4740};
 }  // namespace
 
 TEST(SaltMix2P184, AppendsItsRecordsInOrder) {
-  expectClassCounts(184, {6, 6, 6, 6, 6, 6, -1, 4, 4, 4, 4, 4, 4});
+  expectClassCounts(184, {7, 7, 7, 7, 7, 7, -1, 4, 4, 4, 4, 4, 4});
   expectIds(p184(), joined({NAI, {-1}, NA2CO3}));
-  expectHoldsAll(p184(), {"DP", "DP", "DP", "DP", "DP", "DP", "-", "D", "D", "D", "D", "D", "D"});
+  expectHoldsAll(p184(), {"DPS", "DPS", "DPS", "DPS", "DPS", "DPS", "-", "D", "D", "D", "D", "D", "D"});
   expectSeparatorsBetweenGroups(p184());
   expectRisingFirstSalt(p184(), NAI);
   expectRisingFirstSalt(p184(), NA2CO3);
@@ -56,15 +56,18 @@ TEST(SaltMix2P184, OnlyTheCarbonateNamesCarryFormulaMarkup) {
 TEST(SaltMix2P184, NotesSourcesAndVersions) {
   expectNotedSets(p184(), RHO, {});
   expectNotedSets(p184(), RES, {4734});
+  expectNotedSets(p184(), ST, {});
   const std::vector<long> all = joined({NAI, NA2CO3});
   expectExpansionFromDensity(p184(), {all.begin(), all.end()});
-  expectMeasuredOn(p184(), {});
+  expectMeasuredOn(p184(), {{4732, ST, 66.7, true}});
   expectEutectics(p184(), {});
-  expectVersionsAndSources(p184(), {{"878", 60}}, {{"1988", 60}});
+  expectVersionsAndSources(p184(), {{"878", 66}}, {{"1988", 66}});
 }
 
 TEST(SaltMix2P184, ValuesWorkedFromTheTexts) {
-  expectWorkedValues(p184(), {{4729, RHO, LIQUID, 880, 2.61788, 1e-9}, {4729, RES, LIQUID, 1000, 4.3533761e-3, 1e-7}});
+  expectWorkedValues(p184(), {{4729, RHO, LIQUID, 880, 2.61788, 1e-9},
+                              {4729, RES, LIQUID, 1000, 4.3533761e-3, 1e-7},
+                              {4729, ST, LIQUID, 1010, 0.07641, 1e-9}});
 }
 
 // Each iodide pair keeps its density's range, but the 95 mol % KCl melt's,
@@ -84,7 +87,10 @@ TEST(SaltMix2P184, EachSetKeepsItsOwnRange) {
                         {4735, RHO, 1100, 1150},
                         {4737, DLL, 980, 1150},
                         {4739, MTE, 920, 1150},
-                        {4740, CTE, 1023, 1148.16}});
+                        {4740, CTE, 1023, 1148.16},
+                        {4729, ST, 1010, 1170},
+                        {4732, ST, 980, 1170},
+                        {4734, ST, 1046.7, 1203.3}});
 }
 
 // dL/L within 1.5e-7 of the cube-root relation and the mean coefficient
@@ -97,12 +103,14 @@ TEST(SaltMix2P184, ExpansionFollowsEachDensity) {
   for (long uid : all) degrees[uid] = 3;
   expectExpansionDegrees(p184(), degrees);
   expectMeanCoefficientDigits(p184(), all);
-  expectDecimals(p184(), RHO, 6);
+  for (int p : {RHO, ST}) expectDecimals(p184(), p, 6);
   for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p184(), p, 8);
 }
 
-// KCl makes both groups lighter and the iodide melts poorer conductors.
+// KCl makes both groups lighter and the iodide melts poorer conductors
+// of higher surface tension (on from the class before).
 TEST(SaltMix2P184, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(Mixtures(183, 184), joined({{4728, 6420}, NAI}), ST, 1100, 1);
   expectRunsAlong(p184(), NAI, RHO, 1050, -1);
   expectRunsAlong(p184(), NAI, SIGMA, 1050, -1);
   expectRunsAlong(p184(), NA2CO3, RHO, 1120, -1);

@@ -34,13 +34,13 @@ TEST(SaltMix2P185, AppendsItsRecordsInOrder) {
   // clang-format off
   expectClassCounts(185, {4, 4, 4, -1,
                           2, 2, 2, 2, 2, 2, -1,
-                          4, 4, 4, 4, 4, 4, 0, 0, 0, -1,
-                          0, 0, 0});
+                          4, 4, 4, 4, 4, 4, 1, 1, 1, -1,
+                          1, 1, 1});
   expectIds(p185(), joined({NA2CO3, {-1}, NA2SO4, {-1}, NDCL3, {-1}, PBBR2}));
   expectHoldsAll(p185(), {"D", "D", "D", "-",
                           "P", "P", "P", "P", "P", "P", "-",
-                          "D", "D", "D", "D", "D", "D", "", "", "", "-",
-                          "", "", ""});
+                          "D", "D", "D", "D", "D", "D", "S", "S", "S", "-",
+                          "V", "V", "V"});
   // clang-format on
   expectSeparatorsBetweenGroups(p185());
   for (const std::vector<long>& group : {NA2CO3, NA2SO4, NDCL3, PBBR2}) expectRisingFirstSalt(p185(), group);
@@ -53,17 +53,21 @@ TEST(SaltMix2P185, TheGroupRunsOnFromTheClassBefore) { expectGroupRunsOnFrom(185
 TEST(SaltMix2P185, NotesSourcesAndVersions) {
   expectNotedSets(p185(), RHO, {});
   expectNotedSets(p185(), RES, {});
+  expectNotedSets(p185(), ST, {});
+  expectNotedSets(p185(), VIS, {});
   expectExpansionFromDensity(p185(), {WITH_DENSITY.begin(), WITH_DENSITY.end()});
   expectMeasuredOn(p185(), {});
   expectEutectics(p185(), {});
-  expectVersionsAndSources(p185(), {{"878", 48}}, {{"1988", 48}});
+  expectVersionsAndSources(p185(), {{"878", 54}}, {{"1988", 54}});
 }
 
 TEST(SaltMix2P185, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p185(), {{4741, RHO, LIQUID, 980, 1.69209, 1e-9},
                               {4741, RHO, LIQUID, 1150, 1.613125, 1e-9},
                               {7793, RES, LIQUID, 1000, 5.19834e-3, 1e-6},
-                              {7793, SIGMA, LIQUID, 1000, 192.369, 1e-6}});
+                              {7793, SIGMA, LIQUID, 1000, 192.369, 1e-6},
+                              {6421, ST, LIQUID, 1200, 0.072813, 1e-6},
+                              {8786, VIS, LIQUID, 700, 4.66980e-3, 1e-5}});
 }
 
 TEST(SaltMix2P185, EachSetKeepsItsOwnRange) {
@@ -78,7 +82,10 @@ TEST(SaltMix2P185, EachSetKeepsItsOwnRange) {
                         {4746, RHO, 1021, 1281},
                         {4747, DLL, 1083, 1283.16},
                         {4748, MTE, 1105, 1283.16},
-                        {4749, CTE, 1093, 1278.16}});
+                        {4749, CTE, 1093, 1278.16},
+                        {6421, ST, 1173, 1223.16}});
+  expectOneRange(p185(), {6422, 6423}, ST, 1073, 1223.16);
+  expectOneRange(p185(), PBBR2, VIS, 668, 791);
 }
 
 // dL/L within 3e-7 of the cube-root relation (a cubic on up to 280 K) and
@@ -92,12 +99,16 @@ TEST(SaltMix2P185, ExpansionFollowsEachDensity) {
   expectExpansionDegrees(p185(), degrees);
   expectMeanCoefficientDigits(p185(), WITH_DENSITY);
   expectDecimals(p185(), RHO, 6);
-  for (int p : {DLL, MTE, CTE, RES, SIGMA}) expectDecimals(p185(), p, 8);
+  for (int p : {DLL, MTE, CTE, RES, SIGMA, VIS}) expectDecimals(p185(), p, 8);
+  expectDecimals(p185(), ST, 6);
 }
 
-// KCl makes the neodymium chloride melts lighter and the sulfate melts
-// better conducting.
+// KCl makes the neodymium chloride melts lighter and raises their surface
+// tension toward molten KCl's, makes the sulfate melts better conducting
+// and the lead bromide melts a little more fluid.
 TEST(SaltMix2P185, TheMeltsRunAsTheirMakeUpGoes) {
+  expectRunsAlong(p185(), {6421, 6422, 6423}, ST, 1200, 1);
+  expectRunsAlong(p185(), PBBR2, VIS, 700, -1);
   expectRunsAlong(p185(), {4744, 4745, 4746, 4747, 4748, 4749}, RHO, 1150, -1);
   expectRunsAlong(p185(), NA2SO4, SIGMA, 1000, 1);
 }

@@ -95,13 +95,15 @@ struct MeltLine {
 // KCl (1044 K) 1.51 g/cm3 at 1073 K; MgCl2 (987 K) 1.68 at 1000 K; MnCl2
 // (923 K) 2.353 at its melting point, falling 4.3e-4 per K; NH4NO3
 // (443 K) 1.43 at 450 K, falling 6.0e-4 per K; NaCl (1074 K) 1.56 at its
-// melting point; NaI (934 K) 2.741 at its melting point; Na2CO3 (1131 K)
+// melting point; NaBr (1020 K) 2.34 at its melting point; NaI (934 K)
+// 2.741 at its melting point; Na2CO3 (1131 K)
 // 1.97 at its melting point; NdCl3 (1032 K) 3.38 at its melting point,
 // falling 7.7e-4 per K.
 const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
                                {"MgCl2", 1.976, -3.02e-4},
                                {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
                                {"NH4NO3", 1.43 + 6.0e-4 * 450, -6.0e-4},
+                               {"NaBr", 3.1748, -8.169e-4},
                                {"NaCl", 2.1389, -5.426e-4},
                                {"NaI", 3.6274, -9.491e-4},
                                {"Na2CO3", 2.4797, -4.487e-4},

@@ -6,7 +6,9 @@
 // sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,14 @@ struct MeltLine {
 // KCl (1044 K) 1.51 g/cm3 at 1073 K, falling 5.8e-4 per K; PrCl3 (1059 K)
 // about 3.23 at its melting point, falling about 8e-4 per K, as the
 // lanthanide trichloride melts do; SrCl2 (1146 K) 2.73 at 1140 K, falling
-// 5.8e-4 per K.
-const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4}, {"PrCl3", 4.0772, -8.0e-4}, {"SrCl2", 3.3896, -5.78e-4}};
+// 5.8e-4 per K; RbCl (988 K) 2.248 at its melting point, falling 8.8e-4
+// per K; YCl3 (994 K) about 2.48 at its melting point, falling about
+// 4.2e-4 per K.
+const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
+                               {"PrCl3", 4.0772, -8.0e-4},
+                               {"SrCl2", 3.3896, -5.78e-4},
+                               {"RbCl", 3.1210, -8.832e-4},
+                               {"YCl3", 2.9029, -4.21e-4}};
 
 /// The density of a molten salt of MELT_LINES at T.
 double meltDensity(const std::string& formula, double T) {
@@ -49,6 +57,24 @@ double meltDensity(const std::string& formula, double T) {
 // about 0.09 N/m near its melting point.
 constexpr double KCL_CONDUCTANCE_1073 = 220;
 constexpr double KCL_SURFACE_TENSION_1073 = 0.098;
+// Molten KCl flows at about 1.0 mPa s at 1050 K (2800 K activation),
+// molten RbCl at about 1.2 mPa s near its melting point.
+constexpr double KCL_VISCOSITY_1050 = 1.0e-3;
+
+/// An elastic constant of the KCl and RbCl crystals at 293 K, the Hill
+/// average of their single-crystal constants (KCl: C11 40.5, C12 6.9, C44
+/// 6.3 GPa; RbCl: 36.3, 6.2, 4.7 GPa), and its fall to 500 K (the moduli
+/// some 12 % lower there).
+struct SolidConstant {
+  int property;
+  double kcl, rbcl;  // at 293 K, GPa (Poisson's ratio a number)
+  double at500;      // the fraction of its 293 K value left at 500 K
+  double tolerance;
+};
+const SolidConstant SOLID_CONSTANTS[] = {{DefinePropNames::ELASTIC_MODULUS, 24.1, 19.9, 0.88, 0.06},
+                                         {DefinePropNames::SHEAR_MODULUS, 9.45, 7.66, 0.88, 0.07},
+                                         {DefinePropNames::BULK_MODULUS, 18.1, 16.2, 0.88, 0.06},
+                                         {DefinePropNames::POISSONS_RATIO, 0.277, 0.296, 1.0, 0.05}};
 
 /// The landed melts and the handbook cases of those landed, each with its
 /// record's name kept alive here; a case of a record still to come is left
@@ -90,6 +116,64 @@ struct Audit {
     // well below molten KCl's (0.5 to 1.3 S/cm).
     for (long uid : {7837, 7838, 4770, 7844, 4771, 4772, 7845, 4773, 4774, 4775, 7846, 4776, 7847, 4777, 7848, 4778})
       atBothEnds(uid, SIGMA, 0, KCL_CONDUCTANCE_1073 * 0.6);
+    // Potassium chloride - rubidium chloride: every density within 1 % of
+    // the molar volumes added (the compilation's 25 mol % KCl line 0.1 %
+    // below them), the conductance between molten RbCl's (about 1.6 S/cm)
+    // and molten KCl's, the viscosity between 0.8 and 1.3 mPa s; the solid
+    // solutions' elastic constants at 293 and 500 K within 6 or 7 % (the
+    // ratio 5 %) of the crystals' interpolated in mol % KCl.
+    for (long uid : {4763, 4764, 4765}) {
+      molarVolumesAtBothEnds(uid, 0.01);
+      atBothEnds(uid, SIGMA, 150, KCL_CONDUCTANCE_1073 * 1.1);
+      atBothEnds(uid, VIS, 0.8e-3, 1.3e-3);
+      solidConstants(uid);
+    }
+    // Potassium chloride - scandium chloride: the conductance between that
+    // of molten ScCl3 (about 0.5 S/cm) and molten KCl's at the range's top
+    // (2.6 S/cm at 1233 K); potassium chloride - tin(II) chloride: between
+    // 0.4 and 1.2 S/cm, below molten SnCl2's (about 1.1 S/cm at 623 K).
+    for (long uid : {7821, 7822, 7823, 7824, 7825, 7826, 7827}) atBothEnds(uid, SIGMA, 40, 270);
+    for (long uid : {7828, 7829, 7830, 7831, 7832, 7833, 7834, 7835, 7836}) atBothEnds(uid, SIGMA, 40, 120);
+    // The last potassium chloride - thorium chloride melts, from 79.4 mol %
+    // KCl: the density between molten KCl's and 2.4 g/cm3, the conductance
+    // between 1.0 S/cm and molten KCl's at the range's top.
+    for (long uid : {7849, 4779, 7850, 4780, 4781}) {
+      atBothEnds(uid, RHO, 1.45, 2.4);
+      atBothEnds(uid, SIGMA, 100, KCL_CONDUCTANCE_1073 * 1.2);
+    }
+    // Potassium chloride - yttrium chloride: every density within 2 % of
+    // the molar volumes added, the surface tension between 0.07 and 0.1
+    // N/m (below molten KCl's: K3YCl6 lowers it), the conductance 0.25 to
+    // 0.9 S/cm, well below molten KCl's.
+    for (long uid : {8918, 4782, 8919, 4783, 8920, 7851, 4784}) {
+      if (uid != 8918) molarVolumesAtBothEnds(uid, 0.02);
+      atBothEnds(uid, ST, 0.07, 0.1);
+      atBothEnds(uid, SIGMA, 25, 90);
+    }
+    // From 60 mol % KCl on: the surface tension between 0.07 N/m and
+    // molten KCl's, the conductance 0.5 to 2.3 S/cm, rising towards molten
+    // KCl's.
+    for (long uid : {8921, 4785, 8922, 7852, 7853, 4786, 7854, 8923, 7855}) {
+      const Material* m = landed(uid);
+      if (m && DataTest::dataSet(*m, RHO, LIQUID)) molarVolumesAtBothEnds(uid, 0.02);
+      atBothEnds(uid, ST, 0.07, KCL_SURFACE_TENSION_1073);
+      atBothEnds(uid, SIGMA, 50, KCL_CONDUCTANCE_1073 * 1.05);
+    }
+    // The last potassium chloride - zinc chloride melt, 85.1 mol % KCl: its
+    // density between molten KCl's and 1.8 g/cm3, its viscosity (the
+    // compilation's, on 85.5 mol %) 0.7 to 1.3 mPa s as molten KCl's near
+    // 1050 K.
+    if (landed(4800)) {
+      atBothEnds(4800, RHO, 1.45, 1.8);
+      atBothEnds(4800, VIS, 0.7e-3, 1.3e-3);
+    }
+    // Potassium chloride - zinc sulfate near 780 K: the density between
+    // 2.1 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
+    // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm.
+    for (long uid : {4801, 4802, 4803, 4804, 4805, 4806, 4807, 4808, 4809, 4810}) {
+      atBothEnds(uid, RHO, 2.1, 2.75);
+      atBothEnds(uid, SIGMA, 8, 50);
+    }
   }
 
   const Material* landed(long uid) const {
@@ -97,9 +181,20 @@ struct Audit {
       if (run.record(i).getUniqueID() == uid) return &run.record(i);
     return nullptr;
   }
-  void add(const Material& m, int property, double T, double value, double tolerance) {
+  void add(const Material& m, int property, double T, double value, double tolerance, int phase = LIQUID) {
     names.push_back(str(m.getFullName()));
-    cases.push_back({m.getUniqueID(), names.back().c_str(), property, LIQUID, -1, T, value, tolerance});
+    cases.push_back({m.getUniqueID(), names.back().c_str(), property, phase, -1, T, value, tolerance});
+  }
+  /// The cases of a solid solution's elastic constants at 293 and 500 K.
+  void solidConstants(long uid) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const double f = firstMolPercent(run, uid) / 100;
+    for (const SolidConstant& c : SOLID_CONSTANTS) {
+      const double at293 = f * c.kcl + (1 - f) * c.rbcl;
+      add(*m, c.property, 293, at293, c.tolerance, SOLID);
+      add(*m, c.property, 500, at293 * c.at500, c.tolerance, SOLID);
+    }
   }
   /// The density of the melt with its two salts' molar volumes added.
   static double molarVolumesAdded(const Material& m, double T) {
@@ -150,6 +245,73 @@ TEST(SaltMix2P189HandbookValues, TheFittedLinesReachMoltenKCl) {
               0.02 * KCL_CONDUCTANCE_1073);
   EXPECT_NEAR(KCL_SURFACE_TENSION_1073, lineValue(lineAtMolPercent(run, 6430, 4762, ST, 100), ST, 1073),
               0.02 * KCL_SURFACE_TENSION_1073);
+}
+
+// The rubidium chloride melts' lines of ln resistivity and ln viscosity,
+// carried on from the compilation's 25 mol % KCl melt through the fitted
+// 75 mol % melt to pure KCl, give molten KCl's within 2 %, as do the
+// scandium melts' lines carried on to pure KCl; the tin melts' lines
+// carried on to 50 mol % KCl give the compilation's 50 mol % melt's.
+TEST(SaltMix2P189HandbookValues, TheRubidiumScandiumAndTinLinesReachTheirEnds) {
+  const Mixtures& run = audit().run;
+  if (audit().landed(4763) && audit().landed(4765)) {
+    EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(run, 4763, 4765, SIGMA, 100), SIGMA, 1073),
+                0.02 * KCL_CONDUCTANCE_1073);
+    const std::map<int, double> viscosity = lineAtMolPercent(run, 4763, 4765, VIS, 100);
+    EXPECT_NEAR(KCL_VISCOSITY_1050, std::exp(viscosity.at(1) / 1050 + viscosity.at(0)), 0.02 * KCL_VISCOSITY_1050);
+  }
+  if (audit().landed(7821) && audit().landed(7827)) {
+    EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(run, 7821, 7827, SIGMA, 100), SIGMA, 1073),
+                0.02 * KCL_CONDUCTANCE_1073);
+  }
+  if (audit().landed(7828) && audit().landed(7836) && audit().landed(7837)) {
+    for (double T : {573.0, 623.16}) {
+      const double own = valueAt(run.at(7837, SIGMA, LIQUID), SIGMA, T);
+      EXPECT_NEAR(own, lineValue(lineAtMolPercent(run, 7828, 7836, SIGMA, 50), SIGMA, T), 1e-6 * own) << T;
+    }
+  }
+}
+
+// The last thorium melts' lines of ln resistivity, carried on from the
+// compilation's 79.4 mol % KCl melt through the fitted 95.2 mol % melt to
+// pure KCl, give molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheThoriumLinesReachMoltenKCl) {
+  if (!audit().landed(7849) || !audit().landed(4781)) return;
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 7849, 4781, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
+}
+
+// The yttrium melts' surface tensions, carried on from the compilation's
+// 60 mol % KCl melt through the fitted 91 mol % melt, and their lines of
+// ln resistivity, from the 75 mol % melt through the 91 mol % melt, give
+// molten KCl's at 1073 K within 2 %.
+TEST(SaltMix2P189HandbookValues, TheYttriumLinesReachMoltenKCl) {
+  if (!audit().landed(8921) || !audit().landed(7855)) return;
+  EXPECT_NEAR(KCL_SURFACE_TENSION_1073, lineValue(lineAtMolPercent(audit().run, 8921, 7855, ST, 100), ST, 1073),
+              0.02 * KCL_SURFACE_TENSION_1073);
+  EXPECT_NEAR(KCL_CONDUCTANCE_1073, lineValue(lineAtMolPercent(audit().run, 8922, 7855, SIGMA, 100), SIGMA, 1073),
+              0.02 * KCL_CONDUCTANCE_1073);
+}
+
+// The solid solutions' moduli fall with temperature over their whole
+// range, as the crystals' do; Poisson's ratio stays between 0.25 and 0.3.
+TEST(SaltMix2P189HandbookValues, TheSolidSolutionsSoftenAsTheyHeat) {
+  const Mixtures& run = audit().run;
+  for (long uid : {4763, 4764, 4765}) {
+    if (!audit().landed(uid)) continue;
+    for (const SolidConstant& c : SOLID_CONSTANTS) {
+      const BlockOfData& d = run.at(uid, c.property, SOLID);
+      for (int k = 0; k <= 40; ++k) {
+        const double T = low(d) + (high(d) - low(d)) * k / 40;
+        const double v = valueAt(d, c.property, T);
+        if (c.property == DefinePropNames::POISSONS_RATIO) {
+          EXPECT_TRUE(v > 0.25 && v < 0.3) << uid << " at " << T << " K: " << v;
+        } else if (k > 0) {
+          EXPECT_LT(v, valueAt(d, c.property, T - (high(d) - low(d)) / 40)) << uid << ", " << c.property << " at " << T;
+        }
+      }
+    }
+  }
 }
 
 // Every supplied curve keeps its sign (dL/L, 0 at its first breakpoint, is

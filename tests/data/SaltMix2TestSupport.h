@@ -529,6 +529,13 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("878", version);
     return;
   }
+  // The 41.2 mol % KCl - LiCl melt (4667): a thermal conductivity measured
+  // with a modified transient hot-wire probe, on 41.8 mol % KCl (2022, 980).
+  if (ref == ReferencesInternationalJournalOfThermophysics::MOLTEN_SALTS_HOT_WIRE_IJTP_2022.text()) {
+    EXPECT_EQ(TC, p);
+    EXPECT_EQ("980", version);
+    return;
+  }
   if (p == VP) {
     EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_2_1979.text(), ref);
     EXPECT_EQ("990", version);
@@ -554,11 +561,30 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
 }
 
 /// Expects a room-temperature density of the solid as the zinc borate study
-/// states it: phase 0 "solid", the single value, its note and source.
+/// states it: phase 0 "solid", the single value, its note and source.  The
+/// potassium chloride - rubidium chloride melts carry instead the elastic
+/// constants of their solid solutions as the 1970 study of those gives
+/// them (elastic, shear and bulk modulus and Poisson's ratio, version 994):
+/// one polynomial of T on 293-500 K each, the Voigt and Reuss bounds
+/// averaged.
 inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
-  EXPECT_EQ(RHO, p);
   EXPECT_EQ(SOLID, q);
   EXPECT_EQ(-1, r);
+  if (p != RHO) {
+    const std::set<int> elastic = {DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
+                                   DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS};
+    EXPECT_EQ(1u, elastic.count(p)) << p;
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_EQ(293.0, d.getTemperature(0));
+    EXPECT_EQ(500.0, d.getTemperature(1));
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(ReferencesSalts::SPJ_1970.text(), str(d.getReference()));
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(ConstantsForEstimatedFrom::CALCULATED_FROM_VOIGT_REUSS_BOUNDS.text(), str(d.getNote()));
+    return;
+  }
   EXPECT_TRUE(d.isSinglePointData());
   EXPECT_EQ(ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text(), str(d.getReference()));
   EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
@@ -574,7 +600,7 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
 /// excepted) and a polynomial otherwise, a reference
 /// temperature only on dL/L and the mean coefficient; a composition only on
 /// a set measured on a neighbouring melt.  A solid's density is the single
-/// value of expectSolidDensity.
+/// value of expectSolidDensity, or one of the elastic constants it admits.
 inline void expectMeltSets(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
   const std::set<int> properties = {RES, SIGMA, RHO, DLL, MTE, CTE, VIS, ST, VP, TC, HCAP, SPH, DIFFUSIVITY};
@@ -584,6 +610,9 @@ inline void expectMeltSets(const Material& m) {
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
     if (q == SOLID) {
+      // The zinc borates' density or the potassium chloride - rubidium
+      // chloride solid solutions' elastic constants, labelled "solid".
+      EXPECT_EQ(PhaseOrientationNames::SOLID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
       expectSolidDensity(p, q, r, d);
       return;
     }
@@ -659,8 +688,11 @@ inline void expectExpansionFromDensity(const Material& m) {
     const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
     const std::string reversed = ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text();
     const std::string note = str(d->getNote());
+    // 80 KF - 20 NaF (17169) notes its estimated density's expansion as
+    // estimated alone, as it notes the density.
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
-                (str(rho->getNote()) == reversed && note == calculated + ", " + reversed))
+                (str(rho->getNote()) == reversed && note == calculated + ", " + reversed) ||
+                (m.getUniqueID() == 17169 && note == estimated && str(rho->getNote()) == estimated))
         << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
@@ -784,7 +816,9 @@ inline void expectFamilyRecord(const Material& m) {
     return;
   }
   const std::string note = str(m.getMaterialNote());
-  EXPECT_TRUE(note == eutecticNote() || note == closeToEutecticNote() ||
+  // 41.2 KCl - 58.8 LiCl (4667) carries its melting point, 630.15 K, with
+  // no note.
+  EXPECT_TRUE((m.getUniqueID() == 4667 && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {

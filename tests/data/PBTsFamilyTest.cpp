@@ -1,0 +1,67 @@
+// The PBT classes landed so far: each appends its records in load order,
+// materials and separators as counted here, and no further class of the
+// family is registered without a row in this table; the loader files them in
+// the list box "PBT (polybutylene terephthalate) && PBT/PET" (49).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FamilyCountTable.h"
+#include "data/PBTsTestSupport.h"
+#include "model/Material.h"
+
+namespace {
+
+using namespace PBTsTest;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const FamilyCountTable::ClassRow LANDED[] = {
+    // P00 and later
+
+    {0, 8, 2, 108, 15095},
+    {1, 6, 1, 84, -1},
+    {2, 6, 2, 90, -1},
+    {3, 4, 0, 80, 9862},
+    // P13 and later
+
+    // P23 and later
+
+    // P31 and later
+
+    // P41 and later
+
+    // P48 and later
+
+    // P57 and later
+
+};
+// clang-format on
+
+std::string className(int part) { return classNames(part, part)[0]; }
+
+TEST(PBTsFamily, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectLandedAreRegistered(FamilyCountTable::rowsOf(LANDED), className);
+}
+
+// Every record is tagged "C"; a separator carries nothing else.  A grade is
+// a PBT of no molecular weight and of a filler content from 0 to 100 wt %,
+// whose melting point, where one is given, lies above its glass transition.
+TEST(PBTsFamily, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
+                                            [](const Material& r, bool separator) {
+                                              EXPECT_EQ("C", str(r.getElementFamily()));
+                                              if (separator) return;
+                                              const int type = (int)r.getGenericPolymerType();
+                                              EXPECT_TRUE(isFamilyType(type)) << type;
+                                              EXPECT_EQ(0.0, r.getMolecularWeight());
+                                              EXPECT_GE(r.getFillerContentWtPct(), 0.0);
+                                              EXPECT_LE(r.getFillerContentWtPct(), 100.0);
+                                              if (r.getTmp() > 0) {
+                                                EXPECT_GT(r.getTmp(), r.getTg());
+                                              }
+                                            });
+}
+
+}  // namespace
