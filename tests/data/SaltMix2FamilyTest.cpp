@@ -253,6 +253,14 @@ const ClassCounts LANDED[] = {
     {209, 13, 1, 68, 4900, 4910},
     {210, 14, 2, 72, 4911, 4922},
     {211, 18, 2, 63, 4923, 4933},
+
+    // P212 and later
+
+    // P221 and later
+
+    // P233 and later
+
+    // P242 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
