@@ -250,7 +250,10 @@ std::vector<OwnedCase> cases() {
     const std::string name = str(m.getFullName());
     const std::vector<Salt> salts = saltsOf(name, true);
     const long uid = m.getUniqueID();
+    // A set whose text the sources leave open (supplied) is held by its
+    // line's own audit, against the values it was fitted to.
     auto add = [&](int property, double T, double value, double tolerance) {
+      if (!all.isQuoted(i, property, LIQUID, -1)) return;
       out.push_back({name, {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
     };
     if (const BlockOfData* d = all.find(uid, RHO, LIQUID)) {

@@ -62,7 +62,7 @@ constexpr int SOLID = 0;
 /// bromide, aluminium chloride with sodium chloride, calcium fluoride with
 /// titanium dioxide, cadmium nitrate with potassium and with sodium
 /// nitrate, caesium chloride with zinc chloride, caesium nitrite with
-/// lithium nitrite.
+/// lithium nitrite, potassium chloride with zinc chloride.
 inline bool conductanceFittedAsPolynomial(long uid) {
   static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
                                      // arsenic(III) sulfide with potassium sulfide: ln y of T
@@ -88,7 +88,11 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // mercury(II) iodide with mercury(I) iodide: ln y as sextics of T;
                                      // with antimony(III) iodide: quadratics to sextics of T;
                                      // potassium fluoroborate with potassium fluoride: ln y as a sextic of T
-                                     7630, 7632, 7633, 7678, 7679, 7680, 7681, 7682, 7683, 7684, 7685, 7716};
+                                     7630, 7632, 7633, 7678, 7679, 7680, 7681, 7682, 7683, 7684, 7685, 7716,
+                                     // potassium chloride with zinc chloride, from 2.48 to 52.6 mol % KCl
+                                     // (20.8 mol % excepted): ln y as quartics to sextics of T
+                                     4787, 6437, 4788, 7859, 4789, 7860, 4790, 6438, 4791, 6439, 4792, 7861, 4793,
+                                     6440, 4794, 4795, 7862, 4796};
   return ids.count(uid) > 0;
 }
 
