@@ -250,10 +250,7 @@ std::vector<OwnedCase> cases() {
     const std::string name = str(m.getFullName());
     const std::vector<Salt> salts = saltsOf(name, true);
     const long uid = m.getUniqueID();
-    // A set whose text the sources leave open (supplied) is held by its
-    // line's own audit, against the values it was fitted to.
     auto add = [&](int property, double T, double value, double tolerance) {
-      if (!all.isQuoted(i, property, LIQUID, -1)) return;
       out.push_back({name, {uid, nullptr, property, LIQUID, -1, T, value, tolerance}});
     };
     if (const BlockOfData* d = all.find(uid, RHO, LIQUID)) {
@@ -285,6 +282,14 @@ std::vector<OwnedCase> cases() {
     if (const BlockOfData* d = all.find(uid, ST, LIQUID))
       for (double T : {low(*d), high(*d)}) add(ST, T, 0.145, 0.25);
   }
+  for (OwnedCase& o : out) o.c.name = o.name.c_str();
+  // A set whose text the sources leave open (supplied) is held by its
+  // line's own audit, against the values it was fitted to.
+  std::vector<OwnedCase> quoted;
+  for (OwnedCase& o : out)
+    if (mixtures().isQuoted(mixtures().indexOf(o.c), o.c.property, o.c.phase, o.c.orientation))
+      quoted.push_back(std::move(o));
+  out.swap(quoted);
   for (OwnedCase& o : out) o.c.name = o.name.c_str();
   for (OwnedCase& o : out)
     for (const SourcesOwn& own : SOURCES_OWN)
