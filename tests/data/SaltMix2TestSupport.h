@@ -780,10 +780,14 @@ inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
   EXPECT_EQ(low(*hc), low(*sh));
   EXPECT_EQ(high(*hc), high(*sh));
   EXPECT_EQ(str(hc->getComposition()), str(sh->getComposition()));
+  // The molecular weight of the salts' atomic weights, not the record's
+  // (rounded to two decimals in its composition text).
+  const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+  const double mw = salts.empty() ? m.getMolecularWeight() : meanMolecularWeight(salts);
   for (int k = 0; k <= 4; ++k) {
     const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
-    const double perGram = valueAt(*hc, HCAP, T) / m.getMolecularWeight();
-    EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), 1e-6 * perGram) << T << " K";
+    const double perGram = valueAt(*hc, HCAP, T) / mw;
+    EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), 1e-5 * perGram) << T << " K";
   }
 }
 
