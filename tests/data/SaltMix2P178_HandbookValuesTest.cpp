@@ -69,8 +69,26 @@ struct Audit {
   /// 90 mol % KCl line, falling 3.5e-4 N/m per K, 9 % below it at 1173 K
   /// and 25 % at 1223 K.  The lead bromide melts: the viscosity within 15 %
   /// of the compilation's 10 mol % KCl line (4.67 mPa s at 700 K, ln eta =
-  /// 2495 / T - 8.931), molten PbBr2 being about as viscous.
+  /// 2495 / T - 8.931), molten PbBr2 being about as viscous (its 40 mol %
+  /// line 9 % below it at 700 K).  The lead
+  /// chloride melts: the conductance at 850 K within 20 % of molten
+  /// PbCl2's (1.67 S/cm there), the compilation's 40 mol % KCl line 14 %
+  /// below it; the viscosity within 35 % of molten PbCl2's (2.7 mPa s at
+  /// 900 K, A = 3600 K), that line 27 to 30 % below it; the surface tension
+  /// within 20 % of molten PbCl2's (0.1724 - 4.4e-5 T N/m), that line 17 %
+  /// below it.
   void addNeodymiumOrLead(long uid, const std::string& second) {
+    if (second == "PbCl2") {
+      if (run.find(uid, SIGMA, LIQUID)) cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 850, 167, 0.2});
+      if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back(
+              {uid, names.back().c_str(), VIS, LIQUID, -1, T, 2.7e-3 * std::exp(3600 * (1 / T - 1 / 900.0)), 0.35});
+      if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1724 - 4.4e-5 * T, 0.2});
+      return;
+    }
     if (const BlockOfData* d = second != "NdCl3" ? nullptr : run.find(uid, ST, LIQUID))
       for (double T : {low(*d), high(*d)})
         cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1757 - 7.3e-5 * T, 0.3});
@@ -129,8 +147,9 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      // The lead bromide melts: their viscosity alone so far.
-      if (second == "PbBr2") {
+      // The lead halide melts: their viscosity, surface tension and
+      // conductance so far.
+      if (second == "PbBr2" || second == "PbCl2") {
         names.push_back(str(m.getFullName()));
         addNeodymiumOrLead(m.getUniqueID(), second);
         continue;
