@@ -70,23 +70,31 @@ struct Audit {
   /// and 25 % at 1223 K.  The lead bromide melts: the viscosity within 15 %
   /// of the compilation's 10 mol % KCl line (4.67 mPa s at 700 K, ln eta =
   /// 2495 / T - 8.931), molten PbBr2 being about as viscous (its 40 mol %
-  /// line 9 % below it at 700 K).  The lead
-  /// chloride melts: the conductance at 850 K within 20 % of molten
-  /// PbCl2's (1.67 S/cm there), the compilation's 40 mol % KCl line 14 %
-  /// below it; the viscosity within 35 % of molten PbCl2's (2.7 mPa s at
-  /// 900 K, A = 3600 K), that line 27 to 30 % below it; the surface tension
-  /// within 20 % of molten PbCl2's (0.1724 - 4.4e-5 T N/m), that line 17 %
-  /// below it.
+  /// line 9 % below it at 700 K).  The lead chloride melts, against molten
+  /// PbCl2 (1.67 S/cm at 850 K; 2.7 mPa s at 900 K, A = 3600 K in ln eta =
+  /// A / T + B; 0.1724 - 4.4e-5 T N/m) and molten KCl (1.60 S/cm at 850 K,
+  /// its line extended; viscosity and surface tension as below) mixed by
+  /// mole fraction (ln kappa and ln eta): the conductance at 850 K within
+  /// 30 %, the compilation's 40 and 74.1 mol % KCl lines 13 and 23 % below
+  /// it (the two salts' complexes); the viscosity within 35 %, its 40 mol %
+  /// line 10 % below; the surface tension within 20 %, its 40 mol % line
+  /// 11 to 13 % below.
   void addNeodymiumOrLead(long uid, const std::string& second) {
     if (second == "PbCl2") {
-      if (run.find(uid, SIGMA, LIQUID)) cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 850, 167, 0.2});
+      const double x = saltsOf(names.back()).at(0).molPercent / 100;
+      if (run.find(uid, SIGMA, LIQUID))
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, 850,
+                         std::exp(x * std::log(160.0) + (1 - x) * std::log(167.0)), 0.3});
       if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
         for (double T : {low(*d), high(*d)})
-          cases.push_back(
-              {uid, names.back().c_str(), VIS, LIQUID, -1, T, 2.7e-3 * std::exp(3600 * (1 / T - 1 / 900.0)), 0.35});
+          cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T,
+                           std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
+                                    (1 - x) * (std::log(2.7e-3) + 3600 * (1 / T - 1 / 900.0))),
+                           0.35});
       if (const BlockOfData* d = run.find(uid, ST, LIQUID))
         for (double T : {low(*d), high(*d)})
-          cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1724 - 4.4e-5 * T, 0.2});
+          cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T,
+                           x * (0.1757 - 7.3e-5 * T) + (1 - x) * (0.1724 - 4.4e-5 * T), 0.2});
       return;
     }
     if (const BlockOfData* d = second != "NdCl3" ? nullptr : run.find(uid, ST, LIQUID))
