@@ -230,6 +230,7 @@ const ClassCounts LANDED[] = {
     // with their expansion of the 45.7 to 52.6 mol % KCl melts, still to
     // come.
     {187, 12, 0, 51, 7804, 7807},
+    {188, 14, 1, 67, 8798, 4759},
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
