@@ -54,14 +54,7 @@ TEST(SaltMix2P187, NotesSourcesAndVersions) {
 
 // A pair without a base note: the resistivity says only that it is the
 // reciprocal, the conductivity carries no note.
-TEST(SaltMix2P187, PairsWithoutABaseNote) {
-  for (long uid : {7804, 7805, 7806, 7807}) {
-    EXPECT_EQ("", str(p187().at(uid, SIGMA, LIQUID).getNote())) << uid;
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
-              str(p187().at(uid, RES, LIQUID).getNote()))
-        << uid;
-  }
-}
+TEST(SaltMix2P187, PairsWithoutABaseNote) { expectPairsWithoutABaseNote(p187(), {7804, 7805, 7806, 7807}); }
 
 TEST(SaltMix2P187, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p187(), {{7804, RHO, LIQUID, 860, 3.6544561, 1e-8},

@@ -59,14 +59,7 @@ TEST(SaltMix2P188, NotesSourcesAndVersions) {
 
 // A pair without a base note: the resistivity says only that it is the
 // reciprocal, the conductivity carries no note.
-TEST(SaltMix2P188, PairsWithoutABaseNote) {
-  for (long uid : {7808, 7809, 7810, 7811, 7812, 7813}) {
-    EXPECT_EQ("", str(p188().at(uid, SIGMA, LIQUID).getNote())) << uid;
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
-              str(p188().at(uid, RES, LIQUID).getNote()))
-        << uid;
-  }
-}
+TEST(SaltMix2P188, PairsWithoutABaseNote) { expectPairsWithoutABaseNote(p188(), {7808, 7809, 7810, 7811, 7812, 7813}); }
 
 TEST(SaltMix2P188, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p188(),

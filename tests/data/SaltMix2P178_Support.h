@@ -85,6 +85,18 @@ inline void expectRevisedMelt(const Mixtures& run, long uid) {
   }
 }
 
+/// Expects the pairs of the records listed to carry no base note: the
+/// resistivity says only that it is the reciprocal, the conductivity
+/// carries no note.
+inline void expectPairsWithoutABaseNote(const Mixtures& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    EXPECT_EQ("", str(run.at(uid, SIGMA, LIQUID).getNote())) << uid;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
+              str(run.at(uid, RES, LIQUID).getNote()))
+        << uid;
+  }
+}
+
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
 /// melting point (in brackets) up, extended a few tens of kelvin below it
 /// within a mixture's range.
