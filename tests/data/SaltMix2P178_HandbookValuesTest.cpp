@@ -69,8 +69,38 @@ struct Audit {
   /// 90 mol % KCl line, falling 3.5e-4 N/m per K, 9 % below it at 1173 K
   /// and 25 % at 1223 K.  The lead bromide melts: the viscosity within 15 %
   /// of the compilation's 10 mol % KCl line (4.67 mPa s at 700 K, ln eta =
-  /// 2495 / T - 8.931), molten PbBr2 being about as viscous.
+  /// 2495 / T - 8.931), molten PbBr2 being about as viscous (its 40 mol %
+  /// line 9 % below it at 700 K).  The lead chloride melts, against molten
+  /// PbCl2 (1.67 S/cm at 850 K, ln rho = 1500 / T - 6.8856; 2.7 mPa s at
+  /// 900 K, A = 3600 K in ln eta = A / T + B; 0.1724 - 4.4e-5 T N/m) and
+  /// molten KCl (1.60 S/cm at 850 K, its line extended; viscosity and
+  /// surface tension as below) mixed by mole fraction (ln kappa and ln
+  /// eta): the conductance at 850 K (or the low end of a range above it)
+  /// within
+  /// 30 %, the compilation's 40 and 74.1 mol % KCl lines 13 and 23 % below
+  /// it (the two salts' complexes); the viscosity within 35 %, its 40 mol %
+  /// line 10 % below; the surface tension within 20 %, its 40 mol % line
+  /// 11 to 13 % below.
   void addNeodymiumOrLead(long uid, const std::string& second) {
+    if (second == "PbCl2") {
+      const double x = saltsOf(names.back()).at(0).molPercent / 100;
+      if (const BlockOfData* d = run.find(uid, SIGMA, LIQUID)) {
+        const double T = std::fmax(850, low(*d));
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, T,
+                         std::exp(x * (6.6052 - 1300 / T) + (1 - x) * (6.8856 - 1500 / T)), 0.3});
+      }
+      if (const BlockOfData* d = run.find(uid, VIS, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), VIS, LIQUID, -1, T,
+                           std::exp(x * (std::log(1.0e-3) + 2400 * (1 / T - 1 / 1050.0)) +
+                                    (1 - x) * (std::log(2.7e-3) + 3600 * (1 / T - 1 / 900.0))),
+                           0.35});
+      if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T,
+                           x * (0.1757 - 7.3e-5 * T) + (1 - x) * (0.1724 - 4.4e-5 * T), 0.2});
+      return;
+    }
     if (const BlockOfData* d = second != "NdCl3" ? nullptr : run.find(uid, ST, LIQUID))
       for (double T : {low(*d), high(*d)})
         cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T, 0.1757 - 7.3e-5 * T, 0.3});
@@ -95,6 +125,16 @@ struct Audit {
     const long uid = m.getUniqueID();
     if (second == "NaBr" || second == "NaCl" || second == "NaI") {
       addAlkaliHalide(uid, second, x);
+      return;
+    }
+    // The praseodymium chloride melts: the surface tension within 15 % of
+    // molten KCl's and molten PrCl3's (0.112 N/m at 1100 K, falling 7e-5
+    // per K) mixed by mole fraction.
+    if (second == "PrCl3") {
+      if (const BlockOfData* d = run.find(uid, ST, LIQUID))
+        for (double T : {low(*d), high(*d)})
+          cases.push_back({uid, names.back().c_str(), ST, LIQUID, -1, T,
+                           x * (0.1757 - 7.3e-5 * T) + (1 - x) * (0.112 - 7e-5 * (T - 1100)), 0.15});
       return;
     }
     if (second == "NdCl3" || second == "PbBr2") {
@@ -129,14 +169,15 @@ struct Audit {
     for (long i = 0; i < run.count(); ++i) {
       const Material& m = run.record(i);
       const std::string second = isSeparator(m) ? "" : secondSalt(m);
-      // The lead bromide melts: their viscosity alone so far.
-      if (second == "PbBr2") {
+      // The lead halide melts: their viscosity, surface tension and
+      // conductance so far.
+      if (second == "PbBr2" || second == "PbCl2") {
         names.push_back(str(m.getFullName()));
         addNeodymiumOrLead(m.getUniqueID(), second);
         continue;
       }
       if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&
-          second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3")
+          second != "NaI" && second != "Na2CO3" && second != "Na2SO4" && second != "NdCl3" && second != "PrCl3")
         continue;
       names.push_back(str(m.getFullName()));
       const long uid = m.getUniqueID();
@@ -179,6 +220,16 @@ struct Audit {
       if (second == "NaI") {
         const double T = std::fmax(1000, low(*run.find(uid, SIGMA, LIQUID)));
         cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, T, 240 * (1 - x) + 200 * x, 0.2});
+        continue;
+      }
+      // Molten PrCl3 conducts about 0.85 S/cm at 1100 K (ln rho = 2500 / T
+      // + B) and molten KCl 2.27 there: the praseodymium chloride melts
+      // within 20 % of ln kappa mixed by mole fraction.
+      if (second == "PrCl3") {
+        const double T = 1100;
+        cases.push_back({uid, names.back().c_str(), SIGMA, LIQUID, -1, T,
+                         std::exp(x * (6.6052 - 1300 / T) + (1 - x) * (std::log(85.0) + 2500 * (1 / 1100.0 - 1 / T))),
+                         0.2});
         continue;
       }
       // Molten MgCl2 conducts about 1.0 S/cm near 1000 K and molten KCl

@@ -72,14 +72,7 @@ TEST(SaltMix2P178, NotesSourcesAndVersions) {
 
 // A pair without a base note: the resistivity says only that it is the
 // reciprocal, the conductivity carries no note.
-TEST(SaltMix2P178, PairsWithoutABaseNote) {
-  for (long uid : {7781, 7782, 7783}) {
-    EXPECT_EQ("", str(p178().at(uid, SIGMA, LIQUID).getNote())) << uid;
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
-              str(p178().at(uid, RES, LIQUID).getNote()))
-        << uid;
-  }
-}
+TEST(SaltMix2P178, PairsWithoutABaseNote) { expectPairsWithoutABaseNote(p178(), {7781, 7782, 7783}); }
 
 TEST(SaltMix2P178, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p178(), {{6404, RES, LIQUID, 900, 9.6435e-3, 1e-4},

@@ -85,6 +85,18 @@ inline void expectRevisedMelt(const Mixtures& run, long uid) {
   }
 }
 
+/// Expects the pairs of the records listed to carry no base note: the
+/// resistivity says only that it is the reciprocal, the conductivity
+/// carries no note.
+inline void expectPairsWithoutABaseNote(const Mixtures& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    EXPECT_EQ("", str(run.at(uid, SIGMA, LIQUID).getNote())) << uid;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getResistivityFromConductivityNote(RES)),
+              str(run.at(uid, RES, LIQUID).getNote()))
+        << uid;
+  }
+}
+
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
 /// melting point (in brackets) up, extended a few tens of kelvin below it
 /// within a mixture's range.
@@ -98,7 +110,8 @@ struct MeltLine {
 // melting point; NaBr (1020 K) 2.34 at its melting point; NaI (934 K)
 // 2.741 at its melting point; Na2CO3 (1131 K)
 // 1.97 at its melting point; NdCl3 (1032 K) 3.38 at its melting point,
-// falling 7.7e-4 per K.
+// falling 7.7e-4 per K; PrCl3 (1059 K) 3.22 at its melting point, falling
+// 7.6e-4 per K.
 const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
                                {"MgCl2", 1.976, -3.02e-4},
                                {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
@@ -107,7 +120,8 @@ const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
                                {"NaCl", 2.1389, -5.426e-4},
                                {"NaI", 3.6274, -9.491e-4},
                                {"Na2CO3", 2.4797, -4.487e-4},
-                               {"NdCl3", 3.38 + 7.7e-4 * 1032, -7.7e-4}};
+                               {"NdCl3", 3.38 + 7.7e-4 * 1032, -7.7e-4},
+                               {"PrCl3", 3.22 + 7.6e-4 * 1059, -7.6e-4}};
 
 /// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
 /// one without a line.
