@@ -167,6 +167,16 @@ struct Audit {
       atBothEnds(4800, RHO, 1.45, 1.8);
       atBothEnds(4800, VIS, 0.7e-3, 1.3e-3);
     }
+    // The zinc chloride melts rich in ZnCl2 (molten ZnCl2 about 2.5 g/cm3
+    // at 593 K and very viscous): the density between 2.2 and 2.5 g/cm3,
+    // the viscosity 10 to 150 mPa s near 550 to 670 K, falling with KCl,
+    // the surface tension 0.05 to 0.09 N/m, between molten ZnCl2's (about
+    // 0.055 near 600 K) and molten KCl's.
+    for (long uid : {8801, 8802}) {
+      atBothEnds(uid, RHO, 2.2, 2.5);
+      atBothEnds(uid, VIS, 10e-3, 150e-3);
+      if (uid == 8802) atBothEnds(uid, ST, 0.05, 0.09);
+    }
     // Potassium chloride - zinc sulfate near 780 K: the density between
     // 2.05 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
     // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm (to
