@@ -245,6 +245,9 @@ const ClassCounts LANDED[] = {
     // So far the nine KCl - YCl3 melts from 60 to 91 mol % KCl and the
     // separator after them (records 1 to 10 of 13).
     {194, 10, 1, 51, 8921, 7855},
+    // So far the 21.1 and 26.6 mol % KCl - ZnCl2 melts (records 1 and 2 of
+    // 10).
+    {196, 2, 0, 11, 8801, 8802},
     {198, 12, 1, 65, 4800, 4810},
 
     // P200 and later

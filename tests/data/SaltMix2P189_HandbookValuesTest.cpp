@@ -167,12 +167,34 @@ struct Audit {
       atBothEnds(4800, RHO, 1.45, 1.8);
       atBothEnds(4800, VIS, 0.7e-3, 1.3e-3);
     }
+    // The zinc chloride melts rich in ZnCl2 (molten ZnCl2 about 2.5 g/cm3
+    // at 593 K and very viscous): the density between 2.2 and 2.5 g/cm3,
+    // the viscosity 10 to 150 mPa s near 550 to 670 K, falling with KCl,
+    // the surface tension 0.05 to 0.09 N/m, between molten ZnCl2's (about
+    // 0.055 near 600 K) and molten KCl's.
+    for (long uid : {8801, 8802}) {
+      atBothEnds(uid, RHO, 2.2, 2.5);
+      atBothEnds(uid, VIS, 10e-3, 150e-3);
+      if (uid == 8802) atBothEnds(uid, ST, 0.05, 0.09);
+    }
     // Potassium chloride - zinc sulfate near 780 K: the density between
-    // 2.1 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
-    // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm.
-    for (long uid : {4801, 4802, 4803, 4804, 4805, 4806, 4807, 4808, 4809, 4810}) {
-      atBothEnds(uid, RHO, 2.1, 2.75);
-      atBothEnds(uid, SIGMA, 8, 50);
+    // 2.05 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
+    // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm (to
+    // 0.6 S/cm beyond 56 mol % KCl).
+    for (long uid : {4801, 4802, 4803, 4804, 4805, 4806, 4807, 4808, 4809, 4810, 4811, 4812, 4813}) {
+      atBothEnds(uid, RHO, 2.05, 2.75);
+      atBothEnds(uid, SIGMA, 8, uid > 4810 ? 60 : 50);
+    }
+    // Potassium perchlorate - potassium nitrate, 5 mol % KClO4: the density
+    // within 2 % of molten KNO3's raised by the heavier perchlorate (1.87
+    // g/cm3 at 623 K and falling 7.3e-4 per K, 1.3 % above molten KNO3's),
+    // the conductance within 10 % of molten KNO3's (0.66 S/cm at 623 K,
+    // 1800 K activation).
+    if (const Material* m = landed(4814)) {
+      const BlockOfData& rho = run.at(4814, RHO, LIQUID);
+      for (double T : {low(rho), high(rho)}) add(*m, RHO, T, 1.013 * (2.3151 - 7.285e-4 * T), 0.02);
+      const BlockOfData& sigma = run.at(4814, SIGMA, LIQUID);
+      for (double T : {low(sigma), high(sigma)}) add(*m, SIGMA, T, 66 * std::exp(1800 * (1 / 623.0 - 1 / T)), 0.1);
     }
   }
 

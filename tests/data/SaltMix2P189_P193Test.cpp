@@ -69,10 +69,9 @@ TEST(SaltMix2P193, NotesSourcesAndVersions) {
 // the melt 19.8 KCl - 80.2 YCl3's pair was measured on holds 260.72 Cl in
 // 360.72.
 TEST(SaltMix2P193, TheCompositionCountsEveryAtom) {
-  const auto chlorine = [](const FXString& composition) { return listBefore(str(composition), "(at %)").at("Cl"); };
-  EXPECT_NEAR(100 * 161.8 / 261.8, chlorine(p193().byId(7849).getComposition()), 0.006);
-  EXPECT_NEAR(100 * 260.4 / 360.4, chlorine(p193().byId(4782).getComposition()), 0.006);
-  EXPECT_NEAR(100 * 260.72 / 360.72, chlorine(p193().at(4782, RES, LIQUID).getComposition()), 0.006);
+  EXPECT_NEAR(100 * 161.8 / 261.8, atomPercent(p193().byId(7849).getComposition(), "Cl"), 0.006);
+  EXPECT_NEAR(100 * 260.4 / 360.4, atomPercent(p193().byId(4782).getComposition(), "Cl"), 0.006);
+  EXPECT_NEAR(100 * 260.72 / 360.72, atomPercent(p193().at(4782, RES, LIQUID).getComposition(), "Cl"), 0.006);
   EXPECT_EQ((std::map<std::string, double>{{"KCl", 19.8}, {"YCl3", 80.2}}),
             listBefore(str(p193().byId(4782).getComposition()), " (mol %)"));
 }

@@ -67,10 +67,9 @@ TEST(SaltMix2P194, NotesSourcesAndVersions) {
 // atoms; the melt 70.1 KCl - 29.9 YCl3's pair was measured on holds 159.02
 // Cl in 259.02, the record itself 159.8 in 259.8.
 TEST(SaltMix2P194, TheCompositionCountsEveryAtom) {
-  const auto chlorine = [](const FXString& composition) { return listBefore(str(composition), "(at %)").at("Cl"); };
-  EXPECT_NEAR(100 * 180 / 280.0, chlorine(p194().byId(8921).getComposition()), 0.006);
-  EXPECT_NEAR(100 * 159.8 / 259.8, chlorine(p194().byId(4785).getComposition()), 0.006);
-  EXPECT_NEAR(100 * 159.02 / 259.02, chlorine(p194().at(4785, SIGMA, LIQUID).getComposition()), 0.006);
+  EXPECT_NEAR(100 * 180 / 280.0, atomPercent(p194().byId(8921).getComposition(), "Cl"), 0.006);
+  EXPECT_NEAR(100 * 159.8 / 259.8, atomPercent(p194().byId(4785).getComposition(), "Cl"), 0.006);
+  EXPECT_NEAR(100 * 159.02 / 259.02, atomPercent(p194().at(4785, SIGMA, LIQUID).getComposition(), "Cl"), 0.006);
 }
 
 TEST(SaltMix2P194, ValuesWorkedFromTheCompilationsTexts) {

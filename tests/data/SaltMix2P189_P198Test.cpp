@@ -66,8 +66,7 @@ TEST(SaltMix2P198, NotesSourcesAndVersions) {
 // 501.04 atoms; the 54.61 mol % melt keeps its own composition while its
 // pair carries that of 55.06 mol % KCl.
 TEST(SaltMix2P198, TheCompositionCountsEveryAtom) {
-  const auto oxygen = [](const FXString& composition) { return listBefore(str(composition), "(at %)").at("O"); };
-  EXPECT_NEAR(100 * 301.04 / 501.04, oxygen(p198().byId(4801).getComposition()), 0.006);
+  EXPECT_NEAR(100 * 301.04 / 501.04, atomPercent(p198().byId(4801).getComposition(), "O"), 0.006);
   EXPECT_EQ((std::map<std::string, double>{{"KCl", 54.61}, {"ZnSO4", 45.39}}),
             listBefore(str(p198().byId(4810).getComposition()), " (mol %)"));
   EXPECT_EQ((std::map<std::string, double>{{"KCl", 55.06}, {"ZnSO4", 44.94}}),

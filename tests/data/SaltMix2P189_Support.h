@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/SaltMix2P166_Support.h"
@@ -60,6 +61,12 @@ inline double lineValue(const std::map<int, double>& line, int property, double 
   double y = 0;
   for (const auto& t : line) y += t.second * std::pow(x, t.first);
   return pair ? std::exp(-y) : y;
+}
+
+/// The atom per cent of an element (by its symbol) a composition text
+/// gives.
+inline double atomPercent(const FXString& composition, const std::string& symbol) {
+  return listBefore(str(composition), "(at %)").at(symbol);
 }
 
 }  // namespace SaltMix2P189Test
