@@ -127,6 +127,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // Makrolon 9425, the separator and Makrolon AG2477; Makrolon AG2477 DQ is not in yet.
     {108, 3, 1, 64, 13693},
     {109, 4, 1, 92, 13838},
+    {110, 6, 0, 112, 13841},
 
     // P119 and later
     {119, 7, 1, 97, -1},

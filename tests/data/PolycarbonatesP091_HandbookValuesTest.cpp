@@ -239,6 +239,22 @@ const Case CASES[] = {
     {13840, "Makrolon Ai2215", E, 0, 0, 293.15, 2.35, 0.05},
     {13840, "Makrolon Ai2215", YS, 0, 0, 293.15, 65, 0.08},
     {13840, "Makrolon Ai2215", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13841, "Makrolon Ai2215 ST", RHO, 0, -1, 293, 1.20, 0.01},
+    {13841, "Makrolon Ai2215 ST", E, 0, 0, 293.15, 2.35, 0.05},
+    {13841, "Makrolon Ai2215 ST", YS, 0, 0, 293.15, 65, 0.08},
+    {13842, "Makrolon Ai2217", RHO, 0, -1, 293, 1.20, 0.01},
+    {13842, "Makrolon Ai2217", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13843, "Makrolon Ai2217 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13843, "Makrolon Ai2217 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13844, "Makrolon Ai2257", RHO, 0, -1, 293, 1.20, 0.01},
+    {13844, "Makrolon Ai2257", YS, 0, 0, 293.15, 65, 0.08},
+    {18839, "Makrolon Ai2415", RHO, 0, -1, 293, 1.20, 0.01},
+    {18839, "Makrolon Ai2415", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {18839, "Makrolon Ai2415", E, 0, 0, 293.15, 2.35, 0.05},
+    {18839, "Makrolon Ai2415", YS, 0, 0, 293.15, 65, 0.08},
+    {13845, "Makrolon Ai2417", RHO, 0, -1, 293, 1.20, 0.01},
+    {13845, "Makrolon Ai2417", E, 0, 0, 293.15, 2.35, 0.05},
+    {13845, "Makrolon Ai2417", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {13690, "Makrolon 9415", RHO, 0, -1, 293, 1.27, 0.01},
     {13690, "Makrolon 9415", RHO, 0, -1, 328.16, 1.262, 0.01},
     {13690, "Makrolon 9415", K, 0, 0, 293.15, 0.0022, 0.1},
@@ -291,7 +307,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(215, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(231, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
