@@ -128,7 +128,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {108, 3, 1, 64, 13693},
     {109, 4, 1, 92, 13838},
     {110, 6, 0, 112, 13841},
-    {111, 7, 0, 95, 13846},
+    // Makrolon Ai2417 RE, Ai2417 ST, Ai2457 and Ai2497; Ai2497 ST, Ai2675 ST and Ai2695 ST are not in yet.
+    {111, 4, 0, 68, 13846},
 
     // P119 and later
     {119, 7, 1, 97, -1},

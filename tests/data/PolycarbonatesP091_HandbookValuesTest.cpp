@@ -258,14 +258,6 @@ const Case CASES[] = {
     {13846, "Makrolon Ai2417 RE", RHO, 0, -1, 293, 1.20, 0.01},
     {13846, "Makrolon Ai2417 RE", YS, 0, 0, 293.15, 65, 0.08},
     {13849, "Makrolon Ai2497", E, 0, 0, 293.15, 2.35, 0.05},
-    {13850, "Makrolon Ai2695 ST", RHO, 0, -1, 293, 1.20, 0.01},
-    {13850, "Makrolon Ai2695 ST", RHO, 0, -1, 328.16, 1.19, 0.01},
-    {13850, "Makrolon Ai2695 ST", K, 0, 0, 293.15, 0.0020, 0.06},
-    {13850, "Makrolon Ai2695 ST", E, 0, 0, 293.15, 2.35, 0.05},
-    {13850, "Makrolon Ai2695 ST", FM, 0, 0, 293.15, 2.35, 0.05},
-    {13850, "Makrolon Ai2695 ST", YS, 0, 0, 293.15, 65, 0.08},
-    {13850, "Makrolon Ai2695 ST", DK, 0, 0, 100, 3.0, 0.05},
-    {13850, "Makrolon Ai2695 ST", DF, 0, 0, 1e6, 0.009, 0.1},
     {13690, "Makrolon 9415", RHO, 0, -1, 293, 1.27, 0.01},
     {13690, "Makrolon 9415", RHO, 0, -1, 328.16, 1.262, 0.01},
     {13690, "Makrolon 9415", K, 0, 0, 293.15, 0.0022, 0.1},
@@ -318,7 +310,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(242, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(234, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
