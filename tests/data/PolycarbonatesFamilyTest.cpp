@@ -130,6 +130,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {110, 6, 0, 112, 13841},
     // Makrolon Ai2417 RE, Ai2417 ST, Ai2457 and Ai2497; Ai2497 ST, Ai2675 ST and Ai2695 ST are not in yet.
     {111, 4, 0, 68, 13846},
+    {112, 4, 1, 83, -1},
 
     // P119 and later
     {119, 7, 1, 97, -1},
