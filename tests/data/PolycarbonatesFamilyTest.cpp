@@ -127,6 +127,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // Makrolon 9425, the separator and Makrolon AG2477; Makrolon AG2477 DQ is not in yet.
     {108, 3, 1, 64, 13693},
     {109, 4, 1, 92, 13838},
+    {110, 6, 0, 112, 13841},
+    // Makrolon Ai2417 RE, Ai2417 ST, Ai2457 and Ai2497; Ai2497 ST, Ai2675 ST and Ai2695 ST are not in yet.
+    {111, 4, 0, 68, 13846},
+    {112, 4, 1, 83, -1},
 
     // P119 and later
     {119, 7, 1, 97, -1},

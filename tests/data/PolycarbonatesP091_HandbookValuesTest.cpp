@@ -239,6 +239,38 @@ const Case CASES[] = {
     {13840, "Makrolon Ai2215", E, 0, 0, 293.15, 2.35, 0.05},
     {13840, "Makrolon Ai2215", YS, 0, 0, 293.15, 65, 0.08},
     {13840, "Makrolon Ai2215", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13841, "Makrolon Ai2215 ST", RHO, 0, -1, 293, 1.20, 0.01},
+    {13841, "Makrolon Ai2215 ST", E, 0, 0, 293.15, 2.35, 0.05},
+    {13841, "Makrolon Ai2215 ST", YS, 0, 0, 293.15, 65, 0.08},
+    {13842, "Makrolon Ai2217", RHO, 0, -1, 293, 1.20, 0.01},
+    {13842, "Makrolon Ai2217", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13843, "Makrolon Ai2217 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13843, "Makrolon Ai2217 RE", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13844, "Makrolon Ai2257", RHO, 0, -1, 293, 1.20, 0.01},
+    {13844, "Makrolon Ai2257", YS, 0, 0, 293.15, 65, 0.08},
+    {18839, "Makrolon Ai2415", RHO, 0, -1, 293, 1.20, 0.01},
+    {18839, "Makrolon Ai2415", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {18839, "Makrolon Ai2415", E, 0, 0, 293.15, 2.35, 0.05},
+    {18839, "Makrolon Ai2415", YS, 0, 0, 293.15, 65, 0.08},
+    {13845, "Makrolon Ai2417", RHO, 0, -1, 293, 1.20, 0.01},
+    {13845, "Makrolon Ai2417", E, 0, 0, 293.15, 2.35, 0.05},
+    {13845, "Makrolon Ai2417", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13846, "Makrolon Ai2417 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13846, "Makrolon Ai2417 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13849, "Makrolon Ai2497", E, 0, 0, 293.15, 2.35, 0.05},
+    {13698, "Makrolon AL2447", RHO, 0, -1, 293, 1.20, 0.01},
+    {13698, "Makrolon AL2447", E, 0, 0, 293.15, 2.35, 0.05},
+    {13698, "Makrolon AL2447", YS, 0, 0, 296.15, 65, 0.08},
+    {13698, "Makrolon AL2447", YS, 0, 0, 353.15, 47, 0.1},
+    {13698, "Makrolon AL2447", SS, 0, 3, 0.05, 62, 0.08},
+    {13698, "Makrolon AL2447", SV, 0, -1, 303, 0.8333, 0.01},
+    {13698, "Makrolon AL2447", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
+    {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
+    {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13852, "Makrolon AL2447 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13852, "Makrolon AL2447 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13852, "Makrolon AL2447 RE", K, 0, 0, 293.15, 0.0020, 0.06},
     {13690, "Makrolon 9415", RHO, 0, -1, 293, 1.27, 0.01},
     {13690, "Makrolon 9415", RHO, 0, -1, 328.16, 1.262, 0.01},
     {13690, "Makrolon 9415", K, 0, 0, 293.15, 0.0022, 0.1},
@@ -291,7 +323,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(215, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(247, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,31 @@ inline void expectCurvesOf2807(const Polycarbonates& run, long uid, long melts =
   }
   for (int k = 0; k < 7; ++k) {
     FeAlloysTest::expectSameCurve(run.at(M2807, P::SPECIFIC_VOLUME, k), run.at(uid, P::SPECIFIC_VOLUME, k));
+  }
+}
+
+/// Expects the four melts of `uid` (phase 1, 260 to 320 C) to carry their
+/// temperatures and an empty note, to thin with shear rate and temperature
+/// (25 to 50000 1/s, 201 samples) and, from orientation `from` on, to stand
+/// at `ratio` of the melts of `model` at every rate (to `tolerance`).
+inline void expectMeltsAt(const Polycarbonates& run, long uid, long model, double ratio, int from, double tolerance) {
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
+    EXPECT_EQ("", str(d.getNote()));
+    double last = 1e30;
+    for (int k = 0; k <= 200; ++k) {
+      const double rate = 25 * std::pow(2000.0, k / 200.0), v = valueAt(d, P::APPARENT_VISCOSITY, rate);
+      EXPECT_LT(v, last) << k;
+      if (o >= from) {
+        EXPECT_NEAR(ratio, v / valueOf(run, model, P::APPARENT_VISCOSITY, 1, o, rate), tolerance) << k;
+      }
+      if (o > 0) {
+        EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << k;
+      }
+      last = v;
+    }
   }
 }
 

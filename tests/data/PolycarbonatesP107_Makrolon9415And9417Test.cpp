@@ -121,22 +121,7 @@ TEST(PolycarbonatesP107_Makrolon9415And9417, YieldLinesAndTensileCurves) {
 // every shear rate, empty-noted at their temperatures, thinning with shear
 // rate and temperature: 285 Pa-s at 1000 1/s and 300 C.
 TEST(PolycarbonatesP107_Makrolon9415And9417, MeltsFrom8025) {
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(M9415, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_EQ("", str(d.getNote()));
-    double last = 1e30;
-    for (int k = 0; k <= 200; ++k) {
-      const double rate = 25 * std::pow(2000.0, k / 200.0), v = valueAt(d, P::APPARENT_VISCOSITY, rate);
-      EXPECT_LT(v, last) << k;
-      EXPECT_NEAR(1.165 / 1.35, v / valueOf(run(), M8025, P::APPARENT_VISCOSITY, 1, o, rate), 1e-7) << k;
-      last = v;
-    }
-    if (o > 0) {
-      EXPECT_LT(valueAt(d, P::APPARENT_VISCOSITY, 1000), valueOf(run(), M9415, P::APPARENT_VISCOSITY, 1, o - 1, 1000));
-    }
-  }
+  expectMeltsAt(run(), M9415, M8025, 1.165 / 1.35, 0, 1e-7);
   EXPECT_NEAR(284.93, valueOf(run(), M9415, P::APPARENT_VISCOSITY, 1, 2, 1000), 0.01);
 }
 

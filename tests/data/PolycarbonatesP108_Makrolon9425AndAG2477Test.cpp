@@ -122,22 +122,7 @@ TEST(PolycarbonatesP108_Makrolon9425AndAG2477, Melts) {
   const double shift = valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, 0, 1300) /
                        valueOf(run(), M8025, P::APPARENT_VISCOSITY, 1, 0, 1300);
   EXPECT_NEAR(0.9506, shift, 1e-4);
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = run().at(M9425, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_EQ("", str(d.getNote()));
-    double last = 1e30;
-    for (int k = 0; k <= 200; ++k) {
-      const double rate = 25 * std::pow(2000.0, k / 200.0), v = valueAt(d, P::APPARENT_VISCOSITY, rate);
-      EXPECT_LT(v, last) << k;
-      if (o > 0) {
-        EXPECT_NEAR(shift, v / valueOf(run(), M8025, P::APPARENT_VISCOSITY, 1, o, rate), 1e-6) << k;
-        EXPECT_LT(v, valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, o - 1, rate)) << k;
-      }
-      last = v;
-    }
-  }
+  expectMeltsAt(run(), M9425, M8025, shift, 1, 1e-6);
   EXPECT_NEAR(3889.7, valueOf(run(), M9425, P::APPARENT_VISCOSITY, 1, 0, 25), 0.1);
 }
 
