@@ -137,6 +137,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {128, 4, 0, 84, 13899},
     {129, 4, 0, 96, 13903},
     {130, 5, 1, 84, 13907},
+    {131, 6, 2, 92, 13920},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

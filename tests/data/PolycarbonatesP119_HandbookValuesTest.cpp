@@ -275,6 +275,29 @@ const Case CASES[] = {
     {13910, "Makrolon SF800", RHO, 0, -1, 328.16, 1.22, 0.01},
     {13910, "Makrolon SF800", YS, 0, 0, 293.15, 65, 0.08},
     {13910, "Makrolon SF800", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13920, "Makrolon SF805", RHO, 0, -1, 293, 1.23, 0.01},
+    {13920, "Makrolon SF805", RHO, 0, -1, 328.16, 1.22, 0.01},
+    {13920, "Makrolon SF805", YS, 0, 0, 293.15, 65, 0.08},
+    {13920, "Makrolon SF805", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13921, "Makrolon SF810", RHO, 0, -1, 293, 1.26, 0.02},
+    {13921, "Makrolon SF810", RHO, 0, -1, 328.16, 1.255, 0.02},
+    {13921, "Makrolon SF810", E, 0, 0, 293.15, 3.75, 0.08},
+    {13921, "Makrolon SF810", MTE, 0, 0, 310, 3.5e-5, 0.2},
+    {13915, "Makrolon WB1239", RHO, 0, -1, 293, 1.20, 0.01},
+    {13915, "Makrolon WB1239", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13915, "Makrolon WB1239", E, 0, 0, 293.15, 2.35, 0.05},
+    {13915, "Makrolon WB1239", YS, 0, 0, 293.15, 65, 0.08},
+    {13915, "Makrolon WB1239", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13915, "Makrolon WB1239", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13915, "Makrolon WB1239", DK, 0, 0, 100, 3.0, 0.05},
+    {13915, "Makrolon WB1239", SV, 0, -1, 303, 0.8333, 0.01},
+    {12722, "NOVAREX 7020IR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12722, "NOVAREX 7020IR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12722, "NOVAREX 7020IR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12722, "NOVAREX 7020IR", YS, 0, -1, 293.15, 65, 0.08},
+    {12722, "NOVAREX 7020IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12722, "NOVAREX 7020IR", DK, 0, 0, 100, 3.0, 0.05},
+    {12722, "NOVAREX 7020IR", DF, 0, 0, 1e6, 0.009, 0.1},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -311,7 +334,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(240, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(263, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
