@@ -138,6 +138,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {129, 4, 0, 96, 13903},
     {130, 5, 1, 84, 13907},
     {131, 6, 2, 92, 13920},
+    {132, 4, 0, 89, 9995},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -298,6 +298,25 @@ const Case CASES[] = {
     {12722, "NOVAREX 7020IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {12722, "NOVAREX 7020IR", DK, 0, 0, 100, 3.0, 0.05},
     {12722, "NOVAREX 7020IR", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9995, "NOVAREX 7020R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9995, "NOVAREX 7020R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9995, "NOVAREX 7020R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9995, "NOVAREX 7020R", YS, 0, -1, 293.15, 65, 0.08},
+    {9995, "NOVAREX 7020R", DF, 0, 0, 1e6, 0.009, 0.1},
+    {12026, "NOVAREX 7022E TH", RHO, 0, -1, 293, 1.20, 0.01},
+    {12026, "NOVAREX 7022E TH", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12026, "NOVAREX 7022E TH", E, 0, -1, 293.15, 2.35, 0.05},
+    {12026, "NOVAREX 7022E TH", YS, 0, -1, 293.15, 65, 0.08},
+    {12026, "NOVAREX 7022E TH", DK, 0, 0, 100, 3.0, 0.05},
+    {12027, "NOVAREX 7022FD2", RHO, 0, -1, 293, 1.20, 0.01},
+    {12027, "NOVAREX 7022FD2", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12027, "NOVAREX 7022FD2", E, 0, -1, 293.15, 2.35, 0.08},
+    {12027, "NOVAREX 7022FD2", YS, 0, -1, 293.15, 65, 0.08},
+    {12723, "NOVAREX 7022IR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12723, "NOVAREX 7022IR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12723, "NOVAREX 7022IR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12723, "NOVAREX 7022IR", YS, 0, -1, 293.15, 65, 0.08},
+    {12723, "NOVAREX 7022IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -334,7 +353,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(263, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(282, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
