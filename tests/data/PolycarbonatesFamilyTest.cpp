@@ -144,6 +144,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {127, 3, 1, 66, -1},
     {128, 4, 0, 84, 13899},
     {129, 4, 0, 96, 13903},
+    {130, 5, 1, 84, 13907},
+    {131, 6, 2, 92, 13920},
+    {132, 4, 0, 89, 9995},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -30,9 +30,10 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 //   1.584-1.586 (589 nm, 23 C); 0.89-0.91 of visible light through a clear
 //   1 mm piece; the solid's specific volume the reciprocal of its density.
 // - Glass-fibre-reinforced grades: 1.25-1.27 g/cm3 with 10 % fibre and
-//   1.34-1.35 with 20 %; E 3.5-4 GPa with 10 %, 5.5-6 GPa with 20 %, which
-//   breaks at 90-110 MPa; 22-40e-6 1/K along the flow; permittivity
-//   3.1-3.3.
+//   1.34-1.35 with 20 %, 1.42-1.43 with 30 %, a 5 % structural-foam grade
+//   1.23 as moulded; E 3.5-4 GPa with 10 %, 5.5-6 GPa with 20 %, which
+//   breaks at 90-110 MPa, and 7-8 GPa with 30 %, which breaks at 115-135
+//   MPa; 22-40e-6 1/K along the flow; permittivity 3.1-3.3.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -255,6 +256,67 @@ const Case CASES[] = {
     {13906, "Makrolon Rx2530", EL, 0, 1, 296.15, 6.0, 0.1},
     {13906, "Makrolon Rx2530", SS, 0, 3, 0.05, 63, 0.08},
     {13906, "Makrolon Rx2530", SV, 0, -1, 303, 0.8333, 0.01},
+    {13907, "Makrolon Rx2530 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13907, "Makrolon Rx2530 RE", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13907, "Makrolon Rx2530 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13907, "Makrolon Rx2530 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13907, "Makrolon Rx2530 RE", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13908, "Makrolon Rx2635", RHO, 0, -1, 293, 1.20, 0.01},
+    {13908, "Makrolon Rx2635", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13908, "Makrolon Rx2635", E, 0, 0, 293.15, 2.35, 0.05},
+    {13908, "Makrolon Rx2635", YS, 0, 0, 293.15, 65, 0.08},
+    {13908, "Makrolon Rx2635", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13909, "Makrolon Rx3440", RHO, 0, -1, 293, 1.20, 0.01},
+    {13909, "Makrolon Rx3440", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13909, "Makrolon Rx3440", E, 0, 0, 293.15, 2.35, 0.05},
+    {13909, "Makrolon Rx3440", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13909, "Makrolon Rx3440", YS, 0, 0, 293.15, 65, 0.08},
+    {13910, "Makrolon SF800", RHO, 0, -1, 293, 1.23, 0.01},
+    {13910, "Makrolon SF800", RHO, 0, -1, 328.16, 1.22, 0.01},
+    {13910, "Makrolon SF800", YS, 0, 0, 293.15, 65, 0.08},
+    {13910, "Makrolon SF800", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13920, "Makrolon SF805", RHO, 0, -1, 293, 1.23, 0.01},
+    {13920, "Makrolon SF805", RHO, 0, -1, 328.16, 1.22, 0.01},
+    {13920, "Makrolon SF805", YS, 0, 0, 293.15, 65, 0.08},
+    {13920, "Makrolon SF805", DF, 0, 0, 1e6, 0.009, 0.1},
+    {13921, "Makrolon SF810", RHO, 0, -1, 293, 1.26, 0.02},
+    {13921, "Makrolon SF810", RHO, 0, -1, 328.16, 1.255, 0.02},
+    {13921, "Makrolon SF810", E, 0, 0, 293.15, 3.75, 0.08},
+    {13921, "Makrolon SF810", MTE, 0, 0, 310, 3.5e-5, 0.2},
+    {13915, "Makrolon WB1239", RHO, 0, -1, 293, 1.20, 0.01},
+    {13915, "Makrolon WB1239", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13915, "Makrolon WB1239", E, 0, 0, 293.15, 2.35, 0.05},
+    {13915, "Makrolon WB1239", YS, 0, 0, 293.15, 65, 0.08},
+    {13915, "Makrolon WB1239", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13915, "Makrolon WB1239", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13915, "Makrolon WB1239", DK, 0, 0, 100, 3.0, 0.05},
+    {13915, "Makrolon WB1239", SV, 0, -1, 303, 0.8333, 0.01},
+    {12722, "NOVAREX 7020IR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12722, "NOVAREX 7020IR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12722, "NOVAREX 7020IR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12722, "NOVAREX 7020IR", YS, 0, -1, 293.15, 65, 0.08},
+    {12722, "NOVAREX 7020IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12722, "NOVAREX 7020IR", DK, 0, 0, 100, 3.0, 0.05},
+    {12722, "NOVAREX 7020IR", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9995, "NOVAREX 7020R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9995, "NOVAREX 7020R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9995, "NOVAREX 7020R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9995, "NOVAREX 7020R", YS, 0, -1, 293.15, 65, 0.08},
+    {9995, "NOVAREX 7020R", DF, 0, 0, 1e6, 0.009, 0.1},
+    {12026, "NOVAREX 7022E TH", RHO, 0, -1, 293, 1.20, 0.01},
+    {12026, "NOVAREX 7022E TH", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12026, "NOVAREX 7022E TH", E, 0, -1, 293.15, 2.35, 0.05},
+    {12026, "NOVAREX 7022E TH", YS, 0, -1, 293.15, 65, 0.08},
+    {12026, "NOVAREX 7022E TH", DK, 0, 0, 100, 3.0, 0.05},
+    {12027, "NOVAREX 7022FD2", RHO, 0, -1, 293, 1.20, 0.01},
+    {12027, "NOVAREX 7022FD2", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12027, "NOVAREX 7022FD2", E, 0, -1, 293.15, 2.35, 0.08},
+    {12027, "NOVAREX 7022FD2", YS, 0, -1, 293.15, 65, 0.08},
+    {12723, "NOVAREX 7022IR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12723, "NOVAREX 7022IR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12723, "NOVAREX 7022IR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12723, "NOVAREX 7022IR", YS, 0, -1, 293.15, 65, 0.08},
+    {12723, "NOVAREX 7022IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -291,7 +353,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(221, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(282, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }

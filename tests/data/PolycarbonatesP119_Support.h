@@ -44,8 +44,9 @@ struct CurveRule {
 };
 
 /// Expects every curve of the line (quoted ones included) of the rules'
-/// properties to stay above zero over its range (101 samples; a dL/L line,
-/// zero at its lower end, and a tensile curve, zero at no strain, past it)
+/// properties to stay above zero over its range (101 samples; a tensile
+/// curve, zero at no strain, past it; a dL/L line, zero at its reference
+/// temperature, to have the sign of the temperature's distance from it)
 /// and to run as its rule says, sample to sample.
 inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
   const HandbookCheck::Family& f = lineHandbook();
@@ -62,7 +63,11 @@ inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
         double before = DataChecker::value(d, p, lo + (hi - lo) * first / 100);
         for (int k = first; k <= 100; ++k) {
           const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
-          EXPECT_GT(v, 0) << "at " << x;
+          if (p == P::DL_L) {
+            EXPECT_GE(v * (x - d.getRefTemperatureK()), -1e-15) << "at " << x;
+          } else {
+            EXPECT_GT(v, 0) << "at " << x;
+          }
           if (rule.trend != 0 && k > first) {
             EXPECT_GE(rule.trend * (v - before), -1e-12 * std::abs(v)) << "at " << x;
           }
