@@ -22,9 +22,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     {0, 8, 2, 108, 15095},
     // P13 and later
-    // Record 1 of 4: Celanex 2302 GV1/30 (13000) with its 43 sets; GV1/45,
-    // ICF15 and ICF30 still to come.
-    {13, 1, 0, 43, 13000},
+    {13, 4, 0, 78, 13000},
 
     // P23 and later
 

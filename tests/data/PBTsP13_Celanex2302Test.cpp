@@ -1,10 +1,11 @@
-// The Celanex 2302 grades of zDefinePBTsP13 (so far the 30 % glass fibre
-// PBT/PET blend GV1/30): records and counts, identity, versions and
-// references, the melt constants from the melting point, the resistivity
-// pair and surface resistivity, the expansion in the flow and the
-// dielectric lines, the melt viscosity by temperature, the stress-strain
-// curves against the strength curve and the modulus, and the creep data at
-// 23 C against one another.
+// The Celanex 2302 grades of zDefinePBTsP13, the glass fibre PBT/PET
+// blends GV1/30 and GV1/45 and the carbon fibre PBT grades ICF15 and
+// ICF30: records and counts, identity, versions and references, the melt
+// constants from the melting point, the resistivity pairs and surface
+// resistivities, the expansion by flow direction and the density from it,
+// the dielectric lines, the melt viscosity by temperature, the
+// stress-strain curves against the strength curve and the modulus, and the
+// creep data at 23 C against one another.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,14 +24,17 @@ namespace {
 
 using namespace PBTsTest;
 
-constexpr long GV1_30 = 13000;
+constexpr long GV1_30 = 13000, GV1_45 = 13001, ICF15 = 13002, ICF30 = 13003;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION;
 
-const PBTs& run() { return classRun(13, 1); }
+const PBTs& run() { return classRun(13, 4); }
 
 // clang-format off
 const Record RECORDS[] = {
     {GV1_30, "Celanex 2302 GV1/30", 0, 528.15, 30, 37, 6},
+    {GV1_45, "Celanex 2302 GV1/45", 0, 0,      45, 3,  6},
+    {ICF15,  "Celanex 2302 ICF15",  0, 528.15, 15, 10, 6},
+    {ICF30,  "Celanex 2302 ICF30",  0, 528.15, 30, 5,  5},
 };
 // clang-format on
 
@@ -52,14 +56,28 @@ const std::vector<CreepStrength> CREEP_STRENGTHS = {{0.5, 0, 1}, {0.75, 1, 1}, {
 
 TEST(PBTsP13_Celanex2302, AppendsItsRecordsInOrder) {
   expectRecords(run(), RECORDS);
-  const Material& m = run().byId(GV1_30);
-  EXPECT_EQ(44, (int)m.getGenericPolymerType());
-  EXPECT_EQ("30% glass fiber reinforced, PBT/PET blend", str(m.getComposition()));
-  EXPECT_EQ("30% glass fiber reinforced PBT/PET", str(m.getOtherNames()));
-  const std::string note = str(m.getMaterialNote());
+  // The blends are of the PBT/PET type, the carbon fibre grades of PBT.
+  for (long uid : {GV1_30, GV1_45}) EXPECT_EQ(44, (int)run().byId(uid).getGenericPolymerType()) << uid;
+  for (long uid : {ICF15, ICF30}) EXPECT_EQ(PBT_TYPE, (int)run().byId(uid).getGenericPolymerType()) << uid;
+  // Each composition names the filler of the other names and the polymer.
+  for (long uid : {GV1_30, GV1_45}) {
+    const Material& m = run().byId(uid);
+    const std::string glass = std::to_string((int)m.getFillerContentWtPct()) + "% glass fiber reinforced";
+    EXPECT_EQ(glass + ", PBT/PET blend", str(m.getComposition()));
+    EXPECT_EQ(glass + " PBT/PET", str(m.getOtherNames()));
+  }
+  for (long uid : {ICF15, ICF30}) {
+    const Material& m = run().byId(uid);
+    const std::string percent = std::to_string((int)m.getFillerContentWtPct()) + "% ";
+    EXPECT_EQ(percent + "recycled carbon fiber reinforced, PBT (polybutylene terephthalate)", str(m.getComposition()));
+    EXPECT_EQ(percent + "carbon fiber reinforced PBT (polybutylene terephthalate)", str(m.getOtherNames()));
+    EXPECT_EQ("", str(m.getMaterialNote()));
+  }
+  const std::string note = str(run().byId(GV1_30).getMaterialNote());
   EXPECT_EQ(0u, note.find(str(UserLabels::getULFlammability("HB", "0.82-1.6")) + ", Vicat softening temperature (B50)"))
       << note;
   EXPECT_NE(std::string::npos, note.find("$$225C$$")) << note;
+  EXPECT_EQ(str(UserLabels::getULFlammability("HB", "0.8")), str(run().byId(GV1_45).getMaterialNote()));
 }
 
 // The surface resistivity alone carries "992"; every set cites the data
@@ -67,11 +85,12 @@ TEST(PBTsP13_Celanex2302, AppendsItsRecordsInOrder) {
 TEST(PBTsP13_Celanex2302, VersionsAndReferences) {
   const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
                     sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
-  DataTest::forEachDataSet(run().byId(GV1_30), [&](int p, int q, int o, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(sheet, str(d.getReference()));
-  });
+  for (long uid : {GV1_30, GV1_45, ICF15, ICF30})
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ", " << p << "|" << q << "|" << o);
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(sheet, str(d.getReference()));
+    });
 }
 
 // The melt's averages start at the grade's own melting point; the
@@ -98,14 +117,55 @@ TEST(PBTsP13_Celanex2302, ResistivityPairAndSurfaceResistivity) {
   EXPECT_NEAR(1e-13, run().value(GV1_30, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 293), 1e-6 * 1e-13);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(RES)), str(run().at(GV1_30, SR, 0).note));
   EXPECT_EQ(1e15, run().value(GV1_30, SR, 0, -1, 293));
+  // The other grades' pairs carry the standard alone; the conducting
+  // carbon fibre grades 200 and 1 ohm-m, their surfaces 70000 and 62 ohm.
+  for (const auto& pair : std::vector<std::pair<long, double>>{{GV1_45, 1e13}, {ICF15, 200}, {ICF30, 1}}) {
+    PolymerGradesTest::expectResistivityPairOf(run(), pair.first, pair.second, 0);
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(RES, "IEC(62631-3-1)IEC")),
+              str(run().at(pair.first, RES, 0, 0).note));
+  }
+  EXPECT_EQ(nullptr, run().find(GV1_45, SR, 0, -1));
+  for (const auto& surface : std::vector<std::pair<long, double>>{{ICF15, 70000}, {ICF30, 62}}) {
+    EXPECT_EQ("IEC(62631-3-2)IEC", str(run().at(surface.first, SR, 0).note));
+    EXPECT_EQ(surface.second, run().value(surface.first, SR, 0, -1, 293));
+  }
 }
 
-// The expansion in the flow alone, 2e-5 1/K over the ISO 10350 range, and
-// the dielectric lines at 23 C.
+// The blends' expansion in the flow alone, 2e-5 and 1.5e-5 1/K over the
+// ISO 10350 range; ICF15's in both directions (the data sheet's swapped,
+// as the notes of those two say) with their weighted average and the
+// density from it; the dielectric lines of GV1/30 at 23 C.
 TEST(PBTsP13_Celanex2302, ExpansionAndDielectricLines) {
   expectConstantDirection(run(), GV1_30, 0, 293, 328.16, 2e-5, true);
-  EXPECT_EQ(nullptr, run().find(GV1_30, P::MTE, 0, 1));
-  EXPECT_EQ(1.55, run().value(GV1_30, P::DENSITY, 0, -1, 293));
+  expectConstantDirection(run(), GV1_45, 0, 293, 328.16, 1.5e-5, true);
+  for (long uid : {GV1_30, GV1_45, ICF30}) EXPECT_EQ(nullptr, run().find(uid, P::MTE, 0, 1)) << uid;
+  const std::string reversed = str(ConstantsForPlasticsData::DATA_FLOW_X_FLOW_REVERSED);
+  const double mean[] = {1.1e-5, 1.4e-5, 1.3e-5};
+  expectConstantDirection(run(), ICF15, 2, 293, 328.16, mean[2], true);
+  for (int o = 0; o < 2; ++o) {
+    SCOPED_TRACE(o);
+    const std::string limited = "limited data, " + directionLabel(o) + ", ";
+    EXPECT_EQ(limited + "ISO(11359-2)ISO, " + reversed, str(run().at(ICF15, P::MTE, 0, o).note));
+    for (int p : {P::DL_L, P::CTE})
+      EXPECT_EQ(limited + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()) + ", " + reversed,
+                str(run().at(ICF15, p, 0, o).note));
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      const BlockOfData& d = run().at(ICF15, p, 0, o);
+      EXPECT_EQ(directionLabel(o), run().orientationLabel(ICF15, p, 0, o));
+      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+      EXPECT_EQ(293.0, d.getTemperature(0));
+      EXPECT_EQ(328.16, d.getTemperature(1));
+    }
+    for (int p : {P::MTE, P::CTE}) EXPECT_NEAR(mean[o], run().value(ICF15, p, 0, o, 310), 1e-12) << p;
+    EXPECT_NEAR(mean[o] * (328.16 - 293), run().value(ICF15, P::DL_L, 0, o, 328.16), 1e-9);
+  }
+  expectWeightedAverage(run(), ICF15, {293, 310, 328.16});
+  expectDensityFromExpansion(run(), ICF15, 1.37, 2);
+  // The other grades' densities single values of the data sheet.
+  for (const auto& rho : std::vector<std::pair<long, double>>{{GV1_30, 1.55}, {GV1_45, 1.68}, {ICF30, 1.44}}) {
+    EXPECT_TRUE(run().at(rho.first, P::DENSITY, 0).isSinglePointData()) << rho.first;
+    EXPECT_EQ(rho.second, run().value(rho.first, P::DENSITY, 0, -1, 293)) << rho.first;
+  }
   expectDielectricAt23C(run(), GV1_30, 3.9, 3.7, 0.002, 0.015);
 }
 
@@ -165,5 +225,47 @@ TEST(PBTsP13_Celanex2302, CreepDataHangTogether) {
   for (int o = 0; o < 8; ++o) {
     const std::string note = str(run().at(GV1_30, CM, 0, o).note);
     EXPECT_EQ(o == 2, note.find("estimated from the data at SS(20 MPa)SS and SS(40 MPa)SS, ") == 0) << note;
+  }
+}
+
+// The tensile values at 23 C that GV1/45 and ICF15 give as single values:
+// modulus at 1 mm/min, strength and elongation at break at 5 mm/min.
+TEST(PBTsP13_Celanex2302, SingleTensileValues) {
+  struct Tensile {
+    long uid;
+    double modulus, strength, elongation;
+  };
+  for (const Tensile& t : {Tensile{GV1_45, 16, 170, 1.8}, Tensile{ICF15, 12.5, 135, 3.4}}) {
+    SCOPED_TRACE(t.uid);
+    EXPECT_EQ(t.modulus, run().value(t.uid, P::ELASTIC_MODULUS, 0, 0, 293));
+    EXPECT_EQ(t.strength, run().value(t.uid, UTS, 0, 0, 293));
+    EXPECT_EQ(t.elongation, run().value(t.uid, EL, 0, 0, 293));
+    EXPECT_TRUE(run().at(t.uid, UTS, 0, 0).isSinglePointData());
+    EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(t.uid, EL, 0, 0));
+  }
+  EXPECT_EQ(24.5, run().value(ICF30, P::ELASTIC_MODULUS, 0, 0, 293));
+}
+
+// ICF30's stress-strain curves at 23, 60 and 120 C end on its strength
+// curve and at the strains its elongation curve passes through; the one at
+// 23 C starts at the tensile modulus.
+TEST(PBTsP13_Celanex2302, CarbonFibreStressStrainAgainstStrengthAndElongation) {
+  const double celsius[] = {23, 60, 120};
+  expectStressStrainAtSpeed(run(), ICF30, 5, ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN,
+                            celsius);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(celsius[o]);
+    const BlockOfData& d = run().at(ICF30, SS, 0, o);
+    const double end = d.getTemperature(d.getNumOfEqu()), T = TempConversion::convertCtoK(celsius[o]);
+    const double strength = run().value(ICF30, UTS, 0, 0, T);
+    EXPECT_NEAR(strength, run().value(ICF30, SS, 0, o, end), 0.01 * strength);
+    EXPECT_NEAR(100 * end, run().value(ICF30, EL, 0, 0, T), 0.01);
+    EXPECT_EQ(2, d.getNumOfEqu());
+  }
+  EXPECT_NEAR(24500, run().value(ICF30, SS, 0, 0, 1e-5) / 1e-5, 0.02 * 24500);
+  for (int p : {UTS, EL}) {
+    const BlockOfData& d = run().at(ICF30, p, 0, 0);
+    EXPECT_EQ(293.0, d.getTemperature(0));
+    EXPECT_EQ(393.16, d.getTemperature(1));
   }
 }
