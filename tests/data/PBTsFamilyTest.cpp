@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 6, 2, 90, -1},
     {3, 4, 0, 80, 9862},
     // P13 and later
+    {13, 4, 0, 78, 13000},
 
     // P23 and later
 
