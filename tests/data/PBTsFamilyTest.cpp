@@ -24,6 +24,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 6, 1, 84, -1},
     {2, 6, 2, 90, -1},
     {3, 4, 0, 80, 9862},
+    {4, 3, 0, 78, 3357},
     // P13 and later
 
     // P23 and later
