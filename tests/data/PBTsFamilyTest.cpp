@@ -25,6 +25,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {2, 6, 2, 90, -1},
     {3, 4, 0, 80, 9862},
     {4, 3, 0, 78, 3357},
+    {5, 6, 0, 95, 12978},
     // P13 and later
 
     // P23 and later
