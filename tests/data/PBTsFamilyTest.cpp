@@ -26,6 +26,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {3, 4, 0, 80, 9862},
     {4, 3, 0, 78, 3357},
     {5, 6, 0, 95, 12978},
+    {6, 4, 0, 75, 12985},
     // P13 and later
 
     // P23 and later
