@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {4, 3, 0, 78, 3357},
     {5, 6, 0, 95, 12978},
     {6, 4, 0, 75, 12985},
+    {7, 6, 2, 68, 12988},
     // P13 and later
 
     // P23 and later
