@@ -28,6 +28,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {5, 6, 0, 95, 12978},
     {6, 4, 0, 75, 12985},
     {7, 6, 2, 68, 12988},
+    {8, 1, 0, 39, 12991},
     // P13 and later
 
     // P23 and later
