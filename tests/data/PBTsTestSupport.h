@@ -213,6 +213,34 @@ inline void expectResistivityValuePair(const PBTs& run, long uid, double volume,
   EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
 }
 
+/// Expects the melt constants of `uid` at phase 1 "liquid": density,
+/// thermal conductivity, specific heat and diffusivity each one constant
+/// from the grade's melting point to 10 K above it, reference temperature
+/// 0, average values for melts, the diffusivity k / (rho cp) of the other
+/// three (cp in cal/g-K, 4.184 J/cal) to 0.1 %.
+inline void expectMeltConstants(const PBTs& run, long uid) {
+  SCOPED_TRACE(uid);
+  const double tm = run.byId(uid).getTmp();
+  const std::string average = str(ConstantsForPlasticsData::AVERAGE_VALUE_FOR_MELTS);
+  for (int p : {P::DENSITY, P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run.at(uid, p, 1);
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, 1));
+    ASSERT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(tm, d.getTemperature(0));
+    EXPECT_NEAR(tm + 10, d.getTemperature(1), 1e-9);
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_NEAR(run.value(uid, p, 1, -1, tm), run.value(uid, p, 1, -1, tm + 10), 1e-15);
+    const std::string note = str(d.note);
+    EXPECT_EQ(note.size() - average.size(), note.rfind(average));
+  }
+  const double k = run.value(uid, P::THERMAL_CONDUCTIVITY, 1, -1, tm), rho = run.value(uid, P::DENSITY, 1, -1, tm),
+               cp = run.value(uid, P::SPECIFIC_HEAT, 1, -1, tm);
+  EXPECT_NEAR(k / (rho * cp * 4.184), run.value(uid, P::THERMAL_DIFFUSIVITY, 1, -1, tm), 1e-3 * k / (rho * cp * 4.184));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY) + ", " + average,
+            str(run.at(uid, P::THERMAL_DIFFUSIVITY, 1).note));
+}
+
 /// Expects the stress-strain curves of `uid` at `speed` mm/min (strain rate
 /// `rate`), orientation i tested at celsius[i] C: labelled by the speed and
 /// the test temperature, the test temperature their reference, from the
