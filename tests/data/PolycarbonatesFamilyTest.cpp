@@ -147,6 +147,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {130, 5, 1, 84, 13907},
     {131, 6, 2, 92, 13920},
     {132, 4, 0, 89, 9995},
+    {133, 4, 0, 92, 12724},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

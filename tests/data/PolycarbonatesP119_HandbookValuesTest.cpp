@@ -317,6 +317,26 @@ const Case CASES[] = {
     {12723, "NOVAREX 7022IR", E, 0, -1, 293.15, 2.35, 0.05},
     {12723, "NOVAREX 7022IR", YS, 0, -1, 293.15, 65, 0.08},
     {12723, "NOVAREX 7022IR", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12724, "NOVAREX 7022IRF", RHO, 0, -1, 293, 1.20, 0.01},
+    {12724, "NOVAREX 7022IRF", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12724, "NOVAREX 7022IRF", E, 0, -1, 293.15, 2.35, 0.05},
+    {12724, "NOVAREX 7022IRF", YS, 0, -1, 293.15, 65, 0.08},
+    {12724, "NOVAREX 7022IRF", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9996, "NOVAREX 7022R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9996, "NOVAREX 7022R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9996, "NOVAREX 7022R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9996, "NOVAREX 7022R", YS, 0, -1, 293.15, 65, 0.08},
+    {9996, "NOVAREX 7022R", FM, 0, 0, 293.15, 2.35, 0.05},
+    {12725, "NOVAREX 7025IR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12725, "NOVAREX 7025IR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12725, "NOVAREX 7025IR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12725, "NOVAREX 7025IR", YS, 0, -1, 293.15, 65, 0.08},
+    {12725, "NOVAREX 7025IR", DK, 0, 0, 100, 3.0, 0.05},
+    {9997, "NOVAREX 7025R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9997, "NOVAREX 7025R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9997, "NOVAREX 7025R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9997, "NOVAREX 7025R", YS, 0, -1, 293.15, 65, 0.08},
+    {9997, "NOVAREX 7025R", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -353,7 +373,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(282, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(302, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
