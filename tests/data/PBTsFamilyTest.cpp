@@ -23,6 +23,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {0, 8, 2, 108, 15095},
     // P13 and later
     {13, 4, 0, 78, 13000},
+    {14, 6, 1, 75, -1},
 
     // P23 and later
 
