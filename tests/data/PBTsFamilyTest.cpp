@@ -31,6 +31,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 1, 0, 39, 12991},
     // P13 and later
     {13, 4, 0, 78, 13000},
+    {14, 6, 1, 75, -1},
+    // Record 1 of 2: Celanex 2405 MT (13009) with its 16 sets; 2406 MT
+    // GF20 (13010) still to come.
+    {15, 1, 0, 16, 13009},
 
     // P23 and later
 

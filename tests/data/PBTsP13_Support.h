@@ -64,16 +64,17 @@ inline void expectMeltConstants(const PBTs& run, long uid, const MeltConstants& 
               1e-6 * melt.diffusivity);
 }
 
-/// A melt viscosity curve: its orientation and test temperature (C).
+/// A melt viscosity curve: its orientation, test temperature (C) and the
+/// shear rate (1/s) its range ends at.
 struct MeltViscosity {
   int orientation;
-  double celsius;
+  double celsius, end = 10000;
 };
 
 /// Expects the melt viscosity curves of `uid`, in rising test temperature,
 /// to be liquid sets labelled and referenced at their test temperature,
-/// ln-ln from 100 to 10000 1/s with no note, shear thinning, and each
-/// hotter melt the thinner at every shear rate.
+/// ln-ln from 100 1/s to their ends with no note, shear thinning, and each
+/// hotter melt the thinner at every shear rate up to 10000 1/s.
 inline void expectMeltViscosities(const PBTs& run, long uid, const std::vector<MeltViscosity>& curves) {
   SCOPED_TRACE(uid);
   const int AV = P::APPARENT_VISCOSITY;
@@ -86,7 +87,7 @@ inline void expectMeltViscosities(const PBTs& run, long uid, const std::vector<M
     EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
     EXPECT_EQ(3, d.getEquationType());
     EXPECT_EQ(100.0, d.getTemperature(0));
-    EXPECT_EQ(10000.0, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(c.end, d.getTemperature(d.getNumOfEqu()));
     EXPECT_EQ("", str(d.note));
     for (double rate : {100.0, 300.0, 1000.0, 3000.0, 10000.0}) {
       const double v = run.value(uid, AV, 1, c.orientation, rate);

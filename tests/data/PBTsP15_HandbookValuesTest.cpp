@@ -1,0 +1,51 @@
+// zDefinePBTsP15 against well-established handbook values of unfilled PBT:
+// room temperature and the melt, the data sheet's own deviations, and
+// every curve of the class sampled for its sign and trend.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PBTsTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+
+namespace {
+
+using namespace PBTsTest::Handbook;
+
+constexpr int AV = P::APPARENT_VISCOSITY;
+
+// Unfilled PBT (polymer handbooks): 1.30-1.31 g/cm3, tensile modulus
+// 2.3-2.8 GPa, yield strength 50-60 MPa, volume resistivity about
+// 1e13-1e14 ohm-m; melt viscosity about 150-350 Pa-s at 1000 1/s and
+// 250 C, thinner by a fifth for every 10 K.
+const Case CASES[] = {
+    {13009, "Celanex 2405 MT", RHO, 0, -1, 293, 1.305, 0.01},
+    {13009, "Celanex 2405 MT", E, 0, 0, 293.15, 2.55, 0.1},
+    {13009, "Celanex 2405 MT", YS, 0, 0, 293.15, 55, 0.1},
+    {13009, "Celanex 2405 MT", RES, 0, -1, 293.15, 3e13, 0.7},
+    {13009, "Celanex 2405 MT", AV, 1, 0, 1000, 250, 0.4},
+    {13009, "Celanex 2405 MT", AV, 1, 2, 1000, 200, 0.4},
+    // The data sheet's expansion in the flow, 1.1e-4 1/K, above the
+    // handbooks' 70-100e-6, as the other MT grades': quoted.
+    {13009, "Celanex 2405 MT", MTE, 0, 0, 300, 85e-6, 0.2, Q},
+};
+
+}  // namespace
+
+// The family run holds the classes from P00 up to the first gap: this
+// class is read on its own.
+TEST(PBTsP15_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ(6, PBTsTest::classFamily(15).expectAgreeingUnsourced(CASES));
+}
+
+TEST(PBTsP15_HandbookValues, DeviationsAreTheSourcesOwn) { PBTsTest::classFamily(15).expectSourcesOwnOf(CASES); }
+
+TEST(PBTsP15_HandbookValues, SuppliedCurvesArePositive) { PBTsTest::classFamily(15).expectNonNegative({RHO, AV}); }
+
+// The density and the melt viscosities fall, the dL/L rises: 1 density,
+// 3 viscosity and 1 dL/L curve.
+TEST(PBTsP15_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 1, PolymerGradesTest::expectCurveTrends(
+                           PBTsTest::classFamily(15), {{RHO, true, true}, {AV, true, true}, {DLL, false, false}}));
+}
