@@ -175,11 +175,7 @@ TEST(PBTsP01_Celanex1600AToCelanex1662Z, ExpansionByFlowDirectionAndDensity) {
                       {C1642, 3.1e-5, 1.2e-4, 1.45},
                       {C1662, 1.9e-5, 1.13e-4, 1.53}};
   for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
+    expectDataSheetExpansion(run(), r.uid, r.par, r.tra, r.rho);
   }
   expectConstantDirection(run(), C1602, 0, lo, hi, 1.1e-4, true);
   EXPECT_EQ(nullptr, run().find(C1602, P::DL_L, 0, 1));

@@ -136,14 +136,9 @@ TEST(PBTsP02_Celanex1700AToCelanex2000K, TensileValues) {
 // it, the 2000 grades' 1.1e-4 and 8.6e-5; the dielectric lines, the 1700
 // grades' 4.0 at 100 Hz and 3.6 at 1 MHz and the 2000 grades' 4.0 and 3.5.
 TEST(PBTsP02_Celanex1700AToCelanex2000K, ExpansionDensityAndDielectricLines) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
   for (long uid : {C1700A, C1700FC, C2000FC, C2000K}) {
     const double tra = uid == C1700A || uid == C1700FC ? 9.2e-5 : 8.6e-5;
-    expectConstantDirection(run(), uid, 0, lo, hi, 1.1e-4, true);
-    expectConstantDirection(run(), uid, 1, lo, hi, tra, true);
-    expectConstantDirection(run(), uid, 2, lo, hi, (1.1e-4 + 2 * tra) / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, 1.31, 2);
+    expectDataSheetExpansion(run(), uid, 1.1e-4, tra, 1.31);
   }
   for (long uid : {C1700A, C1700FC}) expectDielectricAt23C(run(), uid, 4.0, 3.6, 0.0014, 0.021);
   for (long uid : {C2000FC, C2000K}) expectDielectricAt23C(run(), uid, 4.0, 3.5, 0.0015, 0.020);

@@ -139,15 +139,10 @@ TEST(PBTsP03_Celanex2001ToCelanex2002FC, Elongations) {
 // 4.0 and 3.5, 0.0014 and 0.022; 2001 FC's permittivity 2001's, its
 // dissipation factor only in its note.
 TEST(PBTsP03_Celanex2001ToCelanex2002FC, ExpansionDensityAndDielectricLines) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
   for (long uid : {C2001, C2001FC, C2002, C2002FC}) {
     const bool y2001 = uid == C2001 || uid == C2001FC;
     const double par = y2001 ? 1.3e-4 : 1.1e-4, tra = y2001 ? 8.8e-5 : 1.4e-4;
-    expectConstantDirection(run(), uid, 0, lo, hi, par, true);
-    expectConstantDirection(run(), uid, 1, lo, hi, tra, true);
-    expectConstantDirection(run(), uid, 2, lo, hi, (par + 2 * tra) / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, 1.31, 2);
+    expectDataSheetExpansion(run(), uid, par, tra, 1.31);
   }
   expectDielectricAt23C(run(), C2001, 3.0, 3.2, 0.001, 0.02);
   for (long uid : {C2002, C2002FC}) expectDielectricAt23C(run(), uid, 4.0, 3.5, 0.0014, 0.022);

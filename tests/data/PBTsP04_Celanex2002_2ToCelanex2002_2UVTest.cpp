@@ -189,14 +189,9 @@ TEST(PBTsP04_Celanex2002_2ToCelanex2002_2UV, MeltViscosities) {
 // 1.2e-4, 1.3100 g/cm3; the dielectric lines 4.0 at 100 Hz and 3.5 at
 // 1 MHz, 0.0014 and 0.022.
 TEST(PBTsP04_Celanex2002_2ToCelanex2002_2UV, ExpansionDensityAndDielectricLines) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
   for (long uid : {C2002_2, FC, UV}) {
     const double tra = uid == UV ? 1.2e-4 : 1.27e-4;
-    expectConstantDirection(run(), uid, 0, lo, hi, 1.1e-4, true);
-    expectConstantDirection(run(), uid, 1, lo, hi, tra, true);
-    expectConstantDirection(run(), uid, 2, lo, hi, (1.1e-4 + 2 * tra) / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, uid == UV ? 1.3100 : 1.3101, 2);
+    expectDataSheetExpansion(run(), uid, 1.1e-4, tra, uid == UV ? 1.3100 : 1.3101);
     expectDielectricAt23C(run(), uid, 4.0, 3.5, 0.0014, 0.022);
   }
 }

@@ -173,11 +173,7 @@ TEST(PBTsP05_Celanex2002_3ToCelanex2003_5FC, ExpansionAndDensity) {
   const double both[][3] = {{C2002_3, 1.3e-4, 1.2e-4}, {HR, 1.2e-4, 1.1e-4}};
   for (const auto& r : both) {
     const long uid = (long)r[0];
-    expectConstantDirection(run(), uid, 0, lo, hi, r[1], true);
-    expectConstantDirection(run(), uid, 1, lo, hi, r[2], true);
-    expectConstantDirection(run(), uid, 2, lo, hi, (r[1] + 2 * r[2]) / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, 1.31, 2);
+    expectDataSheetExpansion(run(), uid, r[1], r[2], 1.31);
   }
   for (long uid : {C2002_9, C2003_2, C2003_5, C2003_5FC}) {
     expectConstantDirection(run(), uid, 0, lo, hi, 1.1e-4, true);

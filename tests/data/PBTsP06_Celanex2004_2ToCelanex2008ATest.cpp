@@ -167,11 +167,7 @@ TEST(PBTsP06_Celanex2004_2ToCelanex2008A, ExpansionDensityAndDielectricLines) {
     expectDensityFromExpansion(run(), uid, 1.300, 0);
   }
   for (long uid : {C2008, C2008A}) {
-    expectConstantDirection(run(), uid, 0, lo, hi, 1.1e-4, true);
-    expectConstantDirection(run(), uid, 1, lo, hi, 1.0e-4, true);
-    expectConstantDirection(run(), uid, 2, lo, hi, 3.1e-4 / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, uid == C2008 ? 1.310 : 1.320, 2);
+    expectDataSheetExpansion(run(), uid, 1.1e-4, 1.0e-4, uid == C2008 ? 1.310 : 1.320);
     EXPECT_NEAR(3.3, run().value(uid, DK, 0, 0, 100), 0.01) << uid;
     EXPECT_NEAR(3.2, run().value(uid, DK, 0, 0, 1e6), 0.01) << uid;
   }

@@ -142,11 +142,7 @@ TEST(PBTsP07_Celanex2008FCToCelanex2300GV1_10, DensityExpansionAndMeltConstants)
   const double both[][4] = {{FC, 1.1e-4, 1.0e-4, 1.310}, {C2016, 6.3e-5, 7.7e-5, 1.440}};
   for (const auto& r : both) {
     const long uid = (long)r[0];
-    expectConstantDirection(run(), uid, 0, lo, hi, r[1], true);
-    expectConstantDirection(run(), uid, 1, lo, hi, r[2], true);
-    expectConstantDirection(run(), uid, 2, lo, hi, (r[1] + 2 * r[2]) / 3, true);
-    expectWeightedAverage(run(), uid, {300, 320});
-    expectDensityFromExpansion(run(), uid, r[3], 2);
+    expectDataSheetExpansion(run(), uid, r[1], r[2], r[3]);
   }
 }
 

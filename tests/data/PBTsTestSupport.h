@@ -213,6 +213,19 @@ inline void expectResistivityValuePair(const PBTs& run, long uid, double volume,
   EXPECT_EQ(note.size() - tail.size(), note.rfind(tail));
 }
 
+/// Expects a data sheet's expansion of `uid` over the ISO 10350 range: the
+/// mean coefficients `par` parallel and `tra` transverse to the flow and
+/// their weighted average, each with its CTE, and the density from the
+/// weighted average, `rho293` at 293 K.
+inline void expectDataSheetExpansion(const PBTs& run, long uid, double par, double tra, double rho293) {
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  expectConstantDirection(run, uid, 0, lo, hi, par, true);
+  expectConstantDirection(run, uid, 1, lo, hi, tra, true);
+  expectConstantDirection(run, uid, 2, lo, hi, (par + 2 * tra) / 3, true);
+  expectWeightedAverage(run, uid, {300, 320});
+  expectDensityFromExpansion(run, uid, rho293, 2);
+}
+
 /// Expects the melt constants of `uid` at phase 1 "liquid": density,
 /// thermal conductivity, specific heat and diffusivity each one constant
 /// from the grade's melting point to 10 K above it, reference temperature
