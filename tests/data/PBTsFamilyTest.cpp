@@ -27,6 +27,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P13 and later
 
     // P23 and later
+    {23, 6, 2, 74, 9873},
 
     // P31 and later
 
