@@ -37,6 +37,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 1, 0, 16, 13009},
 
     // P23 and later
+    {23, 6, 2, 74, 9873},
+    {24, 6, 1, 77, -1},
 
     // P31 and later
 
