@@ -29,6 +29,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P23 and later
     {23, 6, 2, 74, 9873},
     {24, 6, 1, 77, -1},
+    {25, 7, 2, 80, 13033},
 
     // P31 and later
 
