@@ -39,6 +39,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P23 and later
     {23, 6, 2, 74, 9873},
     {24, 6, 1, 77, -1},
+    {25, 7, 2, 80, 13033},
+    {26, 8, 2, 84, 13034},
 
     // P31 and later
 

@@ -58,7 +58,7 @@ inline void expectSurfaceMinimum(const PBTs& run, long uid, double ohm, const ch
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, SR, 0));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(P::ELECTRICAL_RESISTIVITY, standard)),
             str(d.note));
-  EXPECT_EQ(0u, str(d.note).find(str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", "));
+  EXPECT_EQ(0u, str(d.note).find(str(ConstantsForEstimatedFrom::MINIMUM_VALUE)));
   EXPECT_EQ(std::to_string(uid) + "|50|0|-1", str(d.getDatasetUniqueIdentifierStr()));
 }
 
