@@ -140,6 +140,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {131, 6, 2, 92, 13920},
     {132, 4, 0, 89, 9995},
     {133, 4, 0, 92, 12724},
+    {134, 5, 1, 86, 9998},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
