@@ -337,6 +337,41 @@ const Case CASES[] = {
     {9997, "NOVAREX 7025R", E, 0, -1, 293.15, 2.35, 0.05},
     {9997, "NOVAREX 7025R", YS, 0, -1, 293.15, 65, 0.08},
     {9997, "NOVAREX 7025R", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {9998, "NOVAREX 7027R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9998, "NOVAREX 7027R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9998, "NOVAREX 7027R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9998, "NOVAREX 7027R", YS, 0, -1, 293.15, 65, 0.08},
+    {9998, "NOVAREX 7027R", DF, 0, 0, 1e6, 0.009, 0.1},
+    {9999, "NOVAREX 7030R", RHO, 0, -1, 293, 1.20, 0.01},
+    {9999, "NOVAREX 7030R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9999, "NOVAREX 7030R", E, 0, -1, 293.15, 2.35, 0.05},
+    {9999, "NOVAREX 7030R", YS, 0, -1, 293.15, 65, 0.08},
+    {9999, "NOVAREX 7030R", FM, 0, -1, 293.15, 2.35, 0.05},
+    {9994, "NOVAREX M7020AD2", RHO, 0, -1, 293, 1.20, 0.01},
+    {9994, "NOVAREX M7020AD2", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {9994, "NOVAREX M7020AD2", E, 0, -1, 293.15, 2.35, 0.05},
+    {9994, "NOVAREX M7020AD2", YS, 0, -1, 293.15, 65, 0.08},
+    {9994, "NOVAREX M7020AD2", DK, 0, 0, 100, 3.0, 0.05},
+    {10000, "NOVAREX M7025U-7", RHO, 0, -1, 293, 1.20, 0.01},
+    {10000, "NOVAREX M7025U-7", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10000, "NOVAREX M7025U-7", E, 0, -1, 293.15, 2.35, 0.05},
+    {10000, "NOVAREX M7025U-7", YS, 0, -1, 293.15, 65, 0.08},
+    {10000, "NOVAREX M7025U-7", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {10001, "NOVAREX M7026U", RHO, 0, -1, 293, 1.20, 0.01},
+    {10001, "NOVAREX M7026U", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10001, "NOVAREX M7026U", E, 0, -1, 293.15, 2.35, 0.05},
+    {10001, "NOVAREX M7026U", YS, 0, -1, 293.15, 65, 0.08},
+    {10001, "NOVAREX M7026U", DF, 0, 0, 1e6, 0.009, 0.1},
+    {10002, "NOVAREX M7027U", RHO, 0, -1, 293, 1.20, 0.01},
+    {10002, "NOVAREX M7027U", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10002, "NOVAREX M7027U", E, 0, -1, 293.15, 2.35, 0.05},
+    {10002, "NOVAREX M7027U", YS, 0, -1, 293.15, 65, 0.08},
+    {10002, "NOVAREX M7027U", FM, 0, -1, 293.15, 2.35, 0.05},
+    {10003, "NOVAREX M7027BF", RHO, 0, -1, 293, 1.20, 0.01},
+    {10003, "NOVAREX M7027BF", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10003, "NOVAREX M7027BF", E, 0, -1, 293.15, 2.35, 0.05},
+    {10003, "NOVAREX M7027BF", YS, 0, -1, 293.15, 65, 0.08},
+    {10003, "NOVAREX M7027BF", MTE, 0, 2, 310, 6.7e-5, 0.06},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -373,7 +408,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(302, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(337, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }

@@ -108,5 +108,70 @@ inline void expectRatedNotes(const Polycarbonates& run, const std::vector<RatedN
   }
 }
 
+/// Expects `m` to be a grade named `name` with the glass transition `tg`
+/// (0 for none), no filler, the other names, composition and element family
+/// of `model`, the designation "PC" and the polymer type 45.
+inline void expectGradeNamedAs(const Material& model, const Material& m, const std::string& name, double tg) {
+  SCOPED_TRACE(m.getUniqueID());
+  EXPECT_EQ(name, str(m.getFullName()));
+  EXPECT_NEAR(tg, m.getTg(), 1e-9);
+  EXPECT_EQ(0.0, m.getFillerContentWtPct());
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  for (auto field : {&Material::getOtherNames, &Material::getComposition, &Material::getElementFamily}) {
+    EXPECT_EQ(str((model.*field)()), str((m.*field)()));
+  }
+  EXPECT_EQ("PC", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
+  EXPECT_EQ(45, (int)m.getGenericPolymerType());
+}
+
+/// Expects the four melts of `uid` (phase 1, orientations 0 to 3, tested
+/// from `firstK` up in steps of 20 K) to carry no note, their segments to
+/// meet at 1300 1/s (to 0.1 %), and each to thin with shear rate and to lie
+/// below the melt of the next lower temperature.
+inline void expectFourMeltsThin(const Polycarbonates& run, long uid, double firstK) {
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
+    const BlockOfData& d = run.at(uid, P::APPARENT_VISCOSITY, 1, o);
+    EXPECT_NEAR(firstK + 20 * o, d.getRefTemperatureK(), 1e-9);
+    EXPECT_TRUE(str(d.getNote()).empty());
+    EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
+                valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 1e-3 * valueAt(d, P::APPARENT_VISCOSITY, 1300));
+    for (double r = 25; r < 50000; r *= 1.2) {
+      const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
+      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
+      if (o > 0) {
+        EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
+      }
+    }
+  }
+}
+
+/// The sources of a Mitsubishi grade's sets: its surface resistivity's,
+/// its Poisson's ratio's, its other single values', its resistivity pair's,
+/// its flexural values', its curves' and its permittivity's.
+struct MitsubishiSources {
+  std::string surface, poisson, values, resistivity, flexural, curves, permittivity;
+};
+
+/// Expects every set of `m` to cite its source (the shear and bulk moduli
+/// the values' and the Poisson's ratio's, joined), with the history 992 for
+/// the surface resistivity and 948 else.
+inline void expectMitsubishiSources(const Material& m, const MitsubishiSources& s) {
+  DataTest::forEachDataSet(m, [&](int p, int, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << m.getUniqueID() << " property " << p << ", orientation " << r);
+    std::string expected = d.isSinglePointData() ? s.values : s.curves;
+    if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) expected = s.surface;
+    if (p == P::POISSONS_RATIO) expected = s.poisson;
+    if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS) {
+      expected = s.values + str(NoteAndReference::getReferenceSeparator()) + s.poisson;
+    }
+    if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) expected = s.resistivity;
+    if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) expected = s.flexural;
+    if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY) expected = s.permittivity;
+    EXPECT_EQ(expected, str(d.getReference()));
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "948", str(d.getAddEditHistoryVersionStr()));
+  });
+}
+
 }  // namespace P119Line
 }  // namespace PolycarbonatesTest

@@ -156,17 +156,7 @@ TEST(PolycarbonatesP127_MakrolonRx1452AndRx1805, MeltsAndIsobars) {
   expectNotelessMeltsThin(only(), RX1452, {{1317.5, 451.00, 25.707}}, 1e-4, 533.15, 20);
   expectNotelessMeltsThin(only(), RX1805, {{3306.1, 697.20, 35.739}}, 1e-4, 533.15, 20);
   for (long uid : {RX1452, RX1805}) {
-    for (int o = 1; o < 4; ++o) {
-      SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
-      const BlockOfData& d = only().at(uid, P::APPARENT_VISCOSITY, 1, o);
-      EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-      EXPECT_TRUE(str(d.getNote()).empty());
-      for (double r = 25; r < 50000; r *= 1.2) {
-        const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
-        EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
-        EXPECT_LT(v, valueOf(only(), uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-      }
-    }
+    expectFourMeltsThin(only(), uid, 533.15);
     expectIsobarsOf(run(), LED2045, uid);
   }
   EXPECT_NEAR(0.83403, valueOf(only(), RX1452, P::SPECIFIC_VOLUME, 0, -1, 303), 5e-6);

@@ -37,19 +37,7 @@ TEST(PolycarbonatesP128_MakrolonRx1805REToRx2430, AppendsFourGrades) {
                 {RX1851, "Makrolon Rx1851", 0},
                 {RX2235, "Makrolon Rx2235", 0},
                 {RX2430, "Makrolon Rx2430", 0}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_NEAR(g.tg, m.getTg(), 1e-9);
-    EXPECT_EQ(0.0, m.getFillerContentWtPct());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    for (auto field : {&Material::getOtherNames, &Material::getComposition, &Material::getElementFamily}) {
-      EXPECT_EQ(str((run().byId(RX1452).*field)()), str((m.*field)()));
-    }
-    EXPECT_EQ("PC", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
-    EXPECT_EQ(45, (int)m.getGenericPolymerType());
-  }
+  for (const auto& g : grades) expectGradeNamedAs(run().byId(RX1452), only().byId(g.uid), g.name, g.tg);
   EXPECT_EQ(run().byId(RX1805).getTg(), only().byId(RX1805RE).getTg());
   EXPECT_EQ(str(run().byId(RX1805).getMaterialNote()), str(only().byId(RX1805RE).getMaterialNote()));
   expectRatedNotes(only(), {{RX2430, "V-2", "0.36", "", 0, 141}});
@@ -140,17 +128,7 @@ TEST(PolycarbonatesP128_MakrolonRx1805REToRx2430, SourcesExpansionAndDensity) {
 // 50000 1/s; its isobars are Rx1452's, 0.83403 cm3/g at 303 K and 0.1 MPa.
 TEST(PolycarbonatesP128_MakrolonRx1805REToRx2430, MeltsAndIsobars) {
   expectNotelessMeltsThin(only(), RX2430, {{1339.2, 468.21, 28.135}}, 1e-4, 533.15, 20);
-  for (int o = 1; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = only().at(RX2430, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_TRUE(str(d.getNote()).empty());
-    for (double r = 25; r < 50000; r *= 1.2) {
-      const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
-      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
-      EXPECT_LT(v, valueOf(only(), RX2430, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-    }
-  }
+  expectFourMeltsThin(only(), RX2430, 533.15);
   expectIsobarsOf(run(), RX1452, RX2430);
   EXPECT_NEAR(0.83403, valueOf(only(), RX2430, P::SPECIFIC_VOLUME, 0, -1, 303), 5e-6);
 }

@@ -36,19 +36,7 @@ TEST(PolycarbonatesP129_MakrolonRx2430REToRx2530, AppendsFourGrades) {
                 {RX2435, "Makrolon Rx2435", 0},
                 {RX2440, "Makrolon Rx2440", 0},
                 {RX2530, "Makrolon Rx2530", 415.15}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_NEAR(g.tg, m.getTg(), 1e-9);
-    EXPECT_EQ(0.0, m.getFillerContentWtPct());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    for (auto field : {&Material::getOtherNames, &Material::getComposition, &Material::getElementFamily}) {
-      EXPECT_EQ(str((run().byId(RX1452).*field)()), str((m.*field)()));
-    }
-    EXPECT_EQ("PC", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
-    EXPECT_EQ(45, (int)m.getGenericPolymerType());
-  }
+  for (const auto& g : grades) expectGradeNamedAs(run().byId(RX1452), only().byId(g.uid), g.name, g.tg);
   expectRatedNotes(only(), {{RX2430RE, "V-2", "0.36", "", 0, 144}});
   const std::string rated = str(run().byId(RX2430).getMaterialNote()),
                     re = str(only().byId(RX2430RE).getMaterialNote());
@@ -149,21 +137,7 @@ TEST(PolycarbonatesP129_MakrolonRx2430REToRx2530, YieldLinesAndTensileCurves) {
 // Rx2530's melts at 260 to 320 C, without notes, thin with shear rate and
 // temperature, and meet at 1300 1/s; its isobars are Rx1452's.
 TEST(PolycarbonatesP129_MakrolonRx2430REToRx2530, MeltsAndIsobars) {
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = only().at(RX2530, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_TRUE(str(d.getNote()).empty());
-    EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
-                valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 1e-3 * valueAt(d, P::APPARENT_VISCOSITY, 1300));
-    for (double r = 25; r < 50000; r *= 1.2) {
-      const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
-      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
-      if (o > 0) {
-        EXPECT_LT(v, valueOf(only(), RX2530, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-      }
-    }
-  }
+  expectFourMeltsThin(only(), RX2530, 533.15);
   expectIsobarsOf(run(), RX1452, RX2530);
 }
 

@@ -42,15 +42,8 @@ TEST(PolycarbonatesP130_MakrolonRx2530REToSF800, AppendsThreeGradesASeparatorAnd
                 {RX2635, "Makrolon Rx2635", 0, 143},
                 {RX3440, "Makrolon Rx3440", 418.15, 144}};
   for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
     const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_NEAR(g.tg, m.getTg(), 1e-9);
-    EXPECT_EQ(0.0, m.getFillerContentWtPct());
-    for (auto field : {&Material::getOtherNames, &Material::getComposition, &Material::getElementFamily}) {
-      EXPECT_EQ(str((run().byId(RX1452).*field)()), str((m.*field)()));
-    }
-    EXPECT_EQ("PC", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)2)));
+    expectGradeNamedAs(run().byId(RX1452), m, g.name, g.tg);
     EXPECT_EQ("Vicat softening temperature (50N) = $$" + std::to_string(g.vicat) + "C$$", str(m.getMaterialNote()));
   }
   EXPECT_EQ(run().byId(RX2530).getTg(), only().byId(RX2530RE).getTg());
@@ -157,27 +150,8 @@ TEST(PolycarbonatesP130_MakrolonRx2530REToSF800, ExpansionDensityAndDissipation)
 // 1/s.
 TEST(PolycarbonatesP130_MakrolonRx2530REToSF800, Melts) {
   expectNotelessMeltsThin(only(), RX2635, {{871.5, 380.4, 22.6}}, 2e-3, 553.15, 20);
-  const struct {
-    long uid;
-    double first;
-  } melts[] = {{RX2635, 553.15}, {SF800, 533.15}};
-  for (const auto& m : melts) {
-    for (int o = 0; o < 4; ++o) {
-      SCOPED_TRACE(testing::Message() << m.uid << " orientation " << o);
-      const BlockOfData& d = only().at(m.uid, P::APPARENT_VISCOSITY, 1, o);
-      EXPECT_NEAR(m.first + 20 * o, d.getRefTemperatureK(), 1e-9);
-      EXPECT_TRUE(str(d.getNote()).empty());
-      EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
-                  valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 0.1);
-      for (double r = 25; r < 50000; r *= 1.2) {
-        const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
-        EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
-        if (o > 0) {
-          EXPECT_LT(v, valueOf(only(), m.uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-        }
-      }
-    }
-  }
+  expectFourMeltsThin(only(), RX2635, 553.15);
+  expectFourMeltsThin(only(), SF800, 533.15);
   expectNoSets(only().byId(SF800), {P::SPECIFIC_VOLUME});
 }
 

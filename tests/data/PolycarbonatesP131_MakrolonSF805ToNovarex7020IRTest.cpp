@@ -226,21 +226,7 @@ TEST(PolycarbonatesP131_MakrolonSF805ToNovarex7020IR, DielectricLines) {
 // temperature and meet at 1300 1/s; its isobars are Rx1452's, at 0.1 MPa
 // their inner breakpoints bracket its glass transition.
 TEST(PolycarbonatesP131_MakrolonSF805ToNovarex7020IR, MeltsAndIsobars) {
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE(o);
-    const BlockOfData& d = only().at(WB1239, P::APPARENT_VISCOSITY, 1, o);
-    EXPECT_NEAR(533.15 + 20 * o, d.getRefTemperatureK(), 1e-9);
-    EXPECT_TRUE(str(d.getNote()).empty());
-    EXPECT_NEAR(valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 - 1e-9)),
-                valueAt(d, P::APPARENT_VISCOSITY, 1300 * (1 + 1e-9)), 1e-3 * valueAt(d, P::APPARENT_VISCOSITY, 1300));
-    for (double r = 25; r < 50000; r *= 1.2) {
-      const double v = valueAt(d, P::APPARENT_VISCOSITY, r);
-      EXPECT_GT(v, valueAt(d, P::APPARENT_VISCOSITY, r * 1.2)) << r;
-      if (o > 0) {
-        EXPECT_LT(v, valueOf(only(), WB1239, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
-      }
-    }
-  }
+  expectFourMeltsThin(only(), WB1239, 533.15);
   expectIsobarsOf(run(), RX1452, WB1239);
   const BlockOfData& atmospheric = only().at(WB1239, P::SPECIFIC_VOLUME, 0);
   EXPECT_LT(atmospheric.getTemperature(1), only().byId(WB1239).getTg());

@@ -111,26 +111,8 @@ TEST(PolycarbonatesP132_Novarex7020RTo7022IR, Sources) {
                  {N7022IR, novarex, guide, novarex, novarex}};
   EXPECT_EQ(iupilon, referenceOf(only(), N7020R, P::ELASTIC_MODULUS));
   for (const auto& s : sources) {
-    DataTest::forEachDataSet(only().byId(s.uid), [&](int p, int, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << s.uid << " property " << p << ", orientation " << r);
-      const std::string ref = str(d.getReference());
-      if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) {
-        EXPECT_EQ(iupilon, ref);
-      } else if (p == P::POISSONS_RATIO) {
-        EXPECT_EQ(polycarbonate, ref);
-      } else if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS) {
-        EXPECT_EQ(s.values + str(NoteAndReference::getReferenceSeparator()) + polycarbonate, ref);
-      } else if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) {
-        EXPECT_EQ(s.resistivity, ref);
-      } else if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY) {
-        EXPECT_EQ(s.permittivity, ref);
-      } else if (d.isSinglePointData()) {
-        EXPECT_EQ(s.values, ref);
-      } else {
-        EXPECT_EQ(s.curves, ref);
-      }
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "948", str(d.getAddEditHistoryVersionStr()));
-    });
+    expectMitsubishiSources(only().byId(s.uid),
+                            {iupilon, polycarbonate, s.values, s.resistivity, s.values, s.curves, s.permittivity});
   }
 }
 

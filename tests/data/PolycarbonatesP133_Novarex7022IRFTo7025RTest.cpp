@@ -104,24 +104,8 @@ TEST(PolycarbonatesP133_Novarex7022IRFTo7025R, Sources) {
   } sources[] = {
       {N7022IRF, novarex, novarex}, {N7022R, guide, novarex}, {N7025IR, novarex, novarex}, {N7025R, guide, guide}};
   for (const auto& s : sources) {
-    DataTest::forEachDataSet(only().byId(s.uid), [&](int p, int, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << s.uid << " property " << p << ", orientation " << r);
-      const std::string ref = str(d.getReference());
-      if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) {
-        EXPECT_EQ(iupilon, ref);
-      } else if (p == P::POISSONS_RATIO) {
-        EXPECT_EQ(polycarbonate, ref);
-      } else if (p == P::SHEAR_MODULUS || p == P::BULK_MODULUS) {
-        EXPECT_EQ(s.values + str(NoteAndReference::getReferenceSeparator()) + polycarbonate, ref);
-      } else if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) {
-        EXPECT_EQ(guide, ref);
-      } else if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) {
-        EXPECT_EQ(s.flexural, ref);
-      } else {
-        EXPECT_EQ(s.values, ref);
-      }
-      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "948", str(d.getAddEditHistoryVersionStr()));
-    });
+    expectMitsubishiSources(only().byId(s.uid),
+                            {iupilon, polycarbonate, s.values, guide, s.flexural, s.values, s.values});
   }
 }
 
