@@ -204,12 +204,8 @@ const ClassCounts LANDED[] = {
     {177, 16, 2, 78, 6398, 4693},
 
     // P178 and later
-    // P178 in part: its nine records with every set but the 41.2 mol % KCl
-    // melt's heat capacity and specific heat, still to come.
-    {178, 9, 0, 75, 6404, 8780},
-    // P179 in part: its ten records with every set but the 66.9 mol % KCl
-    // melt's heat capacity and specific heat, still to come.
-    {179, 10, 0, 87, 4696, 18324},
+    {178, 9, 0, 77, 6404, 8780},
+    {179, 10, 0, 89, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
     {181, 13, 1, 65, 4705, 4753},
     // P182 in part: its seventeen records with their conductance pairs,

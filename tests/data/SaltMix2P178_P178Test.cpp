@@ -32,7 +32,7 @@ constexpr long QUARTIC = 4694;
 }  // namespace
 
 TEST(SaltMix2P178, AppendsItsRecordsInOrder) {
-  expectClassCounts(178, {9, 7, 8, 8, 8, 10, 9, 8, 8});
+  expectClassCounts(178, {9, 9, 8, 8, 8, 10, 9, 8, 8});
   expectIds(p178(), MGCL2);
   expectHoldsAll(p178(), {"DKPQS", "DPS", "DPVS", "DPVS", "DPVS", "DKPVQS", "DPVQS", "DPVS", "DPVS"});
 }
@@ -64,10 +64,13 @@ TEST(SaltMix2P178, NotesSourcesAndVersions) {
                             {6405, RES, 48, true},
                             {4695, TC, 50, false},
                             {4695, VIS, 50.1, true},
-                            {4695, VP, 50.6, false}});
+                            {4695, VP, 50.6, false},
+                            {7781, HCAP, 41.8, false},
+                            {7781, SPH, 41.8, false}});
   expect1981Sets(p178(), {6404, 4695}, {6404, 4695, 7782});
+  expect1981HeatCapacities(p178(), {7781});
   expectEutectics(p178(), {{7781, 470}});
-  expectVersionsAndSources(p178(), {{"878", 70}, {"990", 5}}, {{"1988", 70}, {"1981", 5}});
+  expectVersionsAndSources(p178(), {{"878", 70}, {"990", 7}}, {{"1988", 70}, {"1981", 7}});
 }
 
 // A pair without a base note: the resistivity says only that it is the
@@ -83,7 +86,10 @@ TEST(SaltMix2P178, ValuesWorkedFromTheTexts) {
                               {6404, MTE, LIQUID, 1060, 1.16472e-4, 1e-5},
                               {6404, CTE, LIQUID, 1060, 1.16472e-4, 1e-5},
                               {6404, VP, LIQUID, 1280, 11.40, 1e-3},
-                              {6404, ST, LIQUID, 1011, 0.0767545, 1e-6}});
+                              {6404, ST, LIQUID, 1011, 0.0767545, 1e-6},
+                              // Per gram of 41.2 mol % KCl (86.69908 g/mol), not of the 41.8 it was measured on.
+                              {7781, HCAP, LIQUID, 650, 19.9, 1e-9},
+                              {7781, SPH, LIQUID, 650, 19.9 / 86.69908, 1e-9}});
 }
 
 TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
@@ -100,6 +106,8 @@ TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
                         {4695, TC, 780, 815},
                         {4695, VP, 1358, 1429},
                         {7782, VP, 1314, 1426},
+                        {7781, HCAP, 608, 700},
+                        {7781, SPH, 608, 700},
                         {6404, ST, 1011, 1129},
                         {7781, ST, 1012, 1127},
                         {7782, ST, 1021, 1123.16},
@@ -110,8 +118,8 @@ TEST(SaltMix2P178, EachSetKeepsItsOwnRange) {
                         {8780, VIS, 900, 1050}});
 }
 
-// The thermal conductivities lie below every density range of the class,
-// the vapour pressures above it.
+// The thermal conductivities and the heat capacity lie below every density
+// range of the class, the vapour pressures above it.
 TEST(SaltMix2P178, TheCompilationsOf1981LieOutsideTheDensityRanges) { expect1981SetsOutsideTheDensityRanges(p178()); }
 
 // dL/L within 1.5e-7 of the cube-root relation and the mean coefficient
@@ -129,7 +137,7 @@ TEST(SaltMix2P178, ExpansionFollowsEachDensity) {
   expectDecimals(p178(), MTE, 6, {{MEASURED_DENSITY[0], 8}, {MEASURED_DENSITY[1], 8}});
   for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p178(), p, 8);
   expectDecimals(p178(), ST, 6);
-  for (int p : {TC, VP}) expectDecimals(p178(), p, 9);
+  for (int p : {TC, VP, HCAP, SPH}) expectDecimals(p178(), p, 9);
 }
 
 // KCl makes the melts lighter, more fluid and, at the top of the pairs'

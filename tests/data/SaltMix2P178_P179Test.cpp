@@ -29,7 +29,7 @@ constexpr long REVISED = 18324;
 }  // namespace
 
 TEST(SaltMix2P179, AppendsItsRecordsInOrder) {
-  expectClassCounts(179, {8, 9, 8, 9, 9, 8, 8, 10, 9, 9});
+  expectClassCounts(179, {8, 9, 8, 9, 11, 8, 8, 10, 9, 9});
   expectIds(p179(), MGCL2);
   expectHoldsAll(p179(), {"DPVS", "DPVQS", "DPVS", "DKPVS", "DPVQS", "DPVS", "DPVS", "DKPVQS", "DKPVS", "DKPVS"});
 }
@@ -56,10 +56,13 @@ TEST(SaltMix2P179, NotesSourcesAndVersions) {
                             {6408, TC, 71, false},
                             {6408, VP, 69.5, false},
                             {4698, RES, 75.5, true},
-                            {4698, VIS, 74.9, true}});
+                            {4698, VIS, 74.9, true},
+                            {6407, HCAP, 66.6, false},
+                            {6407, SPH, 66.6, false}});
   expect1981Sets(p179(), {8781, 6408, 4698, REVISED}, {6406, 6407, 6408});
+  expect1981HeatCapacities(p179(), {6407});
   expectEutectics(p179(), {{7784, 435}, {6408, 435}});
-  expectVersionsAndSources(p179(), {{"878", 72}, {"990", 15}}, {{"1988", 80}, {"1981", 7}});
+  expectVersionsAndSources(p179(), {{"878", 72}, {"990", 17}}, {{"1988", 80}, {"1981", 9}});
 }
 
 // The vapour pressure of 66.9 mol % KCl is measured on the melt its pair
@@ -77,7 +80,10 @@ TEST(SaltMix2P179, ValuesWorkedFromTheTexts) {
                               {4696, SIGMA, LIQUID, 1000, 126.40581, 1e-6},
                               {4696, RHO, LIQUID, 1030, 1.5670397, 1e-7},
                               {4696, ST, LIQUID, 1030, 0.0794008, 1e-6},
-                              {4696, VIS, LIQUID, 1000, 1.218307e-3, 1e-6}});
+                              {4696, VIS, LIQUID, 1000, 1.218307e-3, 1e-6},
+                              // Per gram of 66.9 mol % KCl (81.38946 g/mol), not of the 66.6 it was measured on.
+                              {6407, HCAP, LIQUID, 650, 18.7, 1e-9},
+                              {6407, SPH, LIQUID, 650, 18.7 / 81.38946, 1e-9}});
 }
 
 TEST(SaltMix2P179, EachSetKeepsItsOwnRange) {
@@ -101,7 +107,9 @@ TEST(SaltMix2P179, EachSetKeepsItsOwnRange) {
                         {4696, VIS, 902, 1058.16},
                         {6407, VIS, 904, 1053.16},
                         {4697, VIS, 902, 1043.16},
-                        {REVISED, VIS, 915, 1080}});
+                        {REVISED, VIS, 915, 1080},
+                        {6407, HCAP, 608, 700},
+                        {6407, SPH, 608, 700}});
   expect1981SetsOutsideTheDensityRanges(p179());
 }
 
@@ -123,7 +131,7 @@ TEST(SaltMix2P179, ExpansionFollowsEachDensity) {
   for (int p : {RHO}) expectDecimals(p179(), p, 6, {{REVISED, 9}});
   for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p179(), p, 8, {{REVISED, 9}});
   expectDecimals(p179(), ST, 6, {{REVISED, 9}});
-  for (int p : {TC, VP}) expectDecimals(p179(), p, 9);
+  for (int p : {TC, VP, HCAP, SPH}) expectDecimals(p179(), p, 9);
 }
 
 // KCl makes the melts lighter, more fluid and better conducting, raises

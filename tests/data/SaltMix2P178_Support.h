@@ -54,7 +54,40 @@ inline void expect1981Sets(const Mixtures& run, const std::set<long>& conductivi
   }
 }
 
-/// Expects every thermal conductivity of the run to lie below its record's
+/// Expects the heat capacities of the run to be the 1981 compilation's on
+/// exactly the records listed, each with its specific heat: a constant of
+/// its reference and version code on one range below the record's melting
+/// point, both sets noted with one uncertainty and measured on one
+/// neighbouring melt.
+inline void expect1981HeatCapacities(const Mixtures& run, const std::set<long>& on) {
+  std::set<long> seen;
+  std::set<std::string> notes;
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    const BlockOfData* hc = isSeparator(m) ? nullptr : DataTest::dataSet(m, HCAP, LIQUID);
+    if (!hc) continue;
+    SCOPED_TRACE(m.getUniqueID());
+    seen.insert(m.getUniqueID());
+    const BlockOfData& sh = run.at(m.getUniqueID(), SPH, LIQUID);
+    for (const BlockOfData* d : {hc, &sh}) {
+      EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_4_1981.text(), str(d->getReference()));
+      EXPECT_EQ("990", str(d->getAddEditHistoryVersionStr()));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d->getEquationType());
+      EXPECT_EQ(0, degreeOf(*d));
+      EXPECT_NE("", str(d->getComposition()));
+      EXPECT_NE(str(m.getComposition()), str(d->getComposition()));
+      notes.insert(str(d->getNote()));
+    }
+    EXPECT_EQ(str(hc->getNote()), str(sh.getNote()));
+    if (m.getTmp() > 0) {
+      EXPECT_LT(high(*hc), m.getTmp());
+    }
+  }
+  EXPECT_EQ(on, seen);
+  EXPECT_EQ(0u, notes.count(""));
+}
+
+/// Expects every thermal conductivity and heat capacity of the run to lie below its record's
 /// density range and every vapour pressure above it.
 inline void expect1981SetsOutsideTheDensityRanges(const Mixtures& run) {
   for (long i = 0; i < run.count(); ++i) {
@@ -66,6 +99,9 @@ inline void expect1981SetsOutsideTheDensityRanges(const Mixtures& run) {
     }
     if (const BlockOfData* q = DataTest::dataSet(m, VP, LIQUID)) {
       EXPECT_GT(low(*q), high(*rho)) << m.getUniqueID();
+    }
+    if (const BlockOfData* c = DataTest::dataSet(m, HCAP, LIQUID)) {
+      EXPECT_LT(high(*c), low(*rho)) << m.getUniqueID();
     }
   }
 }
