@@ -41,6 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 6, 1, 77, -1},
     {25, 7, 2, 80, 13033},
     {26, 8, 2, 84, 13034},
+    {27, 9, 4, 82, -1},
 
     // P31 and later
 
