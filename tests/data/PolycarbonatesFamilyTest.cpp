@@ -124,12 +124,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {105, 2, 0, 69, 13688},
     {106, 3, 1, 73, 13835},
     {107, 2, 0, 82, 13690},
-    // Makrolon 9425, the separator and Makrolon AG2477; Makrolon AG2477 DQ is not in yet.
-    {108, 3, 1, 64, 13693},
+    {108, 4, 1, 86, 13693},
     {109, 4, 1, 92, 13838},
     {110, 6, 0, 112, 13841},
-    // Makrolon Ai2417 RE, Ai2417 ST, Ai2457 and Ai2497; Ai2497 ST, Ai2675 ST and Ai2695 ST are not in yet.
-    {111, 4, 0, 68, 13846},
+    {111, 7, 0, 95, 13846},
     {112, 4, 1, 83, -1},
 
     // P119 and later

@@ -224,6 +224,10 @@ const Case CASES[] = {
     {13836, "Makrolon AG2477", YS, 0, 0, 293.15, 65, 0.08},
     {13836, "Makrolon AG2477", EL, 0, 1, 293.15, 6.0, 0.1},
     {13836, "Makrolon AG2477", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13837, "Makrolon AG2477 DQ", RHO, 0, -1, 293, 1.20, 0.01},
+    {13837, "Makrolon AG2477 DQ", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13837, "Makrolon AG2477 DQ", E, 0, 0, 293.15, 2.35, 0.05},
+    {13837, "Makrolon AG2477 DQ", YS, 0, 0, 293.15, 65, 0.08},
     {13838, "Makrolon AG2677", RHO, 0, -1, 293, 1.20, 0.01},
     {13838, "Makrolon AG2677", E, 0, 0, 293.15, 2.35, 0.05},
     {13838, "Makrolon AG2677", YS, 0, 0, 296.15, 65, 0.08},
@@ -258,6 +262,13 @@ const Case CASES[] = {
     {13846, "Makrolon Ai2417 RE", RHO, 0, -1, 293, 1.20, 0.01},
     {13846, "Makrolon Ai2417 RE", YS, 0, 0, 293.15, 65, 0.08},
     {13849, "Makrolon Ai2497", E, 0, 0, 293.15, 2.35, 0.05},
+    {13850, "Makrolon Ai2695 ST", RHO, 0, -1, 293, 1.20, 0.01},
+    {13850, "Makrolon Ai2695 ST", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13850, "Makrolon Ai2695 ST", E, 0, 0, 293.15, 2.35, 0.05},
+    {13850, "Makrolon Ai2695 ST", YS, 0, 0, 293.15, 65, 0.08},
+    {13850, "Makrolon Ai2695 ST", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13850, "Makrolon Ai2695 ST", DK, 0, 0, 100, 3.0, 0.05},
+    {13850, "Makrolon Ai2695 ST", DF, 0, 0, 1e6, 0.009, 0.12},
     {13698, "Makrolon AL2447", RHO, 0, -1, 293, 1.20, 0.01},
     {13698, "Makrolon AL2447", E, 0, 0, 293.15, 2.35, 0.05},
     {13698, "Makrolon AL2447", YS, 0, 0, 296.15, 65, 0.08},
@@ -323,7 +334,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(247, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(258, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -16,21 +16,23 @@ namespace {
 
 using namespace PolycarbonatesTest;
 
-constexpr long MAS145 = 13811, M8025 = 13687, M8325 = 13834, M9125 = 13692, M9425 = 13693, AG2477 = 13836;
+constexpr long MAS145 = 13811, M8025 = 13687, M8325 = 13834, M9125 = 13692, M9425 = 13693, AG2477 = 13836,
+               AG2477DQ = 13837;
 
 // With the classes of Makrolon 2805 MAS145, 8025, 8325 and 9125.
 const Polycarbonates& run() {
-  static const Polycarbonates n(std::vector<int>{91, 104, 105, 106, 108}, 8, 14);
+  static const Polycarbonates n(std::vector<int>{91, 104, 105, 106, 108}, 8, 15);
   return n;
 }
 
 // A flame-retardant PC grade of 20 % glass fibre named, designated and
 // composed as 9125, rated V-2/V-0 at 0.5/1.5 mm, of 146 C and 36 kV/mm,
 // without a glass transition: 7 single values and 33 curves; then the
-// separator, tagged "C", and AG2477 of 6 single values and 18 curves.
+// separator, tagged "C", AG2477 of 6 single values and 18 curves and AG2477
+// DQ of 6 and 16.
 TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AppendsAFlameRetardantGrade) {
-  const Polycarbonates only(108, 108, 8, 3);
-  expectRecordCounts(only, {{M9425, 33, 7}, {-1, 0, 0}, {AG2477, 18, 6}});
+  const Polycarbonates only(108, 108, 8, 4);
+  expectRecordCounts(only, {{M9425, 33, 7}, {-1, 0, 0}, {AG2477, 18, 6}, {AG2477DQ, 16, 6}});
   EXPECT_EQ("C", str(only.record(1).getElementFamily()));
   const Material &m = run().byId(M9425), &gf20 = run().byId(M9125);
   EXPECT_EQ(20.0, m.getFillerContentWtPct());
@@ -243,6 +245,71 @@ TEST(PolycarbonatesP108_Makrolon9425AndAG2477, ShadeSpectra) {
   expectSegmentDegrees(run().at(AG2477, TR, 1, 3), {4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 4});
   expectSegmentDegrees(run().at(AG2477, TR, 1, 6), {4, 4, 4, 2, 4, 4, 4, 4, 4, 3, 4, 4});
   expectSegmentDegrees(run().at(AG2477, TR, 1, 7), {4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4});
+}
+
+// AG2477 DQ is AG2477 of the same sheet, all its names, note and sets but
+// the spectra: six shades 028305 to 028355 at 3 mm, noted without the
+// AG2477/AG2677 remark, of the brochure's breakpoints and quartic segments,
+// clear behind the UV edge (below 0.04 at 380 nm, 0.89 at 780 nm), rising
+// over the whole range and yellowing at 420 nm as the shade number rises.
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AG2477DQShadeSpectra) {
+  const int TR = P::TRANSMISSION_VS_WL;
+  const Material &dq = run().byId(AG2477DQ), &ag = run().byId(AG2477);
+  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  EXPECT_EQ(str(ag.getOtherNames()), str(dq.getOtherNames()));
+  EXPECT_EQ(str(ag.getMaterialStandard(iso)), str(dq.getMaterialStandard(iso)));
+  EXPECT_EQ(str(ag.getComposition()), str(dq.getComposition()));
+  EXPECT_EQ(str(ag.getMaterialNote()), str(dq.getMaterialNote()));
+  EXPECT_EQ(0.0, dq.getTg());
+  EXPECT_EQ(0.0, dq.getFillerContentWtPct());
+  EXPECT_EQ(45, (int)dq.getGenericPolymerType());
+  expectSetsOfApartFrom(ag, dq, {TR});
+  struct Shade {
+    int shade;
+    std::vector<double> x;
+  };
+  const Shade shades[] = {
+      {28305, {380, 395.9, 413.9, 440.1, 591.1, 780}}, {28315, {380, 400.8, 427.4, 493.1, 612.7, 780}},
+      {28325, {380, 401.2, 418.5, 497, 633.7, 780}},   {28335, {380, 402, 423.1, 521.9, 608.7, 780}},
+      {28345, {380, 401.5, 425.1, 523.9, 649.1, 780}}, {28355, {380, 409.5, 422.8, 453.2, 534.5, 597.5, 658.3, 780}}};
+  EXPECT_EQ(nullptr, run().find(AG2477DQ, TR, 0, 0));
+  EXPECT_EQ(nullptr, run().find(AG2477DQ, TR, 1, 6));
+  const BlockOfData& ag0 = run().at(AG2477, TR, 1, 0);
+  std::string agNote = str(ag0.getNote());
+  agNote.replace(agNote.find("755305"), 6, "028305");
+  agNote.erase(agNote.find("same data given"), agNote.find("external") - agNote.find("same data given"));
+  std::string agLabel = run().orientationLabel(AG2477, TR, 1, 0);
+  agLabel.replace(agLabel.find("755305"), 6, "028305");
+  double last420 = 1;
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(AG2477DQ, TR, 1, o);
+    const auto shaded = [&](std::string text) {
+      text.replace(text.find("028305"), 6, "0" + std::to_string(shades[o].shade));
+      return text;
+    };
+    EXPECT_EQ(shaded(agNote), str(d.getNote()));
+    EXPECT_EQ(shaded(agLabel), run().orientationLabel(AG2477DQ, TR, 1, o));
+    EXPECT_EQ(run().phaseLabel(AG2477, TR, 1), run().phaseLabel(AG2477DQ, TR, 1));
+    EXPECT_EQ(str(ag0.getReference()), str(d.getReference()));
+    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
+    ASSERT_EQ((int)shades[o].x.size() - 1, d.getNumOfEqu());
+    for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(shades[o].x[(size_t)k], d.getTemperature(k)) << k;
+    expectSegmentDegrees(d, std::vector<int>((size_t)d.getNumOfEqu(), 4));
+    expectSegmentsMeet(d, 5e-8);
+    double before = 0;
+    for (int k = 0; k <= 400; ++k) {
+      const double v = valueAt(d, TR, 380 + k);
+      EXPECT_TRUE(v > 0 && v < 0.9 && v > before - 1e-5) << v << " at " << 380 + k << " nm";
+      before = v;
+    }
+    EXPECT_TRUE(valueAt(d, TR, 380) > 0.015 && valueAt(d, TR, 380) < 0.04) << valueAt(d, TR, 380);
+    EXPECT_NEAR(0.89, valueAt(d, TR, 780), 1e-3);
+    EXPECT_NEAR(0.89, valueAt(d, TR, 600), 3e-3);
+    EXPECT_LT(valueAt(d, TR, 420), last420);
+    last420 = valueAt(d, TR, 420);
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr long M2605 = 13667, MAS145 = 13811, AG2477 = 13836, AG2677 = 13838, AG
 
 // With the classes of Makrolon 2605, 2807 and 2805 MAS145, and AG2477.
 const Polycarbonates& run() {
-  static const Polycarbonates n(std::vector<int>{86, 91, 108, 109}, 8, 12);
+  static const Polycarbonates n(std::vector<int>{86, 91, 108, 109}, 8, 13);
   return n;
 }
 

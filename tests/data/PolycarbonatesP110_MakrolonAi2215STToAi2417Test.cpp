@@ -19,7 +19,7 @@ constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 // With the classes of AG2477 and Ai2215.
 const Polycarbonates& run() {
-  static const Polycarbonates n(std::vector<int>{108, 109, 110}, 8, 13);
+  static const Polycarbonates n(std::vector<int>{108, 109, 110}, 8, 14);
   return n;
 }
 
