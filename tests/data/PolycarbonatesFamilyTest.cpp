@@ -147,7 +147,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {132, 4, 0, 89, 9995},
     {133, 4, 0, 92, 12724},
     {134, 5, 1, 86, 9998},
-    {135, 3, 0, 61, 10001},  // records 1-3 of 6: NOVAREX M7026U, M7027U and M7027BF
+    {135, 6, 1, 97, 10001},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

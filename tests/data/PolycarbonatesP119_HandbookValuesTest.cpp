@@ -372,6 +372,16 @@ const Case CASES[] = {
     {10003, "NOVAREX M7027BF", E, 0, -1, 293.15, 2.35, 0.05},
     {10003, "NOVAREX M7027BF", YS, 0, -1, 293.15, 65, 0.08},
     {10003, "NOVAREX M7027BF", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12731, "XANTAR 17 R", RHO, 0, -1, 293, 1.20, 0.01},
+    {12731, "XANTAR 17 R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12731, "XANTAR 17 R", E, 0, -1, 293.15, 2.35, 0.05},
+    {12731, "XANTAR 17 R", YS, 0, -1, 293.15, 65, 0.08},
+    {12731, "XANTAR 17 R", DK, 0, 0, 100, 3.0, 0.05},
+    {10004, "XANTAR FC 19 R", RHO, 0, -1, 293, 1.20, 0.01},
+    {10004, "XANTAR FC 19 R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10004, "XANTAR FC 19 R", E, 0, -1, 293.15, 2.35, 0.05},
+    {10004, "XANTAR FC 19 R", YS, 0, -1, 293.15, 65, 0.08},
+    {10004, "XANTAR FC 19 R", DF, 0, 0, 1e6, 0.009, 0.1},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -408,7 +418,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(337, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(347, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }

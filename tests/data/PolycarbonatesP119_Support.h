@@ -148,9 +148,9 @@ inline void expectFourMeltsThin(const Polycarbonates& run, long uid, double firs
 
 /// The sources of a Mitsubishi grade's sets: its surface resistivity's,
 /// its Poisson's ratio's, its other single values', its resistivity pair's,
-/// its flexural values', its curves' and its permittivity's.
+/// its flexural values', its other curves' and its dielectric lines'.
 struct MitsubishiSources {
-  std::string surface, poisson, values, resistivity, flexural, curves, permittivity;
+  std::string surface, poisson, values, resistivity, flexural, curves, dielectric;
 };
 
 /// Expects every set of `m` to cite its source (the shear and bulk moduli
@@ -167,7 +167,7 @@ inline void expectMitsubishiSources(const Material& m, const MitsubishiSources& 
     }
     if (p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY) expected = s.resistivity;
     if (p == P::FLEXURAL_MODULUS || p == P::FLEXURAL_STRENGTH) expected = s.flexural;
-    if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY) expected = s.permittivity;
+    if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || p == P::DISSIPATION_FACTOR) expected = s.dielectric;
     EXPECT_EQ(expected, str(d.getReference()));
     EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "948", str(d.getAddEditHistoryVersionStr()));
   });
