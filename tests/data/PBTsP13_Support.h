@@ -65,16 +65,17 @@ inline void expectMeltConstants(const PBTs& run, long uid, const MeltConstants& 
 }
 
 /// A melt viscosity curve: its orientation, test temperature (C) and the
-/// shear rate (1/s) its range ends at.
+/// shear rates (1/s) its range ends and starts at.
 struct MeltViscosity {
   int orientation;
-  double celsius, end = 10000;
+  double celsius, end = 10000, start = 100;
 };
 
 /// Expects the melt viscosity curves of `uid`, in rising test temperature,
 /// to be liquid sets labelled and referenced at their test temperature,
-/// ln-ln from 100 1/s to their ends with no note, shear thinning, and each
-/// hotter melt the thinner at every shear rate up to 10000 1/s.
+/// ln-ln from their starts (100 1/s unless given) to their ends with no
+/// note, shear thinning, and each hotter melt the thinner at every shear
+/// rate up to 10000 1/s.
 inline void expectMeltViscosities(const PBTs& run, long uid, const std::vector<MeltViscosity>& curves) {
   SCOPED_TRACE(uid);
   const int AV = P::APPARENT_VISCOSITY;
@@ -86,13 +87,13 @@ inline void expectMeltViscosities(const PBTs& run, long uid, const std::vector<M
     EXPECT_EQ("tested at $$" + std::to_string((int)c.celsius) + "C$$", run.orientationLabel(uid, AV, 1, c.orientation));
     EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
     EXPECT_EQ(3, d.getEquationType());
-    EXPECT_EQ(100.0, d.getTemperature(0));
+    EXPECT_EQ(c.start, d.getTemperature(0));
     EXPECT_EQ(c.end, d.getTemperature(d.getNumOfEqu()));
     EXPECT_EQ("", str(d.note));
-    for (double rate : {100.0, 300.0, 1000.0, 3000.0, 10000.0}) {
+    for (double rate : {c.start, 300.0, 1000.0, 3000.0, 10000.0}) {
       const double v = run.value(uid, AV, 1, c.orientation, rate);
       EXPECT_GT(v, 0.0) << rate;
-      if (rate > 100) {
+      if (rate > c.start) {
         EXPECT_LT(v, run.value(uid, AV, 1, c.orientation, rate / std::sqrt(10.0))) << rate;
       }
       if (i > 0) {

@@ -1,5 +1,5 @@
-// zDefinePBTsP15 against well-established handbook values of unfilled PBT:
-// room temperature and the melt, the data sheet's own deviations, and
+// zDefinePBTsP15 against well-established handbook values of unfilled and
+// 20 % glass fibre PBT: room temperature, 60 C and the melt, the data sheet's own deviations, and
 // every curve of the class sampled for its sign and trend.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,15 @@ const Case CASES[] = {
     // The data sheet's expansion in the flow, 1.1e-4 1/K, above the
     // handbooks' 70-100e-6, as the other MT grades': quoted.
     {13009, "Celanex 2405 MT", MTE, 0, 0, 300, 85e-6, 0.2, Q},
+    // 20 % glass fibre PBT (polymer handbooks): 1.45-1.48 g/cm3, tensile
+    // modulus 7-8 GPa, strength 110-130 MPa at 23 C, about two thirds of
+    // it at 60 C, above the glass transition; the melt somewhat stiffer
+    // than the unfilled one's.
+    {13010, "Celanex 2406 MT GF20", RHO, 0, -1, 293, 1.465, 0.02},
+    {13010, "Celanex 2406 MT GF20", E, 0, 0, 293.15, 7.5, 0.1},
+    {13010, "Celanex 2406 MT GF20", UTS, 0, 0, 296.15, 120, 0.1},
+    {13010, "Celanex 2406 MT GF20", UTS, 0, 0, 333.15, 82, 0.15},
+    {13010, "Celanex 2406 MT GF20", AV, 1, 0, 1000, 200, 0.4},
 };
 
 }  // namespace
@@ -36,16 +45,25 @@ const Case CASES[] = {
 // The family run holds the classes from P00 up to the first gap: this
 // class is read on its own.
 TEST(PBTsP15_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(6, PBTsTest::classFamily(15).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(6 + 5, PBTsTest::classFamily(15).expectAgreeingUnsourced(CASES));
 }
 
 TEST(PBTsP15_HandbookValues, DeviationsAreTheSourcesOwn) { PBTsTest::classFamily(15).expectSourcesOwnOf(CASES); }
 
-TEST(PBTsP15_HandbookValues, SuppliedCurvesArePositive) { PBTsTest::classFamily(15).expectNonNegative({RHO, AV}); }
+TEST(PBTsP15_HandbookValues, SuppliedCurvesArePositive) {
+  PBTsTest::classFamily(15).expectNonNegative({RHO, AV, UTS, EL, SS});
+}
 
-// The density and the melt viscosities fall, the dL/L rises: 1 density,
-// 3 viscosity and 1 dL/L curve.
+// The density, the melt viscosities and the tensile strength fall, the
+// dL/L, the elongation at break and the stress-strain curves (from 0)
+// rise: 1 density, 6 viscosity, 1 strength, 1 dL/L, 1 elongation and 3
+// stress-strain curves.
 TEST(PBTsP15_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 3 + 1, PolymerGradesTest::expectCurveTrends(
-                           PBTsTest::classFamily(15), {{RHO, true, true}, {AV, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(1 + 6 + 1 + 1 + 1 + 3,
+            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(15), {{RHO, true, true},
+                                                                             {AV, true, true},
+                                                                             {UTS, true, true},
+                                                                             {DLL, false, false},
+                                                                             {EL, false, true},
+                                                                             {SS, false, false}}));
 }
