@@ -235,10 +235,7 @@ const ClassCounts LANDED[] = {
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
-    // So far the three KCl - RbBr melts from 70 to 90 mol % KCl, the
-    // separator after them and the 25 mol % KCl - RbCl melt 4763 (records
-    // 1 to 5 of 25).
-    {190, 5, 1, 20, 6434, 4763},
+    {190, 25, 3, 74, 6434, 7836},
     {191, 15, 2, 71, 7837, 7844},
     {192, 12, 0, 72, 4771, 4778},
     {193, 13, 1, 75, 7849, 4784},
