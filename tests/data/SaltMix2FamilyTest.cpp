@@ -239,9 +239,7 @@ const ClassCounts LANDED[] = {
     {191, 15, 2, 71, 7837, 7844},
     {192, 12, 0, 72, 4771, 4778},
     {193, 13, 1, 75, 7849, 4784},
-    // So far the nine KCl - YCl3 melts from 60 to 91 mol % KCl and the
-    // separator after them (records 1 to 10 of 13).
-    {194, 10, 1, 51, 8921, 7855},
+    {194, 13, 1, 72, 8921, 4788},
     // So far the 21.1 and 26.6 mol % KCl - ZnCl2 melts (records 1 and 2 of
     // 10).
     {196, 2, 0, 11, 8801, 8802},
