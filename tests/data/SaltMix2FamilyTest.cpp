@@ -231,16 +231,11 @@ const ClassCounts LANDED[] = {
 
     // P189 and later
     {189, 15, 1, 70, 6430, 7820},
-    // So far the three KCl - RbBr melts from 70 to 90 mol % KCl, the
-    // separator after them and the 25 mol % KCl - RbCl melt 4763 (records
-    // 1 to 5 of 25).
-    {190, 5, 1, 20, 6434, 4763},
+    {190, 25, 3, 74, 6434, 7836},
     {191, 15, 2, 71, 7837, 7844},
     {192, 12, 0, 72, 4771, 4778},
     {193, 13, 1, 75, 7849, 4784},
-    // So far the nine KCl - YCl3 melts from 60 to 91 mol % KCl and the
-    // separator after them (records 1 to 10 of 13).
-    {194, 10, 1, 51, 8921, 7855},
+    {194, 13, 1, 72, 8921, 4788},
     // So far the 21.1 and 26.6 mol % KCl - ZnCl2 melts (records 1 and 2 of
     // 10).
     {196, 2, 0, 11, 8801, 8802},

@@ -1,6 +1,7 @@
-// zDefine2SaltMixP194, its first ten records: the last potassium chloride
-// - yttrium(III) chloride melts, closing the group the class before opens,
-// and the separator after them; its table of counts, the group that runs
+// zDefine2SaltMixP194: the last potassium chloride - yttrium(III)
+// chloride melts, closing the group the class before opens, the separator
+// after them and the first, zinc-chloride-rich potassium chloride - zinc
+// chloride melts with their pairs as ln-y polynomials of T; its table of counts, the group that runs
 // on from the class before, notes and sources, the pair measured on a
 // neighbouring melt, the composition, values worked from the
 // compilation's texts, ranges, the expansion and the digits of the texts,
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,15 @@ const Mixtures& p194() {
 // In order of their KCl content.
 const std::vector<long> YCL3 = {8921, 4785, 8922, 7852, 7853, 4786, 7854, 8923, 7855};
 const std::vector<long> WITH_DENSITY = {8921, 4785, 8922, 7852, 7853, 4786};
+const std::vector<long> ZNCL2 = {4787, 6437, 4788};
 
 }  // namespace
 
 TEST(SaltMix2P194, AppendsItsRecordsInOrder) {
-  expectClassCounts(194, {7, 7, 7, 7, 7, 7, 3, 3, 3, -1});
-  expectIds(p194(), joined({YCL3, {-1}}));
-  expectHoldsAll(p194(), {"DPS", "DPS", "DPS", "DPS", "DPS", "DPS", "PS", "PS", "PS", "-"});
-  expectRisingFirstSalt(p194(), YCL3);
+  expectClassCounts(194, {7, 7, 7, 7, 7, 7, 3, 3, 3, -1, 7, 7, 7});
+  expectIds(p194(), joined({YCL3, {-1}, ZNCL2}));
+  expectHoldsAll(p194(), {"DPS", "DPS", "DPS", "DPS", "DPS", "DPS", "PS", "PS", "PS", "-", "DPS", "DPS", "DPS"});
+  for (const std::vector<long>& group : {YCL3, ZNCL2}) expectRisingFirstSalt(p194(), group);
   expectNamesMarkedUp(p194());
   // The separator before the zinc chloride melts names K, Cl and Zn alone
   // as symbols, and the three salts of both groups.
@@ -50,26 +53,33 @@ TEST(SaltMix2P194, TheYttriumGroupRunsOnFromTheClassBefore) {
   expectRunsAlong(both, {4784, 8921, 4785}, SIGMA, 1000, 1);
 }
 
-// 51 sets: six densities with their expansion, nine surface tensions and
-// nine pairs, one measured on a neighbouring melt.
+// 72 sets: nine densities with their expansion, twelve surface tensions
+// and twelve pairs, one measured on a neighbouring melt, the zinc
+// chloride melts' pairs ln-y polynomials of degree 5.
 TEST(SaltMix2P194, NotesSourcesAndVersions) {
-  expectNotedSets(p194(), RHO, {8921, 8922, 7852, 7853});
-  expectNotedSets(p194(), ST, {4785, 7852, 7853, 4786, 7854, 7855});
-  expectNotedSets(p194(), RES, {8921, 8922, 8923});
-  expectExpansionFromDensity(p194(), {WITH_DENSITY.begin(), WITH_DENSITY.end()});
+  expectNotedSets(p194(), RHO, {8921, 8922, 7852, 7853, 6437});
+  expectNotedSets(p194(), ST, {4785, 7852, 7853, 4786, 7854, 7855, 4787, 4788});
+  expectNotedSets(p194(), RES, {8921, 8922, 8923, 4787, 6437, 4788});
+  std::set<long> withDensity(WITH_DENSITY.begin(), WITH_DENSITY.end());
+  withDensity.insert(ZNCL2.begin(), ZNCL2.end());
+  expectExpansionFromDensity(p194(), withDensity);
   expectMeasuredOn(p194(), {{4785, RES, 70.49, true}});
   expectEutectics(p194(), {});
-  expectVersionsAndSources(p194(), {{"878", 51}}, {{"1988", 51}});
-  expectPairFits(p194(), {});
+  expectVersionsAndSources(p194(), {{"878", 72}}, {{"1988", 72}});
+  std::map<long, std::pair<int, int>> lnY;
+  for (long uid : ZNCL2) lnY[uid] = {(int)EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 5};
+  expectPairFits(p194(), lnY);
 }
 
 // Three chlorine atoms to a YCl3: 60 KCl - 40 YCl3 is 180 Cl in 280
 // atoms; the melt 70.1 KCl - 29.9 YCl3's pair was measured on holds 159.02
-// Cl in 259.02, the record itself 159.8 in 259.8.
+// Cl in 259.02, the record itself 159.8 in 259.8.  Two to a ZnCl2: 2.48
+// KCl - 97.52 ZnCl2 is 197.52 Cl in 297.52 atoms.
 TEST(SaltMix2P194, TheCompositionCountsEveryAtom) {
   EXPECT_NEAR(100 * 180 / 280.0, atomPercent(p194().byId(8921).getComposition(), "Cl"), 0.006);
   EXPECT_NEAR(100 * 159.8 / 259.8, atomPercent(p194().byId(4785).getComposition(), "Cl"), 0.006);
   EXPECT_NEAR(100 * 159.02 / 259.02, atomPercent(p194().at(4785, SIGMA, LIQUID).getComposition(), "Cl"), 0.006);
+  EXPECT_NEAR(100 * 197.52 / 297.52, atomPercent(p194().byId(4787).getComposition(), "Cl"), 0.006);
 }
 
 TEST(SaltMix2P194, ValuesWorkedFromTheCompilationsTexts) {
@@ -83,7 +93,11 @@ TEST(SaltMix2P194, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) {
     expectOneRange(p194(), {8921, 4785, 8922, 7852, 7853}, p, 1154, 1272);
     expectOneRange(p194(), {4786}, p, 1073, 1273.16);
+    expectOneRange(p194(), {4787, 6437}, p, 600, 760);
+    expectOneRange(p194(), {4788}, p, 580, 860);
   }
+  expectOneRange(p194(), ZNCL2, RES, 610, 850);
+  expectOneRange(p194(), ZNCL2, SIGMA, 610, 850);
   expectOneRange(p194(), {8921, 4785, 8922, 7852, 7853, 4786, 7854, 8923}, ST, 1123, 1248.16);
   expectRanges(p194(), {{7855, ST, 1109, 1248.16},
                         {8921, RES, 854, 1004},
@@ -94,14 +108,19 @@ TEST(SaltMix2P194, EachSetKeepsItsOwnRange) {
                         {4786, RES, 1012, 1148.16},
                         {7854, RES, 993, 1144},
                         {8923, SIGMA, 997, 1147},
-                        {7855, RES, 1003, 1154}});
+                        {7855, RES, 1003, 1154},
+                        {4787, ST, 589, 959},
+                        {6437, ST, 584, 951},
+                        {4788, ST, 600, 961}});
 }
 
 // Every dL/L a cubic, the coefficient its derivative.
 TEST(SaltMix2P194, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p194());
   std::map<long, int> degrees;
-  for (long uid : WITH_DENSITY) degrees[uid] = 3;
+  for (const std::vector<long>& group : {WITH_DENSITY, ZNCL2}) {
+    for (long uid : group) degrees[uid] = 3;
+  }
   expectExpansionDegrees(p194(), degrees);
   expectDecimals(p194(), RHO, 6, {{8921, 8}});
   for (int p : {MTE, ST}) expectDecimals(p194(), p, 6);
@@ -113,6 +132,8 @@ TEST(SaltMix2P194, ExpansionFollowsEachDensity) {
 // 75 mol % KCl on.
 TEST(SaltMix2P194, TheFittedLinesRunAlongTheGroup) {
   expectLinesAlongMolPercent(p194(), YCL3, ST);
+  expectLinesAlongMolPercent(p194(), ZNCL2, ST);
+  expectLinesAlongMolPercent(p194(), ZNCL2, RHO);
   expectLinesAlongMolPercent(p194(), {8922, 7852, 7853, 4786, 7854, 8923, 7855}, RES);
 }
 
@@ -122,4 +143,6 @@ TEST(SaltMix2P194, TheMeltsRunAsTheirMakeUpGoes) {
   expectRunsAlong(p194(), WITH_DENSITY, RHO, 1200, -1);
   expectRunsAlong(p194(), YCL3, SIGMA, 1100, 1);
   expectRunsAlong(p194(), YCL3, ST, 1200, 1);
+  expectRunsAlong(p194(), ZNCL2, RHO, 700, -1);
+  expectRunsAlong(p194(), ZNCL2, ST, 700, 1);
 }
