@@ -57,11 +57,15 @@ struct Audit : MeltAudit {
     // (2.853e-4 g/cm3 per K), the compilation's line: 8.8 % below the
     // mean at 1065 K, 3.9 % at 1350 K; within 10 %.
     densityAgainstMeltMean(4863, "KF", "NaF", 0.10);
+    // So do those of 80 mol % KF (estimated from its neighbours, 2.145e-4
+    // per K: 8.9 % below at 1095 K, 3.5 % at 1350 K) and 88 mol % KF
+    // (1.011e-4 per K: 9.8 % below at 1095 K, 2.9 % at 1350 K); within 10 %.
+    for (long uid : {17169, 4864}) densityAgainstMeltMean(uid, "KF", "NaF", 0.10);
     // Molten KF and NaF conduct heat at about 0.8 and 1.1 W/(m K) (0.008 and
     // 0.011 W/(cm K)): the sodium fluoride melts lie 29 % (the eutectic at
     // 998 K, from the 2024 study and the 2014 model together) to 5 % below
     // the mole fractions' mean, and up to 9 % above it; within 30 %.
-    for (long uid : {4860, 4861, 4862, 4863}) againstMoleFractionMean(uid, TC, 0.008, 0.011, 0.30);
+    for (long uid : {4860, 4861, 4862, 4863, 17169}) againstMoleFractionMean(uid, TC, 0.008, 0.011, 0.30);
     // Molten KF holds about 72 J/(mol K) and NaF about 71: per gram of the
     // eutectic (51.65 g/mol) 0.331 cal/(g K) at 1023 K; within 5 %.
     valueOf(4862, SH, 1023, 0.331, 0.05);
@@ -69,6 +73,16 @@ struct Audit : MeltAudit {
     // points: the eutectic's surface tension within 8 % of the mole
     // fractions' mean.
     againstMoleFractionMean(4862, ST, 0.144, 0.186, 0.08);
+    // Molten KF conducts about 370 S/m at 1200 K: the melt with 12 mol %
+    // NaF lies 4 % above it; within 10 %.
+    valueOf(4864, SIGMA, 1200, 370, 0.10);
+    // Molten cryolite about 2.09 g/cm3 and 0.132 N/m at 1300 K: the melt
+    // with 3.4 mol % KF within 1 % of both; within 3 % and 5 %.  With more
+    // KF the cryolite melts' surface tension falls to 5 % below molten
+    // cryolite's at 54.7 mol % KF; within 8 %.
+    valueOf(4865, RHO, 1300, 2.09, 0.03);
+    valueOf(4865, ST, 1300, 0.132, 0.05);
+    for (long uid : {4866, 4867, 4868, 4869, 4870, 4871}) valueOf(uid, ST, 1300, 0.132, 0.08);
     // With 7.5 mol % YF3 the melt lies 5 % to 6 % above molten KF; within
     // 8 %.
     densityAgainstMelt(4885, "KF", 0.08);
