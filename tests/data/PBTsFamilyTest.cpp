@@ -43,6 +43,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 7, 2, 80, 13033},
     {26, 8, 2, 84, 13034},
     {27, 9, 4, 82, -1},
+    // Partial: the first separator and Celanex DEV 3209 HRHF (13040) so far.
+    {28, 2, 1, 15, -1},
 
     // P31 and later
 

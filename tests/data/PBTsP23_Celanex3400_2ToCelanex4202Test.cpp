@@ -21,13 +21,9 @@ namespace {
 using namespace PBTsTest;
 
 constexpr long C3400 = 9873, C3425 = 9883, C4016 = 9867, C4202 = 9874;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY;
+using namespace PBTsTest::Ids;
 
 const PBTs& run() { return classRun(23, 6); }
-
-std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
-std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -151,27 +147,13 @@ TEST(PBTsP23_Celanex3400_2ToCelanex4202, TensileSpeedsAndNotes) {
 // 4016's one coefficient in every direction; the density from it.  3425
 // HRT has no expansion and a single density with no note.
 TEST(PBTsP23_Celanex3400_2ToCelanex4202, ExpansionByFlowDirectionAndDensity) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  struct Row {
-    long uid;
-    double par, tra, rho;
-  };
-  const Row rows[] = {{C3400, 1.5e-5, 1.01e-4, 1.61}, {C4016, 1e-4, 1e-4, 1.45}, {C4202, 3.6e-5, 1e-4, 1.38}};
-  for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
-  }
+  expectIso10350Expansion(run(),
+                          {{C3400, 1.5e-5, 1.01e-4, 1.61}, {C4016, 1e-4, 1e-4, 1.45}, {C4202, 3.6e-5, 1e-4, 1.38}});
   for (int o = 1; o < 3; ++o)
     for (int p : {P::DL_L, P::MTE, P::CTE})
       EXPECT_EQ(str(run().at(C4016, p, 0, 0).getEquation(0)), str(run().at(C4016, p, 0, o).getEquation(0))) << p;
   expectNoSetsOf(run(), C3425, {P::DL_L, P::MTE, P::CTE, SS});
-  const BlockOfData& rho = run().at(C3425, P::DENSITY, 0);
-  EXPECT_TRUE(rho.isSinglePointData());
-  EXPECT_EQ("", str(rho.note));
-  EXPECT_NEAR(1.58, run().value(C3425, P::DENSITY, 0, -1, 293.15), 1e-9);
+  expectSingleDensity(run(), C3425, 1.58, "");
 }
 
 // 3400-2's curve at 5 mm/min, two segments to 2.77 % strain; 4016's at

@@ -15,7 +15,9 @@
 
 #include "data/PBTsTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
 
 namespace PBTsTest {
 inline namespace P23Line {
@@ -44,6 +46,50 @@ inline const HandbookCheck::Family& lineFamily() {
                                       ElementTest::atomicWeights()));
   }
   return *f;
+}
+
+/// The property ids the line's record tests name most.
+namespace Ids {
+constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
+              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY,
+              SR = P::SURFACE_ELECTRICAL_RESISTIVITY, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION,
+              VISC = P::APPARENT_VISCOSITY;
+}  // namespace Ids
+
+/// The two references the Celanex grades cite: the data sheet and the
+/// polyester manual.
+inline std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
+inline std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
+
+/// A grade whose data sheet gives one mean coefficient per direction over
+/// the ISO 10350 range: parallel `par` and transverse `tra` (1/K), and its
+/// room-temperature density `rho` (g/cm3).
+struct Iso10350Grade {
+  long uid;
+  double par, tra, rho;
+};
+
+/// Expects each grade's three directions over the ISO 10350 range, the
+/// weighted average (par + 2 tra) / 3 (read at 300 and 320 K), and its
+/// density from the weighted average.
+inline void expectIso10350Expansion(const PBTs& run, const std::vector<Iso10350Grade>& grades) {
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  for (const Iso10350Grade& g : grades) {
+    expectConstantDirection(run, g.uid, 0, lo, hi, g.par, true);
+    expectConstantDirection(run, g.uid, 1, lo, hi, g.tra, true);
+    expectConstantDirection(run, g.uid, 2, lo, hi, (g.par + 2 * g.tra) / 3, true);
+    expectWeightedAverage(run, g.uid, {300, 320});
+    expectDensityFromExpansion(run, g.uid, g.rho, 2);
+  }
+}
+
+/// Expects the phase-level density of `uid` to be a single value `rho`
+/// noted `note`.
+inline void expectSingleDensity(const PBTs& run, long uid, double rho, const std::string& note) {
+  SCOPED_TRACE(uid);
+  EXPECT_TRUE(run.at(uid, P::DENSITY, 0).isSinglePointData());
+  EXPECT_EQ(note, str(run.at(uid, P::DENSITY, 0).note));
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293.15), 1e-9);
 }
 
 /// Expects the surface resistivity of `uid` to be a phase-level single

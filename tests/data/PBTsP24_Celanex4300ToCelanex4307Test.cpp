@@ -20,14 +20,9 @@ namespace {
 using namespace PBTsTest;
 
 constexpr long C4300 = 9875, C4302 = 13030, C4302HS = 9884, C4306 = 13031, C4307 = 13032;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY,
-              SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
+using namespace PBTsTest::Ids;
 
 const PBTs& run() { return classRun(24, 6); }
-
-std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
-std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -128,27 +123,12 @@ TEST(PBTsP24_Celanex4300ToCelanex4307, TensileNotesAndSpeeds) {
 // the density from it; 4302 HS has no expansion and a single density
 // with no note.
 TEST(PBTsP24_Celanex4300ToCelanex4307, ExpansionByFlowDirectionAndDensity) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  struct Row {
-    long uid;
-    double par, tra, rho;
-  };
-  const Row rows[] = {{C4300, 2.4e-5, 8e-5, 1.53},
-                      {C4302, 1.8e-5, 1.25e-4, 1.49},
-                      {C4306, 2e-5, 8.7e-5, 1.50},
-                      {C4307, 2e-5, 1.8e-4, 1.47}};
-  for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
-  }
+  expectIso10350Expansion(run(), {{C4300, 2.4e-5, 8e-5, 1.53},
+                                  {C4302, 1.8e-5, 1.25e-4, 1.49},
+                                  {C4306, 2e-5, 8.7e-5, 1.50},
+                                  {C4307, 2e-5, 1.8e-4, 1.47}});
   expectNoSetsOf(run(), C4302HS, {P::DL_L, P::MTE, P::CTE, SS});
-  const BlockOfData& rho = run().at(C4302HS, P::DENSITY, 0);
-  EXPECT_TRUE(rho.isSinglePointData());
-  EXPECT_EQ("", str(rho.note));
-  EXPECT_NEAR(1.49, run().value(C4302HS, P::DENSITY, 0, -1, 293.15), 1e-9);
+  expectSingleDensity(run(), C4302HS, 1.49, "");
 }
 
 // 4300's curve, two segments to 3.27 % strain, and 4307's, three to 3.2 %,

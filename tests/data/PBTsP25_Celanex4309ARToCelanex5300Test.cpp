@@ -23,14 +23,9 @@ namespace {
 using namespace PBTsTest;
 
 constexpr long C4309 = 13033, C5202 = 9868, C5202HF = 9869, C5214 = 9870, C5300 = 9871;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY,
-              SR = P::SURFACE_ELECTRICAL_RESISTIVITY, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION;
+using namespace PBTsTest::Ids;
 
 const PBTs& run() { return classRun(25, 7); }
-
-std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
-std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -174,27 +169,11 @@ TEST(PBTsP25_Celanex4309ARToCelanex5300, Celanex4309ARAgainstTemperature) {
 // and 5214 HF have single densities of 1.45, one with no note, one noted
 // "e".
 TEST(PBTsP25_Celanex4309ARToCelanex5300, ExpansionByFlowDirectionAndDensity) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  struct Row {
-    long uid;
-    double par, tra, rho;
-  };
-  const Row rows[] = {{C4309, 2.3e-5, 9.5e-5, 1.44}, {C5202, 4.2e-5, 7.3e-5, 1.44}, {C5300, 2.4e-5, 7.5e-5, 1.54}};
-  for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
-  }
-  for (long uid : {C5202HF, C5214}) {
-    SCOPED_TRACE(uid);
-    expectNoSetsOf(run(), uid, {P::DL_L, P::MTE, P::CTE});
-    EXPECT_TRUE(run().at(uid, P::DENSITY, 0).isSinglePointData());
-    EXPECT_NEAR(1.45, run().value(uid, P::DENSITY, 0, -1, 293.15), 1e-9);
-  }
-  EXPECT_EQ("", str(run().at(C5202HF, P::DENSITY, 0).note));
-  EXPECT_EQ("e", str(run().at(C5214, P::DENSITY, 0).note));
+  expectIso10350Expansion(
+      run(), {{C4309, 2.3e-5, 9.5e-5, 1.44}, {C5202, 4.2e-5, 7.3e-5, 1.44}, {C5300, 2.4e-5, 7.5e-5, 1.54}});
+  for (long uid : {C5202HF, C5214}) expectNoSetsOf(run(), uid, {P::DL_L, P::MTE, P::CTE});
+  expectSingleDensity(run(), C5202HF, 1.45, "");
+  expectSingleDensity(run(), C5214, 1.45, "e");
 }
 
 // The dielectric lines at 23 C to IEC 60250 from 100 Hz to 1 MHz; 5202's

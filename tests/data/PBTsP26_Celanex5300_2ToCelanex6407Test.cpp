@@ -22,14 +22,9 @@ namespace {
 using namespace PBTsTest;
 
 constexpr long C5300_2 = 13034, C5314 = 9872, C6035 = 9886, C6400 = 13035, C6402 = 13036, C6407 = 13037;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY,
-              SR = P::SURFACE_ELECTRICAL_RESISTIVITY, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION;
+using namespace PBTsTest::Ids;
 
 const PBTs& run() { return classRun(26, 8); }
-
-std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
-std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -112,36 +107,17 @@ TEST(PBTsP26_Celanex5300_2ToCelanex6407, TensileNotes) {
 // the parallel direction alone and a single density to ISO 1183 as 6402 R
 // has; 5314 a single density with no note.
 TEST(PBTsP26_Celanex5300_2ToCelanex6407, ExpansionByFlowDirectionAndDensity) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  struct Row {
-    long uid;
-    double par, tra, rho;
-  };
-  const Row rows[] = {{C5300_2, 2.4e-5, 7.5e-5, 1.54}, {C6035, 7.7e-5, 7.7e-5, 1.46}, {C6407, 1.9e-5, 7e-5, 1.51}};
-  for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
-  }
-  expectConstantDirection(run(), C6400, 0, lo, hi, 2.5e-5, true);
+  expectIso10350Expansion(
+      run(), {{C5300_2, 2.4e-5, 7.5e-5, 1.54}, {C6035, 7.7e-5, 7.7e-5, 1.46}, {C6407, 1.9e-5, 7e-5, 1.51}});
+  expectConstantDirection(run(), C6400, 0, ConstantsForPlasticsData::ISO_10350_MIN_T,
+                          ConstantsForPlasticsData::ISO_10350_MAX_T, 2.5e-5, true);
   EXPECT_EQ(nullptr, run().find(C6400, P::DL_L, 0, 1));
   EXPECT_EQ(nullptr, run().find(C6400, P::MTE, 0, 2));
   expectNoSetsOf(run(), C6402, {P::DL_L, P::MTE, P::CTE});
   expectNoSetsOf(run(), C5314, {P::DL_L, P::MTE, P::CTE});
-  struct Single {
-    long uid;
-    double rho;
-    const char* note;
-  };
-  for (const Single& s :
-       {Single{C6400, 1.66, "ISO(1183)ISO"}, Single{C6402, 1.66, "ISO(1183)ISO"}, Single{C5314, 1.72, ""}}) {
-    SCOPED_TRACE(s.uid);
-    EXPECT_TRUE(run().at(s.uid, P::DENSITY, 0).isSinglePointData());
-    EXPECT_EQ(s.note, str(run().at(s.uid, P::DENSITY, 0).note));
-    EXPECT_NEAR(s.rho, run().value(s.uid, P::DENSITY, 0, -1, 293.15), 1e-9);
-  }
+  expectSingleDensity(run(), C6400, 1.66, "ISO(1183)ISO");
+  expectSingleDensity(run(), C6402, 1.66, "ISO(1183)ISO");
+  expectSingleDensity(run(), C5314, 1.72, "");
 }
 
 // 6402 R's strength and elongation against temperature from 243 to

@@ -23,15 +23,9 @@ namespace {
 using namespace PBTsTest;
 
 constexpr long C6500 = 3358, C6500HF = 9877, C7040 = 13038, C7416 = 13039, C7716 = 9876;
-constexpr int SS = P::ENG_STRESS_ENG_STRAIN, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
-              DF = P::DISSIPATION_FACTOR, RES = P::ELECTRICAL_RESISTIVITY, COND = P::ELECTRICAL_CONDUCTIVITY,
-              SR = P::SURFACE_ELECTRICAL_RESISTIVITY, UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION,
-              VISC = P::APPARENT_VISCOSITY;
+using namespace PBTsTest::Ids;
 
 const PBTs& run() { return classRun(27, 9); }
-
-std::string sheet() { return str(ReferencesCelanese::CELANESE_DATASHEET); }
-std::string manual() { return str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -131,27 +125,12 @@ TEST(PBTsP27_Celanex6500ToCelanex7716, TensileValues) {
 // The expansion over the ISO 10350 range and the density from it; 6500 HF
 // stores 6500's lines; 7040 GM30 and 7416 single densities to ISO 1183.
 TEST(PBTsP27_Celanex6500ToCelanex7716, ExpansionByFlowDirectionAndDensity) {
-  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
-  struct Row {
-    long uid;
-    double par, tra, rho;
-  };
-  const Row rows[] = {{C6500, 2.8e-5, 8.5e-5, 1.55}, {C6500HF, 2.8e-5, 8.5e-5, 1.55}, {C7716, 3.1e-5, 4.6e-5, 1.69}};
-  for (const Row& r : rows) {
-    expectConstantDirection(run(), r.uid, 0, lo, hi, r.par, true);
-    expectConstantDirection(run(), r.uid, 1, lo, hi, r.tra, true);
-    expectConstantDirection(run(), r.uid, 2, lo, hi, (r.par + 2 * r.tra) / 3, true);
-    expectWeightedAverage(run(), r.uid, {300, 320});
-    expectDensityFromExpansion(run(), r.uid, r.rho, 2);
-  }
+  expectIso10350Expansion(
+      run(), {{C6500, 2.8e-5, 8.5e-5, 1.55}, {C6500HF, 2.8e-5, 8.5e-5, 1.55}, {C7716, 3.1e-5, 4.6e-5, 1.69}});
   EXPECT_EQ(str(run().at(C6500, P::DENSITY, 0).getEquation(0)), str(run().at(C6500HF, P::DENSITY, 0).getEquation(0)));
-  for (long uid : {C7040, C7416}) {
-    EXPECT_TRUE(run().at(uid, P::DENSITY, 0).isSinglePointData()) << uid;
-    EXPECT_EQ("ISO(1183)ISO", str(run().at(uid, P::DENSITY, 0).note)) << uid;
-    expectNoSetsOf(run(), uid, {P::DL_L, P::MTE, P::CTE});
-  }
-  EXPECT_NEAR(1.55, run().value(C7040, P::DENSITY, 0, -1, 293.15), 1e-9);
-  EXPECT_NEAR(1.77, run().value(C7416, P::DENSITY, 0, -1, 293.15), 1e-9);
+  for (long uid : {C7040, C7416}) expectNoSetsOf(run(), uid, {P::DL_L, P::MTE, P::CTE});
+  expectSingleDensity(run(), C7040, 1.55, "ISO(1183)ISO");
+  expectSingleDensity(run(), C7416, 1.77, "ISO(1183)ISO");
 }
 
 // 6500's five curves from -30 to 90 C to fracture, ending near its strength

@@ -1,0 +1,36 @@
+// The records of zDefinePBTsP28 landed so far against well-established
+// handbook values of 15 % glass fibre PBT, and their curves sampled for
+// sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PBTsP23_Support.h"
+#include "data/PBTsTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+
+namespace {
+
+using namespace PBTsTest::Handbook;
+
+// 15 % glass fibre PBT: about 1.41 g/cm3, 5.75 GPa, 100 MPa, expansion in
+// the flow about 38e-6 1/K; at 55 C (328 K) the density some 1 % lower.
+const Case CASES[] = {
+    {13040, "Celanex DEV 3209 HRHF", RHO, 0, -1, 293, 1.41, 0.03},
+    {13040, "Celanex DEV 3209 HRHF", RHO, 0, -1, 328.16, 1.395, 0.03},
+    {13040, "Celanex DEV 3209 HRHF", E, 0, 0, 293.15, 5.75, 0.15},
+    {13040, "Celanex DEV 3209 HRHF", UTS, 0, 0, 293.15, 100, 0.2},
+    {13040, "Celanex DEV 3209 HRHF", MTE, 0, 0, 300, 38e-6, 0.2},
+};
+
+}  // namespace
+
+TEST(PBTsP28_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(5, PBTsTest::lineFamily().expectAgreeing(CASES));
+}
+
+// Density falls and dL/L rises with temperature: 3 dL/L curves and 1
+// density curve.
+TEST(PBTsP28_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 1, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(28),
+                                                        {{RHO, true, true}, {DLL, false, false}}, {}));
+}
