@@ -276,6 +276,23 @@ const Case CASES[] = {
     {13698, "Makrolon AL2447", SS, 0, 3, 0.05, 62, 0.08},
     {13698, "Makrolon AL2447", SV, 0, -1, 303, 0.8333, 0.01},
     {13698, "Makrolon AL2447", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13699, "Makrolon AL2647", RHO, 0, -1, 293, 1.20, 0.01},
+    {13699, "Makrolon AL2647", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13699, "Makrolon AL2647", E, 0, 0, 293.15, 2.35, 0.05},
+    {13699, "Makrolon AL2647", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13699, "Makrolon AL2647", YS, 0, 0, 296.15, 65, 0.08},
+    {13699, "Makrolon AL2647", YS, 0, 0, 353.15, 47, 0.1},
+    {13699, "Makrolon AL2647", SS, 0, 3, 0.05, 63, 0.08},
+    {13699, "Makrolon AL2647", SV, 0, -1, 303, 0.8333, 0.01},
+    {13699, "Makrolon AL2647", ETA, 1, 2, 1000, 280, 0.15},
+    {13699, "Makrolon AL2647", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13699, "Makrolon AL2647", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13699, "Makrolon AL2647", DK, 0, 0, 100, 3.0, 0.05},
+    {13699, "Makrolon AL2647", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13853, "Makrolon AX2475", RHO, 0, -1, 293, 1.20, 0.01},
+    {13853, "Makrolon AX2475", E, 0, 0, 293.15, 2.35, 0.05},
+    {13853, "Makrolon AX2475", YS, 0, 0, 293.15, 65, 0.08},
+    {13853, "Makrolon AX2475", EL, 0, 1, 293.15, 6.0, 0.1},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -334,7 +351,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(258, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(275, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
