@@ -382,6 +382,26 @@ const Case CASES[] = {
     {10004, "XANTAR FC 19 R", E, 0, -1, 293.15, 2.35, 0.05},
     {10004, "XANTAR FC 19 R", YS, 0, -1, 293.15, 65, 0.08},
     {10004, "XANTAR FC 19 R", DF, 0, 0, 1e6, 0.009, 0.1},
+    {12727, "XANTAR FC 19 UR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12727, "XANTAR FC 19 UR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12727, "XANTAR FC 19 UR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12727, "XANTAR FC 19 UR", YS, 0, -1, 293.15, 65, 0.08},
+    {10005, "XANTAR FC 22 R", RHO, 0, -1, 293, 1.20, 0.01},
+    {10005, "XANTAR FC 22 R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10005, "XANTAR FC 22 R", E, 0, -1, 293.15, 2.35, 0.05},
+    {10005, "XANTAR FC 22 R", YS, 0, -1, 293.15, 65, 0.08},
+    {12726, "XANTAR FC 22 UR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12726, "XANTAR FC 22 UR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12726, "XANTAR FC 22 UR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12726, "XANTAR FC 22 UR", YS, 0, -1, 293.15, 65, 0.08},
+    {10006, "XANTAR FC 23 R", RHO, 0, -1, 293, 1.20, 0.01},
+    {10006, "XANTAR FC 23 R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10006, "XANTAR FC 23 R", E, 0, -1, 293.15, 2.35, 0.05},
+    {10006, "XANTAR FC 23 R", YS, 0, -1, 293.15, 65, 0.08},
+    {12728, "XANTAR FC 23 UR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12728, "XANTAR FC 23 UR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12728, "XANTAR FC 23 UR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12728, "XANTAR FC 23 UR", YS, 0, -1, 293.15, 65, 0.08},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -418,7 +438,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(347, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(367, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
