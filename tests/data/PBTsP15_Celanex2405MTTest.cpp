@@ -1,17 +1,21 @@
 // The Celanex MT grades of zDefinePBTsP15, the unfilled 2405 MT and the
-// glass fibre PBT/PET 2406 MT GF20 (so far without its creep data):
+// glass fibre PBT/PET 2406 MT GF20 (so far without its creep strengths):
 // records and counts, identity, versions, the tensile values and their
 // notes, the phase-level resistivity pair, the expansion in the flow and
 // the density from it, the melt viscosity by temperature, and the tensile
-// curves against the stress-strain curves.
+// curves against the stress-strain curves, the creep modulus and the
+// isochronous curves by temperature.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/PBTsP13_Support.h"
 #include "model/GenericPolymerTypes.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -29,7 +33,7 @@ const PBTs& run() { return classRun(15, 2); }
 // clang-format off
 const Record RECORDS[] = {
     {MT2405, "Celanex 2405 MT",      333.15, 498.15, 0,  7, 9},
-    {GF20,   "Celanex 2406 MT GF20", 0,      528.15, 20, 8, 4},
+    {GF20,   "Celanex 2406 MT GF20", 0,      528.15, 20, 43, 4},
 };
 // clang-format on
 
@@ -155,4 +159,113 @@ TEST(PBTsP15_Celanex2406MTGF20, TensileCurvesMeetTheStressStrainCurves) {
     }
   }
   EXPECT_EQ(2, run().at(GF20, SS, 0, 0).getNumOfEqu());
+}
+
+namespace {
+
+// The creep data of 2406 MT GF20 by test temperature (its phase): the
+// creep stresses (orientation i at stresses[i]) and the isochronous
+// curves' strains m, under the lowest stress, and end strains, under the
+// highest, after 0.1, 0.3, 1, ..., 1000 h (orientation k).
+struct CreepTemperature {
+  int phase;
+  double celsius;
+  std::vector<double> stresses, m, end;
+};
+
+// clang-format off
+const CreepTemperature CREEP[] = {
+    {0, 23, {20, 40, 60}, {0.0025, 0.0025, 0.0025, 0.0026, 0.0026, 0.0027, 0.0029, 0.003, 0.003},
+                          {0.00858, 0.0091, 0.0096, 0.01, 0.0109, 0.0116, 0.0125, 0.0134, 0.0145}},
+    {1, 40, {20, 40, 60}, {0.0033, 0.0034, 0.0036, 0.0038, 0.004, 0.004, 0.0043, 0.0044, 0.0045},
+                          {0.011, 0.012, 0.0132, 0.0142, 0.0154, 0.0163, 0.0172, 0.018, 0.0186}},
+    {2, 80, {20, 40},     {0.0053, 0.0054, 0.0056, 0.0058, 0.006, 0.006, 0.0063, 0.0064, 0.0065},
+                          {0.0123, 0.013, 0.0136, 0.0141, 0.0146, 0.015, 0.0155, 0.016, 0.0163}},
+};
+// clang-format on
+
+const char* const HOURS[] = {"0.1", "0.3", "1", "3", "10", "30", "100", "300", "1000"};
+
+}  // namespace
+
+// The data sheet's creep modulus at 23 C and 20 MPa; every creep-modulus
+// curve from 0.05 h, labelled by its stress and temperature, falling with
+// time and the lower the higher its stress, and none at 60 MPa at 80 C.
+TEST(PBTsP15_Celanex2406MTGF20, CreepModulusByTemperatureAndStress) {
+  const int CM = P::CREEP_MODULUS_PLASTICS;
+  const double quoted[][2] = {{0.05, 8.22}, {1, 7.80}, {100, 6.85}, {1000, 5.92}};
+  for (const auto& q : quoted) EXPECT_NEAR(q[1], run().value(GF20, CM, 0, 0, q[0]), 0.005 * q[1]) << q[0];
+  for (const CreepTemperature& c : CREEP) {
+    SCOPED_TRACE(c.celsius);
+    EXPECT_EQ("tested at $$" + std::to_string((int)c.celsius) + "C$$", run().phaseLabel(GF20, CM, c.phase));
+    EXPECT_EQ(nullptr, run().find(GF20, CM, c.phase, (int)c.stresses.size()));
+    for (size_t o = 0; o < c.stresses.size(); ++o) {
+      const BlockOfData& d = run().at(GF20, CM, c.phase, (int)o);
+      EXPECT_EQ(c.stresses[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(str(UserLabels::getCreepModulusLabel(c.stresses[o],
+                                                     ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+                run().orientationLabel(GF20, CM, c.phase, (int)o));
+      EXPECT_EQ(
+          "ISO(899-1)ISO at 50% RH, tested" + str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION),
+          str(d.note));
+      EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
+      EXPECT_EQ(7, d.getEquationType());
+      EXPECT_EQ(0.05, d.getTemperature(0));
+      EXPECT_EQ(2, d.getNumOfEqu());
+      for (double t : {0.05, 0.3, 3.0, 30.0, 300.0, 1000.0, 1750.0}) {
+        const double v = run().value(GF20, CM, c.phase, (int)o, t);
+        if (t > 0.05) {
+          EXPECT_LT(v, run().value(GF20, CM, c.phase, (int)o, t / 10 > 0.05 ? t / 10 : 0.05)) << t;
+        }
+        if (o > 0) {
+          EXPECT_LT(v, run().value(GF20, CM, c.phase, (int)o - 1, t)) << c.stresses[o] << " " << t;
+        }
+      }
+    }
+  }
+}
+
+// The isochronous curves, labelled and noted by their hours ("1,000" with
+// its separator, the extra the number), from the origin to their end
+// strains under the highest creep stress (within 1.5 %), each below the
+// one before; at
+// every strain the stress over the strain the creep modulus at that stress
+// and time.
+TEST(PBTsP15_Celanex2406MTGF20, IsochronousCurvesFollowTheCreepModulus) {
+  const int IC = P::ISOCHRONOUS_CREEP, CM = P::CREEP_MODULUS_PLASTICS;
+  for (const CreepTemperature& c : CREEP) {
+    SCOPED_TRACE(c.celsius);
+    EXPECT_EQ("tested at $$" + std::to_string((int)c.celsius) + "C$$, " +
+                  str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL),
+              run().phaseLabel(GF20, IC, c.phase));
+    EXPECT_EQ(nullptr, run().find(GF20, IC, c.phase, 9));
+    for (int k = 0; k < 9; ++k) {
+      SCOPED_TRACE(HOURS[k]);
+      const BlockOfData& d = run().at(GF20, IC, c.phase, k);
+      const std::string hours = k == 8 ? str(FunctionsForDataInput::getValueAsStringWithCommas(1000)) : HOURS[k];
+      const double t = std::stod(HOURS[k]);
+      EXPECT_EQ(hours + " h", run().orientationLabel(GF20, IC, c.phase, k));
+      EXPECT_EQ(str(FunctionsForDataInput::getTotalStrain_IC_Note_no_LMP(c.m[k], hours.c_str())), str(d.note));
+      EXPECT_EQ(t, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_EQ(TempConversion::convertCtoK(c.celsius), d.getRefTemperatureK());
+      EXPECT_EQ(0.0, d.getTemperature(0));
+      EXPECT_EQ(c.end[k], d.getTemperature(1));
+      EXPECT_NEAR(0.0, run().value(GF20, IC, c.phase, k, 0), 1e-12);
+      EXPECT_NEAR(c.stresses.back(), run().value(GF20, IC, c.phase, k, c.end[k]), 0.015 * c.stresses.back());
+      for (int j = 1; j <= 10; ++j) {
+        const double e = c.end[k] * j / 10, s = run().value(GF20, IC, c.phase, k, e);
+        // The data sheet's curve after 0.1 h at 23 C runs up to 4 % below its
+        // creep modulus at 20 MPa: the 0.3 h curve is below it above 30 MPa.
+        if (k > 0 && e <= c.end[k - 1] && (c.phase > 0 || k > 1 || s > 30)) {
+          EXPECT_LT(s, run().value(GF20, IC, c.phase, k - 1, e)) << e;
+        }
+        if (s < c.stresses.front() || s > c.stresses.back()) continue;
+        size_t i = 1;
+        while (i + 1 < c.stresses.size() && c.stresses[i] < s) ++i;
+        const double lo = run().value(GF20, CM, c.phase, (int)i - 1, t), hi = run().value(GF20, CM, c.phase, (int)i, t);
+        const double modulus = lo + (hi - lo) * (s - c.stresses[i - 1]) / (c.stresses[i] - c.stresses[i - 1]);
+        EXPECT_NEAR(modulus, s / e / 1000, 0.05 * modulus) << e << " strain, " << s << " MPa";
+      }
+    }
+  }
 }

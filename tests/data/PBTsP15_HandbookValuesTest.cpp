@@ -13,7 +13,7 @@ namespace {
 
 using namespace PBTsTest::Handbook;
 
-constexpr int AV = P::APPARENT_VISCOSITY;
+constexpr int AV = P::APPARENT_VISCOSITY, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP;
 
 // Unfilled PBT (polymer handbooks): 1.30-1.31 g/cm3, tensile modulus
 // 2.3-2.8 GPa, yield strength 50-60 MPa, volume resistivity about
@@ -38,6 +38,9 @@ const Case CASES[] = {
     {13010, "Celanex 2406 MT GF20", UTS, 0, 0, 296.15, 120, 0.1},
     {13010, "Celanex 2406 MT GF20", UTS, 0, 0, 333.15, 82, 0.15},
     {13010, "Celanex 2406 MT GF20", AV, 1, 0, 1000, 200, 0.4},
+    // Its creep modulus at 20 MPa after 1 h: at 80 C, above the glass
+    // transition, about half the 7-8 GPa at 23 C.
+    {13010, "Celanex 2406 MT GF20", CM, 2, 0, 1, 3.7, 0.2},
 };
 
 }  // namespace
@@ -45,25 +48,28 @@ const Case CASES[] = {
 // The family run holds the classes from P00 up to the first gap: this
 // class is read on its own.
 TEST(PBTsP15_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(6 + 5, PBTsTest::classFamily(15).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(6 + 6, PBTsTest::classFamily(15).expectAgreeingUnsourced(CASES));
 }
 
 TEST(PBTsP15_HandbookValues, DeviationsAreTheSourcesOwn) { PBTsTest::classFamily(15).expectSourcesOwnOf(CASES); }
 
 TEST(PBTsP15_HandbookValues, SuppliedCurvesArePositive) {
-  PBTsTest::classFamily(15).expectNonNegative({RHO, AV, UTS, EL, SS});
+  PBTsTest::classFamily(15).expectNonNegative({RHO, AV, UTS, EL, SS, CM, IC});
 }
 
-// The density, the melt viscosities and the tensile strength fall, the
-// dL/L, the elongation at break and the stress-strain curves (from 0)
-// rise: 1 density, 6 viscosity, 1 strength, 1 dL/L, 1 elongation and 3
-// stress-strain curves.
+// The density, the melt viscosities, the tensile strength and the creep
+// moduli fall, the dL/L, the elongation at break, the stress-strain and
+// the isochronous curves (from 0) rise: 1 density, 6 viscosity,
+// 1 strength, 8 creep-modulus, 1 dL/L, 1 elongation, 3 stress-strain and
+// 27 isochronous curves.
 TEST(PBTsP15_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 6 + 1 + 1 + 1 + 3,
+  EXPECT_EQ(1 + 6 + 1 + 8 + 1 + 1 + 3 + 27,
             PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(15), {{RHO, true, true},
                                                                              {AV, true, true},
                                                                              {UTS, true, true},
+                                                                             {CM, true, true},
                                                                              {DLL, false, false},
                                                                              {EL, false, true},
-                                                                             {SS, false, false}}));
+                                                                             {SS, false, false},
+                                                                             {IC, false, false}}));
 }
