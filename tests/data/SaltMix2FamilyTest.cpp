@@ -208,11 +208,7 @@ const ClassCounts LANDED[] = {
     {179, 10, 0, 89, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
     {181, 13, 1, 65, 4705, 4753},
-    // P182 in part: its seventeen records with their conductance pairs,
-    // surface tensions and the sodium chloride melts' viscosities; the
-    // densities with their expansion of 50 mol % KCl - NaBr and of the
-    // sodium chloride melts still to come.
-    {182, 17, 2, 49, -1, 4713},
+    {182, 17, 2, 69, -1, 4713},
     // P183 in part: its ten records with every set but the densities with
     // their expansion of the sodium chloride melts from 40 mol % KCl on,
     // still to come.
