@@ -208,15 +208,8 @@ const ClassCounts LANDED[] = {
     {179, 10, 0, 89, 4696, 18324},
     {180, 14, 1, 86, 6409, 4704},
     {181, 13, 1, 65, 4705, 4753},
-    // P182 in part: its seventeen records with their conductance pairs,
-    // surface tensions and the sodium chloride melts' viscosities; the
-    // densities with their expansion of 50 mol % KCl - NaBr and of the
-    // sodium chloride melts still to come.
-    {182, 17, 2, 49, -1, 4713},
-    // P183 in part: its ten records with every set but the densities with
-    // their expansion of the sodium chloride melts from 40 mol % KCl on,
-    // still to come.
-    {183, 10, 1, 46, 4714, 6420},
+    {182, 17, 2, 69, -1, 4713},
+    {183, 10, 1, 70, 4714, 6420},
     {184, 13, 1, 66, 4729, 4740},
     {185, 24, 3, 54, 4741, 8788},
     // P186 in part: its thirteen records with their conductance pairs,

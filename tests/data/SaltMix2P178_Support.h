@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -131,6 +132,36 @@ inline void expectPairsWithoutABaseNote(const Mixtures& run, const std::vector<l
               str(run.at(uid, RES, LIQUID).getNote()))
         << uid;
   }
+}
+
+/// Expects the expansion of a melt whose dL/L is a quadratic: dL/L 0 at x0
+/// within 1e-9 and within `dllTolerance` of (rho(x0) / rho)^(1/3) - 1, the
+/// coefficient still the quadratic derivative of the cubic (within 2e-4 of
+/// the relation's slope, not the quadratic's derivative) and the mean
+/// coefficient a quadratic too, within 2.4e-4 of the coefficient at x0.
+inline void expectQuadraticExpansion(const Mixtures& run, long uid, double dllTolerance) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+  const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+  const BlockOfData& mte = run.at(uid, MTE, LIQUID);
+  const BlockOfData& cte = run.at(uid, CTE, LIQUID);
+  EXPECT_EQ(2, degreeOf(dll));
+  EXPECT_EQ(2, degreeOf(mte));
+  EXPECT_EQ(2, degreeOf(cte));
+  const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+  const auto expansion = [&](double T) { return std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1; };
+  EXPECT_NEAR(0.0, valueAt(dll, DLL, x0), 1e-9);
+  EXPECT_NEAR(valueAt(cte, CTE, x0), valueAt(mte, MTE, x0), 2.4e-4 * valueAt(cte, CTE, x0));
+  bool apart = false;
+  for (int k = 1; k < 50; ++k) {
+    const double T = x0 + (x1 - x0) * k / 50, h = 0.01;
+    EXPECT_NEAR(expansion(T), valueAt(dll, DLL, T), dllTolerance) << T << " K";
+    const double slope = (expansion(T + h) - expansion(T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, CTE, T), 2e-4 * slope) << T << " K";
+    const double quadratic = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
+    if (std::fabs(quadratic - valueAt(cte, CTE, T)) > 1e-9) apart = true;
+  }
+  EXPECT_TRUE(apart) << "the coefficient is the quadratic's derivative";
 }
 
 /// A molten salt's density line, rho = a + b T (g/cm3, T in K), from its
