@@ -86,10 +86,9 @@ TEST(SaltMix2P196, TheLinesCarryOnFromTheCompilations) {
     for (const auto& t : at21) line[t.first] = t.second + (x - 21.1) / (21.1 - xBelow) * (t.second - below.at(t.first));
     return line;
   };
-  const std::map<int, double> density =
-      carried({{1, -5.51294220e-4}, {0, 2.82434566}}, 5.72, lineOf(p196(), 8801, RHO), 26.6);
-  const std::map<int, double> viscosity =
-      carried({{1, 5.81867385e3}, {0, -12.8762849}}, 20, lineOf(p196(), 8801, VIS), 26.6);
+  const Mixtures p195(195, 195, 71);
+  const std::map<int, double> density = carried(lineOf(p195, 7859, RHO), 5.72, lineOf(p196(), 8801, RHO), 26.6);
+  const std::map<int, double> viscosity = carried(lineOf(p195, 6439, VIS), 20, lineOf(p196(), 8801, VIS), 26.6);
   for (const auto& t : lineOf(p196(), 8802, RHO))
     EXPECT_NEAR(density.at(t.first), t.second, 1e-6 * std::fabs(t.second));
   for (const auto& t : lineOf(p196(), 8802, VIS))
