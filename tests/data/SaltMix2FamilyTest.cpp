@@ -265,6 +265,7 @@ const ClassCounts LANDED[] = {
     {211, 18, 2, 63, 4923, 4933},
 
     // P212 and later
+    {212, 17, 2, 61, 4934, 4948},
 
     // P221 and later
 
