@@ -266,6 +266,7 @@ const ClassCounts LANDED[] = {
 
     // P212 and later
     {212, 17, 2, 61, 4934, 4948},
+    {213, 12, 1, 70, 4949, 4956},
 
     // P221 and later
 

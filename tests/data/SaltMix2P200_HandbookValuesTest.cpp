@@ -161,6 +161,9 @@ struct LaterAudit : MeltAudit {
     // 3.2 % to 5.9 % above; within 6 % and 8 %.
     densityAgainstMelt(4941, "KNO3", 0.06);
     densityAgainstMelt(4948, "KNO3", 0.08);
+    // Molten NaNO2 about 1.80 g/cm3 at 573 K: the melt with 10 mol % KNO2
+    // 1 % below it; within 3 %.
+    valueOf(4951, RHO, 573, 1.80, 0.03);
   }
 };
 
