@@ -137,3 +137,57 @@ TEST(SaltMix2P200HandbookValues, NoCurveIsSuppliedHere) {
                                        ADD_FAILURE() << str(m.getFullName()) << ", property " << p << " is not quoted";
                                      });
 }
+
+namespace {
+
+/// The classes of the potassium nitrite and nitrate melts from
+/// zDefine2SaltMixP212 on registered so far, in part order.
+const std::vector<std::string>& laterParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(212, 220));
+  return names;
+}
+
+struct LaterAudit : MeltAudit {
+  LaterAudit() : MeltAudit(laterParts()) {
+    // Molten KNO2 is a few per cent lighter than KNO3: the nitrite -
+    // nitrate melt with 90 mol % KNO2 lies 4.8 % below molten KNO3 at
+    // 700 K, 4.4 % at 770 K; within 6 %.
+    densityAgainstMelt(4934, "KNO3", 0.06);
+    // Molten KNO3 holds about 0.104 N/m at 700 K: the nitrite melt 4.7 %
+    // above it; within 8 %.
+    valueOf(4934, ST, 700, 0.104, 0.08);
+    // With 4 mol % K2MoO4 the nitrite melt lies 2.7 % (720 K) to 0.9 %
+    // (900 K) below molten KNO3; with 6 mol % of the heavier K2WO4 it lies
+    // 3.2 % to 5.9 % above; within 6 % and 8 %.
+    densityAgainstMelt(4941, "KNO3", 0.06);
+    densityAgainstMelt(4948, "KNO3", 0.08);
+    // Molten NaNO2 about 1.80 g/cm3 at 573 K: the melt with 10 mol % KNO2
+    // 1 % below it; within 3 %.
+    valueOf(4951, RHO, 573, 1.80, 0.03);
+  }
+};
+
+const LaterAudit& laterAudit() {
+  static const LaterAudit a;
+  return a;
+}
+
+}  // namespace
+
+// The nitrite melts agree with the handbooks' molten nitrates.
+TEST(SaltMix2P200HandbookValues, TheNitriteMeltsAgreeWithTheHandbooks) {
+  if (laterParts().empty()) GTEST_SKIP() << "no class of these melts has landed yet";
+  EXPECT_GE(laterAudit().cases.size(), 2u);
+  for (const HandbookCheck::Case& c : laterAudit().cases) EXPECT_TRUE(laterAudit().check.expectAgrees(c)) << c.name;
+}
+
+// The expansion derived here from each density line rises with
+// temperature from 0 at its lower end (dL/L, whose printed constant leaves
+// it within 1e-10 of 0 there, on either side), the coefficients positive
+// and rising over the whole range.
+TEST(SaltMix2P200HandbookValues, TheDerivedExpansionRunsAsAMeltsDoes) {
+  if (laterParts().empty()) GTEST_SKIP() << "no class of these melts has landed yet";
+  laterAudit().check.expectNonNegative({MTE, CTE});
+  laterAudit().check.expectTrend(DLL, 1, 0, 1e9);
+  for (int p : {MTE, CTE}) laterAudit().check.expectTrend(p, 1, 0, 1e9);
+}
