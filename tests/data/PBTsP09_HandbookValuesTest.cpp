@@ -1,6 +1,6 @@
-// zDefinePBTsP09 against well-established handbook values of 30 % glass
-// fibre PBT, the sources' own deviations, and every curve of the class
-// sampled for its sign and trend.
+// zDefinePBTsP09 and its twin zDefinePBTsP10 against well-established
+// handbook values of 30 % glass fibre PBT, the sources' own deviations,
+// and every curve of the two classes sampled for its sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -29,36 +29,54 @@ const Case CASES[] = {
     {12992, "Celanex 2300 GV1/30", P::CREEP_MODULUS_PLASTICS, 0, 0, 1, 9.5, 0.1},
     // The data sheet's permittivity, 4.4 at 100 Hz, is its own: quoted.
     {12992, "Celanex 2300 GV1/30", DK, 0, 0, 100, 3.8, 0.1, Q},
+    {12993, "Celanex 2300 GV1/30G", RHO, 0, -1, 293.15, 1.53, 0.02},
+    {12993, "Celanex 2300 GV1/30G", E, 0, 0, 293.15, 10, 0.1},
+    {12993, "Celanex 2300 GV1/30G", UTS, 0, 0, 296.15, 130, 0.1},
+    {12993, "Celanex 2300 GV1/30G", UTS, 0, 0, 373.15, 75, 0.15},
+    {12993, "Celanex 2300 GV1/30G", EL, 0, 0, 296.15, 2.5, 0.15},
+    {12993, "Celanex 2300 GV1/30G", MTE, 0, 0, 300, 25e-6, 0.2},
+    {12993, "Celanex 2300 GV1/30G", RES, 0, 0, 293.15, 3e13, 0.7},
+    {12993, "Celanex 2300 GV1/30G", RHO, 1, -1, 500, 1.32, 0.05},
+    {12993, "Celanex 2300 GV1/30G", CP, 1, -1, 500, 1.7 / 4.184, 0.1},
+    {12993, "Celanex 2300 GV1/30G", P::CREEP_MODULUS_PLASTICS, 0, 0, 1, 9.5, 0.1},
+    // The data sheet's permittivity, 4.4 at 100 Hz, is its own: quoted.
+    {12993, "Celanex 2300 GV1/30G", DK, 0, 0, 100, 3.8, 0.1, Q},
 };
 
 }  // namespace
 
 TEST(PBTsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(2 * 10, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PBTsP09_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PBTsP09_HandbookValues, SuppliedCurvesArePositive) {
-  PBTsTest::classFamily(9).expectNonNegative(
-      {UTS, SS, P::APPARENT_VISCOSITY, P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
+  for (int part : {9, 10}) {
+    PBTsTest::classFamily(part).expectNonNegative(
+        {UTS, SS, P::APPARENT_VISCOSITY, P::CREEP_MODULUS_PLASTICS, P::ISOCHRONOUS_CREEP, P::CREEP_STRENGTH});
+  }
 }
 
-// Every curve of the class over its x axis: the melt density, strength,
+// Every curve of each class over its x axis: the melt density, strength,
 // permittivity, melt viscosity, creep modulus and creep strength (its
 // master curve too) fall, dL/L rises with temperature, the tensile and
 // isochronous stresses with strain: 1 dL/L, 1 density, 1 strength, 1
 // permittivity, 3 melt viscosity, 17 creep modulus, 10 creep strength, 5
 // stress-strain and 13 isochronous curves.
 TEST(PBTsP09_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 1 + 3 + 17 + 10 + 5 + 13,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(9), {{RHO, true, true},
-                                                                            {UTS, true, true},
-                                                                            {DK, true, true},
-                                                                            {P::APPARENT_VISCOSITY, true, true},
-                                                                            {P::CREEP_MODULUS_PLASTICS, true, true},
-                                                                            {P::CREEP_STRENGTH, true, true},
-                                                                            {DLL, false, false},
-                                                                            {SS, false, false},
-                                                                            {P::ISOCHRONOUS_CREEP, false, false}}));
+  for (int part : {9, 10}) {
+    EXPECT_EQ(
+        1 + 1 + 1 + 1 + 3 + 17 + 10 + 5 + 13,
+        PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(part), {{RHO, true, true},
+                                                                           {UTS, true, true},
+                                                                           {DK, true, true},
+                                                                           {P::APPARENT_VISCOSITY, true, true},
+                                                                           {P::CREEP_MODULUS_PLASTICS, true, true},
+                                                                           {P::CREEP_STRENGTH, true, true},
+                                                                           {DLL, false, false},
+                                                                           {SS, false, false},
+                                                                           {P::ISOCHRONOUS_CREEP, false, false}}))
+        << part;
+  }
 }
