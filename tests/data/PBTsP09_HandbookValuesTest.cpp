@@ -3,6 +3,8 @@
 // and every curve of the two classes sampled for its sign and trend.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -16,7 +18,7 @@ using namespace PBTsTest::Handbook;
 // the flow 20-30e-6 1/K, volume resistivity about 1e13-1e14 ohm-m; its
 // melt about 1.3 g/cm3 and 1.7 J/g-K; a creep modulus near the short-term
 // modulus after an hour at low stress.
-const Case CASES[] = {
+const Case GV130[] = {
     {12992, "Celanex 2300 GV1/30", RHO, 0, -1, 293.15, 1.53, 0.02},
     {12992, "Celanex 2300 GV1/30", E, 0, 0, 293.15, 10, 0.1},
     {12992, "Celanex 2300 GV1/30", UTS, 0, 0, 296.15, 130, 0.1},
@@ -29,27 +31,29 @@ const Case CASES[] = {
     {12992, "Celanex 2300 GV1/30", P::CREEP_MODULUS_PLASTICS, 0, 0, 1, 9.5, 0.1},
     // The data sheet's permittivity, 4.4 at 100 Hz, is its own: quoted.
     {12992, "Celanex 2300 GV1/30", DK, 0, 0, 100, 3.8, 0.1, Q},
-    {12993, "Celanex 2300 GV1/30G", RHO, 0, -1, 293.15, 1.53, 0.02},
-    {12993, "Celanex 2300 GV1/30G", E, 0, 0, 293.15, 10, 0.1},
-    {12993, "Celanex 2300 GV1/30G", UTS, 0, 0, 296.15, 130, 0.1},
-    {12993, "Celanex 2300 GV1/30G", UTS, 0, 0, 373.15, 75, 0.15},
-    {12993, "Celanex 2300 GV1/30G", EL, 0, 0, 296.15, 2.5, 0.15},
-    {12993, "Celanex 2300 GV1/30G", MTE, 0, 0, 300, 25e-6, 0.2},
-    {12993, "Celanex 2300 GV1/30G", RES, 0, 0, 293.15, 3e13, 0.7},
-    {12993, "Celanex 2300 GV1/30G", RHO, 1, -1, 500, 1.32, 0.05},
-    {12993, "Celanex 2300 GV1/30G", CP, 1, -1, 500, 1.7 / 4.184, 0.1},
-    {12993, "Celanex 2300 GV1/30G", P::CREEP_MODULUS_PLASTICS, 0, 0, 1, 9.5, 0.1},
-    // The data sheet's permittivity, 4.4 at 100 Hz, is its own: quoted.
-    {12993, "Celanex 2300 GV1/30G", DK, 0, 0, 100, 3.8, 0.1, Q},
 };
+
+// The twin Celanex 2300 GV1/30G holds the same values: the same cases.
+constexpr std::size_t N = sizeof(GV130) / sizeof(GV130[0]);
+struct Twins {
+  Case cases[2 * N];
+  Twins() {
+    for (std::size_t i = 0; i < N; ++i) {
+      cases[i] = cases[N + i] = GV130[i];
+      cases[N + i].record = 12993;
+      cases[N + i].name = "Celanex 2300 GV1/30G";
+    }
+  }
+};
+const Twins CASES;
 
 }  // namespace
 
 TEST(PBTsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(2 * 10, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(2 * 10, grades().expectAgreeingUnsourced(CASES.cases));
 }
 
-TEST(PBTsP09_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }
+TEST(PBTsP09_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES.cases); }
 
 TEST(PBTsP09_HandbookValues, SuppliedCurvesArePositive) {
   for (int part : {9, 10}) {
