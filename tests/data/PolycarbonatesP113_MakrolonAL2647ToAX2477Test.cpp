@@ -150,15 +150,29 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Curves) {
   EXPECT_NEAR(0.9730, valueOf(run(), AL2647, P::SPECIFIC_VOLUME, 0, -1, 593.16), 1e-4);
 }
 
+// A spectrum of the brochure at the thickness `thick`: its breakpoints and
+// the degrees of its segments.
+struct Spectrum {
+  std::string thick;
+  std::vector<double> x;
+  std::vector<int> degrees;
+};
+
+// Expects the set to hold the spectrum's breakpoints and degrees, its
+// segments to meet with one slope, at 20 C with the history 994.
+void expectSpectrumFrame(const BlockOfData& d, const Spectrum& s) {
+  EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
+  ASSERT_EQ((int)s.x.size() - 1, d.getNumOfEqu());
+  for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(s.x[(size_t)k], d.getTemperature(k)) << k;
+  expectSegmentDegrees(d, s.degrees);
+  expectSegmentsMeet(d, 1e-6);
+}
+
 // The spectra at 2, 3 and 6 mm on phases 0 to 2, orientation 0 alone: the
 // brochure's breakpoints and degrees, meeting with one slope, rising over
 // their range from below 0.08 to 0.89-0.90 at 800 nm, thicker ones lower.
 TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Spectra) {
-  struct Spectrum {
-    std::string thick;
-    std::vector<double> x;
-    std::vector<int> degrees;
-  };
   const Spectrum spectra[] = {
       {"2 mm", {382, 388.8, 398.8, 415.5, 454.7, 619.8, 640.6, 800}, {4, 4, 4, 2, 1, 2, 2}},
       {"3 mm", {386, 395, 404.7, 422, 470.5, 569.6, 628.4, 711.6, 800}, {4, 4, 4, 2, 1, 4, 2, 4}},
@@ -173,12 +187,7 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Spectra) {
     EXPECT_EQ("LL(" + s.thick + ")LL thick", run().phaseLabel(AL2647, TR, q));
     EXPECT_EQ(label, run().orientationLabel(AL2647, TR, q, 0));
     EXPECT_EQ("LL(" + s.thick + ")LL thick, " + label.substr(label.find("external")), str(d.getNote()));
-    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
-    ASSERT_EQ((int)s.x.size() - 1, d.getNumOfEqu());
-    for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(s.x[(size_t)k], d.getTemperature(k)) << k;
-    expectSegmentDegrees(d, s.degrees);
-    expectSegmentsMeet(d, 1e-6);
+    expectSpectrumFrame(d, s);
     double before = 0;
     for (int k = 0; k <= 400; ++k) {
       const double x = s.x.front() + (800 - s.x.front()) * k / 400, v = valueAt(d, TR, x);
@@ -222,11 +231,6 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AX2477Sheet) {
 // nm on below 0.905 and above 0.70 at 1 mm, 0.66 at 4 mm in the band near
 // 1135 nm.
 TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AX2477Spectra) {
-  struct Spectrum {
-    std::string thick;
-    std::vector<double> x;
-    std::vector<int> degrees;
-  };
   const Spectrum spectra[] = {
       {"1 mm",
        {685, 721.9, 753, 791.4, 938, 1104.1, 1145.6, 1200.6, 1344.9, 1412.3, 1500},
@@ -246,12 +250,7 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AX2477Spectra) {
         "LL(" + s.thick + ")LL thick, " + label.substr(0, label.find("tested")) + label.substr(label.find("external")),
         str(d.getNote()));
     EXPECT_EQ(str(run().at(AL2647, TR, 0, 0).getReference()), str(d.getReference()));
-    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
-    ASSERT_EQ((int)s.x.size() - 1, d.getNumOfEqu());
-    for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(s.x[(size_t)k], d.getTemperature(k)) << k;
-    expectSegmentDegrees(d, s.degrees);
-    expectSegmentsMeet(d, 1e-6);
+    expectSpectrumFrame(d, s);
     EXPECT_LT(valueAt(d, TR, s.x.front()), 0.04);
     EXPECT_GT(valueAt(d, TR, 800), 0.85);
     for (int k = 0; k <= 400; ++k) {
