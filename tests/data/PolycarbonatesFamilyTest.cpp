@@ -129,8 +129,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {110, 6, 0, 112, 13841},
     {111, 7, 0, 95, 13846},
     {112, 4, 1, 83, -1},
-    // Makrolon AL2647, the separator and Makrolon AX2475; Makrolon AX2477 is not in yet.
-    {113, 3, 1, 62, 13699},
+    {113, 4, 1, 87, 13699},
 
     // P119 and later
     {119, 7, 1, 97, -1},

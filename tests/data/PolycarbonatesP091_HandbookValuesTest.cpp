@@ -293,6 +293,13 @@ const Case CASES[] = {
     {13853, "Makrolon AX2475", E, 0, 0, 293.15, 2.35, 0.05},
     {13853, "Makrolon AX2475", YS, 0, 0, 293.15, 65, 0.08},
     {13853, "Makrolon AX2475", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13854, "Makrolon AX2477", RHO, 0, -1, 293, 1.20, 0.01},
+    {13854, "Makrolon AX2477", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13854, "Makrolon AX2477", E, 0, 0, 293.15, 2.35, 0.05},
+    {13854, "Makrolon AX2477", YS, 0, 0, 293.15, 65, 0.08},
+    {13854, "Makrolon AX2477", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13854, "Makrolon AX2477", DK, 0, 0, 100, 3.0, 0.05},
+    {13854, "Makrolon AX2477", DF, 0, 0, 1e6, 0.009, 0.12},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -351,7 +358,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(275, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(282, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

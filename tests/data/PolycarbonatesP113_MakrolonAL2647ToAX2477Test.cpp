@@ -1,8 +1,9 @@
-// Covestro's Makrolon AL2647, a separator and Makrolon AX2475
-// (zDefinePolycarbonatesP113, its first three records): counts, identity,
-// AL2647's sheet cited from the optical-properties brochure and the data
-// sheet, its spectra at 2, 3 and 6 mm, its curves on Makrolon 2807's yield
-// lines, tensile curves and isobars and 2605's melts, and AX2475's sheet.
+// Covestro's Makrolon AL2647, a separator, Makrolon AX2475 and AX2477
+// (zDefinePolycarbonatesP113): counts, identity, AL2647's sheet cited from
+// the optical-properties brochure and the data sheet, its spectra at 2, 3
+// and 6 mm, its curves on Makrolon 2807's yield lines, tensile curves and
+// isobars and 2605's melts, AX2475's and AX2477's sheets and AX2477's
+// spectra at 1 and 4 mm.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,20 +15,21 @@ namespace {
 
 using namespace PolycarbonatesTest;
 
-constexpr long M2667 = 13673, M6557 = 13680, AL2447 = 13698, AL2647 = 13699, AX2475 = 13853, MAS145 = 13811;
+constexpr long M2667 = 13673, M6557 = 13680, AL2447 = 13698, AL2647 = 13699, AX2475 = 13853, AX2477 = 13854,
+               MAS145 = 13811;
 constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 // With the classes of Makrolon 2667 (2605's melts), 2805 MAS145, 6557
 // (2807's tensile curves and isobars) and AL2447.
 const Polycarbonates& run() {
-  static const Polycarbonates n(std::vector<int>{90, 91, 103, 112, 113}, 8, 14);
+  static const Polycarbonates n(std::vector<int>{90, 91, 103, 112, 113}, 8, 15);
   return n;
 }
 
-// AL2647, the separator tagged "C", then AX2475.
+// AL2647, the separator tagged "C", then AX2475 and AX2477.
 TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AppendsAGradeASeparatorAndAX2475) {
-  const Polycarbonates only(113, 113, 8, 3);
-  expectRecordCounts(only, {{AL2647, 36, 10}, {-1, 0, 0}, {AX2475, 10, 6}});
+  const Polycarbonates only(113, 113, 8, 4);
+  expectRecordCounts(only, {{AL2647, 36, 10}, {-1, 0, 0}, {AX2475, 10, 6}, {AX2477, 14, 11}});
   EXPECT_EQ("C", str(only.record(1).getElementFamily()));
 }
 
@@ -148,15 +150,29 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Curves) {
   EXPECT_NEAR(0.9730, valueOf(run(), AL2647, P::SPECIFIC_VOLUME, 0, -1, 593.16), 1e-4);
 }
 
+// A spectrum of the brochure at the thickness `thick`: its breakpoints and
+// the degrees of its segments.
+struct Spectrum {
+  std::string thick;
+  std::vector<double> x;
+  std::vector<int> degrees;
+};
+
+// Expects the set to hold the spectrum's breakpoints and degrees, its
+// segments to meet with one slope, at 20 C with the history 994.
+void expectSpectrumFrame(const BlockOfData& d, const Spectrum& s) {
+  EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
+  EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
+  ASSERT_EQ((int)s.x.size() - 1, d.getNumOfEqu());
+  for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(s.x[(size_t)k], d.getTemperature(k)) << k;
+  expectSegmentDegrees(d, s.degrees);
+  expectSegmentsMeet(d, 1e-6);
+}
+
 // The spectra at 2, 3 and 6 mm on phases 0 to 2, orientation 0 alone: the
 // brochure's breakpoints and degrees, meeting with one slope, rising over
 // their range from below 0.08 to 0.89-0.90 at 800 nm, thicker ones lower.
 TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Spectra) {
-  struct Spectrum {
-    std::string thick;
-    std::vector<double> x;
-    std::vector<int> degrees;
-  };
   const Spectrum spectra[] = {
       {"2 mm", {382, 388.8, 398.8, 415.5, 454.7, 619.8, 640.6, 800}, {4, 4, 4, 2, 1, 2, 2}},
       {"3 mm", {386, 395, 404.7, 422, 470.5, 569.6, 628.4, 711.6, 800}, {4, 4, 4, 2, 1, 4, 2, 4}},
@@ -171,12 +187,7 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Spectra) {
     EXPECT_EQ("LL(" + s.thick + ")LL thick", run().phaseLabel(AL2647, TR, q));
     EXPECT_EQ(label, run().orientationLabel(AL2647, TR, q, 0));
     EXPECT_EQ("LL(" + s.thick + ")LL thick, " + label.substr(label.find("external")), str(d.getNote()));
-    EXPECT_EQ("994", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_NEAR(293.15, d.getRefTemperatureK(), 1e-12);
-    ASSERT_EQ((int)s.x.size() - 1, d.getNumOfEqu());
-    for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(s.x[(size_t)k], d.getTemperature(k)) << k;
-    expectSegmentDegrees(d, s.degrees);
-    expectSegmentsMeet(d, 1e-6);
+    expectSpectrumFrame(d, s);
     double before = 0;
     for (int k = 0; k <= 400; ++k) {
       const double x = s.x.front() + (800 - s.x.front()) * k / 400, v = valueAt(d, TR, x);
@@ -189,6 +200,67 @@ TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, Spectra) {
     last600 = valueAt(d, TR, 600);
   }
   EXPECT_EQ(nullptr, run().find(AL2647, TR, 3, 0));
+}
+
+// AX2477 is named, designated and composed as AL2447 RE, rated V-2/HB at
+// 0.75/2.7 mm as AL2447 RE, of AL2647's 143 C and 34 kV/mm and a glass
+// transition of 143 C; its sheet is AX2475's with the surface resistivity,
+// 74 MPa at 3.5 %, 0.002 W/cm-K, the resistivities and the dielectric lines,
+// all from the data sheet.
+TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AX2477Sheet) {
+  const Material &ax = run().byId(AX2477), &re = run().byId(13852);
+  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  EXPECT_EQ(str(re.getOtherNames()), str(ax.getOtherNames()));
+  EXPECT_EQ(str(re.getMaterialStandard(iso)), str(ax.getMaterialStandard(iso)));
+  EXPECT_EQ(str(re.getComposition()), str(ax.getComposition()));
+  std::string note = str(run().byId(AL2647).getMaterialNote());
+  note.replace(note.find("0.75/2.5"), 8, "0.75/2.7");
+  EXPECT_EQ(note, str(ax.getMaterialNote()));
+  EXPECT_EQ(416.15, ax.getTg());
+  EXPECT_EQ(45, (int)ax.getGenericPolymerType());
+  expectSheetValues(run(), {{AX2477, 2.4, 66, 120, 6, 2.35, 98, 74, 0, false}});
+  expectMakrolon6p5Sheet(run(), AX2477);
+  expectSameValues(run().byId(AX2477), run().byId(AX2475));
+  expectMakrolonSheetSources(run(), MAS145, {AX2477}, {TR});
+  expectNoSets(ax, {P::REFRACTIVE_INDEX_VS_T, P::ENG_STRESS_ENG_STRAIN, P::SPECIFIC_VOLUME});
+}
+
+// AX2477's spectra of its shade 900346 at 1 and 4 mm on phases 0 and 1: the
+// brochure's breakpoints and degrees, meeting with one slope, from below
+// 0.04 at their start to above 0.85 by 800 nm (the thicker lower), from 840
+// nm on below 0.905 and above 0.70 at 1 mm, 0.66 at 4 mm in the band near
+// 1135 nm.
+TEST(PolycarbonatesP113_MakrolonAL2647ToAX2477, AX2477Spectra) {
+  const Spectrum spectra[] = {
+      {"1 mm",
+       {685, 721.9, 753, 791.4, 938, 1104.1, 1145.6, 1200.6, 1344.9, 1412.3, 1500},
+       {4, 4, 4, 4, 3, 4, 4, 4, 2, 4}},
+      {"4 mm",
+       {708, 743.2, 767.4, 839.1, 881.5, 934.3, 1104, 1141, 1180.8, 1205, 1331.3, 1361, 1421.7, 1500},
+       {4, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 3, 4}}};
+  std::string label = run().orientationLabel(AL2647, TR, 0, 0);
+  label = "color shade 900346, " + label;
+  for (int q = 0; q < 2; ++q) {
+    SCOPED_TRACE(q);
+    const Spectrum& s = spectra[q];
+    const BlockOfData& d = run().at(AX2477, TR, q, 0);
+    EXPECT_EQ("LL(" + s.thick + ")LL thick", run().phaseLabel(AX2477, TR, q));
+    EXPECT_EQ(label, run().orientationLabel(AX2477, TR, q, 0));
+    EXPECT_EQ(
+        "LL(" + s.thick + ")LL thick, " + label.substr(0, label.find("tested")) + label.substr(label.find("external")),
+        str(d.getNote()));
+    EXPECT_EQ(str(run().at(AL2647, TR, 0, 0).getReference()), str(d.getReference()));
+    expectSpectrumFrame(d, s);
+    EXPECT_LT(valueAt(d, TR, s.x.front()), 0.04);
+    EXPECT_GT(valueAt(d, TR, 800), 0.85);
+    for (int k = 0; k <= 400; ++k) {
+      const double x = 840 + (1500 - 840) * k / 400.0, v = valueAt(d, TR, x);
+      EXPECT_TRUE(v > (q == 0 ? 0.70 : 0.66) && v < 0.905) << v << " at " << x << " nm";
+    }
+  }
+  EXPECT_LT(valueOf(run(), AX2477, TR, 1, 0, 1145), valueOf(run(), AX2477, TR, 0, 0, 1145));
+  EXPECT_EQ(nullptr, run().find(AX2477, TR, 2, 0));
+  EXPECT_EQ(nullptr, run().find(AX2477, TR, 0, 1));
 }
 
 }  // namespace
