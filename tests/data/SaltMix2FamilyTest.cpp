@@ -213,10 +213,7 @@ const ClassCounts LANDED[] = {
     {184, 13, 1, 66, 4729, 4740},
     {185, 24, 3, 54, 4741, 8788},
     {186, 13, 1, 70, 8789, 4755},
-    // P187 in part: its twelve records with every set but the densities
-    // with their expansion of the 45.7 to 52.6 mol % KCl melts, still to
-    // come.
-    {187, 12, 0, 51, 7804, 7807},
+    {187, 12, 0, 71, 7804, 7807},
     {188, 14, 1, 67, 8798, 4759},
 
     // P189 and later
