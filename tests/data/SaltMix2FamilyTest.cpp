@@ -212,14 +212,8 @@ const ClassCounts LANDED[] = {
     {183, 10, 1, 70, 4714, 6420},
     {184, 13, 1, 66, 4729, 4740},
     {185, 24, 3, 54, 4741, 8788},
-    // P186 in part: its thirteen records with their conductance pairs,
-    // viscosities and surface tensions; the densities with their expansion
-    // of the 17.9 to 36.2 mol % KCl - PbCl2 melts still to come.
-    {186, 13, 1, 42, 8789, 4755},
-    // P187 in part: its twelve records with every set but the densities
-    // with their expansion of the 45.7 to 52.6 mol % KCl melts, still to
-    // come.
-    {187, 12, 0, 51, 7804, 7807},
+    {186, 13, 1, 70, 8789, 4755},
+    {187, 12, 0, 71, 7804, 7807},
     {188, 14, 1, 67, 8798, 4759},
 
     // P189 and later

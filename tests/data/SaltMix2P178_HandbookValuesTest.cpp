@@ -174,6 +174,12 @@ struct Audit {
       if (second == "PbBr2" || second == "PbCl2") {
         names.push_back(str(m.getFullName()));
         addNeodymiumOrLead(m.getUniqueID(), second);
+        // The lead chloride melts shrink on mixing: the compilation's
+        // 40 mol % KCl line lies 1.8 % (860 K) to 1.9 % (950 K) below the
+        // molar volumes added; all within 3 %.
+        if (const BlockOfData* d = second == "PbCl2" ? run.find(m.getUniqueID(), RHO, LIQUID) : nullptr)
+          for (double T : {low(*d), high(*d)})
+            cases.push_back({m.getUniqueID(), names.back().c_str(), RHO, LIQUID, -1, T, molarVolumesAdded(m, T), 0.03});
         continue;
       }
       if (second != "MgCl2" && second != "MnCl2" && second != "NH4NO3" && second != "NaBr" && second != "NaCl" &&

@@ -22,15 +22,17 @@ const Mixtures& p187() {
 
 // In order of their KCl content.
 const std::vector<long> PBCL2 = {7804, 8793, 8794, 7805, 8795, 4756, 8796, 7806, 6424, 8797, 6426, 7807};
-// The one melt whose density is stored so far, the compilation's.
-constexpr long WITH_DENSITY = 7804;
+// The melt whose density is the compilation's, and the melts with a
+// density.
+constexpr long COMPILATIONS_DENSITY = 7804;
+const std::vector<long> WITH_DENSITY = {7804, 8793, 8794, 7805, 8795, 4756};
 
 }  // namespace
 
 TEST(SaltMix2P187, AppendsItsRecordsInOrder) {
-  expectClassCounts(187, {8, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3});
+  expectClassCounts(187, {8, 8, 8, 8, 8, 8, 4, 4, 4, 4, 4, 3});
   expectIds(p187(), PBCL2);
-  expectHoldsAll(p187(), {"DPVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PV"});
+  expectHoldsAll(p187(), {"DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "PVS", "PVS", "PVS", "PVS", "PVS", "PV"});
   expectRisingFirstSalt(p187(), PBCL2);
 }
 
@@ -42,14 +44,14 @@ TEST(SaltMix2P187, TheGroupRunsOnFromTheClassBefore) {
 }
 
 TEST(SaltMix2P187, NotesSourcesAndVersions) {
-  expectNotedSets(p187(), RHO, {WITH_DENSITY});
+  expectNotedSets(p187(), RHO, {7804, 8793, 8794, 7805, 8795});
   expectNotedSets(p187(), RES, {8793, 8794, 8795, 4756, 8796, 6424, 8797, 6426});
   expectNotedSets(p187(), VIS, {7804, 4756, 7806, 6424, 6426, 7807});
   expectNotedSets(p187(), ST, {7804, 8793, 8794, 7805, 8795, 8796, 7806, 8797});
-  expectExpansionFromDensity(p187(), {WITH_DENSITY});
+  expectExpansionFromDensity(p187(), {WITH_DENSITY.begin(), WITH_DENSITY.end()});
   expectMeasuredOn(p187(), {{7805, VIS, 50.3, true}, {4756, ST, 51.15, true}});
   expectEutectics(p187(), {});
-  expectVersionsAndSources(p187(), {{"878", 51}}, {{"1988", 51}});
+  expectVersionsAndSources(p187(), {{"878", 71}}, {{"1988", 71}});
 }
 
 // A pair without a base note: the resistivity says only that it is the
@@ -66,7 +68,10 @@ TEST(SaltMix2P187, ValuesWorkedFromTheTexts) {
 TEST(SaltMix2P187, EachSetKeepsItsOwnRange) {
   expectOneRange(p187(), {7806, 6424, 8797, 6426, 7807}, RES, 780, 980);
   expectOneRange(p187(), {7804, 8793, 8794, 7805, 8795, 4756, 8796, 7806, 6424, 8797}, VIS, 880, 970);
-  for (int p : {RHO, DLL, MTE, CTE}) expectOneRange(p187(), {WITH_DENSITY}, p, 860, 950);
+  for (int p : {RHO, DLL, MTE, CTE}) {
+    expectOneRange(p187(), {7804, 8793, 8794, 7805, 8795}, p, 860, 950);
+    expectRanges(p187(), {{4756, p, 770, 950}});
+  }
   expectRanges(p187(), {{7804, RES, 700, 940},
                         {8795, SIGMA, 745, 963.16},
                         {4756, RES, 752, 967},
@@ -81,11 +86,13 @@ TEST(SaltMix2P187, EachSetKeepsItsOwnRange) {
 // within 1.2e-4 of it, to seven digits.
 TEST(SaltMix2P187, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p187(), 1.5e-7, 1.2e-4);
-  expectExpansionWithinComputedBounds(p187(), {WITH_DENSITY}, 1.5e-7, 1e-6);
-  expectExpansionDegrees(p187(), {{WITH_DENSITY, 3}});
-  expectMeanCoefficientDigits(p187(), {WITH_DENSITY});
-  expectDecimals(p187(), MTE, 6);
-  expectDecimals(p187(), RHO, 8);
+  expectExpansionWithinComputedBounds(p187(), WITH_DENSITY, 1.5e-7, 1e-6);
+  std::map<long, int> degrees;
+  for (long uid : WITH_DENSITY) degrees[uid] = 3;
+  expectExpansionDegrees(p187(), degrees);
+  expectMeanCoefficientDigits(p187(), WITH_DENSITY);
+  expectDecimals(p187(), MTE, 6, {{4756, 8}});
+  expectDecimals(p187(), RHO, 6, {{COMPILATIONS_DENSITY, 8}});
   for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p187(), p, 8);
   expectDecimals(p187(), ST, 6);
 }

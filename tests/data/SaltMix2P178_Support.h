@@ -178,7 +178,7 @@ struct MeltLine {
 // 2.741 at its melting point; Na2CO3 (1131 K)
 // 1.97 at its melting point; NdCl3 (1032 K) 3.38 at its melting point,
 // falling 7.7e-4 per K; PrCl3 (1059 K) 3.22 at its melting point, falling
-// 7.6e-4 per K.
+// 7.6e-4 per K; PbCl2 (771 K) 4.80 at 873 K, falling 1.5e-3 per K.
 const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
                                {"MgCl2", 1.976, -3.02e-4},
                                {"MnCl2", 2.353 + 4.3e-4 * 923, -4.3e-4},
@@ -188,7 +188,8 @@ const MeltLine MELT_LINES[] = {{"KCl", 2.1359, -5.831e-4},
                                {"NaI", 3.6274, -9.491e-4},
                                {"Na2CO3", 2.4797, -4.487e-4},
                                {"NdCl3", 3.38 + 7.7e-4 * 1032, -7.7e-4},
-                               {"PrCl3", 3.22 + 7.6e-4 * 1059, -7.6e-4}};
+                               {"PrCl3", 3.22 + 7.6e-4 * 1059, -7.6e-4},
+                               {"PbCl2", 6.112, -1.5e-3}};
 
 /// The density of a molten salt of MELT_LINES at T; 0 (and a failure) for
 /// one without a line.
