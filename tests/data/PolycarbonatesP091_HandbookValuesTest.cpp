@@ -300,6 +300,24 @@ const Case CASES[] = {
     {13854, "Makrolon AX2477", K, 0, 0, 293.15, 0.0020, 0.06},
     {13854, "Makrolon AX2477", DK, 0, 0, 100, 3.0, 0.05},
     {13854, "Makrolon AX2477", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13855, "Makrolon AX2477 ST", RHO, 0, -1, 293, 1.20, 0.01},
+    {13855, "Makrolon AX2477 ST", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13855, "Makrolon AX2477 ST", YS, 0, 0, 293.15, 65, 0.08},
+    {13855, "Makrolon AX2477 ST", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13856, "Makrolon AX2675", RHO, 0, -1, 293, 1.20, 0.01},
+    {13856, "Makrolon AX2675", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13856, "Makrolon AX2675", E, 0, 0, 293.15, 2.35, 0.05},
+    {13856, "Makrolon AX2675", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13856, "Makrolon AX2675", YS, 0, 0, 293.15, 65, 0.08},
+    {13856, "Makrolon AX2675", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13856, "Makrolon AX2675", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13856, "Makrolon AX2675", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13856, "Makrolon AX2675", DK, 0, 0, 100, 3.0, 0.05},
+    {13856, "Makrolon AX2675", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13857, "Makrolon AX2675 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13857, "Makrolon AX2675 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13858, "Makrolon AX2675 ST", RHO, 0, -1, 293, 1.20, 0.01},
+    {13858, "Makrolon AX2675 ST", YS, 0, 0, 293.15, 65, 0.08},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -358,7 +376,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(282, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(300, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
