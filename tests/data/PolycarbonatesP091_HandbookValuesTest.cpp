@@ -318,6 +318,11 @@ const Case CASES[] = {
     {13857, "Makrolon AX2675 RE", YS, 0, 0, 293.15, 65, 0.08},
     {13858, "Makrolon AX2675 ST", RHO, 0, -1, 293, 1.20, 0.01},
     {13858, "Makrolon AX2675 ST", YS, 0, 0, 293.15, 65, 0.08},
+    {13859, "Makrolon AX2677", RHO, 0, -1, 293, 1.20, 0.01},
+    {13859, "Makrolon AX2677", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13859, "Makrolon AX2677", E, 0, 0, 293.15, 2.35, 0.05},
+    {13859, "Makrolon AX2677", YS, 0, 0, 293.15, 65, 0.08},
+    {13859, "Makrolon AX2677", DK, 0, 0, 100, 3.0, 0.05},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -376,7 +381,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(300, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(305, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
