@@ -150,6 +150,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {134, 5, 1, 86, 9998},
     {135, 6, 1, 97, 10001},
     {136, 5, 0, 95, 12727},
+    {137, 7, 1, 100, 10007},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
