@@ -425,6 +425,8 @@ const Case CASES[] = {
     {10011, "XANTAR G4F 23 R", E, 0, -1, 293.15, 5.75, 0.05},
     {10011, "XANTAR G4F 23 R", MTE, 0, 0, 350, 3.1e-5, 0.3},
     {10011, "XANTAR G4F 23 R", DK, 0, 0, 100, 3.2, 0.05},
+    {10012, "XANTAR G6F 23 R", RHO, 0, -1, 293.15, 1.425, 0.01},
+    {10012, "XANTAR G6F 23 R", MTE, 0, 0, 350, 3.1e-5, 0.3},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -432,6 +434,9 @@ const Case CASES[] = {
     {10009, "XANTAR XRM 1006", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
     {10009, "XANTAR XRM 1006", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
     {10010, "XANTAR G2F 23 R", MTE, 0, 0, 330, 3.1e-5, 0.3, Source::QUOTED},
+    // The guide gives G6F 23 R with 30 % glass a tensile modulus of 9.5 GPa,
+    // above the 7-8 GPa of a grade of that fibre content.
+    {10012, "XANTAR G6F 23 R", E, 0, -1, 293.15, 7.5, 0.08, Source::STATED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -468,7 +473,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(390, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(392, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
