@@ -152,6 +152,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {134, 5, 1, 86, 9998},
     {135, 6, 1, 97, 10001},
     {136, 5, 0, 95, 12727},
+    {137, 7, 1, 100, 10007},
+    {138, 2, 1, 12, 10012},  // records 1 and 2 so far: XANTAR G6F 23 R and the separator
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -402,6 +402,41 @@ const Case CASES[] = {
     {12728, "XANTAR FC 23 UR", RHO, 0, -1, 328.16, 1.19, 0.01},
     {12728, "XANTAR FC 23 UR", E, 0, -1, 293.15, 2.35, 0.05},
     {12728, "XANTAR FC 23 UR", YS, 0, -1, 293.15, 65, 0.08},
+    {10007, "XANTAR FC 25 R", RHO, 0, -1, 293, 1.20, 0.01},
+    {10007, "XANTAR FC 25 R", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10007, "XANTAR FC 25 R", E, 0, -1, 293.15, 2.35, 0.05},
+    {10007, "XANTAR FC 25 R", YS, 0, -1, 293.15, 65, 0.08},
+    {10007, "XANTAR FC 25 R", DF, 0, 0, 1e6, 0.009, 0.1},
+    {12729, "XANTAR FC 25 UR", RHO, 0, -1, 293, 1.20, 0.01},
+    {12729, "XANTAR FC 25 UR", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {12729, "XANTAR FC 25 UR", E, 0, -1, 293.15, 2.35, 0.05},
+    {12729, "XANTAR FC 25 UR", YS, 0, -1, 293.15, 65, 0.08},
+    {10008, "XANTAR RX 2125", RHO, 0, -1, 293, 1.20, 0.01},
+    {10008, "XANTAR RX 2125", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10008, "XANTAR RX 2125", E, 0, -1, 293.15, 2.35, 0.05},
+    {10008, "XANTAR RX 2125", YS, 0, -1, 293.15, 65, 0.08},
+    {10009, "XANTAR XRM 1006", RHO, 0, -1, 293, 1.20, 0.01},
+    {10009, "XANTAR XRM 1006", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {10009, "XANTAR XRM 1006", DK, 0, 0, 100, 2.95, 0.05},
+    {10010, "XANTAR G2F 23 R", RHO, 0, -1, 293.15, 1.26, 0.01},
+    {10010, "XANTAR G2F 23 R", E, 0, -1, 293.15, 3.75, 0.08},
+    {10010, "XANTAR G2F 23 R", DK, 0, 0, 100, 3.2, 0.05},
+    {10011, "XANTAR G4F 23 R", RHO, 0, -1, 293.15, 1.345, 0.01},
+    {10011, "XANTAR G4F 23 R", E, 0, -1, 293.15, 5.75, 0.05},
+    {10011, "XANTAR G4F 23 R", MTE, 0, 0, 350, 3.1e-5, 0.3},
+    {10011, "XANTAR G4F 23 R", DK, 0, 0, 100, 3.2, 0.05},
+    {10012, "XANTAR G6F 23 R", RHO, 0, -1, 293.15, 1.425, 0.01},
+    {10012, "XANTAR G6F 23 R", MTE, 0, 0, 350, 3.1e-5, 0.3},
+    // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
+    // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
+    // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
+    // above the 22-40e-6 of a glass-fibre grade.
+    {10009, "XANTAR XRM 1006", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
+    {10009, "XANTAR XRM 1006", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
+    {10010, "XANTAR G2F 23 R", MTE, 0, 0, 330, 3.1e-5, 0.3, Source::QUOTED},
+    // The guide gives G6F 23 R with 30 % glass a tensile modulus of 9.5 GPa,
+    // above the 7-8 GPa of a grade of that fibre content.
+    {10012, "XANTAR G6F 23 R", E, 0, -1, 293.15, 7.5, 0.08, Source::STATED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -438,7 +473,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(367, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(392, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
