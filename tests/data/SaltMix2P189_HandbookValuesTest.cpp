@@ -177,6 +177,19 @@ struct Audit {
       atBothEnds(uid, VIS, 10e-3, 150e-3);
       if (uid == 8802) atBothEnds(uid, ST, 0.05, 0.09);
     }
+    // From 27.6 to 46.1 mol % KCl: the density 1.95 to 2.45 g/cm3, falling
+    // towards molten KCl's, the viscosity 10 to 150 mPa s near 520 to 630
+    // K, the surface tension 0.05 to 0.1 N/m, the conductance 0.15 to 1.2
+    // S/cm, well below molten KCl's.
+    for (long uid : {4792, 8803, 7861, 4793, 6440, 4794, 8804, 4795}) {
+      atBothEnds(uid, RHO, 1.95, 2.45);
+      atBothEnds(uid, VIS, 10e-3, 150e-3);
+      atBothEnds(uid, ST, 0.05, 0.1);
+      const Material* m = landed(uid);
+      if (m && DataTest::dataSet(*m, SIGMA, LIQUID)) {
+        atBothEnds(uid, SIGMA, 15, 120);
+      }
+    }
     // Potassium chloride - zinc sulfate near 780 K: the density between
     // 2.05 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
     // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm (to
