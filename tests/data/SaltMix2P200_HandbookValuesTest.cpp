@@ -164,6 +164,9 @@ struct LaterAudit : MeltAudit {
     // Molten NaNO2 about 1.80 g/cm3 at 573 K: the melt with 10 mol % KNO2
     // 1 % below it; within 3 %.
     valueOf(4951, RHO, 573, 1.80, 0.03);
+    // Molten NaNO3 falls from 1.92 g/cm3 at 565 K to 1.78 at 760 K: the
+    // nitrate melt with 10 mol % KNO2 lies within 0.5 % of it; within 2 %.
+    densityAgainstMelt(4960, "NaNO3", 0.02);
   }
 };
 
