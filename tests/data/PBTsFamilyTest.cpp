@@ -46,9 +46,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {25, 7, 2, 80, 13033},
     {26, 8, 2, 84, 13034},
     {27, 9, 4, 82, -1},
-    // Partial: the first separator, Celanex DEV 3209 HRHF (13040) and DS 30
-    // HRLM (13041) so far.
-    {28, 3, 1, 35, -1},
+    {28, 10, 2, 86, -1},
+    // Partial: the first separator and Celanex J600 (3356) so far.
+    {29, 2, 1, 25, -1},
 
     // P31 and later
 
