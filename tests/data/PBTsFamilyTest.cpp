@@ -35,10 +35,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P13 and later
     {13, 4, 0, 78, 13000},
     {14, 6, 1, 75, -1},
-    // Record 1 of 2, Celanex 2405 MT (13009), with its 16 sets; record 2,
-    // 2406 MT GF20 (13010), with its sets 1 to 47 (its creep strengths,
-    // sets 48 to 55, still to come).
-    {15, 2, 0, 63, 13009},
+    {15, 2, 0, 71, 13009},
+    // The separator and Celanex 2500 (13012) with its sets 1 to 6 (the
+    // surface resistivity, the tensile values and the flexural strength).
+    {16, 2, 1, 6, -1},
 
     // P23 and later
     {23, 6, 2, 74, 9873},

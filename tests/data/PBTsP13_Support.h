@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
 
 namespace PBTsTest {
 inline namespace P13Line {
@@ -216,6 +218,20 @@ inline void expectCreepStrengths(const PBTs& run, long uid, const std::vector<Cr
         EXPECT_NEAR(run.value(uid, IC, 0, (int)o, l.percent / 100), s, tolerance * s) << t << " h";
       }
     }
+  }
+}
+
+/// Expects every set of the records `uids` to cite the data sheet and to
+/// carry the default version, the surface resistivity alone "992".
+inline void expectSheetVersions(const PBTs& run, std::initializer_list<long> uids) {
+  const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                    sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  for (long uid : uids) {
+    DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << "|" << p << "|" << q << "|" << o);
+      EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(sheet, str(d.getReference()));
+    });
   }
 }
 

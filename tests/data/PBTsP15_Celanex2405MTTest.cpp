@@ -1,10 +1,10 @@
 // The Celanex MT grades of zDefinePBTsP15, the unfilled 2405 MT and the
-// glass fibre PBT/PET 2406 MT GF20 (so far without its creep strengths):
+// glass fibre PBT/PET 2406 MT GF20:
 // records and counts, identity, versions, the tensile values and their
 // notes, the phase-level resistivity pair, the expansion in the flow and
 // the density from it, the melt viscosity by temperature, and the tensile
-// curves against the stress-strain curves, the creep modulus and the
-// isochronous curves by temperature.
+// curves against the stress-strain curves, the creep modulus, the
+// isochronous curves by temperature and the creep strengths on them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,7 @@ const PBTs& run() { return classRun(15, 2); }
 // clang-format off
 const Record RECORDS[] = {
     {MT2405, "Celanex 2405 MT",      333.15, 498.15, 0,  7, 9},
-    {GF20,   "Celanex 2406 MT GF20", 0,      528.15, 20, 43, 4},
+    {GF20,   "Celanex 2406 MT GF20", 0,      528.15, 20, 51, 4},
 };
 // clang-format on
 
@@ -266,6 +266,62 @@ TEST(PBTsP15_Celanex2406MTGF20, IsochronousCurvesFollowTheCreepModulus) {
         const double modulus = lo + (hi - lo) * (s - c.stresses[i - 1]) / (c.stresses[i] - c.stresses[i - 1]);
         EXPECT_NEAR(modulus, s / e / 1000, 0.05 * modulus) << e << " strain, " << s << " MPa";
       }
+    }
+  }
+}
+
+namespace {
+
+// The creep strengths of 2406 MT GF20: the strain level (its phase), the
+// test temperature (its orientation, the isochronous phase) and the first
+// isochronous time k from which the curve runs to 1000 h.
+struct StrainLevel {
+  int phase;
+  double pct;
+  int orientation, firstHour;
+};
+
+const StrainLevel STRENGTHS[] = {{0, 0.5, 0, 0}, {1, 1, 0, 3},   {0, 0.5, 1, 0}, {1, 1, 1, 0},
+                                 {2, 1.5, 1, 4}, {0, 0.5, 2, 0}, {1, 1, 2, 0},   {2, 1.5, 2, 5}};
+
+}  // namespace
+
+// Labelled and noted as plastic strain, the values are total strain: each
+// starts where the isochronous curves first reach its strain at their end,
+// and at every isochronous time on its range the isochronous curve at its
+// stress gives its strain (within 1.5 %); none at 1.5 % at 23 C.
+TEST(PBTsP15_Celanex2406MTGF20, CreepStrengthsLieOnTheIsochronousCurves) {
+  const int CS = P::CREEP_STRENGTH, IC = P::ISOCHRONOUS_CREEP;
+  EXPECT_EQ(nullptr, run().find(GF20, CS, 2, 0));
+  for (const StrainLevel& c : STRENGTHS) {
+    const CreepTemperature& temperature = CREEP[c.orientation];
+    SCOPED_TRACE(testing::Message() << c.pct << " % at " << temperature.celsius << " C");
+    const BlockOfData& d = run().at(GF20, CS, c.phase, c.orientation);
+    const std::string pct = c.pct == 0.5 ? "0.5" : c.pct == 1 ? "1" : "1.5";
+    EXPECT_EQ(pct + "% " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL),
+              run().phaseLabel(GF20, CS, c.phase));
+    EXPECT_EQ("tested at $$" + std::to_string((int)temperature.celsius) + "C$$",
+              run().orientationLabel(GF20, CS, c.phase, c.orientation));
+    EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
+    EXPECT_EQ(c.pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(TempConversion::convertCtoK(temperature.celsius), d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(std::stod(HOURS[c.firstHour]), d.getTemperature(0));
+    EXPECT_EQ(1000.0, d.getTemperature(1));
+    const double strain = c.pct / 100;
+    EXPECT_LE(strain, temperature.end[c.firstHour]);
+    if (c.firstHour > 0) {
+      EXPECT_GT(strain, temperature.end[c.firstHour - 1]);
+    }
+    for (int k = c.firstHour; k < 9; ++k) {
+      const double s = run().value(GF20, CS, c.phase, c.orientation, std::stod(HOURS[k]));
+      double lo = 0, hi = temperature.end[k];
+      for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (run().value(GF20, IC, temperature.phase, k, mid) < s ? lo : hi) = mid;
+      }
+      EXPECT_NEAR(strain, lo, 0.015 * strain) << HOURS[k] << " h, " << s << " MPa";
     }
   }
 }

@@ -13,7 +13,8 @@ namespace {
 
 using namespace PBTsTest::Handbook;
 
-constexpr int AV = P::APPARENT_VISCOSITY, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP;
+constexpr int AV = P::APPARENT_VISCOSITY, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              CS = P::CREEP_STRENGTH;
 
 // Unfilled PBT (polymer handbooks): 1.30-1.31 g/cm3, tensile modulus
 // 2.3-2.8 GPa, yield strength 50-60 MPa, volume resistivity about
@@ -54,20 +55,21 @@ TEST(PBTsP15_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
 TEST(PBTsP15_HandbookValues, DeviationsAreTheSourcesOwn) { PBTsTest::classFamily(15).expectSourcesOwnOf(CASES); }
 
 TEST(PBTsP15_HandbookValues, SuppliedCurvesArePositive) {
-  PBTsTest::classFamily(15).expectNonNegative({RHO, AV, UTS, EL, SS, CM, IC});
+  PBTsTest::classFamily(15).expectNonNegative({RHO, AV, UTS, EL, SS, CM, IC, CS});
 }
 
-// The density, the melt viscosities, the tensile strength and the creep
-// moduli fall, the dL/L, the elongation at break, the stress-strain and
-// the isochronous curves (from 0) rise: 1 density, 6 viscosity,
-// 1 strength, 8 creep-modulus, 1 dL/L, 1 elongation, 3 stress-strain and
-// 27 isochronous curves.
+// The density, the melt viscosities, the tensile strength, the creep
+// moduli and the creep strengths fall, the dL/L, the elongation at break,
+// the stress-strain and the isochronous curves (from 0) rise: 1 density,
+// 6 viscosity, 1 strength, 8 creep-modulus, 8 creep-strength, 1 dL/L,
+// 1 elongation, 3 stress-strain and 27 isochronous curves.
 TEST(PBTsP15_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 6 + 1 + 8 + 1 + 1 + 3 + 27,
+  EXPECT_EQ(1 + 6 + 1 + 8 + 8 + 1 + 1 + 3 + 27,
             PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(15), {{RHO, true, true},
                                                                              {AV, true, true},
                                                                              {UTS, true, true},
                                                                              {CM, true, true},
+                                                                             {CS, true, true},
                                                                              {DLL, false, false},
                                                                              {EL, false, true},
                                                                              {SS, false, false},
