@@ -50,6 +50,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 3, 1, 35, -1},
 
     // P31 and later
+    // Partial: records 1 to 3, the first separator, Crastin HR5330HF (11859)
+    // with its 14 sets and the second separator.
+    {31, 3, 2, 14, -1},
 
     // P41 and later
 
