@@ -1,4 +1,4 @@
-// The Crastin grades of zDefinePBTsP32: records and counts, references and
+// The Crastin grades of zDefinePBTsP32: records and counts with the separator, references and
 // versions, the resistivity pair of LW9130 at orientation level, its
 // modulus and strength against temperature, its stress-strain series, its
 // flexural fatigue and its dielectric lines.
@@ -20,11 +20,12 @@ using namespace PBTsTest;
 constexpr long LW9130 = 2193;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN, FAT = P::FATIGUE_S_N_CURVE;
 
-const PBTs& run() { return classRun(32, 1); }
+const PBTs& run() { return classRun(32, 2); }
 
 // clang-format off
 const Record RECORDS[] = {
     {LW9130, "Crastin LW9130", 0, 486.15, 30, 15, 7},
+    {-1,     "-----",          0, 0,      0,  0,  0},
 };
 // clang-format on
 
