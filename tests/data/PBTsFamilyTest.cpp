@@ -51,6 +51,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 2, 1, 25, -1},
 
     // P31 and later
+    // Partial: records 1 to 3, the first separator, Crastin HR5330HF (11859)
+    // with its 14 sets and the second separator.
+    {31, 3, 2, 14, -1},
+    // Partial: records 1 and 2, Crastin LW9130 (2193) with its 22 sets and
+    // the separator after it.
+    {32, 2, 1, 22, 2193},
 
     // P41 and later
 
