@@ -226,7 +226,7 @@ constexpr int PC_ASA_BLEND = 4, PC_PBT_BLEND = 43;
 // Every material is tagged "C", every separator "C" or, in the Iupilon
 // grades, "C H"; a separator carries nothing else, and every material names
 // a polycarbonate type (or, for a PC+ASA or PC/PBT blend, the ASA or PBT
-// type) and a composition (all but one) without a molecular weight.
+// type) and a composition (all but two) without a molecular weight.
 TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {
@@ -239,9 +239,10 @@ TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               const int type = (int)r.getGenericPolymerType();
                                               const bool blend = type == PC_ASA_BLEND || type == PC_PBT_BLEND;
                                               EXPECT_TRUE((type >= 45 && type <= 49) || blend) << type;
-                                              // Makrolon Ai2497 ST (18840) alone is given no
-                                              // composition.
-                                              EXPECT_EQ(r.getUniqueID() == 18840, str(r.getComposition()).empty());
+                                              // Makrolon Ai2497 ST (18840) and AX ST (18842)
+                                              // alone are given no composition.
+                                              const bool none = r.getUniqueID() == 18840 || r.getUniqueID() == 18842;
+                                              EXPECT_EQ(none, str(r.getComposition()).empty());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }

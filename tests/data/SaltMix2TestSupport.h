@@ -488,7 +488,12 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const std::string compilation1981 = ReferencesSalts::NSRDS_61_PT_4_1981.text();
   const bool conductance = p == RES || p == SIGMA;
   if (ref.rfind(compilation1981, 0) == 0) {
-    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH) << p;
+    // The potassium nitrite - sodium nitrate melts of that revision (18381
+    // to 18385) take their densities, with the expansion worked from them,
+    // from it too.
+    const bool revisedDensity =
+        m.getUniqueID() >= 18381 && m.getUniqueID() <= 18385 && (p == RHO || p == DLL || p == MTE || p == CTE);
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
