@@ -427,6 +427,9 @@ const Case CASES[] = {
     {10011, "XANTAR G4F 23 R", DK, 0, 0, 100, 3.2, 0.05},
     {10012, "XANTAR G6F 23 R", RHO, 0, -1, 293.15, 1.425, 0.01},
     {10012, "XANTAR G6F 23 R", MTE, 0, 0, 350, 3.1e-5, 0.3},
+    {12031, "XANTAR LDS 3710", RHO, 0, -1, 293, 1.20, 0.01},
+    {12031, "XANTAR LDS 3710", RHO, 0, -1, 328.16, 1.19, 0.015},
+    {12031, "XANTAR LDS 3710", FM, 0, -1, 293.15, 2.35, 0.05},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -473,7 +476,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(392, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(395, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -484,14 +487,15 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // the dissipation factor rises; a melt thins with shear rate; the specific
 // volume grows with temperature; the yield strength, the strain at yield
 // and the refractive index fall with temperature, the index with
-// wavelength.
+// wavelength.  The XANTAR data sheet gives LDS 3710 a dissipation factor
+// that falls from 0.0088 at 1 GHz to 0.0078 at 3 GHz.
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
   PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
                                               {DLL, 1},
                                               {MTE, 0},
                                               {CTE, 0},
                                               {DK, -1},
-                                              {DF, 1},
+                                              {DF, 1, {12031}},
                                               {ETA, -1},
                                               {SV, 1},
                                               {YS, -1},

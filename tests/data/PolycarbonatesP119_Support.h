@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,10 +38,12 @@ inline const HandbookCheck::Family& lineHandbook() {
 }
 
 /// How the curves of a property run with their x: +1 rising, -1 falling,
-/// 0 either way.
+/// 0 either way; the curves of the grades `eitherWay` (whose sheets state
+/// values against the trend) may run either way.
 struct CurveRule {
   int property;
   int trend;
+  std::vector<long> eitherWay = {};
 };
 
 /// Expects every curve of the line (quoted ones included) of the rules'
@@ -68,7 +71,9 @@ inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
           } else {
             EXPECT_GT(v, 0) << "at " << x;
           }
-          if (rule.trend != 0 && k > first) {
+          const bool stated = std::find(rule.eitherWay.begin(), rule.eitherWay.end(), m.getUniqueID()) !=
+                              rule.eitherWay.end();
+          if (rule.trend != 0 && k > first && !stated) {
             EXPECT_GE(rule.trend * (v - before), -1e-12 * std::abs(v)) << "at " << x;
           }
           before = v;
