@@ -190,6 +190,31 @@ struct Audit {
         atBothEnds(uid, SIGMA, 15, 120);
       }
     }
+    // From 47 to 80.7 mol % KCl: the density 1.6 to 2.35 g/cm3, falling
+    // towards molten KCl's; the viscosity 1.5 to 20 mPa s below 790 K, 0.7
+    // to 3.2 mPa s from 773 K on and 0.4 to 1.3 mPa s beyond 1000 K, near
+    // molten KCl's 1.0 at 1050 K; the surface tension 0.06 to 0.11 N/m,
+    // below molten KCl's; the conductance 0.15 to 1.5 S/cm.
+    for (long uid : {7862, 8805, 4796, 7857, 6441, 4797, 7858, 8806, 4798, 8807, 4799}) {
+      const Material* m = landed(uid);
+      if (!m) continue;
+      if (DataTest::dataSet(*m, RHO, LIQUID)) {
+        atBothEnds(uid, RHO, 1.6, 2.35);
+      }
+      if (uid == 8807 || uid == 4799) {
+        atBothEnds(uid, VIS, 0.4e-3, 1.3e-3);
+      } else if (uid == 7862 || uid == 8805 || uid == 4796 || uid == 7857) {
+        atBothEnds(uid, VIS, 1.5e-3, 20e-3);
+      } else {
+        atBothEnds(uid, VIS, 0.7e-3, 3.2e-3);
+      }
+      if (DataTest::dataSet(*m, ST, LIQUID)) {
+        atBothEnds(uid, ST, 0.06, 0.11);
+      }
+      if (DataTest::dataSet(*m, SIGMA, LIQUID)) {
+        atBothEnds(uid, SIGMA, 15, 150);
+      }
+    }
     // Potassium chloride - zinc sulfate near 780 K: the density between
     // 2.05 and 2.75 g/cm3, falling with KCl from the compilation's 2.67 at
     // 24.74 mol %; a glassy, poorly conducting melt, 0.08 to 0.5 S/cm (to
