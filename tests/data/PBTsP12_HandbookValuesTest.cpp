@@ -39,10 +39,5 @@ TEST(PBTsP12_HandbookValues, SuppliedCurvesArePositive) {
 // strain: 1 dL/L, 1 strength, 1 permittivity, 3 melt viscosity and 3
 // stress-strain curves.
 TEST(PBTsP12_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 3 + 3,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(12), {{UTS, true, true},
-                                                                             {DK, true, true},
-                                                                             {P::APPARENT_VISCOSITY, true, true},
-                                                                             {DLL, false, false},
-                                                                             {SS, false, false}}));
+  EXPECT_EQ(1 + 1 + 1 + 3 + 3, PBTsTest::expectClassCurveTrends(12, {UTS, DK, P::APPARENT_VISCOSITY}, {DLL, SS}));
 }
