@@ -67,13 +67,7 @@ TEST(PBTsP11_HandbookValues, SuppliedCurvesArePositive) {
 // isochronous curves.
 TEST(PBTsP11_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(4 + 1 + 2 + 3 + 9 + 6 + 2 + 11 + 4,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(11), {{UTS, true, true},
-                                                                             {YS, true, true},
-                                                                             {DK, true, true},
-                                                                             {P::APPARENT_VISCOSITY, true, true},
-                                                                             {P::CREEP_MODULUS_PLASTICS, true, true},
-                                                                             {P::CREEP_STRENGTH, true, true},
-                                                                             {DLL, false, false},
-                                                                             {SS, false, false},
-                                                                             {P::ISOCHRONOUS_CREEP, false, false}}));
+            PBTsTest::expectClassCurveTrends(
+                11, {UTS, YS, DK, P::APPARENT_VISCOSITY, P::CREEP_MODULUS_PLASTICS, P::CREEP_STRENGTH},
+                {DLL, SS, P::ISOCHRONOUS_CREEP}));
 }

@@ -101,6 +101,17 @@ inline const HandbookCheck::Family& classFamily(int part) {
   return *f;
 }
 
+/// Runs the trend check over every curve of class `part` (see
+/// PolymerGradesTest::expectCurveTrends): the `falling` properties fall and
+/// stay positive along their x axis, the `rising` ones rise; the number of
+/// curves checked.
+inline int expectClassCurveTrends(int part, const std::vector<int>& falling, const std::vector<int>& rising) {
+  std::vector<PolymerGradesTest::Trend> trends;
+  for (int p : falling) trends.push_back({p, true, true});
+  for (int p : rising) trends.push_back({p, false, false});
+  return PolymerGradesTest::expectCurveTrends(classFamily(part), trends);
+}
+
 /// What the family's handbook tests are written in: the handbook case, its
 /// shorthand property names and those of the polymer properties, and the
 /// family's handbook run; a class's handbook test opens with
