@@ -52,8 +52,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 8, 2, 84, 13034},
     {27, 9, 4, 82, -1},
     {28, 10, 2, 86, -1},
-    // Partial: the first separator and Celanex J600 (3356) so far.
-    {29, 2, 1, 25, -1},
+    // Partial: the first two separators, Celanex J600 (3356) and Celstran
+    // PBT-GF-40-08 (13385) so far.
+    {29, 4, 2, 40, -1},
 
     // P31 and later
     // Partial: records 1 to 3, the first separator, Crastin HR5330HF (11859)

@@ -1,8 +1,9 @@
-// The first records of zDefinePBTsP29 landed so far: a separator and
-// Celanex J600 (40 % glass and mineral): identity and counts, references
-// and versions, the electrical values, the tensile notes, the expansion by
-// flow direction with the density from it, the stress-strain curves from
-// -40 to 120 C and the dielectric lines.
+// The first records of zDefinePBTsP29 landed so far: separators, Celanex
+// J600 (40 % glass and mineral) and Celstran PBT-GF-40-08 (40 % long glass
+// fibre): identity and counts, references and versions, the electrical
+// values, the tensile notes, the expansion by flow direction with the
+// density from it, J600's stress-strain curves from -40 to 120 C and its
+// dielectric lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,14 +18,16 @@ namespace {
 using namespace PBTsTest;
 using namespace PBTsTest::Ids;
 
-constexpr long J600 = 3356;
+constexpr long J600 = 3356, GF40 = 13385;
 
-const PBTs& run() { return classRun(29, 2); }
+const PBTs& run() { return classRun(29, 4); }
 
 // clang-format off
 const Record RECORDS[] = {
     {-1,   "-----",        0, 0,      0,  0,  0},
     {J600, "Celanex J600", 0, 498.15, 40, 17, 8},
+    {-1,   "-----",        0, 0,      0,  0,  0},
+    {GF40, "Celstran PBT-GF-40-08", 0, 0, 40, 10, 5},
 };
 // clang-format on
 
@@ -41,6 +44,10 @@ TEST(PBTsP29_CelanexJ600, AppendsASeparatorAndCelanexJ600) {
   });
   EXPECT_EQ(str(run().at(J600, DK, 0, 0).getReference()), str(run().at(J600, DF, 0, 0).getReference()));
   expectVersions(run(), J600);
+  expectReferences(run(), GF40, sheet(), sheet(), {});
+  expectVersions(run(), GF40);
+  EXPECT_EQ("", str(run().byId(GF40).getMaterialNote()));
+  EXPECT_EQ(str(run().byId(GF40).getOtherNames()), str(run().byId(GF40).getComposition()));
 }
 
 // The surface resistivity a minimum naming no standard, the phase-level
@@ -57,12 +64,18 @@ TEST(PBTsP29_CelanexJ600, ElectricalAndTensileValues) {
             str(run().at(J600, EL, 0, 0).note));
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().orientationLabel(J600, UTS, 0, 0));
   EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(J600, EL, 0));
+  // Celstran's notes open with the speed, at 5 mm/min; it has no
+  // electrical values.
+  const std::string note5 = str(UserLabels::getCrossHeadSpeedNote(5));
+  EXPECT_EQ(note5 + ", ISO(527)ISO", str(run().at(GF40, UTS, 0, 0).note));
+  EXPECT_EQ(note5 + ", ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_BREAK), str(run().at(GF40, EL, 0, 0).note));
+  expectNoSetsOf(run(), GF40, {SR, RES, COND, DK, DF, SS});
 }
 
 // The expansion over the ISO 10350 range and the density from it; the
 // dielectric lines at 23 C.
 TEST(PBTsP29_CelanexJ600, ExpansionAndDielectricLines) {
-  expectIso10350Expansion(run(), {{J600, 2e-5, 6.8e-5, 1.62}});
+  expectIso10350Expansion(run(), {{J600, 2e-5, 6.8e-5, 1.62}, {GF40, 1.6e-5, 8.7e-5, 1.61}});
   expectDielectricAt23C(run(), J600, 5.10, 4.40, 0.010, 0.022);
 }
 
