@@ -1,14 +1,12 @@
-// The PBT classes zDefinePBTsP31 onwards, for their tests: the handbook run
-// of these classes alone, and the checks their Crastin grades share beyond
-// the family's (PBTsTestSupport.h): values given by colour, the natural
-// colour NC010 as phase 0 and a black colour as phase 1, and the
-// references a grade's sets cite.
+// Test support of the Crastin classes zDefinePBTsP31 to P40: their own
+// handbook run, and the values they give by colour (NC010 as phase 0, a
+// black colour code as phase 1), beyond the family's PBTsTestSupport.h.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,27 +18,21 @@ inline namespace P31Line {
 /// The first and last class of the line.
 constexpr int LINE_FIRST = 31, LINE_LAST = 40;
 
-/// Names of the line's registered classes, from its first class up to the
-/// first one that is not registered.
+/// The line's registered classes: its parts in order up to the first one
+/// not registered yet.
 inline std::vector<std::string> lineClassNames() {
-  std::vector<std::string> names;
-  for (int part = LINE_FIRST; part <= LINE_LAST; ++part) {
-    const std::string name = classNames(part, part)[0];
-    if (!DataTest::isRegistered(name)) break;
-    names.push_back(name);
-  }
+  std::vector<std::string> names = classNames(LINE_FIRST, LINE_LAST);
+  names.erase(std::find_if(names.begin(), names.end(), [](const std::string& n) { return !DataTest::isRegistered(n); }),
+              names.end());
   return names;
 }
 
-/// The handbook run of the line's landed classes alone, records by unique
-/// ID: the line's audits sample its own classes only.
+/// The handbook run of those classes alone, records by unique ID, loaded
+/// once: the line's audits sample its own grades only.
 inline const HandbookCheck::Family& lineFamily() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    f.reset(new HandbookCheck::Family(lineClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
+  static const HandbookCheck::Family family(lineClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
+                                            ElementTest::atomicWeights());
+  return family;
 }
 
 /// A property a grade gives by colour: phase 0 the natural colour NC010,
