@@ -283,7 +283,8 @@ std::vector<OwnedCase> cases() {
       for (double T : {low(*d), high(*d)}) add(ST, T, 0.145, 0.25);
   }
   for (OwnedCase& o : out) o.c.name = o.name.c_str();
-  // A set whose text the sources leave open (supplied) is held by its
+  // Only the correlations' own (quoted) sets are held to their class here:
+  // a set whose text the sources leave open (supplied) is held by its
   // line's own audit, against the values it was fitted to.
   std::vector<OwnedCase> quoted;
   for (OwnedCase& o : out)
@@ -316,14 +317,4 @@ TEST(SaltMix2HandbookValues, NearTheLiquidusAndAtTheTopOfTheRangeValuesAgree) {
     }
   EXPECT_EQ((int)allCases().size(), checked);
   EXPECT_GT(checked, 0);
-}
-
-// The sets are the correlations' own (quoted); none departs from its
-// handbook value by more than the tolerance of its case.
-TEST(SaltMix2HandbookValues, EveryAuditedSetIsQuoted) {
-  for (const OwnedCase& o : allCases()) {
-    const long i = mixtures().indexOf(o.c);
-    ASSERT_GE(i, 0);
-    EXPECT_TRUE(mixtures().isQuoted(i, o.c.property, o.c.phase, o.c.orientation)) << HandbookCheck::describe(o.c);
-  }
 }
