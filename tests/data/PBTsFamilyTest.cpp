@@ -80,8 +80,9 @@ TEST(PBTsFamily, TheLandedClassesAreTheRegisteredOnes) {
 }
 
 // Every record is tagged "C"; a separator carries nothing else.  A grade is
-// a PBT of no molecular weight and of a filler content from 0 to 100 wt %,
-// whose melting point, where one is given, lies above its glass transition.
+// a PBT (or a PBT/ASA blend) of no molecular weight and of a filler content
+// from 0 to 100 wt %, whose melting point, where one is given, lies above its
+// glass transition.
 TEST(PBTsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights(),
                                             [](const Material& r, bool separator) {

@@ -39,8 +39,13 @@ using P = DefinePropNames;
 /// (Polybutylene terephthalate)".
 constexpr int PBT_TYPE = 42;
 
-/// Whether `type` is one of the family's PBT types.
-inline bool isFamilyType(int type) { return type >= 42 && type <= 44; }
+/// The generic polymer type of the family's PBT/ASA blends, which carry
+/// the type of their blend partner, "ASA (Acrylonitrile styrene acrylate)".
+constexpr int ASA_TYPE = 3;
+
+/// Whether `type` is one of the family's PBT types, or the ASA type of its
+/// PBT/ASA blends.
+inline bool isFamilyType(int type) { return (type >= 42 && type <= 44) || type == ASA_TYPE; }
 
 /// Names of the family's classes first to last ("zDefinePBTsP00" ...).
 inline std::vector<std::string> classNames(int first, int last) {
