@@ -154,6 +154,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {136, 5, 0, 95, 12727},
     {137, 7, 1, 100, 10007},
     {138, 3, 1, 35, 10012},  // records 1 to 3 so far: XANTAR G6F 23 R, the separator and XANTAR LDS 3710
+
+    // P142 and later
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
