@@ -153,7 +153,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {135, 6, 1, 97, 10001},
     {136, 5, 0, 95, 12727},
     {137, 7, 1, 100, 10007},
-    {138, 3, 1, 35, 10012},  // records 1 to 3 so far: XANTAR G6F 23 R, the separator and XANTAR LDS 3710
+    {138, 6, 1, 102, 10012},
 
     // P142 and later
 };

@@ -34,6 +34,8 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 //   1.23 as moulded; E 3.5-4 GPa with 10 %, 5.5-6 GPa with 20 %, which
 //   breaks at 90-110 MPa, and 7-8 GPa with 30 %, which breaks at 115-135
 //   MPa; 22-40e-6 1/K along the flow; permittivity 3.1-3.3.
+// - Laser-structurable grades, a few per cent of metal-organic additive in
+//   the resin: 1.2-1.35 g/cm3, the resin's moduli and expansion.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -430,6 +432,18 @@ const Case CASES[] = {
     {12031, "XANTAR LDS 3710", RHO, 0, -1, 293, 1.20, 0.01},
     {12031, "XANTAR LDS 3710", RHO, 0, -1, 328.16, 1.19, 0.015},
     {12031, "XANTAR LDS 3710", FM, 0, -1, 293.15, 2.35, 0.05},
+    {12032, "XANTAR LDS 3720", RHO, 0, -1, 293, 1.20, 0.01},
+    {12032, "XANTAR LDS 3720", RHO, 0, -1, 328.16, 1.19, 0.015},
+    {12032, "XANTAR LDS 3720", E, 0, -1, 293.15, 2.35, 0.05},
+    {12032, "XANTAR LDS 3720", FM, 0, -1, 293.15, 2.35, 0.05},
+    {12033, "XANTAR LDS 3724", RHO, 0, -1, 293, 1.26, 0.04},
+    {12033, "XANTAR LDS 3724", RHO, 0, -1, 328.16, 1.25, 0.04},
+    {12033, "XANTAR LDS 3724", E, 0, -1, 293.15, 2.35, 0.05},
+    {12647, "XANTAR LDS 3730", RHO, 0, -1, 293, 1.26, 0.04},
+    {12647, "XANTAR LDS 3730", RHO, 0, -1, 328.16, 1.25, 0.04},
+    {12647, "XANTAR LDS 3730", FM, 0, 0, 293.15, 2.35, 0.05},
+    {12647, "XANTAR LDS 3730", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {12647, "XANTAR LDS 3730", DK, 0, 0, 1e9, 2.95, 0.05},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -440,6 +454,11 @@ const Case CASES[] = {
     // The guide gives G6F 23 R with 30 % glass a tensile modulus of 9.5 GPa,
     // above the 7-8 GPa of a grade of that fibre content.
     {10012, "XANTAR G6F 23 R", E, 0, -1, 293.15, 7.5, 0.08, Source::STATED},
+    // The Iupilon data sheet gives LDS 3730 a tensile modulus of 2.2 GPa
+    // and a yield strength of 52 MPa, under polycarbonate's 2.3-2.4 GPa and
+    // 60-70 MPa.
+    {12647, "XANTAR LDS 3730", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
+    {12647, "XANTAR LDS 3730", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -476,7 +495,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(395, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(407, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -487,15 +506,16 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // the dissipation factor rises; a melt thins with shear rate; the specific
 // volume grows with temperature; the yield strength, the strain at yield
 // and the refractive index fall with temperature, the index with
-// wavelength.  The XANTAR data sheet gives LDS 3710 a dissipation factor
-// that falls from 0.0088 at 1 GHz to 0.0078 at 3 GHz.
+// wavelength.  The XANTAR data sheet gives LDS 3710, LDS 3720 and LDS 3730
+// a dissipation factor that falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088
+// to 0.0078, LDS 3720 from 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053).
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
   PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
                                               {DLL, 1},
                                               {MTE, 0},
                                               {CTE, 0},
                                               {DK, -1},
-                                              {DF, 1, {12031}},
+                                              {DF, 1, {12031, 12032, 12647}},
                                               {ETA, -1},
                                               {SV, 1},
                                               {YS, -1},
