@@ -234,6 +234,42 @@ struct Audit {
       const BlockOfData& sigma = run.at(4814, SIGMA, LIQUID);
       for (double T : {low(sigma), high(sigma)}) add(*m, SIGMA, T, 66 * std::exp(1800 * (1 / 623.0 - 1 / T)), 0.1);
     }
+    // From 10 mol % KClO4 on: each density within 1 % of the salts' molar
+    // volumes added (molten KNO3's line and KClO4's 60.5 cm3/mol in the melt
+    // at 640 K, expanding 2.2e-4 per K), the conductance 0.8 to 1.0 times
+    // molten KNO3's, the viscosity 1.0 to 1.4 times molten KNO3's (about 2.6
+    // mPa s at 630 K, 2280 K activation).
+    for (long uid : {7863, 4815, 7864, 4816, 7865, 7866}) {
+      const Material* m = landed(uid);
+      if (!m) continue;
+      const double x = firstMolPercent(run, uid) / 100;
+      if (const BlockOfData* rho = DataTest::dataSet(*m, RHO, LIQUID)) {
+        for (double T : {low(*rho), high(*rho)}) {
+          const double nitrate = 101.103, perchlorate = 138.549;
+          const double cm3 = x * 60.5 * (1 + 2.2e-4 * (T - 640)) + (1 - x) * nitrate / (2.3151 - 7.285e-4 * T);
+          add(*m, RHO, T, (x * perchlorate + (1 - x) * nitrate) / cm3, 0.01);
+        }
+      }
+      const BlockOfData& sigma = run.at(uid, SIGMA, LIQUID);
+      for (double T : {low(sigma), high(sigma)})
+        add(*m, SIGMA, T, 0.9 * 66 * std::exp(1800 * (1 / 623.0 - 1 / T)), 0.11);
+      if (const BlockOfData* vis = DataTest::dataSet(*m, VIS, LIQUID)) {
+        for (double T : {low(*vis), high(*vis)})
+          add(*m, VIS, T, 1.2 * 2.6e-3 * std::exp(2280 * (1 / T - 1 / 630.0)), 0.17);
+      }
+    }
+    // Potassium perchlorate - lithium perchlorate, 5 and 14 mol % KClO4: a
+    // little lighter, more fluid and better conducting than the
+    // compilation's 15 mol % KClO4 melt (in zDefine2SaltMixP200), as the
+    // lithium salt's share grows: the density 0 to 1.5 % below it, the
+    // viscosity 0 to 12 % below it and the conductance 0 to 20 % above it
+    // at both ends of each range.
+    const Mixtures next(200, 200);
+    for (long uid : {4817, 8808}) {
+      againstNeighbour(next, uid, 4818, RHO, 0.985, 1.0);
+      againstNeighbour(next, uid, 4818, VIS, 0.88, 1.0);
+      againstNeighbour(next, uid, 4818, SIGMA, 1.0, 1.2);
+    }
   }
 
   const Material* landed(long uid) const {
@@ -271,6 +307,17 @@ struct Audit {
     if (!m) return;
     const BlockOfData& d = run.at(uid, RHO, LIQUID);
     for (double T : {low(d), high(d)}) add(*m, RHO, T, molarVolumesAdded(*m, T), tolerance);
+  }
+  /// A case at both ends of the set's range that holds when the value lies
+  /// between `lo` and `hi` times the neighbouring melt's at that
+  /// temperature.
+  void againstNeighbour(const Mixtures& next, long uid, long neighbour, int property, double lo, double hi) {
+    const Material* m = landed(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, property, LIQUID);
+    const BlockOfData& other = next.at(neighbour, property, LIQUID);
+    for (double T : {low(d), high(d)})
+      add(*m, property, T, valueAt(other, property, T) * (lo + hi) / 2, (hi - lo) / (hi + lo));
   }
   /// A case at both ends of the set's range that holds when the value lies
   /// between `lo` and `hi`.
