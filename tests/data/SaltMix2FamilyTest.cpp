@@ -246,9 +246,7 @@ const ClassCounts LANDED[] = {
     // P212 and later
     {212, 17, 2, 61, 4934, 4948},
     {213, 12, 1, 70, 4949, 4956},
-    // First nine records so far: the sodium nitrite melts, the separator
-    // and the sodium nitrate melt at 10 mol % KNO2.
-    {214, 9, 1, 49, 7906, 4960},
+    {214, 19, 1, 89, 7906, 18385},
 
     // P221 and later
 

@@ -167,6 +167,15 @@ struct LaterAudit : MeltAudit {
     // Molten NaNO3 falls from 1.92 g/cm3 at 565 K to 1.78 at 760 K: the
     // nitrate melt with 10 mol % KNO2 lies within 0.5 % of it; within 2 %.
     densityAgainstMelt(4960, "NaNO3", 0.02);
+    // So does that with 15 mol % KNO2 of the 1981 compilation, within 0.2 %;
+    // within 2 %.
+    densityAgainstMelt(18381, "NaNO3", 0.02);
+    // KNO2 takes up more room per mole than NaNO3 at nearly its formula
+    // weight: the eutectic (48 mol % KNO2) lies 2.5 % to 2.9 % below
+    // molten NaNO3, the compilation's melt with 55 mol % 3.1 % to 3.6 %;
+    // within 5 %.
+    densityAgainstMelt(4964, "NaNO3", 0.05);
+    densityAgainstMelt(18385, "NaNO3", 0.05);
   }
 };
 
