@@ -339,6 +339,13 @@ TEST(SaltMix2Family, TheThirdSubsystemAppendsItsEntries) {
   expectEntries(Mixtures(102, 153), 973, 102);
 }
 
+// The fourth subsystem of binary mixtures, classes 154 to 205, loaded on its
+// own: 793 entries, 71 of them separators, 722 materials.
+TEST(SaltMix2Family, TheFourthSubsystemAppendsItsEntries) {
+  ASSERT_GE(registeredParts(), 206);
+  expectEntries(Mixtures(154, 205), 793, 71);
+}
+
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {
   const Mixtures& all = landed();
   std::set<long> seen;
