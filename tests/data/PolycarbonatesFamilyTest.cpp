@@ -131,7 +131,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {112, 4, 1, 83, -1},
     {113, 4, 1, 87, 13699},
     {114, 4, 0, 92, 13855},
-    {115, 1, 0, 23, 13859},  // first of 8 records: Makrolon AX2677 alone
+    {115, 8, 3, 85, 13859},
 
     // P119 and later
     {119, 7, 1, 97, -1},

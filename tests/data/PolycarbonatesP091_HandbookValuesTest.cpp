@@ -22,6 +22,7 @@ constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
 constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
+constexpr int TR = DefinePropNames::TRANSMISSION_VS_WL;
 
 // Polycarbonate (bisphenol A): 1.20 g/cm3, about 1.19 at 55 C by its
 // expansion of 6.5-7e-5 1/K; thermal conductivity 0.19-0.21 W/m-K; E 2.3-2.4
@@ -38,7 +39,8 @@ constexpr int SV = DefinePropNames::SPECIFIC_VOLUME;
 // Flame-retardant polycarbonate of 10 % glass fibre: 1.26-1.28 g/cm3, E
 // 3.6-4.4 GPa in tension and flexure, yield strength 60-70 MPa at 23 C at
 // a strain of 4-5 %, permittivity 3.1-3.2 at 100 Hz, a melt about a sixth
-// above the resin's.
+// above the resin's.  Clear polycarbonate of 2 mm passes 0.88-0.90 of the
+// near infrared at 1000 nm, the loss of its two surfaces and little more.
 const Case CASES[] = {
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 293, 1.20, 0.01},
     {13811, "Makrolon 2805 MAS145", RHO, 0, -1, 328.16, 1.19, 0.01},
@@ -323,6 +325,27 @@ const Case CASES[] = {
     {13859, "Makrolon AX2677", E, 0, 0, 293.15, 2.35, 0.05},
     {13859, "Makrolon AX2677", YS, 0, 0, 293.15, 65, 0.08},
     {13859, "Makrolon AX2677", DK, 0, 0, 100, 3.0, 0.05},
+    {18842, "Makrolon AX ST", TR, 1, 0, 1000, 0.89, 0.02},
+    {13860, "Makrolon DP1-1821", RHO, 0, -1, 293, 1.20, 0.01},
+    {13860, "Makrolon DP1-1821", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13860, "Makrolon DP1-1821", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13860, "Makrolon DP1-1821", E, 0, 0, 293.15, 2.35, 0.05},
+    {13860, "Makrolon DP1-1821", YS, 0, 0, 293.15, 65, 0.08},
+    {13860, "Makrolon DP1-1821", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13860, "Makrolon DP1-1821", MTE, 0, 2, 310, 6.7e-5, 0.06},
+    {13860, "Makrolon DP1-1821", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13860, "Makrolon DP1-1821", ETA, 1, 2, 1000, 400, 0.15},
+    {13861, "Makrolon EM9417", RHO, 0, -1, 293, 1.27, 0.01},
+    {13861, "Makrolon EM9417", RHO, 0, -1, 328.16, 1.262, 0.01},
+    {13861, "Makrolon EM9417", E, 0, 0, 293.15, 4.0, 0.1},
+    {13861, "Makrolon EM9417", YS, 0, 0, 293.15, 65, 0.08},
+    {13919, "Makrolon ET2613", RHO, 0, -1, 293, 1.20, 0.01},
+    {13919, "Makrolon ET2613", E, 0, 0, 293.15, 2.35, 0.05},
+    {13919, "Makrolon ET2613", YS, 0, 0, 293.15, 65, 0.08},
+    {13919, "Makrolon ET2613", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13919, "Makrolon ET2613", DK, 0, 0, 100, 3.0, 0.05},
+    {13919, "Makrolon ET2613", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13919, "Makrolon ET2613", RIT, 0, 0, 293.15, 1.585, 0.003},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -373,6 +396,9 @@ const Case CASES[] = {
     // polycarbonate.
     {13690, "Makrolon 9415", MTE, 0, 2, 310, 3.5e-5, 0.25, Source::QUOTED},
     {13691, "Makrolon 9417", MTE, 0, 2, 310, 3.5e-5, 0.25, Source::QUOTED},
+    // Makrolon EM9417's sheet gives the grade of 10 % glass fibre expansions
+    // of 4.0 and 6.0e-5 1/K, against the same 3-4e-5 1/K.
+    {13861, "Makrolon EM9417", MTE, 0, 2, 310, 3.5e-5, 0.25, Source::QUOTED},
     // Makrolon 6165 X, a high-flow grade, reads 145 Pa-s at 1000 1/s and 300
     // C, about half the 250-300 Pa-s of a grade of about 10 g/10 min.
     {13675, "Makrolon 6165 X", ETA, 1, 2, 1000, 280, 0.3, Source::QUOTED},
@@ -381,7 +407,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(305, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(326, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
@@ -390,7 +416,7 @@ TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades
 // range (a tensile curve past its zero start; dL/L, zero at 293 K, is left
 // to the data checker).
 TEST(PolycarbonatesP091_HandbookValues, CurvesArePositive) {
-  PolycarbonatesTest::expectLineCurvesPositive({RHO, MTE, CTE, YS, EL, SS, ETA, SV, DK, DF});
+  PolycarbonatesTest::expectLineCurvesPositive({RHO, MTE, CTE, YS, EL, SS, ETA, SV, DK, DF, TR});
 }
 
 // The density falls with temperature and the strain at yield with it; a
