@@ -36,6 +36,8 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 //   MPa; 22-40e-6 1/K along the flow; permittivity 3.1-3.3.
 // - Laser-structurable grades, a few per cent of metal-organic additive in
 //   the resin: 1.2-1.35 g/cm3, the resin's moduli and expansion.
+// - PC/ABS blends: 1.12-1.18 g/cm3, tensile and flexural modulus 2.0-2.6
+//   GPa, 7-8e-5 1/K; PC/PET blends: 1.20-1.22 g/cm3, 1.9-2.3 GPa.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -444,6 +446,27 @@ const Case CASES[] = {
     {12647, "XANTAR LDS 3730", FM, 0, 0, 293.15, 2.35, 0.05},
     {12647, "XANTAR LDS 3730", MTE, 0, 2, 310, 6.7e-5, 0.06},
     {12647, "XANTAR LDS 3730", DK, 0, 0, 1e9, 2.95, 0.05},
+    {12730, "XANTAR LDS 3760", RHO, 0, -1, 293, 1.26, 0.04},
+    {12730, "XANTAR LDS 3760", RHO, 0, -1, 328.16, 1.25, 0.04},
+    {12730, "XANTAR LDS 3760", FM, 0, 0, 293.15, 2.35, 0.05},
+    {12730, "XANTAR LDS 3760", YS, 0, -1, 293.15, 65, 0.08},
+    {12028, "XANTAR CM 206", RHO, 0, -1, 293, 1.15, 0.03},
+    {12028, "XANTAR CM 206", RHO, 0, -1, 328.16, 1.14, 0.03},
+    {12028, "XANTAR CM 206", E, 0, -1, 293.15, 2.3, 0.1},
+    {12028, "XANTAR CM 206", FM, 0, -1, 293.15, 2.3, 0.1},
+    {12028, "XANTAR CM 206", MTE, 0, 2, 310, 7.5e-5, 0.1},
+    {12029, "XANTAR CM 406", RHO, 0, -1, 293, 1.15, 0.03},
+    {12029, "XANTAR CM 406", RHO, 0, -1, 328.16, 1.14, 0.03},
+    {12029, "XANTAR CM 406", E, 0, -1, 293.15, 2.3, 0.1},
+    {12029, "XANTAR CM 406", MTE, 0, 2, 310, 7.5e-5, 0.1},
+    {12034, "XANTAR CM 506", RHO, 0, -1, 293, 1.15, 0.03},
+    {12034, "XANTAR CM 506", RHO, 0, -1, 328.16, 1.14, 0.03},
+    {12034, "XANTAR CM 506", E, 0, -1, 293.15, 2.3, 0.1},
+    {12034, "XANTAR CM 506", FM, 0, -1, 293.15, 2.3, 0.1},
+    {12030, "XANTAR EM 605", RHO, 0, -1, 293, 1.21, 0.01},
+    {12030, "XANTAR EM 605", RHO, 0, -1, 328.16, 1.20, 0.015},
+    {12030, "XANTAR EM 605", E, 0, -1, 293.15, 2.1, 0.1},
+    {12030, "XANTAR EM 605", FM, 0, 0, 293.15, 2.1, 0.1},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -459,6 +482,8 @@ const Case CASES[] = {
     // 60-70 MPa.
     {12647, "XANTAR LDS 3730", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
     {12647, "XANTAR LDS 3730", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
+    // It gives LDS 3760 a tensile modulus of 2.5 GPa, above them.
+    {12730, "XANTAR LDS 3760", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -495,7 +520,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(407, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(428, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
