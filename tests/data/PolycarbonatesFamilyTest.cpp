@@ -156,6 +156,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {138, 3, 1, 35, 10012},  // records 1 to 3 so far: XANTAR G6F 23 R, the separator and XANTAR LDS 3710
 
     // P142 and later
+    {142, 5, 0, 95, 12103},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
