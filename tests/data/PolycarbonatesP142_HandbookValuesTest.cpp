@@ -39,6 +39,22 @@ const Case CASES[] = {
     {12105, "XENOY CL101", E, 0, 0, 293.15, 2.1, 0.1},
     {12105, "XENOY CL101", FM, 0, 0, 293.15, 2.1, 0.1},
     {12105, "XENOY CL101", K, 0, -1, 293.15, 0.0019, 0.07},
+    {12108, "XENOY HX5600HP", RHO, 0, -1, 293, 1.21, 0.02},
+    {12108, "XENOY HX5600HP", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12108, "XENOY HX5600HP", E, 0, 0, 293.15, 2.1, 0.1},
+    {12108, "XENOY HX5600HP", YS, 0, 0, 293.15, 55, 0.1},
+    {12109, "XENOY HX6600HP", RHO, 0, -1, 293, 1.21, 0.02},
+    {12109, "XENOY HX6600HP", E, 0, 0, 293.15, 2.1, 0.1},
+    {12109, "XENOY HX6600HP", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12110, "XENOY RCX201", RHO, 0, -1, 293, 1.21, 0.02},
+    {12110, "XENOY RCX201", RHO, 0, -1, 303.16, 1.21, 0.02},
+    {12110, "XENOY RCX201", FM, 0, -1, 293.15, 2.1, 0.1},
+    {12110, "XENOY RCX201", MTE, 0, -1, 300, 6.7e-5, 0.12},
+    {12111, "XENOY T2NX2500UV", RHO, 0, -1, 293, 1.21, 0.02},
+    {12111, "XENOY T2NX2500UV", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12111, "XENOY T2NX2500UV", E, 0, 0, 293.15, 2.1, 0.1},
+    {12111, "XENOY T2NX2500UV", YS, 0, 0, 293.15, 55, 0.1},
+    {12111, "XENOY T2NX2500UV", K, 0, -1, 293.15, 0.0019, 0.07},
     {12106, "XENOY HTX575", MTE, 0, 0, 300, 3.1e-5, 0.35},
     {12107, "XENOY HTX975", MTE, 0, 0, 300, 3.1e-5, 0.35},
     // The blends expand by 9-9.5e-5 1/K, above polycarbonate's 6.5-7e-5,
@@ -48,6 +64,10 @@ const Case CASES[] = {
     {12105, "XENOY CL101", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
     {12103, "XENOY CL100", DK, 0, 0, 1000, 2.95, 0.05, Source::QUOTED},
     {12104, "XENOY CL100S", DF, 0, 0, 1e6, 0.005, 0.8, Source::QUOTED},
+    {12111, "XENOY T2NX2500UV", DF, 0, 0, 1e6, 0.005, 0.8, Source::QUOTED},
+    {12109, "XENOY HX6600HP", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
+    // HX6600HP yields at 43 MPa, below the blends' 55.
+    {12109, "XENOY HX6600HP", YS, 0, 0, 293.15, 55, 0.1, Source::STATED},
     // The glass-filled PC/PBT grades are denser and stiffer than
     // glass-filled polycarbonate's 1.25-1.43 g/cm3 and 3.5-8 GPa: HTX575
     // with 30 % fibre 1.54 g/cm3 and 10 GPa, HTX975 with 35 % 1.62 and 10.5.
@@ -60,7 +80,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP142_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, xenoyHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(33, xenoyHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP142_HandbookValues, DeviationsAreTheSourcesOwn) { xenoyHandbook().expectSourcesOwnOf(CASES); }
