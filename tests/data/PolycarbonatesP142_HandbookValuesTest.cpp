@@ -22,7 +22,8 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 // - PC/PBT and PC/PET blends: density 1.20-1.22 g/cm3 (about 1.20 at 80
 //   C, as they expand by 8-9e-5 1/K); tensile and flexural modulus 1.9-2.3
 //   GPa; yield about 55 MPa; thermal conductivity 0.18-0.20 W/m-K.
-// - Glass-fibre-reinforced grades: 22-40e-6 1/K along the flow.
+// - Glass-fibre-reinforced grades: 1.25-1.27 g/cm3 and 3.5-4 GPa with 10 %
+//   fibre; 22-40e-6 1/K along the flow.
 const Case CASES[] = {
     {12103, "XENOY CL100", RHO, 0, -1, 293, 1.21, 0.015},
     {12103, "XENOY CL100", RHO, 0, -1, 353.16, 1.20, 0.015},
@@ -55,6 +56,17 @@ const Case CASES[] = {
     {12111, "XENOY T2NX2500UV", E, 0, 0, 293.15, 2.1, 0.1},
     {12111, "XENOY T2NX2500UV", YS, 0, 0, 293.15, 55, 0.1},
     {12111, "XENOY T2NX2500UV", K, 0, -1, 293.15, 0.0019, 0.07},
+    {12115, "XENOY X2300WX", RHO, 0, -1, 293, 1.21, 0.02},
+    {12115, "XENOY X2300WX", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12115, "XENOY X2300WX", YS, 0, 0, 293.15, 55, 0.1},
+    {12115, "XENOY X2300WX", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12115, "XENOY X2300WX", MTE, 0, 2, 300, 6.7e-5, 0.1},
+    {12116, "XENOY X2420", RHO, 0, -1, 293, 1.27, 0.02},
+    {12116, "XENOY X2420", E, 0, 0, 293.15, 3.75, 0.08},
+    {12117, "XENOY X2500UV", RHO, 0, -1, 293, 1.21, 0.02},
+    {12117, "XENOY X2500UV", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12117, "XENOY X2500UV", E, 0, 0, 293.15, 2.1, 0.1},
+    {12117, "XENOY X2500UV", K, 0, -1, 293.15, 0.0019, 0.07},
     {12106, "XENOY HTX575", MTE, 0, 0, 300, 3.1e-5, 0.35},
     {12107, "XENOY HTX975", MTE, 0, 0, 300, 3.1e-5, 0.35},
     // The blends expand by 9-9.5e-5 1/K, above polycarbonate's 6.5-7e-5,
@@ -66,6 +78,10 @@ const Case CASES[] = {
     {12104, "XENOY CL100S", DF, 0, 0, 1e6, 0.005, 0.8, Source::QUOTED},
     {12111, "XENOY T2NX2500UV", DF, 0, 0, 1e6, 0.005, 0.8, Source::QUOTED},
     {12109, "XENOY HX6600HP", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
+    {12117, "XENOY X2500UV", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
+    // X2420 with 10 % glass expands by 5e-5 1/K along the flow, above the
+    // 22-40e-6 of a glass-fibre grade.
+    {12116, "XENOY X2420", MTE, 0, 0, 300, 3.1e-5, 0.3, Source::QUOTED},
     // HX6600HP yields at 43 MPa, below the blends' 55.
     {12109, "XENOY HX6600HP", YS, 0, 0, 293.15, 55, 0.1, Source::STATED},
     // The glass-filled PC/PBT grades are denser and stiffer than
@@ -80,7 +96,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP142_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, xenoyHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(44, xenoyHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP142_HandbookValues, DeviationsAreTheSourcesOwn) { xenoyHandbook().expectSourcesOwnOf(CASES); }

@@ -42,6 +42,80 @@ inline const HandbookCheck::Family& xenoyHandbook() {
   return f;
 }
 
+/// The Vicat softening temperature (B, 50 N) of a grade's note, `c` in C.
+inline std::string vicat50(int c) { return "Vicat softening temperature (B, 50 N) = $$" + std::to_string(c) + "C$$"; }
+
+/// The identity of a XENOY grade: names, composition, filler (wt %), the
+/// start of its material note (empty: the grade has none) and its polymer
+/// type.
+struct XenoyGrade {
+  long uid;
+  std::string name, otherNames, composition;
+  double filler;
+  std::string noteStart;
+  int type;
+};
+
+/// Expects each grade to carry its identity, the element family "C" and no
+/// transition temperature or molecular weight.
+inline void expectXenoyGrades(const Polycarbonates& run, const std::vector<XenoyGrade>& grades) {
+  for (const XenoyGrade& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    EXPECT_EQ(g.name, str(m.getFullName()));
+    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(g.composition, str(m.getComposition()));
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(0.0, m.getTg());
+    EXPECT_EQ(0.0, m.getTmp());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    const std::string note = str(m.getMaterialNote());
+    if (g.noteStart.empty()) {
+      EXPECT_TRUE(note.empty()) << note;
+    } else {
+      EXPECT_EQ(0u, note.find(g.noteStart)) << note;
+    }
+  }
+}
+
+/// A XENOY grade's five room-temperature values (orientation 0): yield
+/// strength, elongation at break, modulus, flexural strength and modulus.
+struct XenoyValues {
+  long uid;
+  double ys, el, e, fs, fm;
+};
+
+/// Expects each grade to give its five values.
+inline void expectXenoyValues(const Polycarbonates& run, const std::vector<XenoyValues>& values) {
+  for (const XenoyValues& v : values) {
+    expectSingleValues(run, {{v.uid, Prop::YIELD_STRENGTH, 0, v.ys},
+                             {v.uid, Prop::PERCENT_ELONGATION, 0, v.el},
+                             {v.uid, Prop::ELASTIC_MODULUS, 0, v.e},
+                             {v.uid, Prop::FLEXURAL_STRENGTH, 0, v.fs},
+                             {v.uid, Prop::FLEXURAL_MODULUS, 0, v.fm}});
+  }
+}
+
+/// A grade's expansion triple: its room-temperature density (g/cm3) and
+/// the range of its expansion sets (K).
+struct XenoyTriple {
+  long uid;
+  double density, lo, hi;
+};
+
+/// Expects each grade's expansion triple and density line to agree
+/// (expectExpansionTriple, to `tolerance`), the line to give the density at
+/// 293 K within 3e-7 and to end where the expansion does.
+inline void expectXenoyTriples(const Polycarbonates& run, const std::vector<XenoyTriple>& triples, double tolerance) {
+  for (const XenoyTriple& t : triples) {
+    expectExpansionTriple(run, t.uid, t.density, tolerance, t.lo, t.hi);
+    EXPECT_NEAR(t.density, valueOf(run, t.uid, Prop::DENSITY, 0, -1, 293), 3e-7) << t.uid;
+    EXPECT_EQ(t.hi, run.at(t.uid, Prop::DENSITY, 0).getTemperature(1)) << t.uid;
+  }
+}
+
 /// The label and the note of a cross-head speed (mm/min), by the whole-number
 /// forms for a whole speed and the real-number forms else.
 inline std::string speedLabel(double v) {

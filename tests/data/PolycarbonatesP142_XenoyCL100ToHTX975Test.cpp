@@ -32,37 +32,20 @@ TEST(PolycarbonatesP142_XenoyCL100ToHTX975, AppendsFiveGrades) {
 // (one thickness for the unfilled grades, three for the glass-filled),
 // CL100S's the note of CL100.
 TEST(PolycarbonatesP142_XenoyCL100ToHTX975, Identities) {
-  struct Grade {
-    long uid;
-    std::string name, composition;
-    double filler;
-    int vicat;
-    size_t breakdowns;
-  };
-  const Grade grades[] = {{CL100, "XENOY CL100", "PC/PBT blend", 0, 125, 1},
-                          {CL100S, "XENOY CL100S", "PC/PBT blend", 0, 125, 1},
-                          {CL101, "XENOY CL101", "PC/PBT blend", 0, 120, 1},
-                          {HTX575, "XENOY HTX575", "30% glass fiber reinforced PC blend", 30, 215, 3},
-                          {HTX975, "XENOY HTX975", "35% glass fiber PC blend", 35, 215, 3}};
-  for (const Grade& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_EQ("PC PBT polycarbonate", str(m.getOtherNames()));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(g.composition, str(m.getComposition()));
-    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
-    EXPECT_EQ(43, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(0.0, m.getTmp());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    const std::string note = str(m.getMaterialNote());
-    EXPECT_EQ(0u, note.find("Vicat softening temperature (B, 50 N) = $$" + std::to_string(g.vicat) + "C$$, "));
+  const std::string pbt = "PC PBT polycarbonate", blend = "PC/PBT blend";
+  expectXenoyGrades(only(), {{CL100, "XENOY CL100", pbt, blend, 0, vicat50(125) + ", ", 43},
+                             {CL100S, "XENOY CL100S", pbt, blend, 0, vicat50(125) + ", ", 43},
+                             {CL101, "XENOY CL101", pbt, blend, 0, vicat50(120) + ", ", 43},
+                             {HTX575, "XENOY HTX575", pbt, "30% glass fiber reinforced PC blend", 30, vicat50(215), 43},
+                             {HTX975, "XENOY HTX975", pbt, "35% glass fiber PC blend", 35, vicat50(215), 43}});
+  const size_t breakdowns[] = {1, 1, 1, 3, 3};
+  for (int i = 0; i < 5; ++i) {
+    const std::string note = str(only().record(i).getMaterialNote());
     size_t count = 0;
     for (size_t at = note.find("breakdown strength (in oil, LL("); at != std::string::npos;
          at = note.find("breakdown strength (in oil, LL(", at + 1))
       ++count;
-    EXPECT_EQ(g.breakdowns, count) << note;
+    EXPECT_EQ(breakdowns[i], count) << note;
   }
   EXPECT_EQ(str(only().byId(CL100).getMaterialNote()), str(only().byId(CL100S).getMaterialNote()));
   EXPECT_NE(std::string::npos, str(only().byId(CL101).getMaterialNote()).find("LL(3.2 mm)LL) = DS(17 kV/mm)DS"));

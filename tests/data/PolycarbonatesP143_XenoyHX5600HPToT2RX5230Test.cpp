@@ -36,37 +36,14 @@ TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, AppendsSixGrades) {
 // PBT polymer type and the PC/PET grades of the PC type; RCX201 without a
 // note; the two mineral-filled grades share all but name and values.
 TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, Identities) {
-  struct Grade {
-    long uid;
-    std::string name, otherNames, composition;
-    double filler;
-    int vicat, type;
-  };
-  const Grade grades[] = {
-      {HX5600HP, "XENOY HX5600HP", "PC PBT polycarbonate", "PC/PBT blend", 0, 125, 43},
-      {HX6600HP, "XENOY HX6600HP", "PC PBT polycarbonate", "PC/PBT blend", 0, 117, 43},
-      {RCX201, "XENOY RCX201", "PC PBT polycarbonate", "PC blend", 0, 0, 43},
-      {T2NX2500UV, "XENOY T2NX2500UV", "PC PET polycarbonate", "PC/PET blend", 0, 135, 48},
-      {T2NX5230, "XENOY T2NX5230", "PC PET polycarbonate", "16% mineral filled PC/PET blend", 16, 137, 48},
-      {T2RX5230, "XENOY T2RX5230", "PC PET polycarbonate", "16% mineral filled PC/PET blend", 16, 137, 48}};
-  for (const Grade& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(g.composition, str(m.getComposition()));
-    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
-    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    const std::string note = str(m.getMaterialNote());
-    if (g.vicat == 0) {
-      EXPECT_TRUE(note.empty()) << note;
-    } else {
-      EXPECT_EQ(0u, note.find("Vicat softening temperature (B, 50 N) = $$" + std::to_string(g.vicat) + "C$$")) << note;
-    }
-  }
+  const std::string pbt = "PC PBT polycarbonate", pet = "PC PET polycarbonate",
+                    mineral = "16% mineral filled PC/PET blend";
+  expectXenoyGrades(only(), {{HX5600HP, "XENOY HX5600HP", pbt, "PC/PBT blend", 0, vicat50(125), 43},
+                             {HX6600HP, "XENOY HX6600HP", pbt, "PC/PBT blend", 0, vicat50(117), 43},
+                             {RCX201, "XENOY RCX201", pbt, "PC blend", 0, "", 43},
+                             {T2NX2500UV, "XENOY T2NX2500UV", pet, "PC/PET blend", 0, vicat50(135), 48},
+                             {T2NX5230, "XENOY T2NX5230", pet, mineral, 16, vicat50(137), 48},
+                             {T2RX5230, "XENOY T2RX5230", pet, mineral, 16, vicat50(137), 48}});
   EXPECT_NE(std::string::npos, str(only().byId(T2NX2500UV).getMaterialNote()).find("DS(17 kV/mm)DS"));
   EXPECT_EQ(std::string::npos, str(only().byId(HX5600HP).getMaterialNote()).find("breakdown"));
   const Material &a = only().byId(T2NX5230), &b = only().byId(T2RX5230);
@@ -78,28 +55,17 @@ TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, Identities) {
 // tested at 5 mm/min in the HX grades, at the tensile 50 mm/min in
 // T2NX2500UV and at 1 mm/min in the ISO grades.
 TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, TensileAndFlexuralValues) {
-  const int YS = Prop::YIELD_STRENGTH, EL = Prop::PERCENT_ELONGATION, E = Prop::ELASTIC_MODULUS,
-            FS = Prop::FLEXURAL_STRENGTH, FM = Prop::FLEXURAL_MODULUS;
-  struct Values {
-    long uid;
-    double ys, el, e, fs, fm;
-  };
-  const Values values[] = {{HX5600HP, 50, 150, 2.1, 70, 2.0},
-                           {HX6600HP, 43, 150, 1.9, 43, 1.9},
-                           {T2NX2500UV, 56, 100, 2.2, 79, 2.15},
-                           {T2NX5230, 58, 9, 3.85, 95, 3.75},
-                           {T2RX5230, 56, 14, 3.43, 97, 4.12}};
-  for (const Values& v : values) {
-    expectSingleValues(
-        only(),
-        {{v.uid, YS, 0, v.ys}, {v.uid, EL, 0, v.el}, {v.uid, E, 0, v.e}, {v.uid, FS, 0, v.fs}, {v.uid, FM, 0, v.fm}});
-  }
+  expectXenoyValues(only(), {{HX5600HP, 50, 150, 2.1, 70, 2.0},
+                             {HX6600HP, 43, 150, 1.9, 43, 1.9},
+                             {T2NX2500UV, 56, 100, 2.2, 79, 2.15},
+                             {T2NX5230, 58, 9, 3.85, 95, 3.75},
+                             {T2RX5230, 56, 14, 3.43, 97, 4.12}});
   expectXenoyTests(only(), astmTests(HX5600HP, 5));
   expectXenoyTests(only(), astmTests(HX6600HP, 5));
   expectXenoyTests(only(), astmTests(T2NX2500UV, 50));
   expectXenoyTests(only(), isoTests(T2NX5230, 5));
   expectXenoyTests(only(), isoTests(T2RX5230, 5));
-  EXPECT_EQ("12108|13|0|0", str(only().at(HX5600HP, YS, 0, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("12108|13|0|0", str(only().at(HX5600HP, Prop::YIELD_STRENGTH, 0, 0).getDatasetUniqueIdentifierStr()));
 }
 
 // RCX201's sheet at phase level: 52 MPa at yield without a note of its
@@ -171,20 +137,13 @@ TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, T2NX2500UVElectrical) {
 // dL/L of HX5600HP ending in the derivation, of HX6600HP in the phrase, of
 // T2NX2500UV after the direction.
 TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, ExpansionTriplesAndDensityLines) {
-  struct Triple {
-    long uid;
-    double density, lo, hi;
-  };
-  const Triple triples[] = {{HX5600HP, 1.22, 233, 313.16},
-                            {HX6600HP, 1.21, 233, 313.16},
-                            {T2NX2500UV, 1.21, 233, 313.16},
-                            {T2NX5230, 1.33, 243, 353.16},
-                            {T2RX5230, 1.34, 243, 353.16}};
-  for (const Triple& t : triples) {
-    expectExpansionTriple(only(), t.uid, t.density, 6e-7, t.lo, t.hi);
-    EXPECT_NEAR(t.density, valueOf(only(), t.uid, Prop::DENSITY, 0, -1, 293), 3e-7) << t.uid;
-    EXPECT_EQ(t.hi, only().at(t.uid, Prop::DENSITY, 0).getTemperature(1)) << t.uid;
-  }
+  expectXenoyTriples(only(),
+                     {{HX5600HP, 1.22, 233, 313.16},
+                      {HX6600HP, 1.21, 233, 313.16},
+                      {T2NX2500UV, 1.21, 233, 313.16},
+                      {T2NX5230, 1.33, 243, 353.16},
+                      {T2RX5230, 1.34, 243, 353.16}},
+                     6e-7);
   const std::string iso = ", ISO(11359-2)ISO", &s = sameBothWays();
   expectExpansionNotes(only(), HX5600HP, bothWaysTails(iso, s, s, s + fromMte()));
   expectExpansionNotes(only(), HX6600HP, bothWaysTails(iso, s, s, s));
