@@ -157,6 +157,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {139, 7, 2, 92, 12730},
 
     // P142 and later
+    {142, 5, 0, 95, 12103},
+    {143, 6, 0, 88, 12108},
+    {144, 5, 0, 80, 12114},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
