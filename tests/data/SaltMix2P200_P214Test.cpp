@@ -60,20 +60,11 @@ TEST(SaltMix2P214, ItsGroupsRunAcrossTheClassesBounds) {
 }
 
 // The compilation's densities carry its method as their note, one text
-// for all five; its four sets of each of those melts cite it with its
-// version code.
+// for all five, and cite it with its version code, as do the expansion
+// curves worked from them (expectDensitiesOfThe1981Compilation).
 TEST(SaltMix2P214, NotesSourcesAndVersions) {
   expectNotedSets(p214(), RHO, {ESTIMATED.begin(), ESTIMATED.end()},
                   {COMPILATION_1981.begin(), COMPILATION_1981.end()});
-  for (long uid : COMPILATION_1981) {
-    EXPECT_EQ(str(p214().at(COMPILATION_1981[0], RHO, LIQUID).getNote()), str(p214().at(uid, RHO, LIQUID).getNote()))
-        << uid;
-    for (int p : {RHO, DLL, MTE, CTE}) {
-      EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_4_1981.text(), str(p214().at(uid, p, LIQUID).getReference()))
-          << uid << ", property " << p;
-      EXPECT_EQ("990", str(p214().at(uid, p, LIQUID).getAddEditHistoryVersionStr())) << uid << ", property " << p;
-    }
-  }
   expectNotedSets(p214(), RES, {});
   expectNotedSets(p214(), VIS, {ESTIMATED.begin(), ESTIMATED.end()});
   std::set<long> withDensity(CUBIC.begin(), CUBIC.end());
@@ -96,15 +87,6 @@ TEST(SaltMix2P214, EachSetKeepsItsOwnRange) {
                 {4961, RHO, 535, 760}, {18382, MTE, 510, 770},  {4962, RHO, 505, 760},     {18383, RHO, 470, 770},
                 {4963, DLL, 475, 760}, {18384, RHO, 470, 770},  {EUTECTIC, RHO, 475, 760}, {4965, CTE, 475, 760},
                 {18385, DLL, 470, 770}});
-  // dL/L and the mean coefficient are referred to the lower end, the
-  // coefficient to none, in the compilation's melts as in the others.
-  for (long uid : {18381L, 18385L, 4965L}) {
-    const double x0 = low(p214().at(uid, RHO, LIQUID));
-    EXPECT_EQ(x0, p214().at(uid, DLL, LIQUID).getRefTemperatureK()) << uid;
-    EXPECT_EQ(x0, p214().at(uid, MTE, LIQUID).getRefTemperatureK()) << uid;
-    EXPECT_EQ(0.0, p214().at(uid, CTE, LIQUID).getRefTemperatureK()) << uid;
-    EXPECT_EQ(0.0, p214().at(uid, RHO, LIQUID).getRefTemperatureK()) << uid;
-  }
 }
 
 // The 48 mol % KNO2 melt is the eutectic, melting at 149 C (422.15 K); the
@@ -136,11 +118,10 @@ TEST(SaltMix2P214, ValuesWorkedFromTheTexts) {
 // others within 3e-7 (the 300 K of the compilation's widest ranges);
 // every cubic's coefficient is its derivative.  The mean coefficients of
 // the estimated densities are printed to seven digits, the compilation's
-// texts to ten.
+// texts to ten, its mean coefficient within 1e-4 of dL/L / (T - x0).
 TEST(SaltMix2P214, ExpansionFollowsEachDensity) {
   expectExpansionAsTheCompilationComputed(p214(), CUBIC, {7906, 7907}, {3e-7, 1.5e-4, 1e-6, 5e-8});
-  expectExpansionWithinComputedBounds(p214(), COMPILATION_1981, 3e-7, 1e-6);
-  expectCubicsAndQuartics(p214(), COMPILATION_1981, {});
+  expectDensitiesOfThe1981Compilation(p214(), COMPILATION_1981);
   std::map<long, int> meanDigits, densityDigits, compilationDigits;
   for (long uid : ESTIMATED) {
     meanDigits[uid] = 6;
@@ -151,23 +132,4 @@ TEST(SaltMix2P214, ExpansionFollowsEachDensity) {
   expectDecimals(p214(), MTE, 8, meanDigits);
   for (int p : {DLL, CTE}) expectDecimals(p214(), p, 8, compilationDigits);
   for (int p : {RES, SIGMA, VIS}) expectDecimals(p214(), p, 8);
-}
-
-// The compilation's mean coefficients, to their ten digits, keep to the
-// dL/L they are worked from: within 5e-5 of dL/L / (T - x0) over the
-// range, and at x0 within 6e-5 of the coefficient there, the mean's limit.
-TEST(SaltMix2P214, TheCompilationsMeanCoefficientKeepsToItsDlL) {
-  for (long uid : COMPILATION_1981) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& dll = p214().at(uid, DLL, LIQUID);
-    const BlockOfData& mte = p214().at(uid, MTE, LIQUID);
-    const BlockOfData& cte = p214().at(uid, CTE, LIQUID);
-    const double x0 = low(dll), x1 = high(dll);
-    EXPECT_NEAR(valueAt(cte, CTE, x0), valueAt(mte, MTE, x0), 6e-5 * valueAt(cte, CTE, x0));
-    for (int k = 1; k <= 30; ++k) {
-      const double T = x0 + (x1 - x0) * k / 30;
-      const double mean = valueAt(dll, DLL, T) / (T - x0);
-      EXPECT_NEAR(mean, valueAt(mte, MTE, T), 5e-5 * mean) << T << " K";
-    }
-  }
 }

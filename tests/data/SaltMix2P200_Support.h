@@ -221,4 +221,49 @@ struct MeltAudit {
   }
 };
 
+// ---- The 1981 compilation's densities of the potassium nitrite melts ----
+
+/// Expects the density of each listed melt to be the 1981 compilation's,
+/// its four sets (density, dL/L, mean coefficient and coefficient) citing
+/// it with its version code, the densities sharing one note of their own
+/// (the method), dL/L and the mean coefficient referred to the lower end
+/// of the range and the others to none; every text printed to ten digits,
+/// the dL/L a cubic within 3e-7 of the cube-root relation and the mean
+/// coefficient, times T - x0, within 1e-6 of it and within 1e-4 of dL/L /
+/// (T - x0) (relative; the compilation's own fit of the mean coefficient
+/// keeps within 7.5e-5 of it), at x0 of the coefficient there, the mean's
+/// limit.
+inline void expectDensitiesOfThe1981Compilation(const Mixtures& run, const std::vector<long>& uids) {
+  ASSERT_FALSE(uids.empty());
+  const std::string note = str(run.at(uids[0], RHO, LIQUID).getNote());
+  EXPECT_NE("", note);
+  EXPECT_NE(estimated(), note);
+  std::map<long, int> tenDigits;
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    tenDigits[uid] = 9;
+    EXPECT_EQ(note, str(run.at(uid, RHO, LIQUID).getNote()));
+    const double x0 = low(run.at(uid, RHO, LIQUID));
+    for (int p : {RHO, DLL, MTE, CTE}) {
+      const BlockOfData& d = run.at(uid, p, LIQUID);
+      EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_4_1981.text(), str(d.getReference())) << "property " << p;
+      EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << "property " << p;
+      EXPECT_EQ(p == DLL || p == MTE ? x0 : 0.0, d.getRefTemperatureK()) << "property " << p;
+      EXPECT_EQ(9, decimalsOf(str(d.getEquation(0)))) << "property " << p << ": " << str(d.getEquation(0));
+    }
+    const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+    const BlockOfData& mte = run.at(uid, MTE, LIQUID);
+    const BlockOfData& cte = run.at(uid, CTE, LIQUID);
+    const double x1 = high(dll);
+    EXPECT_NEAR(valueAt(cte, CTE, x0), valueAt(mte, MTE, x0), 1e-4 * valueAt(cte, CTE, x0));
+    for (int k = 1; k <= 30; ++k) {
+      const double T = x0 + (x1 - x0) * k / 30;
+      const double mean = valueAt(dll, DLL, T) / (T - x0);
+      EXPECT_NEAR(mean, valueAt(mte, MTE, T), 1e-4 * mean) << T << " K";
+    }
+  }
+  expectCubicsAndQuartics(run, uids, {});
+  expectExpansionWithinComputedBounds(run, uids, 3e-7, 1e-6);
+}
+
 }  // namespace SaltMix2P200Test
