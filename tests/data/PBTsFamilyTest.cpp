@@ -57,9 +57,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {29, 4, 2, 40, -1},
 
     // P31 and later
-    // Partial: records 1 to 3, the first separator, Crastin HR5330HF (11859)
-    // with its 14 sets and the second separator.
-    {31, 3, 2, 14, -1},
+    {31, 6, 2, 94, -1},
     // Partial: records 1 and 2, Crastin LW9130 (2193) with its 22 sets and
     // the separator after it.
     {32, 2, 1, 22, 2193},

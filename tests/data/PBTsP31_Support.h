@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/PBTsTestSupport.h"
+#include "notes/ConstantsForMeasuredAccording.h"
+#include "notes/ConstantsForPlasticsData.h"
 
 namespace PBTsTest {
 inline namespace P31Line {
@@ -64,6 +69,194 @@ inline void expectColourValues(const PBTs& run, long uid, const std::vector<Colo
       EXPECT_EQ(str(nc.getReference()), str(bk->getReference()));
     }
   }
+}
+
+/// A property whose sets cite `reference` in place of a grade's usual one.
+struct PropertyReference {
+  int property;
+  std::string reference;
+};
+
+/// Expects every set of `uid` to cite `usual`, but the sets of the listed
+/// properties, which cite theirs.
+inline void expectReferencesByProperty(const PBTs& run, long uid, const std::string& usual,
+                                       const std::vector<PropertyReference>& others) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    std::string want = usual;
+    for (const PropertyReference& r : others) {
+      if (r.property == p) want = r.reference;
+    }
+    EXPECT_EQ(want, str(d.getReference())) << uid << ", " << p << "|" << q << "|" << o;
+  });
+}
+
+/// A grade's expansion of NC010 given by mean coefficients (1/K): `par`
+/// parallel and `tra` transverse to the flow, the weighted average's MTE
+/// (and CTE) `mteW` and the slope `dllW` of its dL/L.
+struct ConstantExpansion {
+  long uid;
+  double par, tra, mteW, dllW;
+};
+
+/// Expects the grade's three directions under phase 0 "NC010", each one
+/// segment from `lo` to `hi` K: MTE (refT 293 K) the constant, CTE (refT 0)
+/// the MTE's text, dL/L (refT 293 K) the slope times (T - 293); dL/L and CTE
+/// of one note, calculated from the MTE; the measured directions' MTE noted
+/// with ISO 11329, the weighted average's as limited data.
+inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g, double lo, double hi) {
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(testing::Message() << g.uid << " direction " << o);
+    const double a = o == 0 ? g.par : o == 1 ? g.tra : g.mteW, slope = o < 2 ? a : g.dllW;
+    const BlockOfData &mte = run.at(g.uid, P::MTE, 0, o), &dll = run.at(g.uid, P::DL_L, 0, o),
+                      &cte = run.at(g.uid, P::CTE, 0, o);
+    for (const BlockOfData* d : {&mte, &dll, &cte}) {
+      EXPECT_EQ(1, d->getNumOfEqu());
+      EXPECT_EQ(lo, d->getTemperature(0));
+      EXPECT_EQ(hi, d->getTemperature(1));
+    }
+    for (int p : {P::MTE, P::DL_L, P::CTE}) {
+      EXPECT_EQ("NC010", run.phaseLabel(g.uid, p, 0)) << p;
+      EXPECT_EQ(directionLabel(o), run.orientationLabel(g.uid, p, 0, o)) << p;
+    }
+    EXPECT_EQ(293.0, mte.getRefTemperatureK());
+    EXPECT_EQ(293.0, dll.getRefTemperatureK());
+    EXPECT_EQ(0.0, cte.getRefTemperatureK());
+    EXPECT_NEAR(a, run.value(g.uid, P::MTE, 0, o, (lo + hi) / 2), 1e-12);
+    EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+    EXPECT_NEAR(0.0, run.value(g.uid, P::DL_L, 0, o, 293), 1e-9);
+    EXPECT_NEAR(slope * (hi - 293), run.value(g.uid, P::DL_L, 0, o, hi), 1e-9);
+    EXPECT_EQ(str(dll.note), str(cte.note));
+    const std::string fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+    EXPECT_EQ(str(dll.note).size() - fromMte.size(), str(dll.note).rfind(fromMte));
+    if (o < 2) {
+      EXPECT_NE(std::string::npos, str(mte.note).find("ISO(11329-1/-2)ISO"));
+    } else {
+      EXPECT_EQ("limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(mte.note));
+    }
+  }
+}
+
+/// Expects the density of `uid` (orientation 0 "NC010" under the solid
+/// phase, refT 0) over its weighted-average expansion's range to be `rho`
+/// at 293 K and, at every 5 K, within `tolerance` of rho / (1 + MTE (T -
+/// 293))^3 of the weighted average's mean coefficient.
+inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& d = run.at(uid, P::DENSITY, 0, 0);
+  const BlockOfData& mte = run.at(uid, P::MTE, 0, 2);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::DENSITY, 0));
+  EXPECT_EQ("NC010", run.orientationLabel(uid, P::DENSITY, 0, 0));
+  EXPECT_EQ(0.0, d.getRefTemperatureK());
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  EXPECT_EQ(mte.getTemperature(0), lo);
+  EXPECT_EQ(mte.getTemperature(mte.getNumOfEqu()), hi);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, 0, 293), 1e-6);
+  for (double T = lo; T <= hi; T += 5) {
+    const double e = run.value(uid, P::MTE, 0, 2, T) * (T - 293);
+    EXPECT_NEAR(rho / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), tolerance) << T;
+  }
+  EXPECT_EQ("natural color resin, NC010, " +
+                str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(d.note));
+}
+
+/// A curve against temperature to ISO 527 from 233 to 433.16 K: its
+/// property, segments, values at both ends and how closely the segments
+/// meet at their inner breakpoints.
+struct Iso527Curve {
+  int property, segments;
+  double at233, at433, join;
+};
+
+/// Expects the curves of `uid` under phase 0 "ISO 527", phase level.
+inline void expectIso527Curves(const PBTs& run, long uid, const std::vector<Iso527Curve>& curves) {
+  for (const Iso527Curve& c : curves) {
+    SCOPED_TRACE(testing::Message() << uid << ", " << c.property);
+    const BlockOfData& d = run.at(uid, c.property, 0);
+    ASSERT_EQ(c.segments, d.getNumOfEqu());
+    EXPECT_EQ("ISO 527", run.phaseLabel(uid, c.property, 0));
+    EXPECT_EQ("ISO(527)ISO", str(d.note));
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(233.0, d.getTemperature(0));
+    EXPECT_EQ(433.16, d.getTemperature(c.segments));
+    EXPECT_NEAR(c.at233, run.value(uid, c.property, 0, -1, 233), 0.005 * c.at233);
+    EXPECT_NEAR(c.at433, run.value(uid, c.property, 0, -1, 433.16), 0.005 * c.at433);
+    for (int k = 1; k < c.segments; ++k) {
+      const double T = d.getTemperature(k);
+      EXPECT_NEAR(DataChecker::value(d, c.property, T - 1e-9), DataChecker::value(d, c.property, T + 1e-9), c.join)
+          << T;
+    }
+  }
+}
+
+/// The test temperatures (C) of the design guide's stress-strain series,
+/// orientation i at ASTM_SERIES_CELSIUS[i]; tested to fracture up to 40 C.
+constexpr double ASTM_SERIES_CELSIUS[] = {-40, -20, 0, 23, 40, 60, 80, 100, 120, 160};
+
+/// Expects the design guide's stress-strain series of `uid` under phase 0
+/// "NC010" to ASTM D638 at an unstated speed: orientation i tested at the
+/// i-th temperature (its reference), labelled and noted to fracture or
+/// stopped before it, from the origin to ends[i], positive at its end.
+inline void expectAstmSeries(const PBTs& run, long uid, const std::vector<double>& ends) {
+  const int SS = P::ENG_STRESS_ENG_STRAIN;
+  ASSERT_EQ(10u, ends.size());
+  EXPECT_EQ(nullptr, run.find(uid, SS, 0, 10));
+  EXPECT_EQ("NC010", run.phaseLabel(uid, SS, 0));
+  for (int o = 0; o < 10; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ", " << o);
+    const double celsius = ASTM_SERIES_CELSIUS[o];
+    const BlockOfData& d = run.at(uid, SS, 0, o);
+    EXPECT_EQ(TempConversion::convertCtoK(celsius), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const std::string stop =
+        str(celsius <= 40 ? ConstantsForPlasticsData::TESTED_TO_BREAK : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    EXPECT_EQ("tested at $$" + std::to_string((int)celsius) + "C$$, " + stop, run.orientationLabel(uid, SS, 0, o));
+    EXPECT_NE(std::string::npos, str(d.note).find(stop));
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(ends[o], d.getTemperature(d.getNumOfEqu()));
+    EXPECT_NEAR(0.0, run.value(uid, SS, 0, o, 0), 1e-12);
+    EXPECT_GT(run.value(uid, SS, 0, o, ends[o]), 0.0);
+  }
+}
+
+/// Expects the flexural fatigue curve of `uid` at 23 C, R = -1, to run
+/// from `s0` MPa at `n0` cycles to `s1` at `n1`.
+inline void expectFlexuralFatigue(const PBTs& run, long uid, double n0, double s0, double n1, double s1) {
+  SCOPED_TRACE(uid);
+  const int FAT = P::FATIGUE_S_N_CURVE;
+  const BlockOfData& d = run.at(uid, FAT, 0, 0);
+  EXPECT_EQ("flexural fatigue", run.phaseLabel(uid, FAT, 0));
+  EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  EXPECT_EQ(n0, d.getTemperature(0));
+  EXPECT_EQ(n1, d.getTemperature(1));
+  EXPECT_NEAR(s0, run.value(uid, FAT, 0, 0, n0), 0.05);
+  EXPECT_NEAR(s1, run.value(uid, FAT, 0, 0, n1), 0.05);
+}
+
+/// Expects the dielectric lines of `uid` of a dry-as-moulded specimen at
+/// 23 C, 50 Hz to 1 MHz as their notes say: permittivity `dk50` and `dk1M`,
+/// dissipation factor `df50` and `df1M` (1 % apart at most), one note.
+inline void expectDamDielectrics(const PBTs& run, long uid, double dk50, double dk1M, double df50, double df1M) {
+  SCOPED_TRACE(uid);
+  const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
+  for (int p : {DK, DF}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ("DAM", run.phaseLabel(uid, p, 0));
+    EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, p, 0, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(50.0, d.getTemperature(0));
+    EXPECT_EQ(1e6, d.getTemperature(1));
+    EXPECT_NE(std::string::npos, str(d.note).find(str(UserLabels::limitedData("50 Hz and 1 MHz"))));
+    EXPECT_NE(std::string::npos,
+              str(d.note).find(str(ConstantsForMeasuredAccording::MEASURED_ACCORDING_TO_ASTM_D150_IEC_60250)));
+  }
+  EXPECT_EQ(str(run.at(uid, DK, 0, 0).note), str(run.at(uid, DF, 0, 0).note));
+  EXPECT_NEAR(dk50, run.value(uid, DK, 0, 0, 50), 0.01 * dk50);
+  EXPECT_NEAR(dk1M, run.value(uid, DK, 0, 0, 1e6), 0.01 * dk1M);
+  EXPECT_NEAR(df50, run.value(uid, DF, 0, 0, 50), 0.01 * df50);
+  EXPECT_NEAR(df1M, run.value(uid, DF, 0, 0, 1e6), 0.01 * df1M);
 }
 
 }  // namespace P31Line
