@@ -250,6 +250,8 @@ const ClassCounts LANDED[] = {
     {214, 9, 1, 49, 7906, 4960},
 
     // P221 and later
+    // First record so far: the 80 mol % KNO3 - NaNO2 melt.
+    {221, 1, 0, 6, 5027, 5027},
 
     // P233 and later
 
