@@ -249,6 +249,8 @@ const ClassCounts LANDED[] = {
     {214, 19, 1, 89, 7906, 18385},
 
     // P221 and later
+    // First record so far: the 80 mol % KNO3 - NaNO2 melt.
+    {221, 1, 0, 6, 5027, 5027},
 
     // P233 and later
 

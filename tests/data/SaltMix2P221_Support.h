@@ -1,0 +1,86 @@
+// The potassium nitrate, hydroxide, metaphosphate, thiocyanate and
+// metavanadate melts of zDefine2SaltMixP221 on, for their tests: a
+// composition rebuilt from a name and its atoms, the expansion derived here
+// from each density line, and the well-established lines of the molten
+// salts their handbook audit holds them to.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P200_Support.h"
+
+namespace SaltMix2P221Test {
+
+using namespace SaltMix2P200Test;
+
+/// The composition text the family's builder makes of a name and its atoms
+/// (element index, amount), as a class passes them.
+inline std::string composed(const std::string& name, const std::vector<std::pair<int, double>>& atoms) {
+  int count = (int)atoms.size();
+  std::vector<int> elements;
+  std::vector<double> amounts;
+  for (const auto& a : atoms) {
+    elements.push_back(a.first);
+    amounts.push_back(a.second);
+  }
+  return str(CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(atomicWeights(), &count, elements.data(),
+                                                                amounts.data(), name.c_str()));
+}
+
+/// Expects the melt's composition to be the one its name and the atoms
+/// listed (element index and amount, in the order the class passes them)
+/// give, and the same with every amount a hundredth: the builder takes only
+/// the amounts' proportions.
+inline void expectComposedFrom(const Mixtures& run, long uid, const std::vector<std::pair<int, double>>& atoms) {
+  const Material* m = nullptr;
+  for (long i = 0; i < run.count() && !m; ++i)
+    if (run.record(i).getUniqueID() == uid) m = &run.record(i);
+  ASSERT_NE(nullptr, m) << uid;
+  const std::string name = str(m->getFullName());
+  std::vector<std::pair<int, double>> hundredths;
+  for (const auto& a : atoms) hundredths.push_back({a.first, a.second / 100});
+  EXPECT_EQ(str(m->getComposition()), composed(name, atoms)) << uid;
+  EXPECT_EQ(composed(name, atoms), composed(name, hundredths)) << uid;
+}
+
+// ---- The handbook lines of the molten salts ----
+
+/// The molten salts the audits of these melts compare with, rho = a + b T
+/// (g/cm3, T in K): KNO3 1.86 g/cm3 at 623 K, NaNO3 1.90 at 583 K, NaNO2
+/// 1.80 at 573 K, RbNO3 2.48 at 600 K, each falling as the handbooks have
+/// it.
+inline double nitrateDensity(const std::string& formula, double T) {
+  static const std::map<std::string, std::pair<double, double>> lines = {{"KNO3", {2.3151, -7.285e-4}},
+                                                                         {"NaNO3", {2.3197, -7.151e-4}},
+                                                                         {"NaNO2", {2.226, -7.46e-4}},
+                                                                         {"RbNO3", {3.049, -9.47e-4}}};
+  const auto it = lines.find(formula);
+  if (it == lines.end()) {
+    ADD_FAILURE() << "no molten " << formula << " line";
+    return 0;
+  }
+  return it->second.first + it->second.second * T;
+}
+
+/// The density of an ideal mixture of two of those melts at T (molar
+/// volumes added), the mol % of the first given.
+inline double idealNitrateDensity(const std::string& first, const std::string& second, double molPercent, double T) {
+  const auto weight = [](const std::string& formula) {
+    double w = 0;
+    for (const auto& a : atomsOf(formula)) w += a.second * atomicWeights()[a.first];
+    return w;
+  };
+  const double x = molPercent / 100;
+  const double mass = x * weight(first) + (1 - x) * weight(second);
+  const double volume =
+      x * weight(first) / nitrateDensity(first, T) + (1 - x) * weight(second) / nitrateDensity(second, T);
+  return mass / volume;
+}
+
+}  // namespace SaltMix2P221Test
