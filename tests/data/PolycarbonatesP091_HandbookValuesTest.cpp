@@ -366,6 +366,19 @@ const Case CASES[] = {
     {13864, "Makrolon ET3117", DK, 0, 0, 100, 3.0, 0.05},
     {13864, "Makrolon ET3117", DF, 0, 0, 1e6, 0.009, 0.12},
     {13864, "Makrolon ET3117", SV, 0, -1, 303, 0.8333, 0.01},
+    {13865, "Makrolon ET3117 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13865, "Makrolon ET3117 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13865, "Makrolon ET3117 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13865, "Makrolon ET3117 RE", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13866, "Makrolon ET3137", RHO, 0, -1, 293, 1.20, 0.01},
+    {13866, "Makrolon ET3137", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13866, "Makrolon ET3137", E, 0, 0, 293.15, 2.35, 0.05},
+    {13866, "Makrolon ET3137", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13866, "Makrolon ET3137", YS, 0, 0, 293.15, 65, 0.08},
+    {13866, "Makrolon ET3137", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13866, "Makrolon ET3137", DK, 0, 0, 100, 3.0, 0.05},
+    {13867, "Makrolon ET3137 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13867, "Makrolon ET3137 RE", YS, 0, 0, 293.15, 65, 0.08},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -430,7 +443,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(346, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(359, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
