@@ -379,6 +379,23 @@ const Case CASES[] = {
     {13866, "Makrolon ET3137", DK, 0, 0, 100, 3.0, 0.05},
     {13867, "Makrolon ET3137 RE", RHO, 0, -1, 293, 1.20, 0.01},
     {13867, "Makrolon ET3137 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13868, "Makrolon ET3227", RHO, 0, -1, 293, 1.20, 0.01},
+    {13868, "Makrolon ET3227", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13868, "Makrolon ET3227", E, 0, 0, 293.15, 2.35, 0.05},
+    {13868, "Makrolon ET3227", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13868, "Makrolon ET3227", YS, 0, 0, 293.15, 65, 0.08},
+    {13868, "Makrolon ET3227", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13868, "Makrolon ET3227", DK, 0, 0, 100, 3.0, 0.05},
+    {13868, "Makrolon ET3227", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13868, "Makrolon ET3227", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13868, "Makrolon ET3227", ETA, 1, 2, 1000, 400, 0.15},
+    {13868, "Makrolon ET3227", SV, 0, -1, 303, 0.8333, 0.01},
+    {13869, "Makrolon ET3227 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13869, "Makrolon ET3227 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13870, "Makrolon ET UV110", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13871, "Makrolon ET UV130", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13872, "Makrolon ET UV510", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13873, "Makrolon ET UV530", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -443,7 +460,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(359, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(376, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }
