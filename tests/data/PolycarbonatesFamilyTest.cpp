@@ -132,6 +132,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {113, 4, 1, 87, 13699},
     {114, 4, 0, 92, 13855},
     {115, 8, 3, 85, 13859},
+    {116, 3, 0, 95, 13862},
+    {117, 3, 0, 70, 13865},
+    {118, 7, 1, 87, 13868},
 
     // P119 and later
     {119, 7, 1, 97, -1},
@@ -251,6 +254,30 @@ TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               EXPECT_EQ(none, str(r.getComposition()).empty());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
+}
+
+
+// The Makrolon classes zDefinePolycarbonatesP091 to P118 loaded on their
+// own: 98 entries of the list box, 86 materials and 12 separators, as the
+// rows of the table add up.
+TEST(PolycarbonatesFamily, TheClassesFromP091ToP118LoadOnTheirOwn) {
+  long entries = 0, separators = 0;
+  int classes = 0;
+  for (const FamilyCountTable::ClassRow& c : LANDED)
+    if (c.part >= 91 && c.part <= 118) {
+      ++classes;
+      entries += c.records;
+      separators += c.separators;
+    }
+  EXPECT_EQ(28, classes);
+  EXPECT_EQ(98, entries);
+  EXPECT_EQ(12, separators);
+  const Polycarbonates alone(91, 118, 8, (int)entries);
+  ASSERT_EQ(alone.start() + entries, alone.end());
+  long breaks = 0;
+  for (int i = 0; i < (int)entries; ++i) breaks += alone.record(i).getFullName() == Material::BREAK_STRING ? 1 : 0;
+  EXPECT_EQ(separators, breaks);
+  EXPECT_EQ(86, entries - breaks);
 }
 
 }  // namespace

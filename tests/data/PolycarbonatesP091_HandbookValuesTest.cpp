@@ -346,6 +346,56 @@ const Case CASES[] = {
     {13919, "Makrolon ET2613", DK, 0, 0, 100, 3.0, 0.05},
     {13919, "Makrolon ET2613", DF, 0, 0, 1e6, 0.009, 0.12},
     {13919, "Makrolon ET2613", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13862, "Makrolon ET3113", RHO, 0, -1, 293, 1.20, 0.01},
+    {13862, "Makrolon ET3113", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13862, "Makrolon ET3113", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13862, "Makrolon ET3113", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13862, "Makrolon ET3113", YS, 0, 0, 293.15, 65, 0.08},
+    {13862, "Makrolon ET3113", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13862, "Makrolon ET3113", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13862, "Makrolon ET3113", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13862, "Makrolon ET3113", ETA, 1, 2, 1000, 400, 0.15},
+    {13862, "Makrolon ET3113", SV, 0, -1, 303, 0.8333, 0.01},
+    {13863, "Makrolon ET3113 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13863, "Makrolon ET3113 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13863, "Makrolon ET3113 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13864, "Makrolon ET3117", RHO, 0, -1, 293, 1.20, 0.01},
+    {13864, "Makrolon ET3117", E, 0, 0, 293.15, 2.35, 0.05},
+    {13864, "Makrolon ET3117", YS, 0, 0, 293.15, 65, 0.08},
+    {13864, "Makrolon ET3117", SS, 0, 0, 0.05, 63, 0.08},
+    {13864, "Makrolon ET3117", DK, 0, 0, 100, 3.0, 0.05},
+    {13864, "Makrolon ET3117", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13864, "Makrolon ET3117", SV, 0, -1, 303, 0.8333, 0.01},
+    {13865, "Makrolon ET3117 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13865, "Makrolon ET3117 RE", E, 0, 0, 293.15, 2.35, 0.05},
+    {13865, "Makrolon ET3117 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13865, "Makrolon ET3117 RE", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13866, "Makrolon ET3137", RHO, 0, -1, 293, 1.20, 0.01},
+    {13866, "Makrolon ET3137", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13866, "Makrolon ET3137", E, 0, 0, 293.15, 2.35, 0.05},
+    {13866, "Makrolon ET3137", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13866, "Makrolon ET3137", YS, 0, 0, 293.15, 65, 0.08},
+    {13866, "Makrolon ET3137", K, 0, 0, 293.15, 0.0020, 0.06},
+    {13866, "Makrolon ET3137", DK, 0, 0, 100, 3.0, 0.05},
+    {13867, "Makrolon ET3137 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13867, "Makrolon ET3137 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13868, "Makrolon ET3227", RHO, 0, -1, 293, 1.20, 0.01},
+    {13868, "Makrolon ET3227", RHO, 0, -1, 328.16, 1.19, 0.01},
+    {13868, "Makrolon ET3227", E, 0, 0, 293.15, 2.35, 0.05},
+    {13868, "Makrolon ET3227", FM, 0, 0, 293.15, 2.35, 0.05},
+    {13868, "Makrolon ET3227", YS, 0, 0, 293.15, 65, 0.08},
+    {13868, "Makrolon ET3227", EL, 0, 1, 293.15, 6.0, 0.1},
+    {13868, "Makrolon ET3227", DK, 0, 0, 100, 3.0, 0.05},
+    {13868, "Makrolon ET3227", DF, 0, 0, 1e6, 0.009, 0.12},
+    {13868, "Makrolon ET3227", RIT, 0, 0, 293.15, 1.585, 0.003},
+    {13868, "Makrolon ET3227", ETA, 1, 2, 1000, 400, 0.15},
+    {13868, "Makrolon ET3227", SV, 0, -1, 303, 0.8333, 0.01},
+    {13869, "Makrolon ET3227 RE", RHO, 0, -1, 293, 1.20, 0.01},
+    {13869, "Makrolon ET3227 RE", YS, 0, 0, 293.15, 65, 0.08},
+    {13870, "Makrolon ET UV110", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13871, "Makrolon ET UV130", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13872, "Makrolon ET UV510", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {13873, "Makrolon ET UV530", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", RHO, 0, -1, 293, 1.20, 0.01},
     {13851, "Makrolon AL2447 MAS181", YS, 0, 0, 293.15, 65, 0.08},
     {13852, "Makrolon AL2447 RE", RHO, 0, -1, 293, 1.20, 0.01},
@@ -371,6 +421,9 @@ const Case CASES[] = {
     // Makrolon 3206's sheet gives a tensile modulus of 2.23 GPa, below the
     // 2.3-2.4 GPa of polycarbonate and its own flexural modulus of 2.35.
     {13825, "Makrolon 3206", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
+    // Makrolon ET3113's sheet gives it 2.23 GPa in tension as well, below its
+    // own 2.35 GPa in flexure and the 2.34 GPa of ET3113 RE.
+    {13862, "Makrolon ET3113", E, 0, 0, 293.15, 2.35, 0.04, Source::STATED},
     // Makrolon 6487 RE's sheet gives an elongation at yield of 4 %, two thirds
     // of the 6 % of polycarbonate and of 6487's own yield line.
     {13831, "Makrolon 6487 RE", EL, 0, 1, 293.15, 6.0, 0.1, Source::STATED},
@@ -407,7 +460,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(326, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(376, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -157,5 +157,39 @@ inline void expectMeltsAt(const Polycarbonates& run, long uid, long model, doubl
   }
 }
 
+/// `text` with its first `from` replaced by `to` (`from` must occur).
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(std::string::npos, at) << from << " in " << text;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// A grade of the sheets of the Makrolon ET grades: its single values and
+/// its dissipation factors at 100 Hz and 1 MHz (0 for none).
+struct EtSheet {
+  SheetValues values;
+  double df100, df1M;
+};
+
+/// Expects each grade's single values (expectSheetValues), 1e14 ohm-m, the
+/// permittivity line through 3.1 at 100 Hz and 3.0 at 1 MHz with its
+/// dissipation-factor line, and 6.5e-5 1/K in every direction with the
+/// density line of 1.20 g/cm3 (1.200012 and 1.191765 at 293 and 328.16 K).
+inline void expectEtSheets(const Polycarbonates& run, const std::vector<EtSheet>& grades) {
+  for (const EtSheet& g : grades) {
+    expectSheetValues(run, {g.values});
+    if (g.df1M > 0) {
+      expect6p5SheetLines(run, {g.values.uid, 1e14, 3.1, 3.0, g.df100, g.df1M}, 1.20, 5e-5, 1.200012, 1.191765);
+    } else {
+      expectResistivityPair(run, g.values.uid, 0, 1e14);
+      expectExpansionTriple(run, g.values.uid, 1.20, 5e-5, 293, 328.16);
+      const BlockOfData* df = run.find(g.values.uid, P::DISSIPATION_FACTOR, 0, 0);
+      EXPECT_EQ(nullptr, df) << g.values.uid;
+      EXPECT_NEAR(3.1, valueOf(run, g.values.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 100), 1e-8);
+      EXPECT_NEAR(3.0, valueOf(run, g.values.uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 1e6), 1e-8);
+    }
+  }
+}
+
 }  // namespace P091Line
 }  // namespace PolycarbonatesTest
