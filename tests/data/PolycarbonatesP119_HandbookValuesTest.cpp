@@ -18,7 +18,8 @@ using PC = DefinePropNames;
 constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSIPATION_FACTOR,
               EL = PC::PERCENT_ELONGATION, ETA = PC::APPARENT_VISCOSITY, FM = PC::FLEXURAL_MODULUS,
               RIT = PC::REFRACTIVE_INDEX_VS_T, RIW = PC::REFRACTIVE_INDEX_VS_WL, SS = PC::ENG_STRESS_ENG_STRAIN,
-              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME;
+              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME, IC = PC::ISOCHRONOUS_CREEP,
+              CS = PC::CREEP_STRENGTH, SN = PC::FATIGUE_S_N_CURVE;
 
 // The handbook values the cases hold, by kind of grade.
 // - Unfilled bisphenol-A polycarbonate, its flame-retardant grades a
@@ -38,6 +39,9 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 //   the resin: 1.2-1.35 g/cm3, the resin's moduli and expansion.
 // - PC/ABS blends: 1.12-1.18 g/cm3, tensile and flexural modulus 2.0-2.6
 //   GPa, 7-8e-5 1/K; PC/PET blends: 1.20-1.22 g/cm3, 1.9-2.3 GPa.
+// - PC/PBT blends: 1.20-1.22 g/cm3, 1.9-2.3 GPa, 8-10e-5 1/K, 0.19-0.21
+//   W/m-K; a melt of about 350 Pa s at 260 C and 1000 1/s; with some 11 %
+//   glass 1.26-1.30 g/cm3, about 4 GPa, permittivity 3.1-3.3.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -467,6 +471,26 @@ const Case CASES[] = {
     {12030, "XANTAR EM 605", RHO, 0, -1, 328.16, 1.20, 0.015},
     {12030, "XANTAR EM 605", E, 0, -1, 293.15, 2.1, 0.1},
     {12030, "XANTAR EM 605", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12093, "XENOY 1103", RHO, 0, -1, 293, 1.21, 0.01},
+    {12093, "XENOY 1103", RHO, 0, -1, 313.16, 1.20, 0.02},
+    {12093, "XENOY 1103", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12094, "XENOY 1731", RHO, 0, -1, 293, 1.21, 0.01},
+    {12094, "XENOY 1731", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12094, "XENOY 1731", E, 0, 0, 293.15, 2.2, 0.1},
+    {12094, "XENOY 1731", FM, 0, 0, 293.15, 2.2, 0.1},
+    {12094, "XENOY 1731", MTE, 0, 2, 300, 8.5e-5, 0.15},
+    {12095, "XENOY 1760E", RHO, 0, -1, 293, 1.28, 0.03},
+    {12095, "XENOY 1760E", RHO, 0, -1, 313.16, 1.275, 0.03},
+    {12095, "XENOY 1760E", FM, 0, 0, 293.15, 4.0, 0.1},
+    {12095, "XENOY 1760E", MTE, 0, 0, 300, 3.1e-5, 0.3},
+    {12096, "XENOY 1760T", RHO, 0, -1, 293, 1.28, 0.03},
+    {12096, "XENOY 1760T", RHO, 0, -1, 340, 1.27, 0.03},
+    {12096, "XENOY 1760T", FM, 0, 0, 293.15, 4.0, 0.1},
+    {12096, "XENOY 1760T", K, 0, -1, 293.15, 0.0020, 0.06},
+    {12096, "XENOY 1760T", DK, 0, 0, 50, 3.2, 0.05},
+    {12092, "XENOY 5220", FM, 0, -1, 293.15, 2.1, 0.1},
+    {12092, "XENOY 5220", ETA, 1, 1, 1000, 350, 0.3},
+    {12092, "XENOY 5220", IC, 0, 2, 0.005, 10.5, 0.1},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -484,6 +508,13 @@ const Case CASES[] = {
     {12647, "XANTAR LDS 3730", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
     // It gives LDS 3760 a tensile modulus of 2.5 GPa, above them.
     {12730, "XANTAR LDS 3760", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
+    // The XENOY data sheet gives the impact-modified 1103 1.71e-4 1/K along
+    // and 2.0e-4 across the flow, twice a PC/PBT blend's 8-10e-5; 1760E with
+    // 11 % glass a tensile modulus of 5.31 GPa and 1760T 4.5 GPa, above the
+    // 4 GPa of that glass content.
+    {12093, "XENOY 1103", MTE, 0, 2, 300, 9e-5, 0.15, Source::QUOTED},
+    {12095, "XENOY 1760E", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
+    {12096, "XENOY 1760T", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -520,7 +551,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(428, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(448, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -531,9 +562,11 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // the dissipation factor rises; a melt thins with shear rate; the specific
 // volume grows with temperature; the yield strength, the strain at yield
 // and the refractive index fall with temperature, the index with
-// wavelength.  The XANTAR data sheet gives LDS 3710, LDS 3720 and LDS 3730
-// a dissipation factor that falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088
-// to 0.0078, LDS 3720 from 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053).
+// wavelength; the isochronous stress rises with strain, the creep strength
+// and the fatigue strength fall with time and cycles.  The XANTAR data
+// sheet gives LDS 3710, LDS 3720 and LDS 3730 a dissipation factor that
+// falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088 to 0.0078, LDS 3720 from
+// 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053).
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
   PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
                                               {DLL, 1},
@@ -548,5 +581,8 @@ TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
                                               {SS, 0},
                                               {RIW, -1},
                                               {RIT, -1},
-                                              {TR, 0}});
+                                              {TR, 0},
+                                              {IC, 1},
+                                              {CS, -1},
+                                              {SN, -1}});
 }
