@@ -491,6 +491,23 @@ const Case CASES[] = {
     {12092, "XENOY 5220", FM, 0, -1, 293.15, 2.1, 0.1},
     {12092, "XENOY 5220", ETA, 1, 1, 1000, 350, 0.3},
     {12092, "XENOY 5220", IC, 0, 2, 0.005, 10.5, 0.1},
+    {12097, "XENOY 5220U", RHO, 0, -1, 293, 1.21, 0.01},
+    {12097, "XENOY 5220U", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12097, "XENOY 5220U", E, 0, 0, 293.15, 2.1, 0.1},
+    {12097, "XENOY 5220U", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12097, "XENOY 5220U", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12098, "XENOY 5720", DK, 0, 0, 100, 3.0, 0.05},
+    {12099, "XENOY 5720U", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12100, "XENOY 6370", RHO, 0, -1, 293, 1.45, 0.02},
+    {12100, "XENOY 6370", RHO, 0, -1, 313.16, 1.445, 0.02},
+    {12100, "XENOY 6370", MTE, 0, 0, 300, 3.1e-5, 0.3},
+    {12101, "XENOY 6620", RHO, 0, -1, 293, 1.21, 0.01},
+    {12101, "XENOY 6620", RHO, 0, -1, 313.16, 1.195, 0.015},
+    {12101, "XENOY 6620", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12101, "XENOY 6620", DK, 0, 0, 100, 3.1, 0.05},
+    {12102, "XENOY 6620U", RHO, 0, -1, 293, 1.21, 0.01},
+    {12102, "XENOY 6620U", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12102, "XENOY 6620U", MTE, 0, 2, 300, 9e-5, 0.15},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -515,6 +532,12 @@ const Case CASES[] = {
     {12093, "XENOY 1103", MTE, 0, 2, 300, 9e-5, 0.15, Source::QUOTED},
     {12095, "XENOY 1760E", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
     {12096, "XENOY 1760T", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
+    // It gives the impact-modified 5720 1.17 g/cm3 and 1.72 GPa, and 5720U
+    // the density line of 1.17 g/cm3, under a PC/PBT blend's 1.20-1.22 and
+    // 1.9-2.3 GPa.
+    {12098, "XENOY 5720", RHO, 0, -1, 293.15, 1.21, 0.01, Source::STATED},
+    {12098, "XENOY 5720", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    {12099, "XENOY 5720U", RHO, 0, -1, 293, 1.21, 0.01, Source::QUOTED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -551,7 +574,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(448, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(465, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -566,13 +589,14 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // and the fatigue strength fall with time and cycles.  The XANTAR data
 // sheet gives LDS 3710, LDS 3720 and LDS 3730 a dissipation factor that
 // falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088 to 0.0078, LDS 3720 from
-// 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053).
+// 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053); the XENOY data sheet
+// gives 5720 a permittivity that rises from 2.93 at 100 Hz to 2.95 at 1 MHz.
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
   PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
                                               {DLL, 1},
                                               {MTE, 0},
                                               {CTE, 0},
-                                              {DK, -1},
+                                              {DK, -1, {12098}},
                                               {DF, 1, {12031, 12032, 12647}},
                                               {ETA, -1},
                                               {SV, 1},
