@@ -18,7 +18,8 @@ using PC = DefinePropNames;
 constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSIPATION_FACTOR,
               EL = PC::PERCENT_ELONGATION, ETA = PC::APPARENT_VISCOSITY, FM = PC::FLEXURAL_MODULUS,
               RIT = PC::REFRACTIVE_INDEX_VS_T, RIW = PC::REFRACTIVE_INDEX_VS_WL, SS = PC::ENG_STRESS_ENG_STRAIN,
-              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME;
+              TR = PC::TRANSMISSION_VS_WL, SV = PC::SPECIFIC_VOLUME, IC = PC::ISOCHRONOUS_CREEP,
+              CS = PC::CREEP_STRENGTH, SN = PC::FATIGUE_S_N_CURVE;
 
 // The handbook values the cases hold, by kind of grade.
 // - Unfilled bisphenol-A polycarbonate, its flame-retardant grades a
@@ -38,6 +39,9 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 //   the resin: 1.2-1.35 g/cm3, the resin's moduli and expansion.
 // - PC/ABS blends: 1.12-1.18 g/cm3, tensile and flexural modulus 2.0-2.6
 //   GPa, 7-8e-5 1/K; PC/PET blends: 1.20-1.22 g/cm3, 1.9-2.3 GPa.
+// - PC/PBT blends: 1.20-1.22 g/cm3, 1.9-2.3 GPa, 8-10e-5 1/K, 0.19-0.21
+//   W/m-K; a melt of about 350 Pa s at 260 C and 1000 1/s; with some 11 %
+//   glass 1.26-1.30 g/cm3, about 4 GPa, permittivity 3.1-3.3.
 const Case CASES[] = {
     {13678, "Makrolon FR6002", RHO, 0, -1, 293.15, 1.20, 0.01},
     {13678, "Makrolon FR6002", E, 0, 0, 293.15, 2.35, 0.05},
@@ -467,6 +471,43 @@ const Case CASES[] = {
     {12030, "XANTAR EM 605", RHO, 0, -1, 328.16, 1.20, 0.015},
     {12030, "XANTAR EM 605", E, 0, -1, 293.15, 2.1, 0.1},
     {12030, "XANTAR EM 605", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12093, "XENOY 1103", RHO, 0, -1, 293, 1.21, 0.01},
+    {12093, "XENOY 1103", RHO, 0, -1, 313.16, 1.20, 0.02},
+    {12093, "XENOY 1103", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12094, "XENOY 1731", RHO, 0, -1, 293, 1.21, 0.01},
+    {12094, "XENOY 1731", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12094, "XENOY 1731", E, 0, 0, 293.15, 2.2, 0.1},
+    {12094, "XENOY 1731", FM, 0, 0, 293.15, 2.2, 0.1},
+    {12094, "XENOY 1731", MTE, 0, 2, 300, 8.5e-5, 0.15},
+    {12095, "XENOY 1760E", RHO, 0, -1, 293, 1.28, 0.03},
+    {12095, "XENOY 1760E", RHO, 0, -1, 313.16, 1.275, 0.03},
+    {12095, "XENOY 1760E", FM, 0, 0, 293.15, 4.0, 0.1},
+    {12095, "XENOY 1760E", MTE, 0, 0, 300, 3.1e-5, 0.3},
+    {12096, "XENOY 1760T", RHO, 0, -1, 293, 1.28, 0.03},
+    {12096, "XENOY 1760T", RHO, 0, -1, 340, 1.27, 0.03},
+    {12096, "XENOY 1760T", FM, 0, 0, 293.15, 4.0, 0.1},
+    {12096, "XENOY 1760T", K, 0, -1, 293.15, 0.0020, 0.06},
+    {12096, "XENOY 1760T", DK, 0, 0, 50, 3.2, 0.05},
+    {12092, "XENOY 5220", FM, 0, -1, 293.15, 2.1, 0.1},
+    {12092, "XENOY 5220", ETA, 1, 1, 1000, 350, 0.3},
+    {12092, "XENOY 5220", IC, 0, 2, 0.005, 10.5, 0.1},
+    {12097, "XENOY 5220U", RHO, 0, -1, 293, 1.21, 0.01},
+    {12097, "XENOY 5220U", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12097, "XENOY 5220U", E, 0, 0, 293.15, 2.1, 0.1},
+    {12097, "XENOY 5220U", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12097, "XENOY 5220U", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12098, "XENOY 5720", DK, 0, 0, 100, 3.0, 0.05},
+    {12099, "XENOY 5720U", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12100, "XENOY 6370", RHO, 0, -1, 293, 1.45, 0.02},
+    {12100, "XENOY 6370", RHO, 0, -1, 313.16, 1.445, 0.02},
+    {12100, "XENOY 6370", MTE, 0, 0, 300, 3.1e-5, 0.3},
+    {12101, "XENOY 6620", RHO, 0, -1, 293, 1.21, 0.01},
+    {12101, "XENOY 6620", RHO, 0, -1, 313.16, 1.195, 0.015},
+    {12101, "XENOY 6620", MTE, 0, 2, 300, 9e-5, 0.15},
+    {12101, "XENOY 6620", DK, 0, 0, 100, 3.1, 0.05},
+    {12102, "XENOY 6620U", RHO, 0, -1, 293, 1.21, 0.01},
+    {12102, "XENOY 6620U", RHO, 0, -1, 313.16, 1.205, 0.015},
+    {12102, "XENOY 6620U", MTE, 0, 2, 300, 9e-5, 0.15},
     // XRM 1006's data sheet gives a tensile modulus of 2.2 GPa and a yield
     // strength of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa;
     // the guide gives G2F 23 R with 10 % glass 4.5e-5 1/K along the flow,
@@ -484,6 +525,19 @@ const Case CASES[] = {
     {12647, "XANTAR LDS 3730", YS, 0, -1, 293.15, 65, 0.08, Source::STATED},
     // It gives LDS 3760 a tensile modulus of 2.5 GPa, above them.
     {12730, "XANTAR LDS 3760", E, 0, -1, 293.15, 2.35, 0.05, Source::STATED},
+    // The XENOY data sheet gives the impact-modified 1103 1.71e-4 1/K along
+    // and 2.0e-4 across the flow, twice a PC/PBT blend's 8-10e-5; 1760E with
+    // 11 % glass a tensile modulus of 5.31 GPa and 1760T 4.5 GPa, above the
+    // 4 GPa of that glass content.
+    {12093, "XENOY 1103", MTE, 0, 2, 300, 9e-5, 0.15, Source::QUOTED},
+    {12095, "XENOY 1760E", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
+    {12096, "XENOY 1760T", E, 0, 0, 293.15, 4.0, 0.1, Source::STATED},
+    // It gives the impact-modified 5720 1.17 g/cm3 and 1.72 GPa, and 5720U
+    // the density line of 1.17 g/cm3, under a PC/PBT blend's 1.20-1.22 and
+    // 1.9-2.3 GPa.
+    {12098, "XENOY 5720", RHO, 0, -1, 293.15, 1.21, 0.01, Source::STATED},
+    {12098, "XENOY 5720", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    {12099, "XENOY 5720U", RHO, 0, -1, 293, 1.21, 0.01, Source::QUOTED},
     // FR6040's sheet gives a tensile modulus of 2.2 GPa and a yield strength
     // of 55 MPa, under polycarbonate's 2.3-2.4 GPa and 60-70 MPa; FR6065's
     // an expansion of 7.4e-5 1/K, above its 6.5-7e-5; the filled grades'
@@ -520,7 +574,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP119_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(428, lineHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(465, lineHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbook().expectSourcesOwnOf(CASES); }
@@ -531,15 +585,18 @@ TEST(PolycarbonatesP119_HandbookValues, DeviationsAreTheSourcesOwn) { lineHandbo
 // the dissipation factor rises; a melt thins with shear rate; the specific
 // volume grows with temperature; the yield strength, the strain at yield
 // and the refractive index fall with temperature, the index with
-// wavelength.  The XANTAR data sheet gives LDS 3710, LDS 3720 and LDS 3730
-// a dissipation factor that falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088
-// to 0.0078, LDS 3720 from 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053).
+// wavelength; the isochronous stress rises with strain, the creep strength
+// and the fatigue strength fall with time and cycles.  The XANTAR data
+// sheet gives LDS 3710, LDS 3720 and LDS 3730 a dissipation factor that
+// falls from 1 GHz to 3 GHz (LDS 3710 from 0.0088 to 0.0078, LDS 3720 from
+// 0.009 to 0.0049, LDS 3730 from 0.009 to 0.0053); the XENOY data sheet
+// gives 5720 a permittivity that rises from 2.93 at 100 Hz to 2.95 at 1 MHz.
 TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
   PolycarbonatesTest::expectLineCurvesFollow({{RHO, -1},
                                               {DLL, 1},
                                               {MTE, 0},
                                               {CTE, 0},
-                                              {DK, -1},
+                                              {DK, -1, {12098}},
                                               {DF, 1, {12031, 12032, 12647}},
                                               {ETA, -1},
                                               {SV, 1},
@@ -548,5 +605,8 @@ TEST(PolycarbonatesP119_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
                                               {SS, 0},
                                               {RIW, -1},
                                               {RIT, -1},
-                                              {TR, 0}});
+                                              {TR, 0},
+                                              {IC, 1},
+                                              {CS, -1},
+                                              {SN, -1}});
 }

@@ -49,7 +49,8 @@ struct CurveRule {
 /// Expects every curve of the line (quoted ones included) of the rules'
 /// properties to stay above zero over its range (101 samples; a tensile
 /// curve, zero at no strain, past it; a dL/L line, zero at its reference
-/// temperature, to have the sign of the temperature's distance from it)
+/// temperature, to have the sign of the temperature's distance from it; an
+/// isochronous stress-strain curve, zero at no strain, past it)
 /// and to run as its rule says, sample to sample.
 inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
   const HandbookCheck::Family& f = lineHandbook();
@@ -62,7 +63,7 @@ inline void expectLineCurvesFollow(const std::vector<CurveRule>& rules) {
         SCOPED_TRACE(testing::Message() << m.getUniqueID() << ": property " << p << ", phase " << q << ", orientation "
                                         << r);
         const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-        const int first = p == P::DL_L || p == P::ENG_STRESS_ENG_STRAIN ? 1 : 0;
+        const int first = p == P::DL_L || p == P::ENG_STRESS_ENG_STRAIN || p == P::ISOCHRONOUS_CREEP ? 1 : 0;
         double before = DataChecker::value(d, p, lo + (hi - lo) * first / 100);
         for (int k = first; k <= 100; ++k) {
           const double x = lo + (hi - lo) * k / 100, v = DataChecker::value(d, p, x);
