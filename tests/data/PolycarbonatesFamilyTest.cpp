@@ -159,6 +159,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {142, 5, 0, 95, 12103},
     {143, 6, 0, 88, 12108},
     {144, 5, 0, 80, 12114},
+    {145, 5, 0, 79, 12119},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
