@@ -160,6 +160,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {143, 6, 0, 88, 12108},
     {144, 5, 0, 80, 12114},
     {145, 5, 0, 79, 12119},
+    {146, 4, 0, 60, 12124},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
