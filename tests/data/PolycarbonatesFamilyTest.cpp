@@ -165,6 +165,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {142, 5, 0, 95, 12103},
     {143, 6, 0, 88, 12108},
     {144, 5, 0, 80, 12114},
+    {145, 5, 0, 79, 12119},
+    {146, 4, 0, 60, 12124},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

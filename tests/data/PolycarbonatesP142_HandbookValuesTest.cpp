@@ -67,6 +67,18 @@ const Case CASES[] = {
     {12117, "XENOY X2500UV", RHO, 0, -1, 313.16, 1.21, 0.02},
     {12117, "XENOY X2500UV", E, 0, 0, 293.15, 2.1, 0.1},
     {12117, "XENOY X2500UV", K, 0, -1, 293.15, 0.0019, 0.07},
+    {12122, "XENOY X5100", RHO, 0, -1, 293, 1.21, 0.02},
+    {12122, "XENOY X5100", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12122, "XENOY X5100", E, 0, 0, 293.15, 2.1, 0.1},
+    {12122, "XENOY X5100", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12122, "XENOY X5100", YS, 0, 0, 293.15, 55, 0.1},
+    {12122, "XENOY X5100", K, 0, -1, 293.15, 0.0019, 0.07},
+    {12124, "XENOY X5330WX", RHO, 0, -1, 293, 1.21, 0.02},
+    {12124, "XENOY X5330WX", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12124, "XENOY X5330WX", MTE, 0, 2, 300, 6.7e-5, 0.12},
+    {12125, "XENOY X5600WX", RHO, 0, -1, 293, 1.21, 0.02},
+    {12125, "XENOY X5600WX", RHO, 0, -1, 313.16, 1.21, 0.02},
+    {12125, "XENOY X5600WX", MTE, 0, 2, 300, 6.7e-5, 0.12},
     {12106, "XENOY HTX575", MTE, 0, 0, 300, 3.1e-5, 0.35},
     {12107, "XENOY HTX975", MTE, 0, 0, 300, 3.1e-5, 0.35},
     // The blends expand by 9-9.5e-5 1/K, above polycarbonate's 6.5-7e-5,
@@ -82,6 +94,20 @@ const Case CASES[] = {
     // X2420 with 10 % glass expands by 5e-5 1/K along the flow, above the
     // 22-40e-6 of a glass-fibre grade.
     {12116, "XENOY X2420", MTE, 0, 0, 300, 3.1e-5, 0.3, Source::QUOTED},
+    {12122, "XENOY X5100", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
+    // The unfilled X4830 and X4870HH are given the density (1.27 and 1.34
+    // g/cm3) and stiffness (3.4 and 4.6 GPa) of filled grades.
+    {12119, "XENOY X4830", RHO, 0, -1, 293, 1.21, 0.02, Source::QUOTED},
+    {12119, "XENOY X4830", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    {12121, "XENOY X4870HH", RHO, 0, -1, 293, 1.21, 0.02, Source::QUOTED},
+    {12121, "XENOY X4870HH", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    // X5330WX and X5600WX are stiffer than the blends' 1.9-2.3 GPa, at
+    // 2.55 and 2.48 GPa; the unfilled X5630P is given the density (1.35
+    // g/cm3) and stiffness (4.15 GPa) of a filled grade.
+    {12124, "XENOY X5330WX", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    {12125, "XENOY X5600WX", FM, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
+    {12126, "XENOY X5630P", RHO, 0, -1, 293, 1.21, 0.02, Source::QUOTED},
+    {12126, "XENOY X5630P", E, 0, 0, 293.15, 2.1, 0.1, Source::STATED},
     // HX6600HP yields at 43 MPa, below the blends' 55.
     {12109, "XENOY HX6600HP", YS, 0, 0, 293.15, 55, 0.1, Source::STATED},
     // The glass-filled PC/PBT grades are denser and stiffer than
@@ -96,7 +122,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP142_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(44, xenoyHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(56, xenoyHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP142_HandbookValues, DeviationsAreTheSourcesOwn) { xenoyHandbook().expectSourcesOwnOf(CASES); }
