@@ -247,6 +247,7 @@ const ClassCounts LANDED[] = {
     {212, 17, 2, 61, 4934, 4948},
     {213, 12, 1, 70, 4949, 4956},
     {214, 19, 1, 89, 7906, 18385},
+    {216, 24, 2, 58, 7913, 4986},
 
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.

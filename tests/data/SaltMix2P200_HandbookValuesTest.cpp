@@ -176,6 +176,12 @@ struct LaterAudit : MeltAudit {
     // within 5 %.
     densityAgainstMelt(4964, "NaNO3", 0.05);
     densityAgainstMelt(18385, "NaNO3", 0.05);
+    // Molten KNO3 conducts about 0.9 S/cm at 700 K: the dichromate melt
+    // with 90 mol % KNO3 18 % below; within 25 %.
+    valueOf(7927, SIGMA, 700, 90, 0.25);
+    // With 2 mol % K2MoO4 the molybdate melt lies 0.8 % (620 K) to 1.5 %
+    // (870 K) above molten KNO3; within 3 %.
+    densityAgainstMelt(4985, "KNO3", 0.03);
   }
 };
 
