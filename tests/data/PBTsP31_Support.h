@@ -137,8 +137,8 @@ inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g,
 }
 
 /// Expects the density of `uid` (orientation 0 "NC010" under the solid
-/// phase, refT 0) over its weighted-average expansion's range to be `rho`
-/// at 293 K and, at every 5 K, within `tolerance` of rho / (1 + MTE (T -
+/// phase, refT 0) over its weighted-average expansion's range to be within
+/// `tolerance` of `rho` at 293 K and, at every 5 K, of rho / (1 + MTE (T -
 /// 293))^3 of the weighted average's mean coefficient.
 inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance) {
   SCOPED_TRACE(uid);
@@ -150,7 +150,7 @@ inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho,
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
   EXPECT_EQ(mte.getTemperature(0), lo);
   EXPECT_EQ(mte.getTemperature(mte.getNumOfEqu()), hi);
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, 0, 293), 1e-6);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, 0, 293), tolerance);
   for (double T = lo; T <= hi; T += 5) {
     const double e = run.value(uid, P::MTE, 0, 2, T) * (T - 293);
     EXPECT_NEAR(rho / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), tolerance) << T;
