@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P31 and later
     {31, 6, 2, 94, -1},
     {32, 4, 1, 70, 2193},
+    {33, 4, 0, 73, 11855},
 
     // P41 and later
 
