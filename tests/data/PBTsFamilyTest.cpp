@@ -58,9 +58,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P31 and later
     {31, 6, 2, 94, -1},
-    // Partial: records 1 and 2, Crastin LW9130 (2193) with its 22 sets and
-    // the separator after it.
-    {32, 2, 1, 22, 2193},
+    {32, 4, 1, 70, 2193},
+    {33, 4, 0, 73, 11855},
 
     // P41 and later
 

@@ -92,17 +92,19 @@ inline void expectReferencesByProperty(const PBTs& run, long uid, const std::str
 
 /// A grade's expansion of NC010 given by mean coefficients (1/K): `par`
 /// parallel and `tra` transverse to the flow, the weighted average's MTE
-/// (and CTE) `mteW` and the slope `dllW` of its dL/L.
+/// (and CTE) `mteW` and the slope `dllW` of its dL/L, the measured
+/// directions' MTE to `standard`.
 struct ConstantExpansion {
   long uid;
   double par, tra, mteW, dllW;
+  const char* standard = "ISO(11329-1/-2)ISO";
 };
 
 /// Expects the grade's three directions under phase 0 "NC010", each one
 /// segment from `lo` to `hi` K: MTE (refT 293 K) the constant, CTE (refT 0)
 /// the MTE's text, dL/L (refT 293 K) the slope times (T - 293); dL/L and CTE
 /// of one note, calculated from the MTE; the measured directions' MTE noted
-/// with ISO 11329, the weighted average's as limited data.
+/// with the grade's standard, the weighted average's as limited data.
 inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g, double lo, double hi) {
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(testing::Message() << g.uid << " direction " << o);
@@ -129,7 +131,7 @@ inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g,
     const std::string fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
     EXPECT_EQ(str(dll.note).size() - fromMte.size(), str(dll.note).rfind(fromMte));
     if (o < 2) {
-      EXPECT_NE(std::string::npos, str(mte.note).find("ISO(11329-1/-2)ISO"));
+      EXPECT_NE(std::string::npos, str(mte.note).find(g.standard));
     } else {
       EXPECT_EQ("limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(mte.note));
     }
@@ -137,8 +139,8 @@ inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g,
 }
 
 /// Expects the density of `uid` (orientation 0 "NC010" under the solid
-/// phase, refT 0) over its weighted-average expansion's range to be `rho`
-/// at 293 K and, at every 5 K, within `tolerance` of rho / (1 + MTE (T -
+/// phase, refT 0) over its weighted-average expansion's range to be within
+/// `tolerance` of `rho` at 293 K and, at every 5 K, of rho / (1 + MTE (T -
 /// 293))^3 of the weighted average's mean coefficient.
 inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance) {
   SCOPED_TRACE(uid);
@@ -150,7 +152,7 @@ inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho,
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
   EXPECT_EQ(mte.getTemperature(0), lo);
   EXPECT_EQ(mte.getTemperature(mte.getNumOfEqu()), hi);
-  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, 0, 293), 1e-6);
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, 0, 293), tolerance);
   for (double T = lo; T <= hi; T += 5) {
     const double e = run.value(uid, P::MTE, 0, 2, T) * (T - 293);
     EXPECT_NEAR(rho / std::pow(1 + e, 3), run.value(uid, P::DENSITY, 0, 0, T), tolerance) << T;

@@ -19,6 +19,10 @@ using namespace PBTsTest::Handbook;
 // conductivity about 0.0028 W/cm-K, permittivity 3.5-4 and dissipation
 // factor near 0.02 at 1 MHz.  At 100 C, above the glass transition, the
 // modulus falls to some 4-5 GPa and the strength to some 60-70 MPa.
+// Unfilled PBT: 1.30-1.31 g/cm3, modulus 2.3-2.8 GPa, strength 50-60 MPa,
+// flexural modulus about 2.4 GPa and strength 85 MPa, conductivity about
+// 0.0025 W/cm-K, expansion 70-100e-6 1/K, permittivity 3.1-3.3 and
+// volume resistivity about 1e14 ohm-m; at 100 C some 0.4 GPa and 25 MPa.
 const Case CASES[] = {
     {2193, "Crastin LW9130", RHO, 0, -1, 293.15, 1.53, 0.03},
     {2193, "Crastin LW9130", E, 0, -1, 293.15, 10, 0.1},
@@ -29,6 +33,23 @@ const Case CASES[] = {
     {2193, "Crastin LW9130", K, 0, -1, 293.15, 0.0028, 0.15},
     {2193, "Crastin LW9130", DK, 0, 0, 1e6, 3.7, 0.1},
     {2193, "Crastin LW9130", DF, 0, 0, 1e6, 0.02, 0.2},
+    {2182, "Crastin S600F10", RHO, 0, 0, 293.15, 1.305, 0.02},
+    {2182, "Crastin S600F10", E, 0, -1, 293.15, 2.5, 0.15},
+    {2182, "Crastin S600F10", UTS, 0, -1, 293.15, 55, 0.1},
+    {2182, "Crastin S600F10", E, 0, -1, 373.15, 0.4, 0.4},
+    {2182, "Crastin S600F10", UTS, 0, -1, 373.15, 25, 0.3},
+    {2182, "Crastin S600F10", YS, 0, -1, 293.15, 55, 0.1},
+    {2182, "Crastin S600F10", K, 0, -1, 293.15, 0.0025, 0.15},
+    {2182, "Crastin S600F10", MTE, 0, 2, 293.15, 8.5e-5, 0.2},
+    {2182, "Crastin S600F10", CTE, 0, 0, 293.15, 8.5e-5, 0.2},
+    {2182, "Crastin S600F10", RES, 0, -1, 293.15, 1e14, 0.5},
+    {2182, "Crastin S600F10", DK, 0, 0, 1e6, 3.2, 0.05},
+    {2182, "Crastin S600F10", DF, 0, 0, 1e6, 0.02, 0.2},
+    {2183, "Crastin S600F20", RHO, 0, 0, 293.15, 1.305, 0.02},
+    {2183, "Crastin S600F20", YS, 0, -1, 293.15, 55, 0.1},
+    {2183, "Crastin S600F20", E, 0, -1, 293.15, 2.5, 0.15},
+    {2183, "Crastin S600F20", FM, 0, -1, 293.15, 2.4, 0.15},
+    {2183, "Crastin S600F20", FS, 0, -1, 293.15, 85, 0.1},
     // The brochure's volume resistivity 1e15 ohm-m, a decade above the
     // usual.
     {2193, "Crastin LW9130", RES, 0, 0, 293.15, 5e13, 0.7, S},
@@ -39,21 +60,28 @@ const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
 }  // namespace
 
 TEST(PBTsP32_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, line().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9 + 17, line().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PBTsP32_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
 // Every curve of the class over its x axis: modulus, strength, fatigue
-// stress and permittivity fall, the dissipation factor rises with
-// frequency, the tensile stress with strain (from 0 at 0).  1 modulus, 1 strength,
-// 1 fatigue, 2 dielectric and 10 stress-strain curves.
+// stress, density and permittivity fall, the dissipation factor rises with
+// frequency, the tensile stress with strain (from 0 at 0), dL/L with
+// temperature (through 0 at 293 K), the expansion coefficients of the S600
+// grades rise and stay positive.  2 modulus, 2 strength, 2 fatigue, 6
+// dielectric, 18 stress-strain, 6 dL/L, 12 MTE and CTE and 2 density curves.
 TEST(PBTsP32_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 2 + 10, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(32),
-                                                                     {{E, true, true},
-                                                                      {UTS, true, true},
-                                                                      {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                                      {DK, true, true},
-                                                                      {DF, false, true},
-                                                                      {SS, false, false}}));
+  EXPECT_EQ(
+      2 + 2 + 2 + 6 + 18 + 6 + 12 + 2,
+      PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(32), {{E, true, true},
+                                                                       {UTS, true, true},
+                                                                       {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
+                                                                       {DK, true, true},
+                                                                       {DF, false, true},
+                                                                       {SS, false, false},
+                                                                       {RHO, true, true},
+                                                                       {DLL, false, false},
+                                                                       {MTE, false, true},
+                                                                       {CTE, false, true}}));
 }
