@@ -49,6 +49,17 @@ struct Audit : MeltAudit {
     // Molten KNO3 holds about 0.109 N/m at 620 K and RbNO3 about 0.106:
     // the rubidium nitrate melts within 5 % of 0.107.
     for (long uid : {7932, 5047, 5048, 7935}) valueOf(uid, ST, 620, 0.107, 0.05);
+    // The correlations' line at 40 mol % KNO3 lies 0.5 % below the molar
+    // volumes added, and the lines fitted from it up to 80 mol % with a
+    // share of that offset: within 1 %; the estimate at 75 mol %, falling
+    // as the correlations' mean coefficient has it, within 1.5 %.
+    for (long uid : {5049, 5050, 5051, 5052, 5053}) densityAgainstIdeal(uid, "KNO3", "RbNO3", 0.01);
+    densityAgainstIdeal(6452, "KNO3", "RbNO3", 0.015);
+    // With 20 mol % RbNO3 the melt conducts 5 % less than molten KNO3 (74
+    // S/m at 650 K) and flows 2 % more slowly (2.4 mPa s); within 10 %.
+    valueOf(5053, SIGMA, 650, 74, 0.10);
+    valueOf(5053, VIS, 650, 2.4e-3, 0.10);
+    for (long uid : {5050, 5052, 5053}) valueOf(uid, ST, 620, 0.108, 0.05);
   }
 
   /// The density at both ends of its range against the ideal mixture of
