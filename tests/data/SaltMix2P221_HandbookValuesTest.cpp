@@ -32,6 +32,34 @@ struct Audit : MeltAudit {
     // nearly twice as well: with 20 mol % NaNO2 the melt conducts 13 %
     // more than KNO3; within 20 %.
     valueOf(5027, SIGMA, 650, 74, 0.20);
+    // With 5 mol % of the far heavier Pb(NO3)2 the melt lies 8.5 % above
+    // molten KNO3; within 10 %.
+    densityAgainstMelt(5045, "KNO3", 0.10);
+    // The rubidium nitrate melts within 1 % of the molar volumes of molten
+    // KNO3 and RbNO3 added: the correlations' estimate at 15 mol % KNO3
+    // 0.1 % to 0.3 % below them, the lines on either side shifted with it.
+    for (long uid : {5046, 7932, 5047, 5048}) densityAgainstIdeal(uid, "KNO3", "RbNO3", 0.01);
+    // Molten KNO3 conducts about 0.65 S/cm at 623 K and molten RbNO3 about
+    // a quarter less: with 37.5 mol % KNO3 the melt lies 15 % below KNO3;
+    // within 20 %.
+    valueOf(7935, SIGMA, 623, 65, 0.20);
+    // Molten KNO3 flows at about 2.4 mPa s at 650 K, RbNO3 a little more
+    // slowly: the melt with 30 mol % KNO3 11 % above; within 15 %.
+    valueOf(5048, VIS, 650, 2.4e-3, 0.15);
+    // Molten KNO3 holds about 0.109 N/m at 620 K and RbNO3 about 0.106:
+    // the rubidium nitrate melts within 5 % of 0.107.
+    for (long uid : {7932, 5047, 5048, 7935}) valueOf(uid, ST, 620, 0.107, 0.05);
+    // The correlations' line at 40 mol % KNO3 lies 0.5 % below the molar
+    // volumes added, and the lines fitted from it up to 80 mol % with a
+    // share of that offset: within 1 %; the estimate at 75 mol %, falling
+    // as the correlations' mean coefficient has it, within 1.5 %.
+    for (long uid : {5049, 5050, 5051, 5052, 5053}) densityAgainstIdeal(uid, "KNO3", "RbNO3", 0.01);
+    densityAgainstIdeal(6452, "KNO3", "RbNO3", 0.015);
+    // With 20 mol % RbNO3 the melt conducts 5 % less than molten KNO3 (74
+    // S/m at 650 K) and flows 2 % more slowly (2.4 mPa s); within 10 %.
+    valueOf(5053, SIGMA, 650, 74, 0.10);
+    valueOf(5053, VIS, 650, 2.4e-3, 0.10);
+    for (long uid : {5050, 5052, 5053}) valueOf(uid, ST, 620, 0.108, 0.05);
   }
 
   /// The density at both ends of its range against the ideal mixture of
