@@ -251,6 +251,7 @@ const ClassCounts LANDED[] = {
     // P221 and later
 
     // P233 and later
+    {233, 20, 3, 56, -1, 5133},
 
     // P242 and later
 };
