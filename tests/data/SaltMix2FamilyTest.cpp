@@ -256,6 +256,7 @@ const ClassCounts LANDED[] = {
     {224, 9, 0, 72, 5049, 5053},
 
     // P233 and later
+    {233, 20, 3, 56, -1, 5133},
 
     // P242 and later
 };

@@ -226,6 +226,13 @@ const SourcesOwn SOURCES_OWN[] = {
     // perchlorate's melting point; there it is 6.4 mPa s, 112 % above the
     // class, at 682 K (2.3 mPa s) within it.
     {4818, VIS, 524},
+    // 96 K2B4O7 - 4 NiO: the correlations' viscosity of the potassium
+    // tetraborate melt, a glass-forming borate, 7.7 mPa s at 1123 K and
+    // 6.1 at 1173.16 K, 157 % and 103 % above the alkali halide class;
+    // kept as quoted (its line's own audit, SaltMix2P233_HandbookValuesTest.cpp,
+    // holds the borate melts).
+    {8821, VIS, 1123},
+    {8821, VIS, 1173.16},
 };
 
 /// A case whose record name is kept alive here.
