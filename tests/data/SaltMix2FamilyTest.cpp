@@ -259,6 +259,10 @@ const ClassCounts LANDED[] = {
     {233, 20, 3, 56, -1, 5133},
 
     // P242 and later
+    // zDefine2SaltMixP242 so far: its first 4 records of 19 (the three K2ZrF6 - NaCl
+    // melts and the separator after them, 24 sets); the K2ZrF6 - Na2B4O7 melts on
+    // are still to come.
+    {242, 4, 1, 24, 5160, 5161},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

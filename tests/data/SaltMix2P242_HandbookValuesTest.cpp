@@ -1,0 +1,61 @@
+// The fluorozirconate melts of zDefine2SaltMixP242 on against
+// well-established molten-salt values: the potassium hexafluorozirconate -
+// sodium chloride melts' conductance against molten KCl's (the potassium
+// salt they are richest in the cation of), their surface tension against
+// the molten alkali chlorides' near their melting points, and their
+// viscosity against the alkali fluoride melts'; every curve supplied here
+// sampled over its range for sign and trend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P242_Support.h"
+
+using namespace SaltMix2P242Test;
+
+namespace {
+
+struct Audit : MeltAudit {
+  Audit() : MeltAudit(landedParts()) {
+    // Molten KCl conducts about 2.2 S/cm (220 S/m) at 1073 K: the
+    // fluorozirconate melts lie within 1 % (80 mol % K2ZrF6) to 11 %
+    // (90 mol %, the heavy anion carrying little) below it; within 15 %.
+    for (long uid : {5160, 8030, 5161}) valueOf(uid, SIGMA, 1073, 220, 0.15);
+    // Molten KCl holds about 0.095 N/m and NaCl 0.114 near their melting
+    // points: the fluorozirconate melts lie at 0.102 to 0.104 N/m at
+    // 1123 K, between the two; within 12 % of their mean.
+    for (long uid : {5160, 8030, 5161}) valueOf(uid, ST, 1123, 0.1045, 0.12);
+    // The alkali fluoride melts flow at 2 to 4 mPa s near their liquidus
+    // (molten cryolite about 2.9 mPa s near 1300 K), three times molten
+    // KCl's 1.0 mPa s: the fluorozirconate melts 3.0 to 3.3 mPa s at
+    // 1073 K; within 25 % of 3 mPa s.
+    for (long uid : {5160, 8030, 5161}) valueOf(uid, VIS, 1073, 3.0e-3, 0.25);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix2P242HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 9u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// Every curve supplied here stays positive over its range; the density,
+// resistivity, viscosity and surface tension fall with temperature, dL/L
+// and both coefficients rise.
+TEST(SaltMix2P242HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
+  audit().check.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
+  for (int p : {RHO, ST, RES, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
+  for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
+  int supplied = 0;
+  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
+                                     [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+  EXPECT_GT(supplied, 0);
+}
