@@ -326,6 +326,7 @@ const Case CASES[] = {
     {13859, "Makrolon AX2677", YS, 0, 0, 293.15, 65, 0.08},
     {13859, "Makrolon AX2677", DK, 0, 0, 100, 3.0, 0.05},
     {18842, "Makrolon AX ST", TR, 1, 0, 1000, 0.89, 0.02},
+    {18842, "Makrolon AX ST", TR, 1, 1, 1000, 0.89, 0.02},
     {13860, "Makrolon DP1-1821", RHO, 0, -1, 293, 1.20, 0.01},
     {13860, "Makrolon DP1-1821", RHO, 0, -1, 328.16, 1.19, 0.01},
     {13860, "Makrolon DP1-1821", K, 0, 0, 293.15, 0.0020, 0.06},
@@ -460,7 +461,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(376, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(377, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

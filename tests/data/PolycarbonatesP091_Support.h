@@ -164,6 +164,20 @@ inline std::string replaced(std::string text, const std::string& from, const std
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+/// Expects `m` to be named, designated and composed as `model`, of its
+/// glass transition, tagged "C", of the polymer type PC and no filler.
+inline void expectNamedAs(const Material& model, const Material& m) {
+  SCOPED_TRACE(m.getUniqueID());
+  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  EXPECT_EQ(str(model.getOtherNames()), str(m.getOtherNames()));
+  EXPECT_EQ(str(model.getMaterialStandard(iso)), str(m.getMaterialStandard(iso)));
+  EXPECT_EQ(str(model.getComposition()), str(m.getComposition()));
+  EXPECT_EQ(model.getTg(), m.getTg());
+  EXPECT_EQ("C", str(m.getElementFamily()));
+  EXPECT_EQ(45, (int)m.getGenericPolymerType());
+  EXPECT_EQ(0.0, m.getFillerContentWtPct());
+}
+
 /// A grade of the sheets of the Makrolon ET grades: its single values and
 /// its dissipation factors at 100 Hz and 1 MHz (0 for none).
 struct EtSheet {

@@ -34,11 +34,8 @@ TEST(PolycarbonatesP117_MakrolonET3117REToET3137RE, AppendsThreeGrades) {
 // 24 sets.
 TEST(PolycarbonatesP117_MakrolonET3117REToET3137RE, ET3117REIsET3117sSheet) {
   const Material &m = run().byId(ET3117), &re = run().byId(ET3117RE);
-  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
+  expectNamedAs(m, re);
   expectSameDataSheet(m, re);
-  EXPECT_EQ(str(m.getMaterialStandard(iso)), str(re.getMaterialStandard(iso)));
-  EXPECT_EQ("C", str(re.getElementFamily()));
-  EXPECT_EQ(0.0, re.getFillerContentWtPct());
   expectNoSets(re, {DefinePropNames::ENG_STRESS_ENG_STRAIN, DefinePropNames::APPARENT_VISCOSITY,
                     DefinePropNames::SPECIFIC_VOLUME});
   expectEtSheets(run(), {{{ET3117RE, 2.4, 65, 130, 6.3, 2.4, 98, 74, 1.586, false}, 1e-3, 9.5e-3}});
@@ -51,21 +48,14 @@ TEST(PolycarbonatesP117_MakrolonET3117REToET3137RE, ET3117REIsET3117sSheet) {
 // their names.
 TEST(PolycarbonatesP117_MakrolonET3117REToET3137RE, ET3137Identity) {
   const Material &m = run().byId(ET3117), &a = run().byId(ET3137), &b = run().byId(ET3137RE);
-  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
-  EXPECT_EQ(str(m.getOtherNames()), str(a.getOtherNames()));
-  EXPECT_EQ(str(m.getMaterialStandard(iso)), str(a.getMaterialStandard(iso)));
-  EXPECT_EQ(str(m.getComposition()), str(a.getComposition()));
-  EXPECT_EQ(m.getTg(), a.getTg());
-  EXPECT_EQ(45, (int)a.getGenericPolymerType());
-  EXPECT_EQ(0.0, a.getFillerContentWtPct());
+  expectNamedAs(m, a);
+  expectNamedAs(a, b);
   const std::string note = noteWithVicat(m, 145);
   EXPECT_EQ(str(UserLabels::getULFlammability("HB", "0.75", "0.75 mm", 80)) + note.substr(note.find(", Vicat")),
             str(a.getMaterialNote()));
   EXPECT_NEAR(146.0, a.getTg() - 273.15, 1e-9);
   expectSameDataSheet(a, b);
   expectSetsOf(b, a);
-  EXPECT_EQ(str(a.getMaterialStandard(iso)), str(b.getMaterialStandard(iso)));
-  EXPECT_EQ("C", str(b.getElementFamily()));
 }
 
 // ET3137: 2.4 GPa in tension and flexure, a yield of 66 MPa at 6.3 %, 125 %

@@ -47,13 +47,8 @@ TEST(PolycarbonatesP118_MakrolonET3227ToETUV530, AppendsTwoGradesASeparatorAndFo
 // names.
 TEST(PolycarbonatesP118_MakrolonET3227ToETUV530, ET3227Identity) {
   const Material &m = run().byId(ET3117), &a = run().byId(ET3227), &b = run().byId(ET3227RE);
-  const auto iso = (MaterialStandardsEnums::MaterialStandardsTypes)2;
-  EXPECT_EQ(str(m.getOtherNames()), str(a.getOtherNames()));
-  EXPECT_EQ(str(m.getMaterialStandard(iso)), str(a.getMaterialStandard(iso)));
-  EXPECT_EQ(str(m.getComposition()), str(a.getComposition()));
-  EXPECT_EQ(m.getTg(), a.getTg());
-  EXPECT_EQ(45, (int)a.getGenericPolymerType());
-  EXPECT_EQ(0.0, a.getFillerContentWtPct());
+  expectNamedAs(m, a);
+  expectNamedAs(a, b);
   const std::string note = str(m.getMaterialNote());
   EXPECT_EQ(str(UserLabels::getULFlammability("HB", "1.5-6", "1.5 mm", 125)) +
                 replaced(note.substr(note.find(", Vicat")), "34 kV", "36 kV"),
@@ -63,10 +58,6 @@ TEST(PolycarbonatesP118_MakrolonET3227ToETUV530, ET3227Identity) {
     EXPECT_EQ(std::stod(vicat), r->getTg() - 273.15) << r->getUniqueID();
   }
   EXPECT_EQ(str(a.getMaterialNote()), str(b.getMaterialNote()));
-  EXPECT_EQ(str(a.getMaterialStandard(iso)), str(b.getMaterialStandard(iso)));
-  EXPECT_EQ(str(a.getOtherNames()), str(b.getOtherNames()));
-  EXPECT_EQ(str(a.getComposition()), str(b.getComposition()));
-  EXPECT_EQ(a.getTg(), b.getTg());
 }
 
 // ET3227: 2.4 GPa in tension and flexure, a yield of 66 MPa at 6.2 %, 100 %
