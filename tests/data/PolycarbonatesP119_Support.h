@@ -152,6 +152,34 @@ inline void expectFourMeltsThin(const Polycarbonates& run, long uid, double firs
   }
 }
 
+/// A grade's identity: its unique ID, full name, other names, composition,
+/// generic polymer type, filler content (wt %) and melting temperature (K,
+/// 0 for none).
+struct GradeIdentity {
+  long uid;
+  std::string name, otherNames, composition;
+  int type;
+  double filler = 0, tm = 0;
+};
+
+/// Expects each grade of `run` to carry its identity, the element family
+/// "C", no glass transition and no molecular weight.
+inline void expectGradeIdentities(const Polycarbonates& run, const std::vector<GradeIdentity>& grades) {
+  for (const GradeIdentity& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    EXPECT_EQ(g.name, str(m.getFullName()));
+    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ(g.composition, str(m.getComposition()));
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
+    EXPECT_NEAR(g.tm, m.getTmp(), 1e-9);
+    EXPECT_EQ(0.0, m.getTg());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  }
+}
+
 /// The sources of a Mitsubishi grade's sets: its surface resistivity's,
 /// its Poisson's ratio's, its other single values', its resistivity pair's,
 /// its flexural values', its other curves' and its dielectric lines'.
