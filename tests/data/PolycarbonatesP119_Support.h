@@ -22,10 +22,11 @@ inline namespace P119Line {
 
 using P = DefinePropNames;
 
-/// The classes of this line that are registered, P119 to P147.
+/// The classes of this line that are registered, P119 to P141 (the classes
+/// from P142 on have a line and audits of their own).
 inline std::vector<std::string> registeredOfLine() {
   std::vector<std::string> registered;
-  for (const std::string& name : classNames(119, 147)) {
+  for (const std::string& name : classNames(119, 141)) {
     if (DataTest::isRegistered(name)) registered.push_back(name);
   }
   return registered;

@@ -154,6 +154,12 @@ TEST(PolycarbonatesP140_Xenoy1103To5220, ExpansionAndDensity) {
 TEST(PolycarbonatesP140_Xenoy1103To5220, X1760TOfTheISOSheet) {
   const Material& m = only().byId(X1760T);
   expectNoSets(m, {P::YIELD_STRENGTH});
+  // It alone holds a thermal conductivity, a resistivity pair and dielectric
+  // lines.
+  for (long uid : {X1103, X1731, X1760E, X5220}) {
+    expectNoSets(only().byId(uid), {P::THERMAL_CONDUCTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY,
+                                    P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
+  }
   expectSingleValues(only(), {{X1760T, P::ULTIMATE_TENSILE_STRENGTH, 0, 90},
                               {X1760T, P::PERCENT_ELONGATION, 0, 3},
                               {X1760T, P::ELASTIC_MODULUS, 0, 4.5},
