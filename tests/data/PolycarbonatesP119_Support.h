@@ -22,10 +22,11 @@ inline namespace P119Line {
 
 using P = DefinePropNames;
 
-/// The classes of this line that are registered, P119 to P147.
+/// The classes of this line that are registered, P119 to P141 (the classes
+/// from P142 on have a line and audits of their own).
 inline std::vector<std::string> registeredOfLine() {
   std::vector<std::string> registered;
-  for (const std::string& name : classNames(119, 147)) {
+  for (const std::string& name : classNames(119, 141)) {
     if (DataTest::isRegistered(name)) registered.push_back(name);
   }
   return registered;
@@ -149,6 +150,34 @@ inline void expectFourMeltsThin(const Polycarbonates& run, long uid, double firs
         EXPECT_LT(v, valueOf(run, uid, P::APPARENT_VISCOSITY, 1, o - 1, r)) << r;
       }
     }
+  }
+}
+
+/// A grade's identity: its unique ID, full name, other names, composition,
+/// generic polymer type, filler content (wt %) and melting temperature (K,
+/// 0 for none).
+struct GradeIdentity {
+  long uid;
+  std::string name, otherNames, composition;
+  int type;
+  double filler = 0, tm = 0;
+};
+
+/// Expects each grade of `run` to carry its identity, the element family
+/// "C", no glass transition and no molecular weight.
+inline void expectGradeIdentities(const Polycarbonates& run, const std::vector<GradeIdentity>& grades) {
+  for (const GradeIdentity& g : grades) {
+    SCOPED_TRACE(g.uid);
+    const Material& m = run.byId(g.uid);
+    EXPECT_EQ(g.name, str(m.getFullName()));
+    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ(g.composition, str(m.getComposition()));
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
+    EXPECT_EQ(g.filler, m.getFillerContentWtPct());
+    EXPECT_NEAR(g.tm, m.getTmp(), 1e-9);
+    EXPECT_EQ(0.0, m.getTg());
+    EXPECT_EQ(0.0, m.getMolecularWeight());
   }
 }
 

@@ -53,36 +53,24 @@ TEST(PolycarbonatesP139_XantarLDS3760ToEM605, AppendsSevenRecords) {
     EXPECT_EQ("C", str(only().record(i).getElementFamily())) << i;
     EXPECT_EQ(0u, propertyCount(only().record(i))) << i;
   }
+  expectGradeIdentities(only(), {{LDS3760, "XANTAR LDS 3760", "PC", "PC (polycarbonate)", 45},
+                                 {CM206, "XANTAR CM 206", "PC ABS polycarbonate", "PC/ABS blend", 46},
+                                 {CM406, "XANTAR CM 406", "PC ABS polycarbonate", "PC/ABS blend", 46},
+                                 {EM605, "XANTAR EM 605", "PC PET polycarbonate", "PC/PET blend", 48, 0, 493.15}});
   const std::string hb = str(UserLabels::getULFlammability("HB", "1.5")) + ", ";
   const struct {
     long uid;
-    const char *name, *otherNames, *composition;
-    int type;
-    double tm;
     std::string lead;
     const char *mfr, *after;
-  } grades[] = {{LDS3760, "XANTAR LDS 3760", "PC", "PC (polycarbonate)", 45, 0, "", "29 g/10 min at $$260C$$",
-                 ", Vicat softening temperature = $$111C$$, "},
-                {CM206, "XANTAR CM 206", "PC ABS polycarbonate", "PC/ABS blend", 46, 0, hb, "42 g/10 min at $$260C$$",
-                 ", Vicat softening temperature (B, 50 N) = $$110C$$, breakdown strength = DS(35 kV/mm)DS, "},
-                {CM406, "XANTAR CM 406", "PC ABS polycarbonate", "PC/ABS blend", 46, 0, hb, "25 g/10 min at $$260C$$",
-                 ", Vicat softening temperature (B, 50 N) = $$120C$$, breakdown strength = DS(35 kV/mm)DS, "},
-                {EM605, "XANTAR EM 605", "PC PET polycarbonate", "PC/PET blend", 48, 493.15, hb,
-                 "7 g/10 min at $$280C$$", ", Vicat softening temperature (B, 50 N) = $$130C$$"}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ(g.composition, str(m.getComposition()));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(g.type, (int)m.getGenericPolymerType());
-    EXPECT_NEAR(g.tm, m.getTmp(), 1e-9);
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(0.0, m.getFillerContentWtPct());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    const std::string note = str(m.getMaterialNote());
-    EXPECT_EQ(0u, note.find(g.lead + "melt flow rate of " + g.mfr + g.after)) << note;
+  } notes[] = {{LDS3760, "", "29 g/10 min at $$260C$$", ", Vicat softening temperature = $$111C$$, "},
+               {CM206, hb, "42 g/10 min at $$260C$$",
+                ", Vicat softening temperature (B, 50 N) = $$110C$$, breakdown strength = DS(35 kV/mm)DS, "},
+               {CM406, hb, "25 g/10 min at $$260C$$",
+                ", Vicat softening temperature (B, 50 N) = $$120C$$, breakdown strength = DS(35 kV/mm)DS, "},
+               {EM605, hb, "7 g/10 min at $$280C$$", ", Vicat softening temperature (B, 50 N) = $$130C$$"}};
+  for (const auto& n : notes) {
+    const std::string note = str(only().byId(n.uid).getMaterialNote());
+    EXPECT_EQ(0u, note.find(n.lead + "melt flow rate of " + n.mfr + n.after)) << note;
   }
   // CM 506 is named and noted as CM 406 with its own flow rate and Vicat
   // temperature, and no comma after the latter.

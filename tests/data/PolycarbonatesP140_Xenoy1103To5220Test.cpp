@@ -36,28 +36,12 @@ TEST(PolycarbonatesP140_Xenoy1103To5220, AppendsASeparatorAndFiveGrades) {
                      {{-1, 0, 0}, {X1103, 10, 5}, {X1731, 10, 5}, {X1760E, 10, 6}, {X1760T, 12, 8}, {X5220, 20, 1}});
   EXPECT_EQ("C", str(only().record(0).getElementFamily()));
   EXPECT_EQ(0u, propertyCount(only().record(0)));
-  const struct {
-    long uid;
-    const char *name, *otherNames, *composition;
-    double glass;
-  } grades[] = {{X1103, "XENOY 1103", "PC PBT polycarbonate", "PC/PBT blend", 0},
-                {X1731, "XENOY 1731", "PC PBT polycarbonate", "PC blend", 0},
-                {X1760E, "XENOY 1760E", "PC PET PBT polycarbonate", "11% glass reinforced PC/PBT blend", 11},
-                {X1760T, "XENOY 1760T", "PC PET PBT polycarbonate", "11% glass reinforced PC/PBT blend", 11},
-                {X5220, "XENOY 5220", "PC PBT polycarbonate", "PC/PBT blend", 0}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_EQ(g.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ(g.composition, str(m.getComposition()));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(g.glass, m.getFillerContentWtPct());
-    EXPECT_EQ(0.0, m.getTmp());
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(0.0, m.getMolecularWeight());
-    EXPECT_EQ(43, (int)m.getGenericPolymerType());
-  }
+  expectGradeIdentities(
+      only(), {{X1103, "XENOY 1103", "PC PBT polycarbonate", "PC/PBT blend", 43},
+               {X1731, "XENOY 1731", "PC PBT polycarbonate", "PC blend", 43},
+               {X1760E, "XENOY 1760E", "PC PET PBT polycarbonate", "11% glass reinforced PC/PBT blend", 43, 11},
+               {X1760T, "XENOY 1760T", "PC PET PBT polycarbonate", "11% glass reinforced PC/PBT blend", 43, 11},
+               {X5220, "XENOY 5220", "PC PBT polycarbonate", "PC/PBT blend", 43}});
   // XENOY 1731 and 5220 rate 1103's note, at 1.5 and 1.58 mm, both with the
   // index of 75 C at 1.5 mm; 1760E and 1760T soften at 121 and 135 C.
   const std::string vicat = str(only().byId(X1103).getMaterialNote());
@@ -170,6 +154,12 @@ TEST(PolycarbonatesP140_Xenoy1103To5220, ExpansionAndDensity) {
 TEST(PolycarbonatesP140_Xenoy1103To5220, X1760TOfTheISOSheet) {
   const Material& m = only().byId(X1760T);
   expectNoSets(m, {P::YIELD_STRENGTH});
+  // It alone holds a thermal conductivity, a resistivity pair and dielectric
+  // lines.
+  for (long uid : {X1103, X1731, X1760E, X5220}) {
+    expectNoSets(only().byId(uid), {P::THERMAL_CONDUCTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY,
+                                    P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, P::DISSIPATION_FACTOR});
+  }
   expectSingleValues(only(), {{X1760T, P::ULTIMATE_TENSILE_STRENGTH, 0, 90},
                               {X1760T, P::PERCENT_ELONGATION, 0, 3},
                               {X1760T, P::ELASTIC_MODULUS, 0, 4.5},

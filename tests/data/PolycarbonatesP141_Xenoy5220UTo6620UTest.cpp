@@ -40,26 +40,13 @@ std::string labelsOf(const Polycarbonates& r, long uid, int p) {
 TEST(PolycarbonatesP141_Xenoy5220UTo6620U, AppendsSixGrades) {
   expectRecordCounts(
       only(), {{X5220U, 10, 5}, {X5720, 2, 8}, {X5720U, 10, 5}, {X6370, 12, 7}, {X6620, 12, 4}, {X6620U, 10, 5}});
-  const struct {
-    long uid;
-    const char *name, *composition;
-    double glass;
-  } grades[] = {
-      {X5220U, "XENOY 5220U", "PC/PBT blend", 0}, {X5720, "XENOY 5720", "PC/PBT blend", 0},
-      {X5720U, "XENOY 5720U", "PC/PBT blend", 0}, {X6370, "XENOY 6370", "30% glass reinforced PC/PBT blend", 30},
-      {X6620, "XENOY 6620", "PC/PBT blend", 0},   {X6620U, "XENOY 6620U", "PC/PBT blend", 0}};
-  for (const auto& g : grades) {
-    SCOPED_TRACE(g.uid);
-    const Material& m = only().byId(g.uid);
-    EXPECT_EQ(g.name, str(m.getFullName()));
-    EXPECT_EQ("PC PBT polycarbonate", str(m.getOtherNames()));
-    EXPECT_EQ(g.composition, str(m.getComposition()));
-    EXPECT_EQ("C", str(m.getElementFamily()));
-    EXPECT_EQ(g.glass, m.getFillerContentWtPct());
-    EXPECT_EQ(0.0, m.getTmp());
-    EXPECT_EQ(0.0, m.getTg());
-    EXPECT_EQ(43, (int)m.getGenericPolymerType());
-  }
+  const std::string pcpbt = "PC PBT polycarbonate";
+  expectGradeIdentities(only(), {{X5220U, "XENOY 5220U", pcpbt, "PC/PBT blend", 43},
+                                 {X5720, "XENOY 5720", pcpbt, "PC/PBT blend", 43},
+                                 {X5720U, "XENOY 5720U", pcpbt, "PC/PBT blend", 43},
+                                 {X6370, "XENOY 6370", pcpbt, "30% glass reinforced PC/PBT blend", 43, 30},
+                                 {X6620, "XENOY 6620", pcpbt, "PC/PBT blend", 43},
+                                 {X6620U, "XENOY 6620U", pcpbt, "PC/PBT blend", 43}});
   // 5220U is noted as 5220 but for its Vicat temperature; 5720U and 6620U
   // as 1103 but for theirs.
   const auto vicatOf = [](const Material& model, const char* t) {
