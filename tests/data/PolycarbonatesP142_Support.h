@@ -272,6 +272,15 @@ inline void expectXenoyDielectric(const Polycarbonates& run, const XenoyDielectr
   }
 }
 
+/// Expects the grades `uids` to hold no thermal conductivity, resistivity
+/// or dielectric line.
+inline void expectNoThermalOrElectricalSets(const Polycarbonates& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    expectNoSets(run.byId(uid), {Prop::THERMAL_CONDUCTIVITY, Prop::ELECTRICAL_RESISTIVITY,
+                                 Prop::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY});
+  }
+}
+
 /// Expects every set of `m` to cite the XENOY data sheet, with the
 /// history 948 but for the sets of `p992` (992).
 inline void expectXenoySources(const Material& m, int p992 = -1) {
