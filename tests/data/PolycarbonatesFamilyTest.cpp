@@ -167,6 +167,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {144, 5, 0, 80, 12114},
     {145, 5, 0, 79, 12119},
     {146, 4, 0, 60, 12124},
+    {147, 1, 0, 20, 12128},  // record 1 of 5 so far: XENOY XL1339
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }

@@ -22,6 +22,8 @@ constexpr int DK = PC::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = PC::DISSI
 // - PC/PBT and PC/PET blends: density 1.20-1.22 g/cm3 (about 1.20 at 80
 //   C, as they expand by 8-9e-5 1/K); tensile and flexural modulus 1.9-2.3
 //   GPa; yield about 55 MPa; thermal conductivity 0.18-0.20 W/m-K.
+// - Unfilled polycarbonate: density 1.20 g/cm3 (1.18 at 100 C); modulus
+//   2.3-2.4 GPa; 6.5-7e-5 1/K; specific heat 0.28-0.30 cal/g-K.
 // - Glass-fibre-reinforced grades: 1.25-1.27 g/cm3 and 3.5-4 GPa with 10 %
 //   fibre; 22-40e-6 1/K along the flow.
 const Case CASES[] = {
@@ -79,6 +81,11 @@ const Case CASES[] = {
     {12125, "XENOY X5600WX", RHO, 0, -1, 293, 1.21, 0.02},
     {12125, "XENOY X5600WX", RHO, 0, -1, 313.16, 1.21, 0.02},
     {12125, "XENOY X5600WX", MTE, 0, 2, 300, 6.7e-5, 0.12},
+    {12128, "XENOY XL1339", RHO, 0, -1, 293, 1.21, 0.02},
+    {12128, "XENOY XL1339", RHO, 0, -1, 353.16, 1.20, 0.02},
+    {12128, "XENOY XL1339", E, 0, 0, 293.15, 2.1, 0.1},
+    {12128, "XENOY XL1339", YS, 0, 0, 293.15, 55, 0.1},
+    {12128, "XENOY XL1339", K, 0, -1, 293.15, 0.0019, 0.07},
     {12106, "XENOY HTX575", MTE, 0, 0, 300, 3.1e-5, 0.35},
     {12107, "XENOY HTX975", MTE, 0, 0, 300, 3.1e-5, 0.35},
     // The blends expand by 9-9.5e-5 1/K, above polycarbonate's 6.5-7e-5,
@@ -119,18 +126,47 @@ const Case CASES[] = {
     {12107, "XENOY HTX975", E, 0, 0, 293.15, 7.5, 0.08, Source::STATED},
 };
 
+// The closing records of zDefinePolycarbonatesP147: XENOY XL1562, the
+// printing filament and Zelux polycarbonate.
+const Case CLOSING_CASES[] = {
+    {12129, "XENOY XL1562", RHO, 0, -1, 293, 1.21, 0.02},
+    {12129, "XENOY XL1562", RHO, 0, -1, 353.16, 1.20, 0.02},
+    {12129, "XENOY XL1562", E, 0, 0, 293.15, 2.1, 0.1},
+    {12129, "XENOY XL1562", FM, 0, 0, 293.15, 2.1, 0.1},
+    {12129, "XENOY XL1562", DK, 0, 0, 1000, 2.95, 0.05},
+    {15591, "UltiMaker PC White 1642", RHO, 0, 0, 293, 1.20, 0.01},
+    {15591, "UltiMaker PC White 1642", RHO, 0, 0, 373.16, 1.18, 0.015},
+    {15591, "UltiMaker PC White 1642", E, 0, 0, 293.15, 2.35, 0.05},
+    {15591, "UltiMaker PC White 1642", CP, 0, 0, 293.15, 0.29, 0.05},
+    {15591, "UltiMaker PC White 1642", MTE, 0, 0, 300, 6.7e-5, 0.1},
+    {1793, "Zelux polycarbonate", RHO, 0, -1, 293.15, 1.20, 0.01},
+    {12129, "XENOY XL1562", MTE, 0, 2, 300, 6.7e-5, 0.1, Source::QUOTED},
+    // The printed filament conducts 0.256 W/m-K, above polycarbonate's
+    // 0.19-0.20, in the article's hot-disk measurement.
+    {15591, "UltiMaker PC White 1642", K, 0, 0, 293.15, 0.00195, 0.07, Source::STATED},
+};
+
 }  // namespace
 
 TEST(PolycarbonatesP142_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(56, xenoyHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(61, xenoyHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP142_HandbookValues, DeviationsAreTheSourcesOwn) { xenoyHandbook().expectSourcesOwnOf(CASES); }
 
+TEST(PolycarbonatesP142_HandbookValues, ClosingRecordsAgree) {
+  if (!PolycarbonatesTest::closingRecordsLanded()) GTEST_SKIP() << "the closing records have not landed";
+  EXPECT_EQ(11, xenoyHandbook().expectAgreeingUnsourced(CLOSING_CASES));
+  xenoyHandbook().expectSourcesOwnOf(CLOSING_CASES);
+}
+
 // Every curve of the line stays positive over its range; the density falls
 // with temperature, dL/L rises, the mean and instantaneous coefficients
 // keep to their range either way, the dissipation factor rises with
-// frequency and the permittivity does not rise.
+// frequency and the permittivity does not rise (but XENOY XL1562's, which
+// its data sheet gives as 2.8 at 50 Hz and 2.9 at 1 MHz); the emissivity
+// of Zelux falls with temperature.
 TEST(PolycarbonatesP142_HandbookValues, CurvesArePositiveAndRunTheRightWay) {
-  PolycarbonatesTest::expectXenoyCurvesFollow({{RHO, -1}, {DLL, 1}, {MTE, 0}, {CTE, 0}, {DK, -1}, {DF, 1}});
+  PolycarbonatesTest::expectXenoyCurvesFollow(
+      {{RHO, -1}, {DLL, 1}, {MTE, 0}, {CTE, 0}, {DK, -1, {12129}}, {DF, 1}, {PC::HEMI_TOTAL_EMISSIVITY, -1}});
 }

@@ -42,6 +42,16 @@ inline const HandbookCheck::Family& xenoyHandbook() {
   return f;
 }
 
+/// The records zDefinePolycarbonatesP147 appends: 5 once its closing
+/// records (XENOY XL1562 to Zelux) have landed, 1 (XENOY XL1339) before.
+inline long recordsOfP147() {
+  static const long n = Polycarbonates(std::vector<int>{147}, 8, 5).end() - 8;
+  return n;
+}
+
+/// Whether the closing records of zDefinePolycarbonatesP147 have landed.
+inline bool closingRecordsLanded() { return recordsOfP147() == 5; }
+
 /// The Vicat softening temperature (B, 50 N) of a grade's note, `c` in C.
 inline std::string vicat50(int c) { return "Vicat softening temperature (B, 50 N) = $$" + std::to_string(c) + "C$$"; }
 
@@ -259,6 +269,15 @@ inline void expectXenoyDielectric(const Polycarbonates& run, const XenoyDielectr
     EXPECT_NEAR(296.15, d.getRefTemperatureK(), 1e-9);
     EXPECT_EQ("IEC 60250", run.phaseLabel(g.uid, p, 0));
     EXPECT_EQ(0u, str(d.getNote()).find("IEC(60250)IEC, ")) << str(d.getNote());
+  }
+}
+
+/// Expects the grades `uids` to hold no thermal conductivity, resistivity
+/// or dielectric line.
+inline void expectNoThermalOrElectricalSets(const Polycarbonates& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    expectNoSets(run.byId(uid), {Prop::THERMAL_CONDUCTIVITY, Prop::ELECTRICAL_RESISTIVITY,
+                                 Prop::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY});
   }
 }
 

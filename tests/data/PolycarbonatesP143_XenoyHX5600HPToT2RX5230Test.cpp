@@ -125,10 +125,7 @@ TEST(PolycarbonatesP143_XenoyHX5600HPToT2RX5230, T2NX2500UVElectrical) {
   EXPECT_EQ("12111|41|0|0", str(only()
                                     .at(T2NX2500UV, Prop::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0)
                                     .getDatasetUniqueIdentifierStr()));
-  for (long uid : {HX5600HP, HX6600HP, T2NX5230, T2RX5230}) {
-    expectNoSets(only().byId(uid), {Prop::THERMAL_CONDUCTIVITY, Prop::ELECTRICAL_RESISTIVITY,
-                                    Prop::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY});
-  }
+  expectNoThermalOrElectricalSets(only(), {HX5600HP, HX6600HP, T2NX5230, T2RX5230});
 }
 
 // The expansion triples with their density lines (1.22, 1.21, 1.21, 1.33

@@ -80,10 +80,7 @@ TEST(PolycarbonatesP144_XenoyT2RX5630QToX4820, X2500UVThermalAndElectrical) {
   EXPECT_EQ("12117|2|0|-1", str(only().at(X2500UV, Prop::ELECTRICAL_RESISTIVITY, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("12117|10|0|-1", str(only().at(X2500UV, Prop::ELECTRICAL_CONDUCTIVITY, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("12117|42|0|0", str(only().at(X2500UV, Prop::DISSIPATION_FACTOR, 0, 0).getDatasetUniqueIdentifierStr()));
-  for (long uid : {T2RX5630Q, X2300WX, X2420, X4820}) {
-    expectNoSets(only().byId(uid), {Prop::THERMAL_CONDUCTIVITY, Prop::ELECTRICAL_RESISTIVITY,
-                                    Prop::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY});
-  }
+  expectNoThermalOrElectricalSets(only(), {T2RX5630Q, X2300WX, X2420, X4820});
 }
 
 // The expansion triples with their density lines (1.35, 1.21, 1.28, 1.21
