@@ -247,6 +247,9 @@ const ClassCounts LANDED[] = {
     {213, 12, 1, 70, 4949, 4956},
     {214, 19, 1, 89, 7906, 18385},
     {216, 24, 2, 58, 7913, 4986},
+    // The tungstate melts so far (82 to 98 mol % KNO3); the separator and
+    // the lithium perchlorate melts are still to come.
+    {217, 9, 0, 36, 4987, 4995},
 
     // P221 and later
 
