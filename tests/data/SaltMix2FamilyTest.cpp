@@ -250,6 +250,9 @@ const ClassCounts LANDED[] = {
     // The tungstate melts so far (82 to 98 mol % KNO3); the separator and
     // the lithium perchlorate melts are still to come.
     {217, 9, 0, 36, 4987, 4995},
+    // First nine records so far: the lithium nitrate melts, the separator
+    // and the magnesium nitrate melts at 66.6, 75.6 and 83 mol % KNO3.
+    {219, 9, 1, 52, 5008, 5013},
 
     // P221 and later
 

@@ -188,6 +188,13 @@ struct LaterAudit : MeltAudit {
     // Molten KNO3 flows at about 2.1 mPa-s at 673 K: the melt with 30 mol %
     // LiClO4 18 % above it; within 25 %.
     valueOf(4999, VIS, 673, 2.1e-3, 0.25);
+    // Molten KNO3 and LiNO3 both hold about 0.107 N/m at 650 K: the
+    // lithium nitrate melts from 70 to 90 mol % KNO3 within 1.5 % of it;
+    // within 5 %.
+    for (long uid : {5008, 6450, 7928, 5009, 5010}) valueOf(uid, ST, 650, 0.107, 0.05);
+    // With 10 mol % of the lighter LiNO3 the melt lies 3.4 % to 3.6 % below
+    // molten KNO3; within 5 %.
+    densityAgainstMelt(5010, "KNO3", 0.05);
   }
 };
 
