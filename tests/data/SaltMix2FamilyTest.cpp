@@ -248,6 +248,12 @@ const ClassCounts LANDED[] = {
     {213, 12, 1, 70, 4949, 4956},
     {214, 19, 1, 89, 7906, 18385},
     {216, 24, 2, 58, 7913, 4986},
+    // The tungstate melts so far (82 to 98 mol % KNO3); the separator and
+    // the lithium perchlorate melts are still to come.
+    {217, 9, 0, 36, 4987, 4995},
+    // First nine records so far: the lithium nitrate melts, the separator
+    // and the magnesium nitrate melts at 66.6, 75.6 and 83 mol % KNO3.
+    {219, 9, 1, 52, 5008, 5013},
 
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.

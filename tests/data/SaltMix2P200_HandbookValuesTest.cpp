@@ -182,6 +182,19 @@ struct LaterAudit : MeltAudit {
     // With 2 mol % K2MoO4 the molybdate melt lies 0.8 % (620 K) to 1.5 %
     // (870 K) above molten KNO3; within 3 %.
     densityAgainstMelt(4985, "KNO3", 0.03);
+    // With 2 mol % of the far heavier K2WO4 the tungstate melt lies 4.1 %
+    // (830 K) to 5.8 % (950 K) above molten KNO3; within 7 %.
+    densityAgainstMelt(4995, "KNO3", 0.07);
+    // Molten KNO3 flows at about 2.1 mPa-s at 673 K: the melt with 30 mol %
+    // LiClO4 18 % above it; within 25 %.
+    valueOf(4999, VIS, 673, 2.1e-3, 0.25);
+    // Molten KNO3 and LiNO3 both hold about 0.107 N/m at 650 K: the
+    // lithium nitrate melts from 70 to 90 mol % KNO3 within 1.5 % of it;
+    // within 5 %.
+    for (long uid : {5008, 6450, 7928, 5009, 5010}) valueOf(uid, ST, 650, 0.107, 0.05);
+    // With 10 mol % of the lighter LiNO3 the melt lies 3.4 % to 3.6 % below
+    // molten KNO3; within 5 %.
+    densityAgainstMelt(5010, "KNO3", 0.05);
   }
 };
 
