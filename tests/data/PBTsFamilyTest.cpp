@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 6, 2, 94, -1},
     {32, 4, 1, 70, 2193},
     {33, 4, 0, 73, 11855},
+    {34, 3, 1, 67, -1},
 
     // P41 and later
 

@@ -138,16 +138,17 @@ inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g,
   }
 }
 
-/// Expects the density of `uid` (orientation 0 "NC010" under the solid
-/// phase, refT 0) over its weighted-average expansion's range to be within
+/// Expects the density of `uid` (orientation 0 named `label` under the
+/// solid phase, refT 0) over its weighted-average expansion's range to be within
 /// `tolerance` of `rho` at 293 K and, at every 5 K, of rho / (1 + MTE (T -
 /// 293))^3 of the weighted average's mean coefficient.
-inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance) {
+inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance,
+                                          const std::string& label = "NC010") {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, P::DENSITY, 0, 0);
   const BlockOfData& mte = run.at(uid, P::MTE, 0, 2);
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::DENSITY, 0));
-  EXPECT_EQ("NC010", run.orientationLabel(uid, P::DENSITY, 0, 0));
+  EXPECT_EQ(label, run.orientationLabel(uid, P::DENSITY, 0, 0));
   EXPECT_EQ(0.0, d.getRefTemperatureK());
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
   EXPECT_EQ(mte.getTemperature(0), lo);
