@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {32, 4, 1, 70, 2193},
     {33, 4, 0, 73, 11855},
     {34, 3, 1, 67, -1},
+    {35, 3, 0, 81, 2186},
 
     // P41 and later
 

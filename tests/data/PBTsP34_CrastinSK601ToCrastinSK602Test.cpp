@@ -112,29 +112,7 @@ TEST(PBTsP34_CrastinSK601ToCrastinSK602, Sk601ExpansionAndDensity) {
 // CTE's note without the standard, as the data sheet gives them; the
 // density 1.41 g/cm3 at 293 K (orientation "DAM, NC010") within 5e-8.
 TEST(PBTsP34_CrastinSK601ToCrastinSK602, Sk602ExpansionAndDensity) {
-  const double a[] = {5e-5, 1.1e-4, 9e-5};
-  EXPECT_NEAR((a[0] + 2 * a[1]) / 3, a[2], 1e-15);
-  for (int o = 0; o < 3; ++o) {
-    SCOPED_TRACE(o);
-    EXPECT_NEAR(a[o], run().value(SK602, P::MTE, 0, o, 310), 1e-15);
-    EXPECT_EQ(str(run().at(SK602, P::MTE, 0, o).getEquation(0)), str(run().at(SK602, P::CTE, 0, o).getEquation(0)));
-    EXPECT_NEAR(0, run().value(SK602, P::DL_L, 0, o, 293), 1e-12);
-    EXPECT_NEAR(a[o] * (328.16 - 293), run().value(SK602, P::DL_L, 0, o, 328.16), 1e-12);
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      EXPECT_EQ(293.0, run().at(SK602, p, 0, o).getTemperature(0)) << p;
-      EXPECT_EQ(328.16, run().at(SK602, p, 0, o).getTemperature(1)) << p;
-      EXPECT_EQ(o == 0 && p == P::CTE ? "DAM, " + directionLabel(0) : directionLabel(o),
-                run().orientationLabel(SK602, p, 0, o))
-          << p;
-    }
-  }
-  const std::string iso = "ISO(11329-1/-2)ISO";
-  for (int o = 0; o < 2; ++o) {
-    EXPECT_NE(std::string::npos, str(run().at(SK602, P::DL_L, 0, o).note).find(iso)) << o;
-    EXPECT_NE(std::string::npos, str(run().at(SK602, P::MTE, 0, o).note).find(iso)) << o;
-  }
-  EXPECT_EQ(str(run().at(SK602, P::DL_L, 0, 0).note), str(run().at(SK602, P::CTE, 0, 0).note));
-  EXPECT_EQ(std::string::npos, str(run().at(SK602, P::CTE, 0, 1).note).find(iso));
+  P31Line::expectSheetExpansion(run(), SK602, {5e-5, 1.1e-4, 9e-5}, true);
   P31Line::expectDensityAlongWeightedMte(run(), SK602, 1.41, 5e-8, "DAM, NC010");
 }
 
