@@ -138,16 +138,17 @@ inline void expectConstantExpansion(const PBTs& run, const ConstantExpansion& g,
   }
 }
 
-/// Expects the density of `uid` (orientation 0 "NC010" under the solid
-/// phase, refT 0) over its weighted-average expansion's range to be within
+/// Expects the density of `uid` (orientation 0 named `label` under the
+/// solid phase, refT 0) over its weighted-average expansion's range to be within
 /// `tolerance` of `rho` at 293 K and, at every 5 K, of rho / (1 + MTE (T -
 /// 293))^3 of the weighted average's mean coefficient.
-inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance) {
+inline void expectDensityAlongWeightedMte(const PBTs& run, long uid, double rho, double tolerance,
+                                          const std::string& label = "NC010") {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, P::DENSITY, 0, 0);
   const BlockOfData& mte = run.at(uid, P::MTE, 0, 2);
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::DENSITY, 0));
-  EXPECT_EQ("NC010", run.orientationLabel(uid, P::DENSITY, 0, 0));
+  EXPECT_EQ(label, run.orientationLabel(uid, P::DENSITY, 0, 0));
   EXPECT_EQ(0.0, d.getRefTemperatureK());
   const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
   EXPECT_EQ(mte.getTemperature(0), lo);
@@ -259,6 +260,41 @@ inline void expectDamDielectrics(const PBTs& run, long uid, double dk50, double 
   EXPECT_NEAR(dk1M, run.value(uid, DK, 0, 0, 1e6), 0.01 * dk1M);
   EXPECT_NEAR(df50, run.value(uid, DF, 0, 0, 50), 0.01 * df50);
   EXPECT_NEAR(df1M, run.value(uid, DF, 0, 0, 1e6), 0.01 * df1M);
+}
+
+/// Expects the data sheet's expansion of `uid` (the SK glass grades) from
+/// 293 to 328.16 K: mean coefficients a[0] in the flow, a[1] across it and
+/// their weighted average a[2] = (a[0] + 2 a[1]) / 3, each direction's MTE
+/// the constant, its CTE the same text, its dL/L a (T - 293); the labels
+/// the directions' but for the CTE in the flow when `damCte` ("DAM, " and
+/// the direction); the measured directions' dL/L and MTE noted with ISO
+/// 11329, the CTE in the flow of the dL/L's note, the CTE across it noted
+/// without the standard, as the data sheet gives them.
+inline void expectSheetExpansion(const PBTs& run, long uid, const double (&a)[3], bool damCte) {
+  SCOPED_TRACE(uid);
+  EXPECT_NEAR((a[0] + 2 * a[1]) / 3, a[2], 1e-15);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 310), 1e-15);
+    EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
+    EXPECT_NEAR(0, run.value(uid, P::DL_L, 0, o, 293), 1e-12);
+    EXPECT_NEAR(a[o] * (328.16 - 293), run.value(uid, P::DL_L, 0, o, 328.16), 1e-12);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      EXPECT_EQ("NC010", run.phaseLabel(uid, p, 0)) << p;
+      EXPECT_EQ(293.0, run.at(uid, p, 0, o).getTemperature(0)) << p;
+      EXPECT_EQ(328.16, run.at(uid, p, 0, o).getTemperature(1)) << p;
+      EXPECT_EQ(damCte && o == 0 && p == P::CTE ? "DAM, " + directionLabel(0) : directionLabel(o),
+                run.orientationLabel(uid, p, 0, o))
+          << p;
+    }
+  }
+  const std::string iso = "ISO(11329-1/-2)ISO";
+  for (int o = 0; o < 2; ++o) {
+    EXPECT_NE(std::string::npos, str(run.at(uid, P::DL_L, 0, o).note).find(iso)) << o;
+    EXPECT_NE(std::string::npos, str(run.at(uid, P::MTE, 0, o).note).find(iso)) << o;
+  }
+  EXPECT_EQ(str(run.at(uid, P::DL_L, 0, 0).note), str(run.at(uid, P::CTE, 0, 0).note));
+  EXPECT_EQ(std::string::npos, str(run.at(uid, P::CTE, 0, 1).note).find(iso));
 }
 
 }  // namespace P31Line
