@@ -60,6 +60,23 @@ struct Audit : MeltAudit {
     valueOf(5053, SIGMA, 650, 74, 0.10);
     valueOf(5053, VIS, 650, 2.4e-3, 0.10);
     for (long uid : {5050, 5052, 5053}) valueOf(uid, ST, 620, 0.108, 0.05);
+    // The correlations' lines at 85 and 90 mol % KNO3 within 1 % of the
+    // molar volumes of molten KNO3 and RbNO3 added; at 90 mol % the melt
+    // conducts 3 % less than molten KNO3 and flows 1 % more slowly, and
+    // holds 0.108 N/m at 620 K; within 10 % and 5 %.
+    for (long uid : {7939, 5054}) densityAgainstIdeal(uid, "KNO3", "RbNO3", 0.01);
+    valueOf(5054, SIGMA, 650, 74, 0.10);
+    valueOf(5054, VIS, 650, 2.4e-3, 0.10);
+    valueOf(5054, ST, 620, 0.108, 0.05);
+    // With 15 to 20 mol % of the heavier Sr(NO3)2 the melts lie 7 % to 12 %
+    // above molten KNO3 at their lower ends; within 15 %.
+    for (long uid : {5055, 5056, 8815}) densityAgainstMelt(uid, "KNO3", 0.15);
+    // A divalent nitrate lowers the conductance of molten KNO3 (92 S/m at
+    // 700 K) and raises its viscosity (2.4 mPa s at 650 K): with 20 mol %
+    // Sr(NO3)2 the melt conducts 27 % less and flows 32 % more slowly;
+    // within 35 %.
+    valueOf(5055, SIGMA, 700, 92, 0.35);
+    valueOf(5055, VIS, 650, 2.4e-3, 0.35);
   }
 
   /// The density at both ends of its range against the ideal mixture of
