@@ -47,6 +47,9 @@ struct Audit : MeltAudit {
     // Molten cryolite conducts about 2.8 S/cm (280 S/m) at 1300 K: the
     // melts of 10 to 35.15 mol % K3AlF6 at 323 to 277 S/m; within 16 %.
     for (long uid : {5172, 8031, 5173, 5174, 8032}) valueOf(uid, SIGMA, 1300, 280, 0.16);
+    // With 40 to 80 mol % K3AlF6 the surface tension stays 12 % to 17 %
+    // below molten cryolite's (0.110 to 0.116 N/m at 1200 K); within 20 %.
+    for (long uid : {5175, 5176, 8033, 5177, 5178, 8034, 5179}) valueOf(uid, ST, 1200, 0.132, 0.20);
   }
 };
 
