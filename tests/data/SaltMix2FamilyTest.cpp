@@ -270,6 +270,8 @@ const ClassCounts LANDED[] = {
     // melts and the separator after them, 24 sets); the K2ZrF6 - Na2B4O7 melts on
     // are still to come.
     {242, 4, 1, 24, 5160, 5161},
+    {243, 14, 1, 67, 5164, 8032},
+    {244, 13, 2, 69, 5175, 8036},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

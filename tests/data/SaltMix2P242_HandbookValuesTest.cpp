@@ -1,10 +1,12 @@
-// The fluorozirconate melts of zDefine2SaltMixP242 on against
+// The fluorozirconate and cryolite melts of zDefine2SaltMixP242 on against
 // well-established molten-salt values: the potassium hexafluorozirconate -
 // sodium chloride melts' conductance against molten KCl's (the potassium
 // salt they are richest in the cation of), their surface tension against
 // the molten alkali chlorides' near their melting points, and their
-// viscosity against the alkali fluoride melts'; every curve supplied here
-// sampled over its range for sign and trend.
+// viscosity against the alkali fluoride melts'; the potassium cryolite -
+// sodium cryolite melts' density, surface tension and conductance against
+// molten cryolite's; every curve supplied here sampled over its range for
+// sign and trend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +33,23 @@ struct Audit : MeltAudit {
     // KCl's 1.0 mPa s: the fluorozirconate melts 3.0 to 3.3 mPa s at
     // 1073 K; within 25 % of 3 mPa s.
     for (long uid : {5160, 8030, 5161}) valueOf(uid, VIS, 1073, 3.0e-3, 0.25);
+    // Molten cryolite about 2.09 g/cm3 at 1300 K (2.12 at 1270 K along its
+    // line, falling 9.4e-4 per K): with 10 to 35.15 mol % of the lighter
+    // K3AlF6 the sodium cryolite melts lie 7 % to 8 % below it at 1270 and
+    // 1280 K; within 10 %.
+    valueOf(5172, RHO, 1270, 2.118, 0.10);
+    valueOf(8031, RHO, 1270, 2.118, 0.10);
+    for (long uid : {5173, 5174, 8032}) valueOf(uid, RHO, 1280, 2.109, 0.10);
+    // Molten cryolite holds about 0.132 N/m at 1300 K: the sodium cryolite
+    // melts at 0.114 to 0.136 N/m at 1200 K, lower as K3AlF6 gathers at the
+    // surface; within 15 %.
+    for (long uid : {5172, 8031, 5173, 5174, 8032}) valueOf(uid, ST, 1200, 0.132, 0.15);
+    // Molten cryolite conducts about 2.8 S/cm (280 S/m) at 1300 K: the
+    // melts of 10 to 35.15 mol % K3AlF6 at 323 to 277 S/m; within 16 %.
+    for (long uid : {5172, 8031, 5173, 5174, 8032}) valueOf(uid, SIGMA, 1300, 280, 0.16);
+    // With 40 to 80 mol % K3AlF6 the surface tension stays 12 % to 17 %
+    // below molten cryolite's (0.110 to 0.116 N/m at 1200 K); within 20 %.
+    for (long uid : {5175, 5176, 8033, 5177, 5178, 8034, 5179}) valueOf(uid, ST, 1200, 0.132, 0.20);
   }
 };
 
