@@ -167,7 +167,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {144, 5, 0, 80, 12114},
     {145, 5, 0, 79, 12119},
     {146, 4, 0, 60, 12124},
-    {147, 1, 0, 20, 12128},  // record 1 of 5 so far: XENOY XL1339
+    {147, 5, 1, 83, 12128},
 };
 
 std::string className(int part) { return classNames(part, part)[0]; }
@@ -253,36 +253,45 @@ TEST(PolycarbonatesFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                               const int type = (int)r.getGenericPolymerType();
                                               const bool blend = type == PC_ASA_BLEND || type == PC_PBT_BLEND;
                                               EXPECT_TRUE((type >= 45 && type <= 49) || blend) << type;
-                                              // Makrolon Ai2497 ST (18840) and AX ST (18842)
+                                              // Makrolon Ai2497 ST (18840), AX ST (18842) and
+                                              // the printing filament PC White 1642 (15591)
                                               // alone are given no composition.
-                                              const bool none = r.getUniqueID() == 18840 || r.getUniqueID() == 18842;
+                                              const long id = r.getUniqueID();
+                                              const bool none = id == 18840 || id == 18842 || id == 15591;
                                               EXPECT_EQ(none, str(r.getComposition()).empty());
                                               EXPECT_EQ(0.0, r.getMolecularWeight());
                                             });
 }
 
-
-// The Makrolon classes zDefinePolycarbonatesP091 to P118 loaded on their
-// own: 98 entries of the list box, 86 materials and 12 separators, as the
-// rows of the table add up.
-TEST(PolycarbonatesFamily, TheClassesFromP091ToP118LoadOnTheirOwn) {
-  long entries = 0, separators = 0;
+// The classes `first` to `last` loaded on their own: `entries` entries of
+// the list box, `separators` of them separators and the rest materials, as
+// the rows of the table add up.
+void expectLoadedAlone(int first, int last, long entries, long separators) {
+  long rowEntries = 0, rowSeparators = 0;
   int classes = 0;
   for (const FamilyCountTable::ClassRow& c : LANDED)
-    if (c.part >= 91 && c.part <= 118) {
+    if (c.part >= first && c.part <= last) {
       ++classes;
-      entries += c.records;
-      separators += c.separators;
+      rowEntries += c.records;
+      rowSeparators += c.separators;
     }
-  EXPECT_EQ(28, classes);
-  EXPECT_EQ(98, entries);
-  EXPECT_EQ(12, separators);
-  const Polycarbonates alone(91, 118, 8, (int)entries);
+  EXPECT_EQ(last - first + 1, classes);
+  EXPECT_EQ(entries, rowEntries);
+  EXPECT_EQ(separators, rowSeparators);
+  const Polycarbonates alone(first, last, 8, (int)entries);
   ASSERT_EQ(alone.start() + entries, alone.end());
   long breaks = 0;
   for (int i = 0; i < (int)entries; ++i) breaks += alone.record(i).getFullName() == Material::BREAK_STRING ? 1 : 0;
   EXPECT_EQ(separators, breaks);
-  EXPECT_EQ(86, entries - breaks);
 }
+
+// The Makrolon classes zDefinePolycarbonatesP091 to P118: 98 entries, 86
+// materials and 12 separators.
+TEST(PolycarbonatesFamily, TheClassesFromP091ToP118LoadOnTheirOwn) { expectLoadedAlone(91, 118, 98, 12); }
+
+// The classes zDefinePolycarbonatesP119 to P147, the family's last: 149
+// entries, 128 materials and 21 separators; with P091 to P118, 247 entries,
+// 214 materials and 33 separators.
+TEST(PolycarbonatesFamily, TheClassesFromP119ToP147LoadOnTheirOwn) { expectLoadedAlone(119, 147, 149, 21); }
 
 }  // namespace

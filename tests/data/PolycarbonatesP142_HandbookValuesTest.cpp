@@ -155,7 +155,6 @@ TEST(PolycarbonatesP142_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 TEST(PolycarbonatesP142_HandbookValues, DeviationsAreTheSourcesOwn) { xenoyHandbook().expectSourcesOwnOf(CASES); }
 
 TEST(PolycarbonatesP142_HandbookValues, ClosingRecordsAgree) {
-  if (!PolycarbonatesTest::closingRecordsLanded()) GTEST_SKIP() << "the closing records have not landed";
   EXPECT_EQ(11, xenoyHandbook().expectAgreeingUnsourced(CLOSING_CASES));
   xenoyHandbook().expectSourcesOwnOf(CLOSING_CASES);
 }

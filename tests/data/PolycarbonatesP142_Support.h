@@ -42,16 +42,6 @@ inline const HandbookCheck::Family& xenoyHandbook() {
   return f;
 }
 
-/// The records zDefinePolycarbonatesP147 appends: 5 once its closing
-/// records (XENOY XL1562 to Zelux) have landed, 1 (XENOY XL1339) before.
-inline long recordsOfP147() {
-  static const long n = Polycarbonates(std::vector<int>{147}, 8, 5).end() - 8;
-  return n;
-}
-
-/// Whether the closing records of zDefinePolycarbonatesP147 have landed.
-inline bool closingRecordsLanded() { return recordsOfP147() == 5; }
-
 /// The Vicat softening temperature (B, 50 N) of a grade's note, `c` in C.
 inline std::string vicat50(int c) { return "Vicat softening temperature (B, 50 N) = $$" + std::to_string(c) + "C$$"; }
 

@@ -2,8 +2,7 @@
 // and XL1562, a separator, UltiMaker's printing filament PC White 1642 and
 // Zelux polycarbonate sheet: counts, identities, the XENOY sheets, the
 // filament's printed pieces and its thermal values of a journal article,
-// Zelux's emissivity, and the end of the polycarbonates' list box.  Until
-// the closing records (XL1562 to Zelux) land, XL1339 alone is checked.
+// Zelux's emissivity, and the end of the polycarbonates' list box.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,18 +41,10 @@ void expectXenoySheet(long uid) {
 // strengths.
 const char* const BUILDS[] = {"XY (flat)", "YZ (side)", "Z (up)"};
 
-// The closing records are skipped until they land.
-#define SKIP_UNTIL_CLOSING_RECORDS_LAND() \
-  if (!closingRecordsLanded()) GTEST_SKIP() << "the closing records have not landed"
-
 // Two XENOY grades, the separator (tagged "C", nothing else), the filament
-// with 41 sets and Zelux with 2; XL1339 alone before the closing records.
+// with 41 sets and Zelux with 2.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, AppendsItsRecords) {
-  std::vector<RecordCount> rows = {{XL1339, 12, 8}, {XL1562, 12, 8}, {-1, 0, 0}, {FILAMENT, 13, 28}, {ZELUX, 1, 1}};
-  ASSERT_TRUE(recordsOfP147() == 1 || recordsOfP147() == 5) << recordsOfP147();
-  rows.resize((size_t)recordsOfP147());
-  expectRecordCounts(only(), rows);
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
+  expectRecordCounts(only(), {{XL1339, 12, 8}, {XL1562, 12, 8}, {-1, 0, 0}, {FILAMENT, 13, 28}, {ZELUX, 1, 1}});
   const Material& separator = only().record(2);
   EXPECT_EQ("C", str(separator.getElementFamily()));
   EXPECT_TRUE(str(separator.getOtherNames()).empty());
@@ -83,7 +74,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, XL1339Sheet) {
 // 1.23 g/cm3, and its permittivity rising from 2.8 to 2.9, as its data
 // sheet gives it.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, XL1562Sheet) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   expectXenoyGrades(only(), {{XL1562, "XENOY XL1562", "PC PBT polycarbonate", "PC/PBT blend", 0,
                               vicat50(125) + ", breakdown strength (in oil, LL(0.8 mm)LL) = DS(32 kV/mm)DS", 43}});
   EXPECT_NE(std::string::npos, str(only().byId(XL1562).getMaterialNote()).find("LL(1.6 mm)LL) = DS(25 kV/mm)DS"));
@@ -101,7 +91,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, XL1562Sheet) {
 // Vicat temperature of 114.7 C its note states), and a note that ends in
 // its permittivity and dissipation factor at 1 MHz.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentIdentity) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   const Material& m = only().byId(FILAMENT);
   EXPECT_EQ("UltiMaker PC White 1642", str(m.getFullName()));
   EXPECT_EQ("C", str(m.getElementFamily()));
@@ -123,7 +112,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentIdentity) {
 // the elongation at break in three and at yield in two; every set of the
 // history 968.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentPrintedPieces) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   const int E = Prop::ELASTIC_MODULUS, UTS = Prop::ULTIMATE_TENSILE_STRENGTH, YS = Prop::YIELD_STRENGTH,
             FM = Prop::FLEXURAL_MODULUS, FS = Prop::FLEXURAL_STRENGTH, EL = Prop::PERCENT_ELONGATION;
   expectSingleValues(only(), {{FILAMENT, E, 0, 2.394},
@@ -196,7 +184,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentPrintedPieces) {
 // by the hot-disk method, the diffusivities calculated; the specific heat
 // under the solid phase.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentThermalValues) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   const int K = Prop::THERMAL_CONDUCTIVITY, DIF = Prop::THERMAL_DIFFUSIVITY, CP = Prop::SPECIFIC_HEAT;
   expectSingleValues(only(), {{FILAMENT, CP, 0, 0.3011472},
                               {FILAMENT, K, 0, 0.00256},
@@ -236,7 +223,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentThermalValues) {
 // the three, its mean coefficient within 3e-12 1/K of theirs; the density
 // line gives 1.191 g/cm3 at 293 K and follows it over the average's cube.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentExpansionAndDensity) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   for (double t = 293; t <= 373.16; t += 4) {
     SCOPED_TRACE(t);
     double mean[3] = {0, 0, 0};
@@ -292,7 +278,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, FilamentExpansionAndDensity) {
 // hemispherical total emissivity of a film over aluminium falling from 0.931
 // at 175 K to 0.886 at 300 K.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, Zelux) {
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   const Material& m = only().byId(ZELUX);
   EXPECT_EQ("Zelux polycarbonate", str(m.getFullName()));
   EXPECT_EQ("PC polycarbonate Zelux", str(m.getOtherNames()));
@@ -316,16 +301,14 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, Zelux) {
 }
 
 // The polycarbonates' list box ends with the class's last record: Zelux,
-// after the filament, the separator and XL1562 (XL1339 before the closing
-// records land).
+// after the filament, the separator and XL1562.
 TEST(PolycarbonatesP147_XenoyXL1339ToZelux, ItsLastRecordClosesTheListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[POLYCARBONATES_BOX];
   const Material& last = db.materials[(FXint)box.lastIndex];
-  EXPECT_EQ(only().record((int)recordsOfP147() - 1).getUniqueID(), last.getUniqueID());
+  EXPECT_EQ(only().record(4).getUniqueID(), last.getUniqueID());
   EXPECT_EQ(POLYCARBONATES_BOX, last.getListBoxIndex());
   EXPECT_NE(POLYCARBONATES_BOX, db.materials[(FXint)box.lastIndex + 1].getListBoxIndex());
-  SKIP_UNTIL_CLOSING_RECORDS_LAND();
   EXPECT_EQ(ZELUX, last.getUniqueID());
   EXPECT_EQ(FILAMENT, db.materials[(FXint)box.lastIndex - 1].getUniqueID());
   EXPECT_EQ(Material::BREAK_STRING, db.materials[(FXint)box.lastIndex - 2].getFullName());
