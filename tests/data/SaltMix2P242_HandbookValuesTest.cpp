@@ -5,8 +5,9 @@
 // the molten alkali chlorides' near their melting points, and their
 // viscosity against the alkali fluoride melts'; the potassium cryolite -
 // sodium cryolite melts' density, surface tension and conductance against
-// molten cryolite's; every curve supplied here sampled over its range for
-// sign and trend.
+// molten cryolite's, the lanthanum chloride - lithium chloride melts'
+// densities against the molar volumes of the molten salts added; every
+// curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
 #include <string>
