@@ -5,8 +5,9 @@
 // the molten alkali chlorides' near their melting points, and their
 // viscosity against the alkali fluoride melts'; the potassium cryolite -
 // sodium cryolite melts' density, surface tension and conductance against
-// molten cryolite's; every curve supplied here sampled over its range for
-// sign and trend.
+// molten cryolite's, the lanthanum chloride - lithium chloride melts'
+// densities against the molar volumes of the molten salts added; every
+// curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,6 +51,17 @@ struct Audit : MeltAudit {
     // With 40 to 80 mol % K3AlF6 the surface tension stays 12 % to 17 %
     // below molten cryolite's (0.110 to 0.116 N/m at 1200 K); within 20 %.
     for (long uid : {5175, 5176, 8033, 5177, 5178, 8034, 5179}) valueOf(uid, ST, 1200, 0.132, 0.20);
+    // Molten LiCl (1.8842 - 4.328e-4 T g/cm3) and LaCl3 (4.0895 -
+    // 7.774e-4 T) mix with a small excess volume: the lanthanum chloride -
+    // lithium chloride melts lie 0.8 % (12.3 mol % LaCl3) to 1.4 % (75 mol %)
+    // below the molar volumes added, the correlations' own at 24.2 mol %
+    // 1.0 % to 1.2 %; within 3 %.
+    valueOf(5182, RHO, 1080, 1.8958, 0.03);
+    valueOf(8036, RHO, 1170, 2.0737, 0.03);
+    valueOf(5183, RHO, 1080, 2.2344, 0.03);
+    valueOf(5183, RHO, 1170, 2.1789, 0.03);
+    valueOf(5185, RHO, 1080, 2.7189, 0.03);
+    valueOf(5187, RHO, 1170, 2.9684, 0.03);
   }
 };
 
