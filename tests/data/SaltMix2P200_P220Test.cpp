@@ -43,18 +43,11 @@ TEST(SaltMix2P220, AppendsItsRecordsInOrder) {
 
 // The perchlorate melts pass five atoms, sodium and chlorine as many as
 // the NaClO4, oxygen from both salts.
-TEST(SaltMix2P220, ThePerchlorateMeltsAtoms) {
-  for (long uid : PERCHLORATE) {
-    SCOPED_TRACE(uid);
-    const std::string composition = str(p220().byId(uid).getComposition());
-    const std::map<std::string, double> atoms = listBefore(composition, " (at %)");
-    ASSERT_EQ(5u, atoms.size()) << composition;
-    const double x = saltsOf(str(p220().byId(uid).getFullName())).at(0).molPercent;
-    const double oxygen = 3 * x + 4 * (100 - x), total = 2 * x + oxygen + 2 * (100 - x);
-    EXPECT_NEAR(atoms.at("Na"), atoms.at("Cl"), 1e-9);
-    EXPECT_NEAR(atoms.at("K"), atoms.at("N"), 1e-9);
-    EXPECT_NEAR(100 * oxygen / total, atoms.at("O"), 0.01);
-  }
+TEST(SaltMix2P220, TheMeltsAtoms) {
+  expectAtomsPer100Mol(p220(), {{5016, {{"K", 50}, {"N", 50}, {"O", 350}, {"Na", 50}, {"Cl", 50}}},
+                                {5017, {{"K", 70}, {"N", 70}, {"O", 330}, {"Na", 30}, {"Cl", 30}}},
+                                {5018, {{"K", 86}, {"N", 86}, {"O", 314}, {"Na", 14}, {"Cl", 14}}},
+                                {5019, {{"K", 10}, {"N", 100}, {"O", 210}, {"Na", 90}}}});
 }
 
 TEST(SaltMix2P220, NotesSourcesAndVersions) {
