@@ -254,6 +254,9 @@ const ClassCounts LANDED[] = {
     // First nine records so far: the lithium nitrate melts, the separator
     // and the magnesium nitrate melts at 66.6, 75.6 and 83 mol % KNO3.
     {219, 9, 1, 52, 5008, 5013},
+    // First five records so far: the sodium perchlorate melts, the
+    // separator and the sodium nitrite melt at 10 mol % KNO3.
+    {220, 5, 1, 27, 5016, 5019},
 
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.

@@ -195,6 +195,12 @@ struct LaterAudit : MeltAudit {
     // With 10 mol % of the lighter LiNO3 the melt lies 3.4 % to 3.6 % below
     // molten KNO3; within 5 %.
     densityAgainstMelt(5010, "KNO3", 0.05);
+    // With 14 mol % NaClO4 the perchlorate melt lies within 1 % of molten
+    // KNO3; within 3 %.
+    densityAgainstMelt(5018, "KNO3", 0.03);
+    // The sodium nitrite melt with 10 mol % KNO3 holds molten NaNO2's 1.80
+    // g/cm3 at 573 K within 0.2 %; within 3 %.
+    valueOf(5019, RHO, 573, 1.80, 0.03);
   }
 };
 

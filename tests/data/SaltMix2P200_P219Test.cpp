@@ -58,15 +58,7 @@ TEST(SaltMix2P219, ItsGroupsRunAlong) {
 
 // The 83 mol % KNO3 - Mg(NO3)2 melt lies close to the eutectic and melts
 // at 195 C (468.15 K); no other record sets a melting point or a note.
-TEST(SaltMix2P219, TheMeltCloseToTheEutectic) {
-  for (long i = 0; i < p219().count(); ++i) {
-    const Material& m = p219().record(i);
-    SCOPED_TRACE(m.getUniqueID());
-    const bool near = m.getUniqueID() == NEAR_EUTECTIC;
-    EXPECT_NEAR(near ? 195 + 273.15 : 0.0, m.getTmp(), 1e-9);
-    EXPECT_EQ(near ? closeToEutecticNote() : "", str(m.getMaterialNote()));
-  }
-}
+TEST(SaltMix2P219, TheMeltCloseToTheEutectic) { expectCloseToTheEutecticComposition(p219(), NEAR_EUTECTIC, 195); }
 
 // The densities at 75 and 76.69 mol % KNO3 are estimated between their
 // neighbours, the first between 70 and 80, the second between 75 and 80.

@@ -266,4 +266,35 @@ inline void expectDensitiesOfThe1981Compilation(const Mixtures& run, const std::
   expectExpansionWithinComputedBounds(run, uids, 3e-7, 1e-6);
 }
 
+/// Expects the one melt listed to melt at `celsius` (stored in kelvin) and
+/// to be noted as close to the eutectic composition, no more; every other
+/// record of the run carries no melting point and no note.
+inline void expectCloseToTheEutecticComposition(const Mixtures& run, long uid, double celsius) {
+  for (long i = 0; i < run.count(); ++i) {
+    const Material& m = run.record(i);
+    SCOPED_TRACE(m.getUniqueID());
+    const bool near = m.getUniqueID() == uid;
+    EXPECT_NEAR(near ? celsius + 273.15 : 0.0, m.getTmp(), 1e-9);
+    EXPECT_EQ(near ? closeToEutecticNote() : "", str(m.getMaterialNote()));
+  }
+}
+
+/// Expects the composition of each melt listed to end in the atom per cent
+/// of exactly the atoms given per 100 mol of mixture (each amount over
+/// their sum, to the two decimals printed).
+inline void expectAtomsPer100Mol(const Mixtures& run, const std::map<long, std::map<std::string, double>>& atoms) {
+  for (const auto& a : atoms) {
+    SCOPED_TRACE(a.first);
+    const std::string composition = str(run.byId(a.first).getComposition());
+    const std::map<std::string, double> printed = listBefore(composition, " (at %)");
+    ASSERT_EQ(a.second.size(), printed.size()) << composition;
+    double total = 0;
+    for (const auto& e : a.second) total += e.second;
+    for (const auto& e : a.second) {
+      ASSERT_EQ(1u, printed.count(e.first)) << e.first << " in " << composition;
+      EXPECT_NEAR(100 * e.second / total, printed.at(e.first), 0.006) << e.first;
+    }
+  }
+}
+
 }  // namespace SaltMix2P200Test
