@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 4, 0, 73, 11855},
     {34, 3, 1, 67, -1},
     {35, 3, 0, 81, 2186},
+    {36, 5, 1, 64, 2188},
 
     // P41 and later
 

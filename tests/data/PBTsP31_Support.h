@@ -71,20 +71,25 @@ inline void expectColourValues(const PBTs& run, long uid, const std::vector<Colo
   }
 }
 
-/// A property whose sets cite `reference` in place of a grade's usual one.
+/// A property whose sets (at `orientation` only, when one is given) cite
+/// `reference` in place of a grade's usual one.
 struct PropertyReference {
   int property;
   std::string reference;
+  int orientation = ANY_ORIENTATION;
+  static constexpr int ANY_ORIENTATION = -2;
 };
 
 /// Expects every set of `uid` to cite `usual`, but the sets of the listed
-/// properties, which cite theirs.
+/// properties, which cite theirs (the last listed that fits).
 inline void expectReferencesByProperty(const PBTs& run, long uid, const std::string& usual,
                                        const std::vector<PropertyReference>& others) {
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
     std::string want = usual;
     for (const PropertyReference& r : others) {
-      if (r.property == p) want = r.reference;
+      if (r.property == p && (r.orientation == PropertyReference::ANY_ORIENTATION || r.orientation == o)) {
+        want = r.reference;
+      }
     }
     EXPECT_EQ(want, str(d.getReference())) << uid << ", " << p << "|" << q << "|" << o;
   });
@@ -233,7 +238,7 @@ inline void expectFlexuralFatigue(const PBTs& run, long uid, double n0, double s
   EXPECT_EQ(-1.0, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
   EXPECT_EQ(n0, d.getTemperature(0));
-  EXPECT_EQ(n1, d.getTemperature(1));
+  EXPECT_EQ(n1, d.getTemperature(d.getNumOfEqu()));
   EXPECT_NEAR(s0, run.value(uid, FAT, 0, 0, n0), 0.05);
   EXPECT_NEAR(s1, run.value(uid, FAT, 0, 0, n1), 0.05);
 }
