@@ -264,6 +264,10 @@ const ClassCounts LANDED[] = {
     {223, 11, 1, 72, 5044, 7935},
     {224, 9, 0, 72, 5049, 5053},
     {225, 12, 1, 66, 7939, 8815},
+    // First eleven records so far: the strontium nitrate melts at 90 and 95
+    // mol % KNO3, a separator, the thallium(I) nitrate melts, a separator
+    // and the 91.4 mol % KOH - K2CO3 melt.
+    {226, 11, 2, 56, 5058, 5065},
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},

@@ -77,6 +77,15 @@ struct Audit : MeltAudit {
     // within 35 %.
     valueOf(5055, SIGMA, 700, 92, 0.35);
     valueOf(5055, VIS, 650, 2.4e-3, 0.35);
+    // With 5 mol % Sr(NO3)2 the melt lies 5 % above molten KNO3; within 8 %.
+    densityAgainstMelt(5059, "KNO3", 0.08);
+    // The thallium(I) nitrate melts, on the one slope the correlations give
+    // them, within 1.5 % of the molar volumes of molten KNO3 and TlNO3
+    // added at both ends of their ranges.
+    for (long uid : {5060, 5061, 5062, 7942, 5063, 5064}) densityAgainstIdeal(uid, "KNO3", "TlNO3", 0.015);
+    // Molten KOH about 1.70 g/cm3 at 700 K: with 8.6 mol % of the denser
+    // K2CO3 the melt lies 3.8 % above it; within 6 %.
+    valueOf(5065, RHO, 700, 1.70, 0.06);
   }
 
   /// The density at both ends of its range against the ideal mixture of

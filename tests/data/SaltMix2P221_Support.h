@@ -53,13 +53,14 @@ inline void expectComposedFrom(const Mixtures& run, long uid, const std::vector<
 
 /// The molten salts the audits of these melts compare with, rho = a + b T
 /// (g/cm3, T in K): KNO3 1.86 g/cm3 at 623 K, NaNO3 1.90 at 583 K, NaNO2
-/// 1.80 at 573 K, RbNO3 2.48 at 600 K, each falling as the handbooks have
-/// it.
+/// 1.80 at 573 K, RbNO3 2.48 at 600 K, TlNO3 4.93 at 500 K, each falling
+/// as the handbooks have it.
 inline double nitrateDensity(const std::string& formula, double T) {
   static const std::map<std::string, std::pair<double, double>> lines = {{"KNO3", {2.3151, -7.285e-4}},
                                                                          {"NaNO3", {2.3197, -7.151e-4}},
                                                                          {"NaNO2", {2.226, -7.46e-4}},
-                                                                         {"RbNO3", {3.049, -9.47e-4}}};
+                                                                         {"RbNO3", {3.049, -9.47e-4}},
+                                                                         {"TlNO3", {5.804, -1.874e-3}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
