@@ -252,6 +252,7 @@ const ClassCounts LANDED[] = {
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},
+    {234, 18, 1, 122, 5134, 6486},
 
     // P242 and later
 };
