@@ -233,6 +233,12 @@ const SourcesOwn SOURCES_OWN[] = {
     // holds the borate melts).
     {8821, VIS, 1123},
     {8821, VIS, 1173.16},
+    // 5 K2CO3 - 95 Li2CO3: the correlations' viscosity of the lithium
+    // carbonate melt, 6.3 mPa s at 1023 K, 109 % above the alkali halide
+    // class, as molten Li2CO3 near its melting point flows; at 1174 K
+    // (4.0 mPa s) within it.  Kept as quoted (its line's own audit,
+    // SaltMix2P233_HandbookValuesTest.cpp, holds the carbonate melts).
+    {8825, VIS, 1023},
 };
 
 /// A case whose record name is kept alive here.

@@ -1,12 +1,16 @@
 // The potassium borate and carbonate melts of zDefine2SaltMixP233 on
 // against well-established molten-salt values: each carbonate melt's
 // density at both ends of its range against the molar volumes of molten
-// K2CO3 and the lithium halide added, the borate melts' viscosity against
-// the correlations' own line for 96 mol % K2B4O7 that the others were
-// supplied from, and every supplied curve sampled over its range for its
-// sign and its trend.
+// K2CO3 and the lithium halide or carbonate added, the lithium carbonate
+// melts' conductance, specific heat and surface tension against the
+// molten carbonates', the alkali carbonate study's thermal diffusivities
+// against its conductivities, the borate melts' viscosity against the
+// correlations' own line for 96 mol % K2B4O7 that the others were supplied
+// from, and every supplied curve sampled over its range for its sign and
+// its trend.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,34 @@ struct Audit : CarbonateMeltAudit {
     // below the molar volumes added, that of 60 mol % 2.6 % to 2.9 %; the
     // melts between, supplied from both, as far; within 4 %.
     for (long uid : {5130, 5131, 5132, 5133}) densityAgainstVolumesAdded(uid, 0.04);
+    // So does that of 60 mol %; the melts supplied from it up to 90 mol %
+    // lie 2.0 % to 0.7 % below, the excess shrinking with the LiF left;
+    // within 4 % and 3 %.
+    densityAgainstVolumesAdded(5134, 0.04);
+    for (long uid : {5135, 5136, 5137}) densityAgainstVolumesAdded(uid, 0.03);
+    // The carbonates mix nearly ideally: the 1980 article's 5 mol % K2CO3 -
+    // Li2CO3 melt lies within 0.3 % of the molar volumes added, the
+    // alkali carbonate study's 38 mol % melt 0.5 % (761 K) to 1.0 %
+    // (1080 K) below, the melts supplied between and beyond as far; within
+    // 1.5 %.
+    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 17089, 7952, 6485, 7953, 7954, 6486})
+      densityAgainstVolumesAdded(uid, 0.015);
+    // Molten Li2CO3 conducts about 5 S/cm (500 S/m) near 1100 K: the melt
+    // with 5 mol % K2CO3 lies 10 % below; within 20 %.
+    valueOf(8825, SIGMA, 1100, 500, 0.20);
+    // The Li2CO3 - K2CO3 eutectic melt holds about 1.6 J/(g K), 0.38
+    // cal/(g K): the study's 38 mol % melt within 5 %.
+    valueOf(17089, SH, 900, 0.38, 0.05);
+    // Molten Li2CO3 holds about 0.232 N/m at 1100 K, molten K2CO3 about
+    // 0.180 there (0.173 at 1200 K): the carbonate melts' surface tension
+    // lies within 1 % (5 mol % K2CO3) to 7 % (70 mol %) below the mole
+    // fractions' mean; within 10 %.
+    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 7952, 6484, 6485, 7953, 7954, 6486}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1100, x * 0.180 + (1 - x) * 0.232, 0.10);
+    }
   }
 };
 
@@ -70,12 +102,39 @@ TEST(SaltMix2P233HandbookValues, TheBorateMeltsFollowTheQuotedLine) {
   }
 }
 
+// The alkali carbonate study's thermal diffusivities are its conductivity
+// over the density and specific heat, k / (4.184 rho cp): within 1.1 %
+// with the study's density for 38 mol % K2CO3, within 0.9 % and 2.3 % with
+// those supplied here for 50 and 57.3 mol %, which the study does not
+// print (their diffusivity then a check on them); within 3 %.
+TEST(SaltMix2P233HandbookValues, TheCarbonateDiffusivitiesFollowTheirConductivities) {
+  const Mixtures& run = audit().run;
+  for (long uid : {17089, 6485, 7953}) {
+    if (!audit().find(uid)) continue;
+    const BlockOfData& td = run.at(uid, TD, LIQUID);
+    const BlockOfData& tc = run.at(uid, TC, LIQUID);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const BlockOfData& sh = run.at(uid, SH, LIQUID);
+    // Over the ranges the four sets share.
+    const double lo = std::fmax(std::fmax(low(td), low(tc)), std::fmax(low(rho), low(sh)));
+    const double hi = std::fmin(std::fmin(high(td), high(tc)), std::fmin(high(rho), high(sh)));
+    ASSERT_LT(lo, hi) << uid;
+    for (double T : {lo, 0.5 * (lo + hi), hi}) {
+      const double k = valueAt(tc, TC, T);
+      const double density = valueAt(rho, RHO, T);
+      const double cp = valueAt(sh, SH, T);
+      const double expected = k / (4.184 * density * cp);
+      EXPECT_NEAR(expected, valueAt(td, TD, T), 0.03 * expected) << uid << " at " << T << " K";
+    }
+  }
+}
+
 // Every supplied curve keeps its sign and runs as a melt's does: the
 // density and viscosity fall with temperature, dL/L rises from 0 at its
 // lower end, the coefficients are positive and rise.
 TEST(SaltMix2P233HandbookValues, TheSuppliedCurvesRunAsAMeltsDoes) {
   const HandbookCheck::Family& check = audit().check;
-  check.expectNonNegative({RHO, MTE, CTE, VIS});
-  for (int p : {RHO, VIS}) check.expectTrend(p, -1, 0, 1e9);
+  check.expectNonNegative({RHO, MTE, CTE, VIS, ST, RES, SIGMA});
+  for (int p : {RHO, VIS, ST, RES}) check.expectTrend(p, -1, 0, 1e9);
   for (int p : {DLL, MTE, CTE}) check.expectTrend(p, 1, 0, 1e9);
 }

@@ -545,6 +545,20 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("980", version);
     return;
   }
+  // The potassium carbonate - lithium carbonate melts of
+  // zDefine2SaltMixP234: densities of the 1980 article on additional
+  // molten-salt systems with the expansion worked from them (980), and
+  // those of the 1988 study of the molten alkali carbonates (980) with
+  // that study's specific heats, thermal conductivities and thermal
+  // diffusivities (878).
+  const std::string carbonates1988 =
+      ReferencesInternationalJournalOfThermophysics::IJTP_1988_ALKALINE_CARBONATES.text();
+  if (ref == ReferencesSalts::PHYS_CHEM_REF_DATA_V5_Pt_1_1980.text() || ref == carbonates1988) {
+    const bool densityOrExpansion = p == RHO || p == DLL || p == MTE || p == CTE;
+    EXPECT_TRUE(densityOrExpansion || (ref == carbonates1988 && (p == SPH || p == TC || p == DIFFUSIVITY))) << p;
+    EXPECT_EQ(densityOrExpansion ? "980" : "878", version);
+    return;
+  }
   if (p == VP) {
     EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_2_1979.text(), ref);
     EXPECT_EQ("990", version);
@@ -579,6 +593,20 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
 inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
   EXPECT_EQ(SOLID, q);
   EXPECT_EQ(-1, r);
+  // The specific heat of the solid below the melting point the 1988 study
+  // of the molten alkali carbonates gives the potassium carbonate -
+  // lithium carbonate melts of zDefine2SaltMixP234 with: one polynomial of
+  // T (878).
+  if (p == SPH) {
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(ReferencesInternationalJournalOfThermophysics::IJTP_1988_ALKALINE_CARBONATES.text(),
+              str(d.getReference()));
+    EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
+    return;
+  }
   if (p != RHO) {
     const std::set<int> elastic = {DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
                                    DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS};
@@ -830,8 +858,12 @@ inline void expectFamilyRecord(const Material& m) {
   }
   const std::string note = str(m.getMaterialNote());
   // 41.2 KCl - 58.8 LiCl (4667) carries its melting point, 630.15 K, with
-  // no note.
-  EXPECT_TRUE((m.getUniqueID() == 4667 && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
+  // no note.  So do the potassium carbonate - lithium carbonate melts with
+  // 38, 50 and 57.3 mol % K2CO3 (17089, 6485, 7953: 761, 778 and 771 K),
+  // whose melting points the 1988 alkali carbonate study measured.
+  const long uid = m.getUniqueID();
+  const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953;
+  EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
