@@ -63,6 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 3, 1, 67, -1},
     {35, 3, 0, 81, 2186},
     {36, 5, 1, 64, 2188},
+    {37, 7, 2, 87, 2195},
 
     // P41 and later
 
