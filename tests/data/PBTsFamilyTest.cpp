@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {35, 3, 0, 81, 2186},
     {36, 5, 1, 64, 2188},
     {37, 7, 2, 87, 2195},
+    {38, 4, 1, 83, -1},
 
     // P41 and later
 
