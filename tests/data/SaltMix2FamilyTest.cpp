@@ -259,6 +259,7 @@ const ClassCounts LANDED[] = {
     // mol % KNO3, a separator, the thallium(I) nitrate melts, a separator
     // and the 91.4 mol % KOH - K2CO3 melt.
     {226, 11, 2, 56, 5058, 5065},
+    {228, 27, 3, 42, -1, 6470},
 
     // P233 and later
 

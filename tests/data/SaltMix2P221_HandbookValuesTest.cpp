@@ -86,6 +86,13 @@ struct Audit : MeltAudit {
     // Molten KOH about 1.70 g/cm3 at 700 K: with 8.6 mol % of the denser
     // K2CO3 the melt lies 3.8 % above it; within 6 %.
     valueOf(5065, RHO, 700, 1.70, 0.06);
+    // Molten KPO3 about 2.10 g/cm3 near 1100 K: with 5 mol % K4P2O7 the
+    // melt lies 0.8 % above it; within 3 %.
+    valueOf(5088, RHO, 1100, 2.10, 0.03);
+    // The alkali metaphosphate melts hold 0.16 (KPO3) to 0.20 N/m (NaPO3)
+    // near 1200 K: every lithium and sodium metaphosphate melt within 15 %
+    // of 0.175.
+    for (long uid : {6453, 6455, 6457, 6459, 6461, 6462, 6464, 6466, 6468, 6470}) valueOf(uid, ST, 1200, 0.175, 0.15);
   }
 
   /// The density at both ends of its range against the ideal mixture of
