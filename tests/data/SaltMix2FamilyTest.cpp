@@ -260,6 +260,9 @@ const ClassCounts LANDED[] = {
     // and the 91.4 mol % KOH - K2CO3 melt.
     {226, 11, 2, 56, 5058, 5065},
     {228, 27, 3, 42, -1, 6470},
+    // First five records so far: the separator and the potassium
+    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3.
+    {230, 5, 1, 16, -1, 5101},
 
     // P233 and later
 

@@ -93,6 +93,12 @@ struct Audit : MeltAudit {
     // near 1200 K: every lithium and sodium metaphosphate melt within 15 %
     // of 0.175.
     for (long uid : {6453, 6455, 6457, 6459, 6461, 6462, 6464, 6466, 6468, 6470}) valueOf(uid, ST, 1200, 0.175, 0.15);
+    // With 9.6 mol % ZnO the metaphosphate melt lies 6 % above molten KPO3
+    // (2.08 g/cm3 at 1200 K); within 8 %.  The zinc oxide melts' surface
+    // tension, 0.145 to 0.18 N/m at 1250 K, within 15 % of molten KPO3's
+    // class, 0.16.
+    valueOf(5101, RHO, 1200, 2.08, 0.08);
+    for (long uid : {6471, 5099, 5100, 5101}) valueOf(uid, ST, 1250, 0.16, 0.15);
   }
 
   /// The density at both ends of its range against the ideal mixture of
