@@ -263,6 +263,9 @@ const ClassCounts LANDED[] = {
     // First five records so far: the separator and the potassium
     // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3.
     {230, 5, 1, 16, -1, 5101},
+    // First four records so far: the potassium metaphosphate - zinc
+    // metaphosphate melts from 75.7 to 94.5 mol % KPO3.
+    {231, 4, 0, 20, 5105, 6479},
 
     // P233 and later
 

@@ -99,6 +99,11 @@ struct Audit : MeltAudit {
     // class, 0.16.
     valueOf(5101, RHO, 1200, 2.08, 0.08);
     for (long uid : {6471, 5099, 5100, 5101}) valueOf(uid, ST, 1250, 0.16, 0.15);
+    // With 5.5 mol % Zn(PO3)2 the melt lies 2 % above molten KPO3 (2.08
+    // g/cm3 at 1200 K); within 5 %.  The zinc metaphosphate melts hold
+    // 0.138 N/m at 1250 K, 14 % below molten KPO3's class; within 15 %.
+    valueOf(6479, RHO, 1200, 2.08, 0.05);
+    for (long uid : {5105, 6478, 6479}) valueOf(uid, ST, 1250, 0.16, 0.15);
   }
 
   /// The density at both ends of its range against the ideal mixture of
