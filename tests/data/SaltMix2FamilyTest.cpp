@@ -268,6 +268,13 @@ const ClassCounts LANDED[] = {
     // mol % KNO3, a separator, the thallium(I) nitrate melts, a separator
     // and the 91.4 mol % KOH - K2CO3 melt.
     {226, 11, 2, 56, 5058, 5065},
+    {228, 27, 3, 42, -1, 6470},
+    // First five records so far: the separator and the potassium
+    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3.
+    {230, 5, 1, 16, -1, 5101},
+    // First four records so far: the potassium metaphosphate - zinc
+    // metaphosphate melts from 75.7 to 94.5 mol % KPO3.
+    {231, 4, 0, 20, 5105, 6479},
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},

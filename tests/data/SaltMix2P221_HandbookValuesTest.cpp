@@ -86,6 +86,24 @@ struct Audit : MeltAudit {
     // Molten KOH about 1.70 g/cm3 at 700 K: with 8.6 mol % of the denser
     // K2CO3 the melt lies 3.8 % above it; within 6 %.
     valueOf(5065, RHO, 700, 1.70, 0.06);
+    // Molten KPO3 about 2.10 g/cm3 near 1100 K: with 5 mol % K4P2O7 the
+    // melt lies 0.8 % above it; within 3 %.
+    valueOf(5088, RHO, 1100, 2.10, 0.03);
+    // The alkali metaphosphate melts hold 0.16 (KPO3) to 0.20 N/m (NaPO3)
+    // near 1200 K: every lithium and sodium metaphosphate melt within 15 %
+    // of 0.175.
+    for (long uid : {6453, 6455, 6457, 6459, 6461, 6462, 6464, 6466, 6468, 6470}) valueOf(uid, ST, 1200, 0.175, 0.15);
+    // With 9.6 mol % ZnO the metaphosphate melt lies 6 % above molten KPO3
+    // (2.08 g/cm3 at 1200 K); within 8 %.  The zinc oxide melts' surface
+    // tension, 0.145 to 0.18 N/m at 1250 K, within 15 % of molten KPO3's
+    // class, 0.16.
+    valueOf(5101, RHO, 1200, 2.08, 0.08);
+    for (long uid : {6471, 5099, 5100, 5101}) valueOf(uid, ST, 1250, 0.16, 0.15);
+    // With 5.5 mol % Zn(PO3)2 the melt lies 2 % above molten KPO3 (2.08
+    // g/cm3 at 1200 K); within 5 %.  The zinc metaphosphate melts hold
+    // 0.138 N/m at 1250 K, 14 % below molten KPO3's class; within 15 %.
+    valueOf(6479, RHO, 1200, 2.08, 0.05);
+    for (long uid : {5105, 6478, 6479}) valueOf(uid, ST, 1250, 0.16, 0.15);
   }
 
   /// The density at both ends of its range against the ideal mixture of
