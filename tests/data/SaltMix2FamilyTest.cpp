@@ -287,9 +287,7 @@ const ClassCounts LANDED[] = {
     {242, 4, 1, 24, 5160, 5161},
     {243, 14, 1, 67, 5164, 8032},
     {244, 13, 2, 69, 5175, 8036},
-    // zDefine2SaltMixP245 so far: its first 9 records of 10 (24.2 to 75 mol % LaCl3,
-    // 63 sets); the melt at 80.03 mol % (8041) is still to come.
-    {245, 9, 0, 63, 5183, 5187},
+    {245, 10, 0, 70, 5183, 8041},
     // zDefine2SaltMixP248 so far: its first 11 records of 18 (the separator, the nine
     // LaI3 - NaI melts and the separator after them, 18 sets); the LiBr - LiCl melts
     // are still to come.

@@ -217,6 +217,12 @@ const SourcesOwn SOURCES_OWN[] = {
     // cesium-rich melts' steeper rise (2500 K / T); there it is 5.7 mPa s,
     // 82 % above the nitrate class, at 670 K within it.
     {3664, VIS, 550},
+    // 80.03 LaCl3 - 19.97 LiCl: the compilation's viscosity, estimated from
+    // the neighbouring melts, runs down to 1086 K, 45 K below lanthanum
+    // chloride's melting point; there it is 6.0 mPa s, 100 % above the
+    // class, at 1193.16 K (3.7 mPa s) within it.  Kept as quoted (its line's
+    // own audit, SaltMix2P242_HandbookValuesTest.cpp, holds it).
+    {8041, VIS, 1086},
     // 45.2 CsCl - 54.8 PbCl2: the caesium chloride - lead chloride melts
     // expand on mixing; the compilation's line lies 4.2 % below the molar
     // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).

@@ -62,6 +62,11 @@ struct Audit : MeltAudit {
     valueOf(5183, RHO, 1170, 2.1789, 0.03);
     valueOf(5185, RHO, 1080, 2.7189, 0.03);
     valueOf(5187, RHO, 1170, 2.9684, 0.03);
+    // The lanthanum-rich melts flow as the molten rare-earth chlorides do,
+    // at 4 to 6 mPa s near their melting points (LaCl3 melts at 1131 K):
+    // the compilation's estimate for 80.03 mol % LaCl3, 6.0 mPa s at 1086 K,
+    // 20 % above 5 mPa s; within 25 %.
+    valueOf(8041, VIS, 1086, 5.0e-3, 0.25);
   }
 };
 

@@ -1,6 +1,6 @@
 // zDefine2SaltMixP245: the lanthanum chloride - lithium chloride melts from
-// 24.2 to 75 mol % LaCl3 so far (the melt at 80.03 mol % that ends the
-// class is still to come), the middle of a group the class before opens.
+// 24.2 to 80.03 mol % LaCl3, the middle of a group the class before opens
+// and the class after closes.
 // Its table of counts, the group across the classes' bound, notes, sources
 // and identifiers, ranges, values worked from the quoted texts, the
 // estimates between their neighbours (across the bound too), the expansion
@@ -23,13 +23,13 @@ const Mixtures& p245() {
 
 // The melts in order of their LaCl3 content: two interleaved series of IDs,
 // the second's densities estimated from their neighbours.
-const std::vector<long> LITHIUM = {5183, 8037, 5184, 8038, 5185, 8039, 5186, 8040, 5187};
-const std::vector<long> ESTIMATED_DENSITY = {8037, 8038, 8039, 8040};
+const std::vector<long> LITHIUM = {5183, 8037, 5184, 8038, 5185, 8039, 5186, 8040, 5187, 8041};
+const std::vector<long> ESTIMATED_DENSITY = {8037, 8038, 8039, 8040, 8041};
 
 }  // namespace
 
 TEST(SaltMix2P245, AppendsItsRecordsInOrder) {
-  expectClassCounts(245, {7, 7, 7, 7, 7, 7, 7, 7, 7});
+  expectClassCounts(245, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
   expectIds(p245(), LITHIUM);
   expectHoldsAll(p245(), std::vector<std::string>(LITHIUM.size(), "DPV"));
   expectSeparatorsBetweenGroups(p245());
@@ -48,11 +48,11 @@ TEST(SaltMix2P245, ItsGroupRunsOnFromTheClassBefore) {
 TEST(SaltMix2P245, NotesSourcesAndVersions) {
   expectNotedSets(p245(), RHO, {ESTIMATED_DENSITY.begin(), ESTIMATED_DENSITY.end()});
   expectNotedSets(p245(), RES, {5183, 5184, 5185, 5186, 5187});
-  expectNotedSets(p245(), VIS, {8037, 5184, 8038, 8039, 5186, 8040});
+  expectNotedSets(p245(), VIS, {8037, 5184, 8038, 8039, 5186, 8040, 8041});
   expectExpansionFromDensity(p245(), {LITHIUM.begin(), LITHIUM.end()});
   expectMeasuredOn(p245(), {});
   expectEutectics(p245(), {});
-  expectVersionsAndSources(p245(), {{"878", 63}}, {{"1988", 63}});
+  expectVersionsAndSources(p245(), {{"878", 70}}, {{"1988", 70}});
   expectLiquidIdentifiers(p245());
 }
 
@@ -62,14 +62,18 @@ TEST(SaltMix2P245, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) expectOneRange(p245(), LITHIUM, p, 1080, 1170);
   for (int p : {RES, SIGMA}) expectOneRange(p245(), LITHIUM, p, 1080, 1220);
   expectOneRange(p245(), {5183, 8037, 5184, 8038, 5185}, VIS, 1060, 1180);
-  expectRanges(p245(),
-               {{8039, VIS, 1061, 1180}, {5186, VIS, 1065, 1180}, {8040, VIS, 1066, 1180}, {5187, VIS, 1070, 1180}});
+  expectRanges(p245(), {{8039, VIS, 1061, 1180},
+                        {5186, VIS, 1065, 1180},
+                        {8040, VIS, 1066, 1180},
+                        {5187, VIS, 1070, 1180},
+                        {8041, VIS, 1086, 1193.16}});
 }
 
 TEST(SaltMix2P245, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p245(), {{5183, RHO, LIQUID, 1100, 2.1985, 1e-6},
                               {5183, SIGMA, LIQUID, 1150, 365.051, 1e-5},
-                              {5183, VIS, LIQUID, 1100, 1.88404e-3, 1e-5}});
+                              {5183, VIS, LIQUID, 1100, 1.88404e-3, 1e-5},
+                              {8041, VIS, LIQUID, 1150, 4.44030e-03, 1e-5}});
 }
 
 // The estimates lie on the lines interpolated between their neighbours;
@@ -110,7 +114,7 @@ TEST(SaltMix2P245, TheConductanceLineRunsOnFromTheClassBefore) {
 // cubic's derivative.
 TEST(SaltMix2P245, ExpansionFollowsEachDensity) {
   expectExpansionAsTheCompilationComputed(p245(), LITHIUM, {}, {2e-7, 1.5e-4, 1e-6, 3e-8});
-  expectDecimals(p245(), RHO, 6, {{8037, 8}, {8038, 8}, {8039, 8}, {8040, 8}});
-  expectDecimals(p245(), MTE, 8, {{8037, 6}, {8038, 6}, {8039, 6}, {8040, 6}});
+  expectDecimals(p245(), RHO, 6, {{8037, 8}, {8038, 8}, {8039, 8}, {8040, 8}, {8041, 8}});
+  expectDecimals(p245(), MTE, 8, {{8037, 6}, {8038, 6}, {8039, 6}, {8040, 6}, {8041, 6}});
   for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p245(), p, 8);
 }
