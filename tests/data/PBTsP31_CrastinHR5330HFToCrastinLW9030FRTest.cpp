@@ -36,11 +36,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string brochure() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-
 TEST(PBTsP31_CrastinHR5330HFToCrastinLW9030FR, AppendsTheGradesAndSeparators) {
   expectRecords(run(), RECORDS);
   const Material& hr = run().byId(HR5330HF);
@@ -83,30 +78,30 @@ TEST(PBTsP31_CrastinHR5330HFToCrastinLW9030FR, ReferencesAndVersions) {
 // the electrical-tests report's dielectric lines; each grade's surface
 // resistivity alone carries "992".
 TEST(PBTsP31_CrastinHR5330HFToCrastinLW9030FR, LowWarpageReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, report()},
-                                                              {DF, report()}};
-  std::vector<P31Line::PropertyReference> lw9020 = {{SR, brochure()},
-                                                    {RES, brochure()},
-                                                    {P::ELECTRICAL_CONDUCTIVITY, brochure()},
-                                                    {P::ELASTIC_MODULUS, design()},
-                                                    {P::ULTIMATE_TENSILE_STRENGTH, design()},
-                                                    {P::ENG_STRESS_ENG_STRAIN, design()},
-                                                    {P::FATIGUE_S_N_CURVE, design()}};
+  const std::vector<P31Line::PropertyReference> dielectric = {
+      {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, electricalReport()}, {DF, electricalReport()}};
+  std::vector<P31Line::PropertyReference> lw9020 = {{SR, dupontBrochure()},
+                                                    {RES, dupontBrochure()},
+                                                    {P::ELECTRICAL_CONDUCTIVITY, dupontBrochure()},
+                                                    {P::ELASTIC_MODULUS, designGuide()},
+                                                    {P::ULTIMATE_TENSILE_STRENGTH, designGuide()},
+                                                    {P::ENG_STRESS_ENG_STRAIN, designGuide()},
+                                                    {P::FATIGUE_S_N_CURVE, designGuide()}};
   lw9020.insert(lw9020.end(), dielectric.begin(), dielectric.end());
   std::vector<P31Line::PropertyReference> lw9020fr = {
-      {SR, brochure()}, {RES, brochure()}, {P::ELECTRICAL_CONDUCTIVITY, brochure()}};
+      {SR, dupontBrochure()}, {RES, dupontBrochure()}, {P::ELECTRICAL_CONDUCTIVITY, dupontBrochure()}};
   lw9020fr.insert(lw9020fr.end(), dielectric.begin(), dielectric.end());
-  std::vector<P31Line::PropertyReference> lw9030fr = {{SR, design()},
-                                                      {RES, design()},
-                                                      {P::ELECTRICAL_CONDUCTIVITY, design()},
-                                                      {P::THERMAL_CONDUCTIVITY, design()},
-                                                      {P::ULTIMATE_TENSILE_STRENGTH, brochure()},
-                                                      {P::PERCENT_ELONGATION, brochure()},
-                                                      {P::FLEXURAL_STRENGTH, brochure()}};
+  std::vector<P31Line::PropertyReference> lw9030fr = {{SR, designGuide()},
+                                                      {RES, designGuide()},
+                                                      {P::ELECTRICAL_CONDUCTIVITY, designGuide()},
+                                                      {P::THERMAL_CONDUCTIVITY, designGuide()},
+                                                      {P::ULTIMATE_TENSILE_STRENGTH, dupontBrochure()},
+                                                      {P::PERCENT_ELONGATION, dupontBrochure()},
+                                                      {P::FLEXURAL_STRENGTH, dupontBrochure()}};
   lw9030fr.insert(lw9030fr.end(), dielectric.begin(), dielectric.end());
-  P31Line::expectReferencesByProperty(run(), LW9020, guide(), lw9020);
-  P31Line::expectReferencesByProperty(run(), LW9020FR, guide(), lw9020fr);
-  P31Line::expectReferencesByProperty(run(), LW9030FR, guide(), lw9030fr);
+  P31Line::expectReferencesByProperty(run(), LW9020, crastinGuide(), lw9020);
+  P31Line::expectReferencesByProperty(run(), LW9020FR, crastinGuide(), lw9020fr);
+  P31Line::expectReferencesByProperty(run(), LW9030FR, crastinGuide(), lw9030fr);
   for (long uid : {LW9020, LW9020FR, LW9030FR}) P23Line::expectVersions(run(), uid);
 }
 

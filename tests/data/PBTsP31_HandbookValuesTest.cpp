@@ -8,7 +8,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -67,24 +66,9 @@ TEST(PBTsP31_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(25, line().
 
 TEST(PBTsP31_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
-// Every curve of the class over its x axis: the dissipation factor rises
-// with frequency, the permittivity falls; modulus, strength, fatigue stress
-// and density fall with temperature or cycles; dL/L rises from 0 at 293 K,
-// the mean and instantaneous coefficients hold or rise; the tensile
-// stress rises with strain from 0 at 0.  4 dissipation, 3 permittivity, 1
-// modulus, 1 strength, 1 fatigue, 10 stress-strain, 9 dL/L, 9 MTE, 9 CTE
-// and 3 density curves.
+// Every curve of the class over its x axis runs the line's way: 4
+// dissipation, 3 permittivity, 1 modulus, 1 strength, 1 fatigue, 10
+// stress-strain, 9 dL/L, 9 MTE, 9 CTE and 3 density curves.
 TEST(PBTsP31_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(
-      4 + 3 + 1 + 1 + 1 + 10 + 9 + 9 + 9 + 3,
-      PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(31), {{DF, false, true},
-                                                                       {DK, true, true},
-                                                                       {E, true, true},
-                                                                       {UTS, true, true},
-                                                                       {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                                       {RHO, true, true},
-                                                                       {SS, false, false},
-                                                                       {DLL, false, false},
-                                                                       {MTE, false, true},
-                                                                       {CTE, false, true}}));
+  EXPECT_EQ(4 + 3 + 1 + 1 + 1 + 10 + 9 + 9 + 9 + 3, PBTsTest::P31Line::expectLineTrends(31));
 }

@@ -16,6 +16,7 @@
 #include "data/PBTsTestSupport.h"
 #include "notes/ConstantsForMeasuredAccording.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/ReferencesDupont.h"
 
 namespace PBTsTest {
 inline namespace P31Line {
@@ -301,6 +302,41 @@ inline void expectSheetExpansion(const PBTs& run, long uid, const double (&a)[3]
   EXPECT_EQ(str(run.at(uid, P::DL_L, 0, 0).note), str(run.at(uid, P::CTE, 0, 0).note));
   EXPECT_EQ(std::string::npos, str(run.at(uid, P::CTE, 0, 1).note).find(iso));
 }
+
+/// The trends of the line's curves along their x axis: dL/L rises through
+/// 0 at 293 K; the mean and instantaneous expansion coefficients and the
+/// elongation at break hold or rise and stay positive; the density,
+/// modulus, strength, fatigue stress and permittivity fall and stay
+/// positive; the dissipation factor rises with frequency, the tensile
+/// stress with strain from 0 at 0.
+inline std::vector<PolymerGradesTest::Trend> lineTrends() {
+  return {{P::DL_L, false, false},
+          {P::MTE, false, true},
+          {P::CTE, false, true},
+          {P::PERCENT_ELONGATION, false, true},
+          {P::DENSITY, true, true},
+          {P::ELASTIC_MODULUS, true, true},
+          {P::ULTIMATE_TENSILE_STRENGTH, true, true},
+          {P::FATIGUE_S_N_CURVE, true, true},
+          {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, true, true},
+          {P::DISSIPATION_FACTOR, false, true},
+          {P::ENG_STRESS_ENG_STRAIN, false, false}};
+}
+
+/// Runs the line's trend check over every curve of class `part` but the
+/// exempted ones (see PolymerGradesTest::expectCurveTrends); the number of
+/// curves sampled.
+inline int expectLineTrends(int part, const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
+  return PolymerGradesTest::expectCurveTrends(classFamily(part), lineTrends(), exempted);
+}
+
+/// The references the Crastin grades cite: the resin maker's product and
+/// property guide, its design guide, its electrical-tests report and its
+/// product brochure.
+inline std::string crastinGuide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
+inline std::string designGuide() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
+inline std::string electricalReport() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
+inline std::string dupontBrochure() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
 
 }  // namespace P31Line
 }  // namespace PBTsTest

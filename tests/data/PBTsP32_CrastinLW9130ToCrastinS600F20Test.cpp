@@ -34,10 +34,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-
 // The expansion sets (property, orientation) the two S600 grades share.
 const std::pair<int, int> EXPANSION[] = {{P::DL_L, 0}, {P::DL_L, 1}, {P::DL_L, 2}, {P::MTE, 0}, {P::MTE, 1},
                                          {P::MTE, 2},  {P::CTE, 0},  {P::CTE, 1},  {P::CTE, 2}};
@@ -113,12 +109,12 @@ TEST(PBTsP32_CrastinLW9130ToCrastinS600F20, S600GradesAreUnfilledPbt) {
 // S600F20 the resin guide but for those lines.  Only S600F10 has a "992"
 // set, its surface resistivity; S600F20 has no electrical values.
 TEST(PBTsP32_CrastinLW9130ToCrastinS600F20, S600ReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, report()},
-                                                              {P::DISSIPATION_FACTOR, report()}};
+  const std::vector<P31Line::PropertyReference> dielectric = {
+      {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, electricalReport()}, {P::DISSIPATION_FACTOR, electricalReport()}};
   std::vector<P31Line::PropertyReference> s600f10 = dielectric;
-  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) s600f10.push_back({p, guide()});
-  P31Line::expectReferencesByProperty(run(), S600F10, design(), s600f10);
-  P31Line::expectReferencesByProperty(run(), S600F20, guide(), dielectric);
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) s600f10.push_back({p, crastinGuide()});
+  P31Line::expectReferencesByProperty(run(), S600F10, designGuide(), s600f10);
+  P31Line::expectReferencesByProperty(run(), S600F20, crastinGuide(), dielectric);
   for (long uid : {S600F10, S600F20}) P23Line::expectVersions(run(), uid);
   P23Line::expectNoSetsOf(run(), S600F20,
                           {P::SURFACE_ELECTRICAL_RESISTIVITY, P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY});

@@ -8,7 +8,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -65,23 +64,9 @@ TEST(PBTsP32_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 TEST(PBTsP32_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
-// Every curve of the class over its x axis: modulus, strength, fatigue
-// stress, density and permittivity fall, the dissipation factor rises with
-// frequency, the tensile stress with strain (from 0 at 0), dL/L with
-// temperature (through 0 at 293 K), the expansion coefficients of the S600
-// grades rise and stay positive.  2 modulus, 2 strength, 2 fatigue, 6
-// dielectric, 18 stress-strain, 6 dL/L, 12 MTE and CTE and 2 density curves.
+// Every curve of the class over its x axis runs the line's way: 2
+// modulus, 2 strength, 2 fatigue, 6 dielectric, 18 stress-strain, 6 dL/L,
+// 12 MTE and CTE and 2 density curves.
 TEST(PBTsP32_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(
-      2 + 2 + 2 + 6 + 18 + 6 + 12 + 2,
-      PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(32), {{E, true, true},
-                                                                       {UTS, true, true},
-                                                                       {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                                       {DK, true, true},
-                                                                       {DF, false, true},
-                                                                       {SS, false, false},
-                                                                       {RHO, true, true},
-                                                                       {DLL, false, false},
-                                                                       {MTE, false, true},
-                                                                       {CTE, false, true}}));
+  EXPECT_EQ(2 + 2 + 2 + 6 + 18 + 6 + 12 + 2, PBTsTest::P31Line::expectLineTrends(32));
 }

@@ -34,10 +34,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-
 // Four unfilled PBT grades, no separator; S680FR has no melting point and
 // a material note of its flammability rating alone.
 TEST(PBTsP33_CrastinS600F40ToCrastinS680FR, AppendsTheGrades) {
@@ -58,9 +54,10 @@ TEST(PBTsP33_CrastinS600F40ToCrastinS680FR, AppendsTheGrades) {
 // their dielectric lines (the electrical-tests report).  The surface
 // resistivity alone carries "992": S680FR, which has none, no such set.
 TEST(PBTsP33_CrastinS600F40ToCrastinS680FR, ReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{DK, report()}, {DF, report()}};
-  for (long uid : {S600F40, S620F20}) P31Line::expectReferencesByProperty(run(), uid, guide(), {{SR, design()}});
-  for (long uid : {S650FR, S680FR}) P31Line::expectReferencesByProperty(run(), uid, design(), dielectric);
+  const std::vector<P31Line::PropertyReference> dielectric = {{DK, electricalReport()}, {DF, electricalReport()}};
+  for (long uid : {S600F40, S620F20})
+    P31Line::expectReferencesByProperty(run(), uid, crastinGuide(), {{SR, designGuide()}});
+  for (long uid : {S650FR, S680FR}) P31Line::expectReferencesByProperty(run(), uid, designGuide(), dielectric);
   for (long uid : {S600F40, S620F20, S650FR, S680FR}) P23Line::expectVersions(run(), uid);
   P23Line::expectNoSetsOf(run(), S680FR, {SR, RES, P::ELECTRICAL_CONDUCTIVITY});
 }

@@ -7,7 +7,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -61,18 +60,9 @@ TEST(PBTsP33_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 TEST(PBTsP33_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density falls; the permittivity holds or
-// falls and the dissipation factor rises with frequency; the tensile
-// stress rises with strain from 0 at 0.  6 dL/L, 6 MTE, 6 CTE, 2 density,
-// 4 permittivity, 4 dissipation and 10 stress-strain curves.
+// Every curve of the class over its x axis runs the line's way (a
+// constant permittivity holds): 6 dL/L, 6 MTE, 6 CTE, 2 density, 4
+// permittivity, 4 dissipation and 10 stress-strain curves.
 TEST(PBTsP33_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 6 + 6 + 2 + 4 + 4 + 10,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(33), {{DLL, false, false},
-                                                                             {MTE, false, true},
-                                                                             {CTE, false, true},
-                                                                             {RHO, true, true},
-                                                                             {DK, true, true},
-                                                                             {DF, false, true},
-                                                                             {SS, false, false}}));
+  EXPECT_EQ(6 + 6 + 6 + 2 + 4 + 4 + 10, PBTsTest::P31Line::expectLineTrends(33));
 }

@@ -32,11 +32,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-std::string sheet() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
-
 // A separator, then the two glass grades; SK602 has no melting point, no
 // yield strength, no single modulus and no thermal conductivity.
 TEST(PBTsP34_CrastinSK601ToCrastinSK602, AppendsTheSeparatorAndGrades) {
@@ -57,13 +52,13 @@ TEST(PBTsP34_CrastinSK601ToCrastinSK602, AppendsTheSeparatorAndGrades) {
 // cycles (the design guide) and its dielectric lines.  The surface
 // resistivity alone carries "992".
 TEST(PBTsP34_CrastinSK601ToCrastinSK602, ReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{DK, report()}, {DF, report()}};
+  const std::vector<P31Line::PropertyReference> dielectric = {{DK, electricalReport()}, {DF, electricalReport()}};
   std::vector<P31Line::PropertyReference> sk601 = dielectric, sk602 = dielectric;
-  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) sk601.push_back({p, guide()});
+  for (int p : {P::DL_L, P::MTE, P::CTE, P::DENSITY}) sk601.push_back({p, crastinGuide()});
   for (int p : {(int)P::ELASTIC_MODULUS, (int)P::ULTIMATE_TENSILE_STRENGTH, SS, (int)P::FATIGUE_S_N_CURVE})
-    sk602.push_back({p, design()});
-  P31Line::expectReferencesByProperty(run(), SK601, design(), sk601);
-  P31Line::expectReferencesByProperty(run(), SK602, sheet(), sk602);
+    sk602.push_back({p, designGuide()});
+  P31Line::expectReferencesByProperty(run(), SK601, designGuide(), sk601);
+  P31Line::expectReferencesByProperty(run(), SK602, dupontBrochure(), sk602);
   for (long uid : {SK601, SK602}) P23Line::expectVersions(run(), uid);
 }
 

@@ -6,7 +6,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -44,26 +43,13 @@ TEST(PBTsP34_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(21, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density, modulus, strength, fatigue stress and
-// permittivity fall, the dissipation factor rises with frequency, the
-// tensile stress with strain from 0 at 0.  SK601's curve at 23 C, which
-// passes its top before its end, and SK602's modulus, which turns up by
-// 0.6 % over its last 3 K to the design guide's 2.00285 GPa, the class's
-// test checks.  6 dL/L, 6 MTE, 6 CTE, 2 density, 1 strength, 2 fatigue, 4
-// dielectric and 20 stress-strain curves.
+// Every curve of the class over its x axis runs the line's way but
+// SK601's stress-strain curve at 23 C, which passes its top before its end,
+// and SK602's modulus, which turns up by 0.6 % over its last 3 K to the
+// design guide's 2.00285 GPa: the class's test checks them.  6 dL/L, 6
+// MTE, 6 CTE, 2 density, 1 strength, 2 fatigue, 4 dielectric and 20
+// stress-strain curves.
 TEST(PBTsP34_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(6 + 6 + 6 + 2 + 1 + 2 + 4 + 20,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(34),
-                                                 {{DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {RHO, true, true},
-                                                  {E, true, true},
-                                                  {UTS, true, true},
-                                                  {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                  {DK, true, true},
-                                                  {DF, false, true},
-                                                  {SS, false, false}},
-                                                 {{2184, SS, 0, 3}, {2185, E, 0, -1}}));
+            PBTsTest::P31Line::expectLineTrends(34, {{2184, SS, 0, 3}, {2185, E, 0, -1}}));
 }

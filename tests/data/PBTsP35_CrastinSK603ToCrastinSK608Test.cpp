@@ -33,11 +33,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-std::string sheet() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
-
 // Three glass grades, no separator; single values at phase level stored
 // with 8 decimals, the elongations at orientation level with 6.
 TEST(PBTsP35_CrastinSK603ToCrastinSK608, AppendsTheGrades) {
@@ -58,16 +53,20 @@ TEST(PBTsP35_CrastinSK603ToCrastinSK608, AppendsTheGrades) {
 // lines cite the electrical-tests report; the surface resistivity alone
 // carries "992".
 TEST(PBTsP35_CrastinSK603ToCrastinSK608, ReferencesAndVersions) {
-  std::vector<P31Line::PropertyReference> sk603 = {{DK, report()}, {DF, report()}, {SR, sheet()}};
-  for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY}) sk603.push_back({p, guide()});
-  std::vector<P31Line::PropertyReference> sk608 = {
-      {DK, report()}, {DF, report()}, {P::THERMAL_CONDUCTIVITY, design()}, {RES, design()}, {COND, design()}};
+  std::vector<P31Line::PropertyReference> sk603 = {
+      {DK, electricalReport()}, {DF, electricalReport()}, {SR, dupontBrochure()}};
+  for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY}) sk603.push_back({p, crastinGuide()});
+  std::vector<P31Line::PropertyReference> sk608 = {{DK, electricalReport()},
+                                                   {DF, electricalReport()},
+                                                   {P::THERMAL_CONDUCTIVITY, designGuide()},
+                                                   {RES, designGuide()},
+                                                   {COND, designGuide()}};
   std::vector<P31Line::PropertyReference> sk605 = sk608;
-  for (int p : {E, UTS, SS, (int)P::FATIGUE_S_N_CURVE}) sk605.push_back({p, design()});
-  sk608.push_back({SR, design()});
-  P31Line::expectReferencesByProperty(run(), SK603, design(), sk603);
-  P31Line::expectReferencesByProperty(run(), SK605, sheet(), sk605);
-  P31Line::expectReferencesByProperty(run(), SK608, sheet(), sk608);
+  for (int p : {E, UTS, SS, (int)P::FATIGUE_S_N_CURVE}) sk605.push_back({p, designGuide()});
+  sk608.push_back({SR, designGuide()});
+  P31Line::expectReferencesByProperty(run(), SK603, designGuide(), sk603);
+  P31Line::expectReferencesByProperty(run(), SK605, dupontBrochure(), sk605);
+  P31Line::expectReferencesByProperty(run(), SK608, dupontBrochure(), sk608);
   for (long uid : {SK603, SK605, SK608}) P23Line::expectVersions(run(), uid);
 }
 

@@ -6,7 +6,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -48,23 +47,9 @@ TEST(PBTsP35_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(29, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density, modulus, strength, fatigue stress and
-// permittivity fall, the dissipation factor rises with frequency, the
-// tensile stress with strain from 0 at 0.  9 dL/L, 9 MTE, 9 CTE, 3
-// density, 2 modulus, 2 strength, 2 fatigue, 6 dielectric and 10
-// stress-strain curves.
+// Every curve of the class over its x axis runs the line's way: 9 dL/L,
+// 9 MTE, 9 CTE, 3 density, 2 modulus, 2 strength, 2 fatigue, 6 dielectric
+// and 10 stress-strain curves.
 TEST(PBTsP35_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(
-      9 + 9 + 9 + 3 + 2 + 2 + 2 + 6 + 10,
-      PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(35), {{DLL, false, false},
-                                                                       {MTE, false, true},
-                                                                       {CTE, false, true},
-                                                                       {RHO, true, true},
-                                                                       {E, true, true},
-                                                                       {UTS, true, true},
-                                                                       {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                                       {DK, true, true},
-                                                                       {DF, false, true},
-                                                                       {SS, false, false}}));
+  EXPECT_EQ(9 + 9 + 9 + 3 + 2 + 2 + 2 + 6 + 10, PBTsTest::P31Line::expectLineTrends(35));
 }

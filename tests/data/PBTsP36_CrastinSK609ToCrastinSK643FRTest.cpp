@@ -33,9 +33,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-std::string sheet() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
 std::string module() { return str(ReferencesDupont::DUPONT_RYNITE_DESIGN_GUIDE_H61518_PAPER); }
 
 // SK609, a separator, then the flame-retardant Co-PBT grades, of no
@@ -61,12 +58,13 @@ TEST(PBTsP36_CrastinSK609ToCrastinSK643FR, AppendsTheGradesAndSeparator) {
 // dielectric lines the electrical-tests report.  SK609's surface
 // resistivity alone carries "992".
 TEST(PBTsP36_CrastinSK609ToCrastinSK643FR, ReferencesAndVersions) {
-  std::vector<P31Line::PropertyReference> sk609 = {{DK, report()}, {DF, report()}};
-  for (int p : {SR, RES, COND, K, (int)P::FATIGUE_S_N_CURVE}) sk609.push_back({p, design()});
+  std::vector<P31Line::PropertyReference> sk609 = {{DK, electricalReport()}, {DF, electricalReport()}};
+  for (int p : {SR, RES, COND, K, (int)P::FATIGUE_S_N_CURVE}) sk609.push_back({p, designGuide()});
   for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) sk609.push_back({p, module(), 2});
-  P31Line::expectReferencesByProperty(run(), SK609, sheet(), sk609);
+  P31Line::expectReferencesByProperty(run(), SK609, dupontBrochure(), sk609);
   for (long uid : {SK641FR, SK642FR, SK643FR}) {
-    P31Line::expectReferencesByProperty(run(), uid, design(), {{DK, report()}, {DF, report()}});
+    P31Line::expectReferencesByProperty(run(), uid, designGuide(),
+                                        {{DK, electricalReport()}, {DF, electricalReport()}});
   }
   for (long uid : {SK609, SK641FR, SK642FR, SK643FR}) P23Line::expectVersions(run(), uid);
 }

@@ -7,7 +7,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -42,20 +41,9 @@ TEST(PBTsP36_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(21, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density, fatigue stress and permittivity
-// fall, the dissipation factor rises with frequency, the tensile stress
-// with strain from 0 at 0.  3 dL/L, 3 MTE, 3 CTE, 1 density, 1 fatigue, 8
-// dielectric and 30 stress-strain curves.
+// Every curve of the class over its x axis runs the line's way: 3 dL/L,
+// 3 MTE, 3 CTE, 1 density, 1 fatigue, 8 dielectric and 30 stress-strain
+// curves.
 TEST(PBTsP36_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(
-      3 + 3 + 3 + 1 + 1 + 8 + 30,
-      PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(36), {{DLL, false, false},
-                                                                       {MTE, false, true},
-                                                                       {CTE, false, true},
-                                                                       {RHO, true, true},
-                                                                       {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                                       {DK, true, true},
-                                                                       {DF, false, true},
-                                                                       {SS, false, false}}));
+  EXPECT_EQ(3 + 3 + 3 + 1 + 1 + 8 + 30, PBTsTest::P31Line::expectLineTrends(36));
 }

@@ -37,11 +37,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-std::string sheet() { return str(ReferencesDupont::DUPONT_DATA_SHEET); }
-
 // Three groups, the third and sixth records separators; SK673GW has no
 // melting point and no material note, ST820 no filler content.
 TEST(PBTsP37_CrastinSK645FRToCrastinST820, AppendsTheGradesAndSeparators) {
@@ -59,17 +54,17 @@ TEST(PBTsP37_CrastinSK645FRToCrastinST820, AppendsTheGradesAndSeparators) {
 // Each grade's usual reference and those of its other sets; the surface
 // resistivity alone carries "992" (SK673GW, which has none, no such set).
 TEST(PBTsP37_CrastinSK645FRToCrastinST820, ReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{DK, report()}, {DF, report()}};
+  const std::vector<P31Line::PropertyReference> dielectric = {{DK, electricalReport()}, {DF, electricalReport()}};
   std::vector<P31Line::PropertyReference> sk645 = dielectric, so653 = dielectric;
-  for (int p : {EL, (int)P::FLEXURAL_STRENGTH}) sk645.push_back({p, sheet()});
+  for (int p : {EL, (int)P::FLEXURAL_STRENGTH}) sk645.push_back({p, dupontBrochure()});
   for (int p : {EL, (int)P::FLEXURAL_STRENGTH, (int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY}) {
-    so653.push_back({p, sheet()});
+    so653.push_back({p, dupontBrochure()});
   }
-  P31Line::expectReferencesByProperty(run(), SK645FR, design(), sk645);
-  P31Line::expectReferencesByProperty(run(), SK673GW, design(), dielectric);
-  P31Line::expectReferencesByProperty(run(), SO653, design(), so653);
-  P31Line::expectReferencesByProperty(run(), SO655, design(), dielectric);
-  P31Line::expectReferencesByProperty(run(), ST820, guide(), {});
+  P31Line::expectReferencesByProperty(run(), SK645FR, designGuide(), sk645);
+  P31Line::expectReferencesByProperty(run(), SK673GW, designGuide(), dielectric);
+  P31Line::expectReferencesByProperty(run(), SO653, designGuide(), so653);
+  P31Line::expectReferencesByProperty(run(), SO655, designGuide(), dielectric);
+  P31Line::expectReferencesByProperty(run(), ST820, crastinGuide(), {});
   for (long uid : {SK645FR, SK673GW, SO653, SO655, ST820}) P23Line::expectVersions(run(), uid);
   P23Line::expectNoSetsOf(run(), SK673GW, {SR, RES, COND});
 }

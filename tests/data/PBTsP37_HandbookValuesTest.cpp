@@ -7,7 +7,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -61,25 +60,11 @@ TEST(PBTsP37_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 TEST(PBTsP37_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density, modulus, strength, fatigue stress and
-// permittivity fall, the dissipation factor rises with frequency, the
-// tensile stress with strain from 0 at 0 (SO655's curve at 23 C, which
-// passes its top just before its end, its class's test checks).  6 dL/L,
-// 6 MTE, 6 CTE, 2 density, 3 modulus, 3 strength, 1 fatigue, 10 dielectric
-// and 17 stress-strain curves.
+// Every curve of the class over its x axis runs the line's way but
+// SO655's stress-strain curve at 23 C, which passes its top just before its
+// end (the class's test checks it): 6 dL/L, 6 MTE, 6 CTE, 2 density, 3
+// modulus, 3 strength, 1 fatigue, 10 dielectric and 17 stress-strain
+// curves.
 TEST(PBTsP37_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 6 + 6 + 2 + 3 + 3 + 1 + 10 + 17,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(37),
-                                                 {{DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {RHO, true, true},
-                                                  {E, true, true},
-                                                  {UTS, true, true},
-                                                  {DefinePropNames::FATIGUE_S_N_CURVE, true, true},
-                                                  {DK, true, true},
-                                                  {DF, false, true},
-                                                  {SS, false, false}},
-                                                 {{2190, SS, 0, 3}}));
+  EXPECT_EQ(6 + 6 + 6 + 2 + 3 + 3 + 1 + 10 + 17, PBTsTest::P31Line::expectLineTrends(37, {{2190, SS, 0, 3}}));
 }

@@ -38,10 +38,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
-std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
-std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
-
 // A separator, then the three Co-PBT grades; T803's other names keep their
 // 30 % beside its 20 % composition and filler content.
 TEST(PBTsP38_CrastinT803ToCrastinT841FR, AppendsTheSeparatorAndGrades) {
@@ -62,13 +58,13 @@ TEST(PBTsP38_CrastinT803ToCrastinT841FR, AppendsTheSeparatorAndGrades) {
 // temperature and strain (the design guide) and dielectric lines.  The
 // surface resistivity alone carries "992".
 TEST(PBTsP38_CrastinT803ToCrastinT841FR, ReferencesAndVersions) {
-  const std::vector<P31Line::PropertyReference> dielectric = {{DK, report()}, {DF, report()}};
+  const std::vector<P31Line::PropertyReference> dielectric = {{DK, electricalReport()}, {DF, electricalReport()}};
   std::vector<P31Line::PropertyReference> t805 = dielectric, t841 = dielectric;
-  for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY}) t805.push_back({p, guide()});
-  for (int p : {SR, E, UTS, EL, SS}) t841.push_back({p, design()});
-  P31Line::expectReferencesByProperty(run(), T803, guide(), {{SR, design()}});
-  P31Line::expectReferencesByProperty(run(), T805, design(), t805);
-  P31Line::expectReferencesByProperty(run(), T841FR, guide(), t841);
+  for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE, (int)P::DENSITY}) t805.push_back({p, crastinGuide()});
+  for (int p : {SR, E, UTS, EL, SS}) t841.push_back({p, designGuide()});
+  P31Line::expectReferencesByProperty(run(), T803, crastinGuide(), {{SR, designGuide()}});
+  P31Line::expectReferencesByProperty(run(), T805, designGuide(), t805);
+  P31Line::expectReferencesByProperty(run(), T841FR, crastinGuide(), t841);
   for (long uid : {T803, T805, T841FR}) P23Line::expectVersions(run(), uid);
 }
 

@@ -7,7 +7,6 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
-#include "data/PolymerGradesTestSupport.h"
 
 namespace {
 
@@ -57,22 +56,9 @@ TEST(PBTsP38_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 
 TEST(PBTsP38_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesOwnOf(CASES); }
 
-// Every curve of the class over its x axis: dL/L rises through 0 at 293 K,
-// the coefficients hold, the density, modulus, strength and permittivity
-// fall, the elongation at break holds or rises with temperature, the
-// dissipation factor rises with frequency, the tensile stress with strain
-// from 0 at 0.  9 dL/L, 9 MTE, 9 CTE, 3 density, 2 modulus, 2 strength, 2
-// elongation, 6 dielectric and 18 stress-strain curves.
+// Every curve of the class over its x axis runs the line's way: 9 dL/L,
+// 9 MTE, 9 CTE, 3 density, 2 modulus, 2 strength, 2 elongation, 6
+// dielectric and 18 stress-strain curves.
 TEST(PBTsP38_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(9 + 9 + 9 + 3 + 2 + 2 + 2 + 6 + 18,
-            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(38), {{DLL, false, false},
-                                                                             {MTE, false, true},
-                                                                             {CTE, false, true},
-                                                                             {RHO, true, true},
-                                                                             {E, true, true},
-                                                                             {UTS, true, true},
-                                                                             {EL, false, true},
-                                                                             {DK, true, true},
-                                                                             {DF, false, true},
-                                                                             {SS, false, false}}));
+  EXPECT_EQ(9 + 9 + 9 + 3 + 2 + 2 + 2 + 6 + 18, PBTsTest::P31Line::expectLineTrends(38));
 }
