@@ -269,9 +269,10 @@ const ClassCounts LANDED[] = {
     // and the 91.4 mol % KOH - K2CO3 melt.
     {226, 11, 2, 56, 5058, 5065},
     {228, 27, 3, 42, -1, 6470},
-    // First five records so far: the separator and the potassium
-    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3.
-    {230, 5, 1, 16, -1, 5101},
+    // First seven records so far: the separator, the potassium
+    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
+    // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
+    {230, 7, 2, 21, -1, 6472},
     // First four records so far: the potassium metaphosphate - zinc
     // metaphosphate melts from 75.7 to 94.5 mol % KPO3.
     {231, 4, 0, 20, 5105, 6479},
