@@ -280,6 +280,7 @@ const ClassCounts LANDED[] = {
     // P233 and later
     {233, 20, 3, 56, -1, 5133},
     {234, 18, 1, 122, 5134, 6486},
+    {235, 28, 3, 128, 7955, 7962},
 
     // P242 and later
     // zDefine2SaltMixP242 so far: its first 4 records of 19 (the three K2ZrF6 - NaCl

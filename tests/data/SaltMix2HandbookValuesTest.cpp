@@ -245,6 +245,11 @@ const SourcesOwn SOURCES_OWN[] = {
     // (4.0 mPa s) within it.  Kept as quoted (its line's own audit,
     // SaltMix2P233_HandbookValuesTest.cpp, holds the carbonate melts).
     {8825, VIS, 1023},
+    // 25 K2CO3 - 75 Na2CO3: the correlations' viscosity estimated from the
+    // neighbouring melts, 5.3 mPa s at 1022 K, 76 % above the alkali
+    // halide class; at 1177 K (3.4 mPa s) within it.  Kept as quoted (its line's own audit holds
+    // the carbonate melts).
+    {6489, VIS, 1022},
 };
 
 /// A case whose record name is kept alive here.

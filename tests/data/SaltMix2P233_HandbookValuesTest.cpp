@@ -49,8 +49,27 @@ struct Audit : CarbonateMeltAudit {
     // alkali carbonate study's 38 mol % melt 0.5 % (761 K) to 1.0 %
     // (1080 K) below, the melts supplied between and beyond as far; within
     // 1.5 %.
-    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 17089, 7952, 6485, 7953, 7954, 6486})
+    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 17089, 7952, 6485, 7953, 7954, 6486, 7955, 6487})
       densityAgainstVolumesAdded(uid, 0.015);
+    // The 1981 compilation's 10 mol % K2CO3 - Li2SO4 melt lies 0.3 %
+    // (1020 K) to 1.3 % (1220 K) below the molar volumes added, its
+    // 9.56 mol % K2CO3 - NaCl melt 0.4 % to 0.6 % above them; the melts
+    // supplied from them lie as far or nearer; within 3 %.  The 1979
+    // survey's 10 mol % K2CO3 - Na2CO3 melt lies within 0.2 % of them, the
+    // melts supplied from it as near; within 1 %.
+    for (long uid : {18362, 18363, 18364, 18365, 18366, 18367, 18368, 18369, 18370, 18353, 18352, 18351, 18350, 18349,
+                     18348, 18347, 18346, 18345})
+      densityAgainstVolumesAdded(uid, 0.03);
+    for (long uid : {7959, 7960, 6489, 7961, 7962}) densityAgainstVolumesAdded(uid, 0.01);
+    // Molten Na2CO3 holds about 0.210 N/m at 1150 K and K2CO3 about 0.177:
+    // the sodium carbonate melts lie 1.6 % (10 mol % K2CO3) to 5.6 %
+    // (30 mol %) below the mole fractions' mean; within 10 %.
+    for (long uid : {7959, 7960, 6489, 7961}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1150, x * 0.177 + (1 - x) * 0.210, 0.10);
+    }
     // Molten Li2CO3 conducts about 5 S/cm (500 S/m) near 1100 K: the melt
     // with 5 mol % K2CO3 lies 10 % below; within 20 %.
     valueOf(8825, SIGMA, 1100, 500, 0.20);
@@ -61,7 +80,7 @@ struct Audit : CarbonateMeltAudit {
     // 0.180 there (0.173 at 1200 K): the carbonate melts' surface tension
     // lies within 1 % (5 mol % K2CO3) to 7 % (70 mol %) below the mole
     // fractions' mean; within 10 %.
-    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 7952, 6484, 6485, 7953, 7954, 6486}) {
+    for (long uid : {8825, 6482, 8826, 7951, 8827, 6483, 7952, 6484, 6485, 7953, 7954, 6486, 7955}) {
       const Material* m = find(uid);
       if (!m) continue;
       const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;

@@ -55,13 +55,14 @@ inline void expectOpensWithASeparatorAfterTheGroupBefore(int part) {
 /// The molten salts these melts are made of, rho = a + b T (g/cm3, T in
 /// K): K2CO3 1.89 g/cm3 at 1180 K (extended below its melting point,
 /// 1164 K, where a mixture's range runs there), Li2CO3 1.83 at 1000 K,
-/// LiCl 1.50 at 883 K and LiF 1.80 at 1140 K, each falling as the
-/// handbooks have it.
+/// Na2CO3 1.95 at 1180 K, Li2SO4 2.00 at 1140 K, LiCl 1.50 at 883 K, LiF
+/// 1.80 at 1140 K and NaCl 1.56 at 1074 K, each falling as the handbooks
+/// have it.
 inline const std::vector<MoltenSaltLine>& carbonateMeltLines() {
-  static const std::vector<MoltenSaltLine> lines = {{"K2CO3", 2.4141, -4.421e-4},
-                                                    {"Li2CO3", 2.2026, -3.729e-4},
-                                                    {"LiCl", 1.8842, -4.328e-4},
-                                                    {"LiF", 2.3581, -4.902e-4}};
+  static const std::vector<MoltenSaltLine> lines = {{"K2CO3", 2.4141, -4.421e-4},  {"Li2CO3", 2.2026, -3.729e-4},
+                                                    {"Na2CO3", 2.4797, -4.487e-4}, {"Li2SO4", 2.464, -4.07e-4},
+                                                    {"LiCl", 1.8842, -4.328e-4},   {"LiF", 2.3581, -4.902e-4},
+                                                    {"NaCl", 2.1389, -5.426e-4}};
   return lines;
 }
 

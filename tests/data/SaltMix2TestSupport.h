@@ -491,8 +491,12 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     // The potassium nitrite - sodium nitrate melts of that revision (18381
     // to 18385) take their densities, with the expansion worked from them,
     // from it too.
-    const bool revisedDensity =
-        m.getUniqueID() >= 18381 && m.getUniqueID() <= 18385 && (p == RHO || p == DLL || p == MTE || p == CTE);
+    // So do the potassium carbonate - lithium sulfate and - sodium chloride
+    // melts and the potassium sulfate - lithium carbonate melts (18345 to
+    // 18370, zDefine2SaltMixP235 on), by the Archimedean technique.
+    const long uid = m.getUniqueID();
+    const bool revisedDensity = ((uid >= 18381 && uid <= 18385) || (uid >= 18345 && uid <= 18370)) &&
+                                (p == RHO || p == DLL || p == MTE || p == CTE);
     EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
@@ -557,6 +561,19 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     const bool densityOrExpansion = p == RHO || p == DLL || p == MTE || p == CTE;
     EXPECT_TRUE(densityOrExpansion || (ref == carbonates1988 && (p == SPH || p == TC || p == DIFFUSIVITY))) << p;
     EXPECT_EQ(densityOrExpansion ? "980" : "878", version);
+    return;
+  }
+  // The potassium carbonate - sodium carbonate melts of
+  // zDefine2SaltMixP235 on: densities of the 1979 energy-storage survey by
+  // the Archimedean technique with the expansion worked from them, and
+  // viscosities of that survey, one of them estimated and joined to the
+  // correlations (990).
+  const std::string survey1979 = ReferencesSalts::NSRDS_61_PT_2_1979.text();
+  const std::string survey1979And1988 =
+      survey1979 + NoteAndReference::getReferenceSeparator().text() + ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text();
+  if ((ref == survey1979 && p != VP) || ref == survey1979And1988) {
+    EXPECT_TRUE(p == VIS || (ref == survey1979 && (p == RHO || p == DLL || p == MTE || p == CTE))) << p;
+    EXPECT_EQ("990", version);
     return;
   }
   if (p == VP) {
