@@ -283,10 +283,7 @@ const ClassCounts LANDED[] = {
     {235, 28, 3, 128, 7955, 7962},
 
     // P242 and later
-    // zDefine2SaltMixP242 so far: its first 4 records of 19 (the three K2ZrF6 - NaCl
-    // melts and the separator after them, 24 sets); the K2ZrF6 - Na2B4O7 melts on
-    // are still to come.
-    {242, 4, 1, 24, 5160, 5161},
+    {242, 19, 2, 55, 5160, 5163},
     {243, 14, 1, 67, 5164, 8032},
     {244, 13, 2, 69, 5175, 8036},
     {245, 10, 0, 70, 5183, 8041},

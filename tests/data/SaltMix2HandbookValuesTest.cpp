@@ -223,6 +223,13 @@ const SourcesOwn SOURCES_OWN[] = {
     // class, at 1193.16 K (3.7 mPa s) within it.  Kept as quoted (its line's
     // own audit, SaltMix2P242_HandbookValuesTest.cpp, holds it).
     {8041, VIS, 1086},
+    // 1.3 K2ZrF6 - 98.7 Na2B4O7: the compilation's viscosity of the
+    // glass-forming sodium tetraborate melt, 3.1 Pa s at 1050 K and 0.20 at
+    // 1220 K, a thousand and 64 times the fluoride class; kept as quoted
+    // (its line's own audit, SaltMix2P242_HandbookValuesTest.cpp, holds it
+    // to molten borax's).
+    {8828, VIS, 1050},
+    {8828, VIS, 1220},
     // 45.2 CsCl - 54.8 PbCl2: the caesium chloride - lead chloride melts
     // expand on mixing; the compilation's line lies 4.2 % below the molar
     // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).

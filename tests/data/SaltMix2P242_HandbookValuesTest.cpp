@@ -3,11 +3,13 @@
 // sodium chloride melts' conductance against molten KCl's (the potassium
 // salt they are richest in the cation of), their surface tension against
 // the molten alkali chlorides' near their melting points, and their
-// viscosity against the alkali fluoride melts'; the potassium cryolite -
-// sodium cryolite melts' density, surface tension and conductance against
-// molten cryolite's, the lanthanum chloride - lithium chloride melts'
-// densities against the molar volumes of the molten salts added; every
-// curve supplied here sampled over its range for sign and trend.
+// viscosity against the alkali fluoride melts'; the potassium
+// hexafluorozirconate - sodium tetraborate melts' viscosity against molten
+// borax's; the potassium cryolite - sodium cryolite melts' density, surface
+// tension and conductance against molten cryolite's, the lanthanum chloride
+// - lithium chloride melts' densities against the molar volumes of the
+// molten salts added; every curve supplied here sampled over its range for
+// sign and trend.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +69,12 @@ struct Audit : MeltAudit {
     // the compilation's estimate for 80.03 mol % LaCl3, 6.0 mPa s at 1086 K,
     // 20 % above 5 mPa s; within 25 %.
     valueOf(8041, VIS, 1086, 5.0e-3, 0.25);
+    // Molten sodium tetraborate, a glass-forming melt, flows at about
+    // 3 Pa s just above its melting point (1016 K) and a few tenths of one
+    // 170 K higher: the compilation's melt of 1.3 mol % K2ZrF6, 3.1 Pa s at
+    // 1050 K and 0.20 at 1220 K; within 40 %.
+    valueOf(8828, VIS, 1050, 3.0, 0.40);
+    valueOf(8828, VIS, 1220, 0.20, 0.40);
   }
 };
 
