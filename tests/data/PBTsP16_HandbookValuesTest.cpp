@@ -11,7 +11,8 @@ namespace {
 
 using namespace PBTsTest::Handbook;
 
-constexpr int AV = P::APPARENT_VISCOSITY;
+constexpr int AV = P::APPARENT_VISCOSITY, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              CS = P::CREEP_STRENGTH;
 
 // Unfilled PBT (polymer handbooks): tensile modulus 2.3-2.8 GPa, yield
 // strength 50-60 MPa (the data sheet's 62 MPa at the top of it),
@@ -27,6 +28,12 @@ const Case CASES[] = {
     {13012, "Celanex 2500", SS, 0, 1, 0.0346, 34, 0.15},
     {13012, "Celanex 2500", AV, 1, 0, 1000, 200, 0.5},
     {13012, "Celanex 2500", AV, 1, 2, 1000, 130, 0.5},
+    // Its creep modulus in tension after 1 h: about the short-time modulus
+    // at 23 C, about half of it at 60 C, near the glass transition, and a
+    // quarter at 100 C, above it.
+    {13012, "Celanex 2500", CM, 0, 1, 1, 2.4, 0.1},
+    {13012, "Celanex 2500", CM, 1, 0, 1, 1.2, 0.25},
+    {13012, "Celanex 2500", CM, 2, 0, 1, 0.6, 0.3},
     // The data sheet's expansion in the flow, 1.1e-4 1/K, above the
     // handbooks' 70-100e-6, and its permittivity 3.8 at 1 MHz, above
     // 3.1-3.3, as the MT grades': quoted.
@@ -39,22 +46,28 @@ const Case CASES[] = {
 // The family run holds the classes from P00 up to the first gap: this
 // class is read on its own.
 TEST(PBTsP16_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(7, PBTsTest::classFamily(16).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(7 + 3, PBTsTest::classFamily(16).expectAgreeingUnsourced(CASES));
 }
 
 TEST(PBTsP16_HandbookValues, DeviationsAreTheSourcesOwn) { PBTsTest::classFamily(16).expectSourcesOwnOf(CASES); }
 
 TEST(PBTsP16_HandbookValues, SuppliedCurvesArePositive) {
-  PBTsTest::classFamily(16).expectNonNegative({RHO, AV, SS, DK, DF});
+  PBTsTest::classFamily(16).expectNonNegative({RHO, AV, SS, DK, DF, CM, IC, CS});
 }
 
-// The density and the melt viscosities fall, the dL/L, the stress-strain
-// curves (from 0) and the dissipation factor rise: 2 density (the solid
-// line and the melt's constant), 3 viscosity, 1 dL/L, 3 stress-strain
-// curves and 1 dissipation factor.
+// The density, the melt viscosities, the creep moduli and the creep
+// strengths fall, the dL/L, the stress-strain and isochronous curves
+// (from 0) and the dissipation factor rise: 2 density (the solid line and
+// the melt's constant), 3 viscosity, 15 creep-modulus, 15 creep-strength,
+// 1 dL/L, 3 stress-strain, 13 isochronous curves and 1 dissipation factor.
 TEST(PBTsP16_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 3 + 1 + 3 + 1,
-            PolymerGradesTest::expectCurveTrends(
-                PBTsTest::classFamily(16),
-                {{RHO, true, true}, {AV, true, true}, {DLL, false, false}, {SS, false, false}, {DF, false, true}}));
+  EXPECT_EQ(2 + 3 + 15 + 15 + 1 + 3 + 13 + 1,
+            PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(16), {{RHO, true, true},
+                                                                             {AV, true, true},
+                                                                             {CM, true, true},
+                                                                             {CS, true, true},
+                                                                             {DLL, false, false},
+                                                                             {SS, false, false},
+                                                                             {IC, false, false},
+                                                                             {DF, false, true}}));
 }
