@@ -41,9 +41,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {13, 4, 0, 78, 13000},
     {14, 6, 1, 75, -1},
     {15, 2, 0, 71, 13009},
-    // The separator and Celanex 2500 (13012) with its sets 1 to 6 (the
-    // surface resistivity, the tensile values and the flexural strength).
-    {16, 2, 1, 6, -1},
+    {16, 2, 1, 67, -1},
 
     // P23 and later
     {23, 6, 2, 74, 9873},
