@@ -52,9 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 8, 2, 84, 13034},
     {27, 9, 4, 82, -1},
     {28, 10, 2, 86, -1},
-    // Partial: the first two separators, Celanex J600 (3356) and Celstran
-    // PBT-GF-40-08 (13385) so far.
-    {29, 4, 2, 40, -1},
+    {29, 8, 3, 88, -1},
 
     // P31 and later
     {31, 6, 2, 94, -1},
