@@ -53,6 +53,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 9, 4, 82, -1},
     {28, 10, 2, 86, -1},
     {29, 8, 3, 88, -1},
+    // Partial: the first two separators, Crastin CE7931 (9807), HTI619
+    // (9804) and HTI668FR (11861) so far.
+    {30, 5, 2, 27, -1},
 
     // P31 and later
     {31, 6, 2, 94, -1},
