@@ -50,9 +50,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 8, 2, 84, 13034},
     {27, 9, 4, 82, -1},
     {28, 10, 2, 86, -1},
-    // Partial: the first two separators, Celanex J600 (3356) and Celstran
-    // PBT-GF-40-08 (13385) so far.
-    {29, 4, 2, 40, -1},
+    {29, 8, 3, 88, -1},
+    // Partial: the first two separators, Crastin CE7931 (9807), HTI619
+    // (9804) and HTI668FR (11861) so far.
+    {30, 5, 2, 27, -1},
 
     // P31 and later
     {31, 6, 2, 94, -1},

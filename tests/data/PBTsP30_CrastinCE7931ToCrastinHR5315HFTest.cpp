@@ -1,0 +1,141 @@
+// The records of zDefinePBTsP30 landed so far: separators, the filled
+// Crastin CE7931 and HTI619 with their densities and the electrical-tests
+// report's dielectric lines, and the flame-retarded HTI668FR with its
+// electrical, tensile, flexural and thermal values, its expansion with the
+// density from it and its dielectric curves split at 100 Hz.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/PBTsP23_Support.h"
+#include "data/PBTsP31_Support.h"
+#include "data/PBTsTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
+#include "notes/ReferencesDupont.h"
+
+namespace {
+
+using namespace PBTsTest;
+using namespace PBTsTest::Ids;
+
+constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861;
+
+const PBTs& run() { return classRun(30, 5); }
+
+std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
+std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
+std::string design() { return str(ReferencesDupont::DUPONT_CRASTIN_RYNITE_DESIGN_GUIDE_PDF); }
+
+// clang-format off
+const Record RECORDS[] = {
+    {-1,       "-----",            0, 0,      0,  0,  0},
+    {CE7931,   "Crastin CE7931",   0, 0,      30, 2,  1},
+    {-1,       "-----",            0, 0,      0,  0,  0},
+    {HTI619,   "Crastin HTI619",   0, 0,      50, 2,  1},
+    {HTI668FR, "Crastin HTI668FR", 0, 478.15, 45, 12, 9},
+};
+// clang-format on
+
+// The unique IDs do not rise with the position; the two grades before
+// HTI668FR cite the electrical-tests report alone, their densities
+// unnoted; HTI668FR's single values the design guide, its curves the resin
+// guide; only its surface resistivity carries "992".
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, AppendsTheFirstFilledGrades) {
+  expectRecords(run(), RECORDS);
+  EXPECT_GT(run().byId(CE7931).getUniqueID(), run().byId(HTI619).getUniqueID());
+  EXPECT_EQ(str(UserLabels::getULFlammability("V-0", "1.5")), str(run().byId(CE7931).getMaterialNote()));
+  EXPECT_EQ(str(UserLabels::getULFlammability("HB", "1.5")), str(run().byId(HTI619).getMaterialNote()));
+  EXPECT_EQ(0u, str(run().byId(HTI668FR).getMaterialNote()).find("all for NC010: "));
+  for (long uid : {CE7931, HTI619}) {
+    expectReferences(run(), uid, report(), report(), {});
+    expectSingleDensity(run(), uid, uid == CE7931 ? 1.68 : 1.71, "");
+    expectNoSetsOf(run(), uid, {SR, RES, COND, UTS, EL, P::ELASTIC_MODULUS});
+  }
+  DataTest::forEachDataSet(run().byId(HTI668FR), [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ(d.isSinglePointData() ? design() : guide(), str(d.getReference())) << p << "|" << q << "|" << o;
+  });
+  for (long uid : {CE7931, HTI619, HTI668FR}) expectVersions(run(), uid);
+}
+
+// The dry-as-moulded lines from 50 Hz to 1 MHz: permittivity in ln f,
+// dissipation factor in ln-ln.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, DryAsMouldedDielectricLines) {
+  P31Line::expectDamDielectrics(run(), CE7931, 4.20, 4.10, 0.0030, 0.015);
+  P31Line::expectDamDielectrics(run(), HTI619, 4.40, 3.80, 0.0142, 0.023);
+  for (long uid : {CE7931, HTI619}) {
+    EXPECT_EQ(7, run().at(uid, DK, 0, 0).getEquationType()) << uid;
+    EXPECT_EQ(3, run().at(uid, DF, 0, 0).getEquationType()) << uid;
+  }
+}
+
+// HTI668FR: a minimum surface resistivity to IEC 60093, the pair of NC010,
+// its tensile and flexural values at phase level under NC010 (only the
+// elongation at an orientation), 0.5 W/(m K) stored in W/(cm K).
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti668frSingleValues) {
+  expectSurfaceMinimum(run(), HTI668FR, 1e14, "IEC(60093)IEC");
+  expectResistivityValuePair(run(), HTI668FR, 1e13, -1);
+  EXPECT_EQ("NC010", run().phaseLabel(HTI668FR, RES, 0));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(RES, "IEC(60093)IEC")),
+            str(run().at(HTI668FR, RES, 0).note));
+  struct Value {
+    int property;
+    double value;
+    const char* note;
+  };
+  const Value values[] = {{UTS, 77, "ISO(527)ISO"},
+                          {P::ELASTIC_MODULUS, 6.8, "ISO(527)ISO"},
+                          {P::FLEXURAL_MODULUS, 5.7, "ISO(178)ISO"},
+                          {P::FLEXURAL_STRENGTH, 115, "ISO(178)ISO"},
+                          {P::THERMAL_CONDUCTIVITY, 0.005, "DIN(51046)DIN"}};
+  for (const Value& v : values) {
+    SCOPED_TRACE(v.property);
+    EXPECT_EQ("NC010", run().phaseLabel(HTI668FR, v.property, 0));
+    EXPECT_EQ(nullptr, run().find(HTI668FR, v.property, 0, 0));
+    EXPECT_NEAR(v.value, run().value(HTI668FR, v.property, 0, -1, 293.15), 1e-9 * v.value);
+    EXPECT_EQ(v.note, str(run().at(HTI668FR, v.property, 0).note));
+  }
+  EXPECT_NEAR(2.1, run().value(HTI668FR, EL, 0, 0, 293.15), 1e-9);
+  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(HTI668FR, EL, 0, 0));
+  EXPECT_EQ("ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_BREAK), str(run().at(HTI668FR, EL, 0, 0).note));
+}
+
+// Its expansion of NC010 over the ISO 10350 range, 4e-5 1/K in the flow
+// and 1e-4 across it, the weighted average (4e-5 + 2e-4) / 3 = 8e-5, and
+// the density from it, 1.79 g/cm3 at 293 K.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti668frExpansionAndDensity) {
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  P31Line::expectConstantExpansion(run(), {HTI668FR, 4e-5, 1e-4, 8e-5, 8e-5}, lo, hi);
+  expectWeightedAverage(run(), HTI668FR, {300, 320});
+  P31Line::expectDensityAlongWeightedMte(run(), HTI668FR, 1.79, 1e-3);
+}
+
+// Its dielectric curves in ln f, two pieces meeting at 100 Hz: the
+// permittivity 4.2 at 50 Hz, 5.3 at 100 Hz and 4.1 at 1 MHz, the
+// dissipation factor 0.013, 0.024 and 0.031.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti668frDielectricCurves) {
+  struct Points {
+    int property;
+    double at50, at100, at1M;
+  };
+  const Points points[] = {{DK, 4.2, 5.3, 4.1}, {DF, 0.0130, 0.0236, 0.0305}};
+  for (const Points& c : points) {
+    SCOPED_TRACE(c.property);
+    const BlockOfData& d = run().at(HTI668FR, c.property, 0, 0);
+    EXPECT_EQ("IEC 60250", run().phaseLabel(HTI668FR, c.property, 0));
+    EXPECT_EQ("tested at $$23C$$", run().orientationLabel(HTI668FR, c.property, 0, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(2, d.getNumOfEqu());
+    EXPECT_EQ(50.0, d.getTemperature(0));
+    EXPECT_EQ(100.0, d.getTemperature(1));
+    EXPECT_EQ(1e6, d.getTemperature(2));
+    EXPECT_EQ(str(UserLabels::limitedData("50 Hz, 100 Hz and 1 MHz")) + ", IEC(60250)IEC", str(d.note));
+    EXPECT_NEAR(c.at50, run().value(HTI668FR, c.property, 0, 0, 50), 0.01 * c.at50);
+    EXPECT_NEAR(c.at100, run().value(HTI668FR, c.property, 0, 0, 99.999), 0.01 * c.at100);
+    EXPECT_NEAR(c.at100, run().value(HTI668FR, c.property, 0, 0, 100.001), 0.01 * c.at100);
+    EXPECT_NEAR(c.at1M, run().value(HTI668FR, c.property, 0, 0, 1e6), 0.01 * c.at1M);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The records of zDefinePBTsP30 landed so far against well-established
+// handbook values of mineral/glass-filled and flame-retarded PBT, and their
+// curves sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/PBTsP23_Support.h"
+#include "data/PBTsTestSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+
+namespace {
+
+using namespace PBTsTest::Handbook;
+
+// Mineral/glass-filled PBT of 30-50 % filler: 1.6-1.75 g/cm3,
+// permittivity about 3.8-4.4; flame-retarded 45 % glass/mineral PBT about
+// 1.75-1.8 g/cm3 (some 0.5 % lower at 55 C), 6-8 GPa, 75-90 MPa,
+// expansion in the flow 3-5e-5 1/K, volume resistivity about 1e13 ohm-m,
+// thermal conductivity 0.4-0.6 W/(m K).
+// clang-format off
+const Case CASES[] = {
+    {9807, "Crastin CE7931", RHO, 0, -1, 293.15, 1.65, 0.05},
+    {9807, "Crastin CE7931", DK, 0, 0, 1e6, 4.0, 0.1},
+    {9804, "Crastin HTI619", RHO, 0, -1, 293.15, 1.72, 0.05},
+    {9804, "Crastin HTI619", DK, 0, 0, 1e6, 4.0, 0.1},
+    {11861, "Crastin HTI668FR", RHO, 0, 0, 293, 1.77, 0.03},
+    {11861, "Crastin HTI668FR", RHO, 0, 0, 328.16, 1.765, 0.03},
+    {11861, "Crastin HTI668FR", E, 0, -1, 293.15, 7, 0.15},
+    {11861, "Crastin HTI668FR", UTS, 0, -1, 293.15, 80, 0.15},
+    {11861, "Crastin HTI668FR", MTE, 0, 0, 300, 4e-5, 0.25},
+    {11861, "Crastin HTI668FR", K, 0, -1, 293.15, 0.005, 0.25},
+    {11861, "Crastin HTI668FR", RES, 0, -1, 293.15, 3e13, 0.7},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(PBTsP30_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(11, PBTsTest::lineFamily().expectAgreeing(CASES));
+}
+
+// Density and permittivity fall, dL/L and the dissipation factor rise with
+// temperature or frequency: 3 dL/L, 1 density, 3 permittivity and 3
+// dissipation curves; HTI668FR's permittivity rises from 50 to 100 Hz
+// before it falls, as its source gives it (its class's test checks it).
+TEST(PBTsP30_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 1 + 2 + 3,
+            PolymerGradesTest::expectCurveTrends(
+                PBTsTest::classFamily(30),
+                {{RHO, true, true}, {DK, true, true}, {DLL, false, false}, {DF, false, true}}, {{11861, DK, 0, 0}}));
+}
