@@ -32,11 +32,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {9, 1, 0, 65, 12992},
     {10, 1, 0, 65, 12993},
     {11, 4, 0, 85, 12994},
-    // Partial: record 1 of 2, Celanex 2302 GV1/15 (12998), with its sets 1
-    // to 23, up to its stress-strain curves (its creep moduli, isochronous
-    // curves and creep strengths, sets 24 to 52, and record 2, 2302 GV1/20,
-    // still to come).
-    {12, 1, 0, 23, 12998},
+    {12, 2, 0, 65, 12998},
     // P13 and later
     {13, 4, 0, 78, 13000},
     {14, 6, 1, 75, -1},
