@@ -247,16 +247,12 @@ const ClassCounts LANDED[] = {
     {212, 17, 2, 61, 4934, 4948},
     {213, 12, 1, 70, 4949, 4956},
     {214, 19, 1, 89, 7906, 18385},
+    {215, 21, 2, 70, 4966, 7912},
     {216, 24, 2, 58, 7913, 4986},
-    // The tungstate melts so far (82 to 98 mol % KNO3); the separator and
-    // the lithium perchlorate melts are still to come.
-    {217, 9, 0, 36, 4987, 4995},
-    // First nine records so far: the lithium nitrate melts, the separator
-    // and the magnesium nitrate melts at 66.6, 75.6 and 83 mol % KNO3.
-    {219, 9, 1, 52, 5008, 5013},
-    // First five records so far: the sodium perchlorate melts, the
-    // separator and the sodium nitrite melt at 10 mol % KNO3.
-    {220, 5, 1, 27, 5016, 5019},
+    {217, 14, 1, 64, 4987, 4999},
+    {218, 10, 1, 71, 5000, 5007},
+    {219, 14, 2, 74, 5008, 7929},
+    {220, 19, 1, 107, 5016, 18394},
 
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.

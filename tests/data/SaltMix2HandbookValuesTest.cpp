@@ -257,6 +257,17 @@ const SourcesOwn SOURCES_OWN[] = {
     // halide class; at 1177 K (3.4 mPa s) within it.  Kept as quoted (its line's own audit holds
     // the carbonate melts).
     {6489, VIS, 1022},
+    // 16 and 30 mol % KNO3 - LiClO4: the correlations' viscosities of the
+    // melts rich in lithium perchlorate, 10.5 mPa s at 500 K and 4.7 at
+    // 580 K, 133 % and 83 % above the nitrate class, and 2.6 mPa s at 700
+    // K (82 %), as the 15 KClO4 - 85 LiClO4 melt's.
+    {4996, VIS, 500},
+    {4996, VIS, 700},
+    {4997, VIS, 580},
+    // 20 KNO3 - 80 LiNO3: the correlations' density lies 4.3 % above the
+    // molar volumes added at 555 K (its estimated neighbour at 25 mol %
+    // the mean of it and 30 mol %'s line).
+    {5002, RHO, 555},
 };
 
 /// A case whose record name is kept alive here.

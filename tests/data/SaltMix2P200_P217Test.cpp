@@ -1,11 +1,13 @@
-// zDefine2SaltMixP217 so far: the potassium nitrate - potassium tungstate
-// melts from 82 to 98 mol % KNO3, going on with the group of the class
-// before (the separator and the lithium perchlorate melts are still to
-// come).  Its table of counts, the group across the classes' bound, notes,
-// sources, ranges, values worked from the texts, the expansion derived from
-// each density and the digits of its texts.
+// zDefine2SaltMixP217: the potassium nitrate - potassium tungstate melts
+// from 82 to 98 mol % KNO3, going on with the group of the class before,
+// then the first potassium nitrate - lithium perchlorate melts, whose group
+// the class after goes on with.  Its table of counts, the groups across
+// the classes' bounds, notes, sources, ranges, the atoms of the
+// perchlorate melts, values worked from the texts, the expansion derived
+// from each density and the digits of its texts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,60 +22,92 @@ const Mixtures& p217() {
   return m;
 }
 
-// In order of the KNO3 content, the unique IDs ascending.
+// Each group in order of its KNO3 content, the unique IDs ascending.
 const std::vector<long> TUNGSTATE = {4987, 4988, 4989, 4990, 4991, 4992, 4993, 4994, 4995};
+const std::vector<long> PERCHLORATE = {4996, 4997, 4998, 4999};
 
 }  // namespace
 
 TEST(SaltMix2P217, AppendsItsRecordsInOrder) {
-  expectClassCounts(217, std::vector<int>(TUNGSTATE.size(), 4));
-  expectIds(p217(), TUNGSTATE);
-  expectHoldsAll(p217(), std::vector<std::string>(TUNGSTATE.size(), "D"));
+  std::vector<int> counts(TUNGSTATE.size(), 4);
+  counts.push_back(-1);
+  counts.insert(counts.end(), PERCHLORATE.size(), 7);
+  expectClassCounts(217, counts);
+  expectIds(p217(), joined({TUNGSTATE, {-1}, PERCHLORATE}));
+  std::vector<std::string> holds(TUNGSTATE.size(), "D");
+  holds.push_back("-");
+  holds.insert(holds.end(), PERCHLORATE.size(), "DPV");
+  expectHoldsAll(p217(), holds);
   expectSeparatorsBetweenGroups(p217());
-  expectNoSetsOf(p217(), TUNGSTATE, {RES, VIS, ST, TC, SH, TD});
+  expectNoSetsOf(p217(), joined({TUNGSTATE, PERCHLORATE}), {ST, TC, SH, TD});
 }
 
-// The tungstate group goes on from the class before with no separator
-// between the classes, and grows lighter as KNO3 takes the place of K2WO4.
-TEST(SaltMix2P217, ItsGroupRunsOnFromTheClassBefore) {
+// The tungstate group goes on from the class before and the perchlorate
+// group in the class after, with no separator between the classes; the
+// tungstate melts grow lighter as KNO3 takes the place of K2WO4.
+TEST(SaltMix2P217, ItsGroupsRunAcrossTheClassesBounds) {
   expectOpensWithTheGroupBefore(217);
+  expectEndsWithTheGroupAfter(217);
   expectRunsAlongFromTheClassBefore(217, {4986, 4987, 4988}, RHO, 850, -1);
   expectRunsAlong(p217(), TUNGSTATE, RHO, 850, -1);
+  expectRunsAlong(p217(), PERCHLORATE, RHO, 680, -1);
+}
+
+// The perchlorate melts pass five atoms, lithium and chlorine as many as
+// the LiClO4, oxygen from both salts.
+TEST(SaltMix2P217, ThePerchlorateMeltsAtoms) {
+  expectAtomsPer100Mol(p217(), {{4996, {{"K", 16}, {"N", 16}, {"O", 384}, {"Li", 84}, {"Cl", 84}}},
+                                {4999, {{"K", 70}, {"N", 70}, {"O", 330}, {"Li", 30}, {"Cl", 30}}}});
 }
 
 TEST(SaltMix2P217, NotesSourcesAndVersions) {
   expectNotedSets(p217(), RHO, {});
-  expectExpansionFromDensity(p217(), {TUNGSTATE.begin(), TUNGSTATE.end()});
+  expectNotedSets(p217(), RES, {});
+  expectNotedSets(p217(), VIS, {});
+  const std::vector<long> withDensity = joined({TUNGSTATE, PERCHLORATE});
+  expectExpansionFromDensity(p217(), {withDensity.begin(), withDensity.end()});
   expectMeasuredOn(p217(), {});
-  expectVersionsAndSources(p217(), {{"878", 36}}, {{"1988", 36}});
+  expectVersionsAndSources(p217(), {{"878", 64}}, {{"1988", 64}});
   expectLiquidIdentifiers(p217());
   expectEutectics(p217(), {});
 }
 
-// Each density keeps its own range, the melts of 84 and 96 mol % KNO3
-// lower than their neighbours'.
+// The pair keeps to the density's range; the viscosity keeps one of its
+// own.  The melt of 50 mol % KNO3 spans 20 K only.
 TEST(SaltMix2P217, EachSetKeepsItsOwnRange) {
+  for (long uid : PERCHLORATE)
+    for (int p : {RES, SIGMA}) {
+      EXPECT_EQ(low(p217().at(uid, RHO, LIQUID)), low(p217().at(uid, p, LIQUID))) << uid;
+      EXPECT_EQ(high(p217().at(uid, RHO, LIQUID)), high(p217().at(uid, p, LIQUID))) << uid;
+    }
   expectRanges(p217(), {{4987, RHO, 780, 970},
                         {4988, RHO, 620, 860},
-                        {4989, DLL, 780, 970},
                         {4990, MTE, 720, 970},
-                        {4991, RHO, 740, 920},
                         {4992, RHO, 670, 920},
-                        {4993, RHO, 770, 950},
-                        {4994, RHO, 620, 860},
-                        {4995, CTE, 830, 950}});
+                        {4995, CTE, 830, 950},
+                        {4996, RHO, 480, 680},
+                        {4996, VIS, 500, 700},
+                        {4997, VIS, 580, 700},
+                        {4998, DLL, 680, 700},
+                        {4998, SIGMA, 680, 700},
+                        {4998, VIS, 680, 720},
+                        {4999, VIS, 660, 700}});
 }
 
 TEST(SaltMix2P217, ValuesWorkedFromTheTexts) {
-  expectWorkedValues(p217(), {{4987, RHO, LIQUID, 900, 2.14232, 1e-6}, {4995, RHO, LIQUID, 900, 1.74751, 1e-6}});
+  expectWorkedValues(p217(), {{4987, RHO, LIQUID, 900, 2.14232, 1e-6},
+                              {4999, RHO, LIQUID, 680, 1.823696, 1e-6},
+                              {4996, RES, LIQUID, 600, 1.194127e-2, 1e-5},
+                              {4999, SIGMA, LIQUID, 680, 68.2299, 1e-5},
+                              {4996, VIS, LIQUID, 600, 4.66861e-3, 1e-5}});
 }
 
-// The expansion keeps to each density: the correlations' cubic at 82
-// mol % KNO3, that derived here for the others; every coefficient is its
-// cubic's derivative.  Densities are printed to seven digits, the other
-// texts to nine.
+// The expansion keeps to each density: the correlations' cubics at 82
+// mol % KNO3 with K2WO4 and at 50 mol % with LiClO4, that derived here for
+// the others; every coefficient is its cubic's derivative.  Densities are
+// printed to seven digits, the other texts to nine.
 TEST(SaltMix2P217, ExpansionFollowsEachDensity) {
-  expectExpansionAsTheCompilationComputed(p217(), TUNGSTATE, {});
+  expectExpansionAsTheCompilationComputed(p217(), joined({TUNGSTATE, PERCHLORATE}), {});
   expectDecimals(p217(), RHO, 6);
-  for (int p : {DLL, MTE, CTE}) expectDecimals(p217(), p, 8);
+  for (int p : {DLL, MTE, CTE, RES, SIGMA, VIS}) expectDecimals(p217(), p, 8);
 }

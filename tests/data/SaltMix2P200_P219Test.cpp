@@ -1,8 +1,9 @@
-// zDefine2SaltMixP219 so far: the potassium nitrate - lithium nitrate
-// melts from 70 to 90 mol % KNO3, going on with the group of the class
-// before, then the separator and the first potassium nitrate - magnesium
-// nitrate melts (66.6 to 83 mol % KNO3).  Its table of counts, the group
-// across the classes' bound, the melt close to the eutectic, notes,
+// zDefine2SaltMixP219: the potassium nitrate - lithium nitrate melts from
+// 70 to 90 mol % KNO3, going on with the group of the class before, then
+// the potassium nitrate - magnesium nitrate melts (66.6 to 94.7 mol %
+// KNO3) and the first potassium nitrate - sodium perchlorate melts, whose
+// group the class after goes on with.  Its table of counts, the groups
+// across the classes' bounds, the melt close to the eutectic, notes,
 // sources, the densities estimated between their neighbours, ranges,
 // values worked from the texts, the expansion derived from each density
 // and the digits of its texts.
@@ -25,7 +26,10 @@ const Mixtures& p219() {
 // Each group in order of its KNO3 content; 6450 and 7928 stand between
 // 5008 and 5009.
 const std::vector<long> LINO3 = {5008, 6450, 7928, 5009, 5010};
-const std::vector<long> MGNO3 = {5011, 5012, 5013};
+const std::vector<long> MGNO3 = {5011, 5012, 5013, 18339, 5014};
+const std::vector<long> NACLO4 = {5015, 7929};
+// The later revision's density, its expansion printed to ten digits.
+constexpr long REVISED = 18339;
 const std::vector<long> QUARTIC = {6450, 7928};
 constexpr long NEAR_EUTECTIC = 5013;
 
@@ -35,14 +39,17 @@ TEST(SaltMix2P219, AppendsItsRecordsInOrder) {
   std::vector<int> counts(LINO3.size(), 8);
   counts.push_back(-1);
   counts.insert(counts.end(), MGNO3.size(), 4);
+  counts.insert(counts.end(), {-1, 7, 7});
   expectClassCounts(219, counts);
-  expectIds(p219(), joined({LINO3, {-1}, MGNO3}));
+  expectIds(p219(), joined({LINO3, {-1}, MGNO3, {-1}, NACLO4}));
   std::vector<std::string> holds(LINO3.size(), "DPVS");
   holds.push_back("-");
   holds.insert(holds.end(), MGNO3.size(), "D");
+  holds.insert(holds.end(), {"-", "DPV", "DPV"});
   expectHoldsAll(p219(), holds);
   expectSeparatorsBetweenGroups(p219());
-  expectNoSetsOf(p219(), joined({LINO3, MGNO3}), {TC, SH, TD});
+  expectNoSetsOf(p219(), joined({LINO3, MGNO3, NACLO4}), {TC, SH, TD});
+  expectNoSetsOf(p219(), NACLO4, {ST});
   expectNoSetsOf(p219(), MGNO3, {RES, VIS, ST});
 }
 
@@ -52,6 +59,7 @@ TEST(SaltMix2P219, AppendsItsRecordsInOrder) {
 // place.
 TEST(SaltMix2P219, ItsGroupsRunAlong) {
   expectOpensWithTheGroupBefore(219);
+  expectEndsWithTheGroupAfter(219);
   expectRunsAlong(p219(), LINO3, RES, 650, 1);
   expectRunsAlong(p219(), MGNO3, RHO, 550, -1);
 }
@@ -63,15 +71,17 @@ TEST(SaltMix2P219, TheMeltCloseToTheEutectic) { expectCloseToTheEutecticComposit
 // The densities at 75 and 76.69 mol % KNO3 are estimated between their
 // neighbours, the first between 70 and 80, the second between 75 and 80.
 TEST(SaltMix2P219, NotesSourcesAndVersions) {
-  expectNotedSets(p219(), RHO, {QUARTIC.begin(), QUARTIC.end()});
+  expectNotedSets(p219(), RHO, {6450, 7928, 7929});
   expectInterpolatedDensities(p219(), {{6450, 5008, 5009, 75, 70, 80}, {7928, 6450, 5009, 76.69, 75, 80}});
   expectNotedSets(p219(), ST, {5008, 7928, 5009, 5010});
   expectNotedSets(p219(), RES, {5008, 6450, 5009, 5010});
-  expectNotedSets(p219(), VIS, {5008, 6450, 7928, 5010});
-  const std::vector<long> withDensity = joined({LINO3, MGNO3});
+  expectNotedSets(p219(), VIS, {5008, 6450, 7928, 5010, 7929});
+  const std::vector<long> withDensity = joined({LINO3, MGNO3, NACLO4});
   expectExpansionFromDensity(p219(), {withDensity.begin(), withDensity.end()});
   expectMeasuredOn(p219(), {});
-  expectVersionsAndSources(p219(), {{"878", 52}}, {{"1988", 52}});
+  expectVersionsAndSources(p219(), {{"878", 70}, {"990", 4}}, {{"1988", 74}});
+  for (int p : {RHO, DLL, MTE, CTE})
+    EXPECT_EQ("990", str(p219().at(REVISED, p, LIQUID).getAddEditHistoryVersionStr())) << p;
   expectLiquidIdentifiers(p219());
 }
 
@@ -89,7 +99,11 @@ TEST(SaltMix2P219, EachSetKeepsItsOwnRange) {
                         {5010, SIGMA, 596, 690},
                         {5011, RHO, 490, 510},
                         {5012, DLL, 480, 570},
-                        {5013, MTE, 520, 610}});
+                        {5013, MTE, 520, 610},
+                        {REVISED, RHO, 560, 620},
+                        {5014, CTE, 590, 660}});
+  for (int p : {RHO, RES, SIGMA}) expectOneRange(p219(), NACLO4, p, 670, 710);
+  expectOneRange(p219(), NACLO4, VIS, 680, 710);
 }
 
 TEST(SaltMix2P219, ValuesWorkedFromTheTexts) {
@@ -97,7 +111,9 @@ TEST(SaltMix2P219, ValuesWorkedFromTheTexts) {
                               {5013, RHO, LIQUID, 600, 2.202792, 1e-6},
                               {5008, ST, LIQUID, 600, 0.1104059, 1e-6},
                               {7928, RES, LIQUID, 600, 1.482455e-2, 1e-5},
-                              {5010, VIS, LIQUID, 650, 2.24253e-3, 1e-5}});
+                              {5010, VIS, LIQUID, 650, 2.24253e-3, 1e-5},
+                              {REVISED, RHO, LIQUID, 600, 2.087658, 1e-6},
+                              {7929, RHO, LIQUID, 700, 1.89375071, 1e-8}});
 }
 
 // The expansion keeps to each density: the correlations' cubic at 70
@@ -107,9 +123,11 @@ TEST(SaltMix2P219, ValuesWorkedFromTheTexts) {
 // estimated density at 76.69 mol % KNO3 is printed to nine digits, the
 // mean coefficients of both estimated ones to seven.
 TEST(SaltMix2P219, ExpansionFollowsEachDensity) {
-  expectExpansionAsTheCompilationComputed(p219(), {5008, 5009, 5010, 5011, 5012, 5013}, QUARTIC);
-  expectDecimals(p219(), RHO, 6, {{7928, 8}});
-  expectDecimals(p219(), MTE, 8, {{6450, 6}, {7928, 6}});
-  for (int p : {DLL, CTE, RES, SIGMA, VIS}) expectDecimals(p219(), p, 8);
+  expectExpansionAsTheCompilationComputed(p219(), {5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 7929}, QUARTIC);
+  expectCubicsAndQuartics(p219(), {REVISED}, {});
+  expectDecimals(p219(), RHO, 6, {{7928, 8}, {7929, 8}, {REVISED, 9}});
+  expectDecimals(p219(), MTE, 8, {{6450, 6}, {7928, 6}, {7929, 6}, {REVISED, 9}});
+  for (int p : {DLL, CTE}) expectDecimals(p219(), p, 8, {{REVISED, 9}});
+  for (int p : {RES, SIGMA, VIS}) expectDecimals(p219(), p, 8);
   expectDecimals(p219(), ST, 6);
 }

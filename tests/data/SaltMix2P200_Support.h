@@ -228,7 +228,8 @@ struct MeltAudit {
 /// it with its version code, the densities sharing one note of their own
 /// (the method), dL/L and the mean coefficient referred to the lower end
 /// of the range and the others to none; every text printed to ten digits,
-/// the dL/L a cubic within 3e-7 of the cube-root relation and the mean
+/// the dL/L a cubic within 4e-7 of the cube-root relation (the 320 K of the
+/// widest ranges) and the mean
 /// coefficient, times T - x0, within 1e-6 of it and within 1e-4 of dL/L /
 /// (T - x0) (relative; the compilation's own fit of the mean coefficient
 /// keeps within 7.5e-5 of it), at x0 of the coefficient there, the mean's
@@ -263,7 +264,7 @@ inline void expectDensitiesOfThe1981Compilation(const Mixtures& run, const std::
     }
   }
   expectCubicsAndQuartics(run, uids, {});
-  expectExpansionWithinComputedBounds(run, uids, 3e-7, 1e-6);
+  expectExpansionWithinComputedBounds(run, uids, 4e-7, 1e-6);
 }
 
 /// Expects the one melt listed to melt at `celsius` (stored in kelvin) and

@@ -489,13 +489,14 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const bool conductance = p == RES || p == SIGMA;
   if (ref.rfind(compilation1981, 0) == 0) {
     // The potassium nitrite - sodium nitrate melts of that revision (18381
-    // to 18385) take their densities, with the expansion worked from them,
+    // to 18388) and the potassium nitrate - sodium nitrite melts (18389 to
+    // 18394) take their densities, with the expansion worked from them,
     // from it too.
     // So do the potassium carbonate - lithium sulfate and - sodium chloride
     // melts and the potassium sulfate - lithium carbonate melts (18345 to
     // 18370, zDefine2SaltMixP235 on), by the Archimedean technique.
     const long uid = m.getUniqueID();
-    const bool revisedDensity = ((uid >= 18381 && uid <= 18385) || (uid >= 18345 && uid <= 18370)) &&
+    const bool revisedDensity = ((uid >= 18381 && uid <= 18394) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
     EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
@@ -585,7 +586,10 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const long uid = m.getUniqueID();
   // Two calcium chloride - sodium chloride melts (22 and 47 mol %) of that
   // revision carry no note on their pair and viscosity.
-  const bool revised = ((uid == 18371 || uid == 18372) && conductance) || uid == 18240 || uid == 18238;
+  // The 89 mol % KNO3 - Mg(NO3)2 melt (18339) takes its density, with the
+  // expansion worked from it, from that revision too.
+  const bool revised = ((uid == 18371 || uid == 18372) && conductance) || uid == 18240 || uid == 18238 ||
+                       (uid == 18339 && (p == RHO || p == DLL || p == MTE || p == CTE));
   const bool revisedEstimate =
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
