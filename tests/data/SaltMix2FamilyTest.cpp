@@ -264,9 +264,10 @@ const ClassCounts LANDED[] = {
     // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
     // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
     {230, 7, 2, 21, -1, 6472},
-    // First four records so far: the potassium metaphosphate - zinc
-    // metaphosphate melts from 75.7 to 94.5 mol % KPO3.
-    {231, 4, 0, 20, 5105, 6479},
+    // First twelve records so far: the potassium metaphosphate - zinc
+    // metaphosphate melts from 75.7 to 94.5 mol % KPO3, a separator and the
+    // potassium thiocyanate - sodium thiocyanate melts.
+    {231, 12, 1, 55, 5105, 5113},
 
     // P233 and later
 

@@ -104,6 +104,12 @@ struct Audit : MeltAudit {
     // 0.138 N/m at 1250 K, 14 % below molten KPO3's class; within 15 %.
     valueOf(6479, RHO, 1200, 2.08, 0.05);
     for (long uid : {5105, 6478, 6479}) valueOf(uid, ST, 1250, 0.16, 0.15);
+    // Molten KSCN about 1.60 g/cm3 and 0.098 N/m at 500 K: the melt with
+    // 11.5 mol % NaSCN within 2 % and 5 % of both; the thiocyanate melts'
+    // surface tension at 520 K within 10 % of it.
+    valueOf(5113, RHO, 500, 1.60, 0.02);
+    valueOf(5113, ST, 500, 0.098, 0.05);
+    for (long uid : {5109, 5110, 5111, 6480}) valueOf(uid, ST, 520, 0.098, 0.10);
   }
 
   /// The density at both ends of its range against the ideal mixture of
