@@ -252,6 +252,8 @@ const ClassCounts LANDED[] = {
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.
     {221, 1, 0, 6, 5027, 5027},
+    // First record so far: the 54 mol % KNO3 - NaNO3 melt.
+    {222, 1, 0, 8, 5034, 5034},
     {223, 11, 1, 72, 5044, 7935},
     {224, 9, 0, 72, 5049, 5053},
     {225, 12, 1, 66, 7939, 8815},

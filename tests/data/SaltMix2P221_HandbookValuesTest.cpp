@@ -32,6 +32,11 @@ struct Audit : MeltAudit {
     // nearly twice as well: with 20 mol % NaNO2 the melt conducts 13 %
     // more than KNO3; within 20 %.
     valueOf(5027, SIGMA, 650, 74, 0.20);
+    // The 54 mol % KNO3 - NaNO3 melt within 1 % of the molar volumes of
+    // molten KNO3 and NaNO3 added; molten KNO3 holds about 0.110 N/m at
+    // 600 K and NaNO3 about 0.117: the melt within 5 % of their mean.
+    densityAgainstIdeal(5034, "KNO3", "NaNO3", 0.01);
+    valueOf(5034, ST, 600, 0.1135, 0.05);
     // With 5 mol % of the far heavier Pb(NO3)2 the melt lies 8.5 % above
     // molten KNO3; within 10 %.
     densityAgainstMelt(5045, "KNO3", 0.10);
