@@ -257,6 +257,8 @@ const ClassCounts LANDED[] = {
     // P221 and later
     // First record so far: the 80 mol % KNO3 - NaNO2 melt.
     {221, 1, 0, 6, 5027, 5027},
+    // First record so far: the 54 mol % KNO3 - NaNO3 melt.
+    {222, 1, 0, 8, 5034, 5034},
     {223, 11, 1, 72, 5044, 7935},
     {224, 9, 0, 72, 5049, 5053},
     {225, 12, 1, 66, 7939, 8815},
@@ -269,9 +271,10 @@ const ClassCounts LANDED[] = {
     // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
     // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
     {230, 7, 2, 21, -1, 6472},
-    // First four records so far: the potassium metaphosphate - zinc
-    // metaphosphate melts from 75.7 to 94.5 mol % KPO3.
-    {231, 4, 0, 20, 5105, 6479},
+    // First twelve records so far: the potassium metaphosphate - zinc
+    // metaphosphate melts from 75.7 to 94.5 mol % KPO3, a separator and the
+    // potassium thiocyanate - sodium thiocyanate melts.
+    {231, 12, 1, 55, 5105, 5113},
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},

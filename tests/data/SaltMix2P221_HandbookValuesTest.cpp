@@ -32,6 +32,11 @@ struct Audit : MeltAudit {
     // nearly twice as well: with 20 mol % NaNO2 the melt conducts 13 %
     // more than KNO3; within 20 %.
     valueOf(5027, SIGMA, 650, 74, 0.20);
+    // The 54 mol % KNO3 - NaNO3 melt within 1 % of the molar volumes of
+    // molten KNO3 and NaNO3 added; molten KNO3 holds about 0.110 N/m at
+    // 600 K and NaNO3 about 0.117: the melt within 5 % of their mean.
+    densityAgainstIdeal(5034, "KNO3", "NaNO3", 0.01);
+    valueOf(5034, ST, 600, 0.1135, 0.05);
     // With 5 mol % of the far heavier Pb(NO3)2 the melt lies 8.5 % above
     // molten KNO3; within 10 %.
     densityAgainstMelt(5045, "KNO3", 0.10);
@@ -104,6 +109,12 @@ struct Audit : MeltAudit {
     // 0.138 N/m at 1250 K, 14 % below molten KPO3's class; within 15 %.
     valueOf(6479, RHO, 1200, 2.08, 0.05);
     for (long uid : {5105, 6478, 6479}) valueOf(uid, ST, 1250, 0.16, 0.15);
+    // Molten KSCN about 1.60 g/cm3 and 0.098 N/m at 500 K: the melt with
+    // 11.5 mol % NaSCN within 2 % and 5 % of both; the thiocyanate melts'
+    // surface tension at 520 K within 10 % of it.
+    valueOf(5113, RHO, 500, 1.60, 0.02);
+    valueOf(5113, ST, 500, 0.098, 0.05);
+    for (long uid : {5109, 5110, 5111, 6480}) valueOf(uid, ST, 520, 0.098, 0.10);
   }
 
   /// The density at both ends of its range against the ideal mixture of

@@ -1,10 +1,9 @@
 // zDefine2SaltMixP231 so far: the potassium metaphosphate - zinc
 // metaphosphate melts from 75.7 to 94.5 mol % KPO3, closing the group the
-// class before opens; the thiocyanate and metavanadate melts are still to
-// come.  Its table of counts, compositions, notes, sources, the surface
-// tension measured on a neighbouring melt, ranges, values worked from the
-// correlations' texts, the estimated density between its neighbours, the
-// expansion of each density and the digits of its texts.
+// class before opens, a separator and the potassium thiocyanate - sodium
+// thiocyanate melts; the metavanadate melt is still to come.  Its table of counts, compositions, notes, sources, the
+// surface tension measured on a neighbouring melt, ranges, values worked from the correlations' texts, the estimated
+// density between its neighbours, the expansion of each density and the digits of its texts.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,15 +22,20 @@ const Mixtures& p231() {
 }
 
 const std::vector<long> ZINC_METAPHOSPHATE = {5105, 6478, 5106, 6479};
+const std::vector<long> THIOCYANATE = {5109, 5110, 5111, 6480, 5112, 6481, 5113};
+
+std::vector<long> all() { return joined({ZINC_METAPHOSPHATE, THIOCYANATE}); }
 
 }  // namespace
 
 TEST(SaltMix2P231, AppendsItsRecordsInOrder) {
-  expectClassCounts(231, {5, 5, 5, 5});
-  expectIds(p231(), ZINC_METAPHOSPHATE);
-  expectHoldsAll(p231(), {"DS", "DS", "DS", "DS"});
+  expectClassCounts(231, {5, 5, 5, 5, -1, 5, 5, 5, 5, 5, 5, 5});
+  expectIds(p231(), joined({ZINC_METAPHOSPHATE, {-1}, THIOCYANATE}));
+  expectHoldsAll(p231(), {"DS", "DS", "DS", "DS", "-", "DS", "DS", "DS", "DS", "DS", "DS", "DS"});
   expectSeparatorsBetweenGroups(p231());
-  expectNoSetsOf(p231(), ZINC_METAPHOSPHATE, {RES, SIGMA, VIS, TC, SH, TD, HCAP});
+  EXPECT_EQ(std::string(CompoStr::SALTS_FAMILY.text()) + " Zn P O K S C N Na KPO3 Zn(PO3)2 KSCN NaSCN",
+            str(p231().record(4).getElementFamily()));
+  expectNoSetsOf(p231(), all(), {RES, SIGMA, VIS, TC, SH, TD, HCAP});
   expectEutectics(p231(), {});
 }
 
@@ -42,6 +46,8 @@ TEST(SaltMix2P231, ItsGroupRunsAsItsSaltsChange) {
   const Mixtures own(231, 231);
   EXPECT_FALSE(isSeparator(own.record(0)));
   expectRunsAlong(p231(), ZINC_METAPHOSPHATE, RHO, 1200, -1);
+  expectRunsAlong(p231(), THIOCYANATE, RHO, 500, -1);
+  expectRunsAlong(p231(), {5110, 5111, 6480, 6481, 5113}, ST, 540, -1);
 }
 
 // The names carry the formula markup around each formula; the
@@ -51,16 +57,21 @@ TEST(SaltMix2P231, CompositionsFromTheAtoms) {
   EXPECT_EQ("75.7 CC(KPO3)CC - 24.3 CC(Zn(PO3)2)CC (mol %)", str(p231().record(0).getFullName()));
   expectComposedFrom(p231(), 5105, {{18, 75.7}, {14, 75.7 + 2 * 24.3}, {7, 3 * 75.7 + 6 * 24.3}, {29, 24.3}});
   expectComposedFrom(p231(), 5106, {{18, 86}, {14, 114}, {7, 342}, {29, 14}});
+  EXPECT_EQ("30.4 KSCN - 69.6 NaSCN (mol %)", str(p231().record(5).getFullName()));
+  EXPECT_EQ(std::string(CompoStr::SALTS_FAMILY.text()) + " K S C N Na", str(p231().record(5).getElementFamily()));
+  expectComposedFrom(p231(), 5109, {{18, 30.4}, {15, 100}, {5, 100}, {6, 100}, {10, 69.6}});
 }
 
-// The 86 mol % melt's surface tension was measured on 85.2 mol % KPO3: it
-// carries that melt's composition and names it.
+// The 86 mol % melt's surface tension was measured on 85.2 mol % KPO3, the
+// 30.4 and 59.6 mol % KSCN melts' on 31.7 and 58.5 mol %: each carries that
+// melt's composition and names it.
 TEST(SaltMix2P231, NotesSourcesAndVersions) {
-  expectMeasuredOn(p231(), {{5106, ST, 85.2, true}});
-  expectNotedSets(p231(), RHO, {6478, 6479});
-  expectNotedSets(p231(), ST, {5105});
-  expectExpansionFromDensity(p231(), {ZINC_METAPHOSPHATE.begin(), ZINC_METAPHOSPHATE.end()});
-  expectVersionsAndSources(p231(), {{"878", 20}}, {{"1988", 20}});
+  expectMeasuredOn(p231(), {{5106, ST, 85.2, true}, {5109, ST, 31.7, true}, {5112, ST, 58.5, true}});
+  expectNotedSets(p231(), RHO, {6478, 6479, 6480, 6481});
+  expectNotedSets(p231(), ST, {5105, 5110, 5111, 5113});
+  const std::vector<long> dense = all();
+  expectExpansionFromDensity(p231(), {dense.begin(), dense.end()});
+  expectVersionsAndSources(p231(), {{"878", 55}}, {{"1988", 55}});
   expectLiquidIdentifiers(p231());
 }
 
@@ -72,17 +83,26 @@ TEST(SaltMix2P231, EachSetKeepsItsOwnRange) {
                         {5106, MTE, 1090, 1370},
                         {5106, ST, 1169, 1334},
                         {6479, CTE, 1090, 1370},
-                        {6479, ST, 1146, 1335}});
+                        {6479, ST, 1146, 1335},
+                        {5109, RHO, 497, 545},
+                        {5109, ST, 465, 536},
+                        {5112, DLL, 462, 538.16},
+                        {5112, ST, 534, 588.71},
+                        {6481, MTE, 478, 538.16},
+                        {5113, CTE, 478, 558.16},
+                        {5113, ST, 492, 540}});
   EXPECT_EQ(1050.0, p231().at(5105, DLL, LIQUID).getRefTemperatureK());
 }
 
 // The correlations' own texts: the 75.7 mol % density 2.26708 g/cm3 and
 // surface tension 0.140746 N/m at 1200 K, the surface tension measured on
-// 85.2 mol % 0.138775 N/m at 1250 K.
+// 85.2 mol % 0.138775 N/m at 1250 K, that measured on 31.7 mol % KSCN
+// 0.101975 N/m at 500 K.
 TEST(SaltMix2P231, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p231(), {{5105, RHO, LIQUID, 1200, 2.26708, 1e-6},
                               {5105, ST, LIQUID, 1200, 0.140746, 1e-5},
-                              {5106, ST, LIQUID, 1250, 0.138775, 1e-5}});
+                              {5106, ST, LIQUID, 1250, 0.138775, 1e-5},
+                              {5109, ST, LIQUID, 500, 0.101975, 1e-5}});
   expectInterpolatedDensities(p231(), {{6478, 5105, 5106, 78.1, 75.7, 86}});
 }
 
@@ -92,8 +112,8 @@ TEST(SaltMix2P231, ValuesWorkedFromTheTexts) {
 // coefficient the cubic's derivative.
 TEST(SaltMix2P231, ExpansionFollowsEachDensity) {
   expectExpansionWithinItsBounds(p231(), 2e-7, 1.5e-4);
-  expectExpansionWithinComputedBounds(p231(), ZINC_METAPHOSPHATE, 2e-7, 1e-6);
-  expectCubicsAndQuartics(p231(), ZINC_METAPHOSPHATE, {});
+  expectExpansionWithinComputedBounds(p231(), all(), 2e-7, 1e-6);
+  expectCubicsAndQuartics(p231(), all(), {});
   for (int p : {RHO, ST}) expectDecimals(p231(), p, 6);
   for (int p : {DLL, MTE, CTE}) expectDecimals(p231(), p, 8);
 }
