@@ -65,10 +65,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 5, 1, 64, 2188},
     {37, 7, 2, 87, 2195},
     {38, 4, 1, 83, -1},
-    // Partial: records 1 to 3, Crastin T843FR (2197), T845FR (2198) and
-    // T850FR (9806) with their 72 sets (the separator and NOVADURAN
-    // 5010CR2, records 4 and 5, still to come).
-    {39, 3, 0, 72, 2197},
+    {39, 5, 1, 90, 2197},
 
     // P41 and later
 

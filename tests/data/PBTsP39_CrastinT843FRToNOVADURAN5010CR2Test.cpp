@@ -1,40 +1,44 @@
-// The grades of zDefinePBTsP39 landed so far, the Crastin T843FR, T845FR
-// and T850FR: records and counts, references and versions, the
-// resistivities, the values by colour and at their speeds, the expansion
-// and density from it, the modulus, strength and elongation against
-// temperature, the stress-strain series and the dielectric lines.
+// The grades of zDefinePBTsP39, the Crastin T843FR, T845FR and T850FR and
+// after a separator NOVADURAN 5010CR2: records and counts, references and
+// versions, the resistivities, the values by colour and at their speeds,
+// the expansion and density from it, the modulus, strength and elongation
+// against temperature, the stress-strain series and the dielectric lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/PBTsP23_Support.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
+#include "notes/ReferencesMitsubishi.h"
 
 namespace {
 
 using namespace PBTsTest;
 
-constexpr long T843FR = 2197, T845FR = 2198, T850FR = 9806;
+constexpr long T843FR = 2197, T845FR = 2198, T850FR = 9806, N5010CR2 = 10024;
 constexpr int SR = P::SURFACE_ELECTRICAL_RESISTIVITY, RES = P::ELECTRICAL_RESISTIVITY,
               COND = P::ELECTRICAL_CONDUCTIVITY, DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY,
               DF = P::DISSIPATION_FACTOR, SS = P::ENG_STRESS_ENG_STRAIN, E = P::ELASTIC_MODULUS,
               UTS = P::ULTIMATE_TENSILE_STRENGTH, K = P::THERMAL_CONDUCTIVITY, EL = P::PERCENT_ELONGATION;
 
-const PBTs& run() { return classRun(39, 3); }
+const PBTs& run() { return classRun(39, 5); }
 
 // clang-format off
 const Record RECORDS[] = {
     {T843FR, "Crastin T843FR", 0, 478.15, 20, 25, 6},
     {T845FR, "Crastin T845FR", 0, 478.15, 30, 25, 6},
     {T850FR, "Crastin T850FR", 0, 498.15, 0,  2,  8},
+    {-1,     "-----",          0, 0,      0,  0,  0},
+    {N5010CR2, "NOVADURAN 5010CR2", 308.15, 497.15, 0, 10, 8},
 };
 // clang-format on
 
-// The three Crastin grades, of no glass transition; T850FR sets no filler
-// content.
-TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, AppendsTheCrastinGrades) {
+// The three Crastin grades, of no glass transition, a separator and the
+// NOVADURAN grade; T850FR and NOVADURAN 5010CR2 set no filler content.
+TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, AppendsTheGradesAndSeparator) {
   expectRecords(run(), RECORDS);
   for (long uid : {T843FR, T845FR, T850FR}) {
     const Material& m = run().byId(uid);
@@ -195,6 +199,95 @@ TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, DielectricLines) {
   P31Line::expectDamDielectrics(run(), T843FR, 4.1, 3.9, 0.0111, 0.017);
   P31Line::expectDamDielectrics(run(), T845FR, 4.2, 4.0, 0.0131, 0.017);
   P31Line::expectDamDielectrics(run(), T850FR, 3.4, 3.2, 0.00107, 0.018);
+}
+
+// NOVADURAN 5010CR2: every set from the maker's properties guide, its
+// surface resistivity alone "992"; its note ends with the permittivity and
+// dissipation factor at 1 MHz; its surface resistivity 3e15 ohm and volume
+// pair 4e14 ohm-m (2.5e-15 S/m) under the solid phase with the plain
+// standard; its single values to ISO 527 and 178.
+TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, NovaduranValues) {
+  const Material& m = run().byId(N5010CR2);
+  EXPECT_EQ(PBT_TYPE, (int)m.getGenericPolymerType());
+  const std::string note = str(m.getMaterialNote()),
+                    dcdf = str(UserLabels::DC_DF_single_value("1 MHz", "3.3", "0.022"));
+  EXPECT_EQ(note.size() - dcdf.size(), note.rfind(dcdf));
+  P31Line::expectReferencesByProperty(
+      run(), N5010CR2,
+      str(ReferencesMitsubishi::
+              MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF),
+      {});
+  P23Line::expectVersions(run(), N5010CR2);
+  const std::string solid = str(PhaseOrientationNames::SOLID_PHASE);
+  for (int p : {SR, RES, COND}) EXPECT_EQ(solid, run().phaseLabel(N5010CR2, p, 0)) << p;
+  EXPECT_EQ("IEC(60093)IEC", str(run().at(N5010CR2, SR, 0).note));
+  EXPECT_NEAR(3e15, run().value(N5010CR2, SR, 0, -1, 293.15), 1e9);
+  expectResistivityValuePair(run(), N5010CR2, 4e14, -1);
+  EXPECT_NEAR(2.5e-15, run().value(N5010CR2, COND, 0, -1, 293.15), 1e-21);
+  struct Row {
+    int p, o;
+    const char* phase;
+    double value;
+  };
+  for (const Row& r :
+       {Row{E, -1, "ISO 527", 2.77}, Row{P::YIELD_STRENGTH, -1, "ISO 527", 60}, Row{EL, 0, "ISO 527", 70},
+        Row{P::FLEXURAL_STRENGTH, -1, "ISO 178", 86}, Row{P::FLEXURAL_MODULUS, -1, "ISO 178", 2.54}}) {
+    EXPECT_EQ(r.phase, run().phaseLabel(N5010CR2, r.p, 0)) << r.p;
+    EXPECT_NEAR(r.value, run().value(N5010CR2, r.p, 0, r.o, 293.15), 1e-9 * r.value) << r.p;
+  }
+}
+
+// NOVADURAN 5010CR2's expansion under the solid phase from 243 to 393.16
+// K: the MTE linear (8.4e-5 to 1.44064e-4 across the flow, 7.4e-5 to
+// 1.34064e-4 in it), the dL/L the MTE times (T - 293), the CTE its
+// derivative, equal to the MTE at 293 K (1.04e-4, 9.4e-5, 1.00667e-4); the
+// weighted average (parallel + 2 transverse) / 3; the measured MTE noted
+// with the glass-transition warning.  Its phase-level density 1.31 g/cm3 at
+// 293 K, 1.32598 at 243 K and 1.25613 at 393.16 K, within 1.1e-5 of 1.31 /
+// (1 + dL/L)^3 of the weighted average, relative.
+TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, NovaduranExpansionAndDensity) {
+  auto v = [](int p, int o, double T) { return run().value(N5010CR2, p, 0, o, T); };
+  const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
+  EXPECT_EQ(243.0, lo);
+  EXPECT_EQ(393.16, hi);
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
+      const BlockOfData& d = run().at(N5010CR2, p, 0, o);
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(directionLabel(o), run().orientationLabel(N5010CR2, p, 0, o)) << p;
+    }
+    EXPECT_NEAR(0, v(P::DL_L, o, 293), 1e-11);
+    for (double T = lo; T <= hi; T += 10) {
+      EXPECT_NEAR(v(P::MTE, o, T) * (T - 293), v(P::DL_L, o, T), 1e-11) << T;
+      EXPECT_NEAR((v(P::DL_L, o, T + 0.01) - v(P::DL_L, o, T - 0.01)) / 0.02, v(P::CTE, o, T), 1e-10) << T;
+      EXPECT_NEAR((v(P::MTE, 0, T) + 2 * v(P::MTE, 1, T)) / 3, v(P::MTE, 2, T), 1e-12) << T;
+    }
+    const std::string warning = str(ConstantsForPlasticsData::TG_WARNING),
+                      mte = str(run().at(N5010CR2, P::MTE, 0, o).note);
+    EXPECT_EQ(o<2, mte.size()> warning.size() && mte.rfind(warning) == mte.size() - warning.size());
+  }
+  EXPECT_NEAR(8.4e-5, v(P::MTE, 1, lo), 1e-12);
+  EXPECT_NEAR(1.44064e-4, v(P::MTE, 1, hi), 1e-12);
+  EXPECT_NEAR(7.4e-5, v(P::MTE, 0, lo), 1e-12);
+  EXPECT_NEAR(1.34064e-4, v(P::MTE, 0, hi), 1e-12);
+  const double at293[] = {9.4e-5, 1.04e-4, 1.00667e-4};
+  for (int o = 0; o < 3; ++o) {
+    EXPECT_NEAR(at293[o], v(P::CTE, o, 293), 1e-9) << o;
+    EXPECT_NEAR(at293[o], v(P::MTE, o, 293), 1e-9) << o;
+  }
+  const BlockOfData& rho = run().at(N5010CR2, P::DENSITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
+  EXPECT_EQ(lo, rho.getTemperature(0));
+  EXPECT_EQ(hi, rho.getTemperature(1));
+  EXPECT_NEAR(1.31, run().value(N5010CR2, P::DENSITY, 0, -1, 293), 1e-7);
+  EXPECT_NEAR(1.32598, run().value(N5010CR2, P::DENSITY, 0, -1, lo), 1e-5);
+  EXPECT_NEAR(1.25613, run().value(N5010CR2, P::DENSITY, 0, -1, hi), 1e-5);
+  for (double T = lo; T <= hi; T += 10) {
+    const double rho = 1.31 / std::pow(1 + v(P::DL_L, 2, T), 3);
+    EXPECT_NEAR(rho, run().value(N5010CR2, P::DENSITY, 0, -1, T), 1.1e-5 * rho) << T;
+  }
 }
 
 }  // namespace
