@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {36, 5, 1, 64, 2188},
     {37, 7, 2, 87, 2195},
     {38, 4, 1, 83, -1},
+    {39, 5, 1, 90, 2197},
 
     // P41 and later
 
