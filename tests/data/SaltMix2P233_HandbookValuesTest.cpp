@@ -72,6 +72,15 @@ struct Audit : CarbonateMeltAudit {
       const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
       valueOf(uid, ST, 1150, x * 0.177 + (1 - x) * 0.210, 0.10);
     }
+    // Molten Li2MoO4 holds about 0.19 N/m at 1000 K, molten K2MoO4 (below
+    // its melting point) about 0.155: the molybdate melts within 2 % of the
+    // mole fractions' mean; within 10 %.
+    for (long uid : {6494, 6495, 7967, 6496, 7968, 6497}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1000, x * 0.155 + (1 - x) * 0.19, 0.10);
+    }
     // Molten Li2CO3 conducts about 5 S/cm (500 S/m) near 1100 K: the melt
     // with 5 mol % K2CO3 lies 10 % below; within 20 %.
     valueOf(8825, SIGMA, 1100, 500, 0.20);

@@ -1,6 +1,8 @@
 // zDefine2SaltMixP236 so far: the potassium carbonate - sodium carbonate
-// melts from 42 to 90 mol % K2CO3, closing the group of the class before
-// (the class's molybdate, oxide and sulfide groups are still to come).
+// melts from 42 to 90 mol % K2CO3, closing the group of the class before,
+// and the potassium molybdate - lithium molybdate melts (the class's
+// molybdate - molybdenum trioxide, oxide and sulfide groups are still to
+// come).
 // Its table of counts, the group across the classes' bound, notes, sources
 // and versions, ranges, values worked from the texts, the expansion
 // derived from each density and the digits of its texts.
@@ -23,15 +25,18 @@ const Mixtures& p236() {
 
 // In order of their K2CO3 content; the two runs of unique IDs interleave.
 const std::vector<long> SODIUM = {6490, 6491, 7963, 7964, 6492, 7965, 7966};
+const std::vector<long> MOLYBDATE = {6494, 6495, 7967, 6496, 7968, 6497, 6498};
 
 }  // namespace
 
 TEST(SaltMix2P236, AppendsItsRecordsInOrder) {
-  expectClassCounts(236, {8, 8, 8, 8, 8, 8, 8});
-  expectIds(p236(), SODIUM);
-  expectHoldsAll(p236(), {"DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS"});
+  expectClassCounts(236, {8, 8, 8, 8, 8, 8, 8, -1, 3, 3, 3, 3, 3, 3, 3});
+  expectIds(p236(), joined({SODIUM, {-1}, MOLYBDATE}));
+  expectHoldsAll(
+      p236(), {"DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "DPVS", "-", "PS", "PS", "PS", "PS", "PS", "PS", "PS"});
   expectSeparatorsBetweenGroups(p236());
-  expectNoSetsOf(p236(), SODIUM, {TC, SH, TD});
+  expectNoSetsOf(p236(), joined({SODIUM, MOLYBDATE}), {TC, SH, TD});
+  expectNoSetsOf(p236(), MOLYBDATE, {RHO, DLL, MTE, CTE, VIS});
 }
 
 // The sodium carbonate group goes on from the class before with no
@@ -42,6 +47,10 @@ TEST(SaltMix2P236, ItsGroupRunsOnFromTheClassBefore) {
   expectRunsAlong(p236(), SODIUM, RES, 1160, 1);
   expectRunsAlong(p236(), SODIUM, VIS, 1150, -1);
   expectRunsAlongFromTheClassBefore(236, {6489, 7961, 7962, 6490}, RHO, 1100, -1);
+  // So do the molybdate melts as K2MoO4 takes the place of Li2MoO4.
+  const std::vector<long> to60 = {6494, 6495, 7967, 6496, 7968, 6497};
+  expectRunsAlong(p236(), to60, RES, 1000, 1);
+  expectRunsAlong(p236(), to60, ST, 950, -1);
 }
 
 // The densities are the 1979 survey's by the Archimedean technique, their
@@ -54,13 +63,13 @@ TEST(SaltMix2P236, NotesSourcesAndVersions) {
   for (long uid : SODIUM) EXPECT_EQ("Archimedean technique", str(p236().at(uid, RHO, LIQUID).getNote())) << uid;
   expectExpansionFromDensity(p236(), {SODIUM.begin(), SODIUM.end()});
   expectNotedSets(p236(), VIS, {6490, 6492});
-  expectNotedSets(p236(), ST, {7963, 7964, 7965, 7966});
+  expectNotedSets(p236(), ST, {7963, 7964, 7965, 7966, 7967, 7968});
   expectNotedSets(p236(), RES, {6492});
   expectMeasuredOn(p236(), {});
   const std::string survey1979 = ReferencesSalts::NSRDS_61_PT_2_1979.text();
   expectVersionsAndSources(
-      p236(), {{"878", 25}, {"990", 31}},
-      {{"1988", 25},
+      p236(), {{"878", 46}, {"990", 31}},
+      {{"1988", 46},
        {"1979 with its authors", 30},
        {survey1979 + NoteAndReference::getReferenceSeparator().text() + ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(),
         1}});
@@ -79,13 +88,18 @@ TEST(SaltMix2P236, EachSetKeepsItsOwnRange) {
                         {6492, SIGMA, 1112, 1248.16},
                         {7965, RES, 1148, 1258.16},
                         {7966, CTE, 1180, 1260},
-                        {7966, ST, 1139, 1262}});
+                        {7966, ST, 1139, 1262},
+                        {6494, ST, 940, 1160},
+                        {6494, RES, 930, 1130},
+                        {7967, ST, 835, 1048.16},
+                        {6498, SIGMA, 1073, 1200}});
 }
 
 TEST(SaltMix2P236, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p236(), {{6490, RHO, LIQUID, 1050, 1.97867, 1e-9},
                               {6490, ST, LIQUID, 1100, 0.2043123, 1e-6},
-                              {7966, VIS, LIQUID, 1150, 3.2068e-3, 1e-4}});
+                              {7966, VIS, LIQUID, 1150, 3.2068e-3, 1e-4},
+                              {6494, ST, LIQUID, 1000, 0.18345, 1e-9}});
 }
 
 // The expansion keeps to each density: dL/L within 2e-8 of the cube-root
