@@ -280,6 +280,12 @@ const ClassCounts LANDED[] = {
     {233, 20, 3, 56, -1, 5133},
     {234, 18, 1, 122, 5134, 6486},
     {235, 28, 3, 128, 7955, 7962},
+    // P236 so far: its first two groups, the potassium carbonate - sodium
+    // carbonate melts and, after a separator, the potassium molybdate -
+    // lithium molybdate melts (positions 1 to 15); the separator before
+    // the molybdate - molybdenum trioxide melts and the groups from there
+    // on are still to come.
+    {236, 15, 1, 77, 6490, 6498},
 
     // P242 and later
     {242, 19, 2, 55, 5160, 5163},

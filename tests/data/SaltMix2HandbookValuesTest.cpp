@@ -257,6 +257,9 @@ const SourcesOwn SOURCES_OWN[] = {
     // halide class; at 1177 K (3.4 mPa s) within it.  Kept as quoted (its line's own audit holds
     // the carbonate melts).
     {6489, VIS, 1022},
+    // 42 K2CO3 - 58 Na2CO3: the same, 5.2 mPa s at 1020 K, 72 % above the
+    // class; at 1180 K (3.3 mPa s) within it.  Kept as quoted.
+    {6490, VIS, 1020},
     // 16 and 30 mol % KNO3 - LiClO4: the correlations' viscosities of the
     // melts rich in lithium perchlorate, 10.5 mPa s at 500 K and 4.7 at
     // 580 K, 133 % and 83 % above the nitrate class, and 2.6 mPa s at 700

@@ -60,15 +60,26 @@ struct Audit : CarbonateMeltAudit {
     for (long uid : {18362, 18363, 18364, 18365, 18366, 18367, 18368, 18369, 18370, 18353, 18352, 18351, 18350, 18349,
                      18348, 18347, 18346, 18345})
       densityAgainstVolumesAdded(uid, 0.03);
-    for (long uid : {7959, 7960, 6489, 7961, 7962}) densityAgainstVolumesAdded(uid, 0.01);
+    for (long uid : {7959, 7960, 6489, 7961, 7962, 6490, 6491, 7963, 7964, 6492, 7965, 7966})
+      densityAgainstVolumesAdded(uid, 0.01);
     // Molten Na2CO3 holds about 0.210 N/m at 1150 K and K2CO3 about 0.177:
     // the sodium carbonate melts lie 1.6 % (10 mol % K2CO3) to 5.6 %
-    // (30 mol %) below the mole fractions' mean; within 10 %.
-    for (long uid : {7959, 7960, 6489, 7961}) {
+    // (30 mol %) below the mole fractions' mean, those from 50 mol % on
+    // (supplied towards molten K2CO3's) up to 2 % above it; within 10 %.
+    for (long uid : {7959, 7960, 6489, 7961, 6491, 7963, 7964, 6492, 7965, 7966}) {
       const Material* m = find(uid);
       if (!m) continue;
       const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
       valueOf(uid, ST, 1150, x * 0.177 + (1 - x) * 0.210, 0.10);
+    }
+    // Molten Li2MoO4 holds about 0.19 N/m at 1000 K, molten K2MoO4 (below
+    // its melting point) about 0.155: the molybdate melts within 2 % of the
+    // mole fractions' mean; within 10 %.
+    for (long uid : {6494, 6495, 7967, 6496, 7968, 6497}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1000, x * 0.155 + (1 - x) * 0.19, 0.10);
     }
     // Molten Li2CO3 conducts about 5 S/cm (500 S/m) near 1100 K: the melt
     // with 5 mol % K2CO3 lies 10 % below; within 20 %.

@@ -9,6 +9,7 @@
 // each density and the digits of its texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -187,9 +188,14 @@ TEST(SaltMix2P234, EachSetKeepsItsOwnRange) {
 }
 
 // The compositions of 42.7 and 57.3 mol % K2CO3 take fractional atom
-// amounts; values worked from the texts.
+// amounts (the atoms of both salts added, as the family's checks hold them
+// to the names); values worked from the texts.
 TEST(SaltMix2P234, ValuesWorkedFromTheTexts) {
-  EXPECT_GT(p234().byId(17089).getUniqueID(), 8827);
+  for (long uid : {6484, 7953}) {
+    const std::vector<Salt> salts = saltsOf(str(p234().byId(uid).getFullName()));
+    ASSERT_EQ(2u, salts.size());
+    EXPECT_NE(salts[0].molPercent, std::floor(salts[0].molPercent)) << uid;
+  }
   expectWorkedValues(p234(), {{5134, RHO, LIQUID, 1140, 1.847, 1e-9},
                               {8825, VIS, LIQUID, 1023, 6.2653e-3, 1e-4},
                               {8825, ST, LIQUID, 1073, 0.229905, 1e-9},
