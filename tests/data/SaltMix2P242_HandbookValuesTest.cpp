@@ -75,6 +75,16 @@ struct Audit : MeltAudit {
     // 1050 K and 0.20 at 1220 K; within 40 %.
     valueOf(8828, VIS, 1050, 3.0, 0.40);
     valueOf(8828, VIS, 1220, 0.20, 0.40);
+    // Molten LiCl holds about 0.13 N/m just above its melting point
+    // (883 K), well above the heavier alkali halides: the compilation's
+    // 12 mol % LiBr melt 0.138 N/m at 900 K; within 10 %.
+    valueOf(5208, ST, 900, 0.13, 0.10);
+    // The lithium bromide - lithium chloride melts keep to the molar volumes
+    // of molten LiCl and LiBr (3.0658 - 6.52e-4 T g/cm3) added, the
+    // correlations' own at 12 mol % LiBr 0.4 % below; within 2 %.
+    valueOf(5208, RHO, 1030, 1.5757, 0.02);
+    valueOf(5211, RHO, 1030, 1.9658, 0.02);
+    valueOf(5214, RHO, 1080, 2.2667, 0.02);
   }
 };
 
