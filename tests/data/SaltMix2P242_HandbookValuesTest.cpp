@@ -69,6 +69,8 @@ struct Audit : MeltAudit {
     // the compilation's estimate for 80.03 mol % LaCl3, 6.0 mPa s at 1086 K,
     // 20 % above 5 mPa s; within 25 %.
     valueOf(8041, VIS, 1086, 5.0e-3, 0.25);
+    // and 88.6 mol % LaCl3, 6.3 mPa s at 1114 K, 27 % above it; within 30 %.
+    valueOf(5188, VIS, 1114, 5.0e-3, 0.30);
     // Molten sodium tetraborate, a glass-forming melt, flows at about
     // 3 Pa s just above its melting point (1016 K) and a few tenths of one
     // 170 K higher: the compilation's melt of 1.3 mol % K2ZrF6, 3.1 Pa s at
