@@ -292,10 +292,11 @@ const ClassCounts LANDED[] = {
     {243, 14, 1, 67, 5164, 8032},
     {244, 13, 2, 69, 5175, 8036},
     {245, 10, 0, 70, 5183, 8041},
-    // zDefine2SaltMixP248 so far: its first 11 records of 18 (the separator, the nine
-    // LaI3 - NaI melts and the separator after them, 18 sets); the LiBr - LiCl melts
-    // are still to come.
-    {248, 11, 2, 18, -1, 8052},
+    // zDefine2SaltMixP246 so far: its first 2 records of 11 (the LaCl3 - LiCl melt at
+    // 88.6 mol % and the separator after it, 7 sets); the LaCl3 - NaCl melts are
+    // still to come.
+    {246, 2, 1, 7, 5188, 5188},
+    {248, 18, 2, 67, -1, 5214},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -230,6 +230,18 @@ const SourcesOwn SOURCES_OWN[] = {
     // to molten borax's).
     {8828, VIS, 1050},
     {8828, VIS, 1220},
+    // 12 LiBr - 88 LiCl: the compilation's surface tension runs down to
+    // 900 K, 17 K above lithium chloride's melting point, with molten
+    // LiCl's high tension: 0.138 N/m there, 36 % above the class; kept as
+    // quoted (its line's own audit, SaltMix2P242_HandbookValuesTest.cpp,
+    // holds it to molten LiCl's).
+    {5208, ST, 900},
+    // 88.6 LaCl3 - 11.4 LiCl: the compilation's viscosity, estimated from
+    // the neighbouring melts, 6.3 mPa s at 1114 K, 112 % above the class,
+    // as the lanthanum-rich melt flows near lanthanum chloride's melting
+    // point; at 1213.16 K (3.9 mPa s) within it.  Kept as quoted (its line's
+    // own audit, SaltMix2P242_HandbookValuesTest.cpp, holds it).
+    {5188, VIS, 1114},
     // 45.2 CsCl - 54.8 PbCl2: the caesium chloride - lead chloride melts
     // expand on mixing; the compilation's line lies 4.2 % below the molar
     // volumes added at 1070 K (SaltMix2P120_HandbookValuesTest.cpp).

@@ -69,12 +69,24 @@ struct Audit : MeltAudit {
     // the compilation's estimate for 80.03 mol % LaCl3, 6.0 mPa s at 1086 K,
     // 20 % above 5 mPa s; within 25 %.
     valueOf(8041, VIS, 1086, 5.0e-3, 0.25);
+    // and 88.6 mol % LaCl3, 6.3 mPa s at 1114 K, 27 % above it; within 30 %.
+    valueOf(5188, VIS, 1114, 5.0e-3, 0.30);
     // Molten sodium tetraborate, a glass-forming melt, flows at about
     // 3 Pa s just above its melting point (1016 K) and a few tenths of one
     // 170 K higher: the compilation's melt of 1.3 mol % K2ZrF6, 3.1 Pa s at
     // 1050 K and 0.20 at 1220 K; within 40 %.
     valueOf(8828, VIS, 1050, 3.0, 0.40);
     valueOf(8828, VIS, 1220, 0.20, 0.40);
+    // Molten LiCl holds about 0.13 N/m just above its melting point
+    // (883 K), well above the heavier alkali halides: the compilation's
+    // 12 mol % LiBr melt 0.138 N/m at 900 K; within 10 %.
+    valueOf(5208, ST, 900, 0.13, 0.10);
+    // The lithium bromide - lithium chloride melts keep to the molar volumes
+    // of molten LiCl and LiBr (3.0658 - 6.52e-4 T g/cm3) added, the
+    // correlations' own at 12 mol % LiBr 0.4 % below; within 2 %.
+    valueOf(5208, RHO, 1030, 1.5757, 0.02);
+    valueOf(5211, RHO, 1030, 1.9658, 0.02);
+    valueOf(5214, RHO, 1080, 2.2667, 0.02);
   }
 };
 

@@ -1,0 +1,67 @@
+// zDefine2SaltMixP246 so far: the lanthanum chloride - lithium chloride
+// melt at 88.6 mol % LaCl3 that closes the group of the class before, and
+// the separator before the lanthanum chloride - sodium chloride melts,
+// which are still to come.  Its table of counts, the group across the
+// classes' bound, its separator, notes, sources and identifiers, ranges and
+// the values worked from the quoted texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P242_Support.h"
+
+using namespace SaltMix2P242Test;
+
+namespace {
+
+const Mixtures& p246() {
+  static const Mixtures m(246, 246, 29);
+  return m;
+}
+
+}  // namespace
+
+TEST(SaltMix2P246, AppendsItsRecordsInOrder) {
+  expectClassCounts(246, {7, -1});
+  expectIds(p246(), {5188, -1});
+  expectHoldsAll(p246(), {"DPV", "-"});
+  expectSeparatorsBetweenGroups(p246());
+  expectNoSetsOf(p246(), {5188}, {ST, VP, TC});
+}
+
+// The lithium chloride group goes on from the class before with no
+// separator between; the class's separator names both series' salts.
+TEST(SaltMix2P246, ItsGroupRunsOnFromTheClassBefore) {
+  expectOpensWithTheGroupBefore(246);
+  const Material& separator = p246().record(1);
+  ASSERT_TRUE(isSeparator(separator));
+  EXPECT_EQ(-1, separator.getUniqueID());
+  EXPECT_EQ("", str(separator.getComposition()));
+  const std::string family = str(separator.getElementFamily()) + " ";
+  for (const char* word : {"LaCl3", "LiCl", "NaCl", " Li ", " Na "})
+    EXPECT_NE(std::string::npos, family.find(word)) << word;
+}
+
+// The conductance pair and the viscosity are the correlations' estimates;
+// the density has the empty note.
+TEST(SaltMix2P246, NotesSourcesAndVersions) {
+  expectNotedSets(p246(), RHO, {});
+  for (int p : {RES, VIS}) expectNotedSets(p246(), p, {5188});
+  expectExpansionFromDensity(p246(), {5188});
+  expectMeasuredOn(p246(), {});
+  expectEutectics(p246(), {});
+  expectVersionsAndSources(p246(), {{"878", 7}}, {{"1988", 7}});
+  expectLiquidIdentifiers(p246());
+}
+
+// Each set keeps its own range, the viscosity's ending at 1213.16 K; the
+// values the correlations give the melt.
+TEST(SaltMix2P246, TheQuotedMeltKeepsItsRangesAndValues) {
+  for (int p : {RHO, DLL, MTE, CTE}) expectRanges(p246(), {{5188, p, 1080, 1170}});
+  expectRanges(p246(), {{5188, RES, 1106, 1220}, {5188, SIGMA, 1106, 1220}, {5188, VIS, 1114, 1213.16}});
+  expectWorkedValues(p246(), {{5188, RHO, LIQUID, 1100, 3.0929, 1e-6},
+                              {5188, SIGMA, LIQUID, 1150, 145.1776, 1e-5},
+                              {5188, VIS, LIQUID, 1114, 6.345318e-03, 1e-5}});
+  expectExpansionAsTheCompilationComputed(p246(), {5188}, {}, {1e-7, 1.5e-4, 1e-7, 3e-8});
+}
