@@ -2,7 +2,8 @@
 // Crastin CE7931 and HTI619 with their densities and the electrical-tests
 // report's dielectric lines, and the flame-retarded HTI668FR with its
 // electrical, tensile, flexural and thermal values, its expansion with the
-// density from it and its dielectric curves split at 100 Hz.
+// density from it and its dielectric curves split at 100 Hz, and the 10 %
+// mineral HTI681FR with its stress-strain curves from -40 to 100 C.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +20,9 @@ namespace {
 using namespace PBTsTest;
 using namespace PBTsTest::Ids;
 
-constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861;
+constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861, HTI681FR = 3301;
 
-const PBTs& run() { return classRun(30, 5); }
+const PBTs& run() { return classRun(30, 6); }
 
 std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
 std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
@@ -34,6 +35,7 @@ const Record RECORDS[] = {
     {-1,       "-----",            0, 0,      0,  0,  0},
     {HTI619,   "Crastin HTI619",   0, 0,      50, 2,  1},
     {HTI668FR, "Crastin HTI668FR", 0, 478.15, 45, 12, 9},
+    {HTI681FR, "Crastin HTI681FR", 0, 0,      10, 8,  1},
 };
 // clang-format on
 
@@ -135,6 +137,41 @@ TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti668frDielectricCurves) {
     EXPECT_NEAR(c.at100, run().value(HTI668FR, c.property, 0, 0, 99.999), 0.01 * c.at100);
     EXPECT_NEAR(c.at100, run().value(HTI668FR, c.property, 0, 0, 100.001), 0.01 * c.at100);
     EXPECT_NEAR(c.at1M, run().value(HTI668FR, c.property, 0, 0, 1e6), 0.01 * c.at1M);
+  }
+}
+
+// HTI681FR: the design guide's density without a note and eight curves
+// to ASTM D638 at an unstated speed under NC010, one per test temperature
+// from -40 to 100 C, to fracture up to 0 C and stopped before it above,
+// each from the origin, positive at its end; the stress at 2 % strain
+// falls as the temperature rises.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti681frStressStrainCurves) {
+  EXPECT_EQ("", str(run().byId(HTI681FR).getMaterialNote()));
+  expectReferences(run(), HTI681FR, design(), design(), {});
+  expectVersions(run(), HTI681FR);
+  expectSingleDensity(run(), HTI681FR, 1.71, "");
+  const int celsius[] = {-40, -20, 0, 23, 40, 60, 80, 100};
+  EXPECT_EQ("NC010", run().phaseLabel(HTI681FR, SS, 0));
+  EXPECT_EQ(nullptr, run().find(HTI681FR, SS, 0, 8));
+  for (int o = 0; o < 8; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(HTI681FR, SS, 0, o);
+    const std::string stop = str(celsius[o] <= 0 ? ConstantsForPlasticsData::TESTED_TO_BREAK
+                                                 : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$, " + stop, run().orientationLabel(HTI681FR, SS, 0, o));
+    EXPECT_EQ("ASTM(D638)ASTM, " + stop + ", " + str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE), str(d.note));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const double end = celsius[o] <= 0 ? 0.025 : 0.03;
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(end, d.getTemperature(1));
+    EXPECT_NEAR(0.0, run().value(HTI681FR, SS, 0, o, 0), 1e-12);
+    EXPECT_GT(run().value(HTI681FR, SS, 0, o, end), 0.0);
+    if (o > 0) {
+      EXPECT_LT(run().value(HTI681FR, SS, 0, o, 0.02), run().value(HTI681FR, SS, 0, o - 1, 0.02));
+    }
   }
 }
 
