@@ -49,8 +49,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {28, 10, 2, 86, -1},
     {29, 8, 3, 88, -1},
     // Partial: the first two separators, Crastin CE7931 (9807), HTI619
-    // (9804) and HTI668FR (11861) so far.
-    {30, 5, 2, 27, -1},
+    // (9804), HTI668FR (11861), HTI681FR (3301) and LW9030 (2192) so far.
+    {30, 7, 2, 73, -1},
 
     // P31 and later
     {31, 6, 2, 94, -1},

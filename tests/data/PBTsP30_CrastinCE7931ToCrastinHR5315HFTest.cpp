@@ -2,7 +2,11 @@
 // Crastin CE7931 and HTI619 with their densities and the electrical-tests
 // report's dielectric lines, and the flame-retarded HTI668FR with its
 // electrical, tensile, flexural and thermal values, its expansion with the
-// density from it and its dielectric curves split at 100 Hz.
+// density from it and its dielectric curves split at 100 Hz, and the 10 %
+// mineral HTI681FR with its stress-strain curves from -40 to 100 C, and
+// the 30 % glass PBT/ASA blend LW9030 with its values by colour, tensile
+// curves against temperature and strain, flexural fatigue and dielectric
+// lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +23,9 @@ namespace {
 using namespace PBTsTest;
 using namespace PBTsTest::Ids;
 
-constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861;
+constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861, HTI681FR = 3301, LW9030 = 2192;
 
-const PBTs& run() { return classRun(30, 5); }
+const PBTs& run() { return classRun(30, 7); }
 
 std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
 std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
@@ -34,6 +38,8 @@ const Record RECORDS[] = {
     {-1,       "-----",            0, 0,      0,  0,  0},
     {HTI619,   "Crastin HTI619",   0, 0,      50, 2,  1},
     {HTI668FR, "Crastin HTI668FR", 0, 478.15, 45, 12, 9},
+    {HTI681FR, "Crastin HTI681FR", 0, 0,      10, 8,  1},
+    {LW9030,   "Crastin LW9030",   0, 498.15, 30, 25, 12},
 };
 // clang-format on
 
@@ -136,6 +142,90 @@ TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti668frDielectricCurves) {
     EXPECT_NEAR(c.at100, run().value(HTI668FR, c.property, 0, 0, 100.001), 0.01 * c.at100);
     EXPECT_NEAR(c.at1M, run().value(HTI668FR, c.property, 0, 0, 1e6), 0.01 * c.at1M);
   }
+}
+
+// HTI681FR: the design guide's density without a note and eight curves
+// to ASTM D638 at an unstated speed under NC010, one per test temperature
+// from -40 to 100 C, to fracture up to 0 C and stopped before it above,
+// each from the origin, positive at its end; the stress at 2 % strain
+// falls as the temperature rises.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hti681frStressStrainCurves) {
+  EXPECT_EQ("", str(run().byId(HTI681FR).getMaterialNote()));
+  expectReferences(run(), HTI681FR, design(), design(), {});
+  expectVersions(run(), HTI681FR);
+  expectSingleDensity(run(), HTI681FR, 1.71, "");
+  const int celsius[] = {-40, -20, 0, 23, 40, 60, 80, 100};
+  EXPECT_EQ("NC010", run().phaseLabel(HTI681FR, SS, 0));
+  EXPECT_EQ(nullptr, run().find(HTI681FR, SS, 0, 8));
+  for (int o = 0; o < 8; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(HTI681FR, SS, 0, o);
+    const std::string stop = str(celsius[o] <= 0 ? ConstantsForPlasticsData::TESTED_TO_BREAK
+                                                 : ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$, " + stop, run().orientationLabel(HTI681FR, SS, 0, o));
+    EXPECT_EQ("ASTM(D638)ASTM, " + stop + ", " + str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE), str(d.note));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_UNKNOWN_MM_MIN,
+              d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    const double end = celsius[o] <= 0 ? 0.025 : 0.03;
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(0.0, d.getTemperature(0));
+    EXPECT_EQ(end, d.getTemperature(1));
+    EXPECT_NEAR(0.0, run().value(HTI681FR, SS, 0, o, 0), 1e-12);
+    EXPECT_GT(run().value(HTI681FR, SS, 0, o, end), 0.0);
+    if (o > 0) {
+      EXPECT_LT(run().value(HTI681FR, SS, 0, o, 0.02), run().value(HTI681FR, SS, 0, o - 1, 0.02));
+    }
+  }
+}
+
+// LW9030, the blend of type 3: the design guide's values but for the
+// resin guide's tensile values by colour, expansion and density; a
+// minimum surface resistivity, the phase-level pair, the values of NC010
+// and BK851.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Lw9030SingleValuesAndExpansion) {
+  EXPECT_EQ(3, (int)run().byId(LW9030).getGenericPolymerType());
+  EXPECT_EQ(0u, str(run().byId(LW9030).getMaterialNote()).find(str(UserLabels::getULFlammability("HB", "1.5")) + ", "));
+  DataTest::forEachDataSet(run().byId(LW9030), [&](int p, int q, int o, const BlockOfData& d) {
+    const bool fromGuide =
+        p == P::YIELD_STRENGTH || p == EL || p == P::DL_L || p == P::MTE || p == P::CTE || p == P::DENSITY;
+    const std::string want = (p == DK || p == DF) ? report() : fromGuide ? guide() : design();
+    EXPECT_EQ(want, str(d.getReference())) << p << "|" << q << "|" << o;
+  });
+  expectVersions(run(), LW9030);
+  expectSurfaceMinimum(run(), LW9030, 1e13, "IEC(60093)IEC");
+  expectResistivityValuePair(run(), LW9030, 1e13, -1);
+  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(LW9030, RES, 0));
+  P31Line::expectColourValues(run(), LW9030,
+                              {{P::YIELD_STRENGTH, "BK851", 130, 125},
+                               {EL, "BK851", 2.5, 2},
+                               {P::FLEXURAL_MODULUS, "BK851", 8.5, 8.5},
+                               {P::FLEXURAL_STRENGTH, "BK851", 190, 190},
+                               {P::THERMAL_CONDUCTIVITY, "", 0.0026, 0}});
+  const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  P31Line::expectConstantExpansion(run(), {LW9030, 2.5e-5, 1e-4, 7.5e-5, 7.5e-5}, lo, hi);
+  expectWeightedAverage(run(), LW9030, {300, 320});
+  P31Line::expectDensityAlongWeightedMte(run(), LW9030, 1.44, 1e-3);
+}
+
+// Its curves: modulus and strength against temperature in three pieces
+// that meet, ten stress-strain curves from -40 to 160 C, to fracture up
+// to 40 C; the flexural fatigue from 80 MPa at 5000 cycles to 46 at 1e7;
+// its permittivity line and the dissipation line SK641FR and SK642FR
+// share.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Lw9030Curves) {
+  P31Line::expectIso527Curves(run(), LW9030,
+                              {{P::ELASTIC_MODULUS, 3, 11.238, 1.3237, 1e-5}, {UTS, 3, 175.40, 21.809, 0.005}});
+  EXPECT_EQ(306.0, run().at(LW9030, P::ELASTIC_MODULUS, 0).getTemperature(1));
+  EXPECT_EQ(365.0, run().at(LW9030, P::ELASTIC_MODULUS, 0).getTemperature(2));
+  EXPECT_EQ(258.0, run().at(LW9030, UTS, 0).getTemperature(1));
+  EXPECT_EQ(342.0, run().at(LW9030, UTS, 0).getTemperature(2));
+  P31Line::expectAstmSeries(run(), LW9030, {0.025, 0.025, 0.025, 0.0278, 0.028, 0.03, 0.03, 0.03, 0.03, 0.03});
+  P31Line::expectFlexuralFatigue(run(), LW9030, 5000, 79.963, 1e7, 45.832);
+  const BlockOfData& fatigue = run().at(LW9030, P::FATIGUE_S_N_CURVE, 0, 0);
+  EXPECT_EQ(7, fatigue.getEquationType());
+  P31Line::expectDamDielectrics(run(), LW9030, 3.80, 3.60, 0.0031, 0.017);
+  EXPECT_EQ(3, run().at(LW9030, DF, 0, 0).getEquationType());
 }
 
 }  // namespace

@@ -30,22 +30,40 @@ const Case CASES[] = {
     {11861, "Crastin HTI668FR", MTE, 0, 0, 300, 4e-5, 0.25},
     {11861, "Crastin HTI668FR", K, 0, -1, 293.15, 0.005, 0.25},
     {11861, "Crastin HTI668FR", RES, 0, -1, 293.15, 3e13, 0.7},
+    // 10 % mineral flame-retarded PBT: about 1.6-1.7 g/cm3, some 55 MPa
+    // at 23 C and about 20 MPa past the glass transition at 80 C.
+    {3301, "Crastin HTI681FR", RHO, 0, -1, 293.15, 1.65, 0.05},
+    {3301, "Crastin HTI681FR", SS, 0, 3, 0.03, 55, 0.15},
+    {3301, "Crastin HTI681FR", SS, 0, 6, 0.03, 20, 0.2},
+    // 30 % glass PBT/ASA: about 1.44 g/cm3, 9-10 GPa and 130-140 MPa at
+    // room temperature, about a quarter of the strength at 120 C.
+    {2192, "Crastin LW9030", RHO, 0, 0, 293, 1.44, 0.03},
+    {2192, "Crastin LW9030", E, 0, -1, 296.15, 9, 0.15},
+    {2192, "Crastin LW9030", UTS, 0, -1, 296.15, 135, 0.15},
+    {2192, "Crastin LW9030", UTS, 0, -1, 393.15, 38, 0.25},
+    {2192, "Crastin LW9030", MTE, 0, 0, 300, 2.5e-5, 0.25},
 };
 // clang-format on
 
 }  // namespace
 
 TEST(PBTsP30_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, PBTsTest::lineFamily().expectAgreeing(CASES));
+  EXPECT_EQ(19, PBTsTest::lineFamily().expectAgreeing(CASES));
 }
 
-// Density and permittivity fall, dL/L and the dissipation factor rise with
-// temperature or frequency: 3 dL/L, 1 density, 3 permittivity and 3
-// dissipation curves; HTI668FR's permittivity rises from 50 to 100 Hz
+// Density, permittivity, modulus and strength fall, dL/L and the
+// dissipation factor rise with temperature or frequency, the tensile
+// stress with strain from 0: 6 dL/L, 2 density, 3 permittivity, 4
+// dissipation, 1 modulus, 1 strength and 18 stress-strain curves; HTI668FR's permittivity rises from 50 to 100 Hz
 // before it falls, as its source gives it (its class's test checks it).
 TEST(PBTsP30_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 1 + 2 + 3,
-            PolymerGradesTest::expectCurveTrends(
-                PBTsTest::classFamily(30),
-                {{RHO, true, true}, {DK, true, true}, {DLL, false, false}, {DF, false, true}}, {{11861, DK, 0, 0}}));
+  EXPECT_EQ(6 + 2 + 3 + 4 + 1 + 1 + 18, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(30),
+                                                                             {{RHO, true, true},
+                                                                              {DK, true, true},
+                                                                              {DLL, false, false},
+                                                                              {DF, false, true},
+                                                                              {SS, false, false},
+                                                                              {E, true, true},
+                                                                              {UTS, true, true}},
+                                                                             {{11861, DK, 0, 0}}));
 }
