@@ -36,13 +36,7 @@ TEST(SaltMix2P246, AppendsItsRecordsInOrder) {
 // separator between; the class's separator names both series' salts.
 TEST(SaltMix2P246, ItsGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBefore(246);
-  const Material& separator = p246().record(1);
-  ASSERT_TRUE(isSeparator(separator));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ("", str(separator.getComposition()));
-  const std::string family = str(separator.getElementFamily()) + " ";
-  for (const char* word : {"LaCl3", "LiCl", "NaCl", " Li ", " Na "})
-    EXPECT_NE(std::string::npos, family.find(word)) << word;
+  expectSeparatorNaming(p246().record(1), {"LaCl3", "LiCl", "NaCl", " Li ", " Na "});
 }
 
 // The conductance pair and the viscosity are the correlations' estimates;
