@@ -87,6 +87,12 @@ struct Audit : MeltAudit {
     valueOf(5208, RHO, 1030, 1.5757, 0.02);
     valueOf(5211, RHO, 1030, 1.9658, 0.02);
     valueOf(5214, RHO, 1080, 2.2667, 0.02);
+    // Molten NaCl about 1.53 g/cm3 at 1123 K and 3.6 S/cm there: the melt
+    // of 4.99 mol % LaCl3 on the molar volumes of molten NaCl and LaCl3
+    // added (1.689 g/cm3 at 1123 K), within 2 %; its conductance 3.0 S/cm
+    // at 1150 K, within 20 % of molten NaCl's 3.6.
+    valueOf(5189, RHO, 1123, 1.689, 0.02);
+    valueOf(5189, SIGMA, 1150, 360, 0.20);
   }
 };
 

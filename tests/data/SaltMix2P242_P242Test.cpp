@@ -53,28 +53,15 @@ TEST(SaltMix2P242, AppendsItsRecordsInOrder) {
 // its own.
 TEST(SaltMix2P242, ItsGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBefore(242);
-  const Material& separator = p242().record(3);
-  ASSERT_TRUE(isSeparator(separator));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ("", str(separator.getComposition()));
-  EXPECT_EQ(0.0, separator.getMolecularWeight());
-  const std::string family = str(separator.getElementFamily());
-  for (const char* word : {"K2ZrF6", "NaCl", "Na2B4O7", " B ", " O "})
-    EXPECT_NE(std::string::npos, (family + " ").find(word)) << word;
+  expectSeparatorNaming(p242().record(3), {"K2ZrF6", "NaCl", "Na2B4O7", " B ", " O "});
 }
 
 // The second separator names the borate's and the cryolites' salts, with
 // the cryolites' elements; the six elements of the borate melts all come
 // into their compositions.
 TEST(SaltMix2P242, TheCryoliteGroupOpensAfterItsSeparator) {
-  const Material& separator = p242().record(16);
-  ASSERT_TRUE(isSeparator(separator));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ("", str(separator.getComposition()));
-  const std::string family = str(separator.getElementFamily()) + " ";
-  for (const char* word : {"K2ZrF6", "Na2B4O7", "K3AlF6", "Li3AlF6", " Al ", " Li "})
-    EXPECT_NE(std::string::npos, family.find(word)) << word;
-  EXPECT_EQ(std::string::npos, family.find("NaCl"));
+  expectSeparatorNaming(p242().record(16), {"K2ZrF6", "Na2B4O7", "K3AlF6", "Li3AlF6", " Al ", " Li "});
+  EXPECT_EQ(std::string::npos, str(p242().record(16).getElementFamily()).find("NaCl"));
   for (long uid : BORATE) {
     const Material& m = p242().byId(uid);
     EXPECT_NEAR(meanMolecularWeight(saltsOf(str(m.getFullName()))), m.getMolecularWeight(), 0.01) << uid;

@@ -1,9 +1,10 @@
 // zDefine2SaltMixP246 so far: the lanthanum chloride - lithium chloride
 // melt at 88.6 mol % LaCl3 that closes the group of the class before, and
-// the separator before the lanthanum chloride - sodium chloride melts,
-// which are still to come.  Its table of counts, the group across the
-// classes' bound, its separator, notes, sources and identifiers, ranges and
-// the values worked from the quoted texts.
+// after a separator the first lanthanum chloride - sodium chloride melt, at
+// 4.99 mol % LaCl3 (those from 13.17 mol % on are still to come).  Its
+// table of counts, the group across the classes' bound, its separator,
+// notes, sources and identifiers, ranges, the values worked from the quoted
+// texts and the supplied melt against its salts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,9 +24,10 @@ const Mixtures& p246() {
 }  // namespace
 
 TEST(SaltMix2P246, AppendsItsRecordsInOrder) {
-  expectClassCounts(246, {7, -1});
-  expectIds(p246(), {5188, -1});
-  expectHoldsAll(p246(), {"DPV", "-"});
+  expectClassCounts(246, {7, -1, 7});
+  expectIds(p246(), {5188, -1, 5189});
+  expectHoldsAll(p246(), {"DPV", "-", "DPS"});
+  expectNoSetsOf(p246(), {5189}, {VIS, VP, TC});
   expectSeparatorsBetweenGroups(p246());
   expectNoSetsOf(p246(), {5188}, {ST, VP, TC});
 }
@@ -34,13 +36,7 @@ TEST(SaltMix2P246, AppendsItsRecordsInOrder) {
 // separator between; the class's separator names both series' salts.
 TEST(SaltMix2P246, ItsGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBefore(246);
-  const Material& separator = p246().record(1);
-  ASSERT_TRUE(isSeparator(separator));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ("", str(separator.getComposition()));
-  const std::string family = str(separator.getElementFamily()) + " ";
-  for (const char* word : {"LaCl3", "LiCl", "NaCl", " Li ", " Na "})
-    EXPECT_NE(std::string::npos, family.find(word)) << word;
+  expectSeparatorNaming(p246().record(1), {"LaCl3", "LiCl", "NaCl", " Li ", " Na "});
 }
 
 // The conductance pair and the viscosity are the correlations' estimates;
@@ -48,10 +44,11 @@ TEST(SaltMix2P246, ItsGroupRunsOnFromTheClassBefore) {
 TEST(SaltMix2P246, NotesSourcesAndVersions) {
   expectNotedSets(p246(), RHO, {});
   for (int p : {RES, VIS}) expectNotedSets(p246(), p, {5188});
-  expectExpansionFromDensity(p246(), {5188});
+  expectNotedSets(p246(), ST, {5189});
+  expectExpansionFromDensity(p246(), {5188, 5189});
   expectMeasuredOn(p246(), {});
   expectEutectics(p246(), {});
-  expectVersionsAndSources(p246(), {{"878", 7}}, {{"1988", 7}});
+  expectVersionsAndSources(p246(), {{"878", 14}}, {{"1988", 14}});
   expectLiquidIdentifiers(p246());
 }
 
@@ -63,5 +60,14 @@ TEST(SaltMix2P246, TheQuotedMeltKeepsItsRangesAndValues) {
   expectWorkedValues(p246(), {{5188, RHO, LIQUID, 1100, 3.0929, 1e-6},
                               {5188, SIGMA, LIQUID, 1150, 145.1776, 1e-5},
                               {5188, VIS, LIQUID, 1114, 6.345318e-03, 1e-5}});
-  expectExpansionAsTheCompilationComputed(p246(), {5188}, {}, {1e-7, 1.5e-4, 1e-7, 3e-8});
+}
+
+// The sodium chloride melt's sets on their own ranges; it lies between
+// molten NaCl and LaCl3, nearer the salt it is richest in.
+TEST(SaltMix2P246, TheFirstSodiumChlorideMeltKeepsItsRanges) {
+  for (int p : {RHO, DLL, MTE, CTE}) expectRanges(p246(), {{5189, p, 1106, 1271}});
+  expectRanges(p246(), {{5189, ST, 1133, 1248.16}, {5189, RES, 1134, 1216}, {5189, SIGMA, 1134, 1216}});
+  expectExpansionAsTheCompilationComputed(p246(), {5188, 5189}, {}, {1e-7, 1.5e-4, 1e-7, 3e-8});
+  for (int p : {RHO, ST}) expectDecimals(p246(), p, 6);
+  for (int p : {DLL, MTE, CTE, RES, SIGMA, VIS}) expectDecimals(p246(), p, 8);
 }

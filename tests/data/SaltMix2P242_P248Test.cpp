@@ -46,14 +46,7 @@ TEST(SaltMix2P248, ItsSeparatorsNameTheGroupsBesideThem) {
   const std::vector<std::pair<long, std::vector<const char*>>> separators = {
       {0, {"LaF3", "NaF", "LaI3", "NaI", " F ", " La ", " I ", " Na "}},
       {10, {"LaI3", "NaI", "LiBr", "LiCl", " Li ", " Br ", " Cl "}}};
-  for (const auto& s : separators) {
-    const Material& m = p248().record(s.first);
-    ASSERT_TRUE(isSeparator(m));
-    EXPECT_EQ(-1, m.getUniqueID());
-    EXPECT_EQ("", str(m.getComposition()));
-    const std::string family = str(m.getElementFamily()) + " ";
-    for (const char* word : s.second) EXPECT_NE(std::string::npos, family.find(word)) << word;
-  }
+  for (const auto& s : separators) expectSeparatorNaming(p248().record(s.first), s.second);
 }
 
 TEST(SaltMix2P248, NotesSourcesAndVersions) {

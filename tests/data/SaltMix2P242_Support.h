@@ -74,4 +74,16 @@ inline void expectBetweenNeighbours(const Mixtures& run, int property, double T,
   }
 }
 
+/// Expects the record to be a separator with no unique ID, composition or
+/// molecular weight whose element family names every word listed (a
+/// formula, or an element symbol between blanks).
+inline void expectSeparatorNaming(const Material& m, const std::vector<const char*>& words) {
+  ASSERT_TRUE(isSeparator(m));
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  const std::string family = str(m.getElementFamily()) + " ";
+  for (const char* word : words) EXPECT_NE(std::string::npos, family.find(word)) << word;
+}
+
 }  // namespace SaltMix2P242Test
