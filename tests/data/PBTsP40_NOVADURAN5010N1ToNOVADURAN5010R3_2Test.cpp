@@ -1,0 +1,116 @@
+// The grades of zDefinePBTsP40 landed so far, NOVADURAN 5010N1: record and
+// counts, references and versions, its resistivities and single values,
+// its expansion across the glass transition and the density from it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/PBTsP23_Support.h"
+#include "data/PBTsP31_Support.h"
+#include "data/PBTsTestSupport.h"
+#include "notes/ReferencesMitsubishi.h"
+
+namespace {
+
+using namespace PBTsTest;
+
+constexpr long N5010N1 = 12659;
+constexpr int SR = P::SURFACE_ELECTRICAL_RESISTIVITY, RES = P::ELECTRICAL_RESISTIVITY,
+              COND = P::ELECTRICAL_CONDUCTIVITY;
+
+const PBTs& run() { return classRun(40, 1); }
+
+// clang-format off
+const Record RECORDS[] = {
+    {N5010N1, "NOVADURAN 5010N1", 308.15, 497.15, 0, 10, 8},
+};
+// clang-format on
+
+// One flame-retardant grade, no filler content set; its note ends with the
+// permittivity and dissipation factor at 1 MHz.
+TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, AppendsTheGrade) {
+  expectRecords(run(), RECORDS);
+  const Material& m = run().byId(N5010N1);
+  EXPECT_EQ(PBT_TYPE, (int)m.getGenericPolymerType());
+  const std::string note = str(m.getMaterialNote()), dcdf = str(UserLabels::DC_DF_single_value("1 MHz", "3.2", "0.02"));
+  EXPECT_EQ(note.size() - dcdf.size(), note.rfind(dcdf));
+  EXPECT_NE(std::string::npos, str(m.getComposition()).find("flame retardant"));
+}
+
+// Every set from the maker's data sheet, the surface resistivity alone
+// "992"; surface resistivity 1e15 ohm and the volume pair 1e14 ohm-m
+// (1e-14 S/m) under the solid phase with the plain standard; the tensile
+// values to ISO 527, the flexural ones at 2 mm/min (orientation 0).
+TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ReferencesAndSingleValues) {
+  P31Line::expectReferencesByProperty(run(), N5010N1, str(ReferencesMitsubishi::MITSUBISHI_NOVADURAN_DATASHEET), {});
+  P23Line::expectVersions(run(), N5010N1);
+  for (int p : {SR, RES, COND}) {
+    EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(N5010N1, p, 0)) << p;
+  }
+  EXPECT_EQ("IEC(60093)IEC", str(run().at(N5010N1, SR, 0).note));
+  EXPECT_NEAR(1e15, run().value(N5010N1, SR, 0, -1, 293.15), 1e9);
+  expectResistivityValuePair(run(), N5010N1, 1e14, -1);
+  struct Row {
+    int p, o;
+    const char* phase;
+    double value;
+  };
+  for (const Row& r : {Row{P::ELASTIC_MODULUS, -1, "ISO 527", 2.97}, Row{P::YIELD_STRENGTH, -1, "ISO 527", 63},
+                       Row{P::PERCENT_ELONGATION, 0, "ISO 527", 20}, Row{P::FLEXURAL_MODULUS, 0, "ISO 178", 2.78},
+                       Row{P::FLEXURAL_STRENGTH, 0, "ISO 178", 96}}) {
+    EXPECT_EQ(r.phase, run().phaseLabel(N5010N1, r.p, 0)) << r.p;
+    EXPECT_NEAR(r.value, run().value(N5010N1, r.p, 0, r.o, 293.15), 1e-9 * r.value) << r.p;
+  }
+  for (int p : {(int)P::FLEXURAL_MODULUS, (int)P::FLEXURAL_STRENGTH}) {
+    EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(2)), run().orientationLabel(N5010N1, p, 0, 0)) << p;
+    EXPECT_EQ("ISO(178)ISO, " + str(UserLabels::getCrossHeadSpeedNote(2)), str(run().at(N5010N1, p, 0, 0).note)) << p;
+  }
+}
+
+// The expansion from 243 to 393.16 K: each MTE linear, its dL/L the MTE
+// times (T - 293) and its CTE the dL/L's derivative (equal to the MTE at
+// 293 K within 4e-14), the weighted MTE (parallel + 2 transverse) / 3
+// within 4e-13; the parallel MTE 7.4e-5, 9.4e-5 and 1.34064e-4 at 243, 293
+// and 393.16 K, its dL/L -3.7e-3 at 243 K; the measured MTE noted with the
+// glass-transition warning.  The density within 2e-4 g/cm3 of 1.43 / (1 +
+// dL/L)^3 of the weighted average, 1.429976 at 293 K, 1.447129 at 243 K
+// and 1.371245 at 393.16 K.
+TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ExpansionAndDensity) {
+  auto v = [](int p, int o, double T) { return run().value(N5010N1, p, 0, o, T); };
+  const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
+      const BlockOfData& d = run().at(N5010N1, p, 0, o);
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
+      EXPECT_EQ(hi, d.getTemperature(1)) << p;
+      EXPECT_EQ(directionLabel(o), run().orientationLabel(N5010N1, p, 0, o)) << p;
+    }
+    EXPECT_NEAR(0, v(P::DL_L, o, 293), 4e-12);
+    EXPECT_NEAR(v(P::MTE, o, 293), v(P::CTE, o, 293), 4e-14);
+    for (double T = lo; T <= hi; T += 10) {
+      EXPECT_NEAR(v(P::MTE, o, T) * (T - 293), v(P::DL_L, o, T), 1e-10) << T;
+      EXPECT_NEAR((v(P::DL_L, o, T + 0.01) - v(P::DL_L, o, T - 0.01)) / 0.02, v(P::CTE, o, T), 1e-10) << T;
+      EXPECT_NEAR((v(P::MTE, 0, T) + 2 * v(P::MTE, 1, T)) / 3, v(P::MTE, 2, T), 4e-13) << T;
+    }
+    const std::string warning = str(ConstantsForPlasticsData::TG_WARNING),
+                      mte = str(run().at(N5010N1, P::MTE, 0, o).note);
+    EXPECT_EQ(o<2, mte.size()> warning.size() && mte.rfind(warning) == mte.size() - warning.size());
+    EXPECT_EQ(0u, mte.find("limited data, "));
+  }
+  EXPECT_NEAR(7.4e-5, v(P::MTE, 0, lo), 1e-12);
+  EXPECT_NEAR(9.4e-5, v(P::MTE, 0, 293), 1e-12);
+  EXPECT_NEAR(1.34064e-4, v(P::MTE, 0, hi), 1e-12);
+  EXPECT_NEAR(-3.7e-3, v(P::DL_L, 0, lo), 1e-10);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L),
+            str(run().at(N5010N1, P::DENSITY, 0).note));
+  EXPECT_NEAR(1.429976, run().value(N5010N1, P::DENSITY, 0, -1, 293), 1e-6);
+  EXPECT_NEAR(1.447129, run().value(N5010N1, P::DENSITY, 0, -1, lo), 1e-6);
+  EXPECT_NEAR(1.371245, run().value(N5010N1, P::DENSITY, 0, -1, hi), 1e-6);
+  for (double T = lo; T <= hi; T += 10) {
+    EXPECT_NEAR(1.43 / std::pow(1 + v(P::DL_L, 2, T), 3), run().value(N5010N1, P::DENSITY, 0, -1, T), 2e-4) << T;
+  }
+}
+
+}  // namespace
