@@ -26,6 +26,11 @@ const Case CASES[] = {
     {12659, "NOVADURAN 5010N1", MTE, 0, 2, 293.15, 9e-5, 0.2},
     {12659, "NOVADURAN 5010N1", MTE, 0, 2, 373.15, 1.2e-4, 0.3},
     {12659, "NOVADURAN 5010N1", RES, 0, -1, 293.15, 1e14, 0.5},
+    {12660, "NOVADURAN 5010N5", RHO, 0, -1, 293.15, 1.42, 0.05},
+    {12660, "NOVADURAN 5010N5", RHO, 0, -1, 373.15, 1.38, 0.05},
+    {12660, "NOVADURAN 5010N5", E, 0, -1, 293.15, 2.8, 0.15},
+    {12660, "NOVADURAN 5010N5", YS, 0, -1, 293.15, 60, 0.15},
+    {12660, "NOVADURAN 5010N5", FS, 0, 0, 293.15, 95, 0.1},
 };
 
 const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
@@ -33,11 +38,11 @@ const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
 }  // namespace
 
 TEST(PBTsP40_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, line().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(14, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis runs the line's way: 3 dL/L, 3
-// MTE, 3 CTE and 1 density curves.
+// Every curve of the class over its x axis runs the line's way: 6 dL/L, 6
+// MTE, 6 CTE and 2 density curves.
 TEST(PBTsP40_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 3 + 3 + 1, PBTsTest::P31Line::expectLineTrends(40));
+  EXPECT_EQ(6 + 6 + 6 + 2, PBTsTest::P31Line::expectLineTrends(40));
 }
