@@ -31,6 +31,9 @@ const Case CASES[] = {
     {12660, "NOVADURAN 5010N5", E, 0, -1, 293.15, 2.8, 0.15},
     {12660, "NOVADURAN 5010N5", YS, 0, -1, 293.15, 60, 0.15},
     {12660, "NOVADURAN 5010N5", FS, 0, 0, 293.15, 95, 0.1},
+    {12661, "NOVADURAN 5010N6 2", E, 0, -1, 293.15, 2.8, 0.15},
+    {12661, "NOVADURAN 5010N6 2", YS, 0, -1, 293.15, 60, 0.15},
+    {12661, "NOVADURAN 5010N6 2", FM, 0, 0, 293.15, 2.7, 0.15},
 };
 
 const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
@@ -38,11 +41,11 @@ const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
 }  // namespace
 
 TEST(PBTsP40_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(14, line().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis runs the line's way: 6 dL/L, 6
-// MTE, 6 CTE and 2 density curves.
+// Every curve of the class over its x axis runs the line's way: 9 dL/L, 9
+// MTE, 9 CTE and 3 density curves.
 TEST(PBTsP40_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 6 + 6 + 2, PBTsTest::P31Line::expectLineTrends(40));
+  EXPECT_EQ(9 + 9 + 9 + 3, PBTsTest::P31Line::expectLineTrends(40));
 }

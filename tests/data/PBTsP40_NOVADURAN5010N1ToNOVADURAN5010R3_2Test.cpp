@@ -1,4 +1,5 @@
-// The grades of zDefinePBTsP40 landed so far, NOVADURAN 5010N1 and 5010N5:
+// The grades of zDefinePBTsP40 landed so far, NOVADURAN 5010N1, 5010N5 and
+// 5010N6 2:
 // records and counts, references and versions, their resistivities and
 // single values, the expansion they share across the glass transition and
 // the densities from it.
@@ -16,16 +17,17 @@ namespace {
 
 using namespace PBTsTest;
 
-constexpr long N5010N1 = 12659, N5010N5 = 12660;
+constexpr long N5010N1 = 12659, N5010N5 = 12660, N5010N6_2 = 12661;
 constexpr int SR = P::SURFACE_ELECTRICAL_RESISTIVITY, RES = P::ELECTRICAL_RESISTIVITY,
               COND = P::ELECTRICAL_CONDUCTIVITY;
 
-const PBTs& run() { return classRun(40, 2); }
+const PBTs& run() { return classRun(40, 3); }
 
 // clang-format off
 const Record RECORDS[] = {
     {N5010N1, "NOVADURAN 5010N1", 308.15, 497.15, 0, 10, 8},
     {N5010N5, "NOVADURAN 5010N5", 308.15, 497.15, 0, 10, 8},
+    {N5010N6_2, "NOVADURAN 5010N6 2", 308.15, 497.15, 0, 10, 8},
 };
 // clang-format on
 
@@ -33,7 +35,7 @@ const Record RECORDS[] = {
 // notes end with the permittivity and dissipation factor at 1 MHz.
 TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, AppendsTheGrades) {
   expectRecords(run(), RECORDS);
-  for (long uid : {N5010N1, N5010N5}) {
+  for (long uid : {N5010N1, N5010N5, N5010N6_2}) {
     const Material& m = run().byId(uid);
     EXPECT_EQ(PBT_TYPE, (int)m.getGenericPolymerType()) << uid;
     const std::string note = str(m.getMaterialNote()),
@@ -52,7 +54,8 @@ TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ReferencesAndSingleValues) {
     long uid;
     double e, ys, el, fm, fs;
   };
-  for (const Grade& g : {Grade{N5010N1, 2.97, 63, 20, 2.78, 96}, Grade{N5010N5, 2.8, 54, 30, 2.5, 90}}) {
+  for (const Grade& g : {Grade{N5010N1, 2.97, 63, 20, 2.78, 96}, Grade{N5010N5, 2.8, 54, 30, 2.5, 90},
+                         Grade{N5010N6_2, 2.8, 55, 50, 2.6, 90}}) {
     SCOPED_TRACE(g.uid);
     P31Line::expectReferencesByProperty(run(), g.uid, str(ReferencesMitsubishi::MITSUBISHI_NOVADURAN_DATASHEET), {});
     P23Line::expectVersions(run(), g.uid);
@@ -87,8 +90,8 @@ TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ReferencesAndSingleValues) {
 // and 393.16 K, its dL/L -3.7e-3 at 243 K; the measured MTE noted with the
 // glass-transition warning.  The density within 2e-4 g/cm3 of 1.43 / (1 +
 // dL/L)^3 of the weighted average, 1.429976 at 293 K, 1.447129 at 243 K
-// and 1.371245 at 393.16 K; 5010N5's expansion the same texts, its density
-// 1.42 along it, 1.419976, 1.437009 and 1.361656.
+// and 1.371245 at 393.16 K; 5010N5's and 5010N6 2's expansion the same
+// texts, their one density 1.42 along it, 1.419976, 1.437009 and 1.361656.
 TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ExpansionAndDensity) {
   auto v = [](int p, int o, double T) { return run().value(N5010N1, p, 0, o, T); };
   const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
@@ -132,6 +135,14 @@ TEST(PBTsP40_NOVADURAN5010N1ToNOVADURAN5010R3_2, ExpansionAndDensity) {
       EXPECT_EQ(str(run().at(N5010N1, p, 0, o).note), str(run().at(N5010N5, p, 0, o).note)) << p << o;
     }
   }
+  for (int o = 0; o < 3; ++o) {
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
+      EXPECT_EQ(str(run().at(N5010N1, p, 0, o).getEquation(0)), str(run().at(N5010N6_2, p, 0, o).getEquation(0)))
+          << p << o;
+    }
+  }
+  EXPECT_EQ(str(run().at(N5010N5, P::DENSITY, 0).getEquation(0)),
+            str(run().at(N5010N6_2, P::DENSITY, 0).getEquation(0)));
   EXPECT_NEAR(1.419976, run().value(N5010N5, P::DENSITY, 0, -1, 293), 1e-6);
   EXPECT_NEAR(1.437009, run().value(N5010N5, P::DENSITY, 0, -1, lo), 1e-6);
   EXPECT_NEAR(1.361656, run().value(N5010N5, P::DENSITY, 0, -1, hi), 1e-6);
