@@ -177,6 +177,22 @@ struct Iso527Curve {
   double at233, at433, join;
 };
 
+/// A value of a curve of phase 0: record, property, x and the value, at
+/// phase level unless an orientation is given.
+struct CurveValue {
+  long uid;
+  int property;
+  double x, value;
+  int orientation = -1;
+};
+
+/// Expects each curve to give its value, within `relative` of it.
+inline void expectCurveValues(const PBTs& run, const std::vector<CurveValue>& values, double relative) {
+  for (const CurveValue& v : values)
+    EXPECT_NEAR(v.value, run.value(v.uid, v.property, 0, v.orientation, v.x), relative * v.value)
+        << v.uid << ", " << v.property << ", " << v.x;
+}
+
 /// Expects the curves of `uid` under phase 0 "ISO 527", phase level.
 inline void expectIso527Curves(const PBTs& run, long uid, const std::vector<Iso527Curve>& curves) {
   for (const Iso527Curve& c : curves) {

@@ -158,16 +158,15 @@ TEST(PBTsP35_CrastinSK603ToCrastinSK608, ExpansionAndDensity) {
 TEST(PBTsP35_CrastinSK603ToCrastinSK608, ModulusAndStrength) {
   P31Line::expectIso527Curves(run(), SK603, {{E, 3, 9.55071, 2.24503, 1e-4}, {UTS, 3, 158.64, 38.66, 1e-3}});
   P31Line::expectIso527Curves(run(), SK605, {{E, 3, 13.01, 3.318, 1e-4}, {UTS, 2, 203.2, 51.40, 1e-3}});
-  struct At {
-    long uid;
-    int p;
-    double T, value;
-  };
-  for (const At& a : {At{SK603, E, 315, 6.13697}, At{SK603, E, 341, 3.77147}, At{SK603, UTS, 293, 118.400},
-                      At{SK603, UTS, 339, 67.1705}, At{SK605, E, 325, 7.68796}, At{SK605, E, 342, 5.38201},
-                      At{SK605, UTS, 315, 112.892}}) {
-    EXPECT_NEAR(a.value, run().value(a.uid, a.p, 0, -1, a.T), 1e-5 * a.value) << a.uid << ", " << a.p << ", " << a.T;
-  }
+  P31Line::expectCurveValues(run(),
+                             {{SK603, E, 315, 6.13697},
+                              {SK603, E, 341, 3.77147},
+                              {SK603, UTS, 293, 118.400},
+                              {SK603, UTS, 339, 67.1705},
+                              {SK605, E, 325, 7.68796},
+                              {SK605, E, 342, 5.38201},
+                              {SK605, UTS, 315, 112.892}},
+                             1e-5);
 }
 
 // SK605's ten curves at 5 mm/min (no 140 C): to fracture up to 23 C, ending

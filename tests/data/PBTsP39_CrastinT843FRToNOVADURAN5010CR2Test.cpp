@@ -148,20 +148,26 @@ TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, ExpansionAndDensity) {
 TEST(PBTsP39_CrastinT843FRToNOVADURAN5010CR2, CurvesAgainstTemperature) {
   P31Line::expectIso527Curves(run(), T843FR, {{E, 3, 8.06933, 1.19174, 1e-4}, {UTS, 3, 131.752, 26.2387, 5e-3}});
   P31Line::expectIso527Curves(run(), T845FR, {{E, 3, 10.897, 2.9839, 1e-4}, {UTS, 3, 152.157, 23.4372, 5e-3}});
-  struct At {
-    long uid;
-    int p;
-    double T, value;
-  };
-  for (const At& a : {At{T843FR, E, 281, 6.95466}, At{T843FR, E, 317, 3.7416}, At{T843FR, UTS, 309.2, 69.6723},
-                      At{T843FR, UTS, 330, 57.874}, At{T845FR, E, 291, 9.01585}, At{T845FR, E, 336, 4.97164},
-                      At{T845FR, UTS, 275, 128.524}, At{T845FR, UTS, 305, 91.6654}, At{T843FR, EL, 233, 2.55},
-                      At{T843FR, EL, 253, 2.52}, At{T843FR, EL, 273, 2.38}, At{T843FR, EL, 296, 4.2},
-                      At{T843FR, EL, 298.16, 4.37092}, At{T845FR, EL, 233, 2.19}, At{T845FR, EL, 253, 2.17},
-                      At{T845FR, EL, 273, 2.2}, At{T845FR, EL, 296, 3.5}, At{T845FR, EL, 298.16, 3.62209}}) {
-    const int o = a.p == EL ? 0 : -1;
-    EXPECT_NEAR(a.value, run().value(a.uid, a.p, 0, o, a.T), 2e-5 * a.value) << a.uid << ", " << a.p << ", " << a.T;
-  }
+  P31Line::expectCurveValues(run(),
+                             {{T843FR, E, 281, 6.95466},
+                              {T843FR, E, 317, 3.7416},
+                              {T843FR, UTS, 309.2, 69.6723},
+                              {T843FR, UTS, 330, 57.874},
+                              {T845FR, E, 291, 9.01585},
+                              {T845FR, E, 336, 4.97164},
+                              {T845FR, UTS, 275, 128.524},
+                              {T845FR, UTS, 305, 91.6654},
+                              {T843FR, EL, 233, 2.55, 0},
+                              {T843FR, EL, 253, 2.52, 0},
+                              {T843FR, EL, 273, 2.38, 0},
+                              {T843FR, EL, 296, 4.2, 0},
+                              {T843FR, EL, 298.16, 4.37092, 0},
+                              {T845FR, EL, 233, 2.19, 0},
+                              {T845FR, EL, 253, 2.17, 0},
+                              {T845FR, EL, 273, 2.2, 0},
+                              {T845FR, EL, 296, 3.5, 0},
+                              {T845FR, EL, 298.16, 3.62209, 0}},
+                             2e-5);
 }
 
 // Ten curves each at 5 mm/min, to fracture up to 0 C, the others to 3.5 %
