@@ -39,9 +39,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 2, 0, 71, 13009},
     {16, 2, 1, 67, -1},
     {17, 8, 2, 85, 13011},
-    // The separator and Celanex 3200 (3354) with its 24 sets; 3209 HR,
-    // 3216 and 3216 HR not yet.
-    {18, 2, 1, 24, -1},
+    // The separator, Celanex 3200 (3354, 24 sets) and 3209 HR (9879,
+    // 20 sets); 3216 and 3216 HR not yet.
+    {18, 3, 1, 44, -1},
 
     // P23 and later
     {23, 6, 2, 74, 9873},

@@ -1,7 +1,8 @@
-// Celanex 3200 of zDefinePBTsP18 after its separator (so far its only
-// grade): records and counts, identity with its designation, versions, the
-// tensile values, the resistivity pair, expansion, density, the stress-
-// strain curves of the polyester manual and the dielectric lines.
+// Celanex 3200 and 3209 HR of zDefinePBTsP18 after its separator (so far
+// its grades): records and counts, identity with the designation,
+// versions and references, the tensile values, the resistivity pairs,
+// expansion, density, the stress-strain curves of the polyester manual and
+// the dielectric lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,14 +18,15 @@ namespace {
 
 using namespace PBTsTest;
 
-constexpr long C3200 = 3354;
+constexpr long C3200 = 3354, HR3209 = 9879;
 
-const PBTs& run() { return classRun(18, 2); }
+const PBTs& run() { return classRun(18, 3); }
 
 // clang-format off
 const Record RECORDS[] = {
     {-1,    "-----",        0,      0,      0,  0,  0},
     {C3200, "Celanex 3200", 333.15, 498.15, 15, 17, 7},
+    {HR3209, "Celanex 3209 HR", 333.15, 498.15, 15, 12, 8},
 };
 // clang-format on
 
@@ -109,4 +111,50 @@ TEST(PBTsP18_Celanex3200, StressStrainCurves) {
     }
   }
   EXPECT_NEAR(run().value(C3200, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 293), run().value(C3200, SS, 0, 2, 0.024), 1e-6);
+}
+
+// The manual's sets but the expansion and density of the data sheet, the
+// surface resistivity alone on "992"; other names and composition one
+// text; the tensile notes opening with the standard.
+TEST(PBTsP18_Celanex3209HR, IdentityVersionsAndReferences) {
+  const Material& m = run().byId(HR3209);
+  EXPECT_EQ(str(m.getOtherNames()), str(m.getComposition()));
+  EXPECT_EQ("Vicat softening temperature = $$220C$$, breakdown strength (AC) = DS(17 kV/mm)DS",
+            str(m.getMaterialNote()));
+  const std::string def = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+                    manual = str(ReferencesCelanese::CELANESE_POLYESTER_PROCUCTS_TECHNICAL_MANUAL_PDF),
+                    sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : def, str(d.getAddEditHistoryVersionStr()));
+    const bool fromSheet = p == P::DL_L || p == P::MTE || p == P::CTE || p == P::DENSITY;
+    EXPECT_EQ(fromSheet ? sheet : manual, str(d.getReference()));
+  });
+  const std::string speed5 = str(UserLabels::getCrossHeadSpeedNote(5));
+  EXPECT_EQ("ISO(527)ISO, " + speed5, str(run().at(HR3209, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).note));
+  EXPECT_EQ("ISO(527)ISO, " + speed5 + ", " + str(ConstantsForPlasticsData::AT_BREAK),
+            str(run().at(HR3209, P::PERCENT_ELONGATION, 0, 0).note));
+  EXPECT_EQ(nullptr, run().find(HR3209, P::ENG_STRESS_ENG_STRAIN, 0, 0));
+}
+
+// 3200's tensile values with the flexural modulus 5.3; the resistivity
+// 4.05e14 ohm-m and the surface 1.5e16 ohm to IEC 60093; the expansion
+// 3.8e-5 and 1e-4 1/K and the density from their average; the dissipation
+// factor below 0.001 at 100 Hz taken as 0.001, so noted.
+TEST(PBTsP18_Celanex3209HR, SheetValuesExpansionAndDielectricLines) {
+  for (int p : {(int)P::ELASTIC_MODULUS, (int)P::ULTIMATE_TENSILE_STRENGTH, (int)P::PERCENT_ELONGATION})
+    EXPECT_EQ(run().value(C3200, p, 0, 0, 293), run().value(HR3209, p, 0, 0, 293)) << p;
+  EXPECT_EQ(5.3, run().value(HR3209, P::FLEXURAL_MODULUS, 0, -1, 293));
+  EXPECT_EQ(150, run().value(HR3209, P::FLEXURAL_STRENGTH, 0, -1, 293));
+  expectResistivityValuePair(run(), HR3209, 4.05e14, -1);
+  EXPECT_EQ(
+      str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_RESISTIVITY, "IEC(60093)IEC")),
+      str(run().at(HR3209, P::ELECTRICAL_RESISTIVITY, 0).note));
+  EXPECT_EQ("IEC(60093)IEC", str(run().at(HR3209, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note));
+  EXPECT_EQ(1.5e16, run().value(HR3209, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293));
+  expectDataSheetExpansion(run(), HR3209, 3.8e-5, 1e-4, 1.41);
+  expectDielectricAt23C(run(), HR3209, 3.7, 2.9, 0.001, 0.024);
+  EXPECT_EQ(str(UserLabels::limitedData("100 Hz and 1 MHz")) +
+                ", value at 100 Hz noted as being less than 0.001, IEC(60250)IEC",
+            str(run().at(HR3209, P::DISSIPATION_FACTOR, 0, 0).note));
 }
