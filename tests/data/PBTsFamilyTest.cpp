@@ -51,9 +51,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {27, 9, 4, 82, -1},
     {28, 10, 2, 86, -1},
     {29, 8, 3, 88, -1},
-    // Partial: the first two separators, Crastin CE7931 (9807), HTI619
-    // (9804), HTI668FR (11861), HTI681FR (3301) and LW9030 (2192) so far.
-    {30, 7, 2, 73, -1},
+    {30, 9, 3, 88, -1},
 
     // P31 and later
     {31, 6, 2, 94, -1},

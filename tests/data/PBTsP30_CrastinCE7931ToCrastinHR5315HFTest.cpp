@@ -1,12 +1,12 @@
-// The records of zDefinePBTsP30 landed so far: separators, the filled
-// Crastin CE7931 and HTI619 with their densities and the electrical-tests
-// report's dielectric lines, and the flame-retarded HTI668FR with its
-// electrical, tensile, flexural and thermal values, its expansion with the
-// density from it and its dielectric curves split at 100 Hz, and the 10 %
-// mineral HTI681FR with its stress-strain curves from -40 to 100 C, and
-// the 30 % glass PBT/ASA blend LW9030 with its values by colour, tensile
-// curves against temperature and strain, flexural fatigue and dielectric
-// lines.
+// The records of zDefinePBTsP30: separators, the filled Crastin CE7931
+// and HTI619 with their densities and the electrical-tests report's
+// dielectric lines, the flame-retarded HTI668FR with its electrical,
+// tensile, flexural and thermal values, its expansion with the density
+// from it and its dielectric curves split at 100 Hz, the 10 % mineral
+// HTI681FR with its stress-strain curves from -40 to 100 C, the 30 % glass
+// PBT/ASA blend LW9030 with its values by colour, tensile curves against
+// temperature and strain, flexural fatigue and dielectric lines, and the
+// 15 % glass HR5315HF with its values of NC010 and BK503.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,9 +23,9 @@ namespace {
 using namespace PBTsTest;
 using namespace PBTsTest::Ids;
 
-constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861, HTI681FR = 3301, LW9030 = 2192;
+constexpr long CE7931 = 9807, HTI619 = 9804, HTI668FR = 11861, HTI681FR = 3301, LW9030 = 2192, HR5315HF = 11858;
 
-const PBTs& run() { return classRun(30, 7); }
+const PBTs& run() { return classRun(30, 9); }
 
 std::string report() { return str(ReferencesDupont::DUPONT_THERMOPLASTICS_ELECTRICAL_PDF); }
 std::string guide() { return str(ReferencesDupont::DUPONT_CRASTIN_PRODUCT_PROPERTY_GUIDE_PDF); }
@@ -40,6 +40,8 @@ const Record RECORDS[] = {
     {HTI668FR, "Crastin HTI668FR", 0, 478.15, 45, 12, 9},
     {HTI681FR, "Crastin HTI681FR", 0, 0,      10, 8,  1},
     {LW9030,   "Crastin LW9030",   0, 498.15, 30, 25, 12},
+    {-1,       "-----",            0, 0,      0,  0,  0},
+    {HR5315HF, "Crastin HR5315HF", 333.15, 498.15, 15, 2, 13},
 };
 // clang-format on
 
@@ -226,6 +228,50 @@ TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Lw9030Curves) {
   EXPECT_EQ(7, fatigue.getEquationType());
   P31Line::expectDamDielectrics(run(), LW9030, 3.80, 3.60, 0.0031, 0.017);
   EXPECT_EQ(3, run().at(LW9030, DF, 0, 0).getEquationType());
+}
+
+// HR5315HF: its surface resistivity under BK503 with a plain note, the
+// first of its sets and one of the class's three "992" sets; the pair of
+// BK503; the values of NC010 and BK503 (the flexural strength of NC010
+// alone); the density, to ISO 1183, the class's only set citing the
+// Celanese data sheet; the dielectric lines of BK503 from 1 kHz.
+TEST(PBTsP30_CrastinCE7931ToCrastinHR5315HF, Hr5315hfValuesByColour) {
+  EXPECT_EQ("", str(run().byId(HR5315HF).getMaterialNote()));
+  const BlockOfData& sr = run().at(HR5315HF, SR, 0);
+  EXPECT_EQ("BK503", run().phaseLabel(HR5315HF, SR, 0));
+  EXPECT_EQ("BK503, IEC(60093)IEC", str(sr.note));
+  EXPECT_NEAR(1e17, run().value(HR5315HF, SR, 0, -1, 293.15), 1e11);
+  expectVersions(run(), HR5315HF);
+  expectResistivityValuePair(run(), HR5315HF, 1e13, -1);
+  EXPECT_EQ("BK503", run().phaseLabel(HR5315HF, RES, 0));
+  P31Line::expectColourValues(run(), HR5315HF,
+                              {{P::YIELD_STRENGTH, "BK503", 95, 92},
+                               {EL, "BK503", 3, 3},
+                               {P::ELASTIC_MODULUS, "BK503", 5.2, 5.2},
+                               {P::FLEXURAL_MODULUS, "BK503", 4.7, 4.7},
+                               {P::FLEXURAL_STRENGTH, "", 150, 0}});
+  expectSingleDensity(run(), HR5315HF, 1.537, "ISO(1183)ISO");
+  expectReferences(run(), HR5315HF, guide(), sheet(), {P::DENSITY});
+  for (long uid : {CE7931, HTI619, HTI668FR, HTI681FR, LW9030}) {
+    DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+      EXPECT_NE(sheet(), str(d.getReference())) << uid << ", " << p << "|" << q << "|" << o;
+    });
+  }
+  for (int p : {DK, DF}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run().at(HR5315HF, p, 0, 0);
+    EXPECT_EQ("IEC 60250, BK503", run().phaseLabel(HR5315HF, p, 0));
+    EXPECT_EQ("tested at $$23C$$", run().orientationLabel(HR5315HF, p, 0, 0));
+    EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+    EXPECT_EQ(7, d.getEquationType());
+    EXPECT_EQ(1000.0, d.getTemperature(0));
+    EXPECT_EQ(1e6, d.getTemperature(1));
+    EXPECT_EQ("BK503, " + str(UserLabels::limitedData("1 kHz and 1 MHz")) + ", IEC(60250)IEC", str(d.note));
+  }
+  EXPECT_NEAR(3.8, run().value(HR5315HF, DK, 0, 0, 1000), 1e-6);
+  EXPECT_NEAR(3.7, run().value(HR5315HF, DK, 0, 0, 1e6), 1e-6);
+  EXPECT_NEAR(0.0030, run().value(HR5315HF, DF, 0, 0, 1000), 1e-6);
+  EXPECT_NEAR(0.015, run().value(HR5315HF, DF, 0, 0, 1e6), 1e-6);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The records of zDefinePBTsP30 landed so far against well-established
-// handbook values of mineral/glass-filled and flame-retarded PBT, and their
-// curves sampled for sign and trend.
+// The records of zDefinePBTsP30 against well-established handbook values of
+// mineral/glass-filled, flame-retarded and glass-filled PBT and PBT/ASA,
+// and their curves sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -42,22 +42,31 @@ const Case CASES[] = {
     {2192, "Crastin LW9030", UTS, 0, -1, 296.15, 135, 0.15},
     {2192, "Crastin LW9030", UTS, 0, -1, 393.15, 38, 0.25},
     {2192, "Crastin LW9030", MTE, 0, 0, 300, 2.5e-5, 0.25},
+    // 15 % glass PBT: 5-6 GPa, 90-100 MPa, volume resistivity about 1e13
+    // ohm-m, permittivity about 3.7 at 1 MHz; its density (the cited data
+    // sheet's 1.537) lies above the 1.41-1.45 of such grades.
+    {11858, "Crastin HR5315HF", E, 0, -1, 293.15, 5.5, 0.15},
+    {11858, "Crastin HR5315HF", YS, 0, -1, 293.15, 95, 0.15},
+    {11858, "Crastin HR5315HF", RES, 0, -1, 293.15, 3e13, 0.7},
+    {11858, "Crastin HR5315HF", DK, 0, 0, 1e6, 3.7, 0.1},
+    {11858, "Crastin HR5315HF", RHO, 0, -1, 293.15, 1.45, 0.07},
 };
 // clang-format on
 
 }  // namespace
 
 TEST(PBTsP30_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, PBTsTest::lineFamily().expectAgreeing(CASES));
+  EXPECT_EQ(24, PBTsTest::lineFamily().expectAgreeing(CASES));
 }
 
 // Density, permittivity, modulus and strength fall, dL/L and the
 // dissipation factor rise with temperature or frequency, the tensile
-// stress with strain from 0: 6 dL/L, 2 density, 3 permittivity, 4
-// dissipation, 1 modulus, 1 strength and 18 stress-strain curves; HTI668FR's permittivity rises from 50 to 100 Hz
-// before it falls, as its source gives it (its class's test checks it).
+// stress with strain from 0: 6 dL/L, 2 density, 4 permittivity, 5
+// dissipation, 1 modulus, 1 strength and 18 stress-strain curves;
+// HTI668FR's permittivity rises from 50 to 100 Hz before it falls, as its
+// source gives it (its class's test checks it).
 TEST(PBTsP30_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(6 + 2 + 3 + 4 + 1 + 1 + 18, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(30),
+  EXPECT_EQ(6 + 2 + 4 + 5 + 1 + 1 + 18, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(30),
                                                                              {{RHO, true, true},
                                                                               {DK, true, true},
                                                                               {DLL, false, false},
