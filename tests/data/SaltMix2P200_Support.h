@@ -46,6 +46,20 @@ inline void expectOpensWithTheGroupBefore(int part) {
   expectOneGroup(both.record(first - 1), both.record(first));
 }
 
+/// The same, once the class before has landed whole (`recordsBefore`
+/// records): a class landed only in part ends elsewhere, so until then the
+/// class is only expected to open with a material.
+inline void expectOpensWithTheGroupBeforeOnceWhole(int part, long recordsBefore) {
+  if (DataTest::isRegistered(classNames(part - 1, part - 1)[0]) &&
+      Mixtures(part - 1, part - 1).count() != recordsBefore) {
+    const Mixtures own(part, part);
+    ASSERT_GT(own.count(), 0);
+    EXPECT_FALSE(isSeparator(own.record(0)));
+    return;
+  }
+  expectOpensWithTheGroupBefore(part);
+}
+
 /// Expects the class `part` to end with a material, and, once the class
 /// after it has landed, that class to open with a material of the same
 /// group.

@@ -51,7 +51,7 @@ TEST(SaltMix2P223, AppendsItsRecordsInOrder) {
 // lighter, conduct better and flow more easily, and the surface tension
 // rises towards molten KNO3's.
 TEST(SaltMix2P223, ItsGroupsRunAcrossTheClassesBounds) {
-  expectOpensWithTheGroupOfTheWholeClassBefore(223, 13);
+  expectOpensWithTheGroupBeforeOnceWhole(223, 13);
   expectEndsWithTheGroupAfter(223);
   expectRunsAlong(p223(), LEAD, RHO, 640, -1);
   expectRunsAlong(p223(), RUBIDIUM, RHO, 650, -1);

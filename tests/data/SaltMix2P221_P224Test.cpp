@@ -45,7 +45,7 @@ TEST(SaltMix2P224, AppendsItsRecordsInOrder) {
 // melts grow lighter, conduct better and flow more easily, and the
 // surface tension rises towards molten KNO3's.
 TEST(SaltMix2P224, ItsGroupRunsAcrossTheClassesBounds) {
-  expectOpensWithTheGroupOfTheWholeClassBefore(224, 11);
+  expectOpensWithTheGroupBeforeOnceWhole(224, 11);
   expectEndsWithTheGroupAfter(224);
   expectRunsAlongFromTheClassBefore(224, {7934, 7935, 5049, 7936}, RHO, 650, -1);
   expectRunsAlongFromTheClassBefore(224, {7935, 5049, 7936}, RES, 620, -1);

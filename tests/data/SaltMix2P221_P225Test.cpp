@@ -50,7 +50,7 @@ TEST(SaltMix2P225, AppendsItsRecordsInOrder) {
 // lighter, and as it takes the place of the divalent one they conduct
 // better and flow more easily.
 TEST(SaltMix2P225, ItsGroupsRunAcrossTheClassesBounds) {
-  expectOpensWithTheGroupOfTheWholeClassBefore(225, 9);
+  expectOpensWithTheGroupBeforeOnceWhole(225, 9);
   expectEndsWithTheGroupAfter(225);
   expectRunsAlongFromTheClassBefore(225, {5052, 6452, 5053, 7939, 5054}, RHO, 650, -1);
   expectRunsAlong(p225(), WITH_DENSITY, RHO, 650, -1);

@@ -51,7 +51,7 @@ TEST(SaltMix2P226, AppendsItsRecordsInOrder) {
 // grow lighter, and the divalent salt's going lets them conduct better and
 // flow more easily.
 TEST(SaltMix2P226, ItsGroupsRunAcrossTheClassesBounds) {
-  expectOpensWithTheGroupOfTheWholeClassBefore(226, 12);
+  expectOpensWithTheGroupBeforeOnceWhole(226, 12);
   expectRunsAlongFromTheClassBefore(226, {5057, 8814, 8815, 5058, 5059}, RHO, 650, -1);
   expectRunsAlongFromTheClassBefore(226, {8815, 5058, 5059}, RES, 680, -1);
   expectRunsAlong(p226(), THALLIUM, RHO, 610, -1);

@@ -49,19 +49,6 @@ inline void expectComposedFrom(const Mixtures& run, long uid, const std::vector<
   EXPECT_EQ(composed(name, atoms), composed(name, hundredths)) << uid;
 }
 
-/// Expects the class `part` to open with a melt of the group the class
-/// before ends with (expectOpensWithTheGroupBefore), once that class has
-/// landed whole, with its `recordsBefore` records: a class landed only in
-/// part ends elsewhere.
-inline void expectOpensWithTheGroupOfTheWholeClassBefore(int part, long recordsBefore) {
-  const Mixtures own(part, part);
-  ASSERT_GT(own.count(), 0);
-  EXPECT_FALSE(isSeparator(own.record(0)));
-  if (!DataTest::isRegistered(classNames(part - 1, part - 1)[0])) return;
-  if (Mixtures(part - 1, part - 1).count() != recordsBefore) return;
-  expectOpensWithTheGroupBefore(part);
-}
-
 // ---- The handbook lines of the molten salts ----
 
 /// The molten salts the audits of these melts compare with, rho = a + b T

@@ -25,21 +25,6 @@ inline const std::vector<std::string>& landedParts() {
   return names;
 }
 
-/// Expects the class `part` to open with a material, and, once the class
-/// before it has landed whole (`recordsBefore` records), that class to end
-/// with a material of the same group (expectOpensWithTheGroupBefore; a
-/// class landed in part ends where its records stop).
-inline void expectOpensWithTheGroupBeforeOnceWhole(int part, long recordsBefore) {
-  if (DataTest::isRegistered(classNames(part - 1, part - 1)[0]) &&
-      Mixtures(part - 1, part - 1).count() != recordsBefore) {
-    const Mixtures own(part, part);
-    ASSERT_GT(own.count(), 0);
-    EXPECT_FALSE(isSeparator(own.record(0)));
-    return;
-  }
-  expectOpensWithTheGroupBefore(part);
-}
-
 /// Expects the line of the property of each melt listed (an estimate from
 /// its neighbours) to be the one whose coefficients are interpolated
 /// linearly in mol % between those of the melts on either side, power by
