@@ -203,13 +203,7 @@ inline double meltDensity(const std::string& formula, double T) {
 /// The density of a melt of the record's two salts with their molar
 /// volumes added.
 inline double molarVolumesAdded(const Material& m, double T) {
-  double grams = 0, cm3 = 0;
-  for (const Salt& s : saltsOf(str(m.getFullName()))) {
-    const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
-    grams += g;
-    cm3 += g / meltDensity(s.formula, T);
-  }
-  return grams / cm3;
+  return molarVolumesAddedDensity(saltsOf(str(m.getFullName())), T, meltDensity);
 }
 
 }  // namespace SaltMix2P178Test

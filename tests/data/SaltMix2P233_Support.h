@@ -74,23 +74,10 @@ inline double carbonateMeltDensity(const std::string& formula, double T) {
   return 1;
 }
 
-/// The formula weight of a salt with the element records' atomic weights.
-inline double formulaWeight(const std::string& formula) {
-  double w = 0;
-  for (const auto& a : atomsOf(formula)) w += a.second * atomicWeights()[a.first];
-  return w;
-}
-
 /// The density of the mixture the name gives with the molar volumes of its
 /// two molten salts added.
 inline double volumesAddedDensity(const std::string& name, double T) {
-  double mass = 0, volume = 0;
-  for (const Salt& s : saltsOf(name)) {
-    const double x = s.molPercent / 100, w = formulaWeight(s.formula);
-    mass += x * w;
-    volume += x * w / carbonateMeltDensity(s.formula, T);
-  }
-  return mass / volume;
+  return molarVolumesAddedDensity(saltsOf(name), T, carbonateMeltDensity);
 }
 
 /// The handbook audit of these melts over the classes that have landed.

@@ -266,6 +266,19 @@ inline double meanMolecularWeight(const std::vector<Salt>& salts) {
   return mw;
 }
 
+/// The density of a melt of `salts` with the molar volumes of its molten
+/// salts added, `densityOf(formula, T)` giving each molten salt's density.
+template <class DensityOf>
+inline double molarVolumesAddedDensity(const std::vector<Salt>& salts, double T, DensityOf densityOf) {
+  double grams = 0, cm3 = 0;
+  for (const Salt& s : salts) {
+    const double g = s.molPercent / 100 * meanMolecularWeight({{100, s.formula}});
+    grams += g;
+    cm3 += g / densityOf(s.formula, T);
+  }
+  return grams / cm3;
+}
+
 /// The "amount symbol" items of the list that ends in `unit` in a
 /// composition text ("... or 50 Ag, 45 Br, 5 Cl (at %), MW = ..."), a
 /// formula without its label markup ("CC(Ag2Te)CC" is Ag2Te).
