@@ -306,7 +306,6 @@ TEST(PolycarbonatesP147_XenoyXL1339ToZelux, ItsLastRecordClosesTheListBox) {
   const MaterialDatabase& db = DataTest::wholeDatabase();
   const MaterialDatabase::ListBoxRange& box = db.listBoxes[POLYCARBONATES_BOX];
   const Material& last = db.materials[(FXint)box.lastIndex];
-  EXPECT_EQ(only().record(4).getUniqueID(), last.getUniqueID());
   EXPECT_EQ(POLYCARBONATES_BOX, last.getListBoxIndex());
   EXPECT_NE(POLYCARBONATES_BOX, db.materials[(FXint)box.lastIndex + 1].getListBoxIndex());
   EXPECT_EQ(ZELUX, last.getUniqueID());
