@@ -266,15 +266,19 @@ const ClassCounts LANDED[] = {
     // mol % KNO3, a separator, the thallium(I) nitrate melts, a separator
     // and the 91.4 mol % KOH - K2CO3 melt.
     {226, 11, 2, 56, 5058, 5065},
+    // P227
     {228, 27, 3, 42, -1, 6470},
+    // P229
     // First seven records so far: the separator, the potassium
     // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
     // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
     {230, 7, 2, 21, -1, 6472},
+
     // First twelve records so far: the potassium metaphosphate - zinc
     // metaphosphate melts from 75.7 to 94.5 mol % KPO3, a separator and the
     // potassium thiocyanate - sodium thiocyanate melts.
     {231, 12, 1, 55, 5105, 5113},
+    // P232
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},
@@ -286,6 +290,8 @@ const ClassCounts LANDED[] = {
     // the molybdate - molybdenum trioxide melts and the groups from there
     // on are still to come.
     {236, 15, 1, 77, 6490, 6498},
+
+    // P239 to P241
 
     // P242 and later
     {242, 19, 2, 55, 5160, 5163},
