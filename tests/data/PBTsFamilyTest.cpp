@@ -63,10 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {37, 7, 2, 87, 2195},
     {38, 4, 1, 83, -1},
     {39, 5, 1, 90, 2197},
-    // Partial: records 1 to 3 of 5, NOVADURAN 5010N1 (12659), 5010N5
-    // (12660) and 5010N6 2 (12661) with their 54 sets (5010N6-6 and
-    // 5010R3-2, records 4 and 5, still to come).
-    {40, 3, 0, 54, 12659},
+    {40, 5, 0, 90, 12659},
 
     // P41 and later
 

@@ -1,6 +1,6 @@
-// The grades of zDefinePBTsP40 landed so far against well-established
-// handbook values of unfilled flame-retardant PBT at room temperature and
-// at 100 C, and every curve of the class sampled for its sign and trend.
+// The grades of zDefinePBTsP40 against well-established handbook values of
+// unfilled flame-retardant and of unfilled PBT at room temperature and at
+// 100 C, and every curve of the class sampled for its sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -34,6 +34,20 @@ const Case CASES[] = {
     {12661, "NOVADURAN 5010N6 2", E, 0, -1, 293.15, 2.8, 0.15},
     {12661, "NOVADURAN 5010N6 2", YS, 0, -1, 293.15, 60, 0.15},
     {12661, "NOVADURAN 5010N6 2", FM, 0, 0, 293.15, 2.7, 0.15},
+    {12662, "NOVADURAN 5010N6-6", RHO, 0, -1, 293.15, 1.43, 0.05},
+    {12662, "NOVADURAN 5010N6-6", E, 0, -1, 293.15, 2.8, 0.15},
+    {12662, "NOVADURAN 5010N6-6", FS, 0, 0, 293.15, 95, 0.15},
+    // Unfilled PBT: 1.31 g/cm3, modulus about 2.5 GPa, yield strength
+    // about 55 MPa, flexural modulus about 2.4 GPa and strength about 85
+    // MPa, the same expansion as the flame-retardant grades.
+    {10022, "NOVADURAN 5010R3-2", RHO, 0, -1, 293.15, 1.31, 0.03},
+    {10022, "NOVADURAN 5010R3-2", RHO, 0, -1, 373.15, 1.28, 0.03},
+    {10022, "NOVADURAN 5010R3-2", E, 0, -1, 293.15, 2.5, 0.15},
+    {10022, "NOVADURAN 5010R3-2", YS, 0, -1, 293.15, 55, 0.15},
+    {10022, "NOVADURAN 5010R3-2", FM, 0, -1, 293.15, 2.4, 0.15},
+    {10022, "NOVADURAN 5010R3-2", FS, 0, -1, 293.15, 85, 0.15},
+    {10022, "NOVADURAN 5010R3-2", MTE, 0, 2, 293.15, 9e-5, 0.2},
+    {10022, "NOVADURAN 5010R3-2", MTE, 0, 2, 373.15, 1.2e-4, 0.3},
 };
 
 const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
@@ -41,11 +55,11 @@ const HandbookCheck::Family& line() { return PBTsTest::P31Line::lineFamily(); }
 }  // namespace
 
 TEST(PBTsP40_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, line().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(28, line().expectAgreeingUnsourced(CASES));
 }
 
-// Every curve of the class over its x axis runs the line's way: 9 dL/L, 9
-// MTE, 9 CTE and 3 density curves.
+// Every curve of the class over its x axis runs the line's way: 15 dL/L,
+// 15 MTE, 15 CTE and 5 density curves.
 TEST(PBTsP40_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(9 + 9 + 9 + 3, PBTsTest::P31Line::expectLineTrends(40));
+  EXPECT_EQ(15 + 15 + 15 + 5, PBTsTest::P31Line::expectLineTrends(40));
 }
