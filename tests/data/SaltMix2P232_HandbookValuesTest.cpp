@@ -53,7 +53,8 @@ struct Audit : MeltAudit {
     // mol % melts: the melts supplied from 32.2 to 50 mol % within 2.5 %
     // (the Arrhenius lines fitted to it over 835 to 1250 K); the line
     // their estimate at 19 mol % fixes at 24.4 mol % within 0.5 % at
-    // 1100 K.
+    // 1100 K (at 910 K, below the 986 K that estimate starts from, it lies
+    // 7 % below, at 1250 K 5 % above: the correlations' own spread).
     for (long uid : {7947, 7948, 7949, 7950})
       for (double T : {835.0, 1000.0, 1250.0}) conductanceBetween(uid, T, 0.025);
     conductanceBetween(7946, 1100, 0.005);
