@@ -274,11 +274,8 @@ const ClassCounts LANDED[] = {
     // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
     {230, 7, 2, 21, -1, 6472},
 
-    // First twelve records so far: the potassium metaphosphate - zinc
-    // metaphosphate melts from 75.7 to 94.5 mol % KPO3, a separator and the
-    // potassium thiocyanate - sodium thiocyanate melts.
-    {231, 12, 1, 55, 5105, 5113},
-    // P232
+    {231, 14, 2, 59, 5105, 7944},
+    {232, 12, 0, 74, 7945, 5120},
 
     // P233 and later
     {233, 20, 3, 56, -1, 5133},

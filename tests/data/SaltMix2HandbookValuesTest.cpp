@@ -153,6 +153,10 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   if (salts[0].formula == "KCl" || salts[0].formula == "KF") return true;
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
+  // The potassium metavanadate - vanadium pentoxide melts flow at tens of
+  // mPa s (about 40 near 1000 K), as the melts of the oxide do; their
+  // line's own audit holds them (SaltMix2P232_HandbookValuesTest.cpp).
+  if (salts[0].formula == "KVO3") return true;
   return fluorideOrOxideMelt(salts);
 }
 
