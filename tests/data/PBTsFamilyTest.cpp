@@ -66,6 +66,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 5, 0, 90, 12659},
 
     // P41 and later
+    // P42 and P43
+
+    // P44
+
+    // P45 to P47
 
     // P48 and later
 
