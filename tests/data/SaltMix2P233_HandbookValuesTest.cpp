@@ -1,9 +1,12 @@
-// The potassium borate and carbonate melts of zDefine2SaltMixP233 on
-// against well-established molten-salt values: each carbonate melt's
-// density at both ends of its range against the molar volumes of molten
-// K2CO3 and the lithium halide or carbonate added, the lithium carbonate
+// The potassium borate, carbonate, molybdate and sulfate melts of
+// zDefine2SaltMixP233 on against well-established molten-salt values: each
+// carbonate and sulfate melt's density at both ends of its range against
+// the molar volumes of its two molten salts added, the lithium carbonate
 // melts' conductance, specific heat and surface tension against the
-// molten carbonates', the alkali carbonate study's thermal diffusivities
+// molten carbonates', the molybdate and sodium sulfate melts' surface
+// tension against their molten salts', the conductance of the melts
+// nearly all Li2SO4 or NaCl against those salts', the sources' own
+// deviations among the sulfate melts, the alkali carbonate study's thermal diffusivities
 // against its conductivities, the borate melts' viscosity against the
 // correlations' own line for 96 mol % K2B4O7 that the others were supplied
 // from, and every supplied curve sampled over its range for its sign and
@@ -213,6 +216,22 @@ TEST(SaltMix2P233HandbookValues, TheQuarterSulfateTensionsShareOneLine) {
     EXPECT_LT(v, valueAt(rubidium, ST, 1373)) << uid;
     EXPECT_GT(v, 0.144) << uid;
   }
+}
+
+// The correlations give the 50 mol % K2SO4 - Li2SO4 melt (estimated from
+// its neighbours) a conductance 19 % above that of the eutectic 20 mol %
+// melt at 1225 K, where the lithium-rich melt would conduct better: kept
+// as quoted, the sources' own deviation; the 40 mol % melt supplied
+// between them lies between them.
+TEST(SaltMix2P233HandbookValues, TheLithiumSulfateConductancesAsTheCorrelationsGiveThem) {
+  const Mixtures& run = audit().run;
+  if (!audit().find(7990)) GTEST_SKIP() << "the lithium sulfate melts have not landed";
+  const double eutectic = valueAt(run.at(7990, SIGMA, LIQUID), SIGMA, 1225);
+  const double half = valueAt(run.at(18298, SIGMA, LIQUID), SIGMA, 1225);
+  EXPECT_NEAR(1.19, half / eutectic, 0.01);
+  const double between = valueAt(run.at(7991, SIGMA, LIQUID), SIGMA, 1225);
+  EXPECT_GT(between, eutectic);
+  EXPECT_LT(between, half);
 }
 
 // Every supplied curve keeps its sign and runs as a melt's does: the
