@@ -120,6 +120,12 @@ struct Audit : CarbonateMeltAudit {
     // Molten Li2SO4 conducts about 4.5 S/cm (450 S/m) at 1200 K: the
     // correlations' melt with 0.25 mol % K2SO4 within 1 %; within 10 %.
     valueOf(7984, SIGMA, 1200, 450, 0.10);
+    // Molten NaBr holds about 0.095 N/m at 1150 K: the correlations' melt
+    // with 20 mol % K2SO4 within 1 %; within 10 %.  Molten K2SO4 holds
+    // about 0.148 N/m at 1300 K (extended below its melting point): the
+    // melt with 95 mol % supplied towards it lies 2.4 % below; within 5 %.
+    valueOf(6508, ST, 1150, 0.095, 0.10);
+    valueOf(6515, ST, 1300, 0.148, 0.05);
     // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: the
     // correlations' melt with 2.6 mol % K2TiF6 lies 1.5 % below; within
     // 10 %.
