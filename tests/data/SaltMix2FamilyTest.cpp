@@ -281,12 +281,9 @@ const ClassCounts LANDED[] = {
     {233, 20, 3, 56, -1, 5133},
     {234, 18, 1, 122, 5134, 6486},
     {235, 28, 3, 128, 7955, 7962},
-    // P236 so far: its first two groups, the potassium carbonate - sodium
-    // carbonate melts and, after a separator, the potassium molybdate -
-    // lithium molybdate melts (positions 1 to 15); the separator before
-    // the molybdate - molybdenum trioxide melts and the groups from there
-    // on are still to come.
-    {236, 15, 1, 77, 6490, 6498},
+    {236, 39, 4, 125, 6490, 7980},
+    {237, 43, 6, 89, 7981, 6518},
+    {238, 29, 5, 54, -1, 8020},
 
     // P239 to P241
 

@@ -287,6 +287,11 @@ const SourcesOwn SOURCES_OWN[] = {
     // molar volumes added at 555 K (its estimated neighbour at 25 mol %
     // the mean of it and 30 mol %'s line).
     {5002, RHO, 555},
+    // 68.7 K2TiF6 - 31.3 NaCl: the correlations' viscosity, measured on
+    // 69 mol %, runs to 6.7 mPa s at 940 K, 124 % above the class, as the
+    // fluorotitanate grows viscous towards its liquidus; at 1170 K
+    // (2.9 mPa s) within it.  Kept as quoted.
+    {8020, VIS, 940},
 };
 
 /// A case whose record name is kept alive here.

@@ -1,9 +1,12 @@
-// The potassium borate and carbonate melts of zDefine2SaltMixP233 on
-// against well-established molten-salt values: each carbonate melt's
-// density at both ends of its range against the molar volumes of molten
-// K2CO3 and the lithium halide or carbonate added, the lithium carbonate
+// The potassium borate, carbonate, molybdate and sulfate melts of
+// zDefine2SaltMixP233 on against well-established molten-salt values: each
+// carbonate and sulfate melt's density at both ends of its range against
+// the molar volumes of its two molten salts added, the lithium carbonate
 // melts' conductance, specific heat and surface tension against the
-// molten carbonates', the alkali carbonate study's thermal diffusivities
+// molten carbonates', the molybdate and sodium sulfate melts' surface
+// tension against their molten salts', the conductance of the melts
+// nearly all Li2SO4 or NaCl against those salts', the sources' own
+// deviations among the sulfate melts, the alkali carbonate study's thermal diffusivities
 // against its conductivities, the borate melts' viscosity against the
 // correlations' own line for 96 mol % K2B4O7 that the others were supplied
 // from, and every supplied curve sampled over its range for its sign and
@@ -97,6 +100,46 @@ struct Audit : CarbonateMeltAudit {
       const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
       valueOf(uid, ST, 1100, x * 0.180 + (1 - x) * 0.232, 0.10);
     }
+    // Molten K2MoO4 holds about 0.140 N/m at 1250 K and MoO3 about 0.070:
+    // the molybdenum trioxide melts within 1 % of the mole fractions'
+    // mean; within 10 %.
+    for (long uid : {6499, 7972, 7973, 6500, 7974, 6501, 6502, 7975, 6503, 7976}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1250, x * 0.140 + (1 - x) * 0.070, 0.10);
+    }
+    // The 1981 compilation's 10 mol % K2SO4 - Li2CO3 melt lies 0.06 %
+    // (1270 K) to 0.11 % (1370 K) above the molar volumes of the two
+    // molten salts added, the melts supplied from it as near; the 1979
+    // survey's eutectic 20 mol % K2SO4 - Li2SO4 melt within 0.1 % of them,
+    // its 50 mol % melt 0.2 % (1070 K) to 0.5 % (1260 K) below; within
+    // 1 %.
+    for (long uid : {18354, 18355, 18356, 18357, 18358, 18359, 18360, 18361, 7990, 18298})
+      densityAgainstVolumesAdded(uid, 0.01);
+    // Molten Li2SO4 conducts about 4.5 S/cm (450 S/m) at 1200 K: the
+    // correlations' melt with 0.25 mol % K2SO4 within 1 %; within 10 %.
+    valueOf(7984, SIGMA, 1200, 450, 0.10);
+    // Molten NaBr holds about 0.095 N/m at 1150 K: the correlations' melt
+    // with 20 mol % K2SO4 within 1 %; within 10 %.  Molten K2SO4 holds
+    // about 0.148 N/m at 1300 K (extended below its melting point): the
+    // melt with 95 mol % supplied towards it lies 2.4 % below; within 5 %.
+    valueOf(6508, ST, 1150, 0.095, 0.10);
+    valueOf(6515, ST, 1300, 0.148, 0.05);
+    // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: the
+    // correlations' melt with 2.6 mol % K2TiF6 lies 1.5 % below; within
+    // 10 %.
+    valueOf(8009, SIGMA, 1100, 360, 0.10);
+    // Molten Na2SO4 holds about 0.182 N/m at 1373 K and K2SO4 about 0.144:
+    // the correlations' 50 mol % melt lies 6.5 % below the mole
+    // fractions' mean, the 75 mol % one supplied from it 3.5 %; within
+    // 10 % (their 25 mol % melt, 15 % below, is held apart below).
+    for (long uid : {6517, 6518}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      valueOf(uid, ST, 1373, x * 0.144 + (1 - x) * 0.182, 0.10);
+    }
   }
 };
 
@@ -157,6 +200,44 @@ TEST(SaltMix2P233HandbookValues, TheCarbonateDiffusivitiesFollowTheirConductivit
       EXPECT_NEAR(expected, valueAt(td, TD, T), 0.03 * expected) << uid << " at " << T << " K";
     }
   }
+}
+
+// The correlations give the 25 mol % K2SO4 - Rb2SO4 melt the very surface
+// tension line and range of their 25 mol % K2SO4 - Na2SO4 melt, 0.147 N/m
+// at 1373 K, 15 % below the mean of molten Na2SO4 and K2SO4 and above
+// molten K2SO4 itself, where rubidium sulfate would lower it: kept as
+// quoted, the sources' own deviation; the rubidium sulfate melts supplied
+// from it lie between it and molten K2SO4.
+TEST(SaltMix2P233HandbookValues, TheQuarterSulfateTensionsShareOneLine) {
+  const Mixtures& run = audit().run;
+  if (!audit().find(6516) || !audit().find(6519)) GTEST_SKIP() << "the sulfate melts have not landed";
+  const BlockOfData& sodium = run.at(6516, ST, LIQUID);
+  const BlockOfData& rubidium = run.at(6519, ST, LIQUID);
+  EXPECT_EQ(str(sodium.getEquation(0)), str(rubidium.getEquation(0)));
+  EXPECT_EQ(low(sodium), low(rubidium));
+  EXPECT_EQ(high(sodium), high(rubidium));
+  EXPECT_NEAR(0.85 * (0.25 * 0.144 + 0.75 * 0.182), valueAt(sodium, ST, 1373), 0.01);
+  for (long uid : {6521, 8520}) {
+    const double v = valueAt(run.at(uid, ST, LIQUID), ST, 1373);
+    EXPECT_LT(v, valueAt(rubidium, ST, 1373)) << uid;
+    EXPECT_GT(v, 0.144) << uid;
+  }
+}
+
+// The correlations give the 50 mol % K2SO4 - Li2SO4 melt (estimated from
+// its neighbours) a conductance 19 % above that of the eutectic 20 mol %
+// melt at 1225 K, where the lithium-rich melt would conduct better: kept
+// as quoted, the sources' own deviation; the 40 mol % melt supplied
+// between them lies between them.
+TEST(SaltMix2P233HandbookValues, TheLithiumSulfateConductancesAsTheCorrelationsGiveThem) {
+  const Mixtures& run = audit().run;
+  if (!audit().find(7990)) GTEST_SKIP() << "the lithium sulfate melts have not landed";
+  const double eutectic = valueAt(run.at(7990, SIGMA, LIQUID), SIGMA, 1225);
+  const double half = valueAt(run.at(18298, SIGMA, LIQUID), SIGMA, 1225);
+  EXPECT_NEAR(1.19, half / eutectic, 0.01);
+  const double between = valueAt(run.at(7991, SIGMA, LIQUID), SIGMA, 1225);
+  EXPECT_GT(between, eutectic);
+  EXPECT_LT(between, half);
 }
 
 // Every supplied curve keeps its sign and runs as a melt's does: the

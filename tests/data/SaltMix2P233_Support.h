@@ -56,13 +56,14 @@ inline void expectOpensWithASeparatorAfterTheGroupBefore(int part) {
 /// K): K2CO3 1.89 g/cm3 at 1180 K (extended below its melting point,
 /// 1164 K, where a mixture's range runs there), Li2CO3 1.83 at 1000 K,
 /// Na2CO3 1.95 at 1180 K, Li2SO4 2.00 at 1140 K, LiCl 1.50 at 883 K, LiF
-/// 1.80 at 1140 K and NaCl 1.56 at 1074 K, each falling as the handbooks
-/// have it.
+/// 1.80 at 1140 K, NaCl 1.56 at 1074 K and K2SO4 1.875 at its melting
+/// point (1342 K; extended below it as K2CO3 is), each falling as the
+/// handbooks have it.
 inline const std::vector<MoltenSaltLine>& carbonateMeltLines() {
   static const std::vector<MoltenSaltLine> lines = {{"K2CO3", 2.4141, -4.421e-4},  {"Li2CO3", 2.2026, -3.729e-4},
                                                     {"Na2CO3", 2.4797, -4.487e-4}, {"Li2SO4", 2.464, -4.07e-4},
                                                     {"LiCl", 1.8842, -4.328e-4},   {"LiF", 2.3581, -4.902e-4},
-                                                    {"NaCl", 2.1389, -5.426e-4}};
+                                                    {"NaCl", 2.1389, -5.426e-4},   {"K2SO4", 2.469, -4.43e-4}};
   return lines;
 }
 
