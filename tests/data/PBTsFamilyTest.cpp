@@ -66,7 +66,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 5, 0, 90, 12659},
 
     // P41 and later
-    // P42 and P43
+    {42, 7, 1, 108, 12663},
+    // P43
 
     // P44
 
