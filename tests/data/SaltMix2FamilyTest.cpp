@@ -292,11 +292,12 @@ const ClassCounts LANDED[] = {
     {243, 14, 1, 67, 5164, 8032},
     {244, 13, 2, 69, 5175, 8036},
     {245, 10, 0, 70, 5183, 8041},
-    // zDefine2SaltMixP246 so far: its first 3 records of 11 (the LaCl3 - LiCl melt at
-    // 88.6 mol %, the separator after it and the LaCl3 - NaCl melt at 4.99 mol %,
-    // 14 sets); the LaCl3 - NaCl melts from 13.17 mol % on are still to come.
-    {246, 3, 1, 14, 5188, 5189},
+    {246, 11, 1, 70, 5188, 5195},
+    {247, 15, 2, 71, 5196, 5206},
     {248, 18, 2, 67, -1, 5214},
+    {249, 13, 2, 73, -1, 5223},
+    {250, 19, 4, 64, 8055, 5229},
+    {251, 12, 1, 69, 5230, 8067},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -292,6 +292,37 @@ const SourcesOwn SOURCES_OWN[] = {
     // fluorotitanate grows viscous towards its liquidus; at 1170 K
     // (2.9 mPa s) within it.  Kept as quoted.
     {8020, VIS, 940},
+    // The lanthanum chloride and lithium halide melts of zDefine2SaltMixP246
+    // on (their line's own audit, SaltMix2P242_HandbookValuesTest.cpp, holds
+    // them to their salts'): 84.86 LaCl3 - 15.14 NaCl, measured on 85 mol %,
+    // holds 0.104 N/m at 1248.16 K, as molten NaCl does there, 25 % below
+    // the class.
+    {5196, ST, 1248.16},
+    // 12 LiBr - 88 LiF: the correlations' surface tension of the melt rich
+    // in lithium fluoride, 0.211 N/m at 1110 K and 0.195 at 1280 K, as
+    // molten LiF's (0.24) less the bromide's pull, about twice the class.
+    {5215, ST, 1110},
+    {5215, ST, 1280},
+    // 63 LiBr - 37 LiI: the correlations' estimated surface tension falls to
+    // 0.095 N/m at 1106 K, 3 % below the mean of molten LiBr's and LiI's
+    // there and 25 % below the class.
+    {8055, ST, 1106},
+    // 50 LiCl - 50 LiF: the correlations' surface tension of the melt half
+    // lithium fluoride, 0.171 N/m at 1020 K and 0.159 at 1160 K, 43 % and
+    // 32 % above the class.
+    {5230, ST, 1020},
+    {5230, ST, 1160},
+    // The correlations' surface tensions of the lithium halide - lithium
+    // iodide melts rich in the other halide fall to 0.095 to 0.103 N/m at
+    // the top of their ranges (1106 to 1116 K), 25 % to 26 % below the
+    // class: 75 LiBr - 25 LiI measured and 88 LiBr - 12 LiI estimated,
+    // within 3 % of the mean of the molten salts' there, and 61.2 and
+    // 88 mol % LiCl with LiI, given the bromide melts' estimates, 10 % and
+    // 11 % below it.
+    {5224, ST, 1110},
+    {8056, ST, 1116},
+    {8066, ST, 1106},
+    {8067, ST, 1116},
 };
 
 /// A case whose record name is kept alive here.

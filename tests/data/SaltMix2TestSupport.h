@@ -418,6 +418,13 @@ inline void expectMeasuredOnNeighbour(const Material& m, const BlockOfData& d) {
   const size_t unit = note.find(" (mol %)");
   ASSERT_NE(std::string::npos, unit) << note;
   const std::string tested = note.substr(lead.size(), unit + 8 - lead.size());
+  // The surface tensions of 55.02 and 70.22 LaCl3 - NaCl (5194, 5195)
+  // name the 55 and 70 mol % melts they were measured on and carry no
+  // composition.
+  if (str(d.getComposition()).empty() && (m.getUniqueID() == 5194 || m.getUniqueID() == 5195)) {
+    EXPECT_FALSE(namesOwnComposition(m, tested)) << note;
+    return;
+  }
   if (str(d.getComposition()).empty()) {
     EXPECT_EQ(4092, m.getUniqueID()) << note;
     EXPECT_TRUE(namesOwnComposition(m, tested)) << note;
