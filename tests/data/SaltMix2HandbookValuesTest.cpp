@@ -153,6 +153,11 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   if (salts[0].formula == "KCl" || salts[0].formula == "KF") return true;
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
+  // The potassium hydroxide - potassium carbonate melts (KOH first) flow at
+  // about 2 mPa s near 680 K and at 0.85 to 0.87 mPa s at 860 K, below the
+  // class's lower end; their line's own audit holds them to the molten
+  // hydroxides' class (SaltMix2P226_HandbookValuesTest.cpp).
+  if (salts[0].formula == "KOH") return true;
   return fluorideOrOxideMelt(salts);
 }
 
