@@ -262,11 +262,8 @@ const ClassCounts LANDED[] = {
     {223, 11, 1, 72, 5044, 7935},
     {224, 9, 0, 72, 5049, 5053},
     {225, 12, 1, 66, 7939, 8815},
-    // First eleven records so far: the strontium nitrate melts at 90 and 95
-    // mol % KNO3, a separator, the thallium(I) nitrate melts, a separator
-    // and the 91.4 mol % KOH - K2CO3 melt.
-    {226, 11, 2, 56, 5058, 5065},
-    // P227
+    {226, 13, 2, 70, 5058, 5067},
+    {227, 14, 1, 64, 5068, 5081},
     {228, 27, 3, 42, -1, 6470},
     // P229
     // First seven records so far: the separator, the potassium

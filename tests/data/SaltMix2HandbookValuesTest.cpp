@@ -157,6 +157,11 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // mPa s (about 40 near 1000 K), as the melts of the oxide do; their
   // line's own audit holds them (SaltMix2P232_HandbookValuesTest.cpp).
   if (salts[0].formula == "KVO3") return true;
+  // The potassium hydroxide - potassium carbonate melts (KOH first) flow at
+  // about 2 mPa s near 680 K and at 0.85 to 0.87 mPa s at 860 K, below the
+  // class's lower end; their line's own audit holds them to the molten
+  // hydroxides' class (SaltMix2P226_HandbookValuesTest.cpp).
+  if (salts[0].formula == "KOH") return true;
   return fluorideOrOxideMelt(salts);
 }
 
