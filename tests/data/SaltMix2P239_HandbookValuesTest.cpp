@@ -68,7 +68,8 @@ struct Audit : MeltAudit {
     // measured on 29.88 and 90 mol %; within 1e-6.
     const std::vector<double> xw = {42.13, 45, 50.18, 55, 59.42, 65, 70, 80.11};
     const std::vector<long> trioxide = {5147, 6523, 5148, 6524, 5149, 6525, 5150, 5151};
-    for (size_t i = 0; i < trioxide.size(); ++i) onTheLine(trioxide[i], SIGMA, run, 5146, run, 5152, (xw[i] - 29.88) / 60.12);
+    for (size_t i = 0; i < trioxide.size(); ++i)
+      onTheLine(trioxide[i], SIGMA, run, 5146, run, 5152, (xw[i] - 29.88) / 60.12);
     // The fluorozirconate melts the correlations estimate at 25, 33 and
     // 67 mol % between the melts on either side, and those of 40 to
     // 70 mol % on the line from 30 mol % to the 80 mol % melt of the class
@@ -117,9 +118,10 @@ struct Audit : MeltAudit {
     if (!find(uid) || !find(from)) return;
     names.push_back(name(uid));
     const BlockOfData& d = run.at(uid, RHO, LIQUID);
-    for (double T : {low(d), high(d)})
-      cases.push_back(
-          {uid, names.back().c_str(), RHO, LIQUID, -1, T, volumeOnTheLineToK2WO4(run, from, xFrom, names.back(), T), 5e-5});
+    for (double T : {low(d), high(d)}) {
+      const double expected = volumeOnTheLineToK2WO4(run, from, xFrom, names.back(), T);
+      cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, expected, 5e-5});
+    }
   }
 
   /// The surface tension at both ends of its range against the line in

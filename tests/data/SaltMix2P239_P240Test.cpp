@@ -126,7 +126,8 @@ TEST(SaltMix2P240, ValuesWorkedFromTheTexts) {
 // WO3.
 TEST(SaltMix2P240, TheEstimatesLieBetweenTheirNeighbours) {
   std::vector<Between> conductance;
-  for (size_t i = 1; i + 1 < TRIOXIDE.size(); ++i) conductance.push_back({TRIOXIDE[i], 5146, 5152, TRIOXIDE_X[i], 29.88, 90});
+  for (size_t i = 1; i + 1 < TRIOXIDE.size(); ++i)
+    conductance.push_back({TRIOXIDE[i], 5146, 5152, TRIOXIDE_X[i], 29.88, 90});
   expectInterpolatedLines(p240(), RES, conductance);
   const std::map<int, double> at80 = powerTerms(p240().at(5151, ST, LIQUID).getEquation(0));
   const std::map<int, double> k2wo4 = {{0, 0.262}, {1, -9.0e-5}};
