@@ -67,7 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P41 and later
     {42, 7, 1, 108, 12663},
-    // P43
+    {43, 8, 2, 114, 10029},
 
     // P44
 

@@ -42,12 +42,18 @@ struct Singles {
 };
 
 /// Expects the single values of `g`, every set of the grade citing `ref`
+/// but the surface resistivity, which cites `surfaceRef` (empty: `ref`),
 /// and the surface resistivity alone "992".
-inline void expectSingles(const PBTs& run, const Singles& g, const std::string& ref) {
+inline void expectSingles(const PBTs& run, const Singles& g, const std::string& ref,
+                          const std::string& surfaceRef = std::string()) {
   SCOPED_TRACE(g.uid);
-  P31Line::expectReferencesByProperty(run, g.uid, ref, {});
-  P23Line::expectVersions(run, g.uid);
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
+  if (surfaceRef.empty()) {
+    P31Line::expectReferencesByProperty(run, g.uid, ref, {});
+  } else {
+    P31Line::expectReferencesByProperty(run, g.uid, ref, {{SR, surfaceRef}});
+  }
+  P23Line::expectVersions(run, g.uid);
   for (int p : {SR, (int)P::ELECTRICAL_RESISTIVITY, (int)P::ELECTRICAL_CONDUCTIVITY}) {
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(g.uid, p, 0)) << p;
   }
