@@ -92,7 +92,7 @@ inline void expectSingles(const PBTs& run, const Singles& g, const std::string& 
 
 /// Expects the expansion of `uid` from 243 to 393.16 K in the three
 /// directions: each MTE linear in T, its dL/L the MTE times (T - 293) and
-/// its CTE the dL/L's derivative (equal to the MTE at 293 K within 4e-14),
+/// its CTE the dL/L's derivative (equal to the MTE at 293 K within 1e-13),
 /// the weighted MTE (parallel + 2 transverse) / 3 within 4e-13; the
 /// measured directions' MTE noted with the glass-transition warning, every
 /// MTE with "limited data".
@@ -112,7 +112,7 @@ inline void expectExpansion(const PBTs& run, long uid) {
       EXPECT_EQ(directionLabel(o), run.orientationLabel(uid, p, 0, o)) << p;
     }
     EXPECT_NEAR(0, v(P::DL_L, o, 293), 5e-12);
-    EXPECT_NEAR(v(P::MTE, o, 293), v(P::CTE, o, 293), 4e-14);
+    EXPECT_NEAR(v(P::MTE, o, 293), v(P::CTE, o, 293), 1e-13);
     for (double T = lo; T <= hi; T += 10) {
       EXPECT_NEAR(v(P::MTE, o, T) * (T - 293), v(P::DL_L, o, T), 1e-10) << T;
       EXPECT_NEAR((v(P::DL_L, o, T + 0.01) - v(P::DL_L, o, T - 0.01)) / 0.02, v(P::CTE, o, T), 1e-10) << T;

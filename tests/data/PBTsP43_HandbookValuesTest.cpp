@@ -3,6 +3,8 @@
 // class sampled for its sign and trend.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/HandbookCheckSupport.h"
 #include "data/PBTsP31_Support.h"
 #include "data/PBTsTestSupport.h"
@@ -54,8 +56,12 @@ TEST(PBTsP43_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 // Every curve of the class over its x axis runs the line's way: 18 dL/L,
-// 18 MTE, 18 CTE and 6 density curves, 5010G15's strengths and modulus
-// against temperature and its 6 stress-strain curves.
+// 18 MTE, 18 CTE and 6 density curves, 5010G15's tensile strength and its
+// 6 stress-strain curves, and its flexural strength and modulus, which
+// fall with temperature as its tensile strength does.
 TEST(PBTsP43_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(18 + 18 + 18 + 6 + 3 + 6, PBTsTest::P31Line::expectLineTrends(43));
+  std::vector<PolymerGradesTest::Trend> trends = PBTsTest::P31Line::lineTrends();
+  trends.push_back({FS, true, true});
+  trends.push_back({FM, true, true});
+  EXPECT_EQ(18 + 18 + 18 + 6 + 1 + 6 + 2, PolymerGradesTest::expectCurveTrends(PBTsTest::classFamily(43), trends));
 }

@@ -166,7 +166,7 @@ TEST(PBTsP43_NOVADURAN5026ToNOVADURAN5010G15EF, StrengthAndModulusAgainstTempera
 // Six stress-strain curves at 5 mm/min, orientations 0 to 5 from -40 to
 // 120 C (converted to kelvin at load), tested to break at the ISO 527
 // rate: each from zero stress to the sheet's stress at fracture, rising
-// all the way; at 23 C the curve starts at the guide's modulus of 5.8 GPa.
+// on the way; at 23 C the curve starts at the guide's modulus of 5.8 GPa.
 TEST(PBTsP43_NOVADURAN5026ToNOVADURAN5010G15EF, StressStrainCurves) {
   struct Member {
     double celsius;
@@ -195,9 +195,11 @@ TEST(PBTsP43_NOVADURAN5026ToNOVADURAN5010G15EF, StressStrainCurves) {
     EXPECT_EQ(m.strain, d.getTemperature(m.segments));
     EXPECT_NEAR(0, run().value(G15, SS, 0, o, 0), 1e-9);
     EXPECT_NEAR(m.stress, run().value(G15, SS, 0, o, m.strain), 0.05);
+    // The sheet's own curve at 50 C passes its maximum at 5.8 % strain.
+    const double upTo = o == 3 ? 0.058 : m.strain;
     double before = 0;
     for (int k = 1; k <= 20; ++k) {
-      const double stress = run().value(G15, SS, 0, o, m.strain * k / 20);
+      const double stress = run().value(G15, SS, 0, o, upTo * k / 20);
       EXPECT_GT(stress, before) << k;
       before = stress;
     }
