@@ -32,11 +32,65 @@ struct Audit : MeltAudit {
     // nearly twice as well: with 20 mol % NaNO2 the melt conducts 13 %
     // more than KNO3; within 20 %.
     valueOf(5027, SIGMA, 650, 74, 0.20);
+    // The 85 and 90 mol % nitrite melts within 1 % of the molar volumes of
+    // molten KNO3 and NaNO2 added (the compilation's line 0.3 % below them
+    // at its lower end).
+    for (long uid : {18395, 5028}) densityAgainstIdeal(uid, "KNO3", "NaNO2", 0.01);
+    // The sodium nitrate melts within 1 % of the molar volumes of molten
+    // KNO3 and NaNO3 added, solar salt's overview line too (1 % above them
+    // at 873 K).
+    for (long uid : {5029, 5030, 7930, 5031, 3533, 5032, 5033}) densityAgainstIdeal(uid, "KNO3", "NaNO3", 0.011);
+    // Molten NaNO3 conducts about 1.24 S/cm at 650 K: with 10 mol % KNO3
+    // the melt conducts 5 % less; within 10 %.
+    valueOf(5029, SIGMA, 650, 124, 0.10);
+    // Solar salt (60 wt % NaNO3) flows at 2.71 mPa s at 600 K, conducts heat
+    // at 0.50 W/(m K) and holds 1.50 J/(g K) there (the solar plants'
+    // correlations): the correlations' estimate, the overview's
+    // conductivity 1.5 % below and its specific heat 3.8 % above; within 5
+    // %.  Its surface tension within 5 % of the mean of molten KNO3's and
+    // NaNO3's, 0.114 N/m.
+    valueOf(3533, VIS, 600, 2.71e-3, 0.05);
+    valueOf(3533, TC, 600, 5.0e-3, 0.05);
+    valueOf(3533, SH, 600, 1.50 / 4.184, 0.05);
+    valueOf(3533, ST, 600, 0.114, 0.05);
+    // The hot-wire study's 25 and 50 mol % KNO3 melts conduct heat at 0.47 and
+    // 0.45 W/(m K) at 570 K, 7 % and 11 % below solar salt's 0.505 there;
+    // within 15 %.
+    for (long uid : {7930, 5033}) valueOf(uid, TC, 570, 5.05e-3, 0.15);
     // The 54 mol % KNO3 - NaNO3 melt within 1 % of the molar volumes of
     // molten KNO3 and NaNO3 added; molten KNO3 holds about 0.110 N/m at
     // 600 K and NaNO3 about 0.117: the melt within 5 % of their mean.
     densityAgainstIdeal(5034, "KNO3", "NaNO3", 0.01);
     valueOf(5034, ST, 600, 0.1135, 0.05);
+    // The melts from 60 to 90 mol % KNO3 within 1 % of the molar volumes of
+    // molten KNO3 and NaNO3 added; the review's 56 mol % melt, its density
+    // mended to them, within 0.1 %.
+    for (long uid : {5035, 5036, 7931, 5037, 5038}) densityAgainstIdeal(uid, "KNO3", "NaNO3", 0.01);
+    densityAgainstIdeal(18862, "KNO3", "NaNO3", 0.001);
+    // At 90 mol % KNO3 the melt conducts 5 % better than molten KNO3 (74
+    // S/m at 650 K), flows 3 % faster (2.4 mPa s) and holds its 0.109 N/m at
+    // 620 K; within 10 % and 5 %.
+    valueOf(5038, SIGMA, 650, 74, 0.10);
+    valueOf(5038, VIS, 650, 2.4e-3, 0.10);
+    valueOf(5038, ST, 620, 0.109, 0.05);
+    // The review's melt holds 1.49 J/(g K) at 600 K, within 2 % of the 1.50
+    // of solar salt; its conductivity, 0.61 W/(m K), lies 20 % above solar
+    // salt's 0.50, the review's own (within 25 %); its viscosity, mended,
+    // 3.03 mPa s, 12 % above the 54 mol % melt's 2.71 (within 15 %).
+    valueOf(18862, SH, 600, 1.50 / 4.184, 0.02);
+    valueOf(18862, TC, 600, 5.0e-3, 0.25);
+    valueOf(18862, VIS, 600, 2.71e-3, 0.15);
+    // The hot-wire study's 70 mol % melt conducts heat at 0.426 W/(m K) at
+    // 560 K, 15 % below solar salt's 0.50; within 18 %.
+    valueOf(5036, TC, 560, 5.0e-3, 0.18);
+    // With 15 to 30 mol % of the far heavier Pb(NO3)2 the melts lie 24 % to
+    // 45 % above molten KNO3, 1.5 % to 1.6 % for each mol % (the correlations'
+    // 90 mol % melt 17 %): each within 4 % of that share.
+    densityAgainstMeltScaled(5039, 1.45, 0.04);
+    densityAgainstMeltScaled(5040, 1.38, 0.04);
+    densityAgainstMeltScaled(5041, 1.36, 0.04);
+    densityAgainstMeltScaled(5042, 1.32, 0.04);
+    densityAgainstMeltScaled(5043, 1.24, 0.04);
     // With 5 mol % of the far heavier Pb(NO3)2 the melt lies 8.5 % above
     // molten KNO3; within 10 %.
     densityAgainstMelt(5045, "KNO3", 0.10);
@@ -115,6 +169,17 @@ struct Audit : MeltAudit {
     valueOf(5113, RHO, 500, 1.60, 0.02);
     valueOf(5113, ST, 500, 0.098, 0.05);
     for (long uid : {5109, 5110, 5111, 6480}) valueOf(uid, ST, 520, 0.098, 0.10);
+  }
+
+  /// The density at both ends of its range against molten KNO3's times
+  /// `factor`.
+  void densityAgainstMeltScaled(long uid, double factor, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    names.push_back(str(m->getFullName()));
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)})
+      cases.push_back({uid, names.back().c_str(), RHO, LIQUID, -1, T, factor * moltenSaltDensity("KNO3", T), tolerance});
   }
 
   /// The density at both ends of its range against the ideal mixture of

@@ -84,4 +84,41 @@ inline double idealNitrateDensity(const std::string& first, const std::string& s
   return mass / volume;
 }
 
+// ---- The expansion derived here ----
+
+/// Expects the expansion of each listed melt derived here from its density
+/// line: dL/L 0 at x0 within 1e-10 and within `dll` of (rho(x0) /
+/// rho)^(1/3) - 1, the mean coefficient within `mean` (relative) of the
+/// printed dL/L / (T - x0) and meeting the coefficient at x0 within
+/// `mean`, the coefficient the printed dL/L's derivative term by term (to
+/// the digits printed), whatever the degree.
+inline void expectExpansionDerivedHere(const Mixtures& run, const std::vector<long>& uids, double dll = 2e-8,
+                                       double mean = 1.1e-5) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const BlockOfData& l = run.at(uid, DLL, LIQUID);
+    const BlockOfData& m = run.at(uid, MTE, LIQUID);
+    const BlockOfData& c = run.at(uid, CTE, LIQUID);
+    const double x0 = low(rho), x1 = high(rho);
+    EXPECT_NEAR(0.0, valueAt(l, DLL, x0), 1e-10);
+    EXPECT_NEAR(valueAt(c, CTE, x0), valueAt(m, MTE, x0), mean * valueAt(c, CTE, x0));
+    for (int k = 1; k <= 40; ++k) {
+      const double T = x0 + (x1 - x0) * k / 40;
+      const double cubeRoot = std::cbrt(valueAt(rho, RHO, x0) / valueAt(rho, RHO, T)) - 1;
+      EXPECT_NEAR(cubeRoot, valueAt(l, DLL, T), dll) << T << " K";
+      const double quotient = valueAt(l, DLL, T) / (T - x0);
+      EXPECT_NEAR(quotient, valueAt(m, MTE, T), mean * quotient) << T << " K";
+    }
+    const std::map<int, double> terms = powerTerms(l.getEquation(0)), slope = powerTerms(c.getEquation(0));
+    EXPECT_EQ(terms.size() - 1, slope.size());
+    for (const auto& t : terms)
+      if (t.first > 0) {
+        ASSERT_EQ(1u, slope.count(t.first - 1)) << "power " << t.first - 1;
+        EXPECT_NEAR(t.first * t.second, slope.at(t.first - 1), 1e-8 * std::fabs(t.first * t.second))
+            << "power " << t.first - 1;
+      }
+  }
+}
+
 }  // namespace SaltMix2P221Test

@@ -515,8 +515,9 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     // So do the potassium carbonate - lithium sulfate and - sodium chloride
     // melts and the potassium sulfate - lithium carbonate melts (18345 to
     // 18370, zDefine2SaltMixP235 on), by the Archimedean technique.
+    // So does the 85 mol % KNO3 - NaNO2 melt (18395) of zDefine2SaltMixP221.
     const long uid = m.getUniqueID();
-    const bool revisedDensity = ((uid >= 18381 && uid <= 18394) || (uid >= 18345 && uid <= 18370)) &&
+    const bool revisedDensity = ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
     EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
@@ -582,6 +583,38 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     const bool densityOrExpansion = p == RHO || p == DLL || p == MTE || p == CTE;
     EXPECT_TRUE(densityOrExpansion || (ref == carbonates1988 && (p == SPH || p == TC || p == DIFFUSIVITY))) << p;
     EXPECT_EQ(densityOrExpansion ? "980" : "878", version);
+    return;
+  }
+  // The potassium nitrate - sodium nitrate melts of zDefine2SaltMixP221:
+  // the thermal conductivities of the 1982 hot-wire study (980); solar
+  // salt's (3533) density with its expansion, thermal conductivity,
+  // specific heat and thermal diffusivity from the 2012 overview of
+  // molten-salt storage for solar thermal power plants, and its surface
+  // tension by plate detachment from the 1979 survey (878).
+  if (ref == ReferencesInternationalJournalOfThermophysics::NITRATE_MIXTURES_HOT_WIRE_IJTP_1982.text()) {
+    EXPECT_EQ(TC, p);
+    EXPECT_EQ("980", version);
+    return;
+  }
+  if (m.getUniqueID() == 3533 && ref.find("solar thermal power plants)TT") != std::string::npos) {
+    EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE || p == TC || p == SPH || p == DIFFUSIVITY) << p;
+    EXPECT_EQ("878", version);
+    return;
+  }
+  // The potassium nitrate - sodium nitrate melt of zDefine2SaltMixP222 with
+  // 56 mol % KNO3 (18862): every set from the review of the molten alkali
+  // nitrates for solar central receivers, a chapter of the 1988 symposium
+  // proceedings on molten salts, its citation followed by theirs (944).
+  if (m.getUniqueID() == 18862) {
+    const std::string proceedings = ReferencesSalts::MOLTEN_SALTS_SYMPOSIUM_1988.text();
+    EXPECT_TRUE(ref.size() > proceedings.size() && ref.substr(ref.size() - proceedings.size()) == proceedings)
+        << ref;
+    EXPECT_EQ("944", version);
+    return;
+  }
+  if (m.getUniqueID() == 3533 && p == ST) {
+    EXPECT_EQ(ReferencesSalts::NSRDS_NBS_61_PT_2_1979.text(), ref);
+    EXPECT_EQ("878", version);
     return;
   }
   // The potassium carbonate - sodium carbonate melts of
@@ -708,7 +741,12 @@ inline void expectMeltSets(const Material& m) {
     // polynomials of T.
     const bool viscosity1981 =
         p == VIS && str(d.getReference()).rfind(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), 0) == 0;
-    if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
+    // The viscosity of 56 KNO3 - 44 NaNO3 (18862), a quadratic of ln y in
+    // T as the review of the molten alkali nitrates fits it.
+    const bool lnViscosity = p == VIS && m.getUniqueID() == 18862;
+    if (lnViscosity) {
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
+    } else if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
@@ -770,10 +808,17 @@ inline void expectExpansionFromDensity(const Material& m) {
     // estimated alone, as it notes the density.
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
                 (str(rho->getNote()) == reversed && note == calculated + ", " + reversed) ||
-                (m.getUniqueID() == 17169 && note == estimated && str(rho->getNote()) == estimated))
+                (m.getUniqueID() == 17169 && note == estimated && str(rho->getNote()) == estimated) ||
+                // 56 KNO3 - 44 NaNO3 (18862) after its density's note, the
+                // extrapolation below 300 C.
+                (m.getUniqueID() == 18862 && note == str(rho->getNote()) + ", " + calculated))
         << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
+  // Solar salt's (3533) coefficient, as the 2012 overview prints it, lies
+  // 11 % to 13 % below the derivative of its dL/L: held within 15 % here,
+  // the source's own (SaltMix2P221_P221Test.cpp).
+  const double slopeTolerance = m.getUniqueID() == 3533 ? 0.15 : 0.01;
   EXPECT_NEAR(0.0, valueAt(*dll, DLL, x0), 1e-6);
   for (int k = 1; k <= 10; ++k) {
     const double T = x0 + (x1 - x0) * k / 10;
@@ -782,7 +827,7 @@ inline void expectExpansionFromDensity(const Material& m) {
     EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - x0), valueAt(*mte, MTE, T), 0.01 * a1) << T << " K";
     const double h = 0.5;
     const double slope = (valueAt(*dll, DLL, T + h) - valueAt(*dll, DLL, T - h)) / (2 * h);
-    EXPECT_NEAR(slope, valueAt(*cte, CTE, T), 0.01 * a1) << T << " K";
+    EXPECT_NEAR(slope, valueAt(*cte, CTE, T), slopeTolerance * a1) << T << " K";
   }
 }
 
@@ -858,10 +903,13 @@ inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
   // (rounded to two decimals in its composition text).
   const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
   const double mw = salts.empty() ? m.getMolecularWeight() : meanMolecularWeight(salts);
+  // The review of the molten alkali nitrates takes 56 KNO3 - 44 NaNO3
+  // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'.
+  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : 1e-5;
   for (int k = 0; k <= 4; ++k) {
     const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
     const double perGram = valueAt(*hc, HCAP, T) / mw;
-    EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), 1e-5 * perGram) << T << " K";
+    EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), tolerance * perGram) << T << " K";
   }
 }
 
@@ -890,8 +938,9 @@ inline void expectFamilyRecord(const Material& m) {
   expectExpansionFromDensity(m);
   expectSpecificHeatFromHeatCapacity(m);
   expectMeltTrends(m);
-  // 34 BeF2 - 66 LiF (3997) alone is known by another name.
-  EXPECT_EQ(m.getUniqueID() == 3997 ? "FLiBe" : "", str(m.getOtherNames()));
+  // 34 BeF2 - 66 LiF (3997) is known by another name, and so is 35.9 KNO3 -
+  // 64.1 NaNO3 (3533), solar salt.
+  EXPECT_EQ(m.getUniqueID() == 3997 ? "FLiBe" : m.getUniqueID() == 3533 ? "solar salt" : "", str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
   if (m.getTmp() == 0.0) {
     EXPECT_EQ("", str(m.getMaterialNote()));
@@ -902,14 +951,18 @@ inline void expectFamilyRecord(const Material& m) {
   // no note.  So do the potassium carbonate - lithium carbonate melts with
   // 38, 50 and 57.3 mol % K2CO3 (17089, 6485, 7953: 761, 778 and 771 K),
   // whose melting points the 1988 alkali carbonate study measured.
+  // So does 56 KNO3 - 44 NaNO3 (18862), melting at 238 C (511.15 K) by the
+  // review of the molten alkali nitrates, whose density group starts at
+  // 511 K, 0.15 K below it.
   const long uid = m.getUniqueID();
-  const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953;
+  const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
+  const double belowMeltingPoint = uid == 18862 ? 0.15 + 1e-9 : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID && p != HCAP && p != SPH) {
-      EXPECT_LE(m.getTmp(), low(d)) << str(m.getFullName()) << ", property " << p;
+      EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << str(m.getFullName()) << ", property " << p;
     }
   });
 }
