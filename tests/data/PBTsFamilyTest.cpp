@@ -39,9 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 2, 0, 71, 13009},
     {16, 2, 1, 67, -1},
     {17, 8, 2, 85, 13011},
-    // The separator, Celanex 3200 (3354, 24 sets) and 3209 HR (9879,
-    // 20 sets); 3216 and 3216 HR not yet.
-    {18, 3, 1, 44, -1},
+    {18, 5, 1, 80, -1},
 
     // P23 and later
     {23, 6, 2, 74, 9873},
