@@ -107,7 +107,8 @@ TEST(PBTsP21_Celanex3309HRToCelanex3309HRT, ValuesExpansionDensityAndDielectricL
     expectDataSheetExpansion(run(), g.uid, g.par, g.tra, g.rho);
     expectDielectricAt23C(run(), g.uid, g.dk100, g.dk1M, g.df100, g.df1M);
   }
-  EXPECT_EQ("2.80000000E+00", str(run().at(HRT, DK, 0, 0).getEquation(0)));
+  EXPECT_EQ(std::string::npos, str(run().at(HRT, DK, 0, 0).getEquation(0)).find('x'));
+  EXPECT_NEAR(2.8, run().value(HRT, DK, 0, 0, 1e4), 1e-12);
   EXPECT_NEAR(1.518, run().value(HF, P::DENSITY, 0, -1, 328.16), 5e-4);
   EXPECT_NEAR(1.538, run().value(LM, P::DENSITY, 0, -1, 328.16), 5e-4);
   EXPECT_NEAR(1.489, run().value(HRT, P::DENSITY, 0, -1, 328.16), 6e-4);
