@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -233,6 +234,16 @@ inline void expectSheetVersions(const PBTs& run, std::initializer_list<long> uid
       EXPECT_EQ(sheet, str(d.getReference()));
     });
   }
+}
+
+/// Expects the ASTM designation of `m` (standard 4) to be the end of its
+/// other names from their last " D" on, stored without its blanks.
+inline void expectDesignationEndsOtherNames(const Material& m) {
+  const std::string other = str(m.getOtherNames());
+  std::string tail = other.substr(other.rfind(" D") + 1);
+  tail.erase(std::remove(tail.begin(), tail.end(), ' '), tail.end());
+  EXPECT_EQ(tail, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)4)));
+  EXPECT_EQ(15u, tail.size());
 }
 
 }  // namespace P13Line
