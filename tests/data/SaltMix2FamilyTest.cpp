@@ -268,11 +268,8 @@ const ClassCounts LANDED[] = {
     {226, 11, 2, 56, 5058, 5065},
     // P227
     {228, 27, 3, 42, -1, 6470},
-    // P229
-    // First seven records so far: the separator, the potassium
-    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
-    // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
-    {230, 7, 2, 21, -1, 6472},
+    {229, 16, 2, 64, -1, 5098},
+    {230, 15, 2, 61, -1, 6477},
 
     // First twelve records so far: the potassium metaphosphate - zinc
     // metaphosphate melts from 75.7 to 94.5 mol % KPO3, a separator and the
