@@ -181,6 +181,30 @@ TEST(SaltMix2P230, EstimatesFollowTheirNeighbours) {
   }
 }
 
+// The zinc metaphosphate melts measured at 12.2, 28.3 and 47.7 mol % KPO3
+// keep to the molar volumes of molten KPO3 (2.381 - 2.5e-4 T g/cm3) and
+// Zn(PO3)2 added, Zn(PO3)2 at the molar volume the 75.7 mol % line of the
+// next class gives at 1223 K (84.5 cm3/mol), growing 5.1e-5 per K: within
+// 0.1 % at both ends of their ranges.
+TEST(SaltMix2P230, DensitiesFromTheMolarVolumesOfTheMoltenSalts) {
+  const auto kpo3 = [](double T) { return 2.381 - 2.5e-4 * T; };
+  const double mKpo3 = meanMolecularWeight({{100, "KPO3"}}), mZinc = meanMolecularWeight({{100, "Zn(PO3)2"}});
+  const double mixture = meanMolecularWeight({{75.7, "KPO3"}, {24.3, "Zn(PO3)2"}});
+  const double at1223 =
+      (mixture / valueAt(p230to231().at(5105, RHO, LIQUID), RHO, 1223) - 0.757 * mKpo3 / kpo3(1223)) / 0.243;
+  EXPECT_NEAR(84.5, at1223, 0.05);
+  const auto density = [&](const std::string& formula, double T) {
+    return formula == "KPO3" ? kpo3(T) : mZinc / (at1223 * (1 + 5.1e-5 * (T - 1223)));
+  };
+  for (const auto& x : std::map<long, double>{{5102, 12.2}, {5103, 28.3}, {5104, 47.7}}) {
+    const BlockOfData& d = p230().at(x.first, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) {
+      const double added = molarVolumesAddedDensity({{x.second, "KPO3"}, {100 - x.second, "Zn(PO3)2"}}, T, density);
+      EXPECT_NEAR(added, valueAt(d, RHO, T), 1e-3 * added) << x.first << " at " << T << " K";
+    }
+  }
+}
+
 // The expansion keeps to each density on the expansion's own range: dL/L a
 // cubic within 2e-7 of the cube-root relation, the mean coefficient (the
 // correlations' own for the 8.3 and 18.1 mol % melts, printed to seven
