@@ -263,11 +263,8 @@ const ClassCounts LANDED[] = {
     {226, 13, 2, 70, 5058, 5067},
     {227, 14, 1, 64, 5068, 5081},
     {228, 27, 3, 42, -1, 6470},
-    // P229
-    // First seven records so far: the separator, the potassium
-    // metaphosphate - zinc oxide melts from 72.3 to 90.4 mol % KPO3, a
-    // separator and the 8.3 mol % KPO3 - Zn(PO3)2 melt.
-    {230, 7, 2, 21, -1, 6472},
+    {229, 16, 2, 64, -1, 5098},
+    {230, 15, 2, 61, -1, 6477},
 
     {231, 14, 2, 59, 5105, 7944},
     {232, 12, 0, 74, 7945, 5120},

@@ -151,6 +151,10 @@ bool fluorideOrOxideMelt(const std::vector<Salt>& salts) {
 /// class's lower end; their lines' own audits hold them.
 bool ownViscosityClass(const std::vector<Salt>& salts) {
   if (salts[0].formula == "KCl" || salts[0].formula == "KF") return true;
+  // The potassium metaphosphate - nickel oxide melts, chains of PO3 units
+  // the oxide only shortens, flow at tenths of a Pa s near 1150 K
+  // (SaltMix2P229_HandbookValuesTest.cpp).
+  if (salts[0].formula == "KPO3" && salts[1].formula == "NiO") return true;
   for (const Salt& s : salts)
     if (s.formula == "AlBr3" || s.formula == "AlCl3" || s.formula.find("SCN") != std::string::npos) return true;
   // The potassium metavanadate - vanadium pentoxide melts flow at tens of

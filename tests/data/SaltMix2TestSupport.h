@@ -92,7 +92,10 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // potassium chloride with zinc chloride, from 2.48 to 52.6 mol % KCl
                                      // (20.8 mol % excepted): ln y as quartics to sextics of T
                                      4787, 6437, 4788, 7859, 4789, 7860, 4790, 6438, 4791, 6439, 4792, 7861, 4793,
-                                     6440, 4794, 4795, 7862, 4796};
+                                     6440, 4794, 4795, 7862, 4796,
+                                     // potassium metaphosphate with 45 and 10 mol % tungsten trioxide:
+                                     // ln y as sextics of T
+                                     5090, 5097};
   return ids.count(uid) > 0;
 }
 
@@ -793,7 +796,11 @@ inline void expectExpansionFromDensity(const Material& m) {
   ASSERT_EQ(rho == nullptr, mte == nullptr);
   ASSERT_EQ(rho == nullptr, cte == nullptr);
   if (!rho) return;
-  const double x0 = low(*rho), x1 = high(*rho);
+  // 12.2 KPO3 - 87.8 Zn(PO3)2 (5102): the expansion on the wider range the
+  // correlations give it (1170 to 1370 K), computed from the density line
+  // of 1222.2 to 1353.6 K carried on there.
+  const bool ownRange = m.getUniqueID() == 5102;
+  const double x0 = ownRange ? low(*dll) : low(*rho), x1 = ownRange ? high(*dll) : high(*rho);
   for (const BlockOfData* d : {dll, mte, cte}) {
     EXPECT_EQ(x0, low(*d));
     EXPECT_EQ(x1, high(*d));
@@ -853,7 +860,9 @@ inline void expectExpansionFromDensity(const Material& m) {
 /// 800 K, that of 51 mol % (7546) falls to a minimum of 1.26 ohm-m near
 /// 578 K and rises to 2.65; those of 59 to 99 mol % HgBr2 (4530, 7547 to
 /// 7553) pass through a minimum between 500 and 800 K; the compilation's
-/// fits, kept as quoted.
+/// fits, kept as quoted.  The sextic of ln y of 90 KPO3 - 10 WO3 (5097)
+/// passes through a minimum of 0.01504 ohm-m near 1210 K and rises 0.4 %
+/// to 1220 K, the compilation's fit, kept as quoted.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     if (d.isSinglePointData()) {
@@ -863,7 +872,8 @@ inline void expectMeltTrends(const Material& m) {
     const long uid = m.getUniqueID();
     const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156 || uid == 7455 || uid == 7518 ||
                                      uid == 4530 || (uid >= 7543 && uid <= 7553) || uid == 7630 || uid == 7632 ||
-                                     uid == 7633 || (uid >= 7678 && uid <= 7685)) &&
+                                     uid == 7633 || (uid >= 7678 && uid <= 7685) ||
+                                    uid == 5097) &&
                                     (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
