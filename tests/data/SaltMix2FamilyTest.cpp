@@ -385,6 +385,13 @@ TEST(SaltMix2Family, TheFourthSubsystemAppendsItsEntries) {
   expectEntries(Mixtures(154, 205), 793, 71);
 }
 
+// The fifth subsystem of binary mixtures, classes 206 to 251, loaded on its
+// own: 772 entries, 85 of them separators, 687 materials.
+TEST(SaltMix2Family, TheFifthSubsystemAppendsItsEntries) {
+  ASSERT_GE(registeredParts(), 252);
+  expectEntries(Mixtures(206, 251), 772, 85);
+}
+
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {
   const Mixtures& all = landed();
   std::set<long> seen;
