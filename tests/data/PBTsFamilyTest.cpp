@@ -70,7 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P44
 
-    // P45 to P47
+    {45, 7, 1, 108, 12649},
 
     // P48 and later
 
