@@ -71,6 +71,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P44
 
     {45, 7, 1, 108, 12649},
+    {46, 7, 1, 108, 10038},
 
     // P48 and later
 
