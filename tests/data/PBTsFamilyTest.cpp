@@ -72,6 +72,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     {45, 7, 1, 108, 12649},
     {46, 7, 1, 108, 10038},
+    {47, 8, 2, 108, 10045},
 
     // P48 and later
 
