@@ -66,9 +66,10 @@ inline void expectGlassGradeSingles(const PBTs& run, const GlassGrade& g) {
     const char* phase;
     double value;
   };
-  for (const Row& r : {Row{P::ELASTIC_MODULUS, -1, "ISO 527", g.e}, Row{P::ULTIMATE_TENSILE_STRENGTH, -1, "ISO 527", g.uts},
-                       Row{P::PERCENT_ELONGATION, 0, "ISO 527", g.el}, Row{P::FLEXURAL_MODULUS, flexural, "ISO 178", g.fm},
-                       Row{P::FLEXURAL_STRENGTH, flexural, "ISO 178", g.fs}}) {
+  for (const Row& r :
+       {Row{P::ELASTIC_MODULUS, -1, "ISO 527", g.e}, Row{P::ULTIMATE_TENSILE_STRENGTH, -1, "ISO 527", g.uts},
+        Row{P::PERCENT_ELONGATION, 0, "ISO 527", g.el}, Row{P::FLEXURAL_MODULUS, flexural, "ISO 178", g.fm},
+        Row{P::FLEXURAL_STRENGTH, flexural, "ISO 178", g.fs}}) {
     const BlockOfData& d = run.at(g.uid, r.p, 0, r.o);
     EXPECT_TRUE(d.isSinglePointData()) << r.p;
     EXPECT_EQ(r.phase, run.phaseLabel(g.uid, r.p, 0)) << r.p;
@@ -122,9 +123,9 @@ inline void expectGlassGradeNote(const PBTs& run, long uid, const std::vector<st
     for (const std::string& l : thicknesses) listed = listed || l == t;
     EXPECT_EQ(listed, note.find("breakdown strength (LL(" + std::string(t) + ")LL) = DS(") != std::string::npos) << t;
   }
+  const std::string word = "breakdown strength";
   size_t strengths = 0;
-  for (size_t at = note.find("breakdown strength"); at != std::string::npos; at = note.find("breakdown strength", at + 1))
-    ++strengths;
+  for (size_t at = note.find(word); at != std::string::npos; at = note.find(word, at + 1)) ++strengths;
   EXPECT_EQ(thicknesses.size(), strengths);
 }
 
@@ -153,13 +154,11 @@ inline void expectMakersExpansion(const PBTs& run, long uid) {
     }
     const std::string dll = str(run.at(uid, P::DL_L, 0, o).note), mte = str(run.at(uid, P::MTE, 0, o).note);
     EXPECT_EQ(dll, str(run.at(uid, P::CTE, 0, o).note));
-    EXPECT_EQ(dll.size() - fromMte.size(), dll.rfind(fromMte));
-    EXPECT_EQ(o < 2 ? directionLabel(o) + ", " + fromMte
-                    : "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION) + ", " + fromMte,
-              dll);
+    const std::string weighted = "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION);
+    EXPECT_EQ(o < 2 ? directionLabel(o) + ", " + fromMte : weighted + ", " + fromMte, dll);
     EXPECT_EQ(o < 2 ? "limited data, " + directionLabel(o) + ", ISO(11359-2)ISO, " +
                           str(ConstantsForPlasticsData::TG_WARNING)
-                    : "limited data, " + str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION),
+                    : weighted,
               mte);
     EXPECT_NEAR(0, v(P::DL_L, o, 293), 1e-10);
     EXPECT_NEAR(v(P::MTE, o, 293), v(P::CTE, o, 293), 1e-13);
