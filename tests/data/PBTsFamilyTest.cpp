@@ -73,7 +73,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P44
 
-    // P45 to P47
+    {45, 7, 1, 108, 12649},
+    {46, 7, 1, 108, 10038},
+    {47, 8, 2, 108, 10045},
 
     // P48 and later
 
