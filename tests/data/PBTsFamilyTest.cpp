@@ -75,6 +75,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P48 and later
 
     // P57 and later
+    {57, 11, 2, 98, -1},
+    {58, 7, 2, 85, -1},
 
 };
 // clang-format on
