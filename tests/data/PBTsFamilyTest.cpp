@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P57 and later
     {57, 11, 2, 98, -1},
     {58, 7, 2, 85, -1},
+    {59, 5, 0, 97, 13068},
 
 };
 // clang-format on
