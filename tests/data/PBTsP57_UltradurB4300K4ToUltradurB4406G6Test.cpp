@@ -79,13 +79,21 @@ TEST(PBTsP57_UltradurB4300K4ToUltradurB4406G6, ReferencesAndVersions) {
     long uid;
     std::vector<R> others;
   };
-  const std::vector<R> k4 = {{P::FLEXURAL_MODULUS, old}, {P::DENSITY, old}, {RES, old},
-                             {COND, old},               {DK, old},         {DF, old}};
+  const std::vector<R> k4 = {
+      {P::FLEXURAL_MODULUS, old}, {P::DENSITY, old}, {RES, old}, {COND, old}, {DK, old}, {DF, old}};
   for (const Grade& g : {Grade{K4, k4}, Grade{K6, olderDensityPair}, Grade{M2, olderDensityPair},
                          Grade{M5, olderDensityPair}, Grade{GM42, olderDensityPair},
-                         Grade{FR, {{P::ELASTIC_MODULUS, el}, {P::YIELD_STRENGTH, el}, {P::THERMAL_CONDUCTIVITY, el},
-                                    {CP, el}, {P::THERMAL_DIFFUSIVITY, el}, {P::DENSITY, old}, {RES, petra},
-                                    {COND, petra}, {DK, old}, {DF, old}}},
+                         Grade{FR,
+                               {{P::ELASTIC_MODULUS, el},
+                                {P::YIELD_STRENGTH, el},
+                                {P::THERMAL_CONDUCTIVITY, el},
+                                {CP, el},
+                                {P::THERMAL_DIFFUSIVITY, el},
+                                {P::DENSITY, old},
+                                {RES, petra},
+                                {COND, petra},
+                                {DK, old},
+                                {DF, old}}},
                          Grade{G2, {{P::DENSITY, el}, {RES, el}, {COND, el}, {DK, old}, {DF, old}}},
                          Grade{G4, {{P::DENSITY, old}, {RES, el}, {COND, el}, {DK, old}, {DF, old}}},
                          Grade{G6, {{P::DENSITY, old}, {RES, petra}, {COND, petra}, {DK, old}, {DF, old}}}}) {
@@ -103,10 +111,10 @@ TEST(PBTsP57_UltradurB4300K4ToUltradurB4406G6, SingleValues) {
     long uid;
     double e, s, el, rho;
   };
-  for (const Tensile& t : {Tensile{K4, 3.5, 45, 6, 1.45}, Tensile{K6, 4, 50, 5, 1.53}, Tensile{M2, 2.5, 40, 12, 1.36},
-                           Tensile{M5, 4, 56, 7.5, 1.51}, Tensile{GM42, 7.9, 105, 2.7, 1.55},
-                           Tensile{G2, 5.5, 95, 3.3, 1.52}, Tensile{G4, 8.2, 125, 2.6, 1.6},
-                           Tensile{G6, 11.3, 145, 2.3, 1.65}}) {
+  for (const Tensile& t :
+       {Tensile{K4, 3.5, 45, 6, 1.45}, Tensile{K6, 4, 50, 5, 1.53}, Tensile{M2, 2.5, 40, 12, 1.36},
+        Tensile{M5, 4, 56, 7.5, 1.51}, Tensile{GM42, 7.9, 105, 2.7, 1.55}, Tensile{G2, 5.5, 95, 3.3, 1.52},
+        Tensile{G4, 8.2, 125, 2.6, 1.6}, Tensile{G6, 11.3, 145, 2.3, 1.65}}) {
     P57Line::expectUltradurTensile(run(), t.uid, t.e, t.s, t.el);
     EXPECT_EQ(nullptr, run().find(t.uid, P::YIELD_STRENGTH, 0, 0)) << t.uid;
     P23Line::expectSingleDensity(run(), t.uid, t.rho, "");
@@ -121,7 +129,8 @@ TEST(PBTsP57_UltradurB4300K4ToUltradurB4406G6, SingleValues) {
   EXPECT_NEAR(3, run().value(FR, P::ELASTIC_MODULUS, 0, -1, 293.15), 1e-12);
   EXPECT_EQ("ISO 527", run().phaseLabel(FR, P::YIELD_STRENGTH, 0));
   EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().orientationLabel(FR, P::YIELD_STRENGTH, 0, 0));
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO", str(run().at(FR, P::YIELD_STRENGTH, 0, 0).note));
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedNote(50)) + ", ISO(527)ISO",
+            str(run().at(FR, P::YIELD_STRENGTH, 0, 0).note));
   EXPECT_NEAR(65, run().value(FR, P::YIELD_STRENGTH, 0, 0, 293.15), 1e-12);
   P23Line::expectNoSetsOf(run(), FR, {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION});
 }
@@ -174,15 +183,15 @@ TEST(PBTsP57_UltradurB4300K4ToUltradurB4406G6, DielectricLines) {
     long uid;
     double dk100, dk1M, df100, df1M;
   };
-  for (const Dielectric& d :
-       {Dielectric{K4, 4.0, 3.7, 0.0012, 0.019}, Dielectric{K6, 3.8, 3.8, 0.0012, 0.019},
-        Dielectric{M2, 3.6, 3.6, 0.0012, 0.015}, Dielectric{M5, 3.6, 3.6, 0.0012, 0.015},
-        Dielectric{GM42, 3.8, 3.8, 0.0012, 0.015}, Dielectric{FR, 3.3, 3.3, 0.011, 0.017},
-        Dielectric{G2, 3.5, 3.5, 0.008, 0.015}, Dielectric{G4, 3.8, 3.6, 0.007, 0.017},
-        Dielectric{G6, 3.9, 3.9, 0.002, 0.015}}) {
+  for (const Dielectric& d : {Dielectric{K4, 4.0, 3.7, 0.0012, 0.019}, Dielectric{K6, 3.8, 3.8, 0.0012, 0.019},
+                              Dielectric{M2, 3.6, 3.6, 0.0012, 0.015}, Dielectric{M5, 3.6, 3.6, 0.0012, 0.015},
+                              Dielectric{GM42, 3.8, 3.8, 0.0012, 0.015}, Dielectric{FR, 3.3, 3.3, 0.011, 0.017},
+                              Dielectric{G2, 3.5, 3.5, 0.008, 0.015}, Dielectric{G4, 3.8, 3.6, 0.007, 0.017},
+                              Dielectric{G6, 3.9, 3.9, 0.002, 0.015}}) {
     expectDielectricAt23C(run(), d.uid, d.dk100, d.dk1M, d.df100, d.df1M);
     for (int p : {DK, DF}) {
-      EXPECT_EQ(str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC", str(run().at(d.uid, p, 0, 0).note))
+      EXPECT_EQ(str(UserLabels::limitedData("100 Hz and 1 MHz")) + ", IEC(60250)IEC",
+                str(run().at(d.uid, p, 0, 0).note))
           << d.uid;
     }
     // To 1e-7 of the source's values at both ends.

@@ -50,8 +50,8 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, AppendsTheGrades) {
     const char* thickness;
   };
   for (const Rating& r : {Rating{V2100, "1.6"}, Rating{V2100UV, "1.6"}, Rating{V4602Z, "0.85"}}) {
-    EXPECT_EQ(0u, str(run().byId(r.uid).getMaterialNote()).find(str(UserLabels::getULFlammability("HB", r.thickness)) +
-                                                                 ", hardness Rockwell M "))
+    EXPECT_EQ(0u, str(run().byId(r.uid).getMaterialNote())
+                      .find(str(UserLabels::getULFlammability("HB", r.thickness)) + ", hardness Rockwell M "))
         << r.uid;
   }
   EXPECT_EQ(std::string::npos, str(run().byId(V2500).getMaterialNote()).find("UL 94"));
@@ -84,8 +84,8 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, ReferencesAndVersions) {
   }
   EXPECT_NE(std::string::npos, own2100.find("Vandar 2100"));
   EXPECT_NE(std::string::npos, own4602.find("Vandar 4602Z"));
-  P31Line::expectReferencesByProperty(run(), V2100, sheet,
-                                      {{SR, r13}, {YS, manual}, {SS, manual}, {SS, own2100, 2}, {DK, manual}, {DF, manual}});
+  P31Line::expectReferencesByProperty(
+      run(), V2100, sheet, {{SR, r13}, {YS, manual}, {SS, manual}, {SS, own2100, 2}, {DK, manual}, {DF, manual}});
   P31Line::expectReferencesByProperty(run(), V2100UV, sheet, {{SR, r13}});
   P31Line::expectReferencesByProperty(run(), V2500, sheet, {});
   P31Line::expectReferencesByProperty(
@@ -111,10 +111,11 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, TensileAndFlexuralValues) {
     const char* nominal;
   };
   const std::string speed50 = str(UserLabels::getCrossHeadSpeedNote(50));
-  for (const Grade& g : {Grade{LUX, 10, 0, 0, 9.3, 235, false, ""}, Grade{V2100, 1.7, 0, 4, 1.65, 53, true, "nominal strain"},
-                         Grade{V2100UV, 1.75, 38, 4.4, 1.67, 47, false, "nominal strain"},
-                         Grade{V2500, 1.45, 35, 5, 1.5, 50, false, "nominal value"},
-                         Grade{V4602Z, 1.4, 0, 5.5, 1.4, 41, true, "nominal strain"}}) {
+  for (const Grade& g :
+       {Grade{LUX, 10, 0, 0, 9.3, 235, false, ""}, Grade{V2100, 1.7, 0, 4, 1.65, 53, true, "nominal strain"},
+        Grade{V2100UV, 1.75, 38, 4.4, 1.67, 47, false, "nominal strain"},
+        Grade{V2500, 1.45, 35, 5, 1.5, 50, false, "nominal value"},
+        Grade{V4602Z, 1.4, 0, 5.5, 1.4, 41, true, "nominal strain"}}) {
     SCOPED_TRACE(g.uid);
     for (int p : {(int)P::FLEXURAL_MODULUS, (int)P::FLEXURAL_STRENGTH}) {
       EXPECT_EQ("ISO 178", run().phaseLabel(g.uid, p, 0)) << p;
@@ -158,7 +159,8 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, YieldStrengthAgainstTemperature) {
     double at[4];
   };
   const double xs[] = {233, 296, 311, 353.16};
-  for (const Curve& c : {Curve{V2100, {72.975, 43.707, 30.937, 19.911}}, Curve{V4602Z, {65.499, 33.678, 23.814, 12.621}}}) {
+  for (const Curve& c :
+       {Curve{V2100, {72.975, 43.707, 30.937, 19.911}}, Curve{V4602Z, {65.499, 33.678, 23.814, 12.621}}}) {
     SCOPED_TRACE(c.uid);
     const BlockOfData& d = run().at(c.uid, YS, 0, 0);
     ASSERT_EQ(3, d.getNumOfEqu());
@@ -216,13 +218,14 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, ExpansionAndDensity) {
 // to the yield; two segments for 2100UV and for 4602Z at 23 C.
 TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, StressStrainCurves) {
   const std::string notToBreak = str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
-  P57Line::expectIso527StressStrain(run(), V2100,
-                                    {{0, 23, notToBreak, 0.034, 40.39}, {1, 60, notToBreak, 0.22, 20.61},
-                                     {2, 120, notToBreak, 0.255, 12.87}});
-  P57Line::expectIso527StressStrain(run(), V2100UV, {{0, 23, str(ConstantsForPlasticsData::TESTED_TO_YIELD), 0.0386, 40.07}});
-  P57Line::expectIso527StressStrain(run(), V4602Z,
-                                    {{0, 23, notToBreak, 0.055, 32.10}, {1, 60, notToBreak, 0.22, 16.72},
-                                     {2, 120, notToBreak, 0.27, 10.63}});
+  P57Line::expectIso527StressStrain(
+      run(), V2100,
+      {{0, 23, notToBreak, 0.034, 40.39}, {1, 60, notToBreak, 0.22, 20.61}, {2, 120, notToBreak, 0.255, 12.87}});
+  P57Line::expectIso527StressStrain(run(), V2100UV,
+                                    {{0, 23, str(ConstantsForPlasticsData::TESTED_TO_YIELD), 0.0386, 40.07}});
+  P57Line::expectIso527StressStrain(
+      run(), V4602Z,
+      {{0, 23, notToBreak, 0.055, 32.10}, {1, 60, notToBreak, 0.22, 16.72}, {2, 120, notToBreak, 0.27, 10.63}});
   EXPECT_EQ(2, run().at(V2100UV, SS, 0, 0).getNumOfEqu());
   EXPECT_EQ(2, run().at(V4602Z, SS, 0, 0).getNumOfEqu());
   for (int o = 1; o < 3; ++o) EXPECT_EQ(1, run().at(V4602Z, SS, 0, o).getNumOfEqu()) << o;

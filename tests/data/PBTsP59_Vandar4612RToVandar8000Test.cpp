@@ -102,18 +102,20 @@ TEST(PBTsP59_Vandar4612RToVandar8000, TensileAndFlexuralValues) {
     EXPECT_NEAR(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15), 1e-12);
     EXPECT_NEAR(g.fs, run().value(g.uid, P::FLEXURAL_STRENGTH, 0, -1, 293.15), 1e-12);
   }
-  const std::string speed5 = str(UserLabels::getCrossHeadSpeedNote(5)), speed50 = str(UserLabels::getCrossHeadSpeedNote(50)),
-                    atBreak = str(ConstantsForPlasticsData::AT_BREAK), atYield = str(ConstantsForPlasticsData::AT_YIELD);
+  const std::string speed5 = str(UserLabels::getCrossHeadSpeedNote(5)),
+                    speed50 = str(UserLabels::getCrossHeadSpeedNote(50)),
+                    atBreak = str(ConstantsForPlasticsData::AT_BREAK),
+                    atYield = str(ConstantsForPlasticsData::AT_YIELD);
   struct Strength {
     long uid;
     int p, speed;
     double value;
     std::string note;
   };
-  for (const Strength& s : {Strength{V4612R, YS, 5, 50, speed5 + ", ISO(527)ISO"},
-                            Strength{V4632R, UTS, 5, 60, speed5 + ", ISO(527)ISO"},
-                            Strength{V4662Z, UTS, 5, 80, speed5 + ", ISO(527)ISO"},
-                            Strength{V8000, YS, 50, 30, "ISO(527)ISO, " + speed50}}) {
+  for (const Strength& s :
+       {Strength{V4612R, YS, 5, 50, speed5 + ", ISO(527)ISO"}, Strength{V4632R, UTS, 5, 60, speed5 + ", ISO(527)ISO"},
+        Strength{V4662Z, UTS, 5, 80, speed5 + ", ISO(527)ISO"},
+        Strength{V8000, YS, 50, 30, "ISO(527)ISO, " + speed50}}) {
     SCOPED_TRACE(s.uid);
     EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(s.speed)), run().orientationLabel(s.uid, s.p, 0, 0));
     EXPECT_EQ(s.note, str(run().at(s.uid, s.p, 0, 0).note));
@@ -126,15 +128,14 @@ TEST(PBTsP59_Vandar4612RToVandar8000, TensileAndFlexuralValues) {
     double value;
     std::string note;
   };
-  for (const Elongation& e :
-       {Elongation{V4612R, 50, 0, 6, atBreak + ", nominal strain, " + speed50 + ", ISO(527)ISO"},
-        Elongation{V4612R, 50, 1, 4, atYield + ", " + speed50 + ", ISO(527)ISO"},
-        Elongation{V4632R, 5, 0, 4, speed5 + ", ISO(527)ISO, " + atBreak},
-        Elongation{V4662Z, 5, 0, 3.5, speed5 + ", ISO(527)ISO, " + atBreak},
-        Elongation{V8000, 50, 0, 50,
-                   atBreak + ", " + str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", nominal value, " + speed50 +
-                       ", ISO(527)ISO"},
-        Elongation{V8000, 50, 1, 4.5, atYield + ", " + speed50 + ", ISO(527)ISO"}}) {
+  for (const Elongation& e : {Elongation{V4612R, 50, 0, 6, atBreak + ", nominal strain, " + speed50 + ", ISO(527)ISO"},
+                              Elongation{V4612R, 50, 1, 4, atYield + ", " + speed50 + ", ISO(527)ISO"},
+                              Elongation{V4632R, 5, 0, 4, speed5 + ", ISO(527)ISO, " + atBreak},
+                              Elongation{V4662Z, 5, 0, 3.5, speed5 + ", ISO(527)ISO, " + atBreak},
+                              Elongation{V8000, 50, 0, 50,
+                                         atBreak + ", " + str(ConstantsForEstimatedFrom::MINIMUM_VALUE) +
+                                             ", nominal value, " + speed50 + ", ISO(527)ISO"},
+                              Elongation{V8000, 50, 1, 4.5, atYield + ", " + speed50 + ", ISO(527)ISO"}}) {
     SCOPED_TRACE(testing::Message() << e.uid << " orientation " << e.o);
     EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(e.speed)), run().phaseLabel(e.uid, EL, 0));
     EXPECT_EQ(e.o == 0 ? atBreak : atYield, run().orientationLabel(e.uid, EL, 0, e.o));
@@ -198,12 +199,13 @@ TEST(PBTsP59_Vandar4612RToVandar8000, ExpansionAndDensity) {
 TEST(PBTsP59_Vandar4612RToVandar8000, StressStrainCurves) {
   const std::string toBreak = str(ConstantsForPlasticsData::TESTED_TO_BREAK),
                     notToBreak = str(ConstantsForPlasticsData::NOT_TESTED_TO_BREAK);
-  P57Line::expectIso527StressStrain(run(), V4612R, {{0, 23, str(ConstantsForPlasticsData::TESTED_TO_YIELD), 0.0368, 46.81}});
+  P57Line::expectIso527StressStrain(run(), V4612R,
+                                    {{0, 23, str(ConstantsForPlasticsData::TESTED_TO_YIELD), 0.0368, 46.81}});
   P57Line::expectIso527StressStrain(run(), V4632R, {{0, 23, toBreak, 0.0575, 66.58}});
   P57Line::expectIso527StressStrain(run(), V4662Z, {{0, 23, toBreak, 0.0228, 80.26}});
-  P57Line::expectIso527StressStrain(run(), V8000,
-                                    {{0, 23, notToBreak, 0.15, 35.74}, {1, 60, notToBreak, 0.2, 18.72},
-                                     {2, 120, notToBreak, 0.238, 11.03}});
+  P57Line::expectIso527StressStrain(
+      run(), V8000,
+      {{0, 23, notToBreak, 0.15, 35.74}, {1, 60, notToBreak, 0.2, 18.72}, {2, 120, notToBreak, 0.238, 11.03}});
   EXPECT_EQ(3, run().at(V4632R, SS, 0, 0).getNumOfEqu());
   for (long uid : {V4612R, V4662Z}) EXPECT_EQ(2, run().at(uid, SS, 0, 0).getNumOfEqu()) << uid;
   for (int o = 0; o < 3; ++o) EXPECT_EQ(2, run().at(V8000, SS, 0, o).getNumOfEqu()) << o;
