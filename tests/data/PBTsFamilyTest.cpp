@@ -80,6 +80,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P48 and later
 
     // P57 and later
+    {57, 11, 2, 98, -1},
+    {58, 7, 2, 85, -1},
+    {59, 5, 0, 97, 13068},
 
 };
 // clang-format on
