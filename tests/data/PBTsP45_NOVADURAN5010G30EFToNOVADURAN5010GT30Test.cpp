@@ -8,12 +8,13 @@
 #include <string>
 
 #include "data/PBTsP31_Support.h"
-#include "data/PBTsP45_Support.h"
+#include "data/PBTsNovaduranSupport.h"
 #include "data/PBTsTestSupport.h"
 
 namespace {
 
 using namespace PBTsTest;
+using namespace PBTsTest::Novaduran;
 
 constexpr long G30EF = 12649, G30TZ = 10039, G30X4 = 10035, G45 = 10034, GT15 = 10036, GT30 = 10037;
 constexpr long GRADES[] = {G30EF, G30TZ, G30X4, G45, GT15, GT30};
@@ -43,9 +44,9 @@ TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, AppendsTheGradesAndSeparator
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("glass fiber reinforced PBT")) << uid;
     EXPECT_NE(std::string::npos, str(m.getOtherNames()).find("PBT (polybutylene terephthalate)")) << uid;
     if (uid == GT15) {
-      expectGlassGradeNote(run(), uid, {"1 mm", "2 mm"}, "3.2", "0.02");
+      expectNote(run(), uid, {"1 mm", "2 mm"}, "3.2", "0.02");
     } else {
-      expectGlassGradeNote(run(), uid, {"1 mm", "2 mm"}, "3.4", "0.016");
+      expectNote(run(), uid, {"1 mm", "2 mm"}, "3.4", "0.016");
     }
   }
   EXPECT_EQ(str(run().byId(G30TZ).getMaterialNote()), str(run().byId(GT30).getMaterialNote()));
@@ -56,18 +57,18 @@ TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, AppendsTheGradesAndSeparator
 // guide; only the surface resistivity carries "992".  5010G30EF and
 // 5010GT15 give the flexural pair at 2 mm/min, the others to plain ISO 178.
 TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, ReferencesAndSingleValues) {
-  P31Line::expectReferencesByProperty(run(), G30EF, novaduranSheet(), {});
-  P31Line::expectReferencesByProperty(run(), G30TZ, novaduranGuide(),
-                                      {{P::SURFACE_ELECTRICAL_RESISTIVITY, novaduranSheet()}});
-  for (long uid : {G30X4, G45, GT15, GT30}) P31Line::expectReferencesByProperty(run(), uid, novaduranGuide(), {});
+  P31Line::expectReferencesByProperty(run(), G30EF, dataSheet(), {});
+  P31Line::expectReferencesByProperty(run(), G30TZ, propertiesGuide(),
+                                      {{P::SURFACE_ELECTRICAL_RESISTIVITY, dataSheet()}});
+  for (long uid : {G30X4, G45, GT15, GT30}) P31Line::expectReferencesByProperty(run(), uid, propertiesGuide(), {});
   // clang-format off
-  for (const GlassGrade& g : {GlassGrade{G30EF, 1e15, 9.1, 140, 3, 8.6, 205, 1e14, true},
-                              GlassGrade{G30TZ, 1e15, 8.7, 115, 4, 8,   180, 3e13, false},
-                              GlassGrade{G30X4, 4e15, 9.7, 150, 3, 9.1, 220, 6e14, false},
-                              GlassGrade{G45,   5e16, 15,  165, 2, 14.5, 260, 2e14, false},
-                              GlassGrade{GT15,  3e15, 5.2, 85,  3, 5,   135, 4e13, true},
-                              GlassGrade{GT30,  3e15, 9,   110, 4, 8.6, 180, 4e14, false}}) {
-    expectGlassGradeSingles(run(), g);
+  for (const Singles& g : {Singles{G30EF, 1e15, 9.1, P::ULTIMATE_TENSILE_STRENGTH, 140, 3, false, 205, 8.6, 1e14, true},
+                              Singles{G30TZ, 1e15, 8.7, P::ULTIMATE_TENSILE_STRENGTH, 115, 4, false, 180, 8, 3e13, false},
+                              Singles{G30X4, 4e15, 9.7, P::ULTIMATE_TENSILE_STRENGTH, 150, 3, false, 220, 9.1, 6e14, false},
+                              Singles{G45, 5e16, 15, P::ULTIMATE_TENSILE_STRENGTH, 165, 2, false, 260, 14.5, 2e14, false},
+                              Singles{GT15, 3e15, 5.2, P::ULTIMATE_TENSILE_STRENGTH, 85, 3, false, 135, 5, 4e13, true},
+                              Singles{GT30, 3e15, 9, P::ULTIMATE_TENSILE_STRENGTH, 110, 4, false, 180, 8.6, 4e14, false}}) {
+    expectSingleValues(run(), g);
   }
   // clang-format on
 }
@@ -77,20 +78,20 @@ TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, ReferencesAndSingleValues) {
 // data sheet gives a mean coefficient falling from 2.33e-5 at 243 K to
 // 2.029680e-5 at 393.16 K, its CTE falling alike.
 TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, Expansion) {
-  for (long uid : GRADES) expectMakersExpansion(run(), uid);
-  for (long uid : {G30TZ, G30X4, GT15, GT30}) expectConstantMakersDirection(run(), uid, 0, 2e-5);
-  expectConstantMakersDirection(run(), G45, 0, 1e-5);
+  for (long uid : GRADES) expectExpansion(run(), uid);
+  for (long uid : {G30TZ, G30X4, GT15, GT30}) expectConstantMte(run(), uid, 0, 2e-5);
+  expectConstantMte(run(), G45, 0, 1e-5);
   auto v = [](int p, double T) { return run().value(G30EF, p, 0, 0, T); };
-  EXPECT_NEAR(2.33e-5, v(P::MTE, novaduranLow()), 1e-15);
-  EXPECT_NEAR(2.029680e-5, v(P::MTE, novaduranHigh()), 1e-15);
-  EXPECT_GT(v(P::CTE, novaduranLow()), v(P::CTE, novaduranHigh()));
+  EXPECT_NEAR(2.33e-5, v(P::MTE, ReferencesMitsubishi::NOVADURAN_PBT_MIN_T), 1e-15);
+  EXPECT_NEAR(2.029680e-5, v(P::MTE, ReferencesMitsubishi::NOVADURAN_PBT_MAX_T), 1e-15);
+  EXPECT_GT(v(P::CTE, ReferencesMitsubishi::NOVADURAN_PBT_MIN_T), v(P::CTE, ReferencesMitsubishi::NOVADURAN_PBT_MAX_T));
 }
 
 // The densities: 1.50, 1.50, 1.53, 1.67, 1.40 and 1.51 g/cm3 at 293 K,
 // each within 1.5e-4 of it over (1 + dL/L)^3 of the weighted average.
 TEST(PBTsP45_NOVADURAN5010G30EFToNOVADURAN5010GT30, Density) {
   const double rho[] = {1.50, 1.50, 1.53, 1.67, 1.40, 1.51};
-  for (int i = 0; i < 6; ++i) expectMakersDensity(run(), GRADES[i], rho[i], 1.5e-4);
+  for (int i = 0; i < 6; ++i) expectDensity(run(), GRADES[i], rho[i], 1.5e-4, 2e-5);
 }
 
 // 5010G30 X4 and 5010GT15 share all nine expansion curves; 5010G30TZ,

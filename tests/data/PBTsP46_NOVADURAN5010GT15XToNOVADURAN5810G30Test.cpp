@@ -8,12 +8,13 @@
 #include <string>
 
 #include "data/PBTsP31_Support.h"
-#include "data/PBTsP45_Support.h"
+#include "data/PBTsNovaduranSupport.h"
 #include "data/PBTsTestSupport.h"
 
 namespace {
 
 using namespace PBTsTest;
+using namespace PBTsTest::Novaduran;
 
 constexpr long GT15X = 10038, F20 = 10040, G30S2 = 10041, F40 = 10042, G15 = 10043, G30 = 10044;
 constexpr long GRADES[] = {GT15X, F20, G30S2, F40, G15, G30};
@@ -44,27 +45,27 @@ TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, AppendsTheGradesAndSeparator)
     EXPECT_NE(std::string::npos, str(m.getComposition()).find(" reinforced PBT")) << uid;
     EXPECT_EQ(uid >= G30S2, str(m.getComposition()).find("low warpage") != std::string::npos) << uid;
   }
-  expectGlassGradeNote(run(), GT15X, {"1 mm", "2 mm"}, "3.2", "0.02");
-  expectGlassGradeNote(run(), F20, {}, "3.3", "0.014");
-  expectGlassGradeNote(run(), G30S2, {"1 mm", "2 mm"}, "3.4", "0.02");
-  expectGlassGradeNote(run(), F40, {"1 mm", "2 mm"}, "3.4", "0.02");
-  expectGlassGradeNote(run(), G15, {"2 mm"}, "3.2", "0.017");
-  expectGlassGradeNote(run(), G30, {"1 mm", "2 mm"}, "3.2", "0.017");
+  expectNote(run(), GT15X, {"1 mm", "2 mm"}, "3.2", "0.02");
+  expectNote(run(), F20, {}, "3.3", "0.014");
+  expectNote(run(), G30S2, {"1 mm", "2 mm"}, "3.4", "0.02");
+  expectNote(run(), F40, {"1 mm", "2 mm"}, "3.4", "0.02");
+  expectNote(run(), G15, {"2 mm"}, "3.2", "0.017");
+  expectNote(run(), G30, {"1 mm", "2 mm"}, "3.2", "0.017");
   EXPECT_EQ(str(run().byId(G30S2).getMaterialNote()), str(run().byId(F40).getMaterialNote()));
 }
 
 // Every set from the properties guide, only the surface resistivity
 // "992"; the flexural pair of every grade to plain ISO 178 at phase level.
 TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, ReferencesAndSingleValues) {
-  for (long uid : GRADES) P31Line::expectReferencesByProperty(run(), uid, novaduranGuide(), {});
+  for (long uid : GRADES) P31Line::expectReferencesByProperty(run(), uid, propertiesGuide(), {});
   // clang-format off
-  for (const GlassGrade& g : {GlassGrade{GT15X, 3e15, 4.1,  85,  5, 4,    130, 4e13, false},
-                              GlassGrade{F20,   3e15, 5.2,  58,  2, 5,    100, 3e14, false},
-                              GlassGrade{G30S2, 3e15, 10.5, 130, 2, 9,    190, 9e14, false},
-                              GlassGrade{F40,   2e16, 11.3, 110, 2, 10.4, 167, 5e14, false},
-                              GlassGrade{G15,   1e16, 5.5,  90,  3, 5.3,  135, 2e15, false},
-                              GlassGrade{G30,   7e15, 9.4,  120, 2, 9,    185, 2e15, false}}) {
-    expectGlassGradeSingles(run(), g);
+  for (const Singles& g : {Singles{GT15X, 3e15, 4.1, P::ULTIMATE_TENSILE_STRENGTH, 85, 5, false, 130, 4, 4e13, false},
+                              Singles{F20, 3e15, 5.2, P::ULTIMATE_TENSILE_STRENGTH, 58, 2, false, 100, 5, 3e14, false},
+                              Singles{G30S2, 3e15, 10.5, P::ULTIMATE_TENSILE_STRENGTH, 130, 2, false, 190, 9, 9e14, false},
+                              Singles{F40, 2e16, 11.3, P::ULTIMATE_TENSILE_STRENGTH, 110, 2, false, 167, 10.4, 5e14, false},
+                              Singles{G15, 1e16, 5.5, P::ULTIMATE_TENSILE_STRENGTH, 90, 3, false, 135, 5.3, 2e15, false},
+                              Singles{G30, 7e15, 9.4, P::ULTIMATE_TENSILE_STRENGTH, 120, 2, false, 185, 9, 2e15, false}}) {
+    expectSingleValues(run(), g);
   }
   // clang-format on
 }
@@ -75,12 +76,12 @@ TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, ReferencesAndSingleValues) {
 // with the slope of the one across the flow, its CTE from 3.7e-5 at 243 K
 // to 9.7064e-5 at 393.16 K.
 TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, Expansion) {
-  for (long uid : GRADES) expectMakersExpansion(run(), uid);
-  for (long uid : {GT15X, G15}) expectConstantMakersDirection(run(), uid, 0, 3e-5);
-  for (long uid : {G30S2, F40}) expectConstantMakersDirection(run(), uid, 0, 1e-5);
-  expectConstantMakersDirection(run(), G30, 0, 2e-5);
+  for (long uid : GRADES) expectExpansion(run(), uid);
+  for (long uid : {GT15X, G15}) expectConstantMte(run(), uid, 0, 3e-5);
+  for (long uid : {G30S2, F40}) expectConstantMte(run(), uid, 0, 1e-5);
+  expectConstantMte(run(), G30, 0, 2e-5);
   auto v = [](int p, int o, double T) { return run().value(F20, p, 0, o, T); };
-  const double lo = novaduranLow(), hi = novaduranHigh();
+  const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
   EXPECT_NEAR(3.7e-5, v(P::CTE, 0, lo), 1e-14);
   EXPECT_NEAR(9.7064e-5, v(P::CTE, 0, hi), 1e-14);
   EXPECT_NEAR(v(P::MTE, 1, hi) - v(P::MTE, 1, lo), v(P::MTE, 0, hi) - v(P::MTE, 0, lo), 1e-14);
@@ -91,7 +92,7 @@ TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, Expansion) {
 // each within 1e-4 of it over (1 + dL/L)^3 of the weighted average.
 TEST(PBTsP46_NOVADURAN5010GT15XToNOVADURAN5810G30, Density) {
   const double rho[] = {1.39, 1.49, 1.51, 1.57, 1.29, 1.44};
-  for (int i = 0; i < 6; ++i) expectMakersDensity(run(), GRADES[i], rho[i], 1e-4);
+  for (int i = 0; i < 6; ++i) expectDensity(run(), GRADES[i], rho[i], 1e-4, 2e-5);
 }
 
 // 5010GT15 X and 5810G15 share the flow direction, and so do 5710G30S2 and

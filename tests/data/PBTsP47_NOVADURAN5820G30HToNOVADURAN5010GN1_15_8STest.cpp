@@ -9,12 +9,13 @@
 #include <string>
 
 #include "data/PBTsP31_Support.h"
-#include "data/PBTsP45_Support.h"
+#include "data/PBTsNovaduranSupport.h"
 #include "data/PBTsTestSupport.h"
 
 namespace {
 
 using namespace PBTsTest;
+using namespace PBTsTest::Novaduran;
 
 constexpr long G30H = 10045, G40 = 10046, G40H = 10047, CTN33 = 10062, GN1_AM = 10048, GN1_8S = 10049;
 constexpr long GRADES[] = {G30H, G40, G40H, CTN33, GN1_AM, GN1_8S};
@@ -47,27 +48,27 @@ TEST(PBTsP47_NOVADURAN5820G30HToNOVADURAN5010GN1_15_8S, AppendsTheGradesAndSepar
     EXPECT_EQ(fr, str(m.getComposition()).find("flame retardant") != std::string::npos) << uid;
     EXPECT_EQ(!fr, str(m.getComposition()).find("low warpage") != std::string::npos) << uid;
   }
-  expectGlassGradeNote(run(), G30H, {"1 mm", "2 mm"}, "3.3", "0.017");
-  expectGlassGradeNote(run(), G40, {"1 mm", "2 mm"}, "3.2", "0.017");
-  expectGlassGradeNote(run(), G40H, {"1 mm", "2 mm"}, "3.3", "0.017");
-  expectGlassGradeNote(run(), CTN33, {"1 mm"}, "3.9", "0.016");
-  expectGlassGradeNote(run(), GN1_AM, {"1 mm"}, "3.7", "0.017");
-  expectGlassGradeNote(run(), GN1_8S, {"1 mm"}, "3.7", "0.017");
+  expectNote(run(), G30H, {"1 mm", "2 mm"}, "3.3", "0.017");
+  expectNote(run(), G40, {"1 mm", "2 mm"}, "3.2", "0.017");
+  expectNote(run(), G40H, {"1 mm", "2 mm"}, "3.3", "0.017");
+  expectNote(run(), CTN33, {"1 mm"}, "3.9", "0.016");
+  expectNote(run(), GN1_AM, {"1 mm"}, "3.7", "0.017");
+  expectNote(run(), GN1_8S, {"1 mm"}, "3.7", "0.017");
   EXPECT_EQ(str(run().byId(GN1_AM).getMaterialNote()), str(run().byId(GN1_8S).getMaterialNote()));
 }
 
 // Every set from the properties guide, only the surface resistivity
 // "992"; the flexural pair to plain ISO 178 at phase level.
 TEST(PBTsP47_NOVADURAN5820G30HToNOVADURAN5010GN1_15_8S, ReferencesAndSingleValues) {
-  for (long uid : GRADES) P31Line::expectReferencesByProperty(run(), uid, novaduranGuide(), {});
+  for (long uid : GRADES) P31Line::expectReferencesByProperty(run(), uid, propertiesGuide(), {});
   // clang-format off
-  for (const GlassGrade& g : {GlassGrade{G30H,   6e15, 10.5, 145, 2, 9.5,  210, 6e14, false},
-                              GlassGrade{G40,    1e16, 13,   130, 1, 12,   195, 1e14, false},
-                              GlassGrade{G40H,   9e15, 12.5, 160, 2, 11.5, 240, 6e14, false},
-                              GlassGrade{CTN33,  1e16, 9.1,  90,  2, 8.7,  145, 2e14, false},
-                              GlassGrade{GN1_AM, 9e15, 6.7,  110, 3, 6.2,  170, 2e15, false},
-                              GlassGrade{GN1_8S, 6e15, 6.3,  100, 3, 5.4,  150, 4e14, false}}) {
-    expectGlassGradeSingles(run(), g);
+  for (const Singles& g : {Singles{G30H, 6e15, 10.5, P::ULTIMATE_TENSILE_STRENGTH, 145, 2, false, 210, 9.5, 6e14, false},
+                              Singles{G40, 1e16, 13, P::ULTIMATE_TENSILE_STRENGTH, 130, 1, false, 195, 12, 1e14, false},
+                              Singles{G40H, 9e15, 12.5, P::ULTIMATE_TENSILE_STRENGTH, 160, 2, false, 240, 11.5, 6e14, false},
+                              Singles{CTN33, 1e16, 9.1, P::ULTIMATE_TENSILE_STRENGTH, 90, 2, false, 145, 8.7, 2e14, false},
+                              Singles{GN1_AM, 9e15, 6.7, P::ULTIMATE_TENSILE_STRENGTH, 110, 3, false, 170, 6.2, 2e15, false},
+                              Singles{GN1_8S, 6e15, 6.3, P::ULTIMATE_TENSILE_STRENGTH, 100, 3, false, 150, 5.4, 4e14, false}}) {
+    expectSingleValues(run(), g);
   }
   // clang-format on
 }
@@ -78,20 +79,20 @@ TEST(PBTsP47_NOVADURAN5820G30HToNOVADURAN5010GN1_15_8S, ReferencesAndSingleValue
 // coefficient there rises from 1.9e-5 at 243 K to 2.9010667e-5 at
 // 393.16 K.
 TEST(PBTsP47_NOVADURAN5820G30HToNOVADURAN5010GN1_15_8S, Expansion) {
-  for (long uid : GRADES) expectMakersExpansion(run(), uid);
-  expectConstantMakersDirection(run(), G30H, 0, 2e-5);
-  for (long uid : {G40, G40H}) expectConstantMakersDirection(run(), uid, 0, 1e-5);
-  expectConstantMakersDirection(run(), GN1_AM, 0, 3e-5);
-  expectConstantMakersDirection(run(), GN1_8S, 0, 4e-5);
-  EXPECT_NEAR(1.9e-5, run().value(CTN33, P::MTE, 0, 0, novaduranLow()), 1e-13);
-  EXPECT_NEAR(2.9010667e-5, run().value(CTN33, P::MTE, 0, 0, novaduranHigh()), 1e-12);
+  for (long uid : GRADES) expectExpansion(run(), uid);
+  expectConstantMte(run(), G30H, 0, 2e-5);
+  for (long uid : {G40, G40H}) expectConstantMte(run(), uid, 0, 1e-5);
+  expectConstantMte(run(), GN1_AM, 0, 3e-5);
+  expectConstantMte(run(), GN1_8S, 0, 4e-5);
+  EXPECT_NEAR(1.9e-5, run().value(CTN33, P::MTE, 0, 0, ReferencesMitsubishi::NOVADURAN_PBT_MIN_T), 1e-13);
+  EXPECT_NEAR(2.9010667e-5, run().value(CTN33, P::MTE, 0, 0, ReferencesMitsubishi::NOVADURAN_PBT_MAX_T), 1e-12);
 }
 
 // The densities: 1.50, 1.53, 1.58, 1.71, 1.54 and 1.52 g/cm3 at 293 K,
 // each within 1.5e-4 of it over (1 + dL/L)^3 of the weighted average.
 TEST(PBTsP47_NOVADURAN5820G30HToNOVADURAN5010GN1_15_8S, Density) {
   const double rho[] = {1.50, 1.53, 1.58, 1.71, 1.54, 1.52};
-  for (int i = 0; i < 6; ++i) expectMakersDensity(run(), GRADES[i], rho[i], 1.5e-4);
+  for (int i = 0; i < 6; ++i) expectDensity(run(), GRADES[i], rho[i], 1.5e-4, 2e-5);
 }
 
 // 5820G30H gives all nine expansion curves of 5010G30 X4, 5820G40H those
