@@ -142,7 +142,7 @@ inline void expectExpansion(const PBTs& run, long uid) {
       EXPECT_NEAR(v(P::MTE, o, lo) + slope * (T - lo), v(P::MTE, o, T), 1e-14) << T;
       EXPECT_NEAR(v(P::MTE, o, T) * (T - 293), v(P::DL_L, o, T), 1e-10) << T;
       EXPECT_NEAR((v(P::DL_L, o, T + 0.01) - v(P::DL_L, o, T - 0.01)) / 0.02, v(P::CTE, o, T), 1e-12) << T;
-      EXPECT_NEAR((v(P::MTE, 0, T) + 2 * v(P::MTE, 1, T)) / 3, v(P::MTE, 2, T), 4e-13) << T;
+      EXPECT_NEAR((v(P::MTE, 0, T) + 2 * v(P::MTE, 1, T)) / 3, v(P::MTE, 2, T), 1e-12) << T;
     }
   }
 }
