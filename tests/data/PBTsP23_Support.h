@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,28 +24,9 @@ inline namespace P23Line {
 /// The first and last class of the line.
 constexpr int LINE_FIRST = 23, LINE_LAST = 30;
 
-/// Names of the line's registered classes, from its first class up to the
-/// first one that is not registered.
-inline std::vector<std::string> lineClassNames() {
-  std::vector<std::string> names;
-  for (int part = LINE_FIRST; part <= LINE_LAST; ++part) {
-    const std::string name = classNames(part, part)[0];
-    if (!DataTest::isRegistered(name)) break;
-    names.push_back(name);
-  }
-  return names;
-}
-
-/// The handbook run of the line's landed classes alone, records by unique
-/// ID: the line's audits sample its own classes only.
-inline const HandbookCheck::Family& lineFamily() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    f.reset(new HandbookCheck::Family(lineClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
-}
+/// The handbook run of the line's registered classes alone (see
+/// lineFamilyOf).
+inline const HandbookCheck::Family& lineFamily() { return lineFamilyOf(LINE_FIRST, LINE_LAST); }
 
 /// The property ids the line's record tests name most.
 namespace Ids {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,22 +23,9 @@ inline namespace P31Line {
 /// The first and last class of the line.
 constexpr int LINE_FIRST = 31, LINE_LAST = 40;
 
-/// The line's registered classes: its parts in order up to the first one
-/// not registered yet.
-inline std::vector<std::string> lineClassNames() {
-  std::vector<std::string> names = classNames(LINE_FIRST, LINE_LAST);
-  names.erase(std::find_if(names.begin(), names.end(), [](const std::string& n) { return !DataTest::isRegistered(n); }),
-              names.end());
-  return names;
-}
-
-/// The handbook run of those classes alone, records by unique ID, loaded
-/// once: the line's audits sample its own grades only.
-inline const HandbookCheck::Family& lineFamily() {
-  static const HandbookCheck::Family family(lineClassNames(), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
-                                            ElementTest::atomicWeights());
-  return family;
-}
+/// The handbook run of the line's registered classes alone (see
+/// lineFamilyOf).
+inline const HandbookCheck::Family& lineFamily() { return lineFamilyOf(LINE_FIRST, LINE_LAST); }
 
 /// A property a grade gives by colour: phase 0 the natural colour NC010,
 /// phase 1 the black colour `black` (an empty text when only NC010 is

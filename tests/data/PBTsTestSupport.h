@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -102,6 +103,22 @@ inline const HandbookCheck::Family& classFamily(int part) {
   if (!f) {
     f.reset(new HandbookCheck::Family(classNames(part, part), 1000, HandbookCheck::Family::BY_UNIQUE_ID,
                                       ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// The handbook run of the registered classes of one line, parts `first`
+/// to `last` up to the first one not registered yet, records by unique ID,
+/// loaded once: a line's audits sample its own grades only.
+inline const HandbookCheck::Family& lineFamilyOf(int first, int last) {
+  static std::map<std::pair<int, int>, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[{first, last}];
+  if (!f) {
+    std::vector<std::string> names;
+    for (int part = first; part <= last && DataTest::isRegistered(classNames(part, part)[0]); ++part) {
+      names.push_back(classNames(part, part)[0]);
+    }
+    f.reset(new HandbookCheck::Family(names, 1000, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
   }
   return *f;
 }
