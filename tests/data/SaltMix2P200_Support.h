@@ -187,6 +187,19 @@ struct MeltAudit {
   explicit MeltAudit(const std::vector<std::string>& classes)
       : run(classes), check(classes, 400, HandbookCheck::Family::BY_UNIQUE_ID) {}
 
+  /// Expects every curve supplied here to stay positive over its range,
+  /// the density, surface tension, resistivity and viscosity to fall with
+  /// temperature, dL/L, both coefficients and the conductance to rise, and
+  /// at least one such curve.
+  void expectSuppliedCurvesRunAsAMeltsDo() const {
+    check.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
+    for (int p : {RHO, ST, RES, VIS}) check.expectTrend(p, -1, 0, 1e9);
+    for (int p : {DLL, MTE, CTE, SIGMA}) check.expectTrend(p, 1, 0, 1e9);
+    int supplied = 0;
+    check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
+                               [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+    EXPECT_GT(supplied, 0);
+  }
   /// The record of the unique ID among the landed ones, or null.
   const Material* find(long uid) const {
     for (long i = 0; i < run.count(); ++i)

@@ -211,9 +211,7 @@ TEST(SaltMix2P221HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 
 // Every curve supplied here stays positive and runs as a melt's does: the
 // density, surface tension, resistivity and viscosity fall with
-// temperature, dL/L and the expansion coefficients rise.
+// temperature, dL/L, the expansion coefficients and the conductance rise.
 TEST(SaltMix2P221HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
-  audit().check.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
-  for (int p : {RHO, ST, RES, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
-  for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
+  audit().expectSuppliedCurvesRunAsAMeltsDo();
 }

@@ -228,11 +228,5 @@ TEST(SaltMix2P242HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 // resistivity, viscosity and surface tension fall with temperature, dL/L
 // and both coefficients rise.
 TEST(SaltMix2P242HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
-  audit().check.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS});
-  for (int p : {RHO, ST, RES, VIS}) audit().check.expectTrend(p, -1, 0, 1e9);
-  for (int p : {DLL, MTE, CTE, SIGMA}) audit().check.expectTrend(p, 1, 0, 1e9);
-  int supplied = 0;
-  audit().check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
-                                     [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_GT(supplied, 0);
+  audit().expectSuppliedCurvesRunAsAMeltsDo();
 }
