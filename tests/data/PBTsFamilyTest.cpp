@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {40, 5, 0, 90, 12659},
 
     // P41 and later
+    {41, 1, 0, 88, 3349},
     {42, 7, 1, 108, 12663},
     {43, 8, 2, 114, 10029},
 
