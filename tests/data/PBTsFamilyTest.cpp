@@ -70,7 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {42, 7, 1, 108, 12663},
     {43, 8, 2, 114, 10029},
 
-    // P44
+    {44, 1, 0, 96, 3318},
 
     // P45 to P47
 
