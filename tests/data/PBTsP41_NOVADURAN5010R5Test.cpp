@@ -134,6 +134,15 @@ TEST(PBTsP41_NOVADURAN5010R5, ExpansionAndDensity) {
   EXPECT_NEAR(1, run().value(R5, P::SPECIFIC_VOLUME, 0, -1, 300) * run().value(R5, P::DENSITY, 0, -1, 300), 2e-4);
 }
 
+// 5010R5 stores the very expansion and density texts of the UL-HB grade
+// 5026 of zDefinePBTsP43, loaded together with it.
+TEST(PBTsP41_NOVADURAN5010R5, SharesTheUlHbGradesTexts) {
+  static const PBTs together("zDefinePBTsP", 41, 43, 5, 1 + 7 + 8);
+  const long N5026 = 10029;
+  for (int o = 0; o < 3; ++o) EXPECT_TRUE(sameDirection(together, R5, N5026, o)) << o;
+  EXPECT_TRUE(sameText(together, R5, N5026, P::DENSITY));
+}
+
 // The resistivity against temperature stored twice from one loop: the
 // same breakpoints and texts, the conductivity's note its reciprocal
 // remark; 4.04e14 ohm-m at 233 K, 1.31e14 at 296.15 K, 5.57e9 at 423.16 K.

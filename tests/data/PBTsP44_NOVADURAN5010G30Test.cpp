@@ -125,6 +125,17 @@ TEST(PBTsP44_NOVADURAN5010G30, ExpansionAndDensity) {
   EXPECT_TRUE(str(run().at(G30, P::CTE, 0, 0).getEquation(0)) == str(run().at(G30, P::MTE, 0, 0).getEquation(0)));
 }
 
+// Across the flow 5010G30 expands as the UL-HB grades (5026 of
+// zDefinePBTsP43, loaded together with it) do in the flow direction: the
+// same three texts.
+TEST(PBTsP44_NOVADURAN5010G30, TransverseExpansionOfTheUlHbGradesFlow) {
+  static const PBTs together("zDefinePBTsP", 43, 44, 5, 8 + 1);
+  const long N5026 = 10029;
+  for (int p : {(int)P::DL_L, (int)P::CTE, (int)P::MTE}) {
+    EXPECT_EQ(str(together.at(N5026, p, 0, 0).getEquation(0)), str(together.at(G30, p, 0, 1).getEquation(0))) << p;
+  }
+}
+
 // The resistivity against temperature stored twice from one loop, the
 // same breakpoints and texts; at 296.15 K the curves give a volume
 // resistivity of 1.9e14 ohm-m, a tensile strength of 139 MPa, a flexural
