@@ -1,8 +1,10 @@
 // Methane (zDefineOrganicsHydrocarbonsP000) against well-established values:
 // the saturated liquid's density and expansion at the normal boiling point
 // and at 150 K, the compressed liquid at 100 K, the saturated vapour's
-// density there, the fluid at 200 K to 600 K, the viscosity, vapour
-// pressure and surface tension at the boiling point, the gas at 0 C, and the supplied
+// density there, the fluid at 200 K to 600 K, the conductivity, viscosity,
+// vapour pressure and surface tension at the boiling point, the gas at 0 C
+// and the conductivity of the gas at 300 K and 600 K, the heat capacity of
+// the gas at 25 C and of the liquid at the boiling point, and the supplied
 // curves of sound sign and trend.
 #include <gtest/gtest.h>
 
@@ -59,18 +61,30 @@ const Case CASES[] = {
     {2102, CH4, VIS, 4, 10, 300, 1.14e-5, 0.03},
     // The gas at 0 C and 1 atm: 0.717 kg/m^3.
     {2102, CH4, RHO, 2, -1, 273.15, 0.717e-3, 0.005, Q},
+    // The thermal conductivity: 0.184 W/(m-K) for the liquid at the boiling
+    // point (the data's 0.1885 lie 2.4 % above), 0.0344 W/(m-K) for the gas
+    // at 300 K and 1 atm (the dilute gas and the isobar), 0.0841 at 600 K
+    // and 1 atm.
+    {2102, CH4, K, 1, -1, 111.67, 1.84e-3, 0.03, Q},
+    {2102, CH4, K, 2, -1, 300, 3.44e-4, 0.01, Q},
+    {2102, CH4, K, 4, 3, 300, 3.44e-4, 0.02},
+    {2102, CH4, K, 4, 3, 600, 8.41e-4, 0.03},
+    // The heat capacity: 35.7 J/(mol-K) for the gas at 298.15 K, 55.6 for
+    // the saturated liquid at the boiling point.
+    {2102, CH4, HC, 2, -1, 298.15, 35.7 / 4.184, 0.01, Q},
+    {2102, CH4, HC, 1, -1, 111.67, 55.6 / 4.184, 0.02},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, methane().expectAgreeing(CASES));
+  EXPECT_EQ(27, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
 // the saturated vapour grows denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  methane().expectNonNegative({RHO, CTE, MTE, VIS});
+  methane().expectNonNegative({RHO, CTE, MTE, K, HC, CP, VIS});
   for (int p : {CTE, MTE, DLL}) methane().expectTrend(p, +1, 1e-3, 1e4);
   int vapour = 0;
   methane().forEachSuppliedCurve({RHO}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
