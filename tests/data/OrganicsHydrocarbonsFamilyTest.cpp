@@ -52,13 +52,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P008 and later
     {8, 1, 0, 219, 2110},
     {9, 1, 0, 222, 2117},
-    // P010 so far: the n-hexane record's identity, its saturated-vapour
-    // density and its liquid isobars of 0.1 MPa to 250 MPa (orientations 0
-    // to 34 of density, dL/L, MTE and CTE: 140 sets); the viscosity,
-    // heat-capacity, conductivity, diffusivity, bulk-modulus,
-    // surface-tension, vapour-pressure and refractive-index groups are to
-    // come.
-    {10, 1, 0, 141, 2111},
+    {10, 1, 0, 193, 2111},
 };
 // clang-format on
 

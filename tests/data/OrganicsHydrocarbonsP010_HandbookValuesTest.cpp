@@ -1,7 +1,9 @@
 // n-Hexane (zDefineOrganicsHydrocarbonsP010) against well-established
 // values: the liquid's density and expansion at 293 K and 336 K, the
 // compressed liquid at 293 K and at 400 K, the saturated vapour (the
-// mended set) at room temperature and at the normal boiling point, and the
+// mended set) at room temperature and at the normal boiling point, the
+// viscosity, conductivity, heat capacity, diffusivity, bulk modulus,
+// surface tension, vapour pressure and refractive index, and the
 // supplied isobars of sound sign and trend.
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Liquids::handbook;
 
 constexpr const char* C6H14 = "CC(C6H14)CC (n-hexane)";
@@ -35,21 +38,37 @@ const Case CASES[] = {
     // atmosphere and the normal boiling point (Z = 0.96).
     {2111, C6H14, RHO, 4, -1, 293, 5.75e-4, 0.03},
     {2111, C6H14, RHO, 4, -1, 341.9, 3.2e-3, 0.05},
+    // Viscosity 0.300 mPa-s of the saturated liquid at 298.15 K;
+    // conductivity 0.120 W/(m-K) of the liquid at 298 K; heat capacity 195.6 J/(mol-K) of the
+    // liquid and 143.1 J/(mol-K) of the ideal gas at 298.15 K; diffusivity
+    // k / (rho cp) = 8.0e-4 cm^2/s at 298 K.
+    {2111, C6H14, VIS, 2, -1, 298.15, 0.300e-3, 0.03, Q},
+    {2111, C6H14, K, 2, -1, 298, 0.00120, 0.03, Q},
+    {2111, C6H14, HC, 1, -1, 298.15, 195.6 / 4.184, 0.01, Q},
+    {2111, C6H14, HC, 3, -1, 298.15, 143.1 / 4.184, 0.01, Q},
+    {2111, C6H14, DIF, 1, 0, 298, 8.0e-4, 0.03, Q},
+    // The adiabatic bulk modulus rho c^2 (1083 m/s at 293 K): 0.773 GPa;
+    // surface tension 0.0184 N/m at 293 K, vapour pressure one atmosphere
+    // at the boiling point, refractive index 1.3749 at 293 K.
+    {2111, C6H14, B, 1, -1, 293, 0.773, 0.02, Q},
+    {2111, C6H14, ST, 1, -1, 293, 0.0184, 0.02, Q},
+    {2111, C6H14, VP, 4, -1, 341.9, 760, 0.01, Q},
+    {2111, C6H14, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 0, 293, 1.3749, 0.001, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP010_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(19, handbook().expectAgreeing(CASES));
 }
 
 // The supplied isobars stay positive, thin and expand as they warm; the
-// saturated vapour grows denser.
+// saturated vapour grows denser; the supplied conductivities stay positive.
 TEST(OrganicsHydrocarbonsP010_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  OrganicsHydrocarbonsTest::Liquids::expectNonNegativeOf(2111, {RHO, DLL, CTE, MTE});
+  OrganicsHydrocarbonsTest::Liquids::expectNonNegativeOf(2111, {RHO, DLL, CTE, MTE, K});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {2111});
   std::map<int, int> supplied;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
     if (m.getUniqueID() != 2111) return;
     ++supplied[p];
     if (p != RHO) return;
@@ -61,6 +80,7 @@ TEST(OrganicsHydrocarbonsP010_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
     }
   });
   // Of 35 isobars the data give 10 densities and dL/L, 10 MTE and CTE; the
-  // saturated vapour's density is the mended one.
-  EXPECT_EQ((std::map<int, int>{{RHO, 26}, {DLL, 25}, {CTE, 25}, {MTE, 25}}), supplied);
+  // saturated vapour's density is the mended one; 11 fluid conductivity
+  // isobars are interpolated.
+  EXPECT_EQ((std::map<int, int>{{RHO, 26}, {DLL, 25}, {CTE, 25}, {MTE, 25}, {K, 11}}), supplied);
 }

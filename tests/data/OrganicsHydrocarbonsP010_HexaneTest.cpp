@@ -48,9 +48,20 @@ TEST(OrganicsHydrocarbonsP010_Hexane, TheRecordAndItsCounts) {
       m, {HEXANE, "CC(C6H14)CC (n-hexane)", "110-54-3", "203-777-6", 6, 14, 507.4, 3.01, 0, 0, 133.6, 341.9, 86.18});
   EXPECT_EQ("n-C6H14", str(m.getOtherNames()));
   EXPECT_EQ(std::string::npos, str(m.getMaterialNote()).find("triple"));
-  const std::map<int, int> perProperty = {
-      {P::DENSITY, ISOBARS + 1}, {P::DL_L, ISOBARS}, {P::MTE, ISOBARS}, {P::CTE, ISOBARS}};
-  EXPECT_EQ(141, countSets(m).curves);
+  const std::map<int, int> perProperty = {{P::DENSITY, ISOBARS + 1},
+                                          {P::DL_L, ISOBARS},
+                                          {P::MTE, ISOBARS},
+                                          {P::CTE, ISOBARS},
+                                          {P::VISCOSITY, 23},
+                                          {P::THERMAL_CONDUCTIVITY, 20},
+                                          {P::HEAT_CAPACITY, 2},
+                                          {P::SPECIFIC_HEAT, 2},
+                                          {P::THERMAL_DIFFUSIVITY, 1},
+                                          {P::BULK_MODULUS, 1},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::REFRACTIVE_INDEX_VS_T, 1}};
+  EXPECT_EQ(193, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
