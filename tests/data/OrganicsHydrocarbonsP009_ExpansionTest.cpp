@@ -41,7 +41,8 @@ TEST(OrganicsHydrocarbonsP009_Expansion, IsobarsBesideTheirDensity) {
       SCOPED_TRACE(testing::Message() << "property " << p << " at " << pressure(o));
       const BlockOfData& d = isobar(p, o);
       const BlockOfData& rho = isobar(P::DENSITY, o);
-      EXPECT_EQ(run().orientationLabel(UID, P::DENSITY, LIQUID_PHASE, o), run().orientationLabel(UID, p, LIQUID_PHASE, o));
+      EXPECT_EQ(run().orientationLabel(UID, P::DENSITY, LIQUID_PHASE, o),
+                run().orientationLabel(UID, p, LIQUID_PHASE, o));
       EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
       EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
       EXPECT_EQ("982 992", str(d.getAddEditHistoryVersionStr()));
@@ -98,11 +99,11 @@ struct Value {
   double T, value, tolerance;
 };
 const Value VALUES[] = {
-    {P::DL_L, 0, 290, -0.025308, 1e-6},     {P::DL_L, 43, 410, 0.012754, 1e-6},
-    {P::CTE, 0, 290, 3.833697e-4, 1e-10},   {P::CTE, 0, 350, 4.634209e-4, 1e-10},
-    {P::MTE, 0, 290, 4.218121e-4, 1e-10},   {P::MTE, 0, 350, 4.634558e-4, 1e-10},
-    {P::CTE, 11, 290, 3.430625e-4, 1e-10},  {P::CTE, 12, 290, 3.747328e-4, 1e-10},
-    {P::MTE, 11, 290, 3.863303e-4, 1e-10},  {P::MTE, 12, 290, 3.827564e-4, 1e-10},
+    {P::DL_L, 0, 290, -0.025308, 1e-6},       {P::DL_L, 43, 410, 0.012754, 1e-6},
+    {P::CTE, 0, 290, 3.833697e-4, 1e-10},     {P::CTE, 0, 350, 4.634209e-4, 1e-10},
+    {P::MTE, 0, 290, 4.218121e-4, 1e-10},     {P::MTE, 0, 350, 4.634558e-4, 1e-10},
+    {P::CTE, 11, 290, 3.430625e-4, 1e-10},    {P::CTE, 12, 290, 3.747328e-4, 1e-10},
+    {P::MTE, 11, 290, 3.863303e-4, 1e-10},    {P::MTE, 12, 290, 3.827564e-4, 1e-10},
     {P::CTE, 43, 380, 2.125743993e-4, 1e-15}, {P::MTE, 43, 380, 1.763247677e-4, 1e-15},
     {P::DENSITY, 43, 380, 0.8194, 1e-9},
 };
@@ -119,8 +120,9 @@ TEST(OrganicsHydrocarbonsP009_Expansion, DataSheetValues) {
 TEST(OrganicsHydrocarbonsP009_Expansion, TheSaturatedLiquid) {
   constexpr int SATURATED = 2;
   const std::string label = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
-  const std::string reference = Liquids::joined({ReferencesInternationalJournalOfThermophysics::IJTP_V_1981_BENZENE_ALKANE_MIXTURES,
-                                                 ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001});
+  const std::string reference =
+      Liquids::joined({ReferencesInternationalJournalOfThermophysics::IJTP_V_1981_BENZENE_ALKANE_MIXTURES,
+                       ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001});
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
     SCOPED_TRACE(p);
     const BlockOfData& d = run().at(UID, p, SATURATED);

@@ -75,9 +75,10 @@ TEST(OrganicsHydrocarbonsP009_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
   handbook().expectTrend(VIS, -1, 0, 1e4, {}, {2117});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {2117});
   std::map<int, int> supplied;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int p, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == 2117) ++supplied[p];
-  });
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
+                                  [&](const Material& m, int p, int, int, const BlockOfData&) {
+                                    if (m.getUniqueID() == 2117) ++supplied[p];
+                                  });
   // Of 44 isobars the tables give 8 densities and dL/L, 14 CTE and 20 MTE;
   // the viscosity isobars of 5 to 25 and 40 to 70 MPa are interpolated.
   EXPECT_EQ((std::map<int, int>{{RHO, 36}, {DLL, 36}, {CTE, 30}, {MTE, 24}, {VIS, 11}}), supplied);

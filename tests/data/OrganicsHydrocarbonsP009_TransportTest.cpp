@@ -48,16 +48,16 @@ TEST(OrganicsHydrocarbonsP009_Transport, HeatTransportOrientations) {
                 str(d.getAddEditHistoryVersionStr()));
       EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
       EXPECT_EQ(0, (int)d.getEquationType());
-      expectBreakpoints(d, {o == 0 ? (p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT ? 170.0 : 293.0) : 326.0, top(p, o)});
+      expectBreakpoints(d,
+                        {o == 0 ? (p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT ? 170.0 : 293.0) : 326.0, top(p, o)});
       if (o == 0) continue;
       // The measurements' own words for the pressure, then the property's
       // text, citing the 1989 measurements.
       const std::string prefix = std::string("measured at SS(") + HEAT_TRANSPORT[o] + ")SS, ";
-      const std::string tail = p == P::THERMAL_CONDUCTIVITY
-                                   ? str(IJTP::IJTP_1989_SYNTHETIC_FUEL_COMPONENTS_TC_CYCLOHEXANE_BASE_NOTE)
-                                   : p == P::THERMAL_DIFFUSIVITY
-                                         ? str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY)
-                                         : str(IJTP::IJTP_1989_SYNTHETIC_FUEL_COMPONENTS_SH_CYCLOHEXANE_BASE_NOTE);
+      const std::string tail =
+          p == P::THERMAL_CONDUCTIVITY  ? str(IJTP::IJTP_1989_SYNTHETIC_FUEL_COMPONENTS_TC_CYCLOHEXANE_BASE_NOTE)
+          : p == P::THERMAL_DIFFUSIVITY ? str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY)
+                                        : str(IJTP::IJTP_1989_SYNTHETIC_FUEL_COMPONENTS_SH_CYCLOHEXANE_BASE_NOTE);
       EXPECT_EQ(prefix + tail, str(d.getNote()));
       EXPECT_NE(0u, str(d.getNote()).find(run().orientationLabel(UID, p, LIQUID_PHASE, o)));
       EXPECT_EQ(str(IJTP::IJTP_1989_SYNTHETIC_FUEL_COMPONENTS), str(d.getReference()));
@@ -89,11 +89,13 @@ TEST(OrganicsHydrocarbonsP009_Transport, SpecificHeatIsTheHeatCapacityPerGram) {
     double mw;
   };
   std::vector<Pair> pairs;
-  for (int o = 0; o < 5; ++o) pairs.push_back({&isobar(P::HEAT_CAPACITY, o), &isobar(P::SPECIFIC_HEAT, o), o == 0 ? 84.1608 : 84.16});
+  for (int o = 0; o < 5; ++o)
+    pairs.push_back({&isobar(P::HEAT_CAPACITY, o), &isobar(P::SPECIFIC_HEAT, o), o == 0 ? 84.1608 : 84.16});
   pairs.push_back({&run().at(UID, P::HEAT_CAPACITY, GAS_PHASE), &run().at(UID, P::SPECIFIC_HEAT, GAS_PHASE), 84.1608});
   for (const Pair& hs : pairs) {
     ASSERT_EQ(hs.hc->getNumOfEqu(), hs.sh->getNumOfEqu());
-    for (int k = 0; k <= hs.hc->getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hs.hc->getTemperature(k), hs.sh->getTemperature(k));
+    for (int k = 0; k <= hs.hc->getNumOfEqu(); ++k)
+      EXPECT_DOUBLE_EQ(hs.hc->getTemperature(k), hs.sh->getTemperature(k));
     EXPECT_EQ(str(hs.hc->getNote()), str(hs.sh->getNote()));
     EXPECT_EQ(str(hs.hc->getReference()), str(hs.sh->getReference()));
     EXPECT_EQ(str(hs.hc->getAddEditHistoryVersionStr()), str(hs.sh->getAddEditHistoryVersionStr()));

@@ -68,17 +68,19 @@ TEST(OrganicsHydrocarbonsP010_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
   OrganicsHydrocarbonsTest::Liquids::expectNonNegativeOf(2111, {RHO, DLL, CTE, MTE, K});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {2111});
   std::map<int, int> supplied;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
-    if (m.getUniqueID() != 2111) return;
-    ++supplied[p];
-    if (p != RHO) return;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-    for (int k = 1; k <= 40; ++k) {
-      const double a = DataChecker::value(d, p, lo + (hi - lo) * (k - 1) / 40);
-      const double b = DataChecker::value(d, p, lo + (hi - lo) * k / 40);
-      EXPECT_TRUE(q == 4 ? b > a : b < a) << "phase " << q << ", orientation " << r << " at " << lo + (hi - lo) * k / 40;
-    }
-  });
+  handbook().forEachSuppliedCurve(
+      {RHO, DLL, CTE, MTE, K}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+        if (m.getUniqueID() != 2111) return;
+        ++supplied[p];
+        if (p != RHO) return;
+        const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+        for (int k = 1; k <= 40; ++k) {
+          const double a = DataChecker::value(d, p, lo + (hi - lo) * (k - 1) / 40);
+          const double b = DataChecker::value(d, p, lo + (hi - lo) * k / 40);
+          EXPECT_TRUE(q == 4 ? b > a : b < a)
+              << "phase " << q << ", orientation " << r << " at " << lo + (hi - lo) * k / 40;
+        }
+      });
   // Of 35 isobars the data give 10 densities and dL/L, 10 MTE and CTE; the
   // saturated vapour's density is the mended one; 11 fluid conductivity
   // isobars are interpolated.

@@ -36,16 +36,16 @@ struct ViscosityIsobar {
   std::vector<double> x;
 };
 const ViscosityIsobar VISCOSITY[] = {
-    {"0.1 MPa", false, {180, 570, 1000}},  {"5 MPa", false, {214, 381, 517, 626, 1000}},
+    {"0.1 MPa", false, {180, 570, 1000}},     {"5 MPa", false, {214, 381, 517, 626, 1000}},
     {"10 MPa", false, {214, 490, 705, 1000}}, {"20 MPa", false, {221, 450, 1000}},
-    {"30 MPa", true, {223, 685, 1000}},    {"40 MPa", true, {228, 685, 1000}},
-    {"50 MPa", false, {235, 560, 1000}},   {"60 MPa", true, {236, 685, 1000}},
-    {"70 MPa", true, {242, 685, 1000}},    {"80 MPa", true, {247, 685, 1000}},
-    {"90 MPa", true, {253, 685, 1000}},    {"100 MPa", false, {256, 590, 1000}},
-    {"125 MPa", true, {269, 645, 1000}},   {"150 MPa", true, {282, 655, 1000}},
-    {"175 MPa", true, {293, 655, 1000}},   {"200 MPa", false, {305, 560, 1000}},
-    {"210 MPa", false, {303, 348.16}},     {"220 MPa", false, {303, 348.16}},
-    {"230 MPa", false, {303, 348.16}},     {"240 MPa", false, {303, 348.16}},
+    {"30 MPa", true, {223, 685, 1000}},       {"40 MPa", true, {228, 685, 1000}},
+    {"50 MPa", false, {235, 560, 1000}},      {"60 MPa", true, {236, 685, 1000}},
+    {"70 MPa", true, {242, 685, 1000}},       {"80 MPa", true, {247, 685, 1000}},
+    {"90 MPa", true, {253, 685, 1000}},       {"100 MPa", false, {256, 590, 1000}},
+    {"125 MPa", true, {269, 645, 1000}},      {"150 MPa", true, {282, 655, 1000}},
+    {"175 MPa", true, {293, 655, 1000}},      {"200 MPa", false, {305, 560, 1000}},
+    {"210 MPa", false, {303, 348.16}},        {"220 MPa", false, {303, 348.16}},
+    {"230 MPa", false, {303, 348.16}},        {"240 MPa", false, {303, 348.16}},
     {"250 MPa", false, {303, 348.16}},
 };
 constexpr int VISCOSITY_ISOBARS = sizeof(VISCOSITY) / sizeof(VISCOSITY[0]);
@@ -77,7 +77,8 @@ TEST(OrganicsHydrocarbonsP010_Transport, ViscosityOfTheSaturatedStatesAndTheFlui
     EXPECT_EQ(label, run().orientationLabel(HEXANE, P::VISCOSITY, FLUID_PHASE, o));
     EXPECT_EQ(label + (VISCOSITY[o].estimated ? ESTIMATED : ""), str(v.getNote()));
     const bool measured = o >= FIRST_MEASURED;
-    EXPECT_EQ(measured ? Liquids::joined({IJTP::IJTP_1992_N_ALKANES_HIGH_PRESSURE, IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY})
+    EXPECT_EQ(measured ? Liquids::joined(
+                             {IJTP::IJTP_1992_N_ALKANES_HIGH_PRESSURE, IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY})
                        : correlation,
               str(v.getReference()));
     EXPECT_EQ(measured ? "982" : "908 952 990", str(v.getAddEditHistoryVersionStr()));
@@ -151,12 +152,14 @@ TEST(OrganicsHydrocarbonsP010_Transport, ConductivityOfTheSaturatedStatesTheFlui
     // From 20 MPa on, conducting more with pressure at every temperature.
     if (o > 2 && o < 16) {
       for (double T : {180.0, 300.0, 450.0, 600.0, 840.16})
-        EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(fluid(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, T))
+        EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T),
+                  valueAt(fluid(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, T))
             << T;
     }
   }
   const BlockOfData& top = fluid(P::THERMAL_CONDUCTIVITY, 16);
-  EXPECT_EQ(Liquids::isobarLabel("250 MPa") + ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C), str(top.getNote()));
+  EXPECT_EQ(Liquids::isobarLabel("250 MPa") + ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C),
+            str(top.getNote()));
   EXPECT_EQ(str(IJTP::IJTP_1988_FIVE_N_ALKANES_TC), str(top.getReference()));
   EXPECT_EQ("980", str(top.getAddEditHistoryVersionStr()));
   expectBreakpoints(top, {293, 373.16});
