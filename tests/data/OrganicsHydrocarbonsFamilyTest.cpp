@@ -54,12 +54,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P008 and later
     {8, 1, 0, 219, 2110},
-    // P009 so far: the cyclohexane record's identity and its liquid density
-    // isobars of 1 bar to 1800 bar (orientations 0 to 43: 44 sets); the
-    // dL/L, CTE and MTE isobars, the saturated-liquid, heat-transport,
-    // viscosity, bulk-modulus, surface-tension, vapour-pressure and
-    // refractive-index groups are to come.
-    {9, 1, 0, 44, 2117},
+    {9, 1, 0, 222, 2117},
+    {10, 1, 0, 193, 2111},
 };
 // clang-format on
 

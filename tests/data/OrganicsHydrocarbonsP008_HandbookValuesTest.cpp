@@ -68,7 +68,10 @@ TEST(OrganicsHydrocarbonsP008_HandbookValues, RoomAndElevatedTemperatureValuesAg
 // liquid conducts less and holds more heat; nothing supplied goes below
 // zero.
 TEST(OrganicsHydrocarbonsP008_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS, K, HC, CP, DIF});
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS, K, HC, CP, DIF});
+  // The dL/L from the bottom of each range: of this record (cyclohexane's
+  // counts from 350 K, mid-range).
+  OrganicsHydrocarbonsTest::Liquids::expectNonNegativeOf(2110, {DLL});
   for (int p : {RHO, VIS, DIF}) handbook().expectTrend(p, -1, 0, 1e4, {}, {2110});
   for (int p : {DLL, HC, CP}) handbook().expectTrend(p, +1, 0, 1e4, {}, {2110});
   int supplied = 0;

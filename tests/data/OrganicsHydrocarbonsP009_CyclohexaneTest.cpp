@@ -1,7 +1,8 @@
 // Cyclohexane (zDefineOrganicsHydrocarbonsP009): the record's identity
-// (melting and boiling point given in Celsius) and its liquid density
-// isobars of 1 bar to 1800 bar, each at its orientation under its label,
-// note, reference, range and version code, denser with pressure.
+// (melting and boiling point given in Celsius), its sets per property, and
+// its liquid density isobars of 1 bar to 1800 bar, each at its orientation
+// under its label, note, reference, range and version code, denser with
+// pressure.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,28 +17,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using Liquids::LIQUID_PHASE;
 
-constexpr long CYCLOHEXANE = 2117;
-const Fluids& run() { return classRun(9, 40, 1); }
-const BlockOfData& isobar(int property, int o) { return run().at(CYCLOHEXANE, property, LIQUID_PHASE, o); }
-
-// The isobars: pressure in bar and range in K.
-struct Isobar {
-  int bar;
-  double low, high;
-};
-const Isobar ISOBARS[] = {
-    {1, 290, 350},    {2, 290, 370},    {5, 290, 410},    {7, 290, 430},    {10, 290, 450},   {15, 290, 480},
-    {20, 290, 490},   {30, 290, 520},   {40, 290, 520},   {60, 290, 520},   {80, 290, 520},   {100, 290, 520},
-    {120, 290, 520},  {140, 290, 520},  {160, 293, 520},  {180, 293, 520},  {200, 293, 520},  {220, 293, 520},
-    {240, 293, 520},  {260, 298, 520},  {280, 298, 520},  {300, 298, 520},  {350, 298, 520},  {400, 303, 520},
-    {450, 310, 520},  {500, 310, 520},  {550, 310, 520},  {600, 313, 520},  {650, 313, 520},  {700, 320, 520},
-    {750, 320, 490},  {800, 330, 470},  {850, 330, 410},  {900, 340, 410},  {950, 340, 410},  {1000, 340, 410},
-    {1100, 340, 410}, {1200, 350, 410}, {1300, 350, 410}, {1400, 350, 410}, {1500, 350, 410}, {1600, 350, 410},
-    {1700, 350, 410}, {1800, 350, 410},
-};
-constexpr int COUNT = sizeof(ISOBARS) / sizeof(ISOBARS[0]);
-
-std::string pressure(int o) { return std::to_string(ISOBARS[o].bar) + " bar"; }
+using namespace Cyclohexane;
+constexpr long CYCLOHEXANE = UID;
 
 TEST(OrganicsHydrocarbonsP009_Cyclohexane, TheRecordAndItsCounts) {
   EXPECT_EQ(run().start() + 1, run().end());
@@ -56,8 +37,29 @@ TEST(OrganicsHydrocarbonsP009_Cyclohexane, TheRecordAndItsCounts) {
   // 6.5 C and 80.7 C, converted at load.
   EXPECT_NEAR(6.5 + 273.15, m.getTmp(), 1e-9);
   EXPECT_NEAR(80.7 + 273.15, m.getTbp(), 1e-9);
-  EXPECT_EQ(COUNT, countSets(m).curves);
-  EXPECT_EQ(COUNT, countSets(m, P::DENSITY).curves);
+  // The four isobar groups with the saturated liquid's set each, five
+  // heat-transport orientations (the heat capacity and specific heat with
+  // the ideal gas), sixteen viscosity orientations and one set each of the
+  // rest.
+  const std::map<int, int> perProperty = {{P::DENSITY, COUNT + 1},
+                                          {P::DL_L, COUNT + 1},
+                                          {P::CTE, COUNT + 1},
+                                          {P::MTE, COUNT + 1},
+                                          {P::THERMAL_CONDUCTIVITY, 5},
+                                          {P::HEAT_CAPACITY, 6},
+                                          {P::SPECIFIC_HEAT, 6},
+                                          {P::THERMAL_DIFFUSIVITY, 5},
+                                          {P::BULK_MODULUS, 1},
+                                          {P::VISCOSITY, 16},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::REFRACTIVE_INDEX_VS_T, 1}};
+  EXPECT_EQ(222, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = perProperty.find(p);
+    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
+  }
 }
 
 // Each isobar lies at its orientation under the label of its pressure in
