@@ -73,6 +73,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P45 to P47
 
     // P48 and later
+    {48, 7, 1, 103, 12650},
+    {49, 7, 1, 107, 10050},
 
     // P57 and later
 
