@@ -75,6 +75,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P48 and later
     {48, 7, 1, 103, 12650},
     {49, 7, 1, 107, 10050},
+    {50, 7, 1, 108, 10054},
 
     // P57 and later
 

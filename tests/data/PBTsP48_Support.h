@@ -42,16 +42,17 @@ struct SheetSingles {
 /// break"; the flexural values under "ISO 178", in the data sheet's layout
 /// at orientation 0 labelled with the 2 mm/min cross-head speed, or, when
 /// `guideLayout`, in the properties guide's at phase level to plain ISO
-/// 178; no tensile modulus where none is given.
+/// 178; no tensile modulus where none is given.  The surface resistivity
+/// cites `surfaceRef` where one is given.
 inline void expectSheetSingles(const PBTs& run, const SheetSingles& g, const std::string& ref = novaduranSheet(),
-                               bool guideLayout = false) {
+                               bool guideLayout = false, const std::string& surfaceRef = "") {
   SCOPED_TRACE(g.uid);
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
   int singles = 0;
   DataTest::forEachDataSet(run.byId(g.uid), [&](int p, int, int, const BlockOfData& d) {
     if (!d.isSinglePointData()) return;
     ++singles;
-    EXPECT_EQ(ref, str(d.getReference())) << p;
+    EXPECT_EQ(p == SR && !surfaceRef.empty() ? surfaceRef : ref, str(d.getReference())) << p;
     EXPECT_EQ(p == SR ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()))
         << p;
