@@ -76,6 +76,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 7, 1, 103, 12650},
     {49, 7, 1, 107, 10050},
     {50, 7, 1, 108, 10054},
+    {51, 8, 2, 108, 12658},
 
     // P57 and later
 

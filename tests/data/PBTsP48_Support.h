@@ -29,10 +29,12 @@ inline std::string novaduranSheet() { return str(ReferencesMitsubishi::MITSUBISH
 /// resistivity `sr` (ohm), tensile modulus `e` (GPa; 0: none given),
 /// tensile strength `uts` (MPa), elongation at break `el` (%), flexural
 /// modulus `fm` (GPa) and strength `fs` (MPa), volume resistivity `res`
-/// (ohm-m).
+/// (ohm-m); the strength stored as `strength`, the ultimate tensile
+/// strength but for the unfilled grades that give it as a yield strength.
 struct SheetSingles {
   long uid;
   double sr, e, uts, el, fm, fs, res;
+  int strength = P::ULTIMATE_TENSILE_STRENGTH;
 };
 
 /// Expects the grade's single values, all citing `ref`: the surface
@@ -69,7 +71,9 @@ inline void expectSheetSingles(const PBTs& run, const SheetSingles& g, const std
     const char* phase;
     double value;
   };
-  std::vector<Row> rows = {{P::ULTIMATE_TENSILE_STRENGTH, -1, "ISO 527", g.uts},
+  const int other = g.strength == P::ULTIMATE_TENSILE_STRENGTH ? P::YIELD_STRENGTH : P::ULTIMATE_TENSILE_STRENGTH;
+  EXPECT_EQ(nullptr, run.find(g.uid, other, 0));
+  std::vector<Row> rows = {{g.strength, -1, "ISO 527", g.uts},
                            {P::PERCENT_ELONGATION, 0, "ISO 527", g.el},
                            {P::FLEXURAL_MODULUS, guideLayout ? -1 : 0, "ISO 178", g.fm},
                            {P::FLEXURAL_STRENGTH, guideLayout ? -1 : 0, "ISO 178", g.fs}};
@@ -78,7 +82,7 @@ inline void expectSheetSingles(const PBTs& run, const SheetSingles& g, const std
     EXPECT_EQ(r.phase, run.phaseLabel(g.uid, r.p, 0)) << r.p;
     EXPECT_NEAR(r.value, run.value(g.uid, r.p, 0, r.o, 293.15), 1e-9 * r.value) << r.p;
   }
-  for (int p : {(int)P::ELASTIC_MODULUS, (int)P::ULTIMATE_TENSILE_STRENGTH}) {
+  for (int p : {(int)P::ELASTIC_MODULUS, g.strength}) {
     if (const BlockOfData* d = run.find(g.uid, p, 0)) EXPECT_EQ("ISO(527)ISO", str(d->note)) << p;
   }
   EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run.orientationLabel(g.uid, P::PERCENT_ELONGATION, 0, 0));
