@@ -77,6 +77,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 7, 1, 107, 10050},
     {50, 7, 1, 108, 10054},
     {51, 8, 2, 108, 12658},
+    {52, 8, 2, 86, 10059},
 
     // P57 and later
 

@@ -95,7 +95,6 @@ TEST(PBTsP48_HandbookValues, DeviationsAreTheSourcesOwn) { line().expectSourcesO
 // class's test checks them): 18 dL/L, 17 MTE, 17 CTE, 6 density, 1
 // strength, 2 flexural and 1 permittivity curves.
 TEST(PBTsP48_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(18 + 17 + 17 + 6 + 1 + 2 + 1, PBTsTest::P48Line::expectLineTrends(48, {{12654, MTE, 0, 0},
-                                                                                  {12654, CTE, 0, 0},
-                                                                                  {3319, DF, 0, 0}}));
+  EXPECT_EQ(18 + 17 + 17 + 6 + 1 + 2 + 1,
+            PBTsTest::P48Line::expectLineTrends(48, {{12654, MTE, 0, 0}, {12654, CTE, 0, 0}, {3319, DF, 0, 0}}));
 }

@@ -25,7 +25,8 @@ constexpr long SHEET_GRADES[] = {GN1_20AM, GN1_30AM2, GN1_30NX1, GN1_30TX2, GN2_
 const PBTs& run() { return classRun(48, 7); }
 
 std::string guide() {
-  return str(ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
+  return str(
+      ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
 }
 
 // clang-format off
@@ -51,9 +52,9 @@ TEST(PBTsP48_NOVADURAN5010GN1_20AMToNOVADURAN5010GN2_15, AppendsTheGrades) {
     const char* dk;
     const char* df;
   };
-  for (const Note& n : {Note{GN1_20AM, "3.7", "0.018"}, Note{GN1_30AM2, "3.9", "0.014"},
-                        Note{GN1_30NX1, "3.9", "0.014"}, Note{GN1_30TX2, "3.9", "0.014"},
-                        Note{GN2_15, "3.7", "0.014"}}) {
+  for (const Note& n :
+       {Note{GN1_20AM, "3.7", "0.018"}, Note{GN1_30AM2, "3.9", "0.014"}, Note{GN1_30NX1, "3.9", "0.014"},
+        Note{GN1_30TX2, "3.9", "0.014"}, Note{GN2_15, "3.7", "0.014"}}) {
     const Material& m = run().byId(n.uid);
     EXPECT_EQ(PBT_TYPE, (int)m.getGenericPolymerType()) << n.uid;
     const std::string note = str(m.getMaterialNote()), dcdf = str(UserLabels::DC_DF_single_value("1 MHz", n.dk, n.df));
@@ -72,12 +73,11 @@ TEST(PBTsP48_NOVADURAN5010GN1_20AMToNOVADURAN5010GN2_15, AppendsTheGrades) {
 // The data sheets' single values: 5010GN1-20 AM and 5010GN2-15 give no
 // tensile modulus; the conductivity of 5010GN1-20 AM reads 2.5e-15 S/m.
 TEST(PBTsP48_NOVADURAN5010GN1_20AMToNOVADURAN5010GN2_15, SingleValues) {
-  for (const P48Line::SheetSingles& g :
-       {P48Line::SheetSingles{GN1_20AM, 6e15, 0, 110, 2, 7.2, 170, 4e14},
-        P48Line::SheetSingles{GN1_30AM2, 6e15, 11, 140, 2, 10.5, 220, 3e14},
-        P48Line::SheetSingles{GN1_30NX1, 1e15, 8, 90, 2, 8, 146, 1e14},
-        P48Line::SheetSingles{GN1_30TX2, 1e15, 10.8, 125, 2.5, 8.93, 192, 1e14},
-        P48Line::SheetSingles{GN2_15, 1e16, 0, 110, 2, 6.4, 167, 1e14}}) {
+  for (const P48Line::SheetSingles& g : {P48Line::SheetSingles{GN1_20AM, 6e15, 0, 110, 2, 7.2, 170, 4e14},
+                                         P48Line::SheetSingles{GN1_30AM2, 6e15, 11, 140, 2, 10.5, 220, 3e14},
+                                         P48Line::SheetSingles{GN1_30NX1, 1e15, 8, 90, 2, 8, 146, 1e14},
+                                         P48Line::SheetSingles{GN1_30TX2, 1e15, 10.8, 125, 2.5, 8.93, 192, 1e14},
+                                         P48Line::SheetSingles{GN2_15, 1e16, 0, 110, 2, 6.4, 167, 1e14}}) {
     P48Line::expectSheetSingles(run(), g);
   }
   EXPECT_NEAR(2.5e-15, run().value(GN1_20AM, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15), 1e-24);

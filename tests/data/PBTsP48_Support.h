@@ -178,12 +178,16 @@ inline void expectNovaduranDensity(const PBTs& run, long uid, const std::string&
 
 /// The trends of the line's curves along their x axis: dL/L rises through
 /// 0 at 293 K; the mean and instantaneous expansion coefficients hold or
-/// rise and stay positive; the density, strengths, moduli and permittivity
-/// fall and stay positive; the dissipation factor rises with frequency.
+/// rise and stay positive, as does the elongation at break with
+/// temperature; the density, strengths, moduli and permittivity fall and
+/// stay positive; the dissipation factor rises with frequency, the tensile
+/// stress with strain from 0 at 0.
 inline std::vector<PolymerGradesTest::Trend> lineTrends() {
   return {{P::DL_L, false, false},
           {P::MTE, false, true},
           {P::CTE, false, true},
+          {P::PERCENT_ELONGATION, false, true},
+          {P::ENG_STRESS_ENG_STRAIN, false, false},
           {P::DENSITY, true, true},
           {P::ELASTIC_MODULUS, true, true},
           {P::ULTIMATE_TENSILE_STRENGTH, true, true},

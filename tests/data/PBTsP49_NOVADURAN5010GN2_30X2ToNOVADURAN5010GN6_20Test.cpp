@@ -23,7 +23,8 @@ constexpr long GN6[] = {GN6_15M8AM, GN6_15M8X, GN6_15T, GN6_15TS, GN6_20};
 const PBTs& run() { return classRun(49, 7); }
 
 std::string guide() {
-  return str(ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
+  return str(
+      ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
 }
 bool fromGuide(long uid) { return uid != GN6_15TS && uid != GN6_20; }
 std::string refOf(long uid) { return fromGuide(uid) ? guide() : P48Line::novaduranSheet(); }
@@ -51,9 +52,9 @@ TEST(PBTsP49_NOVADURAN5010GN2_30X2ToNOVADURAN5010GN6_20, AppendsTheGrades) {
     const char* dk;
     const char* df;
   };
-  for (const Note& n : {Note{GN2_30X2, "3.9", "0.014"}, Note{GN6_15M8AM, "3.7", "0.017"},
-                        Note{GN6_15M8X, "3.7", "0.017"}, Note{GN6_15T, "3.7", "0.017"}, Note{GN6_15TS, "3.7", "0.017"},
-                        Note{GN6_20, "3.7", "0.016"}}) {
+  for (const Note& n :
+       {Note{GN2_30X2, "3.9", "0.014"}, Note{GN6_15M8AM, "3.7", "0.017"}, Note{GN6_15M8X, "3.7", "0.017"},
+        Note{GN6_15T, "3.7", "0.017"}, Note{GN6_15TS, "3.7", "0.017"}, Note{GN6_20, "3.7", "0.016"}}) {
     const Material& m = run().byId(n.uid);
     EXPECT_EQ(PBT_TYPE, (int)m.getGenericPolymerType()) << n.uid;
     const std::string note = str(m.getMaterialNote()), dcdf = str(UserLabels::DC_DF_single_value("1 MHz", n.dk, n.df));

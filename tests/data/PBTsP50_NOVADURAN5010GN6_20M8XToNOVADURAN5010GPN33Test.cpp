@@ -15,14 +15,14 @@ namespace {
 
 using namespace PBTsTest;
 
-constexpr long GN6_20M8X = 10054, GN6_30 = 10055, GN6_30M8X = 10056, GN6_30T = 10057, GN6_30TS = 12657,
-               GPN33 = 10063;
+constexpr long GN6_20M8X = 10054, GN6_30 = 10055, GN6_30M8X = 10056, GN6_30T = 10057, GN6_30TS = 12657, GPN33 = 10063;
 constexpr long GRADES[] = {GN6_20M8X, GN6_30, GN6_30M8X, GN6_30T, GN6_30TS, GPN33};
 
 const PBTs& run() { return classRun(50, 7); }
 
 std::string guide() {
-  return str(ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
+  return str(
+      ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
 }
 std::string refOf(long uid) { return uid == GN6_30TS ? P48Line::novaduranSheet() : guide(); }
 

@@ -20,7 +20,8 @@ constexpr long GRADES[] = {GX30HS, GN6_40, GN6_30LW, GN3_30LW, SEF500T, SEF515T}
 const PBTs& run() { return classRun(51, 8); }
 
 std::string guide() {
-  return str(ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
+  return str(
+      ReferencesMitsubishi::MITSUBISHI_IUPILON_NOVAREX_XANTAR_RENY_NOVADURAN_IUPITAL_IUPIACE_LEMALLOY_PROP_GUIDE_PDF);
 }
 std::string refOf(long uid) { return uid == GX30HS ? P48Line::novaduranSheet() : guide(); }
 
@@ -64,13 +65,13 @@ TEST(PBTsP51_NOVADURAN5010GX30HSToNOVADURANSEF_515T, AppendsTheGrades) {
 // the guide's; SEF-500T's tensile strength a yield strength; the
 // conductivity of SEF-515T reads 2.5e-14 S/m.
 TEST(PBTsP51_NOVADURAN5010GX30HSToNOVADURANSEF_515T, SingleValues) {
-  for (const P48Line::SheetSingles& g : {P48Line::SheetSingles{GX30HS, 1e15, 8.5, 135, 4, 7.5, 200, 1e14},
-                                         P48Line::SheetSingles{GN6_40, 4e15, 11.5, 100, 1, 10.7, 150, 4e14},
-                                         P48Line::SheetSingles{GN6_30LW, 4e15, 10.3, 114, 2, 9.7, 172, 4e14},
-                                         P48Line::SheetSingles{GN3_30LW, 2e16, 11, 136, 2, 9.8, 196, 3e14},
-                                         P48Line::SheetSingles{SEF500T, 1e15, 2.7, 35, 40, 2.2, 62, 1e14,
-                                                               P::YIELD_STRENGTH},
-                                         P48Line::SheetSingles{SEF515T, 2e16, 5.3, 75, 3, 5.3, 110, 4e13}}) {
+  for (const P48Line::SheetSingles& g :
+       {P48Line::SheetSingles{GX30HS, 1e15, 8.5, 135, 4, 7.5, 200, 1e14},
+        P48Line::SheetSingles{GN6_40, 4e15, 11.5, 100, 1, 10.7, 150, 4e14},
+        P48Line::SheetSingles{GN6_30LW, 4e15, 10.3, 114, 2, 9.7, 172, 4e14},
+        P48Line::SheetSingles{GN3_30LW, 2e16, 11, 136, 2, 9.8, 196, 3e14},
+        P48Line::SheetSingles{SEF500T, 1e15, 2.7, 35, 40, 2.2, 62, 1e14, P::YIELD_STRENGTH},
+        P48Line::SheetSingles{SEF515T, 2e16, 5.3, 75, 3, 5.3, 110, 4e13}}) {
     P48Line::expectSheetSingles(run(), g, refOf(g.uid), g.uid != GX30HS);
   }
   EXPECT_NEAR(2.5e-14, run().value(SEF515T, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15), 1e-23);
@@ -85,9 +86,9 @@ TEST(PBTsP51_NOVADURAN5010GX30HSToNOVADURANSEF_515T, Expansion) {
     long uid;
     double par258, par408, tra258, tra408;
   };
-  for (const Line& l : {Line{GX30HS, 25, 12, 81, 130}, Line{GN6_40, 10, 10, 70, 110}, Line{GN6_30LW, 10, 10, 70, 120},
-                        Line{GN3_30LW, 10, 10, 70, 120}, Line{SEF500T, 110, 170, 110, 160},
-                        Line{SEF515T, 30, 30, 90, 150}}) {
+  for (const Line& l :
+       {Line{GX30HS, 25, 12, 81, 130}, Line{GN6_40, 10, 10, 70, 110}, Line{GN6_30LW, 10, 10, 70, 120},
+        Line{GN3_30LW, 10, 10, 70, 120}, Line{SEF500T, 110, 170, 110, 160}, Line{SEF515T, 30, 30, 90, 150}}) {
     SCOPED_TRACE(l.uid);
     EXPECT_NEAR(l.par258 * 1e-6, run().value(l.uid, P::MTE, 0, 0, 258), 1e-12);
     EXPECT_NEAR(l.par408 * 1e-6, run().value(l.uid, P::MTE, 0, 0, 408), 1e-12);
