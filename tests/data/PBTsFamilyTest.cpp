@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {50, 7, 1, 108, 10054},
     {51, 8, 2, 108, 12658},
     {52, 8, 2, 86, 10059},
+    {53, 7, 1, 94, 9794},
 
     // P57 and later
 
