@@ -38,6 +38,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {1, 1, 0, 151, 2105},
     // P002 and later
     {2, 1, 0, 405, 2107},
+    {3, 2, 0, 20, 2106},
 
     // P008 and later
     {8, 1, 0, 219, 2110},
