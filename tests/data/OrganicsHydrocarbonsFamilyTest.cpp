@@ -39,12 +39,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P002 and later
     {2, 1, 0, 405, 2107},
     {3, 2, 0, 20, 2106},
-    // P004 so far: the isobutane record's identity and its phase-level
-    // density family (ideal gas, saturated vapour, saturated liquid with its
-    // dL/L, CTE and MTE: 6 sets); the compressed-liquid isobars, the fluid
-    // isobars and the conductivity, heat-capacity, specific-heat,
-    // diffusivity, viscosity and vapour-pressure groups are to come.
-    {4, 1, 0, 6, 2108},
+    // P004 so far: the isobutane record's identity, its phase-level density
+    // family (ideal gas, saturated vapour, saturated liquid with its dL/L,
+    // CTE and MTE: 6 sets) and its compressed-liquid isobars of 0.01 MPa to
+    // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets);
+    // the fluid density isobars and the conductivity, heat-capacity,
+    // specific-heat, diffusivity, viscosity and vapour-pressure groups are to
+    // come.
+    {4, 1, 0, 94, 2108},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

@@ -26,16 +26,20 @@ const Case CASES[] = {
     {2108, C4H10, RHO, 3, -1, 261.4, 2.86e-3, 0.02, Q},
     // The gas at 0 C and 1 atm: 2.65 kg/m^3.
     {2108, C4H10, RHO, 2, -1, 273.15, 2.65e-3, 0.01, Q},
+    // The compressed liquid: 0.594 g/cm^3 at its boiling point and one
+    // atmosphere, 0.5497 at 300 K and 1 MPa.
+    {2108, C4H10, RHO, 0, 3, 261.53, 0.594, 0.005},
+    {2108, C4H10, RHO, 0, 10, 300, 0.5497, 0.005},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(6, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(8, handbook().expectAgreeing(CASES));
 }
 
-// The saturated liquid thins and expands as it warms, faster towards the
-// critical point; nothing supplied goes below zero.
+// The saturated liquid and the liquid isobars thin and expand as they warm,
+// faster towards the critical point; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   int supplied = 0;
   handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
@@ -50,5 +54,5 @@ TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       EXPECT_GT(b, p == DLL ? -1 : 0) << p;
     }
   });
-  EXPECT_EQ(4, supplied);
+  EXPECT_EQ(4 + 4 * 22 - 4, supplied);
 }

@@ -14,6 +14,7 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesThermo.h"
+#include "catalog/UserLabels.h"
 
 namespace {
 
@@ -33,11 +34,12 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheRecordAndItsCounts) {
             str(m.getMaterialNote()));
   EXPECT_EQ("iso-butane i-butane i-C4H10 2-methylpropane R600a", str(m.getOtherNames()));
   // So far the density's three states and the saturated liquid's dL/L, CTE
-  // and MTE.
-  EXPECT_EQ(6, countSets(m).curves);
+  // and MTE, and 22 liquid isobars of each of the four.
+  EXPECT_EQ(94, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  EXPECT_EQ(3, countSets(m, P::DENSITY).curves);
-  for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(1, countSets(m, p).curves) << p;
+  EXPECT_EQ(25, countSets(m, P::DENSITY).curves);
+  for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(23, countSets(m, p).curves) << p;
+  EXPECT_EQ("2108|24|0|0", str(run().at(ISOBUTANE, P::DENSITY, LIQUID, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("2108|24|2|-1", str(set(P::DENSITY, GAS).getDatasetUniqueIdentifierStr()));
 }
 
@@ -123,6 +125,98 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheExpansionFollowsTheSaturatedLiquidDe
     EXPECT_NEAR(slope, value(P::CTE, SATURATED_LIQUID, T), 1e-4 * slope);
     if (std::fabs(T - 293) > 10) EXPECT_NEAR(d / (T - 293), value(P::MTE, SATURATED_LIQUID, T), 0.01 * std::fabs(d / (T - 293)));
   }
+}
+
+// Each liquid isobar lies at its orientation of slot 0 under its pressure
+// label, noted by it (the expansion adding its derivation), from the
+// freezing line to its boiling temperature (the CTE to the dL/L's second
+// breakpoint); dL/L and MTE referred to the first breakpoint, split at 300 K
+// or 320 K where the density has one segment (1.6 MPa to 2 MPa).
+TEST(OrganicsHydrocarbonsP004_Isobutane, LiquidIsobarsAtTheirOrientationsAndRanges) {
+  for (const P002::Isobar& i : P002::isobutaneIsobars()) {
+    SCOPED_TRACE(i.pressure);
+    const std::string label = str(UserLabels::getPressureMeasuredAtLabel(i.pressure));
+    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+      const BlockOfData& d = run().at(ISOBUTANE, p, LIQUID, i.orientation);
+      EXPECT_EQ(label, run().orientationLabel(ISOBUTANE, p, LIQUID, i.orientation)) << p;
+      EXPECT_EQ(p == P::DENSITY ? label : label + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY),
+                str(d.getNote()))
+          << p;
+      EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference())) << p;
+      EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr())) << p;
+      EXPECT_DOUBLE_EQ(i.low, d.getTemperature(0)) << p;
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? i.low : 0, d.getRefTemperatureK()) << p;
+    }
+    const BlockOfData& rho = run().at(ISOBUTANE, P::DENSITY, LIQUID, i.orientation);
+    const BlockOfData& dll = run().at(ISOBUTANE, P::DL_L, LIQUID, i.orientation);
+    const BlockOfData& cte = run().at(ISOBUTANE, P::CTE, LIQUID, i.orientation);
+    const BlockOfData& mte = run().at(ISOBUTANE, P::MTE, LIQUID, i.orientation);
+    EXPECT_DOUBLE_EQ(i.boiling, rho.getTemperature(rho.getNumOfEqu()));
+    EXPECT_EQ(i.orientation >= 13 && i.orientation <= 15 ? rho.getNumOfEqu() + 1 : rho.getNumOfEqu(), dll.getNumOfEqu());
+    for (int k = 0; k <= dll.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(dll.getTemperature(k), mte.getTemperature(k)) << k;
+    EXPECT_DOUBLE_EQ(i.boiling, dll.getTemperature(dll.getNumOfEqu()));
+    ASSERT_EQ(1, cte.getNumOfEqu());
+    EXPECT_DOUBLE_EQ(dll.getTemperature(1), cte.getTemperature(1));
+  }
+  EXPECT_EQ(5, run().at(ISOBUTANE, P::DENSITY, LIQUID, 21).getNumOfEqu());
+}
+
+// dL/L is zero at its first breakpoint and within 0.0035 of the density's,
+// the CTE is the slope of its first segment, the MTE dL/L / (T - T0) within
+// 1 % from T0 + 20 K; every isobar ends on the saturated liquid within
+// 0.6 % (the one-segment fits of 1.6 MPa to 2 MPa leave 0.55 %), is continuous within 2 parts in 100,000 and denser than the one
+// below it at a temperature both reach (within 0.1 %, the fits' ripple).
+TEST(OrganicsHydrocarbonsP004_Isobutane, LiquidIsobarsHoldTheirRelations) {
+  const BlockOfData& sat = set(P::DENSITY, SATURATED_LIQUID);
+  for (const P002::Isobar& i : P002::isobutaneIsobars()) {
+    SCOPED_TRACE(i.pressure);
+    const int o = i.orientation;
+    const BlockOfData& rho = run().at(ISOBUTANE, P::DENSITY, LIQUID, o);
+    const BlockOfData& dll = run().at(ISOBUTANE, P::DL_L, LIQUID, o);
+    const BlockOfData& cte = run().at(ISOBUTANE, P::CTE, LIQUID, o);
+    const BlockOfData& mte = run().at(ISOBUTANE, P::MTE, LIQUID, o);
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, i.low), 1e-13);
+    EXPECT_NEAR(1, valueAt(rho, P::DENSITY, i.boiling) / valueAt(sat, P::DENSITY, i.boiling), 0.006);
+    for (int k = 1; k < rho.getNumOfEqu(); ++k) {
+      const double T = rho.getTemperature(k);
+      EXPECT_NEAR(valueAt(rho, P::DENSITY, T), valueAt(rho, P::DENSITY, T + 1e-7), 2e-5 * valueAt(rho, P::DENSITY, T));
+    }
+    for (double T = i.low + 1; T < i.boiling; T += (i.boiling - i.low) / 37) {
+      const double d = valueAt(dll, P::DL_L, T);
+      EXPECT_NEAR(dLLFromDensity(rho, i.low, T), d, 0.0035) << T;
+      if (T > i.low + 20) EXPECT_NEAR(d / (T - i.low), valueAt(mte, P::MTE, T), 0.01 * d / (T - i.low)) << T;
+      if (T < cte.getTemperature(1)) {
+        const double h = 0.01;
+        const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+        EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-4 * slope) << T;
+      }
+      if (o > 0) {
+        const BlockOfData& lower = run().at(ISOBUTANE, P::DENSITY, LIQUID, o - 1);
+        if (T < lower.getTemperature(lower.getNumOfEqu()))
+          EXPECT_GT(valueAt(rho, P::DENSITY, T), 0.999 * valueAt(lower, P::DENSITY, T)) << T;
+      }
+    }
+  }
+}
+
+// The source's sets as it gives them: the 0.01 MPa and 3.6 MPa densities,
+// the 1.6 MPa dL/L and CTE; the MTE calculated from that dL/L starts at
+// its slope, 3.558e-4 1/K, where the source's own MTE has 3.61e-4 (1.5 %
+// above), and meets it at the boiling temperature.
+TEST(OrganicsHydrocarbonsP004_Isobutane, QuotedLiquidIsobarsEvaluateAsTheirSource) {
+  auto v = [](int p, int o, double T) { return valueAt(run().at(ISOBUTANE, p, LIQUID, o), p, T); };
+  EXPECT_NEAR(0.7413, v(P::DENSITY, 0, 113.6), 0.0001);
+  EXPECT_NEAR(0.6430, v(P::DENSITY, 0, 214.7), 0.0001);
+  EXPECT_NEAR(0.7414, v(P::DENSITY, 21, 115.1), 0.0001);
+  EXPECT_NEAR(0.4700, v(P::DENSITY, 21, 360), 0.0001);
+  EXPECT_NEAR(0.2839, v(P::DENSITY, 21, 407), 0.0001);
+  EXPECT_NEAR(0.2428, v(P::DENSITY, 21, 407.1), 0.0001);
+  EXPECT_NEAR(0.1036, v(P::DL_L, 13, 300), 0.0001);
+  EXPECT_NEAR(0.1779, v(P::DL_L, 13, 361.9), 0.0001);
+  EXPECT_NEAR(3.558e-4, v(P::CTE, 13, 114.2), 0.001e-4);
+  EXPECT_NEAR(8.213e-4, v(P::CTE, 13, 300), 0.001e-4);
+  EXPECT_NEAR(3.558e-4, v(P::MTE, 13, 114.2 + 1e-6), 0.002e-4);
+  EXPECT_NEAR(7.19e-4, v(P::MTE, 13, 361.9), 0.02e-4);
 }
 
 }  // namespace
