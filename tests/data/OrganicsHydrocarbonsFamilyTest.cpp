@@ -40,17 +40,16 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // are to come.
     {1, 1, 0, 151, 2105},
     // P002 and later
-    // P002 so far: the propane record's identity, its phase-level density
-    // family (ideal gas, saturated liquid with its dL/L, CTE and MTE,
-    // saturated vapour: 6 sets), its compressed-liquid isobars of 0.01 MPa
-    // to 4.2 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88
-    // sets), its fluid density isobars of 0.01 MPa to 100 MPa (orientations
-    // 0 to 48: 49 sets), its thermal conductivity (saturated liquid, gas,
-    // saturated vapour and fluid isobars 0 to 48: 52 sets), its heat
-    // capacity and its specific heat (each saturated liquid, saturated
-    // vapour, gas and fluid isobars 0 to 48: 52 sets); the diffusivity,
-    // viscosity, surface-tension and vapour-pressure groups are to come.
-    {2, 1, 0, 299, 2107},
+    {2, 1, 0, 405, 2107},
+    {3, 2, 0, 20, 2106},
+    // P004 so far: the isobutane record's identity, its phase-level density
+    // family (ideal gas, saturated vapour, saturated liquid with its dL/L,
+    // CTE and MTE: 6 sets) and its compressed-liquid isobars of 0.01 MPa to
+    // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets);
+    // the fluid density isobars and the conductivity, heat-capacity,
+    // specific-heat, diffusivity, viscosity and vapour-pressure groups are to
+    // come.
+    {4, 1, 0, 94, 2108},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

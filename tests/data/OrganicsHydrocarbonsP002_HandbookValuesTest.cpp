@@ -2,9 +2,10 @@
 // the saturated liquid's density and expansion at the normal boiling point
 // and at 293 K, the compressed liquid, the fluid isobars' gas and liquid,
 // the saturated vapour at the boiling point, the gas at 0 C, the thermal
-// conductivity, heat capacity and specific heat of the liquid and the gas,
-// and the
-// supplied curves of sound sign and trend.
+// conductivity, heat capacity, specific heat, thermal diffusivity and
+// viscosity of the liquid and the gas, the vapour pressure and surface
+// tension at the boiling point, and the supplied curves of sound sign and
+// trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -60,21 +61,39 @@ const Case CASES[] = {
     // the ideal gas 1.669 at 298.15 K.
     {2107, C3H8, CP, 1, -1, 231.04, 2.23 / 4.184, 0.05},
     {2107, C3H8, CP, 2, -1, 298.15, 1.669 / 4.184, 0.02},
+    // Thermal diffusivity: the saturated liquid 9.96e-4 cm^2/s at the
+    // boiling point (0.129 W/(m K) over 581 kg/m^3 and 2.23 J/(g K)), the gas
+    // at one atmosphere and 300 K 0.0596 cm^2/s.
+    {2107, C3H8, DIF, 1, -1, 231.04, 9.96e-4, 0.05},
+    {2107, C3H8, DIF, 2, -1, 300, 0.0596, 0.05},
+    {2107, C3H8, DIF, 4, 3, 300, 0.0596, 0.05},
+    // Viscosity: the saturated liquid 0.198 mPa-s at the boiling point and
+    // 0.097 at 300 K, the gas at one atmosphere and 300 K 8.2 uPa-s.
+    {2107, C3H8, VIS, 1, -1, 231.04, 1.98e-4, 0.05},
+    {2107, C3H8, VIS, 1, -1, 300, 9.7e-5, 0.05},
+    {2107, C3H8, VIS, 2, -1, 300, 8.2e-6, 0.03},
+    {2107, C3H8, VIS, 4, 3, 300, 8.2e-6, 0.03},
+    // The vapour pressure: one atmosphere, 760 mm Hg, at the normal boiling
+    // point; the source's surface tension stands 10 % below the 15.6 mN/m
+    // of the liquid there.
+    {2107, C3H8, VP, 2, -1, 231.04, 760, 0.02, Q},
+    {2107, C3H8, ST, 1, -1, 231.04, 15.6e-3, 0.12, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP002_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(24, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(33, handbook().expectAgreeing(CASES));
 }
 
 // The liquid thins and expands as it warms, faster towards the critical
 // point (the cubic 0.4 MPa isobar's expansion may wander back by 0.5 % just
 // above its freezing line, fit ripple); nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP002_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP});
-  // The gas conducts better as it warms, the saturated liquid worse.
-  handbook().forEachSuppliedCurve({K}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
+  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP, DIF, VIS});
+  // The gas conducts, diffuses heat and resists shear better as it warms,
+  // the saturated liquid worse.
+  handbook().forEachSuppliedCurve({K, DIF, VIS}, [&](const Material&, int p, int q, int, const BlockOfData& d) {
     if (q != 1 && q != 2) return;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (int k = 1; k <= 40; ++k) {

@@ -41,12 +41,15 @@ TEST(OrganicsHydrocarbonsP002_Propane, TheRecordAndItsCounts) {
   // The two-value note: no triple point.
   EXPECT_EQ(std::string::npos, str(run().record(0).getMaterialNote()).find("triple"));
   // 22 liquid isobars of each property, and the density's three states and
-  // 49 fluid isobars; the conductivity's, the heat capacity's and the
-  // specific heat's three states and 49 fluid isobars.
+  // 49 fluid isobars; the conductivity's, the heat capacity's, the specific
+  // heat's, the diffusivity's and the viscosity's three states and 49 fluid
+  // isobars; one surface tension and one vapour pressure.
   const std::map<int, int> perProperty = {
-      {P::DENSITY, 74},       {P::DL_L, 23},         {P::CTE, 23}, {P::MTE, 23}, {P::THERMAL_CONDUCTIVITY, 52},
-      {P::HEAT_CAPACITY, 52}, {P::SPECIFIC_HEAT, 52}};
-  EXPECT_EQ(299, countSets(run().record(0)).curves);
+      {P::DENSITY, 74},       {P::DL_L, 23},          {P::CTE, 23},
+      {P::MTE, 23},           {P::THERMAL_CONDUCTIVITY, 52}, {P::HEAT_CAPACITY, 52},
+      {P::SPECIFIC_HEAT, 52}, {P::THERMAL_DIFFUSIVITY, 52},  {P::VISCOSITY, 52},
+      {P::SURFACE_TENSION, 1}, {P::VAPOR_PRESSURE, 1}};
+  EXPECT_EQ(405, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);

@@ -56,5 +56,21 @@ inline const std::vector<Isobar>& propaneIsobars() {
   return list;
 }
 
+/// Isobutane's pressure list below the critical pressure (orientations 0 to
+/// 21): the liquid isobars end at the boiling temperature.
+inline const std::vector<Isobar>& isobutaneIsobars() {
+  static const std::vector<Isobar> list = {
+      {0, "0.01 MPa", 113.6, 214.7},      {1, "0.05 MPa", 113.6, 244.9}, {2, "0.1 MPa", 113.6, 261.2},
+      {3, "0.101325 MPa", 113.6, 261.53}, {4, "0.2 MPa", 113.6, 280.25}, {5, "0.3 MPa", 113.7, 292.94},
+      {6, "0.4 MPa", 113.7, 302.75},      {7, "0.5 MPa", 113.8, 310.88}, {8, "0.6 MPa", 113.8, 317.88},
+      {9, "0.8 MPa", 113.9, 329.62},      {10, "1 MPa", 114, 339.38},    {11, "1.2 MPa", 114.1, 347.8},
+      {12, "1.4 MPa", 114.1, 355.22},     {13, "1.6 MPa", 114.2, 361.9}, {14, "1.8 MPa", 114.3, 368},
+      {15, "2 MPa", 114.4, 373.6},        {16, "2.5 MPa", 114.6, 385.93}, {17, "3 MPa", 114.8, 396.4},
+      {18, "3.2 MPa", 114.9, 400.2},      {19, "3.4 MPa", 115, 403.74},  {20, "3.5 MPa", 115, 405.44},
+      {21, "3.6 MPa", 115.1, 407.1},
+  };
+  return list;
+}
+
 }  // namespace P002
 }  // namespace OrganicsHydrocarbonsTest

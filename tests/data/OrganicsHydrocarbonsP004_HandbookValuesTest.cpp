@@ -1,0 +1,58 @@
+// Isobutane (zDefineOrganicsHydrocarbonsP004) against well-established
+// values: the saturated liquid's density at the normal boiling point and at
+// 298.15 K with its expansion at 293 K, the saturated vapour at the boiling
+// point, the gas at 0 C; the supplied curves of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP002_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::P002::handbook;
+
+constexpr const char* C4H10 = "CC(C4H10)CC (isobutane)";
+
+const Case CASES[] = {
+    // The saturated liquid: 0.5938 g/cm^3 at the normal boiling point
+    // (261.4 K), 0.551 at 298.15 K; volume expansion about 2.2e-3/K at 293 K.
+    {2108, C4H10, RHO, 1, -1, 261.4, 0.5938, 0.005},
+    {2108, C4H10, RHO, 1, -1, 298.15, 0.551, 0.005},
+    {2108, C4H10, CTE, 1, -1, 293, 2.2e-3 / 3, 0.08},
+    {2108, C4H10, MTE, 1, -1, 293, 2.2e-3 / 3, 0.08},
+    // The saturated vapour: 2.86 kg/m^3 at the boiling point.
+    {2108, C4H10, RHO, 3, -1, 261.4, 2.86e-3, 0.02, Q},
+    // The gas at 0 C and 1 atm: 2.65 kg/m^3.
+    {2108, C4H10, RHO, 2, -1, 273.15, 2.65e-3, 0.01, Q},
+    // The compressed liquid: 0.594 g/cm^3 at its boiling point and one
+    // atmosphere, 0.5497 at 300 K and 1 MPa.
+    {2108, C4H10, RHO, 0, 3, 261.53, 0.594, 0.005},
+    {2108, C4H10, RHO, 0, 10, 300, 0.5497, 0.005},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
+  EXPECT_EQ(8, handbook().expectAgreeing(CASES));
+}
+
+// The saturated liquid and the liquid isobars thin and expand as they warm,
+// faster towards the critical point; nothing supplied goes below zero.
+TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  int supplied = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+    if (m.getUniqueID() != 2108) return;
+    ++supplied;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    const double sign = p == RHO ? -1 : 1;
+    for (int k = 1; k <= 60; ++k) {
+      const double a = DataChecker::value(d, p, lo + (hi - lo) * (k - 1) / 60);
+      const double b = DataChecker::value(d, p, lo + (hi - lo) * k / 60);
+      EXPECT_GT(sign * (b - a), 0) << p << " at " << lo + (hi - lo) * k / 60;
+      EXPECT_GT(b, p == DLL ? -1 : 0) << p;
+    }
+  });
+  EXPECT_EQ(4 + 4 * 22 - 4, supplied);
+}
