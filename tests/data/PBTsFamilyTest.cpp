@@ -122,4 +122,13 @@ TEST(PBTsFamily, ClassesAppendTheirRecordsInLoadOrder) {
                                             });
 }
 
+// The list box "PBT (polybutylene terephthalate) && PBT/PET" (49) is
+// complete with every class from P00 to the last, P59: 336 entries, 272
+// materials and 64 separators.
+const FamilyCountTable::ListBoxTotals PBT_BOX = {49, 59, 272, 64};
+
+TEST(PBTsFamily, TheLastClassClosesTheListBox) {
+  FamilyCountTable::expectListBoxClosedBy(FamilyCountTable::rowsOf(LANDED), className, PBT_BOX);
+}
+
 }  // namespace
