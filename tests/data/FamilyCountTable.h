@@ -120,7 +120,9 @@ inline void expectListBoxClosedBy(const std::vector<ClassRow>& rows, const Class
     EXPECT_EQ(whole.materials, materials);
     EXPECT_EQ(whole.separators, separators);
   } else {
-    EXPECT_LT(rows.back().part, whole.lastPart);
+    // Classes may land out of order: the last row may already be the last
+    // class while rows before it are missing.
+    EXPECT_LE(rows.back().part, whole.lastPart);
     EXPECT_LT(materials, whole.materials);
     EXPECT_LE(separators, whole.separators);
   }
