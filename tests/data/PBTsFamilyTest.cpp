@@ -79,8 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {51, 8, 2, 108, 12658},
     {52, 8, 2, 86, 10059},
     {53, 7, 1, 94, 9794},
-    // Ultradur B 4300 G4 (3195, 14 sets); B 4300 G6 not yet.
-    {54, 1, 0, 14, 3195},
+    {54, 2, 0, 73, 3195},
 
     // P57 and later
 
