@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 8, 2, 86, 10059},
     {53, 7, 1, 94, 9794},
     {54, 2, 0, 73, 3195},
+    {55, 10, 1, 114, 9835},
 
     // P57 and later
 
