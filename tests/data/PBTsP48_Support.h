@@ -180,8 +180,9 @@ inline void expectNovaduranDensity(const PBTs& run, long uid, const std::string&
 /// 0 at 293 K; the mean and instantaneous expansion coefficients hold or
 /// rise and stay positive, as does the elongation at break with
 /// temperature; the density, strengths, moduli and permittivity fall and
-/// stay positive; the dissipation factor rises with frequency, the tensile
-/// stress with strain from 0 at 0.
+/// stay positive, as do the fatigue stress with the cycles and the creep
+/// strength and modulus with time; the dissipation factor rises with
+/// frequency, the tensile and isochronous stress with strain from 0 at 0.
 inline std::vector<PolymerGradesTest::Trend> lineTrends() {
   return {{P::DL_L, false, false},
           {P::MTE, false, true},
@@ -194,7 +195,11 @@ inline std::vector<PolymerGradesTest::Trend> lineTrends() {
           {P::FLEXURAL_MODULUS, true, true},
           {P::FLEXURAL_STRENGTH, true, true},
           {P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, true, true},
-          {P::DISSIPATION_FACTOR, false, true}};
+          {P::DISSIPATION_FACTOR, false, true},
+          {P::FATIGUE_S_N_CURVE, true, true},
+          {P::CREEP_STRENGTH, true, true},
+          {P::CREEP_MODULUS_PLASTICS, true, true},
+          {P::ISOCHRONOUS_CREEP, false, false}};
 }
 
 /// Runs the line's trend check over every curve of class `part` but the
