@@ -45,11 +45,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P004 so far: the isobutane record's identity, its phase-level density
     // family (ideal gas, saturated vapour, saturated liquid with its dL/L,
     // CTE and MTE: 6 sets) and its compressed-liquid isobars of 0.01 MPa to
-    // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets);
-    // the fluid density isobars and the conductivity, heat-capacity,
-    // specific-heat, diffusivity, viscosity and vapour-pressure groups are to
-    // come.
-    {4, 1, 0, 94, 2108},
+    // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets)
+    // and its fluid density isobars of 0.01 MPa to 35 MPa (orientations 0 to
+    // 46: 47 sets); the conductivity, heat-capacity, specific-heat,
+    // diffusivity, viscosity and vapour-pressure groups are to come.
+    {4, 1, 0, 141, 2108},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

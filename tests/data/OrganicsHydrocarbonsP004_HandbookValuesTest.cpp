@@ -38,8 +38,9 @@ TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValu
   EXPECT_EQ(8, handbook().expectAgreeing(CASES));
 }
 
-// The saturated liquid and the liquid isobars thin and expand as they warm,
-// faster towards the critical point; nothing supplied goes below zero.
+// The saturated liquid, the liquid isobars and the fluid isobars thin (and
+// the liquid expands) as they warm, faster towards the critical point;
+// nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   int supplied = 0;
   handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
@@ -54,5 +55,5 @@ TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       EXPECT_GT(b, p == DLL ? -1 : 0) << p;
     }
   });
-  EXPECT_EQ(4 + 4 * 22 - 4, supplied);
+  EXPECT_EQ(4 + 4 * 22 - 4 + 47 - 4, supplied);
 }

@@ -4,6 +4,8 @@
 // code; the expansion calculated from the saturated liquid's density.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "model/CASNumbers.h"
 #include "model/ECNumbers.h"
 #include "notes/ConstantsForData.h"
+#include "notes/ConstantsForDiscontinuities.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesThermo.h"
@@ -34,10 +37,11 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheRecordAndItsCounts) {
             str(m.getMaterialNote()));
   EXPECT_EQ("iso-butane i-butane i-C4H10 2-methylpropane R600a", str(m.getOtherNames()));
   // So far the density's three states and the saturated liquid's dL/L, CTE
-  // and MTE, and 22 liquid isobars of each of the four.
-  EXPECT_EQ(94, countSets(m).curves);
+  // and MTE, 22 liquid isobars of each of the four, 47 fluid density
+  // isobars.
+  EXPECT_EQ(141, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  EXPECT_EQ(25, countSets(m, P::DENSITY).curves);
+  EXPECT_EQ(72, countSets(m, P::DENSITY).curves);
   for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(23, countSets(m, p).curves) << p;
   EXPECT_EQ("2108|24|0|0", str(run().at(ISOBUTANE, P::DENSITY, LIQUID, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("2108|24|2|-1", str(set(P::DENSITY, GAS).getDatasetUniqueIdentifierStr()));
@@ -217,6 +221,89 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, QuotedLiquidIsobarsEvaluateAsTheirSourc
   EXPECT_NEAR(8.213e-4, v(P::CTE, 13, 300), 0.001e-4);
   EXPECT_NEAR(3.558e-4, v(P::MTE, 13, 114.2 + 1e-6), 0.002e-4);
   EXPECT_NEAR(7.19e-4, v(P::MTE, 13, 361.9), 0.02e-4);
+}
+
+// The fluid density isobars: orientations 0 to 46 of slot 4, each from its
+// liquid's first breakpoint (the freezing line above 3.6 MPa) to 600 K;
+// below the critical pressure the note names the boiling temperature, the
+// isobar begins with the liquid isobar's own breakpoints and texts and
+// jumps there to a vapour many times thinner.  Elsewhere the supplied
+// isobars are continuous within 2 parts in 100,000.
+TEST(OrganicsHydrocarbonsP004_Isobutane, FluidDensityIsobarsBeginWithTheLiquid) {
+  const std::vector<P002::Isobar>& below = P002::isobutaneIsobars();
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(ISOBUTANE, P::DENSITY, FLUID));
+  for (int o = 0; o <= 46; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(ISOBUTANE, P::DENSITY, FLUID, o);
+    const std::string label = run().orientationLabel(ISOBUTANE, P::DENSITY, FLUID, o);
+    EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
+    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
+    int change = -1;
+    if (o <= 21) {
+      const BlockOfData& liquid = run().at(ISOBUTANE, P::DENSITY, LIQUID, o);
+      EXPECT_EQ(label, run().orientationLabel(ISOBUTANE, P::DENSITY, LIQUID, o));
+      change = liquid.getNumOfEqu();
+      std::ostringstream at;
+      at << " at $$" << below[o].boiling << "K$$";
+      EXPECT_EQ(label + ", " + str(ConstantsForDiscontinuities::PHASE_CHANGE) + at.str(), str(d.getNote()));
+      for (int k = 0; k <= change; ++k) EXPECT_DOUBLE_EQ(liquid.getTemperature(k), d.getTemperature(k)) << k;
+      for (int k = 0; k < change; ++k) EXPECT_EQ(str(liquid.getEquation(k)), str(d.getEquation(k))) << k;
+      const double T = below[o].boiling;
+      EXPECT_GT(valueAt(d, P::DENSITY, T), 1.3 * valueAt(d, P::DENSITY, T + 1e-6));
+    } else {
+      EXPECT_EQ(label, str(d.getNote()));
+    }
+    if (o == 0 || o >= 21) continue;  // the source's own and the supercritical ones below
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      if (k == change) continue;
+      const double T = d.getTemperature(k), v = valueAt(d, P::DENSITY, T);
+      EXPECT_NEAR(v, valueAt(d, P::DENSITY, T + 1e-7), 2e-5 * v) << k;
+    }
+  }
+  for (int o = 23; o <= 45; ++o) {
+    const BlockOfData& d = run().at(ISOBUTANE, P::DENSITY, FLUID, o);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double T = d.getTemperature(k), v = valueAt(d, P::DENSITY, T);
+      EXPECT_NEAR(v, valueAt(d, P::DENSITY, T + 1e-7), 2e-5 * v) << o << " at " << T;
+    }
+  }
+}
+
+// The four isobars as their source gives them, at their ends and across
+// their jump or their fall near the critical point; the low-pressure gas
+// at 600 K close to the ideal gas, p M / (R T).
+TEST(OrganicsHydrocarbonsP004_Isobutane, QuotedFluidIsobarsEvaluateAsTheirSource) {
+  auto v = [](int o, double T) { return valueAt(run().at(ISOBUTANE, P::DENSITY, FLUID, o), P::DENSITY, T); };
+  EXPECT_NEAR(3.280e-4, v(0, 214.7 + 1e-6), 0.001e-4);
+  EXPECT_NEAR(1.170e-4, v(0, 600), 0.001e-4);
+  EXPECT_NEAR(0.1753, v(21, 407.1 + 1e-6), 0.0001);
+  EXPECT_NEAR(0.04611, v(21, 600), 0.00001);
+  EXPECT_NEAR(0.2741, v(22, 408.4), 0.0001);
+  EXPECT_NEAR(0.1984, v(22, 409), 0.0001);
+  EXPECT_NEAR(0.04739, v(22, 600), 0.00001);
+  EXPECT_NEAR(0.7441, v(46, 125.2), 0.0001);
+  EXPECT_NEAR(0.5989, v(46, 300), 0.0001);
+  EXPECT_NEAR(0.3587, v(46, 600), 0.0001);
+  for (int o : {1, 2, 4}) {
+    const double p = std::stod(P002::isobutaneIsobars()[o].pressure) * 1e6;
+    EXPECT_NEAR(1, v(o, 600) / (p * 58.123 / (8.314462618 * 600) * 1e-6), 0.01) << o;
+  }
+}
+
+// Above the critical pressure the fluid is denser the higher the pressure
+// at every temperature away from the critical point, within the ripple of
+// the fits (0.5 %).
+TEST(OrganicsHydrocarbonsP004_Isobutane, SupercriticalIsobarsRiseWithPressure) {
+  for (double T : {130.0, 200.0, 300.0, 360.0, 450.0, 500.0, 600.0}) {
+    for (int o = 23; o <= 46; ++o) {
+      const double lo = run().at(ISOBUTANE, P::DENSITY, FLUID, o).getTemperature(0);
+      if (T < lo) continue;
+      EXPECT_GT(valueAt(run().at(ISOBUTANE, P::DENSITY, FLUID, o), P::DENSITY, T),
+                0.995 * valueAt(run().at(ISOBUTANE, P::DENSITY, FLUID, o - 1), P::DENSITY, T))
+          << o << " at " << T;
+    }
+  }
 }
 
 }  // namespace
