@@ -48,6 +48,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // vapour, gas and fluid isobars 0 to 48: 52 sets); the diffusivity,
     // viscosity, surface-tension and vapour-pressure groups are to come.
     {2, 1, 0, 299, 2107},
+    {6, 1, 0, 191, 17588},
+    {7, 1, 0, 63, 17140},
 
     // P008 and later
     {8, 1, 0, 219, 2110},
