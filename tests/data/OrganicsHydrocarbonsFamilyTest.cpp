@@ -50,6 +50,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // 46: 47 sets); the conductivity, heat-capacity, specific-heat,
     // diffusivity, viscosity and vapour-pressure groups are to come.
     {4, 1, 0, 141, 2108},
+    {6, 1, 0, 191, 17588},
+    {7, 1, 0, 63, 17140},
 
     // P008 and later
     {8, 1, 0, 219, 2110},

@@ -1,0 +1,88 @@
+// The light hydrocarbons zDefineOrganicsHydrocarbonsP005 to P007 (n-butane,
+// cyclopentane, isopentane), for their tests: the classes loaded together
+// for the handbook checks, the expansion family of their liquid isobars and
+// the pairs of heat capacity and specific heat.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsHandbookSupport.h"
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "support/DataTestSupport.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace LightLine {
+
+/// The first and last of these classes.
+constexpr int FIRST = 5;
+constexpr int LAST = 7;
+
+/// The names of the classes of the line that are registered so far.
+inline std::vector<std::string> registered() {
+  std::vector<std::string> names;
+  for (const std::string& n : classNames(FIRST, LAST))
+    if (DataTest::isRegistered(n)) names.push_back(n);
+  return names;
+}
+
+/// The registered classes of the line, loaded once at index 30, their
+/// records looked up by unique ID.
+inline const HandbookCheck::Family& handbook() {
+  static const HandbookCheck::Family f(registered(), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// The liquid phase of these records' isobars and phase-level liquid sets.
+constexpr int LIQUID_PHASE = 1;
+
+/// Temperatures across a set's range: `n` + 1 points from its first to its
+/// last breakpoint.
+inline std::vector<double> across(const BlockOfData& d, int n) {
+  std::vector<double> t;
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int k = 0; k <= n; ++k) t.push_back(lo + (hi - lo) * k / n);
+  return t;
+}
+
+/// Expects an isobar's dL/L to follow its density within `absolute`
+/// everywhere on its range and the CTE and MTE to follow the dL/L (within
+/// `relative`) where T is 5 K or more from the reference temperature.
+inline void expectIsobarExpansion(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
+                                  const BlockOfData& mte, double absolute, double relative) {
+  const double ref = dll.getRefTemperatureK();
+  for (double T : across(rho, 12)) EXPECT_NEAR(dLLFromDensity(rho, ref, T), valueAt(dll, P::DL_L, T), absolute) << T;
+  std::vector<double> away;
+  for (double T : across(rho, 12))
+    if (std::fabs(T - ref) >= 5 && T > rho.getTemperature(0) + 0.02 && T < rho.getTemperature(1) - 0.02)
+      away.push_back(T);
+  expectExpansionOfDensity(rho, dll, cte, mte, away, relative);
+}
+
+/// Expects a specific-heat set to be its heat-capacity set per gram: the
+/// same breakpoints, note, reference, equation type and version code, and
+/// every value the heat capacity's over the molar mass.
+inline void expectPerGram(const BlockOfData& hc, const BlockOfData& sh, double molarMass) {
+  ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
+  for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k));
+  EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
+  EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
+  EXPECT_EQ((int)hc.getEquationType(), (int)sh.getEquationType());
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr()));
+  for (int s = 0; s < hc.getNumOfEqu(); ++s) {
+    const double lo = hc.getTemperature(s), hi = hc.getTemperature(s + 1);
+    for (int k = 1; k < 10; ++k) {
+      const double T = lo + (hi - lo) * k / 10;
+      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / molarMass, valueAt(sh, P::SPECIFIC_HEAT, T),
+                  1e-8 * valueAt(sh, P::SPECIFIC_HEAT, T))
+          << T;
+    }
+  }
+}
+
+}  // namespace LightLine
+}  // namespace OrganicsHydrocarbonsTest
