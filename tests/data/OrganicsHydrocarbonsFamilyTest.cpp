@@ -57,6 +57,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // viscosity, bulk-modulus, surface-tension, vapour-pressure and
     // refractive-index groups are to come.
     {9, 1, 0, 44, 2117},
+
+    // P011 and later
+    {11, 1, 0, 263, 17729},
 };
 // clang-format on
 
