@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P011 and later
     {11, 1, 0, 263, 17729},
+    {12, 1, 0, 144, 17730},
 };
 // clang-format on
 

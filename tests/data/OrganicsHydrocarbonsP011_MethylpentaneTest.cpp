@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP011_Support.h"
-#include "notes/ConstantsForEstimatedFrom.h"
-#include "notes/ConstantsForRefractiveIndexData.h"
-#include "notes/ReferencesGovernment.h"
-#include "notes/ReferencesThermo.h"
 
 namespace {
 
@@ -19,16 +16,10 @@ using namespace OrganicsHydrocarbonsTest::Branched;
 using Liquids::LIQUID_PHASE;
 
 constexpr long METHYLPENTANE = 17729;
-constexpr int SATURATED = 2;
 const Fluids& run() { return classRun(11, 40, 1); }
 const BlockOfData& isobar(int property, int o) { return run().at(METHYLPENTANE, property, LIQUID_PHASE, o); }
 
-// The isobars: pressure in bar and range in K.
-struct Isobar {
-  int bar;
-  double low, high;
-};
-const Isobar ISOBARS[] = {
+const std::vector<Isobar> ISOBARS = {
     {1, 273, 333.15}, {2, 273, 350},   {5, 273, 390},   {7, 273, 410},   {10, 273, 420},  {20, 273, 470},
     {30, 273, 470},   {40, 273, 470},  {60, 273, 470},  {80, 273, 470},  {100, 273, 470}, {120, 273, 470},
     {140, 273, 470},  {160, 273, 470}, {180, 273, 470}, {200, 273, 470}, {225, 273, 470}, {250, 273, 470},
@@ -41,9 +32,7 @@ const Isobar ISOBARS[] = {
     {5500, 273, 360}, {6000, 323, 360}, {6500, 323, 360}, {7000, 323, 360}, {7500, 323, 360}, {8000, 323, 360},
     {8500, 323, 360}, {9000, 323, 360}, {9500, 323, 360}, {10000, 323, 360},
 };
-constexpr int COUNT = sizeof(ISOBARS) / sizeof(ISOBARS[0]);
-
-std::string pressure(int o) { return std::to_string(ISOBARS[o].bar) + " bar"; }
+const int COUNT = (int)ISOBARS.size();
 
 TEST(OrganicsHydrocarbonsP011_Methylpentane, TheRecordAndItsCounts) {
   EXPECT_EQ(run().start() + 1, run().end());
@@ -69,77 +58,32 @@ TEST(OrganicsHydrocarbonsP011_Methylpentane, TheRecordAndItsCounts) {
     EXPECT_EQ(1, countSets(m, p).curves) << p;
 }
 
-// Every isobar of the four properties lies at its orientation under the
-// label of its pressure, noted by it (the expansion sets with the
-// derivation after it), citing the 2003 tables, version 992; the density
-// and CTE refer to no temperature, the dL/L and MTE to 293 K, or to 323 K
-// where the isobar starts there.  The liquid holds no phase-level set of
-// these properties.
+// The dL/L and MTE refer to 293 K, or to 323 K where the isobar starts
+// there (from 6000 bar on).
 TEST(OrganicsHydrocarbonsP011_Methylpentane, IsobarsAtTheirOrientationsLabelsNotesAndRanges) {
-  const std::string derivation = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    SCOPED_TRACE(p);
-    EXPECT_EQ(nullptr, run().find(METHYLPENTANE, p, LIQUID_PHASE));
-    EXPECT_EQ(nullptr, run().find(METHYLPENTANE, p, LIQUID_PHASE, COUNT));
-    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(METHYLPENTANE, p, LIQUID_PHASE));
-    for (int o = 0; o < COUNT; ++o) {
-      SCOPED_TRACE(pressure(o));
-      const BlockOfData& d = isobar(p, o);
-      const std::string label = str(UserLabels::getPressureMeasuredAtLabel(pressure(o).c_str()));
-      EXPECT_EQ(label, run().orientationLabel(METHYLPENTANE, p, LIQUID_PHASE, o));
-      EXPECT_EQ(label + (p == P::DENSITY ? "" : derivation), str(d.getNote()));
-      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
-      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-      const double ref = p == P::DENSITY || p == P::CTE ? 0 : ISOBARS[o].low < 293 ? 293 : ISOBARS[o].low;
-      EXPECT_DOUBLE_EQ(ref, d.getRefTemperatureK());
-      expectBreakpoints(d, {ISOBARS[o].low, ISOBARS[o].high});
-    }
-  }
+  expectTablesIsobars(run(), METHYLPENTANE, ISOBARS, 293);
   EXPECT_EQ(std::string("17729|0|1|0"), str(isobar(P::DL_L, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(std::string("17729|8|1|63"), str(isobar(P::MTE, 63).getDatasetUniqueIdentifierStr()));
 }
 
-// Where two isobars share a temperature the higher pressure is denser;
-// every isobar thins as it warms.
+// One bar ends below the boiling point; every isobar thins as it warms and
+// the higher pressure is the denser.
 TEST(OrganicsHydrocarbonsP011_Methylpentane, DensityRisesWithPressureAndFallsWithTemperature) {
-  for (int o = 0; o < COUNT; ++o) {
-    SCOPED_TRACE(pressure(o));
-    const BlockOfData& d = isobar(P::DENSITY, o);
-    for (int k = 0; k <= 20; ++k) {
-      const double T = ISOBARS[o].low + (ISOBARS[o].high - ISOBARS[o].low) * k / 20;
-      if (k > 0) {
-        const double before = ISOBARS[o].low + (ISOBARS[o].high - ISOBARS[o].low) * (k - 1) / 20;
-        EXPECT_LT(valueAt(d, P::DENSITY, T), valueAt(d, P::DENSITY, before)) << T << " K";
-      }
-      if (o > 0 && T >= ISOBARS[o - 1].low && T <= ISOBARS[o - 1].high) {
-        EXPECT_GT(valueAt(d, P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T)) << T << " K";
-      }
-    }
-  }
-  // No isobar from 6000 bar on reaches down to room temperature, and one
-  // bar ends below the boiling point.
+  expectIsobarTrends(run(), METHYLPENTANE, ISOBARS);
   EXPECT_LT(ISOBARS[0].high, run().record(0).getTbp());
 }
 
-// Each isobar's expansion follows its density: dL/L zero at Tref and
-// within 0.25 % of its largest value from (rho(Tref) / rho(T))^(1/3) - 1,
-// MTE within 0.35 % of the mean of that, CTE the derivative of the dL/L
-// text term by term.  (Near 470 K the quartic densities of 20 to 300 bar
-// bend more than a quartic dL/L follows: the 40 bar dL/L of the tables
-// lies 0.21 % from the density, its MTE 0.33 %.)
+// Each isobar's expansion follows its density: dL/L within 0.2 % of its
+// largest value from (rho(Tref) / rho(T))^(1/3) - 1 and MTE of the mean of
+// that, the CTE the derivative of the dL/L text term by term.  (Near 470 K
+// the quartic densities of 20 to 300 bar bend more than a quartic dL/L
+// follows: there 0.35 %; the 40 bar dL/L of the tables lies 0.21 % from the
+// density, its MTE 0.33 %.)
 TEST(OrganicsHydrocarbonsP011_Methylpentane, ExpansionFollowsEachIsobarsDensity) {
   for (int o = 0; o < COUNT; ++o) {
-    SCOPED_TRACE(pressure(o));
+    SCOPED_TRACE(ISOBARS[o].bar);
     expectIsobarExpansion(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o), isobar(P::MTE, o),
                           o >= 5 && o <= 19 ? 0.0035 : 0.002);
-    const double ref = isobar(P::DL_L, o).getRefTemperatureK();
-    for (int k = 0; k <= 20; ++k) {
-      const double T = ISOBARS[o].low + (ISOBARS[o].high - ISOBARS[o].low) * k / 20;
-      EXPECT_GT(valueAt(isobar(P::CTE, o), P::CTE, T), 0) << T;
-      EXPECT_GT(valueAt(isobar(P::MTE, o), P::MTE, T), 0) << T;
-      if (std::fabs(T - ref) > 1) EXPECT_EQ(T > ref, valueAt(isobar(P::DL_L, o), P::DL_L, T) > 0) << T;
-    }
   }
   // The values the tables' expansion gives: one bar from -0.93 % at 273 K
   // to 2.0 % at 333.15 K, 40 bar 14 % at 470 K, 10000 bar 0.12 % at 360 K.
@@ -151,52 +95,22 @@ TEST(OrganicsHydrocarbonsP011_Methylpentane, ExpansionFollowsEachIsobarsDensity)
   EXPECT_NEAR(1.1915e-3, valueAt(isobar(P::DL_L, 63), P::DL_L, 360), 1e-7);
 }
 
-// The saturated liquid, 340 K to 470 K: its density and the expansion from
-// 340 K calculated from it, phase-level sets of phase 2.
+// The saturated liquid, 340 K to 470 K, its expansion from 340 K.
 TEST(OrganicsHydrocarbonsP011_Methylpentane, SaturatedLiquidFamily) {
-  const auto set = [](int p) -> const BlockOfData& { return run().at(METHYLPENTANE, p, SATURATED); };
-  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    SCOPED_TRACE(p);
-    EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(METHYLPENTANE, p, SATURATED));
-    EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(set(p).getReference()));
-    EXPECT_EQ(p == P::DENSITY ? "" : str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(set(p).getNote()));
-    EXPECT_EQ("992", str(set(p).getAddEditHistoryVersionStr()));
-    EXPECT_EQ(nullptr, run().find(METHYLPENTANE, p, SATURATED, 0));
-  }
-  expectIsobarExpansion(set(P::DENSITY), set(P::DL_L), set(P::CTE), set(P::MTE), 0.002);
-  EXPECT_DOUBLE_EQ(340, set(P::DL_L).getRefTemperatureK());
+  expectSaturatedLiquidFamily(run(), METHYLPENTANE, 0.002);
+  const auto set = [](int p) -> const BlockOfData& { return run().at(METHYLPENTANE, p, 2); };
   EXPECT_NEAR(0.1317, valueAt(set(P::DL_L), P::DL_L, 470), 1e-4);
   EXPECT_NEAR(5.535e-4, valueAt(set(P::MTE), P::MTE, 340), 1e-7);
   EXPECT_NEAR(5.397e-4, valueAt(set(P::CTE), P::CTE, 340), 1e-7);
 }
 
-// The closing sets: the liquid's conductivity (version 990), the vapour
-// pressure under the saturated vapour of phase 2 (phase 1 holds none) and
-// the refractive index at the sodium D line.
+// The closing sets: one atmosphere of vapour pressure near the boiling
+// point, the refractive index at the sodium D line.
 TEST(OrganicsHydrocarbonsP011_Methylpentane, ConductivityVapourPressureAndRefractiveIndex) {
-  const BlockOfData& k = run().at(METHYLPENTANE, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE);
-  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP), str(k.getNote()));
-  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), str(k.getReference()));
-  EXPECT_EQ("990", str(k.getAddEditHistoryVersionStr()));
-  expectBreakpoints(k, {273, 373.16});
-
-  EXPECT_EQ(nullptr, run().find(METHYLPENTANE, P::VAPOR_PRESSURE, LIQUID_PHASE));
-  const BlockOfData& vp = run().at(METHYLPENTANE, P::VAPOR_PRESSURE, SATURATED);
-  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE),
-            run().phaseLabel(METHYLPENTANE, P::VAPOR_PRESSURE, SATURATED));
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, vp.getEquationType());
-  EXPECT_EQ(str(ReferencesGovernment::JRNBS_1945_HYDROCARBON_VAPOR_PRESSURES), str(vp.getReference()));
-  EXPECT_EQ("", str(vp.getNote()));
-  EXPECT_NEAR(759.5, valueAt(vp, P::VAPOR_PRESSURE, 333.4), 0.1);
-
-  const BlockOfData& n = run().at(METHYLPENTANE, P::REFRACTIVE_INDEX_VS_T, 0, 0);
-  EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR),
-            run().phaseLabel(METHYLPENTANE, P::REFRACTIVE_INDEX_VS_T, 0));
-  EXPECT_EQ("measured at 589.3 nm", run().orientationLabel(METHYLPENTANE, P::REFRACTIVE_INDEX_VS_T, 0, 0));
-  EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(n.getNote()));
-  EXPECT_DOUBLE_EQ(589.26, n.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_NEAR(1.37145, valueAt(n, P::REFRACTIVE_INDEX_VS_T, 293), 1e-5);
-  for (const BlockOfData* d : {&vp, &n}) EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
+  expectConductivityAndVapourPressure(run(), METHYLPENTANE, 273, 373.16);
+  EXPECT_NEAR(759.5, valueAt(run().at(METHYLPENTANE, P::VAPOR_PRESSURE, 2), P::VAPOR_PRESSURE, 333.4), 0.1);
+  expectBreakpoints(run().at(METHYLPENTANE, P::VAPOR_PRESSURE, 2), {286, 334});
+  expectSodiumLineIndex(run(), METHYLPENTANE, 1.37145);
 }
 
 }  // namespace
