@@ -57,6 +57,15 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {8, 1, 0, 219, 2110},
     {9, 1, 0, 222, 2117},
     {10, 1, 0, 193, 2111},
+
+    // P011 and later
+    {11, 1, 0, 263, 17729},
+    {12, 1, 0, 144, 17730},
+    // P013 so far: the cycloheptane record (its liquid density, conductivity,
+    // ideal-gas heat capacity and specific heat and vapour pressure: 5
+    // sets); the n-heptane, 2-methylhexane and 3-methylhexane records are to
+    // come.
+    {13, 1, 0, 5, 17583},
 };
 // clang-format on
 
