@@ -57,6 +57,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // viscosity, bulk-modulus, surface-tension, vapour-pressure and
     // refractive-index groups are to come.
     {9, 1, 0, 44, 2117},
+
+    // P015 and later
+    {15, 1, 0, 118, 17116},
 };
 // clang-format on
 
