@@ -1,0 +1,54 @@
+// The branched and long-chain alkanes from zDefineOrganicsHydrocarbonsP015
+// (iso-octane) on, for their tests: the classes loaded together for the
+// handbook checks and the pressure lists of their isobars.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+
+#include "data/OrganicsHydrocarbonsP008_Support.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace Alkanes {
+
+/// The first of these classes.
+constexpr int FIRST = 15;
+
+/// The last class registered without a gap from the first one on.
+inline int lastContiguous() {
+  int last = FIRST;
+  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+  return last;
+}
+
+/// The classes from the first to the last contiguous one, loaded once at
+/// index 30, their records looked up by unique ID.
+inline const HandbookCheck::Family& handbook() {
+  static const HandbookCheck::Family f(classNames(FIRST, lastContiguous()), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+/// The pressure text of an isobar given in MPa ("0.1 MPa", "25 MPa").
+inline std::string mpa(double p) {
+  std::string s = std::to_string(p);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s + " MPa";
+}
+
+/// The twelve density, expansion and conductivity pressures in MPa.
+constexpr double TWELVE[] = {0.1, 25, 50, 75, 100, 125, 150, 200, 250, 300, 350, 400};
+
+/// The pressure in MPa of viscosity isobar o of the 53-pressure list: one
+/// atmosphere, 5 to 70 MPa by 5, 80 to 400 MPa by 10, 420 to 500 MPa by 20.
+inline double viscosityPressure(int o) {
+  if (o == 0) return 0.1;
+  if (o <= 14) return 5.0 * o;
+  if (o <= 47) return 80.0 + 10 * (o - 15);
+  return 420.0 + 20 * (o - 48);
+}
+constexpr int VISCOSITY_ISOBARS = 53;
+
+}  // namespace Alkanes
+}  // namespace OrganicsHydrocarbonsTest
