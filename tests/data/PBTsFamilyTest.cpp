@@ -81,6 +81,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 7, 1, 94, 9794},
     {54, 2, 0, 73, 3195},
     {55, 10, 1, 114, 9835},
+    {56, 12, 2, 100, 3199},
 
     // P57 and later
 
