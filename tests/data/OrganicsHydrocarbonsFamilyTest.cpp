@@ -47,9 +47,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // CTE and MTE: 6 sets) and its compressed-liquid isobars of 0.01 MPa to
     // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets)
     // and its fluid density isobars of 0.01 MPa to 35 MPa (orientations 0 to
-    // 46: 47 sets); the conductivity, heat-capacity, specific-heat,
-    // diffusivity, viscosity and vapour-pressure groups are to come.
-    {4, 1, 0, 141, 2108},
+    // 46: 47 sets) and its thermal conductivity (saturated liquid, ideal gas,
+    // saturated vapour and fluid isobars 0 to 46: 50 sets); the
+    // heat-capacity, specific-heat, diffusivity, viscosity and
+    // vapour-pressure groups are to come.
+    {4, 1, 0, 191, 2108},
     {6, 1, 0, 191, 17588},
     {7, 1, 0, 63, 17140},
 

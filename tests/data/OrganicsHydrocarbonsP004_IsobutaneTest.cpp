@@ -38,8 +38,9 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheRecordAndItsCounts) {
   EXPECT_EQ("iso-butane i-butane i-C4H10 2-methylpropane R600a", str(m.getOtherNames()));
   // So far the density's three states and the saturated liquid's dL/L, CTE
   // and MTE, 22 liquid isobars of each of the four, 47 fluid density
-  // isobars.
-  EXPECT_EQ(141, countSets(m).curves);
+  // isobars; the conductivity's three states and 47 fluid isobars.
+  EXPECT_EQ(191, countSets(m).curves);
+  EXPECT_EQ(50, countSets(m, P::THERMAL_CONDUCTIVITY).curves);
   EXPECT_EQ(0, countSets(m).singles);
   EXPECT_EQ(72, countSets(m, P::DENSITY).curves);
   for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(23, countSets(m, p).curves) << p;
@@ -304,6 +305,77 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, SupercriticalIsobarsRiseWithPressure) {
           << o << " at " << T;
     }
   }
+}
+
+// The conductivity's states: the saturated liquid and vapour under their
+// pressure text, the ideal gas at 1 bar to 5000 K; the liquid conducts
+// more than its vapour below the critical region.
+TEST(OrganicsHydrocarbonsP004_Isobutane, ConductivityStates) {
+  const int K = P::THERMAL_CONDUCTIVITY;
+  const StateSet SETS[] = {
+      {K, SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 0, 0, "982 992", {113.55, 370, 400}},
+      {K, GAS, PhaseOrientationNames::IDEAL_GAS, 0, 0, str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
+       {293, 1200, 5000}},
+      {K, SATURATED_VAPOR, PhaseOrientationNames::SATURATED_VAPOR_PHASE, 0, 0, "982 992", {113.55, 320, 385, 400}},
+  };
+  for (const StateSet& s : SETS) {
+    SCOPED_TRACE(s.slot);
+    const BlockOfData& d = set(K, s.slot);
+    EXPECT_EQ(str(s.label), run().phaseLabel(ISOBUTANE, K, s.slot));
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, s.x);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double T = d.getTemperature(k), v = valueAt(d, K, T);
+      EXPECT_NEAR(v, valueAt(d, K, T + 1e-7), 1e-4 * v) << T;
+    }
+  }
+  for (int slot : {SATURATED_LIQUID, SATURATED_VAPOR}) {
+    EXPECT_EQ("pressure ranged up to SS(3.19 MPa)SS", str(set(K, slot).getNote()));
+    EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(set(K, slot).getReference()));
+  }
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE), str(set(K, GAS).getNote()));
+  EXPECT_EQ(str(ReferencesThermo::NASA_TM_4513), str(set(K, GAS).getReference()));
+  for (double T : {150.0, 250.0, 350.0}) EXPECT_GT(value(K, SATURATED_LIQUID, T), 3 * value(K, SATURATED_VAPOR, T)) << T;
+}
+
+// The conductivity isobars keep the density isobars' labels and notes and
+// first breakpoints, end at 600 K, carry their number of segments and, below
+// the critical pressure, the boiling temperature at its place, where the
+// liquid conducts more than its vapour; elsewhere continuous within 1 part
+// in 10,000.  The source's 0.01 MPa and 35 MPa isobars as it gives them.
+TEST(OrganicsHydrocarbonsP004_Isobutane, ConductivityIsobars) {
+  const int K = P::THERMAL_CONDUCTIVITY;
+  const int SEGMENTS[47] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 5, 7, 10, 11, 8, 10, 12, 11,
+                            12, 10, 9, 9, 8, 6, 6, 8, 5, 6, 5, 5, 4, 4, 5, 5, 3, 3, 3, 3, 2, 2, 2};
+  const int CHANGE[22] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 3, 5};
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(ISOBUTANE, K, FLUID));
+  for (int o = 0; o <= 46; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& d = run().at(ISOBUTANE, K, FLUID, o);
+    const BlockOfData& rho = run().at(ISOBUTANE, P::DENSITY, FLUID, o);
+    EXPECT_EQ(run().orientationLabel(ISOBUTANE, P::DENSITY, FLUID, o), run().orientationLabel(ISOBUTANE, K, FLUID, o));
+    EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
+    EXPECT_EQ("990 992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_EQ(SEGMENTS[o], d.getNumOfEqu());
+    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
+    const int change = o <= 21 ? CHANGE[o] : -1;
+    if (o <= 21) EXPECT_DOUBLE_EQ(P002::isobutaneIsobars()[o].boiling, d.getTemperature(change));
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double T = d.getTemperature(k), below = valueAt(d, K, T), above = valueAt(d, K, T + 1e-7);
+      if (k == change) {
+        EXPECT_GT(below, 1.05 * above) << k;
+      } else if (o != 46) {
+        EXPECT_NEAR(below, above, 1e-4 * below) << k;
+      }
+    }
+  }
+  auto v = [&](int o, double T) { return valueAt(run().at(ISOBUTANE, K, FLUID, o), K, T); };
+  EXPECT_NEAR(1.0995e-3, v(0, 113.6), 0.0001e-3);
+  EXPECT_GT(v(0, 214.7), 15 * v(0, 214.7 + 1e-6) * 0.9);
+  EXPECT_NEAR(8.020e-4, v(46, 500), 0.001e-4);
+  EXPECT_NEAR(8.610e-4, v(46, 600), 0.001e-4);
 }
 
 }  // namespace
