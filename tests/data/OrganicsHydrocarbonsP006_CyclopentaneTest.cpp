@@ -116,13 +116,13 @@ TEST(OrganicsHydrocarbonsP006_Cyclopentane, IsobarsAtTheirOrientationsLabelsNote
   }
 }
 
-// Each isobar's dL/L follows its density (within 1.5e-5) and is zero at its
+// Each isobar's dL/L follows its density (within 1e-5) and is zero at its
 // reference temperature; the CTE is its slope and the MTE its mean.
 TEST(OrganicsHydrocarbonsP006_Cyclopentane, TheExpansionOfEachIsobarsDensity) {
   for (int o = 0; o < COUNT; ++o) {
     SCOPED_TRACE(pressure(o));
     LightLine::expectIsobarExpansion(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o),
-                                     isobar(P::MTE, o), 1.5e-5, 0.005);
+                                     isobar(P::MTE, o), 1e-5, 0.005);
   }
 }
 
