@@ -8,6 +8,7 @@
 // index.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,7 +216,8 @@ TEST(OrganicsHydrocarbonsP006_Cyclopentane, VapourPressureSurfaceTensionAndRefra
   EXPECT_EQ("", str(vp.getNote()));
   expectBreakpoints(vp, {193, 332, 503.16});
   const double at332 = valueAt(vp, P::VAPOR_PRESSURE, 332);
-  EXPECT_NEAR(at332, valueAt(vp, P::VAPOR_PRESSURE, 332 + 1e-9), 1e-8 * at332);
+  // The segments give ln p: they meet to 1e-9 of it.
+  EXPECT_NEAR(std::log(at332), std::log(valueAt(vp, P::VAPOR_PRESSURE, 332 + 1e-9)), 1e-9 * std::log(at332));
   // About one atmosphere at the boiling point, rising to near the critical
   // pressure (4.515 MPa, 33866 mm Hg) at the last breakpoint.
   EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, run().record(0).getTbp()), 10);
