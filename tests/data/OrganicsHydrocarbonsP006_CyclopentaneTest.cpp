@@ -8,6 +8,7 @@
 // index.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -116,13 +117,13 @@ TEST(OrganicsHydrocarbonsP006_Cyclopentane, IsobarsAtTheirOrientationsLabelsNote
   }
 }
 
-// Each isobar's dL/L follows its density (within 1.5e-5) and is zero at its
+// Each isobar's dL/L follows its density (within 1e-5) and is zero at its
 // reference temperature; the CTE is its slope and the MTE its mean.
 TEST(OrganicsHydrocarbonsP006_Cyclopentane, TheExpansionOfEachIsobarsDensity) {
   for (int o = 0; o < COUNT; ++o) {
     SCOPED_TRACE(pressure(o));
     LightLine::expectIsobarExpansion(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o),
-                                     isobar(P::MTE, o), 1.5e-5, 0.005);
+                                     isobar(P::MTE, o), 1e-5, 0.005);
   }
 }
 
@@ -215,7 +216,8 @@ TEST(OrganicsHydrocarbonsP006_Cyclopentane, VapourPressureSurfaceTensionAndRefra
   EXPECT_EQ("", str(vp.getNote()));
   expectBreakpoints(vp, {193, 332, 503.16});
   const double at332 = valueAt(vp, P::VAPOR_PRESSURE, 332);
-  EXPECT_NEAR(at332, valueAt(vp, P::VAPOR_PRESSURE, 332 + 1e-9), 1e-8 * at332);
+  // The segments give ln p: they meet to 1e-9 of it.
+  EXPECT_NEAR(std::log(at332), std::log(valueAt(vp, P::VAPOR_PRESSURE, 332 + 1e-9)), 1e-9 * std::log(at332));
   // About one atmosphere at the boiling point, rising to near the critical
   // pressure (4.515 MPa, 33866 mm Hg) at the last breakpoint.
   EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, run().record(0).getTbp()), 10);

@@ -1,0 +1,67 @@
+// n-Butane (zDefineOrganicsHydrocarbonsP005) against well-established values
+// at room temperature and one elevated temperature: the saturated liquid and
+// vapour, the liquid at one atmosphere and compressed, the ideal gas; and
+// the supplied curves of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP005_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using OrganicsHydrocarbonsTest::LightLine::handbook;
+
+constexpr long ID = 2109;
+constexpr const char* C4H10 = "CC(C4H10)CC (n-butane)";
+
+const Case CASES[] = {
+    // The saturated liquid: 0.6012 g/cm^3 at the boiling point 272.7 K,
+    // 0.579 at 293 K, 0.511 at 350 K, 0.419 at 400 K.
+    {ID, C4H10, RHO, 1, -1, 272.7, 0.6012, 0.003},
+    {ID, C4H10, RHO, 1, -1, 293, 0.579, 0.004},
+    {ID, C4H10, RHO, 1, -1, 350, 0.511, 0.01},
+    {ID, C4H10, RHO, 1, -1, 400, 0.419, 0.02},
+    // The saturated vapour: 2.7e-3 g/cm^3 at 272.7 K, 0.062 at 400 K.
+    {ID, C4H10, RHO, 3, -1, 272.7, 2.7e-3, 0.03},
+    {ID, C4H10, RHO, 3, -1, 400, 0.062, 0.06},
+    // The ideal gas at 1 atm: 2.38e-3 g/cm^3 at 300 K.
+    {ID, C4H10, RHO, 2, -1, 300, 2.38e-3, 0.01, Q},
+    // The liquid at one atmosphere: 0.625 at 250 K; compressed to 2 MPa
+    // (3.4e-3 per MPa at 300 K): 0.576 at 300 K.
+    {ID, C4H10, RHO, 0, 2, 250, 0.625, 0.004},
+    {ID, C4H10, RHO, 0, 15, 300, 0.576, 0.005},
+    // The 0.01 MPa isobar at 200 K: 0.675.
+    {ID, C4H10, RHO, 0, 0, 200, 0.675, 0.004, Q},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP005_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+}
+
+// The supplied liquid sets thin and expand as they warm, the vapour grows
+// denser; nothing supplied goes below zero.
+TEST(OrganicsHydrocarbonsP005_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  handbook().expectNonNegative({RHO, CTE, MTE});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {ID});
+  handbook().expectTrend(CTE, +1, 0, 1e4, {}, {ID});
+  int supplied = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int q, int, const BlockOfData& d) {
+    if (m.getUniqueID() != ID) return;
+    ++supplied;
+    if (p != RHO) return;
+    const std::vector<double> t = OrganicsHydrocarbonsTest::LightLine::across(d, 40);
+    for (size_t k = 1; k < t.size(); ++k) {
+      const double a = DataChecker::value(d, p, t[k - 1]), b = DataChecker::value(d, p, t[k]);
+      if (q == 3) {
+        EXPECT_GT(b, a) << "saturated vapour at " << t[k];
+      } else {
+        EXPECT_LT(b, a) << "phase " << q << " at " << t[k];
+      }
+    }
+  });
+  // All but the ideal gas and the quoted 0.01 MPa density, dL/L and CTE.
+  EXPECT_EQ(90 - 4, supplied);
+}
