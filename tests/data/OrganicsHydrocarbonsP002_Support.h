@@ -18,19 +18,11 @@ namespace P002 {
 constexpr int FIRST = 2;
 constexpr long PROPANE = 2107;
 
-/// The classes from P002 to the last one registered after it without a gap.
-inline std::vector<std::string> ownClasses() {
-  int last = FIRST;
-  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-  return classNames(FIRST, last);
-}
+/// The last class of the line: propane, the ring compounds and isobutane.
+constexpr int LAST = 4;
 
-/// These classes loaded together at index 30, records looked up by unique ID.
-inline const HandbookCheck::Family& handbook() {
-  static const HandbookCheck::Family f(ownClasses(), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
-}
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// An isobar of a fluid's pressure list below the critical pressure: its
 /// orientation, pressure text, lowest temperature (the freezing line) and

@@ -20,20 +20,11 @@ namespace Liquids {
 /// The first of these classes.
 constexpr int FIRST = 8;
 
-/// The last class registered without a gap from the first one on.
-inline int lastContiguous() {
-  int last = FIRST;
-  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-  return last;
-}
+/// The last class of the line: n-pentane, cyclohexane and n-hexane.
+constexpr int LAST = 10;
 
-/// The classes from the first to the last contiguous one, loaded once at
-/// index 30, their records looked up by unique ID.
-inline const HandbookCheck::Family& handbook() {
-  static const HandbookCheck::Family f(classNames(FIRST, lastContiguous()), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
-}
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The liquid phase of these records' isobars.
 constexpr int LIQUID_PHASE = 1;
