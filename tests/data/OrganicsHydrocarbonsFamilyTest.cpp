@@ -63,9 +63,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 1, 0, 144, 17730},
     // P013 so far: the cycloheptane record (its liquid density, conductivity,
     // ideal-gas heat capacity and specific heat and vapour pressure: 5
-    // sets); the n-heptane, 2-methylhexane and 3-methylhexane records are to
-    // come.
-    {13, 1, 0, 5, 17583},
+    // sets) and the n-heptane record's identity, its saturated-liquid
+    // density family and its liquid density isobars of 0.1 MPa to 60 MPa
+    // with their dL/L, MTE and CTE (20 sets); n-heptane's conductivity,
+    // diffusivity, viscosity, surface-tension, heat-capacity, bulk-modulus,
+    // vapour-pressure and refractive-index groups and the 2-methylhexane
+    // and 3-methylhexane records are to come.
+    {13, 2, 0, 25, 17583},
 };
 // clang-format on
 
