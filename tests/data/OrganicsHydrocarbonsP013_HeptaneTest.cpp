@@ -31,7 +31,8 @@ TEST(OrganicsHydrocarbonsP013_Heptane, TheRecordFollowsCycloheptane) {
                           182.6, 94.37 + 273.15, 100.20});
   EXPECT_EQ("n-C7H16", str(m.getOtherNames()));
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(5, countSets(m, p).curves) << p;
-  EXPECT_EQ(20, countSets(m).curves);
+  EXPECT_EQ(21, countSets(m, P::THERMAL_CONDUCTIVITY).curves);
+  EXPECT_EQ(41, countSets(m).curves);
 }
 
 // The saturated liquid, 250 K to 360 K, from the 2014 viscosity
@@ -115,6 +116,112 @@ TEST(OrganicsHydrocarbonsP013_Heptane, ExpansionIsobarsFollowTheirDensity) {
       if (o > 1) EXPECT_LT(valueAt(isobar(P::CTE, o), P::CTE, T), valueAt(isobar(P::CTE, o - 1), P::CTE, T));
     }
   }
+}
+
+// The fluid conductivity isobars: orientation, pressure text, inner
+// breakpoint (0: one segment) and whether the correlation estimated it
+// from its neighbours.
+struct FluidRow {
+  const char* pressure;
+  double inner;
+  bool estimated;
+};
+const FluidRow FLUID[] = {
+    {"0.1 MPa", 480, false}, {"10 MPa", 0, true},   {"20 MPa", 510, false},  {"30 MPa", 490, true},
+    {"40 MPa", 490, false},  {"50 MPa", 520, true},  {"60 MPa", 485, false},  {"70 MPa", 520, true},
+    {"80 MPa", 530, false},  {"90 MPa", 510, true},  {"100 MPa", 475, false}, {"120 MPa", 495, false},
+    {"140 MPa", 510, false}, {"160 MPa", 535, false}, {"180 MPa", 535, false}, {"200 MPa", 535, false},
+    {"250 MPa", 0, false},
+};
+constexpr int FLUID_PHASE = 5;
+const BlockOfData& fluid(int o) { return run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, FLUID_PHASE, o); }
+
+// The liquid at one atmosphere, then the correlation's saturated liquid,
+// dilute gas and saturated vapour, each noted by its phase name.
+TEST(OrganicsHydrocarbonsP013_Heptane, ConductivityOfTheLiquidAndTheStates) {
+  const BlockOfData& liquid = isobar(P::THERMAL_CONDUCTIVITY, 0);
+  EXPECT_EQ(Liquids::isobarLabel("0.1 MPa"), str(liquid.getNote()));
+  EXPECT_EQ(Liquids::joined({References::PHYS_CHEM_REF_DATA_LIQUID_TC_STANDARDS_1986,
+                             ReferencesInternationalJournalOfThermophysics::IJTP_1987_TC_TD_LIQUIDS}),
+            str(liquid.getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 980", str(liquid.getAddEditHistoryVersionStr()));
+  expectBreakpoints(liquid, {190, 443.16});
+  const std::string ref = str(run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 2).getReference());
+  EXPECT_NE(std::string::npos, ref.find("thermal conductivity of n-heptane")) << ref;
+  struct State {
+    int phase;
+    FXString label;
+    std::vector<double> x;
+    const char* version;
+  };
+  for (const State& s : {State{2, PhaseOrientationNames::SATURATED_LIQUID_PHASE, {190, 526.16}, "980 990"},
+                         State{3, PhaseOrientationNames::DILUTE_GAS, {200, 700}, "990"},
+                         State{4, PhaseOrientationNames::SATURATED_VAPOR_PHASE, {190, 460, 533.16}, "980 990"}}) {
+    SCOPED_TRACE(s.phase);
+    const BlockOfData& d = run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, s.phase);
+    EXPECT_EQ(str(s.label), run().phaseLabel(HEPTANE, P::THERMAL_CONDUCTIVITY, s.phase));
+    EXPECT_EQ(str(s.label), str(d.getNote()));
+    EXPECT_EQ(ref, str(d.getReference()));
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, s.x);
+  }
+  // The saturated vapour meets itself at 460 K within 5e-8 (relative); the
+  // saturated liquid follows the one-atmosphere liquid below the boiling
+  // point within 3 %.
+  const BlockOfData& vapour = run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 4);
+  EXPECT_NEAR(valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 - 1e-9), valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 + 1e-9),
+              5e-8 * valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460) + 1e-11);
+  for (double T : {190.0, 250.0, 300.0, 360.0})
+    EXPECT_NEAR(valueAt(liquid, P::THERMAL_CONDUCTIVITY, T),
+                valueAt(run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 2), P::THERMAL_CONDUCTIVITY, T),
+                0.03 * valueAt(liquid, P::THERMAL_CONDUCTIVITY, T))
+        << T;
+}
+
+// The 17 fluid isobars under their pressure labels, the estimated ones
+// noted so and within 6e-4 (relative) of the mean of their neighbours (10
+// MPa of the saturated liquid and 20 MPa, within 1.7e-3); 0.1 MPa is
+// gas-like; from 10 MPa on the fluid conducts better with pressure; 250
+// MPa stands alone, from the 1988 measurements.
+TEST(OrganicsHydrocarbonsP013_Heptane, FluidConductivityIsobars) {
+  const int count = sizeof(FLUID) / sizeof(FLUID[0]);
+  EXPECT_EQ(nullptr, run().find(HEPTANE, P::THERMAL_CONDUCTIVITY, FLUID_PHASE, count));
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(HEPTANE, P::THERMAL_CONDUCTIVITY, FLUID_PHASE));
+  const std::string ref = str(run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 2).getReference());
+  const auto at = [](const BlockOfData& d, double T) { return valueAt(d, P::THERMAL_CONDUCTIVITY, T); };
+  for (int o = 0; o < count; ++o) {
+    SCOPED_TRACE(FLUID[o].pressure);
+    const BlockOfData& d = fluid(o);
+    const std::string label = Liquids::isobarLabel(FLUID[o].pressure);
+    EXPECT_EQ(label, run().orientationLabel(HEPTANE, P::THERMAL_CONDUCTIVITY, FLUID_PHASE, o));
+    EXPECT_EQ(label + (FLUID[o].estimated ? ", estimated from near-by pressures" : ""), str(d.getNote()));
+    const bool last = o == count - 1;
+    EXPECT_EQ(last ? str(ReferencesInternationalJournalOfThermophysics::IJTP_1988_FIVE_N_ALKANES_TC) : ref,
+              str(d.getReference()));
+    EXPECT_EQ(last ? "980" : "980 990", str(d.getAddEditHistoryVersionStr()));
+    if (last) {
+      expectBreakpoints(d, {323, 373.16});
+    } else if (FLUID[o].inner == 0) {
+      expectBreakpoints(d, {190, 526});
+    } else {
+      expectBreakpoints(d, {190, FLUID[o].inner, 903.16});
+      EXPECT_NEAR(at(d, FLUID[o].inner - 1e-9), at(d, FLUID[o].inner + 1e-9), 1e-9 * at(d, FLUID[o].inner));
+    }
+    for (int k = 0; k <= 40 && !last; ++k) {
+      const double T = 190 + (d.getTemperature(d.getNumOfEqu()) - 190) * k / 40;
+      if (FLUID[o].estimated && o > 1)
+        EXPECT_NEAR(0.5 * (at(fluid(o - 1), T) + at(fluid(o + 1), T)), at(d, T), 6e-4 * at(d, T)) << T;
+      if (o == 1)
+        EXPECT_NEAR(0.5 * (at(run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 2), T) + at(fluid(2), T)), at(d, T),
+                    1.7e-3 * at(d, T))
+            << T;
+      if (o > 1 && T <= fluid(o - 1).getTemperature(fluid(o - 1).getNumOfEqu()))
+        EXPECT_GT(at(d, T), at(fluid(o - 1), T)) << T;
+    }
+  }
+  EXPECT_NEAR(1.21e-4, at(fluid(0), 300), 0.02e-4);
+  EXPECT_LT(at(fluid(0), 300), 0.2 * at(isobar(P::THERMAL_CONDUCTIVITY, 0), 300));
+  EXPECT_EQ(std::string("2112|1|5|16"), str(fluid(16).getDatasetUniqueIdentifierStr()));
 }
 
 }  // namespace
