@@ -63,15 +63,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {12, 1, 0, 144, 17730},
     // P013 so far: the cycloheptane record (its liquid density, conductivity,
     // ideal-gas heat capacity and specific heat and vapour pressure: 5
-    // sets) and the n-heptane record's identity, its saturated-liquid
-    // density family and its liquid density isobars of 0.1 MPa to 60 MPa
-    // with their dL/L, MTE and CTE and its thermal conductivity (the liquid,
-    // the saturated states, the dilute gas and the fluid isobars of 0.1 MPa
-    // to 250 MPa: 41 sets); n-heptane's diffusivity, viscosity,
-    // surface-tension, heat-capacity, bulk-modulus, vapour-pressure and
-    // refractive-index groups and the 2-methylhexane and 3-methylhexane
-    // records are to come.
-    {13, 2, 0, 46, 17583},
+    // sets) and the n-heptane record (74 sets); the 2-methylhexane and
+    // 3-methylhexane records are to come.
+    {13, 2, 0, 79, 17583},
 };
 // clang-format on
 

@@ -32,7 +32,14 @@ TEST(OrganicsHydrocarbonsP013_Heptane, TheRecordFollowsCycloheptane) {
   EXPECT_EQ("n-C7H16", str(m.getOtherNames()));
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(5, countSets(m, p).curves) << p;
   EXPECT_EQ(21, countSets(m, P::THERMAL_CONDUCTIVITY).curves);
-  EXPECT_EQ(41, countSets(m).curves);
+  EXPECT_EQ(15, countSets(m, P::VISCOSITY).curves);
+  for (int p : {P::HEAT_CAPACITY, P::SPECIFIC_HEAT}) EXPECT_EQ(2, countSets(m, p).curves) << p;
+  for (int p : {P::THERMAL_DIFFUSIVITY, P::SURFACE_TENSION, P::BULK_MODULUS, P::VAPOR_PRESSURE})
+    EXPECT_EQ(1, countSets(m, p).curves) << p;
+  EXPECT_EQ(3, countSets(m, P::REFRACTIVE_INDEX_VS_WL).curves);
+  EXPECT_EQ(7, countSets(m, P::REFRACTIVE_INDEX_VS_T).curves);
+  EXPECT_EQ(74, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
 }
 
 // The saturated liquid, 250 K to 360 K, from the 2014 viscosity
