@@ -61,11 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P011 and later
     {11, 1, 0, 263, 17729},
     {12, 1, 0, 144, 17730},
-    // P013 so far: the cycloheptane record (its liquid density, conductivity,
-    // ideal-gas heat capacity and specific heat and vapour pressure: 5
-    // sets) and the n-heptane record (74 sets); the 2-methylhexane and
-    // 3-methylhexane records are to come.
-    {13, 2, 0, 79, 17583},
+    {13, 4, 0, 107, 17583},
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ using namespace OrganicsHydrocarbonsTest;
 using Liquids::LIQUID_PHASE;
 
 constexpr long HEPTANE = 2112;
-const Fluids& run() { return classRun(13, 40, 2); }
+const Fluids& run() { return classRun(13, 40, 4); }
 const BlockOfData& liquid(int property, int o = -1) { return run().at(HEPTANE, property, LIQUID_PHASE, o); }
 
 // The diffusivity follows k / (rho c 4.184) of the one-atmosphere

@@ -18,13 +18,13 @@ using Liquids::LIQUID_PHASE;
 
 constexpr long HEPTANE = 2112;
 constexpr int SATURATED = 2;
-const Fluids& run() { return classRun(13, 40, 2); }
+const Fluids& run() { return classRun(13, 40, 4); }
 const BlockOfData& isobar(int property, int o) { return run().at(HEPTANE, property, LIQUID_PHASE, o); }
 const BlockOfData& saturated(int property) { return run().at(HEPTANE, property, SATURATED); }
 const char* const PRESSURES[] = {"0.1 MPa", "20 MPa", "40 MPa", "60 MPa"};
 
 TEST(OrganicsHydrocarbonsP013_Heptane, TheRecordFollowsCycloheptane) {
-  EXPECT_EQ(run().start() + 2, run().end());
+  EXPECT_EQ(run().start() + 4, run().end());
   EXPECT_EQ(17583, run().record(0).getUniqueID());
   const Material& m = run().record(1);
   expectFluidIdentity(m, {HEPTANE, "CC(C7H16)CC (n-heptane)", "142-82-5", "205-563-8", 7, 16, 540.13, 2.736, 0, 0,
