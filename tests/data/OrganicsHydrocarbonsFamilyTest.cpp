@@ -62,13 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {11, 1, 0, 263, 17729},
     {12, 1, 0, 144, 17730},
     {13, 4, 0, 107, 17583},
-    // P014 so far: the cyclooctane record (3 sets) and the n-octane record's
-    // identity, its saturated-vapour density and its liquid density isobars
-    // of 0.1 MPa to 250 MPa with their dL/L, MTE and CTE (69 sets); n-octane's
-    // heat-capacity, conductivity, diffusivity, viscosity, vapour-pressure,
-    // surface-tension, bulk-modulus and refractive-index groups are to
-    // come.
-    {14, 2, 0, 72, 17983},
+    {14, 2, 0, 122, 17983},
 };
 // clang-format on
 

@@ -28,7 +28,7 @@ TEST(OrganicsHydrocarbonsP014_Octane, TheRecordFollowsCyclooctane) {
   expectFluidIdentity(m, {OCTANE, "CC(C8H18)CC (n-octane)", "111-65-9", "203-892-1", 8, 18, 568.6, 2.49, 0, 0, 216.4,
                           398.9, 114.23});
   EXPECT_EQ("n-C8H18", str(m.getOtherNames()));
-  EXPECT_EQ(69, countSets(m).curves);
+  EXPECT_EQ(119, countSets(m).curves);
   for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(COUNT, countSets(m, p).curves) << p;
   EXPECT_EQ(COUNT + 1, countSets(m, P::DENSITY).curves);
 }
