@@ -262,7 +262,11 @@ inline void expectRefractiveIndexFamily(const Fluids& run, long uid, const doubl
   const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
   for (int o = 0; o < 3; ++o) {
     const BlockOfData& d = run.at(uid, WL, 0, o);
-    EXPECT_EQ(std::string("tested at $$") + (o == 0 ? "20" : o == 1 ? "25" : "30") + "C$$",
+    EXPECT_EQ(std::string("tested at $$") +
+                  (o == 0   ? "20"
+                   : o == 1 ? "25"
+                            : "30") +
+                  "C$$",
               run.orientationLabel(uid, WL, 0, o));
     EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
     EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()));
@@ -286,8 +290,9 @@ inline void expectRefractiveIndexFamily(const Fluids& run, long uid, const doubl
     EXPECT_NEAR(n30[o], valueAt(t, RT, 303.15), 2e-12);
     EXPECT_NEAR(n20[o], valueAt(run.at(uid, WL, 0, 0), WL, LINES_NM[o]), 4.3e-6);
     EXPECT_NEAR(n30[o], valueAt(run.at(uid, WL, 0, 2), WL, LINES_NM[o]), 4.3e-6);
-    EXPECT_NEAR(0.5 * (valueAt(run.at(uid, WL, 0, 0), WL, LINES_NM[o]) + valueAt(run.at(uid, WL, 0, 2), WL, LINES_NM[o])),
-                valueAt(run.at(uid, WL, 0, 1), WL, LINES_NM[o]), 1e-9);
+    EXPECT_NEAR(
+        0.5 * (valueAt(run.at(uid, WL, 0, 0), WL, LINES_NM[o]) + valueAt(run.at(uid, WL, 0, 2), WL, LINES_NM[o])),
+        valueAt(run.at(uid, WL, 0, 1), WL, LINES_NM[o]), 1e-9);
   }
 }
 

@@ -33,7 +33,8 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, DiffusivityFromConductivitySpec
     const double k = valueAt(liquid(P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, T);
     const double rho = valueAt(run().at(HEPTANE, P::DENSITY, 2), P::DENSITY, T);
     const double c = valueAt(liquid(P::SPECIFIC_HEAT), P::SPECIFIC_HEAT, T);
-    EXPECT_NEAR(k / (rho * c * 4.184), valueAt(a, P::THERMAL_DIFFUSIVITY, T), 6.3e-4 * valueAt(a, P::THERMAL_DIFFUSIVITY, T))
+    EXPECT_NEAR(k / (rho * c * 4.184), valueAt(a, P::THERMAL_DIFFUSIVITY, T),
+                6.3e-4 * valueAt(a, P::THERMAL_DIFFUSIVITY, T))
         << T;
   }
   EXPECT_NEAR(7.974e-4, valueAt(a, P::THERMAL_DIFFUSIVITY, 300), 1e-6);
@@ -55,7 +56,9 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, ViscosityIsobars) {
     const BlockOfData& d = liquid(P::VISCOSITY, o);
     const std::string label = Liquids::isobarLabel(pressures[o]);
     EXPECT_EQ(label, run().orientationLabel(HEPTANE, P::VISCOSITY, LIQUID_PHASE, o));
-    EXPECT_EQ(o == 0 ? label : label + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_P801_1991_VISCO_BASE_NOTE),
+    EXPECT_EQ(o == 0
+                  ? label
+                  : label + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_P801_1991_VISCO_BASE_NOTE),
               str(d.getNote()));
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
     EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr()));
@@ -92,8 +95,7 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, HeatCapacitySpecificHeatSurface
                   1e-8 * valueAt(cp, P::SPECIFIC_HEAT, T))
           << T;
     }
-    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, pair.x[1] - 1e-9), valueAt(hc, P::HEAT_CAPACITY, pair.x[1] + 1e-9),
-                1e-6);
+    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, pair.x[1] - 1e-9), valueAt(hc, P::HEAT_CAPACITY, pair.x[1] + 1e-9), 1e-6);
   }
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(HEPTANE, P::HEAT_CAPACITY, 3));
   EXPECT_EQ(str(PhaseOrientationNames::DILUTE_GAS), run().phaseLabel(HEPTANE, P::THERMAL_CONDUCTIVITY, 3));
@@ -101,7 +103,8 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, HeatCapacitySpecificHeatSurface
   EXPECT_NEAR(0.53639, valueAt(liquid(P::SPECIFIC_HEAT), P::SPECIFIC_HEAT, 298.15), 1e-5);
   const BlockOfData& st = liquid(P::SURFACE_TENSION);
   EXPECT_EQ("in CC(N2)CC atmosphere", str(st.getNote()));
-  EXPECT_NE(std::string::npos, str(st.getReference()).find(str(ReferencesThermo::PHYS_CHEM_REF_DATA_SURFACE_TENSION_1972)));
+  EXPECT_NE(std::string::npos,
+            str(st.getReference()).find(str(ReferencesThermo::PHYS_CHEM_REF_DATA_SURFACE_TENSION_1972)));
   expectBreakpoints(st, {273, 363.16});
   const BlockOfData& b = liquid(P::BULK_MODULUS);
   EXPECT_EQ(str(References::JSC_ETHYL_BENZOATE_MIXTURES_2012), str(b.getReference()));
@@ -113,7 +116,8 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, HeatCapacitySpecificHeatSurface
 // segments meeting at 330 K; about 51.4 mm Hg at 300 K.
 TEST(OrganicsHydrocarbonsP013_HeptaneProperties, VapourPressure) {
   const BlockOfData& vp = liquid(P::VAPOR_PRESSURE);
-  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(HEPTANE, P::VAPOR_PRESSURE, LIQUID_PHASE));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE),
+            run().phaseLabel(HEPTANE, P::VAPOR_PRESSURE, LIQUID_PHASE));
   EXPECT_EQ(str(ReferencesGovernment::NIST_2019_DMC_HEPTANE_DENSITIES), str(vp.getReference()));
   expectBreakpoints(vp, {183, 330, 540});
   EXPECT_NEAR(51.4, valueAt(vp, P::VAPOR_PRESSURE, 300), 0.1);
@@ -129,7 +133,11 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, RefractiveIndex) {
   const double nm[] = {667.81, 656.28, 589.26, 546.07, 501.57, 486.13, 435.83};
   for (int o = 0; o < 3; ++o) {
     const BlockOfData& d = run().at(HEPTANE, WL, 0, o);
-    EXPECT_EQ(std::string("tested at $$") + (o == 0 ? "20" : o == 1 ? "25" : "30") + "C$$",
+    EXPECT_EQ(std::string("tested at $$") +
+                  (o == 0   ? "20"
+                   : o == 1 ? "25"
+                            : "30") +
+                  "C$$",
               run().orientationLabel(HEPTANE, WL, 0, o));
     EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
     expectBreakpoints(d, {435.83, 667.81});
@@ -147,8 +155,9 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, RefractiveIndex) {
       const double vsT = valueAt(t, RT, 293.15 + 5 * k);
       EXPECT_NEAR(vsT, valueAt(run().at(HEPTANE, WL, 0, k), WL, nm[o]), 2e-5) << k;
     }
-    EXPECT_NEAR(0.5 * (valueAt(run().at(HEPTANE, WL, 0, 0), WL, nm[o]) + valueAt(run().at(HEPTANE, WL, 0, 2), WL, nm[o])),
-                valueAt(run().at(HEPTANE, WL, 0, 1), WL, nm[o]), 1e-8);
+    EXPECT_NEAR(
+        0.5 * (valueAt(run().at(HEPTANE, WL, 0, 0), WL, nm[o]) + valueAt(run().at(HEPTANE, WL, 0, 2), WL, nm[o])),
+        valueAt(run().at(HEPTANE, WL, 0, 1), WL, nm[o]), 1e-8);
   }
   EXPECT_EQ("measured at 667.8 nm", run().orientationLabel(HEPTANE, RT, 0, 0));
   EXPECT_EQ(std::string("2112|46|0|6"), str(run().at(HEPTANE, RT, 0, 6).getDatasetUniqueIdentifierStr()));

@@ -134,9 +134,9 @@ struct FluidRow {
   bool estimated;
 };
 const FluidRow FLUID[] = {
-    {"0.1 MPa", 480, false}, {"10 MPa", 0, true},   {"20 MPa", 510, false},  {"30 MPa", 490, true},
-    {"40 MPa", 490, false},  {"50 MPa", 520, true},  {"60 MPa", 485, false},  {"70 MPa", 520, true},
-    {"80 MPa", 530, false},  {"90 MPa", 510, true},  {"100 MPa", 475, false}, {"120 MPa", 495, false},
+    {"0.1 MPa", 480, false}, {"10 MPa", 0, true},     {"20 MPa", 510, false},  {"30 MPa", 490, true},
+    {"40 MPa", 490, false},  {"50 MPa", 520, true},   {"60 MPa", 485, false},  {"70 MPa", 520, true},
+    {"80 MPa", 530, false},  {"90 MPa", 510, true},   {"100 MPa", 475, false}, {"120 MPa", 495, false},
     {"140 MPa", 510, false}, {"160 MPa", 535, false}, {"180 MPa", 535, false}, {"200 MPa", 535, false},
     {"250 MPa", 0, false},
 };
@@ -176,7 +176,8 @@ TEST(OrganicsHydrocarbonsP013_Heptane, ConductivityOfTheLiquidAndTheStates) {
   // saturated liquid follows the one-atmosphere liquid below the boiling
   // point within 3 %.
   const BlockOfData& vapour = run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 4);
-  EXPECT_NEAR(valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 - 1e-9), valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 + 1e-9),
+  EXPECT_NEAR(valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 - 1e-9),
+              valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460 + 1e-9),
               5e-8 * valueAt(vapour, P::THERMAL_CONDUCTIVITY, 460) + 1e-11);
   for (double T : {190.0, 250.0, 300.0, 360.0})
     EXPECT_NEAR(valueAt(liquid, P::THERMAL_CONDUCTIVITY, T),

@@ -30,12 +30,31 @@ struct Twin {
   double n20[7], n30[7];
 };
 const Twin TWINS[] = {
-    {2, 17725, "CC(C7H16)CC (2-methylhexane)", "591-76-4", "209-730-6", "isoheptane ethylisobutylmethane i-C7H16",
-     363.25, 0.679, {291, 364}, 1.24933e-3, 0.019277,
+    {2,
+     17725,
+     "CC(C7H16)CC (2-methylhexane)",
+     "591-76-4",
+     "209-730-6",
+     "isoheptane ethylisobutylmethane i-C7H16",
+     363.25,
+     0.679,
+     {291, 364},
+     1.24933e-3,
+     0.019277,
      {1.38266, 1.38293, 1.38485, 1.38650, 1.38869, 1.38961, 1.39338},
      {1.37752, 1.37779, 1.37969, 1.38132, 1.38349, 1.38439, 1.38812}},
-    {3, 17723, "CC(C7H16)CC (3-methylhexane)", "589-34-4", "209-643-3", "", 365.0, 0.686, {293, 366}, 1.25971e-3,
-     0.019776, {1.38643, 1.38671, 1.38864, 1.39029, 1.39249, 1.39342, 1.39719},
+    {3,
+     17723,
+     "CC(C7H16)CC (3-methylhexane)",
+     "589-34-4",
+     "209-643-3",
+     "",
+     365.0,
+     0.686,
+     {293, 366},
+     1.25971e-3,
+     0.019776,
+     {1.38643, 1.38671, 1.38864, 1.39029, 1.39249, 1.39342, 1.39719},
      {1.38137, 1.38163, 1.38354, 1.38517, 1.38733, 1.38824, 1.39195}},
 };
 
@@ -100,7 +119,8 @@ TEST(OrganicsHydrocarbonsP013_Methylhexanes, RefractiveIndex) {
     SCOPED_TRACE(t.name);
     expectRefractiveIndexFamily(run(), t.uid, t.n20, t.n30);
   }
-  EXPECT_EQ(std::string("17723|46|0|6"), str(run().at(17723, P::REFRACTIVE_INDEX_VS_T, 0, 6).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::string("17723|46|0|6"),
+            str(run().at(17723, P::REFRACTIVE_INDEX_VS_T, 0, 6).getDatasetUniqueIdentifierStr()));
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST(OrganicsHydrocarbonsP014_OctaneProperties, HeatCapacityAndSpecificHeat) {
     std::vector<double> x;
     const char* version;
   };
-  for (const Pair& pair : {Pair{LIQUID_PHASE, 114.2, {255, 325}, "948"}, Pair{3, 114.23, {200, 430, 1000}, "990 992"}}) {
+  for (const Pair& pair :
+       {Pair{LIQUID_PHASE, 114.2, {255, 325}, "948"}, Pair{3, 114.23, {200, 430, 1000}, "990 992"}}) {
     SCOPED_TRACE(pair.phase);
     const BlockOfData& hc = run().at(OCTANE, P::HEAT_CAPACITY, pair.phase);
     const BlockOfData& cp = run().at(OCTANE, P::SPECIFIC_HEAT, pair.phase);
@@ -73,7 +74,8 @@ TEST(OrganicsHydrocarbonsP014_OctaneProperties, ConductivityIsobarsAndDiffusivit
     for (double T = 283; T <= 333.16; T += 5) {
       EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(k, P::THERMAL_CONDUCTIVITY, T + 0.1)) << T;
       if (o > 0)
-        EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(liquid(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, T))
+        EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T),
+                  valueAt(liquid(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, T))
             << T;
     }
   }
@@ -89,7 +91,7 @@ TEST(OrganicsHydrocarbonsP014_OctaneProperties, ConductivityIsobarsAndDiffusivit
 // noted and cited by its pattern; from 303 K to 348.16 K each is more
 // viscous than the one below it.
 TEST(OrganicsHydrocarbonsP014_OctaneProperties, ViscosityIsobars) {
-  const int bars[] = {5,  10, 15, 20, 25,  30,  35,  40,  45,  50,  55,  60,  70,  80,  90, 100,
+  const int bars[] = {5,   10,  15,  20,  25,  30,  35,  40,  45,  50,  55,  60,  70,  80,  90, 100,
                       110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240, 250};
   const std::string extrap = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
   const std::string burette = ", " + str(IJTP::IJTP_P245_1991_VISCO_BASE_NOTE);
@@ -108,7 +110,9 @@ TEST(OrganicsHydrocarbonsP014_OctaneProperties, ViscosityIsobars) {
     const std::string label = Liquids::isobarLabel(std::to_string(p) + " MPa");
     EXPECT_EQ(label, run().orientationLabel(OCTANE, P::VISCOSITY, LIQUID_PHASE, o));
     EXPECT_EQ(label + (pattern == 'A' ? extrap + burette : pattern == 'B' ? extrap : burette), str(v.getNote()));
-    EXPECT_EQ(pattern == 'A' ? refA : pattern == 'B' ? refB : str(IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY),
+    EXPECT_EQ(pattern == 'A'   ? refA
+              : pattern == 'B' ? refB
+                               : str(IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY),
               str(v.getReference()));
     expectBreakpoints(v, {pattern == 'C' ? 303.0 : 293.0, pattern == 'B' || p == 15 ? 448.16 : 348.16});
     for (double T = 303; T <= 348.16; T += 5)

@@ -25,8 +25,8 @@ constexpr int COUNT = 17;
 
 TEST(OrganicsHydrocarbonsP014_Octane, TheRecordFollowsCyclooctane) {
   const Material& m = run().record(1);
-  expectFluidIdentity(m, {OCTANE, "CC(C8H18)CC (n-octane)", "111-65-9", "203-892-1", 8, 18, 568.6, 2.49, 0, 0, 216.4,
-                          398.9, 114.23});
+  expectFluidIdentity(
+      m, {OCTANE, "CC(C8H18)CC (n-octane)", "111-65-9", "203-892-1", 8, 18, 568.6, 2.49, 0, 0, 216.4, 398.9, 114.23});
   EXPECT_EQ("n-C8H18", str(m.getOtherNames()));
   EXPECT_EQ(119, countSets(m).curves);
   for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(COUNT, countSets(m, p).curves) << p;
@@ -51,8 +51,8 @@ TEST(OrganicsHydrocarbonsP014_Octane, SaturatedVapourDensity) {
 // (version 982: two separators to 60 MPa, one beyond), noted by the
 // extrapolation from 25 C (the one-atmosphere expansion by the derivation).
 TEST(OrganicsHydrocarbonsP014_Octane, IsobarsAtTheirOrientationsLabelsNotesAndReferences) {
-  const std::string a = Liquids::joined({IJTP::IJTP_P245_1991, IJTP::IJTP_1992_N_ALKANES_HIGH_PRESSURE,
-                                         IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY});
+  const std::string a = Liquids::joined(
+      {IJTP::IJTP_P245_1991, IJTP::IJTP_1992_N_ALKANES_HIGH_PRESSURE, IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY});
   const std::string b = Liquids::joined({IJTP::IJTP_P245_1991, IJTP::IJTP_2004_FIVE_HYDROCARBONS_VISCOSITY});
   const std::string cameo = str(run().at(OCTANE, P::DENSITY, 2).getReference());
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
@@ -63,7 +63,7 @@ TEST(OrganicsHydrocarbonsP014_Octane, IsobarsAtTheirOrientationsLabelsNotesAndRe
       const BlockOfData& d = isobar(p, o);
       const std::string label = Liquids::isobarLabel(PRESSURES[o]);
       EXPECT_EQ(label, run().orientationLabel(OCTANE, p, LIQUID_PHASE, o));
-      const std::string tail = o > 0 ? ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C)
+      const std::string tail = o > 0             ? ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C)
                                : p == P::DENSITY ? ""
                                                  : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
       EXPECT_EQ(label + tail, str(d.getNote()));
