@@ -71,11 +71,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P011 and later
     {11, 1, 0, 263, 17729},
     {12, 1, 0, 144, 17730},
-    // P013 so far: the cycloheptane record (its liquid density, conductivity,
-    // ideal-gas heat capacity and specific heat and vapour pressure: 5
-    // sets); the n-heptane, 2-methylhexane and 3-methylhexane records are to
-    // come.
-    {13, 1, 0, 5, 17583},
+    {13, 4, 0, 107, 17583},
+    {14, 2, 0, 122, 17983},
 
     // P015 and later
     {15, 1, 0, 118, 17116},

@@ -250,5 +250,51 @@ inline void expectSodiumLineIndex(const Fluids& run, long uid, double at293) {
   EXPECT_NEAR(at293, valueAt(n, P::REFRACTIVE_INDEX_VS_T, 293), 1e-5);
 }
 
+/// The seven lines of the 1950 refractive indices, red to blue, in nm.
+constexpr double LINES_NM[7] = {667.81, 656.28, 589.26, 546.07, 501.57, 486.13, 435.83};
+
+/// Expects a record's refractive index of the 1950 measurements: versus
+/// wavelength at 20, 25 and 30 C (orientations 0 to 2, the 25 C curve
+/// midway), each within 4.3e-6 of the given values at the seven lines;
+/// versus temperature at the seven lines (orientations 0 to 6, named by the
+/// line, which each carries), each through its 20 C and 30 C values.
+inline void expectRefractiveIndexFamily(const Fluids& run, long uid, const double (&n20)[7], const double (&n30)[7]) {
+  const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = run.at(uid, WL, 0, o);
+    EXPECT_EQ(std::string("tested at $$") +
+                  (o == 0   ? "20"
+                   : o == 1 ? "25"
+                            : "30") +
+                  "C$$",
+              run.orientationLabel(uid, WL, 0, o));
+    EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()));
+    EXPECT_EQ(str(ReferencesGovernment::JRNBS_V44_1950_HYDROCARBON_REFRACTIVE_INDEX), str(d.getReference()));
+    EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, {435.83, 667.81});
+  }
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), run.phaseLabel(uid, WL, 0));
+  EXPECT_EQ(nullptr, run.find(uid, WL, 0, 3));
+  EXPECT_EQ(nullptr, run.find(uid, RT, 0, 7));
+  for (int o = 0; o < 7; ++o) {
+    SCOPED_TRACE(LINES_NM[o]);
+    const BlockOfData& t = run.at(uid, RT, 0, o);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(LINES_NM[o])),
+              run.orientationLabel(uid, RT, 0, o));
+    EXPECT_DOUBLE_EQ(LINES_NM[o], t.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_EQ(str(ReferencesGovernment::JRNBS_V44_1950_HYDROCARBON_REFRACTIVE_INDEX), str(t.getReference()));
+    EXPECT_EQ("992", str(t.getAddEditHistoryVersionStr()));
+    expectBreakpoints(t, {293.15, 303.15});
+    EXPECT_NEAR(n20[o], valueAt(t, RT, 293.15), 2e-12);
+    EXPECT_NEAR(n30[o], valueAt(t, RT, 303.15), 2e-12);
+    EXPECT_NEAR(n20[o], valueAt(run.at(uid, WL, 0, 0), WL, LINES_NM[o]), 4.3e-6);
+    EXPECT_NEAR(n30[o], valueAt(run.at(uid, WL, 0, 2), WL, LINES_NM[o]), 4.3e-6);
+    EXPECT_NEAR(
+        0.5 * (valueAt(run.at(uid, WL, 0, 0), WL, LINES_NM[o]) + valueAt(run.at(uid, WL, 0, 2), WL, LINES_NM[o])),
+        valueAt(run.at(uid, WL, 0, 1), WL, LINES_NM[o]), 1e-9);
+  }
+}
+
 }  // namespace Branched
 }  // namespace OrganicsHydrocarbonsTest

@@ -15,7 +15,7 @@ using Liquids::LIQUID_PHASE;
 
 constexpr long CYCLOHEPTANE = 17583;
 constexpr int IDEAL_GAS = 2;
-const Fluids& run() { return classRun(13, 40, 1); }
+const Fluids& run() { return classRun(13, 40, 4); }
 
 TEST(OrganicsHydrocarbonsP013_Cycloheptane, TheRecordAndItsSets) {
   const Material& m = run().record(0);
