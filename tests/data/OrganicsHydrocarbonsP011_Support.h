@@ -26,20 +26,12 @@ namespace Branched {
 /// The first of these classes.
 constexpr int FIRST = 11;
 
-/// The last class registered without a gap from the first one on.
-inline int lastContiguous() {
-  int last = FIRST;
-  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-  return last;
-}
+/// The last class of the line: the methylpentanes, the C7 compounds,
+/// cyclooctane and n-octane.
+constexpr int LAST = 14;
 
-/// The classes from the first to the last contiguous one, loaded once at
-/// index 30, their records looked up by unique ID.
-inline const HandbookCheck::Family& handbook() {
-  static const HandbookCheck::Family f(classNames(FIRST, lastContiguous()), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
-}
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The coefficients of a polynomial text ("-1.2E-07x2 + 3.4E-04x - 5.6E-01")
 /// by power, as printed.
