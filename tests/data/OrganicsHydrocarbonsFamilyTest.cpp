@@ -60,10 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P015 and later
     {15, 1, 0, 118, 17116},
-    // P016 so far: the fifteen octane isomers from 2-methylheptane to
-    // 3,4-dimethylhexane (15 single densities, 53 curves); n-nonane and the
-    // two nonane isomers are to come.
-    {16, 15, 0, 68, 17721},
+    {16, 18, 0, 120, 17721},
 };
 // clang-format on
 
