@@ -61,6 +61,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P015 and later
     {15, 1, 0, 118, 17116},
     {16, 18, 0, 120, 17721},
+    // P017 so far: the n-decane record's identity and its density, dL/L and
+    // MTE isobars of 0.1 MPa to 230 MPa (orientations 0 to 28: 87 sets);
+    // the CTE isobars, the saturated liquid and the transport, caloric,
+    // vapour-pressure, surface-tension and refractive-index sets are to come.
+    {17, 1, 0, 87, 2114},
 };
 // clang-format on
 
