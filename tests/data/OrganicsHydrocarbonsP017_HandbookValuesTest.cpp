@@ -1,0 +1,52 @@
+// n-Decane (zDefineOrganicsHydrocarbonsP017) against well-established
+// values: the liquid's density at 293 K and 348 K, compressed at 293 K up
+// to 230 MPa, its mean expansion from 293 K, and the supplied isobars of
+// sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP020_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using OrganicsHydrocarbonsTest::Alkanes::handbook;
+
+constexpr long DECANE = 2114;
+constexpr const char* C10H22 = "CC(C10H22)CC (n-decane)";
+
+const Case CASES[] = {
+    // One atmosphere: 0.7300 g/cm^3 at 293 K, 0.6884 at 348 K; volume
+    // expansion 1.07e-3/K on average from 293 K to 320 K.
+    {DECANE, C10H22, RHO, 1, 0, 293.15, 0.7300, 0.002},
+    {DECANE, C10H22, RHO, 1, 0, 348.16, 0.6884, 0.003},
+    {DECANE, C10H22, MTE, 1, 0, 320, 1.07e-3 / 3, 0.04},
+    // Compressed at 293 K: 0.7485 at 25 MPa, 0.786 at 100 MPa, 0.830 at
+    // 230 MPa; 0.752 at 100 MPa and 348 K.
+    {DECANE, C10H22, RHO, 1, 5, 293.15, 0.7485, 0.005},
+    {DECANE, C10H22, RHO, 1, 15, 293.15, 0.786, 0.006},
+    {DECANE, C10H22, RHO, 1, 28, 293.15, 0.830, 0.006},
+    {DECANE, C10H22, RHO, 1, 15, 348.16, 0.752, 0.01},
+    // Less expansion under pressure: 8.5e-4/K by volume at 100 MPa.
+    {DECANE, C10H22, MTE, 1, 15, 320, 8.5e-4 / 3, 0.1},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP017_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(8, handbook().expectAgreeing(CASES));
+}
+
+// The supplied isobars thin and expand as they warm; no density or mean
+// expansion goes below zero (dL/L starts at zero at 293 K).
+TEST(OrganicsHydrocarbonsP017_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
+  handbook().expectNonNegative({RHO, MTE});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {DECANE});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {DECANE});
+  int supplied = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
+    if (m.getUniqueID() == DECANE) ++supplied;
+  });
+  // 26 densities, 27 dL/L and 26 MTE isobars.
+  EXPECT_EQ(26 + 27 + 26, supplied);
+}
