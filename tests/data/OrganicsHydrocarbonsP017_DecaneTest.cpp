@@ -1,7 +1,8 @@
 // n-Decane (zDefineOrganicsHydrocarbonsP017): the record's identity and its
-// liquid isobars of 0.1 MPa to 230 MPa (density, dL/L and MTE), each at its
-// orientation under its label, note, reference, reference temperature,
-// range and version code, and the expansion each isobar's density gives.
+// liquid isobars of 0.1 MPa to 230 MPa (density, dL/L, MTE and CTE), each
+// at its orientation under its label, note, reference, reference
+// temperature, range and version code, the expansion each isobar's density
+// gives, and the saturated liquid at orientation 29.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,9 +42,9 @@ TEST(OrganicsHydrocarbonsP017_Decane, TheRecordAndItsCounts) {
   // -29.7 C converted at load; the boiling point given in kelvin.
   EXPECT_NEAR(243.45, m.getTmp(), 1e-9);
   EXPECT_DOUBLE_EQ(447.3, m.getTbp());
-  EXPECT_EQ(87, countSets(m).curves);
+  EXPECT_EQ(120, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 29}, {P::DL_L, 29}, {P::MTE, 29}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 30}, {P::DL_L, 30}, {P::MTE, 30}, {P::CTE, 30}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -57,9 +58,9 @@ TEST(OrganicsHydrocarbonsP017_Decane, TheRecordAndItsCounts) {
 TEST(OrganicsHydrocarbonsP017_Decane, IsobarsAtTheirOrientationsLabelsNotesAndReferences) {
   const std::string extrapolated = ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
   const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : {P::DENSITY, P::DL_L, P::MTE}) {
+  for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(nullptr, run().find(DECANE, p, LIQUID_PHASE)) << p;
-    EXPECT_EQ(nullptr, run().find(DECANE, p, LIQUID_PHASE, ISOBARS)) << p;
+    EXPECT_EQ(nullptr, run().find(DECANE, p, LIQUID_PHASE, ISOBARS + 1)) << p;
     for (int o = 0; o < ISOBARS; ++o) {
       SCOPED_TRACE(testing::Message() << p << " at " << mpa(pressure(o)));
       const BlockOfData& d = isobar(p, o);
@@ -71,15 +72,15 @@ TEST(OrganicsHydrocarbonsP017_Decane, IsobarsAtTheirOrientationsLabelsNotesAndRe
                        : str(IJTP::IJTP_1992_VISCOSITY_FIVE_HYDROCARBONS),
                 str(d.getReference()));
       EXPECT_EQ(o == 0 ? "980" : "982", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_DOUBLE_EQ(p == P::DENSITY ? 0 : 293, d.getRefTemperatureK());
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
       expectBreakpoints(d, {293, 348.16});
     }
   }
   EXPECT_DOUBLE_EQ(230, pressure(ISOBARS - 1));
 }
 
-// Each isobar's dL/L and MTE are those its density gives, the liquid grows
-// denser with pressure and expands less.
+// Each isobar's dL/L, MTE and CTE are those its density gives, the liquid
+// grows denser with pressure and expands less.
 TEST(OrganicsHydrocarbonsP017_Decane, ExpansionOfEachDensityAndCompression) {
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(mpa(pressure(o)));
@@ -87,6 +88,10 @@ TEST(OrganicsHydrocarbonsP017_Decane, ExpansionOfEachDensityAndCompression) {
     const BlockOfData& dll = isobar(P::DL_L, o);
     const BlockOfData& mte = isobar(P::MTE, o);
     EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-9);
+    for (double T : {293.0, 320.0, 348.16}) {
+      const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
+      EXPECT_NEAR(slope, valueAt(isobar(P::CTE, o), P::CTE, T), 1e-6 * slope) << T;
+    }
     for (double T : {300.0, 320.0, 348.16}) {
       const double d = dLLFromDensity(rho, 293, T);
       EXPECT_NEAR(d, valueAt(dll, P::DL_L, T), 2e-5) << T;
@@ -101,6 +106,28 @@ TEST(OrganicsHydrocarbonsP017_Decane, ExpansionOfEachDensityAndCompression) {
   EXPECT_NEAR(0.829737, valueAt(isobar(P::DENSITY, 28), P::DENSITY, 293), 1e-6);
   EXPECT_NEAR(0.020074, valueAt(isobar(P::DL_L, 0), P::DL_L, 348.16), 1e-6);
   EXPECT_NEAR(3.43250e-4, valueAt(isobar(P::MTE, 1), P::MTE, 293), 1e-9);
+  EXPECT_NEAR(3.49860e-4, valueAt(isobar(P::CTE, 0), P::CTE, 293.15), 1e-9);
+  EXPECT_NEAR(3.78714e-4, valueAt(isobar(P::CTE, 0), P::CTE, 348.16), 1e-9);
+}
+
+// The saturated liquid of the 1981 measurements at orientation 29, 283 K to
+// 393.16 K, version 988: its density and the expansion calculated from it.
+TEST(OrganicsHydrocarbonsP017_Decane, TheSaturatedLiquid) {
+  const std::string name = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = isobar(p, ISOBARS);
+    EXPECT_EQ(name, run().orientationLabel(DECANE, p, LIQUID_PHASE, ISOBARS));
+    EXPECT_EQ(name + (p == P::DENSITY ? "" : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)),
+              str(d.getNote()));
+    EXPECT_EQ(str(IJTP::IJTP_1981_TRANSPORT_NONELECTROLYTE_MIXTURES_V), str(d.getReference()));
+    EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+    expectBreakpoints(d, {283, 393.16});
+  }
+  expectExpansionOfDensity(isobar(P::DENSITY, ISOBARS), isobar(P::DL_L, ISOBARS), isobar(P::CTE, ISOBARS),
+                           isobar(P::MTE, ISOBARS), {283, 320, 360, 393.16}, 1e-3);
+  EXPECT_NEAR(0.7300, valueAt(isobar(P::DENSITY, ISOBARS), P::DENSITY, 293), 1e-5);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // n-Decane (zDefineOrganicsHydrocarbonsP017) against well-established
 // values: the liquid's density at 293 K and 348 K, compressed at 293 K up
-// to 230 MPa, its mean expansion from 293 K, and the supplied isobars of
-// sound sign and trend.
+// to 230 MPa, its expansion, the saturated liquid up to 393 K, and the
+// supplied isobars of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP020_Support.h"
@@ -29,24 +29,30 @@ const Case CASES[] = {
     {DECANE, C10H22, RHO, 1, 15, 348.16, 0.752, 0.01},
     // Less expansion under pressure: 8.5e-4/K by volume at 100 MPa.
     {DECANE, C10H22, MTE, 1, 15, 320, 8.5e-4 / 3, 0.1},
+    // The saturated liquid: 0.6884 g/cm^3 at 348 K and 0.652 at 393 K;
+    // volume expansion 1.05e-3/K at 293 K.
+    {DECANE, C10H22, RHO, 1, 29, 348.16, 0.6884, 0.004},
+    {DECANE, C10H22, RHO, 1, 29, 393.16, 0.652, 0.006},
+    {DECANE, C10H22, CTE, 1, 0, 293.15, 1.05e-3 / 3, 0.04},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP017_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(11, handbook().expectAgreeing(CASES));
 }
 
 // The supplied isobars thin and expand as they warm; no density or mean
 // expansion goes below zero (dL/L starts at zero at 293 K).
 TEST(OrganicsHydrocarbonsP017_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, MTE});
+  handbook().expectNonNegative({RHO, MTE, CTE});
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {DECANE});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {DECANE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
     if (m.getUniqueID() == DECANE) ++supplied;
   });
-  // 26 densities, 27 dL/L and 26 MTE isobars.
-  EXPECT_EQ(26 + 27 + 26, supplied);
+  // 26 density, 27 dL/L, 26 MTE and 28 CTE isobars, the saturated
+  // liquid's density and MTE.
+  EXPECT_EQ(26 + 27 + 26 + 28 + 2, supplied);
 }
