@@ -2,7 +2,8 @@
 // liquid isobars of 0.1 MPa to 230 MPa (density, dL/L, MTE and CTE), each
 // at its orientation under its label, note, reference, reference
 // temperature, range and version code, the expansion each isobar's density
-// gives, and the saturated liquid at orientation 29.
+// gives, the saturated liquid at orientation 29, and the conductivity and
+// viscosity isobars on pressures of their own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,9 +43,10 @@ TEST(OrganicsHydrocarbonsP017_Decane, TheRecordAndItsCounts) {
   // -29.7 C converted at load; the boiling point given in kelvin.
   EXPECT_NEAR(243.45, m.getTmp(), 1e-9);
   EXPECT_DOUBLE_EQ(447.3, m.getTbp());
-  EXPECT_EQ(120, countSets(m).curves);
+  EXPECT_EQ(164, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 30}, {P::DL_L, 30}, {P::MTE, 30}, {P::CTE, 30}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 30}, {P::DL_L, 30},    {P::MTE, 30},
+                                          {P::CTE, 30},     {P::THERMAL_CONDUCTIVITY, 9}, {P::VISCOSITY, 35}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -128,6 +130,58 @@ TEST(OrganicsHydrocarbonsP017_Decane, TheSaturatedLiquid) {
   expectExpansionOfDensity(isobar(P::DENSITY, ISOBARS), isobar(P::DL_L, ISOBARS), isobar(P::CTE, ISOBARS),
                            isobar(P::MTE, ISOBARS), {283, 320, 360, 393.16}, 1e-3);
   EXPECT_NEAR(0.7300, valueAt(isobar(P::DENSITY, ISOBARS), P::DENSITY, 293), 1e-5);
+}
+
+// The conductivity of the 1988 measurements on 0.1 MPa to 200 MPa (from
+// 293 K and extrapolated from 25 C at 200 MPa), rising with pressure; the
+// viscosity on 0.1 MPa to 230 MPa, orientation 34 the saturated liquid,
+// thicker with pressure and thinner with warmth.
+TEST(OrganicsHydrocarbonsP017_Decane, ConductivityAndViscosity) {
+  const double TC_PRESSURES[] = {0.1, 25, 50, 75, 100, 125, 150, 175, 200};
+  for (int o = 0; o < 9; ++o) {
+    SCOPED_TRACE(mpa(TC_PRESSURES[o]));
+    const BlockOfData& d = isobar(P::THERMAL_CONDUCTIVITY, o);
+    const std::string label = Liquids::isobarLabel(mpa(TC_PRESSURES[o]));
+    EXPECT_EQ(label, run().orientationLabel(DECANE, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE, o));
+    EXPECT_EQ(label + (o == 8 ? ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C) : ""), str(d.getNote()));
+    EXPECT_EQ(str(IJTP::IJTP_1988_TC_FIVE_NORMAL_ALKANES), str(d.getReference()));
+    EXPECT_EQ(o == 0 ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 980" : "980",
+              str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, {o == 8 ? 293.0 : 283.0, 333.16});
+    if (o > 0) {
+      EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 310),
+                valueAt(isobar(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, 310));
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(DECANE, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE, 9));
+  const std::string extrapolated = ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+  for (int o = 0; o < 34; ++o) {
+    const double p = o == 0 ? 0.1 : o <= 20 ? 5.0 * o : 100.0 + 10 * (o - 20);
+    SCOPED_TRACE(mpa(p));
+    const BlockOfData& d = isobar(P::VISCOSITY, o);
+    const std::string label = Liquids::isobarLabel(mpa(p));
+    EXPECT_EQ(label, run().orientationLabel(DECANE, P::VISCOSITY, LIQUID_PHASE, o));
+    EXPECT_EQ(label + (o == 0 ? "" : extrapolated), str(d.getNote()));
+    EXPECT_EQ(o == 0 ? Liquids::joined({IJTP::IJTP_1982_VISCOSITY_TWELVE_HYDROCARBONS,
+                                        IJTP::IJTP_1992_VISCOSITY_FIVE_HYDROCARBONS})
+                     : str(IJTP::IJTP_1992_VISCOSITY_FIVE_HYDROCARBONS),
+              str(d.getReference()));
+    EXPECT_EQ(o == 0 ? "980 982" : "982", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(9, (int)d.getEquationType());
+    expectBreakpoints(d, {293, 348.16});
+    EXPECT_LT(valueAt(d, P::VISCOSITY, 348.16), valueAt(d, P::VISCOSITY, 293));
+    if (o > 0) {
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 320), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 320));
+    }
+  }
+  const BlockOfData& sat = isobar(P::VISCOSITY, 34);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().orientationLabel(DECANE, P::VISCOSITY, LIQUID_PHASE, 34));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), str(sat.getNote()));
+  EXPECT_EQ(str(IJTP::IJTP_1981_TRANSPORT_NONELECTROLYTE_MIXTURES_V), str(sat.getReference()));
+  EXPECT_EQ("988", str(sat.getAddEditHistoryVersionStr()));
+  expectBreakpoints(sat, {283, 393.16});
+  EXPECT_EQ(str(UserLabels::getPressureMeasuredAtLabel("230 MPa")), run().orientationLabel(DECANE, P::VISCOSITY, LIQUID_PHASE, 33));
+  EXPECT_EQ(nullptr, run().find(DECANE, P::VISCOSITY, LIQUID_PHASE, 35));
 }
 
 }  // namespace

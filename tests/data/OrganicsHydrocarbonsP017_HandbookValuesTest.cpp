@@ -10,6 +10,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Alkanes::handbook;
 
 constexpr long DECANE = 2114;
@@ -34,25 +35,37 @@ const Case CASES[] = {
     {DECANE, C10H22, RHO, 1, 29, 348.16, 0.6884, 0.004},
     {DECANE, C10H22, RHO, 1, 29, 393.16, 0.652, 0.006},
     {DECANE, C10H22, CTE, 1, 0, 293.15, 1.05e-3 / 3, 0.04},
+    // Conductivity 0.132 W/(m-K) at 293 K and 0.123 at 333 K; about 1.6
+    // times under 200 MPa.  Viscosity 0.92 mPa-s at 293 K, 0.84 at 298 K,
+    // 2.0 at 100 MPa and 298 K; the saturated liquid 0.31 mPa-s at 393 K.
+    {DECANE, C10H22, K, 1, 0, 293.15, 1.32e-3, 0.03},
+    {DECANE, C10H22, K, 1, 0, 333.16, 1.23e-3, 0.04},
+    {DECANE, C10H22, K, 1, 8, 300, 1.6 * 1.31e-3, 0.1},
+    {DECANE, C10H22, VIS, 1, 0, 293.15, 0.92e-3, 0.03},
+    {DECANE, C10H22, VIS, 1, 0, 298.15, 0.84e-3, 0.03},
+    {DECANE, C10H22, VIS, 1, 20, 298.15, 2.0e-3, 0.15},
+    {DECANE, C10H22, VIS, 1, 34, 393.16, 0.31e-3, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP017_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(18, handbook().expectAgreeing(CASES));
 }
 
 // The supplied isobars thin and expand as they warm; no density or mean
 // expansion goes below zero (dL/L starts at zero at 293 K).
 TEST(OrganicsHydrocarbonsP017_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, MTE, CTE});
+  handbook().expectNonNegative({RHO, MTE, CTE, K, VIS});
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {DECANE});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {DECANE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
+  handbook().expectTrend(VIS, -1, 0, 1e4, {}, {DECANE});
+  handbook().expectTrend(K, -1, 0, 1e4, {}, {DECANE});
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE, K, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
     if (m.getUniqueID() == DECANE) ++supplied;
   });
   // 26 density, 27 dL/L, 26 MTE and 28 CTE isobars, the saturated
-  // liquid's density and MTE.
-  EXPECT_EQ(26 + 27 + 26 + 28 + 2, supplied);
+  // liquid's density and MTE, 8 conductivity isobars and 34 viscosities.
+  EXPECT_EQ(26 + 27 + 26 + 28 + 2 + 8 + 34, supplied);
 }
