@@ -61,14 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P015 and later
     {15, 1, 0, 118, 17116},
     {16, 18, 0, 120, 17721},
-    // P017 so far: the n-decane record's identity, its density, dL/L, MTE
-    // and CTE isobars of 0.1 MPa to 230 MPa (orientations 0 to 28: 116
-    // sets) and the saturated liquid's density, dL/L, CTE and MTE
-    // (orientation 29), its conductivity isobars of 0.1 MPa to 200 MPa
-    // (orientations 0 to 8) and its viscosity isobars of 0.1 MPa to 230 MPa
-    // with the saturated liquid (orientations 0 to 34); the caloric,
-    // vapour-pressure, surface-tension and refractive-index sets are to come.
-    {17, 1, 0, 164, 2114},
+    {17, 1, 0, 172, 2114},
 };
 // clang-format on
 

@@ -2,8 +2,10 @@
 // liquid isobars of 0.1 MPa to 230 MPa (density, dL/L, MTE and CTE), each
 // at its orientation under its label, note, reference, reference
 // temperature, range and version code, the expansion each isobar's density
-// gives, the saturated liquid at orientation 29, and the conductivity and
-// viscosity isobars on pressures of their own.
+// gives, the saturated liquid at orientation 29, the conductivity and
+// viscosity isobars on pressures of their own, and the phase-level sets
+// (the specific heat per gram of 142.28 g/mol), the vapour pressure of the
+// condensed phases and the refractive index.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,10 +45,12 @@ TEST(OrganicsHydrocarbonsP017_Decane, TheRecordAndItsCounts) {
   // -29.7 C converted at load; the boiling point given in kelvin.
   EXPECT_NEAR(243.45, m.getTmp(), 1e-9);
   EXPECT_DOUBLE_EQ(447.3, m.getTbp());
-  EXPECT_EQ(164, countSets(m).curves);
+  EXPECT_EQ(172, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 30}, {P::DL_L, 30},    {P::MTE, 30},
-                                          {P::CTE, 30},     {P::THERMAL_CONDUCTIVITY, 9}, {P::VISCOSITY, 35}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 30},       {P::DL_L, 30},          {P::MTE, 30},
+                                          {P::CTE, 30},           {P::THERMAL_CONDUCTIVITY, 9}, {P::VISCOSITY, 35},
+                                          {P::SPECIFIC_HEAT, 2},  {P::HEAT_CAPACITY, 2},  {P::THERMAL_DIFFUSIVITY, 1},
+                                          {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}, {P::REFRACTIVE_INDEX_VS_T, 1}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -182,6 +186,53 @@ TEST(OrganicsHydrocarbonsP017_Decane, ConductivityAndViscosity) {
   expectBreakpoints(sat, {283, 393.16});
   EXPECT_EQ(str(UserLabels::getPressureMeasuredAtLabel("230 MPa")), run().orientationLabel(DECANE, P::VISCOSITY, LIQUID_PHASE, 33));
   EXPECT_EQ(nullptr, run().find(DECANE, P::VISCOSITY, LIQUID_PHASE, 35));
+}
+
+// The phase-level sets: the liquid's specific heat, heat capacity and
+// diffusivity (a constant density), the ideal gas continuous at 430 K, the
+// vapour pressure under the condensed phases, the surface tension, and the
+// index at the sodium line.
+TEST(OrganicsHydrocarbonsP017_Decane, PhaseLevelSetsVapourPressureAndRefractiveIndex) {
+  const BlockOfData& hc = run().at(DECANE, P::HEAT_CAPACITY, LIQUID_PHASE);
+  const BlockOfData& sh = run().at(DECANE, P::SPECIFIC_HEAT, LIQUID_PHASE);
+  const BlockOfData& dif = run().at(DECANE, P::THERMAL_DIFFUSIVITY, LIQUID_PHASE);
+  for (const BlockOfData* d : {&hc, &sh, &dif}) {
+    expectBreakpoints(*d, {278, 318.16});
+    EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
+  }
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_CONSTANT_DENSITY), str(dif.getNote()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY), str(dif.getReference()));
+  const BlockOfData& k = isobar(P::THERMAL_CONDUCTIVITY, 0);
+  for (double T : {283.0, 298.15, 318.16}) {
+    const double cp = valueAt(sh, P::SPECIFIC_HEAT, T);
+    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / 142.28, cp, 1e-8) << T;
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) / (0.730 * cp * 4.184);
+    EXPECT_NEAR(expected, valueAt(dif, P::THERMAL_DIFFUSIVITY, T), 1e-3 * expected) << T;
+  }
+  const BlockOfData& gasHc = run().at(DECANE, P::HEAT_CAPACITY, SATURATED_VAPOR);
+  const BlockOfData& gasSh = run().at(DECANE, P::SPECIFIC_HEAT, SATURATED_VAPOR);
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(DECANE, P::SPECIFIC_HEAT, SATURATED_VAPOR));
+  for (const BlockOfData* d : {&gasHc, &gasSh}) {
+    EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(d->getNote()));
+    expectBreakpoints(*d, {200, 430, 1000});
+  }
+  EXPECT_NEAR(valueAt(gasHc, P::HEAT_CAPACITY, 429.999), valueAt(gasHc, P::HEAT_CAPACITY, 430.001), 1e-3);
+  for (double T : {250.0, 430.0, 800.0})
+    EXPECT_NEAR(valueAt(gasHc, P::HEAT_CAPACITY, T) / 142.28, valueAt(gasSh, P::SPECIFIC_HEAT, T), 1e-8) << T;
+  const BlockOfData& vp = run().at(DECANE, P::VAPOR_PRESSURE, LIQUID_PHASE);
+  EXPECT_EQ(str(PhaseOrientationNames::CONDENSED_PHASE), run().phaseLabel(DECANE, P::VAPOR_PRESSURE, LIQUID_PHASE));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(DECANE, P::SPECIFIC_HEAT, LIQUID_PHASE));
+  EXPECT_EQ(8, (int)vp.getEquationType());
+  expectBreakpoints(vp, {222, 447.3});
+  EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, 447.3), 5);
+  const BlockOfData& st = run().at(DECANE, P::SURFACE_TENSION, LIQUID_PHASE);
+  EXPECT_EQ("in CC(N2)CC atmosphere", str(st.getNote()));
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(st.getAddEditHistoryVersionStr()));
+  expectBreakpoints(st, {283, 393.16});
+  const BlockOfData& ri = run().at(DECANE, P::REFRACTIVE_INDEX_VS_T, 0, 0);
+  EXPECT_EQ("measured at 589.3 nm", run().orientationLabel(DECANE, P::REFRACTIVE_INDEX_VS_T, 0, 0));
+  EXPECT_DOUBLE_EQ(589.26, ri.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  expectBreakpoints(ri, {293, 298.16});
 }
 
 }  // namespace

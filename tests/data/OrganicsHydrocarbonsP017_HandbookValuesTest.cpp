@@ -1,7 +1,9 @@
 // n-Decane (zDefineOrganicsHydrocarbonsP017) against well-established
 // values: the liquid's density at 293 K and 348 K, compressed at 293 K up
-// to 230 MPa, its expansion, the saturated liquid up to 393 K, and the
-// supplied isobars of sound sign and trend.
+// to 230 MPa, its expansion, the saturated liquid up to 393 K, transport,
+// caloric data, surface tension and vapour pressure; the source's own
+// deviation (the refractive index); and the supplied isobars of sound sign
+// and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP020_Support.h"
@@ -45,13 +47,26 @@ const Case CASES[] = {
     {DECANE, C10H22, VIS, 1, 0, 298.15, 0.84e-3, 0.03},
     {DECANE, C10H22, VIS, 1, 20, 298.15, 2.0e-3, 0.15},
     {DECANE, C10H22, VIS, 1, 34, 393.16, 0.31e-3, 0.05},
+    // 2.21 J/(g-K) of the liquid at 298 K; the ideal gas 233.1 J/(mol-K)
+    // at 298 K; k / (rho cp) = 8.1e-4 cm^2/s at 298 K; 23.8 mN/m at 293 K;
+    // one atmosphere at 447.3 K.
+    {DECANE, C10H22, CP, 1, -1, 298.15, 2.21 / 4.184, 0.02},
+    {DECANE, C10H22, HC, 3, -1, 298.15, 233.1 / 4.184, 0.02},
+    {DECANE, C10H22, DIF, 1, -1, 298.15, 8.1e-4, 0.05},
+    {DECANE, C10H22, ST, 1, -1, 293.15, 0.0238, 0.02},
+    {DECANE, C10H22, VP, 1, -1, 447.3, 760, 0.01},
+    // The source's own: the index of the 1950 syntheses, 1.4118 at 293 K,
+    // lies 0.0016 above the handbook's nD 1.4102.
+    {DECANE, C10H22, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 0, 293.15, 1.4102, 0.0005, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP017_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(18, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(23, handbook().expectAgreeingUnsourced(CASES));
 }
+
+TEST(OrganicsHydrocarbonsP017_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // The supplied isobars thin and expand as they warm; no density or mean
 // expansion goes below zero (dL/L starts at zero at 293 K).
