@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {15, 1, 0, 118, 17116},
     {16, 18, 0, 120, 17721},
     {17, 1, 0, 172, 2114},
+    {18, 7, 0, 84, 18465},
 };
 // clang-format on
 
