@@ -76,10 +76,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P015 and later
     {15, 1, 0, 118, 17116},
-    // P016 so far: the fifteen octane isomers from 2-methylheptane to
-    // 3,4-dimethylhexane (15 single densities, 53 curves); n-nonane and the
-    // two nonane isomers are to come.
-    {16, 15, 0, 68, 17721},
+    {16, 18, 0, 120, 17721},
+    {17, 1, 0, 172, 2114},
+    {18, 7, 0, 84, 18465},
+    // P019 so far: the decane isomers 2-methylnonane and 2,3-dimethyloctane
+    // (a single density and the refractive index each); n-undecane,
+    // n-dodecane, n-tridecane, n-tetradecane and n-pentadecane are to come.
+    {19, 2, 0, 4, 18498},
 };
 // clang-format on
 

@@ -1,9 +1,10 @@
-// The octane isomers (zDefineOrganicsHydrocarbonsP016) against
+// The octane isomers and nonanes (zDefineOrganicsHydrocarbonsP016) against
 // well-established values: each liquid's density at 293 K (the one stated
 // density apart from the handbook recorded: 2,2,3-trimethylpentane's, that
 // of 2,3,3-trimethylpentane), the refractive index, heat capacity,
 // conductivity and surface tension at room temperature, the vapour pressure
-// at the boiling point; and the supplied curves of sound sign and trend.
+// at the boiling point; n-nonane at room temperature, compressed and at
+// the boiling point; and the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,24 @@ const Case CASES[] = {
     {17784, "CC(C8H18)CC (2,3,4-trimethylpentane)", K, 1, -1, 298.15, 1.03e-3, 0.08},
     {17724, "CC(C8H18)CC (3-methylheptane)", HC, 1, -1, 298.15, 250.2 / 4.184, 0.02},
     {18511, "CC(C8H18)CC (2,5-dimethylhexane)", HC, 1, -1, 298.15, 249.2 / 4.184, 0.02},
+    // n-Nonane: 0.718 g/cm^3 at 293 K, 0.757 at 60 MPa; 0.71 mPa-s at 293 K
+    // and 0.49 at 323 K; 0.130 W/(m-K), 284.4 J/(mol-K) and, as the ideal
+    // gas, 211.7 J/(mol-K) at 298 K; k / (rho cp) = 8.0e-4 cm^2/s; 22.85
+    // mN/m at 293 K; one atmosphere at the boiling point; nD 1.4054 at 293 K.
+    // The nonane isomers: 0.7134 and 0.7254 g/cm^3 at 293 K.
+    {17077, "CC(C9H20)CC (n-nonane)", RHO, 1, 0, 293.15, 0.7180, 0.002},
+    {17077, "CC(C9H20)CC (n-nonane)", RHO, 1, 3, 293.15, 0.757, 0.005},
+    {17077, "CC(C9H20)CC (n-nonane)", VIS, 1, 0, 293.15, 0.71e-3, 0.03},
+    {17077, "CC(C9H20)CC (n-nonane)", VIS, 1, 0, 323.16, 0.49e-3, 0.04},
+    {17077, "CC(C9H20)CC (n-nonane)", K, 1, -1, 298.15, 1.30e-3, 0.05},
+    {17077, "CC(C9H20)CC (n-nonane)", HC, 1, -1, 298.15, 284.4 / 4.184, 0.01},
+    {17077, "CC(C9H20)CC (n-nonane)", HC, 3, -1, 298.15, 211.7 / 4.184, 0.02},
+    {17077, "CC(C9H20)CC (n-nonane)", DIF, 1, -1, 298.15, 8.0e-4, 0.05},
+    {17077, "CC(C9H20)CC (n-nonane)", ST, 1, -1, 293.15, 0.02285, 0.02},
+    {17077, "CC(C9H20)CC (n-nonane)", VP, 1, -1, 423.95, 760, 0.01},
+    {17077, "CC(C9H20)CC (n-nonane)", RI, 0, 2, 293.15, 1.4054, 0.0005},
+    {18496, "CC(C9H20)CC (2-methyloctane)", RHO, 1, -1, 293.15, 0.7134, 0.003},
+    {18497, "CC(C9H20)CC (3,3-dimethylheptane)", RHO, 1, -1, 293.15, 0.7254, 0.003},
     // The source's own: 2,2,3-trimethylpentane's stated 0.727 g/cm^3 is
     // the 2,3,3 isomer's; the handbook gives 0.7161.
     {18521, "CC(C8H18)CC (2,2,3-trimethylpentane)", RHO, 1, -1, 293.15, 0.7161, 0.003, S},
@@ -56,7 +75,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP016_HandbookValues, RoomTemperatureValuesAgree) {
-  EXPECT_EQ(22, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(35, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP016_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

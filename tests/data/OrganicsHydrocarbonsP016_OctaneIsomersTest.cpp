@@ -1,5 +1,5 @@
-// The octane isomers (zDefineOrganicsHydrocarbonsP016, so far 2-methylheptane
-// to 3,4-dimethylhexane): each record's identity and its sets in call
+// The octane isomers (zDefineOrganicsHydrocarbonsP016, its first fifteen
+// records, 2-methylheptane to 3,4-dimethylhexane): each record's identity and its sets in call
 // order, the single density with its version code, the phase-level curves
 // under their phases, notes, references, ranges and codes, the specific
 // heat per gram of the heat capacity, the diffusivity from the conductivity
@@ -23,8 +23,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using Liquids::LIQUID_PHASE;
 
-constexpr int RECORDS = 15;
-const Fluids& run() { return classRun(16, 40, RECORDS); }
+constexpr int RECORDS = 15;  // of the class's 18
+const Fluids& run() { return classRun(16, 40, 18); }
 
 // One record: identity, the kinds of sets it has beyond the density, vapour
 // pressure and refractive index, the density and its code, the caloric and
@@ -67,7 +67,7 @@ const BlockOfData& set(const Isomer& r, int property, int phase = LIQUID_PHASE) 
 }
 
 TEST(OrganicsHydrocarbonsP016_OctaneIsomers, IdentityAndCountsOfEachRecord) {
-  ASSERT_EQ(run().start() + RECORDS, run().end());
+  ASSERT_EQ(run().start() + 18, run().end());
   const std::string composition =
       IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 8}, {0, 18}});
   int curves = 0;
