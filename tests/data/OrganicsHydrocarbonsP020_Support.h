@@ -14,20 +14,11 @@ namespace Alkanes {
 /// The first of these classes.
 constexpr int FIRST = 15;
 
-/// The last class registered without a gap from the first one on.
-inline int lastContiguous() {
-  int last = FIRST;
-  while (DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-  return last;
-}
+/// The last class of the line: iso-octane to the heavier n-alkanes.
+constexpr int LAST = 26;
 
-/// The classes from the first to the last contiguous one, loaded once at
-/// index 30, their records looked up by unique ID.
-inline const HandbookCheck::Family& handbook() {
-  static const HandbookCheck::Family f(classNames(FIRST, lastContiguous()), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
-}
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The pressure text of an isobar given in MPa ("0.1 MPa", "25 MPa").
 inline std::string mpa(double p) {
