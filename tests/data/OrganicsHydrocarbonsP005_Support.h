@@ -21,21 +21,8 @@ namespace LightLine {
 constexpr int FIRST = 5;
 constexpr int LAST = 7;
 
-/// The names of the classes of the line that are registered so far.
-inline std::vector<std::string> registered() {
-  std::vector<std::string> names;
-  for (const std::string& n : classNames(FIRST, LAST))
-    if (DataTest::isRegistered(n)) names.push_back(n);
-  return names;
-}
-
-/// The registered classes of the line, loaded once at index 30, their
-/// records looked up by unique ID.
-inline const HandbookCheck::Family& handbook() {
-  static const HandbookCheck::Family f(registered(), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                       ElementTest::atomicWeights());
-  return f;
-}
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The liquid phase of these records' isobars and phase-level liquid sets.
 constexpr int LIQUID_PHASE = 1;
