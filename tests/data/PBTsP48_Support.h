@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/UserLabels.h"
+#include "data/PBTsNovaduranSupport.h"
 #include "data/PBTsTestSupport.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/ReferencesMitsubishi.h"
@@ -110,45 +111,15 @@ inline void expectSheetSingles(const PBTs& run, const SheetSingles& g, const std
 /// measured directions' MTE as limited data with the glass-transition
 /// warning, the weighted average's as limited data.
 inline void expectNovaduranExpansion(const PBTs& run, long uid, const std::string& ref) {
+  Novaduran::expectExpansion(run, uid);
   const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
-  auto v = [&](int p, int o, double T) { return run.value(uid, p, 0, o, T); };
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(testing::Message() << uid << " direction " << o);
-    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
-      const BlockOfData& d = run.at(uid, p, 0, o);
-      ASSERT_EQ(1, d.getNumOfEqu()) << p;
-      EXPECT_EQ(lo, d.getTemperature(0)) << p;
-      EXPECT_EQ(hi, d.getTemperature(1)) << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
-      EXPECT_EQ(ref, str(d.getReference())) << p;
-      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
-      EXPECT_EQ(directionLabel(o), run.orientationLabel(uid, p, 0, o)) << p;
-    }
-    EXPECT_NEAR(0, v(P::DL_L, o, 293), 1e-10);
-    const double slope = (v(P::MTE, o, hi) - v(P::MTE, o, lo)) / (hi - lo);
-    for (double T = lo; T <= hi; T += 10) {
-      EXPECT_NEAR(v(P::MTE, o, lo) + slope * (T - lo), v(P::MTE, o, T), 1e-13) << T;
-      EXPECT_NEAR(v(P::MTE, o, T) * (T - 293), v(P::DL_L, o, T), 1e-10) << T;
-      EXPECT_NEAR(v(P::MTE, o, T) + slope * (T - 293), v(P::CTE, o, T), 1e-12) << T;
-      EXPECT_NEAR((v(P::MTE, 0, T) + 2 * v(P::MTE, 1, T)) / 3, v(P::MTE, 2, T), 1e-12) << T;
-    }
-    if (slope == 0) {
-      EXPECT_EQ(v(P::MTE, o, lo), v(P::CTE, o, lo));
-      EXPECT_EQ(v(P::CTE, o, lo), v(P::CTE, o, hi));
-    }
-    const std::string dll = str(run.at(uid, P::DL_L, 0, o).note), mte = str(run.at(uid, P::MTE, 0, o).note),
-                      fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()),
-                      warning = str(ConstantsForPlasticsData::TG_WARNING),
-                      weighted = str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION);
-    EXPECT_EQ(dll, str(run.at(uid, P::CTE, 0, o).note));
-    EXPECT_EQ(dll.size() - fromMte.size(), dll.rfind(fromMte));
-    EXPECT_EQ(0u, mte.find("limited data, "));
-    if (o < 2) {
-      EXPECT_EQ(0u, dll.find(directionLabel(o) + ", "));
-      EXPECT_EQ(mte.size() - warning.size(), mte.rfind(warning));
-    } else {
-      EXPECT_EQ("limited data, " + weighted + ", " + fromMte, dll);
-      EXPECT_EQ("limited data, " + weighted, mte);
+    for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) EXPECT_EQ(ref, str(run.at(uid, p, 0, o).getReference())) << p;
+    const double mteLo = run.value(uid, P::MTE, 0, o, lo);
+    if (mteLo == run.value(uid, P::MTE, 0, o, hi)) {
+      EXPECT_EQ(mteLo, run.value(uid, P::CTE, 0, o, lo));
+      EXPECT_EQ(mteLo, run.value(uid, P::CTE, 0, o, hi));
     }
   }
 }
@@ -159,21 +130,12 @@ inline void expectNovaduranExpansion(const PBTs& run, long uid, const std::strin
 /// weighted average within 1e-5 at both ends and 2e-4 between them.
 inline void expectNovaduranDensity(const PBTs& run, long uid, const std::string& ref, double rho) {
   SCOPED_TRACE(uid);
-  const double lo = ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, hi = ReferencesMitsubishi::NOVADURAN_PBT_MAX_T;
-  const BlockOfData& d = run.at(uid, P::DENSITY, 0);
-  ASSERT_EQ(1, d.getNumOfEqu());
-  EXPECT_EQ(lo, d.getTemperature(0));
-  EXPECT_EQ(hi, d.getTemperature(1));
-  EXPECT_EQ(0.0, d.getRefTemperatureK());
-  EXPECT_EQ(ref, str(d.getReference()));
-  EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, P::DENSITY, 0));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(d.note));
-  auto along = [&](double T) { return rho / std::pow(1 + run.value(uid, P::DL_L, 0, 2, T), 3); };
-  auto stored = [&](double T) { return run.value(uid, P::DENSITY, 0, -1, T); };
-  EXPECT_NEAR(rho, stored(293), 3e-5);
-  EXPECT_NEAR(along(lo), stored(lo), 1e-5);
-  EXPECT_NEAR(along(hi), stored(hi), 1e-5);
-  for (double T = lo; T <= hi; T += 5) EXPECT_NEAR(along(T), stored(T), 2e-4) << T;
+  Novaduran::expectDensity(run, uid, rho, 2e-4, 3e-5);
+  EXPECT_EQ(ref, str(run.at(uid, P::DENSITY, 0).getReference()));
+  for (double T : {ReferencesMitsubishi::NOVADURAN_PBT_MIN_T, ReferencesMitsubishi::NOVADURAN_PBT_MAX_T}) {
+    EXPECT_NEAR(rho / std::pow(1 + run.value(uid, P::DL_L, 0, 2, T), 3), run.value(uid, P::DENSITY, 0, -1, T), 1e-5)
+        << T;
+  }
 }
 
 /// The trends of the line's curves along their x axis: dL/L rises through
