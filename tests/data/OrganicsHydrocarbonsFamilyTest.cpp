@@ -83,6 +83,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // (a single density and the refractive index each); n-undecane,
     // n-dodecane, n-tridecane, n-tetradecane and n-pentadecane are to come.
     {19, 2, 0, 4, 18498},
+
+    // P020 and later
+
+    // P023 and later
+
+    // P025 and later
 };
 // clang-format on
 
