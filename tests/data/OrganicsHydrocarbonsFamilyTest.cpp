@@ -85,6 +85,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {19, 2, 0, 4, 18498},
 
     // P020 and later
+    {20, 10, 1, 142, 17011},
 
     // P023 and later
 

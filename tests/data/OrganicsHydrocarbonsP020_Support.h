@@ -43,3 +43,25 @@ constexpr int VISCOSITY_ISOBARS = 53;
 
 }  // namespace Alkanes
 }  // namespace OrganicsHydrocarbonsTest
+
+// n-Hexadecane, the n-alkanes C17 to C20 and the small unsaturated
+// hydrocarbons (zDefineOrganicsHydrocarbonsP020): the class loaded alone,
+// and the specific heat per gram that a heat capacity per mole gives.
+namespace OrganicsHydrocarbonsTest {
+namespace Alkanes {
+
+/// The class of n-hexadecane loaded alone at index 40 (ten records).
+inline const Fluids& hexadecaneClassRun() { return classRun(20, 40, 10); }
+
+/// Expects the specific heat to be the heat capacity over the molar mass
+/// `mw` (g/mol) at the temperatures, within 1e-5 (the texts' printed digits).
+inline void expectSpecificHeatPerGram(const BlockOfData& hc, const BlockOfData& sh, double mw,
+                                      const std::vector<double>& temperatures) {
+  for (double T : temperatures) {
+    const double cp = valueAt(hc, P::HEAT_CAPACITY, T) / mw;
+    EXPECT_NEAR(cp, valueAt(sh, P::SPECIFIC_HEAT, T), 1e-5 * cp) << T << " K, " << mw << " g/mol";
+  }
+}
+
+}  // namespace Alkanes
+}  // namespace OrganicsHydrocarbonsTest
