@@ -87,6 +87,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P020 and later
     {20, 10, 1, 142, 17011},
     {21, 14, 1, 125, 17568},
+    {22, 12, 0, 90, 18461},
 
     // P023 and later
 

@@ -65,3 +65,92 @@ inline void expectSpecificHeatPerGram(const BlockOfData& hc, const BlockOfData& 
 
 }  // namespace Alkanes
 }  // namespace OrganicsHydrocarbonsTest
+
+// The alkynes, dienes and alkenes of zDefineOrganicsHydrocarbonsP021 and
+// P022: their refractive-index runs of the 1950 measurements, against
+// wavelength at 20 C, 25 C and 30 C and against temperature at seven
+// spectral lines.
+#include "notes/ConstantsForRefractiveIndexData.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace Alkenes {
+
+/// The seven spectral lines of a run against temperature, red to blue, and
+/// their orientation names.
+constexpr double LINES[] = {667.81, 656.28, 589.26, 546.07, 501.57, 486.13, 435.83};
+constexpr const char* LINE_NAMES[] = {"measured at 667.8 nm", "measured at 656.3 nm", "measured at 589.3 nm",
+                                      "measured at 546.1 nm", "measured at 501.6 nm", "measured at 486.1 nm",
+                                      "measured at 435.8 nm"};
+
+/// Expects a record's index runs: `curves` curves against wavelength
+/// (tested at 20 C, 25 C and 30 C, from the mercury g to the helium red
+/// line) and `lines` lines against temperature (one per spectral line, its
+/// wavelength the extra value, from 293.15 K to `top`), each measured in
+/// air, cited by `ref`, version 992, and no more; the number of sets.
+inline int expectIndexRuns(const Fluids& run, long uid, int curves, int lines, double top, const std::string& ref) {
+  const char* const TESTED[] = {"tested at $$20C$$", "tested at $$25C$$", "tested at $$30C$$"};
+  const std::string air = str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR);
+  int sets = 0;
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " wavelength curve " << o);
+    const BlockOfData* d = run.find(uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
+    EXPECT_EQ(o < curves, d != nullptr);
+    if (!d) continue;
+    ++sets;
+    EXPECT_EQ(TESTED[o], run.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_WL, 0, o));
+    EXPECT_EQ(air, run.phaseLabel(uid, P::REFRACTIVE_INDEX_VS_WL, 0));
+    EXPECT_DOUBLE_EQ(293.15 + 5 * o, d->getRefTemperatureK());
+    EXPECT_EQ(air, str(d->getNote()));
+    EXPECT_EQ(ref, str(d->getReference()));
+    EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
+    expectBreakpoints(*d, {435.83, 667.81});
+  }
+  for (int o = 0; o < 8; ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " line " << o);
+    const BlockOfData* d = run.find(uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    EXPECT_EQ(o < lines, d != nullptr);
+    if (!d) continue;
+    ++sets;
+    EXPECT_EQ(LINE_NAMES[o], run.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0, o));
+    EXPECT_EQ(air, run.phaseLabel(uid, P::REFRACTIVE_INDEX_VS_T, 0));
+    EXPECT_DOUBLE_EQ(LINES[o], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_DOUBLE_EQ(0, d->getRefTemperatureK());
+    EXPECT_EQ(air, str(d->getNote()));
+    EXPECT_EQ(ref, str(d->getReference()));
+    EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
+    expectBreakpoints(*d, {293.15, top});
+  }
+  return sets;
+}
+
+/// Expects each line of a record to give at 293.15 K and at the last
+/// curve's temperature what the first and the last wavelength curves give
+/// at its wavelength (within 1e-5), the index to rise from red to blue, and
+/// a curve between the first and the last to be their mean.
+inline void expectLinesAgreeWithCurves(const Fluids& run, long uid, int curves) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& first = run.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
+  const BlockOfData& last = run.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, curves - 1);
+  const double top = last.getRefTemperatureK();
+  for (int o = 0; o < 7; ++o) {
+    const BlockOfData& line = run.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
+    EXPECT_NEAR(valueAt(first, P::REFRACTIVE_INDEX_VS_WL, LINES[o]), valueAt(line, P::REFRACTIVE_INDEX_VS_T, 293.15), 1e-5)
+        << LINES[o];
+    EXPECT_NEAR(valueAt(last, P::REFRACTIVE_INDEX_VS_WL, LINES[o]), valueAt(line, P::REFRACTIVE_INDEX_VS_T, top), 1e-5)
+        << LINES[o];
+    if (o > 0) {
+      EXPECT_GT(valueAt(line, P::REFRACTIVE_INDEX_VS_T, 293.15),
+                valueAt(run.at(uid, P::REFRACTIVE_INDEX_VS_T, 0, o - 1), P::REFRACTIVE_INDEX_VS_T, 293.15));
+    }
+  }
+  if (curves < 3) return;
+  const BlockOfData& mid = run.at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
+  for (double wl : {435.83, 546.07, 667.81}) {
+    EXPECT_NEAR((valueAt(first, P::REFRACTIVE_INDEX_VS_WL, wl) + valueAt(last, P::REFRACTIVE_INDEX_VS_WL, wl)) / 2,
+                valueAt(mid, P::REFRACTIVE_INDEX_VS_WL, wl), 1e-9)
+        << wl;
+  }
+}
+
+}  // namespace Alkenes
+}  // namespace OrganicsHydrocarbonsTest

@@ -11,7 +11,6 @@
 
 #include "data/OrganicsHydrocarbonsP020_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
-#include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ReferencesGovernment.h"
 #include "notes/ReferencesThermo.h"
 
@@ -19,18 +18,11 @@ namespace {
 
 using namespace OrganicsHydrocarbonsTest;
 using Liquids::LIQUID_PHASE;
-using RI = ConstantsForRefractiveIndexData;
 
 const Fluids& run() { return classRun(21, 40, 14); }
 
 constexpr long PENTADIENE_12 = 18456, PENTADIENE_14 = 18459, CYCLOPENTADIENE = 18072, CYCLOPENTENE = 17589;
 constexpr long PENTENE = 17749, METHYLPENTENE = 18500;
-
-// The seven spectral lines of the index against temperature, red to blue.
-const double LINES[] = {667.81, 656.28, 589.26, 546.07, 501.57, 486.13, 435.83};
-const char* const LINE_NAMES[] = {"measured at 667.8 nm", "measured at 656.3 nm", "measured at 589.3 nm",
-                                  "measured at 546.1 nm", "measured at 501.6 nm", "measured at 486.1 nm",
-                                  "measured at 435.8 nm"};
 
 TEST(OrganicsHydrocarbonsP021_AlkynesDienesAlkenes, IdentityDensitiesAndCounts) {
   EXPECT_EQ(run().start() + 14, run().end());
@@ -169,38 +161,11 @@ TEST(OrganicsHydrocarbonsP021_AlkynesDienesAlkenes, RefractiveIndexRuns) {
   const Row ROWS[] = {{18456, 3, 7, 303.15}, {18457, 3, 7, 303.15}, {18458, 3, 7, 303.15}, {18459, 1, 0, 0},
                       {18460, 3, 7, 303.15}, {17589, 3, 7, 303.15}, {17716, 3, 7, 303.15}, {17749, 2, 7, 298.15},
                       {17673, 3, 7, 303.15}};
-  const char* const TESTED[] = {"tested at $$20C$$", "tested at $$25C$$", "tested at $$30C$$"};
-  const std::string air = str(RI::MEASURED_IN_AIR);
   int sets = 0;
-  for (const Row& r : ROWS) {
-    for (int o = 0; o < 4; ++o) {
-      SCOPED_TRACE(testing::Message() << r.uid << " wavelength curve " << o);
-      const BlockOfData* d = run().find(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o);
-      ASSERT_EQ(o < r.wavelengthCurves, d != nullptr);
-      if (!d) continue;
-      ++sets;
-      EXPECT_EQ(TESTED[o], run().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0, o));
-      EXPECT_DOUBLE_EQ(293.15 + 5 * o, d->getRefTemperatureK());
-      EXPECT_EQ(air, str(d->getNote()));
-      EXPECT_EQ(str(ReferencesGovernment::JRNBS_V45_1950), str(d->getReference()));
-      EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
-      expectBreakpoints(*d, {435.83, 667.81});
-    }
-    for (int o = 0; o < 8; ++o) {
-      SCOPED_TRACE(testing::Message() << r.uid << " line " << o);
-      const BlockOfData* d = run().find(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
-      ASSERT_EQ(o < r.lines, d != nullptr);
-      if (!d) continue;
-      ++sets;
-      EXPECT_EQ(LINE_NAMES[o], run().orientationLabel(r.uid, P::REFRACTIVE_INDEX_VS_T, 0, o));
-      EXPECT_DOUBLE_EQ(LINES[o], d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-      EXPECT_DOUBLE_EQ(0, d->getRefTemperatureK());
-      EXPECT_EQ(air, str(d->getNote()));
-      EXPECT_EQ("992", str(d->getAddEditHistoryVersionStr()));
-      expectBreakpoints(*d, {293.15, r.top});
-    }
-    EXPECT_EQ(air, run().phaseLabel(r.uid, P::REFRACTIVE_INDEX_VS_WL, 0));
-  }
+  for (const Row& r : ROWS)
+    sets += Alkenes::expectIndexRuns(run(), r.uid, r.wavelengthCurves, r.lines, r.top,
+                                     str(ReferencesGovernment::JRNBS_V45_1950));
+  EXPECT_EQ(80, sets);
   // 4-methyl-1-pentene: the sodium line of the 1950 syntheses alone.
   const BlockOfData& nD = run().at(METHYLPENTENE, P::REFRACTIVE_INDEX_VS_T, 0, 0);
   EXPECT_EQ("measured at 589.3 nm", run().orientationLabel(METHYLPENTENE, P::REFRACTIVE_INDEX_VS_T, 0, 0));
@@ -209,7 +174,6 @@ TEST(OrganicsHydrocarbonsP021_AlkynesDienesAlkenes, RefractiveIndexRuns) {
   expectBreakpoints(nD, {293, 298.16});
   EXPECT_EQ(nullptr, run().find(METHYLPENTENE, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
   EXPECT_EQ(nullptr, run().find(METHYLPENTENE, P::REFRACTIVE_INDEX_VS_T, 0, 1));
-  EXPECT_EQ(80, sets);
   EXPECT_EQ("18456|46|0|2", str(run().at(PENTADIENE_12, P::REFRACTIVE_INDEX_VS_T, 0, 2).getDatasetUniqueIdentifierStr()));
 }
 
@@ -217,33 +181,8 @@ TEST(OrganicsHydrocarbonsP021_AlkynesDienesAlkenes, RefractiveIndexRuns) {
 // curves of those temperatures give at its wavelength; the 25 C curve lies
 // halfway between the 20 C and 30 C ones.
 TEST(OrganicsHydrocarbonsP021_AlkynesDienesAlkenes, IndexLinesAgreeWithTheWavelengthCurves) {
-  for (long uid : {18456L, 18457L, 18458L, 18460L, 17589L, 17716L, 17749L, 17673L}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& first = run().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0);
-    const int lastCurve = uid == PENTENE ? 1 : 2;
-    const BlockOfData& last = run().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, lastCurve);
-    const double top = last.getRefTemperatureK();
-    for (int o = 0; o < 7; ++o) {
-      const BlockOfData& line = run().at(uid, P::REFRACTIVE_INDEX_VS_T, 0, o);
-      EXPECT_NEAR(valueAt(first, P::REFRACTIVE_INDEX_VS_WL, LINES[o]), valueAt(line, P::REFRACTIVE_INDEX_VS_T, 293.15),
-                  1e-5)
-          << LINES[o];
-      EXPECT_NEAR(valueAt(last, P::REFRACTIVE_INDEX_VS_WL, LINES[o]), valueAt(line, P::REFRACTIVE_INDEX_VS_T, top), 1e-5)
-          << LINES[o];
-      if (o > 0) {
-        EXPECT_GT(valueAt(line, P::REFRACTIVE_INDEX_VS_T, 293.15),
-                  valueAt(run().at(uid, P::REFRACTIVE_INDEX_VS_T, 0, o - 1), P::REFRACTIVE_INDEX_VS_T, 293.15));
-      }
-    }
-    if (lastCurve == 2) {
-      const BlockOfData& mid = run().at(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 1);
-      for (double wl : {435.83, 546.07, 667.81}) {
-        EXPECT_NEAR((valueAt(first, P::REFRACTIVE_INDEX_VS_WL, wl) + valueAt(last, P::REFRACTIVE_INDEX_VS_WL, wl)) / 2,
-                    valueAt(mid, P::REFRACTIVE_INDEX_VS_WL, wl), 1e-9)
-            << wl;
-      }
-    }
-  }
+  for (long uid : {18456L, 18457L, 18458L, 18460L, 17589L, 17716L, 17673L}) Alkenes::expectLinesAgreeWithCurves(run(), uid, 3);
+  Alkenes::expectLinesAgreeWithCurves(run(), PENTENE, 2);
   EXPECT_NEAR(1.42092, valueAt(run().at(PENTADIENE_12, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 589.26),
               1e-5);
   EXPECT_NEAR(1.42091, valueAt(run().at(PENTADIENE_12, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 293.15),
