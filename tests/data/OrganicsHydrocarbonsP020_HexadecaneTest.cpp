@@ -151,7 +151,7 @@ TEST(OrganicsHydrocarbonsP020_Hexadecane, ViscosityIsobars) {
   EXPECT_DOUBLE_EQ(150, viscosityPressure(VISCOSITY_ISOBARS - 1));
   EXPECT_NEAR(3.46649e-3, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-8);
   // The density and viscosity close with their own apparatus: the burette
-  // weighs the volume, the crystal viscometer measures the viscosity.
+  // measures the compressed volume, the crystal viscometer the viscosity.
   EXPECT_EQ("high-pressure burette apparatus", str(IJTP::IJTP_P245_1991_DENSITY_BASE_NOTE));
   EXPECT_EQ("torsionally vibrating crystal viscometer", str(IJTP::IJTP_P245_1991_VISCO_BASE_NOTE));
 }
