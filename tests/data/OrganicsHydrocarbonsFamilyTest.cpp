@@ -87,6 +87,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P020 and later
 
     // P023 and later
+    {23, 3, 1, 106, -1},
 
     // P025 and later
 };
