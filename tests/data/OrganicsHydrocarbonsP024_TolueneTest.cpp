@@ -1,6 +1,6 @@
 // Toluene (zDefineOrganicsHydrocarbonsP024): the class's one record, its
-// identity and counts, and its liquid isobars of 0.1 MPa to 425 MPa (density
-// and dL/L) under their labels, notes, references, reference
+// identity and counts, and its liquid isobars of 0.1 MPa to 425 MPa (density, dL/L,
+// MTE and CTE) under their labels, notes, references, reference
 // temperatures, ranges and version codes, the expansion each density gives
 // and the compression from isobar to isobar.
 #include <gtest/gtest.h>
@@ -39,9 +39,12 @@ TEST(OrganicsHydrocarbonsP024_Toluene, TheRecord) {
                           0, 0, 178.2, 383.75, 92.14});
   EXPECT_EQ("methylbenzene", str(m.getOtherNames()));
   EXPECT_EQ("critical point: $$591.8K$$ and SS(4.13 MPa)SS", str(m.getMaterialNote()));
-  EXPECT_EQ(50, countSets(m).curves);
+  EXPECT_EQ(113, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 25}, {P::DL_L, 25}};
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, 27},       {P::DL_L, 26},          {P::MTE, 26},
+      {P::CTE, 26},           {P::THERMAL_CONDUCTIVITY, 4}, {P::HEAT_CAPACITY, 1},
+      {P::SPECIFIC_HEAT, 1},  {P::VAPOR_PRESSURE, 1}, {P::THERMAL_DIFFUSIVITY, 1}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -58,8 +61,8 @@ TEST(OrganicsHydrocarbonsP024_Toluene, IsobarsAtTheirOrientationsLabelsNotesAndR
   const std::string high = Liquids::joined({IJTP::IJTP_P449_1991, IJTP::IJTP_P735_1992, IJTP::IJTP_2004_HYDROCARBON_VISCO,
                                             FXString(ELEVATED.c_str())});
   const std::string v = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  for (int p : {P::DENSITY, P::DL_L}) {
-    const double refT = p == P::DL_L ? 293 : 0;
+  for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
+    const double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
     for (int o = 0; o < ISOBARS; ++o) {
       const std::string label = Liquids::isobarLabel(mpa(pressure(o)));
       const double lo = o <= 2 ? 253 : 293, hi = o == 0 ? 383.16 : o <= 17 ? 348.16 : 323.16;
@@ -81,14 +84,17 @@ TEST(OrganicsHydrocarbonsP024_Toluene, IsobarsAtTheirOrientationsLabelsNotesAndR
   EXPECT_DOUBLE_EQ(425, pressure(ISOBARS - 1));
 }
 
-// Each isobar's dL/L is the one its density gives; the liquid grows denser
-// with pressure and expands less.
+// Each isobar's dL/L, MTE and CTE are those its density gives (the MTE and
+// CTE meet at 293 K); the liquid grows denser with pressure and expands
+// less.
 TEST(OrganicsHydrocarbonsP024_Toluene, ExpansionOfEachDensityAndCompression) {
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(mpa(pressure(o)));
     const BlockOfData& rho = isobar(P::DENSITY, o);
     const double lo = rho.getTemperature(0), hi = rho.getTemperature(1);
     Aromatics::expectDLLOfDensity(rho, isobar(P::DL_L, o), {lo, (lo + hi) / 2, hi}, 3e-5);
+    expectExpansionOfDensity(rho, isobar(P::DL_L, o), isobar(P::CTE, o), isobar(P::MTE, o), {lo + 5, hi}, 5e-3);
+    EXPECT_NEAR(valueAt(isobar(P::MTE, o), P::MTE, 293), valueAt(isobar(P::CTE, o), P::CTE, 293), 2e-9);
     if (o == 0) continue;
     for (double T : {293.0, 323.16})
       EXPECT_GT(valueAt(rho, P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T)) << T;
@@ -99,6 +105,8 @@ TEST(OrganicsHydrocarbonsP024_Toluene, ExpansionOfEachDensityAndCompression) {
   EXPECT_NEAR(3.55358e-2, valueAt(isobar(P::DL_L, 0), P::DL_L, 383.16), 1e-7);
   EXPECT_NEAR(5.21862e-3, valueAt(isobar(P::DL_L, 24), P::DL_L, 323.16), 1e-8);
   EXPECT_NEAR(5.21862e-3, dLLFromDensity(isobar(P::DENSITY, 24), 293, 323.16), 1e-8);
+  EXPECT_NEAR(3.53888e-4, valueAt(isobar(P::MTE, 0), P::MTE, 293), 1e-9);
+  EXPECT_NEAR(1.71241e-4, valueAt(isobar(P::CTE, 24), P::CTE, 293), 1e-9);
 }
 
 }  // namespace
