@@ -88,14 +88,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P023 and later
     {23, 3, 1, 106, -1},
-    // P024 so far: the toluene record's identity, its liquid isobars of
-    // 0.1 MPa to 425 MPa (orientations 0 to 24 of density, dL/L, MTE and
-    // CTE: 100 sets), the saturated liquid's density and expansion, the
-    // saturated vapour's density, the conductivity (three isobars and the
-    // saturated liquid), the heat capacity, specific heat, vapour pressure
-    // and diffusivity (13 sets); the viscosity, surface tension and
-    // refractive index are to come.
-    {24, 1, 0, 113, 3427},
+    {24, 1, 0, 171, 3427},
 
     // P025 and later
 };

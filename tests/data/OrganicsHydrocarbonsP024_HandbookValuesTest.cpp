@@ -1,9 +1,10 @@
 // Toluene (zDefineOrganicsHydrocarbonsP024) against well-established
 // values: the liquid's density at 293 K and 298 K, compressed to 100 MPa,
 // its expansion, the saturated liquid and vapour at the boiling point,
-// conductivity, caloric data, diffusivity and vapour pressure; the
-// source's own deviation (the 1989 vapour pressure at the boiling point);
-// and the supplied isobars of sound sign and trend.
+// viscosity, conductivity, caloric data, diffusivity, vapour pressure and
+// refractive index; the sources' own deviations (the 1989 vapour pressure
+// at the boiling point, the surface tension of the 2001 light-scattering
+// measurements); and the supplied isobars of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP023_Support.h"
@@ -31,14 +32,24 @@ const Case CASES[] = {
     // saturated vapour there about the ideal gas's 2.93 kg/m^3.
     {TOLUENE, C7H8, RHO, 1, 25, 383.75, 0.780, 0.005},
     {TOLUENE, C7H8, RHO, 4, -1, 383.75, 2.93e-3, 0.05},
+    // Viscosity 0.590 mPa-s at 293 K, 0.560 at 298 K, the saturated liquid
+    // 0.356 at 340 K.
+    {TOLUENE, C7H8, VIS, 1, 0, 293.15, 0.590e-3, 0.02},
+    {TOLUENE, C7H8, VIS, 1, 0, 298.15, 0.560e-3, 0.02},
+    {TOLUENE, C7H8, VIS, 1, 43, 340, 0.356e-3, 0.03},
     // Conductivity 0.131 W/(m-K) at 298 K; the liquid 157.1 J/(mol-K) and
     // 1.705 J/(g-K) at 298 K; k / (rho cp) = 8.9e-4 cm^2/s at 298 K.
     {TOLUENE, C7H8, K, 1, 0, 298.15, 1.31e-3, 0.02},
     {TOLUENE, C7H8, HC, 1, -1, 298.15, 157.1 / 4.184, 0.01},
     {TOLUENE, C7H8, CP, 1, -1, 298.15, 1.705 / 4.184, 0.01},
     {TOLUENE, C7H8, DIF, 1, -1, 298.15, 8.9e-4, 0.03},
-    // 28.4 mm Hg at 298 K.
+    // 28.4 mm Hg at 298 K; nD 1.4969 at 293 K.
     {TOLUENE, C7H8, VP, 1, -1, 298.15, 28.4, 0.02},
+    {TOLUENE, C7H8, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.4969, 0.0003},
+    // The source's own: the surface tension of the 2001 light-scattering
+    // measurements, 27.8 mN/m at 293 K, lies 2.4 % under the handbook's
+    // 28.5.
+    {TOLUENE, C7H8, ST, 1, -1, 293.15, 0.0285, 0.015, Q},
     // The source's own: the 1989 vapour pressure gives 772 mm Hg at the
     // stored boiling point 383.75 K, 1.5 % over one atmosphere (its own
     // boiling point lies 0.4 K lower).
@@ -48,7 +59,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP024_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(16, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP024_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

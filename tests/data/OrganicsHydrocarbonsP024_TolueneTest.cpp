@@ -39,12 +39,14 @@ TEST(OrganicsHydrocarbonsP024_Toluene, TheRecord) {
                           0, 0, 178.2, 383.75, 92.14});
   EXPECT_EQ("methylbenzene", str(m.getOtherNames()));
   EXPECT_EQ("critical point: $$591.8K$$ and SS(4.13 MPa)SS", str(m.getMaterialNote()));
-  EXPECT_EQ(113, countSets(m).curves);
+  EXPECT_EQ(171, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   const std::map<int, int> perProperty = {
       {P::DENSITY, 27},       {P::DL_L, 26},          {P::MTE, 26},
       {P::CTE, 26},           {P::THERMAL_CONDUCTIVITY, 4}, {P::HEAT_CAPACITY, 1},
-      {P::SPECIFIC_HEAT, 1},  {P::VAPOR_PRESSURE, 1}, {P::THERMAL_DIFFUSIVITY, 1}};
+      {P::SPECIFIC_HEAT, 1},  {P::VAPOR_PRESSURE, 1}, {P::THERMAL_DIFFUSIVITY, 1},
+      {P::VISCOSITY, 47},     {P::SURFACE_TENSION, 1}, {P::REFRACTIVE_INDEX_VS_WL, 3},
+      {P::REFRACTIVE_INDEX_VS_T, 7}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
