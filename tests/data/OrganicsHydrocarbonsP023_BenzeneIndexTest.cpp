@@ -89,8 +89,9 @@ TEST(OrganicsHydrocarbonsP023_BenzeneIndex, AgainstTemperaturePerPressureAndLine
   }
   EXPECT_EQ("measured at 480 nm", run().orientationLabel(BENZENE, P::REFRACTIVE_INDEX_VS_T, 0, 1));
   EXPECT_EQ("2116|46|1|0", str(run().at(BENZENE, P::REFRACTIVE_INDEX_VS_T, 1, 0).getDatasetUniqueIdentifierStr()));
-  EXPECT_DOUBLE_EQ(RI::He_nd_587p6_LINE_WAVELENGTH_NM,
-                   run().at(BENZENE, P::REFRACTIVE_INDEX_VS_T, 0, 5).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_DOUBLE_EQ(
+      RI::He_nd_587p6_LINE_WAVELENGTH_NM,
+      run().at(BENZENE, P::REFRACTIVE_INDEX_VS_T, 0, 5).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
 }
 
 // At 1 bar each line's index at the three test temperatures is the curve

@@ -34,7 +34,8 @@ const BlockOfData& set(int property, int phase) { return run().at(BENZENE, prope
 
 // The page of benzene in the chemical database.
 std::string database() {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/2577";
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
+         "cameochemicals.noaa.gov/chemical/2577";
 }
 const std::string SATURATED = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
 const std::string EXTRAPOLATED = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
@@ -52,16 +53,23 @@ TEST(OrganicsHydrocarbonsP023_Benzene, TheSeparatorAndTheTwoRecords) {
 
 TEST(OrganicsHydrocarbonsP023_Benzene, IdentityAndCounts) {
   const Material& m = run().record(1);
-  expectFluidIdentity(m, {BENZENE, "CC(C6H6)CC (benzene)", "71-43-2", "200-753-7", 6, 6, 562.1, 4.89, 0, 0, 278.7,
-                          353.3, 78.11});
+  expectFluidIdentity(
+      m, {BENZENE, "CC(C6H6)CC (benzene)", "71-43-2", "200-753-7", 6, 6, 562.1, 4.89, 0, 0, 278.7, 353.3, 78.11});
   EXPECT_EQ(90, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {
-      {P::DENSITY, 6},         {P::DL_L, 5},          {P::MTE, 5},
-      {P::CTE, 5},             {P::VISCOSITY, 30},    {P::VAPOR_PRESSURE, 1},
-      {P::SURFACE_TENSION, 1}, {P::THERMAL_CONDUCTIVITY, 2}, {P::THERMAL_DIFFUSIVITY, 1},
-      {P::HEAT_CAPACITY, 2},   {P::SPECIFIC_HEAT, 2}, {P::REFRACTIVE_INDEX_VS_WL, 14},
-      {P::REFRACTIVE_INDEX_VS_T, 16}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 6},
+                                          {P::DL_L, 5},
+                                          {P::MTE, 5},
+                                          {P::CTE, 5},
+                                          {P::VISCOSITY, 30},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::THERMAL_CONDUCTIVITY, 2},
+                                          {P::THERMAL_DIFFUSIVITY, 1},
+                                          {P::HEAT_CAPACITY, 2},
+                                          {P::SPECIFIC_HEAT, 2},
+                                          {P::REFRACTIVE_INDEX_VS_WL, 14},
+                                          {P::REFRACTIVE_INDEX_VS_T, 16}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -79,17 +87,25 @@ TEST(OrganicsHydrocarbonsP023_Benzene, DensityAndExpansionIsobars) {
     const double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
     const std::string tail = p == P::DENSITY ? "" : DERIVED;
     const std::string atm = Liquids::isobarLabel("0.1 MPa");
-    Aromatics::expectIsobar(run(), BENZENE, p, 0,
-                            {atm, atm + tail, database(), str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 982",
-                             refT, {285, 352}});
+    Aromatics::expectIsobar(
+        run(), BENZENE, p, 0,
+        {atm, atm + tail, database(), str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 982", refT, {285, 352}});
     for (int o = 1; o < 4; ++o) {
       const std::string label = Liquids::isobarLabel(PRESSURES[o]);
       Aromatics::expectIsobar(run(), BENZENE, p, o,
-                              {label, label + EXTRAPOLATED + (p == P::DENSITY ? ", transient hot-wire method" : DERIVED),
-                               str(IJTP::IJTP_P449_1991), "982", refT, {293, 373.16}});
+                              {label,
+                               label + EXTRAPOLATED + (p == P::DENSITY ? ", transient hot-wire method" : DERIVED),
+                               str(IJTP::IJTP_P449_1991),
+                               "982",
+                               refT,
+                               {293, 373.16}});
     }
     Aromatics::expectIsobar(run(), BENZENE, p, 4,
-                            {SATURATED, SATURATED + tail + EXTRAPOLATED, str(IJTP::IJTP_V_1981), "988", refT,
+                            {SATURATED,
+                             SATURATED + tail + EXTRAPOLATED,
+                             str(IJTP::IJTP_V_1981),
+                             "988",
+                             refT,
                              {CommonData::BENZENE_SATURATED_LIQUID_T0, CommonData::BENZENE_SATURATED_LIQUID_T1}});
     EXPECT_EQ(nullptr, run().find(BENZENE, p, LIQUID_PHASE, 5)) << p;
   }
@@ -107,7 +123,8 @@ TEST(OrganicsHydrocarbonsP023_Benzene, ExpansionOfEachDensityAndCompression) {
                              {(lo + hi) / 2, hi}, 5e-3);
     // The supplied 20 MPa and 40 MPa cubics within 1e-6, the given ones
     // within their own 2e-5.
-    Aromatics::expectDLLOfDensity(isobar(P::DENSITY, o), isobar(P::DL_L, o), {lo, 320, hi}, o == 1 || o == 2 ? 1e-6 : 2e-5);
+    Aromatics::expectDLLOfDensity(isobar(P::DENSITY, o), isobar(P::DL_L, o), {lo, 320, hi},
+                                  o == 1 || o == 2 ? 1e-6 : 2e-5);
   }
   for (int o = 1; o < 4; ++o) {
     for (double T : {293.0, 320.0, 352.0})
@@ -126,17 +143,23 @@ TEST(OrganicsHydrocarbonsP023_Benzene, ViscosityIsobars) {
       str(NoteAndReference::getReferenceSeparator()) +
       "TT(Viscosity of toluene and benzene under high pressure)TT, International Journal of Thermophysics (1997)";
   const std::string atm = Liquids::isobarLabel("0.1 MPa");
-  Aromatics::expectIsobar(run(), BENZENE, P::VISCOSITY, 0, {atm, atm, database() + article, "908 952", 0, {285, 348.16}});
+  Aromatics::expectIsobar(run(), BENZENE, P::VISCOSITY, 0,
+                          {atm, atm, database() + article, "908 952", 0, {285, 348.16}});
   for (int o = 1; o <= 27; ++o) {
     const double p = o <= 20 ? 5.0 * o : 100.0 + 10 * (o - 20);
     const std::string label = Liquids::isobarLabel(Alkanes::mpa(p));
-    Aromatics::expectIsobar(run(), BENZENE, P::VISCOSITY, o,
-                            {label, label, str(IJTP::IJTP_P449_1991) + article, "982", 0, {o <= 16 ? 293.0 : 323.0, 348.16}});
+    Aromatics::expectIsobar(
+        run(), BENZENE, P::VISCOSITY, o,
+        {label, label, str(IJTP::IJTP_P449_1991) + article, "982", 0, {o <= 16 ? 293.0 : 323.0, 348.16}});
   }
   EXPECT_EQ(str(UserLabels::getPressureMeasuredAtLabel("170 MPa")),
             run().orientationLabel(BENZENE, P::VISCOSITY, LIQUID_PHASE, 27));
   Aromatics::expectIsobar(run(), BENZENE, P::VISCOSITY, 28,
-                          {SATURATED, SATURATED + EXTRAPOLATED, str(IJTP::IJTP_V_1981), "988", 0,
+                          {SATURATED,
+                           SATURATED + EXTRAPOLATED,
+                           str(IJTP::IJTP_V_1981),
+                           "988",
+                           0,
                            {CommonData::BENZENE_SATURATED_LIQUID_T0, CommonData::BENZENE_SATURATED_LIQUID_T1}});
   for (int o = 0; o <= 28; ++o) {
     const BlockOfData& d = isobar(P::VISCOSITY, o);
@@ -166,16 +189,38 @@ TEST(OrganicsHydrocarbonsP023_Benzene, PhaseLevelSets) {
   const Row ROWS[] = {
       {P::DENSITY, 2, PhaseOrientationNames::SATURATED_VAPOR_PHASE, "", database(), "990", {283, 373.16}, 0},
       {P::VISCOSITY, 2, PhaseOrientationNames::GAS_PHASE, gas, nasa, v, {293, 1000, 5000}, 0},
-      {P::VAPOR_PRESSURE, 1, PhaseOrientationNames::SATURATED_LIQUID_PHASE, "",
-       str(ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983), v + " 990", {280, 407, 563.16}, 8},
-      {P::SURFACE_TENSION, 1, PhaseOrientationNames::LIQUID_PHASE, "measured in air", str(References::FPE_2013), v,
-       {CommonData::BENZENE_LIQUID_ST_T0, CommonData::BENZENE_LIQUID_ST_T1}, 0},
-      {P::THERMAL_CONDUCTIVITY, 1, PhaseOrientationNames::LIQUID_PHASE,
+      {P::VAPOR_PRESSURE,
+       1,
+       PhaseOrientationNames::SATURATED_LIQUID_PHASE,
+       "",
+       str(ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983),
+       v + " 990",
+       {280, 407, 563.16},
+       8},
+      {P::SURFACE_TENSION,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
+       "measured in air",
+       str(References::FPE_2013),
+       v,
+       {CommonData::BENZENE_LIQUID_ST_T0, CommonData::BENZENE_LIQUID_ST_T1},
+       0},
+      {P::THERMAL_CONDUCTIVITY,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
        str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP),
-       Liquids::joined({FXString(database().c_str()), ReferencesGovernment::NIST_CRC_HANDBOOK_2021}), v + " 988",
-       {293, 373.16}, 0},
-      {P::THERMAL_DIFFUSIVITY, 1, PhaseOrientationNames::LIQUID_PHASE,
-       str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), database(), v, {293, 311}, 0},
+       Liquids::joined({FXString(database().c_str()), ReferencesGovernment::NIST_CRC_HANDBOOK_2021}),
+       v + " 988",
+       {293, 373.16},
+       0},
+      {P::THERMAL_DIFFUSIVITY,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
+       str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY),
+       database(),
+       v,
+       {293, 311},
+       0},
       {P::THERMAL_CONDUCTIVITY, 2, PhaseOrientationNames::GAS_PHASE, gas, nasa, v, {293, 1000, 5000}, 0},
       {P::HEAT_CAPACITY, 2, PhaseOrientationNames::GAS_PHASE, gas, nasa, v, {200, 1000, 5500}, 0},
       {P::SPECIFIC_HEAT, 2, PhaseOrientationNames::GAS_PHASE, gas, nasa, v, {200, 1000, 5500}, 0},
@@ -197,8 +242,11 @@ TEST(OrganicsHydrocarbonsP023_Benzene, PhaseLevelSets) {
   EXPECT_NEAR(2.88992e-2, valueAt(set(P::SURFACE_TENSION, 1), P::SURFACE_TENSION, 293.15), 1e-7);
   EXPECT_NEAR(761.948, valueAt(set(P::VAPOR_PRESSURE, 1), P::VAPOR_PRESSURE, 353.3), 1e-3);
   // The two-segment sets meet at their inner breakpoints.
-  const std::pair<int, int> TWO_SEGMENTS[] = {
-      {P::VAPOR_PRESSURE, 1}, {P::VISCOSITY, 2}, {P::THERMAL_CONDUCTIVITY, 2}, {P::HEAT_CAPACITY, 2}, {P::SPECIFIC_HEAT, 2}};
+  const std::pair<int, int> TWO_SEGMENTS[] = {{P::VAPOR_PRESSURE, 1},
+                                              {P::VISCOSITY, 2},
+                                              {P::THERMAL_CONDUCTIVITY, 2},
+                                              {P::HEAT_CAPACITY, 2},
+                                              {P::SPECIFIC_HEAT, 2}};
   for (const auto& pq : TWO_SEGMENTS) {
     const BlockOfData& d = set(pq.first, pq.second);
     const double x = d.getTemperature(1), a = valueAt(d, pq.first, x - 1e-6), b = valueAt(d, pq.first, x + 1e-6);
@@ -207,8 +255,9 @@ TEST(OrganicsHydrocarbonsP023_Benzene, PhaseLevelSets) {
   // Heat capacity over specific heat is the molar mass in both phases.
   for (int phase : {1, 2})
     for (double T : {290.0, 300.0})
-      EXPECT_NEAR(78.11, valueAt(set(P::HEAT_CAPACITY, phase), P::HEAT_CAPACITY, T) /
-                             valueAt(set(P::SPECIFIC_HEAT, phase), P::SPECIFIC_HEAT, T),
+      EXPECT_NEAR(78.11,
+                  valueAt(set(P::HEAT_CAPACITY, phase), P::HEAT_CAPACITY, T) /
+                      valueAt(set(P::SPECIFIC_HEAT, phase), P::SPECIFIC_HEAT, T),
                   0.1)
           << phase << " at " << T;
 }

@@ -23,22 +23,26 @@ const Fluids& run() { return classRun(23, 40, 3); }
 const BlockOfData& set(int property, int phase) { return run().at(CYCLOHEXENE, property, phase); }
 
 // The lines of the runs against temperature, orientation 0 the longest.
-const double LINES[] = {RI::He_red_667p81_LINE_WAVELENGTH_NM, RI::H_C_656p28_LINE_WAVELENGTH_NM,
-                        RI::Na_nD_589p26_LINE_WAVELENGTH_NM,  RI::Hg_e_546p07_LINE_WAVELENGTH_NM,
+const double LINES[] = {RI::He_red_667p81_LINE_WAVELENGTH_NM,  RI::H_C_656p28_LINE_WAVELENGTH_NM,
+                        RI::Na_nD_589p26_LINE_WAVELENGTH_NM,   RI::Hg_e_546p07_LINE_WAVELENGTH_NM,
                         RI::He_blue_501p57_LINE_WAVELENGTH_NM, RI::H_f_486p13_LINE_WAVELENGTH_NM,
                         RI::Hg_g_435p83_LINE_WAVELENGTH_NM};
 
 TEST(OrganicsHydrocarbonsP023_Cyclohexene, IdentityAndCounts) {
   const Material& m = run().record(2);
-  expectFluidIdentity(m, {CYCLOHEXENE, "CC(C6H10)CC (cyclohexene)", "110-83-8", "203-807-8", 6, 10, 0, 0, 0, 0, 170.0,
-                          356.2, 82.145});
+  expectFluidIdentity(
+      m, {CYCLOHEXENE, "CC(C6H10)CC (cyclohexene)", "110-83-8", "203-807-8", 6, 10, 0, 0, 0, 0, 170.0, 356.2, 82.145});
   EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_EQ(15, countSets(m).curves);
   EXPECT_EQ(1, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 1},         {P::THERMAL_CONDUCTIVITY, 1},
-                                          {P::HEAT_CAPACITY, 1},   {P::SPECIFIC_HEAT, 1},
-                                          {P::VAPOR_PRESSURE, 1},  {P::SURFACE_TENSION, 1},
-                                          {P::REFRACTIVE_INDEX_VS_WL, 3}, {P::REFRACTIVE_INDEX_VS_T, 7}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 1},
+                                          {P::THERMAL_CONDUCTIVITY, 1},
+                                          {P::HEAT_CAPACITY, 1},
+                                          {P::SPECIFIC_HEAT, 1},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::REFRACTIVE_INDEX_VS_WL, 3},
+                                          {P::REFRACTIVE_INDEX_VS_T, 7}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves + countSets(m, p).singles) << p;
@@ -61,18 +65,46 @@ TEST(OrganicsHydrocarbonsP023_Cyclohexene, PhaseLevelSets) {
     int fit;
   };
   const Row ROWS[] = {
-      {P::THERMAL_CONDUCTIVITY, 1, PhaseOrientationNames::LIQUID_PHASE,
-       ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP, ReferencesGovernment::NIST_CRC_HANDBOOK_2021, "988",
-       {293, 373.16}, 0},
-      {P::HEAT_CAPACITY, 2, PhaseOrientationNames::IDEAL_GAS, ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986_BASE_NOTE,
-       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986, "990", {100, 700, 1500}, 0},
-      {P::SPECIFIC_HEAT, 2, PhaseOrientationNames::IDEAL_GAS, ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986_BASE_NOTE,
-       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986, "990", {100, 700, 1500}, 0},
-      {P::VAPOR_PRESSURE, 1, PhaseOrientationNames::SATURATED_LIQUID_PHASE, PhaseOrientationNames::SATURATED_LIQUID_PHASE,
-       ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983, "990", {213, 364.5}, 8},
-      {P::SURFACE_TENSION, 1, PhaseOrientationNames::LIQUID_PHASE,
-       ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD, ReferencesThermo::PHYS_CHEM_REF_DATA_1972, "990",
-       {278, 343.16}, 0},
+      {P::THERMAL_CONDUCTIVITY,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
+       ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP,
+       ReferencesGovernment::NIST_CRC_HANDBOOK_2021,
+       "988",
+       {293, 373.16},
+       0},
+      {P::HEAT_CAPACITY,
+       2,
+       PhaseOrientationNames::IDEAL_GAS,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986_BASE_NOTE,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986,
+       "990",
+       {100, 700, 1500},
+       0},
+      {P::SPECIFIC_HEAT,
+       2,
+       PhaseOrientationNames::IDEAL_GAS,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986_BASE_NOTE,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1986,
+       "990",
+       {100, 700, 1500},
+       0},
+      {P::VAPOR_PRESSURE,
+       1,
+       PhaseOrientationNames::SATURATED_LIQUID_PHASE,
+       PhaseOrientationNames::SATURATED_LIQUID_PHASE,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983,
+       "990",
+       {213, 364.5},
+       8},
+      {P::SURFACE_TENSION,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_1972,
+       "990",
+       {278, 343.16},
+       0},
   };
   for (const Row& r : ROWS) {
     SCOPED_TRACE(r.property);
@@ -125,8 +157,8 @@ TEST(OrganicsHydrocarbonsP023_Cyclohexene, RefractiveIndex) {
   EXPECT_EQ("measured at 656.3 nm", run().orientationLabel(CYCLOHEXENE, P::REFRACTIVE_INDEX_VS_T, 0, 1));
   EXPECT_NEAR(1.44654, valueAt(run().at(CYCLOHEXENE, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 293.15),
               5e-6);
-  EXPECT_NEAR(1.44654, valueAt(run().at(CYCLOHEXENE, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 589.26),
-              5e-6);
+  EXPECT_NEAR(1.44654,
+              valueAt(run().at(CYCLOHEXENE, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 589.26), 5e-6);
 }
 
 }  // namespace

@@ -89,9 +89,10 @@ TEST(OrganicsHydrocarbonsP023_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(RI_WL, -1, 0, 1e4, {}, {BENZENE, CYCLOHEXENE});
   handbook().expectTrend(RI_T, -1, 0, 1e4, {}, {BENZENE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE, RI_WL, RI_T}, [&](const Material& m, int, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == BENZENE || m.getUniqueID() == CYCLOHEXENE) ++supplied;
-  });
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE, RI_WL, RI_T},
+                                  [&](const Material& m, int, int, int, const BlockOfData&) {
+                                    if (m.getUniqueID() == BENZENE || m.getUniqueID() == CYCLOHEXENE) ++supplied;
+                                  });
   // Benzene's density, dL/L, MTE and CTE at 20 MPa and 40 MPa, eight index
   // curves against wavelength and fourteen against temperature;
   // cyclohexene's two curves against wavelength.

@@ -40,10 +40,14 @@ TEST(OrganicsHydrocarbonsP024_Thermal, TheSaturatedLiquidAndVapour) {
   const std::string name = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
   const std::string range = ", " + str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015_BASE_NOTE);
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    Aromatics::expectIsobar(run(), TOLUENE, p, 25,
-                            {name, name + range + (p == P::DENSITY ? "" : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)),
-                             str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015), "988 990", p == P::DL_L || p == P::MTE ? 293.0 : 0.0,
-                             {200, 460, 500}});
+    Aromatics::expectIsobar(
+        run(), TOLUENE, p, 25,
+        {name,
+         name + range + (p == P::DENSITY ? "" : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)),
+         str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015),
+         "988 990",
+         p == P::DL_L || p == P::MTE ? 293.0 : 0.0,
+         {200, 460, 500}});
     EXPECT_EQ(nullptr, run().find(TOLUENE, p, LIQUID_PHASE, 26)) << p;
   }
   EXPECT_EQ(str(ReferencesThermo::TOLUENE_SATURATED_LIQUID_EQN_1_DENSITY), str(isobar(P::DENSITY, 25).getEquation(1)));
@@ -66,9 +70,14 @@ TEST(OrganicsHydrocarbonsP024_Thermal, TheSaturatedLiquidAndVapour) {
 
 TEST(OrganicsHydrocarbonsP024_Thermal, Conductivity) {
   const std::string atm = Liquids::isobarLabel("0.1 MPa");
-  Aromatics::expectIsobar(run(), TOLUENE, P::THERMAL_CONDUCTIVITY, 0,
-                          {atm, atm, Liquids::joined({References::PHYS_CHEM_REF_DATA_1986_LIQUID_TC, IJTP::IJTP_1987_LIQUID_TC_TD}),
-                           str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 980", 0, {230, 443.16}});
+  Aromatics::expectIsobar(
+      run(), TOLUENE, P::THERMAL_CONDUCTIVITY, 0,
+      {atm,
+       atm,
+       Liquids::joined({References::PHYS_CHEM_REF_DATA_1986_LIQUID_TC, IJTP::IJTP_1987_LIQUID_TC_TD}),
+       str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 980",
+       0,
+       {230, 443.16}});
   for (int o : {1, 2}) {
     const std::string label = Liquids::isobarLabel(o == 1 ? "10 MPa" : "20 MPa");
     Aromatics::expectIsobar(run(), TOLUENE, P::THERMAL_CONDUCTIVITY, o,
@@ -81,9 +90,10 @@ TEST(OrganicsHydrocarbonsP024_Thermal, Conductivity) {
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(TOLUENE, P::THERMAL_CONDUCTIVITY, 2));
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE) + ", pressure ranged from EE(5.5^-8)EE MPa to 4 MPa",
             str(sat.getNote()));
-  EXPECT_EQ("TT(Reference correlation of the thermal conductivity of toluene)TT, Journal of Physical and Chemical "
-            "Reference Data (2012)",
-            str(sat.getReference()));
+  EXPECT_EQ(
+      "TT(Reference correlation of the thermal conductivity of toluene)TT, Journal of Physical and Chemical "
+      "Reference Data (2012)",
+      str(sat.getReference()));
   EXPECT_EQ("982 990", str(sat.getAddEditHistoryVersionStr()));
   expectBreakpoints(sat, {180, 450, 590});
   expectJoined(sat, P::THERMAL_CONDUCTIVITY, 5e-3);

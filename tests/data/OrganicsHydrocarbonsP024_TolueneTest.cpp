@@ -25,7 +25,9 @@ const BlockOfData& isobar(int property, int o) { return run().at(TOLUENE, proper
 
 // One atmosphere, 10 MPa to 100 MPa by 10, 120 MPa to 200 MPa by 20,
 // 225 MPa to 425 MPa by 25.
-double pressure(int o) { return o == 0 ? 0.1 : o <= 10 ? 10.0 * o : o <= 15 ? 100.0 + 20 * (o - 10) : 200.0 + 25 * (o - 15); }
+double pressure(int o) {
+  return o == 0 ? 0.1 : o <= 10 ? 10.0 * o : o <= 15 ? 100.0 + 20 * (o - 10) : 200.0 + 25 * (o - 15);
+}
 constexpr int ISOBARS = 25;
 
 // The article on liquid toluene at elevated pressures the record cites.
@@ -35,18 +37,25 @@ const std::string ELEVATED =
 TEST(OrganicsHydrocarbonsP024_Toluene, TheRecord) {
   EXPECT_EQ(run().start() + 1, run().end());
   const Material& m = run().record(0);
-  expectFluidIdentity(m, {TOLUENE, "CC(C7H8)CC (toluene)", "108-88-3", "203-625-9 / 946-198-0", 7, 8, 591.75, 4.1263,
-                          0, 0, 178.2, 383.75, 92.14});
+  expectFluidIdentity(m, {TOLUENE, "CC(C7H8)CC (toluene)", "108-88-3", "203-625-9 / 946-198-0", 7, 8, 591.75, 4.1263, 0,
+                          0, 178.2, 383.75, 92.14});
   EXPECT_EQ("methylbenzene", str(m.getOtherNames()));
   EXPECT_EQ("critical point: $$591.8K$$ and SS(4.13 MPa)SS", str(m.getMaterialNote()));
   EXPECT_EQ(171, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {
-      {P::DENSITY, 27},       {P::DL_L, 26},          {P::MTE, 26},
-      {P::CTE, 26},           {P::THERMAL_CONDUCTIVITY, 4}, {P::HEAT_CAPACITY, 1},
-      {P::SPECIFIC_HEAT, 1},  {P::VAPOR_PRESSURE, 1}, {P::THERMAL_DIFFUSIVITY, 1},
-      {P::VISCOSITY, 47},     {P::SURFACE_TENSION, 1}, {P::REFRACTIVE_INDEX_VS_WL, 3},
-      {P::REFRACTIVE_INDEX_VS_T, 7}};
+  const std::map<int, int> perProperty = {{P::DENSITY, 27},
+                                          {P::DL_L, 26},
+                                          {P::MTE, 26},
+                                          {P::CTE, 26},
+                                          {P::THERMAL_CONDUCTIVITY, 4},
+                                          {P::HEAT_CAPACITY, 1},
+                                          {P::SPECIFIC_HEAT, 1},
+                                          {P::VAPOR_PRESSURE, 1},
+                                          {P::THERMAL_DIFFUSIVITY, 1},
+                                          {P::VISCOSITY, 47},
+                                          {P::SURFACE_TENSION, 1},
+                                          {P::REFRACTIVE_INDEX_VS_WL, 3},
+                                          {P::REFRACTIVE_INDEX_VS_T, 7}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -60,8 +69,8 @@ TEST(OrganicsHydrocarbonsP024_Toluene, TheRecord) {
 // sources, 275 MPa on the 1995 article alone, extrapolated from 30 C.
 TEST(OrganicsHydrocarbonsP024_Toluene, IsobarsAtTheirOrientationsLabelsNotesAndReferences) {
   const std::string atmosphere = Liquids::joined({IJTP::IJTP_2001, IJTP::IJTP_P735_1992});
-  const std::string high = Liquids::joined({IJTP::IJTP_P449_1991, IJTP::IJTP_P735_1992, IJTP::IJTP_2004_HYDROCARBON_VISCO,
-                                            FXString(ELEVATED.c_str())});
+  const std::string high = Liquids::joined(
+      {IJTP::IJTP_P449_1991, IJTP::IJTP_P735_1992, IJTP::IJTP_2004_HYDROCARBON_VISCO, FXString(ELEVATED.c_str())});
   const std::string v = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
     const double refT = p == P::DL_L || p == P::MTE ? 293 : 0;

@@ -41,17 +41,21 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, LiquidViscosity) {
       {atm,
        atm + ", converted from the kinematic viscosity, the density was extrapolated from $$-10C$$ to $$-55C$$, "
              "Ubbelodhe capillary viscometer",
-       Liquids::joined({"TT(Viscosity of liquid toluene in the temperature range 25 to 75 C)TT, International Journal of "
-                        "Thermophysics (1987)",
-                        "TT(Measurements of the viscosity of liquid toluene in the temperature range 218 to 378 K)TT, "
-                        "International Journal of Thermophysics (1991)",
-                        ELEVATED}),
-       "980 982", 0, {218, 378.16}});
+       Liquids::joined(
+           {"TT(Viscosity of liquid toluene in the temperature range 25 to 75 C)TT, International Journal of "
+            "Thermophysics (1987)",
+            "TT(Measurements of the viscosity of liquid toluene in the temperature range 218 to 378 K)TT, "
+            "International Journal of Thermophysics (1991)",
+            ELEVATED}),
+       "980 982",
+       0,
+       {218, 378.16}});
   const std::string extrapolated = ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
   for (int o = 1; o <= 42; ++o) {
     const std::string label = Liquids::isobarLabel(mpa(pressure(o)));
     const std::string method = o <= 34 ? ", transient hot-wire and sinker methods" : ", sinker method";
-    const std::string ref = o <= 12   ? Liquids::joined({IJTP::IJTP_P449_1991, IJTP::IJTP_2004_HYDROCARBON_VISCO, ELEVATED})
+    const std::string ref = o <= 12
+                                ? Liquids::joined({IJTP::IJTP_P449_1991, IJTP::IJTP_2004_HYDROCARBON_VISCO, ELEVATED})
                             : o <= 35 ? Liquids::joined({IJTP::IJTP_P449_1991, ELEVATED})
                                       : str(ELEVATED);
     Aromatics::expectIsobar(run(), TOLUENE, P::VISCOSITY, o,
@@ -60,8 +64,12 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, LiquidViscosity) {
   EXPECT_DOUBLE_EQ(425, pressure(42));
   const std::string sat = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
   Aromatics::expectIsobar(run(), TOLUENE, P::VISCOSITY, 43,
-                          {sat, sat + ", " + str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015_BASE_NOTE),
-                           str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015), "988 990", 0, {200, 340, 460, 580}});
+                          {sat,
+                           sat + ", " + str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015_BASE_NOTE),
+                           str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015),
+                           "988 990",
+                           0,
+                           {200, 340, 460, 580}});
   EXPECT_EQ(nullptr, run().find(TOLUENE, P::VISCOSITY, LIQUID_PHASE, 44));
   for (int o = 0; o <= 43; ++o) {
     const BlockOfData& d = isobar(o);
@@ -90,14 +98,32 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, GasVapourAndSurfaceTension) {
   };
   const std::string v = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
   const Row ROWS[] = {
-      {P::VISCOSITY, 2, PhaseOrientationNames::GAS_PHASE, str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE),
-       str(ReferencesThermo::NASA_TM_4513), v, {293, 1000, 5000}, 0},
+      {P::VISCOSITY,
+       2,
+       PhaseOrientationNames::GAS_PHASE,
+       str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE),
+       str(ReferencesThermo::NASA_TM_4513),
+       v,
+       {293, 1000, 5000},
+       0},
       {P::VISCOSITY, 3, PhaseOrientationNames::VAPOR_PHASE, "", str(IJTP::IJTP_2001), v, {263, 383.16}, 0},
-      {P::VISCOSITY, 4, PhaseOrientationNames::SATURATED_VAPOR_PHASE,
-       str(PhaseOrientationNames::SATURATED_VAPOR_PHASE) + ", " + str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015_BASE_NOTE),
-       str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015), "990", {200, 480, 580}, 8},
-      {P::SURFACE_TENSION, 1, PhaseOrientationNames::LIQUID_PHASE, "in C7H8 vapor", str(IJTP::IJTP_2001), v,
-       {263, 383.16}, 0},
+      {P::VISCOSITY,
+       4,
+       PhaseOrientationNames::SATURATED_VAPOR_PHASE,
+       str(PhaseOrientationNames::SATURATED_VAPOR_PHASE) + ", " +
+           str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015_BASE_NOTE),
+       str(ReferencesThermo::PHYS_CHEM_REF_DATA_2015),
+       "990",
+       {200, 480, 580},
+       8},
+      {P::SURFACE_TENSION,
+       1,
+       PhaseOrientationNames::LIQUID_PHASE,
+       "in C7H8 vapor",
+       str(IJTP::IJTP_2001),
+       v,
+       {263, 383.16},
+       0},
   };
   for (const Row& r : ROWS) {
     SCOPED_TRACE(testing::Message() << r.property << " in phase " << r.phase);
@@ -121,8 +147,8 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, GasVapourAndSurfaceTension) {
 }
 
 TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, RefractiveIndex) {
-  const double LINES[] = {RI::He_red_667p81_LINE_WAVELENGTH_NM, RI::H_C_656p28_LINE_WAVELENGTH_NM,
-                          RI::Na_nD_589p26_LINE_WAVELENGTH_NM,  RI::Hg_e_546p07_LINE_WAVELENGTH_NM,
+  const double LINES[] = {RI::He_red_667p81_LINE_WAVELENGTH_NM,  RI::H_C_656p28_LINE_WAVELENGTH_NM,
+                          RI::Na_nD_589p26_LINE_WAVELENGTH_NM,   RI::Hg_e_546p07_LINE_WAVELENGTH_NM,
                           RI::He_blue_501p57_LINE_WAVELENGTH_NM, RI::H_f_486p13_LINE_WAVELENGTH_NM,
                           RI::Hg_g_435p83_LINE_WAVELENGTH_NM};
   const char* TESTED[] = {"tested at $$20C$$", "tested at $$25C$$", "tested at $$30C$$"};
@@ -138,15 +164,16 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, RefractiveIndex) {
     EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
     expectBreakpoints(d, {RI::Hg_g_435p83_LINE_WAVELENGTH_NM, RI::He_red_667p81_LINE_WAVELENGTH_NM});
     for (int k = 0; k < 7; ++k) {
-      EXPECT_NEAR(valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, k), P::REFRACTIVE_INDEX_VS_T,
-                          d.getRefTemperatureK()),
-                  valueAt(d, P::REFRACTIVE_INDEX_VS_WL, LINES[k]), 3e-5)
+      EXPECT_NEAR(
+          valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, k), P::REFRACTIVE_INDEX_VS_T, d.getRefTemperatureK()),
+          valueAt(d, P::REFRACTIVE_INDEX_VS_WL, LINES[k]), 3e-5)
           << LINES[k];
     }
   }
   for (int o = 0; o < 7; ++o) {
     const BlockOfData& d = run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, o);
-    EXPECT_EQ(str(RI::getRIwavelengthLabelNote(LINES[o])), run().orientationLabel(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, o));
+    EXPECT_EQ(str(RI::getRIwavelengthLabelNote(LINES[o])),
+              run().orientationLabel(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, o));
     EXPECT_DOUBLE_EQ(LINES[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(str(RI::MEASURED_IN_AIR), str(d.getNote()));
     EXPECT_EQ(str(ReferencesGovernment::JRNBS_V44_1950), str(d.getReference()));
@@ -156,10 +183,14 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, RefractiveIndex) {
   EXPECT_EQ("measured at 667.8 nm", run().orientationLabel(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 0));
   EXPECT_EQ("3427|46|0|6", str(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 6).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("3427|45|0|2", str(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_WL, 0, 2).getDatasetUniqueIdentifierStr()));
-  EXPECT_NEAR(1.49694, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 293.15), 5e-6);
-  EXPECT_NEAR(1.49693, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 589.26), 5e-6);
-  EXPECT_NEAR(1.49127, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 303.15), 5e-6);
-  EXPECT_NEAR(1.49127, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_WL, 0, 2), P::REFRACTIVE_INDEX_VS_WL, 589.26), 5e-6);
+  EXPECT_NEAR(1.49694, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 293.15),
+              5e-6);
+  EXPECT_NEAR(1.49693, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_WL, 0, 0), P::REFRACTIVE_INDEX_VS_WL, 589.26),
+              5e-6);
+  EXPECT_NEAR(1.49127, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_T, 0, 2), P::REFRACTIVE_INDEX_VS_T, 303.15),
+              5e-6);
+  EXPECT_NEAR(1.49127, valueAt(run().at(TOLUENE, P::REFRACTIVE_INDEX_VS_WL, 0, 2), P::REFRACTIVE_INDEX_VS_WL, 589.26),
+              5e-6);
 }
 
 }  // namespace
