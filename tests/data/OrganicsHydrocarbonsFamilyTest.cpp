@@ -90,6 +90,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {22, 12, 0, 90, 18461},
 
     // P023 and later
+    {23, 3, 1, 106, -1},
+    {24, 1, 0, 171, 3427},
 
     // P025 and later
 };
