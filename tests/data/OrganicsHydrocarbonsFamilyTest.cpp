@@ -89,6 +89,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P023 and later
 
     // P025 and later
+    {25, 2, 0, 6, 17980},
 };
 // clang-format on
 
