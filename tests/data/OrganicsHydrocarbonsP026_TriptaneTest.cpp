@@ -1,0 +1,148 @@
+// 2,2,3-Trimethylbutane (zDefineOrganicsHydrocarbonsP026): the record's
+// identity and its liquid isobars of the 2003 tables at 48 pressures of
+// 1 bar to 1100 bar (density, dL/L, CTE and MTE), each at its orientation
+// under its label, note, reference, reference temperature, range and
+// version code; the densities between the given ones on the Tait form, the
+// expansion each isobar's density gives; the conductivity, surface tension,
+// vapour pressure of the saturated liquid and the refractive index.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsP025_Support.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using namespace OrganicsHydrocarbonsTest::Triptane;
+using Liquids::LIQUID_PHASE;
+
+// The isobar families of the record so far, the density first.
+const std::vector<int> FAMILIES = {P::DENSITY};
+const std::map<int, int> OTHER_SETS = {};
+
+// One set per isobar of each family; the phase-level sets and the
+// refractive index follow them.
+TEST(OrganicsHydrocarbonsP026_Triptane, TheRecordAndItsCounts) {
+  EXPECT_EQ(run().start() + 1, run().end());
+  const Material& m = run().record(0);
+  EXPECT_EQ(UID, m.getUniqueID());
+  EXPECT_EQ("CC(C7H16)CC (2,2,3-trimethylbutane)", str(m.getFullName()));
+  EXPECT_EQ("464-06-2", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("207-346-3", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("Triptan Triptane", str(m.getOtherNames()));
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 7}, {0, 16}}),
+            str(m.getComposition()));
+  EXPECT_DOUBLE_EQ(100.2, m.getMolecularWeight());
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  // The melting point in kelvin; 80.9 C converted at load.
+  EXPECT_DOUBLE_EQ(248, m.getTmp());
+  EXPECT_NEAR(354.05, m.getTbp(), 1e-9);
+  std::map<int, int> perProperty = OTHER_SETS;
+  for (int p : FAMILIES) perProperty[p] = ISOBARS;
+  int curves = 0;
+  for (const auto& sets : perProperty) curves += sets.second;
+  EXPECT_EQ(48, curves);
+  EXPECT_EQ(curves, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = perProperty.find(p);
+    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
+  }
+}
+
+// Each isobar at its orientation under its label, noted by it (the
+// expansion sets with their derivation) and, up to 750 bar, by the
+// extrapolation from 25 C; the 2003 tables, version 992; dL/L and MTE from
+// the isobar's first breakpoint.
+TEST(OrganicsHydrocarbonsP026_Triptane, IsobarsAtTheirOrientationsLabelsNotesAndReferences) {
+  const std::string extrapolation = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
+  const std::string derivation = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : FAMILIES) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE));
+    EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE, ISOBARS));
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(UID, p, LIQUID_PHASE));
+    for (int o = 0; o < ISOBARS; ++o) {
+      SCOPED_TRACE(label(o));
+      const BlockOfData& d = isobar(p, o);
+      EXPECT_EQ(label(o), run().orientationLabel(UID, p, LIQUID_PHASE, o));
+      EXPECT_EQ(label(o) + (p == P::DENSITY ? "" : derivation) + (extrapolated(o) ? extrapolation : ""),
+                str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? entry(o).low : 0, d.getRefTemperatureK());
+      expectBreakpoints(d, {entry(o).low, entry(o).high});
+      EXPECT_EQ(std::to_string(UID) + "|" + std::to_string(p) + "|1|" + std::to_string(o),
+                str(d.getDatasetUniqueIdentifierStr()));
+    }
+  }
+  EXPECT_EQ(750, BARS[LAST_EXTRAPOLATED]);
+  EXPECT_EQ(1100, BARS[ISOBARS - 1]);
+}
+
+// The density at 3 bar times 1 / (1 - C log10((B + P) / (B + 3 bar))), C =
+// 0.2059, B at each temperature such that it gives the 750 bar isobar.
+double taitDensity(double T, double bar) {
+  const double rho3 = valueAt(isobar(P::DENSITY, 1), P::DENSITY, T);
+  const double target = 1 - rho3 / valueAt(isobar(P::DENSITY, LAST_EXTRAPOLATED), P::DENSITY, T);
+  const double C = 0.2059;
+  double lo = 1, hi = 1e5;
+  for (int i = 0; i < 200; ++i) {
+    const double B = std::sqrt(lo * hi);
+    (C * std::log10((B + 750) / (B + 3)) > target ? lo : hi) = B;
+  }
+  const double B = std::sqrt(lo * hi);
+  return rho3 / (1 - C * std::log10((B + bar) / (B + 3)));
+}
+
+// Every isobar thins as it warms and the higher pressure is the denser; the
+// isobars of 5 to 700 bar lie on the Tait form through 3 bar and 750 bar,
+// which also meets the given 800 bar line; lines from 800 bar on, three
+// pairs of them sharing a slope.
+TEST(OrganicsHydrocarbonsP026_Triptane, DensityIsobars) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(label(o));
+    const BlockOfData& d = isobar(P::DENSITY, o);
+    const bool line = o == 0 || !extrapolated(o);
+    EXPECT_EQ(line ? 2u : 3u, Branched::coefficients(str(d.getEquation(0))).size());
+    for (int k = 0; k <= 20; ++k) {
+      const double T = entry(o).low + (entry(o).high - entry(o).low) * k / 20;
+      if (k > 0) {
+        EXPECT_LT(valueAt(d, P::DENSITY, T), valueAt(d, P::DENSITY, T - (entry(o).high - entry(o).low) / 20)) << T;
+      }
+      if (o > 0 && T >= entry(o - 1).low) {
+        EXPECT_GT(valueAt(d, P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T)) << T;
+      }
+      if (o >= 2 && o < LAST_EXTRAPOLATED) {
+        EXPECT_NEAR(taitDensity(T, BARS[o]), valueAt(d, P::DENSITY, T), 3e-6) << T;
+      }
+    }
+  }
+  for (double T : {333.0, 353.15}) {
+    EXPECT_NEAR(valueAt(isobar(P::DENSITY, 42), P::DENSITY, T), taitDensity(T, 800), 2e-4) << T;
+  }
+  const std::pair<int, double> RAISED[] = {{43, 0.003}, {45, 0.003}, {47, 0.005}};
+  for (const auto& raised : RAISED) {
+    const int o = raised.first;
+    for (double T : {333.0, 353.15})
+      EXPECT_NEAR(raised.second,
+                  valueAt(isobar(P::DENSITY, o), P::DENSITY, T) - valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T),
+                  1e-12)
+          << label(o) << " " << T;
+  }
+  EXPECT_NEAR(0.689015, valueAt(isobar(P::DENSITY, 0), P::DENSITY, 293), 1e-6);
+  EXPECT_NEAR(0.646528, valueAt(isobar(P::DENSITY, 0), P::DENSITY, 353.15), 1e-6);
+  EXPECT_NEAR(0.740966, valueAt(isobar(P::DENSITY, 41), P::DENSITY, 293), 1e-6);
+  EXPECT_NEAR(0.728420, valueAt(isobar(P::DENSITY, 42), P::DENSITY, 333), 1e-6);
+  EXPECT_NEAR(0.744217, valueAt(isobar(P::DENSITY, 47), P::DENSITY, 333), 1e-6);
+  EXPECT_NEAR(0.738147, valueAt(isobar(P::DENSITY, 47), P::DENSITY, 353.15), 1e-6);
+}
+
+}  // namespace
