@@ -1,6 +1,7 @@
 // 2,2,3-Trimethylbutane (zDefineOrganicsHydrocarbonsP026) against
 // well-established values: the liquid's density at 293 K and 298 K and
-// compressed to 100 bar, and the supplied isobars of sound sign and
+// compressed to 100 bar; the source's own deviation (the
+// one-atmosphere expansion); and the supplied isobars of sound sign and
 // trend.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,11 @@ const Case CASES[] = {
     {UID, C7H16, RHO, 1, 0, 293.15, 0.6901, 0.003},
     {UID, C7H16, RHO, 1, 0, 298.15, 0.6859, 0.002},
     {UID, C7H16, RHO, 1, 13, 293.15, 0.6901 * 1.014, 0.004},
+    // The source's own: the one-atmosphere isobar falls 7.1e-4 g/cm^3 per
+    // K where the handbook's 0.69011 at 20 C and 0.68587 at 25 C fall
+    // 8.5e-4 (a volume expansion of 1.23e-3 /K), so its linear expansion at
+    // 298 K lies 16 % below the handbook's 4.1e-4 /K.
+    {UID, C7H16, CTE, 1, 0, 298.15, 4.1e-4, 0.05, Q},
 };
 
 }  // namespace
@@ -30,14 +36,19 @@ TEST(OrganicsHydrocarbonsP026_HandbookValues, RoomTemperatureValuesAgree) {
   EXPECT_EQ(3, handbook().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied isobars thin as they warm; no density goes below zero.
+TEST(OrganicsHydrocarbonsP026_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
+
+// The supplied isobars thin and expand as they warm; no density or
+// expansion coefficient goes below zero.
 TEST(OrganicsHydrocarbonsP026_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO});
+  handbook().expectNonNegative({RHO, CTE});
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {UID});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO}, [&](const Material& m, int, int, int, const BlockOfData&) {
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE}, [&](const Material& m, int, int, int, const BlockOfData&) {
     if (m.getUniqueID() == UID) ++supplied;
   });
-  // 43 density isobars (5 to 700 bar, 850 to 1000 bar).
-  EXPECT_EQ(43, supplied);
+  // 43 density isobars (5 to 700 bar, 850 to 1000 bar) and 45 dL/L and
+  // CTE isobars (all but 1, 3 and 1100 bar).
+  EXPECT_EQ(43 + 45 + 45, supplied);
 }

@@ -22,7 +22,7 @@ using namespace OrganicsHydrocarbonsTest::Triptane;
 using Liquids::LIQUID_PHASE;
 
 // The isobar families of the record so far, the density first.
-const std::vector<int> FAMILIES = {P::DENSITY};
+const std::vector<int> FAMILIES = {P::DENSITY, P::DL_L, P::CTE};
 const std::map<int, int> OTHER_SETS = {};
 
 // One set per isobar of each family; the phase-level sets and the
@@ -47,7 +47,7 @@ TEST(OrganicsHydrocarbonsP026_Triptane, TheRecordAndItsCounts) {
   for (int p : FAMILIES) perProperty[p] = ISOBARS;
   int curves = 0;
   for (const auto& sets : perProperty) curves += sets.second;
-  EXPECT_EQ(48, curves);
+  EXPECT_EQ(144, curves);
   EXPECT_EQ(curves, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
@@ -143,6 +143,40 @@ TEST(OrganicsHydrocarbonsP026_Triptane, DensityIsobars) {
   EXPECT_NEAR(0.728420, valueAt(isobar(P::DENSITY, 42), P::DENSITY, 333), 1e-6);
   EXPECT_NEAR(0.744217, valueAt(isobar(P::DENSITY, 47), P::DENSITY, 333), 1e-6);
   EXPECT_NEAR(0.738147, valueAt(isobar(P::DENSITY, 47), P::DENSITY, 353.15), 1e-6);
+}
+
+// Each dL/L is zero at its reference temperature and follows (rho(Tref) /
+// rho(T))^(1/3) - 1 of its density within 1e-7 (the one-atmosphere
+// quadratic of a line within 3.4e-6), a degree above the density; each CTE
+// is its derivative, coefficient by coefficient; the liquid expands less
+// under pressure.
+TEST(OrganicsHydrocarbonsP026_Triptane, ExpansionOfEachDensity) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(label(o));
+    const BlockOfData& rho = isobar(P::DENSITY, o);
+    const BlockOfData& dll = isobar(P::DL_L, o);
+    const double ref = entry(o).low;
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, ref), 1e-10);
+    EXPECT_EQ(Branched::coefficients(str(rho.getEquation(0))).size() + 1,
+              Branched::coefficients(str(dll.getEquation(0))).size());
+    for (int k = 1; k <= 60; ++k) {
+      const double T = ref + (entry(o).high - ref) * k / 60;
+      EXPECT_NEAR(dLLFromDensity(rho, ref, T), valueAt(dll, P::DL_L, T), o == 0 ? 3.4e-6 : 1e-7) << T;
+    }
+    Branched::expectCteIsDerivativeText(dll, isobar(P::CTE, o));
+    if (o > 0 && extrapolated(o) == extrapolated(o - 1)) {
+      EXPECT_LT(valueAt(dll, P::DL_L, 353.15), valueAt(isobar(P::DL_L, o - 1), P::DL_L, 353.15));
+    }
+  }
+  EXPECT_NEAR(2.143864e-2, valueAt(isobar(P::DL_L, 0), P::DL_L, 353.15), 5e-9);
+  EXPECT_NEAR(2.138178e-2, valueAt(isobar(P::DL_L, 1), P::DL_L, 353.15), 5e-9);
+  EXPECT_NEAR(2.733761e-3, valueAt(isobar(P::DL_L, 47), P::DL_L, 353.15), 5e-9);
+  EXPECT_NEAR(3.414024e-4, valueAt(isobar(P::CTE, 0), P::CTE, 293), 1e-10);
+  EXPECT_NEAR(3.714368e-4, valueAt(isobar(P::CTE, 0), P::CTE, 353.15), 1e-10);
+  EXPECT_NEAR(3.574266e-4, valueAt(isobar(P::CTE, 1), P::CTE, 293), 1e-10);
+  EXPECT_NEAR(3.527953e-4, valueAt(isobar(P::CTE, 1), P::CTE, 353.15), 1e-10);
+  EXPECT_NEAR(1.349299e-4, valueAt(isobar(P::CTE, 47), P::CTE, 333), 1e-10);
+  EXPECT_NEAR(1.364111e-4, valueAt(isobar(P::CTE, 47), P::CTE, 353.15), 1e-10);
 }
 
 }  // namespace
