@@ -90,11 +90,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P025 and later
     {25, 2, 0, 6, 17980},
-    // P026 so far: the 2,2,3-trimethylbutane record's identity and its
-    // density, dL/L and CTE isobars of 1 bar to 1100 bar (orientations 0 to
-    // 47: 144 sets); the MTE isobars, the conductivity, surface tension,
-    // vapour pressure and refractive index are to come.
-    {26, 1, 0, 144, 17783},
+    {26, 1, 0, 205, 17783},
 };
 // clang-format on
 

@@ -21,9 +21,12 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::Triptane;
 using Liquids::LIQUID_PHASE;
 
-// The isobar families of the record so far, the density first.
-const std::vector<int> FAMILIES = {P::DENSITY, P::DL_L, P::CTE};
-const std::map<int, int> OTHER_SETS = {};
+// The isobar families of the record, the density first, and its other sets
+// by property.
+const std::vector<int> FAMILIES = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
+const std::map<int, int> OTHER_SETS = {{P::THERMAL_CONDUCTIVITY, 1}, {P::SURFACE_TENSION, 1},
+                                       {P::VAPOR_PRESSURE, 1},       {P::REFRACTIVE_INDEX_VS_WL, 3},
+                                       {P::REFRACTIVE_INDEX_VS_T, 7}};
 
 // One set per isobar of each family; the phase-level sets and the
 // refractive index follow them.
@@ -47,7 +50,7 @@ TEST(OrganicsHydrocarbonsP026_Triptane, TheRecordAndItsCounts) {
   for (int p : FAMILIES) perProperty[p] = ISOBARS;
   int curves = 0;
   for (const auto& sets : perProperty) curves += sets.second;
-  EXPECT_EQ(144, curves);
+  EXPECT_EQ(205, curves);
   EXPECT_EQ(curves, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
@@ -177,6 +180,84 @@ TEST(OrganicsHydrocarbonsP026_Triptane, ExpansionOfEachDensity) {
   EXPECT_NEAR(3.527953e-4, valueAt(isobar(P::CTE, 1), P::CTE, 353.15), 1e-10);
   EXPECT_NEAR(1.349299e-4, valueAt(isobar(P::CTE, 47), P::CTE, 333), 1e-10);
   EXPECT_NEAR(1.364111e-4, valueAt(isobar(P::CTE, 47), P::CTE, 353.15), 1e-10);
+}
+
+// Each MTE follows the mean expansion its density gives from the first
+// breakpoint within 2.5e-5 and its dL/L over T - Tref within 6e-5, its
+// value at Tref the CTE there (one atmosphere: 4e-4 and 1.3e-3); a
+// quadratic up to 750 bar, a line above.
+TEST(OrganicsHydrocarbonsP026_Triptane, MeanExpansionOfEachDensity) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(label(o));
+    const BlockOfData& rho = isobar(P::DENSITY, o);
+    const BlockOfData& mte = isobar(P::MTE, o);
+    const double ref = entry(o).low;
+    const double toDensity = o == 0 ? 4e-4 : 2.5e-5, toDll = o == 0 ? 1.3e-3 : 6e-5;
+    EXPECT_EQ(extrapolated(o) ? 3u : 2u, Branched::coefficients(str(mte.getEquation(0))).size());
+    const double cte = valueAt(isobar(P::CTE, o), P::CTE, ref);
+    EXPECT_NEAR(cte, valueAt(mte, P::MTE, ref), toDll * cte);
+    for (int k = 1; k <= 60; ++k) {
+      const double T = ref + (entry(o).high - ref) * k / 60;
+      const double m = valueAt(mte, P::MTE, T);
+      EXPECT_NEAR(dLLFromDensity(rho, ref, T) / (T - ref), m, toDensity * m) << T;
+      EXPECT_NEAR(valueAt(isobar(P::DL_L, o), P::DL_L, T) / (T - ref), m, toDll * m) << T;
+    }
+  }
+  EXPECT_NEAR(3.418388e-4, valueAt(isobar(P::MTE, 0), P::MTE, 293), 1e-10);
+  EXPECT_NEAR(3.564813e-4, valueAt(isobar(P::MTE, 0), P::MTE, 353.15), 1e-10);
+  EXPECT_NEAR(1.349309e-4, valueAt(isobar(P::MTE, 47), P::MTE, 333), 1e-10);
+  EXPECT_NEAR(1.356704e-4, valueAt(isobar(P::MTE, 47), P::MTE, 353.15), 1e-10);
+}
+
+// The liquid's conductivity from the melting point and its surface tension
+// (maximum bubble pressure), both falling, version 990; the vapour
+// pressure of the saturated liquid at phase 1 (ln of mm Hg), one
+// atmosphere at the boiling point, version 992.
+TEST(OrganicsHydrocarbonsP026_Triptane, ConductivitySurfaceTensionAndVapourPressure) {
+  const BlockOfData& k = run().at(UID, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE);
+  const BlockOfData& st = run().at(UID, P::SURFACE_TENSION, LIQUID_PHASE);
+  const BlockOfData& vp = run().at(UID, P::VAPOR_PRESSURE, LIQUID_PHASE);
+  EXPECT_EQ("", str(k.getNote()));
+  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), str(k.getReference()));
+  expectBreakpoints(k, {run().record(0).getTmp(), 373.16});
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD), str(st.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), str(st.getReference()));
+  expectBreakpoints(st, {283, 363.16});
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::SURFACE_TENSION}) {
+    const BlockOfData& d = run().at(UID, p, LIQUID_PHASE);
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(UID, p, LIQUID_PHASE));
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_LT(valueAt(d, p, d.getTemperature(1)), valueAt(d, p, d.getTemperature(0)));
+    EXPECT_EQ(std::to_string(UID) + "|" + std::to_string(p) + "|1|-1", str(d.getDatasetUniqueIdentifierStr()));
+  }
+  EXPECT_NEAR(9.494478e-4, valueAt(k, P::THERMAL_CONDUCTIVITY, 298.15), 1e-10);
+  EXPECT_NEAR(1.825336e-2, valueAt(st, P::SURFACE_TENSION, 298.15), 1e-8);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(UID, P::VAPOR_PRESSURE, LIQUID_PHASE));
+  EXPECT_EQ("", str(vp.getNote()));
+  EXPECT_EQ(str(ReferencesGovernment::JRNBS_V43_1949), str(vp.getReference()));
+  EXPECT_EQ("992", str(vp.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, vp.getEquationType());
+  expectBreakpoints(vp, {285, 356});
+  EXPECT_NEAR(55.73, valueAt(vp, P::VAPOR_PRESSURE, 285), 0.005);
+  EXPECT_NEAR(102.36, valueAt(vp, P::VAPOR_PRESSURE, 298.15), 0.005);
+  EXPECT_NEAR(760.40, valueAt(vp, P::VAPOR_PRESSURE, run().record(0).getTbp()), 0.005);
+  EXPECT_NEAR(804.86, valueAt(vp, P::VAPOR_PRESSURE, 356), 0.005);
+}
+
+// The 1950 refractive index: against wavelength at 20, 25 and 30 C, against
+// temperature at the seven lines through their five-decimal values at 20 C
+// and 30 C, the 20 C and 30 C wavelength curves within 3e-6 of them.
+TEST(OrganicsHydrocarbonsP026_Triptane, RefractiveIndex) {
+  const double n20[7] = {1.38719, 1.38746, 1.38944, 1.39112, 1.39335, 1.39428, 1.39807};
+  const double n30[7] = {1.38219, 1.38246, 1.38440, 1.38604, 1.38823, 1.38914, 1.39285};
+  Branched::expectRefractiveIndexFamily(run(), UID, n20, n30);
+  const int WL = P::REFRACTIVE_INDEX_VS_WL;
+  for (int o = 0; o < 7; ++o) {
+    EXPECT_NEAR(n20[o], valueAt(run().at(UID, WL, 0, 0), WL, Branched::LINES_NM[o]), 3e-6) << o;
+    EXPECT_NEAR(n30[o], valueAt(run().at(UID, WL, 0, 2), WL, Branched::LINES_NM[o]), 3e-6) << o;
+  }
+  EXPECT_EQ("measured at 667.8 nm", run().orientationLabel(UID, P::REFRACTIVE_INDEX_VS_T, 0, 0));
 }
 
 }  // namespace
