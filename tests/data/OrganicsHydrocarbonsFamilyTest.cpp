@@ -94,6 +94,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {24, 1, 0, 171, 3427},
 
     // P025 and later
+    {25, 2, 0, 6, 17980},
+    {26, 1, 0, 205, 17783},
 };
 // clang-format on
 
