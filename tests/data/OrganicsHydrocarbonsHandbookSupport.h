@@ -29,7 +29,7 @@ inline const HandbookCheck::Family& lineHandbook(int first, int last) {
   if (!f) {
     int end = first;
     while (end < last && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
-    f.reset(new HandbookCheck::Family(classNames(first, end), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+    f.reset(new HandbookCheck::Family(classNames(first, end), 200, HandbookCheck::Family::BY_UNIQUE_ID,
                                       ElementTest::atomicWeights()));
   }
   return *f;

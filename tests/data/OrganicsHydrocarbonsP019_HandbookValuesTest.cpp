@@ -1,0 +1,80 @@
+// The decane isomers and n-alkanes of zDefineOrganicsHydrocarbonsP019
+// against well-established values: the isomers' density and index at
+// 293 K; n-undecane's density at room and elevated temperature and
+// compressed, its expansion, viscosity, conductivity, ideal gas, surface
+// tension and vapour pressure; the sources' own deviation; and the
+// supplied curves of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsP020_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::Alkanes::handbook;
+
+constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr long UNDECANE = 17008;
+constexpr const char* C11H24 = "CC(C11H24)CC (n-undecane)";
+
+const Case CASES[] = {
+    // 2-Methylnonane: 0.7281 g/cm^3 and nD 1.4099 at 293 K;
+    // 2,3-dimethyloctane nD 1.4154.
+    {18498, "CC(C10H22)CC (2-methylnonane)", RHO, 1, -1, 293.15, 0.7281, 0.004},
+    {18498, "CC(C10H22)CC (2-methylnonane)", RI, 0, 0, 293.15, 1.4099, 0.0005},
+    {18499, "CC(C10H22)CC (2,3-dimethyloctane)", RI, 0, 0, 293.15, 1.4154, 0.0006},
+    // n-Undecane at one atmosphere: 0.7402 g/cm^3 at 293 K and 0.7180 at
+    // 323 K, volume expansion 9.9e-4/K at 293 K; 0.776 at 60 MPa and 293 K.
+    {UNDECANE, C11H24, RHO, 1, 0, 293.15, 0.7402, 0.002},
+    {UNDECANE, C11H24, RHO, 1, 0, 323.16, 0.7180, 0.003},
+    {UNDECANE, C11H24, CTE, 1, 0, 293.15, 9.9e-4 / 3, 0.04},
+    {UNDECANE, C11H24, RHO, 1, 3, 293.15, 0.776, 0.006},
+    // Viscosity 1.10 mPa-s at 298 K and 0.74 at 323 K, about 1.9 times at
+    // 60 MPa; conductivity 0.136 W/(m-K) at 293 K and 0.118 at 373 K.
+    {UNDECANE, C11H24, VIS, 1, 0, 298.15, 1.10e-3, 0.04},
+    {UNDECANE, C11H24, VIS, 1, 0, 323.16, 0.74e-3, 0.05},
+    {UNDECANE, C11H24, VIS, 1, 12, 293.15, 1.9 * 1.17e-3, 0.1},
+    {UNDECANE, C11H24, K, 1, -1, 293.15, 1.36e-3, 0.03},
+    {UNDECANE, C11H24, K, 1, -1, 373.16, 1.18e-3, 0.05},
+    // The ideal gas 256.0 J/(mol-K) at 298 K; 24.66 mN/m at 293 K; one
+    // atmosphere at 469 K and 0.41 mm Hg at 298 K.
+    {UNDECANE, C11H24, HC, 3, -1, 298.15, 256.0 / 4.184, 0.02},
+    {UNDECANE, C11H24, CP, 3, -1, 298.15, 256.0 / 4.184 / 156.31, 0.02},
+    {UNDECANE, C11H24, ST, 1, -1, 293.15, 0.02466, 0.02},
+    {UNDECANE, C11H24, VP, 1, -1, 469, 760, 0.01},
+    {UNDECANE, C11H24, VP, 1, -1, 298.15, 0.41, 0.1},
+    // The source's own: 2,3-dimethyloctane's stated 0.726 g/cm^3 lies
+    // 1.6 % below the handbook's 0.7378.
+    {18499, "CC(C10H22)CC (2,3-dimethyloctane)", RHO, 1, -1, 293.15, 0.7378, 0.01, S},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP019_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP019_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
+
+// The supplied curves: densities, viscosities, conductivities and surface
+// tensions fall as the liquids warm, dL/L, the ideal gas's heat capacity and
+// specific heat and the vapour pressures rise; none of them goes below zero.
+TEST(OrganicsHydrocarbonsP019_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  const std::vector<long> alkanes = {UNDECANE};
+  handbook().expectNonNegative({RHO, MTE, CTE, K, VIS, CP, HC, VP, ST});
+  for (int p : {RHO, VIS, K, ST}) handbook().expectTrend(p, -1, 0, 1e4, {}, alkanes);
+  for (int p : {DLL, CP, HC, VP}) handbook().expectTrend(p, +1, 0, 1e4, {}, alkanes);
+  int supplied = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE, K, VIS, CP, HC, VP, ST},
+                                  [&](const Material& m, int, int, int, const BlockOfData&) {
+                                    for (long id : alkanes)
+                                      if (m.getUniqueID() == id) ++supplied;
+                                  });
+  // n-Undecane: 3 density, 4 dL/L, 3 MTE, 4 CTE and 13 viscosity isobars
+  // and the ideal gas's specific heat.
+  EXPECT_EQ(28, supplied);
+}
