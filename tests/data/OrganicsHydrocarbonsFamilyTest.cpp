@@ -80,11 +80,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {17, 1, 0, 172, 2114},
     {18, 7, 0, 84, 18465},
     // P019 so far: the decane isomers 2-methylnonane and 2,3-dimethyloctane
-    // (a single density and the refractive index each) and n-undecane (its
+    // (a single density and the refractive index each), n-undecane (its
     // isobars, conductivity, ideal gas, vapour pressure and surface
-    // tension: 35 sets); n-dodecane, n-tridecane, n-tetradecane and
-    // n-pentadecane are to come.
-    {19, 3, 0, 39, 18498},
+    // tension: 35 sets) and n-dodecane (its index, isobars, ideal gas,
+    // vapour pressure and surface tension: 84 sets); n-tridecane,
+    // n-tetradecane and n-pentadecane are to come.
+    {19, 4, 0, 123, 18498},
 
     // P020 and later
 

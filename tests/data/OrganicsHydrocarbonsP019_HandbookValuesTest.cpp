@@ -1,9 +1,9 @@
 // The decane isomers and n-alkanes of zDefineOrganicsHydrocarbonsP019
 // against well-established values: the isomers' density and index at
-// 293 K; n-undecane's density at room and elevated temperature and
-// compressed, its expansion, viscosity, conductivity, ideal gas, surface
-// tension and vapour pressure; the sources' own deviation; and the
-// supplied curves of sound sign and trend.
+// 293 K; n-undecane's and n-dodecane's density at room and elevated
+// temperature and compressed, their expansion, viscosity, conductivity,
+// ideal gas, surface tension and vapour pressure; the sources' own
+// deviations; and the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,8 +18,9 @@ using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Alkanes::handbook;
 
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr long UNDECANE = 17008;
+constexpr long UNDECANE = 17008, DODECANE = 2115;
 constexpr const char* C11H24 = "CC(C11H24)CC (n-undecane)";
+constexpr const char* C12H26 = "CC(C12H26)CC (n-dodecane)";
 
 const Case CASES[] = {
     // 2-Methylnonane: 0.7281 g/cm^3 and nD 1.4099 at 293 K;
@@ -47,15 +48,40 @@ const Case CASES[] = {
     {UNDECANE, C11H24, ST, 1, -1, 293.15, 0.02466, 0.02},
     {UNDECANE, C11H24, VP, 1, -1, 469, 760, 0.01},
     {UNDECANE, C11H24, VP, 1, -1, 298.15, 0.41, 0.1},
+    // n-Dodecane at one atmosphere: 0.7487 g/cm^3 at 293 K and 0.7088 at
+    // 348 K, volume expansion 9.8e-4/K at 293 K; 0.800 at 100 MPa and
+    // 293 K, 0.807 at 150 MPa and 308 K.
+    {DODECANE, C12H26, RHO, 1, 0, 293.15, 0.7487, 0.002},
+    {DODECANE, C12H26, RHO, 1, 0, 348.16, 0.7088, 0.003},
+    {DODECANE, C12H26, CTE, 1, 0, 293.15, 9.8e-4 / 3, 0.04},
+    {DODECANE, C12H26, RHO, 1, 8, 293.15, 0.800, 0.006},
+    {DODECANE, C12H26, RHO, 1, 11, 308.15, 0.807, 0.008},
+    // Viscosity 1.38 mPa-s at 298 K and 0.66 at 348 K; conductivity
+    // 0.140 W/(m-K) at 293 K and 0.120 at 373 K, about 1.5 times under
+    // 200 MPa.
+    {DODECANE, C12H26, VIS, 1, 0, 298.15, 1.38e-3, 0.04},
+    {DODECANE, C12H26, VIS, 1, 0, 348.16, 0.66e-3, 0.05},
+    {DODECANE, C12H26, K, 1, 0, 293.15, 1.40e-3, 0.04},
+    {DODECANE, C12H26, K, 1, 0, 373.16, 1.20e-3, 0.05},
+    {DODECANE, C12H26, K, 1, 8, 330, 1.5 * 1.28e-3, 0.1},
+    // The ideal gas 280.3 J/(mol-K) at 298 K; 24.91 mN/m at 298 K; one
+    // atmosphere at 489.5 K and 0.136 mm Hg at 298 K.
+    {DODECANE, C12H26, HC, 3, -1, 298.15, 280.3 / 4.184, 0.02},
+    {DODECANE, C12H26, ST, 1, -1, 298.15, 0.02491, 0.02},
+    {DODECANE, C12H26, VP, 1, -1, 489.5, 760, 0.01},
+    {DODECANE, C12H26, VP, 1, -1, 298.15, 0.136, 0.05},
     // The source's own: 2,3-dimethyloctane's stated 0.726 g/cm^3 lies
-    // 1.6 % below the handbook's 0.7378.
+    // 1.6 % below the handbook's 0.7378; n-dodecane's index of the 1985
+    // measurements, 1.41959, is the handbook's nD at 298 K, stored as the
+    // room-temperature point: 0.0020 below nD 1.4216 at 293 K.
     {18499, "CC(C10H22)CC (2,3-dimethyloctane)", RHO, 1, -1, 293.15, 0.7378, 0.01, S},
+    {DODECANE, C12H26, RI, 0, 0, 293.15, 1.4216, 0.0005, S},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP019_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(31, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP019_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -64,7 +90,7 @@ TEST(OrganicsHydrocarbonsP019_HandbookValues, TheSourcesOwnDeviations) { handboo
 // tensions fall as the liquids warm, dL/L, the ideal gas's heat capacity and
 // specific heat and the vapour pressures rise; none of them goes below zero.
 TEST(OrganicsHydrocarbonsP019_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  const std::vector<long> alkanes = {UNDECANE};
+  const std::vector<long> alkanes = {UNDECANE, DODECANE};
   handbook().expectNonNegative({RHO, MTE, CTE, K, VIS, CP, HC, VP, ST});
   for (int p : {RHO, VIS, K, ST}) handbook().expectTrend(p, -1, 0, 1e4, {}, alkanes);
   for (int p : {DLL, CP, HC, VP}) handbook().expectTrend(p, +1, 0, 1e4, {}, alkanes);
@@ -75,6 +101,8 @@ TEST(OrganicsHydrocarbonsP019_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
                                       if (m.getUniqueID() == id) ++supplied;
                                   });
   // n-Undecane: 3 density, 4 dL/L, 3 MTE, 4 CTE and 13 viscosity isobars
-  // and the ideal gas's specific heat.
-  EXPECT_EQ(28, supplied);
+  // and the ideal gas's specific heat (28); n-dodecane: 11 isobars each of
+  // density, dL/L, MTE and CTE, 8 of the conductivity, 21 of the viscosity
+  // and the specific heat (74).
+  EXPECT_EQ(28 + 74, supplied);
 }

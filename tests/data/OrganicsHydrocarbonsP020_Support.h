@@ -54,7 +54,7 @@ namespace OrganicsHydrocarbonsTest {
 namespace P019 {
 
 /// The records the class writes so far.
-constexpr int RECORDS = 3;
+constexpr int RECORDS = 4;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(19, 40, RECORDS); }
