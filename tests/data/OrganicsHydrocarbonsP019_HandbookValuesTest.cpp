@@ -2,8 +2,10 @@
 // against well-established values: the isomers' density and index at
 // 293 K; n-undecane's and n-dodecane's density at room and elevated
 // temperature and compressed, their expansion, viscosity, conductivity,
-// ideal gas, surface tension and vapour pressure; the sources' own
-// deviations; and the supplied curves of sound sign and trend.
+// ideal gas, surface tension and vapour pressure; the heavier n-alkanes'
+// density, conductivity, viscosity, ideal gas and surface tension at room
+// temperature and their boiling points; the sources' own deviations; and
+// the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,9 +20,12 @@ using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Alkanes::handbook;
 
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
-constexpr long UNDECANE = 17008, DODECANE = 2115;
+constexpr long UNDECANE = 17008, DODECANE = 2115, TRIDECANE = 17775, TETRADECANE = 17009, PENTADECANE = 17010;
 constexpr const char* C11H24 = "CC(C11H24)CC (n-undecane)";
 constexpr const char* C12H26 = "CC(C12H26)CC (n-dodecane)";
+constexpr const char* C13H28 = "CC(C13H28)CC (n-tridecane)";
+constexpr const char* C14H30 = "CC(C14H30)CC (n-tetradecane)";
+constexpr const char* C15H32 = "CC(C15H32)CC (n-pentadecane)";
 
 const Case CASES[] = {
     // 2-Methylnonane: 0.7281 g/cm^3 and nD 1.4099 at 293 K;
@@ -70,6 +75,26 @@ const Case CASES[] = {
     {DODECANE, C12H26, ST, 1, -1, 298.15, 0.02491, 0.02},
     {DODECANE, C12H26, VP, 1, -1, 489.5, 760, 0.01},
     {DODECANE, C12H26, VP, 1, -1, 298.15, 0.136, 0.05},
+    // n-Tridecane 0.7564 g/cm^3 at 293 K, n-tetradecane 0.7628, its
+    // viscosity 1.94 mPa-s at 303 K; conductivity 0.139 W/(m-K) (C13),
+    // 0.141 (C14) and 0.143 (C15) at 293 K; the ideal gas 301.0, 323.9 and
+    // 346.8 J/(mol-K) at 298 K; 25.99, 26.56 and 27.07 mN/m at 293 K; one
+    // atmosphere at each boiling point.
+    {TRIDECANE, C13H28, RHO, 1, -1, 293.15, 0.7564, 0.003},
+    {TETRADECANE, C14H30, RHO, 1, -1, 293.15, 0.7628, 0.002},
+    {TETRADECANE, C14H30, VIS, 1, -1, 303.15, 1.94e-3, 0.05},
+    {TRIDECANE, C13H28, K, 1, -1, 293.15, 1.39e-3, 0.04},
+    {TETRADECANE, C14H30, K, 1, -1, 293.15, 1.41e-3, 0.04},
+    {PENTADECANE, C15H32, K, 1, 0, 293.15, 1.43e-3, 0.04},
+    {TRIDECANE, C13H28, HC, 3, -1, 298.15, 301.0 / 4.184, 0.02},
+    {TETRADECANE, C14H30, HC, 3, -1, 298.15, 323.9 / 4.184, 0.02},
+    {PENTADECANE, C15H32, HC, 3, -1, 298.15, 346.8 / 4.184, 0.02},
+    {TRIDECANE, C13H28, ST, 1, -1, 293.15, 0.02599, 0.02},
+    {TETRADECANE, C14H30, ST, 1, -1, 293.15, 0.02656, 0.02},
+    {PENTADECANE, C15H32, ST, 1, -1, 293.15, 0.02707, 0.02},
+    {TRIDECANE, C13H28, VP, 1, -1, 508.6, 760, 0.01},
+    {TETRADECANE, C14H30, VP, 1, -1, 526.7, 760, 0.01},
+    {PENTADECANE, C15H32, VP, 1, -1, 543.8, 760, 0.01},
     // The source's own: 2,3-dimethyloctane's stated 0.726 g/cm^3 lies
     // 1.6 % below the handbook's 0.7378; n-dodecane's index of the 1985
     // measurements, 1.41959, is the handbook's nD at 298 K, stored as the
@@ -81,7 +106,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP019_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(31, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(46, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP019_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -90,7 +115,7 @@ TEST(OrganicsHydrocarbonsP019_HandbookValues, TheSourcesOwnDeviations) { handboo
 // tensions fall as the liquids warm, dL/L, the ideal gas's heat capacity and
 // specific heat and the vapour pressures rise; none of them goes below zero.
 TEST(OrganicsHydrocarbonsP019_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  const std::vector<long> alkanes = {UNDECANE, DODECANE};
+  const std::vector<long> alkanes = {UNDECANE, DODECANE, TRIDECANE, TETRADECANE, PENTADECANE};
   handbook().expectNonNegative({RHO, MTE, CTE, K, VIS, CP, HC, VP, ST});
   for (int p : {RHO, VIS, K, ST}) handbook().expectTrend(p, -1, 0, 1e4, {}, alkanes);
   for (int p : {DLL, CP, HC, VP}) handbook().expectTrend(p, +1, 0, 1e4, {}, alkanes);
@@ -103,6 +128,8 @@ TEST(OrganicsHydrocarbonsP019_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   // n-Undecane: 3 density, 4 dL/L, 3 MTE, 4 CTE and 13 viscosity isobars
   // and the ideal gas's specific heat (28); n-dodecane: 11 isobars each of
   // density, dL/L, MTE and CTE, 8 of the conductivity, 21 of the viscosity
-  // and the specific heat (74).
-  EXPECT_EQ(28 + 74, supplied);
+  // and the specific heat (74); n-tridecane its conductivity, ideal gas,
+  // vapour pressure and surface tension (5); n-tetradecane all ten sets;
+  // n-pentadecane 5 conductivity isobars and its other four sets (9).
+  EXPECT_EQ(28 + 74 + 5 + 10 + 9, supplied);
 }

@@ -53,8 +53,8 @@ constexpr int VISCOSITY_ISOBARS = 53;
 namespace OrganicsHydrocarbonsTest {
 namespace P019 {
 
-/// The records the class writes so far.
-constexpr int RECORDS = 4;
+/// The records the class writes.
+constexpr int RECORDS = 7;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(19, 40, RECORDS); }
