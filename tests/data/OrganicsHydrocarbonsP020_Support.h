@@ -116,9 +116,10 @@ inline void expectIdealGas(long uid, double mw, const char* version, double at43
 
 /// Expects the record's vapour pressure of the condensed phases (phase 1,
 /// ln of mm Hg in T) of the 1994 n-alkane review on [lo, Tb], about one
-/// atmosphere at the boiling point Tb.
+/// atmosphere at the record's boiling point Tb.
 inline void expectVapourPressure(long uid, double lo, double Tb, const char* version) {
   SCOPED_TRACE(uid);
+  EXPECT_DOUBLE_EQ(Tb, run().byId(uid).getTbp());
   const BlockOfData& vp = run().at(uid, P::VAPOR_PRESSURE, 1);
   EXPECT_EQ(str(PhaseOrientationNames::CONDENSED_PHASE), run().phaseLabel(uid, P::VAPOR_PRESSURE, 1));
   EXPECT_EQ("", str(vp.getNote()));
