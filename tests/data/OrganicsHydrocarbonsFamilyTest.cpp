@@ -79,10 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {16, 18, 0, 120, 17721},
     {17, 1, 0, 172, 2114},
     {18, 7, 0, 84, 18465},
-    // P019 so far: the decane isomers 2-methylnonane and 2,3-dimethyloctane
-    // (a single density and the refractive index each); n-undecane,
-    // n-dodecane, n-tridecane, n-tetradecane and n-pentadecane are to come.
-    {19, 2, 0, 4, 18498},
+    {19, 7, 0, 149, 18498},
 
     // P020 and later
     {20, 10, 1, 142, 17011},

@@ -1,4 +1,4 @@
-// The decane isomers of zDefineOrganicsHydrocarbonsP019 (so far its first
+// The decane isomers of zDefineOrganicsHydrocarbonsP019 (its first
 // two records): identity, the single density and the refractive index at
 // the sodium line of the 1950 syntheses.
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using Liquids::LIQUID_PHASE;
 
-const Fluids& run() { return classRun(19, 40, 2); }
+using P019::run;
 
 TEST(OrganicsHydrocarbonsP019_DecaneIsomers, IdentityDensityAndIndex) {
-  ASSERT_EQ(run().start() + 2, run().end());
+  ASSERT_EQ(run().start() + P019::RECORDS, run().end());
   struct Row {
     long uid;
     const char* name;

@@ -154,3 +154,104 @@ inline void expectLinesAgreeWithCurves(const Fluids& run, long uid, int curves) 
 
 }  // namespace Alkenes
 }  // namespace OrganicsHydrocarbonsTest
+
+// zDefineOrganicsHydrocarbonsP019 (the decane isomers, then the n-alkanes
+// from n-undecane on), loaded alone, and the checks its isobars share.
+#include <vector>
+
+#include "notes/ReferencesThermo.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace P019 {
+
+/// The records the class writes.
+constexpr int RECORDS = 7;
+
+/// The class loaded alone at index 40.
+inline const Fluids& run() { return classRun(19, 40, RECORDS); }
+
+/// A liquid isobar (phase 1) of a record at an orientation of its property.
+inline const BlockOfData& isobar(long uid, int property, int o) {
+  return run().at(uid, property, Liquids::LIQUID_PHASE, o);
+}
+
+/// What every isobar of a run shares: its reference, version code and
+/// breakpoints.
+struct IsobarRun {
+  std::string reference;
+  const char* version;
+  std::vector<double> breakpoints;
+};
+
+/// Expects the isobar at the pressure text to be named by its label, noted
+/// by the label and `tail`, and to hold the run's reference, code and
+/// breakpoints, the reference temperature of its property (293 K for dL/L
+/// and MTE) and its fit type (ln against 1/T for the viscosity).
+inline void expectIsobar(long uid, int p, int o, const std::string& pressure, const std::string& tail,
+                         const IsobarRun& r) {
+  SCOPED_TRACE(testing::Message() << uid << ", property " << p << " at " << pressure);
+  const BlockOfData& d = isobar(uid, p, o);
+  const std::string label = Liquids::isobarLabel(pressure);
+  EXPECT_EQ(label, run().orientationLabel(uid, p, Liquids::LIQUID_PHASE, o));
+  EXPECT_EQ(label + tail, str(d.getNote()));
+  EXPECT_EQ(r.reference, str(d.getReference()));
+  EXPECT_EQ(r.version, str(d.getAddEditHistoryVersionStr()));
+  EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+  EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
+  expectBreakpoints(d, r.breakpoints);
+}
+
+/// Expects the ideal-gas heat capacity and specific heat of the record
+/// (phase 3, two segments meeting at 430 K) of the 1994 n-alkane review, the
+/// specific heat the heat capacity over `mw` g/mol; the heat capacity at
+/// 430 K when `at430` is given.
+inline void expectIdealGas(long uid, double mw, const char* version, double at430 = 0) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& hc = run().at(uid, P::HEAT_CAPACITY, SATURATED_VAPOR);
+  const BlockOfData& sh = run().at(uid, P::SPECIFIC_HEAT, SATURATED_VAPOR);
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(uid, P::HEAT_CAPACITY, SATURATED_VAPOR));
+  for (const BlockOfData* d : {&hc, &sh}) {
+    EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(d->getNote()));
+    EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1994_VAPOR_PRESSURES_N_ALKANES), str(d->getReference()));
+    EXPECT_EQ(version, str(d->getAddEditHistoryVersionStr()));
+    expectBreakpoints(*d, {200, 430, 1000});
+  }
+  const double below = valueAt(hc, P::HEAT_CAPACITY, 430 - 1e-9), above = valueAt(hc, P::HEAT_CAPACITY, 430 + 1e-9);
+  EXPECT_NEAR(below, above, 1e-9 * below);
+  if (at430 > 0) {
+    EXPECT_NEAR(at430, below, 1e-4);
+  }
+  for (double T : {200.0, 298.15, 429.0, 431.0, 700.0, 1000.0})
+    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / mw, valueAt(sh, P::SPECIFIC_HEAT, T), 1e-9) << T;
+}
+
+/// Expects the record's vapour pressure of the condensed phases (phase 1,
+/// ln of mm Hg in T) of the 1994 n-alkane review on [lo, Tb], about one
+/// atmosphere at the record's boiling point Tb.
+inline void expectVapourPressure(long uid, double lo, double Tb, const char* version) {
+  SCOPED_TRACE(uid);
+  EXPECT_DOUBLE_EQ(Tb, run().byId(uid).getTbp());
+  const BlockOfData& vp = run().at(uid, P::VAPOR_PRESSURE, 1);
+  EXPECT_EQ(str(PhaseOrientationNames::CONDENSED_PHASE), run().phaseLabel(uid, P::VAPOR_PRESSURE, 1));
+  EXPECT_EQ("", str(vp.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1994_VAPOR_PRESSURES_N_ALKANES), str(vp.getReference()));
+  EXPECT_EQ(version, str(vp.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(8, (int)vp.getEquationType());
+  expectBreakpoints(vp, {lo, Tb});
+  EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, Tb), 760 * 0.005);
+}
+
+/// Expects the record's surface tension of the 1972 review (capillary rise
+/// in nitrogen, `tail` after it) on [lo, 393.16] with its version code.
+inline void expectSurfaceTension(long uid, double lo, const std::string& tail, const std::string& version = "990") {
+  SCOPED_TRACE(uid);
+  const BlockOfData& st = run().at(uid, P::SURFACE_TENSION, Liquids::LIQUID_PHASE);
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_SURFACE_TENSION_PURE_LIQUIDS_CAP_RISE_METHOD) + tail,
+            str(st.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_SURFACE_TENSION_PURE_LIQUIDS), str(st.getReference()));
+  EXPECT_EQ(version, str(st.getAddEditHistoryVersionStr()));
+  expectBreakpoints(st, {lo, 393.16});
+}
+
+}  // namespace P019
+}  // namespace OrganicsHydrocarbonsTest
