@@ -84,6 +84,9 @@ TEST(OrganicsHydrocarbonsP019_Dodecane, DensityAndExpansionIsobars) {
   const std::string x50 = ", " + str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
   const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   const IsobarRun RUN = {str(IJTP::IJTP_1991_VISCOSITY_DENSITY_CYCLOHEXANE_MIXTURES), "982", {293, 348.16}};
+  // The article weighed the compressed liquid with its burette, as the
+  // n-hexadecane isobars say too: the viscometer is the viscosity's.
+  EXPECT_EQ(str(IJTP::IJTP_P245_1991_DENSITY_BASE_NOTE), base);
   for (int o = 0; o < 12; ++o) {
     const std::string pressure = mpa(DENSITY_PRESSURES[o]);
     expectIsobar(DODECANE, P::DENSITY, o, pressure, (o < 8 ? ", " : x25 + ", ") + base, RUN);
@@ -140,7 +143,7 @@ TEST(OrganicsHydrocarbonsP019_Dodecane, ConductivityIsobars) {
   EXPECT_NEAR(1.3510e-3, valueAt(liquid(P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY, 300), 1e-7);
 }
 
-// Viscosity: the 1991 burette note, extrapolated from 25 C up to 90 MPa
+// Viscosity: the 1991 viscometer note, extrapolated from 25 C up to 90 MPa
 // (from 293 K), not from 100 MPa (from 323 K); thicker with pressure.
 TEST(OrganicsHydrocarbonsP019_Dodecane, ViscosityIsobars) {
   const std::string base = ", " + str(IJTP::IJTP_1991_VISCOSITY_DENSITY_CYCLOHEXANE_MIXTURES_VISCO_BASE_NOTE);
