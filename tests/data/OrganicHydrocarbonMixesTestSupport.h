@@ -1,0 +1,30 @@
+// The organic mixture family, zDefineOrganicHydrocarbonMixesP00 onwards, for
+// its tests: the class names and one class loaded away from index 0.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/FamilyClassRun.h"
+#include "data/WeightedClassRun.h"
+#include "support/DataTestSupport.h"
+
+namespace OrganicHydrocarbonMixesTest {
+
+/// The family's class names share this prefix and two-digit part numbers.
+constexpr const char* PREFIX = "zDefineOrganicHydrocarbonMixesP";
+constexpr int DIGITS = 2;
+
+/// Names of the family's classes first to last.
+inline std::vector<std::string> classNames(int first, int last) { return DataTest::range(PREFIX, first, last, DIGITS); }
+
+/// A run of the family's classes.
+using Mixtures = WeightedClassRun;
+
+/// One class of the family loaded at `start`, once per test program.
+inline const Mixtures& classRun(int part, long start, int records) {
+  return FamilyClassRun::loadedOnce(PREFIX, DIGITS, part, start, records);
+}
+
+}  // namespace OrganicHydrocarbonMixesTest
