@@ -24,6 +24,8 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P10 and later
 
     // P16 and later
+
+    // P22 and later
 };
 // clang-format on
 
