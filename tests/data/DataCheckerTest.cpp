@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "data/DataChecker.h"
@@ -19,9 +20,22 @@ namespace {
 const std::set<std::string> BEING_REVISED = {};
 
 std::map<std::tuple<long, int, int, int>, std::uint32_t> hints;
+// How often each place of a record got a data set: a second set at the same
+// place replaces the first without a word, so a group written twice (or a
+// set given the place of another) would pass every other check.
+std::map<std::tuple<long, int, int, int>, int> writes;
+std::vector<std::tuple<long, int, int, int>> writtenAgain;
 
 void remember(long index, int property, int phase, int orientation, std::uint32_t h) {
-  if (h) hints[std::make_tuple(index, property, phase, orientation)] = h;
+  const auto place = std::make_tuple(index, property, phase, orientation);
+  if (h) hints[place] = h;
+  if (++writes[place] == 2) writtenAgain.push_back(place);
+}
+
+std::string writtenAgainText(const std::tuple<long, int, int, int>& place) {
+  return "record " + std::to_string(std::get<0>(place)) + ": the data set " + std::to_string(std::get<1>(place)) +
+         "|" + std::to_string(std::get<2>(place)) + "|" + std::to_string(std::get<3>(place)) +
+         " is written more than once";
 }
 
 std::uint32_t lookup(long index, int property, int phase, int orientation) {
@@ -53,6 +67,8 @@ TEST(DataChecker, EveryCompiledDataSetPasses) {
     for (long j = first; j < index && name.rfind("zDefineElementsP", 0) == 0 && j < 103; ++j)
       weights[j] = materials[(FXint)j].getMolecularWeight();
     std::vector<std::string>& into = BEING_REVISED.count(name) ? revised : problems;
+    for (const auto& place : writtenAgain) into.push_back(name + " " + writtenAgainText(place));
+    writtenAgain.clear();
     for (long j = first; j < index; ++j) {
       size_t before = into.size();
       DataChecker::check(materials[(FXint)j], j, lookup, into);
