@@ -84,6 +84,15 @@ SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   return SharedText::adopt(value);
 }
 
+FXString DataExpressionEvaluator::evaluated(std::uint32_t index, bool* readsAtomicWeights) {
+  weightsRead_ = false;
+  DataBlobReader cursor = table_.textCursor(index);
+  FXString value;
+  evaluateText(cursor, value);
+  if (readsAtomicWeights) *readsAtomicWeights = weightsRead_;
+  return value;
+}
+
 const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
   if (!evaluated_[index]) {
@@ -161,6 +170,7 @@ void DataExpressionEvaluator::evaluateText(DataBlobReader& in, FXString& out) {
       if (!b->text) in.fail("a builder of texts was expected");
       pieces.appendTo(out);
       FXString part = b->text(args);
+      if (args.readAtomicWeights()) weightsRead_ = true;
       if (out.empty()) out.adopt(part);
       else out += part;
     } else {
@@ -190,7 +200,9 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
       DataBuilderArgs args;
       const DataNameResolver::Builder* b = builderCall(in, in.u32(), args);
       if (!b->number) in.fail("a builder of numbers was expected");
-      return b->number(args);
+      const double value = b->number(args);
+      if (args.readAtomicWeights()) weightsRead_ = true;
+      return value;
     }
     case '+': { double a = number(in); return a + number(in); }
     case '-': { double a = number(in); return a - number(in); }

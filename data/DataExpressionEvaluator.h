@@ -28,6 +28,10 @@ public:
   /// the class is the same shared text each time.
   SharedText sharedText(DataBlobReader& in);
   double number(DataBlobReader& in);
+  /// Text i of the table as a data set gets it; readsAtomicWeights tells
+  /// whether a builder of it read the atomic weights (the text then differs
+  /// from class to class of weights).
+  FXString evaluated(std::uint32_t index, bool* readsAtomicWeights);
 
 private:
   const SharedText& cachedText(std::uint32_t index);
@@ -45,5 +49,6 @@ private:
   std::vector<SharedText> texts_;
   std::vector<std::uint8_t> evaluated_;  // 0 or 1
   bool copyTexts_;
+  bool weightsRead_ = false;
   const double* atomicWeights_;
 };

@@ -21,6 +21,7 @@
 #include "DataFileParser.h"
 #include "DataGenOutput.h"
 #include "DataNameTable.h"
+#include "DataTextFolder.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
       seen[def.name] = path;
       DataBlobEncoder encoder;
       DataGenOutput output(out);
-      if (!output.writeClass(def, encoder.encode(def), error)) {
+      if (!output.writeClass(def, DataTextFolder::fold(encoder.encode(def)), error)) {
         std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
         return 1;
       }

@@ -1,0 +1,97 @@
+// The texts of a compiled class evaluated at build time: the program must
+// read every record exactly as it did when it built the texts at start-up,
+// and the texts that depend on the element weights must still follow the
+// weights the class is given.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "DataBlobEncoder.h"
+#include "DataFileParser.h"
+#include "DataNameTable.h"
+#include "DataTextFolder.h"
+#include "data/DataDump.h"
+#include "data/DataSetWriter.h"
+#include "model/Material.h"
+
+namespace {
+
+std::vector<std::uint8_t> compile(const std::string& text) {
+  DataNameTable names;
+  std::string error;
+  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
+  DataFileParser parser(names);
+  DataClassDef def;
+  EXPECT_TRUE(parser.parseClassText(text, "test.vdat", def, error)) << error;
+  return DataBlobEncoder().encode(def);
+}
+
+// Every record the table writes, in the data dump's form; the tables stay
+// to the end of the test program, as the compiled-in ones do.
+std::string dump(const std::vector<std::uint8_t>& blob, const double* weights) {
+  static std::deque<std::vector<std::uint8_t>> kept;
+  kept.push_back(blob);
+  FXArray<Material> materials;
+  materials.no(4);
+  long index = 0;
+  DataSetWriter::write(kept.back().data(), kept.back().data() + kept.back().size(), materials, &index, weights,
+                       "test");
+  std::string out;
+  for (long i = 0; i < index; ++i) out += DataDump::material(materials[(FXint)i], i).text();
+  return out;
+}
+
+// Joined texts, builders with text and number arguments, a shared label,
+// and two compositions worked out from the element weights.
+const char* const MIXED = R"DATA(class zDefineTestP00
+record
+setUniqueID 7
+setFullName "CC(40 AgBr - 60 AgCl)CC"
+setComposition CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms("40 AgBr - 60 AgCl (mol %)", 46, 100, 34, 40, 16, 60)
+setMaterialNote UserLabels::getOrganicLiquidCriticalValuesLabel(507.4, 3.01)
+loop $p in DENSITY VISCOSITY
+curve $p 1 PhaseOrientationNames::LIQUID_PHASE 2 UserLabels::getPressureMeasuredAtLabel("5 MPa")
+  note UserLabels::getPressureMeasuredAtLabel("5 MPa") + ", " + ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C
+  ref "Test citation (1999)"
+  composition CompoStr::getCompoStr_from_at(47, 40, 35, 40, 17, 20)
+  fit POLYNOMINAL
+  x 293 350
+  eq stated "1.0E-04x + 2.0E+00"
+  version PhaseOrientationNames::DEFAULT_VERSION_HISTORY + " 990"
+end
+)DATA";
+
+double someWeights(int z) { return 1.0 + 2.1 * z; }
+
+TEST(DataTextFolder, FoldedTablesWriteTheSameRecords) {
+  const std::vector<std::uint8_t> blob = compile(MIXED);
+  DataTextFolder::Counts counts;
+  const std::vector<std::uint8_t> folded = DataTextFolder::fold(blob, &counts);
+  EXPECT_NE(folded, blob);
+  EXPECT_GE(counts.folded, 4u);  // the name, the note, the label, the history ...
+  EXPECT_EQ(counts.kept, 2u);    // ... but not the two compositions
+  double none[103] = {0}, weights[103];
+  for (int z = 0; z < 103; ++z) weights[z] = someWeights(z + 1);
+  EXPECT_EQ(dump(folded, weights), dump(blob, weights));
+  EXPECT_EQ(dump(folded, none), dump(blob, none));
+  // The compositions still follow the weights the class is given.
+  EXPECT_NE(dump(folded, weights), dump(folded, none));
+}
+
+TEST(DataTextFolder, FoldingTwiceChangesNothingMore) {
+  const std::vector<std::uint8_t> once = DataTextFolder::fold(compile(MIXED));
+  DataTextFolder::Counts counts;
+  EXPECT_EQ(DataTextFolder::fold(once, &counts), once);
+  EXPECT_EQ(counts.folded, 0u);  // the literals are left alone
+  EXPECT_EQ(counts.kept, 2u);
+}
+
+TEST(DataTextFolder, ADamagedTableIsLeftAsItIs) {
+  std::vector<std::uint8_t> blob = compile(MIXED);
+  blob.resize(blob.size() / 3);
+  EXPECT_EQ(DataTextFolder::fold(blob), blob);
+  const std::vector<std::uint8_t> empty;
+  EXPECT_EQ(DataTextFolder::fold(empty), empty);
+}
+
+}  // namespace
