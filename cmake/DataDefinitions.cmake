@@ -3,15 +3,19 @@
 # (gen/data/<Family>/<Class>.bin with its .h/.cpp) and a registry of all
 # classes (gen/data/DataClassesTable.cpp), which go into voru_data.
 
-# The part of the data runtime that evaluates a table's texts: the data
-# compiler evaluates them once at build time (tools/datagen/DataTextFolder),
-# so it links this part of voru_data, not voru_data itself, whose tables it
-# makes.
+# The part of the data runtime that reads a table, evaluates its texts and
+# writes its records: the data compiler evaluates the texts once at build
+# time (tools/datagen/DataTextFolder), for the weights of the element records
+# it writes, so it links this part of voru_data, not voru_data itself, whose
+# tables it makes.
 set(VORU_DATA_EVAL_SOURCES
     data/DataBlobReader.cpp
     data/DataCatalogueNames.cpp
     data/DataExpressionEvaluator.cpp
     data/DataNameResolver.cpp
+    data/DataRecordFields.cpp
+    data/DataSetWriter.cpp
+    data/ElementWeights.cpp
     data/FunctionsForDataInput.cpp
     data/TableTextSlots.cpp)
 get_target_property(voru_data_sources voru_data SOURCES)

@@ -4,6 +4,7 @@
 // weights the class is given.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 #include "DataBlobEncoder.h"
@@ -61,7 +62,16 @@ curve $p 1 PhaseOrientationNames::LIQUID_PHASE 2 UserLabels::getPressureMeasured
 end
 )DATA";
 
-double someWeights(int z) { return 1.0 + 2.1 * z; }
+// Weights of a class handed the element records' weights, and others.
+struct Weights {
+  double none[103] = {0}, given[103], other[103];
+  Weights() {
+    for (int z = 0; z < 103; ++z) {
+      given[z] = 1.0 + 2.1 * z;
+      other[z] = 3.0 + 1.7 * z;
+    }
+  }
+};
 
 TEST(DataTextFolder, FoldedTablesWriteTheSameRecords) {
   const std::vector<std::uint8_t> blob = compile(MIXED);
@@ -70,12 +80,37 @@ TEST(DataTextFolder, FoldedTablesWriteTheSameRecords) {
   EXPECT_NE(folded, blob);
   EXPECT_GE(counts.folded, 4u);  // the name, the note, the label, the history ...
   EXPECT_EQ(counts.kept, 2u);    // ... but not the two compositions
-  double none[103] = {0}, weights[103];
-  for (int z = 0; z < 103; ++z) weights[z] = someWeights(z + 1);
-  EXPECT_EQ(dump(folded, weights), dump(blob, weights));
-  EXPECT_EQ(dump(folded, none), dump(blob, none));
+  EXPECT_EQ(counts.weighted, 0u);
+  const Weights w;
+  EXPECT_EQ(dump(folded, w.given), dump(blob, w.given));
+  EXPECT_EQ(dump(folded, w.none), dump(blob, w.none));
   // The compositions still follow the weights the class is given.
-  EXPECT_NE(dump(folded, weights), dump(folded, none));
+  EXPECT_NE(dump(folded, w.given), dump(folded, w.none));
+}
+
+TEST(DataTextFolder, TextsWorkedOutForTheWeightsGivenServeOnlyThoseWeights) {
+  const std::vector<std::uint8_t> blob = compile(MIXED);
+  const Weights w;
+  DataTextFolder::Counts counts;
+  const std::vector<std::uint8_t> folded = DataTextFolder::fold(blob, &counts, w.given);
+  EXPECT_EQ(counts.kept, 2u);
+  EXPECT_EQ(counts.weighted, 2u);
+  for (const double* weights : {w.given, w.other, w.none})
+    EXPECT_EQ(dump(folded, weights), dump(blob, weights));
+}
+
+TEST(DataTextFolder, AWeightedTextOutsideTheTableEndsTheProgram) {
+  const Weights w;
+  std::vector<std::uint8_t> folded = DataTextFolder::fold(compile(MIXED), nullptr, w.given);
+  // The first weighted text's index, right after the weights and the count.
+  std::size_t at = folded.size();
+  for (std::size_t i = 0; i + 1 < folded.size(); ++i)
+    if (folded[i] == 5 && std::memcmp(&folded[i + 1], &w.given[0], sizeof(double)) == 0) at = i;
+  ASSERT_LT(at, folded.size());
+  at += 1 + 103 * sizeof(double) + 4;
+  folded[at] = 0xff;
+  folded[at + 1] = 0xff;
+  EXPECT_DEATH(dump(folded, w.given), "text index out of range");
 }
 
 TEST(DataTextFolder, FoldingTwiceChangesNothingMore) {

@@ -1,5 +1,6 @@
 #include "DataTextFolder.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -75,6 +76,12 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back((std::uint8_t)(v >> (8 * i)));
 }
 
+void put64(std::vector<std::uint8_t>& out, double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  for (int i = 0; i < 8; ++i) out.push_back((std::uint8_t)(bits >> (8 * i)));
+}
+
 std::vector<std::uint8_t> write(const Table& t) {
   std::vector<std::uint8_t> out;
   put32(out, DataBlobFormat::MAGIC);
@@ -112,7 +119,8 @@ bool namesResolve(const DataBlobReader& reader) {
 
 }  // namespace
 
-std::vector<std::uint8_t> DataTextFolder::fold(const std::vector<std::uint8_t>& blob, Counts* counts) {
+std::vector<std::uint8_t> DataTextFolder::fold(const std::vector<std::uint8_t>& blob, Counts* counts,
+                                               const double* weights) {
   Counts none;
   Counts& c = counts ? *counts : none;
   c = Counts();
@@ -123,25 +131,41 @@ std::vector<std::uint8_t> DataTextFolder::fold(const std::vector<std::uint8_t>& 
   if (!namesResolve(reader)) return blob;
   // The weights the element classes themselves get; a builder that reads
   // them is noticed by the evaluator, whatever it makes of them.
-  double weights[103] = {0};
-  DataExpressionEvaluator evaluator(reader, true, weights);
+  const double zero[DataBlobFormat::NUM_ATOMIC_WEIGHTS] = {0};
+  DataExpressionEvaluator plain(reader, true, zero);
+  DataExpressionEvaluator given(reader, true, weights);
   std::map<std::string, std::uint32_t> pool;
   for (std::uint32_t i = 0; i < t.strings.size(); ++i) pool.emplace(t.strings[i], i);
+  auto literal = [&](const FXString& value) {
+    auto found = pool.emplace(std::string(value.text(), (std::size_t)value.length()), (std::uint32_t)t.strings.size());
+    if (found.second) t.strings.push_back(found.first->first);
+    return found.first->second;
+  };
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> weighted;
   for (std::uint32_t i = 0; i < t.texts.size(); ++i) {
     if (isPlain(t.texts[i].expression)) continue;
     bool readsWeights = false;
-    const FXString value = evaluator.evaluated(i, &readsWeights);
+    const FXString value = plain.evaluated(i, &readsWeights);
     if (readsWeights) {
       ++c.kept;
+      if (weights) weighted.emplace_back(i, literal(given.evaluated(i, nullptr)));
       continue;
     }
-    const std::string literal(value.text(), (std::size_t)value.length());
-    auto found = pool.emplace(literal, (std::uint32_t)t.strings.size());
-    if (found.second) t.strings.push_back(literal);
     std::vector<std::uint8_t> e{1, DataBlobFormat::TEXT_LITERAL};
-    put32(e, found.first->second);
+    put32(e, literal(value));
     t.texts[i].expression = e;
     ++c.folded;
+  }
+  if (!weighted.empty() && (t.code.empty() || t.code[0] != DataBlobFormat::WEIGHTED)) {
+    std::vector<std::uint8_t> code{DataBlobFormat::WEIGHTED};
+    for (int j = 0; j < DataBlobFormat::NUM_ATOMIC_WEIGHTS; ++j) put64(code, weights[j]);
+    put32(code, (std::uint32_t)weighted.size());
+    for (const auto& w : weighted) {
+      put32(code, w.first);
+      put32(code, w.second);
+    }
+    c.weighted = (std::uint32_t)weighted.size();
+    t.code.insert(t.code.begin(), code.begin(), code.end());
   }
   return write(t);
 }

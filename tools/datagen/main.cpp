@@ -22,6 +22,9 @@
 #include "DataGenOutput.h"
 #include "DataNameTable.h"
 #include "DataTextFolder.h"
+#include "data/DataSetWriter.h"
+#include "data/ElementWeights.h"
+#include "model/Material.h"
 
 namespace {
 
@@ -44,6 +47,26 @@ std::vector<std::string> listDir(const std::string& dir, bool wantDirs, const st
   closedir(d);
   std::sort(out.begin(), out.end());
   return out;
+}
+
+/// The weights the loader hands the classes after the element classes: the
+/// molecular weights of the element records they write, in name order.
+void elementWeights(const std::vector<DataClassDef>& classes, const std::vector<std::vector<std::uint8_t>>& blobs,
+                    double* weights) {
+  std::vector<std::size_t> elements;
+  for (std::size_t i = 0; i < classes.size(); ++i)
+    if (ElementWeights::isElementClass(classes[i].name.c_str())) elements.push_back(i);
+  std::sort(elements.begin(), elements.end(),
+            [&](std::size_t a, std::size_t b) { return classes[a].name < classes[b].name; });
+  FXArray<Material> records;
+  records.no(10 * ElementWeights::COUNT);
+  long index = 0;
+  const double none[ElementWeights::COUNT] = {0};
+  for (std::size_t i : elements) {
+    const std::vector<std::uint8_t>& b = blobs[i];
+    DataSetWriter::write(b.data(), b.data() + b.size(), records, &index, none, classes[i].name.c_str());
+  }
+  ElementWeights::fromRecords(records, index, weights);
 }
 
 int usage() {
@@ -77,6 +100,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<DataClassDef> classes;
+  std::vector<std::vector<std::uint8_t>> blobs;
   std::map<std::string, std::string> seen;
   int failures = 0;
   std::vector<std::string> commonBlocks = listDir(source + "/common", false, ".vblk");
@@ -118,12 +142,7 @@ int main(int argc, char** argv) {
         continue;
       }
       seen[def.name] = path;
-      DataBlobEncoder encoder;
-      DataGenOutput output(out);
-      if (!output.writeClass(def, DataTextFolder::fold(encoder.encode(def)), error)) {
-        std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
-        return 1;
-      }
+      blobs.push_back(DataBlobEncoder().encode(def));
       classes.push_back(def);
     }
   }
@@ -131,7 +150,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "voru_datagen: %d data file(s) with errors\n", failures);
     return 1;
   }
+  // The texts are folded for the weights each class will be handed: none
+  // for the element classes, the element records' weights for the others.
+  double none[ElementWeights::COUNT] = {0}, weights[ElementWeights::COUNT];
+  elementWeights(classes, blobs, weights);
   DataGenOutput output(out);
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const double* given = ElementWeights::isElementClass(classes[i].name.c_str()) ? none : weights;
+    if (!output.writeClass(classes[i], DataTextFolder::fold(blobs[i], nullptr, given), error)) {
+      std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
+      return 1;
+    }
+  }
   if (!output.writeTable(classes, error)) {
     std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
     return 1;
