@@ -34,7 +34,8 @@ add_library(voru_datagen_lib STATIC
     tools/datagen/DataStatementParser.cpp
     tools/datagen/DataBlobEncoder.cpp
     tools/datagen/DataGenOutput.cpp
-    tools/datagen/DataTextFolder.cpp)
+    tools/datagen/DataTextFolder.cpp
+    tools/datagen/DataSourceTree.cpp)
 target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
 # The data compiler reads equation texts with the program's own grammar.
 target_link_libraries(voru_datagen_lib PUBLIC voru_base voru_data_eval)

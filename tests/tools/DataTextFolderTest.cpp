@@ -5,38 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
 
 #include "DataBlobEncoder.h"
 #include "DataFileParser.h"
 #include "DataNameTable.h"
+#include "DataSourceTree.h"
 #include "DataTextFolder.h"
 #include "data/DataDump.h"
 #include "data/DataSetWriter.h"
+#include "data/ElementWeights.h"
 #include "model/Material.h"
 
 namespace {
 
+const DataNameTable& catalogueNames() {
+  static DataNameTable* names = [] {
+    DataNameTable* table = new DataNameTable;
+    std::string error;
+    EXPECT_TRUE(table->readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
+    return table;
+  }();
+  return *names;
+}
+
 std::vector<std::uint8_t> compile(const std::string& text) {
-  DataNameTable names;
   std::string error;
-  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
-  DataFileParser parser(names);
+  DataFileParser parser(catalogueNames());
   DataClassDef def;
   EXPECT_TRUE(parser.parseClassText(text, "test.vdat", def, error)) << error;
   return DataBlobEncoder().encode(def);
 }
 
-// Every record the table writes, in the data dump's form; the tables stay
-// to the end of the test program, as the compiled-in ones do.
+// Every record the table writes, in the data dump's form.  The records
+// refer to the table's strings and are gone before the table is.
 std::string dump(const std::vector<std::uint8_t>& blob, const double* weights) {
-  static std::deque<std::vector<std::uint8_t>> kept;
-  kept.push_back(blob);
   FXArray<Material> materials;
-  materials.no(4);
+  materials.no(5000);
   long index = 0;
-  DataSetWriter::write(kept.back().data(), kept.back().data() + kept.back().size(), materials, &index, weights,
-                       "test");
+  DataSetWriter::write(blob.data(), blob.data() + blob.size(), materials, &index, weights, "test");
   std::string out;
   for (long i = 0; i < index; ++i) out += DataDump::material(materials[(FXint)i], i).text();
   return out;
@@ -127,6 +133,29 @@ TEST(DataTextFolder, ADamagedTableIsLeftAsItIs) {
   EXPECT_EQ(DataTextFolder::fold(blob), blob);
   const std::vector<std::uint8_t> empty;
   EXPECT_EQ(DataTextFolder::fold(empty), empty);
+}
+
+// The whole database before and after: every class compiled from its data
+// file reads the same with its texts folded as with its texts evaluated at
+// load, handed the weights the loader hands it.
+TEST(DataTextFolder, EveryClassOfTheDatabaseReadsTheSameFolded) {
+  std::vector<DataClassDef> classes;
+  std::vector<std::vector<std::uint8_t>> tables;
+  ASSERT_EQ(DataSourceTree::compile(VORU_SOURCE_DIR "/data", catalogueNames(), classes, tables), 0);
+  ASSERT_GT(classes.size(), 1000u);
+  std::vector<std::vector<std::uint8_t>> folded = tables;
+  DataSourceTree::foldTexts(classes, folded);
+  double none[ElementWeights::COUNT] = {0}, weights[ElementWeights::COUNT];
+  DataSourceTree::elementWeights(classes, tables, weights);
+  ASSERT_GT(weights[0], 1.0);  // hydrogen
+  int differ = 0;
+  for (std::size_t i = 0; i < classes.size() && differ < 5; ++i) {
+    const double* given = ElementWeights::isElementClass(classes[i].name.c_str()) ? none : weights;
+    if (dump(folded[i], given) != dump(tables[i], given)) {
+      ADD_FAILURE() << classes[i].name << " reads differently with its texts folded";
+      ++differ;
+    }
+  }
 }
 
 }  // namespace
