@@ -17,6 +17,7 @@
 
 #include "bench/BenchSupport.h"
 #include "data/DataClassRegistry.h"
+#include "data/ElementWeights.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ double floorSeconds(std::size_t bytes) {
 void BM_WholeDatabaseLoad(benchmark::State& state) {
   int n = 0;
   const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
-  double weights[103] = {0};
+  // Each class gets the weights the loader hands it.
+  double none[ElementWeights::COUNT] = {0}, weights[ElementWeights::COUNT];
+  DataClassRegistry::elementWeights(weights);
+  std::vector<const double*> given((std::size_t)n);
+  for (int i = 0; i < n; ++i) given[i] = ElementWeights::isElementClass(all[i].className) ? none : weights;
   // Every pass's records are kept, so the heap only ever grows; the first
   // pass is counted to know how many data sets one pass writes.
   std::vector<FXArray<Material>*> keep;
@@ -59,7 +64,7 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
       keep.push_back(m);
       long index = 0;
       const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < n; ++i) all[i].assign(*m, &index, weights);
+      for (int i = 0; i < n; ++i) all[i].assign(*m, &index, given[i]);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (passSets == 0) {
         passSets = BenchSupport::countSets(*m, index);

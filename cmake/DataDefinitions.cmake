@@ -3,16 +3,42 @@
 # (gen/data/<Family>/<Class>.bin with its .h/.cpp) and a registry of all
 # classes (gen/data/DataClassesTable.cpp), which go into voru_data.
 
+# The part of the data runtime that reads a table, evaluates its texts and
+# writes its records: the data compiler evaluates the texts once at build
+# time (tools/datagen/DataTextFolder), for the weights of the element records
+# it writes, so it links this part of voru_data, not voru_data itself, whose
+# tables it makes.
+set(VORU_DATA_EVAL_SOURCES
+    data/DataBlobReader.cpp
+    data/DataCatalogueNames.cpp
+    data/DataExpressionEvaluator.cpp
+    data/DataNameResolver.cpp
+    data/DataRecordFields.cpp
+    data/DataSetWriter.cpp
+    data/ElementWeights.cpp
+    data/FunctionsForDataInput.cpp
+    data/TableTextSlots.cpp)
+get_target_property(voru_data_sources voru_data SOURCES)
+foreach(f ${VORU_DATA_EVAL_SOURCES})
+  list(REMOVE_ITEM voru_data_sources ${CMAKE_SOURCE_DIR}/${f})
+endforeach()
+set_property(TARGET voru_data PROPERTY SOURCES ${voru_data_sources})
+add_library(voru_data_eval STATIC ${VORU_DATA_EVAL_SOURCES})
+target_link_libraries(voru_data_eval PUBLIC voru_model)
+target_link_libraries(voru_data PUBLIC voru_data_eval)
+
 add_library(voru_datagen_lib STATIC
     tools/datagen/DataLexer.cpp
     tools/datagen/DataNameTable.cpp
     tools/datagen/DataFileParser.cpp
     tools/datagen/DataStatementParser.cpp
     tools/datagen/DataBlobEncoder.cpp
-    tools/datagen/DataGenOutput.cpp)
+    tools/datagen/DataGenOutput.cpp
+    tools/datagen/DataTextFolder.cpp
+    tools/datagen/DataSourceTree.cpp)
 target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
 # The data compiler reads equation texts with the program's own grammar.
-target_link_libraries(voru_datagen_lib PUBLIC voru_base)
+target_link_libraries(voru_datagen_lib PUBLIC voru_base voru_data_eval)
 add_executable(voru_datagen tools/datagen/main.cpp)
 target_link_libraries(voru_datagen PRIVATE voru_datagen_lib)
 

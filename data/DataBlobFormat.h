@@ -19,6 +19,11 @@
 //                               args as the field's signature says
 //   CURVE u32 flags, ...        one curve data set (see DataSetFlags)
 //   SINGLE u32 flags, ...       one single room-temperature value
+//   WEIGHTED 103 f64, u32 m, m x (u32 text, u32 string)
+//                               texts worked out when the table was built
+//                               for these atomic weights: a class given
+//                               exactly these weights reads text `text` as
+//                               string `string`; other weights evaluate it
 //   END
 //
 // A curve is encoded as: property(num) phase(num) phaseLabel(text)
@@ -61,7 +66,11 @@ enum Statement : std::uint8_t {
   FIELD = 2,
   CURVE = 3,
   SINGLE = 4,
+  WEIGHTED = 5,
 };
+
+/// The atomic weights a class is handed (index = atomic number - 1).
+constexpr int NUM_ATOMIC_WEIGHTS = 103;
 
 enum DataSetFlags : std::uint32_t {
   HAS_ORIENTATION = 1u << 0,

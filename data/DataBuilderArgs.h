@@ -45,8 +45,14 @@ public:
   /// "s" and "n" letters of the arguments, in order.
   const char* kinds() const { return kinds_; }
   /// The atomic weights (103, index = atomic number - 1) of the class, or nullptr.
-  const double* atomicWeights() const { return atomicWeights_; }
+  const double* atomicWeights() const {
+    weightsRead_ = true;
+    return atomicWeights_;
+  }
   void setAtomicWeights(const double* w) { atomicWeights_ = w; }
+  /// Whether a builder asked for the atomic weights: its result then depends
+  /// on the weights the class is given, not only on its arguments.
+  bool readAtomicWeights() const { return weightsRead_; }
 
 private:
   void add(char kind, double v) {
@@ -60,4 +66,5 @@ private:
   char kinds_[MAX + 1] = {};
   int count_ = 0;
   const double* atomicWeights_ = nullptr;
+  mutable bool weightsRead_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "data/ElementWeights.h"
+#include "model/Material.h"
+
 // The table of registered classes is generated from the data files at build
 // time (tools/datagen writes gen/data/DataClassesTable.cpp).
 extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count);
@@ -27,4 +30,16 @@ DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className)
     else hi = mid - 1;
   }
   return nullptr;
+}
+
+void DataClassRegistry::elementWeights(double* weights) {
+  int n = 0;
+  const Entry* all = entries(n);
+  FXArray<Material> records;
+  records.no(10 * ElementWeights::COUNT);
+  long index = 0;
+  const double none[ElementWeights::COUNT] = {0};
+  for (int i = 0; i < n; ++i)
+    if (ElementWeights::isElementClass(all[i].className)) all[i].assign(records, &index, none);
+  ElementWeights::fromRecords(records, index, weights);
 }

@@ -34,4 +34,9 @@ public:
 
   /// The class's operation, or nullptr when it is not registered.
   static AssignFunction find(const char* className);
+
+  /// The weights the loader hands the classes after the element classes
+  /// (ElementWeights::COUNT values): those of the records the registered
+  /// element classes write, in name order, handed no weights themselves.
+  static void elementWeights(double* weights);
 };

@@ -48,7 +48,7 @@ private:
 
 DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bool copyTexts,
                                                  const double* atomicWeights)
-    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), 0), copyTexts_(copyTexts),
+    : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), NOT_YET), copyTexts_(copyTexts),
       atomicWeights_(atomicWeights) {
   names_.reserve(table_.nameCount());
   for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
@@ -64,7 +64,7 @@ DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bo
 FXString DataExpressionEvaluator::text(DataBlobReader& in) {
   FXString value;
   std::uint32_t index = in.u32();
-  if (table_.textIsShared(index)) {
+  if (table_.textIsShared(index) || given(index)) {
     value = cachedText(index);
   } else {
     DataBlobReader cursor = table_.textCursor(index);
@@ -75,7 +75,7 @@ FXString DataExpressionEvaluator::text(DataBlobReader& in) {
 
 SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   std::uint32_t index = in.u32();
-  if (table_.textIsShared(index)) return cachedText(index);
+  if (table_.textIsShared(index) || given(index)) return cachedText(index);
   SharedText lasting;
   if (lastingText(index, lasting)) return lasting;
   DataBlobReader cursor = table_.textCursor(index);
@@ -84,18 +84,36 @@ SharedText DataExpressionEvaluator::sharedText(DataBlobReader& in) {
   return SharedText::adopt(value);
 }
 
+FXString DataExpressionEvaluator::evaluated(std::uint32_t index, bool* readsAtomicWeights) {
+  weightsRead_ = false;
+  DataBlobReader cursor = table_.textCursor(index);
+  FXString value;
+  evaluateText(cursor, value);
+  if (readsAtomicWeights) *readsAtomicWeights = weightsRead_;
+  return value;
+}
+
 const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
   if (index >= texts_.size()) table_.fail("text index out of range");
-  if (!evaluated_[index]) {
+  if (evaluated_[index] == NOT_YET) {
     if (!lastingText(index, texts_[index])) {
       DataBlobReader cursor = table_.textCursor(index);
       FXString value;
       evaluateText(cursor, value);
       texts_[index] = SharedText::adopt(value);
     }
-    evaluated_[index] = 1;
+    evaluated_[index] = DONE;
   }
   return texts_[index];
+}
+
+void DataExpressionEvaluator::useString(std::uint32_t index, std::uint32_t string) {
+  if (index >= texts_.size()) table_.fail("text index out of range");
+  const DataBlobReader::View v = table_.string(string);
+  if (v.length == 0) texts_[index] = SharedText();
+  else if (copyTexts_ || !FoxCompat::StringInPlace::AVAILABLE) texts_[index] = FXString(v.text, (FXint)v.length);
+  else texts_[index] = SharedText::lasting(TableTextSlots::over(v.text));
+  evaluated_[index] = GIVEN;
 }
 
 bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text) const {
@@ -161,6 +179,7 @@ void DataExpressionEvaluator::evaluateText(DataBlobReader& in, FXString& out) {
       if (!b->text) in.fail("a builder of texts was expected");
       pieces.appendTo(out);
       FXString part = b->text(args);
+      if (args.readAtomicWeights()) weightsRead_ = true;
       if (out.empty()) out.adopt(part);
       else out += part;
     } else {
@@ -190,7 +209,9 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
       DataBuilderArgs args;
       const DataNameResolver::Builder* b = builderCall(in, in.u32(), args);
       if (!b->number) in.fail("a builder of numbers was expected");
-      return b->number(args);
+      const double value = b->number(args);
+      if (args.readAtomicWeights()) weightsRead_ = true;
+      return value;
     }
     case '+': { double a = number(in); return a + number(in); }
     case '-': { double a = number(in); return a - number(in); }

@@ -28,9 +28,20 @@ public:
   /// the class is the same shared text each time.
   SharedText sharedText(DataBlobReader& in);
   double number(DataBlobReader& in);
+  /// Text i of the table as a data set gets it; readsAtomicWeights tells
+  /// whether a builder of it read the atomic weights (the text then differs
+  /// from class to class of weights).
+  FXString evaluated(std::uint32_t index, bool* readsAtomicWeights);
+  /// From now on text index reads as string `string` of the table, worked
+  /// out beforehand for the weights the class has.
+  void useString(std::uint32_t index, std::uint32_t string);
 
 private:
   const SharedText& cachedText(std::uint32_t index);
+  /// What evaluated_ holds for a text: not evaluated yet, evaluated into
+  /// texts_, or given beforehand (useString).
+  enum : std::uint8_t { NOT_YET = 0, DONE = 1, GIVEN = 2 };
+  bool given(std::uint32_t index) const { return index < evaluated_.size() && evaluated_[index] == GIVEN; }
   /// Whether text index is one literal or one named text; it is then set
   /// to refer to that text.
   bool lastingText(std::uint32_t index, SharedText& text) const;
@@ -43,7 +54,8 @@ private:
   const DataBlobReader& table_;
   std::vector<const DataNameResolver::Resolved*> names_;
   std::vector<SharedText> texts_;
-  std::vector<std::uint8_t> evaluated_;  // 0 or 1
+  std::vector<std::uint8_t> evaluated_;  // NOT_YET, DONE or GIVEN
   bool copyTexts_;
+  bool weightsRead_ = false;
   const double* atomicWeights_;
 };

@@ -1,5 +1,6 @@
 #include "data/DataSetWriter.h"
 
+#include <cstring>
 #include <vector>
 
 #include "data/DataBlobFormat.h"
@@ -122,6 +123,23 @@ void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, l
                           h.reference, composition, value, extra1, h.version);
 }
 
+// The texts worked out beforehand for a set of atomic weights: they are
+// used when the class has just these weights, and skipped otherwise.
+void readWeightedTexts(DataBlobReader& in, DataExpressionEvaluator& ev, const double* atomicWeights) {
+  bool same = atomicWeights != nullptr;
+  for (int j = 0; j < NUM_ATOMIC_WEIGHTS; ++j) {
+    const double w = in.f64();
+    if (same && std::memcmp(&w, &atomicWeights[j], sizeof w) != 0) same = false;
+  }
+  const std::uint32_t count = in.u32();
+  if (count > in.textCount()) in.fail("more weighted texts than texts");
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t text = in.u32();
+    const std::uint32_t string = in.u32();
+    if (same) ev.useString(text, string);
+  }
+}
+
 }  // namespace
 
 void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
@@ -137,6 +155,10 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
   for (;;) {
     std::uint8_t statement = in.u8();
     if (statement == END) break;
+    if (statement == WEIGHTED) {
+      readWeightedTexts(in, ev, atomicWeights);
+      continue;
+    }
     if (statement == RECORD) {
       if (*index < 0 || *index >= materials.no()) in.fail("more records than the material array holds");
       current = &materials[(FXint)*index];

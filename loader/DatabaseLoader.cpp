@@ -6,6 +6,7 @@
 
 #include "base/UnicodeXmlHTMLSpecialChars.h"
 #include "catalog/UserLabels.h"
+#include "data/ElementWeights.h"
 #include "model/Elements.h"
 #include "model/Material.h"
 
@@ -110,15 +111,12 @@ void DatabaseLoader::runClass(const LoadOrderFamily& family, int part,
 }
 
 void DatabaseLoader::deriveElementValues(MaterialDatabase& db, long numEntries) {
+  ElementWeights::fromRecords(db.materials, numEntries, db.atomicWeights);
   for (int j = 0; j < Elements::NUM_ELEMENTS; ++j) {
     const int phase = elementPhase(j);
     db.elementPhases[j] = phase;
-    if (j >= numEntries) {
-      db.atomicWeights[j] = 0.0;  // element class not compiled in
-      continue;
-    }
+    if (j >= numEntries) continue;  // element class not compiled in
     Material& element = db.materials[j];
-    db.atomicWeights[j] = element.getMolecularWeight();
     element.setElementFamily(Elements::ELEMENT_SYMBOLS[j]);
     element.setElementPhase(phase);
   }

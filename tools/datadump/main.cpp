@@ -7,7 +7,6 @@
 // atomic-weight array get the weights of the element records (loaded first,
 // dumped only when named), so their compositions read as the program's do.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -15,27 +14,6 @@
 #include "data/DataClassRegistry.h"
 #include "data/DataDump.h"
 #include "model/Material.h"
-
-namespace {
-
-bool isElementClass(const char* name) { return std::strncmp(name, "zDefineElementsP", 16) == 0; }
-
-/// Fills weights (index = atomic number - 1) from the element records.
-void loadAtomicWeights(double* weights) {
-  int n = 0;
-  const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
-  std::vector<std::string> elements;
-  for (int i = 0; i < n; ++i)
-    if (isElementClass(all[i].className)) elements.push_back(all[i].className);
-  std::sort(elements.begin(), elements.end());
-  FXArray<Material> records;
-  records.no(200);
-  long index = 0;
-  for (const std::string& name : elements) DataClassRegistry::find(name.c_str())(records, &index, weights);
-  for (long j = 0; j < index && j < 103; ++j) weights[j] = records[(FXint)j].getMolecularWeight();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> names;
@@ -49,7 +27,7 @@ int main(int argc, char** argv) {
   FXArray<Material> materials;
   materials.no(30000);
   double weights[103] = {0};
-  loadAtomicWeights(weights);
+  DataClassRegistry::elementWeights(weights);
   long index = 0;
   for (const std::string& name : names) {
     DataClassRegistry::AssignFunction f = DataClassRegistry::find(name.c_str());

@@ -2,48 +2,18 @@
 //
 //   voru_datagen --source <repo>/data --out <build>/gen/data
 //                [--names <catalogue names list>] [--lenient] [--stamp <file>]
-//                [--check <file.vdat>]
 //
-// Every folder below the source folder that holds *.vdat files is a family;
-// its *.vblk files (and those of data/common) hold blocks shared by its
-// classes.  A class file is named like its class.
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <algorithm>
+// The families and classes are found as DataSourceTree says; each class's
+// table is written with its texts folded (DataTextFolder).
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "DataBlobEncoder.h"
-#include "DataFileParser.h"
 #include "DataGenOutput.h"
 #include "DataNameTable.h"
+#include "DataSourceTree.h"
 
 namespace {
-
-std::vector<std::string> listDir(const std::string& dir, bool wantDirs, const std::string& suffix) {
-  std::vector<std::string> out;
-  DIR* d = opendir(dir.c_str());
-  if (!d) return out;
-  while (dirent* e = readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st;
-    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
-    bool isDir = S_ISDIR(st.st_mode);
-    if (wantDirs != isDir) continue;
-    if (!wantDirs && (name.size() < suffix.size() ||
-                      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0))
-      continue;
-    out.push_back(name);
-  }
-  closedir(d);
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: voru_datagen --source DIR --out DIR [--names FILE] [--lenient] [--stamp FILE]\n");
@@ -76,61 +46,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<DataClassDef> classes;
-  std::map<std::string, std::string> seen;
-  int failures = 0;
-  std::vector<std::string> commonBlocks = listDir(source + "/common", false, ".vblk");
-  for (const std::string& family : listDir(source, true, "")) {
-    std::string dir = source + "/" + family;
-    std::vector<std::string> files = listDir(dir, false, ".vdat");
-    if (files.empty()) continue;
-    DataFileParser parser(names);
-    bool blocksOk = true;
-    for (const std::string& b : commonBlocks)
-      blocksOk = blocksOk && parser.addBlockFile(source + "/common/" + b, error);
-    for (const std::string& b : listDir(dir, false, ".vblk"))
-      blocksOk = blocksOk && parser.addBlockFile(dir + "/" + b, error);
-    if (!blocksOk) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      ++failures;
-      continue;
-    }
-    for (const std::string& f : files) {
-      DataClassDef def;
-      def.family = family;
-      std::string path = dir + "/" + f;
-      if (!parser.parseClassFile(path, def, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        ++failures;
-        continue;
-      }
-      std::string expected = f.substr(0, f.size() - 5);
-      if (def.name != expected) {
-        std::fprintf(stderr, "%s: the class is named %s; the file must be named %s.vdat\n", path.c_str(),
-                     def.name.c_str(), def.name.c_str());
-        ++failures;
-        continue;
-      }
-      if (seen.count(def.name)) {
-        std::fprintf(stderr, "%s: class %s is also defined in %s\n", path.c_str(), def.name.c_str(),
-                     seen[def.name].c_str());
-        ++failures;
-        continue;
-      }
-      seen[def.name] = path;
-      DataBlobEncoder encoder;
-      DataGenOutput output(out);
-      if (!output.writeClass(def, encoder.encode(def), error)) {
-        std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
-        return 1;
-      }
-      classes.push_back(def);
-    }
-  }
+  std::vector<std::vector<std::uint8_t>> tables;
+  const int failures = DataSourceTree::compile(source, names, classes, tables);
   if (failures) {
     std::fprintf(stderr, "voru_datagen: %d data file(s) with errors\n", failures);
     return 1;
   }
+  DataSourceTree::foldTexts(classes, tables);
   DataGenOutput output(out);
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    if (!output.writeClass(classes[i], tables[i], error)) {
+      std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
+      return 1;
+    }
+  }
   if (!output.writeTable(classes, error)) {
     std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
     return 1;
