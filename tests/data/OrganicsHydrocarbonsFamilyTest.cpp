@@ -23,13 +23,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // ideal-gas density: 6 sets) and its fluid density isobars of 0.01 MPa
     // to 200 MPa (orientations 0 to 56: 57 sets), its thermal conductivity
     // (the solid, dilute gas, saturated liquid and vapour and the fluid
-    // isobars 0 to 56: 61 sets), the phase-level pairs of its heat capacity
-    // and specific heat (the solid, gas, saturated liquid and vapour: 8
-    // sets), its viscosity (the saturated liquid, gas and saturated vapour
-    // and the fluid isobars 0 to 56: 60 sets) and its closing vapour
-    // pressure and surface tension (2 sets); the heat-capacity and
-    // specific-heat fluid isobars and the diffusivity group are to come.
-    {0, 1, 0, 286, 2102},
+    // isobars 0 to 56: 61 sets), its heat capacity and specific heat (the
+    // phase-level pairs of the solid, gas, saturated liquid and vapour: 8
+    // sets; the fluid isobars 0 to 56 of each: 114 sets), its viscosity (the
+    // saturated liquid, gas and saturated vapour and the fluid isobars 0 to
+    // 56: 60 sets) and its closing vapour pressure and surface tension (2
+    // sets); the diffusivity group is to come.
+    {0, 1, 0, 400, 2102},
     // P001 so far: the ethane record's identity, its phase-level density
     // family (the ideal-gas and saturated-vapour densities, the saturated
     // liquid's density, dL/L, CTE and MTE: 6 sets) and its liquid isobars of

@@ -4,8 +4,9 @@
 // density there, the fluid at 200 K to 600 K, the conductivity, viscosity,
 // vapour pressure and surface tension at the boiling point, the gas at 0 C
 // and the conductivity of the gas at 300 K and 600 K, the heat capacity of
-// the gas at 25 C and of the liquid at the boiling point, and the supplied
-// curves of sound sign and trend.
+// the gas at 25 C and of the liquid at the boiling point, the heat capacity
+// along the isobars in the liquid at 100 K and the gas at 300 K and 600 K,
+// and the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -73,12 +74,19 @@ const Case CASES[] = {
     // the saturated liquid at the boiling point.
     {2102, CH4, HC, 2, -1, 298.15, 35.7 / 4.184, 0.01, Q},
     {2102, CH4, HC, 1, -1, 111.67, 55.6 / 4.184, 0.02},
+    // Along the isobars: 54.3 J/(mol-K) for the liquid at 100 K and 0.1 MPa,
+    // 35.8 for the gas at 300 K and 1 atm, 52.2 at 600 K (the data's 12.25
+    // cal/(mol-K) lie 1.9 % under it, the gas set's 12.60 above).
+    {2102, CH4, HC, 4, 2, 100, 54.3 / 4.184, 0.02},
+    {2102, CH4, HC, 4, 3, 300, 35.8 / 4.184, 0.01, Q},
+    {2102, CH4, HC, 4, 3, 600, 52.2 / 4.184, 0.025, Q},
+    {2102, CH4, CP, 4, 3, 300, 35.8 / 4.184 / 16.043, 0.01, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(27, methane().expectAgreeing(CASES));
+  EXPECT_EQ(31, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
