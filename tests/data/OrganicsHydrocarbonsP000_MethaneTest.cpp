@@ -37,14 +37,16 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheRecordAndItsCounts) {
   // 23 liquid isobars of each expansion property, and of the density
   // beside its three states and its 57 fluid isobars; the conductivity of
   // four states and 57 fluid isobars; the heat capacity and specific heat
-  // of four states and 57 fluid isobars; the viscosity of the three states and 57 fluid
+  // of four states and 57 fluid isobars; the thermal diffusivity of three
+  // states and 57 fluid isobars; the viscosity of the three states and 57 fluid
   // isobars; one vapour pressure and one surface tension.
   const std::map<int, int> perProperty = {{P::DENSITY, 83},        {P::DL_L, 24},
                                           {P::CTE, 24},            {P::MTE, 24},
                                           {P::VISCOSITY, 60},      {P::VAPOR_PRESSURE, 1},
                                           {P::SURFACE_TENSION, 1}, {P::THERMAL_CONDUCTIVITY, 61},
-                                          {P::HEAT_CAPACITY, 61},  {P::SPECIFIC_HEAT, 61}};
-  EXPECT_EQ(400, countSets(run().record(0)).curves);
+                                          {P::HEAT_CAPACITY, 61},  {P::SPECIFIC_HEAT, 61},
+                                          {P::THERMAL_DIFFUSIVITY, 60}};
+  EXPECT_EQ(460, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
