@@ -7,9 +7,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/UserLabels.h"
+#include "data/DataSetWriter.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "model/CASNumbers.h"
 #include "model/ECNumbers.h"
@@ -270,6 +272,28 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheVapourPressureMeetsThePhaseChangesOfTh
     const double mmHg = std::stod(i.pressure) * 7500.6;
     EXPECT_NEAR(1, valueAt(vp, P::VAPOR_PRESSURE, i.change) / mmHg, 0.025) << i.pressure;
   }
+}
+
+std::map<std::tuple<int, int, int>, int> written;
+
+// A set written twice to one place would replace the first without a trace
+// in the record: each of the 460 is written once, at its own property, slot
+// and orientation.
+TEST(OrganicsHydrocarbonsP000_Methane, EveryDataSetIsWrittenOnce) {
+  written.clear();
+  DataSetWriter::setObserver([](long, int property, int phase, int orientation, std::uint32_t) {
+    ++written[std::make_tuple(property, phase, orientation)];
+  });
+  FXArray<Material> materials;
+  const long end = DataTest::load(materials, classNames(0, 0), 0, 10, ElementTest::atomicWeights());
+  DataSetWriter::setObserver(nullptr);
+  EXPECT_EQ(1, end);
+  int calls = 0;
+  for (const auto& w : written) {
+    calls += w.second;
+    EXPECT_EQ(1, w.second) << std::get<0>(w.first) << " " << std::get<1>(w.first) << " " << std::get<2>(w.first);
+  }
+  EXPECT_EQ(460, calls);
 }
 
 }  // namespace
