@@ -42,17 +42,15 @@ double quotient(int slot, int o, double T) {
 // either side).
 double segment(const BlockOfData &d, int k, double T) {
   FormattedEquation f;
-  f.setEquation(1.0, TD, 0, d.getEquationType(), d.getEquation(k), false,
-                1.0);
+  f.setEquation(1.0, TD, 0, d.getEquationType(), d.getEquation(k), false, 1.0);
   return f.value(T);
 }
 
 // Segments of the isobars, orientations 0 to 56.
-const int SEGMENTS[57] = {4,  5,  5,  5,  5,  5,  6,  6,  6,  6,  6,  6,
-                          6,  6,  6,  6,  6,  7,  8,  8,  10, 12, 13, 9,
-                          14, 13, 15, 14, 14, 10, 10, 11, 11, 12, 11, 10,
-                          9,  9,  9,  7,  6,  7,  7,  4,  3,  3,  3,  2,
-                          2,  2,  2,  2,  2,  2,  2,  2,  3};
+const int SEGMENTS[57] = {
+    4, 5,  5,  5,  5, 5,  6,  6,  6,  6,  6,  6,  6,  6,  6,  6,  6,  7, 8,
+    8, 10, 12, 13, 9, 14, 13, 15, 14, 14, 10, 10, 11, 11, 12, 11, 10, 9, 9,
+    9, 7,  6,  7,  7, 4,  3,  3,  3,  2,  2,  2,  2,  2,  2,  2,  2,  2, 3};
 
 // The phase change an isobar's note names ("" above the critical pressure
 // and at 0.01 MPa): the density isobar's (177 K at 3 MPa, 189.1 K at 4.4 MPa).
@@ -114,9 +112,8 @@ TEST(OrganicsHydrocarbonsP000_Diffusivity,
       EXPECT_DOUBLE_EQ(breakpoint(o), d.getTemperature(k));
     }
   }
-  EXPECT_DOUBLE_EQ(98.21, run()
-                              .at(METHANE, P::DENSITY, FLUID, 45)
-                              .getTemperature(0));
+  EXPECT_DOUBLE_EQ(98.21,
+                   run().at(METHANE, P::DENSITY, FLUID, 45).getTemperature(0));
 }
 
 struct StateSet {
@@ -160,12 +157,12 @@ TEST(OrganicsHydrocarbonsP000_Diffusivity,
     EXPECT_EQ(0, (int)d.getEquationType());
     EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
     expectBreakpoints(d, s.x);
-    EXPECT_EQ(str(s.slot == GAS
-                      ? ConstantsForEstimatedFrom::
-                            SEE_REFERENCES_FOR_TC_SH_DENSITY
-                      : ReferencesThermo::
-                            LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987),
-              str(d.getReference()));
+    EXPECT_EQ(
+        str(s.slot == GAS
+                ? ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY
+                : ReferencesThermo::
+                      LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987),
+        str(d.getReference()));
   }
   EXPECT_EQ("see the references for the thermal conductivity, specific heat, "
             "and density",
@@ -199,10 +196,11 @@ TEST(OrganicsHydrocarbonsP000_Diffusivity, TheStepAtThePhaseChange) {
   EXPECT_NEAR(5.380e-2, td(isobar(1), 103.7001), 0.01 * 5.380e-2);
   EXPECT_NEAR(23, td(isobar(3), 111.6301) / td(isobar(3), 111.63), 0.5);
   for (int o = -3; o < 57; ++o) {
-    const int slot = o == -3 ? SATURATED_LIQUID : o == -2 ? SATURATED_VAPOR
-                     : o == -1 ? GAS : FLUID;
-    const BlockOfData &d =
-        o < 0 ? run().at(METHANE, TD, slot) : isobar(o);
+    const int slot = o == -3   ? SATURATED_LIQUID
+                     : o == -2 ? SATURATED_VAPOR
+                     : o == -1 ? GAS
+                               : FLUID;
+    const BlockOfData &d = o < 0 ? run().at(METHANE, TD, slot) : isobar(o);
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
       if (o >= 1 && o <= 23 && d.getTemperature(k) == breakpoint(o))
         continue;
@@ -234,7 +232,8 @@ TEST(OrganicsHydrocarbonsP000_Diffusivity, TheMaximumAt190K) {
 // the record keeps the quotient).  The source's own isobars stand off it
 // further: one atmosphere 3.8 % under it at 125 K, 4.4 MPa 8.4 % above it at
 // 160 K, 200 MPa 5.6 % under it at 444 K; its gas set keeps within 0.3 %.
-TEST(OrganicsHydrocarbonsP000_Diffusivity, TheQuotientOfConductivitySpecificHeatAndDensity) {
+TEST(OrganicsHydrocarbonsP000_Diffusivity,
+     TheQuotientOfConductivitySpecificHeatAndDensity) {
   for (int o = 0; o < 57; ++o) {
     SCOPED_TRACE(o);
     const BlockOfData &d = isobar(o);
@@ -258,8 +257,9 @@ TEST(OrganicsHydrocarbonsP000_Diffusivity, TheQuotientOfConductivitySpecificHeat
                           {GAS, 192, 1000, 0.003}};
   for (const State &s : STATES) {
     for (double T = s.lo; T <= s.hi; T += 0.5)
-      EXPECT_NEAR(1, td(run().at(METHANE, TD, s.slot), T) / quotient(s.slot, -1, T),
-                  s.tolerance)
+      EXPECT_NEAR(
+          1, td(run().at(METHANE, TD, s.slot), T) / quotient(s.slot, -1, T),
+          s.tolerance)
           << s.slot << " at " << T;
   }
 }

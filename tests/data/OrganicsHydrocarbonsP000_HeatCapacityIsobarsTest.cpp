@@ -39,11 +39,10 @@ double segment(const BlockOfData &d, int property, int k, double T) {
 }
 
 // Segments of the heat-capacity isobars, orientations 0 to 56.
-const int SEGMENTS[57] = {3,  3,  3,  3,  3,  3,  3,  3,  3,  4,  4,  5,
-                          5,  5,  5,  5,  5,  9,  8,  7,  9,  11, 15, 13,
-                          17, 16, 13, 12, 12, 10, 11, 10, 10, 10, 9,  9,
-                          8,  7,  6,  6,  7,  6,  6,  4,  4,  4,  4,  3,
-                          3,  3,  2,  2,  2,  2,  2,  2,  2};
+const int SEGMENTS[57] = {
+    3, 3, 3,  3,  3,  3,  3,  3,  3,  4,  4,  5,  5,  5,  5,  5, 5, 9, 8,
+    7, 9, 11, 15, 13, 17, 16, 13, 12, 12, 10, 11, 10, 10, 10, 9, 9, 8, 7,
+    6, 6, 7,  6,  6,  4,  4,  4,  4,  3,  3,  3,  2,  2,  2,  2, 2, 2, 2};
 
 // The phase-change temperature each note names, where it is one; 3 MPa and
 // 4.4 MPa name theirs apart from their density isobars (177 K, 189.1 K).
@@ -137,12 +136,10 @@ struct Departure {
 // keeps the molar mass there too.)
 TEST(OrganicsHydrocarbonsP000_HeatCapacityIsobars,
      SpecificHeatIsHeatCapacityOverTheMolarMass) {
-  const Departure DEPARTURES[] = {{23, 4, 4, 16.0377, 16.0411},
-                                  {32, 0, 8, 16.0437, 16.0474},
-                                  {32, 9, 9, 16.0309, 16.0474},
-                                  {37, 0, 4, 16.0502, 16.0603},
-                                  {37, 5, 5, 16.0379, 16.0603},
-                                  {37, 6, 6, 16.0458, 16.0463}};
+  const Departure DEPARTURES[] = {
+      {23, 4, 4, 16.0377, 16.0411}, {32, 0, 8, 16.0437, 16.0474},
+      {32, 9, 9, 16.0309, 16.0474}, {37, 0, 4, 16.0502, 16.0603},
+      {37, 5, 5, 16.0379, 16.0603}, {37, 6, 6, 16.0458, 16.0463}};
   for (int o = 0; o < 57; ++o) {
     const BlockOfData &d = hc(o);
     for (int k = 0; k < d.getNumOfEqu(); ++k) {
@@ -189,7 +186,8 @@ TEST(OrganicsHydrocarbonsP000_HeatCapacityIsobars, TheStepAtThePhaseChange) {
     EXPECT_NEAR(s.vapour, segment(d, P::HEAT_CAPACITY, k, T), 0.002 * s.vapour)
         << s.orientation;
     // The lookup of a shared breakpoint gives the liquid.
-    EXPECT_DOUBLE_EQ(segment(d, P::HEAT_CAPACITY, k - 1, T), cp(s.orientation, T));
+    EXPECT_DOUBLE_EQ(segment(d, P::HEAT_CAPACITY, k - 1, T),
+                     cp(s.orientation, T));
   }
   EXPECT_NEAR(0.985, cp(18, 181.902) / cp(18, 181.9), 0.002);
   // (0.1 MPa and one atmosphere fall alike, within 1 part in 10^4.)
