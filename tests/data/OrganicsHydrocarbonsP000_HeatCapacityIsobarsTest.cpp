@@ -266,4 +266,26 @@ TEST(OrganicsHydrocarbonsP000_HeatCapacityIsobars, ValuesAtTheEnds) {
     EXPECT_GT(cp(o, 600), cp(o - 8, 600)) << o;
 }
 
+// Past the phase change of 4 MPa to 4.55 MPa the vapour falls steadily from
+// its start (893.0 cal/(mol-K) at 4.55 MPa) for the first 4.8 K (at 4.55 MPa
+// levelling into 195 K, where its first segment ends), and no
+// isobar dips below the ideal gas's 7.9 cal/(mol-K) anywhere.
+TEST(OrganicsHydrocarbonsP000_HeatCapacityIsobars,
+     TheVapourFallsFromThePhaseChange) {
+  for (int o = 19; o <= 23; ++o) {
+    SCOPED_TRACE(o);
+    double last = 1e9;
+    for (double T = change(o) + 0.001; T <= change(o) + 4.8; T += 0.01) {
+      const double v = cp(o, T);
+      EXPECT_LE(v, last) << T;
+      last = v;
+    }
+  }
+  for (int o = 0; o < 57; ++o) {
+    const double lo = hc(o).getTemperature(0);
+    for (double T = lo; T <= 600; T += 0.25)
+      EXPECT_GT(cp(o, T), 7.9) << o << " at " << T;
+  }
+}
+
 } // namespace
