@@ -16,20 +16,7 @@ using namespace OrganicsHydrocarbonsTest;
 // record's unique ID (-1 for a separator).
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
-    // P000 so far: the methane record's identity, its liquid isobars of
-    // 0.05 MPa to 4.55 MPa (orientations 1 to 23 of density, dL/L, CTE and
-    // MTE: 92 sets) and its phase-level density family (the saturated vapour
-    // and liquid densities, the saturated liquid's dL/L, CTE and MTE, the
-    // ideal-gas density: 6 sets) and its fluid density isobars of 0.01 MPa
-    // to 200 MPa (orientations 0 to 56: 57 sets), its thermal conductivity
-    // (the solid, dilute gas, saturated liquid and vapour and the fluid
-    // isobars 0 to 56: 61 sets), the phase-level pairs of its heat capacity
-    // and specific heat (the solid, gas, saturated liquid and vapour: 8
-    // sets), its viscosity (the saturated liquid, gas and saturated vapour
-    // and the fluid isobars 0 to 56: 60 sets) and its closing vapour
-    // pressure and surface tension (2 sets); the heat-capacity and
-    // specific-heat fluid isobars and the diffusivity group are to come.
-    {0, 1, 0, 286, 2102},
+    {0, 1, 0, 460, 2102},
     // P001 so far: the ethane record's identity, its phase-level density
     // family (the ideal-gas and saturated-vapour densities, the saturated
     // liquid's density, dL/L, CTE and MTE: 6 sets) and its liquid isobars of

@@ -4,8 +4,10 @@
 // density there, the fluid at 200 K to 600 K, the conductivity, viscosity,
 // vapour pressure and surface tension at the boiling point, the gas at 0 C
 // and the conductivity of the gas at 300 K and 600 K, the heat capacity of
-// the gas at 25 C and of the liquid at the boiling point, and the supplied
-// curves of sound sign and trend.
+// the gas at 25 C and of the liquid at the boiling point, the heat capacity
+// along the isobars in the liquid at 100 K and the gas at 300 K and 600 K,
+// the thermal diffusivity of the gas at 300 K and of the liquid at the
+// boiling point, and the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -73,18 +75,34 @@ const Case CASES[] = {
     // the saturated liquid at the boiling point.
     {2102, CH4, HC, 2, -1, 298.15, 35.7 / 4.184, 0.01, Q},
     {2102, CH4, HC, 1, -1, 111.67, 55.6 / 4.184, 0.02},
+    // Along the isobars: 54.3 J/(mol-K) for the liquid at 100 K and 0.1 MPa,
+    // 35.8 for the gas at 300 K and 1 atm, 52.2 at 600 K (the data's 12.25
+    // cal/(mol-K) lie 1.9 % under it, the gas set's 12.60 above).
+    {2102, CH4, HC, 4, 2, 100, 54.3 / 4.184, 0.02},
+    {2102, CH4, HC, 4, 3, 300, 35.8 / 4.184, 0.01, Q},
+    {2102, CH4, HC, 4, 3, 600, 52.2 / 4.184, 0.025, Q},
+    {2102, CH4, CP, 4, 3, 300, 35.8 / 4.184 / 16.043, 0.01, Q},
+    // The thermal diffusivity k / (rho cp): 2.36e-5 m^2/s for the gas at
+    // 300 K and 1 atm, 1.25e-7 for the liquid at the boiling point (the
+    // data's 1.29e-7 lie 3.4 % above), 2.39e-4 for the gas at 300 K and
+    // 0.01 MPa, ten times as thin.
+    {2102, CH4, DIF, 4, 3, 300, 0.236, 0.02, Q},
+    {2102, CH4, DIF, 4, 3, 111.6, 1.25e-3, 0.05, Q},
+    {2102, CH4, DIF, 2, -1, 300, 0.236, 0.02, Q},
+    {2102, CH4, DIF, 4, 0, 300, 2.39, 0.03},
+    {2102, CH4, DIF, 1, -1, 111.67, 1.25e-3, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP000_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(27, methane().expectAgreeing(CASES));
+  EXPECT_EQ(36, methane().expectAgreeing(CASES));
 }
 
 // The saturated liquid thins and expands faster towards the critical point,
 // the saturated vapour grows denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP000_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  methane().expectNonNegative({RHO, CTE, MTE, K, HC, CP, VIS});
+  methane().expectNonNegative({RHO, CTE, MTE, K, HC, CP, VIS, DIF});
   for (int p : {CTE, MTE, DLL}) methane().expectTrend(p, +1, 1e-3, 1e4);
   int vapour = 0;
   methane().forEachSuppliedCurve({RHO}, [&](const Material&, int p, int q, int, const BlockOfData& d) {

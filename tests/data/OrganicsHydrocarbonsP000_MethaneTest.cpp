@@ -7,9 +7,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalog/UserLabels.h"
+#include "data/DataSetWriter.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "model/CASNumbers.h"
 #include "model/ECNumbers.h"
@@ -37,14 +39,16 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheRecordAndItsCounts) {
   // 23 liquid isobars of each expansion property, and of the density
   // beside its three states and its 57 fluid isobars; the conductivity of
   // four states and 57 fluid isobars; the heat capacity and specific heat
-  // of four states; the viscosity of the three states and 57 fluid
+  // of four states and 57 fluid isobars; the thermal diffusivity of three
+  // states and 57 fluid isobars; the viscosity of the three states and 57 fluid
   // isobars; one vapour pressure and one surface tension.
   const std::map<int, int> perProperty = {{P::DENSITY, 83},        {P::DL_L, 24},
                                           {P::CTE, 24},            {P::MTE, 24},
                                           {P::VISCOSITY, 60},      {P::VAPOR_PRESSURE, 1},
                                           {P::SURFACE_TENSION, 1}, {P::THERMAL_CONDUCTIVITY, 61},
-                                          {P::HEAT_CAPACITY, 4},   {P::SPECIFIC_HEAT, 4}};
-  EXPECT_EQ(286, countSets(run().record(0)).curves);
+                                          {P::HEAT_CAPACITY, 61},  {P::SPECIFIC_HEAT, 61},
+                                          {P::THERMAL_DIFFUSIVITY, 60}};
+  EXPECT_EQ(460, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
@@ -268,6 +272,28 @@ TEST(OrganicsHydrocarbonsP000_Methane, TheVapourPressureMeetsThePhaseChangesOfTh
     const double mmHg = std::stod(i.pressure) * 7500.6;
     EXPECT_NEAR(1, valueAt(vp, P::VAPOR_PRESSURE, i.change) / mmHg, 0.025) << i.pressure;
   }
+}
+
+std::map<std::tuple<int, int, int>, int> written;
+
+// A set written twice to one place would replace the first without a trace
+// in the record: each of the 460 is written once, at its own property, slot
+// and orientation.
+TEST(OrganicsHydrocarbonsP000_Methane, EveryDataSetIsWrittenOnce) {
+  written.clear();
+  DataSetWriter::setObserver([](long, int property, int phase, int orientation, std::uint32_t) {
+    ++written[std::make_tuple(property, phase, orientation)];
+  });
+  FXArray<Material> materials;
+  const long end = DataTest::load(materials, classNames(0, 0), 0, 10, ElementTest::atomicWeights());
+  DataSetWriter::setObserver(nullptr);
+  EXPECT_EQ(1, end);
+  int calls = 0;
+  for (const auto& w : written) {
+    calls += w.second;
+    EXPECT_EQ(1, w.second) << std::get<0>(w.first) << " " << std::get<1>(w.first) << " " << std::get<2>(w.first);
+  }
+  EXPECT_EQ(460, calls);
 }
 
 }  // namespace
