@@ -1,7 +1,8 @@
 // n-Butane (zDefineOrganicsHydrocarbonsP005) against well-established values
 // at room temperature and one elevated temperature: the saturated liquid and
-// vapour, the liquid at one atmosphere and compressed, the ideal gas; and
-// the supplied curves of sound sign and trend.
+// vapour, the liquid at one atmosphere and compressed, the ideal gas, the
+// fluid's vapour and compressed liquid; and the supplied curves of sound
+// sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP005_Support.h"
@@ -33,12 +34,20 @@ const Case CASES[] = {
     {ID, C4H10, RHO, 0, 15, 300, 0.576, 0.005},
     // The 0.01 MPa isobar at 200 K: 0.675.
     {ID, C4H10, RHO, 0, 0, 200, 0.675, 0.004, Q},
+    // The fluid: the vapour at 0.1 MPa, 2.40e-3 g/cm^3 at 300 K (Z 0.969)
+    // and 1.77e-3 at 400 K, at 1 MPa 0.0148 at 500 K (Z 0.945); the liquid
+    // compressed to 10 MPa, 0.588 at 300 K; 0.461 at 70 MPa and 600 K.
+    {ID, C4H10, RHO, 4, 2, 300, 2.40e-3, 0.01},
+    {ID, C4H10, RHO, 4, 2, 400, 1.77e-3, 0.015},
+    {ID, C4H10, RHO, 4, 10, 500, 0.0148, 0.02},
+    {ID, C4H10, RHO, 4, 36, 300, 0.588, 0.01},
+    {ID, C4H10, RHO, 4, 48, 600, 0.461, 0.005, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP005_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(15, handbook().expectAgreeing(CASES));
 }
 
 // The supplied liquid sets thin and expand as they warm, the vapour grows
@@ -62,6 +71,8 @@ TEST(OrganicsHydrocarbonsP005_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
       }
     }
   });
-  // All but the ideal gas and the quoted 0.01 MPa density, dL/L and CTE.
-  EXPECT_EQ(90 - 4, supplied);
+  // All but the ideal gas, the quoted 0.01 MPa density, dL/L and CTE, the
+  // quoted 0.2 MPa liquid density and the quoted 0.01 MPa and 70 MPa fluid
+  // isobars.
+  EXPECT_EQ(139 - 7, supplied);
 }
