@@ -42,18 +42,26 @@ const Case CASES[] = {
     {ID, C4H10, RHO, 4, 10, 500, 0.0148, 0.02},
     {ID, C4H10, RHO, 4, 36, 300, 0.588, 0.01},
     {ID, C4H10, RHO, 4, 48, 600, 0.461, 0.005, Q},
+    // The conductivity: the saturated liquid, 1.05e-3 W/(cm-K) at 300 K and
+    // 8.7e-4 at 350 K; its vapour 1.70e-4 at 300 K; the gas at 0.1 MPa,
+    // 1.65e-4 at 300 K; the ideal gas 1.277e-3 at 1000 K.
+    {ID, C4H10, K, 1, -1, 300, 1.05e-3, 0.03},
+    {ID, C4H10, K, 1, -1, 350, 8.7e-4, 0.04},
+    {ID, C4H10, K, 3, -1, 300, 1.70e-4, 0.05},
+    {ID, C4H10, K, 4, 2, 300, 1.65e-4, 0.03},
+    {ID, C4H10, K, 2, -1, 1000, 1.277e-3, 0.001, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP005_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(20, handbook().expectAgreeing(CASES));
 }
 
 // The supplied liquid sets thin and expand as they warm, the vapour grows
 // denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP005_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE});
+  handbook().expectNonNegative({RHO, CTE, MTE, K});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {ID});
   handbook().expectTrend(CTE, +1, 0, 1e4, {}, {ID});
   int supplied = 0;
