@@ -11,6 +11,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::LightLine::handbook;
 
 constexpr long ID = 2109;
@@ -50,18 +51,25 @@ const Case CASES[] = {
     {ID, C4H10, K, 3, -1, 300, 1.70e-4, 0.05},
     {ID, C4H10, K, 4, 2, 300, 1.65e-4, 0.03},
     {ID, C4H10, K, 2, -1, 1000, 1.277e-3, 0.001, Q},
+    // The heat capacity: the saturated liquid, 33.68 cal/(mol-K) at 300 K
+    // (0.5795 cal/(g-K)); the gas at 0.1 MPa, 24.0 at 300 K; the ideal gas
+    // 56.1 at 1000 K.
+    {ID, C4H10, HC, 1, -1, 300, 33.68, 0.02},
+    {ID, C4H10, CP, 1, -1, 300, 0.5795, 0.02},
+    {ID, C4H10, HC, 4, 2, 300, 24.0, 0.02},
+    {ID, C4H10, HC, 2, -1, 1000, 56.1, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP005_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(24, handbook().expectAgreeing(CASES));
 }
 
 // The supplied liquid sets thin and expand as they warm, the vapour grows
 // denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP005_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, K});
+  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {ID});
   handbook().expectTrend(CTE, +1, 0, 1e4, {}, {ID});
   int supplied = 0;
