@@ -66,13 +66,15 @@ TEST(OrganicsHydrocarbonsP005_Butane, TheRecordAndItsCounts) {
   // The triple-point pressure below 0.01 kPa prints in exponent form.
   EXPECT_NE(std::string::npos, str(m.getMaterialNote()).find("7.0e-04")) << str(m.getMaterialNote());
   // The density: the three states, the liquid and the 49 fluid isobars.
-  // The conductivity, heat capacity, specific heat and diffusivity: the two
-  // saturated states, the ideal gas and the 49 fluid isobars each.
+  // The conductivity, heat capacity, specific heat, diffusivity and
+  // viscosity: the two saturated states, the (ideal) gas and the 49 fluid
+  // isobars each; one vapour pressure and one surface tension.
   const std::map<int, int> perProperty = {
       {P::DENSITY, COUNT + 3 + 49},       {P::DL_L, COUNT + 1},       {P::MTE, COUNT + 1},
       {P::CTE, COUNT + 1},                {P::THERMAL_CONDUCTIVITY, 3 + 49}, {P::HEAT_CAPACITY, 3 + 49},
-      {P::SPECIFIC_HEAT, 3 + 49},         {P::THERMAL_DIFFUSIVITY, 3 + 49}};
-  EXPECT_EQ(347, countSets(m).curves);
+      {P::SPECIFIC_HEAT, 3 + 49},         {P::THERMAL_DIFFUSIVITY, 3 + 49}, {P::VISCOSITY, 3 + 49},
+      {P::VAPOR_PRESSURE, 1},             {P::SURFACE_TENSION, 1}};
+  EXPECT_EQ(401, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);

@@ -58,18 +58,27 @@ const Case CASES[] = {
     {ID, C4H10, CP, 1, -1, 300, 0.5795, 0.02},
     {ID, C4H10, HC, 4, 2, 300, 24.0, 0.02},
     {ID, C4H10, HC, 2, -1, 1000, 56.1, 0.01},
+    // The viscosity: the saturated liquid, 1.60e-4 Pa-s at 300 K; the gas at
+    // 0.1 MPa, 7.5e-6 at 300 K and 1.01e-5 at 400 K.
+    {ID, C4H10, VIS, 1, -1, 300, 1.60e-4, 0.05},
+    {ID, C4H10, VIS, 4, 2, 300, 7.5e-6, 0.03},
+    {ID, C4H10, VIS, 4, 2, 400, 1.01e-5, 0.03},
+    // The vapour pressure, 760 mm Hg at the boiling point (the brochure's
+    // curve 4 % above); the surface tension, 0.0125 N/m at 293 K.
+    {ID, C4H10, VP, 2, -1, 272.7, 760, 0.05, Q},
+    {ID, C4H10, ST, 1, -1, 293, 0.0125, 0.03, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP005_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(24, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(29, handbook().expectAgreeing(CASES));
 }
 
 // The supplied liquid sets thin and expand as they warm, the vapour grows
 // denser; nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP005_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP});
+  handbook().expectNonNegative({RHO, CTE, MTE, K, HC, CP, DIF, VIS});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {ID});
   handbook().expectTrend(CTE, +1, 0, 1e4, {}, {ID});
   int supplied = 0;
