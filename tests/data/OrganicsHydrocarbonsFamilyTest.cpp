@@ -39,14 +39,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // heat-capacity, specific-heat, diffusivity, viscosity and
     // vapour-pressure groups are to come.
     {4, 1, 0, 191, 2108},
-    // P005 so far: the n-butane record's identity, its phase-level density
-    // family (the ideal gas, the saturated liquid with its dL/L, MTE and CTE,
-    // the saturated vapour: 6 sets) and its liquid isobars of 0.01 MPa to 3.7
-    // MPa (orientations 0 to 20 of density, dL/L, CTE and MTE: 84 sets); the
-    // fluid density isobars, conductivity, heat-capacity, specific-heat,
-    // diffusivity, viscosity, vapour-pressure and surface-tension groups are
-    // to come.
-    {5, 1, 0, 90, 2109},
+    {5, 1, 0, 401, 2109},
     {6, 1, 0, 191, 17588},
     {7, 1, 0, 63, 17140},
 

@@ -1,9 +1,9 @@
-// n-Butane (zDefineOrganicsHydrocarbonsP005): the record's identity, its
-// phase-level density family (the ideal gas, the saturated liquid with its
-// expansion, the saturated vapour) and its liquid isobars of 0.01 MPa to
-// 3.7 MPa, each set at its orientation under its label, note, reference,
-// reference temperature, breakpoints and version code, and the expansion
-// each isobar's density gives.
+// n-Butane (zDefineOrganicsHydrocarbonsP005): the record's identity and its
+// counts, its phase-level density family (the ideal gas, the saturated
+// liquid with its expansion, the saturated vapour) and its liquid isobars
+// of 0.01 MPa to 3.7 MPa, each set at its orientation under its label,
+// note, reference, reference temperature, breakpoints and version code, and
+// the expansion each isobar's density gives.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -65,9 +65,16 @@ TEST(OrganicsHydrocarbonsP005_Butane, TheRecordAndItsCounts) {
   EXPECT_EQ("n-C4H10", str(m.getOtherNames()));
   // The triple-point pressure below 0.01 kPa prints in exponent form.
   EXPECT_NE(std::string::npos, str(m.getMaterialNote()).find("7.0e-04")) << str(m.getMaterialNote());
-  const std::map<int, int> perProperty = {{P::DENSITY, COUNT + 3}, {P::DL_L, COUNT + 1}, {P::MTE, COUNT + 1},
-                                          {P::CTE, COUNT + 1}};
-  EXPECT_EQ(90, countSets(m).curves);
+  // The density: the three states, the liquid and the 49 fluid isobars.
+  // The conductivity, heat capacity, specific heat, diffusivity and
+  // viscosity: the two saturated states, the (ideal) gas and the 49 fluid
+  // isobars each; one vapour pressure and one surface tension.
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, COUNT + 3 + 49},       {P::DL_L, COUNT + 1},       {P::MTE, COUNT + 1},
+      {P::CTE, COUNT + 1},                {P::THERMAL_CONDUCTIVITY, 3 + 49}, {P::HEAT_CAPACITY, 3 + 49},
+      {P::SPECIFIC_HEAT, 3 + 49},         {P::THERMAL_DIFFUSIVITY, 3 + 49}, {P::VISCOSITY, 3 + 49},
+      {P::VAPOR_PRESSURE, 1},             {P::SURFACE_TENSION, 1}};
+  EXPECT_EQ(401, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);

@@ -52,8 +52,8 @@ inline void expectIsobarExpansion(const BlockOfData& rho, const BlockOfData& dll
 
 /// Expects a specific-heat set to be its heat-capacity set per gram: the
 /// same breakpoints, note, reference, equation type and version code, and
-/// every value the heat capacity's over the molar mass.
-inline void expectPerGram(const BlockOfData& hc, const BlockOfData& sh, double molarMass) {
+/// every value the heat capacity's over the molar mass (within `relative`).
+inline void expectPerGram(const BlockOfData& hc, const BlockOfData& sh, double molarMass, double relative = 1e-8) {
   ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
   for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k));
   EXPECT_EQ(str(hc.getNote()), str(sh.getNote()));
@@ -65,7 +65,7 @@ inline void expectPerGram(const BlockOfData& hc, const BlockOfData& sh, double m
     for (int k = 1; k < 10; ++k) {
       const double T = lo + (hi - lo) * k / 10;
       EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / molarMass, valueAt(sh, P::SPECIFIC_HEAT, T),
-                  1e-8 * valueAt(sh, P::SPECIFIC_HEAT, T))
+                  relative * valueAt(sh, P::SPECIFIC_HEAT, T))
           << T;
     }
   }
