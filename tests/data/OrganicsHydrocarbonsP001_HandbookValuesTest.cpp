@@ -1,6 +1,8 @@
 // Ethane (zDefineOrganicsHydrocarbonsP001) against well-established values:
 // the saturated liquid and vapour at the normal boiling point and at 250 K,
-// and the gas at 0 C.
+// the gas at 0 C, the heat capacity of the gas at 25 C and 1000 K and of
+// the fluid at 1 atm and 300 K and 500 K; and the supplied curves of sound
+// sign.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -9,6 +11,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 
 // The class alone, loaded once at index 30, its record looked up by unique ID.
 const HandbookCheck::Family& ethane() {
@@ -31,10 +34,22 @@ const Case CASES[] = {
     {2105, C2H6, RHO, 3, -1, 250, 2.35e-2, 0.05, Q},
     // The gas at 0 C and 1 atm: 1.356 kg/m^3.
     {2105, C2H6, RHO, 2, -1, 273.15, 1.356e-3, 0.005, Q},
+    // The ideal gas: 52.49 J/(mol-K) at 25 C, 122.6 at 1000 K; at 1 atm the
+    // fluid 52.9 J/(mol-K) at 300 K and 77.9 at 500 K.
+    {2105, C2H6, HC, 2, -1, 298.15, 52.49 / 4.184, 0.005, Q},
+    {2105, C2H6, HC, 2, -1, 1000, 122.6 / 4.184, 0.005, Q},
+    {2105, C2H6, HC, 4, 3, 300, 52.9 / 4.184, 0.01},
+    {2105, C2H6, HC, 4, 3, 500, 77.9 / 4.184, 0.01},
+    {2105, C2H6, CP, 4, 3, 300, 52.9 / 4.184 / 30.069, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP001_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(5, ethane().expectAgreeing(CASES));
+  EXPECT_EQ(10, ethane().expectAgreeing(CASES));
+}
+
+// Nothing supplied goes below zero.
+TEST(OrganicsHydrocarbonsP001_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
+  ethane().expectNonNegative({RHO, HC, CP});
 }
