@@ -1,8 +1,9 @@
 // Ethane (zDefineOrganicsHydrocarbonsP001) against well-established values:
 // the saturated liquid and vapour at the normal boiling point and at 250 K,
 // the gas at 0 C, the heat capacity of the gas at 25 C and 1000 K and of
-// the fluid at 1 atm and 300 K and 500 K; and the supplied curves of sound
-// sign.
+// the fluid at 1 atm and 300 K and 500 K, the conductivity of the liquid at
+// the boiling point and of the fluid at 1 atm and 300 K and 500 K; and the
+// supplied curves of sound sign.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -41,15 +42,20 @@ const Case CASES[] = {
     {2105, C2H6, HC, 4, 3, 300, 52.9 / 4.184, 0.01},
     {2105, C2H6, HC, 4, 3, 500, 77.9 / 4.184, 0.01},
     {2105, C2H6, CP, 4, 3, 300, 52.9 / 4.184 / 30.069, 0.01},
+    // The conductivity: 0.167 W/(m-K) for the saturated liquid at the
+    // boiling point; at 1 atm 21.3 mW/(m-K) at 300 K and 52 at 500 K.
+    {2105, C2H6, K, 1, -1, 184.6, 1.67e-3, 0.02, Q},
+    {2105, C2H6, K, 4, 3, 300, 2.13e-4, 0.02},
+    {2105, C2H6, K, 4, 3, 500, 5.2e-4, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP001_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, ethane().expectAgreeing(CASES));
+  EXPECT_EQ(13, ethane().expectAgreeing(CASES));
 }
 
 // Nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP001_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  ethane().expectNonNegative({RHO, HC, CP});
+  ethane().expectNonNegative({RHO, HC, CP, K});
 }
