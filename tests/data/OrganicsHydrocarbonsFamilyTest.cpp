@@ -37,11 +37,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // CTE: 96 sets) and its fluid density isobars of 0.01 MPa to 70 MPa
     // (orientations 0 to 48: 49 sets), its heat capacity and specific heat
     // (the saturated liquid, gas and saturated vapour pairs and the fluid
-    // isobars 0 to 48 of each: 104 sets) and its thermal conductivity (the
-    // saturated liquid, gas and saturated vapour and the fluid isobars 0 to
-    // 48: 52 sets); the diffusivity, viscosity, vapour-pressure and
-    // surface-tension groups are to come.
-    {1, 1, 0, 307, 2105},
+    // isobars 0 to 48 of each: 104 sets), its thermal conductivity and its
+    // thermal diffusivity (each the saturated liquid, gas and saturated
+    // vapour and the fluid isobars 0 to 48: 104 sets); the viscosity,
+    // vapour-pressure and surface-tension groups are to come.
+    {1, 1, 0, 359, 2105},
     // P002 and later
     {2, 1, 0, 405, 2107},
     {3, 2, 0, 20, 2106},

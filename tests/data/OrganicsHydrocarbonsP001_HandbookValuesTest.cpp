@@ -2,8 +2,8 @@
 // the saturated liquid and vapour at the normal boiling point and at 250 K,
 // the gas at 0 C, the heat capacity of the gas at 25 C and 1000 K and of
 // the fluid at 1 atm and 300 K and 500 K, the conductivity of the liquid at
-// the boiling point and of the fluid at 1 atm and 300 K and 500 K; and the
-// supplied curves of sound sign.
+// the boiling point and of the fluid at 1 atm and 300 K and 500 K, the
+// diffusivity at 1 atm and 300 K; and the supplied curves of sound sign.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -47,15 +47,18 @@ const Case CASES[] = {
     {2105, C2H6, K, 1, -1, 184.6, 1.67e-3, 0.02, Q},
     {2105, C2H6, K, 4, 3, 300, 2.13e-4, 0.02},
     {2105, C2H6, K, 4, 3, 500, 5.2e-4, 0.03},
+    // The diffusivity of the gas at 1 atm and 300 K: k / (rho cp) =
+    // 0.0213 / (1.22 x 1760) m^2/s = 0.099 cm^2/s.
+    {2105, C2H6, DIF, 4, 3, 300, 0.099, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP001_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(13, ethane().expectAgreeing(CASES));
+  EXPECT_EQ(14, ethane().expectAgreeing(CASES));
 }
 
 // Nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP001_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  ethane().expectNonNegative({RHO, HC, CP, K});
+  ethane().expectNonNegative({RHO, HC, CP, K, DIF});
 }
