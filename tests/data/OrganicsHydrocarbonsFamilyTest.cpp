@@ -30,18 +30,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // pressure and surface tension (2 sets); the heat-capacity and
     // specific-heat fluid isobars and the diffusivity group are to come.
     {0, 1, 0, 286, 2102},
-    // P001 so far: the ethane record's identity, its phase-level density
-    // family (the ideal-gas and saturated-vapour densities, the saturated
-    // liquid's density, dL/L, CTE and MTE: 6 sets) and its liquid isobars of
-    // 0.01 MPa to 4.85 MPa (orientations 0 to 23 of density, dL/L, MTE and
-    // CTE: 96 sets) and its fluid density isobars of 0.01 MPa to 70 MPa
-    // (orientations 0 to 48: 49 sets), its heat capacity and specific heat
-    // (the saturated liquid, gas and saturated vapour pairs and the fluid
-    // isobars 0 to 48 of each: 104 sets), its thermal conductivity and its
-    // thermal diffusivity (each the saturated liquid, gas and saturated
-    // vapour and the fluid isobars 0 to 48: 104 sets); the viscosity,
-    // vapour-pressure and surface-tension groups are to come.
-    {1, 1, 0, 359, 2105},
+    // P001: the ethane record complete: its identity, its phase-level
+    // density family (6 sets), its liquid isobars (96), its fluid density
+    // isobars (49), its heat capacity and specific heat (104), its thermal
+    // conductivity, diffusivity and viscosity (52 each: the saturated
+    // liquid, gas and saturated vapour and the fluid isobars 0 to 48), and
+    // its vapour pressure and surface tension (2).
+    {1, 1, 0, 413, 2105},
     // P002 and later
     {2, 1, 0, 405, 2107},
     {3, 2, 0, 20, 2106},

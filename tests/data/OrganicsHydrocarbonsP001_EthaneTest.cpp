@@ -33,12 +33,15 @@ TEST(OrganicsHydrocarbonsP001_Ethane, TheRecordAndItsCounts) {
   // Three density states and one saturated-liquid expansion set each, 24
   // liquid isobars of each of the four and 49 fluid density isobars; three
   // states and 49 fluid isobars of the heat capacity, of the specific heat,
-  // of the thermal conductivity and of the thermal diffusivity.
-  EXPECT_EQ(359, countSets(run().record(0)).curves);
+  // of the thermal conductivity, diffusivity and viscosity; one vapour
+  // pressure and one surface tension.
+  EXPECT_EQ(413, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
   const std::pair<int, int> COUNTS[] = {{P::DENSITY, 76}, {P::DL_L, 25},          {P::CTE, 25},
                                         {P::MTE, 25},     {P::HEAT_CAPACITY, 52}, {P::SPECIFIC_HEAT, 52},
-                                        {P::THERMAL_CONDUCTIVITY, 52}, {P::THERMAL_DIFFUSIVITY, 52}};
+                                        {P::THERMAL_CONDUCTIVITY, 52}, {P::THERMAL_DIFFUSIVITY, 52},
+                                        {P::VISCOSITY, 52},            {P::VAPOR_PRESSURE, 1},
+                                        {P::SURFACE_TENSION, 1}};
   for (const auto& c : COUNTS) EXPECT_EQ(c.second, countSets(run().record(0), c.first).curves) << c.first;
 }
 

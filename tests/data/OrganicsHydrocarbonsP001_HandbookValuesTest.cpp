@@ -3,7 +3,10 @@
 // the gas at 0 C, the heat capacity of the gas at 25 C and 1000 K and of
 // the fluid at 1 atm and 300 K and 500 K, the conductivity of the liquid at
 // the boiling point and of the fluid at 1 atm and 300 K and 500 K, the
-// diffusivity at 1 atm and 300 K; and the supplied curves of sound sign.
+// diffusivity at 1 atm and 300 K, the viscosity of the liquid at the
+// boiling point and of the fluid at 1 atm and 300 K and 500 K, the surface
+// tension at the boiling point; the vapour pressure there the source's own;
+// and the supplied curves of sound sign.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
@@ -50,15 +53,30 @@ const Case CASES[] = {
     // The diffusivity of the gas at 1 atm and 300 K: k / (rho cp) =
     // 0.0213 / (1.22 x 1760) m^2/s = 0.099 cm^2/s.
     {2105, C2H6, DIF, 4, 3, 300, 0.099, 0.03},
+    // The viscosity: 0.167 mPa-s for the saturated liquid at the boiling
+    // point; at 1 atm 9.46 uPa-s at 300 K and 14.9 at 500 K.
+    {2105, C2H6, VIS, 1, -1, 184.6, 1.67e-4, 0.03, Q},
+    {2105, C2H6, VIS, 4, 3, 300, 9.46e-6, 0.02},
+    {2105, C2H6, VIS, 4, 3, 500, 1.49e-5, 0.02},
+    // The surface tension of the liquid at the boiling point, 16.2 mN/m.
+    {2105, C2H6, ST, 1, -1, 183.16, 1.62e-2, 0.02, Q},
+};
+
+// The source's own: its vapour pressure gives 845 mm Hg at the boiling
+// point of 184.57 K, 11 % above one atmosphere (760 mm Hg at 182.6 K).
+const Case DEVIATIONS[] = {
+    {2105, C2H6, VP, 2, -1, 184.57, 760, 0.02, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP001_HandbookValues, BoilingPointAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(14, ethane().expectAgreeing(CASES));
+  EXPECT_EQ(18, ethane().expectAgreeing(CASES));
 }
+
+TEST(OrganicsHydrocarbonsP001_HandbookValues, TheSourcesOwnDeviations) { ethane().expectSourcesOwnOf(DEVIATIONS); }
 
 // Nothing supplied goes below zero.
 TEST(OrganicsHydrocarbonsP001_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  ethane().expectNonNegative({RHO, HC, CP, K, DIF});
+  ethane().expectNonNegative({RHO, HC, CP, K, DIF, VIS});
 }
