@@ -147,10 +147,10 @@ TEST(OrganicsHydrocarbonsP001_Conductivity, FallsMaximaAndTheSaturatedStates) {
   }
   EXPECT_NEAR(1.988e-3, k(23, 305.15), 2e-6);
   EXPECT_NEAR(2.187e-3, k(23, 305.1501), 4e-6);
-  const Maximum MAXIMA[] = {{17, 305, 2.860e-4},  {18, 305, 3.589e-4},   {19, 306, 4.628e-4},  {20, 305, 1.107e-3},
-                            {21, 305, 1.274e-3},  {22, 305.5, 1.981e-3}, {24, 305.3, 3.859e-3}, {25, 305.5, 2.070e-3},
-                            {27, 305, 1.359e-3},  {28, 306, 1.146e-3},   {29, 306, 1.100e-3},  {30, 306, 1.060e-3},
-                            {31, 305, 1.039e-3},  {32, 305, 9.648e-4},   {33, 305, 9.142e-4},  {34, 305, 8.830e-4},
+  const Maximum MAXIMA[] = {{17, 305, 2.860e-4}, {18, 305, 3.589e-4},   {19, 306, 4.628e-4},   {20, 305, 1.107e-3},
+                            {21, 305, 1.274e-3}, {22, 305.5, 1.981e-3}, {24, 305.3, 3.859e-3}, {25, 305.5, 2.070e-3},
+                            {27, 305, 1.359e-3}, {28, 306, 1.146e-3},   {29, 306, 1.100e-3},   {30, 306, 1.060e-3},
+                            {31, 305, 1.039e-3}, {32, 305, 9.648e-4},   {33, 305, 9.142e-4},   {34, 305, 8.830e-4},
                             {35, 305, 8.550e-4}};
   for (const Maximum& m : MAXIMA) {
     EXPECT_NEAR(m.value, k(m.orientation, m.T), 0.002 * m.value) << m.orientation;
@@ -171,8 +171,7 @@ TEST(OrganicsHydrocarbonsP001_Conductivity, FallsMaximaAndTheSaturatedStates) {
     if (change.empty() || std::stod(change) > 289.8) continue;
     const double T = std::stod(change);
     EXPECT_NEAR(1, valueAt(tc(SATURATED_LIQUID), P::THERMAL_CONDUCTIVITY, T) / k(r.orientation, T), 0.005) << T;
-    EXPECT_NEAR(1, valueAt(tc(SATURATED_VAPOR), P::THERMAL_CONDUCTIVITY, T) / k(r.orientation, T + 1e-4), 0.03)
-        << T;
+    EXPECT_NEAR(1, valueAt(tc(SATURATED_VAPOR), P::THERMAL_CONDUCTIVITY, T) / k(r.orientation, T + 1e-4), 0.03) << T;
   }
   // Away from the phase change the segments meet.
   for (const Row& r : ROWS) {

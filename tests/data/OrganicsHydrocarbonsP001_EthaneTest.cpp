@@ -37,10 +37,16 @@ TEST(OrganicsHydrocarbonsP001_Ethane, TheRecordAndItsCounts) {
   // pressure and one surface tension.
   EXPECT_EQ(413, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
-  const std::pair<int, int> COUNTS[] = {{P::DENSITY, 76}, {P::DL_L, 25},          {P::CTE, 25},
-                                        {P::MTE, 25},     {P::HEAT_CAPACITY, 52}, {P::SPECIFIC_HEAT, 52},
-                                        {P::THERMAL_CONDUCTIVITY, 52}, {P::THERMAL_DIFFUSIVITY, 52},
-                                        {P::VISCOSITY, 52},            {P::VAPOR_PRESSURE, 1},
+  const std::pair<int, int> COUNTS[] = {{P::DENSITY, 76},
+                                        {P::DL_L, 25},
+                                        {P::CTE, 25},
+                                        {P::MTE, 25},
+                                        {P::HEAT_CAPACITY, 52},
+                                        {P::SPECIFIC_HEAT, 52},
+                                        {P::THERMAL_CONDUCTIVITY, 52},
+                                        {P::THERMAL_DIFFUSIVITY, 52},
+                                        {P::VISCOSITY, 52},
+                                        {P::VAPOR_PRESSURE, 1},
                                         {P::SURFACE_TENSION, 1}};
   for (const auto& c : COUNTS) EXPECT_EQ(c.second, countSets(run().record(0), c.first).curves) << c.first;
 }

@@ -74,12 +74,24 @@ TEST(OrganicsHydrocarbonsP001_HeatCapacity, StatePairsAtTheirSlotsLabelsNotesAnd
   const std::string v948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
   const std::string range = "pressure ranged up to SS(4.35 MPa)SS";
   const State STATES[] = {
-      {SATURATED_LIQUID, PhaseOrientationNames::SATURATED_LIQUID_PHASE, range, v948 + " 992",
-       ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987, {90.35, 230, 290, 300}},
-      {GAS, PhaseOrientationNames::GAS_PHASE, str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE), v948,
-       ReferencesThermo::NASA_TM_4513, {200, 1000, 5500}},
-      {SATURATED_VAPOR, PhaseOrientationNames::SATURATED_VAPOR_PHASE, range, v948 + " 992",
-       ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987, {90.35, 258, 290, 300}},
+      {SATURATED_LIQUID,
+       PhaseOrientationNames::SATURATED_LIQUID_PHASE,
+       range,
+       v948 + " 992",
+       ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987,
+       {90.35, 230, 290, 300}},
+      {GAS,
+       PhaseOrientationNames::GAS_PHASE,
+       str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE),
+       v948,
+       ReferencesThermo::NASA_TM_4513,
+       {200, 1000, 5500}},
+      {SATURATED_VAPOR,
+       PhaseOrientationNames::SATURATED_VAPOR_PHASE,
+       range,
+       v948 + " 992",
+       ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987,
+       {90.35, 258, 290, 300}},
   };
   for (const State& s : STATES) {
     SCOPED_TRACE(s.slot);
@@ -158,8 +170,7 @@ TEST(OrganicsHydrocarbonsP001_HeatCapacity, SpecificHeatIsHeatCapacityOverTheMol
     }
   }
   for (double T = 200; T <= 5500; T += 26.5) {
-    EXPECT_NEAR(30.06964, valueAt(hc(GAS), P::HEAT_CAPACITY, T) / valueAt(sh(GAS), P::SPECIFIC_HEAT, T), 2e-3)
-        << T;
+    EXPECT_NEAR(30.06964, valueAt(hc(GAS), P::HEAT_CAPACITY, T) / valueAt(sh(GAS), P::SPECIFIC_HEAT, T), 2e-3) << T;
   }
   for (const Row& r : ROWS) {
     if ((r.orientation >= 20 && r.orientation <= 24) || r.orientation == 39) continue;
@@ -173,10 +184,9 @@ TEST(OrganicsHydrocarbonsP001_HeatCapacity, SpecificHeatIsHeatCapacityOverTheMol
     }
   }
   const Departure DEPARTURES[] = {
-      {20, 0, 30.05878}, {20, 3, 30.05878}, {20, 4, 30.07525},  {20, 8, 30.07525},  {21, 0, 29.98156},
-      {21, 4, 30.06272}, {22, 0, 30.09024}, {22, 3, 30.09814},  {22, 4, 30.04445},  {23, 0, 30.06902},
-      {23, 7, 30.06902}, {23, 8, 30.04518}, {24, 0, 30.06900},  {24, 3, 30.06838},  {24, 4, 30.06886},
-      {24, 9, 30.06886}, {24, 14, 30.06886}, {39, 0, 30.06900},
+      {20, 0, 30.05878}, {20, 3, 30.05878}, {20, 4, 30.07525}, {20, 8, 30.07525}, {21, 0, 29.98156},  {21, 4, 30.06272},
+      {22, 0, 30.09024}, {22, 3, 30.09814}, {22, 4, 30.04445}, {23, 0, 30.06902}, {23, 7, 30.06902},  {23, 8, 30.04518},
+      {24, 0, 30.06900}, {24, 3, 30.06838}, {24, 4, 30.06886}, {24, 9, 30.06886}, {24, 14, 30.06886}, {39, 0, 30.06900},
   };
   for (const Departure& p : DEPARTURES) {
     const BlockOfData& d = hc(FLUID, p.orientation);
@@ -233,7 +243,7 @@ TEST(OrganicsHydrocarbonsP001_HeatCapacity, ValuesOfTheIsobars) {
     const BlockOfData& d = hc(FLUID, r.orientation);
     EXPECT_GT(hcAt(r.orientation, r.low), 16.16);
     EXPECT_LT(hcAt(r.orientation, r.low), 16.51);
-    EXPECT_GT(hcAt(r.orientation, 600), 21.25);  // 21.258 at 0.01 MPa, the data's own
+    EXPECT_GT(hcAt(r.orientation, 600), 21.25);        // 21.258 at 0.01 MPa, the data's own
     EXPECT_LT(hcAt(r.orientation, 600), 24.6 * 1.01);  // 24.8 at 50 MPa, against the data's 24.6
     const std::string change = r.change;
     for (int k = 1; k < d.getNumOfEqu(); ++k) {

@@ -134,7 +134,8 @@ TEST(OrganicsHydrocarbonsP001_Viscosity, IsobarsAtTheirOrientationsNotesAndRange
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_CONDUCTIVITY, FLUID, o));
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_DIFFUSIVITY, FLUID, o));
   }
-  for (int o : {5, 6, 7, 8, 9}) expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_DIFFUSIVITY, FLUID, o));
+  for (int o : {5, 6, 7, 8, 9})
+    expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_DIFFUSIVITY, FLUID, o));
   for (int o : {26, 37, 39, 40, 41, 42, 43, 44, 45}) {
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::HEAT_CAPACITY, FLUID, o));
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_CONDUCTIVITY, FLUID, o));
@@ -195,7 +196,8 @@ TEST(OrganicsHydrocarbonsP001_Viscosity, VapourPressureAndSurfaceTension) {
   EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, 182.63), 0.5);
   EXPECT_NEAR(842.2, valueAt(vp, P::VAPOR_PRESSURE, 184.5), 0.2);
   EXPECT_NEAR(3.862e4, valueAt(vp, P::VAPOR_PRESSURE, 305), 5);
-  for (double T = 130; T < 305; T += 1) EXPECT_LT(valueAt(vp, P::VAPOR_PRESSURE, T), valueAt(vp, P::VAPOR_PRESSURE, T + 1));
+  for (double T = 130; T < 305; T += 1)
+    EXPECT_LT(valueAt(vp, P::VAPOR_PRESSURE, T), valueAt(vp, P::VAPOR_PRESSURE, T + 1));
 
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(ETHANE, P::SURFACE_TENSION, SATURATED_LIQUID));
   const BlockOfData& st = run().at(ETHANE, P::SURFACE_TENSION, SATURATED_LIQUID);
