@@ -153,7 +153,7 @@ TEST(OrganicsHydrocarbonsP001_Diffusivity, IsobarsFollowTheQuotientAndRiseAtTheP
     SCOPED_TRACE(r.pressure);
     for (int i = 0; i <= 200; ++i) {
       const double T = r.low + (600 - r.low) * (0.002 + 0.996 * i / 200);
-      if (T > 295 && T < 320) continue;  // the narrow critical segments, below
+      if (T > 280 && T < 320) continue;  // near the critical point, below
       EXPECT_NEAR(1, a(r.orientation, T) / quotient(r.orientation, T), 0.03) << T;
     }
     const std::string change = r.change;
