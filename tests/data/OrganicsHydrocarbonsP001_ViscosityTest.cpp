@@ -183,6 +183,29 @@ TEST(OrganicsHydrocarbonsP001_Viscosity, FallsAtThePhaseChangeAndTheCourseOfTheI
   }
 }
 
+struct Minimum {
+  int orientation;
+  double from, T;  // K: the search starts above the liquid part
+};
+
+// From 3.5 MPa to 20 MPa one minimum follows the liquid part, moving up
+// with the pressure: 295.8 K at 3.5 MPa to 556.3 K at 20 MPa in the data
+// (1.309E-05 Pa-s at 328.3 K at 4.85 MPa); the supplied isobars place
+// theirs within 12 K of the data's.
+TEST(OrganicsHydrocarbonsP001_Viscosity, MinimaAfterTheLiquidPart) {
+  const Minimum MINIMA[] = {{18, 289.81, 295.8}, {19, 296.01, 308.2}, {23, 305.16, 328.3}, {24, 280, 328.0},
+                            {30, 280, 350.0},    {36, 280, 421.6},    {41, 280, 556.3}};
+  for (const Minimum& m : MINIMA) {
+    double best = 1, at = 0;
+    for (double T = m.from; T <= 600; T += 0.1) {
+      if (mu(m.orientation, T) < best) best = mu(m.orientation, T), at = T;
+    }
+    EXPECT_NEAR(m.T, at, 12) << m.orientation;
+    EXPECT_LT(best, mu(m.orientation, 600)) << m.orientation;
+  }
+  EXPECT_NEAR(1.309e-5, mu(23, 328.3), 2e-8);
+}
+
 // The vapour pressure in the saturated-vapour slot, rising over its range;
 // the liquid's surface tension one straight line to 183.16 K.
 TEST(OrganicsHydrocarbonsP001_Viscosity, VapourPressureAndSurfaceTension) {
