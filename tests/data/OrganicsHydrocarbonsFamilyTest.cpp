@@ -17,15 +17,7 @@ using namespace OrganicsHydrocarbonsTest;
 // clang-format off
 const FamilyCountTable::ClassRow LANDED[] = {
     {0, 1, 0, 460, 2102},
-    // P001 so far: the ethane record's identity, its phase-level density
-    // family (the ideal-gas and saturated-vapour densities, the saturated
-    // liquid's density, dL/L, CTE and MTE: 6 sets) and its liquid isobars of
-    // 0.01 MPa to 4.85 MPa (orientations 0 to 23 of density, dL/L, MTE and
-    // CTE: 96 sets) and its fluid density isobars of 0.01 MPa to 70 MPa
-    // (orientations 0 to 48: 49 sets); the heat-capacity, conductivity,
-    // diffusivity, viscosity, vapour-pressure and surface-tension groups
-    // are to come.
-    {1, 1, 0, 151, 2105},
+    {1, 1, 0, 413, 2105},
     // P002 and later
     {2, 1, 0, 405, 2107},
     {3, 2, 0, 20, 2106},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/UserLabels.h"
@@ -30,12 +31,24 @@ TEST(OrganicsHydrocarbonsP001_Ethane, TheRecordAndItsCounts) {
   expectFluidIdentity(run().record(0), {ETHANE, "CC(C2H6)CC (ethane)", CASNumbers::ETHANE, ECNumbers::ETHANE, 2, 6,
                                         305.5, 4.879, 89.89, 0.0011, 89.9, 184.5, 30.07});
   // Three density states and one saturated-liquid expansion set each, 24
-  // liquid isobars of each of the four and 49 fluid density isobars.
-  EXPECT_EQ(151, countSets(run().record(0)).curves);
+  // liquid isobars of each of the four and 49 fluid density isobars; three
+  // states and 49 fluid isobars of the heat capacity, of the specific heat,
+  // of the thermal conductivity, diffusivity and viscosity; one vapour
+  // pressure and one surface tension.
+  EXPECT_EQ(413, countSets(run().record(0)).curves);
   EXPECT_EQ(0, countSets(run().record(0)).singles);
-  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    EXPECT_EQ(p == P::DENSITY ? 76 : 25, countSets(run().record(0), p).curves) << p;
-  }
+  const std::pair<int, int> COUNTS[] = {{P::DENSITY, 76},
+                                        {P::DL_L, 25},
+                                        {P::CTE, 25},
+                                        {P::MTE, 25},
+                                        {P::HEAT_CAPACITY, 52},
+                                        {P::SPECIFIC_HEAT, 52},
+                                        {P::THERMAL_CONDUCTIVITY, 52},
+                                        {P::THERMAL_DIFFUSIVITY, 52},
+                                        {P::VISCOSITY, 52},
+                                        {P::VAPOR_PRESSURE, 1},
+                                        {P::SURFACE_TENSION, 1}};
+  for (const auto& c : COUNTS) EXPECT_EQ(c.second, countSets(run().record(0), c.first).curves) << c.first;
 }
 
 struct StateSet {
