@@ -1,7 +1,8 @@
 // Isobutane (zDefineOrganicsHydrocarbonsP004) against well-established
 // values: the saturated liquid's density at the normal boiling point and at
 // 298.15 K with its expansion at 293 K, the saturated vapour at the boiling
-// point, the gas at 0 C; the supplied curves of sound sign and trend.
+// point, the gas at 0 C, the conductivity and the heat capacity; the
+// supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -37,12 +38,18 @@ const Case CASES[] = {
     {2108, C4H10, K, 2, -1, 300, 1.65e-4, 0.05},
     {2108, C4H10, K, 4, 3, 300, 1.65e-4, 0.05},
     {2108, C4H10, K, 2, -1, 600, 5.9e-4, 0.08},
+    // Heat capacity: the saturated liquid 2.25 J/(g K) at the boiling point
+    // (130.6 J/(mol K)), the ideal gas 96.6 J/(mol K) at 298.15 K, the gas at
+    // one atmosphere and 300 K about 98.
+    {2108, C4H10, HC, 1, -1, 261.4, 130.6 / 4.184, 0.04},
+    {2108, C4H10, HC, 2, -1, 298.15, 96.6 / 4.184, 0.02},
+    {2108, C4H10, HC, 4, 3, 300, 98.0 / 4.184, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(12, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(15, handbook().expectAgreeing(CASES));
 }
 
 // The saturated liquid, the liquid isobars and the fluid isobars thin (and
