@@ -1,8 +1,8 @@
 // Isobutane (zDefineOrganicsHydrocarbonsP004) against well-established
 // values: the saturated liquid's density at the normal boiling point and at
 // 298.15 K with its expansion at 293 K, the saturated vapour at the boiling
-// point, the gas at 0 C, the conductivity and the heat capacity; the
-// supplied curves of sound sign and trend.
+// point, the gas at 0 C, the conductivity, the heat capacity, the specific
+// heat and the diffusivity; the supplied curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -44,12 +44,21 @@ const Case CASES[] = {
     {2108, C4H10, HC, 1, -1, 261.4, 130.6 / 4.184, 0.04},
     {2108, C4H10, HC, 2, -1, 298.15, 96.6 / 4.184, 0.02},
     {2108, C4H10, HC, 4, 3, 300, 98.0 / 4.184, 0.03},
+    // Specific heat: the saturated liquid 2.25 J/(g K) at the boiling point,
+    // the ideal gas 1.662 at 298.15 K.
+    {2108, C4H10, CP, 1, -1, 261.4, 2.25 / 4.184, 0.04},
+    {2108, C4H10, CP, 2, -1, 298.15, 1.662 / 4.184, 0.02},
+    // Thermal diffusivity: the gas at one atmosphere and 300 K 0.0416 cm^2/s
+    // (0.0165 W/(m K) over 2.36 kg/m^3 and 1.68 J/(g K)); the record's
+    // conductivity of the gas, 3 % below that, carries into it.
+    {2108, C4H10, DIF, 2, -1, 300, 0.0416, 0.08},
+    {2108, C4H10, DIF, 4, 3, 300, 0.0416, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(19, handbook().expectAgreeing(CASES));
 }
 
 // The saturated liquid, the liquid isobars and the fluid isobars thin (and
