@@ -2,7 +2,8 @@
 // values: the saturated liquid's density at the normal boiling point and at
 // 298.15 K with its expansion at 293 K, the saturated vapour at the boiling
 // point, the gas at 0 C, the conductivity, the heat capacity, the specific
-// heat and the diffusivity; the supplied curves of sound sign and trend.
+// heat, the diffusivity, the viscosity and the vapour pressure; the supplied
+// curves of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP002_Support.h"
@@ -53,12 +54,21 @@ const Case CASES[] = {
     // conductivity of the gas, 3 % below that, carries into it.
     {2108, C4H10, DIF, 2, -1, 300, 0.0416, 0.08},
     {2108, C4H10, DIF, 4, 3, 300, 0.0416, 0.08},
+    // Viscosity: the saturated liquid 0.225 mPa-s at the boiling point and
+    // 0.151 at 300 K, the gas at one atmosphere and 300 K 7.5 uPa-s.
+    {2108, C4H10, VIS, 1, -1, 261.4, 2.25e-4, 0.06},
+    {2108, C4H10, VIS, 1, -1, 300, 1.51e-4, 0.05},
+    {2108, C4H10, VIS, 2, -1, 300, 7.5e-6, 0.03},
+    {2108, C4H10, VIS, 4, 3, 300, 7.5e-6, 0.03},
+    // The vapour pressure: one atmosphere, 760 mm Hg, at the normal boiling
+    // point (the supplier's curve 1.8 % above it).
+    {2108, C4H10, VP, 2, -1, 261.4, 760, 0.02, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP004_HandbookValues, BoilingPointAndRoomTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(24, handbook().expectAgreeing(CASES));
 }
 
 // The saturated liquid, the liquid isobars and the fluid isobars thin (and
