@@ -91,6 +91,11 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, QuotedIsobarsAndTheirDistanceFromTheQ
   EXPECT_NEAR(0.82, value(TD, 17, 120) / quotient(FLUID, 17, 120), 0.02);
   EXPECT_NEAR(1.76, value(TD, 17, 406) / quotient(FLUID, 17, 406), 0.05);
   EXPECT_NEAR(1.06, value(TD, 17, 600) / quotient(FLUID, 17, 600), 0.01);
+  // At 600 K the supplied 30 MPa isobar stands 18 % below the source's
+  // 35 MPa one, as the supplied 30 MPa conductivity stands 23 % below the
+  // source's 35 MPa one there.
+  EXPECT_NEAR(0.82, value(TD, 45, 600) / value(TD, 46, 600), 0.02);
+  EXPECT_NEAR(0.77, value(P::THERMAL_CONDUCTIVITY, 45, 600) / value(P::THERMAL_CONDUCTIVITY, 46, 600), 0.02);
 }
 
 // The saturated liquid and vapour (ln y) calculated from their own states,
