@@ -55,11 +55,12 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, IsobarsAtTheirOrientationsNotesAndRan
             str(isobar(TD, 24).getNote()));
 }
 
-// Where the quotient stands: within 3 % of each supplied isobar, within 5 %
-// from 3.2 MPa to 4.8 MPa between 400 K and 426 K (at 3.6 MPa within 20 %,
-// its liquid falling steeply into the boiling temperature); at 0.01 MPa the
-// liquid's 0.001003 cm^2/s and the vapour's 0.2018 at 214.7 K.  The vapour
-// diffuses faster than its liquid at the phase change up to 2.5 MPa.
+// Where the quotient stands: within 1.1 % of each supplied isobar up to
+// 3 MPa and from 5 MPa, within 2 % from 3.2 MPa to 4.8 MPa outside 402 K to
+// 426 K and within 5 % inside (at 3.6 MPa within 20 %, its liquid falling
+// steeply into the boiling temperature); at 0.01 MPa the liquid's 0.001003
+// cm^2/s and the vapour's 0.2018 at 214.7 K.  The vapour diffuses faster
+// than its liquid at the phase change up to 2.5 MPa.
 TEST(OrganicsHydrocarbonsP004_Diffusivity, SuppliedIsobarsFollowTheQuotient) {
   for (int o = 0; o < 47; ++o) {
     if (o == 17 || o == 46) continue;
@@ -67,8 +68,9 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, SuppliedIsobarsFollowTheQuotient) {
     const BlockOfData& d = isobar(TD, o);
     for (double T = d.getTemperature(0) + 0.5; T < 600; T += 0.7) {
       if (o <= 21 && std::fabs(T - boiling(o, true)) < 0.05) continue;
-      const bool critical = T > 400 && T < 426 && o >= 18 && o <= 28;
-      EXPECT_NEAR(1, valueAt(d, TD, T) / quotient(FLUID, o, T), o == 21 ? 0.2 : critical ? 0.05 : 0.03) << T;
+      const bool near = o >= 18 && o <= 28, critical = near && T > 402 && T < 426;
+      const double within = critical ? (o == 21 ? 0.2 : 0.05) : near ? 0.02 : 0.011;
+      EXPECT_NEAR(1, valueAt(d, TD, T) / quotient(FLUID, o, T), within) << T;
     }
     if (o <= 16) EXPECT_GT(valueAt(d, TD, boiling(o) + 1e-7), valueAt(d, TD, boiling(o))) << o;
   }
