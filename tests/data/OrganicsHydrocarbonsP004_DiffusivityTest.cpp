@@ -102,7 +102,8 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, QuotedIsobarsAndTheirDistanceFromTheQ
 
 // The saturated liquid and vapour (ln y) calculated from their own states,
 // the ideal gas at 1 bar from the conductivity, specific heat and density of
-// the gas; each within 3.5 % of its quotient.
+// the gas; each within 3.5 % of its quotient and continuous within 1 part
+// in 1,000,000.
 TEST(OrganicsHydrocarbonsP004_Diffusivity, StateSetsFollowTheQuotientOfTheirStates) {
   struct State {
     int slot;
@@ -121,6 +122,10 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, StateSetsFollowTheQuotientOfTheirStat
     const BlockOfData& d = set(TD, s.slot);
     EXPECT_EQ(s.fit, (int)d.getEquationType());
     expectBreakpoints(d, s.x);
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double T = d.getTemperature(k), v = valueAt(d, TD, T);
+      EXPECT_NEAR(v, valueAt(d, TD, T + 1e-9), 1e-6 * v) << T;
+    }
     const double lo = s.x.front(), hi = s.x.back();
     for (int k = 0; k <= 20; ++k) {
       const double T = lo + (hi - lo) * k / 20;
