@@ -90,3 +90,35 @@ TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   });
   EXPECT_EQ(4 + 4 * 22 - 4 + 47 - 4, supplied);
 }
+
+// Below the critical pressure the supplied isobars' liquid holds more heat
+// and thins (less viscous) as it warms; up to 2 MPa its vapour resists shear
+// more as it warms (above, the dense vapour thins faster than it heats just
+// past its boiling temperature), and the gas at 1 bar too; every supplied
+// heat-capacity, specific-heat, diffusivity and viscosity set stays above
+// zero.
+TEST(OrganicsHydrocarbonsP004_HandbookValues, SuppliedFluidIsobarsRunTheHandbookWay) {
+  handbook().expectNonNegative({HC, CP, DIF, VIS});
+  int liquids = 0, gas = 0;
+  handbook().forEachSuppliedCurve({HC, VIS}, [&](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    if (m.getUniqueID() != 2108) return;
+    if (p == VIS && q == 2) {
+      ++gas;
+      for (double T = 300; T < 5000; T += 100) EXPECT_GT(DataChecker::value(d, p, T + 100), DataChecker::value(d, p, T));
+    }
+    if (q != 4 || r > 21) return;
+    ++liquids;
+    const double lo = d.getTemperature(0), boil = OrganicsHydrocarbonsTest::P002::isobutaneIsobars()[r].boiling;
+    const double sign = p == HC ? 1 : -1;
+    for (int k = 1; k <= 40; ++k) {
+      const double a = DataChecker::value(d, p, lo + (boil - 1 - lo) * (k - 1) / 40);
+      const double b = DataChecker::value(d, p, lo + (boil - 1 - lo) * k / 40);
+      EXPECT_GT(sign * (b - a), 0) << p << " at " << r << ", step " << k;
+    }
+    if (p == VIS && r <= 15) {
+      for (double T = boil + 5; T < 595; T += 10) EXPECT_GT(DataChecker::value(d, p, T + 5), DataChecker::value(d, p, T)) << r;
+    }
+  });
+  EXPECT_EQ(20 + 20, liquids);
+  EXPECT_EQ(1, gas);
+}
