@@ -21,16 +21,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P002 and later
     {2, 1, 0, 405, 2107},
     {3, 2, 0, 20, 2106},
-    // P004 so far: the isobutane record's identity, its phase-level density
-    // family (ideal gas, saturated vapour, saturated liquid with its dL/L,
-    // CTE and MTE: 6 sets) and its compressed-liquid isobars of 0.01 MPa to
-    // 3.6 MPa (orientations 0 to 21 of density, dL/L, CTE and MTE: 88 sets)
-    // and its fluid density isobars of 0.01 MPa to 35 MPa (orientations 0 to
-    // 46: 47 sets) and its thermal conductivity (saturated liquid, ideal gas,
-    // saturated vapour and fluid isobars 0 to 46: 50 sets); the
-    // heat-capacity, specific-heat, diffusivity, viscosity and
-    // vapour-pressure groups are to come.
-    {4, 1, 0, 191, 2108},
+    {4, 1, 0, 392, 2108},
     {5, 1, 0, 401, 2109},
     {6, 1, 0, 191, 17588},
     {7, 1, 0, 63, 17140},

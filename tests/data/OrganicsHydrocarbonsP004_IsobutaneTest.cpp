@@ -36,11 +36,15 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheRecordAndItsCounts) {
   EXPECT_EQ("critical point: $$408.2K$$ and SS(3.65 MPa)SS, triple point: $$113.5K$$ and 1.9e-05 kPa",
             str(m.getMaterialNote()));
   EXPECT_EQ("iso-butane i-butane i-C4H10 2-methylpropane R600a", str(m.getOtherNames()));
-  // So far the density's three states and the saturated liquid's dL/L, CTE
-  // and MTE, 22 liquid isobars of each of the four, 47 fluid density
-  // isobars; the conductivity's three states and 47 fluid isobars.
-  EXPECT_EQ(191, countSets(m).curves);
-  EXPECT_EQ(50, countSets(m, P::THERMAL_CONDUCTIVITY).curves);
+  // The density's three states and the saturated liquid's dL/L, CTE and
+  // MTE, 22 liquid isobars of each of the four, 47 fluid density isobars;
+  // the conductivity's, heat capacity's, specific heat's, diffusivity's and
+  // viscosity's three states and 47 fluid isobars each; the vapour
+  // pressure.
+  EXPECT_EQ(392, countSets(m).curves);
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::HEAT_CAPACITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY, P::VISCOSITY})
+    EXPECT_EQ(50, countSets(m, p).curves) << p;
+  EXPECT_EQ(1, countSets(m, P::VAPOR_PRESSURE).curves);
   EXPECT_EQ(0, countSets(m).singles);
   EXPECT_EQ(72, countSets(m, P::DENSITY).curves);
   for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(23, countSets(m, p).curves) << p;
