@@ -26,6 +26,12 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P16 and later
 
     // P22 and later
+
+    // P26 and later
+
+    // P31 and later
+
+    // P37 and later
 };
 // clang-format on
 
