@@ -20,6 +20,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
 
     // P05 and later
+    {5, 2, 1, 103, -1},  // n-octane/n-dodecane
 
     // P10 and later
 
