@@ -21,6 +21,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P05 and later
     {5, 2, 1, 103, -1},  // n-octane/n-dodecane
+    {6, 2, 1, 73, -1},   // cyclohexane/n-dodecane from 20 mol %
 
     // P10 and later
 
