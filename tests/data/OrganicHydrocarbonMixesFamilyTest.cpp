@@ -22,6 +22,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P05 and later
     {5, 2, 1, 103, -1},  // n-octane/n-dodecane
     {6, 2, 1, 73, -1},   // cyclohexane/n-dodecane from 20 mol %
+    {7, 2, 0, 145, 17150},
 
     // P10 and later
 
