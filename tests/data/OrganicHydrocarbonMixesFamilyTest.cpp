@@ -24,6 +24,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {6, 2, 1, 73, -1},   // cyclohexane/n-dodecane from 20 mol %
     {7, 2, 0, 145, 17150},
     {8, 3, 1, 150, 17152},  // and cyclohexane/n-hexadecane from 20 mol %
+    {9, 2, 0, 150, 17154},
 
     // P10 and later
 
