@@ -264,6 +264,13 @@ inline void expectRecord(const Material& m, const Record& r) {
     tail.push_back(str(IJTP::IJTP_P245_1991_VISCO_BASE_NOTE));
     expectIsobar(m, P::VISCOSITY, o, {r.viscosity[o], tail, o <= r.last293 ? 293.0 : 323.0, TOP, 0, 9, "982"}, ref);
   }
+  // The sound pair of methods (other names of the catalogue hold the two
+  // crossed over): the burette for the density, the viscometer for the
+  // viscosity.
+  const std::string density = str(DataTest::dataSet(m, P::DENSITY, LIQUID_PHASE, 0)->getNote());
+  const std::string viscosity = str(DataTest::dataSet(m, P::VISCOSITY, LIQUID_PHASE, 0)->getNote());
+  EXPECT_NE(std::string::npos, density.find("burette")) << density;
+  EXPECT_NE(std::string::npos, viscosity.find("viscometer")) << viscosity;
 }
 
 /// Expects each isobar's dL/L to be its density's from 293 K (within
