@@ -1,7 +1,8 @@
 // The organic mixtures measured along isobars, zDefineOrganicHydrocarbonMixesP05
 // on, for their tests: the liquid isobars' labels and notes, the identity
-// of a mixture record and of a separator record, the sets' places, and the
-// expansion an isobar's density line gives.
+// of a mixture record and of a separator record, the sets' places, the
+// expansion an isobar's density line gives, one class's handbook run, and
+// the one scheme of the cyclohexane mixtures' records.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -244,12 +245,13 @@ inline std::vector<double> pressures(double step, double split, double wide, dou
 inline void expectRecord(const Material& m, const Record& r) {
   expectMixtureIdentity(m, r.identity);
   const int n = (int)DENSITY_PRESSURES.size();
-  expectLiquidIsobarsOnly(m, {{P::DENSITY, n}, {P::DL_L, n}, {P::MTE, n}, {P::CTE, n}, {P::VISCOSITY, (int)r.viscosity.size()}});
+  expectLiquidIsobarsOnly(
+      m, {{P::DENSITY, n}, {P::DL_L, n}, {P::MTE, n}, {P::CTE, n}, {P::VISCOSITY, (int)r.viscosity.size()}});
   const std::string ref = str(IJTP::IJTP_P245_1991);
   for (int p : DENSITY_BASED) {
     for (int o = 0; o < n; ++o) {
-      const std::string extrapolated =
-          str(o <= r.last25 ? ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C : ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
+      const std::string extrapolated = str(o <= r.last25 ? ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C
+                                                         : ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
       const std::string last = str(p == P::DENSITY ? IJTP::IJTP_P245_1991_DENSITY_BASE_NOTE
                                                    : ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
       expectIsobar(m, p, o,
