@@ -20,6 +20,11 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
 
     // P05 and later
+    {5, 2, 1, 103, -1},  // n-octane/n-dodecane
+    {6, 2, 1, 73, -1},   // cyclohexane/n-dodecane from 20 mol %
+    {7, 2, 0, 145, 17150},
+    {8, 3, 1, 150, 17152},  // and cyclohexane/n-hexadecane from 20 mol %
+    {9, 2, 0, 150, 17154},
 
     // P10 and later
 
