@@ -18,6 +18,7 @@ using namespace OrganicHydrocarbonMixesTest;
 // clang-format off
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
+    {0, 6, 1, 128, 17025},
 
     // P05 and later
 
