@@ -19,6 +19,7 @@ using namespace OrganicHydrocarbonMixesTest;
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
     {0, 6, 1, 128, 17025},
+    {1, 2, 1, 70, -1},
 
     // P05 and later
 
