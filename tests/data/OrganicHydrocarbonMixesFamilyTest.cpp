@@ -20,6 +20,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
     {0, 6, 1, 128, 17025},
     {1, 2, 1, 70, -1},
+    {2, 3, 1, 134, 17271},
 
     // P05 and later
 
