@@ -21,6 +21,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {0, 6, 1, 128, 17025},
     {1, 2, 1, 70, -1},
     {2, 3, 1, 134, 17271},
+    {3, 2, 0, 140, 17146},
 
     // P05 and later
 
