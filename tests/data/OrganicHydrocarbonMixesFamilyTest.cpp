@@ -22,6 +22,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {1, 2, 1, 70, -1},
     {2, 3, 1, 134, 17271},
     {3, 2, 0, 140, 17146},
+    {4, 7, 3, 156, 17148},
 
     // P05 and later
 
