@@ -10,44 +10,24 @@
 #include <string>
 
 #include "data/OrganicHydrocarbonMixesP00_Support.h"
-#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
 namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Isobars;
-using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 const Mixtures& run() { return classRun(0, 40, 6); }
 
-const Mixture SIXTY = {17268,
-                       fiveMPaSteps(14),
-                       fiveMPaSteps(14),
-                       293,
-                       323.16,
-                       293,
-                       323.16,
-                       293,
-                       323.16,
-                       303,
-                       323.16,
-                       IJTP::IJTP_P937_1991,
-                       extrapolatedFrom30C(IJTP::IJTP_P937_1991_BASE_NOTE),
-                       "982"};
-const Mixture THIRTY = {17269,
-                        fiveMPaSteps(11),
-                        fiveMPaSteps(11),
-                        288,
-                        323.16,
-                        293,
-                        323.16,
-                        288,
-                        323.16,
-                        303,
-                        323.16,
-                        IJTP::IJTP_P937_1991,
-                        extrapolatedFrom30C(IJTP::IJTP_P937_1991_BASE_NOTE),
-                        "982"};
+// The mixtures' isobars, made on first use: the catalogue's texts are
+// ready by then.
+const Mixture& sixty() {
+  static const Mixture m = alkaneMixture(17268, 14, 293, 323.16, 323.16);
+  return m;
+}
+const Mixture& thirty() {
+  static const Mixture m = alkaneMixture(17269, 11, 288, 323.16, 323.16);
+  return m;
+}
 
 const BlockOfData& isobar(const Mixture& m, int property, int o) { return run().at(m.uid, property, LIQUID_PHASE, o); }
 
@@ -84,13 +64,13 @@ TEST(OrganicHydrocarbonMixesP00_HexaneHeptane, Identity) {
 // Fourteen isobars of the 60 wt % mixture, eleven of the 30 wt % one (no
 // 55 MPa to 65 MPa), whose one-atmosphere sets start at 288 K.
 TEST(OrganicHydrocarbonMixesP00_HexaneHeptane, IsobarsAtTheirOrientationsLabelsNotesAndRanges) {
-  expectIsobarSets(run(), SIXTY);
-  expectIsobarSets(run(), THIRTY);
+  expectIsobarSets(run(), sixty());
+  expectIsobarSets(run(), thirty());
 }
 
 TEST(OrganicHydrocarbonMixesP00_HexaneHeptane, ExpansionOfEachDensityCompressionAndThickening) {
-  expectExpansionAndCompression(run(), SIXTY, 1e-4);
-  expectExpansionAndCompression(run(), THIRTY, 1e-4);
+  expectExpansionAndCompression(run(), sixty(), 1e-4);
+  expectExpansionAndCompression(run(), thirty(), 1e-4);
 }
 
 // The values the given isobars hold: the densities at both ends, the mean
@@ -98,28 +78,28 @@ TEST(OrganicHydrocarbonMixesP00_HexaneHeptane, ExpansionOfEachDensityCompression
 // Arrhenius form, and the 30 wt % mixture's one-atmosphere dL/L below zero
 // under 293 K.
 TEST(OrganicHydrocarbonMixesP00_HexaneHeptane, ValuesOfTheGivenIsobars) {
-  EXPECT_NEAR(0.66910, valueAt(isobar(SIXTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.64239, valueAt(isobar(SIXTY, P::DENSITY, 0), P::DENSITY, 323.16), 1e-5);
-  EXPECT_NEAR(0.67392, valueAt(isobar(SIXTY, P::DENSITY, 1), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.71707, valueAt(isobar(SIXTY, P::DENSITY, 13), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.69704, valueAt(isobar(SIXTY, P::DENSITY, 13), P::DENSITY, 323.16), 1e-5);
-  EXPECT_NEAR(0.013674, valueAt(isobar(SIXTY, P::DL_L, 0), P::DL_L, 323.16), 1e-6);
+  EXPECT_NEAR(0.66910, valueAt(isobar(sixty(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.64239, valueAt(isobar(sixty(), P::DENSITY, 0), P::DENSITY, 323.16), 1e-5);
+  EXPECT_NEAR(0.67392, valueAt(isobar(sixty(), P::DENSITY, 1), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.71707, valueAt(isobar(sixty(), P::DENSITY, 13), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.69704, valueAt(isobar(sixty(), P::DENSITY, 13), P::DENSITY, 323.16), 1e-5);
+  EXPECT_NEAR(0.013674, valueAt(isobar(sixty(), P::DL_L, 0), P::DL_L, 323.16), 1e-6);
   for (auto c : {std::make_pair(0, 4.2269e-4), std::make_pair(13, 3.0865e-4)}) {
-    EXPECT_NEAR(c.second, valueAt(isobar(SIXTY, P::MTE, c.first), P::MTE, 293), 1e-8) << c.first;
-    EXPECT_NEAR(c.second, valueAt(isobar(SIXTY, P::CTE, c.first), P::CTE, 293), 1e-8) << c.first;
+    EXPECT_NEAR(c.second, valueAt(isobar(sixty(), P::MTE, c.first), P::MTE, 293), 1e-8) << c.first;
+    EXPECT_NEAR(c.second, valueAt(isobar(sixty(), P::CTE, c.first), P::CTE, 293), 1e-8) << c.first;
   }
-  EXPECT_NEAR(3.513e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
-  EXPECT_NEAR(2.630e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 0), P::VISCOSITY, 323.16), 1e-7);
-  EXPECT_NEAR(5.456e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 13), P::VISCOSITY, 303), 1e-7);
-  EXPECT_NEAR(4.578e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 13), P::VISCOSITY, 323.16), 1e-7);
+  EXPECT_NEAR(3.513e-4, valueAt(isobar(sixty(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(2.630e-4, valueAt(isobar(sixty(), P::VISCOSITY, 0), P::VISCOSITY, 323.16), 1e-7);
+  EXPECT_NEAR(5.456e-4, valueAt(isobar(sixty(), P::VISCOSITY, 13), P::VISCOSITY, 303), 1e-7);
+  EXPECT_NEAR(4.578e-4, valueAt(isobar(sixty(), P::VISCOSITY, 13), P::VISCOSITY, 323.16), 1e-7);
 
-  EXPECT_NEAR(0.67624, valueAt(isobar(THIRTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.65065, valueAt(isobar(THIRTY, P::DENSITY, 0), P::DENSITY, 323.16), 1e-5);
-  EXPECT_NEAR(0.71458, valueAt(isobar(THIRTY, P::DENSITY, 10), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(3.829e-4, valueAt(isobar(THIRTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
-  for (double T : {288.0, 290.0, 292.0}) EXPECT_LT(valueAt(isobar(THIRTY, P::DL_L, 0), P::DL_L, T), 0) << T;
-  for (int o = 0; o < THIRTY.isobars(P::DL_L); ++o)
-    EXPECT_NEAR(0, valueAt(isobar(THIRTY, P::DL_L, o), P::DL_L, 293), 1e-11);
+  EXPECT_NEAR(0.67624, valueAt(isobar(thirty(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.65065, valueAt(isobar(thirty(), P::DENSITY, 0), P::DENSITY, 323.16), 1e-5);
+  EXPECT_NEAR(0.71458, valueAt(isobar(thirty(), P::DENSITY, 10), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(3.829e-4, valueAt(isobar(thirty(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
+  for (double T : {288.0, 290.0, 292.0}) EXPECT_LT(valueAt(isobar(thirty(), P::DL_L, 0), P::DL_L, T), 0) << T;
+  for (int o = 0; o < thirty().isobars(P::DL_L); ++o)
+    EXPECT_NEAR(0, valueAt(isobar(thirty(), P::DL_L, o), P::DL_L, 293), 1e-11);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/UserLabels.h"
@@ -150,6 +151,53 @@ inline NoteTail cyclohexaneMixtureNotes(int last25C, int extended = -1, const st
       return extrapolated + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_P245_1991_DENSITY_BASE_NOTE);
     return extrapolated + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   };
+}
+
+/// A mixture of the 1991 n-alkane isobars: one atmosphere and `count` - 1
+/// steps of 5 MPa, one atmosphere on `atmLow` to `atmHigh`, the others from
+/// 293 K (the viscosity from 303 K) to `high`, noted as their source.
+inline Mixture alkaneMixture(long uid, int count, double atmLow, double atmHigh, double high) {
+  using IJTP = ReferencesInternationalJournalOfThermophysics;
+  Mixture m{};
+  m.uid = uid;
+  m.densityPressures = m.viscosityPressures = fiveMPaSteps(count);
+  m.atmLow = m.viscosityAtmLow = atmLow;
+  m.atmHigh = m.viscosityAtmHigh = atmHigh;
+  m.low = 293;
+  m.viscosityLow = 303;
+  m.high = m.viscosityHigh = high;
+  m.reference = IJTP::IJTP_P937_1991;
+  m.tail = extrapolatedFrom30C(IJTP::IJTP_P937_1991_BASE_NOTE);
+  m.version = "982";
+  return m;
+}
+
+/// The density isobars of the 1991 cyclohexane/n-alkane measurements.
+inline std::vector<double> cyclohexaneDensityPressures() {
+  return {0.1, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160};
+}
+
+/// Their viscosity isobars: one atmosphere, 5 MPa to 60 MPa by 5, then by
+/// 10 up to `last`.
+inline std::vector<double> cyclohexaneViscosityPressures(double last) {
+  std::vector<double> p = fiveMPaSteps(13);
+  for (double q = 70; q <= last; q += 10) p.push_back(q);
+  return p;
+}
+
+/// A mixture of the 1991 cyclohexane/n-alkane isobars: every set on 293 K
+/// to 348.16 K, the viscosity on its own pressures, noted by `tail`.
+inline Mixture cyclohexaneMixture(long uid, const std::vector<double>& viscosityPressures, NoteTail tail) {
+  Mixture m{};
+  m.uid = uid;
+  m.densityPressures = cyclohexaneDensityPressures();
+  m.viscosityPressures = viscosityPressures;
+  m.atmLow = m.low = m.viscosityAtmLow = m.viscosityLow = 293;
+  m.atmHigh = m.high = m.viscosityAtmHigh = m.viscosityHigh = 348.16;
+  m.reference = ReferencesInternationalJournalOfThermophysics::IJTP_P245_1991;
+  m.tail = std::move(tail);
+  m.version = "982";
+  return m;
 }
 
 /// The five groups every set of such a mixture belongs to.

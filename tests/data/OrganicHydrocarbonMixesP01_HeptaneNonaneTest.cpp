@@ -11,32 +11,22 @@
 #include <string>
 
 #include "data/OrganicHydrocarbonMixesP00_Support.h"
-#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
 namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Isobars;
-using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 const Mixtures& run() { return classRun(1, 40, 2); }
 
-const Mixture FORTY = {17270,
-                       fiveMPaSteps(14),
-                       fiveMPaSteps(14),
-                       293,
-                       323.16,
-                       293,
-                       323.16,
-                       293,
-                       323.16,
-                       303,
-                       323.16,
-                       IJTP::IJTP_P937_1991,
-                       extrapolatedFrom30C(IJTP::IJTP_P937_1991_BASE_NOTE),
-                       "982"};
+// The mixture's isobars, made on first use: the catalogue's texts are
+// ready by then.
+const Mixture& forty() {
+  static const Mixture m = alkaneMixture(17270, 14, 293, 323.16, 323.16);
+  return m;
+}
 
-const BlockOfData& isobar(int property, int o) { return run().at(FORTY.uid, property, LIQUID_PHASE, o); }
+const BlockOfData& isobar(int property, int o) { return run().at(forty().uid, property, LIQUID_PHASE, o); }
 
 TEST(OrganicHydrocarbonMixesP01_HeptaneNonane, TheSeparatorThenTheRecord) {
   EXPECT_EQ(run().start() + 2, run().end());
@@ -60,11 +50,11 @@ TEST(OrganicHydrocarbonMixesP01_HeptaneNonane, TheSeparatorThenTheRecord) {
 }
 
 TEST(OrganicHydrocarbonMixesP01_HeptaneNonane, IsobarsAtTheirOrientationsLabelsNotesAndRanges) {
-  expectIsobarSets(run(), FORTY);
+  expectIsobarSets(run(), forty());
 }
 
 TEST(OrganicHydrocarbonMixesP01_HeptaneNonane, ExpansionOfEachDensityCompressionAndThickening) {
-  expectExpansionAndCompression(run(), FORTY, 1e-4);
+  expectExpansionAndCompression(run(), forty(), 1e-4);
 }
 
 // The values the given isobars hold: the densities, the mean expansion's
@@ -80,7 +70,7 @@ TEST(OrganicHydrocarbonMixesP01_HeptaneNonane, ValuesOfTheGivenIsobars) {
     EXPECT_NEAR(c.second, valueAt(isobar(P::MTE, c.first), P::MTE, 293), 1e-8) << c.first;
     EXPECT_NEAR(c.second, valueAt(isobar(P::CTE, c.first), P::CTE, 293), 1e-8) << c.first;
   }
-  for (int o = 0; o < FORTY.isobars(P::DL_L); ++o)
+  for (int o = 0; o < forty().isobars(P::DL_L); ++o)
     EXPECT_NEAR(0, valueAt(isobar(P::DL_L, o), P::DL_L, 293), 1e-11) << o;
   EXPECT_NEAR(5.639e-4, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
   EXPECT_NEAR(7.173e-4, valueAt(isobar(P::VISCOSITY, 13), P::VISCOSITY, 323.16), 1e-7);

@@ -16,38 +16,19 @@ namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Isobars;
-using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 const Mixtures& run() { return classRun(2, 40, 3); }
 
-const Mixture SEVENTY = {17271,
-                         fiveMPaSteps(13),
-                         fiveMPaSteps(13),
-                         293,
-                         333.16,
-                         293,
-                         323.16,
-                         293,
-                         333.16,
-                         303,
-                         323.16,
-                         IJTP::IJTP_P937_1991,
-                         extrapolatedFrom30C(IJTP::IJTP_P937_1991_BASE_NOTE),
-                         "982"};
-const Mixture TWENTY = {17145,
-                        {0.1, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160},
-                        {0.1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100, 110, 120, 130, 140},
-                        293,
-                        348.16,
-                        293,
-                        348.16,
-                        293,
-                        348.16,
-                        293,
-                        348.16,
-                        IJTP::IJTP_P245_1991,
-                        cyclohexaneMixtureNotes(4),
-                        "982"};
+// The mixtures' isobars, made on first use: the catalogue's texts are
+// ready by then.
+const Mixture& seventy() {
+  static const Mixture m = alkaneMixture(17271, 13, 293, 333.16, 323.16);
+  return m;
+}
+const Mixture& twenty() {
+  static const Mixture m = cyclohexaneMixture(17145, cyclohexaneViscosityPressures(140), cyclohexaneMixtureNotes(4));
+  return m;
+}
 
 const BlockOfData& isobar(const Mixture& m, int property, int o) { return run().at(m.uid, property, LIQUID_PHASE, o); }
 
@@ -84,52 +65,52 @@ TEST(OrganicHydrocarbonMixesP02_HeptaneNonaneAndCyclohexaneOctane, RecordsAndIde
 }
 
 TEST(OrganicHydrocarbonMixesP02_HeptaneNonaneAndCyclohexaneOctane, IsobarsAtTheirOrientationsLabelsNotesAndRanges) {
-  expectIsobarSets(run(), SEVENTY);
-  expectIsobarSets(run(), TWENTY);
+  expectIsobarSets(run(), seventy());
+  expectIsobarSets(run(), twenty());
 }
 
 TEST(OrganicHydrocarbonMixesP02_HeptaneNonaneAndCyclohexaneOctane, ExpansionOfEachDensityCompressionAndThickening) {
-  expectExpansionAndCompression(run(), SEVENTY, 1e-4);
-  expectExpansionAndCompression(run(), TWENTY, 1e-4);
+  expectExpansionAndCompression(run(), seventy(), 1e-4);
+  expectExpansionAndCompression(run(), twenty(), 1e-4);
 }
 
 // The values the given isobars hold; one pressure sits at different
 // orientations of the density and the viscosity of the cyclohexane mixture.
 TEST(OrganicHydrocarbonMixesP02_HeptaneNonaneAndCyclohexaneOctane, ValuesOfTheGivenIsobars) {
-  EXPECT_NEAR(0.69353, valueAt(isobar(SEVENTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.66089, valueAt(isobar(SEVENTY, P::DENSITY, 0), P::DENSITY, 333.16), 1e-5);
-  EXPECT_NEAR(0.73636, valueAt(isobar(SEVENTY, P::DENSITY, 12), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.71760, valueAt(isobar(SEVENTY, P::DENSITY, 12), P::DENSITY, 323.16), 1e-5);
-  EXPECT_NEAR(0.016198, valueAt(isobar(SEVENTY, P::DL_L, 0), P::DL_L, 333.16), 1e-6);
-  EXPECT_NEAR(3.6868e-4, valueAt(isobar(SEVENTY, P::MTE, 0), P::MTE, 293), 1e-8);
-  EXPECT_NEAR(3.6868e-4, valueAt(isobar(SEVENTY, P::CTE, 0), P::CTE, 293), 1e-8);
-  EXPECT_NEAR(4.863e-4, valueAt(isobar(SEVENTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
-  EXPECT_NEAR(3.212e-4, valueAt(isobar(SEVENTY, P::VISCOSITY, 0), P::VISCOSITY, 333.16), 1e-7);
-  EXPECT_NEAR(7.362e-4, valueAt(isobar(SEVENTY, P::VISCOSITY, 12), P::VISCOSITY, 303), 1e-7);
-  EXPECT_NEAR(6.004e-4, valueAt(isobar(SEVENTY, P::VISCOSITY, 12), P::VISCOSITY, 323.16), 1e-7);
+  EXPECT_NEAR(0.69353, valueAt(isobar(seventy(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.66089, valueAt(isobar(seventy(), P::DENSITY, 0), P::DENSITY, 333.16), 1e-5);
+  EXPECT_NEAR(0.73636, valueAt(isobar(seventy(), P::DENSITY, 12), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.71760, valueAt(isobar(seventy(), P::DENSITY, 12), P::DENSITY, 323.16), 1e-5);
+  EXPECT_NEAR(0.016198, valueAt(isobar(seventy(), P::DL_L, 0), P::DL_L, 333.16), 1e-6);
+  EXPECT_NEAR(3.6868e-4, valueAt(isobar(seventy(), P::MTE, 0), P::MTE, 293), 1e-8);
+  EXPECT_NEAR(3.6868e-4, valueAt(isobar(seventy(), P::CTE, 0), P::CTE, 293), 1e-8);
+  EXPECT_NEAR(4.863e-4, valueAt(isobar(seventy(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(3.212e-4, valueAt(isobar(seventy(), P::VISCOSITY, 0), P::VISCOSITY, 333.16), 1e-7);
+  EXPECT_NEAR(7.362e-4, valueAt(isobar(seventy(), P::VISCOSITY, 12), P::VISCOSITY, 303), 1e-7);
+  EXPECT_NEAR(6.004e-4, valueAt(isobar(seventy(), P::VISCOSITY, 12), P::VISCOSITY, 323.16), 1e-7);
 
-  EXPECT_NEAR(0.71277, valueAt(isobar(TWENTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.66702, valueAt(isobar(TWENTY, P::DENSITY, 0), P::DENSITY, 348.16), 1e-5);
-  EXPECT_NEAR(0.79329, valueAt(isobar(TWENTY, P::DENSITY, 11), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.76646, valueAt(isobar(TWENTY, P::DENSITY, 11), P::DENSITY, 348.16), 1e-5);
-  EXPECT_NEAR(0.022356, valueAt(isobar(TWENTY, P::DL_L, 0), P::DL_L, 348.16), 1e-6);
-  EXPECT_NEAR(3.8783e-4, valueAt(isobar(TWENTY, P::MTE, 0), P::MTE, 293), 1e-8);
-  EXPECT_NEAR(3.8783e-4, valueAt(isobar(TWENTY, P::CTE, 0), P::CTE, 293), 1e-8);
-  EXPECT_NEAR(4.0530e-4, valueAt(isobar(TWENTY, P::MTE, 0), P::MTE, 348.16), 1e-8);
-  EXPECT_NEAR(4.2367e-4, valueAt(isobar(TWENTY, P::CTE, 0), P::CTE, 348.16), 1e-8);
-  EXPECT_NEAR(5.7868e-4, valueAt(isobar(TWENTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-8);
-  EXPECT_NEAR(3.2262e-4, valueAt(isobar(TWENTY, P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-8);
-  EXPECT_NEAR(9.6135e-4, valueAt(isobar(TWENTY, P::VISCOSITY, 11), P::VISCOSITY, 293), 1e-8);
-  EXPECT_NEAR(1.0049e-3, valueAt(isobar(TWENTY, P::VISCOSITY, 12), P::VISCOSITY, 293), 1e-7);
-  EXPECT_NEAR(1.8218e-3, valueAt(isobar(TWENTY, P::VISCOSITY, 20), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(0.71277, valueAt(isobar(twenty(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.66702, valueAt(isobar(twenty(), P::DENSITY, 0), P::DENSITY, 348.16), 1e-5);
+  EXPECT_NEAR(0.79329, valueAt(isobar(twenty(), P::DENSITY, 11), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.76646, valueAt(isobar(twenty(), P::DENSITY, 11), P::DENSITY, 348.16), 1e-5);
+  EXPECT_NEAR(0.022356, valueAt(isobar(twenty(), P::DL_L, 0), P::DL_L, 348.16), 1e-6);
+  EXPECT_NEAR(3.8783e-4, valueAt(isobar(twenty(), P::MTE, 0), P::MTE, 293), 1e-8);
+  EXPECT_NEAR(3.8783e-4, valueAt(isobar(twenty(), P::CTE, 0), P::CTE, 293), 1e-8);
+  EXPECT_NEAR(4.0530e-4, valueAt(isobar(twenty(), P::MTE, 0), P::MTE, 348.16), 1e-8);
+  EXPECT_NEAR(4.2367e-4, valueAt(isobar(twenty(), P::CTE, 0), P::CTE, 348.16), 1e-8);
+  EXPECT_NEAR(5.7868e-4, valueAt(isobar(twenty(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-8);
+  EXPECT_NEAR(3.2262e-4, valueAt(isobar(twenty(), P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-8);
+  EXPECT_NEAR(9.6135e-4, valueAt(isobar(twenty(), P::VISCOSITY, 11), P::VISCOSITY, 293), 1e-8);
+  EXPECT_NEAR(1.0049e-3, valueAt(isobar(twenty(), P::VISCOSITY, 12), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(1.8218e-3, valueAt(isobar(twenty(), P::VISCOSITY, 20), P::VISCOSITY, 293), 1e-7);
   // Straight lines in 1/T up to 55 MPa, quadratics from 60 MPa on.
-  for (int o = 0; o < TWENTY.isobars(P::VISCOSITY); ++o) {
-    const std::string eq = str(isobar(TWENTY, P::VISCOSITY, o).getEquation(0));
+  for (int o = 0; o < twenty().isobars(P::VISCOSITY); ++o) {
+    const std::string eq = str(isobar(twenty(), P::VISCOSITY, o).getEquation(0));
     EXPECT_EQ(o >= 12, eq.find("x2") != std::string::npos) << o << ": " << eq;
   }
   EXPECT_EQ(isobarLabel(10), run().orientationLabel(17145, P::DENSITY, LIQUID_PHASE, 1));
   EXPECT_EQ(isobarLabel(10), run().orientationLabel(17145, P::VISCOSITY, LIQUID_PHASE, 2));
-  EXPECT_EQ("17145|26|1|20", str(isobar(TWENTY, P::VISCOSITY, 20).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("17145|26|1|20", str(isobar(twenty(), P::VISCOSITY, 20).getDatasetUniqueIdentifierStr()));
 }
 
 }  // namespace

@@ -15,31 +15,21 @@ namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Isobars;
-using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 const Mixtures& run() { return classRun(3, 40, 2); }
 
-const std::vector<double> DENSITY_PRESSURES = {0.1, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160};
-const std::vector<double> VISCOSITY_PRESSURES = {0.1, 5,  10, 15, 20, 25,  30,  35,  40,  45,  50,
-                                                 55,  60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
-
-const Mixture FORTY = {
-    17146,  DENSITY_PRESSURES,    VISCOSITY_PRESSURES,        293,  348.16, 293, 348.16, 293, 348.16, 293,
-    348.16, IJTP::IJTP_P245_1991, cyclohexaneMixtureNotes(5), "982"};
-const Mixture SIXTY = {17147,
-                       DENSITY_PRESSURES,
-                       VISCOSITY_PRESSURES,
-                       293,
-                       348.16,
-                       293,
-                       348.16,
-                       293,
-                       348.16,
-                       293,
-                       348.16,
-                       IJTP::IJTP_P245_1991,
-                       cyclohexaneMixtureNotes(5, 21, ", and from SS(140 MPa)SS to SS(150 MPa)SS"),
-                       "982"};
+// The mixtures' isobars, made on first use: the catalogue's texts are
+// ready by then.
+const Mixture& forty() {
+  static const Mixture m = cyclohexaneMixture(17146, cyclohexaneViscosityPressures(150), cyclohexaneMixtureNotes(5));
+  return m;
+}
+const Mixture& sixty() {
+  static const Mixture m =
+      cyclohexaneMixture(17147, cyclohexaneViscosityPressures(150),
+                         cyclohexaneMixtureNotes(5, 21, ", and from SS(140 MPa)SS to SS(150 MPa)SS"));
+  return m;
+}
 
 const BlockOfData& isobar(const Mixture& m, int property, int o) { return run().at(m.uid, property, LIQUID_PHASE, o); }
 
@@ -77,13 +67,13 @@ TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, RecordsAndIdentity) {
 }
 
 TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, IsobarsAtTheirOrientationsLabelsNotesAndRanges) {
-  expectIsobarSets(run(), FORTY);
-  expectIsobarSets(run(), SIXTY);
+  expectIsobarSets(run(), forty());
+  expectIsobarSets(run(), sixty());
 }
 
 TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, ExpansionOfEachDensityCompressionAndThickening) {
-  expectExpansionAndCompression(run(), FORTY, 1e-4);
-  expectExpansionAndCompression(run(), SIXTY, 1e-4);
+  expectExpansionAndCompression(run(), forty(), 1e-4);
+  expectExpansionAndCompression(run(), sixty(), 1e-4);
 }
 
 // The viscosity's form in 1/T: of the 40 mol % mixture a quadratic bending
@@ -98,7 +88,7 @@ TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, TheViscositysFormInReciprocal
   };
   for (int o = 0; o < 22; ++o) {
     SCOPED_TRACE(o);
-    const double a40 = square(isobar(FORTY, P::VISCOSITY, o)), a60 = square(isobar(SIXTY, P::VISCOSITY, o));
+    const double a40 = square(isobar(forty(), P::VISCOSITY, o)), a60 = square(isobar(sixty(), P::VISCOSITY, o));
     if (o <= 7) {
       EXPECT_LT(a40, -1e3);
     } else if (o <= 12) {
@@ -116,25 +106,25 @@ TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, TheViscositysFormInReciprocal
 
 // The values the given isobars hold.
 TEST(OrganicHydrocarbonMixesP03_CyclohexaneOctane, ValuesOfTheGivenIsobars) {
-  EXPECT_NEAR(0.72438, valueAt(isobar(FORTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.80520, valueAt(isobar(FORTY, P::DENSITY, 11), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(6.243e-4, valueAt(isobar(FORTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
-  EXPECT_NEAR(3.372e-4, valueAt(isobar(FORTY, P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-7);
-  EXPECT_NEAR(2.146e-3, valueAt(isobar(FORTY, P::VISCOSITY, 21), P::VISCOSITY, 293), 1e-6);
-  EXPECT_NEAR(0.02232, valueAt(isobar(FORTY, P::DL_L, 0), P::DL_L, 348.16), 1e-5);
-  EXPECT_NEAR(3.8724e-4, valueAt(isobar(FORTY, P::MTE, 0), P::MTE, 293), 1e-8);
-  EXPECT_NEAR(3.8724e-4, valueAt(isobar(FORTY, P::CTE, 0), P::CTE, 293), 1e-8);
+  EXPECT_NEAR(0.72438, valueAt(isobar(forty(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.80520, valueAt(isobar(forty(), P::DENSITY, 11), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(6.243e-4, valueAt(isobar(forty(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(3.372e-4, valueAt(isobar(forty(), P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-7);
+  EXPECT_NEAR(2.146e-3, valueAt(isobar(forty(), P::VISCOSITY, 21), P::VISCOSITY, 293), 1e-6);
+  EXPECT_NEAR(0.02232, valueAt(isobar(forty(), P::DL_L, 0), P::DL_L, 348.16), 1e-5);
+  EXPECT_NEAR(3.8724e-4, valueAt(isobar(forty(), P::MTE, 0), P::MTE, 293), 1e-8);
+  EXPECT_NEAR(3.8724e-4, valueAt(isobar(forty(), P::CTE, 0), P::CTE, 293), 1e-8);
 
-  EXPECT_NEAR(0.73864, valueAt(isobar(SIXTY, P::DENSITY, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.69104, valueAt(isobar(SIXTY, P::DENSITY, 0), P::DENSITY, 348.16), 1e-5);
-  EXPECT_NEAR(0.81872, valueAt(isobar(SIXTY, P::DENSITY, 11), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.022451, valueAt(isobar(SIXTY, P::DL_L, 0), P::DL_L, 348.16), 1e-6);
-  EXPECT_NEAR(3.894e-4, valueAt(isobar(SIXTY, P::MTE, 0), P::MTE, 293), 1e-7);
-  EXPECT_NEAR(3.894e-4, valueAt(isobar(SIXTY, P::CTE, 0), P::CTE, 293), 1e-7);
-  EXPECT_NEAR(6.816e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
-  EXPECT_NEAR(3.568e-4, valueAt(isobar(SIXTY, P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-7);
-  EXPECT_NEAR(2.473e-3, valueAt(isobar(SIXTY, P::VISCOSITY, 21), P::VISCOSITY, 293), 1e-6);
-  for (const Mixture* m : {&FORTY, &SIXTY})
+  EXPECT_NEAR(0.73864, valueAt(isobar(sixty(), P::DENSITY, 0), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.69104, valueAt(isobar(sixty(), P::DENSITY, 0), P::DENSITY, 348.16), 1e-5);
+  EXPECT_NEAR(0.81872, valueAt(isobar(sixty(), P::DENSITY, 11), P::DENSITY, 293), 1e-5);
+  EXPECT_NEAR(0.022451, valueAt(isobar(sixty(), P::DL_L, 0), P::DL_L, 348.16), 1e-6);
+  EXPECT_NEAR(3.894e-4, valueAt(isobar(sixty(), P::MTE, 0), P::MTE, 293), 1e-7);
+  EXPECT_NEAR(3.894e-4, valueAt(isobar(sixty(), P::CTE, 0), P::CTE, 293), 1e-7);
+  EXPECT_NEAR(6.816e-4, valueAt(isobar(sixty(), P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
+  EXPECT_NEAR(3.568e-4, valueAt(isobar(sixty(), P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-7);
+  EXPECT_NEAR(2.473e-3, valueAt(isobar(sixty(), P::VISCOSITY, 21), P::VISCOSITY, 293), 1e-6);
+  for (const Mixture* m : {&forty(), &sixty()})
     for (int o = 0; o < 12; ++o) EXPECT_NEAR(0, valueAt(isobar(*m, P::DL_L, o), P::DL_L, 293), 1e-11) << o;
 }
 

@@ -24,22 +24,9 @@ const Mixtures& run() { return classRun(4, 40, 7); }
 // extrapolation.
 Mixture eighty() {
   const NoteTail notes = cyclohexaneMixtureNotes(4);
-  Mixture m = {17148,
-               {0.1, 10, 20, 30, 40, 50, 60, 80, 100, 120, 140, 160},
-               {0.1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150},
-               293,
-               348.16,
-               293,
-               348.16,
-               293,
-               348.16,
-               293,
-               348.16,
-               IJTP::IJTP_P245_1991,
-               [notes](int p, int o) {
-                 return p == P::VISCOSITY && o >= 15 ? ", " + str(IJTP::IJTP_P245_1991_VISCO_BASE_NOTE) : notes(p, o);
-               },
-               "982"};
+  Mixture m = cyclohexaneMixture(17148, cyclohexaneViscosityPressures(150), [notes](int p, int o) {
+    return p == P::VISCOSITY && o >= 15 ? ", " + str(IJTP::IJTP_P245_1991_VISCO_BASE_NOTE) : notes(p, o);
+  });
   m.viscosityLateFrom = 15;
   m.viscosityLateLow = 323;
   return m;
@@ -52,25 +39,20 @@ Mixture fiftyFifty() {
   std::vector<double> viscosity = {0.1};
   for (int k = 1; k <= 16; ++k) viscosity.push_back(5.0 * k);
   for (int k = 0; k < 27; ++k) viscosity.push_back(90.0 + 10 * k);
-  Mixture m = {17680,
-               {0.1, 20, 40, 70, 120, 175, 250, 350},
-               viscosity,
-               293,
-               373.16,
-               293,
-               373.16,
-               293,
-               373.16,
-               293,
-               373.16,
-               IJTP::IJTP_III_1981,
-               [](int p, int o) -> std::string {
-                 const std::string from25C = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
-                 if (p == P::VISCOSITY) return o <= 28 ? from25C : "";
-                 if (p == P::DENSITY) return o <= 5 ? from25C : "";
-                 return ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) + (o <= 5 ? from25C : "");
-               },
-               "988"};
+  Mixture m{};
+  m.uid = 17680;
+  m.densityPressures = {0.1, 20, 40, 70, 120, 175, 250, 350};
+  m.viscosityPressures = viscosity;
+  m.atmLow = m.low = m.viscosityAtmLow = m.viscosityLow = 293;
+  m.atmHigh = m.high = m.viscosityAtmHigh = m.viscosityHigh = 373.16;
+  m.reference = IJTP::IJTP_III_1981;
+  m.tail = [](int p, int o) -> std::string {
+    const std::string from25C = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
+    if (p == P::VISCOSITY) return o <= 28 ? from25C : "";
+    if (p == P::DENSITY) return o <= 5 ? from25C : "";
+    return ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) + (o <= 5 ? from25C : "");
+  };
+  m.version = "988";
   m.densityLateFrom = 6;
   m.densityLateLow = 348;
   m.viscosityLateFrom = 29;
