@@ -95,6 +95,8 @@ TEST(OrganicHydrocarbonMixesP00_MethaneEthane, TheDiluteGasConductivity) {
     EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
     EXPECT_EQ(0, (int)d.getEquationType());
     expectBreakpoints(d, {g.low, g.high});
+    EXPECT_DOUBLE_EQ(1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_DOUBLE_EQ(1.0, d.getKtForFatigue());
     EXPECT_EQ(std::to_string(g.uid) + "|1|2|0", str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, g.high), valueAt(d, P::THERMAL_CONDUCTIVITY, g.low));
   }

@@ -206,11 +206,11 @@ inline const std::vector<int>& groups() {
   return g;
 }
 
-/// Expects the record's sets: the five groups at orientations 0 to
-/// isobars - 1 of the liquid and nothing else, each set under its label,
-/// noted by it, the extrapolation from 30 C above one atmosphere (not the
-/// viscosity) and the derivation of the expansion, with its reference,
-/// version, reference temperature, form and range.
+/// Expects the record's sets: the five groups on their isobars of the
+/// liquid and nothing else, each set under its label, noted by it and the
+/// mixture's tail, with its reference, version, reference temperature,
+/// form, range, identifier and the metadata of the orientation-level form
+/// (no extra value, Kt 1).
 inline void expectIsobarSets(const WeightedClassRun& run, const Mixture& m) {
   const Material& rec = run.byId(m.uid);
   EXPECT_EQ(4 * m.isobars(P::DENSITY) + m.isobars(P::VISCOSITY), countSets(rec).curves);
@@ -237,6 +237,8 @@ inline void expectIsobarSets(const WeightedClassRun& run, const Mixture& m) {
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? m.expansionRefT : 0, d.getRefTemperatureK());
       EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
       expectBreakpoints(d, {m.lowOf(p, o), m.highOf(p, o)});
+      EXPECT_DOUBLE_EQ(1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_DOUBLE_EQ(1.0, d.getKtForFatigue());
       EXPECT_EQ(std::to_string(m.uid) + "|" + std::to_string(p) + "|1|" + std::to_string(o),
                 str(d.getDatasetUniqueIdentifierStr()));
     }

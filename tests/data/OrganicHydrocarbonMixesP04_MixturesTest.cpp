@@ -143,6 +143,7 @@ TEST(OrganicHydrocarbonMixesP04_Mixtures, TheBenzeneMixturesSaturatedLiquid) {
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
       EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
       expectBreakpoints(d, {283, 393.16});
+      EXPECT_DOUBLE_EQ(1e10, d.getKtForFatigue());
       EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|1|-1", str(d.getDatasetUniqueIdentifierStr()));
     }
     const BlockOfData& dll = run().at(uid, P::DL_L, LIQUID_PHASE);
