@@ -18,6 +18,11 @@ using namespace OrganicHydrocarbonMixesTest;
 // clang-format off
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
+    {0, 6, 1, 128, 17025},
+    {1, 2, 1, 70, -1},
+    {2, 3, 1, 134, 17271},
+    {3, 2, 0, 140, 17146},
+    {4, 7, 3, 156, 17148},
 
     // P05 and later
     {5, 2, 1, 103, -1},  // n-octane/n-dodecane
