@@ -22,6 +22,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P05 and later
 
     // P10 and later
+    {10, 3, 1, 133, 17156},
 
     // P16 and later
 };
