@@ -24,6 +24,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P10 and later
     {10, 3, 1, 133, 17156},
     {11, 2, 0, 120, 17117},
+    {12, 12, 3, 142, -1},
 
     // P16 and later
 };
