@@ -25,6 +25,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {10, 3, 1, 133, 17156},
     {11, 2, 0, 120, 17117},
     {12, 12, 3, 142, -1},
+    {13, 2, 0, 140, 17676},
 
     // P16 and later
 };

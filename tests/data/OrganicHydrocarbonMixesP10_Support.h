@@ -18,6 +18,7 @@
 #include "data/OrganicHydrocarbonMixesTestSupport.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "model/CompoStr.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
 namespace OrganicHydrocarbonMixesTest {
@@ -130,4 +131,89 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
 }
 
 }  // namespace Line10
+}  // namespace OrganicHydrocarbonMixesTest
+
+// The n-hexane/n-hexadecane mixtures of the 1980 viscosity measurements:
+// their density and expansion isobars (dL/L and MTE from 348 K) and
+// viscosity isobars.
+namespace OrganicHydrocarbonMixesTest {
+namespace HexaneHexadecane {
+
+using namespace Line10;
+
+/// A density isobar: pressure in MPa and lower breakpoint.
+struct DensityIsobar {
+  double p, low;
+};
+
+/// Expects the density, dL/L, CTE and MTE isobars of the record: the
+/// density noted by its label alone, the expansion calculated from it from
+/// 348 K (within `atmTolerance` at one atmosphere, the source's own, and
+/// `tolerance` elsewhere); the one-atmosphere expansion sets carry the
+/// default history before 988; to 373.16 K; denser and expanding less with
+/// pressure.
+inline void expectDensitySeries(const Mixtures& run, long uid, const std::vector<DensityIsobar>& isobars,
+                                double atmTolerance, double tolerance) {
+  const auto isobar = [&](int p, int o) -> const BlockOfData& { return run.at(uid, p, LIQUID_PHASE, o); };
+  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+    EXPECT_EQ(nullptr, run.find(uid, p, LIQUID_PHASE)) << p;
+    EXPECT_EQ(nullptr, run.find(uid, p, LIQUID_PHASE, (int)isobars.size())) << p;
+    for (int o = 0; o < (int)isobars.size(); ++o) {
+      SCOPED_TRACE(testing::Message() << uid << ", " << p << " at " << mpa(isobars[o].p));
+      const BlockOfData& d = isobar(p, o);
+      const std::string label = isobarLabel(isobars[o].p);
+      EXPECT_EQ(label, run.orientationLabel(uid, p, LIQUID_PHASE, o));
+      EXPECT_EQ(p == P::DENSITY ? label : label + derived, str(d.getNote()));
+      const std::string history = p != P::DENSITY && o == 0
+                                      ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 988"
+                                      : std::string("988");
+      EXPECT_EQ(history, str(d.getAddEditHistoryVersionStr()));
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 348 : 0, d.getRefTemperatureK());
+      EXPECT_EQ(0, (int)d.getEquationType());
+      expectBreakpoints(d, {isobars[o].low, 373.16});
+    }
+  }
+  for (int o = 0; o < (int)isobars.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << " at " << mpa(isobars[o].p));
+    expectExpansionOfDensity(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o), isobar(P::MTE, o),
+                             isobars[o].low, 373.16, o == 0 ? atmTolerance : tolerance);
+    if (o == 0) continue;
+    EXPECT_GT(valueAt(isobar(P::DENSITY, o), P::DENSITY, 360), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, 360));
+    EXPECT_LT(valueAt(isobar(P::CTE, o), P::CTE, 360), valueAt(isobar(P::CTE, o - 1), P::CTE, 360));
+  }
+}
+
+/// A viscosity isobar: pressure in MPa, lower breakpoint, whether its note
+/// carries the extrapolation from 25 C and whether it is a line in 1/T.
+struct ViscosityIsobar {
+  double p, low;
+  bool extrapolated, line;
+};
+
+/// Expects the viscosity isobars of the record: labels, notes, version
+/// 988, ln of Pa-s against 1/T to 373.16 K, no x2 term on the lines,
+/// thicker with pressure and thinner with temperature.
+inline void expectViscositySeries(const Mixtures& run, long uid, const std::vector<ViscosityIsobar>& isobars) {
+  EXPECT_EQ(nullptr, run.find(uid, P::VISCOSITY, LIQUID_PHASE, (int)isobars.size()));
+  for (int o = 0; o < (int)isobars.size(); ++o) {
+    const ViscosityIsobar& v = isobars[o];
+    SCOPED_TRACE(testing::Message() << uid << " at " << mpa(v.p));
+    const BlockOfData& d = run.at(uid, P::VISCOSITY, LIQUID_PHASE, o);
+    const std::string label = isobarLabel(v.p);
+    EXPECT_EQ(label, run.orientationLabel(uid, P::VISCOSITY, LIQUID_PHASE, o));
+    EXPECT_EQ(v.extrapolated ? label + ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C) : label,
+              str(d.getNote()));
+    EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(9, (int)d.getEquationType());
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+    expectBreakpoints(d, {v.low, 373.16});
+    EXPECT_EQ(v.line, str(d.getEquation(0)).find("x2") == std::string::npos);
+    EXPECT_GT(valueAt(d, P::VISCOSITY, 350), valueAt(d, P::VISCOSITY, 373.16));
+    if (o > 0)
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 360), valueAt(run.at(uid, P::VISCOSITY, LIQUID_PHASE, o - 1), P::VISCOSITY, 360));
+  }
+}
+
+}  // namespace HexaneHexadecane
 }  // namespace OrganicHydrocarbonMixesTest
