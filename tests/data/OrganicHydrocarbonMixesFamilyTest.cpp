@@ -26,6 +26,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {11, 2, 0, 120, 17117},
     {12, 12, 3, 142, -1},
     {13, 2, 0, 140, 17676},
+    {14, 7, 1, 115, 17678},
 
     // P16 and later
 };
