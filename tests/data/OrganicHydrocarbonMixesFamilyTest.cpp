@@ -27,6 +27,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {12, 12, 3, 142, -1},
     {13, 2, 0, 140, 17676},
     {14, 7, 1, 115, 17678},
+    {15, 6, 1, 25, -1},
 
     // P16 and later
 };
