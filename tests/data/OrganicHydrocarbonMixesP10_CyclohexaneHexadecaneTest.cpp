@@ -42,12 +42,15 @@ TEST(OrganicHydrocarbonMixesP10_CyclohexaneHexadecane, TheRecordAndItsCounts) {
   // No other names: the record leaves them empty.
   expectMixtureIdentity(m, {UID, "80 CC(C6H12)CC - 20 CC(C16H34)CC (mol %) (cyclohexane/n-hexadecane)", "110-82-7",
                             "544-76-3", "203-806-2 / 601-849-5", "208-878-9", "", 112.62});
-  EXPECT_EQ("59.79 CC(C6H12)CC, 40.21 CC(C16H34)CC (wt %) or 80 CC(C6H12)CC, 20 CC(C16H34)CC (mol %), MW = 112.62 g/mol",
-            str(m.getComposition()));
+  EXPECT_EQ(
+      "59.79 CC(C6H12)CC, 40.21 CC(C16H34)CC (wt %) or 80 CC(C6H12)CC, 20 CC(C16H34)CC (mol %), MW = 112.62 g/mol",
+      str(m.getComposition()));
   EXPECT_EQ(73, FeAlloysTest::countSets(m).curves);
   EXPECT_EQ(0, FeAlloysTest::countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const int expected = p == P::VISCOSITY ? 25 : (p == P::DENSITY || p == P::DL_L || p == P::MTE || p == P::CTE) ? 12 : 0;
+    const int expected = p == P::VISCOSITY                                                 ? 25
+                         : (p == P::DENSITY || p == P::DL_L || p == P::MTE || p == P::CTE) ? 12
+                                                                                           : 0;
     EXPECT_EQ(expected, FeAlloysTest::countSets(m, p).curves) << p;
   }
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
@@ -67,8 +70,8 @@ TEST(OrganicHydrocarbonMixesP10_CyclohexaneHexadecane, DensityAndExpansionIsobar
     EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE)) << p;
     EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE, 12)) << p;
     EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(UID, p, LIQUID_PHASE));
-    const std::string last = p == P::DENSITY ? str(IJTP::IJTP_V12_P245_1991_DENSITY_BASE_NOTE)
-                                             : str(EF::CALCULATED_FROM_DENSITY);
+    const std::string last =
+        p == P::DENSITY ? str(IJTP::IJTP_V12_P245_1991_DENSITY_BASE_NOTE) : str(EF::CALCULATED_FROM_DENSITY);
     for (int o = 0; o < 12; ++o) {
       SCOPED_TRACE(testing::Message() << p << " at " << mpa(TWELVE[o]));
       const BlockOfData& d = isobar(p, o);

@@ -69,20 +69,10 @@ TEST(OrganicHydrocarbonMixesP10_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   const std::vector<long> mine = {CYCLOHEXANE_HEXADECANE, HEPTANE_ISO_OCTANE};
   for (int p : {RHO, VIS, K}) handbook().expectTrend(p, -1, 0, 1e4, {}, mine);
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, mine);
-  int supplied[2] = {0, 0};
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, K}, [&](const Material& m, int p, int, int,
-                                                                    const BlockOfData& d) {
-    const long id = m.getUniqueID();
-    if (id != CYCLOHEXANE_HEXADECANE && id != HEPTANE_ISO_OCTANE) return;
-    ++supplied[id == HEPTANE_ISO_OCTANE];
-    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-    for (int k = 0; k <= 100; ++k) {
-      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 100);
-      if (p == DLL ? v < -1e-10 : v <= 0) ADD_FAILURE() << id << ", property " << p << ": " << v;
-    }
-  });
   // 17156: ten density isobars, eleven of each expansion, 22 viscosity ones;
   // 17132: eleven of each of five.
-  EXPECT_EQ(10 + 3 * 11 + 22, supplied[0]);
-  EXPECT_EQ(5 * 11, supplied[1]);
+  const std::vector<int> properties = {RHO, DLL, CTE, MTE, VIS, K};
+  EXPECT_EQ(10 + 3 * 11 + 22,
+            OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign({CYCLOHEXANE_HEXADECANE}, properties));
+  EXPECT_EQ(5 * 11, OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign({HEPTANE_ISO_OCTANE}, properties));
 }

@@ -36,9 +36,9 @@ double drop(const BlockOfData& k) {
 
 TEST(OrganicHydrocarbonMixesP10_HeptaneIsoOctane, TheRecordAndItsCounts) {
   const Material& m = run().record(2);
-  expectMixtureIdentity(m, {UID, "25 CC(C7H16)CC - 75 CC(C8H18)CC (mol %) (n-heptane/iso-octane)", "142-82-5",
-                            "540-84-1", "205-563-8", "208-759-1 / 247-861-0 / 921-678-2 / 695-043-0",
-                            "n-heptane iso-octane i-octane n-C7H16 i-C8H18", 110.72});
+  expectMixtureIdentity(
+      m, {UID, "25 CC(C7H16)CC - 75 CC(C8H18)CC (mol %) (n-heptane/iso-octane)", "142-82-5", "540-84-1", "205-563-8",
+          "208-759-1 / 247-861-0 / 921-678-2 / 695-043-0", "n-heptane iso-octane i-octane n-C7H16 i-C8H18", 110.72});
   EXPECT_EQ(60, FeAlloysTest::countSets(m).curves);
   EXPECT_EQ(0, FeAlloysTest::countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
@@ -92,7 +92,10 @@ TEST(OrganicHydrocarbonMixesP10_HeptaneIsoOctane, ExpansionConductivityAndCompre
   for (int o = 0; o < 12; ++o) {
     SCOPED_TRACE(mpa(TWELVE[o]));
     expectExpansionOfDensity(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o), isobar(P::MTE, o), 293,
-                             358.16, o == 0 ? 2.2e-7 : o == 11 ? 3.8e-9 : 1.2e-7);
+                             358.16,
+                             o == 0    ? 2.2e-7
+                             : o == 11 ? 3.8e-9
+                                       : 1.2e-7);
     const BlockOfData& k = isobar(P::THERMAL_CONDUCTIVITY, o);
     EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, 293), valueAt(k, P::THERMAL_CONDUCTIVITY, 358.16));
     if (o == 0) continue;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -50,6 +51,30 @@ inline const HandbookCheck::Family& handbook() {
                                       ElementTest::atomicWeights()));
   }
   return *f;
+}
+
+/// Counts the supplied curves (neither quoted nor single values) of the
+/// properties in the records of these unique IDs, and expects each to stay
+/// above zero over its range (101 samples); a dL/L only on the side of its
+/// reference temperature where it must, below zero under it.
+inline int expectSuppliedOfSign(const std::vector<long>& uids, const std::vector<int>& properties) {
+  int supplied = 0;
+  handbook().forEachSuppliedCurve(properties, [&](const Material& m, int p, int, int o, const BlockOfData& d) {
+    if (std::find(uids.begin(), uids.end(), m.getUniqueID()) == uids.end()) return;
+    ++supplied;
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    for (int k = 0; k <= 100; ++k) {
+      const double T = lo + (hi - lo) * k / 100;
+      const double v = DataChecker::value(d, p, T);
+      const bool sound = p == P::DL_L ? v * (T - d.getRefTemperatureK()) >= -1e-10 : v > 0;
+      if (!sound) {
+        ADD_FAILURE() << m.getUniqueID() << ", property " << p << ", orientation " << o << ": " << v << " at " << T
+                      << " K";
+        break;
+      }
+    }
+  });
+  return supplied;
 }
 
 /// The pressure text of an isobar given in MPa ("0.1 MPa", "25 MPa").
@@ -165,9 +190,8 @@ inline void expectDensitySeries(const Mixtures& run, long uid, const std::vector
       const std::string label = isobarLabel(isobars[o].p);
       EXPECT_EQ(label, run.orientationLabel(uid, p, LIQUID_PHASE, o));
       EXPECT_EQ(p == P::DENSITY ? label : label + derived, str(d.getNote()));
-      const std::string history = p != P::DENSITY && o == 0
-                                      ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 988"
-                                      : std::string("988");
+      const std::string history =
+          p != P::DENSITY && o == 0 ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 988" : std::string("988");
       EXPECT_EQ(history, str(d.getAddEditHistoryVersionStr()));
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 348 : 0, d.getRefTemperatureK());
       EXPECT_EQ(0, (int)d.getEquationType());
@@ -211,7 +235,8 @@ inline void expectViscositySeries(const Mixtures& run, long uid, const std::vect
     EXPECT_EQ(v.line, str(d.getEquation(0)).find("x2") == std::string::npos);
     EXPECT_GT(valueAt(d, P::VISCOSITY, 350), valueAt(d, P::VISCOSITY, 373.16));
     if (o > 0)
-      EXPECT_GT(valueAt(d, P::VISCOSITY, 360), valueAt(run.at(uid, P::VISCOSITY, LIQUID_PHASE, o - 1), P::VISCOSITY, 360));
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 360),
+                valueAt(run.at(uid, P::VISCOSITY, LIQUID_PHASE, o - 1), P::VISCOSITY, 360));
   }
 }
 

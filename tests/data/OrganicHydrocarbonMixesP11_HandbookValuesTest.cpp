@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign;
 using OrganicHydrocarbonMixesTest::Line10::handbook;
 
 constexpr long H49 = 17117;
@@ -62,17 +63,7 @@ TEST(OrganicHydrocarbonMixesP11_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   const std::vector<long> mine = {H49, H75};
   for (int p : {RHO, K}) handbook().expectTrend(p, -1, 0, 1e4, {}, mine);
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, mine);
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, K}, [&](const Material& m, int p, int, int,
-                                                               const BlockOfData& d) {
-    if (m.getUniqueID() != H49 && m.getUniqueID() != H75) return;
-    ++supplied;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-    for (int k = 0; k <= 100; ++k) {
-      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 100);
-      if (p == DLL ? v < -1e-10 : v <= 0) ADD_FAILURE() << m.getUniqueID() << ", property " << p << ": " << v;
-    }
-  });
+  const int supplied = expectSuppliedOfSign(mine, {RHO, DLL, CTE, MTE, K});
   // Eleven isobars of each of five, twice.
   EXPECT_EQ(2 * 5 * 11, supplied);
 }

@@ -56,9 +56,9 @@ TEST(OrganicHydrocarbonMixesP11_HeptaneIsoOctane, TheRecordsAndTheirCounts) {
     const Row& r = ROWS[i];
     SCOPED_TRACE(r.uid);
     const Material& m = run().record(i);
-    expectMixtureIdentity(m, {r.uid, r.name, "142-82-5", "540-84-1", "205-563-8",
-                              "208-759-1 / 247-861-0 / 921-678-2 / 695-043-0",
-                              "n-heptane iso-octane i-octane n-C7H16 i-C8H18", r.mw});
+    expectMixtureIdentity(
+        m, {r.uid, r.name, "142-82-5", "540-84-1", "205-563-8", "208-759-1 / 247-861-0 / 921-678-2 / 695-043-0",
+            "n-heptane iso-octane i-octane n-C7H16 i-C8H18", r.mw});
     EXPECT_EQ(60, FeAlloysTest::countSets(m).curves);
     EXPECT_EQ(0, FeAlloysTest::countSets(m).singles);
     for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
@@ -75,8 +75,8 @@ TEST(OrganicHydrocarbonMixesP11_HeptaneIsoOctane, TheRecordsAndTheirCounts) {
 // 1990 ones alone (982); the 0.1 MPa density and expansion of the 75/25
 // mixture reach 359.16 K.
 TEST(OrganicHydrocarbonMixesP11_HeptaneIsoOctane, LabelsNotesReferencesAndRanges) {
-  const std::string tcReference = str(IJTP::IJTP_V10_P1041_1989) + str(NoteAndReference::getReferenceSeparator()) +
-                                  str(IJTP::IJTP_V11_P987_1990);
+  const std::string tcReference =
+      str(IJTP::IJTP_V10_P1041_1989) + str(NoteAndReference::getReferenceSeparator()) + str(IJTP::IJTP_V11_P987_1990);
   for (const Row& r : ROWS)
     for (int p : SERIES) {
       EXPECT_EQ(nullptr, run().find(r.uid, p, LIQUID_PHASE)) << p;
@@ -121,7 +121,8 @@ TEST(OrganicHydrocarbonMixesP11_HeptaneIsoOctane, ExpansionConductivityAndCompre
       EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, 293), valueAt(below, P::THERMAL_CONDUCTIVITY, 293));
       EXPECT_LT(drop(k), drop(below));
       for (double T : {293.0, 358.16})
-        EXPECT_GT(valueAt(isobar(r, P::DENSITY, o), P::DENSITY, T), valueAt(isobar(r, P::DENSITY, o - 1), P::DENSITY, T));
+        EXPECT_GT(valueAt(isobar(r, P::DENSITY, o), P::DENSITY, T),
+                  valueAt(isobar(r, P::DENSITY, o - 1), P::DENSITY, T));
     }
     EXPECT_NEAR(r.rho400, valueAt(isobar(r, P::DENSITY, 11), P::DENSITY, 293), 0.001) << r.uid;
     EXPECT_NEAR(r.k400, valueAt(isobar(r, P::THERMAL_CONDUCTIVITY, 11), P::THERMAL_CONDUCTIVITY, 293), 0.01e-3)

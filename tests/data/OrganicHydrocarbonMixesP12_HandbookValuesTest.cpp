@@ -6,14 +6,13 @@
 // temperature; and the supplied isobars of sound sign and trend.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/OrganicHydrocarbonMixesP10_Support.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign;
 using OrganicHydrocarbonMixesTest::Line10::handbook;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
@@ -91,17 +90,7 @@ TEST(OrganicHydrocarbonMixesP12_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   const std::vector<long> mine = {17168, 17167, 17675};
   for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, mine);
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, mine);
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int p, int, int,
-                                                                 const BlockOfData& d) {
-    if (std::find(mine.begin(), mine.end(), m.getUniqueID()) == mine.end()) return;
-    ++supplied;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-    for (int k = 0; k <= 100; ++k) {
-      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 100);
-      if (p != DLL && v <= 0) ADD_FAILURE() << m.getUniqueID() << ", property " << p << ": " << v;
-    }
-  });
+  const int supplied = expectSuppliedOfSign(mine, {RHO, DLL, CTE, MTE, VIS});
   // Four isobars of each of four and 13 viscosity ones twice; seven of each
   // of four and 34 viscosity ones of the n-hexane mixture.
   EXPECT_EQ(2 * (4 * 4 + 13) + 4 * 7 + 34, supplied);

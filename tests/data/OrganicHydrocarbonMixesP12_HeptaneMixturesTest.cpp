@@ -83,12 +83,13 @@ TEST(OrganicHydrocarbonMixesP12_HeptaneMixtures, IdentityOfTheMixtures) {
   }
   for (const IsobarRow& r : ISOBARS) {
     SCOPED_TRACE(r.uid);
-    expectMixtureIdentity(run().record(r.position), {r.uid, r.name, "142-82-5", "1120-21-4", "205-563-8",
-                                                     "214-300-6", "paraffin wax n-C7H16 n-C11H24", r.mw});
+    expectMixtureIdentity(run().record(r.position), {r.uid, r.name, "142-82-5", "1120-21-4", "205-563-8", "214-300-6",
+                                                     "paraffin wax n-C7H16 n-C11H24", r.mw});
   }
   // The weight per cent path: the amounts as given, the moles made of them.
-  EXPECT_EQ("75 CC(C7H16)CC, 25 CC(C11H24)CC (wt %) or 82.39 CC(C7H16)CC, 17.61 CC(C11H24)CC (mol %), MW = 110.08 g/mol",
-            str(run().record(1).getComposition()));
+  EXPECT_EQ(
+      "75 CC(C7H16)CC, 25 CC(C11H24)CC (wt %) or 82.39 CC(C7H16)CC, 17.61 CC(C11H24)CC (mol %), MW = 110.08 g/mol",
+      str(run().record(1).getComposition()));
 }
 
 // One phase-level set per conductivity record, from the 1985 hot-wire
@@ -165,15 +166,14 @@ TEST(OrganicHydrocarbonMixesP12_HeptaneMixtures, ExpansionViscosityAndCompressio
       SCOPED_TRACE(testing::Message() << r.uid << " at " << mpa(viscosityPressure(o)));
       const BlockOfData& d = isobar(P::VISCOSITY, o);
       // ln eta = a1 / T + a0: a1 from the values at two temperatures.
-      const double a1 =
-          (std::log(valueAt(d, P::VISCOSITY, 293)) - std::log(valueAt(d, P::VISCOSITY, 323.16))) / (1 / 293.0 - 1 / 323.16);
+      const double a1 = (std::log(valueAt(d, P::VISCOSITY, 293)) - std::log(valueAt(d, P::VISCOSITY, 323.16))) /
+                        (1 / 293.0 - 1 / 323.16);
       const double a0 = std::log(valueAt(d, P::VISCOSITY, 293)) - a1 / 293;
       EXPECT_GT(a1, 1.03e3);
       EXPECT_LT(a1, 1.20e3);
       EXPECT_GT(a0, -11.23);
       EXPECT_LT(a0, -10.52);
-      if (o > 0)
-        EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 310));
+      if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 310));
     }
   }
   const auto at = [&](long uid, int p, int o) -> const BlockOfData& { return run().at(uid, p, LIQUID_PHASE, o); };

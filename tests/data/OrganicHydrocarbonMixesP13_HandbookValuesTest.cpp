@@ -5,14 +5,13 @@
 // trend.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/OrganicHydrocarbonMixesP10_Support.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign;
 using OrganicHydrocarbonMixesTest::Line10::handbook;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
@@ -53,17 +52,7 @@ TEST(OrganicHydrocarbonMixesP13_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   const std::vector<long> mine = {17676, 17677};
   for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, mine);
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, mine);
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int p, int, int,
-                                                                 const BlockOfData& d) {
-    if (std::find(mine.begin(), mine.end(), m.getUniqueID()) == mine.end()) return;
-    ++supplied;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-    for (int k = 0; k <= 100; ++k) {
-      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 100);
-      if (p != DLL && v <= 0) ADD_FAILURE() << m.getUniqueID() << ", property " << p << ": " << v;
-    }
-  });
+  const int supplied = expectSuppliedOfSign(mine, {RHO, DLL, CTE, MTE, VIS});
   // Seven isobars of each of four in both; 34 and 36 viscosity ones.
   EXPECT_EQ(2 * 4 * 7 + 34 + 36, supplied);
 }

@@ -79,8 +79,7 @@ TEST(OrganicHydrocarbonMixesP13_HexaneHexadecane, DensityAndExpansionIsobars) {
   EXPECT_NEAR(0.7456, valueAt(rho, P::DENSITY, 298), 1e-4);
   EXPECT_NEAR(-0.01704, valueAt(run().at(17676, P::DL_L, LIQUID_PHASE, 0), P::DL_L, 298), 1e-5);
   EXPECT_EQ("at SS(60 MPa)SS", run().orientationLabel(17676, P::DENSITY, LIQUID_PHASE, 3));
-  EXPECT_EQ("at SS(15 MPa)SS, calculated from the density",
-            str(run().at(17677, P::DL_L, LIQUID_PHASE, 1).getNote()));
+  EXPECT_EQ("at SS(15 MPa)SS, calculated from the density", str(run().at(17677, P::DL_L, LIQUID_PHASE, 1).getNote()));
 }
 
 // Viscosity: the 40/60 mixture's 36 isobars all lines in 1/T, the 60/40

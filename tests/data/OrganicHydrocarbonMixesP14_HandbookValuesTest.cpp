@@ -6,14 +6,13 @@
 // of sound sign and trend.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/OrganicHydrocarbonMixesP10_Support.h"
 
 namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign;
 using OrganicHydrocarbonMixesTest::Line10::handbook;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
@@ -60,19 +59,7 @@ TEST(OrganicHydrocarbonMixesP14_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   const std::vector<long> mine = {X80};
   for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, mine);
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, mine);
-  int supplied = 0, others = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int p, int, int,
-                                                                 const BlockOfData& d) {
-    if (m.getUniqueID() >= 17072 && m.getUniqueID() <= 17076) ++others;
-    if (m.getUniqueID() != X80) return;
-    ++supplied;
-    const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-    for (int k = 0; k <= 100; ++k) {
-      const double v = DataChecker::value(d, p, lo + (hi - lo) * k / 100);
-      if (p != DLL && v <= 0) ADD_FAILURE() << m.getUniqueID() << ", property " << p << ": " << v;
-    }
-  });
   // Eight isobars of each of four, 48 viscosity ones.
-  EXPECT_EQ(4 * 8 + 48, supplied);
-  EXPECT_EQ(0, others);
+  EXPECT_EQ(4 * 8 + 48, expectSuppliedOfSign(mine, {RHO, DLL, CTE, MTE, VIS}));
+  EXPECT_EQ(0, expectSuppliedOfSign({17072, 17073, 17074, 17075, 17076}, {RHO, DLL, CTE, MTE, VIS}));
 }

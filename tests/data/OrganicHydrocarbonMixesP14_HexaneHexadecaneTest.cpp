@@ -45,8 +45,9 @@ TEST(OrganicHydrocarbonMixesP14_HexaneHexadecane, TheClassAndTheRecord) {
   const Material& m = run().record(0);
   expectMixtureIdentity(m, {UID, "80 CC(C6H14)CC - 20 CC(C16H34)CC (mol %) (n-hexane/n-hexadecane)", "110-54-3",
                             "544-76-3", "203-777-6", "208-878-9", "n-hexane n-hexadecane n-C6H14 n-C16H34", 114.23});
-  EXPECT_EQ("60.35 CC(C6H14)CC, 39.65 CC(C16H34)CC (wt %) or 80 CC(C6H14)CC, 20 CC(C16H34)CC (mol %), MW = 114.23 g/mol",
-            str(m.getComposition()));
+  EXPECT_EQ(
+      "60.35 CC(C6H14)CC, 39.65 CC(C16H34)CC (wt %) or 80 CC(C6H14)CC, 20 CC(C16H34)CC (mol %), MW = 114.23 g/mol",
+      str(m.getComposition()));
   EXPECT_EQ(90, FeAlloysTest::countSets(m).curves);
   EXPECT_EQ(0, FeAlloysTest::countSets(m).singles);
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(10, FeAlloysTest::countSets(m, p).curves) << p;

@@ -40,7 +40,8 @@ TEST(OrganicHydrocarbonMixesP14_OctaneTetradecane, IdentityAndComposition) {
     SCOPED_TRACE(r.uid);
     const Material& m = run().record(2 + i);
     const std::string octane = std::to_string(r.octane), tetradecane = std::to_string(100 - r.octane);
-    const std::string name = octane + " CC(C8H18)CC - " + tetradecane + " CC(C14H30)CC (mol %) (n-octane/n-tetradecane)";
+    const std::string name =
+        octane + " CC(C8H18)CC - " + tetradecane + " CC(C14H30)CC (mol %) (n-octane/n-tetradecane)";
     expectMixtureIdentity(m, {r.uid, name.c_str(), "111-65-9", "629-59-4", "203-892-1", "211-096-0",
                               "n-octane n-tetradecane n-C8H18 n-C14H30", r.mw});
     EXPECT_EQ(std::string(r.weight) + " CC(C14H30)CC (wt %) or " + octane + " CC(C8H18)CC, " + tetradecane +

@@ -40,10 +40,6 @@ TEST(OrganicHydrocarbonMixesP15_HandbookValues, RoomAndElevatedTemperatureValues
 }
 
 TEST(OrganicHydrocarbonMixesP15_HandbookValues, NothingOfTheClassIsSupplied) {
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int,
-                                                                 const BlockOfData&) {
-    if (m.getUniqueID() >= 17067 && m.getUniqueID() <= 17071) ++supplied;
-  });
-  EXPECT_EQ(0, supplied);
+  EXPECT_EQ(0, OrganicHydrocarbonMixesTest::Line10::expectSuppliedOfSign({17067, 17068, 17069, 17070, 17071},
+                                                                         {RHO, DLL, CTE, MTE, VIS}));
 }
