@@ -71,4 +71,18 @@ TEST(OrganicsHydrocarbonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(FamilyCountTable::rowsOf(LANDED), className, ElementTest::atomicWeights());
 }
 
+// The classes P000 to P026, loaded on their own, append 97 entries, 3 of
+// them separators: 94 materials.  With list box 70's 258 materials and 36
+// separators (the semiconductor and optical materials) they are the 391
+// entries, 352 materials, of these classes together.
+TEST(OrganicsHydrocarbonsFamily, TheClassesToTrimethylbutaneAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(26)));
+  const Fluids loaded(classNames(0, 26), 25, 120);
+  long separators = 0;
+  for (long i = loaded.start(); i < loaded.end(); ++i)
+    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
+  EXPECT_EQ(97, loaded.end() - loaded.start());
+  EXPECT_EQ(3, separators);
+}
+
 }  // namespace
