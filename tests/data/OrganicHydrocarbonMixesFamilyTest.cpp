@@ -24,6 +24,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P10 and later
 
     // P16 and later
+    {16, 2, 1, 109, -1},
 };
 // clang-format on
 
