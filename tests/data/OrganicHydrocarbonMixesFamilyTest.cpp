@@ -26,6 +26,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P16 and later
     {16, 2, 1, 109, -1},
     {17, 2, 1, 102, -1},
+    {18, 2, 1, 110, -1},
 };
 // clang-format on
 

@@ -6,7 +6,6 @@
 // stiffer under pressure, the viscosity thicker.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,20 +44,7 @@ TEST(OrganicHydrocarbonMixesP16_IsoOctaneOctane, SeparatorThenTheRecordAndItsCou
   // Both components C8H18: the weight and mole lists alike.
   EXPECT_EQ("50 CC(C8H18)CC, 50 CC(C8H18)CC (wt %) or 50 CC(C8H18)CC, 50 CC(C8H18)CC (mol %), MW = 114.23 g/mol",
             str(m.getComposition()));
-  const std::map<int, int> perProperty = {
-      {P::DENSITY, 14}, {P::DL_L, 14}, {P::CTE, 14}, {P::MTE, 14}, {P::VISCOSITY, 53}};
-  EXPECT_EQ(109, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const auto it = perProperty.find(p);
-    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
-  }
-  // Everything at orientation level of the liquid, identified by the record.
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-    EXPECT_EQ(LIQUID_PHASE, q) << p;
-    EXPECT_GE(o, 0) << p;
-    EXPECT_EQ(str(Material::returnUniquePropertyIDStr(MIX, p, q, o)), str(d.getDatasetUniqueIdentifierStr())) << p;
-  });
+  expectIsobarCounts(m, 14, 53);
 }
 
 // The density and its expansion on 14 pressures, 293 K to 373.16 K, noted

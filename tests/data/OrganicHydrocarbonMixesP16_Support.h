@@ -109,6 +109,27 @@ inline void expectMixIdentity(const Material& m, const MixIdentity& f) {
 inline FXString isoOctaneMixturesReference() { return ReferencesInternationalJournalOfThermophysics::IJTP_VII_1985; }
 inline FXString tolueneMixturesReference() { return ReferencesInternationalJournalOfThermophysics::IJTP_VIII_1991; }
 
+/// Expects the record's data: `density` isobars of the density, dL/L, CTE
+/// and MTE, `viscosity` of the viscosity, curves of the liquid at
+/// orientation level only, each identified by the record's unique ID.
+inline void expectIsobarCounts(const Material& m, int density, int viscosity) {
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, density}, {P::DL_L, density}, {P::CTE, density}, {P::MTE, density}, {P::VISCOSITY, viscosity}};
+  EXPECT_EQ(4 * density + viscosity, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = perProperty.find(p);
+    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
+  }
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ(LIQUID_PHASE, q) << p;
+    EXPECT_GE(o, 0) << p;
+    EXPECT_EQ(str(Material::returnUniquePropertyIDStr(m.getUniqueID(), p, q, o)),
+              str(d.getDatasetUniqueIdentifierStr()))
+        << p;
+  });
+}
+
 /// Expects what every isobar of these records shares: one segment over
 /// [low, high], its reference, version 988, and the fit type and reference
 /// temperature of its property.

@@ -6,7 +6,6 @@
 // and version code.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,7 @@ TEST(OrganicHydrocarbonMixesP17_IsoOctaneDodecane, SeparatorThenTheRecordAndItsC
                         ECNumbers::ISO_OCTANE + " / " + ECNumbers::N_DODECANE, 142.28});
   // By weight the heavier n-dodecane outweighs.
   EXPECT_EQ(0u, str(m.getComposition()).find("40.14 CC(C8H18)CC, 59.86 CC(C12H26)CC (wt %)"));
-  const std::map<int, int> perProperty = {
-      {P::DENSITY, 11}, {P::DL_L, 11}, {P::CTE, 11}, {P::MTE, 11}, {P::VISCOSITY, 58}};
-  EXPECT_EQ(102, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const auto it = perProperty.find(p);
-    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
-  }
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-    EXPECT_EQ(LIQUID_PHASE, q) << p;
-    EXPECT_EQ(str(Material::returnUniquePropertyIDStr(MIX, p, q, o)), str(d.getDatasetUniqueIdentifierStr())) << p;
-  });
+  expectIsobarCounts(m, 11, 58);
 }
 
 // The density and its expansion on 11 pressures, 293 K to 373.16 K; dL/L
