@@ -27,6 +27,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {16, 2, 1, 109, -1},
     {17, 2, 1, 102, -1},
     {18, 2, 1, 110, -1},
+    {19, 1, 0, 110, 17694},
 };
 // clang-format on
 
