@@ -28,6 +28,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {17, 2, 1, 102, -1},
     {18, 2, 1, 110, -1},
     {19, 1, 0, 110, 17694},
+    {20, 1, 0, 110, 17695},
 };
 // clang-format on
 
