@@ -86,6 +86,7 @@ struct MixIdentity {
   const char* name;
   FXString cas, ec;  // the joined numbers of both components
   double mw;         // g/mol, as the composition prints it
+  const char* otherNames = "";
 };
 
 /// Expects the record's identity: name, both components' CAS and EC numbers
@@ -101,7 +102,7 @@ inline void expectMixIdentity(const Material& m, const MixIdentity& f) {
             str(m.getComposition()));
   EXPECT_DOUBLE_EQ(f.mw, m.getMolecularWeight());
   EXPECT_EQ("", str(m.getMaterialNote()));
-  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ(f.otherNames, str(m.getOtherNames()));
 }
 
 /// The measurements of the iso-octane mixtures (1985) and of the toluene
