@@ -29,10 +29,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {18, 2, 1, 110, -1},
     {19, 1, 0, 110, 17694},
     {20, 1, 0, 110, 17695},
-    // The n-alkane mixtures are in so far (four groups, 16 materials); the
-    // water and methanol mixtures and the group of the water and ethanol
-    // ones that follow them are to come.
-    {21, 20, 4, 56, -1},
+    {21, 31, 6, 112, -1},
 };
 // clang-format on
 

@@ -21,7 +21,9 @@ using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Mixes;
 using IJTP = ReferencesInternationalJournalOfThermophysics;
 
-constexpr int RECORDS = 20;
+constexpr int RECORDS = 31;
+/// The n-alkane mixtures and their separators come first.
+constexpr int ALKANE_RECORDS = 20;
 const Mixtures& run() { return classRun(21, 40, RECORDS); }
 
 const char* const PAIR = "paraffin wax n-C11H24 n-C16H34";
@@ -55,7 +57,7 @@ struct Row {
   const std::vector<TextConstant>* ec;
   const char* otherNames;
 };
-const Row ROWS[RECORDS] = {
+const Row ROWS[ALKANE_RECORDS] = {
     {-1, nullptr, nullptr, nullptr, nullptr},
     {17015, "75 CC(C11H24)CC - 25 CC(C16H34)CC (wt %) (n-undecane/n-hexadecane)", &C11_C16_CAS, &C11_C16_EC, PAIR},
     {17016, "50 CC(C11H24)CC - 50 CC(C16H34)CC (wt %) (n-undecane/n-hexadecane)", &C11_C16_CAS, &C11_C16_EC, PAIR},
@@ -115,7 +117,7 @@ void expectLiquidSet(long uid, int property, const std::string& note, const FXSt
 // 17087 before 17078 to 17082), each mixture's identity.
 TEST(OrganicHydrocarbonMixesP21_AlkaneMixtures, SeparatorsAndMixturesInOrder) {
   EXPECT_EQ(run().start() + RECORDS, run().end());
-  for (int i = 0; i < RECORDS; ++i) {
+  for (int i = 0; i < ALKANE_RECORDS; ++i) {
     SCOPED_TRACE(i);
     const Row& r = ROWS[i];
     if (r.uid < 0) {
