@@ -26,6 +26,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P16 and later
 
     // P22 and later
+    {22, 18, 2, 141, 17100},  // water with ethanol (the group's end), 1-propanol and 2-propanol (its start)
 };
 // clang-format on
 

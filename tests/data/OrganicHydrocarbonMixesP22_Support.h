@@ -1,0 +1,179 @@
+// The water and alcohol mixtures (zDefineOrganicHydrocarbonMixesP22
+// onwards), for their tests: the mixture records' identity, the separator
+// records, the conductivity at one atmosphere and the viscosity isobars
+// from 0.1 MPa upwards with their labels, notes and order in pressure.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/OrganicHydrocarbonMixesTestSupport.h"
+#include "model/BlockOfData.h"
+#include "model/CompoStr.h"
+#include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
+#include "support/DataTestSupport.h"
+
+namespace OrganicHydrocarbonMixesTest {
+namespace WaterAlcohols {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+using IJTP = ReferencesInternationalJournalOfThermophysics;
+
+/// Every set of these mixtures is of the liquid, phase 1.
+constexpr int LIQUID = 1;
+
+/// The pressure texts of the viscosity isobars 1 to 12 (0 is one atmosphere).
+inline const std::vector<std::string>& pressures() {
+  static const std::vector<std::string> p = {"",         "9.9 MPa",  "19.7 MPa", "29.5 MPa", "39.3 MPa",
+                                             "49.1 MPa", "58.9 MPa", "68.8 MPa", "78.6 MPa", "88.4 MPa",
+                                             "98.2 MPa", "108 MPa",  "117.8 MPa"};
+  return p;
+}
+
+/// The label of isobar k: one atmosphere, then the pressure labels.
+inline std::string isobarLabel(int k) {
+  return str(k == 0 ? PhaseOrientationNames::AT_0p1_MPa_1_ATM()
+                    : UserLabels::getPressureMeasuredAtLabel(pressures()[(size_t)k].c_str()));
+}
+
+/// A mixture's full name of water and one alcohol in mol %.
+inline std::string waterMixName(int water, const std::string& formula, const std::string& alcohol) {
+  return std::to_string(water) + " CC(H2O)CC - " + std::to_string(100 - water) + " CC(" + formula +
+         ")CC (mol %) (water/" + alcohol + ")";
+}
+
+/// What a mixture record says of itself.
+struct MixtureIdentity {
+  long uid;
+  std::string name;
+  FXString cas, ec;  // the components' numbers joined with " / "
+  const char* otherNames;
+  const char* elementFamily;
+};
+
+/// Expects the record's identity: name, designations, other names, element
+/// family and the composition CompoStr makes of the stored name for organic
+/// mixtures, with the molecular weight it prints; nothing else set.
+inline void expectMixtureIdentity(const Material& m, const MixtureIdentity& f) {
+  SCOPED_TRACE(f.uid);
+  EXPECT_EQ(f.uid, m.getUniqueID());
+  EXPECT_EQ(f.name, str(m.getFullName()));
+  EXPECT_EQ(str(f.cas), str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(str(f.ec), str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(f.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ(f.elementFamily, str(m.getElementFamily()));
+  const std::string compo =
+      str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName()));
+  EXPECT_EQ(compo, str(m.getComposition()));
+  const size_t at = compo.find("MW = ");
+  ASSERT_NE(std::string::npos, at) << compo;
+  EXPECT_DOUBLE_EQ(std::stod(compo.substr(at + 5)), m.getMolecularWeight());
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_EQ(0, countSets(m).singles);
+}
+
+/// Expects a separator record: the break name, the C H family, nothing else.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
+/// Expects the record's curves per property to be these and no others,
+/// every one of a single segment, version 980 and no reference temperature.
+inline void expectSets(const Material& m, const std::map<int, int>& perProperty) {
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = perProperty.find(p);
+    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
+  }
+  DataTest::forEachDataSet(m, [&](int p, int phase, int, const BlockOfData& d) {
+    EXPECT_EQ(LIQUID, phase) << p;
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ("980", str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK()) << p;
+  });
+}
+
+/// Expects the set's breakpoints to be these.
+inline void expectRange(const BlockOfData& d, double low, double high) {
+  ASSERT_EQ(1, d.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(low, d.getTemperature(0));
+  EXPECT_DOUBLE_EQ(high, d.getTemperature(1));
+}
+
+/// Expects the phase-level conductivity of the 1989 hot-wire measurements:
+/// `lead`, then the method; linear in T over the range.
+inline void expectConductivity(const BlockOfData& d, const std::string& lead, double low, double high) {
+  EXPECT_EQ(lead + str(IJTP::IJTP_V10_P793_1989_BASE_NOTE), str(d.getNote()));
+  EXPECT_EQ(str(IJTP::IJTP_V10_P793_1989), str(d.getReference()));
+  EXPECT_EQ(0, (int)d.getEquationType());
+  expectRange(d, low, high);
+  const double mid = valueAt(d, P::THERMAL_CONDUCTIVITY, (low + high) / 2);
+  EXPECT_NEAR((valueAt(d, P::THERMAL_CONDUCTIVITY, low) + valueAt(d, P::THERMAL_CONDUCTIVITY, high)) / 2, mid,
+              1e-9 * mid);
+}
+
+/// A record's viscosity isobars 0 to n - 1: set k is found by `isobar(k)`;
+/// its note is its label, then `tail(k)`.
+struct ViscositySeries {
+  int isobars;
+  double low, high;
+  std::function<const BlockOfData&(int k)> isobar;
+  std::function<std::string(int k)> orientationLabel;
+  std::function<std::string(int k)> tail;
+};
+
+/// Expects each isobar's label, note, reference, Arrhenius fit and range;
+/// each to fall with temperature and to lie above the isobar below it.
+inline void expectViscositySeries(const ViscositySeries& s) {
+  for (int k = 0; k < s.isobars; ++k) {
+    SCOPED_TRACE(testing::Message() << "isobar " << k);
+    const BlockOfData& d = s.isobar(k);
+    EXPECT_EQ(isobarLabel(k), s.orientationLabel(k));
+    EXPECT_EQ(isobarLabel(k) + s.tail(k), str(d.getNote()));
+    EXPECT_EQ(str(IJTP::IJTP_V8_P147_1987), str(d.getReference()));
+    EXPECT_EQ(9, (int)d.getEquationType());
+    expectRange(d, s.low, s.high);
+    double before = 1e300;
+    for (int i = 0; i <= 20; ++i) {
+      const double T = s.low + (s.high - s.low) * i / 20, v = valueAt(d, P::VISCOSITY, T);
+      EXPECT_GT(v, 0) << T;
+      EXPECT_LT(v, before) << T;
+      before = v;
+      if (k > 0) EXPECT_GT(v, valueAt(s.isobar(k - 1), P::VISCOSITY, T)) << T;
+    }
+  }
+}
+
+/// The line's classes, part 22 up to the last registered of 25, loaded
+/// together once at index 30, records looked up by unique ID.
+inline const HandbookCheck::Family& handbook() {
+  static std::unique_ptr<HandbookCheck::Family> f;
+  if (!f) {
+    int last = 22;
+    while (last < 25 && DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
+    f.reset(new HandbookCheck::Family(classNames(22, last), 200, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+}  // namespace WaterAlcohols
+}  // namespace OrganicHydrocarbonMixesTest
