@@ -97,8 +97,9 @@ inline void expectSeparator(const Material& m) {
 }
 
 /// Expects the record's curves per property to be these and no others,
-/// every one of a single segment, version 980 and no reference temperature.
-inline void expectSets(const Material& m, const std::map<int, int>& perProperty) {
+/// every one of the liquid, of a single segment, of the version and of no
+/// reference temperature.
+inline void expectSets(const Material& m, const std::map<int, int>& perProperty, const char* version = "980") {
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = perProperty.find(p);
     EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
@@ -106,7 +107,7 @@ inline void expectSets(const Material& m, const std::map<int, int>& perProperty)
   DataTest::forEachDataSet(m, [&](int p, int phase, int, const BlockOfData& d) {
     EXPECT_EQ(LIQUID, phase) << p;
     EXPECT_EQ(1, d.getNumOfEqu()) << p;
-    EXPECT_EQ("980", str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr())) << p;
     EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK()) << p;
   });
 }
@@ -130,25 +131,34 @@ inline void expectConductivity(const BlockOfData& d, const std::string& lead, do
               1e-9 * mid);
 }
 
-/// A record's viscosity isobars 0 to n - 1: set k is found by `isobar(k)`;
-/// its note is its label, then `tail(k)`.
+/// A record's viscosity isobars `first` to n - 1: set k is found by
+/// `isobar(k)`; its note is its label, then `tail(k)`.  The labels are of
+/// the thirteen pressures above or, where given, of `pressureTexts` (one
+/// atmosphere first); the reference is the 1987 article's or the one given.
 struct ViscositySeries {
   int isobars;
   double low, high;
   std::function<const BlockOfData&(int k)> isobar;
   std::function<std::string(int k)> orientationLabel;
   std::function<std::string(int k)> tail;
+  int first = 0;
+  std::vector<std::string> pressureTexts = {};
+  FXString reference = IJTP::IJTP_V8_P147_1987;
 };
 
 /// Expects each isobar's label, note, reference, Arrhenius fit and range;
 /// each to fall with temperature and to lie above the isobar below it.
 inline void expectViscositySeries(const ViscositySeries& s) {
-  for (int k = 0; k < s.isobars; ++k) {
+  for (int k = s.first; k < s.isobars; ++k) {
     SCOPED_TRACE(testing::Message() << "isobar " << k);
     const BlockOfData& d = s.isobar(k);
-    EXPECT_EQ(isobarLabel(k), s.orientationLabel(k));
-    EXPECT_EQ(isobarLabel(k) + s.tail(k), str(d.getNote()));
-    EXPECT_EQ(str(IJTP::IJTP_V8_P147_1987), str(d.getReference()));
+    const std::string label =
+        s.pressureTexts.empty() || k == 0
+            ? isobarLabel(k)
+            : str(UserLabels::getPressureMeasuredAtLabel(s.pressureTexts[(size_t)k].c_str()));
+    EXPECT_EQ(label, s.orientationLabel(k));
+    EXPECT_EQ(label + s.tail(k), str(d.getNote()));
+    EXPECT_EQ(str(s.reference), str(d.getReference()));
     EXPECT_EQ(9, (int)d.getEquationType());
     expectRange(d, s.low, s.high);
     double before = 1e300;
