@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -170,6 +171,47 @@ inline void expectViscositySeries(const ViscositySeries& s) {
       if (k > 0) EXPECT_GT(v, valueAt(s.isobar(k - 1), P::VISCOSITY, T)) << T;
     }
   }
+}
+
+/// The signed coefficient texts of an equation text, highest power first
+/// ("-1.0E+00x2 + 3.0E-01" gives "-1.0E+00x2" and "+3.0E-01").
+inline std::vector<std::string> termsOf(const std::string& eq) {
+  std::vector<std::string> terms;
+  std::string sign = eq.empty() || eq[0] != '-' ? "+" : "-";
+  size_t at = eq.empty() || eq[0] != '-' ? 0 : 1;
+  while (at < eq.size()) {
+    const size_t next = eq.find(' ', at);
+    terms.push_back(sign + eq.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    if (next == std::string::npos) break;
+    sign = eq.substr(next + 1, 1);
+    at = next + 3;
+  }
+  return terms;
+}
+
+/// Expects one isobar's expansion calculated from its density over the
+/// range: dL/L (rho(293 K) / rho(T))^(1/3) - 1 within 3e-4 and zero at
+/// 293 K, the CTE its slope (its constant the dL/L's x coefficient, digit
+/// for digit, one power less) and the MTE (dL/L) / (T - 293 K) within 0.5 %.
+inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
+                                     const BlockOfData& mte) {
+  const double r293 = valueAt(rho, P::DENSITY, 293);
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-9);
+  const double low = dll.getTemperature(0), high = dll.getTemperature(1);
+  for (int i = 0; i <= 40; ++i) {
+    const double T = low + (high - low) * i / 40;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double e = std::cbrt(r293 / valueAt(rho, P::DENSITY, T)) - 1;
+    EXPECT_NEAR(e, valueAt(dll, P::DL_L, T), 3e-4);
+    const double h = 0.01;
+    const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));
+    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), valueAt(mte, P::MTE, T), 0.005 * std::fabs(e / (T - 293)));
+  }
+  const std::vector<std::string> d = termsOf(str(dll.getEquation(0))), c = termsOf(str(cte.getEquation(0)));
+  ASSERT_GE(d.size(), 2u);
+  EXPECT_EQ(d.size() - 1, c.size());
+  EXPECT_EQ(d[d.size() - 2], c.back() + "x");
 }
 
 /// The line's classes, part 22 up to the last registered of 25, loaded
