@@ -22,7 +22,9 @@
 #include "model/BlockOfData.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/References.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "support/DataTestSupport.h"
 
@@ -192,9 +194,11 @@ inline std::vector<std::string> termsOf(const std::string& eq) {
 /// Expects one isobar's expansion calculated from its density over the
 /// range: dL/L (rho(293 K) / rho(T))^(1/3) - 1 within 3e-4 and zero at
 /// 293 K, the CTE its slope (its constant the dL/L's x coefficient, digit
-/// for digit, one power less) and the MTE (dL/L) / (T - 293 K) within 0.5 %.
+/// for digit, one power less) and the MTE (dL/L) / (T - 293 K) within 0.5 %
+/// (or the tolerances given).
 inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
-                                     const BlockOfData& mte) {
+                                     const BlockOfData& mte, double dllTolerance = 3e-4,
+                                     double mteTolerance = 0.005) {
   const double r293 = valueAt(rho, P::DENSITY, 293);
   EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-9);
   const double low = dll.getTemperature(0), high = dll.getTemperature(1);
@@ -202,17 +206,92 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
     const double T = low + (high - low) * i / 40;
     SCOPED_TRACE(testing::Message() << T << " K");
     const double e = std::cbrt(r293 / valueAt(rho, P::DENSITY, T)) - 1;
-    EXPECT_NEAR(e, valueAt(dll, P::DL_L, T), 3e-4);
+    EXPECT_NEAR(e, valueAt(dll, P::DL_L, T), dllTolerance);
     const double h = 0.01;
     const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), valueAt(mte, P::MTE, T), 0.005 * std::fabs(e / (T - 293)));
+    const double mean = e / (T - 293);
+    if (std::fabs(T - 293) > 1) EXPECT_NEAR(mean, valueAt(mte, P::MTE, T), mteTolerance * std::fabs(mean));
   }
   const std::vector<std::string> d = termsOf(str(dll.getEquation(0))), c = termsOf(str(cte.getEquation(0)));
   ASSERT_GE(d.size(), 2u);
   EXPECT_EQ(d.size() - 1, c.size());
   EXPECT_EQ(d[d.size() - 2], c.back() + "x");
 }
+
+/// The compressed-liquid isobars of the alcohol and iso-octane mixtures: the
+/// density, dL/L, CTE and MTE on eleven pressures of 0.1 MPa to 50 MPa.
+namespace CompressedLiquid {
+
+const int SERIES[] = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
+const char* const PRESSURES[] = {"0.1", "5", "10", "15", "20", "25", "30", "35", "40", "45", "50"};
+
+/// Expects the mixture's 44 sets: the four series of eleven isobars, each
+/// of one segment from 270 K to `high`, version 990, of the 2012 article;
+/// labels by the pressure alone (one atmosphere by its label), notes at the
+/// pressure, the expansion at one atmosphere calculated from the density;
+/// dL/L and MTE from 293 K.
+template <class Run>
+void expectIsobars(const Run& run, long uid, double high) {
+  const Material& m = run.byId(uid);
+  int sets = 0;
+  DataTest::forEachDataSet(m, [&](int p, int phase, int o, const BlockOfData& d) {
+    ++sets;
+    EXPECT_EQ(LIQUID, phase);
+    EXPECT_GE(o, 0) << p;
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  });
+  EXPECT_EQ(44, sets);
+  const std::string atm = str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
+  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : SERIES) {
+    EXPECT_EQ(11, countSets(m, p).curves) << p;
+    for (int k = 0; k < 11; ++k) {
+      SCOPED_TRACE(testing::Message() << uid << " " << p << " " << k);
+      const BlockOfData& d = run.at(uid, p, LIQUID, k);
+      const std::string pressure = std::string(PRESSURES[k]) + " MPa";
+      EXPECT_EQ(k == 0 ? atm : "SS(" + pressure + ")SS", run.orientationLabel(uid, p, LIQUID, k));
+      const std::string note = k == 0 ? atm + (p == P::DENSITY ? "" : derived)
+                                      : str(UserLabels::getPressureMeasuredAtLabel(pressure.c_str()));
+      EXPECT_EQ(note, str(d.getNote()));
+      EXPECT_EQ(str(References::JML_V173_P91_2012), str(d.getReference()));
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      EXPECT_EQ(0, (int)d.getEquationType());
+      expectRange(d, 270.0, high);
+    }
+  }
+}
+
+/// Expects each isobar's expansion to be the one its density gives (within
+/// the tolerances of expectExpansionOfDensity), and the liquid denser under
+/// pressure and thinner as it warms.
+template <class Run>
+void expectExpansionAndCompression(const Run& run, long uid, double dllTolerance = 3e-4,
+                                   double mteTolerance = 0.005) {
+  const auto at = [&](int p, int k) -> const BlockOfData& { return run.at(uid, p, LIQUID, k); };
+  for (int k = 0; k < 11; ++k) {
+    SCOPED_TRACE(testing::Message() << uid << " at " << PRESSURES[k] << " MPa");
+    expectExpansionOfDensity(at(P::DENSITY, k), at(P::DL_L, k), at(P::CTE, k), at(P::MTE, k), dllTolerance,
+                             mteTolerance);
+    const double high = at(P::DENSITY, k).getTemperature(1);
+    for (int i = 0; i <= 20; ++i) {
+      const double T = 270 + (high - 270) * i / 20, step = (high - 270) / 20;
+      const double rho = valueAt(at(P::DENSITY, k), P::DENSITY, T);
+      if (i > 0) EXPECT_LT(rho, valueAt(at(P::DENSITY, k), P::DENSITY, T - step)) << T;
+      if (k > 0) EXPECT_GT(rho, valueAt(at(P::DENSITY, k - 1), P::DENSITY, T)) << T;
+    }
+  }
+}
+
+/// How much denser the mixture is under 50 MPa than at one atmosphere, at
+/// 293.15 K.
+template <class Run>
+double compressionAt293(const Run& run, long uid) {
+  return valueAt(run.at(uid, P::DENSITY, LIQUID, 10), P::DENSITY, 293.15) /
+         valueAt(run.at(uid, P::DENSITY, LIQUID, 0), P::DENSITY, 293.15);
+}
+
+}  // namespace CompressedLiquid
 
 /// The line's classes, part 22 up to the last registered of 25, loaded
 /// together once at index 30, records looked up by unique ID.

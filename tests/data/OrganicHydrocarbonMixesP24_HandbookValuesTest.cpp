@@ -39,8 +39,7 @@ TEST(OrganicHydrocarbonMixesP24_HandbookValues, OneAtmosphereDensitiesAgree) {
 TEST(OrganicHydrocarbonMixesP24_HandbookValues, CompressionBetweenThePureLiquids) {
   const Mixtures& run = classRun(24, 30, 4);
   for (long uid : {17870L, 17871L, 17872L}) {
-    const double ratio =
-        valueAt(run.at(uid, RHO, LIQUID, 10), RHO, 293.15) / valueAt(run.at(uid, RHO, LIQUID, 0), RHO, 293.15);
+    const double ratio = CompressedLiquid::compressionAt293(run, uid);
     EXPECT_GT(ratio, 1.046 - 0.003) << uid;
     EXPECT_LT(ratio, 1.057 + 0.003) << uid;
   }
