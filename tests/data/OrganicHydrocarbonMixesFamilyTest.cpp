@@ -48,6 +48,10 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {21, 31, 6, 112, -1},
 
     // P22 and later
+    {22, 18, 2, 141, 17100},  // water with ethanol (the group's end), 1-propanol and 2-propanol (its start)
+    {23, 23, 5, 138, 17057},  // water with 2-propanol (the group's end) and tert-butanol; alcohols with alkanes
+    {24, 4, 1, 132, -1},      // ethanol with iso-octane
+    {25, 4, 1, 132, -1},      // 2-butanol with iso-octane
 
     // P26 and later
 
