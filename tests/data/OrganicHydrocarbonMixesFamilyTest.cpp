@@ -28,6 +28,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P22 and later
 
     // P26 and later
+    {26, 9, 3, 116, -1},
 
     // P31 and later
 
