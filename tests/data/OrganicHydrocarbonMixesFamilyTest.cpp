@@ -29,6 +29,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P26 and later
     {26, 9, 3, 116, -1},
+    {27, 3, 1, 106, 17576},
 
     // P31 and later
 
