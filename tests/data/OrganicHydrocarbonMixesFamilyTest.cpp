@@ -30,6 +30,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P26 and later
     {26, 9, 3, 116, -1},
     {27, 3, 1, 106, 17576},
+    {28, 11, 3, 150, 17250},
 
     // P31 and later
 
