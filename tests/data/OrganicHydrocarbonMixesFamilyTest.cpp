@@ -31,6 +31,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {26, 9, 3, 116, -1},
     {27, 3, 1, 106, 17576},
     {28, 11, 3, 150, 17250},
+    {29, 1, 0, 94, 17159},
 
     // P31 and later
 
