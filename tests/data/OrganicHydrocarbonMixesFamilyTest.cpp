@@ -32,6 +32,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {27, 3, 1, 106, 17576},
     {28, 11, 3, 150, 17250},
     {29, 1, 0, 94, 17159},
+    {30, 1, 0, 82, 17158},
 
     // P31 and later
 
