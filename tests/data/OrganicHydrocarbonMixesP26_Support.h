@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -374,4 +378,54 @@ inline void expectIsobarExpansion(const Mixtures& run, long uid, const Series& s
 }
 
 }  // namespace TolueneAcetonitrile
+}  // namespace OrganicHydrocarbonMixesTest
+
+// The equation texts of these classes.
+namespace OrganicHydrocarbonMixesTest {
+namespace Texts {
+
+/// The term-by-term derivative of a polynomial text, written as these
+/// classes write theirs: each coefficient "%.9E", descending powers, zero
+/// terms left out, " + " or " - " between terms.
+inline std::string derivativeText(const std::string& text) {
+  std::map<int, double> terms;
+  std::string s = text;
+  for (size_t at = s.find(" - "); at != std::string::npos; at = s.find(" - ", at + 3)) s.replace(at, 3, " + -");
+  size_t from = 0;
+  while (from <= s.size()) {
+    const size_t to = std::min(s.find(" + ", from), s.size());
+    const std::string term = s.substr(from, to - from);
+    char* end = nullptr;
+    const double c = std::strtod(term.c_str(), &end);
+    const std::string power(end);
+    terms[power.empty() ? 0 : power == "x" ? 1 : std::atoi(power.c_str() + 1)] = c;
+    from = to + 3;
+  }
+  std::string out;
+  for (auto it = terms.rbegin(); it != terms.rend(); ++it) {
+    const int p = it->first - 1;
+    const double c = it->second * it->first;
+    if (p < 0 || c == 0) continue;
+    char number[32];
+    std::snprintf(number, sizeof number, "%.9E", std::fabs(c));
+    const std::string power = p >= 2 ? "x" + std::to_string(p) : p == 1 ? "x" : "";
+    out += (out.empty() ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ")) + std::string(number) + power;
+  }
+  return out;
+}
+
+/// The CTE text of each isobar of `count` is the derivative of its dL/L
+/// text, but at the orientations of `ownTexts`, where it is not.
+inline void expectCteTheSlopeOfDll(const Mixtures& run, long uid, int count, const std::set<int>& ownTexts = {}) {
+  for (int o = 0; o < count; ++o) {
+    const std::string cte = run.at(uid, Chloroanilines::CTE, Chloroanilines::LIQUID, o).getEquation(0).text();
+    const std::string dll = run.at(uid, Chloroanilines::DLL, Chloroanilines::LIQUID, o).getEquation(0).text();
+    if (ownTexts.count(o))
+      EXPECT_NE(derivativeText(dll), cte) << uid << " at " << o;
+    else
+      EXPECT_EQ(derivativeText(dll), cte) << uid << " at " << o;
+  }
+}
+
+}  // namespace Texts
 }  // namespace OrganicHydrocarbonMixesTest

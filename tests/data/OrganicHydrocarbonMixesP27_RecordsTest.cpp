@@ -56,6 +56,7 @@ TEST(OrganicHydrocarbonMixesP27_Records, OrderAndIdentity) {
   EXPECT_EQ("", str(m.getOtherNames()));
   EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
             str(m.getComposition()));
+  EXPECT_NEAR(107.14, m.getMolecularWeight(), 0.005);
   EXPECT_EQ(50, DataTest::countDataSets(m));
 }
 
@@ -84,6 +85,7 @@ TEST(OrganicHydrocarbonMixesP27_Records, MixtureViscositiesAsTheMetaOnes) {
 TEST(OrganicHydrocarbonMixesP27_Records, MesityleneTolueneIsobars) {
   MesityleneToluene::expectIsobarSets(run(), MESITYLENE_60);
   MesityleneToluene::expectIsobarExpansion(run(), MESITYLENE_60, 1e-7);
+  Texts::expectCteTheSlopeOfDll(run(), MESITYLENE_60, MesityleneToluene::ISOBARS);
 }
 
 // Values of the texts: p-chlorotoluene 1.068324 g/cm3 at 293 K and

@@ -65,6 +65,9 @@ TEST(OrganicHydrocarbonMixesP28_Records, OrderIdentityAndCounts) {
       {10, "25 CC(C7H8)CC - 75 CC(CH3CN)CC (mol %) (toluene/acetonitrile)", "108-88-3 / 75-05-8",
        "203-625-9 / 946-198-0 / 200-835-2", "", "C H N"},
   };
+  EXPECT_NEAR(99.08, run().record(0).getMolecularWeight(), 0.005);
+  EXPECT_NEAR(21.9, run().record(2).getMolecularWeight(), 0.005);
+  EXPECT_NEAR(53.82, run().record(10).getMolecularWeight(), 0.005);
   for (const auto& n : named) {
     const Material& m = run().record(n.i);
     EXPECT_EQ(n.name, str(m.getFullName())) << n.i;
@@ -78,6 +81,7 @@ TEST(OrganicHydrocarbonMixesP28_Records, OrderIdentityAndCounts) {
 TEST(OrganicHydrocarbonMixesP28_Records, MesityleneTolueneIsobars) {
   MesityleneToluene::expectIsobarSets(run(), MESITYLENE_30);
   MesityleneToluene::expectIsobarExpansion(run(), MESITYLENE_30, 1e-7);
+  Texts::expectCteTheSlopeOfDll(run(), MESITYLENE_30, MesityleneToluene::ISOBARS);
 }
 
 // Only a phase-level conductivity, noted by the hot-wire base note alone,
@@ -104,6 +108,7 @@ TEST(OrganicHydrocarbonMixesP28_Records, WaterGlycolConductivity) {
 TEST(OrganicHydrocarbonMixesP28_Records, TolueneAcetonitrileIsobars) {
   TolueneAcetonitrile::expectIsobarSets(run(), TOLUENE_25, TOLUENE_25_SERIES);
   TolueneAcetonitrile::expectIsobarExpansion(run(), TOLUENE_25, TOLUENE_25_SERIES);
+  Texts::expectCteTheSlopeOfDll(run(), TOLUENE_25, TOLUENE_25_SERIES.densities);
   // One index, two pressures: 20 MPa is the density's orientation 1 and the
   // viscosity's 3.
   EXPECT_EQ("17160|24|1|1", str(run().at(TOLUENE_25, RHO, LIQUID, 1).getDatasetUniqueIdentifierStr()));

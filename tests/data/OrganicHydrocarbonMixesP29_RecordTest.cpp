@@ -34,6 +34,7 @@ TEST(OrganicHydrocarbonMixesP29_Record, Identity) {
   EXPECT_EQ("", str(m.getOtherNames()));
   EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
             str(m.getComposition()));
+  EXPECT_NEAR(66.60, m.getMolecularWeight(), 0.005);
   EXPECT_EQ(94, DataTest::countDataSets(m));
 }
 
@@ -44,15 +45,16 @@ TEST(OrganicHydrocarbonMixesP29_Record, Isobars) {
   EXPECT_EQ("17159|26|1|3", str(run().at(TOLUENE_50, VIS, LIQUID, 3).getDatasetUniqueIdentifierStr()));
 }
 
-// The 175 MPa CTE keeps the measurements' own x2 coefficient, one unit in
-// its tenth digit above the slope of its dL/L; elsewhere the slope's.
-TEST(OrganicHydrocarbonMixesP29_Record, TheMeasurementsOwnCteAt175MPa) {
+// Each CTE text is the term-by-term derivative of its dL/L text, but at
+// 175 MPa, where the measurements' own x2 coefficient is one unit in its
+// tenth digit above it: the two agree within a relative 1e-7.
+TEST(OrganicHydrocarbonMixesP29_Record, CteTextsTheSlopeOfTheDll) {
+  Texts::expectCteTheSlopeOfDll(run(), TOLUENE_50, SERIES.densities, {8});
   EXPECT_EQ(TolueneAcetonitrile::isobarLabel(175), run().orientationLabel(TOLUENE_50, CTE, LIQUID, 8));
-  const double own = at(run(), TOLUENE_50, CTE, 8, 333);
-  const double slope =
-      (at(run(), TOLUENE_50, DLL, 8, 333.01) - at(run(), TOLUENE_50, DLL, 8, 332.99)) / 0.02;
-  EXPECT_NEAR(slope, own, 1e-7 * slope);
-  EXPECT_NE(at(run(), TOLUENE_50, CTE, 8, 373.16), 0);
+  for (double T : {293.0, 333.0, 373.16}) {
+    const double slope = (at(run(), TOLUENE_50, DLL, 8, T + 0.01) - at(run(), TOLUENE_50, DLL, 8, T - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, at(run(), TOLUENE_50, CTE, 8, T), 1e-7 * slope) << T;
+  }
 }
 
 // Values of the texts; the viscosity rises with pressure at 293, 333 and

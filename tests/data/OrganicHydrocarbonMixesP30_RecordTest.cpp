@@ -34,12 +34,14 @@ TEST(OrganicHydrocarbonMixesP30_Record, Identity) {
   EXPECT_EQ("", str(m.getOtherNames()));
   EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
             str(m.getComposition()));
+  EXPECT_NEAR(79.37, m.getMolecularWeight(), 0.005);
   EXPECT_EQ(82, DataTest::countDataSets(m));
 }
 
 TEST(OrganicHydrocarbonMixesP30_Record, Isobars) {
   TolueneAcetonitrile::expectIsobarSets(run(), TOLUENE_75, SERIES);
   TolueneAcetonitrile::expectIsobarExpansion(run(), TOLUENE_75, SERIES);
+  Texts::expectCteTheSlopeOfDll(run(), TOLUENE_75, SERIES.densities);
   EXPECT_EQ("17158|24|1|1", str(run().at(TOLUENE_75, RHO, LIQUID, 1).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("17158|26|1|3", str(run().at(TOLUENE_75, VIS, LIQUID, 3).getDatasetUniqueIdentifierStr()));
 }
