@@ -54,6 +54,11 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {25, 4, 1, 132, -1},      // 2-butanol with iso-octane
 
     // P26 and later
+    {26, 9, 3, 116, -1},
+    {27, 3, 1, 106, 17576},
+    {28, 11, 3, 150, 17250},
+    {29, 1, 0, 94, 17159},
+    {30, 1, 0, 82, 17158},
 
     // P31 and later
 
