@@ -150,7 +150,7 @@ TEST(DataTextFolder, EveryClassOfTheDatabaseReadsTheSameFolded) {
   ASSERT_GT(weights[0], 1.0);  // hydrogen
   int differ = 0;
   for (std::size_t i = 0; i < classes.size() && differ < 5; ++i) {
-    const double* given = ElementWeights::isElementClass(classes[i].name.c_str()) ? none : weights;
+    const double* given = DataSourceTree::handedWeights(classes[i], none, weights);
     if (dump(folded[i], given) != dump(tables[i], given)) {
       ADD_FAILURE() << classes[i].name << " reads differently with its texts folded";
       ++differ;

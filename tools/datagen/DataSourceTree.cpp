@@ -101,19 +101,27 @@ void DataSourceTree::elementWeights(const std::vector<DataClassDef>& classes,
   records.no(10 * ElementWeights::COUNT);
   long index = 0;
   const double none[ElementWeights::COUNT] = {0};
+  // The records get texts of their own: a table held in memory here is not
+  // laid out as the compiled-in tables are, whose strings the program reads
+  // in place.
+  DataSetWriter::setCopiesTexts(true);
   for (std::size_t i : elements) {
     const std::vector<std::uint8_t>& t = tables[i];
     DataSetWriter::write(t.data(), t.data() + t.size(), records, &index, none, classes[i].name.c_str());
   }
+  DataSetWriter::setCopiesTexts(false);
   ElementWeights::fromRecords(records, index, weights);
+}
+
+const double* DataSourceTree::handedWeights(const DataClassDef& def, const double* none, const double* weights) {
+  if (!def.takesAtomicWeights) return nullptr;
+  return ElementWeights::isElementClass(def.name.c_str()) ? none : weights;
 }
 
 void DataSourceTree::foldTexts(const std::vector<DataClassDef>& classes,
                                std::vector<std::vector<std::uint8_t>>& tables) {
   double none[ElementWeights::COUNT] = {0}, weights[ElementWeights::COUNT];
   elementWeights(classes, tables, weights);
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    const double* given = ElementWeights::isElementClass(classes[i].name.c_str()) ? none : weights;
-    tables[i] = DataTextFolder::fold(tables[i], nullptr, given);
-  }
+  for (std::size_t i = 0; i < classes.size(); ++i)
+    tables[i] = DataTextFolder::fold(tables[i], nullptr, handedWeights(classes[i], none, weights));
 }

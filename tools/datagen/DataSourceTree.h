@@ -24,6 +24,11 @@ public:
   static void elementWeights(const std::vector<DataClassDef>& classes,
                              const std::vector<std::vector<std::uint8_t>>& tables, double* weights);
 
+  /// The weights the loader hands the class: none (nullptr) to a class that
+  /// takes no weights, `none` (all 0) to the element classes, `weights` to
+  /// the others.
+  static const double* handedWeights(const DataClassDef& def, const double* none, const double* weights);
+
   /// The tables as the program gets them: texts folded for the weights
   /// each class is handed (none for the element classes).
   static void foldTexts(const std::vector<DataClassDef>& classes, std::vector<std::vector<std::uint8_t>>& tables);
