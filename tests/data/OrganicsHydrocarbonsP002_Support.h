@@ -5,9 +5,11 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "catalog/FormattedEquation.h"
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "support/DataTestSupport.h"
@@ -62,6 +64,33 @@ inline const std::vector<Isobar>& isobutaneIsobars() {
       {21, "3.6 MPa", 115.1, 407.1},
   };
   return list;
+}
+
+
+/// Expects segment `k` of a set to run from `lo` to `hi`, written with every
+/// power from `degree` down to the constant, and its neighbours to meet it
+/// at both ends within `tolerance` (relative).
+inline void expectInnerSegment(const BlockOfData& d, int property, int k, double lo, double hi, int degree,
+                               double tolerance) {
+  ASSERT_GT(k, 0);
+  ASSERT_LT(k + 1, d.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(lo, d.getTemperature(k));
+  EXPECT_DOUBLE_EQ(hi, d.getTemperature(k + 1));
+  const std::string text = str(d.getEquation(k));
+  int terms = 1;
+  for (size_t i = 0; i + 2 < text.size(); ++i)
+    if (text[i] == ' ' && (text[i + 1] == '+' || text[i + 1] == '-') && text[i + 2] == ' ') ++terms;
+  EXPECT_EQ(degree + 1, terms) << text;
+  EXPECT_NE(std::string::npos, text.find("x" + std::to_string(degree))) << text;
+  auto segment = [&](int j, double T) {
+    FormattedEquation e;
+    EXPECT_TRUE(e.setEquation(1.0, property, 0, (int)d.getEquationType(), d.getEquation(j), false, 1.0));
+    return e.value(T);
+  };
+  for (int j : {k, k + 1}) {
+    const double T = d.getTemperature(j), below = segment(j - 1, T), above = segment(j, T);
+    EXPECT_NEAR(below, above, tolerance * std::fabs(above)) << "at " << T;
+  }
 }
 
 }  // namespace P002
