@@ -30,6 +30,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P26 and later
 
     // P31 and later
+    {31, 6, 2, 93, -1},
 
     // P37 and later
 };

@@ -1,0 +1,178 @@
+// The organic mixtures measured under pressure (zDefineOrganicHydrocarbonMixesP31):
+// the class loaded alone, its records' unique IDs and names, the labels of
+// their liquid isobars and the pressures of each property's isobars.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/OrganicHydrocarbonMixesTestSupport.h"
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
+
+namespace OrganicHydrocarbonMixesTest {
+
+/// The handbook run of one class of the line, loaded once (room for 200
+/// records), records looked up by unique ID.
+inline const HandbookCheck::Family& lineHandbook(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[part];
+  if (!f)
+    f.reset(new HandbookCheck::Family(classNames(part, part), 200, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  return *f;
+}
+
+/// A compound of a mixture: its formula and the atoms of its elements
+/// (element index, atoms in the formula).
+struct Compound {
+  const char* formula;
+  std::vector<std::pair<int, int>> atoms;
+  double molarMass() const {
+    double m = 0;
+    for (const auto& a : atoms) m += a.second * ElementTest::atomicWeights()[a.first];
+    return m;
+  }
+};
+
+/// Expects the composition text of `pct` mol % of a with b: each compound's
+/// weight per cent from the molar masses of the element records, the mole
+/// percentages as given, and the mean molecular weight.
+inline void expectMixtureComposition(const std::string& text, const Compound& a, int pct, const Compound& b) {
+  const double ma = pct * a.molarMass(), mb = (100 - pct) * b.molarMass();
+  const std::string A = std::string("CC(") + a.formula + ")CC", B = std::string("CC(") + b.formula + ")CC";
+  const size_t comma = text.find(" " + A + ", ");
+  ASSERT_NE(std::string::npos, comma) << text;
+  EXPECT_NEAR(100 * ma / (ma + mb), std::stod(text.substr(0, comma)), 0.006) << text;
+  const std::string moles =
+      " or " + std::to_string(pct) + " " + A + ", " + std::to_string(100 - pct) + " " + B + " (mol %), MW = ";
+  const size_t at = text.find(moles);
+  ASSERT_NE(std::string::npos, at) << text;
+  EXPECT_NEAR((ma + mb) / 100, std::stod(text.substr(at + moles.size())), 0.006) << text;
+}
+
+namespace Pressurised {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using OrganicsHydrocarbonsTest::expectBreakpoints;
+using OrganicsHydrocarbonsTest::expectExpansionOfDensity;
+using P = DefinePropNames;
+
+constexpr int PART = 31;
+constexpr int RECORDS = 6;
+constexpr int LIQUID_PHASE = 1;
+
+/// The benzene + hexafluorobenzene mixture and the three dimethyl carbonate
+/// + n-heptane mixtures.
+constexpr long BENZENE_MIX = 17669;
+constexpr long CARBONATE_MIXES[] = {17839, 17840, 17841};
+
+/// The class loaded alone at index 40.
+inline const Mixtures& run() { return classRun(PART, 40, RECORDS); }
+
+/// A liquid set of a record at an orientation of its property.
+inline const BlockOfData& isobar(long uid, int property, int o) { return run().at(uid, property, LIQUID_PHASE, o); }
+
+/// The density and the three expansion quantities, in the order the records
+/// hold them.
+constexpr int DENSITY_LIKE[] = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
+
+/// Whether a property is one of the expansion quantities calculated from the
+/// density.
+inline bool isExpansion(int p) { return p == P::DL_L || p == P::CTE || p == P::MTE; }
+
+/// The label of a liquid isobar: one atmosphere's own text at 0.1 MPa, the
+/// pressure label of its text elsewhere.
+inline std::string isobarLabel(double mpa) {
+  if (mpa == 0.1) return str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
+  return str(UserLabels::getPressureMeasuredAtLabel((std::to_string((int)mpa) + " MPa").c_str()));
+}
+
+/// The note of an isobar: its label, the derivation on the expansion sets.
+inline std::string isobarNote(double mpa, int p) {
+  return isobarLabel(mpa) + (isExpansion(p) ? ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : "");
+}
+
+/// The benzene mixture's density and expansion isobars, and its viscosity
+/// isobars (MPa), orientation by orientation; from 100 MPa on they start at
+/// 348 K, below it at 323 K, all end at 373.16 K.
+const std::vector<double> BENZENE_DENSITY_MPA = {0.1, 25, 50, 75, 100, 150};
+const std::vector<double> BENZENE_VISCOSITY_MPA = {0.1, 5,  10, 15, 20, 25, 30, 35,  40,  45, 50,
+                                                   60,  70, 80, 90, 100, 110, 120, 130, 140, 150};
+inline double benzeneLow(double mpa) { return mpa < 100 ? 323 : 348; }
+
+/// The carbonate mixtures' isobars (MPa) and the end of each record's 1 MPa
+/// isobar (the others end at 470 K); their first breakpoint.
+const std::vector<double> CARBONATE_MPA = {1, 15, 30, 50};
+constexpr double CARBONATE_FIRST_END[] = {450, 410, 430};
+constexpr double CARBONATE_LOW[] = {270, 290, 290};
+
+}  // namespace Pressurised
+
+// The triethylamine composition series of the 1992 article (classes from
+// zDefineOrganicHydrocarbonMixesP32 on): one composition per orientation,
+// from the pure second compound to pure triethylamine, at one atmosphere.
+namespace Triethylamine {
+
+using Pressurised::expectBreakpoints;
+using Pressurised::expectExpansionOfDensity;
+using Pressurised::str;
+using Pressurised::valueAt;
+using P = DefinePropNames;
+
+constexpr int LIQUID_PHASE = 1;
+
+/// The five sets of one composition, in the order the records hold them.
+constexpr int FIVE[] = {P::DENSITY, P::DL_L, P::MTE, P::CTE, P::VISCOSITY};
+
+/// A composition of a series: its orientation label and what a mole of it
+/// holds (carbon, hydrogen, nitrogen atoms).
+struct SeriesComposition {
+  std::string label;
+  double carbon, hydrogen, nitrogen;
+};
+
+/// The composition of `pct` mol % triethylamine (C6H15N) with the alkane of
+/// `carbons` carbons, labelled as the series prints it; the pure compounds
+/// under their formulas.
+inline SeriesComposition withAlkane(int pct, int carbons) {
+  const std::string alkane = "C" + std::to_string(carbons) + "H" + std::to_string(2 * carbons + 2);
+  const double x = pct / 100.0;
+  const SeriesComposition c{"", 6 * x + carbons * (1 - x), 15 * x + (2 * carbons + 2) * (1 - x), x};
+  if (pct == 0) return {"CC(" + alkane + ")CC", c.carbon, c.hydrogen, c.nitrogen};
+  if (pct == 100) return {"CC(C6H15N)CC", c.carbon, c.hydrogen, c.nitrogen};
+  return {std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " CC(" + alkane + ")CC (mol %)",
+          c.carbon, c.hydrogen, c.nitrogen};
+}
+
+/// The composition text of a series' data sets: the builder's atom
+/// percentages and molecular weight of what a mole holds.
+inline std::string compositionText(const SeriesComposition& c) {
+  std::vector<IntermetallicsTest::Amount> amounts = {{5, c.carbon}, {0, c.hydrogen}};
+  if (c.nitrogen > 0) amounts.push_back({6, c.nitrogen});
+  return IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, amounts);
+}
+
+/// The note of a composition's set of property p at one atmosphere: the
+/// extrapolation from 30 C to 20 C (on the density where `extrapolated`),
+/// the derivation on the expansion sets, the viscometer.
+inline std::string p817Note(int p, bool extrapolated) {
+  std::string note = str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
+  if (p != P::VISCOSITY && (p != P::DENSITY || extrapolated))
+    note += ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+  if (Pressurised::isExpansion(p)) note += ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  return note + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_P817_1992_VISCO_BASE_NOTE);
+}
+
+}  // namespace Triethylamine
+}  // namespace OrganicHydrocarbonMixesTest
