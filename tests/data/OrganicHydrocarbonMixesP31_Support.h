@@ -135,32 +135,32 @@ constexpr int LIQUID_PHASE = 1;
 /// The five sets of one composition, in the order the records hold them.
 constexpr int FIVE[] = {P::DENSITY, P::DL_L, P::MTE, P::CTE, P::VISCOSITY};
 
-/// A composition of a series: its orientation label and what a mole of it
-/// holds (carbon, hydrogen, nitrogen atoms).
-struct SeriesComposition {
-  std::string label;
-  double carbon, hydrogen, nitrogen;
-};
-
-/// The composition of `pct` mol % triethylamine (C6H15N) with the alkane of
-/// `carbons` carbons, labelled as the series prints it; the pure compounds
-/// under their formulas.
-inline SeriesComposition withAlkane(int pct, int carbons) {
-  const std::string alkane = "C" + std::to_string(carbons) + "H" + std::to_string(2 * carbons + 2);
-  const double x = pct / 100.0;
-  const SeriesComposition c{"", 6 * x + carbons * (1 - x), 15 * x + (2 * carbons + 2) * (1 - x), x};
-  if (pct == 0) return {"CC(" + alkane + ")CC", c.carbon, c.hydrogen, c.nitrogen};
-  if (pct == 100) return {"CC(C6H15N)CC", c.carbon, c.hydrogen, c.nitrogen};
-  return {std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " CC(" + alkane + ")CC (mol %)",
-          c.carbon, c.hydrogen, c.nitrogen};
+/// Triethylamine and a normal alkane of `carbons` carbons.
+inline Compound triethylamine() { return {"C6H15N", {{5, 6}, {0, 15}, {6, 1}}}; }
+inline Compound alkane(int carbons) {
+  static const char* formulas[] = {"", "", "", "", "C4H10", "C5H12", "C6H14", "C7H16", "C8H18"};
+  return {formulas[carbons], {{5, carbons}, {0, 2 * carbons + 2}}};
 }
 
-/// The composition text of a series' data sets: the builder's atom
-/// percentages and molecular weight of what a mole holds.
-inline std::string compositionText(const SeriesComposition& c) {
-  std::vector<IntermetallicsTest::Amount> amounts = {{5, c.carbon}, {0, c.hydrogen}};
-  if (c.nitrogen > 0) amounts.push_back({6, c.nitrogen});
-  return IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, amounts);
+/// The orientation label of `pct` mol % triethylamine with the alkane of
+/// `carbons` carbons, as the series prints it; the pure compounds under
+/// their formulas.
+inline std::string labelWithAlkane(int pct, int carbons) {
+  const std::string B = std::string("CC(") + alkane(carbons).formula + ")CC";
+  if (pct == 0) return B;
+  if (pct == 100) return "CC(C6H15N)CC";
+  return std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " " + B + " (mol %)";
+}
+
+/// Expects the composition text of a series' data set: a mixture's
+/// compounds in weight and mole per cent, a pure compound's atoms with its
+/// molecular weight.
+inline void expectCompositionWithAlkane(const std::string& text, int pct, int carbons) {
+  if (pct > 0 && pct < 100) return expectMixtureComposition(text, triethylamine(), pct, alkane(carbons));
+  const Compound c = pct == 0 ? alkane(carbons) : triethylamine();
+  std::vector<IntermetallicsTest::Amount> amounts;
+  for (const auto& a : c.atoms) amounts.push_back({a.first, (double)a.second});
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, amounts), text);
 }
 
 /// The note of a composition's set of property p at one atmosphere: the
