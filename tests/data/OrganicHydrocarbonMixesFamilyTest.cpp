@@ -32,6 +32,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P31 and later
     {31, 6, 2, 93, -1},
     {32, 3, 1, 85, -1},
+    {33, 2, 0, 90, 17275},
 
     // P37 and later
 };

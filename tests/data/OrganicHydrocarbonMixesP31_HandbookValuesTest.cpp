@@ -65,28 +65,7 @@ TEST(OrganicHydrocarbonMixesP31_HandbookValues, RoomAndElevatedTemperatureValues
 // handbook way over its whole range: the liquid thins and flows more
 // easily as it warms, and expands more.
 TEST(OrganicHydrocarbonMixesP31_HandbookValues, EverySetRunsTheHandbookWay) {
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                  [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(0, supplied);
-  int sets = 0;
-  for (int i = 0; i < RECORDS; ++i) {
-    const Material& m = run().record(i);
-    DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << " " << o);
-      ++sets;
-      const double direction = p == RHO || p == VIS ? -1 : 1;
-      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-      double last = valueAt(d, p, lo);
-      for (int k = 1; k <= 100; ++k) {
-        const double v = valueAt(d, p, lo + (hi - lo) * k / 100);
-        if (p != DLL) EXPECT_GT(v, 0) << k;
-        EXPECT_GT(direction * (v - last), 0) << k;
-        last = v;
-      }
-    });
-  }
-  EXPECT_EQ(93, sets);
+  OrganicHydrocarbonMixesTest::expectEverySetRunsTheHandbookWay(handbook(), 93);
 }
 
 }  // namespace

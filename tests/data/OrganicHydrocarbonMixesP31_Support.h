@@ -31,6 +31,38 @@ inline const HandbookCheck::Family& lineHandbook(int part) {
   return *f;
 }
 
+/// Expects every set of a class, all of them its sources' own (none
+/// supplied), to stay positive (dL/L apart, below its reference
+/// temperature) and run the handbook way over its whole range: the liquid
+/// thins and flows more easily as it warms, and expands more; `sets` in all.
+inline void expectEverySetRunsTheHandbookWay(const HandbookCheck::Family& f, int sets) {
+  using P = DefinePropNames;
+  int supplied = 0;
+  f.forEachSuppliedCurve({P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY},
+                         [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+  EXPECT_EQ(0, supplied);
+  int seen = 0;
+  for (long i = 0; i < f.size(); ++i) {
+    const Material& m = f.materials()[(FXint)i];
+    DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << " " << o);
+      ++seen;
+      const double direction = p == P::DENSITY || p == P::VISCOSITY ? -1 : 1;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+      double last = FeAlloysTest::valueAt(d, p, lo);
+      for (int k = 1; k <= 100; ++k) {
+        const double v = FeAlloysTest::valueAt(d, p, lo + (hi - lo) * k / 100);
+        if (p != P::DL_L) {
+          EXPECT_GT(v, 0) << k;
+        }
+        EXPECT_GT(direction * (v - last), 0) << k;
+        last = v;
+      }
+    });
+  }
+  EXPECT_EQ(sets, seen);
+}
+
 /// A compound of a mixture: its formula and the atoms of its elements
 /// (element index, atoms in the formula).
 struct Compound {
@@ -135,18 +167,19 @@ constexpr int LIQUID_PHASE = 1;
 /// The five sets of one composition, in the order the records hold them.
 constexpr int FIVE[] = {P::DENSITY, P::DL_L, P::MTE, P::CTE, P::VISCOSITY};
 
-/// Triethylamine and a normal alkane of `carbons` carbons.
+/// Triethylamine, the normal alkane of `carbons` carbons (isooctane has
+/// the formula of n-octane) and n-butylamine.
 inline Compound triethylamine() { return {"C6H15N", {{5, 6}, {0, 15}, {6, 1}}}; }
 inline Compound alkane(int carbons) {
   static const char* formulas[] = {"", "", "", "", "C4H10", "C5H12", "C6H14", "C7H16", "C8H18"};
   return {formulas[carbons], {{5, carbons}, {0, 2 * carbons + 2}}};
 }
+inline Compound butylamine() { return {"C4H11N", {{5, 4}, {0, 11}, {6, 1}}}; }
 
-/// The orientation label of `pct` mol % triethylamine with the alkane of
-/// `carbons` carbons, as the series prints it; the pure compounds under
-/// their formulas.
-inline std::string labelWithAlkane(int pct, int carbons) {
-  const std::string B = std::string("CC(") + alkane(carbons).formula + ")CC";
+/// The orientation label of `pct` mol % triethylamine with b, as a series
+/// prints it; the pure compounds under their formulas.
+inline std::string labelWith(int pct, const Compound& b) {
+  const std::string B = std::string("CC(") + b.formula + ")CC";
   if (pct == 0) return B;
   if (pct == 100) return "CC(C6H15N)CC";
   return std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " " + B + " (mol %)";
@@ -155,9 +188,9 @@ inline std::string labelWithAlkane(int pct, int carbons) {
 /// Expects the composition text of a series' data set: a mixture's
 /// compounds in weight and mole per cent, a pure compound's atoms with its
 /// molecular weight.
-inline void expectCompositionWithAlkane(const std::string& text, int pct, int carbons) {
-  if (pct > 0 && pct < 100) return expectMixtureComposition(text, triethylamine(), pct, alkane(carbons));
-  const Compound c = pct == 0 ? alkane(carbons) : triethylamine();
+inline void expectCompositionWith(const std::string& text, int pct, const Compound& b) {
+  if (pct > 0 && pct < 100) return expectMixtureComposition(text, triethylamine(), pct, b);
+  const Compound c = pct == 0 ? b : triethylamine();
   std::vector<IntermetallicsTest::Amount> amounts;
   for (const auto& a : c.atoms) amounts.push_back({a.first, (double)a.second});
   EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, amounts), text);
@@ -172,6 +205,104 @@ inline std::string p817Note(int p, bool extrapolated) {
     note += ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
   if (Pressurised::isExpansion(p)) note += ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   return note + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_P817_1992_VISCO_BASE_NOTE);
+}
+
+/// A triethylamine series of one record: its unique ID, the second
+/// compound's name (as the full name ends) and formula, the CAS and EC
+/// designations, the other names and the printed mole per cent of
+/// triethylamine of each orientation.
+struct Series {
+  long uid;
+  const char* name;
+  Compound second;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  std::vector<int> pct;
+};
+
+/// Expects the record of a series: its identity, no composition of its
+/// own, five sets per composition, each one segment of the liquid.
+inline void expectSeriesRecord(const Material& m, const Series& s) {
+  SCOPED_TRACE(s.name);
+  EXPECT_EQ(s.uid, m.getUniqueID());
+  EXPECT_EQ(std::string("CC(C6H15N)CC - CC(") + s.second.formula + ")CC " + str(PhaseOrientationNames::MIXTURES) +
+                " (triethylamine/" + s.name + ")",
+            str(m.getFullName()));
+  EXPECT_EQ(s.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(s.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(s.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H N", str(m.getElementFamily()));
+  // The compositions are the data sets'; the record has none.
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_DOUBLE_EQ(0, m.getMolecularWeight());
+  const int n = (int)s.pct.size();
+  EXPECT_EQ(5 * n, FeAlloysTest::countSets(m).curves);
+  EXPECT_EQ(0, FeAlloysTest::countSets(m).singles);
+  for (int p : FIVE) EXPECT_EQ(n, FeAlloysTest::countSets(m, p).curves) << p;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_EQ(LIQUID_PHASE, q) << p;
+    EXPECT_LE(0, o) << p;
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+  });
+}
+
+/// Expects every composition's five sets of a series: its label and
+/// composition, the note of each (no extrapolation on the density of
+/// orientation 6, as the article gives it), the article, dL/L and MTE from
+/// 293 K, the viscosity from 303 K, version 982; nothing past the last.
+inline void expectSeriesCompositions(const Mixtures& run, const Series& s) {
+  for (int o = 0; o < (int)s.pct.size(); ++o) {
+    for (int p : FIVE) {
+      SCOPED_TRACE(testing::Message() << s.name << " " << s.pct[o] << " mol % " << p);
+      const BlockOfData& d = run.at(s.uid, p, LIQUID_PHASE, o);
+      EXPECT_EQ(labelWith(s.pct[o], s.second), run.orientationLabel(s.uid, p, LIQUID_PHASE, o));
+      EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(s.uid, p, LIQUID_PHASE));
+      expectCompositionWith(str(d.composition.getComposition()), s.pct[o], s.second);
+      EXPECT_EQ(p817Note(p, o != 6), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P817_1992), str(d.getReference()));
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
+      expectBreakpoints(d, {p == P::VISCOSITY ? 303.0 : 293.0, 313.16});
+      EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr()));
+    }
+  }
+  for (int p : FIVE) {
+    EXPECT_EQ(nullptr, run.find(s.uid, p, LIQUID_PHASE, (int)s.pct.size())) << p;
+    EXPECT_EQ(nullptr, run.find(s.uid, p, LIQUID_PHASE)) << p;
+    EXPECT_EQ(nullptr, run.find(s.uid, p, 0)) << p;
+  }
+}
+
+/// Expects of every composition of a series: dL/L zero at 293 K, the CTE
+/// its slope term by term (twice the x2 and once the x coefficient), each
+/// expansion the one its density gives, the MTE its mean from 293 K.
+inline void expectSeriesExpansion(const Mixtures& run, const Series& s) {
+  for (int o = 0; o < (int)s.pct.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << s.name << " " << s.pct[o] << " mol %");
+    const BlockOfData& dll = run.at(s.uid, P::DL_L, LIQUID_PHASE, o);
+    const BlockOfData& cte = run.at(s.uid, P::CTE, LIQUID_PHASE, o);
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 5e-12);
+    for (double T : {295.0, 305.0, 313.16}) {
+      const double h = 0.5;
+      const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+      EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-12) << T;
+    }
+    expectExpansionOfDensity(run.at(s.uid, P::DENSITY, LIQUID_PHASE, o), dll, cte,
+                             run.at(s.uid, P::MTE, LIQUID_PHASE, o), {295, 300, 305, 313.16}, 0.005);
+  }
+}
+
+/// Expects the pure triethylamine closing two series to hold the same texts
+/// and composition.
+inline void expectPureTriethylamineAlike(const Mixtures& a, const Series& sa, const Mixtures& b, const Series& sb) {
+  for (int p : FIVE) {
+    const BlockOfData& x = a.at(sa.uid, p, LIQUID_PHASE, (int)sa.pct.size() - 1);
+    const BlockOfData& y = b.at(sb.uid, p, LIQUID_PHASE, (int)sb.pct.size() - 1);
+    EXPECT_EQ(str(x.getEquation(0)), str(y.getEquation(0))) << p;
+    EXPECT_EQ(str(x.getNote()), str(y.getNote())) << p;
+    EXPECT_EQ(str(x.composition.getComposition()), str(y.composition.getComposition())) << p;
+  }
 }
 
 }  // namespace Triethylamine

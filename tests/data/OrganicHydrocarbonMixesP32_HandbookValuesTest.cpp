@@ -75,7 +75,9 @@ TEST(OrganicHydrocarbonMixesP32_HandbookValues, MixturesLieBetweenTheirCompounds
         const double v = at(r.uid, VIS, o, T), a = at(r.uid, VIS, 0, T), b = at(r.uid, VIS, r.last, T);
         const bool ownMinimum = r.uid == HEXANE_SERIES && o == 1 && T < 310;
         EXPECT_EQ(!ownMinimum, v >= std::fmin(a, b) && v <= std::fmax(a, b)) << v;
-        if (ownMinimum) EXPECT_NEAR(a, v, 0.01 * a);
+        if (ownMinimum) {
+          EXPECT_NEAR(a, v, 0.01 * a);
+        }
       }
       EXPECT_GT(at(r.uid, RHO, r.last, T), at(r.uid, RHO, r.last - 1, T));
     }
@@ -86,28 +88,7 @@ TEST(OrganicHydrocarbonMixesP32_HandbookValues, MixturesLieBetweenTheirCompounds
 // positive (dL/L apart, below 293 K) and runs the handbook way: the liquid
 // thins and flows more easily as it warms, and expands more.
 TEST(OrganicHydrocarbonMixesP32_HandbookValues, EverySetRunsTheHandbookWay) {
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                  [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(0, supplied);
-  int sets = 0;
-  for (long i = 0; i < handbook().size(); ++i) {
-    const Material& m = handbook().materials()[(FXint)i];
-    DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << " " << o);
-      ++sets;
-      const double direction = p == RHO || p == VIS ? -1 : 1;
-      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-      double last = valueAt(d, p, lo);
-      for (int k = 1; k <= 50; ++k) {
-        const double v = valueAt(d, p, lo + (hi - lo) * k / 50);
-        if (p != DLL) EXPECT_GT(v, 0) << k;
-        EXPECT_GT(direction * (v - last), 0) << k;
-        last = v;
-      }
-    });
-  }
-  EXPECT_EQ(85, sets);
+  OrganicHydrocarbonMixesTest::expectEverySetRunsTheHandbookWay(handbook(), 85);
 }
 
 }  // namespace
