@@ -177,13 +177,17 @@ inline Compound alkane(int carbons) {
 inline Compound butylamine() { return {"C4H11N", {{5, 4}, {0, 11}, {6, 1}}}; }
 
 /// The orientation label of `pct` mol % triethylamine with b, as a series
-/// prints it; the pure compounds under their formulas.
-inline std::string labelWith(int pct, const Compound& b) {
+/// prints it; the pure compounds under their formulas.  Where both
+/// compounds share a formula, `name` (b's name in words) tells them apart:
+/// after each pure formula and at the end of each mixture label.
+inline std::string labelWith(int pct, const Compound& b, const char* name = nullptr) {
   const std::string B = std::string("CC(") + b.formula + ")CC";
-  if (pct == 0) return B;
-  if (pct == 100) return "CC(C6H15N)CC";
-  return std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " " + B + " (mol %)";
+  if (pct == 0) return name ? B + " (" + name + ")" : B;
+  if (pct == 100) return name ? "CC(C6H15N)CC (triethylamine)" : "CC(C6H15N)CC";
+  return std::to_string(pct) + " CC(C6H15N)CC, " + std::to_string(100 - pct) + " " + B + " (mol %)" +
+         (name ? std::string(" (triethylamine/") + name + ")" : "");
 }
+inline Compound hexylamine() { return {"C6H15N", {{5, 6}, {0, 15}, {6, 1}}}; }
 
 /// Expects the composition text of a series' data set: a mixture's
 /// compounds in weight and mole per cent, a pure compound's atoms with its
@@ -219,6 +223,7 @@ struct Series {
   const char* ec;
   const char* otherNames;
   std::vector<int> pct;
+  bool named = false;  // the labels end with the names in words
 };
 
 /// Expects the record of a series: its identity, no composition of its
@@ -256,7 +261,7 @@ inline void expectSeriesCompositions(const Mixtures& run, const Series& s) {
     for (int p : FIVE) {
       SCOPED_TRACE(testing::Message() << s.name << " " << s.pct[o] << " mol % " << p);
       const BlockOfData& d = run.at(s.uid, p, LIQUID_PHASE, o);
-      EXPECT_EQ(labelWith(s.pct[o], s.second), run.orientationLabel(s.uid, p, LIQUID_PHASE, o));
+      EXPECT_EQ(labelWith(s.pct[o], s.second, s.named ? s.name : nullptr), run.orientationLabel(s.uid, p, LIQUID_PHASE, o));
       EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(s.uid, p, LIQUID_PHASE));
       expectCompositionWith(str(d.composition.getComposition()), s.pct[o], s.second);
       EXPECT_EQ(p817Note(p, o != 6), str(d.getNote()));
