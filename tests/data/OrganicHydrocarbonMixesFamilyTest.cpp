@@ -33,10 +33,9 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {31, 6, 2, 93, -1},
     {32, 3, 1, 85, -1},
     {33, 2, 0, 90, 17275},
-    // P34 so far: the n-hexylamine series; the n-octylamine series, a
-    // separator and the tributylamine series with n-hexane and n-octane are
-    // to come.
-    {34, 1, 0, 45, 17281},
+    // P34 so far: the n-hexylamine and n-octylamine series; a separator and
+    // the tributylamine series with n-hexane and n-octane are to come.
+    {34, 2, 0, 90, 17281},
 
     // P37 and later
 };
