@@ -33,9 +33,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {31, 6, 2, 93, -1},
     {32, 3, 1, 85, -1},
     {33, 2, 0, 90, 17275},
-    // P34 so far: the n-hexylamine and n-octylamine series; a separator and
-    // the tributylamine series with n-hexane and n-octane are to come.
-    {34, 2, 0, 90, 17281},
+    {34, 5, 1, 108, 17281},
 
     // P37 and later
 };

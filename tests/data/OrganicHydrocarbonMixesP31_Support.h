@@ -91,6 +91,18 @@ inline void expectMixtureComposition(const std::string& text, const Compound& a,
   EXPECT_NEAR((ma + mb) / 100, std::stod(text.substr(at + moles.size())), 0.006) << text;
 }
 
+/// Expects the composition text read from a mixture label of `pa` mol %
+/// of a with b (the label's own percentages, whole or with one decimal):
+/// the label's percentages, and the mean molecular weight of those.
+inline void expectCompositionOfLabel(const std::string& text, const std::string& label, const Compound& a, double pa,
+                                     const Compound& b) {
+  const std::string moles = " or " + label + ", MW = ";
+  const size_t at = text.find(moles);
+  ASSERT_NE(std::string::npos, at) << text;
+  EXPECT_NEAR((pa * a.molarMass() + (100 - pa) * b.molarMass()) / 100, std::stod(text.substr(at + moles.size())), 0.006)
+      << text;
+}
+
 namespace Pressurised {
 
 using ElementTest::str;

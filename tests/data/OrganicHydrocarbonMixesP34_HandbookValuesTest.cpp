@@ -33,7 +33,7 @@ TEST(OrganicHydrocarbonMixesP34_HandbookValues, RoomTemperatureValuesAgree) {
 // Each mixture's density lies between those of n-hexylamine and
 // triethylamine and falls with the triethylamine content.
 TEST(OrganicHydrocarbonMixesP34_HandbookValues, MixturesLieBetweenTheirCompounds) {
-  const OrganicHydrocarbonMixesTest::Mixtures& run = OrganicHydrocarbonMixesTest::classRun(34, 40, 2);
+  const OrganicHydrocarbonMixesTest::Mixtures& run = OrganicHydrocarbonMixesTest::classRun(34, 40, 5);
   for (double T : {293.15, 313.15})
     for (int o = 1; o <= 8; ++o)
       EXPECT_LT(valueAt(run.at(HEXYLAMINE_SERIES, RHO, LIQUID_PHASE, o), RHO, T),
@@ -42,7 +42,7 @@ TEST(OrganicHydrocarbonMixesP34_HandbookValues, MixturesLieBetweenTheirCompounds
 }
 
 TEST(OrganicHydrocarbonMixesP34_HandbookValues, EverySetRunsTheHandbookWay) {
-  OrganicHydrocarbonMixesTest::expectEverySetRunsTheHandbookWay(handbook(), 90);
+  OrganicHydrocarbonMixesTest::expectEverySetRunsTheHandbookWay(handbook(), 108);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ using namespace OrganicHydrocarbonMixesTest::Triethylamine;
 using OrganicHydrocarbonMixesTest::classRun;
 using OrganicHydrocarbonMixesTest::Mixtures;
 
-// The class's records so far: the n-hexylamine and n-octylamine series.
-constexpr int RECORDS = 2;
+// The class's records: the n-hexylamine and n-octylamine series, a
+// separator and the tributylamine series.
+constexpr int RECORDS = 5;
 const Mixtures& run() { return classRun(34, 40, RECORDS); }
 
 const Series HEXYLAMINE = {17281,
