@@ -34,6 +34,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {32, 3, 1, 85, -1},
     {33, 2, 0, 90, 17275},
     {34, 5, 1, 108, 17281},
+    {35, 4, 0, 36, 17285},
 
     // P37 and later
 };

@@ -323,4 +323,77 @@ inline void expectPureTriethylamineAlike(const Mixtures& a, const Series& sa, co
 }
 
 }  // namespace Triethylamine
+// The tributylamine viscosity series of the 1992 article (classes from
+// zDefineOrganicHydrocarbonMixesP34 on): nine compositions, the viscosity
+// alone.
+namespace Tributylamine {
+
+using Pressurised::str;
+using P = DefinePropNames;
+
+inline Compound tributylamine() { return {"C12H27N", {{5, 12}, {0, 27}, {6, 1}}}; }
+
+/// A series: its record, the second compound's name and formula, the
+/// designations and other names, and the printed mol % of tributylamine,
+/// then of b, of each mixture.
+struct Series {
+  long uid;
+  const char* name;
+  Compound second;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  std::vector<const char*> mixtures;
+};
+
+/// Expects the record's identity and its nine viscosity sets alone.
+inline void expectRecord(const Material& m, const Series& s) {
+  SCOPED_TRACE(s.name);
+  EXPECT_EQ(s.uid, m.getUniqueID());
+  EXPECT_EQ(std::string("CC(C12H27N)CC - CC(") + s.second.formula + ")CC " + str(PhaseOrientationNames::MIXTURES) +
+                " (tributylamine/" + s.name + ")",
+            str(m.getFullName()));
+  EXPECT_EQ(s.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(s.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(s.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H N", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ(9, FeAlloysTest::countSets(m).curves);
+  EXPECT_EQ(9, FeAlloysTest::countSets(m, P::VISCOSITY).curves);
+}
+
+/// Expects each composition's viscosity set: its label, the composition
+/// read from it, the note, the article, the range from 303 K and version
+/// 982; nothing past orientation 8.
+inline void expectViscosities(const Mixtures& run, const Series& s) {
+  const Compound& b = s.second;
+  for (int o = 0; o <= 8; ++o) {
+    SCOPED_TRACE(testing::Message() << s.name << " " << o);
+    const BlockOfData& d = run.at(s.uid, P::VISCOSITY, Triethylamine::LIQUID_PHASE, o);
+    const std::string text = str(d.composition.getComposition());
+    std::string label;
+    if (o == 0 || o == 8) {
+      const Compound c = o == 0 ? b : tributylamine();
+      label = std::string("CC(") + c.formula + ")CC";
+      std::vector<IntermetallicsTest::Amount> amounts;
+      for (const auto& a : c.atoms) amounts.push_back({a.first, (double)a.second});
+      EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, amounts), text);
+    } else {
+      const char* pa = s.mixtures[2 * (o - 1)];
+      label = std::string(pa) + " CC(C12H27N)CC, " + s.mixtures[2 * o - 1] + " CC(" + b.formula + ")CC (mol %)";
+      expectCompositionOfLabel(text, label, tributylamine(), std::stod(pa), b);
+    }
+    EXPECT_EQ(label, run.orientationLabel(s.uid, P::VISCOSITY, Triethylamine::LIQUID_PHASE, o));
+    EXPECT_EQ(Triethylamine::p817Note(P::VISCOSITY, true), str(d.getNote()));
+    EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P817_1992), str(d.getReference()));
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+    EXPECT_EQ(9, (int)d.getEquationType());
+    Pressurised::expectBreakpoints(d, {303, 313.16});
+    EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr()));
+  }
+  EXPECT_EQ(nullptr, run.find(s.uid, P::VISCOSITY, Triethylamine::LIQUID_PHASE, 9));
+  EXPECT_EQ(nullptr, run.find(s.uid, P::VISCOSITY, Triethylamine::LIQUID_PHASE));
+}
+
+}  // namespace Tributylamine
 }  // namespace OrganicHydrocarbonMixesTest
