@@ -61,6 +61,11 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {30, 1, 0, 82, 17158},
 
     // P31 and later
+    {31, 6, 2, 93, -1},
+    {32, 3, 1, 85, -1},
+    {33, 2, 0, 90, 17275},
+    {34, 5, 1, 108, 17281},
+    {35, 4, 0, 36, 17285},
 
     // P37 and later
 };
