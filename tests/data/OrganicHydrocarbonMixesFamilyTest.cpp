@@ -32,6 +32,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P31 and later
 
     // P37 and later
+    {37, 1, 0, 75, 17635},
 };
 // clang-format on
 

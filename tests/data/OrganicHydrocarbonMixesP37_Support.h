@@ -1,0 +1,246 @@
+// The binary liquid mixtures from zDefineOrganicHydrocarbonMixesP37 on, for
+// their tests: the classes loaded together for the handbook checks, the
+// five curves every composition holds (density, dL/L, CTE, MTE, viscosity)
+// with their layout, the relations between them, the lines through a
+// composition's measured values and the ideal mixture of the two pure
+// liquids.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/OrganicHydrocarbonMixesTestSupport.h"
+#include "model/CompoStr.h"
+#include "catalog/UserLabels.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/References.h"
+
+namespace OrganicHydrocarbonMixesTest {
+namespace Binary {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// The first and the last class of the line.
+constexpr int FIRST = 37;
+constexpr int LAST = 42;
+
+/// The one phase of these records: the liquid.
+constexpr int LIQUID = 1;
+
+/// The five curves of a composition in their stored order.
+const std::vector<int> FIVE = {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY};
+
+/// The line's classes that have landed, loaded together at index 200 with
+/// the atomic weights, records looked up by unique ID.
+inline const HandbookCheck::Family& handbook() {
+  static std::unique_ptr<HandbookCheck::Family> f;
+  if (!f) {
+    int end = FIRST;
+    while (end < LAST && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
+    f.reset(new HandbookCheck::Family(classNames(FIRST, end), 200, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// Expects a mixture record of `n` compositions to hold nothing but their
+/// five curves each at orientations 0 to n - 1 of the liquid: no single
+/// value, no phase-level set, no further property and nothing of its own
+/// beyond its identity (no composition, note or molecular weight).
+inline void expectMixtureRecordSets(const Material& m, int n) {
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(0, m.getMolecularWeight());
+  EXPECT_EQ(5 * n, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const bool held = std::find(FIVE.begin(), FIVE.end(), p) != FIVE.end();
+    EXPECT_EQ(held ? n : 0, countSets(m, p).curves) << p;
+    if (!held) continue;
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, -1)) << p;
+    EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, n)) << p;
+  }
+}
+
+/// The label of a mixture: whole mol % printed from the format, A first.
+inline std::string mixtureLabel(const char* format, double a, double b) {
+  FXString s;
+  s.format(format, a, b);
+  return str(s);
+}
+
+/// The composition text the builder makes of a mixture label.
+inline std::string compositionOfLabel(const std::string& label) {
+  return str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), label.c_str()));
+}
+
+/// Expects the five curves of one composition to carry its label and
+/// composition text, one segment each from 293 K (the viscosity from
+/// `viscoLow`) to `high`, the reference temperature 293 K for dL/L and MTE
+/// (0 otherwise), the Arrhenius form for the viscosity only, the expansion
+/// noted as calculated from the density and version 988.
+template <class Run>
+inline void expectCompositionLayout(const Run& run, long uid, int o, const std::string& label,
+                                    const std::string& compo, double viscoLow, double high) {
+  for (int p : FIVE) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o << ", property " << p);
+    const BlockOfData& d = run.at(uid, p, LIQUID, o);
+    EXPECT_EQ(label, run.orientationLabel(uid, p, LIQUID, o));
+    EXPECT_EQ(compo, str(d.getComposition()));
+    ASSERT_EQ(1, d.getNumOfEqu());
+    EXPECT_DOUBLE_EQ(p == P::VISCOSITY ? viscoLow : 293, d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(high, d.getTemperature(1));
+    EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+    EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
+    EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr()));
+    if (p == P::DL_L || p == P::CTE || p == P::MTE) {
+      EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote()));
+    }
+  }
+}
+
+/// Expects the expansion of one composition to follow its density: dL/L
+/// zero at 293 K and (rho(293 K) / rho(T))^(1/3) - 1 within 2e-7, the CTE
+/// its slope, the MTE dL/L / (T - 293 K) and the CTE at 293 K, each within
+/// 2e-5 of it.
+template <class Run>
+inline void expectExpansionOfDensity(const Run& run, long uid, int o) {
+  SCOPED_TRACE(testing::Message() << "orientation " << o);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, LIQUID, o);
+  const BlockOfData& dll = run.at(uid, P::DL_L, LIQUID, o);
+  const BlockOfData& cte = run.at(uid, P::CTE, LIQUID, o);
+  const BlockOfData& mte = run.at(uid, P::MTE, LIQUID, o);
+  const double high = rho.getTemperature(1);
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-8);
+  const double c293 = valueAt(cte, P::CTE, 293);
+  EXPECT_NEAR(c293, valueAt(mte, P::MTE, 293), 2e-5 * c293);
+  for (int k = 1; k <= 20; ++k) {
+    const double T = 293 + (high - 293) * k / 20;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double d = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(std::cbrt(valueAt(rho, P::DENSITY, 293) / valueAt(rho, P::DENSITY, T)) - 1, d, 2e-7);
+    const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope);
+    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 2e-5 * d / (T - 293));
+  }
+}
+
+/// A composition measured at 303.15 K and 308.15 K: its orientation, the
+/// mole fraction of A in per cent as the source gives it, its densities
+/// (g/cm^3) and its viscosities (mPa-s) at the two temperatures.
+struct Measured {
+  int o;
+  double molPctA;
+  double rho1, rho2;
+  double vis1, vis2;
+};
+
+/// Expects the density and viscosity lines of the composition to pass
+/// through its measured values to their printed digits.
+template <class Run>
+inline void expectThroughMeasured(const Run& run, long uid, const Measured& m) {
+  SCOPED_TRACE(testing::Message() << "orientation " << m.o);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, LIQUID, m.o);
+  const BlockOfData& vis = run.at(uid, P::VISCOSITY, LIQUID, m.o);
+  EXPECT_NEAR(m.rho1, valueAt(rho, P::DENSITY, 303.15), 5e-7);
+  EXPECT_NEAR(m.rho2, valueAt(rho, P::DENSITY, 308.15), 5e-7);
+  EXPECT_NEAR(m.vis1 * 1e-3, valueAt(vis, P::VISCOSITY, 303.15), 5e-10);
+  EXPECT_NEAR(m.vis2 * 1e-3, valueAt(vis, P::VISCOSITY, 308.15), 5e-10);
+}
+
+/// The label of composition `o` of a record of `n` compositions: the pure
+/// second compound's formula at 0, the first's at n - 1, between them the
+/// mixture's label printed from `format` with the mol % of the first as
+/// `measured[o - 1]` gives it.
+inline std::string compositionLabel(int o, int n, const char* pureB, const char* pureA, const char* format,
+                                    const std::vector<Measured>& measured) {
+  if (o == 0) return pureB;
+  if (o == n - 1) return pureA;
+  const double a = measured[o - 1].molPctA;
+  return mixtureLabel(format, a, 100 - a);
+}
+
+/// Expects a composition of the 2014 N-ethylaniline study: the density
+/// noted by the densimeter and the viscosity by the viscometer, both
+/// measured at 30 and 35 C, every set citing that study alone.
+template <class Run>
+inline void expectEthylanilineStudyNotes(const Run& run, long uid, int o) {
+  SCOPED_TRACE(testing::Message() << "orientation " << o);
+  const std::string at = ", " + str(UserLabels::limitedData("$$30C$$ and $$35C$$"));
+  EXPECT_EQ(str(References::KJCE_2014_N_ETHYLANILINE_HALOBENZENES_NOTE_DENSITY) + at,
+            str(run.at(uid, P::DENSITY, LIQUID, o).getNote()));
+  EXPECT_EQ(str(References::KJCE_2014_N_ETHYLANILINE_HALOBENZENES_NOTE_VISCO) + at,
+            str(run.at(uid, P::VISCOSITY, LIQUID, o).getNote()));
+  for (int p : FIVE)
+    EXPECT_EQ(str(References::KJCE_2014_N_ETHYLANILINE_HALOBENZENES), str(run.at(uid, p, LIQUID, o).getReference()))
+        << p;
+}
+
+/// The density of the ideal mixture of two liquids (no volume of mixing) at
+/// mole fraction xA of A: molar masses in g/mol, densities in g/cm^3.
+inline double idealMixtureDensity(double xA, double mA, double rhoA, double mB, double rhoB) {
+  return (xA * mA + (1 - xA) * mB) / (xA * mA / rhoA + (1 - xA) * mB / rhoB);
+}
+
+/// Expects each mixture of a record of `n` compositions to lie between the
+/// two pure liquids (orientations 0 and n - 1) in density and viscosity at
+/// `T`, and its density within 0.5 % of their ideal mixture at the mole
+/// fraction `measured` gives (molar masses mA of the first, mB of the
+/// second, in g/mol).
+template <class Run>
+inline void expectMixturesBetweenPureLiquids(const Run& run, long uid, int n, const std::vector<Measured>& measured,
+                                             double mA, double mB, double T) {
+  const auto at = [&](int p, int o) { return valueAt(run.at(uid, p, LIQUID, o), p, T); };
+  for (int o = 1; o < n - 1; ++o) {
+    SCOPED_TRACE(testing::Message() << "orientation " << o);
+    EXPECT_LT(at(P::DENSITY, o), std::fmax(at(P::DENSITY, 0), at(P::DENSITY, n - 1)));
+    EXPECT_GT(at(P::DENSITY, o), std::fmin(at(P::DENSITY, 0), at(P::DENSITY, n - 1)));
+    EXPECT_LT(at(P::VISCOSITY, o), std::fmax(at(P::VISCOSITY, 0), at(P::VISCOSITY, n - 1)));
+    EXPECT_GT(at(P::VISCOSITY, o), std::fmin(at(P::VISCOSITY, 0), at(P::VISCOSITY, n - 1)));
+    const double ideal =
+        idealMixtureDensity(measured[o - 1].molPctA / 100, mA, at(P::DENSITY, n - 1), mB, at(P::DENSITY, 0));
+    EXPECT_NEAR(ideal, at(P::DENSITY, o), 0.005 * ideal);
+  }
+}
+
+}  // namespace Binary
+}  // namespace OrganicHydrocarbonMixesTest
+
+// N-ethylaniline and chlorobenzene (zDefineOrganicHydrocarbonMixesP37): the
+// record, its label format and its measured compositions.
+namespace OrganicHydrocarbonMixesTest {
+namespace EthylanilineChlorobenzene {
+
+using Binary::Measured;
+
+constexpr long UID = 17635;
+constexpr int COMPOSITIONS = 15;
+/// The mixtures' labels, mol % of N-ethylaniline first.
+constexpr const char* FORMAT = "%.0lf CC(C8H11N)CC, %.0lf CC(C6H5Cl)CC (mol %%)";
+
+/// The thirteen mixtures and pure N-ethylaniline as measured.
+const std::vector<Measured> MEASURED = {
+    {1, 6.29, 1.08594, 1.07831, 0.767, 0.720},   {2, 11.59, 1.07754, 1.07019, 0.816, 0.758},
+    {3, 19.59, 1.06478, 1.05791, 0.894, 0.823},  {4, 25.58, 1.05541, 1.04883, 0.954, 0.873},
+    {5, 32.98, 1.04405, 1.03778, 1.028, 0.937},  {6, 39.68, 1.03405, 1.02802, 1.096, 0.995},
+    {7, 48.56, 1.02111, 1.01542, 1.188, 1.073},  {8, 56.25, 1.01026, 1.00479, 1.267, 1.141},
+    {9, 63.59, 1.00016, 0.99499, 1.342, 1.206},  {10, 70.25, 0.99119, 0.98629, 1.412, 1.266},
+    {11, 78.39, 0.98052, 0.97584, 1.499, 1.340}, {12, 85.92, 0.97081, 0.96635, 1.581, 1.411},
+    {13, 92.15, 0.96282, 0.95847, 1.650, 1.473}, {14, 100, 0.95274, 0.94845, 1.742, 1.558},
+};
+
+}  // namespace EthylanilineChlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
+
