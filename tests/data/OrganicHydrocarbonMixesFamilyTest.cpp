@@ -33,6 +33,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P37 and later
     {37, 1, 0, 75, 17635},
+    {38, 1, 0, 75, 17636},
 };
 // clang-format on
 

@@ -244,3 +244,34 @@ const std::vector<Measured> MEASURED = {
 }  // namespace EthylanilineChlorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
 
+// N-ethylaniline and 1,2-dichlorobenzene (zDefineOrganicHydrocarbonMixesP38):
+// the record, its label format and its measured compositions.
+namespace OrganicHydrocarbonMixesTest {
+namespace Ethylaniline12Dichlorobenzene {
+
+using Binary::Measured;
+
+constexpr long UID = 17636;
+constexpr int COMPOSITIONS = 15;
+/// The mixtures' labels, mol % of N-ethylaniline first.
+constexpr const char* FORMAT = "%.0lf CC(C8H11N)CC, %.0lf CC(C6H4Cl2)CC (mol %%)";
+
+/// Pure 1,2-dichlorobenzene, the thirteen mixtures and pure N-ethylaniline
+/// as measured (pure 1,2-dichlorobenzene at orientation 0, 0 mol %).
+const std::vector<Measured> MEASURED = {
+    {0, 0, 1.29924, 1.28927, 1.234, 1.148},       {1, 7.89, 1.26816, 1.25901, 1.286, 1.190},
+    {2, 11.56, 1.25395, 1.24514, 1.309, 1.210},   {3, 16.59, 1.23472, 1.22627, 1.338, 1.234},
+    {4, 25.69, 1.20066, 1.19283, 1.391, 1.277},   {5, 32.87, 1.17442, 1.16701, 1.430, 1.309},
+    {6, 39.68, 1.15005, 1.14307, 1.467, 1.339},   {7, 49.25, 1.11661, 1.11016, 1.516, 1.379},
+    {8, 54.21, 1.09963, 1.09345, 1.541, 1.399},   {9, 63.25, 1.06927, 1.06356, 1.584, 1.434},
+    {10, 68.97, 1.05044, 1.04501, 1.611, 1.454},  {11, 76.59, 1.02578, 1.02072, 1.646, 1.480},
+    {12, 84.25, 1.00145, 0.99671, 1.678, 1.508},  {13, 91.21, 0.97972, 0.97521, 1.709, 1.531},
+    {14, 100, 0.95274, 0.94845, 1.742, 1.558},
+};
+
+/// The mixtures and pure N-ethylaniline, orientations 1 to 14.
+inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(MEASURED.begin() + 1, MEASURED.end()); }
+
+}  // namespace Ethylaniline12Dichlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
+
