@@ -34,6 +34,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P37 and later
     {37, 1, 0, 75, 17635},
     {38, 1, 0, 75, 17636},
+    {39, 1, 0, 75, 17637},
 };
 // clang-format on
 

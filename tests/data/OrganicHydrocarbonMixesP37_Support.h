@@ -275,3 +275,33 @@ inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(M
 }  // namespace Ethylaniline12Dichlorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
 
+// N-ethylaniline and 1,3-dichlorobenzene (zDefineOrganicHydrocarbonMixesP39):
+// the record, its label format and its measured compositions.
+namespace OrganicHydrocarbonMixesTest {
+namespace Ethylaniline13Dichlorobenzene {
+
+using Binary::Measured;
+
+constexpr long UID = 17637;
+constexpr int COMPOSITIONS = 15;
+/// The mixtures' labels, mol % of N-ethylaniline first.
+constexpr const char* FORMAT = Ethylaniline12Dichlorobenzene::FORMAT;
+
+/// Pure 1,3-dichlorobenzene, the thirteen mixtures and pure N-ethylaniline
+/// as measured (pure 1,3-dichlorobenzene at orientation 0, 0 mol %).
+const std::vector<Measured> MEASURED = {
+    {0, 0, 1.27715, 1.27219, 0.949, 0.895},       {1, 7.25, 1.25070, 1.24589, 1.021, 0.954},
+    {2, 12.56, 1.23164, 1.22693, 1.069, 0.996},   {3, 19.56, 1.20695, 1.20233, 1.134, 1.051},
+    {4, 26.87, 1.18165, 1.17712, 1.200, 1.108},   {5, 33.69, 1.15849, 1.15402, 1.258, 1.157},
+    {6, 40.56, 1.13559, 1.13116, 1.315, 1.205},   {7, 48.56, 1.10943, 1.10505, 1.380, 1.259},
+    {8, 55.98, 1.08564, 1.08129, 1.437, 1.308},   {9, 62.35, 1.06557, 1.06124, 1.485, 1.347},
+    {10, 69.25, 1.04418, 1.03986, 1.536, 1.389},  {11, 77.59, 1.01878, 1.01447, 1.594, 1.436},
+    {12, 85.96, 0.99376, 0.98946, 1.651, 1.482},  {13, 91.25, 0.97817, 0.97387, 1.687, 1.511},
+    {14, 100, 0.95274, 0.94845, 1.742, 1.558},
+};
+
+/// The mixtures and pure N-ethylaniline, orientations 1 to 14.
+inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(MEASURED.begin() + 1, MEASURED.end()); }
+
+}  // namespace Ethylaniline13Dichlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
