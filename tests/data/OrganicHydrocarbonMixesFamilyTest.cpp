@@ -35,6 +35,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {37, 1, 0, 75, 17635},
     {38, 1, 0, 75, 17636},
     {39, 1, 0, 75, 17637},
+    {40, 1, 0, 75, 17638},
 };
 // clang-format on
 

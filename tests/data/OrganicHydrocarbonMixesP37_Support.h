@@ -305,3 +305,36 @@ inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(M
 
 }  // namespace Ethylaniline13Dichlorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
+
+// N-ethylaniline and 1,2,4-trichlorobenzene
+// (zDefineOrganicHydrocarbonMixesP40): the record, its label format and its
+// measured compositions.
+namespace OrganicHydrocarbonMixesTest {
+namespace EthylanilineTrichlorobenzene {
+
+using Binary::Measured;
+
+constexpr long UID = 17638;
+constexpr int COMPOSITIONS = 15;
+/// The mixtures' labels, mol % of N-ethylaniline first.
+constexpr const char* FORMAT = "%.0lf CC(C8H11N)CC, %.0lf CC(C6H3Cl3)CC (mol %%)";
+
+/// Pure 1,2,4-trichlorobenzene, the thirteen mixtures and pure
+/// N-ethylaniline as measured (pure 1,2,4-trichlorobenzene at orientation
+/// 0, 0 mol %).
+const std::vector<Measured> MEASURED = {
+    {0, 0, 1.44215, 1.43655, 1.785, 1.622},       {1, 8.75, 1.39785, 1.39275, 1.784, 1.618},
+    {2, 15.59, 1.36352, 1.35861, 1.783, 1.615},   {3, 22.86, 1.32728, 1.32245, 1.782, 1.612},
+    {4, 29.38, 1.29502, 1.29015, 1.781, 1.609},   {5, 36.56, 1.25957, 1.25475, 1.779, 1.607},
+    {6, 42.25, 1.23164, 1.22682, 1.777, 1.604},   {7, 49.52, 1.19609, 1.19129, 1.775, 1.600},
+    {8, 56.59, 1.16165, 1.15692, 1.772, 1.595},   {9, 63.59, 1.12767, 1.12303, 1.768, 1.589},
+    {10, 70.25, 1.09545, 1.09092, 1.763, 1.584},  {11, 78.12, 1.05750, 1.05311, 1.758, 1.577},
+    {12, 85.25, 1.02325, 1.01895, 1.752, 1.571},  {13, 91.99, 0.99096, 0.98672, 1.748, 1.565},
+    {14, 100, 0.95274, 0.94845, 1.742, 1.558},
+};
+
+/// The mixtures and pure N-ethylaniline, orientations 1 to 14.
+inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(MEASURED.begin() + 1, MEASURED.end()); }
+
+}  // namespace EthylanilineTrichlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
