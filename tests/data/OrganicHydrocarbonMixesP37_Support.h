@@ -114,9 +114,9 @@ inline void expectCompositionLayout(const Run& run, long uid, int o, const std::
 /// Expects the expansion of one composition to follow its density: dL/L
 /// zero at 293 K and (rho(293 K) / rho(T))^(1/3) - 1 within 2e-7, the CTE
 /// its slope, the MTE dL/L / (T - 293 K) and the CTE at 293 K, each within
-/// 2e-5 of it.
+/// `mteTolerance` (relative) of it.
 template <class Run>
-inline void expectExpansionOfDensity(const Run& run, long uid, int o) {
+inline void expectExpansionOfDensity(const Run& run, long uid, int o, double mteTolerance = 2e-5) {
   SCOPED_TRACE(testing::Message() << "orientation " << o);
   const BlockOfData& rho = run.at(uid, P::DENSITY, LIQUID, o);
   const BlockOfData& dll = run.at(uid, P::DL_L, LIQUID, o);
@@ -125,7 +125,7 @@ inline void expectExpansionOfDensity(const Run& run, long uid, int o) {
   const double high = rho.getTemperature(1);
   EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-8);
   const double c293 = valueAt(cte, P::CTE, 293);
-  EXPECT_NEAR(c293, valueAt(mte, P::MTE, 293), 2e-5 * c293);
+  EXPECT_NEAR(c293, valueAt(mte, P::MTE, 293), mteTolerance * c293);
   for (int k = 1; k <= 20; ++k) {
     const double T = 293 + (high - 293) * k / 20;
     SCOPED_TRACE(testing::Message() << T << " K");
@@ -133,7 +133,7 @@ inline void expectExpansionOfDensity(const Run& run, long uid, int o) {
     EXPECT_NEAR(std::cbrt(valueAt(rho, P::DENSITY, 293) / valueAt(rho, P::DENSITY, T)) - 1, d, 2e-7);
     const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope);
-    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 2e-5 * d / (T - 293));
+    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), mteTolerance * d / (T - 293));
   }
 }
 
@@ -188,6 +188,17 @@ inline void expectEthylanilineStudyNotes(const Run& run, long uid, int o) {
         << p;
 }
 
+/// Expects the viscosity curve of composition `o` to pass through the
+/// viscosities (mPa-s) at 303.15 K, 308.15 K and 313.15 K to their printed
+/// digits.
+template <class Run>
+inline void expectViscositiesOfThree(const Run& run, long uid, int o, const double (&mPas)[3]) {
+  const BlockOfData& vis = run.at(uid, P::VISCOSITY, LIQUID, o);
+  const double T[] = {303.15, 308.15, 313.15};
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(mPas[k] * 1e-3, valueAt(vis, P::VISCOSITY, T[k]), 5e-10) << "orientation " << o << ", " << T[k] << " K";
+}
+
 /// The density of the ideal mixture of two liquids (no volume of mixing) at
 /// mole fraction xA of A: molar masses in g/mol, densities in g/cm^3.
 inline double idealMixtureDensity(double xA, double mA, double rhoA, double mB, double rhoB) {
@@ -196,12 +207,12 @@ inline double idealMixtureDensity(double xA, double mA, double rhoA, double mB, 
 
 /// Expects each mixture of a record of `n` compositions to lie between the
 /// two pure liquids (orientations 0 and n - 1) in density and viscosity at
-/// `T`, and its density within 0.5 % of their ideal mixture at the mole
-/// fraction `measured` gives (molar masses mA of the first, mB of the
-/// second, in g/mol).
+/// `T`, and its density within `excess` (relative, 0.5 % unless given) of
+/// their ideal mixture at the mole fraction `measured` gives (molar masses
+/// mA of the first, mB of the second, in g/mol).
 template <class Run>
 inline void expectMixturesBetweenPureLiquids(const Run& run, long uid, int n, const std::vector<Measured>& measured,
-                                             double mA, double mB, double T) {
+                                             double mA, double mB, double T, double excess = 0.005) {
   const auto at = [&](int p, int o) { return valueAt(run.at(uid, p, LIQUID, o), p, T); };
   for (int o = 1; o < n - 1; ++o) {
     SCOPED_TRACE(testing::Message() << "orientation " << o);
@@ -211,7 +222,7 @@ inline void expectMixturesBetweenPureLiquids(const Run& run, long uid, int n, co
     EXPECT_GT(at(P::VISCOSITY, o), std::fmin(at(P::VISCOSITY, 0), at(P::VISCOSITY, n - 1)));
     const double ideal =
         idealMixtureDensity(measured[o - 1].molPctA / 100, mA, at(P::DENSITY, n - 1), mB, at(P::DENSITY, 0));
-    EXPECT_NEAR(ideal, at(P::DENSITY, o), 0.005 * ideal);
+    EXPECT_NEAR(ideal, at(P::DENSITY, o), excess * ideal);
   }
 }
 
@@ -337,4 +348,39 @@ const std::vector<Measured> MEASURED = {
 inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(MEASURED.begin() + 1, MEASURED.end()); }
 
 }  // namespace EthylanilineTrichlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
+
+// N-formylmorpholine and fluorobenzene (zDefineOrganicHydrocarbonMixesP41,
+// after its separator): the record, its label format and the mole fractions
+// and viscosities of its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace FormylmorpholineFluorobenzene {
+
+constexpr long UID = 17650;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of N-formylmorpholine first.
+constexpr const char* FORMAT = "%.0lf CC(C5H9NO2)CC, %.0lf CC(C6H5F)CC (mol %%)";
+
+/// A mixture: its orientation, the mol % of N-formylmorpholine and its
+/// viscosities (mPa-s) at 303.15 K, 308.15 K and 313.15 K.
+struct Mixture {
+  int o;
+  double molPctA;
+  double mPas[3];
+};
+const std::vector<Mixture> MIXTURES = {
+    {1, 9.46, {0.720, 0.677, 0.641}},  {2, 19.04, {0.957, 0.895, 0.845}}, {3, 28.73, {1.245, 1.157, 1.079}},
+    {4, 38.54, {1.595, 1.466, 1.361}}, {5, 48.47, {2.028, 1.846, 1.711}}, {6, 58.53, {2.579, 2.325, 2.139}},
+    {7, 68.7, {3.265, 2.919, 2.669}},  {8, 79, {4.113, 3.640, 3.314}},    {9, 89.44, {5.175, 4.539, 4.111}},
+};
+
+/// The mixtures as measured compositions (mole fractions only), for the
+/// label and ideal-mixture helpers.
+inline std::vector<Binary::Measured> molFractions() {
+  std::vector<Binary::Measured> m;
+  for (const Mixture& x : MIXTURES) m.push_back({x.o, x.molPctA, 0, 0, 0, 0});
+  return m;
+}
+
+}  // namespace FormylmorpholineFluorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
