@@ -36,9 +36,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {38, 1, 0, 75, 17636},
     {39, 1, 0, 75, 17637},
     {40, 1, 0, 75, 17638},
-    // P41 so far: the separator and the N-formylmorpholine - fluorobenzene
-    // record; the N-formylmorpholine - chlorobenzene record (17651) is to come.
-    {41, 2, 1, 55, -1},
+    {41, 3, 1, 110, -1},
 };
 // clang-format on
 

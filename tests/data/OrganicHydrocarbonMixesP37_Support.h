@@ -384,3 +384,32 @@ inline std::vector<Binary::Measured> molFractions() {
 
 }  // namespace FormylmorpholineFluorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
+
+// N-formylmorpholine and chlorobenzene (zDefineOrganicHydrocarbonMixesP41,
+// after the fluorobenzene record): the record, its label format and the
+// mole fractions and viscosities of its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace FormylmorpholineChlorobenzene {
+
+using FormylmorpholineFluorobenzene::Mixture;
+
+constexpr long UID = 17651;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of N-formylmorpholine first.
+constexpr const char* FORMAT = "%.0lf CC(C5H9NO2)CC, %.0lf CC(C6H5Cl)CC (mol %%)";
+
+const std::vector<Mixture> MIXTURES = {
+    {1, 10.17, {0.844, 0.801, 0.753}}, {2, 20.3, {1.034, 0.973, 0.911}},  {3, 30.39, {1.274, 1.186, 1.105}},
+    {4, 40.45, {1.580, 1.455, 1.351}}, {5, 50.46, {1.966, 1.793, 1.656}}, {6, 60.44, {2.471, 2.233, 2.050}},
+    {7, 70.39, {3.125, 2.800, 2.560}}, {8, 80.29, {3.981, 3.529, 3.210}}, {9, 90.17, {5.096, 4.465, 4.040}},
+};
+
+/// The mixtures as measured compositions (mole fractions only).
+inline std::vector<Binary::Measured> molFractions() {
+  std::vector<Binary::Measured> m;
+  for (const Mixture& x : MIXTURES) m.push_back({x.o, x.molPctA, 0, 0, 0, 0});
+  return m;
+}
+
+}  // namespace FormylmorpholineChlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest

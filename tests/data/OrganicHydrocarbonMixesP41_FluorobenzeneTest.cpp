@@ -22,8 +22,8 @@ using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Binary;
 using namespace OrganicHydrocarbonMixesTest::FormylmorpholineFluorobenzene;
 
-// The separator and this record so far.
-const WeightedClassRun& run() { return classRun(41, 40, 2); }
+// The separator, this record and the chlorobenzene one.
+const WeightedClassRun& run() { return classRun(41, 40, 3); }
 
 std::string label(int o) {
   return compositionLabel(o, COMPOSITIONS, "CC(C6H5F)CC", "CC(C5H9NO2)CC", FORMAT, molFractions());
