@@ -413,3 +413,32 @@ inline std::vector<Binary::Measured> molFractions() {
 
 }  // namespace FormylmorpholineChlorobenzene
 }  // namespace OrganicHydrocarbonMixesTest
+
+// N-formylmorpholine and bromobenzene (zDefineOrganicHydrocarbonMixesP42,
+// its first record): the record, its label format and the mole fractions
+// and viscosities of its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace FormylmorpholineBromobenzene {
+
+using FormylmorpholineFluorobenzene::Mixture;
+
+constexpr long UID = 17652;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of N-formylmorpholine first.
+constexpr const char* FORMAT = "%.0lf CC(C5H9NO2)CC, %.0lf CC(C6H5Br)CC (mol %%)";
+
+const std::vector<Mixture> MIXTURES = {
+    {1, 10.46, {1.051, 1.002, 0.953}}, {2, 20.81, {1.188, 1.119, 1.057}}, {3, 31.06, {1.392, 1.297, 1.220}},
+    {4, 41.2, {1.666, 1.538, 1.442}},  {5, 51.24, {2.029, 1.858, 1.727}}, {6, 61.19, {2.502, 2.274, 2.105}},
+    {7, 71.03, {3.141, 2.809, 2.585}}, {8, 80.78, {3.952, 3.511, 3.211}}, {9, 90.44, {5.052, 4.419, 4.012}},
+};
+
+/// The mixtures as measured compositions (mole fractions only).
+inline std::vector<Binary::Measured> molFractions() {
+  std::vector<Binary::Measured> m;
+  for (const Mixture& x : MIXTURES) m.push_back({x.o, x.molPctA, 0, 0, 0, 0});
+  return m;
+}
+
+}  // namespace FormylmorpholineBromobenzene
+}  // namespace OrganicHydrocarbonMixesTest
