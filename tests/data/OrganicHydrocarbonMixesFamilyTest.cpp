@@ -68,6 +68,14 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {35, 4, 0, 36, 17285},
 
     // P37 and later
+    {37, 1, 0, 75, 17635},
+    {38, 1, 0, 75, 17636},
+    {39, 1, 0, 75, 17637},
+    {40, 1, 0, 75, 17638},
+    {41, 3, 1, 110, -1},
+    // P42 so far: the N-formylmorpholine - bromobenzene record; the separator
+    // and the two benzene records (17681, 17684) are to come.
+    {42, 1, 0, 55, 17652},
 };
 // clang-format on
 
