@@ -109,11 +109,14 @@ const SharedText& DataExpressionEvaluator::cachedText(std::uint32_t index) {
 
 void DataExpressionEvaluator::useString(std::uint32_t index, std::uint32_t string) {
   if (index >= texts_.size()) table_.fail("text index out of range");
-  const DataBlobReader::View v = table_.string(string);
-  if (v.length == 0) texts_[index] = SharedText();
-  else if (copyTexts_ || !FoxCompat::StringInPlace::AVAILABLE) texts_[index] = FXString(v.text, (FXint)v.length);
-  else texts_[index] = SharedText::lasting(TableTextSlots::over(v.text));
+  texts_[index] = tableString(table_.string(string));
   evaluated_[index] = GIVEN;
+}
+
+SharedText DataExpressionEvaluator::tableString(const DataBlobReader::View& v) const {
+  if (v.length == 0) return SharedText();
+  if (copyTexts_ || !FoxCompat::StringInPlace::AVAILABLE) return FXString(v.text, (FXint)v.length);
+  return SharedText::lasting(TableTextSlots::over(v.text));
 }
 
 bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text) const {
@@ -122,8 +125,7 @@ bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text)
   if (in.u8() != 1) return false;
   const std::uint8_t tag = in.u8();
   if (tag == TEXT_LITERAL) {
-    const DataBlobReader::View v = in.string(in.u32());
-    text = v.length > 0 ? SharedText::lasting(TableTextSlots::over(v.text)) : SharedText();
+    text = tableString(in.string(in.u32()));
     return true;
   }
   if (tag == NAMED) {

@@ -42,6 +42,9 @@ private:
   /// texts_, or given beforehand (useString).
   enum : std::uint8_t { NOT_YET = 0, DONE = 1, GIVEN = 2 };
   bool given(std::uint32_t index) const { return index < evaluated_.size() && evaluated_[index] == GIVEN; }
+  /// String `v` of the table as a data set holds it: the table's own
+  /// characters, or a copy where the texts are copied.
+  SharedText tableString(const DataBlobReader::View& v) const;
   /// Whether text index is one literal or one named text; it is then set
   /// to refer to that text.
   bool lastingText(std::uint32_t index, SharedText& text) const;
