@@ -67,6 +67,8 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {34, 5, 1, 108, 17281},
     {35, 4, 0, 36, 17285},
 
+    // P36 and later
+
     // P37 and later
     {37, 1, 0, 75, 17635},
     {38, 1, 0, 75, 17636},
@@ -76,6 +78,20 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P42 so far: the N-formylmorpholine - bromobenzene record; the separator
     // and the two benzene records (17681, 17684) are to come.
     {42, 1, 0, 55, 17652},
+
+    // P43 and later
+
+    // P45 and later
+
+    // P49 and later
+
+    // P52 and later
+
+    // P56 and later
+
+    // P60 and later
+
+    // P65 and later
 };
 // clang-format on
 
