@@ -125,7 +125,7 @@ TEST(OrganicHydrocarbonMixesP10_CyclohexaneHexadecane, ViscosityIsobars) {
     EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
     expectBreakpoints(d, {low ? 293.0 : 323.0, 348.16});
     EXPECT_GT(valueAt(d, P::VISCOSITY, 323), valueAt(d, P::VISCOSITY, 348.16));
-    if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, 330), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 330));
+    if (o > 0) { EXPECT_GT(valueAt(d, P::VISCOSITY, 330), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 330)); }
   }
   EXPECT_NEAR(1.4582e-3, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 293), 1e-7);
   EXPECT_NEAR(6.4999e-4, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 348.16), 1e-8);

@@ -151,7 +151,7 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
     const double h = 0.01;
     const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-8);
-    if (std::fabs(T - ref) > 1) EXPECT_NEAR(d / (T - ref), valueAt(mte, P::MTE, T), 1.2e-8);
+    if (std::fabs(T - ref) > 1) { EXPECT_NEAR(d / (T - ref), valueAt(mte, P::MTE, T), 1.2e-8); }
   }
 }
 
@@ -234,9 +234,10 @@ inline void expectViscositySeries(const Mixtures& run, long uid, const std::vect
     expectBreakpoints(d, {v.low, 373.16});
     EXPECT_EQ(v.line, str(d.getEquation(0)).find("x2") == std::string::npos);
     EXPECT_GT(valueAt(d, P::VISCOSITY, 350), valueAt(d, P::VISCOSITY, 373.16));
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::VISCOSITY, 360),
                 valueAt(run.at(uid, P::VISCOSITY, LIQUID_PHASE, o - 1), P::VISCOSITY, 360));
+    }
   }
 }
 

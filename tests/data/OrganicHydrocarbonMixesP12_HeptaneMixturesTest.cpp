@@ -159,8 +159,9 @@ TEST(OrganicHydrocarbonMixesP12_HeptaneMixtures, ExpansionViscosityAndCompressio
       SCOPED_TRACE(testing::Message() << r.uid << " at " << mpa(DENSITY_PRESSURES[o]));
       expectExpansionOfDensity(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o), isobar(P::MTE, o), 293,
                                323.16, 3e-9);
-      if (o > 0)
+      if (o > 0) {
         EXPECT_GT(valueAt(isobar(P::DENSITY, o), P::DENSITY, 310), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, 310));
+      }
     }
     for (int o = 0; o < 14; ++o) {
       SCOPED_TRACE(testing::Message() << r.uid << " at " << mpa(viscosityPressure(o)));
@@ -173,7 +174,7 @@ TEST(OrganicHydrocarbonMixesP12_HeptaneMixtures, ExpansionViscosityAndCompressio
       EXPECT_LT(a1, 1.20e3);
       EXPECT_GT(a0, -11.23);
       EXPECT_LT(a0, -10.52);
-      if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 310));
+      if (o > 0) { EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 310)); }
     }
   }
   const auto at = [&](long uid, int p, int o) -> const BlockOfData& { return run().at(uid, p, LIQUID_PHASE, o); };

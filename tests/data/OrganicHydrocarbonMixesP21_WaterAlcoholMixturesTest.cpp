@@ -113,7 +113,7 @@ TEST(OrganicHydrocarbonMixesP21_WaterAlcoholMixtures, ViscosityIsobars) {
   const std::string extrapolated = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
   for (const Row& r : ROWS) {
     if (r.isobars == 0) {
-      if (r.uid > 0) EXPECT_EQ(nullptr, run().byId(r.uid).getProperty(P::VISCOSITY)) << r.uid;
+      if (r.uid > 0) { EXPECT_EQ(nullptr, run().byId(r.uid).getProperty(P::VISCOSITY)) << r.uid; }
       continue;
     }
     const bool eth = ethanol(r.uid);

@@ -170,7 +170,7 @@ inline void expectViscositySeries(const ViscositySeries& s) {
       EXPECT_GT(v, 0) << T;
       EXPECT_LT(v, before) << T;
       before = v;
-      if (k > 0) EXPECT_GT(v, valueAt(s.isobar(k - 1), P::VISCOSITY, T)) << T;
+      if (k > 0) { EXPECT_GT(v, valueAt(s.isobar(k - 1), P::VISCOSITY, T)) << T; }
     }
   }
 }
@@ -211,7 +211,7 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
     const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));
     const double mean = e / (T - 293);
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(mean, valueAt(mte, P::MTE, T), mteTolerance * std::fabs(mean));
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(mean, valueAt(mte, P::MTE, T), mteTolerance * std::fabs(mean)); }
   }
   const std::vector<std::string> d = termsOf(str(dll.getEquation(0))), c = termsOf(str(cte.getEquation(0)));
   ASSERT_GE(d.size(), 2u);
@@ -277,8 +277,8 @@ void expectExpansionAndCompression(const Run& run, long uid, double dllTolerance
     for (int i = 0; i <= 20; ++i) {
       const double T = 270 + (high - 270) * i / 20, step = (high - 270) / 20;
       const double rho = valueAt(at(P::DENSITY, k), P::DENSITY, T);
-      if (i > 0) EXPECT_LT(rho, valueAt(at(P::DENSITY, k), P::DENSITY, T - step)) << T;
-      if (k > 0) EXPECT_GT(rho, valueAt(at(P::DENSITY, k - 1), P::DENSITY, T)) << T;
+      if (i > 0) { EXPECT_LT(rho, valueAt(at(P::DENSITY, k), P::DENSITY, T - step)) << T; }
+      if (k > 0) { EXPECT_GT(rho, valueAt(at(P::DENSITY, k - 1), P::DENSITY, T)) << T; }
     }
   }
 }

@@ -160,7 +160,7 @@ inline void expectPureChloroaniline(const Mixtures& run, long uid) {
 inline void expectGridExpansion(const Mixtures& run, long uid) {
   for (int o = 0; o < CONDITIONS; ++o) {
     expectExpansionFollowsDensity(run, uid, o, 2e-7);
-    if (o != PURE_B) EXPECT_NEAR(0, at(run, uid, DLL, o, 293), o == PURE_A ? 1e-10 : 2e-11) << uid << " " << o;
+    if (o != PURE_B) { EXPECT_NEAR(0, at(run, uid, DLL, o, 293), o == PURE_A ? 1e-10 : 2e-11) << uid << " " << o; }
   }
 }
 
@@ -171,8 +171,9 @@ inline void expectGridRunsWithComposition(const Mixtures& run, long uid) {
   for (int o = 1; o < CONDITIONS; ++o) {
     SCOPED_TRACE(testing::Message() << uid << " at " << o);
     for (double T : {293.0, 318.15}) EXPECT_GT(at(run, uid, RHO, o, T), at(run, uid, RHO, o - 1, T)) << T;
-    if (o < PURE_A)
+    if (o < PURE_A) {
       for (double T : {303.0, 318.16}) EXPECT_GT(at(run, uid, VIS, o, T), at(run, uid, VIS, o - 1, T)) << T;
+    }
     for (int p : {RHO, VIS}) {
       const double low = p == VIS && o < PURE_A ? 303.0 : 293.0;
       EXPECT_LT(at(run, uid, p, o, 318.15), at(run, uid, p, o, low)) << p;

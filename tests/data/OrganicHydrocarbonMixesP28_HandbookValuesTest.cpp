@@ -38,7 +38,7 @@ TEST(OrganicHydrocarbonMixesP28_HandbookValues, WaterGlycolConductivity) {
       const double top = run().at(uid, TC, LIQUID).getTemperature(1);
       EXPECT_LT(conductivity(uid, top), 0.00659);
       for (double T = 298; T <= top; T += 5) EXPECT_GT(conductivity(uid, T), conductivity(uid, T - 5)) << T;
-      if (k > 0) EXPECT_LT(conductivity(uid, 293.15), conductivity(s.uids[k - 1], 293.15));
+      if (k > 0) { EXPECT_LT(conductivity(uid, 293.15), conductivity(s.uids[k - 1], 293.15)); }
     }
   }
 }

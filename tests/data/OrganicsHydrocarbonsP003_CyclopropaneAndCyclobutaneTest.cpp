@@ -111,7 +111,7 @@ TEST(OrganicsHydrocarbonsP003_CyclopropaneAndCyclobutane, SetsAtTheirSlotsLabels
     EXPECT_EQ(s.fit, (int)d.getEquationType());
     EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, s.x);
-    if (s.uid == C3 && (s.slot == 1 || s.slot == 3)) EXPECT_EQ(cameo, str(d.getReference()));
+    if (s.uid == C3 && (s.slot == 1 || s.slot == 3)) { EXPECT_EQ(cameo, str(d.getReference())); }
     if (s.slot == 2 && s.property != P::DENSITY && s.property != P::VAPOR_PRESSURE) {
       EXPECT_EQ(str(s.uid == C3 ? ReferencesThermo::NASA_TM_4513
                                 : ReferencesThermo::MONOCYCLIC_HYDROCARBONS_PHYS_CHEM_REF_DATA_Cp_1986),

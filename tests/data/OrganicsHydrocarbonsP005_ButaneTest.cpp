@@ -188,7 +188,7 @@ TEST(OrganicsHydrocarbonsP005_Butane, TheExpansionOfEachIsobarsDensity) {
       EXPECT_NEAR(dLLFromDensity(rho, ref, T), valueAt(dll, P::DL_L, T), 0.012 * scale) << T;
       const double h = 0.01;
       const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
-      if (T < top - h) EXPECT_NEAR(slope, valueAt(isobar(P::CTE, o), P::CTE, T), 1e-6 * slope) << T;
+      if (T < top - h) { EXPECT_NEAR(slope, valueAt(isobar(P::CTE, o), P::CTE, T), 1e-6 * slope) << T; }
       EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - ref), valueAt(isobar(P::MTE, o), P::MTE, T),
                   5e-3 * valueAt(isobar(P::MTE, o), P::MTE, T))
           << T;

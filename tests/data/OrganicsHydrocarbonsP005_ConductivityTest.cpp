@@ -91,7 +91,7 @@ TEST(OrganicsHydrocarbonsP005_Conductivity, IsobarsFollowTheDensityIsobars) {
     EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
     const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
     ASSERT_EQ(r.change < 0, liquid == nullptr);
-    if (liquid) EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change));
+    if (liquid) { EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change)); }
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       const double below = k(d, T - 1e-9), above = k(d, T + 1e-9);
@@ -120,7 +120,7 @@ TEST(OrganicsHydrocarbonsP005_Conductivity, TheStatedValuesAndThePeak) {
   EXPECT_NEAR(4.55e-4, k(21, 450), 0.005 * 4.55e-4);
   for (int i = 0; i <= 4000; ++i) {
     const double T = 135.5 + (600 - 135.5) * i / 4000;
-    if (std::fabs(T - 425.2) > 1e-6) EXPECT_LT(k(21, T), 4.0086e-3) << T;
+    if (std::fabs(T - 425.2) > 1e-6) { EXPECT_LT(k(21, T), 4.0086e-3) << T; }
   }
   for (double T : {425.15, 425.19, 425.21, 425.25}) EXPECT_LT(k(21, T), 4.0086e-3) << T;
   EXPECT_GT(k(21, 425.2) / k(21, 135.5), 1.9);

@@ -107,7 +107,7 @@ TEST(OrganicsHydrocarbonsP005_Diffusivity, IsobarsAreTheQuotientOfTheRecordsOwnS
     EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
     const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
     ASSERT_EQ(r.change < 0, liquid == nullptr);
-    if (liquid) EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change));
+    if (liquid) { EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change)); }
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       if (s == r.change) {

@@ -101,7 +101,7 @@ TEST(OrganicsHydrocarbonsP005_Viscosity, IsobarsFollowTheDensityIsobars) {
     const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
     ASSERT_EQ(r.change < 0, liquid == nullptr);
     const double lo = d.getTemperature(0), change = liquid ? liquid->getTemperature(liquid->getNumOfEqu()) : 400;
-    if (liquid) EXPECT_DOUBLE_EQ(change, d.getTemperature(r.change));
+    if (liquid) { EXPECT_DOUBLE_EQ(change, d.getTemperature(r.change)); }
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       if (s == r.change) {

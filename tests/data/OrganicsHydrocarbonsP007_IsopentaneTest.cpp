@@ -103,8 +103,8 @@ TEST(OrganicsHydrocarbonsP007_Isopentane, TheExpansionOfEachIsobarsDensity) {
     LightLine::expectIsobarExpansion(isobar(P::DENSITY, o), isobar(P::DL_L, o), isobar(P::CTE, o),
                                      isobar(P::MTE, o), 2.5e-5, 0.01);
     for (double T : {307.0, 330.0, 355.16}) {
-      if (o > 0) EXPECT_GT(valueAt(isobar(P::DENSITY, o), P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T));
-      if (T > 307) EXPECT_LT(valueAt(isobar(P::DENSITY, o), P::DENSITY, T), valueAt(isobar(P::DENSITY, o), P::DENSITY, 307));
+      if (o > 0) { EXPECT_GT(valueAt(isobar(P::DENSITY, o), P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T)); }
+      if (T > 307) { EXPECT_LT(valueAt(isobar(P::DENSITY, o), P::DENSITY, T), valueAt(isobar(P::DENSITY, o), P::DENSITY, 307)); }
     }
   }
   EXPECT_NEAR(0.65656, valueAt(isobar(P::DENSITY, 0), P::DENSITY, 307), 5e-6);

@@ -85,7 +85,7 @@ TEST(OrganicsHydrocarbonsP009_Expansion, TheTopIsobarsMeanCoefficientIsTheTables
     for (double T : {350.0, 380.0, 410.0}) {
       EXPECT_DOUBLE_EQ(cte, valueAt(isobar(P::CTE, o), P::CTE, T));
       EXPECT_DOUBLE_EQ(valueAt(isobar(P::MTE, o), P::MTE, 350), valueAt(isobar(P::MTE, o), P::MTE, T));
-      if (T > REFERENCE) EXPECT_NEAR(cte, valueAt(isobar(P::DL_L, o), P::DL_L, T) / (T - REFERENCE), 1e-9) << T;
+      if (T > REFERENCE) { EXPECT_NEAR(cte, valueAt(isobar(P::DL_L, o), P::DL_L, T) / (T - REFERENCE), 1e-9) << T; }
     }
     EXPECT_NEAR(below[o - 42], 1 - valueAt(isobar(P::MTE, o), P::MTE, 380) / cte, 5e-4);
   }

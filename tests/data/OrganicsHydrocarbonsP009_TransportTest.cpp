@@ -151,7 +151,7 @@ TEST(OrganicsHydrocarbonsP009_Transport, ViscosityOrientations) {
     EXPECT_EQ(9, (int)v.getEquationType());
     expectBreakpoints(v, {o <= 6 ? 293.0 : 323.0, 348.16});
     for (double T : {323.0, 335.0, 348.16}) {
-      if (o > 0) EXPECT_GT(valueAt(v, P::VISCOSITY, T), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, T)) << T;
+      if (o > 0) { EXPECT_GT(valueAt(v, P::VISCOSITY, T), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, T)) << T; }
       EXPECT_LT(valueAt(v, P::VISCOSITY, T + 1), valueAt(v, P::VISCOSITY, T - 1)) << T;
     }
   }

@@ -91,7 +91,7 @@ TEST(OrganicsHydrocarbonsP010_Hexane, TheSaturatedVapourInItsStorageUnit) {
   for (int p : GROUPS) {
     EXPECT_EQ(nullptr, run().find(HEXANE, p, LIQUID_PHASE)) << p;
     for (int q : {0, 2, 3, 5}) EXPECT_EQ(nullptr, run().find(HEXANE, p, q)) << p << " on " << q;
-    if (p != P::DENSITY) EXPECT_EQ(nullptr, run().find(HEXANE, p, VAPOUR)) << p;
+    if (p != P::DENSITY) { EXPECT_EQ(nullptr, run().find(HEXANE, p, VAPOUR)) << p; }
   }
 }
 

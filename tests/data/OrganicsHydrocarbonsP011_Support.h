@@ -182,12 +182,13 @@ inline void expectIsobarTrends(const Fluids& run, long uid, const std::vector<Is
     const double ref = run.at(uid, P::DL_L, phase, o).getRefTemperatureK();
     for (int k = 0; k <= 20; ++k) {
       const double T = i.low + (i.high - i.low) * k / 20;
-      if (k > 0) EXPECT_LT(valueAt(d, P::DENSITY, T), valueAt(d, P::DENSITY, T - (i.high - i.low) / 20)) << T;
-      if (o > 0 && T >= isobars[o - 1].low && T <= isobars[o - 1].high)
+      if (k > 0) { EXPECT_LT(valueAt(d, P::DENSITY, T), valueAt(d, P::DENSITY, T - (i.high - i.low) / 20)) << T; }
+      if (o > 0 && T >= isobars[o - 1].low && T <= isobars[o - 1].high) {
         EXPECT_GT(valueAt(d, P::DENSITY, T), valueAt(run.at(uid, P::DENSITY, phase, o - 1), P::DENSITY, T)) << T;
+      }
       EXPECT_GT(valueAt(run.at(uid, P::CTE, phase, o), P::CTE, T), 0) << T;
       EXPECT_GT(valueAt(run.at(uid, P::MTE, phase, o), P::MTE, T), 0) << T;
-      if (std::fabs(T - ref) > 1) EXPECT_EQ(T > ref, valueAt(run.at(uid, P::DL_L, phase, o), P::DL_L, T) > 0) << T;
+      if (std::fabs(T - ref) > 1) { EXPECT_EQ(T > ref, valueAt(run.at(uid, P::DL_L, phase, o), P::DL_L, T) > 0) << T; }
     }
   }
 }

@@ -62,10 +62,10 @@ TEST(OrganicsHydrocarbonsP013_HeptaneProperties, ViscosityIsobars) {
               str(d.getNote()));
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
     EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr()));
-    expectBreakpoints(d, {o == 0 ? 278 : 293, 323.16});
+    expectBreakpoints(d, {o == 0 ? 278.0 : 293.0, 323.16});
     for (double T : {293.0, 308.0, 323.16}) {
-      if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, T), valueAt(liquid(P::VISCOSITY, o - 1), P::VISCOSITY, T)) << T;
-      if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, T), valueAt(d, P::VISCOSITY, T + 1)) << T;
+      if (o > 0) { EXPECT_GT(valueAt(d, P::VISCOSITY, T), valueAt(liquid(P::VISCOSITY, o - 1), P::VISCOSITY, T)) << T; }
+      if (o > 0) { EXPECT_GT(valueAt(d, P::VISCOSITY, T), valueAt(d, P::VISCOSITY, T + 1)) << T; }
     }
   }
   EXPECT_NEAR(4.349e-4, valueAt(liquid(P::VISCOSITY, 1), P::VISCOSITY, 293), 1e-7);

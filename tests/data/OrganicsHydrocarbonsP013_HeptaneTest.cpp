@@ -98,7 +98,7 @@ TEST(OrganicsHydrocarbonsP013_Heptane, IsobarsAtTheirOrientationsLabelsNotesAndR
       EXPECT_EQ(atmExpansion ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) : "982",
                 str(d.getAddEditHistoryVersionStr()));
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      expectBreakpoints(d, {o == 0 ? 278 : 293, 323.16});
+      expectBreakpoints(d, {o == 0 ? 278.0 : 293.0, 323.16});
     }
   }
   EXPECT_EQ(std::string("2112|24|1|0"), str(isobar(P::DENSITY, 0).getDatasetUniqueIdentifierStr()));
@@ -120,7 +120,7 @@ TEST(OrganicsHydrocarbonsP013_Heptane, ExpansionIsobarsFollowTheirDensity) {
       EXPECT_NEAR(valueAt(isobar(P::DL_L, o), P::DL_L, T), valueAt(isobar(P::MTE, o), P::MTE, T) * (T - 293), 1e-11)
           << T;
       EXPECT_GT(valueAt(isobar(P::DENSITY, o), P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T));
-      if (o > 1) EXPECT_LT(valueAt(isobar(P::CTE, o), P::CTE, T), valueAt(isobar(P::CTE, o - 1), P::CTE, T));
+      if (o > 1) { EXPECT_LT(valueAt(isobar(P::CTE, o), P::CTE, T), valueAt(isobar(P::CTE, o - 1), P::CTE, T)); }
     }
   }
 }
@@ -217,14 +217,17 @@ TEST(OrganicsHydrocarbonsP013_Heptane, FluidConductivityIsobars) {
     }
     for (int k = 0; k <= 40 && !last; ++k) {
       const double T = 190 + (d.getTemperature(d.getNumOfEqu()) - 190) * k / 40;
-      if (FLUID[o].estimated && o > 1)
+      if (FLUID[o].estimated && o > 1) {
         EXPECT_NEAR(0.5 * (at(fluid(o - 1), T) + at(fluid(o + 1), T)), at(d, T), 6e-4 * at(d, T)) << T;
-      if (o == 1)
+      }
+      if (o == 1) {
         EXPECT_NEAR(0.5 * (at(run().at(HEPTANE, P::THERMAL_CONDUCTIVITY, 2), T) + at(fluid(2), T)), at(d, T),
                     1.7e-3 * at(d, T))
             << T;
-      if (o > 1 && T <= fluid(o - 1).getTemperature(fluid(o - 1).getNumOfEqu()))
+      }
+      if (o > 1 && T <= fluid(o - 1).getTemperature(fluid(o - 1).getNumOfEqu())) {
         EXPECT_GT(at(d, T), at(fluid(o - 1), T)) << T;
+      }
     }
   }
   EXPECT_NEAR(1.21e-4, at(fluid(0), 300), 0.02e-4);

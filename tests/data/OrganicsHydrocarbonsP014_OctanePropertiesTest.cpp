@@ -73,10 +73,11 @@ TEST(OrganicsHydrocarbonsP014_OctaneProperties, ConductivityIsobarsAndDiffusivit
     }
     for (double T = 283; T <= 333.16; T += 5) {
       EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(k, P::THERMAL_CONDUCTIVITY, T + 0.1)) << T;
-      if (o > 0)
+      if (o > 0) {
         EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T),
                   valueAt(liquid(P::THERMAL_CONDUCTIVITY, o - 1), P::THERMAL_CONDUCTIVITY, T))
             << T;
+      }
     }
   }
   EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 990",

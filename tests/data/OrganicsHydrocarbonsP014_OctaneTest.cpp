@@ -71,7 +71,7 @@ TEST(OrganicsHydrocarbonsP014_Octane, IsobarsAtTheirOrientationsLabelsNotesAndRe
       EXPECT_EQ(o == 0 ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) : "982",
                 str(d.getAddEditHistoryVersionStr()));
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      expectBreakpoints(d, {o == 0 ? 255 : 293, o == 0 || o > 6 ? 348.16 : 448.16});
+      expectBreakpoints(d, {o == 0 ? 255.0 : 293.0, o == 0 || o > 6 ? 348.16 : 448.16});
     }
   }
   EXPECT_EQ(std::string("2113|16|1|16"), str(isobar(P::CTE, 16).getDatasetUniqueIdentifierStr()));
@@ -94,11 +94,13 @@ TEST(OrganicsHydrocarbonsP014_Octane, ExpansionFollowsEachIsobarsDensity) {
       const double T = lo + (hi - lo) * k / 30;
       const double e = dLLFromDensity(rho, 293, T);
       EXPECT_NEAR(e, valueAt(isobar(P::DL_L, o), P::DL_L, T), dll) << T;
-      if (std::fabs(T - 293) > 0.5)
+      if (std::fabs(T - 293) > 0.5) {
         EXPECT_NEAR(e / (T - 293), valueAt(isobar(P::MTE, o), P::MTE, T), mte * e / (T - 293)) << T;
+      }
       EXPECT_GT(valueAt(isobar(P::CTE, o), P::CTE, T), 0) << T;
-      if (o > 0 && T >= 293 && T <= 348.16)
+      if (o > 0 && T >= 293 && T <= 348.16) {
         EXPECT_GT(valueAt(rho, P::DENSITY, T), valueAt(isobar(P::DENSITY, o - 1), P::DENSITY, T)) << T;
+      }
     }
   }
   EXPECT_NEAR(0.70359, valueAt(isobar(P::DENSITY, 0), P::DENSITY, 293), 1e-5);

@@ -165,8 +165,9 @@ TEST(OrganicsHydrocarbonsP023_Benzene, ViscosityIsobars) {
     const BlockOfData& d = isobar(P::VISCOSITY, o);
     EXPECT_EQ(9, (int)d.getEquationType()) << o;
     EXPECT_LT(valueAt(d, P::VISCOSITY, 348.16), valueAt(d, P::VISCOSITY, d.getTemperature(0))) << o;
-    if (o > 0 && o < 28)
+    if (o > 0 && o < 28) {
       EXPECT_GT(valueAt(d, P::VISCOSITY, 335), valueAt(isobar(P::VISCOSITY, o - 1), P::VISCOSITY, 335)) << o;
+    }
   }
   EXPECT_NEAR(6.47995e-4, valueAt(isobar(P::VISCOSITY, 0), P::VISCOSITY, 293.15), 1e-9);
   EXPECT_NEAR(6.49852e-4, valueAt(isobar(P::VISCOSITY, 28), P::VISCOSITY, 293.15), 1e-9);

@@ -75,7 +75,7 @@ TEST(OrganicsHydrocarbonsP024_ViscosityAndIndex, LiquidViscosity) {
     const BlockOfData& d = isobar(o);
     EXPECT_EQ(o == 43 ? 8 : 9, (int)d.getEquationType()) << o;
     EXPECT_LT(valueAt(d, P::VISCOSITY, 320), valueAt(d, P::VISCOSITY, 295)) << o;
-    if (o > 0 && o < 43) EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(o - 1), P::VISCOSITY, 310)) << o;
+    if (o > 0 && o < 43) { EXPECT_GT(valueAt(d, P::VISCOSITY, 310), valueAt(isobar(o - 1), P::VISCOSITY, 310)) << o; }
   }
   EXPECT_EQ("3427|26|1|42", str(isobar(42).getDatasetUniqueIdentifierStr()));
   EXPECT_NEAR(6.09579e-4, valueAt(isobar(1), P::VISCOSITY, 293), 1e-9);

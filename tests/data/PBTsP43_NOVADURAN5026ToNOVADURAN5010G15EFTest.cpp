@@ -126,7 +126,7 @@ TEST(PBTsP43_NOVADURAN5026ToNOVADURAN5010G15EF, SharedTexts) {
   }
   for (long a : GRADES) {
     for (long b : GRADES) {
-      if (a < b) EXPECT_FALSE(sameText(run(), a, b, P::DENSITY)) << a << " " << b;
+      if (a < b) { EXPECT_FALSE(sameText(run(), a, b, P::DENSITY)) << a << " " << b; }
     }
   }
 }

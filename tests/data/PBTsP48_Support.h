@@ -84,7 +84,7 @@ inline void expectSheetSingles(const PBTs& run, const SheetSingles& g, const std
     EXPECT_NEAR(r.value, run.value(g.uid, r.p, 0, r.o, 293.15), 1e-9 * r.value) << r.p;
   }
   for (int p : {(int)P::ELASTIC_MODULUS, g.strength}) {
-    if (const BlockOfData* d = run.find(g.uid, p, 0)) EXPECT_EQ("ISO(527)ISO", str(d->note)) << p;
+    if (const BlockOfData* d = run.find(g.uid, p, 0)) { EXPECT_EQ("ISO(527)ISO", str(d->note)) << p; }
   }
   EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run.orientationLabel(g.uid, P::PERCENT_ELONGATION, 0, 0));
   EXPECT_EQ("ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_BREAK),

@@ -196,7 +196,7 @@ TEST(PBTsP52_NOVADURANSEF_515XToUltradurB4500, UltradurSingleValues) {
     EXPECT_EQ(r.pairFrom2013 ? RANGE_2013 : RANGE, str(run().at(r.uid, P::ELECTRICAL_RESISTIVITY, 0).getReference()));
     for (int p : {(int)P::ELASTIC_MODULUS, (int)P::YIELD_STRENGTH, (int)P::PERCENT_ELONGATION}) {
       DataTest::forEachDataSet(run().byId(r.uid), [&](int q, int, int, const BlockOfData& d) {
-        if (q == p) EXPECT_EQ(RANGE_2013, str(d.getReference())) << p;
+        if (q == p) { EXPECT_EQ(RANGE_2013, str(d.getReference())) << p; }
       });
     }
   }

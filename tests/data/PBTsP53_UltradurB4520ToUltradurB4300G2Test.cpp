@@ -82,8 +82,8 @@ TEST(PBTsP53_UltradurB4520ToUltradurB4300G2, SingleValues) {
     }
     EXPECT_EQ(r.elBreak > 0, run().find(r.uid, P::PERCENT_ELONGATION, 0, 0) != nullptr);
     EXPECT_EQ(r.elYield > 0, run().find(r.uid, P::PERCENT_ELONGATION, 0, 1) != nullptr);
-    if (r.elBreak > 0) EXPECT_NEAR(r.elBreak, v(P::PERCENT_ELONGATION, 0), 1e-12);
-    if (r.elYield > 0) EXPECT_NEAR(r.elYield, v(P::PERCENT_ELONGATION, 1), 1e-12);
+    if (r.elBreak > 0) { EXPECT_NEAR(r.elBreak, v(P::PERCENT_ELONGATION, 0), 1e-12); }
+    if (r.elYield > 0) { EXPECT_NEAR(r.elYield, v(P::PERCENT_ELONGATION, 1), 1e-12); }
     P23Line::expectVersions(run(), r.uid);
   }
   EXPECT_EQ("ISO 527, " + str(UserLabels::getCrossHeadSpeedLabel(5)),

@@ -230,7 +230,7 @@ TEST(PBTsP54_UltradurB4300G4ToUltradurB4300G6, Isochronous) {
           "injection molded sample, " + str(FunctionsForDataInput::getTotalStrain_IC_Note(
                                             std::string(shown[o]).substr(0, std::string(shown[o]).size() - 2).c_str())),
           str(d.note));
-      if (o > 0) EXPECT_LT(run().value(G6, IC, q, o, 0.01), run().value(G6, IC, q, o - 1, 0.01));
+      if (o > 0) { EXPECT_LT(run().value(G6, IC, q, o, 0.01), run().value(G6, IC, q, o - 1, 0.01)); }
     }
   }
   EXPECT_NEAR(89.5, run().value(G6, IC, 0, 0, 0.014), 0.05);

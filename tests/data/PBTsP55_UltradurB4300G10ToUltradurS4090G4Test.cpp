@@ -105,7 +105,7 @@ TEST(PBTsP55_UltradurB4300G10ToUltradurS4090G4, SingleValues) {
       EXPECT_EQ(fr ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), version(P::FLEXURAL_MODULUS, -1));
     }
     EXPECT_EQ(r.fs > 0, run().find(r.uid, P::FLEXURAL_STRENGTH, 0) != nullptr);
-    if (r.fs > 0) EXPECT_NEAR(r.fs, v(P::FLEXURAL_STRENGTH, -1), 1e-12);
+    if (r.fs > 0) { EXPECT_NEAR(r.fs, v(P::FLEXURAL_STRENGTH, -1), 1e-12); }
     EXPECT_NEAR(r.rho, v(P::DENSITY, -1), 1e-12);
     EXPECT_EQ("", str(run().at(r.uid, P::DENSITY, 0).note));
     EXPECT_EQ(RANGE, ref(P::DENSITY, -1));

@@ -65,7 +65,6 @@ TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, AppendsTheGrades) {
 // polyester manual, 2100's stress-strain curves the manual at 23 and 60 C
 // and its own data sheet at 120 C, 4602Z's all three its own data sheet.
 TEST(PBTsP58_UltradurLUXB4300G6ToVandar4602Z, ReferencesAndVersions) {
-  using R = P31Line::PropertyReference;
   const std::string r13 = P57Line::range2013(), old = P57Line::range(), sheet = P23Line::sheet(),
                     manual = P23Line::manual();
   P31Line::expectReferencesByProperty(run(), LUX, r13,
