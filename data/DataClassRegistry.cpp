@@ -35,11 +35,10 @@ DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className)
 void DataClassRegistry::elementWeights(double* weights) {
   int n = 0;
   const Entry* all = entries(n);
-  FXArray<Material> records;
-  records.no(10 * ElementWeights::COUNT);
-  long index = 0;
-  const double none[ElementWeights::COUNT] = {0};
-  for (int i = 0; i < n; ++i)
-    if (ElementWeights::isElementClass(all[i].className)) all[i].assign(records, &index, none);
-  ElementWeights::fromRecords(records, index, weights);
+  ElementWeights::fromElementClasses(
+      [&](FXArray<Material>& records, long* index, const double* none) {
+        for (int i = 0; i < n; ++i)
+          if (ElementWeights::isElementClass(all[i].className)) all[i].assign(records, index, none);
+      },
+      weights);
 }

@@ -5,6 +5,8 @@
 
 #include "base/FoxCompat.h"
 
+#include <functional>
+
 class Material;
 
 class ElementWeights {
@@ -16,4 +18,10 @@ public:
   static bool isElementClass(const char* className);
   /// Fills weights (COUNT values) from the first `count` records.
   static void fromRecords(const FXArray<Material>& records, long count, double* weights);
+
+  /// Writes the element records: (records, next-free index, the weights of
+  /// no element) as a data class is called.
+  using AssignElements = std::function<void(FXArray<Material>&, long*, const double*)>;
+  /// Fills weights from the records that `assignElements` writes.
+  static void fromElementClasses(const AssignElements& assignElements, double* weights);
 };

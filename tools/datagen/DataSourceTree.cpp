@@ -97,20 +97,19 @@ void DataSourceTree::elementWeights(const std::vector<DataClassDef>& classes,
     if (ElementWeights::isElementClass(classes[i].name.c_str())) elements.push_back(i);
   std::sort(elements.begin(), elements.end(),
             [&](std::size_t a, std::size_t b) { return classes[a].name < classes[b].name; });
-  FXArray<Material> records;
-  records.no(10 * ElementWeights::COUNT);
-  long index = 0;
-  const double none[ElementWeights::COUNT] = {0};
   // The records get texts of their own: a table held in memory here is not
   // laid out as the compiled-in tables are, whose strings the program reads
   // in place.
   DataSetWriter::setCopiesTexts(true);
-  for (std::size_t i : elements) {
-    const std::vector<std::uint8_t>& t = tables[i];
-    DataSetWriter::write(t.data(), t.data() + t.size(), records, &index, none, classes[i].name.c_str());
-  }
+  ElementWeights::fromElementClasses(
+      [&](FXArray<Material>& records, long* index, const double* none) {
+        for (std::size_t i : elements) {
+          const std::vector<std::uint8_t>& t = tables[i];
+          DataSetWriter::write(t.data(), t.data() + t.size(), records, index, none, classes[i].name.c_str());
+        }
+      },
+      weights);
   DataSetWriter::setCopiesTexts(false);
-  ElementWeights::fromRecords(records, index, weights);
 }
 
 const double* DataSourceTree::handedWeights(const DataClassDef& def, const double* none, const double* weights) {
