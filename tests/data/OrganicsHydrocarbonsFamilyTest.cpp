@@ -56,6 +56,16 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P025 and later
     {25, 2, 0, 6, 17980},
     {26, 1, 0, 205, 17783},
+
+    // P027 and later
+
+    // P030 and later
+
+    // P036 and later
+
+    // P042 and later
+
+    // P047 and later
 };
 // clang-format on
 
