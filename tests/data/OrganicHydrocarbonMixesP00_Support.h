@@ -42,15 +42,9 @@ constexpr int FIRST = 0;
 constexpr int LAST = 4;
 
 /// The line's classes loaded together, up to the first one not registered
-/// yet, at index 30, records looked up by unique ID.
+/// yet, in room for 30 records, looked up by unique ID.
 inline const HandbookCheck::Family& handbook() {
-  static HandbookCheck::Family* f = nullptr;
-  if (!f) {
-    int end = FIRST;
-    while (end < LAST && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
-    f = new HandbookCheck::Family(classNames(FIRST, end), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                  ElementTest::atomicWeights());
-  }
+  static const std::unique_ptr<HandbookCheck::Family> f = landedLine(FIRST, LAST, 30);
   return *f;
 }
 

@@ -43,13 +43,7 @@ constexpr const char* VERSION = "982";
 /// The line's classes up to the first one not registered yet, loaded once
 /// into room for 60 records, records looked up by unique ID.
 inline const HandbookCheck::Family& handbook() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    int end = FIRST;
-    while (end < LAST && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
-    f.reset(new HandbookCheck::Family(classNames(FIRST, end), 60, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
+  static const std::unique_ptr<HandbookCheck::Family> f = landedLine(FIRST, LAST, 60);
   return *f;
 }
 

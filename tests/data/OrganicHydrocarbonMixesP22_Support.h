@@ -294,15 +294,9 @@ double compressionAt293(const Run& run, long uid) {
 }  // namespace CompressedLiquid
 
 /// The line's classes, part 22 up to the last registered of 25, loaded
-/// together once at index 30, records looked up by unique ID.
+/// together once in room for 200 records, looked up by unique ID.
 inline const HandbookCheck::Family& handbook() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    int last = 22;
-    while (last < 25 && DataTest::isRegistered(classNames(last + 1, last + 1)[0])) ++last;
-    f.reset(new HandbookCheck::Family(classNames(22, last), 200, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
+  static const std::unique_ptr<HandbookCheck::Family> f = landedLine(22, 25, 200);
   return *f;
 }
 

@@ -3,10 +3,12 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/FamilyClassRun.h"
+#include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
 #include "support/DataTestSupport.h"
 
@@ -25,6 +27,16 @@ using Mixtures = WeightedClassRun;
 /// One class of the family loaded at `start`, once per test program.
 inline const Mixtures& classRun(int part, long start, int records) {
   return FamilyClassRun::loadedOnce(PREFIX, DIGITS, part, start, records);
+}
+
+/// A line's classes `first` to `last` as far as they have landed (up to the
+/// first one not registered yet), loaded together into room for `capacity`
+/// records with the atomic weights, records looked up by unique ID.
+inline std::unique_ptr<HandbookCheck::Family> landedLine(int first, int last, long capacity) {
+  int end = first;
+  while (end < last && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
+  return std::unique_ptr<HandbookCheck::Family>(new HandbookCheck::Family(
+      classNames(first, end), capacity, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
 }
 
 }  // namespace OrganicHydrocarbonMixesTest
