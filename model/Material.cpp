@@ -147,10 +147,23 @@ void Material::setMaterialNote(FXString note) {
   TextTrim::trim(materialNote);
 }
 
+namespace {
+
+// The first place of `what` in `text`, or -1.  Every record's composition is
+// searched at start-up; the library's search is many times quicker on these
+// long texts than FXString::find.
+FXint firstPlace(const FXString& text, const char* what) {
+  const char* at = std::strstr(text.text(), what);
+  return at ? (FXint)(at - text.text()) : -1;
+}
+
+}  // namespace
+
 double Material::getMolecularWeightFromCompoString(const FXString& text) {
-  const FXint lead = text.find(CompoStr::MW_LEAD_STR.text());
-  const FXint units = text.find(CompoStr::MW_UNITS_STR.text());
-  if (lead < 0 || units < 0) return 0.0;
+  const FXint lead = firstPlace(text, CompoStr::MW_LEAD_STR.text());
+  if (lead < 0) return 0.0;
+  const FXint units = firstPlace(text, CompoStr::MW_UNITS_STR.text());
+  if (units < 0) return 0.0;
   const FXint start = lead + CompoStr::MW_LEAD_STR.length();
   if (start >= units) return 0.0;
   return FoxCompat::toDouble(text.mid(start, units - start));
