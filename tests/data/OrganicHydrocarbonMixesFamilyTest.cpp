@@ -68,6 +68,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {35, 4, 0, 36, 17285},
 
     // P36 and later
+    {36, 2, 1, 75, -1},
 
     // P37 and later
     {37, 1, 0, 75, 17635},
