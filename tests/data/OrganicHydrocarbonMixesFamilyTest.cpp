@@ -85,6 +85,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P45 and later
 
     // P49 and later
+    {49, 3, 1, 132, 17806},
 
     // P52 and later
 
