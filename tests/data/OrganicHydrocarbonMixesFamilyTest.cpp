@@ -86,6 +86,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P49 and later
 
     // P52 and later
+    {52, 3, 1, 77, 17807},
 
     // P56 and later
 
