@@ -88,6 +88,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {49, 3, 1, 132, 17806},
 
     // P52 and later
+    {52, 3, 1, 77, 17807},
 
     // P56 and later
 
