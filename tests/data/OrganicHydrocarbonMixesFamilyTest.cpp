@@ -95,6 +95,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P60 and later
 
     // P65 and later
+    {65, 5, 2, 102, -1},
 };
 // clang-format on
 
