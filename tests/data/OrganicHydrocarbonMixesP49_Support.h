@@ -394,3 +394,31 @@ inline const AcidCresol::Record& record() {
 
 }  // namespace ButyricAcidOCresol
 }  // namespace OrganicHydrocarbonMixesTest
+
+// Butyric acid and m-cresol (zDefineOrganicHydrocarbonMixesP50, its first
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace ButyricAcidMCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17805, ButyricAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C4H8O2)CC", 9,
+                                       {11.19, 22.09, 31.91, 43.06, 53.14, 62.98, 72.57, 81.94, 91.08}};
+  return r;
+}
+
+}  // namespace ButyricAcidMCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Butyric acid and p-cresol (zDefineOrganicHydrocarbonMixesP50, its second
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace ButyricAcidPCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17808, ButyricAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C4H8O2)CC", 9,
+                                       {11.19, 22.08, 32.7, 43.05, 53.13, 62.97, 72.57, 81.93, 91.07}};
+  return r;
+}
+
+}  // namespace ButyricAcidPCresol
+}  // namespace OrganicHydrocarbonMixesTest
