@@ -422,3 +422,37 @@ inline const AcidCresol::Record& record() {
 
 }  // namespace ButyricAcidPCresol
 }  // namespace OrganicHydrocarbonMixesTest
+
+// Propanoic acid and o-cresol (zDefineOrganicHydrocarbonMixesP51, after its
+// separator); its 84.5/15.5 mixture is labelled to one decimal.
+namespace OrganicHydrocarbonMixesTest {
+namespace PropanoicAcidOCresol {
+
+/// The label format of the one-decimal mixture, orientation 8.
+constexpr const char* FORMAT_8 = "%.1lf CC(C3H6O2)CC, %.1lf CC(C7H8O)CC (mol %%)";
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17800, "%.0lf CC(C3H6O2)CC, %.0lf CC(C7H8O)CC (mol %%)", "CC(C7H8O)CC",
+                                       "CC(C3H6O2)CC", 0,
+                                       {13.15, 25.42, 36.88, 47.61, 57.68, 67.16, 76.08, 84.5, 92.46},
+                                       8,
+                                       FORMAT_8};
+  return r;
+}
+
+}  // namespace PropanoicAcidOCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Propanoic acid and m-cresol (zDefineOrganicHydrocarbonMixesP51, its second
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace PropanoicAcidMCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17804, PropanoicAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C3H6O2)CC", 9,
+                                       {13.45, 25.91, 37.47, 48.25, 58.31, 67.72, 76.54, 84.83, 92.64}};
+  return r;
+}
+
+}  // namespace PropanoicAcidMCresol
+}  // namespace OrganicHydrocarbonMixesTest
