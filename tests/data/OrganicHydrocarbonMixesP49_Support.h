@@ -281,6 +281,32 @@ inline void expectMixturesOfThePureLiquids(const Run& run, const Record& r, doub
   }
 }
 
+/// Expects every curve of the record, the sources' own included, to run the
+/// handbook way over its whole range (201 samples): density, viscosity and
+/// surface tension falling as the liquid warms, dL/L, CTE and MTE rising,
+/// and none but the dL/L (below its reference temperature) under zero.
+template <class Run>
+inline void expectEveryCurveRunsTheHandbookWay(const Run& run, long uid) {
+  for (int o = 0; o < COMPOSITIONS; ++o) {
+    for (int p : SIX) {
+      const BlockOfData& d = run.at(uid, p, LIQUID, o);
+      const int direction = p == P::DL_L || p == P::CTE || p == P::MTE ? +1 : -1;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      double before = valueAt(d, p, lo);
+      for (int k = 1; k <= 200; ++k) {
+        const double T = lo + (hi - lo) * k / 200;
+        const double v = valueAt(d, p, T);
+        if (direction * (v - before) <= 0 || (p != P::DL_L && v <= 0)) {
+          ADD_FAILURE() << uid << ", orientation " << o << ", property " << p << ": " << v << " at " << T
+                        << " K after " << before;
+          break;
+        }
+        before = v;
+      }
+    }
+  }
+}
+
 /// The pure liquids of the line.
 inline const PureLiquid& pCresol() {
   static const PureLiquid p = {"CC(C7H8O)CC",

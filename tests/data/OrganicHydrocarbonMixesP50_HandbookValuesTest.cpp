@@ -44,3 +44,10 @@ TEST(OrganicHydrocarbonMixesP50_HandbookValues, MixturesOfThePureLiquids) {
   expectMixturesOfThePureLiquids(run, MCresol::record(), 88.106, 108.14, 313.15, 0.01);
   expectMixturesOfThePureLiquids(run, PCresol::record(), 88.106, 108.14, 313.15, 0.01);
 }
+
+// Every curve of the class, the sources' own included: the liquids thin,
+// expand and flow more easily as they warm, their surface tension falls.
+TEST(OrganicHydrocarbonMixesP50_HandbookValues, EveryCurveRunsTheHandbookWay) {
+  const auto& run = OrganicHydrocarbonMixesTest::classRun(50, 40, 2);
+  for (long uid : {17805, 17808}) expectEveryCurveRunsTheHandbookWay(run, uid);
+}

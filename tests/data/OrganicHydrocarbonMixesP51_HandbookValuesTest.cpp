@@ -58,3 +58,10 @@ TEST(OrganicHydrocarbonMixesP51_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   // MTE of the m-cresol mixtures 68/32, 77/23 and 93/7.
   EXPECT_EQ(2 * 8 + 3, supplied);
 }
+
+// Every curve of the class, the sources' own included: the liquids thin,
+// expand and flow more easily as they warm, their surface tension falls.
+TEST(OrganicHydrocarbonMixesP51_HandbookValues, EveryCurveRunsTheHandbookWay) {
+  const auto& run = OrganicHydrocarbonMixesTest::classRun(51, 40, 3);
+  for (long uid : {17800, 17804}) expectEveryCurveRunsTheHandbookWay(run, uid);
+}
