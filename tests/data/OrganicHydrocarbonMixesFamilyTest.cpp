@@ -86,6 +86,8 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P49 and later
     {49, 3, 1, 132, 17806},
+    {50, 2, 0, 132, 17805},
+    {51, 3, 1, 132, -1},
 
     // P52 and later
     {52, 3, 1, 77, 17807},

@@ -74,3 +74,10 @@ TEST(OrganicHydrocarbonMixesP49_HandbookValues, SuppliedCurvesRunTheHandbookWay)
   // The CTE of eight butyric acid mixtures, 22/78 to 91/9.
   EXPECT_EQ(8, supplied);
 }
+
+// Every curve of the class, the sources' own included: the liquids thin,
+// expand and flow more easily as they warm, their surface tension falls.
+TEST(OrganicHydrocarbonMixesP49_HandbookValues, EveryCurveRunsTheHandbookWay) {
+  const auto& run = OrganicHydrocarbonMixesTest::classRun(49, 40, 3);
+  for (long uid : {17806, 17802}) expectEveryCurveRunsTheHandbookWay(run, uid);
+}

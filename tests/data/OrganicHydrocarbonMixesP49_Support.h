@@ -281,6 +281,32 @@ inline void expectMixturesOfThePureLiquids(const Run& run, const Record& r, doub
   }
 }
 
+/// Expects every curve of the record, the sources' own included, to run the
+/// handbook way over its whole range (201 samples): density, viscosity and
+/// surface tension falling as the liquid warms, dL/L, CTE and MTE rising,
+/// and none but the dL/L (below its reference temperature) under zero.
+template <class Run>
+inline void expectEveryCurveRunsTheHandbookWay(const Run& run, long uid) {
+  for (int o = 0; o < COMPOSITIONS; ++o) {
+    for (int p : SIX) {
+      const BlockOfData& d = run.at(uid, p, LIQUID, o);
+      const int direction = p == P::DL_L || p == P::CTE || p == P::MTE ? +1 : -1;
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+      double before = valueAt(d, p, lo);
+      for (int k = 1; k <= 200; ++k) {
+        const double T = lo + (hi - lo) * k / 200;
+        const double v = valueAt(d, p, T);
+        if (direction * (v - before) <= 0 || (p != P::DL_L && v <= 0)) {
+          ADD_FAILURE() << uid << ", orientation " << o << ", property " << p << ": " << v << " at " << T
+                        << " K after " << before;
+          break;
+        }
+        before = v;
+      }
+    }
+  }
+}
+
 /// The pure liquids of the line.
 inline const PureLiquid& pCresol() {
   static const PureLiquid p = {"CC(C7H8O)CC",
@@ -393,4 +419,66 @@ inline const AcidCresol::Record& record() {
 }
 
 }  // namespace ButyricAcidOCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Butyric acid and m-cresol (zDefineOrganicHydrocarbonMixesP50, its first
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace ButyricAcidMCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17805, ButyricAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C4H8O2)CC", 9,
+                                       {11.19, 22.09, 31.91, 43.06, 53.14, 62.98, 72.57, 81.94, 91.08}};
+  return r;
+}
+
+}  // namespace ButyricAcidMCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Butyric acid and p-cresol (zDefineOrganicHydrocarbonMixesP50, its second
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace ButyricAcidPCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17808, ButyricAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C4H8O2)CC", 9,
+                                       {11.19, 22.08, 32.7, 43.05, 53.13, 62.97, 72.57, 81.93, 91.07}};
+  return r;
+}
+
+}  // namespace ButyricAcidPCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Propanoic acid and o-cresol (zDefineOrganicHydrocarbonMixesP51, after its
+// separator); its 84.5/15.5 mixture is labelled to one decimal.
+namespace OrganicHydrocarbonMixesTest {
+namespace PropanoicAcidOCresol {
+
+/// The label format of the one-decimal mixture, orientation 8.
+constexpr const char* FORMAT_8 = "%.1lf CC(C3H6O2)CC, %.1lf CC(C7H8O)CC (mol %%)";
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17800, "%.0lf CC(C3H6O2)CC, %.0lf CC(C7H8O)CC (mol %%)", "CC(C7H8O)CC",
+                                       "CC(C3H6O2)CC", 0,
+                                       {13.15, 25.42, 36.88, 47.61, 57.68, 67.16, 76.08, 84.5, 92.46},
+                                       8,
+                                       FORMAT_8};
+  return r;
+}
+
+}  // namespace PropanoicAcidOCresol
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Propanoic acid and m-cresol (zDefineOrganicHydrocarbonMixesP51, its second
+// record).
+namespace OrganicHydrocarbonMixesTest {
+namespace PropanoicAcidMCresol {
+
+inline const AcidCresol::Record& record() {
+  static const AcidCresol::Record r = {17804, PropanoicAcidOCresol::record().format, "CC(C7H8O)CC", "CC(C3H6O2)CC", 9,
+                                       {13.45, 25.91, 37.47, 48.25, 58.31, 67.72, 76.54, 84.83, 92.64}};
+  return r;
+}
+
+}  // namespace PropanoicAcidMCresol
 }  // namespace OrganicHydrocarbonMixesTest
