@@ -82,6 +82,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P43 and later
 
     // P45 and later
+    {45, 3, 1, 115, 17791},
 
     // P49 and later
 
