@@ -84,6 +84,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P45 and later
     {45, 3, 1, 115, 17791},
     {46, 2, 0, 120, 17793},
+    {47, 1, 0, 60, 17795},
 
     // P49 and later
 
