@@ -85,6 +85,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {45, 3, 1, 115, 17791},
     {46, 2, 0, 120, 17793},
     {47, 1, 0, 60, 17795},
+    {48, 3, 1, 132, -1},
 
     // P49 and later
 
