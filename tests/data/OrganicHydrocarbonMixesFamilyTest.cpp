@@ -83,6 +83,10 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P43 and later
 
     // P45 and later
+    {45, 3, 1, 115, 17791},
+    {46, 2, 0, 120, 17793},
+    {47, 1, 0, 60, 17795},
+    {48, 3, 1, 132, -1},
 
     // P49 and later
     {49, 3, 1, 132, 17806},
