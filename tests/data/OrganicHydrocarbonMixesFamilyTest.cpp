@@ -81,6 +81,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {42, 1, 0, 55, 17652},
 
     // P43 and later
+    {43, 5, 1, 105, 17685},
 
     // P45 and later
 
