@@ -82,6 +82,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P43 and later
     {43, 5, 1, 105, 17685},
+    {44, 4, 1, 120, 17689},
 
     // P45 and later
 

@@ -154,3 +154,57 @@ inline double at(const Sample& c, int p, double T) { return FeAlloysTest::valueA
 
 }  // namespace SaturatedAromatics
 }  // namespace OrganicHydrocarbonMixesTest
+
+// Hexafluorobenzene with p-xylene and mesitylene, propyl propanoate with
+// n-heptane (zDefineOrganicHydrocarbonMixesP44): the records and their
+// compositions.
+namespace OrganicHydrocarbonMixesTest {
+namespace FluoroaromaticsAndEster {
+
+using SaturatedAromatics::Sample;
+
+constexpr long HFB_XYLENE = 17689, HFB_MESITYLENE = 17690, PROPANOATE_HEPTANE = 17790;
+constexpr const char* XYLENE_FORMAT = "%.0lf CC(C6F6)CC, %.0lf CC(C8H10)CC (mol %%)";
+constexpr const char* MESITYLENE_FORMAT = "%.0lf CC(C6F6)CC, %.0lf CC(C9H12)CC (mol %%)";
+constexpr const char* HEPTANE_FORMAT = "%.0lf CC(C6H12O2)CC, %.0lf CC(C7H16)CC (mol %%)";
+
+/// The class: two records, a separator and a record, loaded at index 40.
+inline const WeightedClassRun& run() { return classRun(44, 40, 4); }
+
+/// The measured mixtures, in their records' order (all in phase 1).
+inline const std::vector<Sample>& mixtures() {
+  static const std::vector<Sample> all = [] {
+    std::vector<Sample> m;
+    int o = 1;
+    for (double x : {0.1495, 0.3355, 0.5045, 0.7001, 0.8752}) m.push_back({HFB_XYLENE, 1, o++, XYLENE_FORMAT, x, nullptr, 293, 393.16});
+    o = 1;
+    for (double x : {0.2531, 0.5067, 0.6226, 0.7514})
+      m.push_back({HFB_MESITYLENE, 1, o++, MESITYLENE_FORMAT, x, nullptr, 293, 393.16});
+    o = 1;
+    for (double x : {0.1014, 0.2016, 0.302, 0.4035, 0.5007, 0.6009, 0.7044, 0.8016, 0.9021})
+      m.push_back({PROPANOATE_HEPTANE, 1, o++, HEPTANE_FORMAT, x, nullptr, 278, 323.16});
+    return m;
+  }();
+  return all;
+}
+
+/// The pure liquids: the second compound's first, the first's last.
+inline const std::vector<Sample>& pureLiquids() {
+  static const std::vector<Sample> all = {
+      {HFB_XYLENE, 1, 0, nullptr, 0, "CC(C8H10)CC", 293, 393.16},
+      {HFB_XYLENE, 1, 6, nullptr, 1, "CC(C6F6)CC", 288, 393.16},
+      {HFB_MESITYLENE, 1, 0, nullptr, 0, "CC(C9H12)CC", 293, 393.16},
+      {HFB_MESITYLENE, 1, 5, nullptr, 1, "CC(C6F6)CC", 288, 393.16},
+      {PROPANOATE_HEPTANE, 1, 0, nullptr, 0, "CC(C7H16)CC", 278, 323.16},
+      {PROPANOATE_HEPTANE, 1, 10, nullptr, 1, "CC(C6H12O2)CC", 278, 323.16},
+  };
+  return all;
+}
+
+/// The value of a composition's curve of property p at T.
+inline double valueOf(const Sample& c, int p, double T) {
+  return FeAlloysTest::valueAt(run().at(c.uid, p, c.q, c.o), p, T);
+}
+
+}  // namespace FluoroaromaticsAndEster
+}  // namespace OrganicHydrocarbonMixesTest
