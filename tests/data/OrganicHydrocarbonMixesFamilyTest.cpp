@@ -76,11 +76,11 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {39, 1, 0, 75, 17637},
     {40, 1, 0, 75, 17638},
     {41, 3, 1, 110, -1},
-    // P42 so far: the N-formylmorpholine - bromobenzene record; the separator
-    // and the two benzene records (17681, 17684) are to come.
-    {42, 1, 0, 55, 17652},
+    {42, 4, 1, 120, 17652},
 
     // P43 and later
+    {43, 5, 1, 105, 17685},
+    {44, 4, 1, 120, 17689},
 
     // P45 and later
     {45, 3, 1, 115, 17791},

@@ -123,7 +123,7 @@ TEST(OrganicHydrocarbonMixesP36_Bromobenzene, PureLiquidsOnTheSameCurvesAsElsewh
   const TextConstant eqns[] = {CommonData::BROMOBENZENE_DENSITY_EQN, CommonData::BROMOBENZENE_DL_L_EQN,
                                CommonData::BROMOBENZENE_CTE_EQN, CommonData::BROMOBENZENE_MTE_EQN,
                                CommonData::BROMOBENZENE_VISCO_EQN};
-  const WeightedClassRun& formylmorpholine = classRun(42, 40, 1);
+  const WeightedClassRun& formylmorpholine = classRun(42, 40, 4);
   const WeightedClassRun& chlorobenzene = classRun(37, 40, 1);
   for (size_t i = 0; i < FIVE.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "property " << FIVE[i]);

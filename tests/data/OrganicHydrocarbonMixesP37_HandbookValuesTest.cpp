@@ -53,7 +53,7 @@ TEST(OrganicHydrocarbonMixesP37_HandbookValues, MixturesLieBetweenThePureLiquids
 // they warm, and no density, expansion coefficient or viscosity goes below
 // zero.
 TEST(OrganicHydrocarbonMixesP37_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS});
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {UID});
   handbook().expectTrend(VIS, -1, 0, 1e4, {}, {UID});

@@ -41,7 +41,7 @@ TEST(OrganicHydrocarbonMixesP40_HandbookValues, MixturesLieBetweenThePureLiquids
 // they warm, and no density, expansion coefficient or viscosity goes below
 // zero.
 TEST(OrganicHydrocarbonMixesP40_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS});
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {UID});
   handbook().expectTrend(VIS, -1, 0, 1e4, {}, {UID});

@@ -21,7 +21,8 @@ using namespace OrganicHydrocarbonMixesTest::Binary;
 using namespace OrganicHydrocarbonMixesTest::FormylmorpholineBromobenzene;
 
 // The bromobenzene record so far alone.
-const WeightedClassRun& run() { return classRun(42, 40, 1); }
+// The class: this record, the separator and the two benzene records.
+const WeightedClassRun& run() { return classRun(42, 40, 4); }
 
 std::string label(int o) {
   return compositionLabel(o, COMPOSITIONS, "CC(C6H5Br)CC", "CC(C5H9NO2)CC", FORMAT, molFractions());
