@@ -87,6 +87,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P52 and later
     {52, 3, 1, 77, 17807},
+    {53, 2, 0, 110, 17811},
 
     // P56 and later
 

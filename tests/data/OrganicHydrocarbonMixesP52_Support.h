@@ -240,7 +240,9 @@ inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label
     const SharedBounds& b = first ? pureB : last ? pureA : mixture;
     const std::string compo = str(run.at(uid, P::DENSITY, LIQUID, o).getComposition());
     EXPECT_FALSE(compo.empty()) << o;
-    if (!first && !last) EXPECT_EQ(compositionOfLabel(label(o)), compo) << o;
+    if (!first && !last) {
+      EXPECT_EQ(compositionOfLabel(label(o)), compo) << o;
+    }
     const std::string measured = first ? atmospheric() : last ? atmospheric() : e30;
     const std::string expansion = last ? atmospheric() : calculated();
     const std::vector<std::string> notes = {measured, expansion, expansion, expansion, first ? atmospheric() : e30};
