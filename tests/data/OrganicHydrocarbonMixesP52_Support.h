@@ -143,19 +143,20 @@ inline void expectSetLayout(const Run& run, long uid, int property, int o, const
 }
 
 /// Expects the expansion of composition `o` to follow its density from
-/// 293 K to `high`: dL/L zero at 293 K within 5e-12 and (rho(293 K) /
+/// 293 K to `high`: dL/L zero at 293 K within `zeroTolerance` (5e-12
+/// unless given) and (rho(293 K) /
 /// rho(T))^(1/3) - 1 within `dllTolerance`, the CTE its slope, the MTE
 /// dL/L / (T - 293 K) and, at 293 K, the CTE, each within `mteTolerance`
 /// (relative) of it.
 template <class Run>
 inline void expectExpansionOfDensity(const Run& run, long uid, int o, double high, double dllTolerance,
-                                     double mteTolerance) {
+                                     double mteTolerance, double zeroTolerance = 5e-12) {
   SCOPED_TRACE(testing::Message() << "orientation " << o);
   const BlockOfData& rho = run.at(uid, P::DENSITY, LIQUID, o);
   const BlockOfData& dll = run.at(uid, P::DL_L, LIQUID, o);
   const BlockOfData& cte = run.at(uid, P::CTE, LIQUID, o);
   const BlockOfData& mte = run.at(uid, P::MTE, LIQUID, o);
-  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 5e-12);
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zeroTolerance);
   const double c293 = valueAt(cte, P::CTE, 293);
   EXPECT_NEAR(c293, valueAt(mte, P::MTE, 293), mteTolerance * c293);
   for (int k = 1; k <= 20; ++k) {
@@ -226,11 +227,14 @@ struct SharedBounds {
 /// viscosity from the study, extrapolated like the mixtures'.  The dL/L
 /// and MTE are from 293 K, the viscosity in the Arrhenius form, every
 /// other set cites the study, and each composition's sets carry one
-/// composition text (the mixtures' made from their labels).
+/// composition text (the mixtures' made from their labels).  A record
+/// that names the study and the tables by other names of the catalogue
+/// gives their texts as `study` and `tables`.
 template <class Run, class Label>
-inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label label, const SharedBounds& pureB) {
-  const std::string study = str(References::ETHYLHEXANOL_BINARY_MIXTURES_SN_2020);
-  const std::string tables = str(ReferencesThermo::ALIPHATIC_ALCOHOLS_PHYS_CHEM_REF_DATA_1973);
+inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label label, const SharedBounds& pureB,
+                                          std::string study = "", std::string tables = "") {
+  if (study.empty()) study = str(References::ETHYLHEXANOL_BINARY_MIXTURES_SN_2020);
+  if (tables.empty()) tables = str(ReferencesThermo::ALIPHATIC_ALCOHOLS_PHYS_CHEM_REF_DATA_1973);
   const std::string e30 = atmosphericAnd(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
   const SharedBounds mixture = {293, 313.16, 293, 313.16};
   const SharedBounds pureA = {CommonData::ETHYLHEXANOL_2_DENSITY_T0, CommonData::ETHYLHEXANOL_2_DENSITY_T1,
@@ -350,4 +354,25 @@ inline std::string label(int o) {
 }
 
 }  // namespace EthylhexanolMethoxyaniline
+}  // namespace OrganicHydrocarbonMixesTest
+
+// 2-Ethylhexanol and 2,6-dimethylcyclohexanone
+// (zDefineOrganicHydrocarbonMixesP54, its first record): the record, its
+// label format and the mole fractions of its mixtures (those of the
+// 3-methoxyaniline record).
+namespace OrganicHydrocarbonMixesTest {
+namespace EthylhexanolDimethylcyclohexanone {
+
+constexpr long UID = 17815;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of 2-ethylhexanol first.
+constexpr const char* FORMAT = "%.0lf CC(C8H18O)CC, %.0lf CC(C8H14O)CC (mol %%)";
+/// The mol % of 2-ethylhexanol of the nine mixtures.
+inline const std::vector<double>& MOL_PCT_A = EthylhexanolMethoxyaniline::MOL_PCT_A;
+
+inline std::string label(int o) {
+  return Series::compositionLabel(o, COMPOSITIONS, "CC(C8H14O)CC", "CC(C8H18O)CC", FORMAT, MOL_PCT_A);
+}
+
+}  // namespace EthylhexanolDimethylcyclohexanone
 }  // namespace OrganicHydrocarbonMixesTest
