@@ -88,9 +88,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P52 and later
     {52, 3, 1, 77, 17807},
     {53, 2, 0, 110, 17811},
-    // P54 so far: the 2-ethylhexanol - 2,6-dimethylcyclohexanone record; the
-    // separator and the 2-chloroaniline - 1-butanol record (17817) are to come.
-    {54, 1, 0, 55, 17815},
+    {54, 3, 1, 110, 17815},
 
     // P56 and later
 
