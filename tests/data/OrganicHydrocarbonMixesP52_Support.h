@@ -476,3 +476,41 @@ inline std::string label(int o) {
 
 }  // namespace ChloroanilineButanol1
 }  // namespace OrganicHydrocarbonMixesTest
+
+// 2-Chloroaniline and 2-butanol (zDefineOrganicHydrocarbonMixesP55, its
+// first record): the record and its labels, those of the 1-butanol record.
+namespace OrganicHydrocarbonMixesTest {
+namespace ChloroanilineButanol2 {
+
+constexpr long UID = 17818;
+using ChloroanilineButanol1::COMPOSITIONS;
+using ChloroanilineButanol1::label;
+using ChloroanilineButanol1::X;
+
+}  // namespace ChloroanilineButanol2
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Methyl isobutyl ketone and 3-chloroaniline
+// (zDefineOrganicHydrocarbonMixesP55, after the separator): the record, its
+// label formats and the mole fractions of its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace MibkChloroaniline {
+
+constexpr long UID = 17820;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of methyl isobutyl ketone first: the first
+/// mixture's with one decimal, the others' whole.
+constexpr const char* FIRST_FORMAT = "%.1lf CC(C6H12O)CC, %.1lf CC(C6H6ClN)CC (mol %%)";
+constexpr const char* FORMAT = "%.0lf CC(C6H12O)CC, %.0lf CC(C6H6ClN)CC (mol %%)";
+/// The mole fractions of methyl isobutyl ketone of the nine mixtures.
+const std::vector<double> X = {0.085, 0.173, 0.2639, 0.358, 0.4555, 0.5565, 0.6612, 0.7699, 0.8828};
+
+/// The labels print 100 x and 100 (1 - x) as the class holds them.
+inline std::string label(int o) {
+  if (o == 0) return "CC(C6H6ClN)CC";
+  if (o == COMPOSITIONS - 1) return "CC(C6H12O)CC";
+  return Series::mixtureLabel(o == 1 ? FIRST_FORMAT : FORMAT, 100 * X[o - 1], 100 * (1 - X[o - 1]));
+}
+
+}  // namespace MibkChloroaniline
+}  // namespace OrganicHydrocarbonMixesTest
