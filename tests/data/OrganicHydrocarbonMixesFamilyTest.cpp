@@ -95,6 +95,9 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P52 and later
     {52, 3, 1, 77, 17807},
+    {53, 2, 0, 110, 17811},
+    {54, 3, 1, 110, 17815},
+    {55, 3, 1, 110, 17818},
 
     // P56 and later
 

@@ -43,7 +43,9 @@ TEST(OrganicHydrocarbonMixesP52_PropanoicAcidPCresol, LabelsAndCompositionTexts)
   EXPECT_NE(std::string::npos, compo(10).find(" O (wt %) or 27.27 C, 54.55 H, 18.18 O (at %), MW = 74.0")) << compo(10);
   for (int o = 0; o < COMPOSITIONS; ++o) {
     const bool pure = o == 0 || o == COMPOSITIONS - 1;
-    if (!pure) EXPECT_EQ(compositionOfLabel(label(o)), compo(o)) << o;
+    if (!pure) {
+      EXPECT_EQ(compositionOfLabel(label(o)), compo(o)) << o;
+    }
     for (int p : SIX) {
       const bool none = o == COMPOSITIONS - 1 && p == P::SURFACE_TENSION;
       EXPECT_EQ(none ? "" : compo(o), str(run().at(UID, p, LIQUID, o).getComposition())) << o << " " << p;

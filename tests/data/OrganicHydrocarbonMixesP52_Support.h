@@ -19,6 +19,7 @@
 #include "data/OrganicHydrocarbonMixesP37_Support.h"
 #include "notes/CommonData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/References.h"
 #include "notes/ReferencesThermo.h"
@@ -122,11 +123,12 @@ struct Layout {
   double x0, x1;
   double refT;
   int fit;
+  const char* version = "990";
 };
 
 /// Expects the set of `property` at composition `o` to carry the label,
 /// the composition text (none when `compo` is empty), one segment over the
-/// layout's range, its reference temperature and fit type, and version 990.
+/// layout's range, its reference temperature, fit type and version.
 template <class Run>
 inline void expectSetLayout(const Run& run, long uid, int property, int o, const std::string& label,
                             const std::string& compo, const Layout& l) {
@@ -139,7 +141,7 @@ inline void expectSetLayout(const Run& run, long uid, int property, int o, const
   EXPECT_DOUBLE_EQ(l.x1, d.getTemperature(1));
   EXPECT_DOUBLE_EQ(l.refT, d.getRefTemperatureK());
   EXPECT_EQ(l.fit, (int)d.getEquationType());
-  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(l.version, str(d.getAddEditHistoryVersionStr()));
 }
 
 /// Expects the expansion of composition `o` to follow its density from
@@ -226,11 +228,14 @@ struct SharedBounds {
 /// viscosity from the study, extrapolated like the mixtures'.  The dL/L
 /// and MTE are from 293 K, the viscosity in the Arrhenius form, every
 /// other set cites the study, and each composition's sets carry one
-/// composition text (the mixtures' made from their labels).
+/// composition text (the mixtures' made from their labels).  A record
+/// that names the study and the tables by other names of the catalogue
+/// gives their texts as `study` and `tables`.
 template <class Run, class Label>
-inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label label, const SharedBounds& pureB) {
-  const std::string study = str(References::ETHYLHEXANOL_BINARY_MIXTURES_SN_2020);
-  const std::string tables = str(ReferencesThermo::ALIPHATIC_ALCOHOLS_PHYS_CHEM_REF_DATA_1973);
+inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label label, const SharedBounds& pureB,
+                                          std::string study = "", std::string tables = "") {
+  if (study.empty()) study = str(References::ETHYLHEXANOL_BINARY_MIXTURES_SN_2020);
+  if (tables.empty()) tables = str(ReferencesThermo::ALIPHATIC_ALCOHOLS_PHYS_CHEM_REF_DATA_1973);
   const std::string e30 = atmosphericAnd(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
   const SharedBounds mixture = {293, 313.16, 293, 313.16};
   const SharedBounds pureA = {CommonData::ETHYLHEXANOL_2_DENSITY_T0, CommonData::ETHYLHEXANOL_2_DENSITY_T1,
@@ -240,7 +245,9 @@ inline void expectEthylhexanolStudyLayout(const Run& run, long uid, int n, Label
     const SharedBounds& b = first ? pureB : last ? pureA : mixture;
     const std::string compo = str(run.at(uid, P::DENSITY, LIQUID, o).getComposition());
     EXPECT_FALSE(compo.empty()) << o;
-    if (!first && !last) EXPECT_EQ(compositionOfLabel(label(o)), compo) << o;
+    if (!first && !last) {
+      EXPECT_EQ(compositionOfLabel(label(o)), compo) << o;
+    }
     const std::string measured = first ? atmospheric() : last ? atmospheric() : e30;
     const std::string expansion = last ? atmospheric() : calculated();
     const std::vector<std::string> notes = {measured, expansion, expansion, expansion, first ? atmospheric() : e30};
@@ -265,6 +272,82 @@ inline void expectPureEthylhexanol(const Run& run, long uid) {
                     {CommonData::ETHYLHEXANOL_2_DENSITY_EQN, CommonData::ETHYLHEXANOL_2_DL_L_EQN,
                      CommonData::ETHYLHEXANOL_2_CTE_EQN, CommonData::ETHYLHEXANOL_2_MTE_EQN,
                      CommonData::ETHYLHEXANOL_2_VISCO_EQN});
+}
+
+/// The curves of a composition of the 2-chloroaniline and butanol records
+/// in their stored order.
+const std::vector<int> FIVE_WITH_INDEX = {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::REFRACTIVE_INDEX_VS_T};
+
+/// A pure butanol of those records: the bounds of its density and
+/// expansion and of its refractive index, the version of its density and
+/// expansion, and the references of the two.
+struct PureButanol {
+  double t0, t1, r0, r1;
+  const char* version;
+  std::string densityRef, indexRef;
+};
+
+/// Expects the five curves of every composition of a record of the 2015
+/// study of 2-chloroaniline with the butanols (`label` gives the labels):
+/// the pure butanol at 0 as `butanol` says, its density noted by the
+/// pressure alone; the mixtures' density and expansion from 293 K to
+/// 313.16 K and pure 2-chloroaniline's to 318.15 K (after the 2020
+/// 2-ethylhexanol study), both extrapolated from 30 C; every refractive
+/// index measured in air at 589.26 nm from 303 K to 313.16 K (the
+/// butanol's on its own bounds), its phase named by the liquid and the
+/// wavelength; the dL/L and MTE from 293 K, every fit a polynomial, every
+/// other set citing the 2015 study and each composition's sets carrying
+/// one composition text (the mixtures' made from their labels).
+template <class Run, class Label>
+inline void expectChloroanilineButanolLayout(const Run& run, long uid, int n, Label label, const PureButanol& butanol) {
+  const std::string study = str(References::JSC_2015_CHLOROANILINE_BUTANOLS);
+  const std::string e30 = atmosphericAnd(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+  const std::string riPhase =
+      str(PhaseOrientationNames::LIQUID_PHASE) + ", " +
+      str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(
+          ConstantsForRefractiveIndexData::Na_nD_589p26_LINE_WAVELENGTH_NM));
+  for (int o = 0; o < n; ++o) {
+    const bool first = o == 0, last = o == n - 1;
+    const std::string compo = str(run.at(uid, P::DENSITY, LIQUID, o).getComposition());
+    EXPECT_FALSE(compo.empty()) << o;
+    if (!first && !last) {
+      EXPECT_EQ(compositionOfLabel(label(o)), compo) << o;
+    }
+    for (int p : FIVE_WITH_INDEX) {
+      const bool index = p == P::REFRACTIVE_INDEX_VS_T;
+      const double refT = p == P::DL_L || p == P::MTE ? 293 : 0;
+      Layout l = {293, 313.16, refT, 0};
+      if (index) l.x0 = 303;
+      if (first) l = index ? Layout{butanol.r0, butanol.r1, refT, 0} : Layout{butanol.t0, butanol.t1, refT, 0, butanol.version};
+      if (last && index) l = {CommonData::CHLOROANILINE_2_LIQUID_RI_T0, CommonData::CHLOROANILINE_2_LIQUID_RI_T1, 0, 0};
+      if (last && !index) l = {CommonData::CHLOROANILINE_2_LIQUID_T0, CommonData::CHLOROANILINE_2_LIQUID_T1, refT, 0};
+      expectSetLayout(run, uid, p, o, label(o), compo, l);
+      const BlockOfData& d = run.at(uid, p, LIQUID, o);
+      const std::string note = index                ? str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR)
+                               : p != P::DENSITY    ? calculated()
+                               : first              ? atmospheric()
+                                                    : e30;
+      EXPECT_EQ(note, str(d.getNote())) << o << " " << p;
+      const std::string ref = first ? (index ? butanol.indexRef : butanol.densityRef)
+                              : last && !index ? str(References::SN_2020)
+                                               : study;
+      EXPECT_EQ(ref, str(d.getReference())) << o << " " << p;
+      EXPECT_EQ(index ? riPhase : str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, LIQUID)) << p;
+      if (index) {
+        EXPECT_DOUBLE_EQ(589.26, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << o;
+      }
+    }
+  }
+}
+
+/// Expects composition 10 of a 2-chloroaniline record to be pure
+/// 2-chloroaniline on its shared curves.
+template <class Run>
+inline void expectPureChloroaniline(const Run& run, long uid) {
+  expectSharedTexts(run, uid, 10, FIVE_WITH_INDEX,
+                    {CommonData::CHLOROANILINE_2_LIQUID_EQN_DENSITY, CommonData::CHLOROANILINE_2_LIQUID_EQN_DL_L,
+                     CommonData::CHLOROANILINE_2_LIQUID_EQN_CTE, CommonData::CHLOROANILINE_2_LIQUID_EQN_MTE,
+                     CommonData::CHLOROANILINE_2_LIQUID_RI_EQN});
 }
 
 }  // namespace Series
@@ -348,4 +431,86 @@ inline std::string label(int o) {
 }
 
 }  // namespace EthylhexanolMethoxyaniline
+}  // namespace OrganicHydrocarbonMixesTest
+
+// 2-Ethylhexanol and 2,6-dimethylcyclohexanone
+// (zDefineOrganicHydrocarbonMixesP54, its first record): the record, its
+// label format and the mole fractions of its mixtures (those of the
+// 3-methoxyaniline record).
+namespace OrganicHydrocarbonMixesTest {
+namespace EthylhexanolDimethylcyclohexanone {
+
+constexpr long UID = 17815;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of 2-ethylhexanol first.
+constexpr const char* FORMAT = "%.0lf CC(C8H18O)CC, %.0lf CC(C8H14O)CC (mol %%)";
+/// The mol % of 2-ethylhexanol of the nine mixtures.
+inline const std::vector<double>& MOL_PCT_A = EthylhexanolMethoxyaniline::MOL_PCT_A;
+
+inline std::string label(int o) {
+  return Series::compositionLabel(o, COMPOSITIONS, "CC(C8H14O)CC", "CC(C8H18O)CC", FORMAT, MOL_PCT_A);
+}
+
+}  // namespace EthylhexanolDimethylcyclohexanone
+}  // namespace OrganicHydrocarbonMixesTest
+
+// 2-Chloroaniline and 1-butanol (zDefineOrganicHydrocarbonMixesP54, after
+// its separator): the record, its label format and the mole fractions of
+// its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace ChloroanilineButanol1 {
+
+constexpr long UID = 17817;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of 2-chloroaniline first.
+constexpr const char* FORMAT = "%.0lf CC(C6H6ClN)CC, %.0lf CC(C4H10O)CC (mol %%)";
+/// The mole fractions of 2-chloroaniline of the nine mixtures.
+const std::vector<double> X = {0.09, 0.18, 0.27, 0.37, 0.47, 0.57, 0.67, 0.78, 0.89};
+
+/// The labels print 100 x and 100 (1 - x) as the class holds them.
+inline std::string label(int o) {
+  if (o == 0) return "CC(C4H10O)CC";
+  if (o == COMPOSITIONS - 1) return "CC(C6H6ClN)CC";
+  return Series::mixtureLabel(FORMAT, 100 * X[o - 1], 100 * (1 - X[o - 1]));
+}
+
+}  // namespace ChloroanilineButanol1
+}  // namespace OrganicHydrocarbonMixesTest
+
+// 2-Chloroaniline and 2-butanol (zDefineOrganicHydrocarbonMixesP55, its
+// first record): the record and its labels, those of the 1-butanol record.
+namespace OrganicHydrocarbonMixesTest {
+namespace ChloroanilineButanol2 {
+
+constexpr long UID = 17818;
+using ChloroanilineButanol1::COMPOSITIONS;
+using ChloroanilineButanol1::label;
+using ChloroanilineButanol1::X;
+
+}  // namespace ChloroanilineButanol2
+}  // namespace OrganicHydrocarbonMixesTest
+
+// Methyl isobutyl ketone and 3-chloroaniline
+// (zDefineOrganicHydrocarbonMixesP55, after the separator): the record, its
+// label formats and the mole fractions of its mixtures.
+namespace OrganicHydrocarbonMixesTest {
+namespace MibkChloroaniline {
+
+constexpr long UID = 17820;
+constexpr int COMPOSITIONS = 11;
+/// The mixtures' labels, mol % of methyl isobutyl ketone first: the first
+/// mixture's with one decimal, the others' whole.
+constexpr const char* FIRST_FORMAT = "%.1lf CC(C6H12O)CC, %.1lf CC(C6H6ClN)CC (mol %%)";
+constexpr const char* FORMAT = "%.0lf CC(C6H12O)CC, %.0lf CC(C6H6ClN)CC (mol %%)";
+/// The mole fractions of methyl isobutyl ketone of the nine mixtures.
+const std::vector<double> X = {0.085, 0.173, 0.2639, 0.358, 0.4555, 0.5565, 0.6612, 0.7699, 0.8828};
+
+/// The labels print 100 x and 100 (1 - x) as the class holds them.
+inline std::string label(int o) {
+  if (o == 0) return "CC(C6H6ClN)CC";
+  if (o == COMPOSITIONS - 1) return "CC(C6H12O)CC";
+  return Series::mixtureLabel(o == 1 ? FIRST_FORMAT : FORMAT, 100 * X[o - 1], 100 * (1 - X[o - 1]));
+}
+
+}  // namespace MibkChloroaniline
 }  // namespace OrganicHydrocarbonMixesTest
