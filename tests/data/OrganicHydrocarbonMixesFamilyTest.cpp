@@ -88,6 +88,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P52 and later
 
     // P56 and later
+    {56, 5, 1, 36, -1},
 
     // P60 and later
 
