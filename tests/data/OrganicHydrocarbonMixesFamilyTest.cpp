@@ -89,6 +89,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P56 and later
     {56, 5, 1, 36, -1},
+    {57, 3, 1, 132, -1},
 
     // P60 and later
 

@@ -127,8 +127,9 @@ TEST(OrganicHydrocarbonMixesP56_HandbookValues, PureAminesInTheOrderOfTheirMass)
 TEST(OrganicHydrocarbonMixesP56_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   const auto& family = OrganicHydrocarbonMixesTest::FromP56::handbook();
   family.expectNonNegative({K, VIS});
-  family.expectTrend(K, +1, 0, 1e4);
-  family.expectTrend(VIS, +1, 0, 1e4);
+  const std::vector<long> records = {17829, 17830, 17831, 17832};
+  family.expectTrend(K, +1, 0, 1e4, {}, records);
+  family.expectTrend(VIS, +1, 0, 1e4, {}, records);
   int supplied = 0;
   family.forEachSuppliedCurve({K, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
     if (m.getUniqueID() >= 17829 && m.getUniqueID() <= 17832) ++supplied;
