@@ -90,6 +90,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P56 and later
     {56, 5, 1, 36, -1},
     {57, 3, 1, 132, -1},
+    {58, 1, 0, 66, 17835},
 
     // P60 and later
 

@@ -246,12 +246,13 @@ inline void expectSeriesSets(const Material& m) {
 /// 10) to carry its label and composition, one segment from 293 K to
 /// 313.16 K, the reference temperature 293 K for dL/L and MTE (0
 /// otherwise), the Arrhenius form for the viscosity only, the 2012 study,
-/// the extrapolation note and for the expansion the density it comes from,
-/// and version 990.
+/// the extrapolation note (then `pressure`, where given) and for the
+/// expansion the density it comes from, and version 990.
 template <class Run>
 inline void expectStudyComposition(const Run& run, long uid, int o, const std::string& label,
-                                   const std::string& compo) {
-  const std::string extrapolated = str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+                                   const std::string& compo, const std::string& pressure = "") {
+  const std::string extrapolated =
+      str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + (pressure.empty() ? "" : ", " + pressure);
   for (int p : SIX) {
     SCOPED_TRACE(testing::Message() << "orientation " << o << ", property " << p);
     const BlockOfData& d = run.at(uid, p, LIQUID, o);
