@@ -91,6 +91,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {56, 5, 1, 36, -1},
     {57, 3, 1, 132, -1},
     {58, 1, 0, 66, 17835},
+    {59, 9, 2, 96, 17836},
 
     // P60 and later
 

@@ -246,13 +246,17 @@ inline void expectSeriesSets(const Material& m) {
 /// 10) to carry its label and composition, one segment from 293 K to
 /// 313.16 K, the reference temperature 293 K for dL/L and MTE (0
 /// otherwise), the Arrhenius form for the viscosity only, the 2012 study,
-/// the extrapolation note (then `pressure`, where given) and for the
-/// expansion the density it comes from, and version 990.
+/// the extrapolation note (then `pressure`, where given; the density's with
+/// the pressure first where `pressureFirst`) and for the expansion the
+/// density it comes from, and version 990.
 template <class Run>
 inline void expectStudyComposition(const Run& run, long uid, int o, const std::string& label,
-                                   const std::string& compo, const std::string& pressure = "") {
+                                   const std::string& compo, const std::string& pressure = "",
+                                   bool pressureFirst = false) {
   const std::string extrapolated =
       str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + (pressure.empty() ? "" : ", " + pressure);
+  const std::string densityNote =
+      pressureFirst ? pressure + ", " + str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) : extrapolated;
   for (int p : SIX) {
     SCOPED_TRACE(testing::Message() << "orientation " << o << ", property " << p);
     const BlockOfData& d = run.at(uid, p, LIQUID, o);
@@ -266,7 +270,9 @@ inline void expectStudyComposition(const Run& run, long uid, int o, const std::s
     EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(str(References::JSC_2012), str(d.getReference()));
     const bool expansion = p == P::DL_L || p == P::CTE || p == P::MTE;
-    EXPECT_EQ(expansion ? extrapolated + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : extrapolated,
+    EXPECT_EQ(expansion        ? extrapolated + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY)
+              : p == P::DENSITY ? densityNote
+                                : extrapolated,
               str(d.getNote()));
   }
 }
