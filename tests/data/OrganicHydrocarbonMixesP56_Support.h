@@ -317,6 +317,34 @@ inline void expectEthylBenzoateAsInTheFirstSeries(const Run& run, long uid, cons
   }
 }
 
+/// A curve of the pure hydrocarbon (orientation 0): its property, range
+/// (K), reference, note, fit type and version code.
+struct PureCurve {
+  int property;
+  double lo, hi;
+  std::string reference, note;
+  int fit = 0;
+  const char* version = "990";
+};
+
+/// Expects the pure hydrocarbon of a series to be labelled by its formula
+/// alone and to hold the given curves, the dL/L and MTE about 293 K.
+template <class Run>
+inline void expectPureHydrocarbon(const Run& run, long uid, const char* formula, const std::vector<PureCurve>& curves) {
+  for (const PureCurve& c : curves) {
+    SCOPED_TRACE(testing::Message() << "property " << c.property);
+    const BlockOfData& d = run.at(uid, c.property, LIQUID, 0);
+    EXPECT_EQ(formula, run.orientationLabel(uid, c.property, LIQUID, 0));
+    EXPECT_DOUBLE_EQ(c.lo, d.getTemperature(0));
+    EXPECT_DOUBLE_EQ(c.hi, d.getTemperature(d.getNumOfEqu()));
+    EXPECT_EQ(c.reference, str(d.getReference()));
+    EXPECT_EQ(c.note, str(d.getNote()));
+    EXPECT_EQ(c.fit, (int)d.getEquationType());
+    EXPECT_EQ(c.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_DOUBLE_EQ(c.property == P::DL_L || c.property == P::MTE ? 293 : 0, d.getRefTemperatureK());
+  }
+}
+
 /// The density of the ideal mixture (no volume of mixing) of ethyl benzoate
 /// at mole fraction x with a hydrocarbon: molar masses in g/mol, densities
 /// in g/cm^3.

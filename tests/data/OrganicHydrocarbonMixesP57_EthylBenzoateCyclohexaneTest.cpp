@@ -62,26 +62,17 @@ TEST(OrganicHydrocarbonMixesP57_EthylBenzoateCyclohexane, LabelsCompositionTexts
 // over the study's range.
 TEST(OrganicHydrocarbonMixesP57_EthylBenzoateCyclohexane, PureCyclohexane) {
   const std::string ijtp = str(ReferencesInternationalJournalOfThermophysics::IJTP_V_1981);
-  const std::string expansion = str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + ", " +
-                                str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : SIX) {
-    SCOPED_TRACE(p);
-    const BlockOfData& d = run().at(17833, p, LIQUID, 0);
-    EXPECT_EQ("CC(C6H12)CC", run().orientationLabel(17833, p, LIQUID, 0));
-    ASSERT_EQ(1, d.getNumOfEqu());
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-    EXPECT_EQ(p == P::VISCOSITY ? 9 : 0, (int)d.getEquationType());
-    const bool bulk = p == P::BULK_MODULUS;
-    EXPECT_DOUBLE_EQ(bulk ? 293 : 283, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(bulk ? 313.16 : 393, d.getTemperature(1));
-    EXPECT_EQ(bulk ? str(References::JSC_2012) : ijtp, str(d.getReference()));
-    const std::string note = bulk ? str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C)
-                             : p == P::DENSITY || p == P::VISCOSITY ? ""
-                                                                    : expansion;
-    EXPECT_EQ(note, str(d.getNote()));
-    EXPECT_EQ(std::string::npos, str(d.getNote()).find("saturated"));
-  }
+  const std::string extrapolated = str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+  const std::string expansion = extrapolated + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  expectPureHydrocarbon(run(), 17833, "CC(C6H12)CC",
+                        {{P::DENSITY, 283, 393, ijtp, ""},
+                         {P::DL_L, 283, 393, ijtp, expansion},
+                         {P::CTE, 283, 393, ijtp, expansion},
+                         {P::MTE, 283, 393, ijtp, expansion},
+                         {P::BULK_MODULUS, T0, T1, str(References::JSC_2012), extrapolated},
+                         {P::VISCOSITY, 283, 393, ijtp, "", 9}});
+  for (int p : SIX)
+    EXPECT_EQ(std::string::npos, str(run().at(17833, p, LIQUID, 0).getNote()).find("saturated")) << p;
 }
 
 // Every composition's dL/L, CTE and MTE are those its density gives:
@@ -106,7 +97,9 @@ TEST(OrganicHydrocarbonMixesP57_EthylBenzoateCyclohexane, ValuesAcrossTheComposi
     for (double T : {293.0, 313.16}) {
       EXPECT_GT(at(P::DENSITY, o, T), at(P::DENSITY, o - 1, T)) << o << " " << T;
       EXPECT_GT(at(P::BULK_MODULUS, o, T), at(P::BULK_MODULUS, o - 1, T)) << o << " " << T;
-      if (o > 2) EXPECT_GT(at(P::VISCOSITY, o, T), at(P::VISCOSITY, o - 1, T)) << o << " " << T;
+      if (o > 2) {
+        EXPECT_GT(at(P::VISCOSITY, o, T), at(P::VISCOSITY, o - 1, T)) << o << " " << T;
+      }
     }
   }
 }

@@ -59,34 +59,26 @@ TEST(OrganicHydrocarbonMixesP57_EthylBenzoateHexane, LabelsCompositionTextsAndLa
 TEST(OrganicHydrocarbonMixesP57_EthylBenzoateHexane, PureHexane) {
   const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA);
   const std::string saturated = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
-  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-    SCOPED_TRACE(p);
-    const BlockOfData& d = run().at(17834, p, LIQUID, 0);
-    EXPECT_DOUBLE_EQ(273, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(336, d.getTemperature(1));
-    EXPECT_EQ(cameo, str(d.getReference()));
-    EXPECT_EQ(p == P::DENSITY ? saturated : str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote()));
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-  }
-  const BlockOfData& bulk = run().at(17834, P::BULK_MODULUS, LIQUID, 0);
-  EXPECT_DOUBLE_EQ(293, bulk.getTemperature(0));
-  EXPECT_DOUBLE_EQ(313.16, bulk.getTemperature(1));
-  EXPECT_EQ(str(References::JSC_2012), str(bulk.getReference()));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C), str(bulk.getNote()));
+  const std::string calculated = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  expectPureHydrocarbon(
+      run(), 17834, "CC(C6H14)CC",
+      {{P::DENSITY, 273, 336, cameo, saturated},
+       {P::DL_L, 273, 336, cameo, calculated},
+       {P::CTE, 273, 336, cameo, calculated},
+       {P::MTE, 273, 336, cameo, calculated},
+       {P::BULK_MODULUS, T0, T1, str(References::JSC_2012), str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C)},
+       {P::VISCOSITY, 208, 505, str(ReferencesThermo::PHYS_CHEM_REF_DATA_n_HEXANE_VISCO_2013), saturated, 8,
+        "908 952 990"}});
   const BlockOfData& visco = run().at(17834, P::VISCOSITY, LIQUID, 0);
   ASSERT_EQ(2, visco.getNumOfEqu());
-  EXPECT_EQ(8, (int)visco.getEquationType());
-  EXPECT_DOUBLE_EQ(208, visco.getTemperature(0));
   EXPECT_DOUBLE_EQ(418, visco.getTemperature(1));
-  EXPECT_DOUBLE_EQ(505, visco.getTemperature(2));
-  EXPECT_EQ("908 952 990", str(visco.getAddEditHistoryVersionStr()));
-  EXPECT_EQ(saturated, str(visco.getNote()));
-  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_n_HEXANE_VISCO_2013), str(visco.getReference()));
   EXPECT_NEAR(valueAt(visco, P::VISCOSITY, 417.999), valueAt(visco, P::VISCOSITY, 418.001),
               1e-3 * valueAt(visco, P::VISCOSITY, 418));
   // The one two-segment set of the record.
   DataTest::forEachDataSet(run().record(2), [](int p, int, int o, const BlockOfData& d) {
-    if (p != P::VISCOSITY || o != 0) EXPECT_EQ(1, d.getNumOfEqu()) << p << " " << o;
+    if (p != P::VISCOSITY || o != 0) {
+      EXPECT_EQ(1, d.getNumOfEqu()) << p << " " << o;
+    }
   });
 }
 

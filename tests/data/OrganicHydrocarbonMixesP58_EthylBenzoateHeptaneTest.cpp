@@ -55,21 +55,16 @@ TEST(OrganicHydrocarbonMixesP58_EthylBenzoateHeptane, LabelsCompositionTextsAndL
 // 323.16 K, noted by its pressure alone; its bulk modulus over the study's
 // range, extrapolated; every set citing the 2012 study.
 TEST(OrganicHydrocarbonMixesP58_EthylBenzoateHeptane, PureHeptane) {
-  const std::string calculated = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : SIX) {
-    SCOPED_TRACE(p);
-    const BlockOfData& d = run().at(17835, p, LIQUID, 0);
-    EXPECT_EQ("CC(C7H16)CC", run().orientationLabel(17835, p, LIQUID, 0));
-    EXPECT_EQ(str(References::JSC_2012), str(d.getReference()));
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-    const bool bulk = p == P::BULK_MODULUS;
-    EXPECT_DOUBLE_EQ(bulk ? 293 : 278, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(bulk ? 313.16 : 323.16, d.getTemperature(1));
-    const std::string note = bulk ? str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + ", " + atm()
-                             : p == P::DENSITY || p == P::VISCOSITY ? atm()
-                                                                    : atm() + ", " + calculated;
-    EXPECT_EQ(note, str(d.getNote()));
-  }
+  const std::string study = str(References::JSC_2012);
+  const std::string expansion = atm() + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  expectPureHydrocarbon(
+      run(), 17835, "CC(C7H16)CC",
+      {{P::DENSITY, 278, 323.16, study, atm()},
+       {P::DL_L, 278, 323.16, study, expansion},
+       {P::CTE, 278, 323.16, study, expansion},
+       {P::MTE, 278, 323.16, study, expansion},
+       {P::BULK_MODULUS, T0, T1, study, str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + ", " + atm()},
+       {P::VISCOSITY, 278, 323.16, study, atm(), 9}});
 }
 
 // Every mixture's and ethyl benzoate's dL/L, CTE and MTE are those its

@@ -57,20 +57,15 @@ TEST(OrganicHydrocarbonMixesP59_EthylBenzoateOctane, LabelsCompositionTextsAndLa
 // extrapolated.
 TEST(OrganicHydrocarbonMixesP59_EthylBenzoateOctane, PureOctane) {
   const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA);
-  const std::string calculated = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : SIX) {
-    SCOPED_TRACE(p);
-    const BlockOfData& d = run().at(17836, p, LIQUID, 0);
-    const bool bulk = p == P::BULK_MODULUS, visco = p == P::VISCOSITY;
-    EXPECT_DOUBLE_EQ(bulk ? 293 : visco ? 278 : 255, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(bulk ? 313.16 : visco ? 373.16 : 348.16, d.getTemperature(1));
-    EXPECT_EQ(bulk ? str(References::JSC_2012) : cameo, str(d.getReference()));
-    const std::string note = bulk                                 ? str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + ", " + atm()
-                             : p == P::DENSITY || p == P::VISCOSITY ? atm()
-                                                                    : atm() + ", " + calculated;
-    EXPECT_EQ(note, str(d.getNote()));
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-  }
+  const std::string expansion = atm() + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  expectPureHydrocarbon(run(), 17836, "CC(C8H18)CC",
+                        {{P::DENSITY, 255, 348.16, cameo, atm()},
+                         {P::DL_L, 255, 348.16, cameo, expansion},
+                         {P::CTE, 255, 348.16, cameo, expansion},
+                         {P::MTE, 255, 348.16, cameo, expansion},
+                         {P::BULK_MODULUS, T0, T1, str(References::JSC_2012),
+                          str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C) + ", " + atm()},
+                         {P::VISCOSITY, 278, 373.16, cameo, atm(), 9}});
 }
 
 // Every composition's dL/L, CTE and MTE are those its density gives:
