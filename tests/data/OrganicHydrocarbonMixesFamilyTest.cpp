@@ -100,6 +100,10 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {55, 3, 1, 110, 17818},
 
     // P56 and later
+    {56, 5, 1, 36, -1},
+    {57, 3, 1, 132, -1},
+    {58, 1, 0, 66, 17835},
+    {59, 9, 2, 96, 17836},
 
     // P60 and later
 
