@@ -93,6 +93,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P65 and later
     {65, 5, 2, 102, -1},
+    {66, 2, 0, 74, 17990},
 };
 // clang-format on
 
