@@ -30,7 +30,7 @@ std::string citation() { return str(run().at(R134A_R227EA, P::VAPOR_PRESSURE, VA
 
 TEST(OrganicHydrocarbonMixesP65_R134aR227ea, TheDensityIsobars) {
   const std::vector<Isobar> v = isobars();
-  expectIsobars({R134A_R227EA, P::DENSITY, VAPOR, "saturated vapor", citation(), "992",
+  expectIsobars(run(), {R134A_R227EA, P::DENSITY, VAPOR, "saturated vapor", citation(), "992",
                  EquationTypeEnums::POLYNOMINAL, [&](int o) { return pressureLabel(v[o].pressure); }},
                 v);
   // The density is the only property besides the vapour pressure, at phase 2
@@ -68,7 +68,7 @@ TEST(OrganicHydrocarbonMixesP65_R134aR227ea, TheVapourPressureAndTheOneCitation)
 // compressibility factor PM/(rho R T) (116.36 g/mol) between 0.75 and 1,
 // falling with pressure.
 TEST(OrganicHydrocarbonMixesP65_R134aR227ea, DensitiesOfARealVapour) {
-  expectOrderedByPressure(R134A_R227EA, P::DENSITY, VAPOR, 15, +1, {333, 343, 353, 363, 373.15});
+  expectOrderedByPressure(run(), R134A_R227EA, P::DENSITY, VAPOR, 15, +1, {333, 343, 353, 363, 373.15});
   const std::vector<Isobar> v = isobars();
   double lastZ = 1;
   for (int o = 0; o < 15; ++o) {

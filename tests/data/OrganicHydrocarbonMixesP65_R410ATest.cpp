@@ -47,13 +47,13 @@ const std::string VISCO_BASE = str(ReferencesGovernment::ASHRAE_V110_2004_VISCO_
 
 TEST(OrganicHydrocarbonMixesP65_R410A, TheDensityAndViscosityIsobars) {
   const std::vector<Isobar> rho = isobars(true), vis = isobars(false);
-  expectIsobars({R410A, P::DENSITY, FLUID, "fluid", REF, "990", EquationTypeEnums::POLYNOMINAL,
+  expectIsobars(run(), {R410A, P::DENSITY, FLUID, "fluid", REF, "990", EquationTypeEnums::POLYNOMINAL,
                  [&](int o) {
                    return pressureLabel(rho[o].pressure) +
                           (o <= 8 ? ", limited data in transition region, " : ", ") + DENSITY_BASE;
                  }},
                 rho);
-  expectIsobars({R410A, P::VISCOSITY, FLUID, "fluid", REF, "990", EquationTypeEnums::POLYNOMINAL,
+  expectIsobars(run(), {R410A, P::VISCOSITY, FLUID, "fluid", REF, "990", EquationTypeEnums::POLYNOMINAL,
                  [&](int o) { return pressureLabel(vis[o].pressure) + ", " + VISCO_BASE; }},
                 vis);
   EXPECT_EQ("at SS(5 MPa)SS, limited data in transition region, calculated by the author",
@@ -130,11 +130,11 @@ TEST(OrganicHydrocarbonMixesP65_R410A, TheLiquidsExpansionFromItsDensity) {
 // (0.793 against 0.775 g/cm^3 of the volume-translated Peng-Robinson
 // fluid): the density's order is checked from 5.5 MPa on.
 TEST(OrganicHydrocarbonMixesP65_R410A, DenserAndMoreViscousUnderPressure) {
-  expectOrderedByPressure(R410A, P::DENSITY, FLUID, 16, +1, {340, 390, 420}, 1);
+  expectOrderedByPressure(run(), R410A, P::DENSITY, FLUID, 16, +1, {340, 390, 420}, 1);
   EXPECT_GT(valueAt(run().at(R410A, P::DENSITY, FLUID, 0), P::DENSITY, 340),
             valueAt(run().at(R410A, P::DENSITY, FLUID, 1), P::DENSITY, 340));
-  expectOrderedByPressure(R410A, P::DENSITY, FLUID, 16, +1, {360, 390});
-  expectOrderedByPressure(R410A, P::VISCOSITY, FLUID, 16, +1, {340, 390, 420});
+  expectOrderedByPressure(run(), R410A, P::DENSITY, FLUID, 16, +1, {360, 390});
+  expectOrderedByPressure(run(), R410A, P::VISCOSITY, FLUID, 16, +1, {340, 390, 420});
   for (int o = 0; o < 16; ++o) {
     const BlockOfData& d = run().at(R410A, P::DENSITY, FLUID, o);
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());

@@ -145,13 +145,13 @@ TEST(OrganicHydrocarbonMixesP65_R449A, TheSaturatedPhasesAndTheSurfaceTension) {
 
 TEST(OrganicHydrocarbonMixesP65_R449A, TheSuperheatedIsobars) {
   const std::vector<Isobar> cp = specificHeat(), vis = viscosity(), k = conductivity();
-  expectIsobars({R449A, P::SPECIFIC_HEAT, SUPERHEATED, "superheated vapor", REF, "974 982",
+  expectIsobars(run(), {R449A, P::SPECIFIC_HEAT, SUPERHEATED, "superheated vapor", REF, "974 982",
                  EquationTypeEnums::POLYNOMINAL, [&](int o) { return superheatedNote(cp, o); }},
                 cp);
-  expectIsobars({R449A, P::VISCOSITY, SUPERHEATED, "superheated vapor", REF, "974",
+  expectIsobars(run(), {R449A, P::VISCOSITY, SUPERHEATED, "superheated vapor", REF, "974",
                  EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, [&](int o) { return superheatedNote(vis, o); }},
                 vis);
-  expectIsobars({R449A, P::THERMAL_CONDUCTIVITY, SUPERHEATED, "superheated vapor", REF, "974",
+  expectIsobars(run(), {R449A, P::THERMAL_CONDUCTIVITY, SUPERHEATED, "superheated vapor", REF, "974",
                  EquationTypeEnums::POLYNOMINAL, [&](int o) { return superheatedNote(k, o); }},
                 k);
   EXPECT_EQ("superheated vapor, at SS(10 kPa)SS", str(run().at(R449A, P::VISCOSITY, SUPERHEATED, 0).getNote()));
@@ -165,7 +165,7 @@ TEST(OrganicHydrocarbonMixesP65_R449A, TheSuperheatedIsobars) {
 // vapour in specific heat, viscosity and conductivity up to 340 K.
 TEST(OrganicHydrocarbonMixesP65_R449A, PhasesAndIsobarsInTheirPhysicalOrder) {
   for (int p : {P::SPECIFIC_HEAT, P::VISCOSITY, P::THERMAL_CONDUCTIVITY}) {
-    expectOrderedByPressure(R449A, p, SUPERHEATED, 13, +1, {340, 400, 450, 500, 558.16});
+    expectOrderedByPressure(run(), R449A, p, SUPERHEATED, 13, +1, {340, 400, 450, 500, 558.16});
     const double lo = valueAt(run().at(R449A, p, SUPERHEATED, 0), p, 558.16);
     const double hi = valueAt(run().at(R449A, p, SUPERHEATED, 12), p, 558.16);
     EXPECT_LT(hi / lo, 1.06) << p;
