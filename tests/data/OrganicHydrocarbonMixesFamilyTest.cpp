@@ -109,6 +109,11 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
 
     // P65 and later
     {65, 5, 2, 102, -1},
+    {66, 2, 0, 74, 17990},
+    {67, 3, 1, 127, -1},
+    {68, 1, 0, 93, 17290},
+    {69, 1, 0, 85, 17291},
+    {70, 1, 0, 95, 17292},
 };
 // clang-format on
 
