@@ -70,6 +70,12 @@ TEST(OrganicsHydrocarbonsP004_NearCritical, IsobarsPeakNextToTheCriticalPoint) {
   }
   EXPECT_NEAR(2.6e-3, peak(22).value, 0.1 * 2.6e-3);
   EXPECT_NEAR(409, peak(22).T, 1);
+  // Below the critical pressure the 3.6 MPa vapour peaks at 408 K, under
+  // the 3.7 MPa peak and far above its own value at Tc + 30 K.
+  const P002::Peak vapour = P002::peakOf(run().at(ISOBUTANE, TC, FLUID, 21), TC, 407.1 + 1e-6, CRITICAL_T + 20);
+  EXPECT_NEAR(408, vapour.T, 0.5);
+  EXPECT_LT(vapour.value, peak(22).value);
+  EXPECT_GT(vapour.value, 3 * k(21, CRITICAL_T + 30));
 }
 
 // Beyond the peak of the higher of two neighbouring isobars, on the
@@ -79,7 +85,10 @@ struct Pair {
   double from, to;
 };
 TEST(OrganicsHydrocarbonsP004_NearCritical, BeyondThePeaksTheConductivityRisesWithPressure) {
-  const Pair PAIRS[] = {{22, 23, 411.2, CRITICAL_T + 30}, {23, 24, 414.4, CRITICAL_T + 30}, {24, 25, 417.3, 425}};
+  const Pair PAIRS[] = {{21, 22, 409.6, CRITICAL_T + 30},
+                        {22, 23, 411.2, CRITICAL_T + 30},
+                        {23, 24, 414.4, CRITICAL_T + 30},
+                        {24, 25, 417.3, 425}};
   for (const Pair& p : PAIRS) {
     SCOPED_TRACE(testing::Message() << p.lower << " and " << p.higher);
     for (double T = p.from; T <= p.to; T += 0.5) EXPECT_LT(k(p.lower, T), k(p.higher, T)) << T;
