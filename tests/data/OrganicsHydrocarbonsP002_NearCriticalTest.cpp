@@ -126,4 +126,19 @@ TEST(OrganicsHydrocarbonsP002_NearCritical, BeyondThePeaksTheConductivityRisesWi
   }
 }
 
+// The narrowest conductivity segment of the isobars is the 4.3 MPa one from
+// 369.5 K to 369.6 K, just below the critical temperature.
+TEST(OrganicsHydrocarbonsP002_NearCritical, NarrowestSegmentJustBelowTheCriticalTemperature) {
+  const BlockOfData& d = isobar(TC, 22);
+  bool found = false;
+  for (int j = 0; j < d.getNumOfEqu(); ++j)
+    found |= d.getTemperature(j) == 369.5 && d.getTemperature(j + 1) == 369.6;
+  EXPECT_TRUE(found);
+  for (int o = 0; o < 49; ++o) {
+    const BlockOfData& s = isobar(TC, o);
+    for (int j = 0; j < s.getNumOfEqu(); ++j)
+      EXPECT_GT(s.getTemperature(j + 1) - s.getTemperature(j), 0.1 - 1e-9) << o << " segment " << j;
+  }
+}
+
 }  // namespace

@@ -98,4 +98,15 @@ TEST(OrganicsHydrocarbonsP004_NearCritical, BeyondThePeaksTheConductivityRisesWi
   for (double T = 397; T <= 406; T += 1) EXPECT_LT(k(25, T), k(26, T)) << T;
 }
 
+// Just above the critical pressure (3.7 MPa to 4 MPa) five or more of a
+// conductivity isobar's boundaries lie between 404 K and 412 K.
+TEST(OrganicsHydrocarbonsP004_NearCritical, BoundariesCrowdAroundTheCriticalTemperature) {
+  for (int o : {22, 23, 24}) {
+    const BlockOfData& d = run().at(ISOBUTANE, TC, FLUID, o);
+    int inside = 0;
+    for (int j = 0; j <= d.getNumOfEqu(); ++j) inside += d.getTemperature(j) >= 404 && d.getTemperature(j) <= 412;
+    EXPECT_GE(inside, 5) << o;
+  }
+}
+
 }  // namespace
