@@ -93,5 +93,19 @@ inline void expectInnerSegment(const BlockOfData& d, int property, int k, double
   }
 }
 
+/// The highest value of a set from `from` to `to` (steps of 0.05 K) and the
+/// temperature where it stands: the near-critical peak of an isobar.
+struct Peak {
+  double value, T;
+};
+inline Peak peakOf(const BlockOfData& d, int property, double from, double to) {
+  Peak p = {valueAt(d, property, from), from};
+  for (double T = from; T <= to; T += 0.05) {
+    const double v = valueAt(d, property, T);
+    if (v > p.value) p = {v, T};
+  }
+  return p;
+}
+
 }  // namespace P002
 }  // namespace OrganicsHydrocarbonsTest

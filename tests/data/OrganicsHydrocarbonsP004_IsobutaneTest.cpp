@@ -369,7 +369,8 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, ConductivityIsobars) {
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
       const double T = d.getTemperature(k), below = valueAt(d, K, T), above = valueAt(d, K, T + 1e-7);
       if (k == change) {
-        EXPECT_GT(below, 1.05 * above) << k;
+        // At 3.6 MPa both sides carry the critical enhancement.
+        EXPECT_GT(below, (o == 21 ? 1.01 : 1.05) * above) << k;
       } else if (o != 46) {
         EXPECT_NEAR(below, above, 1e-4 * below) << k;
       }
