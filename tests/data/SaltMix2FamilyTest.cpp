@@ -292,6 +292,10 @@ const ClassCounts LANDED[] = {
     {249, 13, 2, 73, -1, 5223},
     {250, 19, 4, 64, 8055, 5229},
     {251, 12, 1, 69, 5230, 8067},
+
+    // P252 and later
+
+    // P258 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
