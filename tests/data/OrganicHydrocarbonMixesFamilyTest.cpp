@@ -90,6 +90,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P56 and later
 
     // P60 and later
+    {60, 22, 8, 144, -1},
 
     // P65 and later
 };

@@ -1,0 +1,140 @@
+// The refrigerant mixtures from zDefineOrganicHydrocarbonMixesP60 on, for
+// their tests: the class loaded alone, the compounds and their molar
+// masses, the isobar labels and notes, and the checks the saturated-liquid
+// mixtures and the low-GWP blends share (an expansion family calculated
+// from its density, isobars that rise with the pressure).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/OrganicHydrocarbonMixesP31_Support.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+
+namespace OrganicHydrocarbonMixesTest {
+namespace Refrigerants {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using OrganicsHydrocarbonsTest::expectBreakpoints;
+using OrganicsHydrocarbonsTest::expectExpansionOfDensity;
+using P = DefinePropNames;
+
+/// The class of the, R-134a and propane mixtures and the first
+/// HFC-1234yf/HFC-134a blend, loaded alone at index 40.
+constexpr int PART = 60;
+constexpr int RECORDS = 22;
+inline const Mixtures& run() { return classRun(PART, 40, RECORDS); }
+
+/// The refrigerants by formula (element index: H 0, C 5, F 8).
+inline Compound r32() { return {"CH2F2", {{5, 1}, {0, 2}, {8, 2}}}; }
+inline Compound r125() { return {"C2HF5", {{5, 2}, {0, 1}, {8, 5}}}; }
+inline Compound r134a() { return {"C2H2F4", {{5, 2}, {0, 2}, {8, 4}}}; }
+inline Compound propane() { return {"C3H8", {{5, 3}, {0, 8}}}; }
+inline Compound r1234() { return {"C3H2F4", {{5, 3}, {0, 2}, {8, 4}}}; }
+
+/// The mean molar mass of a mixture given in mol % (or, `byWeight`, in
+/// wt %) of its compounds.
+inline double meanMolarMass(const std::vector<std::pair<Compound, double>>& parts, bool byWeight = false) {
+  double moles = 0, mass = 0;
+  for (const auto& c : parts) {
+    const double n = byWeight ? c.second / c.first.molarMass() : c.second;
+    moles += n;
+    mass += n * c.first.molarMass();
+  }
+  return mass / moles;
+}
+
+/// Expects a composition text of the given mixture: its compounds in
+/// weight per cent then as given in mol % (`molLabel`, the mixture's own
+/// list up to its unit), and the mean molecular weight.
+inline void expectComposition(const std::string& text, const std::string& molLabel,
+                              const std::vector<std::pair<Compound, double>>& parts) {
+  const std::string moles = " or " + molLabel + " (mol %), MW = ";
+  const size_t at = text.find(moles);
+  ASSERT_NE(std::string::npos, at) << text;
+  EXPECT_NEAR(meanMolarMass(parts), std::stod(text.substr(at + moles.size())), 0.006) << text;
+  EXPECT_NE(std::string::npos, text.find(" (wt %) or ")) << text;
+}
+
+/// The label of an isobar at the pressure text, and its note: the label,
+/// then `tail`.
+inline std::string isobarLabel(const std::string& mpa) {
+  return str(UserLabels::getPressureMeasuredAtLabel((mpa + " MPa").c_str()));
+}
+
+/// The note of the expansion sets calculated from a density.
+inline std::string fromDensity() { return ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY); }
+
+/// Whether a property is one of the expansion quantities calculated from the
+/// density.
+inline bool isExpansion(int p) { return p == P::DL_L || p == P::CTE || p == P::MTE; }
+
+/// The coefficients of a polynomial text ("-1.2E-07x2 + 3.4E-04x - 5.6E-01")
+/// by power, the constant first; powers left out are 0.
+inline std::vector<double> coefficients(const std::string& text) {
+  std::vector<double> out;
+  double sign = 1;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text.compare(i, 3, " - ") == 0 || text.compare(i, 3, " + ") == 0) {
+      sign = text[i + 1] == '-' ? -1 : 1;
+      i += 3;
+      continue;
+    }
+    size_t used = 0;
+    const double v = sign * std::stod(text.substr(i), &used);
+    i += used;
+    int power = 0;
+    if (i < text.size() && text[i] == 'x') {
+      ++i;
+      power = 1;
+      if (i < text.size() && std::isdigit((unsigned char)text[i])) {
+        power = text[i] - '0';
+        ++i;
+      }
+    }
+    if ((int)out.size() <= power) out.resize(power + 1, 0.0);
+    out[power] = v;
+    sign = 1;
+  }
+  return out;
+}
+
+/// Expects an expansion family calculated from one density curve on its
+/// range [lo, hi]: dL/L zero at 293 K (within `zero`), each CTE coefficient
+/// the dL/L one times its power rounded to ten digits, the dL/L within
+/// `dll` of the density's cube-root ratio, the MTE within `mte` (relative)
+/// of dL/L / (T - 293 K).
+inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
+                                  const BlockOfData& mte, double lo, double hi, double zero, double dll_, double mte_) {
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zero);
+  EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(0, cte.getRefTemperatureK());
+  const std::vector<double> d = coefficients(str(dll.getEquation(0)));
+  const std::vector<double> c = coefficients(str(cte.getEquation(0)));
+  ASSERT_EQ(d.size(), c.size() + 1);
+  for (size_t k = 0; k < c.size(); ++k) EXPECT_NEAR((k + 1) * d[k + 1], c[k], 6e-10 * std::fabs(c[k])) << k;
+  for (int i = 0; i <= 20; ++i) {
+    const double T = lo + (hi - lo) * i / 20;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double v = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(OrganicsHydrocarbonsTest::dLLFromDensity(rho, 293, T), v, dll_);
+    if (std::fabs(T - 293) > 2) {
+      EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), mte_ * std::fabs(v / (T - 293)));
+    }
+  }
+}
+
+}  // namespace Refrigerants
+}  // namespace OrganicHydrocarbonMixesTest
