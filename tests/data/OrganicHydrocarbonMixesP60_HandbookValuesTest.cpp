@@ -116,30 +116,10 @@ TEST(OrganicHydrocarbonMixesP60_HandbookValues, TheSourcesOwnDeviations) { handb
 // easily as they warm, the saturated vapour grows denser, the vapour of an
 // isobar thinner, and the vapour conducts better.
 TEST(OrganicHydrocarbonMixesP60_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  const std::string saturatedVapour = str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
-  const std::string vapour = str(PhaseOrientationNames::VAPOR_PHASE);
-  int supplied = 0;
-  handbook().forEachSuppliedCurve(
-      {RHO, DLL, CTE, MTE, VIS, K, CP}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
-        SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << " " << q << " " << o);
-        ++supplied;
-        const std::string phase = str(DataTest::phaseLabel(m, p, q));
-        double direction = 1;
-        if (p == RHO) direction = phase == saturatedVapour ? 1 : -1;
-        if (p == VIS) direction = -1;
-        if (p == K) direction = phase == vapour ? 1 : -1;
-        const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-        double last = valueAt(d, p, lo);
-        for (int k = 1; k <= 100; ++k) {
-          const double v = valueAt(d, p, lo + (hi - lo) * k / 100);
-          if (p != DLL) EXPECT_GT(v, 0) << k;
-          EXPECT_GT(direction * (v - last), 0) << k;
-          last = v;
-        }
-      });
+  const int supplied = expectSuppliedCurvesRunTheHandbookWay(handbook());
   // Of the nine saturated-liquid mixtures beyond the paper's own 30/70
   // HFC-32/propane texts their six sets (the 70/30 viscosity the paper's),
-  // seven isobars of and of R-125/R-134a, and of the blend the
+  // eight isobars of and seven of R-125/R-134a, and of the blend the
   // 6, 8 and 10 MPa density and expansion, the 4 MPa CTE and MTE, 32
   // vapour (0.125 MPa among them), two viscosity and two conductivity isobars.
   EXPECT_EQ(9 * 6 - 1 + 8 + 7 + (3 * 4 + 2) + 32 + 2 + 2, supplied);

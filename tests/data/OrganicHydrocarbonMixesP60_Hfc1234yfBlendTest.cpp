@@ -7,12 +7,10 @@
 // liquid density gives, and how the isobars part with the pressure.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/OrganicHydrocarbonMixesP60_Support.h"
-#include "notes/ReferencesGovernment.h"
 
 namespace {
 
@@ -20,13 +18,6 @@ using namespace OrganicHydrocarbonMixesTest::Refrigerants;
 
 constexpr long BLEND = 17876;
 constexpr int LIQUID = 1, VAPOR = 2;
-
-// An isobar: its pressure text, range and degree.
-struct Isobar {
-  const char* mpa;
-  double lo, hi;
-  int degree;
-};
 
 // The liquid isobars with the degree of the density (dL/L one above it,
 // the CTE and MTE at it).
@@ -49,50 +40,22 @@ std::vector<Isobar> vapourIsobars() {
   return out;
 }
 
-// The tested lots' compositions: the viscosity lot 31.9/68.1, the
-// conductivity lot 32/68.
-void expectLot(const BlockOfData& d, int viscosity) {
-  const double yf = viscosity ? 31.9 : 32;
-  const std::string label = viscosity ? "31.9 CC(C3H2F4)CC, 68.1 CC(C2H2F4)CC" : "32 CC(C3H2F4)CC, 68 CC(C2H2F4)CC";
-  expectComposition(str(d.composition.getComposition()), label, {{r1234(), yf}, {r134a(), 100 - yf}});
-}
-
-void expectIsobars(int p, int phase, const std::vector<Isobar>& isobars, int degreeAbove) {
-  const std::string phaseLabel =
-      str(phase == LIQUID ? PhaseOrientationNames::LIQUID_PHASE : PhaseOrientationNames::VAPOR_PHASE);
-  EXPECT_EQ(phaseLabel, run().phaseLabel(BLEND, p, phase));
-  EXPECT_EQ(nullptr, run().find(BLEND, p, phase, (int)isobars.size()));
-  EXPECT_EQ(nullptr, run().find(BLEND, p, phase));
-  for (int o = 0; o < (int)isobars.size(); ++o) {
-    const Isobar& i = isobars[o];
-    SCOPED_TRACE(testing::Message() << p << " phase " << phase << " at " << i.mpa << " MPa");
-    const BlockOfData& d = run().at(BLEND, p, phase, o);
-    EXPECT_EQ(isobarLabel(i.mpa), run().orientationLabel(BLEND, p, phase, o));
-    EXPECT_EQ(isobarLabel(i.mpa) + (isExpansion(p) ? fromDensity() : ""), str(d.getNote()));
-    EXPECT_EQ(str(ReferencesGovernment::NIST_IR_8455_2023), str(d.getReference()));
-    EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-    EXPECT_EQ(0, (int)d.getEquationType());
-    expectBreakpoints(d, {i.lo, i.hi});
-    EXPECT_EQ(i.degree + degreeAbove + 1, (int)coefficients(str(d.getEquation(0))).size());
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-    if (p == P::VISCOSITY || p == P::THERMAL_CONDUCTIVITY)
-      expectLot(d, p == P::VISCOSITY);
-    else
-      EXPECT_EQ("", str(d.composition.getComposition()));
-  }
-}
+// The tested lots: the viscosity lot 31.9/68.1, the conductivity lot
+// 32/68.
+const Lot VISCOSITY_LOT = {31.9, "31.9 CC(C3H2F4)CC, 68.1 CC(C2H2F4)CC"};
+const Lot CONDUCTIVITY_LOT = {32, "32 CC(C3H2F4)CC, 68 CC(C2H2F4)CC"};
 
 TEST(OrganicHydrocarbonMixesP60_Hfc1234yfBlend, SixtyThreeIsobarsUnderTheirLabels) {
   const Material& m = run().byId(BLEND);
   EXPECT_EQ(63, countSets(m).curves);
   EXPECT_EQ(40, countSets(m, P::DENSITY).curves);
-  expectIsobars(P::DENSITY, LIQUID, LIQUID_ISOBARS, 0);
-  expectIsobars(P::DL_L, LIQUID, LIQUID_ISOBARS, 1);
-  expectIsobars(P::CTE, LIQUID, LIQUID_ISOBARS, 0);
-  expectIsobars(P::MTE, LIQUID, LIQUID_ISOBARS, 0);
-  expectIsobars(P::DENSITY, VAPOR, vapourIsobars(), 0);
-  expectIsobars(P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS, 0);
-  expectIsobars(P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS, 0);
+  expectBlendIsobars(run(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS, 0, nullptr);
+  expectBlendIsobars(run(), BLEND, P::DL_L, LIQUID, LIQUID_ISOBARS, 1, nullptr);
+  expectBlendIsobars(run(), BLEND, P::CTE, LIQUID, LIQUID_ISOBARS, 0, nullptr);
+  expectBlendIsobars(run(), BLEND, P::MTE, LIQUID, LIQUID_ISOBARS, 0, nullptr);
+  expectBlendIsobars(run(), BLEND, P::DENSITY, VAPOR, vapourIsobars(), 0, nullptr);
+  expectBlendIsobars(run(), BLEND, P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS, 0, &VISCOSITY_LOT);
+  expectBlendIsobars(run(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS, 0, &CONDUCTIVITY_LOT);
   DataTest::forEachDataSet(m, [&](int p, int, int o, const BlockOfData& d) {
     EXPECT_LE(0, o) << p;
     EXPECT_EQ(1, d.getNumOfEqu()) << p;
@@ -136,25 +99,10 @@ TEST(OrganicHydrocarbonMixesP60_Hfc1234yfBlend, ValuesOfTheReportsTexts) {
 // between those of 0.12 and 0.13 MPa (the report repeats the 0.12 MPa
 // text there).
 TEST(OrganicHydrocarbonMixesP60_Hfc1234yfBlend, EveryPropertyRisesWithThePressure) {
-  struct Group {
-    int p, phase;
-    std::vector<Isobar> isobars;
-  };
-  const Group groups[] = {{P::DENSITY, LIQUID, LIQUID_ISOBARS},
-                          {P::DENSITY, VAPOR, vapourIsobars()},
-                          {P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS},
-                          {P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS}};
-  for (const Group& g : groups) {
-    for (int o = 1; o < (int)g.isobars.size(); ++o) {
-      const double lo = std::max(g.isobars[o].lo, g.isobars[o - 1].lo);
-      const double hi = std::min(g.isobars[o].hi, g.isobars[o - 1].hi);
-      for (int k = 0; k <= 10; ++k) {
-        const double T = lo + (hi - lo) * k / 10;
-        EXPECT_GT(valueAt(run().at(BLEND, g.p, g.phase, o), g.p, T), valueAt(run().at(BLEND, g.p, g.phase, o - 1), g.p, T))
-            << g.p << " phase " << g.phase << " at " << g.isobars[o].mpa << " MPa, " << T << " K";
-      }
-    }
-  }
+  expectRisingWithPressure(run(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS);
+  expectRisingWithPressure(run(), BLEND, P::DENSITY, VAPOR, vapourIsobars());
+  expectRisingWithPressure(run(), BLEND, P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS);
+  expectRisingWithPressure(run(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS);
   EXPECT_NE(str(run().at(BLEND, P::DENSITY, VAPOR, 12).getEquation(0)),
             str(run().at(BLEND, P::DENSITY, VAPOR, 13).getEquation(0)));
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -18,6 +19,7 @@
 #include "data/OrganicHydrocarbonMixesP31_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesGovernment.h"
 
 namespace OrganicHydrocarbonMixesTest {
 namespace Refrigerants {
@@ -134,6 +136,102 @@ inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll
       EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), mte_ * std::fabs(v / (T - 293)));
     }
   }
+}
+
+/// An isobar of a blend of the 2023 report: its pressure text (MPa), range
+/// and the degree of its polynomial.
+struct Isobar {
+  const char* mpa;
+  double lo, hi;
+  int degree;
+};
+
+/// A tested lot: the mol % of HFC-1234yf and the mol % list of its
+/// composition text.
+struct Lot {
+  double yf;
+  const char* label;
+};
+
+/// Expects the isobars of a blend's property in one phase, orientation by
+/// orientation: label and note (the density suffix on the expansion sets),
+/// the report, reference temperature (293 K for dL/L and MTE), range,
+/// degree (`degreeAbove` more than the table's), version 990 and the tested
+/// lot (none where `lot` is null); nothing past the last, nothing at phase
+/// level.
+inline void expectBlendIsobars(const Mixtures& run, long uid, int p, int phase, const std::vector<Isobar>& isobars,
+                               int degreeAbove, const Lot* lot) {
+  const std::string phaseLabel =
+      str(phase == 1 ? PhaseOrientationNames::LIQUID_PHASE : PhaseOrientationNames::VAPOR_PHASE);
+  EXPECT_EQ(phaseLabel, run.phaseLabel(uid, p, phase));
+  EXPECT_EQ(nullptr, run.find(uid, p, phase, (int)isobars.size()));
+  EXPECT_EQ(nullptr, run.find(uid, p, phase));
+  for (int o = 0; o < (int)isobars.size(); ++o) {
+    const Isobar& i = isobars[o];
+    SCOPED_TRACE(testing::Message() << uid << " " << p << " phase " << phase << " at " << i.mpa << " MPa");
+    const BlockOfData& d = run.at(uid, p, phase, o);
+    EXPECT_EQ(isobarLabel(i.mpa), run.orientationLabel(uid, p, phase, o));
+    EXPECT_EQ(isobarLabel(i.mpa) + (isExpansion(p) ? fromDensity() : ""), str(d.getNote()));
+    EXPECT_EQ(str(ReferencesGovernment::NIST_IR_8455_2023), str(d.getReference()));
+    EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+    EXPECT_EQ(0, (int)d.getEquationType());
+    expectBreakpoints(d, {i.lo, i.hi});
+    EXPECT_EQ(i.degree + degreeAbove + 1, (int)coefficients(str(d.getEquation(0))).size());
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+    if (lot) {
+      expectComposition(str(d.composition.getComposition()), lot->label, {{r1234(), lot->yf}, {r134a(), 100 - lot->yf}});
+    } else {
+      EXPECT_EQ("", str(d.composition.getComposition()));
+    }
+  }
+}
+
+/// Expects each isobar of a blend's property in one phase to lie above the
+/// one of the next lower pressure wherever the two share a range: the
+/// denser vapour and liquid, the more viscous and better conducting liquid.
+inline void expectRisingWithPressure(const Mixtures& run, long uid, int p, int phase,
+                                     const std::vector<Isobar>& isobars) {
+  for (int o = 1; o < (int)isobars.size(); ++o) {
+    const double lo = std::max(isobars[o].lo, isobars[o - 1].lo);
+    const double hi = std::min(isobars[o].hi, isobars[o - 1].hi);
+    for (int k = 0; k <= 10; ++k) {
+      const double T = lo + (hi - lo) * k / 10;
+      EXPECT_GT(valueAt(run.at(uid, p, phase, o), p, T), valueAt(run.at(uid, p, phase, o - 1), p, T))
+          << uid << " " << p << " phase " << phase << " at " << isobars[o].mpa << " MPa, " << T << " K";
+    }
+  }
+}
+
+/// Expects every supplied curve of a class (density, expansion, viscosity,
+/// conductivity, specific heat) to stay positive (dL/L apart) and run the
+/// handbook way over its whole range: the liquids thin, expand more and
+/// flow more easily as they warm, the saturated vapour grows denser, the
+/// vapour of an isobar thinner, and the vapour conducts better; the number
+/// of supplied curves.
+inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f) {
+  using namespace HandbookCheck::Shorthand;
+  const std::string saturatedVapour = str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
+  const std::string vapour = str(PhaseOrientationNames::VAPOR_PHASE);
+  int supplied = 0;
+  f.forEachSuppliedCurve(
+      {RHO, DLL, CTE, MTE, P::VISCOSITY, K, CP}, [&](const Material& m, int p, int q, int o, const BlockOfData& d) {
+        SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << " " << q << " " << o);
+        ++supplied;
+        const std::string phase = str(DataTest::phaseLabel(m, p, q));
+        double direction = 1;
+        if (p == RHO) direction = phase == saturatedVapour ? 1 : -1;
+        if (p == P::VISCOSITY) direction = -1;
+        if (p == K) direction = phase == vapour ? 1 : -1;
+        const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+        double last = valueAt(d, p, lo);
+        for (int k = 1; k <= 100; ++k) {
+          const double v = valueAt(d, p, lo + (hi - lo) * k / 100);
+          if (p != DLL) EXPECT_GT(v, 0) << k;
+          EXPECT_GT(direction * (v - last), 0) << k;
+          last = v;
+        }
+      });
+  return supplied;
 }
 
 }  // namespace Refrigerants
