@@ -92,6 +92,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P60 and later
     {60, 22, 8, 144, -1},
     {61, 1, 0, 64, 17877},
+    {62, 2, 1, 98, -1},
 
     // P65 and later
 };
