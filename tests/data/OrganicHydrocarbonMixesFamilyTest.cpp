@@ -93,6 +93,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {60, 22, 8, 144, -1},
     {61, 1, 0, 64, 17877},
     {62, 2, 1, 98, -1},
+    {63, 1, 0, 108, 17879},
 
     // P65 and later
 };

@@ -114,7 +114,8 @@ inline std::vector<double> coefficients(const std::string& text) {
 
 /// Expects an expansion family calculated from one density curve on its
 /// range [lo, hi]: dL/L zero at 293 K (within `zero`), each CTE coefficient
-/// the dL/L one times its power rounded to ten digits, the dL/L within
+/// the dL/L one times its power rounded to ten digits (a CTE of lower
+/// degree within 3 % of the slope), the dL/L within
 /// `dll` of the density's cube-root ratio, the MTE within `mte` (relative)
 /// of dL/L / (T - 293 K).
 inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
@@ -125,12 +126,23 @@ inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll
   EXPECT_DOUBLE_EQ(0, cte.getRefTemperatureK());
   const std::vector<double> d = coefficients(str(dll.getEquation(0)));
   const std::vector<double> c = coefficients(str(cte.getEquation(0)));
-  ASSERT_EQ(d.size(), c.size() + 1);
-  for (size_t k = 0; k < c.size(); ++k) EXPECT_NEAR((k + 1) * d[k + 1], c[k], 6e-10 * std::fabs(c[k])) << k;
+  // A CTE one degree below the dL/L is its slope term by term; one of
+  // lower degree is fitted to that slope (within 3 %).
+  const bool termByTerm = d.size() == c.size() + 1;
+  if (termByTerm) {
+    for (size_t k = 0; k < c.size(); ++k) EXPECT_NEAR((k + 1) * d[k + 1], c[k], 6e-10 * std::fabs(c[k])) << k;
+  } else {
+    EXPECT_LT(c.size() + 1, d.size());
+  }
   for (int i = 0; i <= 20; ++i) {
     const double T = lo + (hi - lo) * i / 20;
     SCOPED_TRACE(testing::Message() << T << " K");
     const double v = valueAt(dll, P::DL_L, T);
+    if (!termByTerm) {
+      const double h = 0.01;
+      const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+      EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 0.03 * slope);
+    }
     EXPECT_NEAR(OrganicsHydrocarbonsTest::dLLFromDensity(rho, 293, T), v, dll_);
     if (std::fabs(T - 293) > 2) {
       EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), mte_ * std::fabs(v / (T - 293)));
