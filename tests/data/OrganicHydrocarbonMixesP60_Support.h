@@ -151,18 +151,23 @@ inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll
 }
 
 /// An isobar of a blend of the 2023 report: its pressure text (MPa), range
-/// and the degree of its polynomial.
+/// and the degree of its polynomial; a curve of two segments has its inner
+/// breakpoint and the degree of its upper segment too.
 struct Isobar {
   const char* mpa;
   double lo, hi;
   int degree;
+  double mid = 0;
+  int upperDegree = 0;
 };
 
 /// A tested lot: the mol % of HFC-1234yf and the mol % list of its
-/// composition text.
+/// composition text; the rest HFC-134a, or HFO-1234ze(E) (C3H2F4 too) where
+/// `isomers`.
 struct Lot {
   double yf;
   const char* label;
+  bool isomers = false;
 };
 
 /// Expects the isobars of a blend's property in one phase, orientation by
@@ -187,11 +192,17 @@ inline void expectBlendIsobars(const Mixtures& run, long uid, int p, int phase, 
     EXPECT_EQ(str(ReferencesGovernment::NIST_IR_8455_2023), str(d.getReference()));
     EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
     EXPECT_EQ(0, (int)d.getEquationType());
-    expectBreakpoints(d, {i.lo, i.hi});
+    if (i.mid > 0) {
+      expectBreakpoints(d, {i.lo, i.mid, i.hi});
+      EXPECT_EQ(i.upperDegree + degreeAbove + 1, (int)coefficients(str(d.getEquation(1))).size());
+    } else {
+      expectBreakpoints(d, {i.lo, i.hi});
+    }
     EXPECT_EQ(i.degree + degreeAbove + 1, (int)coefficients(str(d.getEquation(0))).size());
     EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
     if (lot) {
-      expectComposition(str(d.composition.getComposition()), lot->label, {{r1234(), lot->yf}, {r134a(), 100 - lot->yf}});
+      expectComposition(str(d.composition.getComposition()), lot->label,
+                        {{r1234(), lot->yf}, {lot->isomers ? r1234() : r134a(), 100 - lot->yf}});
     } else {
       EXPECT_EQ("", str(d.composition.getComposition()));
     }
