@@ -94,9 +94,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {61, 1, 0, 64, 17877},
     {62, 2, 1, 98, -1},
     {63, 1, 0, 108, 17879},
-    // P64 so far: the separator and the 33.6/66.4 mol % HFC-1234yf/HFO-1234ze(E)
-    // blend; the 66.7/33.3 mol % blend (17881) is to come.
-    {64, 2, 1, 61, -1},
+    {64, 3, 1, 128, -1},
 
     // P65 and later
 };

@@ -150,6 +150,10 @@ inline void expectExpansionFamily(const BlockOfData& rho, const BlockOfData& dll
   }
 }
 
+/// The HFC-1234yf/HFO-1234ze(E) blends (zDefineOrganicHydrocarbonMixesP64):
+/// a separator and the two blends, loaded at index 40.
+inline const Mixtures& yfZeBlends() { return classRun(64, 40, 3); }
+
 /// An isobar of a blend of the 2023 report: its pressure text (MPa), range
 /// and the degree of its polynomial; a curve of two segments has its inner
 /// breakpoint and the degree of its upper segment too.
@@ -230,8 +234,12 @@ inline void expectRisingWithPressure(const Mixtures& run, long uid, int p, int p
 /// handbook way over its whole range: the liquids thin, expand more and
 /// flow more easily as they warm, the saturated vapour grows denser, the
 /// vapour of an isobar thinner, and the vapour conducts better; the number
-/// of supplied curves.
-inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f) {
+/// of supplied curves.  The sets of `followQuoted` (unique ID, property,
+/// orientation) are left out of the trend: they follow a quoted set of the
+/// same record that runs otherwise (a source's own deviation, recorded
+/// where the call names them).
+inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f,
+                                                 const std::vector<std::vector<long>>& followQuoted = {}) {
   using namespace HandbookCheck::Shorthand;
   const std::string saturatedVapour = str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
   const std::string vapour = str(PhaseOrientationNames::VAPOR_PHASE);
@@ -245,12 +253,15 @@ inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f)
         if (p == RHO) direction = phase == saturatedVapour ? 1 : -1;
         if (p == P::VISCOSITY) direction = -1;
         if (p == K) direction = phase == vapour ? 1 : -1;
-        const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+        bool trend = true;
+        for (const std::vector<long>& x : followQuoted)
+          if (x[0] == m.getUniqueID() && x[1] == p && x[2] == o) trend = false;
+        const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
         double last = valueAt(d, p, lo);
         for (int k = 1; k <= 100; ++k) {
           const double v = valueAt(d, p, lo + (hi - lo) * k / 100);
           if (p != DLL) EXPECT_GT(v, 0) << k;
-          EXPECT_GT(direction * (v - last), 0) << k;
+          if (trend) EXPECT_GT(direction * (v - last), 0) << k;
           last = v;
         }
       });

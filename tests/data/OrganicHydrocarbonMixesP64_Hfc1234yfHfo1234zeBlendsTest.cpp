@@ -1,6 +1,6 @@
 // The HFC-1234yf/HFO-1234ze(E) blends of the 2023 report
-// (zDefineOrganicHydrocarbonMixesP64): a separator and the 33.6/66.4 mol %
-// blend so far, its identity (two isomers of C3H2F4), its 61 isobars
+// (zDefineOrganicHydrocarbonMixesP64): a separator, the 33.6/66.4 mol %
+// blend and the 66.7/33.3 one; of the first its identity (two isomers of C3H2F4), its 61 isobars
 // (liquid density and the expansion calculated from it, of 4 MPa in two
 // segments, vapour density, liquid viscosity and conductivity of the
 // tested lots) at their orientations under their labels and notes, the
@@ -20,11 +20,7 @@ using namespace OrganicHydrocarbonMixesTest::Refrigerants;
 
 constexpr long BLEND = 17880;
 constexpr int LIQUID = 1, VAPOR = 2;
-constexpr int RECORDS_SO_FAR = 2;
-
-const OrganicHydrocarbonMixesTest::Mixtures& blends() {
-  return OrganicHydrocarbonMixesTest::classRun(64, 40, RECORDS_SO_FAR);
-}
+const OrganicHydrocarbonMixesTest::Mixtures& blends() { return yfZeBlends(); }
 
 // The liquid isobars with the degree of the density, then of the dL/L, CTE
 // and MTE (the 4 MPa ones in two segments split at 325 K).
@@ -61,8 +57,10 @@ const std::vector<Isobar> CONDUCTIVITY_ISOBARS = {{"1", 203, 303.16, 2}, {"6", 2
 const Lot VISCOSITY_LOT = {32.2, "32.2 CC(C3H2F4)CC, 67.8 CC(C3H2F4)CC", true};
 const Lot CONDUCTIVITY_LOT = {32.3, "32.3 CC(C3H2F4)CC, 67.7 CC(C3H2F4)CC", true};
 
-TEST(OrganicHydrocarbonMixesP64_Hfc1234yfHfo1234zeBlends, SeparatorThenTheBlend) {
-  EXPECT_EQ(blends().start() + RECORDS_SO_FAR, blends().end());
+TEST(OrganicHydrocarbonMixesP64_Hfc1234yfHfo1234zeBlends, SeparatorThenTheBlends) {
+  EXPECT_EQ(blends().start() + 3, blends().end());
+  EXPECT_EQ(-1, blends().materials()[(FXint)blends().end()].getUniqueID());
+  EXPECT_EQ(17881, blends().record(2).getUniqueID());
   const Material& s = blends().record(0);
   EXPECT_EQ(-1, s.getUniqueID());
   EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
