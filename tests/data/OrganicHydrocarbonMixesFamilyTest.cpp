@@ -136,4 +136,16 @@ TEST(OrganicHydrocarbonMixesFamily, ClassesAppendTheirRecordsInLoadOrder) {
   FamilyCountTable::expectAppendInLoadOrder(LANDED, className, ElementTest::atomicWeights());
 }
 
+// The family's classes P00 to P70, loaded together on their own, append 306
+// entries, 73 of them separators: 233 materials.
+TEST(OrganicHydrocarbonMixesFamily, TheClassesAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(70)));
+  const Mixtures loaded(classNames(0, 70), 25, 310);
+  long separators = 0;
+  for (long i = loaded.start(); i < loaded.end(); ++i)
+    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
+  EXPECT_EQ(306, loaded.end() - loaded.start());
+  EXPECT_EQ(73, separators);
+}
+
 }  // namespace

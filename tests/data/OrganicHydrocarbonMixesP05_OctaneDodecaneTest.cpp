@@ -17,7 +17,7 @@
 namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
-using namespace OrganicHydrocarbonMixesTest::Isobars;
+using namespace OrganicHydrocarbonMixesTest::IsobarSeries;
 using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 constexpr long MIXTURE = 17679;

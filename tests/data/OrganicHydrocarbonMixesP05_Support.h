@@ -29,7 +29,7 @@
 #include "support/DataTestSupport.h"
 
 namespace OrganicHydrocarbonMixesTest {
-namespace Isobars {
+namespace IsobarSeries {
 
 using ElementTest::str;
 using FeAlloysTest::countSets;
@@ -193,18 +193,13 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
   }
 }
 
-/// The handbook run of one class of the line, loaded once at index 30,
-/// records looked up by unique ID: a class's audit samples its own records.
+/// The handbook run of one class of the line, records looked up by unique
+/// ID: a class's audit samples its own records.
 inline const HandbookCheck::Family& handbook(int part) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
-  std::unique_ptr<HandbookCheck::Family>& f = families[part];
-  if (!f)
-    f.reset(new HandbookCheck::Family(classNames(part, part), 30, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  return *f;
+  return classHandbook(part);
 }
 
-}  // namespace Isobars
+}  // namespace IsobarSeries
 }  // namespace OrganicHydrocarbonMixesTest
 
 // The cyclohexane mixtures of the 1991 measurements (from
@@ -213,7 +208,7 @@ inline const HandbookCheck::Family& handbook(int part) {
 namespace OrganicHydrocarbonMixesTest {
 namespace Cyclohexane {
 
-using namespace Isobars;
+using namespace IsobarSeries;
 using IJTP = ReferencesInternationalJournalOfThermophysics;
 
 /// The density-based isobars of every record, in MPa.

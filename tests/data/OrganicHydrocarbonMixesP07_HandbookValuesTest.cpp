@@ -12,7 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-using OrganicHydrocarbonMixesTest::Isobars::handbook;
+using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 7;
 constexpr int VIS = DefinePropNames::VISCOSITY;

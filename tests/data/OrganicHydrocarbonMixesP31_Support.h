@@ -23,12 +23,7 @@ namespace OrganicHydrocarbonMixesTest {
 /// The handbook run of one class of the line, loaded once (room for 200
 /// records), records looked up by unique ID.
 inline const HandbookCheck::Family& lineHandbook(int part) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
-  std::unique_ptr<HandbookCheck::Family>& f = families[part];
-  if (!f)
-    f.reset(new HandbookCheck::Family(classNames(part, part), 200, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  return *f;
+  return classHandbook(part);
 }
 
 /// Expects every set of a class, all of them its sources' own (none

@@ -46,16 +46,10 @@ constexpr int COMPOSITIONS = 11;
 /// The six curves of a composition in their stored order.
 const std::vector<int> SIX = {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY, P::SURFACE_TENSION};
 
-/// The line's classes that have landed, loaded together at index 200 with
+/// The line's classes that have landed, loaded together in room for 200 records with
 /// the atomic weights, records looked up by unique ID.
 inline const HandbookCheck::Family& handbook() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    int end = FIRST;
-    while (end < LAST && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
-    f.reset(new HandbookCheck::Family(classNames(FIRST, end), 200, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
+  static const std::unique_ptr<HandbookCheck::Family> f = landedLine(FIRST, LAST, 200);
   return *f;
 }
 

@@ -26,7 +26,7 @@ TEST(OrganicHydrocarbonMixesP52_EthylhexanolBenzylChloride, TheSeparatorAndTheRe
   const Material& m = run().record(2);
   expectIdentity(m, UID, "CC(C8H18O)CC - CC(C7H7Cl)CC mixtures (2-ethylhexanol/benzyl chloride)",
                  "104-76-7 / 100-44-7", "203-234-3 / 202-853-6", "C H O Cl");
-  expectRecordSets(m, {P::VISCOSITY}, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, {P::VISCOSITY});
 }
 
 // The labels round each mol % on its own (9.05/90.95 as 9/91, 43.51/56.49

@@ -27,7 +27,7 @@ TEST(OrganicHydrocarbonMixesP52_PropanoicAcidPCresol, TheRecordAndItsCounts) {
   const Material& m = run().record(0);
   expectIdentity(m, UID, "CC(C3H6O2)CC - CC(C7H8O)CC mixtures (propanoic acid/p-cresol)", "79-09-4 / 106-44-5",
                  "201-176-3 / 203-398-6", "C H O");
-  expectRecordSets(m, SIX, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, SIX);
 }
 
 // The labels round each mol % on its own (13.44/86.56 as 13/87, 92.63/7.37

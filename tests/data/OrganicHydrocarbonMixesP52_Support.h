@@ -17,6 +17,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/OrganicHydrocarbonMixesP37_Support.h"
+#include "data/OrganicHydrocarbonMixesP45_Support.h"
 #include "notes/CommonData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
@@ -46,16 +47,10 @@ constexpr int LIQUID = 1;
 const std::vector<int> SIX = {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY, P::SURFACE_TENSION};
 const std::vector<int> FIVE = {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY};
 
-/// The line's classes that have landed, loaded together at index 300 with
+/// The line's classes that have landed, loaded together in room for 300 records with
 /// the atomic weights, records looked up by unique ID.
 inline const HandbookCheck::Family& handbook() {
-  static std::unique_ptr<HandbookCheck::Family> f;
-  if (!f) {
-    int end = FIRST;
-    while (end < LAST && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
-    f.reset(new HandbookCheck::Family(classNames(FIRST, end), 300, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
+  static const std::unique_ptr<HandbookCheck::Family> f = landedLine(FIRST, LAST, 300);
   return *f;
 }
 
@@ -74,37 +69,9 @@ inline void expectSeparator(const Material& m) {
   EXPECT_EQ(0, countSets(m).curves + countSets(m).singles);
 }
 
-/// Expects a mixture record of `n` compositions to hold the curves of
-/// `properties` at orientations 0 to n - 1 of the liquid and nothing else:
-/// no single value, no phase-level set, no further property, and nothing of
-/// its own beyond its identity (no other names, composition, note or
-/// molecular weight).
-inline void expectRecordSets(const Material& m, const std::vector<int>& properties, int n) {
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ("", str(m.getMaterialNote()));
-  EXPECT_DOUBLE_EQ(0, m.getMolecularWeight());
-  EXPECT_EQ((int)properties.size() * n, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const bool held = std::find(properties.begin(), properties.end(), p) != properties.end();
-    EXPECT_EQ(held ? n : 0, countSets(m, p).curves) << p;
-    if (!held) continue;
-    EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, -1)) << p;
-    EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, n)) << p;
-  }
-}
-
-/// Expects a record's identity: unique ID, full name, the CAS and EC
-/// numbers of its two liquids and its element family.
-inline void expectIdentity(const Material& m, long uid, const char* name, const char* cas, const char* ec,
-                           const char* family) {
-  EXPECT_EQ(uid, m.getUniqueID());
-  EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ(family, str(m.getElementFamily()));
-}
+/// The record checks of the atmospheric mixtures: identity and curves.
+using AtmosphericMixtures::expectIdentity;
+using AtmosphericMixtures::expectRecordSets;
 
 /// The label of composition `o` of a record of `n` compositions: the pure
 /// second liquid's formula at 0, the first's at n - 1, between them the

@@ -23,7 +23,7 @@ TEST(OrganicHydrocarbonMixesP53_EthylhexanolMethoxyaniline, TheRecordAndItsCount
   const Material& m = run().record(1);
   expectIdentity(m, UID, "CC(C8H18O)CC - CC(C7H9NO)CC mixtures (2-ethylhexanol/3-methoxyaniline)",
                  "104-76-7 / 536-90-3", "203-234-3 / 208-651-4", "C H O N");
-  expectRecordSets(m, FIVE, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE);
 }
 
 // The labels show whole mol % (9.81/90.19 as 10/90, 74.58/25.42 as 75/25);

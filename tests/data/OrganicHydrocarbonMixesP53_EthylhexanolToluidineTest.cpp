@@ -23,7 +23,7 @@ TEST(OrganicHydrocarbonMixesP53_EthylhexanolToluidine, TheRecordAndItsCounts) {
   const Material& m = run().record(0);
   expectIdentity(m, UID, "CC(C8H18O)CC - CC(C7H9N)CC mixtures (2-ethylhexanol/m-toluidine)", "104-76-7 / 108-44-1",
                  "203-234-3 / 203-583-1", "C H O N");
-  expectRecordSets(m, FIVE, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE);
 }
 
 // The labels show whole mol % (9.51/90.49 as 10/90, 24.17/75.83 as 24/76);

@@ -27,7 +27,7 @@ TEST(OrganicHydrocarbonMixesP54_ChloroanilineButanol1, TheSeparatorAndTheRecord)
   const Material& m = run().record(2);
   expectIdentity(m, UID, "CC(C6H6ClN)CC - CC(C4H10O)CC mixtures (2-chloroaniline/1-butanol)", "95-51-2 / 71-36-3",
                  "202-426-4 / 200-751-6", "C H O");
-  expectRecordSets(m, FIVE_WITH_INDEX, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE_WITH_INDEX);
 }
 
 // The labels print 100 x and 100 (1 - x) whole, 56.99999999999999 as 57,

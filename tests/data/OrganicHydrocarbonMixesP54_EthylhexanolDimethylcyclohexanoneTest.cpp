@@ -26,7 +26,7 @@ TEST(OrganicHydrocarbonMixesP54_EthylhexanolDimethylcyclohexanone, TheRecordAndI
   const Material& m = run().record(0);
   expectIdentity(m, UID, "CC(C8H18O)CC - CC(C8H14O)CC mixtures (2-ethylhexanol/2,6-dimethylcyclohexanone)",
                  "104-76-7 / 2816-57-1", "203-234-3 / 220-570-6", "C H O");
-  expectRecordSets(m, FIVE, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE);
 }
 
 // The labels lose their decimals (9.81 as 10, 25.87 as 26, 84.98 as 85);

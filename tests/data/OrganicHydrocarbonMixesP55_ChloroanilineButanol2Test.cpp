@@ -25,7 +25,7 @@ TEST(OrganicHydrocarbonMixesP55_ChloroanilineButanol2, TheRecordAndItsCounts) {
   const Material& m = run().record(0);
   expectIdentity(m, UID, "CC(C6H6ClN)CC - CC(C4H10O)CC mixtures (2-chloroaniline/2-butanol)", "95-51-2 / 78-92-2",
                  "202-426-4 / 201-158-5", "C H O");
-  expectRecordSets(m, FIVE_WITH_INDEX, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE_WITH_INDEX);
 }
 
 // The labels print 100 x and 100 (1 - x) whole (43.00000000000001 as 43,

@@ -27,7 +27,7 @@ TEST(OrganicHydrocarbonMixesP55_MibkChloroaniline, TheSeparatorAndTheRecord) {
   const Material& m = run().record(2);
   expectIdentity(m, UID, "CC(C6H12O)CC - CC(C6H6ClN)CC mixtures (methyl isobutyl ketone/3-chloroaniline)",
                  "108-10-1 / 108-42-9", "203-550-1 / 203-581-0", "C H O Cl N");
-  expectRecordSets(m, FIVE, COMPOSITIONS);
+  expectRecordSets(m, COMPOSITIONS, FIVE);
 }
 
 // The first mixture's label keeps one decimal, the others print whole

@@ -17,7 +17,7 @@ namespace {
 using HandbookCheck::Case;
 using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
 const HandbookCheck::Family& handbook() { return OrganicHydrocarbonMixesTest::lineHandbook(PART); }

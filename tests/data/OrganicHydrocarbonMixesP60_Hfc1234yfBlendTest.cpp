@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 
 constexpr long BLEND = 17876;
 constexpr int LIQUID = 1, VAPOR = 2;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 using OrganicHydrocarbonMixesTest::Compound;
 
 // Separators at 0, 3, 5, 7, 10, 14, 17 and 20, the blend last; the unique

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 
 struct Saturated {
   long uid;

@@ -22,7 +22,7 @@
 #include "notes/ReferencesGovernment.h"
 
 namespace OrganicHydrocarbonMixesTest {
-namespace Refrigerants {
+namespace LowGwpBlends {
 
 using ElementTest::str;
 using FeAlloysTest::countSets;
@@ -268,5 +268,5 @@ inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f,
   return supplied;
 }
 
-}  // namespace Refrigerants
+}  // namespace LowGwpBlends
 }  // namespace OrganicHydrocarbonMixesTest

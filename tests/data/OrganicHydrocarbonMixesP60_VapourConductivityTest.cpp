@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 
 constexpr long R32_R125 = 18580, R125_R134A = 18581, R125_R134A_60 = 18579;
 constexpr int K = P::THERMAL_CONDUCTIVITY;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 
 constexpr long BLEND = 17877;
 constexpr int LIQUID = 1, VAPOR = 2;

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace OrganicHydrocarbonMixesTest::Refrigerants;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
 
 constexpr long BLEND = 17878;
 constexpr int LIQUID = 1, VAPOR = 2;

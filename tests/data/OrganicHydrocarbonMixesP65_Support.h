@@ -47,12 +47,7 @@ inline const Mixtures& nextRun() { return classRun(PART + 1, 40, 2); }
 /// The handbook run of one class of the line (room for 200 records),
 /// records looked up by unique ID.
 inline const HandbookCheck::Family& handbook(int part = PART) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
-  std::unique_ptr<HandbookCheck::Family>& f = families[part];
-  if (!f)
-    f.reset(new HandbookCheck::Family(classNames(part, part), 200, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  return *f;
+  return classHandbook(part);
 }
 
 /// The label of an isobar at the pressure text p.

@@ -3,6 +3,7 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,15 @@ inline std::unique_ptr<HandbookCheck::Family> landedLine(int first, int last, lo
   while (end < last && DataTest::isRegistered(classNames(end + 1, end + 1)[0])) ++end;
   return std::unique_ptr<HandbookCheck::Family>(new HandbookCheck::Family(
       classNames(first, end), capacity, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights()));
+}
+
+/// One class of the family loaded once for its handbook checks, in room for
+/// 200 records with the atomic weights, records looked up by unique ID.
+inline const HandbookCheck::Family& classHandbook(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[part];
+  if (!f) f = landedLine(part, part, 200);
+  return *f;
 }
 
 }  // namespace OrganicHydrocarbonMixesTest
