@@ -42,13 +42,17 @@ TEST(SaltMix2P252, AppendsItsRecordsInOrder) {
 // The separators' texts are the correlations' own: the first names the
 // lithium chloride - lithium iodide group's salts and the nitrate melts'
 // elements only; the two around the hydroxide melt carry one text, that of
-// the nitrate and carbonate groups on either side.  Inside each group the
-// melts follow one another by rising mol % LiCl.
+// the nitrate and carbonate groups on either side.  Each melt holds the
+// atoms of its two salts; inside each group the melts follow one another by
+// rising mol % LiCl.
 TEST(SaltMix2P252, ItsSeparatorsNameTheGroupsAround) {
   expectSeparatorsBetweenGroups(p252(), {0, 4, 6});
   EXPECT_EQ(std::string(CompoStr::SALTS_FAMILY.text()) + " Li Cl N O LiCl LiI", str(p252().record(0).getElementFamily()));
   expectSeparatorNaming(p252().record(4), {"LiCl", "LiNO3", "Li2CO3", " N ", " Li ", " Cl ", " C ", " O "});
   EXPECT_EQ(str(p252().record(4).getElementFamily()), str(p252().record(6).getElementFamily()));
+  expectAtomsPer100Mol(p252(), {{5237, {{"Li", 100}, {"Cl", 10}, {"N", 90}, {"O", 270}}},
+                                {18344, {{"Li", 100}, {"Cl", 37}, {"O", 63}, {"H", 63}}},
+                                {5240, {{"Li", 171}, {"Cl", 29}, {"C", 71}, {"O", 213}}}});
   for (const std::vector<long>* group : {&NITRATE, &CARBONATE}) {
     for (size_t i = 1; i < group->size(); ++i) {
       EXPECT_LT(saltsOf(str(p252().byId((*group)[i - 1]).getFullName())).at(0).molPercent,

@@ -53,7 +53,9 @@ TEST(SaltMix2P256, ItsSeparatorsStandBetweenTheGroups) {
   expectSeparatorNaming(p256().record(2), {"LiCl", "NaNO3", "PbCl2", " Pb "});
   expectSeparatorNaming(p256().record(12), {"LiCl", "PbCl2", "RbCl", " Rb "});
   expectSeparatorNaming(p256().record(16), {"LiCl", "RbCl", "ScCl3", " Sc "});
-  expectAtomsPer100Mol(p256(), {{8076, {{"Li", 2.6}, {"Cl", 2.6}, {"Na", 97.4}, {"N", 97.4}, {"O", 292.2}}}});
+  // The melt of three elements after the one of five takes only its own.
+  expectAtomsPer100Mol(p256(), {{8076, {{"Li", 2.6}, {"Cl", 2.6}, {"Na", 97.4}, {"N", 97.4}, {"O", 292.2}}},
+                                {5260, {{"Li", 10}, {"Cl", 190}, {"Pb", 90}}}});
   EXPECT_FALSE(isSeparator(p256().record(p256().count() - 1)));
 }
 
