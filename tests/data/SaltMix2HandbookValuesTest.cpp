@@ -332,6 +332,66 @@ const SourcesOwn SOURCES_OWN[] = {
     {8056, ST, 1116},
     {8066, ST, 1106},
     {8067, ST, 1116},
+    // The lithium chloride melts of zDefine2SaltMixP252 on, the
+    // correlations' own, kept as quoted:
+    // with lithium carbonate (30 to 60 mol % LiCl) 0.150 to 0.171 N/m, 27 %
+    // to 43 % above the class, toward molten Li2CO3's (about 0.24 N/m near
+    // its melting point, 996 K); the equimolar melt's viscosity 5.1 mPa s
+    // at the bottom of its range (892 K), 68 % above the class, as the
+    // carbonate-rich melts flow near their liquidus;
+    {8835, ST, 970},
+    {8835, ST, 1050},
+    {5241, VIS, 892},
+    {5241, ST, 930},
+    {5241, ST, 1030},
+    {5242, ST, 890},
+    {5242, ST, 970},
+    // with magnesium chloride (22.6 to 84 mol % LiCl) 0.070 to 0.102 N/m,
+    // 25 % to 34 % below the class, toward molten MgCl2's (about 0.07 N/m
+    // near 1000 K), rising with LiCl (SaltMix2P252_P253Test.cpp);
+    {5247, ST, 962},
+    {5247, ST, 1080},
+    {6535, ST, 950},
+    {6535, ST, 1060},
+    {8837, ST, 952},
+    {8837, ST, 1063.16},
+    {5248, ST, 970},
+    {5248, ST, 1080},
+    {6536, ST, 940},
+    {6536, ST, 1040},
+    {8838, ST, 951},
+    {8838, ST, 1052},
+    {5249, ST, 980},
+    {5249, ST, 1080},
+    {8068, ST, 945},
+    {8068, ST, 1045},
+    {6537, ST, 920},
+    {6537, ST, 1020},
+    {5250, ST, 943},
+    {5250, ST, 1027},
+    {8839, ST, 971},
+    {8839, ST, 1035},
+    {8069, ST, 982},
+    {8069, ST, 1038.16},
+    {8840, ST, 985},
+    {8840, ST, 1039},
+    {5251, ST, 990},
+    {5251, ST, 1040},
+    {6538, ST, 1040},
+    {8070, ST, 1042},
+    // with rubidium chloride (50 and 75 mol % LiCl) 0.90 and 0.88 mPa s at
+    // the top of their ranges (near 1085 K), below the class's lower end
+    // as the molten alkali chlorides flow there (molten KCl 1.0 mPa s at
+    // 1073 K), within it at the bottom;
+    {5266, VIS, 1088.71},
+    {8844, VIS, 1083.16},
+    // with zinc chloride (10.9 and 18.6 mol % LiCl) 0.39 and 0.25 Pa s near
+    // 575 K, 15 and 17 mPa s near 740 K: the network melts of molten ZnCl2,
+    // a glass former, far more viscous than the alkali halide class.
+    {8845, VIS, 577},
+    {8845, VIS, 755.41},
+    {5272, VIS, 570},
+    {5272, VIS, 716},
 };
 
 /// A case whose record name is kept alive here.

@@ -684,6 +684,18 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
     return;
   }
+  // The thermal conductivity of the solid below the melting point the 1981
+  // compilation gives 37 LiCl - 63 LiOH (18344, zDefine2SaltMixP252) with
+  // beside the melt's: one polynomial of T, +/- 15 % (990).
+  if (p == TC) {
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_4_1981.text(), str(d.getReference()));
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+    return;
+  }
   if (p != RHO) {
     const std::set<int> elastic = {DefinePropNames::ELASTIC_MODULUS, DefinePropNames::SHEAR_MODULUS,
                                    DefinePropNames::POISSONS_RATIO, DefinePropNames::BULK_MODULUS};
