@@ -1,0 +1,120 @@
+// The records of zDefineOrganicsHydrocarbonsP027 against well-established
+// values: ethylbenzene's liquid at room temperature (density, viscosity,
+// conductivity, heat capacity, diffusivity, vapour pressure, surface
+// tension, refractive index) and at its boiling point, the single densities
+// of the rings and methylstyrenes, the ideal gases at 1500 K against the
+// classical limit of their vibrations; the sources' own deviations (the
+// specific heat of cis,cis-1,3-cyclooctadiene, the density of
+// 4-methylstyrene); and the supplied sets of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP027_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::C8::handbook;
+
+constexpr long COT = 17986;
+constexpr long ETHYLBENZENE = 2118;
+constexpr long COD13 = 17985;
+constexpr long COD15 = 17987;
+constexpr long TRANS_CYCLOOCTENE = 17984;
+constexpr long STYRENE2 = 17992;
+constexpr long STYRENE3 = 17993;
+constexpr long STYRENE4 = 17994;
+constexpr const char* C8H8 = "CC(C8H8)CC (1,3,5,7-cyclooctatetraene)";
+constexpr const char* C8H10 = "CC(C8H10)CC (ethylbenzene)";
+constexpr const char* C8H12 = "CC(C8H12)CC (cis, cis 1,3-cyclooctadiene)";
+constexpr const char* C8H12_15 = "CC(C8H12)CC (cis,cis-1,5-cyclooctadiene)";
+constexpr const char* C8H14 = "CC(C8H14)CC (trans-cyclooctene)";
+constexpr const char* C9H10_2 = "CC(C9H10)CC (2-methylstyrene)";
+constexpr const char* C9H10_3 = "CC(C9H10)CC (3-methylstyrene)";
+constexpr const char* C9H10_4 = "CC(C9H10)CC (4-methylstyrene)";
+
+const Case CASES[] = {
+    // Ethylbenzene: 0.8670 g/cm^3 at 293 K; viscosity 0.631 mPa-s,
+    // conductivity 0.128 W/(m-K), the liquid 183.2 J/(mol-K) at 298 K (the
+    // 1945 calorimetry 1.6 % over it), so k / (rho cp) = 8.6e-4 cm^2/s;
+    // 9.53 mm Hg and 28.75 mN/m at 298 K, 20.54 mN/m at 373 K; nD 1.4959
+    // at 293 K; one atmosphere at the boiling point of 136.2 C.
+    {ETHYLBENZENE, C8H10, RHO, 1, -1, 293.15, 0.8670, 0.002},
+    {ETHYLBENZENE, C8H10, VIS, 1, -1, 298.15, 0.631e-3, 0.02},
+    {ETHYLBENZENE, C8H10, K, 2, -1, 298.15, 1.28e-3, 0.03},
+    {ETHYLBENZENE, C8H10, HC, 1, -1, 298.15, 183.2 / 4.184, 0.02},
+    {ETHYLBENZENE, C8H10, DIF, 1, -1, 298.15, 8.6e-4, 0.04},
+    {ETHYLBENZENE, C8H10, VP, 1, -1, 298.15, 9.53, 0.02},
+    {ETHYLBENZENE, C8H10, ST, 1, -1, 298.15, 0.02875, 0.01},
+    {ETHYLBENZENE, C8H10, ST, 1, -1, 373.15, 0.02054, 0.01},
+    {ETHYLBENZENE, C8H10, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.4959, 0.0003},
+    {ETHYLBENZENE, C8H10, VP, 1, -1, 409.35, 760, 0.01},
+    // The liquids at room temperature: 0.925 g/cm^3 (cyclooctatetraene),
+    // 0.873 and 0.882 (the 1,3- and 1,5-cyclooctadiene), 0.848
+    // (trans-cyclooctene), 0.914 and 0.90 (2- and 3-methylstyrene).
+    {COT, C8H8, RHO, 1, -1, 293.15, 0.925, 0.01},
+    {COD13, C8H12, RHO, 1, -1, 298.15, 0.873, 0.01},
+    {COD15, C8H12_15, RHO, 1, -1, 298.15, 0.882, 0.01},
+    {TRANS_CYCLOOCTENE, C8H14, RHO, 1, -1, 298.15, 0.848, 0.01},
+    {STYRENE2, C9H10_2, RHO, 1, -1, 298.15, 0.914, 0.01},
+    {STYRENE3, C9H10_3, RHO, 1, -1, 298.15, 0.90, 0.015},
+    // 4-Methylstyrene: 1.8 mm Hg at 298 K, one atmosphere at 172 C.
+    {STYRENE4, C9H10_4, VP, 1, -1, 298.15, 1.81, 0.03},
+    {STYRENE4, C9H10_4, VP, 1, -1, 445.15, 760, 0.05},
+    {STYRENE3, C9H10_3, VP, 1, -1, 443.15, 760, 0.02},
+    // The source's own: the 1986 tables divide the heat capacity of
+    // cis,cis-1,3-cyclooctadiene by 110.1986 g/mol (C8H14), so its specific
+    // heat at 298 K lies 1.8 % under the heat capacity over its own 108.1828.
+    {COD13, C8H12, CP, 2, -1, 298.15, 33.249488 / 108.1828, 0.01, Q},
+    // The source's own: the density of 4-methylstyrene at room
+    // temperature, 0.917 g/cm^3, is that of 0 C; it is 0.897 at 298 K.
+    {STYRENE4, C9H10_4, RHO, 1, -1, 298.15, 0.897, 0.01, S},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP027_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP027_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
+
+// A molecule of N atoms has 3N - 6 vibrations, each worth R at most; with 3R
+// of translation and rotation and R of pV, Cp stays under (3N - 2) R.  At
+// 1500 K every ideal gas of the class lies within 20 % under its limit.
+TEST(OrganicsHydrocarbonsP027_HandbookValues, IdealGasesApproachTheClassicalLimit) {
+  const double R = 8.314462618 / 4.184;
+  const Case AT_1500_K[] = {
+      {COT, C8H8, HC, 2, -1, 1500, 46 * R, 0.2},
+      {COD13, C8H12, HC, 2, -1, 1500, 58 * R, 0.2},
+      {COD15, C8H12_15, HC, 2, -1, 1500, 58 * R, 0.2},
+      {TRANS_CYCLOOCTENE, C8H14, HC, 2, -1, 1500, 64 * R, 0.2},
+      {18427, "CC(C8H14)CC (1-methylbicyclo[2.2.1]heptane)", HC, 4, -1, 1500, 64 * R, 0.2},
+      {18430, "CC(C8H14)CC (7-methylbicyclo[2.2.1]heptane)", HC, 4, -1, 1500, 64 * R, 0.2},
+      {18428, "CC(C8H14)CC (endo-2-methylbicyclo[2.2.1]heptane)", HC, 4, -1, 1500, 64 * R, 0.2},
+      {18429, "CC(C8H14)CC (exo-2-methylbicyclo[2.2.1]heptane)", HC, 4, -1, 1500, 64 * R, 0.2},
+  };
+  EXPECT_EQ(8, handbook().expectAgreeing(AT_1500_K));
+  for (const Case& c : AT_1500_K)
+    EXPECT_LT(DataChecker::value(OrganicsHydrocarbonsTest::C8::run().at(c.record, HC, c.phase), HC, 1500), c.value)
+        << c.name;
+}
+
+// The supplied sets: ethylbenzene's conductivity isobars stay positive and
+// fall as the liquid warms, its refractive index falls as it warms and
+// towards the red.
+TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  const int RT = DefinePropNames::REFRACTIVE_INDEX_VS_T, WL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+  handbook().expectNonNegative({K, RT, WL});
+  handbook().expectTrend(K, -1, 0, 1e4, {}, {ETHYLBENZENE});
+  handbook().expectTrend(RT, -1, 0, 1e4, {}, {ETHYLBENZENE});
+  handbook().expectTrend(WL, -1, 0, 1e4, {}, {ETHYLBENZENE});
+  int supplied = 0;
+  handbook().forEachSuppliedCurve({K, RT, WL}, [&](const Material& m, int, int, int, const BlockOfData&) {
+    if (m.getUniqueID() == ETHYLBENZENE) ++supplied;
+  });
+  // Three conductivity isobars, the 25 C curve against wavelength and five
+  // lines against temperature.
+  EXPECT_EQ(3 + 1 + 5, supplied);
+}

@@ -1,0 +1,121 @@
+// The C8 and C9 hydrocarbons from zDefineOrganicsHydrocarbonsP027
+// (cyclooctatetraene, ethylbenzene, the bicyclic C8H14 compounds, the
+// methylstyrenes and the propylbenzenes) on, for their tests: the class
+// loaded alone, the line's classes loaded together for the handbook checks,
+// the heat capacity and specific heat pairs and the two refractive-index
+// families of the 1950 measurements.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsP011_Support.h"
+#include "notes/ConstantsForDiscontinuities.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace C8 {
+
+/// The first of these classes.
+constexpr int FIRST = 27;
+
+/// The last class of the line.
+constexpr int LAST = 29;
+
+/// The records of zDefineOrganicsHydrocarbonsP027 in so far.
+constexpr int RECORDS = 13;
+
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
+
+/// zDefineOrganicsHydrocarbonsP027 loaded alone at index 40.
+inline const Fluids& run() { return classRun(27, 40, RECORDS); }
+
+/// Expects the specific heat at (phase) to share the heat capacity's note,
+/// reference, breakpoints, fit and version, and to be the heat capacity over
+/// `molarMass` all along.
+inline void expectCaloricPair(const Fluids& run, long uid, int phase, double molarMass) {
+  SCOPED_TRACE(phase);
+  const BlockOfData& hc = run.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, phase);
+  EXPECT_EQ(run.phaseLabel(uid, P::HEAT_CAPACITY, phase), run.phaseLabel(uid, P::SPECIFIC_HEAT, phase));
+  EXPECT_EQ(str(hc.getNote()), str(cp.getNote()));
+  EXPECT_EQ(str(hc.getReference()), str(cp.getReference()));
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(cp.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(hc.getEquationType(), cp.getEquationType());
+  ASSERT_EQ(hc.getNumOfEqu(), cp.getNumOfEqu());
+  for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), cp.getTemperature(k)) << k;
+  for (int k = 0; k < hc.getNumOfEqu(); ++k)
+    for (int j = 0; j <= 20; ++j) {
+      const double lo = hc.getTemperature(k), hi = hc.getTemperature(k + 1);
+      const double T = lo + (hi - lo) * j / 20 + (j == 0 ? 1e-9 : j == 20 ? -1e-9 : 0);
+      const double c = valueAt(cp, P::SPECIFIC_HEAT, T);
+      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / molarMass, c, 2e-8 * std::fabs(c) + 1e-12) << T;
+    }
+}
+
+/// The jump of a curve at its inner breakpoint x: the value just above
+/// less the value just below.
+inline double jumpAt(const BlockOfData& d, int property, double x) {
+  return valueAt(d, property, x + 1e-9) - valueAt(d, property, x - 1e-9);
+}
+
+/// Expects a record's refractive index of the 1950 measurements: versus
+/// wavelength at 20, 25 and 30 C (orientations 0 to 2), quartics; versus
+/// temperature at the seven lines (orientations 0 to 6, named by the line,
+/// which each carries), of the degree given per line: a quadratic through
+/// five-decimal values at 20, 25 and 30 C, a line through values of at most
+/// six decimals at 20 and 30 C;
+/// at the 21 crossings the two families agree within 2e-5.
+inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std::vector<int>& degrees) {
+  const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
+  const std::string air = str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR);
+  EXPECT_EQ(air, run.phaseLabel(uid, WL, 0));
+  EXPECT_EQ(air, run.phaseLabel(uid, RT, 0));
+  EXPECT_EQ(nullptr, run.find(uid, WL, 0, 3));
+  EXPECT_EQ(nullptr, run.find(uid, RT, 0, 7));
+  const char* celsius[3] = {"20", "25", "30"};
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& d = run.at(uid, WL, 0, o);
+    EXPECT_EQ(std::string("tested at $$") + celsius[o] + "C$$", run.orientationLabel(uid, WL, 0, o));
+    EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
+    EXPECT_EQ(5u, Branched::coefficients(str(d.getEquation(0))).size()) << o;
+    expectBreakpoints(d, {435.83, 667.81});
+  }
+  ASSERT_EQ(7u, degrees.size());
+  for (int o = 0; o < 7; ++o) {
+    const double w = Branched::LINES_NM[o];
+    SCOPED_TRACE(w);
+    const BlockOfData& t = run.at(uid, RT, 0, o);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(w)), run.orientationLabel(uid, RT, 0, o));
+    EXPECT_DOUBLE_EQ(w, t.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_DOUBLE_EQ(0, t.getRefTemperatureK());
+    EXPECT_EQ((size_t)degrees[o] + 1, Branched::coefficients(str(t.getEquation(0))).size());
+    expectBreakpoints(t, {293.15, 303.15});
+    for (int j = 0; j < 3; ++j) {
+      const double T = 293.15 + 5 * j, n = valueAt(t, RT, T);
+      const double digits = degrees[o] == 2 ? 1e5 : 1e6;
+      if (j != 1 || degrees[o] == 2) {
+        EXPECT_NEAR(std::round(n * digits) / digits, n, 2e-12) << T;
+      }
+      EXPECT_NEAR(valueAt(run.at(uid, WL, 0, j), WL, w), n, 2e-5) << T;
+    }
+  }
+  for (int p : {WL, RT})
+    for (int o = 0; o < (p == WL ? 3 : 7); ++o) {
+      const BlockOfData& d = run.at(uid, p, 0, o);
+      EXPECT_EQ(air, str(d.getNote()));
+      EXPECT_EQ(str(ReferencesGovernment::JRNBS_V44_1950), str(d.getReference()));
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+      EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|0|" + std::to_string(o),
+                str(d.getDatasetUniqueIdentifierStr()));
+    }
+}
+
+}  // namespace C8
+}  // namespace OrganicsHydrocarbonsTest
