@@ -58,9 +58,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 1, 0, 205, 17783},
 
     // P027 and later
-    // P027: the first 13 records so far (to 4-methylstyrene); isopropylbenzene,
-    // n-propylbenzene and 1,2,3-trimethylbenzene are to come.
-    {27, 13, 0, 65, 17986},
+    {27, 16, 0, 137, 17986},
 
     // P030 and later
 

@@ -2,11 +2,16 @@
 // values: ethylbenzene's liquid at room temperature (density, viscosity,
 // conductivity, heat capacity, diffusivity, vapour pressure, surface
 // tension, refractive index) and at its boiling point, the single densities
-// of the rings and methylstyrenes, the ideal gases at 1500 K against the
-// classical limit of their vibrations; the sources' own deviations (the
-// specific heat of cis,cis-1,3-cyclooctadiene, the density of
-// 4-methylstyrene); and the supplied sets of sound sign and trend.
+// of the rings and methylstyrenes, the propylbenzenes and
+// 1,2,3-trimethylbenzene, the ideal gases at 1500 K against the classical
+// limit of their vibrations; the sources' own deviations (the specific heat
+// of cis,cis-1,3-cyclooctadiene, the density of 4-methylstyrene, the vapour
+// pressure of n-propylbenzene); and the supplied sets of sound sign and
+// trend.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP027_Support.h"
 
@@ -25,6 +30,12 @@ constexpr long TRANS_CYCLOOCTENE = 17984;
 constexpr long STYRENE2 = 17992;
 constexpr long STYRENE3 = 17993;
 constexpr long STYRENE4 = 17994;
+constexpr long CUMENE = 2122;
+constexpr long PROPYLBENZENE = 17761;
+constexpr long HEMIMELLITENE = 17997;
+constexpr const char* CUMENE_NAME = "CC(C9H12)CC (isopropylbenzene)";
+constexpr const char* PROPYL_NAME = "CC(C9H12)CC (n-propylbenzene)";
+constexpr const char* HEMIMELLITENE_NAME = "CC(C9H12)CC (1,2,3-trimethylbenzene)";
 constexpr const char* C8H8 = "CC(C8H8)CC (1,3,5,7-cyclooctatetraene)";
 constexpr const char* C8H10 = "CC(C8H10)CC (ethylbenzene)";
 constexpr const char* C8H12 = "CC(C8H12)CC (cis, cis 1,3-cyclooctadiene)";
@@ -63,6 +74,35 @@ const Case CASES[] = {
     {STYRENE4, C9H10_4, VP, 1, -1, 298.15, 1.81, 0.03},
     {STYRENE4, C9H10_4, VP, 1, -1, 445.15, 760, 0.05},
     {STYRENE3, C9H10_3, VP, 1, -1, 443.15, 760, 0.02},
+    // Isopropylbenzene: 0.8618 g/cm^3 at 293 K, volume expansion 9.9e-4/K
+    // there; 0.124 W/(m-K) and 4.5 mm Hg at 298 K; nD 1.4915 at 293 K; one
+    // atmosphere at the boiling point of 152.4 C.
+    {CUMENE, CUMENE_NAME, RHO, 1, 0, 293.15, 0.8618, 0.002},
+    {CUMENE, CUMENE_NAME, CTE, 1, 0, 293.15, 9.9e-4 / 3, 0.04},
+    {CUMENE, CUMENE_NAME, K, 1, -1, 298.15, 1.24e-3, 0.03},
+    {CUMENE, CUMENE_NAME, VP, 1, -1, 298.15, 4.5, 0.03},
+    {CUMENE, CUMENE_NAME, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.4915, 0.0003},
+    {CUMENE, CUMENE_NAME, VP, 1, -1, 425.55, 760, 0.01},
+    // n-Propylbenzene: 0.8620 g/cm^3 at 293 K; 0.128 W/(m-K), 28.59 mN/m
+    // and the ideal gas's 151.7 J/(mol-K) at 298 K; nD 1.4920 at 293 K;
+    // one atmosphere at its boiling point of 159.2 C (the record stores
+    // isopropylbenzene's 152.4 C and -96 C, see the data file).
+    {PROPYLBENZENE, PROPYL_NAME, RHO, 1, -1, 293.15, 0.8620, 0.002},
+    {PROPYLBENZENE, PROPYL_NAME, K, 1, -1, 298.15, 1.28e-3, 0.03},
+    {PROPYLBENZENE, PROPYL_NAME, ST, 1, -1, 298.15, 0.02859, 0.01},
+    {PROPYLBENZENE, PROPYL_NAME, HC, 2, -1, 298.15, 151.7 / 4.184, 0.02},
+    {PROPYLBENZENE, PROPYL_NAME, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.4920, 0.0003},
+    {PROPYLBENZENE, PROPYL_NAME, VP, 1, -1, 432.35, 760, 0.01},
+    // 1,2,3-Trimethylbenzene: 0.8944 g/cm^3 at 293 K, 1.51 mm Hg at 298 K,
+    // nD 1.5139 at 293 K, one atmosphere at its boiling point of 449 K.
+    {HEMIMELLITENE, HEMIMELLITENE_NAME, RHO, 1, -1, 293.15, 0.8944, 0.01},
+    {HEMIMELLITENE, HEMIMELLITENE_NAME, VP, 1, -1, 298.15, 1.51, 0.03},
+    {HEMIMELLITENE, HEMIMELLITENE_NAME, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.5139, 0.0003},
+    {HEMIMELLITENE, HEMIMELLITENE_NAME, VP, 1, -1, 449, 760, 0.01},
+    // The source's own: the 1983 vapour pressure of n-propylbenzene runs
+    // 12 % to 23 % under the handbook's from 350 K down to 280 K: 2.65 mm
+    // Hg at 298 K against 3.37.
+    {PROPYLBENZENE, PROPYL_NAME, VP, 1, -1, 298.15, 3.37, 0.05, Q},
     // The source's own: the 1986 tables divide the heat capacity of
     // cis,cis-1,3-cyclooctadiene by 110.1986 g/mol (C8H14), so its specific
     // heat at 298 K lies 1.8 % under the heat capacity over its own 108.1828.
@@ -75,7 +115,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19 + 6 + 6 + 4, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -102,19 +142,26 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, IdealGasesApproachTheClassicalLimi
 }
 
 // The supplied sets: ethylbenzene's conductivity isobars stay positive and
-// fall as the liquid warms, its refractive index falls as it warms and
-// towards the red.
+// fall as the liquid warms; every refractive index falls as it warms and
+// towards the red; isopropylbenzene's isobars thin and expand the more as
+// they warm.
 TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const int RT = DefinePropNames::REFRACTIVE_INDEX_VS_T, WL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
-  handbook().expectNonNegative({K, RT, WL});
+  const std::vector<long> records = {ETHYLBENZENE, CUMENE, PROPYLBENZENE, HEMIMELLITENE};
+  handbook().expectNonNegative({K, RT, WL, RHO, CTE, MTE});
   handbook().expectTrend(K, -1, 0, 1e4, {}, {ETHYLBENZENE});
-  handbook().expectTrend(RT, -1, 0, 1e4, {}, {ETHYLBENZENE});
-  handbook().expectTrend(WL, -1, 0, 1e4, {}, {ETHYLBENZENE});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({K, RT, WL}, [&](const Material& m, int, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == ETHYLBENZENE) ++supplied;
-  });
-  // Three conductivity isobars, the 25 C curve against wavelength and five
-  // lines against temperature.
-  EXPECT_EQ(3 + 1 + 5, supplied);
+  handbook().expectTrend(RT, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(WL, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {CUMENE});
+  for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {CUMENE});
+  std::map<long, int> supplied;
+  handbook().forEachSuppliedCurve({K, RT, WL, RHO, DLL, CTE, MTE},
+                                  [&](const Material& m, int, int, int, const BlockOfData&) { ++supplied[m.getUniqueID()]; });
+  // Ethylbenzene: three conductivity isobars, the 25 C curve against
+  // wavelength and five lines against temperature; isopropylbenzene also
+  // six density, seven dL/L, six CTE and six MTE isobars.
+  EXPECT_EQ(3 + 1 + 5, supplied[ETHYLBENZENE]);
+  EXPECT_EQ(6 + 7 + 6 + 6 + 1 + 5, supplied[CUMENE]);
+  EXPECT_EQ(1 + 5, supplied[PROPYLBENZENE]);
+  EXPECT_EQ(1 + 5, supplied[HEMIMELLITENE]);
 }

@@ -54,6 +54,14 @@ const Row ROWS[] = {
     {17994, 9, 10, "4-methylstyrene", "622-97-9", "210-762-8",
      "P-Methylstyrene 1-Methyl-4-vinylbenzene 1-Ethenyl-4-methylbenzene 4-Vinyltoluene", 235.35, 445.15, NO_GAS, 0, 1,
      1},
+    // The propylbenzenes' ideal gas is the chemical database's (see their
+    // own test).
+    {2122, 9, 12, "isopropylbenzene", "98-82-8", "202-704-5", "isopropylbenzene cumene (1-Methylethyl)benzene", 177.15,
+     425.55, NO_GAS, 0, 44, 0},
+    {17761, 9, 12, "n-propylbenzene", "103-65-1", "203-132-9", "N-propyl benzene isocumene", 177.15, 425.55, NO_GAS, 0,
+     15, 1},
+    {17997, 9, 12, "1,2,3-trimethylbenzene", "526-73-8", "208-394-8",
+     "Hemellitol Hemimellitol Hemimelithol Hemimellitine Hemimellitene", 248, 449, NO_GAS, 0, 11, 1},
 };
 constexpr int ROW_COUNT = sizeof(ROWS) / sizeof(ROWS[0]);
 
@@ -106,6 +114,8 @@ TEST(OrganicsHydrocarbonsP027_Records, TheSingleDensities) {
       {17992, 0.914, "supplier's product page of 2-methylstyrene", "990"},
       {17993, 0.91, "compound/3-Methylstyrene", "990"},
       {17994, 0.917, "compound/4-Methylstyrene", "990"},
+      {17761, 0.862, "Purification and properties of 29 paraffin", "990"},
+      {17997, 0.89, "wiki/1,2,3-Trimethylbenzene", "990"},
   };
   for (const Density& e : DENSITIES) {
     SCOPED_TRACE(e.uid);
@@ -122,7 +132,7 @@ TEST(OrganicsHydrocarbonsP027_Records, TheSingleDensities) {
     EXPECT_EQ(e.version, str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(std::to_string(e.uid) + "|24|1|-1", str(d.getDatasetUniqueIdentifierStr()));
   }
-  for (long uid : {18430L, 18428L, 18429L, 18436L}) EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, LIQUID_PHASE));
+  for (long uid : {18430L, 18428L, 18429L, 18436L, 2122L}) EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, LIQUID_PHASE));
 }
 
 // The ideal gas: the 1986 tables at phase 2 (100 K to 1500 K, version 990)

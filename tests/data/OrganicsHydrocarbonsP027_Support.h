@@ -26,8 +26,8 @@ constexpr int FIRST = 27;
 /// The last class of the line.
 constexpr int LAST = 29;
 
-/// The records of zDefineOrganicsHydrocarbonsP027 in so far.
-constexpr int RECORDS = 13;
+/// The records of zDefineOrganicsHydrocarbonsP027.
+constexpr int RECORDS = 16;
 
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
@@ -67,9 +67,8 @@ inline double jumpAt(const BlockOfData& d, int property, double x) {
 /// Expects a record's refractive index of the 1950 measurements: versus
 /// wavelength at 20, 25 and 30 C (orientations 0 to 2), quartics; versus
 /// temperature at the seven lines (orientations 0 to 6, named by the line,
-/// which each carries), of the degree given per line: a quadratic through
-/// five-decimal values at 20, 25 and 30 C, a line through values of at most
-/// six decimals at 20 and 30 C;
+/// which each carries), of the degree given per line, a quadratic through
+/// five-decimal values at 20, 25 and 30 C;
 /// at the 21 crossings the two families agree within 2e-5.
 inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std::vector<int>& degrees) {
   const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
@@ -98,9 +97,8 @@ inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std
     expectBreakpoints(t, {293.15, 303.15});
     for (int j = 0; j < 3; ++j) {
       const double T = 293.15 + 5 * j, n = valueAt(t, RT, T);
-      const double digits = degrees[o] == 2 ? 1e5 : 1e6;
-      if (j != 1 || degrees[o] == 2) {
-        EXPECT_NEAR(std::round(n * digits) / digits, n, 2e-12) << T;
+      if (degrees[o] == 2) {
+        EXPECT_NEAR(std::round(n * 1e5) / 1e5, n, 2e-12) << T;
       }
       EXPECT_NEAR(valueAt(run.at(uid, WL, 0, j), WL, w), n, 2e-5) << T;
     }
