@@ -59,6 +59,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P027 and later
     {27, 16, 0, 137, 17986},
+    {28, 1, 0, 113, 17781},
 
     // P030 and later
 

@@ -25,41 +25,17 @@ constexpr long HEMIMELLITENE = 17997;
 
 const int BARS[] = {1, 2, 5, 7, 10, 20, 30, 40};
 constexpr int ISOBARS = sizeof(BARS) / sizeof(BARS[0]);
-const std::vector<int> FAMILIES = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
 
-std::string label(int o) {
-  return str(UserLabels::getPressureMeasuredAtLabel((std::to_string(BARS[o]) + " bar").c_str()));
-}
+std::string label(int o) { return C8::barLabel(BARS[o]); }
 const BlockOfData& isobar(int property, int o) { return run().at(CUMENE, property, LIQUID_PHASE, o); }
 
 // The three records close the class; isopropylbenzene holds the four
-// families at orientations 0 to 7 only, each under its pressure label,
-// noted by it and the extrapolation from 25 C (the expansion sets then by
-// their derivation), the 2001 tables, version 992, 293 K to 333.15 K.
+// families at orientations 0 to 7 only (the dL/L quadratics, the others
+// lines).
 TEST(OrganicsHydrocarbonsP027_Propylbenzenes, IsobarsAtTheirOrientationsLabelsAndNotes) {
   EXPECT_EQ(CUMENE, run().record(13).getUniqueID());
   EXPECT_EQ(HEMIMELLITENE, run().record(15).getUniqueID());
-  const std::string extrapolation = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
-  const std::string derivation = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
-  for (int p : FAMILIES) {
-    SCOPED_TRACE(p);
-    EXPECT_EQ(nullptr, run().find(CUMENE, p, LIQUID_PHASE));
-    EXPECT_EQ(nullptr, run().find(CUMENE, p, LIQUID_PHASE, ISOBARS));
-    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(CUMENE, p, LIQUID_PHASE));
-    for (int o = 0; o < ISOBARS; ++o) {
-      SCOPED_TRACE(label(o));
-      const BlockOfData& d = isobar(p, o);
-      EXPECT_EQ(label(o), run().orientationLabel(CUMENE, p, LIQUID_PHASE, o));
-      EXPECT_EQ(label(o) + extrapolation + (p == P::DENSITY ? "" : derivation), str(d.getNote()));
-      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001), str(d.getReference()));
-      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      expectBreakpoints(d, {293, 333.15});
-      EXPECT_EQ((p == P::DL_L ? 3u : 2u), Branched::coefficients(str(d.getEquation(0))).size());
-      EXPECT_EQ("2122|" + std::to_string(p) + "|1|" + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
-    }
-  }
+  C8::expectTablesIsobars(run(), CUMENE, std::vector<int>(BARS, BARS + ISOBARS), 333.15, {2, 3, 2, 2});
 }
 
 // The higher pressure is the denser at every temperature, each isobar thins

@@ -2,8 +2,10 @@
 // (cyclooctatetraene, ethylbenzene, the bicyclic C8H14 compounds, the
 // methylstyrenes and the propylbenzenes) on, for their tests: the class
 // loaded alone, the line's classes loaded together for the handbook checks,
-// the heat capacity and specific heat pairs and the two refractive-index
-// families of the 1950 measurements.
+// the heat capacity and specific heat pairs, the liquid isobars of the 2001
+// tables and the two refractive-index families of the 1950 measurements;
+// 1,2,4-trimethylbenzene (zDefineOrganicsHydrocarbonsP028) loaded alone
+// with its isobar table.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -69,8 +71,9 @@ inline double jumpAt(const BlockOfData& d, int property, double x) {
 /// temperature at the seven lines (orientations 0 to 6, named by the line,
 /// which each carries), of the degree given per line, a quadratic through
 /// five-decimal values at 20, 25 and 30 C;
-/// at the 21 crossings the two families agree within 2e-5.
-inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std::vector<int>& degrees) {
+/// at the 21 crossings the two families agree within `agreement`.
+inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std::vector<int>& degrees,
+                                          double agreement = 2e-5) {
   const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
   const std::string air = str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR);
   EXPECT_EQ(air, run.phaseLabel(uid, WL, 0));
@@ -100,7 +103,7 @@ inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std
       if (degrees[o] == 2) {
         EXPECT_NEAR(std::round(n * 1e5) / 1e5, n, 2e-12) << T;
       }
-      EXPECT_NEAR(valueAt(run.at(uid, WL, 0, j), WL, w), n, 2e-5) << T;
+      EXPECT_NEAR(valueAt(run.at(uid, WL, 0, j), WL, w), n, agreement) << T;
     }
   }
   for (int p : {WL, RT})
@@ -115,5 +118,65 @@ inline void expectRefractiveIndexFamilies(const Fluids& run, long uid, const std
     }
 }
 
+/// The pressure label of `bar` bar.
+inline std::string barLabel(int bar) {
+  return str(UserLabels::getPressureMeasuredAtLabel((std::to_string(bar) + " bar").c_str()));
+}
+
+/// Expects a record's liquid isobars of the 2001 tables at orientations 0
+/// on, one per pressure of `bars` in bar: the density, dL/L, CTE and MTE
+/// (polynomials of `terms` terms, in this order) under the pressure label,
+/// noted by it and the extrapolation from 25 C (the expansion sets then by
+/// their derivation), version 992, 293 K to `high`; the dL/L and MTE from
+/// 293 K.  The liquid holds no phase-level set of them and no isobar beyond
+/// the last.
+inline void expectTablesIsobars(const Fluids& run, long uid, const std::vector<int>& bars, double high,
+                                const std::vector<size_t>& terms) {
+  const std::string extrapolation = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
+  const std::string derivation = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  const std::vector<int> families = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
+  const int phase = Liquids::LIQUID_PHASE;
+  for (size_t f = 0; f < families.size(); ++f) {
+    const int p = families[f];
+    SCOPED_TRACE(p);
+    EXPECT_EQ(nullptr, run.find(uid, p, phase));
+    EXPECT_EQ(nullptr, run.find(uid, p, phase, (int)bars.size()));
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, phase));
+    for (int o = 0; o < (int)bars.size(); ++o) {
+      const std::string label = barLabel(bars[o]);
+      SCOPED_TRACE(label);
+      const BlockOfData& d = run.at(uid, p, phase, o);
+      EXPECT_EQ(label, run.orientationLabel(uid, p, phase, o));
+      EXPECT_EQ(label + extrapolation + (p == P::DENSITY ? "" : derivation), str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001), str(d.getReference()));
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      expectBreakpoints(d, {293, high});
+      EXPECT_EQ(terms[f], Branched::coefficients(str(d.getEquation(0))).size());
+      EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|1|" + std::to_string(o),
+                str(d.getDatasetUniqueIdentifierStr()));
+    }
+  }
+}
+
 }  // namespace C8
+}  // namespace OrganicsHydrocarbonsTest
+
+namespace OrganicsHydrocarbonsTest {
+namespace Pseudocumene {
+
+constexpr long UID = 17781;
+
+/// zDefineOrganicsHydrocarbonsP028 loaded alone at index 40.
+inline const Fluids& run() { return classRun(28, 40, 1); }
+
+/// The 25 pressures of the isobar table in bar.
+const std::vector<int> BARS = {1,   2,   5,   7,   10,  20,  30,  40,  60,  80,  100, 120, 140,
+                               160, 180, 200, 220, 240, 260, 280, 300, 325, 350, 375, 400};
+
+/// A liquid isobar of the record.
+inline const BlockOfData& isobar(int property, int o) { return run().at(UID, property, Liquids::LIQUID_PHASE, o); }
+
+}  // namespace Pseudocumene
 }  // namespace OrganicsHydrocarbonsTest
