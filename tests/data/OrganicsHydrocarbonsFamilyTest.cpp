@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P027 and later
     {27, 16, 0, 137, 17986},
     {28, 1, 0, 113, 17781},
+    {29, 2, 0, 144, 17248},
 
     // P030 and later
 

@@ -35,7 +35,8 @@ const BlockOfData& isobar(int property, int o) { return run().at(CUMENE, propert
 TEST(OrganicsHydrocarbonsP027_Propylbenzenes, IsobarsAtTheirOrientationsLabelsAndNotes) {
   EXPECT_EQ(CUMENE, run().record(13).getUniqueID());
   EXPECT_EQ(HEMIMELLITENE, run().record(15).getUniqueID());
-  C8::expectTablesIsobars(run(), CUMENE, std::vector<int>(BARS, BARS + ISOBARS), 333.15, {2, 3, 2, 2});
+  C8::expectTablesIsobars(run(), CUMENE, C8::onRange(std::vector<int>(BARS, BARS + ISOBARS), 293, 333.15), {2, 3, 2, 2},
+                          {true, true, true, true});
 }
 
 // The higher pressure is the denser at every temperature, each isobar thins

@@ -4,8 +4,9 @@
 // loaded alone, the line's classes loaded together for the handbook checks,
 // the heat capacity and specific heat pairs, the liquid isobars of the 2001
 // tables and the two refractive-index families of the 1950 measurements;
-// 1,2,4-trimethylbenzene (zDefineOrganicsHydrocarbonsP028) loaded alone
-// with its isobar table.
+// 1,2,4-trimethylbenzene (zDefineOrganicsHydrocarbonsP028) and
+// 1,3,5-trimethylbenzene (zDefineOrganicsHydrocarbonsP029) loaded alone with
+// their isobar tables.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -123,15 +124,28 @@ inline std::string barLabel(int bar) {
   return str(UserLabels::getPressureMeasuredAtLabel((std::to_string(bar) + " bar").c_str()));
 }
 
+/// An isobar of a record's table: pressure in bar and range in K.
+struct Entry {
+  int bar;
+  double low, high;
+};
+
+/// The table of `bars` all on one range.
+inline std::vector<Entry> onRange(const std::vector<int>& bars, double low, double high) {
+  std::vector<Entry> out;
+  for (int bar : bars) out.push_back({bar, low, high});
+  return out;
+}
+
 /// Expects a record's liquid isobars of the 2001 tables at orientations 0
-/// on, one per pressure of `bars` in bar: the density, dL/L, CTE and MTE
-/// (polynomials of `terms` terms, in this order) under the pressure label,
-/// noted by it and the extrapolation from 25 C (the expansion sets then by
-/// their derivation), version 992, 293 K to `high`; the dL/L and MTE from
-/// 293 K.  The liquid holds no phase-level set of them and no isobar beyond
-/// the last.
-inline void expectTablesIsobars(const Fluids& run, long uid, const std::vector<int>& bars, double high,
-                                const std::vector<size_t>& terms) {
+/// on, one per entry: the density, dL/L, CTE and MTE (polynomials of
+/// `terms` terms, in this order) under the pressure label, noted by it, the
+/// extrapolation from 25 C where `extrapolated` says so per family, and
+/// (the expansion sets) their derivation; version 992, on the entry's
+/// range; the dL/L and MTE from 293 K.  The liquid holds no phase-level set
+/// of them and no isobar beyond the last.
+inline void expectTablesIsobars(const Fluids& run, long uid, const std::vector<Entry>& entries,
+                                const std::vector<size_t>& terms, const std::vector<bool>& extrapolated) {
   const std::string extrapolation = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
   const std::string derivation = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   const std::vector<int> families = {P::DENSITY, P::DL_L, P::CTE, P::MTE};
@@ -140,19 +154,20 @@ inline void expectTablesIsobars(const Fluids& run, long uid, const std::vector<i
     const int p = families[f];
     SCOPED_TRACE(p);
     EXPECT_EQ(nullptr, run.find(uid, p, phase));
-    EXPECT_EQ(nullptr, run.find(uid, p, phase, (int)bars.size()));
+    EXPECT_EQ(nullptr, run.find(uid, p, phase, (int)entries.size()));
     EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, p, phase));
-    for (int o = 0; o < (int)bars.size(); ++o) {
-      const std::string label = barLabel(bars[o]);
+    for (int o = 0; o < (int)entries.size(); ++o) {
+      const std::string label = barLabel(entries[o].bar);
       SCOPED_TRACE(label);
       const BlockOfData& d = run.at(uid, p, phase, o);
       EXPECT_EQ(label, run.orientationLabel(uid, p, phase, o));
-      EXPECT_EQ(label + extrapolation + (p == P::DENSITY ? "" : derivation), str(d.getNote()));
+      EXPECT_EQ(label + (extrapolated[f] ? extrapolation : "") + (p == P::DENSITY ? "" : derivation),
+                str(d.getNote()));
       EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001), str(d.getReference()));
       EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
       EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      expectBreakpoints(d, {293, high});
+      expectBreakpoints(d, {entries[o].low, entries[o].high});
       EXPECT_EQ(terms[f], Branched::coefficients(str(d.getEquation(0))).size());
       EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(p) + "|1|" + std::to_string(o),
                 str(d.getDatasetUniqueIdentifierStr()));
@@ -179,4 +194,28 @@ const std::vector<int> BARS = {1,   2,   5,   7,   10,  20,  30,  40,  60,  80, 
 inline const BlockOfData& isobar(int property, int o) { return run().at(UID, property, Liquids::LIQUID_PHASE, o); }
 
 }  // namespace Pseudocumene
+}  // namespace OrganicsHydrocarbonsTest
+
+namespace OrganicsHydrocarbonsTest {
+namespace Mesitylene {
+
+constexpr long UID = 17248;
+constexpr long ETHYLTOLUENE = 17995;
+
+/// zDefineOrganicsHydrocarbonsP029 loaded alone at index 40.
+inline const Fluids& run() { return classRun(29, 40, 2); }
+
+/// The 26 entries of the isobar table: the first breakpoint rises with the
+/// pressure in four steps, the 2 bar isobar ends at 340 K.
+const std::vector<C8::Entry> ENTRIES = {
+    {1, 240, 350},    {2, 240, 340},    {5, 240, 350},    {10, 240, 350},   {25, 240, 350},   {50, 240, 350},
+    {75, 240, 350},   {100, 240, 350},  {125, 240, 350},  {150, 240, 350},  {175, 240, 350},  {200, 240, 350},
+    {250, 240, 350},  {300, 240, 350},  {400, 240, 350},  {500, 260, 350},  {600, 260, 350},  {700, 260, 350},
+    {800, 260, 350},  {900, 260, 350},  {1000, 260, 350}, {1200, 270, 350}, {1400, 270, 350}, {1600, 270, 350},
+    {1800, 283, 350}, {2000, 283, 350}};
+
+/// A liquid isobar of the record.
+inline const BlockOfData& isobar(int property, int o) { return run().at(UID, property, Liquids::LIQUID_PHASE, o); }
+
+}  // namespace Mesitylene
 }  // namespace OrganicsHydrocarbonsTest

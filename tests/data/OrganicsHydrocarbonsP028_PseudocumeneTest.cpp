@@ -51,7 +51,7 @@ TEST(OrganicsHydrocarbonsP028_Pseudocumene, TheRecordAndItsCounts) {
 }
 
 TEST(OrganicsHydrocarbonsP028_Pseudocumene, IsobarsAtTheirOrientationsLabelsAndNotes) {
-  C8::expectTablesIsobars(run(), UID, BARS, 353.15, {3, 4, 3, 3});
+  C8::expectTablesIsobars(run(), UID, C8::onRange(BARS, 293, 353.15), {3, 4, 3, 3}, {true, true, true, true});
   EXPECT_EQ("at SS(1 bar)SS, extrapolated from $$25C$$ to $$20C$$, calculated from the density",
             str(isobar(P::MTE, 0).getNote()));
 }
