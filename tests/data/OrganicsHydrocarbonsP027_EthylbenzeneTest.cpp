@@ -165,7 +165,8 @@ TEST(OrganicsHydrocarbonsP027_Ethylbenzene, RefractiveIndex) {
   for (int o = 1; o < 7; ++o) {
     const BlockOfData& d = run().at(UID, RT, 0, o);
     const BlockOfData& redder = run().at(UID, RT, 0, o - 1);
-    EXPECT_LT(valueAt(d, RT, 303.15) - valueAt(d, RT, 293.15), valueAt(redder, RT, 303.15) - valueAt(redder, RT, 293.15))
+    EXPECT_LT(valueAt(d, RT, 303.15) - valueAt(d, RT, 293.15),
+              valueAt(redder, RT, 303.15) - valueAt(redder, RT, 293.15))
         << o;
   }
   EXPECT_EQ("2118|46|0|6", str(run().at(UID, RT, 0, 6).getDatasetUniqueIdentifierStr()));

@@ -155,8 +155,9 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {CUMENE});
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {CUMENE});
   std::map<long, int> supplied;
-  handbook().forEachSuppliedCurve({K, RT, WL, RHO, DLL, CTE, MTE},
-                                  [&](const Material& m, int, int, int, const BlockOfData&) { ++supplied[m.getUniqueID()]; });
+  handbook().forEachSuppliedCurve(
+      {K, RT, WL, RHO, DLL, CTE, MTE},
+      [&](const Material& m, int, int, int, const BlockOfData&) { ++supplied[m.getUniqueID()]; });
   // Ethylbenzene: three conductivity isobars, the 25 C curve against
   // wavelength and five lines against temperature; isopropylbenzene also
   // six density, seven dL/L, six CTE and six MTE isobars.

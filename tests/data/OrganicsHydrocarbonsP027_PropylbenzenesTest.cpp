@@ -148,7 +148,8 @@ TEST(OrganicsHydrocarbonsP027_Propylbenzenes, VapourPressureAndSurfaceTension) {
     EXPECT_EQ("990", str(vp.getAddEditHistoryVersionStr()));
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, vp.getEquationType());
     expectBreakpoints(vp, e.x);
-    const double below = valueAt(vp, P::VAPOR_PRESSURE, e.x[1] - 1e-9), above = valueAt(vp, P::VAPOR_PRESSURE, e.x[1] + 1e-9);
+    const double below = valueAt(vp, P::VAPOR_PRESSURE, e.x[1] - 1e-9),
+                 above = valueAt(vp, P::VAPOR_PRESSURE, e.x[1] + 1e-9);
     EXPECT_NEAR(std::log(below), std::log(above), 1e-8);
     if (e.atOneAtmosphere > 0) {
       EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, e.atOneAtmosphere), 1.5);

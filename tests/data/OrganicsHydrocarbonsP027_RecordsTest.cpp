@@ -33,8 +33,7 @@ struct Row {
 };
 
 const Row ROWS[] = {
-    {17986, 8, 8, "1,3,5,7-cyclooctatetraene", "629-20-9", "211-080-3", "COT Annulene", 269, 688.15, 2, 104.1512, 2,
-     1},
+    {17986, 8, 8, "1,3,5,7-cyclooctatetraene", "629-20-9", "211-080-3", "COT Annulene", 269, 688.15, 2, 104.1512, 2, 1},
     {2118, 8, 10, "ethylbenzene", "100-41-4", "202-849-4", "C6H5CH2CH3", 178.05, 409.35, NO_GAS, 106.17, 25, 1},
     // The 1986 tables divide by the molar mass of C8H14 (see the handbook
     // audit).
@@ -47,8 +46,8 @@ const Row ROWS[] = {
     {18430, 8, 14, "7-methylbicyclo[2.2.1]heptane", "1679-14-7", "", "7-methylnorbornane", 0, 0, 4, 110.1986, 2, 0},
     {18428, 8, 14, "endo-2-methylbicyclo[2.2.1]heptane", "765-90-2", "", "", 278.3, 0, 4, 110.1986, 6, 0},
     {18429, 8, 14, "exo-2-methylbicyclo[2.2.1]heptane", "872-78-6", "", "", 164.1, 0, 4, 110.1986, 6, 0},
-    {18436, 8, 14, "bicyclo[2.2.2]octane", "280-33-1", "", "1,4-Endoethylenecyclohexane", 447.4, 0, NO_GAS, 110.1986,
-     4, 0},
+    {18436, 8, 14, "bicyclo[2.2.2]octane", "280-33-1", "", "1,4-Endoethylenecyclohexane", 447.4, 0, NO_GAS, 110.1986, 4,
+     0},
     {17992, 9, 10, "2-methylstyrene", "611-15-4", "210-256-7", "", 0, 443.15, NO_GAS, 0, 1, 1},
     {17993, 9, 10, "3-methylstyrene", "100-80-1", "202-889-2", "3-Vinyltoluene", 187.15, 443.15, NO_GAS, 0, 1, 1},
     {17994, 9, 10, "4-methylstyrene", "622-97-9", "210-762-8",
@@ -132,7 +131,8 @@ TEST(OrganicsHydrocarbonsP027_Records, TheSingleDensities) {
     EXPECT_EQ(e.version, str(d.getAddEditHistoryVersionStr()));
     EXPECT_EQ(std::to_string(e.uid) + "|24|1|-1", str(d.getDatasetUniqueIdentifierStr()));
   }
-  for (long uid : {18430L, 18428L, 18429L, 18436L, 2122L}) EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, LIQUID_PHASE));
+  for (long uid : {18430L, 18428L, 18429L, 18436L, 2122L})
+    EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, LIQUID_PHASE));
 }
 
 // The ideal gas: the 1986 tables at phase 2 (100 K to 1500 K, version 990)
@@ -223,8 +223,8 @@ TEST(OrganicsHydrocarbonsP027_Records, MethylstyreneVapourPressure) {
     long uid;
     double x0, x1;
   };
-  for (const Pressure& e : {Pressure{17992, 305.16, 385.5}, Pressure{17993, 314.9, 442.15},
-                            Pressure{17994, 289.15, 443.15}}) {
+  for (const Pressure& e :
+       {Pressure{17992, 305.16, 385.5}, Pressure{17993, 314.9, 442.15}, Pressure{17994, 289.15, 443.15}}) {
     SCOPED_TRACE(e.uid);
     const BlockOfData& vp = run().at(e.uid, P::VAPOR_PRESSURE, LIQUID_PHASE);
     EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(e.uid, P::VAPOR_PRESSURE, LIQUID_PHASE));

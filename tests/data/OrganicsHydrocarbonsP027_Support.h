@@ -161,8 +161,7 @@ inline void expectTablesIsobars(const Fluids& run, long uid, const std::vector<E
       SCOPED_TRACE(label);
       const BlockOfData& d = run.at(uid, p, phase, o);
       EXPECT_EQ(label, run.orientationLabel(uid, p, phase, o));
-      EXPECT_EQ(label + (extrapolated[f] ? extrapolation : "") + (p == P::DENSITY ? "" : derivation),
-                str(d.getNote()));
+      EXPECT_EQ(label + (extrapolated[f] ? extrapolation : "") + (p == P::DENSITY ? "" : derivation), str(d.getNote()));
       EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_122_2001), str(d.getReference()));
       EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
@@ -208,10 +207,10 @@ inline const Fluids& run() { return classRun(29, 40, 2); }
 /// The 26 entries of the isobar table: the first breakpoint rises with the
 /// pressure in four steps, the 2 bar isobar ends at 340 K.
 const std::vector<C8::Entry> ENTRIES = {
-    {1, 240, 350},    {2, 240, 340},    {5, 240, 350},    {10, 240, 350},   {25, 240, 350},   {50, 240, 350},
-    {75, 240, 350},   {100, 240, 350},  {125, 240, 350},  {150, 240, 350},  {175, 240, 350},  {200, 240, 350},
-    {250, 240, 350},  {300, 240, 350},  {400, 240, 350},  {500, 260, 350},  {600, 260, 350},  {700, 260, 350},
-    {800, 260, 350},  {900, 260, 350},  {1000, 260, 350}, {1200, 270, 350}, {1400, 270, 350}, {1600, 270, 350},
+    {1, 240, 350},    {2, 240, 340},   {5, 240, 350},    {10, 240, 350},   {25, 240, 350},   {50, 240, 350},
+    {75, 240, 350},   {100, 240, 350}, {125, 240, 350},  {150, 240, 350},  {175, 240, 350},  {200, 240, 350},
+    {250, 240, 350},  {300, 240, 350}, {400, 240, 350},  {500, 260, 350},  {600, 260, 350},  {700, 260, 350},
+    {800, 260, 350},  {900, 260, 350}, {1000, 260, 350}, {1200, 270, 350}, {1400, 270, 350}, {1600, 270, 350},
     {1800, 283, 350}, {2000, 283, 350}};
 
 /// A liquid isobar of the record.

@@ -37,11 +37,10 @@ TEST(OrganicsHydrocarbonsP028_Pseudocumene, TheRecordAndItsCounts) {
   EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(229, m.getTmp());
   EXPECT_DOUBLE_EQ(441, m.getTbp());
-  const std::map<int, int> perProperty = {{P::DENSITY, ISOBARS},          {P::DL_L, ISOBARS},
-                                          {P::CTE, ISOBARS},              {P::MTE, ISOBARS},
-                                          {P::THERMAL_CONDUCTIVITY, 1},   {P::VAPOR_PRESSURE, 1},
-                                          {P::SURFACE_TENSION, 1},        {P::REFRACTIVE_INDEX_VS_WL, 3},
-                                          {P::REFRACTIVE_INDEX_VS_T, 7}};
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, ISOBARS},        {P::DL_L, ISOBARS},     {P::CTE, ISOBARS},       {P::MTE, ISOBARS},
+      {P::THERMAL_CONDUCTIVITY, 1}, {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}, {P::REFRACTIVE_INDEX_VS_WL, 3},
+      {P::REFRACTIVE_INDEX_VS_T, 7}};
   EXPECT_EQ(113, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {

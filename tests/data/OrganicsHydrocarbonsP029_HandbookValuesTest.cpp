@@ -75,8 +75,9 @@ TEST(OrganicsHydrocarbonsP029_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(RT, -1, 0, 1e4, {}, {UID, ETHYLTOLUENE});
   handbook().expectTrend(WL, -1, 0, 1e4, {}, {UID, ETHYLTOLUENE});
   std::map<long, int> supplied;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, RT, WL},
-                                  [&](const Material& m, int, int, int, const BlockOfData&) { ++supplied[m.getUniqueID()]; });
+  handbook().forEachSuppliedCurve(
+      {RHO, DLL, CTE, MTE, VIS, RT, WL},
+      [&](const Material& m, int, int, int, const BlockOfData&) { ++supplied[m.getUniqueID()]; });
   // Mesitylene: 24 isobars of each family, seven viscosity isobars, the
   // 25 C curve against wavelength and five curves against temperature.
   EXPECT_EQ(4 * 24 + 7 + 1 + 5, supplied[UID]);

@@ -36,11 +36,11 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, TheRecordAndItsCounts) {
   EXPECT_EQ("critical point: $$639.0K$$ and SS(3.20 MPa)SS", str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(228.3, m.getTmp());
   EXPECT_DOUBLE_EQ(437.8, m.getTbp());
-  const std::map<int, int> perProperty = {{P::DENSITY, ISOBARS + 1},     {P::DL_L, ISOBARS + 1},
-                                          {P::CTE, ISOBARS + 1},         {P::MTE, ISOBARS + 1},
-                                          {P::VISCOSITY, 11},            {P::THERMAL_CONDUCTIVITY, 1},
-                                          {P::VAPOR_PRESSURE, 1},        {P::SURFACE_TENSION, 1},
-                                          {P::REFRACTIVE_INDEX_VS_WL, 3}, {P::REFRACTIVE_INDEX_VS_T, 7}};
+  const std::map<int, int> perProperty = {
+      {P::DENSITY, ISOBARS + 1},    {P::DL_L, ISOBARS + 1},  {P::CTE, ISOBARS + 1},
+      {P::MTE, ISOBARS + 1},        {P::VISCOSITY, 11},      {P::THERMAL_CONDUCTIVITY, 1},
+      {P::VAPOR_PRESSURE, 1},       {P::SURFACE_TENSION, 1}, {P::REFRACTIVE_INDEX_VS_WL, 3},
+      {P::REFRACTIVE_INDEX_VS_T, 7}};
   EXPECT_EQ(132, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
@@ -169,8 +169,9 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, ViscosityIsobars) {
     const BlockOfData& d = run().at(UID, V, LIQUID_PHASE, o);
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
     if (o == 10) continue;
-    const std::string label = o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
-                                     : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(5 * o) + " MPa").c_str()));
+    const std::string label =
+        o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
+               : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(5 * o) + " MPa").c_str()));
     EXPECT_EQ(label, run().orientationLabel(UID, V, LIQUID_PHASE, o));
     EXPECT_EQ(label + tail, str(d.getNote()));
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P791_1992), str(d.getReference()));
