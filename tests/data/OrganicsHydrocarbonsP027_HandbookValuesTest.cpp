@@ -4,10 +4,9 @@
 // tension, refractive index) and at its boiling point, the single densities
 // of the rings and methylstyrenes, the propylbenzenes and
 // 1,2,3-trimethylbenzene, the ideal gases at 1500 K against the classical
-// limit of their vibrations; the sources' own deviations (the specific heat
-// of cis,cis-1,3-cyclooctadiene, the density of 4-methylstyrene, the vapour
-// pressure of n-propylbenzene); and the supplied sets of sound sign and
-// trend.
+// limit of their vibrations; the sources' own deviations (the density of
+// 4-methylstyrene, the vapour pressure of n-propylbenzene); and the
+// supplied sets of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,8 +84,8 @@ const Case CASES[] = {
     {CUMENE, CUMENE_NAME, VP, 1, -1, 425.55, 760, 0.01},
     // n-Propylbenzene: 0.8620 g/cm^3 at 293 K; 0.128 W/(m-K), 28.59 mN/m
     // and the ideal gas's 151.7 J/(mol-K) at 298 K; nD 1.4920 at 293 K;
-    // one atmosphere at its boiling point of 159.2 C (the record stores
-    // isopropylbenzene's 152.4 C and -96 C, see the data file).
+    // one atmosphere at its boiling point of 159.2 C (mended from
+    // isopropylbenzene's 152.4 C, see the data file).
     {PROPYLBENZENE, PROPYL_NAME, RHO, 1, -1, 293.15, 0.8620, 0.002},
     {PROPYLBENZENE, PROPYL_NAME, K, 1, -1, 298.15, 1.28e-3, 0.03},
     {PROPYLBENZENE, PROPYL_NAME, ST, 1, -1, 298.15, 0.02859, 0.01},
@@ -99,14 +98,14 @@ const Case CASES[] = {
     {HEMIMELLITENE, HEMIMELLITENE_NAME, VP, 1, -1, 298.15, 1.51, 0.03},
     {HEMIMELLITENE, HEMIMELLITENE_NAME, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.5139, 0.0003},
     {HEMIMELLITENE, HEMIMELLITENE_NAME, VP, 1, -1, 449, 760, 0.01},
+    // cis,cis-1,3-Cyclooctadiene's ideal gas: the specific heat at 298 K is
+    // the heat capacity over its own 108.1828 g/mol (mended from the
+    // tables' division by 110.1986, 1.8 % under it).
+    {COD13, C8H12, CP, 2, -1, 298.15, 33.249488 / 108.1828, 0.001},
     // The source's own: the 1983 vapour pressure of n-propylbenzene runs
     // 12 % to 23 % under the handbook's from 350 K down to 280 K: 2.65 mm
     // Hg at 298 K against 3.37.
     {PROPYLBENZENE, PROPYL_NAME, VP, 1, -1, 298.15, 3.37, 0.05, Q},
-    // The source's own: the 1986 tables divide the heat capacity of
-    // cis,cis-1,3-cyclooctadiene by 110.1986 g/mol (C8H14), so its specific
-    // heat at 298 K lies 1.8 % under the heat capacity over its own 108.1828.
-    {COD13, C8H12, CP, 2, -1, 298.15, 33.249488 / 108.1828, 0.01, Q},
     // The source's own: the density of 4-methylstyrene at room
     // temperature, 0.917 g/cm^3, is that of 0 C; it is 0.897 at 298 K.
     {STYRENE4, C9H10_4, RHO, 1, -1, 298.15, 0.897, 0.01, S},
@@ -115,7 +114,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19 + 6 + 6 + 4, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19 + 6 + 6 + 4 + 1, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -144,7 +143,8 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, IdealGasesApproachTheClassicalLimi
 // The supplied sets: ethylbenzene's conductivity isobars stay positive and
 // fall as the liquid warms; every refractive index falls as it warms and
 // towards the red; isopropylbenzene's isobars thin and expand the more as
-// they warm.
+// they warm; cis,cis-1,3-cyclooctadiene's specific heat, derived from its
+// heat capacity, stays positive and rises with it.
 TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const int RT = DefinePropNames::REFRACTIVE_INDEX_VS_T, WL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
   const std::vector<long> records = {ETHYLBENZENE, CUMENE, PROPYLBENZENE, HEMIMELLITENE};
@@ -154,6 +154,12 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(WL, -1, 0, 1e4, {}, records);
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {CUMENE});
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {CUMENE});
+  handbook().expectNonNegative({CP});
+  handbook().expectTrend(CP, +1, 0, 1e4, {}, {COD13});
+  std::map<long, int> suppliedCp;
+  handbook().forEachSuppliedCurve(
+      {CP}, [&](const Material& m, int, int, int, const BlockOfData&) { ++suppliedCp[m.getUniqueID()]; });
+  EXPECT_EQ((std::map<long, int>{{COD13, 1}}), suppliedCp);
   std::map<long, int> supplied;
   handbook().forEachSuppliedCurve(
       {K, RT, WL, RHO, DLL, CTE, MTE},

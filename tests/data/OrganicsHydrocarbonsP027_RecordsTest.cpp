@@ -35,9 +35,9 @@ struct Row {
 const Row ROWS[] = {
     {17986, 8, 8, "1,3,5,7-cyclooctatetraene", "629-20-9", "211-080-3", "COT Annulene", 269, 688.15, 2, 104.1512, 2, 1},
     {2118, 8, 10, "ethylbenzene", "100-41-4", "202-849-4", "C6H5CH2CH3", 178.05, 409.35, NO_GAS, 106.17, 25, 1},
-    // The 1986 tables divide by the molar mass of C8H14 (see the handbook
-    // audit).
-    {17985, 8, 12, "cis, cis 1,3-cyclooctadiene", "3806-59-5", "216-929-1", "1,3-COD", 221.15, 328.15, 2, 110.1986, 2,
+    // Mended: its own molar mass, not the 110.1986 of C8H14 the 1986 tables
+    // divide by.
+    {17985, 8, 12, "cis, cis 1,3-cyclooctadiene", "3806-59-5", "216-929-1", "1,3-COD", 221.15, 328.15, 2, 108.1828, 2,
      1},
     {17987, 8, 12, "cis,cis-1,5-cyclooctadiene", "1552-12-1", "216-291-4", "COT Annulene", 0, 0, 2, 108.1828, 2, 1},
     {17984, 8, 14, "trans-cyclooctene", "931-89-5", "213-245-5", "", 214, 343.15, 2, 110.1986, 2, 1},
@@ -57,7 +57,9 @@ const Row ROWS[] = {
     // own test).
     {2122, 9, 12, "isopropylbenzene", "98-82-8", "202-704-5", "isopropylbenzene cumene (1-Methylethyl)benzene", 177.15,
      425.55, NO_GAS, 0, 44, 0},
-    {17761, 9, 12, "n-propylbenzene", "103-65-1", "203-132-9", "N-propyl benzene isocumene", 177.15, 425.55, NO_GAS, 0,
+    // Mended: n-propylbenzene's own melting and boiling points, not
+    // isopropylbenzene's.
+    {17761, 9, 12, "n-propylbenzene", "103-65-1", "203-132-9", "N-propyl benzene isocumene", 173.65, 432.35, NO_GAS, 0,
      15, 1},
     {17997, 9, 12, "1,2,3-trimethylbenzene", "526-73-8", "208-394-8",
      "Hemellitol Hemimellitol Hemimelithol Hemimellitine Hemimellitene", 248, 449, NO_GAS, 0, 11, 1},
@@ -138,7 +140,8 @@ TEST(OrganicsHydrocarbonsP027_Records, TheSingleDensities) {
 // The ideal gas: the 1986 tables at phase 2 (100 K to 1500 K, version 990)
 // for the eight-membered rings, the 2000 tables at 1 bar at phase 4 (50 K
 // to 1500 K, version 992) for the bicyclic compounds; each pair continuous
-// at its inner breakpoint, the heat capacity rising.
+// at its inner breakpoint, the heat capacity rising, the specific heat the
+// heat capacity over the record's own molar mass.
 TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
   for (const Row& r : ROWS) {
     if (r.gas == NO_GAS) continue;
@@ -155,6 +158,7 @@ TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
     EXPECT_EQ(monocyclic ? "990" : "992", str(hc.getAddEditHistoryVersionStr()));
     expectBreakpoints(hc, monocyclic ? std::vector<double>{100, 700, 1500} : std::vector<double>{50, 500, 1500});
     EXPECT_EQ(std::to_string(r.uid) + "|17|" + std::to_string(r.gas) + "|-1", str(hc.getDatasetUniqueIdentifierStr()));
+    EXPECT_NEAR(r.carbon * 12.011 + r.hydrogen * 1.0079, r.molarMass, 1e-9);
     C8::expectCaloricPair(run(), r.uid, r.gas, r.molarMass);
     EXPECT_NEAR(0, C8::jumpAt(hc, P::HEAT_CAPACITY, hc.getTemperature(1)), 2e-6 * valueAt(hc, P::HEAT_CAPACITY, 500));
     for (int k = 1; k <= 50; ++k) {
@@ -166,6 +170,10 @@ TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
   // molar mass.
   EXPECT_NEAR(29.3028, valueAt(run().at(17986, P::HEAT_CAPACITY, 2), P::HEAT_CAPACITY, 298.15), 5e-5);
   EXPECT_NEAR(0.281348, valueAt(run().at(17986, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 298.15), 5e-7);
+  // cis,cis-1,3-Cyclooctadiene's specific heat at 298.15 K is its heat
+  // capacity over 108.1828 g/mol (the tables' 0.301723 over 110.1986 gone).
+  EXPECT_NEAR(33.2495, valueAt(run().at(17985, P::HEAT_CAPACITY, 2), P::HEAT_CAPACITY, 298.15), 5e-5);
+  EXPECT_NEAR(0.307345, valueAt(run().at(17985, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 298.15), 5e-7);
 }
 
 // The solid and liquid pairs of the 2000 tables (version 992): the solid

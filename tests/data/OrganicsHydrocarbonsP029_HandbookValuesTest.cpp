@@ -2,8 +2,8 @@
 // (zDefineOrganicsHydrocarbonsP029) against well-established values: the
 // liquid's density and expansion at 293 K, conductivity, vapour pressure,
 // surface tension and refractive index, one atmosphere at the boiling
-// point; the sources' own deviations (1-ethyl-2-methylbenzene's density and
-// boiling point); and the supplied sets of sound sign and trend.
+// point, and 1-ethyl-2-methylbenzene's density and boiling point (mended
+// from the source's); and the supplied sets of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,31 +36,29 @@ const Case CASES[] = {
     {UID, MESITYLENE, ST, 1, -1, 298.15, 0.02755, 0.01},
     {UID, MESITYLENE, RT, 0, 2, 293.15, 1.4994, 0.0003},
     {UID, MESITYLENE, VP, 1, -1, 437.85, 760, 0.01},
-    // 1-Ethyl-2-methylbenzene: nD 1.5046 at 293 K, 2.6 mm Hg at 298 K, one
-    // atmosphere at its boiling point of 165.2 C.
+    // 1-Ethyl-2-methylbenzene: 0.8807 g/cm^3 at 293 K (mended from the
+    // source's 0.917, 4 % over it), nD 1.5046 at 293 K, 2.6 mm Hg at 298 K,
+    // one atmosphere at its boiling point of 165.2 C.
+    {ETHYLTOLUENE, ETHYLTOLUENE_NAME, RHO, 1, -1, 293.15, 0.8807, 0.002},
     {ETHYLTOLUENE, ETHYLTOLUENE_NAME, RT, 0, 2, 293.15, 1.5046, 0.0003},
     {ETHYLTOLUENE, ETHYLTOLUENE_NAME, VP, 1, -1, 298.15, 2.6, 0.05},
     {ETHYLTOLUENE, ETHYLTOLUENE_NAME, VP, 1, -1, 438.35, 760, 0.01},
-    // The source's own: 1-ethyl-2-methylbenzene's density at room
-    // temperature, 0.917 g/cm^3, lies 4 % over the handbook's 0.8807 at
-    // 293 K.
-    {ETHYLTOLUENE, ETHYLTOLUENE_NAME, RHO, 1, -1, 293.15, 0.8807, 0.01, S},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP029_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP029_HandbookValues, TheSourcesOwnDeviations) {
   handbook().expectSourcesOwnOf(CASES);
-  // The record's boiling point, 144.4 C, lies 20.8 K under the handbook's
-  // 165.2 C, where the record's own vapour pressure reaches one atmosphere:
-  // at the stored point it gives 433 mm Hg.
+  // 1-Ethyl-2-methylbenzene's boiling point is its own 165.2 C (mended from
+  // o-xylene's 144.4 C, where its vapour pressure gives only 433 mm Hg):
+  // the record's own vapour pressure reaches one atmosphere there.
   const OrganicsHydrocarbonsTest::Fluids& run = OrganicsHydrocarbonsTest::Mesitylene::run();
-  EXPECT_NEAR(417.55, run.record(1).getTbp(), 1e-9);
-  EXPECT_NEAR(433.5, DataChecker::value(run.at(ETHYLTOLUENE, VP, 1), VP, 417.55), 0.5);
+  EXPECT_NEAR(438.35, run.record(1).getTbp(), 1e-9);
+  EXPECT_NEAR(760, DataChecker::value(run.at(ETHYLTOLUENE, VP, 1), VP, run.record(1).getTbp()), 7.6);
 }
 
 // The supplied isobars grow thinner and longer as they warm and their

@@ -158,11 +158,12 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, SaturatedLiquid) {
 
 // The viscosity (ln of Pa-s in 1/T, the 1992 vibrating-wire measurements,
 // version 982): one atmosphere to 328.16 K, 5 MPa to 45 MPa to 313.16 K,
-// rising with the pressure at both ends; the saturated liquid of the 1985
-// measurements at orientation 10.
+// rising with the pressure at both ends, each note's extrapolation and
+// method joined by ", " (mended: the source ran them together); the
+// saturated liquid of the 1985 measurements at orientation 10.
 TEST(OrganicsHydrocarbonsP029_Mesitylene, ViscosityIsobars) {
   const int V = P::VISCOSITY;
-  const std::string tail = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C) +
+  const std::string tail = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C) + ", " +
                            str(ReferencesInternationalJournalOfThermophysics::IJTP_P791_1992_BASE_NOTE);
   for (int o = 0; o <= 10; ++o) {
     SCOPED_TRACE(o);
@@ -174,6 +175,7 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, ViscosityIsobars) {
                : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(5 * o) + " MPa").c_str()));
     EXPECT_EQ(label, run().orientationLabel(UID, V, LIQUID_PHASE, o));
     EXPECT_EQ(label + tail, str(d.getNote()));
+    EXPECT_EQ(std::string::npos, str(d.getNote()).find("$$v"));
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P791_1992), str(d.getReference()));
     EXPECT_EQ("982", str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, {293.0, o == 0 ? 328.16 : 313.16});
@@ -227,8 +229,10 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, RefractiveIndex) {
   for (int j = 0; j < 3; ++j) EXPECT_NEAR(D[j], valueAt(run().at(UID, RT, 0, 2), RT, 293.15 + 5 * j), 1e-10) << j;
 }
 
-// 1-Ethyl-2-methylbenzene: identity, the density at room temperature, the
-// vapour pressure meeting itself at 447 K and the refractive index.
+// 1-Ethyl-2-methylbenzene: identity (its own boiling point of 165.2 C,
+// mended from o-xylene's 144.4 C), the density at room temperature (its own
+// 0.8807 g/cm^3, mended from 0.917), the vapour pressure meeting itself at
+// 447 K and the refractive index.
 TEST(OrganicsHydrocarbonsP029_Mesitylene, Ethyltoluene) {
   const Material& m = run().record(1);
   EXPECT_EQ("CC(C9H12)CC (1-ethyl-2-methylbenzene)", str(m.getFullName()));
@@ -238,13 +242,13 @@ TEST(OrganicsHydrocarbonsP029_Mesitylene, Ethyltoluene) {
   EXPECT_EQ(str(run().record(0).getComposition()), str(m.getComposition()));
   EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(192.4, m.getTmp());
-  EXPECT_NEAR(417.55, m.getTbp(), 1e-9);
+  EXPECT_NEAR(438.35, m.getTbp(), 1e-9);
   EXPECT_EQ(11, countSets(m).curves);
   EXPECT_EQ(1, countSets(m).singles);
   const BlockOfData& rho = run().at(ETHYLTOLUENE, P::DENSITY, LIQUID_PHASE);
   EXPECT_TRUE(rho.isSinglePointData());
   EXPECT_EQ("", std::string(rho.note.text()));
-  EXPECT_NEAR(0.917, valueAt(rho, P::DENSITY, 293.15), 1e-12);
+  EXPECT_NEAR(0.8807, valueAt(rho, P::DENSITY, 293.15), 1e-12);
   EXPECT_EQ("990", str(rho.getAddEditHistoryVersionStr()));
   const BlockOfData& vp = run().at(ETHYLTOLUENE, P::VAPOR_PRESSURE, LIQUID_PHASE);
   expectBreakpoints(vp, {285, 447, 645});
