@@ -58,6 +58,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {26, 1, 0, 205, 17783},
 
     // P027 and later
+    {27, 16, 0, 137, 17986},
+    {28, 1, 0, 113, 17781},
+    {29, 2, 0, 144, 17248},
 
     // P030 and later
 
