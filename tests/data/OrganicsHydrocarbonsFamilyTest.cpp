@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P030 and later
 
     // P036 and later
+    {36, 11, 1, 136, 18474},
 
     // P042 and later
 
