@@ -29,6 +29,11 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 /// cycloalkanes, a separator and o-xylene.
 inline const Fluids& run() { return classRun(36, 40, 11); }
 
+/// zDefineOrganicsHydrocarbonsP037 loaded alone at index 40: its records
+/// so far, m-xylene and p-xylene.
+constexpr int P037_RECORDS = 2;
+inline const Fluids& run37() { return classRun(37, 40, P037_RECORDS); }
+
 /// The phase of the refractive index (measured in air).
 constexpr int IN_AIR = 0;
 
