@@ -63,9 +63,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P036 and later
     {36, 11, 1, 136, 18474},
-    // P037 so far m-xylene and p-xylene; styrene to the alkylnaphthalenes
-    // (21 records, 2 of them separators) to come.
-    {37, 2, 0, 70, 2119},
+    {37, 23, 2, 126, 2119},
 
     // P042 and later
 

@@ -29,9 +29,10 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 /// cycloalkanes, a separator and o-xylene.
 inline const Fluids& run() { return classRun(36, 40, 11); }
 
-/// zDefineOrganicsHydrocarbonsP037 loaded alone at index 40: its records
-/// so far, m-xylene and p-xylene.
-constexpr int P037_RECORDS = 2;
+/// zDefineOrganicsHydrocarbonsP037 loaded alone at index 40: m-xylene and
+/// p-xylene, a separator, five aromatic and saturated hydrocarbons, a
+/// separator and fourteen naphthalenes.
+constexpr int P037_RECORDS = 23;
 inline const Fluids& run37() { return classRun(37, 40, P037_RECORDS); }
 
 /// The phase of the refractive index (measured in air).

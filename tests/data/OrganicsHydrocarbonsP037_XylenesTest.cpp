@@ -34,9 +34,10 @@ const std::string ATM = str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
 const std::string EXTRAPOLATED = str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
 const std::string FROM_DENSITY = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
 
-// Two records, points converted from Celsius, and their sets by property.
+// The class's first two records, points converted from Celsius, and their
+// sets by property.
 TEST(OrganicsHydrocarbonsP037_Xylenes, TheRecordsAndTheirSets) {
-  ASSERT_EQ(run37().start() + 2, run37().end());
+  ASSERT_EQ(run37().start() + 23, run37().end());
   struct Row {
     long uid;
     const char* name;
