@@ -1,9 +1,13 @@
-// m-Xylene and p-xylene (zDefineOrganicsHydrocarbonsP037) against
-// well-established values: density and refractive index at 293 K, vapour
-// pressure, viscosity, surface tension and conductivity at room
-// temperature, one atmosphere at the boiling points; and the supplied
-// isobars and index curves of sound sign and trend.
+// zDefineOrganicsHydrocarbonsP037 against well-established values: the
+// xylenes' density and refractive index at 293 K, vapour pressure,
+// viscosity, surface tension and conductivity at room temperature; the
+// densities and viscosities of styrene, tetralin, squalane and
+// 1-methylnaphthalene; one atmosphere at the boiling points; and the
+// supplied isobars, index curves and vapour pressures of sound sign and
+// trend.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP036_Support.h"
 
@@ -46,12 +50,30 @@ const Case CASES[] = {
     {P_XYLENE, P_NAME, ST, 1, -1, 298.15, 0.0280, 0.03},
     {P_XYLENE, P_NAME, K, 2, -1, 300, 1.28e-3, 0.03},
     {P_XYLENE, P_NAME, VP, 1, -1, 411.45, 760, 0.01},
+    // Styrene 6.4 mm Hg at 298 K; tetralin 0.9695 g/cm^3 at 293 K, 2.02
+    // mPa-s at 298 K, one atmosphere at 207.6 C; squalane 0.810 g/cm^3 at
+    // 293 K and about 3.2 mPa-s at 373 K (4.2 mm^2/s); naphthalene 7.5 mm Hg
+    // at its triple point and one atmosphere at 218 C; 1-methylnaphthalene
+    // 1.020 g/cm^3 at 293 K, 0.067 mm Hg at 298 K and one atmosphere at
+    // 244.7 C; indene one atmosphere at 182 C.
+    {17765, "CC(C8H8)CC (styrene)", VP, 1, -1, 298.15, 6.4, 0.03},
+    {17034, "CC(C10H12)CC (tetralin)", RHO, 1, -1, 293.15, 0.9695, 0.002},
+    {17034, "CC(C10H12)CC (tetralin)", VIS, 1, -1, 298.15, 2.02e-3, 0.03},
+    {17034, "CC(C10H12)CC (tetralin)", VP, 1, -1, 480.7, 760, 0.015},
+    {3487, "CC(C30H62)CC (squalane)", RHO, 1, -1, 293.15, 0.810, 0.003},
+    {3487, "CC(C30H62)CC (squalane)", VIS, 1, -1, 373.15, 3.2e-3, 0.06},
+    {18024, "CC(C10H8)CC (naphthalene)", VP, 0, -1, 353.4, 7.5, 0.03},
+    {18024, "CC(C10H8)CC (naphthalene)", VP, 0, -1, 491, 760, 0.01},
+    {17032, "CC(C11H10)CC (1-methylnaphthalene)", RHO, 1, -1, 293.15, 1.020, 0.004},
+    {17032, "CC(C11H10)CC (1-methylnaphthalene)", VP, 1, -1, 298.15, 0.067, 0.05},
+    {17032, "CC(C11H10)CC (1-methylnaphthalene)", VP, 1, -1, 517.8, 760, 0.01},
+    {18073, "CC(C9H8)CC (indene)", VP, 1, -1, 455.15, 760, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP037_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(27, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied isobars grow thinner and longer as they warm, the supplied
@@ -69,6 +91,12 @@ TEST(OrganicsHydrocarbonsP037_HandbookValues, SuppliedSetsRunTheHandbookWay) {
     handbook().expectTrend(RI_WL, -1, 0, 1e4, {}, {uid});
     handbook().expectTrend(RI_T, -1, 0, 1e4, {}, {uid});
   }
+  // The supplied vapour pressures of the naphthalenes rise with
+  // temperature, and so does the ideal gas's heat capacity.
+  const std::vector<long> naphthalenes = {18024, 17032, 18026, 18027, 18028, 18029,
+                                          18030, 18031, 18032, 18033, 18034, 18035, 18036};
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, naphthalenes);
+  handbook().expectTrend(HC, +1, 0, 1e4, {}, {18024});
   int supplied = 0;
   handbook().forEachSuppliedCurve({RHO, DLL, MTE, CTE, K, VIS, RI_WL, RI_T},
                                   [&](const Material& m, int, int, int, const BlockOfData&) {
