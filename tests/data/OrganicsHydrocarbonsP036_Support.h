@@ -35,6 +35,11 @@ inline const Fluids& run() { return classRun(36, 40, 11); }
 constexpr int P037_RECORDS = 23;
 inline const Fluids& run37() { return classRun(37, 40, P037_RECORDS); }
 
+/// zDefineOrganicsHydrocarbonsP038 loaded alone at index 40: its records so
+/// far, the nine alkylnaphthalenes.
+constexpr int P038_RECORDS = 9;
+inline const Fluids& run38() { return classRun(38, 40, P038_RECORDS); }
+
 /// The phase of the refractive index (measured in air).
 constexpr int IN_AIR = 0;
 
