@@ -66,6 +66,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P042 and later
 
     // P047 and later
+    {47, 14, 2, 143, 17718},
 };
 // clang-format on
 
