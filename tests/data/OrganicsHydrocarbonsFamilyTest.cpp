@@ -67,6 +67,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P047 and later
     {47, 14, 2, 143, 17718},
+    {48, 19, 1, 126, 18610},
 };
 // clang-format on
 

@@ -72,26 +72,6 @@ TEST(OrganicsHydrocarbonsP047_PentanolsAndHexanols, TheRecordsInAppendOrder) {
   EXPECT_EQ("18605|18|1|-1", str(run().at(18605, P::VAPOR_PRESSURE, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
 }
 
-// dL/L is (rho(293 K) / rho(T))^(1/3) - 1 within `dllTolerance` and zero
-// at 293 K within `zero`, the CTE its slope, the MTE dL/L / (T - 293 K)
-// within `mteTolerance` (relative).
-void expectExpansion(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte, const BlockOfData& mte,
-                     double dllTolerance, double mteTolerance, double zero) {
-  EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
-  EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
-  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zero);
-  for (double T : overRange(rho)) {
-    if (std::fabs(T - 293) < 0.5) continue;
-    SCOPED_TRACE(testing::Message() << T << " K");
-    const double d = valueAt(dll, P::DL_L, T);
-    EXPECT_NEAR(dLLFromDensity(rho, 293, T), d, dllTolerance);
-    const double h = 0.01;
-    const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
-    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));
-    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), mteTolerance * std::fabs(d / (T - 293)));
-  }
-}
-
 TEST(OrganicsHydrocarbonsP047_PentanolsAndHexanols, TheLiquidExpansionIsTheDensitys) {
   for (long uid : LIQUID_LINES) {
     SCOPED_TRACE(uid);
