@@ -74,6 +74,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P042 and later
 
     // P047 and later
+    {47, 14, 2, 143, 17718},
+    {48, 19, 1, 126, 18610},
+    {49, 14, 1, 111, 18627},
 };
 // clang-format on
 
