@@ -64,6 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P036 and later
 
     // P042 and later
+    {42, 23, 0, 53, 18074},
 
     // P047 and later
 };
