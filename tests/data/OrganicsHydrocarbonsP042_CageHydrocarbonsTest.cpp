@@ -43,16 +43,7 @@ const Cage &cage(int k) {
        {50, 273, 500, 1500},
        {229, 358},
        "data only given at $$478.8K$$, temperature dependence was estimated"},
-      {CAGE_C14H16,
-       14,
-       16,
-       "355",
-       440,
-       {5, 15, 47, 140, 355, 440},
-       {440, 500},
-       {50, 200, 500, 1500},
-       {275, 352},
-       ""},
+      {CAGE_C14H16, 14, 16, "355", 440, {5, 15, 47, 140, 355, 440}, {440, 500}, {50, 200, 500, 1500}, {275, 352}, ""},
   };
   return CAGES[k];
 }
@@ -64,45 +55,36 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
     const Cage &c = cage(k);
     SCOPED_TRACE(c.uid);
     const std::string uid = std::to_string(c.uid);
-    const std::string change = str(ConstantsForDiscontinuities::PHASE_CHANGE) +
-                               " at $$" + c.change + "K$$";
+    const std::string change = str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$" + c.change + "K$$";
     const struct {
       int property, phase;
       FXString name;
       std::string note;
       const std::vector<double> &x;
     } SETS[] = {
-        {P::HEAT_CAPACITY, 0, PhaseOrientationNames::SOLID_PHASE, change,
-         c.solid},
-        {P::SPECIFIC_HEAT, 0, PhaseOrientationNames::SOLID_PHASE, change,
-         c.solid},
-        {P::HEAT_CAPACITY, 1, PhaseOrientationNames::LIQUID_PHASE, c.liquidNote,
-         c.liquid},
-        {P::SPECIFIC_HEAT, 1, PhaseOrientationNames::LIQUID_PHASE, c.liquidNote,
-         c.liquid},
-        {P::HEAT_CAPACITY, 2, PhaseOrientationNames::IDEAL_GAS,
-         str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE), c.gas},
-        {P::SPECIFIC_HEAT, 2, PhaseOrientationNames::IDEAL_GAS,
-         str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE), c.gas},
-        {P::VAPOR_PRESSURE, 0, PhaseOrientationNames::SOLID_PHASE, "",
-         c.vapour},
+        {P::HEAT_CAPACITY, 0, PhaseOrientationNames::SOLID_PHASE, change, c.solid},
+        {P::SPECIFIC_HEAT, 0, PhaseOrientationNames::SOLID_PHASE, change, c.solid},
+        {P::HEAT_CAPACITY, 1, PhaseOrientationNames::LIQUID_PHASE, c.liquidNote, c.liquid},
+        {P::SPECIFIC_HEAT, 1, PhaseOrientationNames::LIQUID_PHASE, c.liquidNote, c.liquid},
+        {P::HEAT_CAPACITY, 2, PhaseOrientationNames::IDEAL_GAS, str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE),
+         c.gas},
+        {P::SPECIFIC_HEAT, 2, PhaseOrientationNames::IDEAL_GAS, str(ConstantsForEstimatedFrom::IDEAL_GAS_AT_1_BAR_NOTE),
+         c.gas},
+        {P::VAPOR_PRESSURE, 0, PhaseOrientationNames::SOLID_PHASE, "", c.vapour},
     };
     for (const auto &s : SETS) {
       SCOPED_TRACE(testing::Message() << s.property << " " << s.phase);
       const BlockOfData &d = run().at(c.uid, s.property, s.phase);
       EXPECT_FALSE(d.isSinglePointData());
-      EXPECT_EQ(uid + "|" + std::to_string(s.property) + "|" +
-                    std::to_string(s.phase) + "|-1",
+      EXPECT_EQ(uid + "|" + std::to_string(s.property) + "|" + std::to_string(s.phase) + "|-1",
                 str(d.getDatasetUniqueIdentifierStr()));
       EXPECT_EQ(str(s.name), run().phaseLabel(c.uid, s.property, s.phase));
       EXPECT_EQ(s.note, str(d.getNote()));
-      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003),
-                str(d.getReference()));
+      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
       EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
       EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
-      EXPECT_EQ(s.property == P::VAPOR_PRESSURE
-                    ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS
-                    : EquationTypeEnums::POLYNOMINAL,
+      EXPECT_EQ(s.property == P::VAPOR_PRESSURE ? EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS
+                                                : EquationTypeEnums::POLYNOMINAL,
                 d.getEquationType());
       expectBreakpoints(d, s.x);
     }
@@ -117,21 +99,18 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
 // The specific heat is the heat capacity over the molar mass of the formula
 // from the element weights (146.2316 and 184.2804 g/mol), in every phase
 // and segment.
-TEST(OrganicsHydrocarbonsP042_CageHydrocarbons,
-     SpecificHeatIsHeatCapacityOverMolarMass) {
+TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SpecificHeatIsHeatCapacityOverMolarMass) {
   for (int k = 0; k < 2; ++k) {
     const Cage &c = cage(k);
     const double M = molarMass(c.carbons, c.hydrogens);
     for (int phase = 0; phase < 3; ++phase) {
       const BlockOfData &hc = run().at(c.uid, P::HEAT_CAPACITY, phase);
       const BlockOfData &cp = run().at(c.uid, P::SPECIFIC_HEAT, phase);
-      const double lo = hc.getTemperature(0),
-                   hi = hc.getTemperature(hc.getNumOfEqu());
+      const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
       for (int j = 0; j <= 60; ++j) {
         const double T = lo + (hi - lo) * j / 60;
         const double s = valueAt(cp, P::SPECIFIC_HEAT, T);
-        EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / M, s, 2e-6 * s)
-            << c.uid << " " << phase << " " << T;
+        EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / M, s, 2e-6 * s) << c.uid << " " << phase << " " << T;
       }
     }
   }
@@ -142,8 +121,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons,
 // itself at every other inner breakpoint; all heat capacities rise with
 // temperature, and the liquid's lies above the solid's at the melting
 // point.
-TEST(OrganicsHydrocarbonsP042_CageHydrocarbons,
-     SolidMeetsLiquidAtTheMeltingPoint) {
+TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidMeetsLiquidAtTheMeltingPoint) {
   for (int k = 0; k < 2; ++k) {
     const Cage &c = cage(k);
     SCOPED_TRACE(c.uid);
@@ -152,8 +130,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons,
     EXPECT_DOUBLE_EQ(c.Tmp, c.liquid.front());
     const BlockOfData &solid = run().at(c.uid, P::HEAT_CAPACITY, 0);
     const BlockOfData &liquid = run().at(c.uid, P::HEAT_CAPACITY, 1);
-    EXPECT_GT(valueAt(liquid, P::HEAT_CAPACITY, c.Tmp),
-              valueAt(solid, P::HEAT_CAPACITY, c.Tmp));
+    EXPECT_GT(valueAt(liquid, P::HEAT_CAPACITY, c.Tmp), valueAt(solid, P::HEAT_CAPACITY, c.Tmp));
     const double change = std::stod(c.change);
     for (size_t b = 1; b + 1 < c.solid.size(); ++b) {
       const double below = valueAt(solid, P::HEAT_CAPACITY, c.solid[b] - 1e-7);
@@ -165,14 +142,10 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons,
     }
     for (int phase = 0; phase < 3; ++phase) {
       const BlockOfData &d = run().at(c.uid, P::HEAT_CAPACITY, phase);
-      const double lo = d.getTemperature(0),
-                   hi = d.getTemperature(d.getNumOfEqu());
+      const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
       for (int j = 1; j <= 80; ++j) {
-        const double T = lo + (hi - lo) * j / 80,
-                     before = lo + (hi - lo) * (j - 1) / 80;
-        EXPECT_GT(valueAt(d, P::HEAT_CAPACITY, T),
-                  valueAt(d, P::HEAT_CAPACITY, before))
-            << phase << " " << T;
+        const double T = lo + (hi - lo) * j / 80, before = lo + (hi - lo) * (j - 1) / 80;
+        EXPECT_GT(valueAt(d, P::HEAT_CAPACITY, T), valueAt(d, P::HEAT_CAPACITY, before)) << phase << " " << T;
       }
     }
   }
@@ -199,9 +172,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidVapourPressuresRise) {
     }
   }
   for (double T : {280.0, 300.0, 350.0})
-    EXPECT_GT(valueAt(c11, P::VAPOR_PRESSURE, T),
-              valueAt(c14, P::VAPOR_PRESSURE, T))
-        << T;
+    EXPECT_GT(valueAt(c11, P::VAPOR_PRESSURE, T), valueAt(c14, P::VAPOR_PRESSURE, T)) << T;
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@ using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Polycyclic::handbook;
 
 constexpr const char *BIPHENYL = "CC(C12H10)CC (byphenyl)";
-constexpr const char *DIMETHYLADAMANTANE =
-    "CC(C12H20)CC (1,3-dimethyladamantane)";
+constexpr const char *DIMETHYLADAMANTANE = "CC(C12H20)CC (1,3-dimethyladamantane)";
 constexpr const char *BICYCLOHEXYL = "CC(C12H22)CC (bicyclohexyl)";
 constexpr const char *DIPHENYLMETHANE = "CC(C13H12)CC (diphenylmethane)";
 constexpr const char *BIBENZYL = "CC(C14H14)CC (1,2-diphenylethane)";
@@ -39,10 +38,9 @@ const Case CASES[] = {
     {18440, DIMETHYLADAMANTANE, VP, 1, -1, 475.15, 760, 0.05},
 };
 
-} // namespace
+}  // namespace
 
-TEST(OrganicsHydrocarbonsP042_HandbookValues,
-     RoomAndElevatedTemperatureValuesAgree) {
+TEST(OrganicsHydrocarbonsP042_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(7, handbook().expectAgreeingUnsourced(CASES));
   handbook().expectSourcesOwnOf(CASES);
 }
@@ -51,26 +49,19 @@ TEST(OrganicsHydrocarbonsP042_HandbookValues,
 // translation and rotation and R of pV the ideal gas's Cp is at most 73 R
 // and 88 R.  At 1500 K both lie within 20 % below it, and both rise all
 // the way from 50 K.
-TEST(OrganicsHydrocarbonsP042_HandbookValues,
-     CageIdealGasesRiseTowardsTheClassicalLimit) {
+TEST(OrganicsHydrocarbonsP042_HandbookValues, CageIdealGasesRiseTowardsTheClassicalLimit) {
   const double R = 8.314462618 / 4.184;
   const Case AT_1500_K[] = {
-      {18442, "CC(C11H14)CC (pentacyclo[5.4.0.02,6.03,10,05.9]undecane)", HC, 2,
-       -1, 1500, 73 * R, 0.2},
-      {18443,
-       "CC(C14H16)CC (heptacyclo[6.6.02,6.03,13.04.11.05,9.010,14]tetradecane)",
-       HC, 2, -1, 1500, 88 * R, 0.2},
+      {18442, "CC(C11H14)CC (pentacyclo[5.4.0.02,6.03,10,05.9]undecane)", HC, 2, -1, 1500, 73 * R, 0.2},
+      {18443, "CC(C14H16)CC (heptacyclo[6.6.02,6.03,13.04.11.05,9.010,14]tetradecane)", HC, 2, -1, 1500, 88 * R, 0.2},
   };
   EXPECT_EQ(2, handbook().expectAgreeing(AT_1500_K));
   for (const Case &c : AT_1500_K) {
-    const BlockOfData &d =
-        OrganicsHydrocarbonsTest::Polycyclic::run().at(c.record, HC, 2);
+    const BlockOfData &d = OrganicsHydrocarbonsTest::Polycyclic::run().at(c.record, HC, 2);
     EXPECT_LT(DataChecker::value(d, HC, 1500), c.value) << c.name;
     for (int k = 1; k <= 100; ++k) {
-      const double T = 50 + 1450.0 * k / 100,
-                   before = 50 + 1450.0 * (k - 1) / 100;
-      EXPECT_GT(DataChecker::value(d, HC, T), DataChecker::value(d, HC, before))
-          << c.name << " at " << T << " K";
+      const double T = 50 + 1450.0 * k / 100, before = 50 + 1450.0 * (k - 1) / 100;
+      EXPECT_GT(DataChecker::value(d, HC, T), DataChecker::value(d, HC, before)) << c.name << " at " << T << " K";
     }
   }
 }

@@ -239,20 +239,7 @@ const std::vector<Row> &rows() {
        "990",
        LIQ,
        {313, 469}},
-      {18084,
-       "CC(C14H14)CC (bipheylethylene)",
-       "",
-       "",
-       "",
-       14,
-       14,
-       266.15,
-       503.15,
-       0,
-       "",
-       "",
-       LIQ,
-       {350, 407}},
+      {18084, "CC(C14H14)CC (bipheylethylene)", "", "", "", 14, 14, 266.15, 503.15, 0, "", "", LIQ, {350, 407}},
       {18085,
        "CC(C14H14)CC (1,1-diphenylethane)",
        "612-00-0",
@@ -281,20 +268,7 @@ const std::vector<Row> &rows() {
        "990",
        LIQ,
        {333, 413.15}},
-      {18087,
-       "CC(C14H20)CC (2-butyltetralin)",
-       "",
-       "",
-       "",
-       14,
-       20,
-       0,
-       0,
-       0,
-       "",
-       "",
-       LIQ,
-       {354, 410.6}},
+      {18087, "CC(C14H20)CC (2-butyltetralin)", "", "", "", 14, 20, 0, 0, 0, "", "", LIQ, {354, 410.6}},
       {18088,
        "CC(C14H20)CC (1-cyclohexyl-1-phenylethane)",
        "5700-44-7",
@@ -384,18 +358,14 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheRecordsInLoadOrder) {
     const Material &m = run().record(k);
     EXPECT_EQ(r.uid, m.getUniqueID());
     EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard(
-                         (MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard(
-                        (MaterialStandardsEnums::MaterialStandardsTypes)12)));
+    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
     EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
     EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(
-                  IntermetallicsTest::Compo::WITH_MW,
-                  {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
+    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                                {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
               str(m.getComposition()));
-    EXPECT_NEAR(molarMass(r.carbons, r.hydrogens), m.getMolecularWeight(),
-                0.005);
+    EXPECT_NEAR(molarMass(r.carbons, r.hydrogens), m.getMolecularWeight(), 0.005);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
@@ -407,11 +377,9 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheRecordsInLoadOrder) {
 
 // Biphenylene's composition as the builder prints it: the percentages lose
 // their trailing zeros, the molecular weight keeps them.
-TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
-     BiphenylenesCompositionKeepsTheWeightsZeros) {
+TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, BiphenylenesCompositionKeepsTheWeightsZeros) {
   const Material &m = run().byId(18077);
-  EXPECT_EQ("94.7 C, 5.3 H (wt %) or 60 C, 40 H (at %), MW = 152.20 g/mol",
-            str(m.getComposition()));
+  EXPECT_EQ("94.7 C, 5.3 H (wt %) or 60 C, 40 H (at %), MW = 152.20 g/mol", str(m.getComposition()));
   EXPECT_DOUBLE_EQ(152.2, m.getMolecularWeight());
 }
 
@@ -428,57 +396,40 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheSingleDensities) {
     ++densities;
     const BlockOfData &d = run().at(r.uid, P::DENSITY, 1);
     EXPECT_TRUE(d.isSinglePointData());
-    EXPECT_EQ(std::to_string(r.uid) + "|24|1|-1",
-              str(d.getDatasetUniqueIdentifierStr()));
-    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE),
-              run().phaseLabel(r.uid, P::DENSITY, 1));
+    EXPECT_EQ(std::to_string(r.uid) + "|24|1|-1", str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(r.uid, P::DENSITY, 1));
     EXPECT_NEAR(r.density, valueAt(d, P::DENSITY, 293.15), 1e-12);
     EXPECT_EQ(r.densityNote, std::string(d.note.text()));
     EXPECT_EQ(r.densityVersion, str(d.getAddEditHistoryVersionStr()));
-    if (!str(d.getReference()).empty())
-      ++sourced;
+    if (!str(d.getReference()).empty()) ++sourced;
   }
   EXPECT_EQ(18, densities);
   EXPECT_EQ(4, sourced);
-  EXPECT_NE(
-      std::string::npos,
-      str(run().at(18078, P::DENSITY, 1).getReference()).find("Biphenyl"));
-  EXPECT_NE(
-      std::string::npos,
-      str(run().at(18079, P::DENSITY, 1).getReference()).find("Bicyclohexyl"));
-  EXPECT_NE(std::string::npos,
-            str(run().at(18081, P::DENSITY, 1).getReference())
-                .find("Diphenylmethane"));
-  EXPECT_NE(
-      std::string::npos,
-      str(run().at(18086, P::DENSITY, 1).getReference()).find("Bibenzyl"));
+  EXPECT_NE(std::string::npos, str(run().at(18078, P::DENSITY, 1).getReference()).find("Biphenyl"));
+  EXPECT_NE(std::string::npos, str(run().at(18079, P::DENSITY, 1).getReference()).find("Bicyclohexyl"));
+  EXPECT_NE(std::string::npos, str(run().at(18081, P::DENSITY, 1).getReference()).find("Diphenylmethane"));
+  EXPECT_NE(std::string::npos, str(run().at(18086, P::DENSITY, 1).getReference()).find("Bibenzyl"));
   // The stored note of 18074 is empty; the data sheet shows the single
   // value's own.
-  EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING),
-            str(run().at(18074, P::DENSITY, 1).getNote()));
+  EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING), str(run().at(18074, P::DENSITY, 1).getNote()));
 }
 
 // Each kind of vapour pressure has its own phase name, note, source,
 // equation type and version; every curve is positive (mmHg) and rises over
 // its range, and the two-segment curves meet themselves at the inner
 // breakpoint.
-TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
-     TheThreeKindsOfVapourPressure) {
+TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheThreeKindsOfVapourPressure) {
   struct KindOf {
     FXString phase, note, reference;
     EquationTypeEnums::EquationFitTypes fit;
     const char *version;
   };
   const KindOf KINDS[] = {
-      {PhaseOrientationNames::LIQUID_PHASE, "",
-       ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983,
+      {PhaseOrientationNames::LIQUID_PHASE, "", ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983,
        EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, "990"},
-      {PhaseOrientationNames::SATURATED_LIQUID_PHASE,
-       PhaseOrientationNames::SATURATED_LIQUID_PHASE,
-       ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983,
-       EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, "990"},
-      {PhaseOrientationNames::ENTIRE_RANGE_VP, "",
-       ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003,
+      {PhaseOrientationNames::SATURATED_LIQUID_PHASE, PhaseOrientationNames::SATURATED_LIQUID_PHASE,
+       ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, "990"},
+      {PhaseOrientationNames::ENTIRE_RANGE_VP, "", ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003,
        EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, "992"},
   };
   int counts[3] = {0, 0, 0};
@@ -491,8 +442,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
     const KindOf &k = KINDS[r.kind];
     ++counts[r.kind];
     const BlockOfData &d = run().at(r.uid, P::VAPOR_PRESSURE, 1);
-    EXPECT_EQ(std::to_string(r.uid) + "|18|1|-1",
-              str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(std::to_string(r.uid) + "|18|1|-1", str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_EQ(str(k.phase), run().phaseLabel(r.uid, P::VAPOR_PRESSURE, 1));
     EXPECT_EQ(str(k.note), str(d.getNote()));
     EXPECT_EQ(str(k.reference), str(d.getReference()));
@@ -520,8 +470,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
 
 // Diphenylmethane's curve runs in two segments that meet at 472 K and
 // reach one atmosphere near the normal boiling point (537.65 K).
-TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
-     DiphenylmethaneChangesSegmentAt472K) {
+TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, DiphenylmethaneChangesSegmentAt472K) {
   const BlockOfData &d = run().at(18081, P::VAPOR_PRESSURE, 1);
   ASSERT_EQ(2, d.getNumOfEqu());
   EXPECT_DOUBLE_EQ(472, d.getTemperature(1));
@@ -531,13 +480,10 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
 
 // 2-Butyltetralin has no designation, other names, points or density:
 // only its vapour pressure.
-TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
-     ButyltetralinCarriesOnlyItsVapourPressure) {
+TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, ButyltetralinCarriesOnlyItsVapourPressure) {
   const Material &m = run().byId(18087);
-  EXPECT_EQ("", str(m.getMaterialStandard(
-                    (MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("", str(m.getMaterialStandard(
-                    (MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   EXPECT_EQ("", str(m.getOtherNames()));
   EXPECT_DOUBLE_EQ(0, m.getTmp());
   EXPECT_DOUBLE_EQ(0, m.getTbp());
@@ -545,4 +491,4 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons,
   EXPECT_EQ(1, countSets(m, P::VAPOR_PRESSURE).curves);
 }
 
-} // namespace
+}  // namespace
