@@ -25,13 +25,13 @@ using namespace OrganicsHydrocarbonsTest::Polycyclic;
 struct Cage {
   long uid;
   int carbons, hydrogens;
-  const char *change;
+  const char* change;
   double Tmp;
   std::vector<double> solid, liquid, gas, vapour;
-  const char *liquidNote;
+  const char* liquidNote;
 };
 
-const Cage &cage(int k) {
+const Cage& cage(int k) {
   static const Cage CAGES[] = {
       {CAGE_C11H14,
        11,
@@ -52,7 +52,7 @@ const Cage &cage(int k) {
 // version, equation type and breakpoints; nothing at another phase.
 TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
   for (int k = 0; k < 2; ++k) {
-    const Cage &c = cage(k);
+    const Cage& c = cage(k);
     SCOPED_TRACE(c.uid);
     const std::string uid = std::to_string(c.uid);
     const std::string change = str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$" + c.change + "K$$";
@@ -60,7 +60,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
       int property, phase;
       FXString name;
       std::string note;
-      const std::vector<double> &x;
+      const std::vector<double>& x;
     } SETS[] = {
         {P::HEAT_CAPACITY, 0, PhaseOrientationNames::SOLID_PHASE, change, c.solid},
         {P::SPECIFIC_HEAT, 0, PhaseOrientationNames::SOLID_PHASE, change, c.solid},
@@ -72,9 +72,9 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
          c.gas},
         {P::VAPOR_PRESSURE, 0, PhaseOrientationNames::SOLID_PHASE, "", c.vapour},
     };
-    for (const auto &s : SETS) {
+    for (const auto& s : SETS) {
       SCOPED_TRACE(testing::Message() << s.property << " " << s.phase);
-      const BlockOfData &d = run().at(c.uid, s.property, s.phase);
+      const BlockOfData& d = run().at(c.uid, s.property, s.phase);
       EXPECT_FALSE(d.isSinglePointData());
       EXPECT_EQ(uid + "|" + std::to_string(s.property) + "|" + std::to_string(s.phase) + "|-1",
                 str(d.getDatasetUniqueIdentifierStr()));
@@ -101,11 +101,11 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, TheSevenSetsOfEachRecord) {
 // and segment.
 TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SpecificHeatIsHeatCapacityOverMolarMass) {
   for (int k = 0; k < 2; ++k) {
-    const Cage &c = cage(k);
+    const Cage& c = cage(k);
     const double M = molarMass(c.carbons, c.hydrogens);
     for (int phase = 0; phase < 3; ++phase) {
-      const BlockOfData &hc = run().at(c.uid, P::HEAT_CAPACITY, phase);
-      const BlockOfData &cp = run().at(c.uid, P::SPECIFIC_HEAT, phase);
+      const BlockOfData& hc = run().at(c.uid, P::HEAT_CAPACITY, phase);
+      const BlockOfData& cp = run().at(c.uid, P::SPECIFIC_HEAT, phase);
       const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
       for (int j = 0; j <= 60; ++j) {
         const double T = lo + (hi - lo) * j / 60;
@@ -123,13 +123,13 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SpecificHeatIsHeatCapacityOverMo
 // point.
 TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidMeetsLiquidAtTheMeltingPoint) {
   for (int k = 0; k < 2; ++k) {
-    const Cage &c = cage(k);
+    const Cage& c = cage(k);
     SCOPED_TRACE(c.uid);
     EXPECT_DOUBLE_EQ(c.Tmp, run().byId(c.uid).getTmp());
     EXPECT_DOUBLE_EQ(c.Tmp, c.solid.back());
     EXPECT_DOUBLE_EQ(c.Tmp, c.liquid.front());
-    const BlockOfData &solid = run().at(c.uid, P::HEAT_CAPACITY, 0);
-    const BlockOfData &liquid = run().at(c.uid, P::HEAT_CAPACITY, 1);
+    const BlockOfData& solid = run().at(c.uid, P::HEAT_CAPACITY, 0);
+    const BlockOfData& liquid = run().at(c.uid, P::HEAT_CAPACITY, 1);
     EXPECT_GT(valueAt(liquid, P::HEAT_CAPACITY, c.Tmp), valueAt(solid, P::HEAT_CAPACITY, c.Tmp));
     const double change = std::stod(c.change);
     for (size_t b = 1; b + 1 < c.solid.size(); ++b) {
@@ -141,7 +141,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidMeetsLiquidAtTheMeltingPoin
         EXPECT_NEAR(below, above, 1e-5 * below) << c.solid[b];
     }
     for (int phase = 0; phase < 3; ++phase) {
-      const BlockOfData &d = run().at(c.uid, P::HEAT_CAPACITY, phase);
+      const BlockOfData& d = run().at(c.uid, P::HEAT_CAPACITY, phase);
       const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
       for (int j = 1; j <= 80; ++j) {
         const double T = lo + (hi - lo) * j / 80, before = lo + (hi - lo) * (j - 1) / 80;
@@ -151,7 +151,7 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidMeetsLiquidAtTheMeltingPoin
   }
   // C11H14's solid between 164.4 K and 410 K takes its third segment: at
   // room temperature 44.15 cal/(mol-K).
-  const BlockOfData &c11 = run().at(CAGE_C11H14, P::HEAT_CAPACITY, 0);
+  const BlockOfData& c11 = run().at(CAGE_C11H14, P::HEAT_CAPACITY, 0);
   EXPECT_DOUBLE_EQ(164.4, c11.getTemperature(2));
   EXPECT_DOUBLE_EQ(410, c11.getTemperature(3));
   EXPECT_NEAR(44.151, valueAt(c11, P::HEAT_CAPACITY, 298.15), 0.001);
@@ -160,9 +160,9 @@ TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidMeetsLiquidAtTheMeltingPoin
 // The solids' vapour pressures (mmHg) rise over their ranges, C11H14's
 // above C14H16's where both are given.
 TEST(OrganicsHydrocarbonsP042_CageHydrocarbons, SolidVapourPressuresRise) {
-  const BlockOfData &c11 = run().at(CAGE_C11H14, P::VAPOR_PRESSURE, 0);
-  const BlockOfData &c14 = run().at(CAGE_C14H16, P::VAPOR_PRESSURE, 0);
-  for (const BlockOfData *d : {&c11, &c14}) {
+  const BlockOfData& c11 = run().at(CAGE_C11H14, P::VAPOR_PRESSURE, 0);
+  const BlockOfData& c14 = run().at(CAGE_C14H16, P::VAPOR_PRESSURE, 0);
+  for (const BlockOfData* d : {&c11, &c14}) {
     const double lo = d->getTemperature(0), hi = d->getTemperature(1);
     double before = 0;
     for (int j = 0; j <= 40; ++j) {

@@ -16,11 +16,11 @@ using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Polycyclic::handbook;
 
-constexpr const char *BIPHENYL = "CC(C12H10)CC (byphenyl)";
-constexpr const char *DIMETHYLADAMANTANE = "CC(C12H20)CC (1,3-dimethyladamantane)";
-constexpr const char *BICYCLOHEXYL = "CC(C12H22)CC (bicyclohexyl)";
-constexpr const char *DIPHENYLMETHANE = "CC(C13H12)CC (diphenylmethane)";
-constexpr const char *BIBENZYL = "CC(C14H14)CC (1,2-diphenylethane)";
+constexpr const char* BIPHENYL = "CC(C12H10)CC (byphenyl)";
+constexpr const char* DIMETHYLADAMANTANE = "CC(C12H20)CC (1,3-dimethyladamantane)";
+constexpr const char* BICYCLOHEXYL = "CC(C12H22)CC (bicyclohexyl)";
+constexpr const char* DIPHENYLMETHANE = "CC(C13H12)CC (diphenylmethane)";
+constexpr const char* BIBENZYL = "CC(C14H14)CC (1,2-diphenylethane)";
 
 const Case CASES[] = {
     // Densities at 293 K, g/cm^3 (biphenyl and bibenzyl are solids there).
@@ -56,8 +56,8 @@ TEST(OrganicsHydrocarbonsP042_HandbookValues, CageIdealGasesRiseTowardsTheClassi
       {18443, "CC(C14H16)CC (heptacyclo[6.6.02,6.03,13.04.11.05,9.010,14]tetradecane)", HC, 2, -1, 1500, 88 * R, 0.2},
   };
   EXPECT_EQ(2, handbook().expectAgreeing(AT_1500_K));
-  for (const Case &c : AT_1500_K) {
-    const BlockOfData &d = OrganicsHydrocarbonsTest::Polycyclic::run().at(c.record, HC, 2);
+  for (const Case& c : AT_1500_K) {
+    const BlockOfData& d = OrganicsHydrocarbonsTest::Polycyclic::run().at(c.record, HC, 2);
     EXPECT_LT(DataChecker::value(d, HC, 1500), c.value) << c.name;
     for (int k = 1; k <= 100; ++k) {
       const double T = 50 + 1450.0 * k / 100, before = 50 + 1450.0 * (k - 1) / 100;

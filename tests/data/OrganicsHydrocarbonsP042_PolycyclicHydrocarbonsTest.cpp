@@ -28,20 +28,20 @@ enum Kind { LIQ, SAT, ALL };
 // kind and breakpoints.
 struct Row {
   long uid;
-  const char *name;
-  const char *cas;
-  const char *ec;
-  const char *otherNames;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
   int carbons, hydrogens;
   double Tmp, Tbp;
   double density;
-  const char *densityNote;
-  const char *densityVersion;
+  const char* densityNote;
+  const char* densityVersion;
   Kind kind;
   std::vector<double> x;
 };
 
-const std::vector<Row> &rows() {
+const std::vector<Row>& rows() {
   static const std::vector<Row> ROWS = {
       {18074,
        "CC(C11H14)CC (1,1-dimethylindan)",
@@ -353,9 +353,9 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheRecordsInLoadOrder) {
   ASSERT_EQ(RECORDS, (int)rows().size());
   ASSERT_EQ(run().start() + RECORDS, run().end());
   for (int k = 0; k < RECORDS; ++k) {
-    const Row &r = rows()[k];
+    const Row& r = rows()[k];
     SCOPED_TRACE(r.name);
-    const Material &m = run().record(k);
+    const Material& m = run().record(k);
     EXPECT_EQ(r.uid, m.getUniqueID());
     EXPECT_EQ(r.name, str(m.getFullName()));
     EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
@@ -378,7 +378,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheRecordsInLoadOrder) {
 // Biphenylene's composition as the builder prints it: the percentages lose
 // their trailing zeros, the molecular weight keeps them.
 TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, BiphenylenesCompositionKeepsTheWeightsZeros) {
-  const Material &m = run().byId(18077);
+  const Material& m = run().byId(18077);
   EXPECT_EQ("94.7 C, 5.3 H (wt %) or 60 C, 40 H (at %), MW = 152.20 g/mol", str(m.getComposition()));
   EXPECT_DOUBLE_EQ(152.2, m.getMolecularWeight());
 }
@@ -387,14 +387,14 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, BiphenylenesCompositionKee
 // versions; four name their source's page, the others none.
 TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheSingleDensities) {
   int sourced = 0, densities = 0;
-  for (const Row &r : rows()) {
+  for (const Row& r : rows()) {
     SCOPED_TRACE(r.name);
     if (r.density == 0) {
       EXPECT_EQ(nullptr, run().find(r.uid, P::DENSITY, 1));
       continue;
     }
     ++densities;
-    const BlockOfData &d = run().at(r.uid, P::DENSITY, 1);
+    const BlockOfData& d = run().at(r.uid, P::DENSITY, 1);
     EXPECT_TRUE(d.isSinglePointData());
     EXPECT_EQ(std::to_string(r.uid) + "|24|1|-1", str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(r.uid, P::DENSITY, 1));
@@ -422,7 +422,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheThreeKindsOfVapourPress
   struct KindOf {
     FXString phase, note, reference;
     EquationTypeEnums::EquationFitTypes fit;
-    const char *version;
+    const char* version;
   };
   const KindOf KINDS[] = {
       {PhaseOrientationNames::LIQUID_PHASE, "", ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983,
@@ -433,15 +433,15 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheThreeKindsOfVapourPress
        EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, "992"},
   };
   int counts[3] = {0, 0, 0};
-  for (const Row &r : rows()) {
+  for (const Row& r : rows()) {
     SCOPED_TRACE(r.name);
     if (isCage(r.uid)) {
       EXPECT_EQ(nullptr, run().find(r.uid, P::VAPOR_PRESSURE, 1));
       continue;
     }
-    const KindOf &k = KINDS[r.kind];
+    const KindOf& k = KINDS[r.kind];
     ++counts[r.kind];
-    const BlockOfData &d = run().at(r.uid, P::VAPOR_PRESSURE, 1);
+    const BlockOfData& d = run().at(r.uid, P::VAPOR_PRESSURE, 1);
     EXPECT_EQ(std::to_string(r.uid) + "|18|1|-1", str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_EQ(str(k.phase), run().phaseLabel(r.uid, P::VAPOR_PRESSURE, 1));
     EXPECT_EQ(str(k.note), str(d.getNote()));
@@ -471,7 +471,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheThreeKindsOfVapourPress
 // Diphenylmethane's curve runs in two segments that meet at 472 K and
 // reach one atmosphere near the normal boiling point (537.65 K).
 TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, DiphenylmethaneChangesSegmentAt472K) {
-  const BlockOfData &d = run().at(18081, P::VAPOR_PRESSURE, 1);
+  const BlockOfData& d = run().at(18081, P::VAPOR_PRESSURE, 1);
   ASSERT_EQ(2, d.getNumOfEqu());
   EXPECT_DOUBLE_EQ(472, d.getTemperature(1));
   EXPECT_NEAR(757.26, valueAt(d, P::VAPOR_PRESSURE, 537.65), 0.01);
@@ -481,7 +481,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, DiphenylmethaneChangesSegm
 // 2-Butyltetralin has no designation, other names, points or density:
 // only its vapour pressure.
 TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, ButyltetralinCarriesOnlyItsVapourPressure) {
-  const Material &m = run().byId(18087);
+  const Material& m = run().byId(18087);
   EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
   EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   EXPECT_EQ("", str(m.getOtherNames()));

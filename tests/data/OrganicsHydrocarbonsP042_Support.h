@@ -7,6 +7,8 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <string>
+
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 
@@ -19,10 +21,10 @@ constexpr int LAST = 46;
 
 /// The ring hydrocarbons' class, loaded alone at index 40.
 constexpr int RECORDS = 23;
-inline const Fluids &run() { return classRun(FIRST, 40, RECORDS); }
+inline const Fluids& run() { return classRun(FIRST, 40, RECORDS); }
 
 /// The line's classes loaded together (see lineHandbook).
-inline const HandbookCheck::Family &handbook() { return lineHandbook(FIRST, LAST); }
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The molar mass of CcHh from the element records' weights (g/mol), not
 /// rounded as the composition prints it.
@@ -44,7 +46,7 @@ namespace Methanol {
 constexpr long UID = 2125;
 
 /// The class loaded alone at index 40: a separator, then methanol.
-inline const Fluids &run() { return classRun(43, 40, 2); }
+inline const Fluids& run() { return classRun(43, 40, 2); }
 
 /// The phases of methanol's sets: the fluid isobars, the saturated liquid
 /// and the saturated vapour.
@@ -53,7 +55,23 @@ constexpr int SAT_LIQUID_PHASE = 2;
 constexpr int SAT_VAPOR_PHASE = 3;
 
 /// A phase-level set of methanol.
-inline const BlockOfData &set(int property, int phase) { return run().at(UID, property, phase); }
+inline const BlockOfData& set(int property, int phase) { return run().at(UID, property, phase); }
+
+/// The pressures of methanol's isobars, lowest first: an entry's position
+/// is its orientation in every isobar family.
+constexpr const char* PRESSURES[] = {
+    "0.01 MPa", "0.05 MPa", "0.1 MPa", "0.15 MPa", "0.2 MPa", "0.25 MPa", "0.3 MPa", "0.35 MPa", "0.4 MPa",
+    "0.45 MPa", "0.5 MPa",  "0.6 MPa", "0.8 MPa",  "1 MPa",   "1.5 MPa",  "2 MPa",   "2.5 MPa",  "3 MPa",
+    "3.5 MPa",  "4 MPa",    "5 MPa",   "6 MPa",    "8 MPa",   "10 MPa",   "15 MPa",  "20 MPa",   "25 MPa",
+    "30 MPa",   "35 MPa",   "40 MPa",  "50 MPa",   "60 MPa",  "80 MPa",   "100 MPa", "150 MPa",  "200 MPa",
+    "250 MPa",  "300 MPa",  "350 MPa", "400 MPa",  "500 MPa", "600 MPa",  "800 MPa"};
+constexpr int ISOBARS = sizeof(PRESSURES) / sizeof(PRESSURES[0]);
+
+/// The label of isobar o: "at " and its pressure in the stress markup.
+inline std::string label(int o) { return str(UserLabels::getPressureMeasuredAtLabel(PRESSURES[o])); }
+
+/// Isobar o of a property.
+inline const BlockOfData& isobar(int property, int o) { return run().at(UID, property, ISOBAR_PHASE, o); }
 
 }  // namespace Methanol
 }  // namespace OrganicsHydrocarbonsTest

@@ -13,7 +13,7 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using OrganicsHydrocarbonsTest::Polycyclic::handbook;
 
-constexpr const char *METHANOL = "CC(CH4O)CC (methanol)";
+constexpr const char* METHANOL = "CC(CH4O)CC (methanol)";
 constexpr long UID = OrganicsHydrocarbonsTest::Methanol::UID;
 constexpr int SAT_LIQUID = OrganicsHydrocarbonsTest::Methanol::SAT_LIQUID_PHASE;
 constexpr int SAT_VAPOR = OrganicsHydrocarbonsTest::Methanol::SAT_VAPOR_PHASE;
@@ -29,28 +29,38 @@ const Case CASES[] = {
     // the boiling point (101.325 kPa) Z is about 0.98.
     {UID, METHANOL, RHO, SAT_VAPOR, -1, 298.15, idealGas(16.9e3, 298.15), 0.03},
     {UID, METHANOL, RHO, SAT_VAPOR, -1, 337.7, idealGas(101325, 337.7), 0.04},
+    // The 0.1 MPa isobar (orientation 2): the liquid at 20 C, the vapour at
+    // 400 K and 600 K close to the ideal gas (Z = 0.99 and 1.00); the 8 MPa
+    // isobar's liquid at 298 K compressed by 1 % (compressibility 1.25e-3
+    // /MPa).
+    {UID, METHANOL, RHO, 1, 2, 293.15, 0.7914, 0.005},
+    {UID, METHANOL, RHO, 1, 2, 400, idealGas(1e5, 400), 0.02},
+    {UID, METHANOL, RHO, 1, 2, 600, idealGas(1e5, 600), 0.01},
+    {UID, METHANOL, RHO, 1, 22, 298.15, 0.7866 * (1 + 8 * 1.25e-3), 0.006},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP043_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(4, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied saturation sets: the vapour's density positive and rising to
 // the critical point, the MTE positive and rising, the dL/L rising through
-// zero at 293 K.
+// zero at 293 K; the supplied density isobars positive and falling.
 TEST(OrganicsHydrocarbonsP043_HandbookValues, SuppliedSaturationSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material &m, int p, int, int, const BlockOfData &d) {
+  handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material& m, int p, int, int r, const BlockOfData& d) {
     if (m.getUniqueID() != UID) return;
     ++supplied;
+    const int direction = r >= 0 ? -1 : 1;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (int k = 1; k <= 200; ++k) {
       const double T = lo + (hi - lo) * k / 200, before = lo + (hi - lo) * (k - 1) / 200;
-      EXPECT_GT(DataChecker::value(d, p, T), DataChecker::value(d, p, before)) << p << " at " << T << " K";
+      EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
+          << p << " " << r << " at " << T << " K";
     }
   });
-  EXPECT_EQ(3, supplied);
+  EXPECT_EQ(3 + 22, supplied);
 }

@@ -21,7 +21,7 @@ using namespace OrganicsHydrocarbonsTest::Methanol;
 // methanol after it is C H O.
 TEST(OrganicsHydrocarbonsP043_Methanol, TheSeparatorAndTheRecord) {
   ASSERT_EQ(run().start() + 2, run().end());
-  const Material &s = run().record(0);
+  const Material& s = run().record(0);
   EXPECT_EQ(-1, s.getUniqueID());
   EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
   EXPECT_EQ("C H", str(s.getElementFamily()));
@@ -29,7 +29,7 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSeparatorAndTheRecord) {
   EXPECT_EQ("", str(s.getComposition()));
   EXPECT_EQ(0, countSets(s).all());
 
-  const Material &m = run().record(1);
+  const Material& m = run().record(1);
   EXPECT_EQ(UID, m.getUniqueID());
   EXPECT_EQ("CC(CH4O)CC (methanol)", str(m.getFullName()));
   EXPECT_EQ("67-56-1", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
@@ -47,8 +47,8 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSeparatorAndTheRecord) {
   EXPECT_NE(std::string::npos, note.find("SS(7.95 MPa)SS"));
   EXPECT_DOUBLE_EQ(175.4, m.getTmp());
   EXPECT_DOUBLE_EQ(337.7, m.getTbp());
-  // So far the five saturation sets, no single value.
-  EXPECT_EQ(5, countSets(m).curves);
+  // So far the five saturation sets and 23 density isobars, no single value.
+  EXPECT_EQ(5 + 23, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
 }
 
@@ -77,9 +77,9 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturationSets) {
   const std::string reference = str(set(P::DENSITY, SAT_LIQUID_PHASE).getReference());
   EXPECT_NE(std::string::npos, reference.find("Viscosity of Methanol"));
   EXPECT_NE(std::string::npos, reference.find("(2006)"));
-  for (const auto &s : SETS) {
+  for (const auto& s : SETS) {
     SCOPED_TRACE(testing::Message() << s.property << " " << s.phase);
-    const BlockOfData &d = set(s.property, s.phase);
+    const BlockOfData& d = set(s.property, s.phase);
     EXPECT_EQ("2125|" + std::to_string(s.property) + "|" + std::to_string(s.phase) + "|-1",
               str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_EQ(str(s.phase == SAT_VAPOR_PHASE ? PhaseOrientationNames::SATURATED_VAPOR_PHASE
@@ -100,10 +100,10 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturationSets) {
 // its slope, the MTE dL/L / (T - 293 K) within 1 %; each meets itself at
 // 370 K and 500 K.
 TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturatedLiquidsExpansionFollowsItsDensity) {
-  const BlockOfData &rho = set(P::DENSITY, SAT_LIQUID_PHASE);
-  const BlockOfData &dll = set(P::DL_L, SAT_LIQUID_PHASE);
-  const BlockOfData &mte = set(P::MTE, SAT_LIQUID_PHASE);
-  const BlockOfData &cte = set(P::CTE, SAT_LIQUID_PHASE);
+  const BlockOfData& rho = set(P::DENSITY, SAT_LIQUID_PHASE);
+  const BlockOfData& dll = set(P::DL_L, SAT_LIQUID_PHASE);
+  const BlockOfData& mte = set(P::MTE, SAT_LIQUID_PHASE);
+  const BlockOfData& cte = set(P::CTE, SAT_LIQUID_PHASE);
   EXPECT_NEAR(0.78934, valueAt(rho, P::DENSITY, 293), 5e-6);
   EXPECT_NEAR(-0.23656, std::log(valueAt(rho, P::DENSITY, 293)), 5e-6);
   EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-4);
@@ -119,7 +119,7 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturatedLiquidsExpansionFollowsItsDe
       EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope);
     }
   }
-  for (const BlockOfData *s : {&rho, &dll, &mte})
+  for (const BlockOfData* s : {&rho, &dll, &mte})
     for (double b : {370.0, 500.0}) {
       const int p = s == &rho ? P::DENSITY : (s == &dll ? P::DL_L : P::MTE);
       const double below = valueAt(*s, p, b - 1e-9), above = valueAt(*s, p, b + 1e-9);
@@ -131,8 +131,8 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturatedLiquidsExpansionFollowsItsDe
 // below the liquid everywhere, and near the critical point (512.64 K,
 // 0.2755 g/cm^3) the two densities close on it from both sides.
 TEST(OrganicsHydrocarbonsP043_Methanol, TheSaturatedVapourMeetsTheLiquidNearTheCriticalPoint) {
-  const BlockOfData &vapour = set(P::DENSITY, SAT_VAPOR_PHASE);
-  const BlockOfData &liquid = set(P::DENSITY, SAT_LIQUID_PHASE);
+  const BlockOfData& vapour = set(P::DENSITY, SAT_VAPOR_PHASE);
+  const BlockOfData& liquid = set(P::DENSITY, SAT_LIQUID_PHASE);
   double before = 0;
   for (int j = 0; j <= 168; ++j) {
     const double T = 176 + 2.0 * j;
