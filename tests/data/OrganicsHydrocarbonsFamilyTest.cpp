@@ -65,10 +65,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P042 and later
     {42, 23, 0, 53, 18074},
-    // Methanol so far: its identity, the five saturation sets and the density
-    // isobars to 8 MPa; the density isobars from 10 MPa, the dL/L, CTE, MTE
-    // and viscosity isobars and the remaining sets are to come.
-    {43, 2, 1, 28, -1},
+    // Methanol so far: its identity, the five saturation sets and the 43
+    // density isobars; the dL/L, CTE, MTE and viscosity isobars and the
+    // remaining sets are to come.
+    {43, 2, 1, 48, -1},
 
     // P047 and later
 };

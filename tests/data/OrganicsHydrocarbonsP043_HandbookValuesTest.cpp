@@ -31,18 +31,19 @@ const Case CASES[] = {
     {UID, METHANOL, RHO, SAT_VAPOR, -1, 337.7, idealGas(101325, 337.7), 0.04},
     // The 0.1 MPa isobar (orientation 2): the liquid at 20 C, the vapour at
     // 400 K and 600 K close to the ideal gas (Z = 0.99 and 1.00); the 8 MPa
-    // isobar's liquid at 298 K compressed by 1 % (compressibility 1.25e-3
-    // /MPa).
+    // and 10 MPa isobars' liquid at 298 K compressed by 1 % and 1.25 %
+    // (compressibility 1.25e-3 /MPa).
     {UID, METHANOL, RHO, 1, 2, 293.15, 0.7914, 0.005},
     {UID, METHANOL, RHO, 1, 2, 400, idealGas(1e5, 400), 0.02},
     {UID, METHANOL, RHO, 1, 2, 600, idealGas(1e5, 600), 0.01},
     {UID, METHANOL, RHO, 1, 22, 298.15, 0.7866 * (1 + 8 * 1.25e-3), 0.006},
+    {UID, METHANOL, RHO, 1, 23, 298.15, 0.7866 * (1 + 10 * 1.25e-3), 0.006},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP043_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied saturation sets: the vapour's density positive and rising to
@@ -62,5 +63,5 @@ TEST(OrganicsHydrocarbonsP043_HandbookValues, SuppliedSaturationSetsRunTheHandbo
           << p << " " << r << " at " << T << " K";
     }
   });
-  EXPECT_EQ(3 + 22, supplied);
+  EXPECT_EQ(3 + 42, supplied);
 }
