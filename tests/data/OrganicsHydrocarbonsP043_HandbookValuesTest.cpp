@@ -48,14 +48,15 @@ TEST(OrganicsHydrocarbonsP043_HandbookValues, RoomAndElevatedTemperatureValuesAg
 
 // The supplied saturation sets: the vapour's density positive and rising to
 // the critical point, the MTE positive and rising, the dL/L rising through
-// zero at 293 K; the supplied density isobars positive and falling.
+// zero at 293 K; the supplied density isobars positive and falling, the
+// dL/L isobars rising.
 TEST(OrganicsHydrocarbonsP043_HandbookValues, SuppliedSaturationSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE});
   int supplied = 0;
   handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material& m, int p, int, int r, const BlockOfData& d) {
     if (m.getUniqueID() != UID) return;
     ++supplied;
-    const int direction = r >= 0 ? -1 : 1;
+    const int direction = p == RHO && r >= 0 ? -1 : 1;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (int k = 1; k <= 200; ++k) {
       const double T = lo + (hi - lo) * k / 200, before = lo + (hi - lo) * (k - 1) / 200;
@@ -63,5 +64,5 @@ TEST(OrganicsHydrocarbonsP043_HandbookValues, SuppliedSaturationSetsRunTheHandbo
           << p << " " << r << " at " << T << " K";
     }
   });
-  EXPECT_EQ(3 + 42, supplied);
+  EXPECT_EQ(3 + 42 + 42, supplied);
 }

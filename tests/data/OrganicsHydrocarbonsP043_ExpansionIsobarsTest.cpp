@@ -1,0 +1,76 @@
+// Methanol's 43 dL/L isobars (zDefineOrganicsHydrocarbonsP043, phase 1):
+// one segment each, over the liquid below the phase change up to 25 MPa and
+// over the whole isobar from 30 MPa, zero at the reference temperature and
+// following the density isobar of the same pressure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/OrganicsHydrocarbonsP042_Support.h"
+#include "notes/PhaseOrientationNames.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using namespace OrganicsHydrocarbonsTest::Methanol;
+
+// The range and reference temperature of isobar o; the upper ends are the
+// sets' own (5 MPa to 8 MPa end at 440 K, below 3.5 MPa and 4 MPa's 460 K).
+struct Range {
+  double lo, hi, ref;
+};
+Range range(int o) {
+  const double HI[] = {280, 320, 320, 340, 340, 360, 360, 360, 360, 380, 380, 380, 400, 400,
+                       420, 420, 440, 440, 460, 460, 440, 440, 440, 460, 460, 480, 480};
+  if (o < 27) return {180, HI[o], o == 0 ? 280.0 : 293.0};
+  const double LO[] = {200, 200, 200, 200, 200, 200, 200, 200, 220, 220, 220, 220, 240, 260, 300, 400};
+  return {LO[o - 27], o >= 40 ? 620.0 : 630.0, o >= 41 ? 400.0 : 293.0};
+}
+
+// Each isobar's slot, label and note (the label alone), reference,
+// reference temperature, fit, version and range.
+TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsAndTheirTexts) {
+  const std::string reference = str(set(P::DENSITY, SAT_LIQUID_PHASE).getReference());
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(PRESSURES[o]);
+    const BlockOfData& d = isobar(P::DL_L, o);
+    const Range r = range(o);
+    EXPECT_EQ("2125|0|1|" + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(UID, P::DL_L, ISOBAR_PHASE));
+    EXPECT_EQ(label(o), run().orientationLabel(UID, P::DL_L, ISOBAR_PHASE, o));
+    EXPECT_EQ(label(o), str(d.getNote()));
+    EXPECT_EQ(reference, str(d.getReference()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_DOUBLE_EQ(r.ref, d.getRefTemperatureK());
+    EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, {r.lo, r.hi});
+  }
+  EXPECT_EQ(nullptr, run().find(UID, P::DL_L, ISOBAR_PHASE, ISOBARS));
+}
+
+// Every isobar is zero at its reference temperature (280 K, its upper end,
+// at 0.01 MPa; 400 K at 600 MPa and 800 MPa), rises with temperature and
+// lies within 4.5 % of its largest value of the dL/L its density isobar
+// gives, (rho(Tref) / rho(T))^(1/3) - 1.
+TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsFollowTheirDensity) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(PRESSURES[o]);
+    const BlockOfData& d = isobar(P::DL_L, o);
+    const BlockOfData& rho = isobar(P::DENSITY, o);
+    const Range r = range(o);
+    EXPECT_NEAR(0, valueAt(d, P::DL_L, r.ref), 1e-4);
+    const double largest =
+        std::max(std::fabs(dLLFromDensity(rho, r.ref, r.lo)), std::fabs(dLLFromDensity(rho, r.ref, r.hi)));
+    double before = valueAt(d, P::DL_L, r.lo);
+    for (int j = 1; j <= 100; ++j) {
+      const double T = r.lo + (r.hi - r.lo) * j / 100, v = valueAt(d, P::DL_L, T);
+      EXPECT_GT(v, before) << T << " K";
+      EXPECT_NEAR(dLLFromDensity(rho, r.ref, T), v, 0.045 * largest) << T << " K";
+      before = v;
+    }
+  }
+}
+
+}  // namespace
