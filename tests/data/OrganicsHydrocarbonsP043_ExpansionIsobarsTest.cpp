@@ -53,7 +53,9 @@ TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsAndTheirTexts) {
 // Every isobar is zero at its reference temperature (280 K, its upper end,
 // at 0.01 MPa; 400 K at 600 MPa and 800 MPa), rises with temperature and
 // lies within 4.5 % of its largest value of the dL/L its density isobar
-// gives, (rho(Tref) / rho(T))^(1/3) - 1.
+// gives, (rho(Tref) / rho(T))^(1/3) - 1.  At 800 MPa the dL/L follows the
+// source's own CTE, whose expansion lies above the density isobar's, 25 %
+// at 400 K and 50 % at 620 K.
 TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsFollowTheirDensity) {
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(PRESSURES[o]);
@@ -67,10 +69,49 @@ TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsFollowTheirDensity) {
     for (int j = 1; j <= 100; ++j) {
       const double T = r.lo + (r.hi - r.lo) * j / 100, v = valueAt(d, P::DL_L, T);
       EXPECT_GT(v, before) << T << " K";
-      EXPECT_NEAR(dLLFromDensity(rho, r.ref, T), v, 0.045 * largest) << T << " K";
+      const double fromDensity = dLLFromDensity(rho, r.ref, T);
+      if (o == 42) {
+        EXPECT_GT(v, fromDensity) << T << " K";
+        EXPECT_LT(v, 1.6 * fromDensity) << T << " K";
+      } else {
+        EXPECT_NEAR(fromDensity, v, 0.045 * largest) << T << " K";
+      }
       before = v;
     }
   }
+}
+
+// The CTE isobars cover the dL/L isobars' ranges with reference
+// temperature 0; each is the slope of the dL/L isobar of its pressure (the
+// source's own 0.45 MPa and 5 MPa cubics within 5 % of it).  Worked values:
+// 3.859886e-4 /K at 0.01 MPa and 280 K, 1.220381e-4 /K at 800 MPa and
+// 400 K.
+TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheCteIsTheSlopeOfTheDlL) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(PRESSURES[o]);
+    const BlockOfData& cte = isobar(P::CTE, o);
+    const BlockOfData& dll = isobar(P::DL_L, o);
+    const Range r = range(o);
+    EXPECT_EQ("2125|16|1|" + std::to_string(o), str(cte.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(label(o), run().orientationLabel(UID, P::CTE, ISOBAR_PHASE, o));
+    EXPECT_EQ(label(o), str(cte.getNote()));
+    EXPECT_EQ(str(dll.getReference()), str(cte.getReference()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, cte.getEquationType());
+    EXPECT_DOUBLE_EQ(0, cte.getRefTemperatureK());
+    EXPECT_EQ("982 990", str(cte.getAddEditHistoryVersionStr()));
+    expectBreakpoints(cte, {r.lo, r.hi});
+    const double tolerance = (o == 9 || o == 20) ? 0.05 : 1e-6;
+    for (int j = 0; j <= 50; ++j) {
+      const double T = r.lo + 0.01 + (r.hi - r.lo - 0.02) * j / 50;
+      const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
+      const double c = valueAt(cte, P::CTE, T);
+      EXPECT_GT(c, 0) << T << " K";
+      EXPECT_NEAR(slope, c, tolerance * c + 1e-10) << T << " K";
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(UID, P::CTE, ISOBAR_PHASE, ISOBARS));
+  EXPECT_NEAR(3.859886e-4, valueAt(isobar(P::CTE, 0), P::CTE, 280), 5e-10);
+  EXPECT_NEAR(1.220381e-4, valueAt(isobar(P::CTE, 42), P::CTE, 400), 5e-10);
 }
 
 }  // namespace
