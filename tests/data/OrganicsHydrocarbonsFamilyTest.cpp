@@ -66,9 +66,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P042 and later
     {42, 23, 0, 53, 18074},
     // Methanol so far: its identity, the five saturation sets and the 43
-    // density, 43 dL/L and 43 CTE isobars; the MTE and viscosity isobars
-    // and the remaining sets are to come.
-    {43, 2, 1, 134, -1},
+    // density, dL/L, CTE and MTE isobars each; the viscosity isobars and the
+    // remaining sets are to come.
+    {43, 2, 1, 177, -1},
 
     // P047 and later
 };

@@ -53,9 +53,9 @@ TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsAndTheirTexts) {
 // Every isobar is zero at its reference temperature (280 K, its upper end,
 // at 0.01 MPa; 400 K at 600 MPa and 800 MPa), rises with temperature and
 // lies within 4.5 % of its largest value of the dL/L its density isobar
-// gives, (rho(Tref) / rho(T))^(1/3) - 1.  At 800 MPa the dL/L follows the
-// source's own CTE, whose expansion lies above the density isobar's, 25 %
-// at 400 K and 50 % at 620 K.
+// gives, (rho(Tref) / rho(T))^(1/3) - 1.  At 400, 600 and 800 MPa the
+// dL/L follows the source's own MTE or CTE, whose expansion parts from the
+// density isobar's, from 14 % below to 50 % above it.
 TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsFollowTheirDensity) {
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(PRESSURES[o]);
@@ -70,9 +70,11 @@ TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheIsobarsFollowTheirDensity) {
       const double T = r.lo + (r.hi - r.lo) * j / 100, v = valueAt(d, P::DL_L, T);
       EXPECT_GT(v, before) << T << " K";
       const double fromDensity = dLLFromDensity(rho, r.ref, T);
-      if (o == 42) {
-        EXPECT_GT(v, fromDensity) << T << " K";
-        EXPECT_LT(v, 1.6 * fromDensity) << T << " K";
+      if (o == 39 || o >= 41) {
+        if (std::fabs(T - r.ref) > 5) {
+          EXPECT_GT(v / fromDensity, 0.8) << T << " K";
+          EXPECT_LT(v / fromDensity, 1.6) << T << " K";
+        }
       } else {
         EXPECT_NEAR(fromDensity, v, 0.045 * largest) << T << " K";
       }
@@ -112,6 +114,39 @@ TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheCteIsTheSlopeOfTheDlL) {
   EXPECT_EQ(nullptr, run().find(UID, P::CTE, ISOBAR_PHASE, ISOBARS));
   EXPECT_NEAR(3.859886e-4, valueAt(isobar(P::CTE, 0), P::CTE, 280), 5e-10);
   EXPECT_NEAR(1.220381e-4, valueAt(isobar(P::CTE, 42), P::CTE, 400), 5e-10);
+}
+
+// The MTE isobars cover the dL/L isobars' ranges from their reference
+// temperatures; each is dL/L / (T - Tref) of the dL/L isobar of its
+// pressure (the source's own at 0.01, 0.1 and 0.15 MPa within 2 % of it).
+// Worked values: 3.870059e-4 /K at 0.01 MPa and 280 K, 1.212597e-4 /K at
+// 800 MPa and 400 K.
+TEST(OrganicsHydrocarbonsP043_ExpansionIsobars, TheMteIsTheMeanOfTheDlL) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(PRESSURES[o]);
+    const BlockOfData& mte = isobar(P::MTE, o);
+    const BlockOfData& dll = isobar(P::DL_L, o);
+    const Range r = range(o);
+    EXPECT_EQ("2125|8|1|" + std::to_string(o), str(mte.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(label(o), run().orientationLabel(UID, P::MTE, ISOBAR_PHASE, o));
+    EXPECT_EQ(label(o), str(mte.getNote()));
+    EXPECT_EQ(str(dll.getReference()), str(mte.getReference()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, mte.getEquationType());
+    EXPECT_DOUBLE_EQ(r.ref, mte.getRefTemperatureK());
+    EXPECT_EQ("982 990", str(mte.getAddEditHistoryVersionStr()));
+    expectBreakpoints(mte, {r.lo, r.hi});
+    const double tolerance = (o <= 3 || o == 42) ? 0.02 : 1e-5;
+    for (int j = 0; j <= 50; ++j) {
+      const double T = r.lo + (r.hi - r.lo) * j / 50;
+      if (std::fabs(T - r.ref) < 1) continue;
+      const double mean = valueAt(dll, P::DL_L, T) / (T - r.ref), m = valueAt(mte, P::MTE, T);
+      EXPECT_GT(m, 0) << T << " K";
+      EXPECT_NEAR(mean, m, tolerance * m) << T << " K";
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(UID, P::MTE, ISOBAR_PHASE, ISOBARS));
+  EXPECT_NEAR(3.870059e-4, valueAt(isobar(P::MTE, 0), P::MTE, 280), 5e-10);
+  EXPECT_NEAR(1.212597e-4, valueAt(isobar(P::MTE, 42), P::MTE, 400), 5e-10);
 }
 
 }  // namespace

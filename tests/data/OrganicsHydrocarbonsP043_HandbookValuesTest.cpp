@@ -54,7 +54,7 @@ TEST(OrganicsHydrocarbonsP043_HandbookValues, SuppliedSaturationSetsRunTheHandbo
   handbook().expectNonNegative({RHO, MTE});
   int supplied = 0;
   handbook().forEachSuppliedCurve({RHO, DLL, MTE}, [&](const Material& m, int p, int, int r, const BlockOfData& d) {
-    if (m.getUniqueID() != UID) return;
+    if (m.getUniqueID() != UID || (p == MTE && r >= 0)) return;  // the MTE isobars: their own test
     ++supplied;
     const int direction = p == RHO && r >= 0 ? -1 : 1;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());

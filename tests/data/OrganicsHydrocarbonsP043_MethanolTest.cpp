@@ -47,9 +47,9 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSeparatorAndTheRecord) {
   EXPECT_NE(std::string::npos, note.find("SS(7.95 MPa)SS"));
   EXPECT_DOUBLE_EQ(175.4, m.getTmp());
   EXPECT_DOUBLE_EQ(337.7, m.getTbp());
-  // So far the five saturation sets and the 43 density, dL/L and CTE isobars, no single
+  // So far the five saturation sets and the 43 density, dL/L, CTE and MTE isobars, no single
   // value.
-  EXPECT_EQ(5 + 3 * 43, countSets(m).curves);
+  EXPECT_EQ(5 + 4 * 43, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
 }
 
