@@ -72,6 +72,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 9, 0, 18, 18037},
 
     // P042 and later
+    {42, 23, 0, 53, 18074},
+    // Methanol so far: its identity, the five saturation sets and the 43
+    // density, dL/L, CTE and MTE isobars each; the viscosity isobars and the
+    // remaining sets are to come.
+    {43, 2, 1, 177, -1},
 
     // P047 and later
     {47, 14, 2, 143, 17718},
