@@ -60,6 +60,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P027 and later
 
     // P030 and later
+    {30, 16, 0, 69, 17996},
 
     // P036 and later
 
