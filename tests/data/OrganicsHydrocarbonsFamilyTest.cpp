@@ -61,6 +61,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P030 and later
     {30, 16, 0, 69, 17996},
+    {31, 2, 0, 131, 17560},
 
     // P036 and later
 
