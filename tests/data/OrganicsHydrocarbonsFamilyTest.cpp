@@ -62,6 +62,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P030 and later
     {30, 16, 0, 69, 17996},
     {31, 2, 0, 131, 17560},
+    {32, 21, 0, 84, 17562},
 
     // P036 and later
 

@@ -77,12 +77,12 @@ void expectOpticalBlock(const Run& run, long uid, double agree) {
 
 /// Expects the record's vapour pressure to be the saturated liquid's of
 /// the 1983 review at phase 1 (ln of mm Hg in T, version 990) over the
-/// breakpoints, its segments meeting within 4e-9 in ln p.
+/// breakpoints, noted `note`, its segments meeting within 4e-9 in ln p.
 template <class Run>
-void expectReviewVaporPressure(const Run& run, long uid, const std::vector<double>& x) {
+void expectReviewVaporPressure(const Run& run, long uid, const std::vector<double>& x, const std::string& note = "") {
   const BlockOfData& d = run.at(uid, P::VAPOR_PRESSURE, 1);
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run.phaseLabel(uid, P::VAPOR_PRESSURE, 1));
-  EXPECT_EQ("", str(d.getNote()));
+  EXPECT_EQ(note, str(d.getNote()));
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983), str(d.getReference()));
   EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
