@@ -3,7 +3,7 @@
 // the handbook checks, and the sets their records share: the refractive
 // index of the 1950 measurements at seven lines and three temperatures,
 // the vapour pressure of the 1983 review and the heat capacity and
-// specific heat pairs.
+// specific heat pairs, and the liquid isobars of the 2003 tables.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "catalog/UserLabels.h"
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesGovernment.h"
@@ -109,6 +111,69 @@ inline void expectSpecificHeatOf(const BlockOfData& hc, const BlockOfData& cp, d
     const double T = lo + (hi - lo) * j / 40;
     const double c = valueAt(cp, P::SPECIFIC_HEAT, T);
     EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / mw, c, digits * std::fabs(c)) << T;
+  }
+}
+
+/// The 26 pressures of the 2003 tables' liquid isobars, in orientation
+/// order.
+constexpr const char* TABLES_PRESSURES[] = {
+    "1 bar",   "3 bar",   "5 bar",   "10 bar",  "20 bar",  "30 bar",  "40 bar",  "50 bar",  "60 bar",
+    "70 bar",  "80 bar",  "90 bar",  "100 bar", "120 bar", "140 bar", "160 bar", "180 bar", "200 bar",
+    "225 bar", "250 bar", "275 bar", "300 bar", "325 bar", "350 bar", "375 bar", "400 bar"};
+constexpr int TABLES_ISOBARS = sizeof(TABLES_PRESSURES) / sizeof(TABLES_PRESSURES[0]);
+
+/// The label of the isobar at orientation o.
+inline std::string tablesLabel(int o) { return str(UserLabels::getPressureMeasuredAtLabel(TABLES_PRESSURES[o])); }
+
+/// Expects the record's 104 isobars of phase 1 under their pressure's
+/// label, the same orientation in all four properties: the density noted
+/// by the label, the expansion by the label and the derivation; the 2003
+/// tables, 293 K to 350 K, version 992.
+template <class Run>
+void expectTablesIsobarFields(const Run& run, long uid) {
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE})
+    for (int o = 0; o < TABLES_ISOBARS; ++o) {
+      SCOPED_TRACE(testing::Message() << p << " at " << TABLES_PRESSURES[o]);
+      const BlockOfData& d = run.at(uid, p, 1, o);
+      EXPECT_EQ(tablesLabel(o), run.orientationLabel(uid, p, 1, o));
+      EXPECT_EQ(p == P::DENSITY ? tablesLabel(o)
+                                : tablesLabel(o) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY),
+                str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      expectBreakpoints(d, {293, 350});
+    }
+  EXPECT_EQ(nullptr, run.find(uid, P::DENSITY, 1, TABLES_ISOBARS));
+  EXPECT_EQ(nullptr, run.find(uid, P::DENSITY, 1));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, P::DENSITY, 1));
+}
+
+/// Expects each isobar's expansion to be that of its density: dL/L zero at
+/// 293 K within `zero` and (rho(293 K) / rho(T))^(1/3) - 1 within
+/// `fromDensity`, the CTE its slope and the MTE its mean from 293 K (equal
+/// to the CTE at 293 K within `atRef` of it); the density at 293 K rising
+/// with pressure and the dL/L at 350 K falling.
+template <class Run>
+void expectTablesIsobarExpansion(const Run& run, long uid, double zero, double fromDensity, double atRef) {
+  double lastRho = 0, lastDll = 1;
+  for (int o = 0; o < TABLES_ISOBARS; ++o) {
+    SCOPED_TRACE(TABLES_PRESSURES[o]);
+    const BlockOfData& rho = run.at(uid, P::DENSITY, 1, o);
+    const BlockOfData& dll = run.at(uid, P::DL_L, 1, o);
+    const BlockOfData& cte = run.at(uid, P::CTE, 1, o);
+    const BlockOfData& mte = run.at(uid, P::MTE, 1, o);
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zero);
+    for (int k = 1; k <= 19; ++k) {
+      const double T = 293 + 3 * k;
+      EXPECT_NEAR(dLLFromDensity(rho, 293, T), valueAt(dll, P::DL_L, T), fromDensity) << T;
+    }
+    expectExpansionOfDensity(rho, dll, cte, mte, {300, 320, 340, 350}, 1e-4);
+    EXPECT_NEAR(valueAt(cte, P::CTE, 293), valueAt(mte, P::MTE, 293), atRef * valueAt(cte, P::CTE, 293));
+    EXPECT_GT(valueAt(rho, P::DENSITY, 293), lastRho);
+    EXPECT_LT(valueAt(dll, P::DL_L, 350), lastDll);
+    lastRho = valueAt(rho, P::DENSITY, 293);
+    lastDll = valueAt(dll, P::DL_L, 350);
   }
 }
 

@@ -24,14 +24,6 @@ constexpr long N_BUTYL = 17560;
 constexpr long SEC_BUTYL = 17561;
 const Fluids& run() { return classRun(31, 40, 2); }
 
-const char* const PRESSURES[] = {"1 bar",   "3 bar",   "5 bar",   "10 bar",  "20 bar",  "30 bar",  "40 bar",
-                                 "50 bar",  "60 bar",  "70 bar",  "80 bar",  "90 bar",  "100 bar", "120 bar",
-                                 "140 bar", "160 bar", "180 bar", "200 bar", "225 bar", "250 bar", "275 bar",
-                                 "300 bar", "325 bar", "350 bar", "375 bar", "400 bar"};
-constexpr int ISOBARS = sizeof(PRESSURES) / sizeof(PRESSURES[0]);
-
-std::string label(int o) { return str(UserLabels::getPressureMeasuredAtLabel(PRESSURES[o])); }
-
 // Two records in load order, of the C H family, their points in kelvin;
 // 117 curves on n-butylbenzene, 13 curves and one single value on
 // sec-butylbenzene, 131 distinct identifiers.
@@ -71,11 +63,9 @@ TEST(OrganicsHydrocarbonsP031_Butylbenzenes, TheRecordsAndTheirSets) {
     });
   }
   EXPECT_EQ(131u, ids.size());
-  // n-Butylbenzene's density only at the isobars, sec-butylbenzene's only
-  // at phase level.
-  EXPECT_EQ(nullptr, run().find(N_BUTYL, P::DENSITY, 1));
+  // n-Butylbenzene's density only at the isobars (see below),
+  // sec-butylbenzene's only at phase level.
   EXPECT_EQ("17560|24|1|25", str(run().at(N_BUTYL, P::DENSITY, 1, 25).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ(nullptr, run().find(N_BUTYL, P::DENSITY, 1, 26));
   EXPECT_EQ("17561|24|1|-1", str(run().at(SEC_BUTYL, P::DENSITY, 1).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(nullptr, run().orientation(SEC_BUTYL, P::DENSITY, 1, 0));
 }
@@ -84,50 +74,25 @@ TEST(OrganicsHydrocarbonsP031_Butylbenzenes, TheRecordsAndTheirSets) {
 // four properties; the density noted by the label, the expansion by the
 // label and the derivation; the 2003 tables, 293 K to 350 K, version 992.
 TEST(OrganicsHydrocarbonsP031_Butylbenzenes, TheIsobarsLabelsAndFields) {
-  EXPECT_EQ("at SS(1 bar)SS", label(0));
-  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE})
-    for (int o = 0; o < ISOBARS; ++o) {
-      SCOPED_TRACE(testing::Message() << p << " at " << PRESSURES[o]);
-      const BlockOfData& d = run().at(N_BUTYL, p, 1, o);
-      EXPECT_EQ(label(o), run().orientationLabel(N_BUTYL, p, 1, o));
-      EXPECT_EQ(p == P::DENSITY ? label(o) : label(o) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY),
-                str(d.getNote()));
-      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
-      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      expectBreakpoints(d, {293, 350});
-    }
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(N_BUTYL, P::DENSITY, 1));
+  EXPECT_EQ("at SS(1 bar)SS", Alkylbenzenes::tablesLabel(0));
+  EXPECT_EQ("at SS(120 bar)SS", Alkylbenzenes::tablesLabel(13));
+  Alkylbenzenes::expectTablesIsobarFields(run(), N_BUTYL);
 }
 
 // Each pressure's expansion is that of its density (dL/L zero at 293 K,
-// the CTE its slope, the MTE its mean from 293 K); the density at 293 K
-// rises with pressure from 0.86036 to 0.88394 g/cm^3 and the dL/L at 350
-// K falls from 0.018814 to 0.015596.
+// within 3e-8 of the density's, the CTE its slope, the MTE its mean from
+// 293 K); the density at 293 K rises with pressure from 0.86036 to 0.88394
+// g/cm^3 and the dL/L at 350 K falls from 0.018814 to 0.015596.
 TEST(OrganicsHydrocarbonsP031_Butylbenzenes, TheIsobarsExpansionFollowsTheirDensity) {
-  double lastRho = 0, lastDll = 1;
-  for (int o = 0; o < ISOBARS; ++o) {
-    SCOPED_TRACE(PRESSURES[o]);
-    const BlockOfData& rho = run().at(N_BUTYL, P::DENSITY, 1, o);
-    const BlockOfData& dll = run().at(N_BUTYL, P::DL_L, 1, o);
-    const BlockOfData& cte = run().at(N_BUTYL, P::CTE, 1, o);
-    const BlockOfData& mte = run().at(N_BUTYL, P::MTE, 1, o);
-    EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), 1e-11);
-    for (double T : {300.0, 320.0, 350.0}) EXPECT_NEAR(dLLFromDensity(rho, 293, T), valueAt(dll, P::DL_L, T), 3e-8) << T;
-    expectExpansionOfDensity(rho, dll, cte, mte, {300, 320, 340, 350}, 1e-4);
-    EXPECT_NEAR(valueAt(cte, P::CTE, 293), valueAt(mte, P::MTE, 293), 2e-5 * valueAt(cte, P::CTE, 293));
-    EXPECT_GT(valueAt(rho, P::DENSITY, 293), lastRho);
-    EXPECT_LT(valueAt(dll, P::DL_L, 350), lastDll);
-    lastRho = valueAt(rho, P::DENSITY, 293);
-    lastDll = valueAt(dll, P::DL_L, 350);
-  }
-  EXPECT_NEAR(0.88394, lastRho, 1e-5);
-  EXPECT_NEAR(0.015596, lastDll, 1e-6);
-  EXPECT_NEAR(0.86036, valueAt(run().at(N_BUTYL, P::DENSITY, 1, 0), P::DENSITY, 293), 1e-5);
-  EXPECT_NEAR(0.81357, valueAt(run().at(N_BUTYL, P::DENSITY, 1, 0), P::DENSITY, 350), 1e-5);
-  EXPECT_NEAR(0.018814, valueAt(run().at(N_BUTYL, P::DL_L, 1, 0), P::DL_L, 350), 1e-6);
-  EXPECT_NEAR(3.1804e-4, valueAt(run().at(N_BUTYL, P::CTE, 1, 0), P::CTE, 293), 1e-8);
-  EXPECT_NEAR(3.3008e-4, valueAt(run().at(N_BUTYL, P::MTE, 1, 0), P::MTE, 350), 1e-8);
+  Alkylbenzenes::expectTablesIsobarExpansion(run(), N_BUTYL, 1e-11, 3e-8, 2e-5);
+  const auto at = [](int p, int o, double T) { return valueAt(run().at(N_BUTYL, p, 1, o), p, T); };
+  EXPECT_NEAR(0.86036, at(P::DENSITY, 0, 293), 1e-5);
+  EXPECT_NEAR(0.81357, at(P::DENSITY, 0, 350), 1e-5);
+  EXPECT_NEAR(0.88394, at(P::DENSITY, 25, 293), 1e-5);
+  EXPECT_NEAR(0.018814, at(P::DL_L, 0, 350), 1e-6);
+  EXPECT_NEAR(0.015596, at(P::DL_L, 25, 350), 1e-6);
+  EXPECT_NEAR(3.1804e-4, at(P::CTE, 0, 293), 1e-8);
+  EXPECT_NEAR(3.3008e-4, at(P::MTE, 0, 350), 1e-8);
 }
 
 // The single-pressure sets of both records: conductivity (the handbook's,
