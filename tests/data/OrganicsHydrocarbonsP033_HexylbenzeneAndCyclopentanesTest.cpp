@@ -226,7 +226,8 @@ TEST(OrganicsHydrocarbonsP033_HexylbenzeneAndCyclopentanes, TheAlkylcyclopentane
   EXPECT_DOUBLE_EQ(589.26, nD.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ("992", str(nD.getAddEditHistoryVersionStr()));
   expectBreakpoints(nD, {293, 298.16});
-  EXPECT_EQ(1, countSets(run().byId(METHYLCP), RT).all() + countSets(run().byId(METHYLCP), P::REFRACTIVE_INDEX_VS_WL).all());
+  const Material& mcp = run().byId(METHYLCP);
+  EXPECT_EQ(1, countSets(mcp, RT).all() + countSets(mcp, P::REFRACTIVE_INDEX_VS_WL).all());
   for (long uid : {ETHYLCP, DIMETHYLCP}) {
     SCOPED_TRACE(uid);
     expectOpticalBlock(run(), uid, 1e-5);
