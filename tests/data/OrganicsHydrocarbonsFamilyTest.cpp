@@ -64,9 +64,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {31, 2, 0, 131, 17560},
     {32, 21, 0, 84, 17562},
     {33, 11, 1, 143, 17697},
-    // P034: the four dimethylcyclopentanes, methylcyclohexane and
-    // ethylcyclohexane so far; 1,1-dimethylcyclohexane to come.
-    {34, 6, 0, 110, 18049},
+    {34, 7, 0, 122, 18049},
 
     // P036 and later
 

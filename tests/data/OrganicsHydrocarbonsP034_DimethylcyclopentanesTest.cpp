@@ -17,8 +17,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using Alkylbenzenes::expectOpticalBlock;
 
-// The class's records so far: the four dimethylcyclopentanes first.
-const Fluids& run() { return classRun(34, 40, 6); }
+// The class's seven records: the four dimethylcyclopentanes first.
+const Fluids& run() { return classRun(34, 40, 7); }
 
 struct Row {
   long uid;
@@ -55,7 +55,7 @@ const Row& row(int k) {
 // The first four records in load order, C7H14 of the C H family; eleven
 // curves each and a single density on three of them.
 TEST(OrganicsHydrocarbonsP034_Dimethylcyclopentanes, IdentityAndSets) {
-  ASSERT_EQ(run().start() + 6, run().end());
+  ASSERT_EQ(run().start() + 7, run().end());
   const std::string composition =
       IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 7}, {0, 14}});
   for (int k = 0; k < 4; ++k) {

@@ -18,7 +18,7 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 
 constexpr long MCH = 17846;
-const Fluids& run() { return classRun(34, 40, 6); }
+const Fluids& run() { return classRun(34, 40, 7); }
 
 const char* const PRESSURES[] = {"0.5 MPa", "10 MPa", "25 MPa", "40 MPa"};
 std::string label(int o) { return str(UserLabels::getPressureMeasuredAtLabel(PRESSURES[o])); }
