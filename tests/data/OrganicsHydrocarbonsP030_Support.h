@@ -1,0 +1,181 @@
+// The alkylbenzenes and alkyl cycloalkanes from zDefineOrganicsHydrocarbonsP030
+// (the ethyltoluenes) on, for their tests: the classes loaded together for
+// the handbook checks, and the sets their records share: the refractive
+// index of the 1950 measurements at seven lines and three temperatures,
+// the vapour pressure of the 1983 review and the heat capacity and
+// specific heat pairs, and the liquid isobars of the 2003 tables.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/OrganicsHydrocarbonsHandbookSupport.h"
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForRefractiveIndexData.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesGovernment.h"
+#include "notes/ReferencesThermo.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace Alkylbenzenes {
+
+/// The first of these classes.
+constexpr int FIRST = 30;
+
+/// The last class of the line.
+constexpr int LAST = 35;
+
+/// The line's classes loaded together (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
+
+/// The seven lines of the index versus temperature, in orientation order
+/// (nm).
+constexpr double LINES[] = {667.81, 656.28, 589.26, 546.07, 501.57, 486.13, 435.83};
+
+/// Expects the record's last ten sets to be the index of the 1950
+/// measurements: versus wavelength at 20, 25 and 30 C (orientations 0 to
+/// 2, 435.83 to 667.81 nm), versus temperature at the seven lines
+/// (orientations 0 to 6, 293.15 to 303.15 K, the line as the set's
+/// wavelength), all measured in air, version 992; the two families meet
+/// at every line and temperature within `agree`.
+template <class Run>
+void expectOpticalBlock(const Run& run, long uid, double agree) {
+  const int WL = P::REFRACTIVE_INDEX_VS_WL, RT = P::REFRACTIVE_INDEX_VS_T;
+  const auto expectCommon = [&](const BlockOfData& d) {
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()));
+    EXPECT_EQ(str(ReferencesGovernment::JRNBS_V44_1950), str(d.getReference()));
+    EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+  };
+  const char* const TESTED[] = {"tested at $$20C$$", "tested at $$25C$$", "tested at $$30C$$"};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(TESTED[o]);
+    const BlockOfData& d = run.at(uid, WL, 0, o);
+    expectCommon(d);
+    EXPECT_EQ(TESTED[o], run.orientationLabel(uid, WL, 0, o));
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), run.phaseLabel(uid, WL, 0));
+    EXPECT_DOUBLE_EQ(293.15 + 5 * o, d.getRefTemperatureK());
+    expectBreakpoints(d, {435.83, 667.81});
+  }
+  EXPECT_EQ(nullptr, run.find(uid, WL, 0, 3));
+  EXPECT_EQ(nullptr, run.find(uid, RT, 0, 7));
+  for (int o = 0; o < 7; ++o) {
+    SCOPED_TRACE(testing::Message() << LINES[o] << " nm");
+    const BlockOfData& t = run.at(uid, RT, 0, o);
+    expectCommon(t);
+    EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(LINES[o])),
+              run.orientationLabel(uid, RT, 0, o));
+    EXPECT_DOUBLE_EQ(LINES[o], t.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+    EXPECT_DOUBLE_EQ(0, t.getRefTemperatureK());
+    expectBreakpoints(t, {293.15, 303.15});
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(valueAt(t, RT, 293.15 + 5 * k), valueAt(run.at(uid, WL, 0, k), WL, LINES[o]), agree) << k;
+  }
+}
+
+/// Expects the record's vapour pressure to be the saturated liquid's of
+/// the 1983 review at phase 1 (ln of mm Hg in T, version 990) over the
+/// breakpoints, noted `note`, its segments meeting within 4e-9 in ln p.
+template <class Run>
+void expectReviewVaporPressure(const Run& run, long uid, const std::vector<double>& x, const std::string& note = "") {
+  const BlockOfData& d = run.at(uid, P::VAPOR_PRESSURE, 1);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run.phaseLabel(uid, P::VAPOR_PRESSURE, 1));
+  EXPECT_EQ(note, str(d.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_VP_1983), str(d.getReference()));
+  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
+  EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+  expectBreakpoints(d, x);
+  for (size_t k = 1; k + 1 < x.size(); ++k)
+    EXPECT_NEAR(std::log(valueAt(d, P::VAPOR_PRESSURE, x[k] - 1e-9)),
+                std::log(valueAt(d, P::VAPOR_PRESSURE, x[k] + 1e-9)), 4e-9)
+        << x[k];
+}
+
+/// Expects a specific-heat set to be its heat-capacity set divided by the
+/// molar mass `mw` over the heat capacity's whole range (to `digits`
+/// relative), with the same breakpoints, note, reference and version.
+inline void expectSpecificHeatOf(const BlockOfData& hc, const BlockOfData& cp, double mw, double digits) {
+  ASSERT_EQ(hc.getNumOfEqu(), cp.getNumOfEqu());
+  for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), cp.getTemperature(k)) << k;
+  EXPECT_EQ(str(hc.getNote()), str(cp.getNote()));
+  EXPECT_EQ(str(hc.getReference()), str(cp.getReference()));
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(cp.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(hc.getEquationType(), cp.getEquationType());
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  for (int j = 0; j <= 40; ++j) {
+    const double T = lo + (hi - lo) * j / 40;
+    const double c = valueAt(cp, P::SPECIFIC_HEAT, T);
+    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / mw, c, digits * std::fabs(c)) << T;
+  }
+}
+
+/// The 26 pressures of the 2003 tables' liquid isobars, in orientation
+/// order.
+constexpr const char* TABLES_PRESSURES[] = {
+    "1 bar",   "3 bar",   "5 bar",   "10 bar",  "20 bar",  "30 bar",  "40 bar",  "50 bar",  "60 bar",
+    "70 bar",  "80 bar",  "90 bar",  "100 bar", "120 bar", "140 bar", "160 bar", "180 bar", "200 bar",
+    "225 bar", "250 bar", "275 bar", "300 bar", "325 bar", "350 bar", "375 bar", "400 bar"};
+constexpr int TABLES_ISOBARS = sizeof(TABLES_PRESSURES) / sizeof(TABLES_PRESSURES[0]);
+
+/// The label of the isobar at orientation o.
+inline std::string tablesLabel(int o) { return str(UserLabels::getPressureMeasuredAtLabel(TABLES_PRESSURES[o])); }
+
+/// Expects the record's 104 isobars of phase 1 under their pressure's
+/// label, the same orientation in all four properties: the density noted
+/// by the label, the expansion by the label and the derivation; the 2003
+/// tables, 293 K to 350 K, version 992.
+template <class Run>
+void expectTablesIsobarFields(const Run& run, long uid) {
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE})
+    for (int o = 0; o < TABLES_ISOBARS; ++o) {
+      SCOPED_TRACE(testing::Message() << p << " at " << TABLES_PRESSURES[o]);
+      const BlockOfData& d = run.at(uid, p, 1, o);
+      EXPECT_EQ(tablesLabel(o), run.orientationLabel(uid, p, 1, o));
+      EXPECT_EQ(p == P::DENSITY ? tablesLabel(o)
+                                : tablesLabel(o) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY),
+                str(d.getNote()));
+      EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_125_2003), str(d.getReference()));
+      EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_DOUBLE_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      expectBreakpoints(d, {293, 350});
+    }
+  EXPECT_EQ(nullptr, run.find(uid, P::DENSITY, 1, TABLES_ISOBARS));
+  EXPECT_EQ(nullptr, run.find(uid, P::DENSITY, 1));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, P::DENSITY, 1));
+}
+
+/// Expects each isobar's expansion to be that of its density: dL/L zero at
+/// 293 K within `zero` and (rho(293 K) / rho(T))^(1/3) - 1 within
+/// `fromDensity`, the CTE its slope and the MTE its mean from 293 K (equal
+/// to the CTE at 293 K within `atRef` of it); the density at 293 K rising
+/// with pressure and the dL/L at 350 K falling.
+template <class Run>
+void expectTablesIsobarExpansion(const Run& run, long uid, double zero, double fromDensity, double atRef) {
+  double lastRho = 0, lastDll = 1;
+  for (int o = 0; o < TABLES_ISOBARS; ++o) {
+    SCOPED_TRACE(TABLES_PRESSURES[o]);
+    const BlockOfData& rho = run.at(uid, P::DENSITY, 1, o);
+    const BlockOfData& dll = run.at(uid, P::DL_L, 1, o);
+    const BlockOfData& cte = run.at(uid, P::CTE, 1, o);
+    const BlockOfData& mte = run.at(uid, P::MTE, 1, o);
+    EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zero);
+    for (int k = 1; k <= 19; ++k) {
+      const double T = 293 + 3 * k;
+      EXPECT_NEAR(dLLFromDensity(rho, 293, T), valueAt(dll, P::DL_L, T), fromDensity) << T;
+    }
+    expectExpansionOfDensity(rho, dll, cte, mte, {300, 320, 340, 350}, 1e-4);
+    EXPECT_NEAR(valueAt(cte, P::CTE, 293), valueAt(mte, P::MTE, 293), atRef * valueAt(cte, P::CTE, 293));
+    EXPECT_GT(valueAt(rho, P::DENSITY, 293), lastRho);
+    EXPECT_LT(valueAt(dll, P::DL_L, 350), lastDll);
+    lastRho = valueAt(rho, P::DENSITY, 293);
+    lastDll = valueAt(dll, P::DL_L, 350);
+  }
+}
+
+}  // namespace Alkylbenzenes
+}  // namespace OrganicsHydrocarbonsTest
