@@ -79,16 +79,16 @@ TEST(OrganicsHydrocarbonsP030_HandbookValues, RoomAndElevatedTemperatureValuesAg
 
 TEST(OrganicsHydrocarbonsP030_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
-// The boiling points the two ethyltoluenes store, 139.1 C and 138.4 C, are
-// the source's: at them the records' own vapour pressure is barely half an
-// atmosphere, one atmosphere comes some 22 K higher.
-TEST(OrganicsHydrocarbonsP030_HandbookValues, TheEthyltoluenesBoilingPointsAreTheSources) {
+// The source gives the two ethyltoluenes the xylenes' boiling points
+// (139.1 C and 138.4 C, where their own vapour pressure is barely half an
+// atmosphere); they store their own, where it is one atmosphere.
+TEST(OrganicsHydrocarbonsP030_HandbookValues, TheEthyltoluenesBoilAtOneAtmosphere) {
   const OrganicsHydrocarbonsTest::Fluids& run = OrganicsHydrocarbonsTest::classRun(30, 40, 16);
   for (long uid : {17996L, 17782L}) {
     const Material& m = run.byId(uid);
     const BlockOfData& vp = run.at(uid, VP, 1);
-    EXPECT_LT(DataChecker::value(vp, VP, m.getTbp()), 0.55 * 760) << uid;
-    EXPECT_NEAR(760, DataChecker::value(vp, VP, m.getTbp() + 22.5), 0.05 * 760) << uid;
+    EXPECT_GT(m.getTbp(), 434) << uid;
+    EXPECT_NEAR(760, DataChecker::value(vp, VP, m.getTbp()), 0.05 * 760) << uid;
   }
 }
 

@@ -31,9 +31,9 @@ struct Row {
 
 const Row ROWS[] = {
     {17996, "CC(C9H12)CC (1-ethyl-3-methylbenzene)", "620-14-4", "210-626-8",
-     "3-Ethyltoluene m-ethyltoluene m-Methylethylbenzene 1-methyl-3-ethylbenzene", 9, 12, 120.19, 0, 412.25, 11, 0},
+     "3-Ethyltoluene m-ethyltoluene m-Methylethylbenzene 1-methyl-3-ethylbenzene", 9, 12, 120.19, 0, 434.45, 11, 0},
     {17782, "CC(C9H12)CC (1-ethyl-4-methylbenzene)", "622-96-8", "210-761-2",
-     "4-Ethyltoluene p-ethyltoluene p-Methylethylbenzene 1-methyl-4-ethylbenzene", 9, 12, 120.19, 0, 411.55, 11, 1},
+     "4-Ethyltoluene p-ethyltoluene p-Methylethylbenzene 1-methyl-4-ethylbenzene", 9, 12, 120.19, 0, 435.15, 11, 1},
     {18431, "CC(C9H16)CC (1,4-dimethylbicyclo[2.2.1]heptane)", "20454-81-3", "", "1,4-dimethyl-Norbornane", 9, 16,
      124.23, 0, 0, 2, 0},
     {18432, "CC(C9H16)CC (endo,endo-2,3-dimethylbicyclo[2.2.1]heptane)", "", "", "", 9, 16, 124.23, 0, 0, 2, 0},
