@@ -296,6 +296,12 @@ const ClassCounts LANDED[] = {
     // P252 and later
 
     // P258 and later
+    {258, 13, 0, 65, 5273, 5279},
+    {259, 11, 1, 64, 5280, 8094},
+    {260, 15, 3, 66, 8853, 8097},
+    {261, 21, 1, 55, 8098, 8117},
+    {262, 7, 2, 35, -1, 5295},
+    {263, 14, 2, 77, 5296, 5304},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
