@@ -166,6 +166,14 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // class's lower end; their line's own audit holds them to the molten
   // hydroxides' class (SaltMix2P226_HandbookValuesTest.cpp).
   if (salts[0].formula == "KOH") return true;
+  // The lithium chloride - zinc chloride melts flow as the zinc chloride
+  // network lets them, from tenths of a Pa s near their liquidus where
+  // ZnCl2 is rich to 1.5 mPa s where LiCl is; the lithium chlorate and
+  // perchlorate melts, near 400 to 550 K, at 8 to 60 mPa s, two to five
+  // times the nitrate class; their line's own audit holds them
+  // (SaltMix2P258_HandbookValuesTest.cpp).
+  if (salts[0].formula == "LiCl" && salts[1].formula == "ZnCl2") return true;
+  if (salts[0].formula == "LiClO3" || salts[0].formula == "LiClO4") return true;
   return fluorideOrOxideMelt(salts);
 }
 
@@ -392,6 +400,21 @@ const SourcesOwn SOURCES_OWN[] = {
     {8845, VIS, 755.41},
     {5272, VIS, 570},
     {5272, VIS, 716},
+    // The lithium chlorate - lithium nitrate melts of zDefine2SaltMixP259
+    // on: the correlations' surface tensions, 0.088 to 0.093 N/m between
+    // 400 and 440 K (measured, or estimated from the neighbouring melts),
+    // 30 % to 39 % below the class, which the chlorate melts do not follow.
+    {5284, ST, 400}, {5284, ST, 440}, {8092, ST, 402}, {8092, ST, 439}, {8093, ST, 408},
+    {8093, ST, 433.16}, {5285, ST, 410}, {5285, ST, 430}, {8094, ST, 410}, {8094, ST, 430},
+    {8853, ST, 410}, {8853, ST, 430}, {5286, ST, 410}, {5286, ST, 430}, {8854, ST, 410},
+    {8854, ST, 430}, {6545, ST, 410}, {6545, ST, 430}, {6546, ST, 410}, {6546, ST, 430},
+    // The lithium fluoride - lithium iodide melts rich in the fluoride hold
+    // 0.153 to 0.168 N/m at the foot of their ranges (690, 893 and 1080 K
+    // for 50, 63 and 75 mol % LiF), 27 % to 28 % above the class, on the way
+    // to molten LiF's 0.24; 60 LiF - 40 NaF 0.225 N/m at 973 K and 0.200 at
+    // 1226 K, as the molten alkali fluorides (LiF 0.24, NaF 0.19 near their
+    // melting points) hold, 60 % to 80 % above it.
+    {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
 };
 
 /// A case whose record name is kept alive here.

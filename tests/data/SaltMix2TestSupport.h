@@ -638,6 +638,16 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("990", version);
     return;
   }
+  // The lithium fluoride - lithium sulfide eutectic (16497) of
+  // zDefine2SaltMixP263: its density, with the expansion worked from it,
+  // from the 1994 study of that eutectic's density at high temperature
+  // (978).
+  if (m.getUniqueID() == 16497) {
+    EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
+    EXPECT_NE(std::string::npos, ref.find("Lithium Fluoride/Lithium Sulfide Eutectic")) << ref;
+    EXPECT_EQ("978", version);
+    return;
+  }
   EXPECT_EQ(ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text(), ref);
   const long uid = m.getUniqueID();
   // Two calcium chloride - sodium chloride melts (22 and 47 mol %) of that
@@ -976,8 +986,12 @@ inline void expectFamilyRecord(const Material& m) {
   // So does 56 KNO3 - 44 NaNO3 (18862), melting at 238 C (511.15 K) by the
   // review of the molten alkali nitrates, whose density group starts at
   // 511 K, 0.15 K below it.
+  // So does the lithium fluoride - lithium sulfide eutectic (16497),
+  // melting at 1065 K by the 1994 study of its density, where its density
+  // range begins.
   const long uid = m.getUniqueID();
-  const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862;
+  const bool meltingPointAlone =
+      uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
