@@ -105,17 +105,7 @@ inline void expectMixtureIdentity(const Material& m, const Mixture& x) {
   EXPECT_DOUBLE_EQ(x.mw, m.getMolecularWeight());
 }
 
-/// Expects a separator record of the family: no unique ID, the break name,
-/// the C H family, and nothing else.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  for (int t = 0; t < MaterialStandardsEnums::NUM_STANDARDS; ++t)
-    EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)t))) << t;
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ(0, DataTest::countDataSets(m));
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// Expects the record's sets to be these counts per property, every one a
 /// one-segment curve at an orientation of the liquid phase, orientations

@@ -115,16 +115,7 @@ inline void expectMixtureIdentity(const Material& m, const MixtureIdentity& x) {
   EXPECT_EQ("", str(m.getMaterialNote()));
 }
 
-/// Expects a separator record of the family: the break name, the C H
-/// family and nothing else.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ(0, FeAlloysTest::countSets(m).curves + FeAlloysTest::countSets(m).singles);
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// Expects the expansion family of one isobar to be what its density
 /// gives: dL/L zero at its reference temperature and within `dllTolerance`

@@ -90,14 +90,7 @@ inline void expectMixtureIdentity(const Material& m, const MixtureIdentity& f) {
   EXPECT_EQ(0, countSets(m).singles);
 }
 
-/// Expects a separator record: the break name, the C H family, nothing else.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ(0, DataTest::countDataSets(m));
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// Expects the record's curves per property to be these and no others,
 /// every one of the liquid, of a single segment, of the version and of no

@@ -80,14 +80,7 @@ inline void expectIdentity(const Material& m, long uid, const char* name, const 
   EXPECT_EQ(family, str(m.getElementFamily()));
 }
 
-/// Expects a separator record: its name and family tag, no unique ID, no
-/// data.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ(0, countSets(m).curves + countSets(m).singles);
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// How the curves of one mixture lie: from `x0` to `x1` K, the dL/L and MTE
 /// referred to `refT`, the viscosity of fit `viscoFit` (9, the Arrhenius

@@ -106,14 +106,7 @@ inline void expectRecordSets(const Material& m) {
   }
 }
 
-/// Expects a separator: the break name, the family "C H", no unique ID and
-/// no data.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ(0, countSets(m).curves + countSets(m).singles);
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// Expects the identity of a mixture record.
 inline void expectIdentity(const Material& m, long uid, const char* name, const char* cas, const char* ec) {

@@ -60,14 +60,7 @@ inline std::string atmospheric() { return str(PhaseOrientationNames::AT_0p1_MPa_
 inline std::string atmosphericAnd(const FXString& more) { return atmospheric() + ", " + str(more); }
 inline std::string calculated() { return atmosphericAnd(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY); }
 
-/// Expects a separator record: its name and family alone, no unique ID and
-/// no data set.
-inline void expectSeparator(const Material& m) {
-  EXPECT_EQ(Material::BREAK_STRING, m.getFullName());
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ(-1, m.getUniqueID());
-  EXPECT_EQ(0, countSets(m).curves + countSets(m).singles);
-}
+using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// The record checks of the atmospheric mixtures: identity and curves.
 using AtmosphericMixtures::expectIdentity;

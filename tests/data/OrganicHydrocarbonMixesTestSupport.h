@@ -1,16 +1,21 @@
 // The organic mixture family, zDefineOrganicHydrocarbonMixesP00 onwards, for
-// its tests: the class names and one class loaded away from index 0.
+// its tests: the class names, one class loaded away from index 0, a line's
+// or a class's handbook run, and the separator record's check.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/ElementTestSupport.h"
 #include "data/FamilyClassRun.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/WeightedClassRun.h"
+#include "model/Material.h"
 #include "support/DataTestSupport.h"
 
 namespace OrganicHydrocarbonMixesTest {
@@ -47,6 +52,19 @@ inline const HandbookCheck::Family& classHandbook(int part) {
   std::unique_ptr<HandbookCheck::Family>& f = families[part];
   if (!f) f = landedLine(part, part, 200);
   return *f;
+}
+
+/// Expects a separator record of the family: the break name and the family
+/// "C H" alone, no unique ID, standards, other names, composition or data.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ(ElementTest::str(Material::BREAK_STRING), ElementTest::str(m.getFullName()));
+  EXPECT_EQ("C H", ElementTest::str(m.getElementFamily()));
+  for (int t = 0; t < MaterialStandardsEnums::NUM_STANDARDS; ++t)
+    EXPECT_EQ("", ElementTest::str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)t))) << t;
+  EXPECT_EQ("", ElementTest::str(m.getOtherNames()));
+  EXPECT_EQ("", ElementTest::str(m.getComposition()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
 }
 
 }  // namespace OrganicHydrocarbonMixesTest
