@@ -99,8 +99,8 @@ TEST(OrganicHydrocarbonMixesP42_Benzene, LabelsCompositionTextsAndRanges) {
     for (int p : FIVE) {
       const BlockOfData& d = run().at(s.uid, p, s.q, s.o);
       EXPECT_EQ(label, run().orientationLabel(s.uid, p, s.q, s.o)) << p;
-      if (!pure) EXPECT_EQ(compositionOfLabel(label), str(d.getComposition())) << p;
-      if (s.x == 1) EXPECT_EQ(benzene, str(d.getComposition())) << p;
+      if (!pure) { EXPECT_EQ(compositionOfLabel(label), str(d.getComposition())) << p; }
+      if (s.x == 1) { EXPECT_EQ(benzene, str(d.getComposition())) << p; }
       ASSERT_EQ(1, d.getNumOfEqu());
       EXPECT_DOUBLE_EQ(283, d.getTemperature(0)) << p;
       EXPECT_DOUBLE_EQ(pure ? (s.x == 1 ? 373 : 393) : 393.16, d.getTemperature(1)) << p;
@@ -169,7 +169,7 @@ TEST(OrganicHydrocarbonMixesP42_Benzene, ExpansionOfEachDensity) {
       EXPECT_NEAR(std::cbrt(at(s, P::DENSITY, 293) / at(s, P::DENSITY, T)) - 1, d, 6e-6) << T;
       const double slope = (at(s, P::DL_L, T + 0.01) - at(s, P::DL_L, T - 0.01)) / 0.02;
       EXPECT_NEAR(slope, at(s, P::CTE, T), 1e-6 * slope) << T;
-      if (std::fabs(T - 293) > 1) EXPECT_NEAR(d / (T - 293), at(s, P::MTE, T), 1e-3 * d / (T - 293)) << T;
+      if (std::fabs(T - 293) > 1) { EXPECT_NEAR(d / (T - 293), at(s, P::MTE, T), 1e-3 * d / (T - 293)) << T; }
     }
   }
 }

@@ -94,7 +94,7 @@ TEST(OrganicHydrocarbonMixesP42_HandbookValues, MixturesFlowMoreEasilyThanTheIde
     const double x = WITH_CYCLOHEXANE_X[i], v = at(WITH_CYCLOHEXANE, VIS, 1, (int)i + 1, T);
     EXPECT_LT(v, std::exp(x * std::log(benzene) + (1 - x) * std::log(cyclohexane))) << x;
     EXPECT_GT(v, 0.95 * benzene) << x;
-    if (x <= 0.8) EXPECT_LT(v, last) << x;
+    if (x <= 0.8) { EXPECT_LT(v, last) << x; }
     last = v;
   }
   const double octane = at(WITH_OCTANE, VIS, 1, 0, T);
@@ -102,7 +102,7 @@ TEST(OrganicHydrocarbonMixesP42_HandbookValues, MixturesFlowMoreEasilyThanTheIde
     const double x = WITH_OCTANE_X[i], v = at(WITH_OCTANE, VIS, 2, (int)i, T);
     EXPECT_LT(v, std::exp(x * std::log(benzene) + (1 - x) * std::log(octane))) << x;
     EXPECT_GT(v, 0.92 * std::fmin(octane, benzene)) << x;
-    if (x <= 0.5) EXPECT_LT(v, std::fmin(octane, benzene)) << x;
+    if (x <= 0.5) { EXPECT_LT(v, std::fmin(octane, benzene)) << x; }
   }
 }
 

@@ -110,7 +110,7 @@ TEST(OrganicHydrocarbonMixesP43_BenzeneAlkanes, TheSaturatedLiquid) {
       SCOPED_TRACE(testing::Message() << s.uid << " orientation " << s.o << " property " << p);
       const BlockOfData& d = run().at(s.uid, p, 2, s.o);
       EXPECT_EQ(s.label(), run().orientationLabel(s.uid, p, 2, s.o));
-      if (s.format) EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition()));
+      if (s.format) { EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition())); }
       const bool expansion = p == P::DL_L || p == P::CTE || p == P::MTE;
       EXPECT_EQ(sat + (expansion ? calc : ""), str(d.getNote()));
       EXPECT_EQ(str(IJTP::BENZENE_ALKANES_IJTP_V_1981), str(d.getReference()));

@@ -95,10 +95,10 @@ TEST(OrganicHydrocarbonMixesP43_HandbookValues, ExpansionOfEachDensity) {
     for (int k = 0; k <= 20; ++k) {
       const double T = s.t0 + (s.t1 - s.t0) * k / 20;
       const double d = at(s, DLL, T);
-      if (!off) EXPECT_NEAR(std::cbrt(at(s, RHO, 293) / at(s, RHO, T)) - 1, d, within) << T;
+      if (!off) { EXPECT_NEAR(std::cbrt(at(s, RHO, 293) / at(s, RHO, T)) - 1, d, within) << T; }
       const double slope = (at(s, DLL, T + 0.01) - at(s, DLL, T - 0.01)) / 0.02;
       EXPECT_NEAR(slope, at(s, CTE, T), 1e-6 * slope) << T;
-      if (std::fabs(T - 293) > 5) EXPECT_NEAR(d / (T - 293), at(s, MTE, T), 2.5e-3 * d / (T - 293)) << T;
+      if (std::fabs(T - 293) > 5) { EXPECT_NEAR(d / (T - 293), at(s, MTE, T), 2.5e-3 * d / (T - 293)) << T; }
     }
   }
 }

@@ -73,7 +73,7 @@ TEST(OrganicHydrocarbonMixesP43_Hexafluorobenzene, LabelsCompositionsNotesAndRan
       SCOPED_TRACE(testing::Message() << s.uid << " orientation " << s.o << " property " << p);
       const BlockOfData& d = run().at(s.uid, p, 1, s.o);
       EXPECT_EQ(s.label(), run().orientationLabel(s.uid, p, 1, s.o));
-      if (s.format) EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition()));
+      if (s.format) { EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition())); }
       const bool expansion = p == P::DL_L || p == P::CTE || p == P::MTE;
       const bool extrapolated = s.uid == HFB_BENZENE && s.o < 4;
       EXPECT_EQ(sat + (expansion ? calc : "") + (extrapolated ? extrap : ""), str(d.getNote()));

@@ -83,7 +83,7 @@ TEST(OrganicHydrocarbonMixesP44_HandbookValues, ExpansionOfEachDensity) {
       EXPECT_NEAR(std::cbrt(valueOf(s, RHO, 293) / valueOf(s, RHO, T)) - 1, d, ester ? 2e-8 : 6e-6) << T;
       const double slope = (valueOf(s, DLL, T + 0.01) - valueOf(s, DLL, T - 0.01)) / 0.02;
       EXPECT_NEAR(slope, valueOf(s, CTE, T), 1e-6 * std::fabs(slope)) << T;
-      if (std::fabs(T - 293) > 5) EXPECT_NEAR(d / (T - 293), valueOf(s, MTE, T), mte * std::fabs(d / (T - 293))) << T;
+      if (std::fabs(T - 293) > 5) { EXPECT_NEAR(d / (T - 293), valueOf(s, MTE, T), mte * std::fabs(d / (T - 293))) << T; }
     }
   }
 }

@@ -62,7 +62,7 @@ TEST(OrganicHydrocarbonMixesP44_PropylPropanoate, LabelsCompositionsNotesReferen
       SCOPED_TRACE(testing::Message() << "orientation " << s.o << " property " << p);
       const BlockOfData& d = run().at(s.uid, p, 1, s.o);
       EXPECT_EQ(s.label(), run().orientationLabel(s.uid, p, 1, s.o));
-      if (s.format) EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition()));
+      if (s.format) { EXPECT_EQ(Binary::compositionOfLabel(s.label()), str(d.getComposition())); }
       const bool expansion = p == P::DL_L || p == P::CTE || p == P::MTE;
       EXPECT_EQ(atm + (expansion ? calc : ""), str(d.getNote()));
       const bool heptane = s.o == 0;

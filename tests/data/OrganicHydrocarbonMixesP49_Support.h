@@ -172,7 +172,7 @@ inline void expectExpansionOfDensity(const Run& run, long uid, int o, double tol
     EXPECT_NEAR(std::cbrt(valueAt(rho, P::DENSITY, T0) / valueAt(rho, P::DENSITY, T)) - 1, d, tolerance);
     const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * slope);
-    if (std::fabs(T - T0) > 1) EXPECT_NEAR(d / (T - T0), valueAt(mte, P::MTE, T), 1e-6 * d / (T - T0));
+    if (std::fabs(T - T0) > 1) { EXPECT_NEAR(d / (T - T0), valueAt(mte, P::MTE, T), 1e-6 * d / (T - T0)); }
   }
 }
 

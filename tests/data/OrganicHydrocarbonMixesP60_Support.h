@@ -260,8 +260,8 @@ inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f,
         double last = valueAt(d, p, lo);
         for (int k = 1; k <= 100; ++k) {
           const double v = valueAt(d, p, lo + (hi - lo) * k / 100);
-          if (p != DLL) EXPECT_GT(v, 0) << k;
-          if (trend) EXPECT_GT(direction * (v - last), 0) << k;
+          if (p != DLL) { EXPECT_GT(v, 0) << k; }
+          if (trend) { EXPECT_GT(direction * (v - last), 0) << k; }
           last = v;
         }
       });

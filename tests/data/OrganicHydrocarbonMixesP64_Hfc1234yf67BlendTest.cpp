@@ -152,7 +152,7 @@ TEST(OrganicHydrocarbonMixesP64_Hfc1234yf67Blend, ExpansionOfTheTwoSegmentIsobar
       const double T = 240 + 140.16 * i / 20;
       const double v = valueAt(dll, P::DL_L, T);
       EXPECT_NEAR(OrganicsHydrocarbonsTest::dLLFromDensity(rho, 293, T), v, 2.3e-3) << T;
-      if (std::fabs(T - 293) > 2) EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), 0.011 * v / (T - 293)) << T;
+      if (std::fabs(T - 293) > 2) { EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), 0.011 * v / (T - 293)) << T; }
     }
   }
 }

@@ -116,7 +116,7 @@ TEST(OrganicHydrocarbonMixesP65_R410A, TheLiquidsExpansionFromItsDensity) {
     EXPECT_NEAR(std::cbrt(rho293 / valueAt(rho, P::DENSITY, T)) - 1, valueAt(dll, P::DL_L, T), 2e-4) << T;
     const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-9) << T;
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 1e-7) << T;
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 1e-7) << T; }
   }
   EXPECT_NEAR(valueAt(cte, P::CTE, 293), valueAt(mte, P::MTE, 293), 1e-9);
   EXPECT_NEAR(1.437e-3, valueAt(mte, P::MTE, 293), 1e-6);

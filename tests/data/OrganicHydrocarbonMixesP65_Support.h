@@ -315,8 +315,9 @@ inline void expectBlendExpansion(const Blend& b) {
       EXPECT_NEAR(std::cbrt(rho293 / valueAt(rho, P::DENSITY, T)) - 1, valueAt(dll, P::DL_L, T), 1e-6) << T;
       const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
       EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-9) << T;
-      if (std::fabs(T - 293) > 0.5)
+      if (std::fabs(T - 293) > 0.5) {
         EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 1e-8) << T;
+      }
     }
   }
 }

@@ -161,8 +161,9 @@ TEST(OrganicHydrocarbonMixesP66_R507AR514A, TheLiquidsExpansionFollowsItsDensity
   for (double T = 203; T <= 443; T += 6) {
     const double expected = std::cbrt(rho293 / valueAt(rho, P::DENSITY, T)) - 1;
     EXPECT_NEAR(expected, valueAt(dll, P::DL_L, T), 0.003 * std::fabs(expected) + 1e-4) << T;
-    if (std::fabs(T - 293) > 5)
+    if (std::fabs(T - 293) > 5) {
       EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 0.01 * valueAt(mte, P::MTE, T)) << T;
+    }
   }
 }
 

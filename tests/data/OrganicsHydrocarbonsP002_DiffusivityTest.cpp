@@ -62,7 +62,7 @@ TEST(OrganicsHydrocarbonsP002_Diffusivity, IsobarsAtTheirOrientationsNotesAndRan
     EXPECT_EQ(SEGMENTS[o], d.getNumOfEqu());
     EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
     EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
-    if (o <= 21) EXPECT_DOUBLE_EQ(P002::propaneIsobars()[o].boiling, d.getTemperature(CHANGE[o]));
+    if (o <= 21) { EXPECT_DOUBLE_EQ(P002::propaneIsobars()[o].boiling, d.getTemperature(CHANGE[o])); }
   }
 }
 

@@ -70,8 +70,10 @@ TEST(OrganicsHydrocarbonsP002_Viscosity, ContinuousButForTheFallAtThePhaseChange
       if (o <= 21 && k == CHANGE[o]) {
         const double fraction = above / below;
         EXPECT_LT(fraction, 1) << k;
-        if (o != 3 && o != 15) EXPECT_GT(fraction, last) << k;  // 0.1 MPa and one atmosphere differ by 0.3 K
+        if (o != 3 && o != 15) {
+          EXPECT_GT(fraction, last) << k;  // 0.1 MPa and one atmosphere differ by 0.3 K
         if (o != 15) last = fraction;
+        }
       } else {
         EXPECT_NEAR(below, above, 1e-4 * below) << k;
       }
@@ -102,8 +104,8 @@ TEST(OrganicsHydrocarbonsP002_Viscosity, IsobarsLieBetweenTheLowestAndTheHighest
     SCOPED_TRACE(o);
     const BlockOfData& d = isobar(o);
     EXPECT_NEAR(0.0135, eta(o, d.getTemperature(0)), 0.0035);
-    if (o > 0) EXPECT_GT(eta(o, 600), 0.998 * eta(o - 1, 600));
-    if (o > 10) EXPECT_GT(eta(o, 300), 0.97 * eta(o - 1, 300));
+    if (o > 0) { EXPECT_GT(eta(o, 600), 0.998 * eta(o - 1, 600)); }
+    if (o > 10) { EXPECT_GT(eta(o, 300), 0.97 * eta(o - 1, 300)); }
   }
   EXPECT_GT(eta(48, 600), 4 * eta(0, 600));
   EXPECT_GT(eta(48, 300), 2 * eta(15, 300));

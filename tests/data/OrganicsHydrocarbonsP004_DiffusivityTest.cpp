@@ -72,7 +72,7 @@ TEST(OrganicsHydrocarbonsP004_Diffusivity, SuppliedIsobarsFollowTheQuotient) {
       const double within = critical ? (o == 21 ? 0.2 : 0.05) : near ? 0.02 : 0.011;
       EXPECT_NEAR(1, valueAt(d, TD, T) / quotient(FLUID, o, T), within) << T;
     }
-    if (o <= 16) EXPECT_GT(valueAt(d, TD, boiling(o) + 1e-7), valueAt(d, TD, boiling(o))) << o;
+    if (o <= 16) { EXPECT_GT(valueAt(d, TD, boiling(o) + 1e-7), valueAt(d, TD, boiling(o))) << o; }
   }
   EXPECT_NEAR(0.001003, value(TD, 0, 214.7), 0.00001);
   EXPECT_NEAR(0.2018, value(TD, 0, 214.7 + 1e-7), 0.002);

@@ -83,7 +83,7 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, DensityFamilyAtItsSlotsLabelsAndNotes) 
     EXPECT_EQ(s.fit, (int)d.getEquationType());
     EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, s.x);
-    if (s.slot != GAS) EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
+    if (s.slot != GAS) { EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference())); }
   }
   EXPECT_EQ(str(ConstantsForData::IDEAL_GAS_LAW_DENSITY_NOTE), str(set(P::DENSITY, GAS).getNote()));
   EXPECT_EQ(str(ConstantsForData::IDEAL_GAS_LAW_DENSITY), str(set(P::DENSITY, GAS).getReference()));
@@ -132,7 +132,7 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, TheExpansionFollowsTheSaturatedLiquidDe
     const double h = 0.01;
     const double slope = (value(P::DL_L, SATURATED_LIQUID, T + h) - value(P::DL_L, SATURATED_LIQUID, T - h)) / (2 * h);
     EXPECT_NEAR(slope, value(P::CTE, SATURATED_LIQUID, T), 1e-4 * slope);
-    if (std::fabs(T - 293) > 10) EXPECT_NEAR(d / (T - 293), value(P::MTE, SATURATED_LIQUID, T), 0.01 * std::fabs(d / (T - 293)));
+    if (std::fabs(T - 293) > 10) { EXPECT_NEAR(d / (T - 293), value(P::MTE, SATURATED_LIQUID, T), 0.01 * std::fabs(d / (T - 293))); }
   }
 }
 
@@ -193,7 +193,7 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, LiquidIsobarsHoldTheirRelations) {
     for (double T = i.low + 1; T < i.boiling; T += (i.boiling - i.low) / 37) {
       const double d = valueAt(dll, P::DL_L, T);
       EXPECT_NEAR(dLLFromDensity(rho, i.low, T), d, 0.0035) << T;
-      if (T > i.low + 20) EXPECT_NEAR(d / (T - i.low), valueAt(mte, P::MTE, T), 0.01 * d / (T - i.low)) << T;
+      if (T > i.low + 20) { EXPECT_NEAR(d / (T - i.low), valueAt(mte, P::MTE, T), 0.01 * d / (T - i.low)) << T; }
       if (T < cte.getTemperature(1)) {
         const double h = 0.01;
         const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
@@ -201,8 +201,9 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, LiquidIsobarsHoldTheirRelations) {
       }
       if (o > 0) {
         const BlockOfData& lower = run().at(ISOBUTANE, P::DENSITY, LIQUID, o - 1);
-        if (T < lower.getTemperature(lower.getNumOfEqu()))
+        if (T < lower.getTemperature(lower.getNumOfEqu())) {
           EXPECT_GT(valueAt(rho, P::DENSITY, T), 0.999 * valueAt(lower, P::DENSITY, T)) << T;
+        }
       }
     }
   }
@@ -365,7 +366,7 @@ TEST(OrganicsHydrocarbonsP004_Isobutane, ConductivityIsobars) {
     EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
     EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
     const int change = o <= 21 ? CHANGE[o] : -1;
-    if (o <= 21) EXPECT_DOUBLE_EQ(P002::isobutaneIsobars()[o].boiling, d.getTemperature(change));
+    if (o <= 21) { EXPECT_DOUBLE_EQ(P002::isobutaneIsobars()[o].boiling, d.getTemperature(change)); }
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
       const double T = d.getTemperature(k), below = valueAt(d, K, T), above = valueAt(d, K, T + 1e-7);
       if (k == change) {

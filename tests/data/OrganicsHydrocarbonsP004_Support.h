@@ -81,7 +81,7 @@ inline void expectIsobarRun(const IsobarRun& r, const std::vector<int>& quoted,
     EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
     EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
     const int at = o <= 21 ? r.change[o] : -1;
-    if (o <= 21) EXPECT_DOUBLE_EQ(boiling(o, r.at36), d.getTemperature(at));
+    if (o <= 21) { EXPECT_DOUBLE_EQ(boiling(o, r.at36), d.getTemperature(at)); }
     bool isQuoted = false;
     for (int q : quoted) isQuoted = isQuoted || q == o;
     for (int k = 1; k < d.getNumOfEqu(); ++k) {
