@@ -69,6 +69,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {33, 11, 1, 143, 17697},
     {34, 7, 0, 122, 18049},
 
+    // P035 and later
+
     // P036 and later
     {36, 11, 1, 136, 18474},
     {37, 23, 2, 126, 2119},
@@ -76,12 +78,20 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // butanes (12 records, 2 of them separators) to come.
     {38, 9, 0, 18, 18037},
 
+    // P039 and later
+
+    // P040 and later
+
     // P042 and later
     {42, 23, 0, 53, 18074},
     // Methanol so far: its identity, the five saturation sets and the 43
     // density, dL/L, CTE and MTE isobars each; the viscosity isobars and the
     // remaining sets are to come.
     {43, 2, 1, 177, -1},
+
+    // P044 and later
+
+    // P045 and later
 
     // P047 and later
     {47, 14, 2, 143, 17718},

@@ -308,6 +308,12 @@ const ClassCounts LANDED[] = {
     {261, 21, 1, 55, 8098, 8117},
     {262, 7, 2, 35, -1, 5295},
     {263, 14, 2, 77, 5296, 5304},
+
+    // P264 and later
+
+    // P269 and later
+
+    // P274 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
