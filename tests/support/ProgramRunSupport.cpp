@@ -10,7 +10,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -100,10 +103,35 @@ bool requestClose(unsigned long window) {
   return ok != 0;
 }
 
+namespace {
+
+std::mutex madeLock;
+std::vector<std::string>* made = nullptr;
+
+// Every directory the process made goes when the process ends, with what
+// the test left in it.
+void removeMadeDirs() {
+  std::lock_guard<std::mutex> hold(madeLock);
+  if (!made) return;
+  for (const std::string& dir : *made) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+}
+
+}  // namespace
+
 std::string makeTempDir() {
   char tmpl[] = "/tmp/voru-test-XXXXXX";
   char* d = mkdtemp(tmpl);
-  return d ? std::string(d) : std::string();
+  if (!d) return std::string();
+  std::lock_guard<std::mutex> hold(madeLock);
+  if (!made) {
+    made = new std::vector<std::string>();
+    std::atexit(removeMadeDirs);
+  }
+  made->push_back(d);
+  return std::string(d);
 }
 
 }  // namespace ProgramRun

@@ -23,7 +23,8 @@ unsigned long findWindow(const std::string& title, int timeoutMs);
 /// Asks the window manager way to close the window (WM_DELETE_WINDOW).
 bool requestClose(unsigned long window);
 
-/// Returns a fresh empty directory under /tmp.
+/// Returns a fresh empty directory under /tmp; it is removed, with what
+/// it holds, when the process ends.
 std::string makeTempDir();
 
 }  // namespace ProgramRun
