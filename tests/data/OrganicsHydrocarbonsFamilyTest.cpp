@@ -79,6 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P039 and later
 
     // P040 and later
+    {40, 7, 1, 68, 17616},
 
     // P042 and later
     {42, 23, 0, 53, 18074},
