@@ -80,6 +80,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P040 and later
     {40, 7, 1, 68, 17616},
+    {41, 1, 0, 89, 17591},
 
     // P042 and later
     {42, 23, 0, 53, 18074},
