@@ -74,13 +74,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P036 and later
     {36, 11, 1, 136, 18474},
     {37, 23, 2, 126, 2119},
-    // P038 so far the nine alkylnaphthalenes; the dienes and the branched
-    // butanes (12 records, 2 of them separators) to come.
-    {38, 9, 0, 18, 18037},
+    {38, 21, 2, 63, 18037},
 
     // P039 and later
 
     // P040 and later
+    {40, 7, 1, 68, 17616},
+    {41, 1, 0, 89, 17591},
 
     // P042 and later
     {42, 23, 0, 53, 18074},

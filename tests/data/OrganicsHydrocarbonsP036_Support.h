@@ -37,7 +37,7 @@ inline const Fluids& run37() { return classRun(37, 40, P037_RECORDS); }
 
 /// zDefineOrganicsHydrocarbonsP038 loaded alone at index 40: its records so
 /// far, the nine alkylnaphthalenes.
-constexpr int P038_RECORDS = 9;
+constexpr int P038_RECORDS = 21;
 inline const Fluids& run38() { return classRun(38, 40, P038_RECORDS); }
 
 /// The phase of the refractive index (measured in air).

@@ -1,8 +1,9 @@
-// The alkylnaphthalenes of zDefineOrganicsHydrocarbonsP038 against
-// well-established values: one atmosphere at the boiling points, the
-// liquid densities near 1 g/cm^3; the source's own deviation (the
-// 1,4,5-trimethylnaphthalene's boiling point); and the supplied vapour
-// pressures of sound trend.
+// The records of zDefineOrganicsHydrocarbonsP038 against well-established
+// values: one atmosphere at the boiling points, the liquid densities near
+// 1 g/cm^3 of the alkylnaphthalenes, 1,3-butadiene's saturated states and
+// heat capacities, the dimethylbutanes' surface tension, conductivity and
+// index; the source's own deviation (the 1,4,5-trimethylnaphthalene's
+// boiling point); and the supplied curves of sound trend.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +16,8 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Cycloalkanes::handbook;
+
+constexpr int RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 
 const Case CASES[] = {
     // 1-Isopropylnaphthalene boils at 268 C, 2-isopropylnaphthalene at
@@ -29,12 +32,34 @@ const Case CASES[] = {
     // lies below its vapour-pressure range, which reaches one atmosphere at
     // 285 C, like its isomers near 270 C to 285 C.
     {18041, "CC(C13H14)CC (1,4,5-trimethylnaphthalene)", VP, 1, -1, 558.15, 760, 0.01},
+    // 1,3-Butadiene boils at 268.74 K, its saturated liquid 0.6211 g/cm^3
+    // at 20 C and its saturated vapour 0.00254 g/cm^3 at the boiling point
+    // (Z = 0.965); the liquid's heat capacity 123.6 J/(mol-K) and the ideal
+    // gas's 79.5 J/(mol-K) at 298.15 K.
+    {18522, "CC(C4H6)CC (1,3-butadiene)", VP, 2, -1, 268.74, 760, 0.01},
+    {18522, "CC(C4H6)CC (1,3-butadiene)", RHO, 2, -1, 293.15, 0.6211, 0.005},
+    {18522, "CC(C4H6)CC (1,3-butadiene)", RHO, 4, -1, 268.74, 0.00254, 0.04},
+    {18522, "CC(C4H6)CC (1,3-butadiene)", HC, 1, -1, 298.15, 123.6 / 4.184, 0.01},
+    {18522, "CC(C4H6)CC (1,3-butadiene)", HC, 3, -1, 298.15, 79.5 / 4.184, 0.01},
+    // 1,3-Cyclohexadiene boils at 80.5 C.  2,2-Dimethylbutane boils at
+    // 49.73 C, 2,3-dimethylbutane at 57.99 C; their surface tension 16.30
+    // and 17.37 mN/m and index nD 1.36876 and 1.37495 at 20 C; the
+    // 2,2-isomer's conductivity 0.0936 W/(m-K) at 300 K.
+    {17978, "CC(C6H8)CC (1,3-cyclohexadiene)", VP, 1, -1, 353.65, 760, 0.03},
+    {17613, "CC(C6H14)CC (2,2-dimethylbutane)", VP, 2, -1, 322.88, 760, 0.01},
+    {17614, "CC(C6H14)CC (2,3-dimethylbutane)", VP, 2, -1, 331.14, 760, 0.01},
+    {17613, "CC(C6H14)CC (2,2-dimethylbutane)", ST, 1, -1, 293.15, 0.01630, 0.01},
+    {17614, "CC(C6H14)CC (2,3-dimethylbutane)", ST, 1, -1, 293.15, 0.01737, 0.01},
+    {17613, "CC(C6H14)CC (2,2-dimethylbutane)", RIT, 0, 0, 293.15, 1.36876, 0.0005},
+    {17614, "CC(C6H14)CC (2,3-dimethylbutane)", RIT, 0, 0, 293.15, 1.37495, 0.0005},
+    {17613, "CC(C6H14)CC (2,2-dimethylbutane)", K, 1, -1, 300, 0.000936, 0.02},
 };
+
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP038_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(6, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // The source's own: at the record's boiling point, 145 C, its vapour
@@ -58,4 +83,22 @@ TEST(OrganicsHydrocarbonsP038_HandbookValues, SuppliedVapourPressuresRise) {
       if (m.getUniqueID() == uid) ++supplied;
   });
   EXPECT_EQ(8, supplied);
+}
+
+// The supplied curves of the dienes and butanes: the vapour pressures rise,
+// the surface tension, conductivity and index fall, the heat capacities and
+// specific heats rise (the fit may wander back 0.2 %), the expansion rises.
+// 1,3-Butadiene's specific heats follow its quoted heat capacities, of
+// which the solid's dips 0.7 % from 5 K to 5.15 K (the source's own).
+TEST(OrganicsHydrocarbonsP038_HandbookValues, SuppliedCurvesOfDienesAndButanesTrend) {
+  const std::vector<long> rings = {17977, 17978, 17979, 17981, 17982};
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, {17978, 17979, 18046, 17614});
+  handbook().expectTrend(ST, -1, 0, 1e4, {}, {17614});
+  handbook().expectTrend(K, -1, 0, 1e4, {}, {17614});
+  handbook().expectTrend(DefinePropNames::REFRACTIVE_INDEX_VS_T, -1, 0, 1e4, {}, {17614});
+  handbook().expectTrend(HC, +1, 0.002, 1e4, {}, rings);
+  handbook().expectTrend(CP, +1, 0.002, 1e4, {}, rings);
+  handbook().expectTrend(CP, +1, 0.002, 1e4, {18522}, {18522});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {18522});
+  handbook().expectTrend(MTE, +1, 0, 1e4, {}, {18522});
 }
