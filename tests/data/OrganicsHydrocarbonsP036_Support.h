@@ -35,8 +35,8 @@ inline const Fluids& run() { return classRun(36, 40, 11); }
 constexpr int P037_RECORDS = 23;
 inline const Fluids& run37() { return classRun(37, 40, P037_RECORDS); }
 
-/// zDefineOrganicsHydrocarbonsP038 loaded alone at index 40: its records so
-/// far, the nine alkylnaphthalenes.
+/// zDefineOrganicsHydrocarbonsP038 loaded alone at index 40: the
+/// alkylnaphthalenes, the dienes and the branched butanes.
 constexpr int P038_RECORDS = 21;
 inline const Fluids& run38() { return classRun(38, 40, P038_RECORDS); }
 
