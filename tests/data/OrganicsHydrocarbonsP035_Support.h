@@ -17,8 +17,8 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p035 {
 
-/// The class's records so far: the six dimethylcyclohexanes.
-constexpr int RECORDS = 6;
+/// The class's records: six dimethylcyclohexanes, seven cyclopentanes.
+constexpr int RECORDS = 13;
 
 /// zDefineOrganicsHydrocarbonsP035 loaded alone at index 40.
 inline const Fluids& run() { return classRun(35, 40, RECORDS); }
