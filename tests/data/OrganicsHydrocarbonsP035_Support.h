@@ -74,7 +74,8 @@ void expectSodiumLine(const Run& run, long uid, double nD20) {
   const int RT = P::REFRACTIVE_INDEX_VS_T;
   const BlockOfData& d = run.at(uid, RT, 0, 0);
   EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), run.phaseLabel(uid, RT, 0));
-  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(589.26)), run.orientationLabel(uid, RT, 0, 0));
+  EXPECT_EQ(str(ConstantsForRefractiveIndexData::getRIwavelengthLabelNote(589.26)),
+            run.orientationLabel(uid, RT, 0, 0));
   EXPECT_EQ("measured at 589.3 nm", run.orientationLabel(uid, RT, 0, 0));
   EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR), str(d.getNote()));
   EXPECT_EQ(str(ReferencesGovernment::JRNBS_V36_1946), str(d.getReference()));
