@@ -70,6 +70,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {34, 7, 0, 122, 18049},
 
     // P035 and later
+    {35, 13, 0, 141, 17114},
 
     // P036 and later
     {36, 11, 1, 136, 18474},
