@@ -41,17 +41,19 @@ TEST(OrganicsHydrocarbonsP039_Ethylpentane, TheSeparatorAndTheRecord) {
   EXPECT_NEAR(366.63, m.getTbp(), 1e-9);
 }
 
-// So far the 51 density isobars, all at phase 1, none phase-level, and no
-// single value.
+// So far the 51 density, dL/L and CTE isobars, all at phase 1, none
+// phase-level, and no single value.
 TEST(OrganicsHydrocarbonsP039_Ethylpentane, TheSetsByProperty) {
   const Material& m = run().record(1);
-  const std::map<int, int> CURVES = {{P::DENSITY, ISOBARS}};
+  const std::map<int, int> CURVES = {{P::DENSITY, ISOBARS}, {P::DL_L, ISOBARS}, {P::CTE, ISOBARS}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = CURVES.find(p);
     EXPECT_EQ(it == CURVES.end() ? 0 : it->second, countSets(m, p).curves) << p;
   }
   EXPECT_EQ(0, countSets(m).singles);
-  EXPECT_EQ(nullptr, run().find(UID, P::DENSITY, LIQUID_PHASE));
+  for (int p : {P::DENSITY, P::DL_L, P::CTE}) {
+    EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE)) << p;
+  }
 }
 
 }  // namespace

@@ -34,18 +34,21 @@ TEST(OrganicsHydrocarbonsP039_HandbookValues, RoomAndElevatedTemperatureValuesAg
 }
 
 // The supplied isobars (all but the 1 bar and 1900 bar ones of each
-// family) stay positive; the densities fall with temperature.
+// family) stay positive where they must; the densities fall with
+// temperature, the dL/L and the CTE rise.
 TEST(OrganicsHydrocarbonsP039_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO});
+  handbook().expectNonNegative({RHO, CTE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
     if (m.getUniqueID() != UID) return;
     ++supplied;
+    const int direction = p == RHO ? -1 : 1;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (int k = 1; k <= 100; ++k) {
       const double T = lo + (hi - lo) * k / 100, before = lo + (hi - lo) * (k - 1) / 100;
-      EXPECT_LT(DataChecker::value(d, p, T), DataChecker::value(d, p, before)) << p << " at " << T << " K";
+      EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
+          << p << " at " << T << " K";
     }
   });
-  EXPECT_EQ(49, supplied);
+  EXPECT_EQ(3 * 49, supplied);
 }
