@@ -79,10 +79,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 9, 0, 18, 18037},
 
     // P039 and later
-    // P039 so far 3-ethylpentane's record and its 51 density, dL/L and CTE
-    // isobars each; the MTE isobars and the remaining liquid sets are to
-    // come.
-    {39, 2, 1, 153, -1},
+    {39, 2, 1, 217, -1},
 
     // P040 and later
 

@@ -41,17 +41,24 @@ TEST(OrganicsHydrocarbonsP039_Ethylpentane, TheSeparatorAndTheRecord) {
   EXPECT_NEAR(366.63, m.getTbp(), 1e-9);
 }
 
-// So far the 51 density, dL/L and CTE isobars, all at phase 1, none
-// phase-level, and no single value.
+// The 217 sets: 51 density, dL/L, CTE and MTE isobars each at phase 1, the
+// conductivity, surface tension and vapour pressure at the level of phase
+// 1, three refractive indices against wavelength and seven against
+// temperature at phase 0; no single value.
 TEST(OrganicsHydrocarbonsP039_Ethylpentane, TheSetsByProperty) {
   const Material& m = run().record(1);
-  const std::map<int, int> CURVES = {{P::DENSITY, ISOBARS}, {P::DL_L, ISOBARS}, {P::CTE, ISOBARS}};
+  const std::map<int, int> CURVES = {{P::DENSITY, ISOBARS},          {P::DL_L, ISOBARS},
+                                     {P::CTE, ISOBARS},              {P::MTE, ISOBARS},
+                                     {P::THERMAL_CONDUCTIVITY, 1},   {P::SURFACE_TENSION, 1},
+                                     {P::VAPOR_PRESSURE, 1},         {P::REFRACTIVE_INDEX_VS_WL, 3},
+                                     {P::REFRACTIVE_INDEX_VS_T, 7}};
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const auto it = CURVES.find(p);
     EXPECT_EQ(it == CURVES.end() ? 0 : it->second, countSets(m, p).curves) << p;
   }
+  EXPECT_EQ(217, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
-  for (int p : {P::DENSITY, P::DL_L, P::CTE}) {
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
     EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE)) << p;
   }
 }

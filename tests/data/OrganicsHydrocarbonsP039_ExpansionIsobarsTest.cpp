@@ -1,6 +1,6 @@
 // 3-Ethylpentane's expansion isobars (zDefineOrganicsHydrocarbonsP039,
-// phase 1), 1 bar to 1900 bar, 293 K to 353.15 K: the dL/L and the CTE
-// calculated from the density isobar of the same pressure.
+// phase 1), 1 bar to 1900 bar, 293 K to 353.15 K: the dL/L, the CTE and the
+// MTE calculated from the density isobar of the same pressure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +86,40 @@ TEST(OrganicsHydrocarbonsP039_ExpansionIsobars, TheCteIsTheSlopeOfTheDlL) {
   EXPECT_NEAR(5.347233e-4, valueAt(isobar(P::CTE, 0), P::CTE, HIGH), 5e-11);
   EXPECT_NEAR(1.959776e-4, valueAt(isobar(P::CTE, ISOBARS - 1), P::CTE, LOW), 5e-11);
   EXPECT_NEAR(2.586410e-4, valueAt(isobar(P::CTE, ISOBARS - 1), P::CTE, HIGH), 5e-11);
+}
+
+// The MTE isobars start at 293 K, their reference temperature and lower
+// breakpoint, like the dL/L; each is (rho(293 K) / rho(T))^(1/3) - 1 of its
+// density isobar over T - 293 K within 5e-8 /K, at 293 K the CTE of its
+// pressure within 0.03 %, rising with temperature and lower at higher
+// pressure.  Worked values: about 4.186e-4 /K at 1 bar and 293 K, 4.741e-4
+// at 353.15 K; 1.960e-4 and 2.265e-4 at 1900 bar.
+TEST(OrganicsHydrocarbonsP039_ExpansionIsobars, TheMteIsTheMeanOfTheDensitysExpansion) {
+  for (int o = 0; o < ISOBARS; ++o) {
+    SCOPED_TRACE(PRESSURES[o]);
+    expectIsobar(P::MTE, o, expansionNote(o), LOW);
+    const BlockOfData& mte = isobar(P::MTE, o);
+    const BlockOfData& rho = isobar(P::DENSITY, o);
+    const double atLow = valueAt(mte, P::MTE, LOW);
+    EXPECT_NEAR(valueAt(isobar(P::CTE, o), P::CTE, LOW), atLow, 3e-4 * atLow);
+    double before = atLow;
+    for (int j = 1; j <= 60; ++j) {
+      const double T = LOW + (HIGH - LOW) * j / 60, m = valueAt(mte, P::MTE, T);
+      EXPECT_NEAR(dLLFromDensity(rho, LOW, T) / (T - LOW), m, 5e-8) << T << " K";
+      EXPECT_GT(m, before) << T << " K";
+      before = m;
+    }
+    if (o > 0) {
+      for (double T : {LOW, HIGH}) {
+        EXPECT_LT(valueAt(mte, P::MTE, T), valueAt(isobar(P::MTE, o - 1), P::MTE, T)) << T << " K";
+      }
+    }
+  }
+  EXPECT_EQ(nullptr, run().find(UID, P::MTE, LIQUID_PHASE, ISOBARS));
+  EXPECT_NEAR(4.186e-4, valueAt(isobar(P::MTE, 0), P::MTE, LOW), 5e-8);
+  EXPECT_NEAR(4.741e-4, valueAt(isobar(P::MTE, 0), P::MTE, HIGH), 5e-8);
+  EXPECT_NEAR(1.960e-4, valueAt(isobar(P::MTE, ISOBARS - 1), P::MTE, LOW), 5e-8);
+  EXPECT_NEAR(2.265e-4, valueAt(isobar(P::MTE, ISOBARS - 1), P::MTE, HIGH), 5e-8);
 }
 
 }  // namespace
