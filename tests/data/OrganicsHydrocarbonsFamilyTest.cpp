@@ -78,6 +78,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {38, 21, 2, 63, 18037},
 
     // P039 and later
+    {39, 2, 1, 217, -1},
 
     // P040 and later
     {40, 7, 1, 68, 17616},
