@@ -99,6 +99,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 14, 2, 143, 17718},
     {48, 19, 1, 126, 18610},
     {49, 14, 1, 111, 18627},
+
+    // P053 and later
+
+    // P056 and later
+
+    // P066 and later
 };
 // clang-format on
 
