@@ -522,10 +522,10 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     // So does the lithium sulfide - sulfur melt Li2S3.9 (18397) of
     // zDefine2SaltMixP276, by the dilatometric technique.
     const long uid = m.getUniqueID();
-    const bool revisedDensity =
-        ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370) || uid == 18397) &&
+    const bool revisedDensity = ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
-    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
+    const bool sulfideDensity = uid == 18397 && (p == RHO || p == DLL || p == MTE || p == CTE);
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
@@ -714,9 +714,6 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
     return;
   }
-  // The thermal conductivity of the solid below the melting point the 1981
-  // compilation gives 37 LiCl - 63 LiOH (18344, zDefine2SaltMixP252) with
-  // beside the melt's: one polynomial of T, +/- 15 % (990).
   // The equimolar lithium carbonate - sodium carbonate melt (5383,
   // zDefine2SaltMixP274) carries the thermal conductivity of its solid the
   // 1970 article on the carbonates in their mixtures with magnesium oxide
@@ -729,6 +726,9 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
     return;
   }
+  // The thermal conductivity of the solid below the melting point the 1981
+  // compilation gives 37 LiCl - 63 LiOH (18344, zDefine2SaltMixP252) with
+  // beside the melt's: one polynomial of T, +/- 15 % (990).
   if (p == TC) {
     EXPECT_FALSE(d.isSinglePointData());
     EXPECT_EQ(1, d.getNumOfEqu());
