@@ -314,6 +314,12 @@ const ClassCounts LANDED[] = {
     // P269 and later
 
     // P274 and later
+    {274, 19, 1, 139, 18286, 5385},
+    {275, 11, 1, 71, 5386, 6563},
+    {276, 16, 4, 73, 5394, 8169},
+    {277, 28, 4, 49, -1, 6574},
+    {278, 28, 5, 52, 6575, 5409},
+    {279, 11, 1, 69, 5410, 5419},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

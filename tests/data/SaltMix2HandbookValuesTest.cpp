@@ -174,6 +174,12 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // (SaltMix2P258_HandbookValuesTest.cpp).
   if (salts[0].formula == "LiCl" && salts[1].formula == "ZnCl2") return true;
   if (salts[0].formula == "LiClO3" || salts[0].formula == "LiClO4") return true;
+  // The lithium carbonate - potassium carbonate and - sodium carbonate
+  // melts (Li2CO3 first) flow at 5 to 7 mPa s near their liquidus (970 to
+  // 1040 K), as molten Li2CO3 does near its melting point, above the
+  // class's upper end; their line's own audit holds them to the molten
+  // carbonates' (SaltMix2P274_HandbookValuesTest.cpp).
+  if (salts[0].formula == "Li2CO3" && (salts[1].formula == "K2CO3" || salts[1].formula == "Na2CO3")) return true;
   return fluorideOrOxideMelt(salts);
 }
 
@@ -415,6 +421,49 @@ const SourcesOwn SOURCES_OWN[] = {
     // 1226 K, as the molten alkali fluorides (LiF 0.24, NaF 0.19 near their
     // melting points) hold, 60 % to 80 % above it.
     {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
+    // The lithium carbonate, molybdate, sulfate and tungstate melts of
+    // zDefine2SaltMixP274 on, their sources' own, kept as quoted (their
+    // line's own audit, SaltMix2P274_HandbookValuesTest.cpp, holds the
+    // carbonate and sulfate melts to their salts'):
+    // the lithium carbonate - potassium carbonate melts of the 1979 survey
+    // and the lithium carbonate - sodium carbonate melts of the
+    // correlations, 0.18 to 0.25 N/m, 51 % to 117 % above the class, as the
+    // molten alkali carbonates hold (Li2CO3 about 0.24 N/m near 1100 K,
+    // Na2CO3 0.21 near 1150 K);
+    {18287, ST, 840}, {18287, ST, 1080}, {18288, ST, 800}, {18288, ST, 1173.15}, {18291, ST, 842},
+    {18291, ST, 1173.15}, {18292, ST, 965}, {18292, ST, 1173.15}, {18293, ST, 965}, {18293, ST, 1173.15},
+    {18294, ST, 965}, {18294, ST, 1173.15}, {18295, ST, 965}, {18295, ST, 1173.15}, {18296, ST, 990},
+    {18296, ST, 1173.15}, {5379, ST, 1090}, {5379, ST, 1170}, {5380, ST, 1030}, {5380, ST, 1170}, {5381, ST, 970},
+    {5381, ST, 1170}, {5382, ST, 900}, {5382, ST, 1180}, {5383, ST, 830}, {5383, ST, 1190}, {5384, ST, 830},
+    {5384, ST, 1010}, {5385, ST, 862}, {5385, ST, 1076}, {5386, ST, 910}, {5386, ST, 1170}, {5387, ST, 950},
+    {5387, ST, 1180}, {5388, ST, 990}, {5388, ST, 1190},
+
+    // the lithium molybdate melts with molybdenum trioxide from 40 mol %
+    // Li2MoO4 and with sodium molybdate, 0.14 to 0.24 N/m, 25 % to 109 %
+    // above the class, rising with the alkali molybdate toward the molten
+    // alkali molybdates' (about 0.2 N/m and more near their liquidus);
+    {6562, ST, 920}, {5392, ST, 926}, {5393, ST, 957}, {6563, ST, 980}, {5394, ST, 995}, {5395, ST, 1034},
+    {6564, ST, 1040}, {5396, ST, 1096}, {5396, ST, 1282}, {5397, ST, 870}, {5397, ST, 1070}, {5398, ST, 770},
+    {5398, ST, 950}, {5399, ST, 830}, {5399, ST, 990}, {5400, ST, 810}, {5400, ST, 990}, {5401, ST, 890},
+    {5401, ST, 1070},
+
+    // the lithium sulfate melts with sodium chloride, rubidium chloride and
+    // sodium metaphosphate, 0.15 to 0.21 N/m, 24 % to 97 % above the class,
+    // toward molten Li2SO4's (about 0.22 N/m at 1173 K);
+    {6566, ST, 1173}, {6567, ST, 1173}, {6568, ST, 1173}, {6568, ST, 1373.16}, {6569, ST, 1173},
+    {6569, ST, 1373.16}, {6570, ST, 1173}, {6570, ST, 1373.16}, {6571, ST, 1173}, {6571, ST, 1373.16},
+    {6572, ST, 1173}, {6572, ST, 1373.16}, {5402, ST, 780}, {5402, ST, 980}, {6577, ST, 1173}, {6578, ST, 1173},
+    {6578, ST, 1373.16}, {6579, ST, 1173}, {6579, ST, 1373.16}, {6580, ST, 1173}, {6580, ST, 1373.16},
+    {6581, ST, 1173}, {6581, ST, 1373.16}, {6582, ST, 1173}, {6582, ST, 1373.16}, {6583, ST, 1173},
+    {6583, ST, 1373.16}, {6584, ST, 1173}, {6584, ST, 1373.16},
+
+    // the lithium tungstate melts with sodium tungstate and tungsten
+    // trioxide, 0.18 to 0.22 N/m, 44 % to 88 % above the class, as the
+    // molten alkali tungstates hold.
+    {5408, ST, 1173}, {5408, ST, 1373.16}, {5409, ST, 1173}, {5409, ST, 1373.16}, {5410, ST, 1173},
+    {5410, ST, 1373.16}, {5411, ST, 1173}, {5411, ST, 1373.16}, {5412, ST, 1173}, {5412, ST, 1373.16},
+    {5413, ST, 1173}, {5413, ST, 1373.16}, {5415, ST, 1120}, {5415, ST, 1200}, {5416, ST, 1060}, {5416, ST, 1220},
+    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259}
 };
 
 /// A case whose record name is kept alive here.

@@ -519,10 +519,13 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     // melts and the potassium sulfate - lithium carbonate melts (18345 to
     // 18370, zDefine2SaltMixP235 on), by the Archimedean technique.
     // So does the 85 mol % KNO3 - NaNO2 melt (18395) of zDefine2SaltMixP221.
+    // So does the lithium sulfide - sulfur melt Li2S3.9 (18397) of
+    // zDefine2SaltMixP276, by the dilatometric technique.
     const long uid = m.getUniqueID();
     const bool revisedDensity = ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
-    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity) << p;
+    const bool sulfideDensity = uid == 18397 && (p == RHO || p == DLL || p == MTE || p == CTE);
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity) << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
@@ -628,13 +631,30 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const std::string survey1979 = ReferencesSalts::NSRDS_61_PT_2_1979.text();
   const std::string survey1979And1988 =
       survey1979 + NoteAndReference::getReferenceSeparator().text() + ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text();
+  // The lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
+  // (18286 to 18296, zDefine2SaltMixP274) take that survey's surface
+  // tensions too.
+  const bool surveySurfaceTension =
+      ref == survey1979 && p == ST && m.getUniqueID() >= 18286 && m.getUniqueID() <= 18296;
   if ((ref == survey1979 && p != VP) || ref == survey1979And1988) {
-    EXPECT_TRUE(p == VIS || (ref == survey1979 && (p == RHO || p == DLL || p == MTE || p == CTE))) << p;
+    EXPECT_TRUE(p == VIS || surveySurfaceTension ||
+                (ref == survey1979 && (p == RHO || p == DLL || p == MTE || p == CTE)))
+        << p;
     EXPECT_EQ("990", version);
     return;
   }
   if (p == VP) {
     EXPECT_EQ(ReferencesSalts::NSRDS_61_PT_2_1979.text(), ref);
+    EXPECT_EQ("990", version);
+    return;
+  }
+  // The equimolar lithium carbonate - sodium carbonate melt (5383) of
+  // zDefine2SaltMixP274: the thermal conductivity of the melt the 1970
+  // article on the carbonates in their mixtures with magnesium oxide gives
+  // (990).
+  if (ref.find("carbonate - magnesium oxide mixtures)TT") != std::string::npos) {
+    EXPECT_EQ(5383, m.getUniqueID());
+    EXPECT_EQ(TC, p);
     EXPECT_EQ("990", version);
     return;
   }
@@ -692,6 +712,18 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
     EXPECT_EQ(ReferencesInternationalJournalOfThermophysics::IJTP_1988_ALKALINE_CARBONATES.text(),
               str(d.getReference()));
     EXPECT_EQ("878", str(d.getAddEditHistoryVersionStr()));
+    return;
+  }
+  // The equimolar lithium carbonate - sodium carbonate melt (5383,
+  // zDefine2SaltMixP274) carries the thermal conductivity of its solid the
+  // 1970 article on the carbonates in their mixtures with magnesium oxide
+  // gives: three segments over 400 to 750 K (990).
+  if (p == TC && str(d.getReference()).find("carbonate - magnesium oxide mixtures)TT") != std::string::npos) {
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_EQ(3, d.getNumOfEqu());
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    EXPECT_EQ(0.0, d.getRefTemperatureK());
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
     return;
   }
   // The thermal conductivity of the solid below the melting point the 1981
@@ -766,6 +798,11 @@ inline void expectMeltSets(const Material& m) {
     // polynomials of T.
     const bool viscosity1981 =
         p == VIS && str(d.getReference()).rfind(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), 0) == 0;
+    // The 1979 survey gives the oscillating-sphere viscosities of the
+    // lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
+    // (18286 to 18296) as quadratics of T.
+    const bool viscosity1979 = p == VIS && m.getUniqueID() >= 18286 && m.getUniqueID() <= 18296 &&
+                               str(d.getReference()) == ReferencesSalts::NSRDS_61_PT_2_1979.text();
     // The viscosity of 56 KNO3 - 44 NaNO3 (18862), a quadratic of ln y in
     // T as the review of the molten alkali nitrates fits it.
     const bool lnViscosity = p == VIS && m.getUniqueID() == 18862;
@@ -775,7 +812,7 @@ inline void expectMeltSets(const Material& m) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
-      const bool polynomial = !arrhenius || (conductance && compilation1981) || viscosity1981;
+      const bool polynomial = !arrhenius || (conductance && compilation1981) || viscosity1981 || viscosity1979;
       EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }
@@ -838,6 +875,10 @@ inline void expectExpansionFromDensity(const Material& m) {
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
                 (str(rho->getNote()) == reversed && note == calculated + ", " + reversed) ||
                 (m.getUniqueID() == 17169 && note == estimated && str(rho->getNote()) == estimated) ||
+                // So do 75, 85 and 95 Li2CO3 - K2CO3 (18292, 18294, 18296),
+                // as the 1979 survey notes them.
+                ((m.getUniqueID() == 18292 || m.getUniqueID() == 18294 || m.getUniqueID() == 18296) &&
+                 note == estimated && str(rho->getNote()) == estimated) ||
                 // 56 KNO3 - 44 NaNO3 (18862) after its density's note, the
                 // extrapolation below 300 C.
                 (m.getUniqueID() == 18862 && note == str(rho->getNote()) + ", " + calculated))
@@ -964,7 +1005,18 @@ inline void expectFamilyRecord(const Material& m) {
         << family;
     return;
   }
-  expectMixtureIdentity(m);
+  // The lithium sulfide - sulfur melt of 25.6 mol % Li2S (18397,
+  // zDefine2SaltMixP276) is composed of the atoms of its other name, the
+  // formula Li2S3.9, and its element family names the two elements without
+  // the SALTS tag.
+  if (m.getUniqueID() == 18397) {
+    EXPECT_EQ("Li S", str(m.getElementFamily()));
+    EXPECT_NE(std::string::npos, str(m.getComposition()).find("(mol %)"));
+    EXPECT_EQ(std::string::npos, str(m.getComposition()).find(CompoStr::COMPO_ERROR.text()));
+    EXPECT_GT(m.getMolecularWeight(), 0.0);
+  } else {
+    expectMixtureIdentity(m);
+  }
   expectMeltSets(m);
   expectConductancePair(m);
   expectExpansionFromDensity(m);
@@ -972,7 +1024,11 @@ inline void expectFamilyRecord(const Material& m) {
   expectMeltTrends(m);
   // 34 BeF2 - 66 LiF (3997) is known by another name, and so is 35.9 KNO3 -
   // 64.1 NaNO3 (3533), solar salt.
-  EXPECT_EQ(m.getUniqueID() == 3997 ? "FLiBe" : m.getUniqueID() == 3533 ? "solar salt" : "", str(m.getOtherNames()));
+  EXPECT_EQ(m.getUniqueID() == 3997   ? "FLiBe"
+            : m.getUniqueID() == 3533 ? "solar salt"
+            : m.getUniqueID() == 18397 ? "Li2S3.9"
+                                       : "",
+            str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
   if (m.getTmp() == 0.0) {
     EXPECT_EQ("", str(m.getMaterialNote()));
@@ -990,12 +1046,16 @@ inline void expectFamilyRecord(const Material& m) {
   // melting at 1065 K by the 1994 study of its density, where its density
   // range begins.
   const long uid = m.getUniqueID();
+  // Li2S3.9 (18397) melts at 364 C (637.15 K) close to the monotectic
+  // composition, by the 1981 compilation, whose density starts at 637 K,
+  // 0.15 K below it.
   const bool meltingPointAlone =
       uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
-              note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
+              note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
+              (uid == 18397 && note == "close to the monotectic composition at 64 at % S"))
       << note;
-  const double belowMeltingPoint = uid == 18862 ? 0.15 + 1e-9 : 0.0;
+  const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9 : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID && p != HCAP && p != SPH) {
       EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << str(m.getFullName()) << ", property " << p;
