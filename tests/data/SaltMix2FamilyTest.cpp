@@ -320,6 +320,8 @@ const ClassCounts LANDED[] = {
     {277, 28, 4, 49, -1, 6574},
     {278, 28, 5, 52, 6575, 5409},
     {279, 11, 1, 69, 5410, 5419},
+
+    // P280 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
