@@ -174,6 +174,11 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // (SaltMix2P258_HandbookValuesTest.cpp).
   if (salts[0].formula == "LiCl" && salts[1].formula == "ZnCl2") return true;
   if (salts[0].formula == "LiClO3" || salts[0].formula == "LiClO4") return true;
+  // The lithium fluoride - cryolite melts flow at 1.75 to 2.1 mPa s near
+  // 1180 K, as molten LiF does, and fall to 0.84 to 1.0 mPa s by 1320 K,
+  // below the class's lower end and half their salts' mean there; their
+  // line's own audit holds them (SaltMix2P264_HandbookValuesTest.cpp).
+  if (salts[0].formula == "LiF" && salts[1].formula == "Na3AlF6") return true;
   return fluorideOrOxideMelt(salts);
 }
 
