@@ -420,6 +420,10 @@ const SourcesOwn SOURCES_OWN[] = {
     // 1226 K, as the molten alkali fluorides (LiF 0.24, NaF 0.19 near their
     // melting points) hold, 60 % to 80 % above it.
     {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
+    // The lithium fluoride - thorium fluoride melts of zDefine2SaltMixP266
+    // hold 0.223 to 0.240 N/m between 1092 and 1232 K (50 and 58.2 mol %
+    // LiF), as molten LiF (about 0.24) does, 80 % to 95 % above the class.
+    {6547, ST, 1152}, {6547, ST, 1232}, {8130, ST, 1092}, {8130, ST, 1183.16},
 };
 
 /// A case whose record name is kept alive here.

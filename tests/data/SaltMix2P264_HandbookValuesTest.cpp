@@ -1,5 +1,5 @@
-// The lithium fluoride - sodium fluoride, lithium fluoride - cryolite and
-// lithium fluoride - rubidium fluoride melts of zDefine2SaltMixP264 on
+// The lithium fluoride - sodium fluoride, - cryolite, - rubidium fluoride,
+// - samarium fluoride and - thorium fluoride melts of zDefine2SaltMixP264 on
 // against well-established molten-salt values: every supplied density at
 // both ends of its range against the molar volumes of the molten salts
 // added, the supplied conductances and viscosities against molten LiF's,
@@ -34,6 +34,11 @@ struct Audit : MeltAudit {
     // melt those of LiF and RbF (3.998 - 1.022e-3 T); within 1.5 %.
     for (long uid : {5305, 5306, 5307}) densityAgainstMolarVolumes(uid);
     for (long uid : {5308, 5309, 5310, 5311, 5312, 5313, 5314}) densityAgainstMolarVolumes(uid);
+    // The lithium fluoride - thorium fluoride melts lie 1 % to 3 % above
+    // the molar volumes of molten LiF and ThF4 (7.108 - 7.59e-4 T) added,
+    // as the correlations' own estimates between 50 and 70 mol % do;
+    // within 3.5 %.
+    for (long uid : {5320, 5321, 5322}) densityAgainstMolarVolumes(uid, 0.035);
     // Molten LiF conducts about 9.0 S/cm (900 S/m) at 1300 K: with 10 and
     // 20 mol % NaF 8.4 and 7.9 S/cm, with 3.6 mol % cryolite 7.7; within
     // 15 %.
@@ -41,6 +46,12 @@ struct Audit : MeltAudit {
     // Molten cryolite conducts about 2.8 S/cm (280 S/m) at 1300 K: with 20
     // and 25 mol % LiF 2.97 and 3.02 S/cm; within 15 %.
     for (long uid : {5308, 8121}) valueOf(uid, SIGMA, 1300, 280, 0.15);
+    // With 10 mol % SmF3 the melt conducts 7.6 S/cm at 1300 K, 15 % below
+    // molten LiF; within 20 %.
+    valueOf(5319, SIGMA, 1300, 900, 0.20);
+    // Molten LiF holds about 0.244 N/m at 1147 K (0.3400 - 8.4e-5 T): with
+    // 30 mol % ThF4 0.234; within 10 %.
+    valueOf(6549, ST, 1147, 0.3400 - 8.4e-5 * 1147, 0.10);
     // With 3.6 mol % cryolite the melt flows at 1.68 mPa s at 1200 K, as
     // molten LiF does; within 15 %.
     valueOf(8129, VIS, 1200, lithiumFluorideViscosity(1200), 0.15);
@@ -62,12 +73,12 @@ struct Audit : MeltAudit {
     }
   }
   /// The density at both ends of its range against the molar volumes of
-  /// its molten salts added, within 1.5 %.
-  void densityAgainstMolarVolumes(long uid) {
+  /// its molten salts added, within `tolerance`.
+  void densityAgainstMolarVolumes(long uid, double tolerance = 0.015) {
     const Material* m = find(uid);
     if (!m) return;
     const BlockOfData& d = run.at(uid, RHO, LIQUID);
-    for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, molarVolumesAdded(*m, T), 0.015);
+    for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, molarVolumesAdded(*m, T), tolerance);
   }
 };
 

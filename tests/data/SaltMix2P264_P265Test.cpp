@@ -166,13 +166,11 @@ TEST(SaltMix2P265, EstimatesLieBetweenTheirNeighbours) {
 }
 
 // The correlations' expansion of 66.7 mol % comes out of its density line
-// sampled every 10 K, as does that derived here for the other cryolite
-// melts and the samarium fluoride melt, the rubidium fluoride melt's every
-// 20 K; the later revision's keeps the correlations' invariants.
+// sampled every 10 K, as does that derived here for the other melts; the
+// later revision's keeps the correlations' invariants.
 TEST(SaltMix2P265, ExpansionFollowsEachDensity) {
   expectCubicsAndQuartics(p265run(), joined({DENSE, {RUBIDIUM, SAMARIUM}}), {});
-  expectExpansionSampledEvery(p265run(), {8124, 5311, 8125, 5312, 8126, 8127, 5313, SAMARIUM}, 10);
-  expectExpansionSampledEvery(p265run(), {RUBIDIUM}, 20);
+  expectExpansionSampledEvery(p265run(), {8124, 5311, 8125, 5312, 8126, 8127, 5313, RUBIDIUM, SAMARIUM}, 10);
   expectExpansionKeepsItsInvariants(p265run(), {18375, 18373}, 5e-8, 2.5e-5);
   expectDecimals(p265run(), RHO, 6, {{8124, 8}, {18375, 9}, {18373, 9}});
   for (int p : {DLL, MTE, CTE}) expectDecimals(p265run(), p, 8, {{18375, 9}, {18373, 9}});
