@@ -421,9 +421,12 @@ const SourcesOwn SOURCES_OWN[] = {
     // melting points) hold, 60 % to 80 % above it.
     {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
     // The lithium fluoride - thorium fluoride melts of zDefine2SaltMixP266
-    // hold 0.223 to 0.240 N/m between 1092 and 1232 K (50 and 58.2 mol %
-    // LiF), as molten LiF (about 0.24) does, 80 % to 95 % above the class.
-    {6547, ST, 1152}, {6547, ST, 1232}, {8130, ST, 1092}, {8130, ST, 1183.16},
+    // and zDefine2SaltMixP267 hold 0.208 to 0.270 N/m between 959 and
+    // 1465 K (50 to 96.8 mol % LiF), as molten LiF (about 0.24 near its
+    // melting point) does, 45 % to 100 % above the class.
+    {6547, ST, 1152}, {6547, ST, 1232}, {8130, ST, 1092}, {8130, ST, 1183.16}, {8131, ST, 1053},
+    {8131, ST, 1139}, {8132, ST, 982}, {8132, ST, 1112}, {5323, ST, 959}, {5323, ST, 1102},
+    {5324, ST, 969}, {5324, ST, 1132}, {8133, ST, 1077}, {8133, ST, 1465},
 };
 
 /// A case whose record name is kept alive here.

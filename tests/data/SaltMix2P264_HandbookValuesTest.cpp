@@ -38,7 +38,11 @@ struct Audit : MeltAudit {
     // the molar volumes of molten LiF and ThF4 (7.108 - 7.59e-4 T) added,
     // as the correlations' own estimates between 50 and 70 mol % do;
     // within 3.5 %.
-    for (long uid : {5320, 5321, 5322}) densityAgainstMolarVolumes(uid, 0.035);
+    for (long uid : {5320, 5321, 5322, 5324}) densityAgainstMolarVolumes(uid, 0.035);
+    // The lithium iodide - sodium iodide melts lie about 2 % below the molar
+    // volumes of molten LiI (3.7894 - 9.17e-4 T) and NaI (3.6274 - 9.49e-4 T)
+    // added, as the correlations' own at 38.1 mol % LiI (2.4 %); within 3 %.
+    densityAgainstMolarVolumes(5330, 0.03);
     // Molten LiF conducts about 9.0 S/cm (900 S/m) at 1300 K: with 10 and
     // 20 mol % NaF 8.4 and 7.9 S/cm, with 3.6 mol % cryolite 7.7; within
     // 15 %.
@@ -49,9 +53,12 @@ struct Audit : MeltAudit {
     // With 10 mol % SmF3 the melt conducts 7.6 S/cm at 1300 K, 15 % below
     // molten LiF; within 20 %.
     valueOf(5319, SIGMA, 1300, 900, 0.20);
-    // Molten LiF holds about 0.244 N/m at 1147 K (0.3400 - 8.4e-5 T): with
-    // 30 mol % ThF4 0.234; within 10 %.
-    valueOf(6549, ST, 1147, 0.3400 - 8.4e-5 * 1147, 0.10);
+    // Molten LiF conducts about 8.5 S/cm at 1200 K: with 3.2 mol % ThF4 7.05;
+    // within 20 %.
+    valueOf(8133, SIGMA, 1200, 850, 0.20);
+    // Molten LiF holds about 0.241 N/m at 1147 K (0.3558 - 1.004e-4 T, 0.233
+    // at 1226 K): with 30 mol % ThF4 0.237; within 10 %.
+    valueOf(6549, ST, 1147, 0.3558 - 1.004e-4 * 1147, 0.10);
     // With 3.6 mol % cryolite the melt flows at 1.68 mPa s at 1200 K, as
     // molten LiF does; within 15 %.
     valueOf(8129, VIS, 1200, lithiumFluorideViscosity(1200), 0.15);

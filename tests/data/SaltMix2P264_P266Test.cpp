@@ -110,14 +110,13 @@ TEST(SaltMix2P266, TheMeltsRunWithLithiumFluoride) {
 
 // The correlations' estimated densities at 50 and 58.2 mol % ThF4 are the
 // lines interpolated in mol % between the melts beside them, and their
-// surface tension at 58.2 mol % so; that supplied here at 66.7 mol % lies
+// surface tension at 58.2 mol % so, as is that supplied here at 66.7 mol %
 // between 60 and 70 mol %.  The supplied pairs lie on lines in
 // mol % through the correlations' own (the samarium fluoride melts' from
 // the class before's equimolar melt on).
 TEST(SaltMix2P266, EstimatesLieBetweenTheirNeighbours) {
   expectInterpolatedLines(p266run(), RHO, {{6547, 5321, 5322, 50, 40, 60}, {8130, 5321, 5322, 58.2, 40, 60}});
-  expectInterpolatedLines(p266run(), ST, {{8130, 6547, 5322, 58.2, 50, 60}});
-  for (double T : {1100.0, 1147.0}) expectBetweenNeighbours(p266run(), ST, T, {{6548, 5322, 6549, 66.7, 60, 70}});
+  expectInterpolatedLines(p266run(), ST, {{8130, 6547, 5322, 58.2, 50, 60}, {6548, 5322, 6549, 66.7, 60, 70}});
   expectArrheniusAlongMolPercent(p266run(), SIGMA, {{6547, 50.2}, {8130, 58.2}, {5322, 60}}, 1200);
   expectArrheniusAlongMolPercent(p266run(), SIGMA, {{5316, 60}, {5317, 70}, {5318, 80}, {5319, 90}}, 1300);
   if (DataTest::isRegistered(classNames(265, 265)[0]))

@@ -29,11 +29,13 @@ inline const std::vector<std::string>& landedParts() {
 /// The density lines (g/cm3, T in K) of the molten salts these melts'
 /// supplied densities were fitted to: LiF 1.80 g/cm3 at 1130 K, NaF 2.04,
 /// cryolite 2.09 at 1300 K, RbF 2.90 at its melting point (1068 K), ThF4
-/// 6.06 at its own (1383 K), each falling as the handbooks have it.
+/// 6.06 at its own (1383 K), LiI 3.11 at 742 K, NaI 2.74 at 934 K, RbI 2.90
+/// at 915 K, each falling as the handbooks have it.
 inline double meltDensity(const std::string& formula, double T) {
   static const std::map<std::string, std::pair<double, double>> lines = {
       {"LiF", {2.3581, -4.902e-4}}, {"NaF", {2.755, -6.36e-4}}, {"Na3AlF6", {3.312, -9.4e-4}},
-      {"RbF", {3.998, -1.022e-3}}, {"ThF4", {7.108, -7.59e-4}}};
+      {"RbF", {3.998, -1.022e-3}}, {"ThF4", {7.108, -7.59e-4}},
+      {"LiI", {3.7894, -9.17e-4}}, {"NaI", {3.6274, -9.49e-4}}, {"RbI", {3.9472, -1.1435e-3}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
