@@ -1,5 +1,6 @@
 // The lithium fluoride - sodium fluoride, - cryolite, - rubidium fluoride,
-// - samarium fluoride and - thorium fluoride melts of zDefine2SaltMixP264 on
+// - samarium fluoride, - thorium fluoride and - yttrium fluoride melts and
+// the lithium iodide and nitrite melts of zDefine2SaltMixP264 on
 // against well-established molten-salt values: every supplied density at
 // both ends of its range against the molar volumes of the molten salts
 // added, the supplied conductances and viscosities against molten LiF's,
@@ -42,7 +43,12 @@ struct Audit : MeltAudit {
     // The lithium iodide - sodium iodide melts lie about 2 % below the molar
     // volumes of molten LiI (3.7894 - 9.17e-4 T) and NaI (3.6274 - 9.49e-4 T)
     // added, as the correlations' own at 38.1 mol % LiI (2.4 %); within 3 %.
-    densityAgainstMolarVolumes(5330, 0.03);
+    for (long uid : {5330, 5332, 5333}) densityAgainstMolarVolumes(uid, 0.03);
+    // The lithium iodide - rubidium iodide melts 1.2 % to 3 % below the
+    // molar volumes of molten LiI and RbI (3.9472 - 1.1435e-3 T) added, as
+    // the correlations' own estimates at 27.1 and 55.2 mol % lie; within
+    // 3.5 %.
+    for (long uid : {5334, 5335, 5336, 5337}) densityAgainstMolarVolumes(uid, 0.035);
     // Molten LiF conducts about 9.0 S/cm (900 S/m) at 1300 K: with 10 and
     // 20 mol % NaF 8.4 and 7.9 S/cm, with 3.6 mol % cryolite 7.7; within
     // 15 %.
@@ -56,6 +62,12 @@ struct Audit : MeltAudit {
     // Molten LiF conducts about 8.5 S/cm at 1200 K: with 3.2 mol % ThF4 7.05;
     // within 20 %.
     valueOf(8133, SIGMA, 1200, 850, 0.20);
+    // Molten LiI conducts about 4.1 S/cm at 1000 K: with 19.3 mol % NaI 3.7,
+    // with 9 mol % RbI 3.7; within 15 %.
+    for (long uid : {5333, 8141}) valueOf(uid, SIGMA, 1000, 412, 0.15);
+    // Molten NaNO2 conducts about 1.2 S/cm at 573 K: with 13 mol % LiNO2
+    // 1.30; within 15 %.
+    valueOf(8142, SIGMA, 573.16, 120, 0.15);
     // Molten LiF holds about 0.241 N/m at 1147 K (0.3558 - 1.004e-4 T, 0.233
     // at 1226 K): with 30 mol % ThF4 0.237; within 10 %.
     valueOf(6549, ST, 1147, 0.3558 - 1.004e-4 * 1147, 0.10);
