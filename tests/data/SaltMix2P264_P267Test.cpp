@@ -134,6 +134,10 @@ TEST(SaltMix2P267, EstimatesLieBetweenTheirNeighbours) {
     EXPECT_EQ(str(both.at(5316, SIGMA, LIQUID).getEquation(0)), str(both.at(5327, SIGMA, LIQUID).getEquation(0)));
     EXPECT_EQ(str(both.at(5317, SIGMA, LIQUID).getEquation(0)), str(both.at(5328, SIGMA, LIQUID).getEquation(0)));
   }
+  if (DataTest::isRegistered(classNames(265, 265)[0]) && DataTest::isRegistered(classNames(266, 266)[0])) {
+    const Mixtures three(265, 267);
+    EXPECT_EQ(str(three.at(5315, SIGMA, LIQUID).getEquation(0)), str(three.at(5326, SIGMA, LIQUID).getEquation(0)));
+  }
   if (DataTest::isRegistered(classNames(268, 268)[0]))
     expectInterpolatedLines(Mixtures(267, 268), RHO, {{8134, 5330, 5331, 29.8, 20.3, 38.1}});
 }
