@@ -174,6 +174,11 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // (SaltMix2P258_HandbookValuesTest.cpp).
   if (salts[0].formula == "LiCl" && salts[1].formula == "ZnCl2") return true;
   if (salts[0].formula == "LiClO3" || salts[0].formula == "LiClO4") return true;
+  // The lithium fluoride - cryolite melts flow at 1.75 to 2.1 mPa s near
+  // 1180 K, as molten LiF does, and fall to 0.84 to 1.0 mPa s by 1320 K,
+  // below the class's lower end and half their salts' mean there; their
+  // line's own audit holds them (SaltMix2P264_HandbookValuesTest.cpp).
+  if (salts[0].formula == "LiF" && salts[1].formula == "Na3AlF6") return true;
   // The lithium carbonate - potassium carbonate and - sodium carbonate
   // melts (Li2CO3 first) flow at 5 to 7 mPa s near their liquidus (970 to
   // 1040 K), as molten Li2CO3 does near its melting point, above the
@@ -421,6 +426,14 @@ const SourcesOwn SOURCES_OWN[] = {
     // 1226 K, as the molten alkali fluorides (LiF 0.24, NaF 0.19 near their
     // melting points) hold, 60 % to 80 % above it.
     {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
+    // The lithium fluoride - thorium fluoride melts of zDefine2SaltMixP266
+    // and zDefine2SaltMixP267 hold 0.208 to 0.270 N/m between 959 and
+    // 1465 K (50 to 96.8 mol % LiF), as molten LiF (about 0.24 near its
+    // melting point) does, 45 % to 100 % above the class.
+    {6547, ST, 1152}, {6547, ST, 1232}, {8130, ST, 1092}, {8130, ST, 1183.16}, {8131, ST, 1053},
+    {8131, ST, 1139}, {8132, ST, 982}, {8132, ST, 1112}, {5323, ST, 959}, {5323, ST, 1102},
+    {5324, ST, 969}, {5324, ST, 1132}, {8133, ST, 1077}, {8133, ST, 1465},
+
     // The lithium carbonate, molybdate, sulfate and tungstate melts of
     // zDefine2SaltMixP274 on, their sources' own, kept as quoted (their
     // line's own audit, SaltMix2P274_HandbookValuesTest.cpp, holds the
