@@ -327,6 +327,10 @@ const ClassCounts LANDED[] = {
     {279, 11, 1, 69, 5410, 5419},
 
     // P280 and later
+
+    // P285 and later
+
+    // P291 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
