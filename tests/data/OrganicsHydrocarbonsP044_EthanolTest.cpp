@@ -2,7 +2,8 @@
 // identity, the saturated vapour's density, the liquid's density, dL/L,
 // MTE, CTE and viscosity isobars at 0.1 MPa to 25 MPa, the vapour
 // pressure, the gas's viscosity, the surface tension and the heat capacity
-// and specific heat of the solid, the liquid, the gas and the glass.
+// and specific heat of the solid, the liquid, the gas and the glass (its
+// conductivity and refractive index: their own test).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,7 +22,7 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p044;
 
-// No separator before ethanol; its identity and, so far, 42 curves.
+// No separator before ethanol; its identity and 80 curves.
 TEST(OrganicsHydrocarbonsP044_Ethanol, TheRecord) {
   ASSERT_EQ(run().start() + RECORDS, run().end());
   const Material& m = run().record(0);
@@ -39,7 +40,7 @@ TEST(OrganicsHydrocarbonsP044_Ethanol, TheRecord) {
   EXPECT_NE(std::string::npos, note.find("$$150.0K$$ and 4.3e-07 kPa"));
   EXPECT_DOUBLE_EQ(159, m.getTmp());
   EXPECT_DOUBLE_EQ(351.5, m.getTbp());
-  EXPECT_EQ(42, countSets(m).curves);
+  EXPECT_EQ(80, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
 }
 
