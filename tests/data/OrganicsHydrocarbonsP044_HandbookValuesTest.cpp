@@ -1,5 +1,6 @@
-// Ethanol (zDefineOrganicsHydrocarbonsP044) against well-established
-// values: the liquid's density, viscosity, heat capacity and surface
+// Ethanol and allyl alcohol (zDefineOrganicsHydrocarbonsP044) against
+// well-established values (allyl alcohol's density and heat capacity);
+// ethanol's: the liquid's density, viscosity, heat capacity and surface
 // tension at room temperature and above, the ideal gas's heat capacity;
 // the source's own vapour pressure, far from one atmosphere at the boiling
 // point; and every supplied set of sound sign and trend.
@@ -32,6 +33,9 @@ const Case CASES[] = {
     {UID, ETHANOL, HC, 2, -1, 298.15, 65.6 / 4.184, 0.01},
     {UID, ETHANOL, HC, 2, -1, 1000, 142.0 / 4.184, 0.01},
     {UID, ETHANOL, RHO, 1, 5, 293.15, 0.7893 * 1.023, 0.003},
+    // Allyl alcohol: 0.8540 g/cm^3 at 20 C, 138.9 J/(mol-K) at 25 C.
+    {17796, "CC(C3H6O)CC (allyl alcohol)", RHO, 1, -1, 293.15, 0.8540, 0.002},
+    {17796, "CC(C3H6O)CC (allyl alcohol)", HC, 1, -1, 298.15, 138.9 / 4.184, 0.01},
     // The source's own: its vapour pressure gives 6813 at the boiling
     // point, nine times one atmosphere in mm Hg.
     {UID, ETHANOL, VP, 1, -1, 351.4, 760, 0.02, Q},
@@ -40,7 +44,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP044_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP044_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

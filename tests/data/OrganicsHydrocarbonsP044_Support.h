@@ -11,11 +11,12 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p044 {
 
-/// The class loaded alone at index 40; so far ethanol alone.
-constexpr int RECORDS = 1;
+/// The class loaded alone at index 40; so far ethanol and allyl alcohol.
+constexpr int RECORDS = 2;
 inline const Fluids& run() { return classRun(44, 40, RECORDS); }
 
 constexpr long ETHANOL = 2126;
+constexpr long ALLYL_ALCOHOL = 17796;
 
 /// Ethanol's liquid (its isobars), its gas and glass slots.
 constexpr int LIQUID_P = 1;
