@@ -87,8 +87,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {43, 2, 1, 256, -1},
 
     // P044 and later
-    // P044 so far ethanol and allyl alcohol; 1-propanol to come.
-    {44, 2, 0, 93, 2126},
+    {44, 3, 0, 145, 2126},
 
     // P045 and later
 

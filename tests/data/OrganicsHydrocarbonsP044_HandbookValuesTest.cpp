@@ -1,6 +1,7 @@
-// Ethanol and allyl alcohol (zDefineOrganicsHydrocarbonsP044) against
-// well-established values (allyl alcohol's density and heat capacity);
-// ethanol's: the liquid's density, viscosity, heat capacity and surface
+// Ethanol, allyl alcohol and 1-propanol (zDefineOrganicsHydrocarbonsP044)
+// against well-established values (allyl alcohol's density and heat
+// capacity; 1-propanol's density, viscosity, boiling point, heat capacity,
+// conductivity, surface tension and sodium-line index); ethanol's: the liquid's density, viscosity, heat capacity and surface
 // tension at room temperature and above, the ideal gas's heat capacity;
 // the source's own vapour pressure, far from one atmosphere at the boiling
 // point; and every supplied set of sound sign and trend.
@@ -36,6 +37,16 @@ const Case CASES[] = {
     // Allyl alcohol: 0.8540 g/cm^3 at 20 C, 138.9 J/(mol-K) at 25 C.
     {17796, "CC(C3H6O)CC (allyl alcohol)", RHO, 1, -1, 293.15, 0.8540, 0.002},
     {17796, "CC(C3H6O)CC (allyl alcohol)", HC, 1, -1, 298.15, 138.9 / 4.184, 0.01},
+    // 1-Propanol: 0.8035 g/cm^3 at 20 C; 1.945 mPa-s at 25 C; one
+    // atmosphere at 370.3 K; 143.9 J/(mol-K), 0.154 W/(m-K) at 25 C; 23.7
+    // mN/m and nD 1.3850 at 20 C.
+    {2127, "CC(C3H8O)CC (1-propanol)", RHO, 1, 0, 293.15, 0.8035, 0.002},
+    {2127, "CC(C3H8O)CC (1-propanol)", VIS, 1, 0, 298.15, 1.945e-3, 0.03},
+    {2127, "CC(C3H8O)CC (1-propanol)", VP, 1, -1, 370.3, 760, 0.01},
+    {2127, "CC(C3H8O)CC (1-propanol)", HC, 1, -1, 298.15, 143.9 / 4.184, 0.01},
+    {2127, "CC(C3H8O)CC (1-propanol)", K, 1, -1, 298.15, 1.54e-3, 0.03},
+    {2127, "CC(C3H8O)CC (1-propanol)", ST, 1, -1, 293.15, 0.0237, 0.01},
+    {2127, "CC(C3H8O)CC (1-propanol)", DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.3850, 0.0005},
     // The source's own: its vapour pressure gives 6813 at the boiling
     // point, nine times one atmosphere in mm Hg.
     {UID, ETHANOL, VP, 1, -1, 351.4, 760, 0.02, Q},
@@ -44,18 +55,19 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP044_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(18, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP044_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
-// Ethanol's supplied sets: nothing below zero; the liquid's density falls
-// and its dL/L, CTE, heat capacity rise with temperature; the viscosity of
-// the liquid falls and the gas's rises; the surface tension falls.
+// The class's supplied sets: nothing below zero; ethanol's liquid density
+// falls (allyl alcohol's and 1-propanol's supplied densities are their
+// saturated vapours', rising: their own tests); the dL/L and heat
+// capacity rise with temperature; the surface tension falls.
 TEST(OrganicsHydrocarbonsP044_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  const std::vector<long> only = {UID};
+  const std::vector<long> only = {UID, 17796, 2127};
   handbook().expectNonNegative({RHO, MTE, CTE, HC, CP, VIS, ST});
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, only);
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});  // the others' supplied densities: saturated vapours
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, only);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, only);
   handbook().expectTrend(ST, -1, 0, 1e4, {}, only);

@@ -11,12 +11,13 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p044 {
 
-/// The class loaded alone at index 40; so far ethanol and allyl alcohol.
-constexpr int RECORDS = 2;
+/// The class loaded alone at index 40: ethanol, allyl alcohol, 1-propanol.
+constexpr int RECORDS = 3;
 inline const Fluids& run() { return classRun(44, 40, RECORDS); }
 
 constexpr long ETHANOL = 2126;
 constexpr long ALLYL_ALCOHOL = 17796;
+constexpr long PROPANOL_1 = 2127;
 
 /// Ethanol's liquid (its isobars), its gas and glass slots.
 constexpr int LIQUID_P = 1;
