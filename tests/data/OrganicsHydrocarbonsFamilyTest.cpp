@@ -86,12 +86,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P042 and later
     {42, 23, 0, 53, 18074},
-    // Methanol so far: its identity, the five saturation sets and the 43
-    // density, dL/L, CTE and MTE isobars each; the viscosity isobars and the
-    // remaining sets are to come.
-    {43, 2, 1, 177, -1},
+    {43, 2, 1, 256, -1},
 
     // P044 and later
+    {44, 3, 0, 145, 2126},
 
     // P045 and later
 

@@ -1,8 +1,10 @@
 // Methanol (zDefineOrganicsHydrocarbonsP043) against well-established
 // values: the saturated liquid's density at room temperature and at 333 K,
 // and the saturated vapour as the ideal gas at the vapour pressure (16.9
-// kPa at 298 K, one atmosphere at the boiling point).  The liquid's density
-// is quoted; the vapour's is the class's own.
+// kPa at 298 K, one atmosphere at the boiling point); the viscosity of the
+// liquid and the vapour, the heat capacity of the liquid and the gas, the
+// vapour pressure, surface tension, conductivity and sodium-line index.
+// The liquid's density is quoted; the vapour's is the class's own.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP042_Support.h"
@@ -11,6 +13,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::Polycyclic::handbook;
 
 constexpr const char* METHANOL = "CC(CH4O)CC (methanol)";
@@ -38,12 +41,34 @@ const Case CASES[] = {
     {UID, METHANOL, RHO, 1, 2, 600, idealGas(1e5, 600), 0.01},
     {UID, METHANOL, RHO, 1, 22, 298.15, 0.7866 * (1 + 8 * 1.25e-3), 0.006},
     {UID, METHANOL, RHO, 1, 23, 298.15, 0.7866 * (1 + 10 * 1.25e-3), 0.006},
+    // The viscosity of the saturated liquid, 0.793 mPa-s at 0 C and 0.544
+    // at 25 C (the quoted 0.01 MPa isobar's liquid lies 1.5 % above the
+    // first), of the 0.1 MPa isobar's liquid at 25 C and of its vapour at
+    // 400 K (13.2 uPa-s); at 30 C and 100 MPa the liquid 1.35 times as
+    // viscous as at one atmosphere (0.515 mPa-s).
+    {UID, METHANOL, VIS, SAT_LIQUID, -1, 273.15, 0.793e-3, 0.02},
+    {UID, METHANOL, VIS, SAT_LIQUID, -1, 298.15, 0.544e-3, 0.015},
+    {UID, METHANOL, VIS, 1, 2, 298.15, 0.544e-3, 0.015},
+    {UID, METHANOL, VIS, 1, 2, 400, 13.2e-6, 0.03},
+    {UID, METHANOL, VIS, 1, 33, 303.15, 1.35 * 0.515e-3, 0.04},
+    // The liquid's heat capacity 81.1 J/(mol-K) at 25 C, the ideal gas's
+    // 44.06 at 25 C and 88.95 at 1000 K; one atmosphere at the boiling
+    // point and 16.9 kPa (127 mm Hg) at 25 C; 22.07 mN/m and 0.200 W/(m-K)
+    // at 25 C; nD 1.3288 at 20 C.
+    {UID, METHANOL, HC, 1, -1, 298.15, 81.1 / 4.184, 0.01},
+    {UID, METHANOL, HC, 4, -1, 298.15, 44.06 / 4.184, 0.01},
+    {UID, METHANOL, HC, 4, -1, 1000, 88.95 / 4.184, 0.01},
+    {UID, METHANOL, VP, 1, -1, 337.7, 760, 0.01},
+    {UID, METHANOL, VP, 1, -1, 298.15, 127, 0.03},
+    {UID, METHANOL, ST, 1, -1, 298.15, 0.02207, 0.005},
+    {UID, METHANOL, K, 1, -1, 298.15, 2.00e-3, 0.03},
+    {UID, METHANOL, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.3288, 0.0005},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP043_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(22, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // The supplied saturation sets: the vapour's density positive and rising to

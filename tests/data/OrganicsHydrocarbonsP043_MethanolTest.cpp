@@ -1,7 +1,7 @@
 // Methanol (zDefineOrganicsHydrocarbonsP043) after its separator: the
-// record's identity and its saturation sets, the saturated liquid's
-// density, dL/L, MTE and CTE and the saturated vapour's density, all
-// citing the 2006 viscosity correlation.
+// record's identity, its count of sets and its saturation sets, the
+// saturated liquid's density, dL/L, MTE and CTE and the saturated vapour's
+// density, all citing the 2006 viscosity correlation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,9 +47,11 @@ TEST(OrganicsHydrocarbonsP043_Methanol, TheSeparatorAndTheRecord) {
   EXPECT_NE(std::string::npos, note.find("SS(7.95 MPa)SS"));
   EXPECT_DOUBLE_EQ(175.4, m.getTmp());
   EXPECT_DOUBLE_EQ(337.7, m.getTbp());
-  // So far the five saturation sets and the 43 density, dL/L, CTE and MTE isobars, no single
-  // value.
-  EXPECT_EQ(5 + 4 * 43, countSets(m).curves);
+  // The five saturation sets, the 43 density, dL/L, CTE and MTE isobars, the two saturation
+  // viscosities, the 43 viscosity isobars, 14 more phase-level sets, 8 frequency sets and 12
+  // refractive-index sets; no single value.
+  EXPECT_EQ(5 + 4 * 43 + 2 + 43 + 14 + 8 + 12, countSets(m).curves);
+  EXPECT_EQ(256, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
 }
 
