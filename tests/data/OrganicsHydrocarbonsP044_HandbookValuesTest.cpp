@@ -2,9 +2,10 @@
 // against well-established values (allyl alcohol's density and heat
 // capacity; 1-propanol's density, viscosity, boiling point, heat capacity,
 // conductivity, surface tension and sodium-line index); ethanol's: the liquid's density, viscosity, heat capacity and surface
-// tension at room temperature and above, the ideal gas's heat capacity;
-// the source's own vapour pressure, far from one atmosphere at the boiling
-// point; and every supplied set of sound sign and trend.
+// tension at room temperature and above, the ideal gas's heat capacity,
+// the vapour pressure (the brochure's, nine times one atmosphere at the
+// boiling point, mended to the handbook's); and every supplied set of
+// sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP044_Support.h"
@@ -47,18 +48,17 @@ const Case CASES[] = {
     {2127, "CC(C3H8O)CC (1-propanol)", K, 1, -1, 298.15, 1.54e-3, 0.03},
     {2127, "CC(C3H8O)CC (1-propanol)", ST, 1, -1, 293.15, 0.0237, 0.01},
     {2127, "CC(C3H8O)CC (1-propanol)", DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.3850, 0.0005},
-    // The source's own: its vapour pressure gives 6813 at the boiling
-    // point, nine times one atmosphere in mm Hg.
-    {UID, ETHANOL, VP, 1, -1, 351.4, 760, 0.02, Q},
+    // Ethanol's vapour pressure: one atmosphere at 351.44 K, 44.2 mm Hg at
+    // 20 C.
+    {UID, ETHANOL, VP, 1, -1, 351.44, 760, 0.01},
+    {UID, ETHANOL, VP, 1, -1, 293.15, 44.2, 0.02},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP044_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(18, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(20, handbook().expectAgreeingUnsourced(CASES));
 }
-
-TEST(OrganicsHydrocarbonsP044_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // The class's supplied sets: nothing below zero; ethanol's liquid density
 // falls (allyl alcohol's and 1-propanol's supplied densities are their
