@@ -92,8 +92,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P044 and later
 
     // P045 and later
-    // 2-Propanol so far; the separator and 1-butanol are to come.
-    {45, 1, 0, 38, 17038},
+    {45, 3, 1, 110, 17038},
 
     // P047 and later
     {47, 14, 2, 143, 17718},

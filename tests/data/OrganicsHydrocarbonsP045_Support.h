@@ -26,9 +26,9 @@ constexpr int LAST = 46;
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
-/// zDefineOrganicsHydrocarbonsP045 loaded alone at index 40: 2-propanol so
-/// far.
-inline const Fluids& run() { return classRun(45, 40, 1); }
+/// zDefineOrganicsHydrocarbonsP045 loaded alone at index 40: 2-propanol, a
+/// separator and 1-butanol.
+inline const Fluids& run() { return classRun(45, 40, 3); }
 
 constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247;
 
