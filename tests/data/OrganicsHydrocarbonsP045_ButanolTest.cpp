@@ -37,40 +37,12 @@ TEST(OrganicsHydrocarbonsP045_Butanol, TheSeparatorAndTheRecord) {
   EXPECT_EQ("critical point: $$561.1K$$ and SS(4.30 MPa)SS", str(m.getMaterialNote()));
 }
 
-// Orientation 0 is the 0.1 MPa isobar of the named texts, 1 to 10 the
-// pressures 5 MPa to 50 MPa named without "at" and noted with it; the
-// expansion of the 0.1 MPa isobar alone is noted as calculated from the
-// density.  Each isobar is denser than the one below it; its dL/L is zero
-// at 293 K and within 6e-5 of its density's, the CTE its slope, the MTE
-// within 2e-3 of dL/L / (T - 293 K); the named 0.1 MPa texts and the 5 MPa
-// ones of the measurements are their own fits, their MTE within 5e-3.
+// The isobars of the 2010 measurements: the dL/L within 6e-5 of the
+// density's, the MTE within 2e-3 of dL/L / (T - 293 K), the named 0.1 MPa
+// texts and the 5 MPa ones of the measurements, their own fits, within
+// 5e-3.
 TEST(OrganicsHydrocarbonsP045_Butanol, DensityAndExpansionIsobars) {
-  const std::string atm = str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
-  for (int o = 0; o <= 10; ++o) {
-    SCOPED_TRACE(o);
-    const std::string pressure = "SS(" + std::to_string(5 * o) + " MPa)SS";
-    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
-      const BlockOfData& d = run().at(BUTANOL_1, p, LIQUID_PHASE, o);
-      EXPECT_EQ(o == 0 ? atm : pressure, run().orientationLabel(BUTANOL_1, p, LIQUID_PHASE, o));
-      const std::string note =
-          o > 0 ? "at " + pressure
-                : atm + (p == P::DENSITY ? "" : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY));
-      EXPECT_EQ(note, str(d.getNote()));
-      EXPECT_EQ(str(References::JML_BUTANOLS_DENSITY_2010), str(d.getReference()));
-      EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
-      EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
-      expectBreakpoints(d, {270, 470});
-    }
-    const BlockOfData& rho = run().at(BUTANOL_1, P::DENSITY, LIQUID_PHASE, o);
-    expectExpansion(rho, run().at(BUTANOL_1, P::DL_L, LIQUID_PHASE, o), run().at(BUTANOL_1, P::CTE, LIQUID_PHASE, o),
-                    run().at(BUTANOL_1, P::MTE, LIQUID_PHASE, o), 6e-5, o < 2 ? 5e-3 : 2e-3, 1e-9);
-    if (o > 0) {
-      for (double T : overRange(rho))
-        EXPECT_GT(valueAt(rho, P::DENSITY, T),
-                  valueAt(run().at(BUTANOL_1, P::DENSITY, LIQUID_PHASE, o - 1), P::DENSITY, T)) << T << " K";
-    }
-  }
-  EXPECT_EQ(11, countSets(run().byId(BUTANOL_1), P::DENSITY).curves);
+  expectDensityIsobars(run(), BUTANOL_1, 1, 6e-5, 5e-3, 6e-5, 2e-3);
   EXPECT_EQ("17247|0|1|10", str(run().at(BUTANOL_1, P::DL_L, LIQUID_PHASE, 10).getDatasetUniqueIdentifierStr()));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP047_Support.h"
+#include "notes/References.h"
 
 namespace OrganicsHydrocarbonsTest {
 namespace p045 {
@@ -30,7 +31,11 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 /// separator and 1-butanol.
 inline const Fluids& run() { return classRun(45, 40, 3); }
 
-constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247;
+/// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol so
+/// far.
+inline const Fluids& run46() { return classRun(46, 40, 1); }
+
+constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558;
 
 /// The eight spectral lines of the refractive index against temperature,
 /// in orientation order (longest wave first).
@@ -48,13 +53,13 @@ inline const std::vector<double>& indexLines() {
 
 /// Expects the record's refractive index of the 1973 review: eight lines
 /// against temperature, each labelled by its wavelength (also the set's
-/// extra value), shorter waves refracted more at 20 C; three test
-/// temperatures against wavelength, 15 C, 20 C and 25 C, each meeting the
-/// sodium line there within `meet`.
-inline void expectIndexLines(const Fluids& run, long uid, double meet) {
+/// extra value), shorter waves refracted more at 20 C; `temperatures` test
+/// temperatures against wavelength from 15 C on, 5 K apart (15 C, 20 C and
+/// 25 C), each meeting the sodium line there within `meet`.
+inline void expectIndexLines(const Fluids& run, long uid, double meet, int temperatures = 3) {
   const std::vector<double>& lines = indexLines();
   EXPECT_EQ(8, countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_T).curves);
-  EXPECT_EQ(3, countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_WL).curves);
+  EXPECT_EQ(temperatures, countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_WL).curves);
   for (int o = 0; o < 8; ++o) {
     SCOPED_TRACE(lines[o]);
     const BlockOfData& d = run.at(uid, P::REFRACTIVE_INDEX_VS_T, IN_AIR, o);
@@ -69,7 +74,7 @@ inline void expectIndexLines(const Fluids& run, long uid, double meet) {
     }
   }
   const BlockOfData& sodium = run.at(uid, P::REFRACTIVE_INDEX_VS_T, IN_AIR, 2);
-  for (int o = 0; o < 3; ++o) {
+  for (int o = 0; o < temperatures; ++o) {
     const int celsius = 15 + 5 * o;
     SCOPED_TRACE(celsius);
     const BlockOfData& d = run.at(uid, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, o);
@@ -79,6 +84,45 @@ inline void expectIndexLines(const Fluids& run, long uid, double meet) {
     EXPECT_NEAR(valueAt(sodium, P::REFRACTIVE_INDEX_VS_T, celsius + 273.15),
                 valueAt(d, P::REFRACTIVE_INDEX_VS_WL, lines[2]), meet);
   }
+}
+
+/// Expects a butanol's eleven density, dL/L, CTE and MTE isobars of the
+/// 2010 measurements: orientation 0 the 0.1 MPa isobar, 1 to 10 the
+/// pressures 5 MPa to 50 MPa named without "at" and noted with it, the
+/// expansion of the 0.1 MPa isobar alone noted as calculated from the
+/// density; each isobar denser than the one below it, its dL/L zero at 293
+/// K and within `dll` of its density's, the CTE its slope, the MTE within
+/// `mte` (relative) of dL/L / (T - 293 K); up to orientation `named` (the
+/// measurements' own texts) within `namedDll` and `namedMte`.
+inline void expectDensityIsobars(const Fluids& run, long uid, int named, double namedDll, double namedMte, double dll,
+                                 double mte) {
+  const std::string atm = str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
+  for (int o = 0; o <= 10; ++o) {
+    SCOPED_TRACE(o);
+    const std::string pressure = "SS(" + std::to_string(5 * o) + " MPa)SS";
+    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+      const BlockOfData& d = run.at(uid, p, LIQUID_PHASE, o);
+      EXPECT_EQ(o == 0 ? atm : pressure, run.orientationLabel(uid, p, LIQUID_PHASE, o));
+      const std::string note =
+          o > 0 ? "at " + pressure
+                : atm + (p == P::DENSITY ? "" : ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY));
+      EXPECT_EQ(note, str(d.getNote()));
+      EXPECT_EQ(str(References::JML_BUTANOLS_DENSITY_2010), str(d.getReference()));
+      EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293 : 0, d.getRefTemperatureK());
+      EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
+      expectBreakpoints(d, {270, 470});
+    }
+    const BlockOfData& rho = run.at(uid, P::DENSITY, LIQUID_PHASE, o);
+    Alcohols::expectExpansion(rho, run.at(uid, P::DL_L, LIQUID_PHASE, o), run.at(uid, P::CTE, LIQUID_PHASE, o),
+                              run.at(uid, P::MTE, LIQUID_PHASE, o), o <= named ? namedDll : dll,
+                              o <= named ? namedMte : mte, 1e-9);
+    if (o > 0) {
+      for (double T : Alcohols::overRange(rho))
+        EXPECT_GT(valueAt(rho, P::DENSITY, T), valueAt(run.at(uid, P::DENSITY, LIQUID_PHASE, o - 1), P::DENSITY, T))
+            << T << " K";
+    }
+  }
+  EXPECT_EQ(11, countSets(run.byId(uid), P::DENSITY).curves);
 }
 
 }  // namespace p045
