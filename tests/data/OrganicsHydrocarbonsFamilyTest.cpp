@@ -93,9 +93,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P045 and later
     {45, 3, 1, 110, 17038},
-    // P046 so far 2-butanol; isobutanol, tert-butanol, a separator, isoamyl
-    // and sec-isoamyl alcohol (5 records, 1 of them a separator) to come.
-    {46, 1, 0, 74, 17558},
+    // P046 so far 2-butanol and isobutanol; tert-butanol, a separator,
+    // isoamyl and sec-isoamyl alcohol (4 records, 1 of them a separator) to
+    // come.
+    {46, 2, 0, 102, 17558},
 
     // P047 and later
     {47, 14, 2, 143, 17718},

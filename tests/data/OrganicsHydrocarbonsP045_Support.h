@@ -31,11 +31,11 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 /// separator and 1-butanol.
 inline const Fluids& run() { return classRun(45, 40, 3); }
 
-/// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol so
-/// far.
-inline const Fluids& run46() { return classRun(46, 40, 1); }
+/// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol and
+/// isobutanol so far.
+inline const Fluids& run46() { return classRun(46, 40, 2); }
 
-constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558;
+constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558, ISOBUTANOL = 17920;
 
 /// The eight spectral lines of the refractive index against temperature,
 /// in orientation order (longest wave first).
@@ -53,13 +53,13 @@ inline const std::vector<double>& indexLines() {
 
 /// Expects the record's refractive index of the 1973 review: eight lines
 /// against temperature, each labelled by its wavelength (also the set's
-/// extra value), shorter waves refracted more at 20 C; `temperatures` test
-/// temperatures against wavelength from 15 C on, 5 K apart (15 C, 20 C and
-/// 25 C), each meeting the sodium line there within `meet`.
-inline void expectIndexLines(const Fluids& run, long uid, double meet, int temperatures = 3) {
+/// extra value), shorter waves refracted more at 20 C; against wavelength
+/// one orientation per test temperature of `celsius` in turn, each meeting
+/// the sodium line there within `meet`.
+inline void expectIndexLines(const Fluids& run, long uid, double meet, const std::vector<int>& celsius = {15, 20, 25}) {
   const std::vector<double>& lines = indexLines();
   EXPECT_EQ(8, countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_T).curves);
-  EXPECT_EQ(temperatures, countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_WL).curves);
+  EXPECT_EQ((int)celsius.size(), countSets(run.byId(uid), P::REFRACTIVE_INDEX_VS_WL).curves);
   for (int o = 0; o < 8; ++o) {
     SCOPED_TRACE(lines[o]);
     const BlockOfData& d = run.at(uid, P::REFRACTIVE_INDEX_VS_T, IN_AIR, o);
@@ -74,15 +74,14 @@ inline void expectIndexLines(const Fluids& run, long uid, double meet, int tempe
     }
   }
   const BlockOfData& sodium = run.at(uid, P::REFRACTIVE_INDEX_VS_T, IN_AIR, 2);
-  for (int o = 0; o < temperatures; ++o) {
-    const int celsius = 15 + 5 * o;
-    SCOPED_TRACE(celsius);
+  for (int o = 0; o < (int)celsius.size(); ++o) {
+    const double T = celsius[o] + 273.15;
+    SCOPED_TRACE(celsius[o]);
     const BlockOfData& d = run.at(uid, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, o);
-    EXPECT_EQ("tested at $$" + std::to_string(celsius) + "C$$",
+    EXPECT_EQ("tested at $$" + std::to_string(celsius[o]) + "C$$",
               run.orientationLabel(uid, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, o));
-    EXPECT_DOUBLE_EQ(celsius + 273.15, d.getRefTemperatureK());
-    EXPECT_NEAR(valueAt(sodium, P::REFRACTIVE_INDEX_VS_T, celsius + 273.15),
-                valueAt(d, P::REFRACTIVE_INDEX_VS_WL, lines[2]), meet);
+    EXPECT_DOUBLE_EQ(T, d.getRefTemperatureK());
+    EXPECT_NEAR(valueAt(sodium, P::REFRACTIVE_INDEX_VS_T, T), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, lines[2]), meet);
   }
 }
 

@@ -1,7 +1,9 @@
-// 2-Butanol (zDefineOrganicsHydrocarbonsP046) against well-established
-// values: the liquid density and the sodium-line index at 20 C, the
-// conductivity, heat capacity of the liquid and the ideal gas and bulk
-// modulus at 25 C, one atmosphere at the boiling point.  The sign and
+// 2-Butanol and isobutanol (zDefineOrganicsHydrocarbonsP046) against
+// well-established values: the liquid density and the sodium-line index at
+// 20 C, the conductivity, heat capacity of the liquid and the ideal gas,
+// bulk modulus and vapour pressure at 25 C, one atmosphere at the boiling
+// point; the sources' own deviations (isobutanol's surface tension).  The
+// sign and
 // trend of its supplied sets are sampled with the line's (the
 // zDefineOrganicsHydrocarbonsP045 handbook test).
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ using OrganicsHydrocarbonsTest::p045::handbook;
 
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr const char* BU2 = "CC(C4H10O)CC (2-butanol)";
+constexpr const char* IBU = "CC(C4H10O)CC (isobutanol)";
 
 const Case CASES[] = {
     // 2-Butanol: 0.8063 g/cm^3 and nD 1.3978 at 20 C; 0.134 W/(m-K), 196.9
@@ -30,10 +33,24 @@ const Case CASES[] = {
     {17558, BU2, HC, 3, -1, 298.15, 112.7 / 4.184, 0.02},
     {17558, BU2, B, 1, -1, 298.15, 1.16, 0.03},
     {17558, BU2, VP, 1, -1, 372.65, 760, 0.02},
+    // Isobutanol: 0.8018 g/cm^3 and nD 1.3959 at 20 C; 181.5 J/(mol-K) and
+    // 10.4 mm Hg at 25 C; one atmosphere at 107.9 C.
+    {17920, IBU, RHO, 1, -1, 293.15, 0.8018, 0.002},
+    {17920, IBU, RI, 0, 2, 293.15, 1.3959, 0.0005},
+    {17920, IBU, HC, 1, -1, 298.15, 181.5 / 4.184, 0.01},
+    {17920, IBU, VP, 1, -1, 298.15, 10.4, 0.03},
+    {17920, IBU, VP, 1, -1, 381.05, 760, 0.02},
+    // The sources' own: isobutanol's surface tension gives 25.5 mN/m at 20
+    // C, 11 % over the 22.9 of the 1972 review's isobutanol line (24.53 -
+    // 0.0795 t); 1-butanol's lies there.
+    {17920, IBU, ST, 1, -1, 293.15, 0.0229, 0.03, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP046_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(7, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP046_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
 }

@@ -20,7 +20,7 @@ const char* const FORMS[] = {"50:50 D:DL stereoisomers", "D strereoisomer", "DL 
 // The other names are the record's own formula, not tert-butanol's
 // (CH3)3COH.
 TEST(OrganicsHydrocarbonsP046_SecButanol, TheFirstRecord) {
-  EXPECT_EQ(run46().start() + 1, run46().end());
+  EXPECT_EQ(run46().start() + 2, run46().end());
   const Material& m = run46().record(0);
   Alcohols::expectIdentity(m, {17558, "CC(C4H10O)CC (2-butanol)", "78-92-2", "201-158-5", "CH3CH(OH)CH2CH3", 4, 10, 1,
                                158, 374, 74.12, 74});
@@ -97,7 +97,7 @@ TEST(OrganicsHydrocarbonsP046_SecButanol, LiquidSetsAndRefractiveIndex) {
                                 run46().at(BUTANOL_2, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE),
                                 run46().at(BUTANOL_2, P::DENSITY, LIQUID_PHASE, 0),
                                 run46().at(BUTANOL_2, P::SPECIFIC_HEAT, LIQUID_PHASE, 2), 1e-3);
-  expectIndexLines(run46(), BUTANOL_2, 2.5e-3, 2);
+  expectIndexLines(run46(), BUTANOL_2, 2.5e-3, {15, 20});
   for (int o = 0; o < 8; ++o) {
     const BlockOfData& d = run46().at(BUTANOL_2, P::REFRACTIVE_INDEX_VS_T, IN_AIR, o);
     expectBreakpoints(d, {288, o == 2 ? 318.16 : 293.15});
