@@ -31,11 +31,11 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 /// separator and 1-butanol.
 inline const Fluids& run() { return classRun(45, 40, 3); }
 
-/// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol and
-/// isobutanol so far.
-inline const Fluids& run46() { return classRun(46, 40, 2); }
+/// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol,
+/// isobutanol and tert-butanol so far.
+inline const Fluids& run46() { return classRun(46, 40, 3); }
 
-constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558, ISOBUTANOL = 17920;
+constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558, ISOBUTANOL = 17920, TERT_BUTANOL = 17066;
 
 /// The eight spectral lines of the refractive index against temperature,
 /// in orientation order (longest wave first).

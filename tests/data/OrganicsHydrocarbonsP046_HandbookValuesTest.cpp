@@ -1,5 +1,5 @@
-// 2-Butanol and isobutanol (zDefineOrganicsHydrocarbonsP046) against
-// well-established values: the liquid density and the sodium-line index at
+// 2-Butanol, isobutanol and tert-butanol
+// (zDefineOrganicsHydrocarbonsP046) against well-established values: the liquid density and the sodium-line index at
 // 20 C, the conductivity, heat capacity of the liquid and the ideal gas,
 // bulk modulus and vapour pressure at 25 C, one atmosphere at the boiling
 // point; the sources' own deviations (isobutanol's surface tension).  The
@@ -20,6 +20,7 @@ using OrganicsHydrocarbonsTest::p045::handbook;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr const char* BU2 = "CC(C4H10O)CC (2-butanol)";
 constexpr const char* IBU = "CC(C4H10O)CC (isobutanol)";
+constexpr const char* TBU = "CC(C4H10O)CC (tert-butanol)";
 
 const Case CASES[] = {
     // 2-Butanol: 0.8063 g/cm^3 and nD 1.3978 at 20 C; 0.134 W/(m-K), 196.9
@@ -40,6 +41,14 @@ const Case CASES[] = {
     {17920, IBU, HC, 1, -1, 298.15, 181.5 / 4.184, 0.01},
     {17920, IBU, VP, 1, -1, 298.15, 10.4, 0.03},
     {17920, IBU, VP, 1, -1, 381.05, 760, 0.02},
+    // tert-Butanol: 0.7758 g/cm^3, 3.35 mPa-s at 30 C; 220 J/(mol-K) in
+    // the liquid at 300 K and 113.6 in the ideal gas at 25 C; one
+    // atmosphere at 82.4 C.
+    {17066, TBU, RHO, 1, -1, 303.15, 0.7758, 0.003},
+    {17066, TBU, VIS, 1, 0, 303.15, 3.35e-3, 0.05},
+    {17066, TBU, HC, 1, -1, 300, 220.0 / 4.184, 0.02},
+    {17066, TBU, HC, 2, -1, 298.15, 113.6 / 4.184, 0.02},
+    {17066, TBU, VP, 0, -1, 355.55, 760, 0.02},
     // The sources' own: isobutanol's surface tension gives 25.5 mN/m at 20
     // C, 11 % over the 22.9 of the 1972 review's isobutanol line (24.53 -
     // 0.0795 t); 1-butanol's lies there.
@@ -49,7 +58,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP046_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP046_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
