@@ -93,10 +93,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P045 and later
     {45, 3, 1, 110, 17038},
-    // P046 so far 2-butanol, isobutanol and tert-butanol; a separator,
-    // isoamyl and sec-isoamyl alcohol (3 records, 1 of them a separator) to
-    // come.
-    {46, 3, 0, 120, 17558},
+    {46, 6, 1, 151, 17558},
 
     // P047 and later
     {47, 14, 2, 143, 17718},

@@ -65,13 +65,16 @@ TEST(OrganicsHydrocarbonsP045_HandbookValues, RoomAndElevatedTemperatureValuesAg
 
 TEST(OrganicsHydrocarbonsP045_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
-// The supplied liquid densities thin as they warm and the expansion grows;
+// The supplied liquid densities thin as they warm (isoamyl alcohol's
+// saturated vapour, its one supplied density, grows denser) and the
+// expansion grows;
 // viscosities, conductivities, surface tensions, bulk moduli and
 // refractive indices fall with temperature; vapour pressures and heat
 // capacities rise; nothing goes below zero.
 TEST(OrganicsHydrocarbonsP045_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE, CTE, K, HC, CP, DIF, VP, ST, VIS, B, RI, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
-  handbook().expectTrend(RHO, -1, 0, 1e4);
+  handbook().expectTrend(RHO, -1, 0, 1e4, {17965});
+  handbook().expectTrend(RHO, +1, 0, 1e4, {}, {17965});
   handbook().expectTrend(DLL, +1, 0, 1e4);
   handbook().expectTrend(VIS, -1, 0, 1e4);
   handbook().expectTrend(VP, +1, 0, 1e4);

@@ -32,10 +32,11 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 inline const Fluids& run() { return classRun(45, 40, 3); }
 
 /// zDefineOrganicsHydrocarbonsP046 loaded alone at index 40: 2-butanol,
-/// isobutanol and tert-butanol so far.
-inline const Fluids& run46() { return classRun(46, 40, 3); }
+/// isobutanol, tert-butanol, a separator, isoamyl and sec-isoamyl alcohol.
+inline const Fluids& run46() { return classRun(46, 40, 6); }
 
 constexpr long PROPANOL_2 = 17038, BUTANOL_1 = 17247, BUTANOL_2 = 17558, ISOBUTANOL = 17920, TERT_BUTANOL = 17066;
+constexpr long ISOAMYL = 17965, SEC_ISOAMYL = 18604;
 
 /// The eight spectral lines of the refractive index against temperature,
 /// in orientation order (longest wave first).

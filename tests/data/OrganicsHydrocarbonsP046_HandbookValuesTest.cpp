@@ -1,11 +1,10 @@
-// 2-Butanol, isobutanol and tert-butanol
-// (zDefineOrganicsHydrocarbonsP046) against well-established values: the liquid density and the sodium-line index at
-// 20 C, the conductivity, heat capacity of the liquid and the ideal gas,
-// bulk modulus and vapour pressure at 25 C, one atmosphere at the boiling
-// point; the sources' own deviations (isobutanol's surface tension).  The
-// sign and
-// trend of its supplied sets are sampled with the line's (the
-// zDefineOrganicsHydrocarbonsP045 handbook test).
+// The butanols and the C5 alcohols of zDefineOrganicsHydrocarbonsP046
+// against well-established values: the liquid densities and sodium-line
+// indices at 20 C, the conductivity, heat capacities, bulk modulus,
+// viscosity and vapour pressure at room temperature, one atmosphere at
+// the boiling points; the sources' own deviations (isobutanol's surface
+// tension).  The sign and trend of the supplied sets are sampled with the
+// line's (the zDefineOrganicsHydrocarbonsP045 handbook test).
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP045_Support.h"
@@ -21,6 +20,8 @@ constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr const char* BU2 = "CC(C4H10O)CC (2-butanol)";
 constexpr const char* IBU = "CC(C4H10O)CC (isobutanol)";
 constexpr const char* TBU = "CC(C4H10O)CC (tert-butanol)";
+constexpr const char* IAA = "CC(C5H12O)CC (isoamyl alcohol)";
+constexpr const char* SIA = "CC(C5H12O)CC (sec-isoamyl alcohol)";
 
 const Case CASES[] = {
     // 2-Butanol: 0.8063 g/cm^3 and nD 1.3978 at 20 C; 0.134 W/(m-K), 196.9
@@ -49,6 +50,15 @@ const Case CASES[] = {
     {17066, TBU, HC, 1, -1, 300, 220.0 / 4.184, 0.02},
     {17066, TBU, HC, 2, -1, 298.15, 113.6 / 4.184, 0.02},
     {17066, TBU, VP, 0, -1, 355.55, 760, 0.02},
+    // Isoamyl alcohol: 0.8104 g/cm^3 and nD 1.4053 at 20 C, 209 J/(mol-K)
+    // at 25 C, one atmosphere at 131.1 C; sec-isoamyl alcohol: 0.8180
+    // g/cm^3 at 20 C, one atmosphere at 112 C.
+    {17965, IAA, RHO, 1, -1, 293.15, 0.8104, 0.002},
+    {17965, IAA, RI, 0, 2, 293.15, 1.4053, 0.0005},
+    {17965, IAA, HC, 1, -1, 298.15, 209.0 / 4.184, 0.02},
+    {17965, IAA, VP, 2, -1, 404.25, 760, 0.03},
+    {18604, SIA, RHO, 1, -1, 293.15, 0.8180, 0.002},
+    {18604, SIA, VP, 1, -1, 385.15, 760, 0.03},
     // The sources' own: isobutanol's surface tension gives 25.5 mN/m at 20
     // C, 11 % over the 22.9 of the 1972 review's isobutanol line (24.53 -
     // 0.0795 t); 1-butanol's lies there.
@@ -58,7 +68,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP046_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(23, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP046_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);

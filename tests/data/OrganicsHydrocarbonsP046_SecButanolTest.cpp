@@ -20,7 +20,7 @@ const char* const FORMS[] = {"50:50 D:DL stereoisomers", "D strereoisomer", "DL 
 // The other names are the record's own formula, not tert-butanol's
 // (CH3)3COH.
 TEST(OrganicsHydrocarbonsP046_SecButanol, TheFirstRecord) {
-  EXPECT_EQ(run46().start() + 3, run46().end());
+  EXPECT_EQ(run46().start() + 6, run46().end());
   const Material& m = run46().record(0);
   Alcohols::expectIdentity(m, {17558, "CC(C4H10O)CC (2-butanol)", "78-92-2", "201-158-5", "CH3CH(OH)CH2CH3", 4, 10, 1,
                                158, 374, 74.12, 74});
