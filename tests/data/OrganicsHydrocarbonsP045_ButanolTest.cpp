@@ -116,7 +116,8 @@ TEST(OrganicsHydrocarbonsP045_Butanol, RefractiveIndex) {
   }
   const BlockOfData& d = run().at(BUTANOL_1, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, 0);
   expectBreakpoints(d, {270, 400, 668});
-  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 400 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 400 + 1e-9), 1e-7);
+  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 400 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 400 + 1e-9),
+              1e-7);
 }
 
 }  // namespace

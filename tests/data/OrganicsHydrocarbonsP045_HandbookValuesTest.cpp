@@ -72,7 +72,8 @@ TEST(OrganicsHydrocarbonsP045_HandbookValues, TheSourcesOwnDeviations) { handboo
 // refractive indices fall with temperature; vapour pressures and heat
 // capacities rise; nothing goes below zero.
 TEST(OrganicsHydrocarbonsP045_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, MTE, CTE, K, HC, CP, DIF, VP, ST, VIS, B, RI, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
+  handbook().expectNonNegative(
+      {RHO, MTE, CTE, K, HC, CP, DIF, VP, ST, VIS, B, RI, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
   handbook().expectTrend(RHO, -1, 0, 1e4, {17965});
   handbook().expectTrend(RHO, +1, 0, 1e4, {}, {17965});
   handbook().expectTrend(DLL, +1, 0, 1e4);

@@ -58,8 +58,7 @@ TEST(OrganicsHydrocarbonsP045_Propanol, ViscosityIsobars) {
     }
   }
   EXPECT_EQ("at SS(108 MPa)SS", run().orientationLabel(PROPANOL_2, P::VISCOSITY, LIQUID_PHASE, 11));
-  EXPECT_EQ("17038|26|1|12",
-            str(run().at(PROPANOL_2, P::VISCOSITY, LIQUID_PHASE, 12).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("17038|26|1|12", str(run().at(PROPANOL_2, P::VISCOSITY, LIQUID_PHASE, 12).getDatasetUniqueIdentifierStr()));
   EXPECT_NEAR(2.395664e-3, valueAt(run().at(PROPANOL_2, P::VISCOSITY, LIQUID_PHASE, 0), P::VISCOSITY, 293), 1e-9);
   EXPECT_NEAR(5.833291e-3, valueAt(run().at(PROPANOL_2, P::VISCOSITY, LIQUID_PHASE, 12), P::VISCOSITY, 293), 1e-9);
 }
@@ -127,7 +126,9 @@ TEST(OrganicsHydrocarbonsP045_Propanol, HeatCapacitiesAndDiffusivity) {
 // 1.377205 from the one against wavelength.
 TEST(OrganicsHydrocarbonsP045_Propanol, RefractiveIndex) {
   expectIndexLines(run(), PROPANOL_2, 1e-4);
-  EXPECT_NEAR(1.377140, valueAt(run().at(PROPANOL_2, P::REFRACTIVE_INDEX_VS_T, IN_AIR, 2), P::REFRACTIVE_INDEX_VS_T, 293.15), 1e-6);
+  EXPECT_NEAR(1.377140,
+              valueAt(run().at(PROPANOL_2, P::REFRACTIVE_INDEX_VS_T, IN_AIR, 2), P::REFRACTIVE_INDEX_VS_T, 293.15),
+              1e-6);
   EXPECT_NEAR(1.377205,
               valueAt(run().at(PROPANOL_2, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, 1), P::REFRACTIVE_INDEX_VS_WL,
                       ConstantsForRefractiveIndexData::Na_nD_589p26_LINE_WAVELENGTH_NM),

@@ -19,7 +19,8 @@ using namespace OrganicsHydrocarbonsTest::p045;
 constexpr int SATURATED_VAPOR = 2, SATURATED_VAPOR_DENSITY = 3;
 
 std::string database() {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/3659";
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
+         "cameochemicals.noaa.gov/chemical/3659";
 }
 
 TEST(OrganicsHydrocarbonsP046_AmylAlcohols, TheSeparatorAndTheRecords) {
@@ -35,9 +36,9 @@ TEST(OrganicsHydrocarbonsP046_AmylAlcohols, TheSeparatorAndTheRecords) {
                             "3-Methylbutanol",
                             5, 12, 1, 156, 405, 88.15, 24});
   EXPECT_EQ("critical point: $$580.1K$$", str(run46().record(4).getMaterialNote()));
-  Alcohols::expectIdentity(run46().record(5), {18604, "CC(C5H12O)CC (sec-isoamyl alcohol)", "598-75-4", "209-950-2",
-                                               "3-Methyl-2-butanol 3-Methylbutan-2-ol 2-butanol-3-Methyl", 5, 12, 1, 0,
-                                               385.15, 88.15, 7});
+  Alcohols::expectIdentity(run46().record(5),
+                           {18604, "CC(C5H12O)CC (sec-isoamyl alcohol)", "598-75-4", "209-950-2",
+                            "3-Methyl-2-butanol 3-Methylbutan-2-ol 2-butanol-3-Methyl", 5, 12, 1, 0, 385.15, 88.15, 7});
   EXPECT_EQ("", str(run46().record(5).getMaterialNote()));
 }
 
@@ -53,14 +54,16 @@ TEST(OrganicsHydrocarbonsP046_AmylAlcohols, IsoamylSaturationSets) {
   const BlockOfData& vapour = run46().at(ISOAMYL, P::DENSITY, SATURATED_VAPOR_DENSITY);
   expectBreakpoints(vapour, {277, 300, 333, 373.16});
   const BlockOfData& vp = run46().at(ISOAMYL, P::VAPOR_PRESSURE, SATURATED_VAPOR);
-  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), run46().phaseLabel(ISOAMYL, P::VAPOR_PRESSURE, SATURATED_VAPOR));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE),
+            run46().phaseLabel(ISOAMYL, P::VAPOR_PRESSURE, SATURATED_VAPOR));
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), str(vp.getNote()));
   for (double T : Alcohols::overRange(vapour)) {
     const double ideal = valueAt(vp, P::VAPOR_PRESSURE, T) * 133.322 * 88.1492 / (8.314462 * T) / 1e6;
     EXPECT_NEAR(ideal, valueAt(vapour, P::DENSITY, T), 3e-3 * ideal) << T << " K";
   }
-  Alcohols::expectExpansion(liquid, run46().at(ISOAMYL, P::DL_L, LIQUID_PHASE), run46().at(ISOAMYL, P::CTE, LIQUID_PHASE),
-                            run46().at(ISOAMYL, P::MTE, LIQUID_PHASE), 3e-5, 1e-3, 1e-9);
+  Alcohols::expectExpansion(liquid, run46().at(ISOAMYL, P::DL_L, LIQUID_PHASE),
+                            run46().at(ISOAMYL, P::CTE, LIQUID_PHASE), run46().at(ISOAMYL, P::MTE, LIQUID_PHASE), 3e-5,
+                            1e-3, 1e-9);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY),
             str(run46().at(ISOAMYL, P::MTE, LIQUID_PHASE).getNote()));
 }
@@ -76,10 +79,12 @@ TEST(OrganicsHydrocarbonsP046_AmylAlcohols, IsoamylHeatAndTransport) {
                                    run46().at(ISOAMYL, P::SPECIFIC_HEAT, phase), 88.1492, 1e-7);
     EXPECT_EQ(database(), str(run46().at(ISOAMYL, P::HEAT_CAPACITY, phase).getReference()));
   }
-  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(run46().at(ISOAMYL, P::HEAT_CAPACITY, Alcohols::IDEAL_GAS).getNote()));
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS),
+            str(run46().at(ISOAMYL, P::HEAT_CAPACITY, Alcohols::IDEAL_GAS).getNote()));
   const BlockOfData& k = run46().at(ISOAMYL, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE);
-  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021) + str(NoteAndReference::getReferenceSeparator()) + database(),
-            str(k.getReference()));
+  EXPECT_EQ(
+      str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021) + str(NoteAndReference::getReferenceSeparator()) + database(),
+      str(k.getReference()));
   Alcohols::expectDiffusivityOf(run46().at(ISOAMYL, P::THERMAL_DIFFUSIVITY, LIQUID_PHASE), k,
                                 run46().at(ISOAMYL, P::DENSITY, LIQUID_PHASE),
                                 run46().at(ISOAMYL, P::SPECIFIC_HEAT, LIQUID_PHASE), 1e-4);
@@ -111,9 +116,9 @@ TEST(OrganicsHydrocarbonsP046_AmylAlcohols, SecIsoamyl) {
   }
   EXPECT_DOUBLE_EQ(55, valueAt(hc, P::HEAT_CAPACITY, 293.15));
   EXPECT_NEAR(55 / 88.149, valueAt(sh, P::SPECIFIC_HEAT, 293.15), 1e-9);
-  Alcohols::expectExpansion(run46().at(SEC_ISOAMYL, P::DENSITY, LIQUID_PHASE),
-                            run46().at(SEC_ISOAMYL, P::DL_L, LIQUID_PHASE), run46().at(SEC_ISOAMYL, P::CTE, LIQUID_PHASE),
-                            run46().at(SEC_ISOAMYL, P::MTE, LIQUID_PHASE), 1e-5, 1e-3, 1e-9);
+  Alcohols::expectExpansion(
+      run46().at(SEC_ISOAMYL, P::DENSITY, LIQUID_PHASE), run46().at(SEC_ISOAMYL, P::DL_L, LIQUID_PHASE),
+      run46().at(SEC_ISOAMYL, P::CTE, LIQUID_PHASE), run46().at(SEC_ISOAMYL, P::MTE, LIQUID_PHASE), 1e-5, 1e-3, 1e-9);
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE),
             run46().phaseLabel(SEC_ISOAMYL, P::VAPOR_PRESSURE, LIQUID_PHASE));
 }

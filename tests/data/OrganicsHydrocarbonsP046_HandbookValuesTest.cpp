@@ -71,5 +71,4 @@ TEST(OrganicsHydrocarbonsP046_HandbookValues, RoomAndElevatedTemperatureValuesAg
   EXPECT_EQ(23, handbook().expectAgreeingUnsourced(CASES));
 }
 
-TEST(OrganicsHydrocarbonsP046_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
-}
+TEST(OrganicsHydrocarbonsP046_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

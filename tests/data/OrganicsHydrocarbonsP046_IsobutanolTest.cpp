@@ -18,9 +18,9 @@ constexpr int SOLID = 0, GLASS = 2;
 
 TEST(OrganicsHydrocarbonsP046_Isobutanol, TheSecondRecord) {
   const Material& m = run46().record(1);
-  Alcohols::expectIdentity(m, {17920, "CC(C4H10O)CC (isobutanol)", "78-83-1", "201-148-0",
-                               "2-methylpropane-1-ol alcohol 2-Methyl-1-propanol IBA isobutyl alcohol", 4, 10, 1, 165,
-                               380, 74.12, 28});
+  Alcohols::expectIdentity(
+      m, {17920, "CC(C4H10O)CC (isobutanol)", "78-83-1", "201-148-0",
+          "2-methylpropane-1-ol alcohol 2-Methyl-1-propanol IBA isobutyl alcohol", 4, 10, 1, 165, 380, 74.12, 28});
   EXPECT_EQ("critical point: $$549.1K$$ and SS(4.20 MPa)SS", str(m.getMaterialNote()));
   EXPECT_EQ("17920|24|1|-1", str(run46().at(ISOBUTANOL, P::DENSITY, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ(0, countSets(m).singles);
@@ -87,7 +87,8 @@ TEST(OrganicsHydrocarbonsP046_Isobutanol, RefractiveIndex) {
     expectBreakpoints(run46().at(ISOBUTANOL, P::REFRACTIVE_INDEX_VS_T, IN_AIR, o), {283, 333.15});
   const BlockOfData& d = run46().at(ISOBUTANOL, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, 1);
   expectBreakpoints(d, {270, 350, 668});
-  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 + 1e-9), 1e-9);
+  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 + 1e-9),
+              1e-9);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP045_Support.h"
 #include "model/NoteAndReference.h"
@@ -22,8 +23,8 @@ const char* const FORMS[] = {"50:50 D:DL stereoisomers", "D strereoisomer", "DL 
 TEST(OrganicsHydrocarbonsP046_SecButanol, TheFirstRecord) {
   EXPECT_EQ(run46().start() + 6, run46().end());
   const Material& m = run46().record(0);
-  Alcohols::expectIdentity(m, {17558, "CC(C4H10O)CC (2-butanol)", "78-92-2", "201-158-5", "CH3CH(OH)CH2CH3", 4, 10, 1,
-                               158, 374, 74.12, 74});
+  Alcohols::expectIdentity(
+      m, {17558, "CC(C4H10O)CC (2-butanol)", "78-92-2", "201-158-5", "CH3CH(OH)CH2CH3", 4, 10, 1, 158, 374, 74.12, 74});
   EXPECT_EQ("critical point: $$537.1K$$ and SS(4.50 MPa)SS", str(m.getMaterialNote()));
   EXPECT_EQ(0, countSets(m).singles);
   EXPECT_EQ("17558|24|1|0", str(run46().at(BUTANOL_2, P::DENSITY, LIQUID_PHASE, 0).getDatasetUniqueIdentifierStr()));
@@ -49,8 +50,8 @@ TEST(OrganicsHydrocarbonsP046_SecButanol, HeatCapacitiesByStereoisomer) {
     int phase, orientation;
     std::vector<double> x;
   };
-  const Slot slots[] = {{SOLID, 0, {10, 40, 130, 177.38}},   {SOLID, 1, {10, 40, 130, 177.38}},
-                        {SOLID, 2, {10, 40, 130, 184.73}},   {LIQUID_PHASE, 0, {190, 260, 310}},
+  const Slot slots[] = {{SOLID, 0, {10, 40, 130, 177.38}},     {SOLID, 1, {10, 40, 130, 177.38}},
+                        {SOLID, 2, {10, 40, 130, 184.73}},     {LIQUID_PHASE, 0, {190, 260, 310}},
                         {LIQUID_PHASE, 1, {177.38, 250, 310}}, {LIQUID_PHASE, 2, {184.73, 270, 350}},
                         {GLASS, 2, {10, 95, 105, 117.5}}};
   for (const Slot& s : slots) {
@@ -76,8 +77,8 @@ TEST(OrganicsHydrocarbonsP046_SecButanol, HeatCapacitiesByStereoisomer) {
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run46().phaseLabel(BUTANOL_2, P::HEAT_CAPACITY, SOLID));
   EXPECT_EQ(str(ConstantsForRefractiveIndexData::MEASURED_IN_AIR),
             run46().phaseLabel(BUTANOL_2, P::REFRACTIVE_INDEX_VS_T, IN_AIR));
-  Alcohols::expectSpecificHeatOf(run46().at(BUTANOL_2, P::HEAT_CAPACITY, GAS), run46().at(BUTANOL_2, P::SPECIFIC_HEAT, GAS),
-                                 74.1224, 1e-7);
+  Alcohols::expectSpecificHeatOf(run46().at(BUTANOL_2, P::HEAT_CAPACITY, GAS),
+                                 run46().at(BUTANOL_2, P::SPECIFIC_HEAT, GAS), 74.1224, 1e-7);
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1986_BASE_NOTE),
             str(run46().at(BUTANOL_2, P::HEAT_CAPACITY, GAS).getNote()));
 }

@@ -21,8 +21,8 @@ constexpr int SOLID = 0;
 TEST(OrganicsHydrocarbonsP046_TertButanol, TheThirdRecord) {
   const Material& m = run46().record(2);
   Alcohols::expectIdentity(m, {17066, "CC(C4H10O)CC (tert-butanol)", "75-65-0", "200-889-7",
-                               "2-methylpropane-2-ol alcohol 2-Methyl-2-propanol 2M2P t-Butyl alcohol (CH3)3COH", 4,
-                               10, 1, 298.5, 355.5, 74.12, 18});
+                               "2-methylpropane-2-ol alcohol 2-Methyl-2-propanol 2M2P t-Butyl alcohol (CH3)3COH", 4, 10,
+                               1, 298.5, 355.5, 74.12, 18});
   EXPECT_EQ("critical point: $$507.1K$$ and SS(4.00 MPa)SS", str(m.getMaterialNote()));
 }
 
@@ -120,7 +120,8 @@ TEST(OrganicsHydrocarbonsP046_TertButanol, VapourPressureAndRefractiveIndex) {
   EXPECT_EQ("tested at $$25C$$", run46().orientationLabel(TERT_BUTANOL, P::REFRACTIVE_INDEX_VS_WL, IN_AIR, 0));
   EXPECT_DOUBLE_EQ(298.15, d.getRefTemperatureK());
   expectBreakpoints(d, {270, 350, 668});
-  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 + 1e-9), 1e-9);
+  EXPECT_NEAR(valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 - 1e-9), valueAt(d, P::REFRACTIVE_INDEX_VS_WL, 350 + 1e-9),
+              1e-9);
 }
 
 }  // namespace
