@@ -92,6 +92,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {44, 3, 0, 145, 2126},
 
     // P045 and later
+    {45, 3, 1, 110, 17038},
+    {46, 6, 1, 151, 17558},
 
     // P047 and later
     {47, 14, 2, 143, 17718},
