@@ -104,7 +104,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P056 and later
 
+    // P060 and later
+
     // P066 and later
+
+    // P071 and later
 };
 // clang-format on
 
