@@ -138,4 +138,16 @@ TEST(OrganicsHydrocarbonsFamily, TheClassesToTrimethylbutaneAppendTheirEntries) 
   EXPECT_EQ(3, separators);
 }
 
+// The classes P027 to P049, loaded on their own, append 238 entries, 15 of
+// them separators: 223 materials.
+TEST(OrganicsHydrocarbonsFamily, TheClassesFromCyclooctatetraeneToOctanolAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(49)));
+  const Fluids loaded(classNames(27, 49), 25, 260);
+  long separators = 0;
+  for (long i = loaded.start(); i < loaded.end(); ++i)
+    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
+  EXPECT_EQ(238, loaded.end() - loaded.start());
+  EXPECT_EQ(15, separators);
+}
+
 }  // namespace
