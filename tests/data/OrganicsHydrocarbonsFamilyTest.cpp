@@ -97,6 +97,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {47, 14, 2, 143, 17718},
     {48, 19, 1, 126, 18610},
     {49, 14, 1, 111, 18627},
+
+    // P050 and later
+    {50, 19, 0, 136, 18639},
 };
 // clang-format on
 
