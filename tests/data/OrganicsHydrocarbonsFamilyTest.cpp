@@ -100,6 +100,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P050 and later
     {50, 19, 0, 136, 18639},
+    {51, 23, 1, 111, 18658},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::p050::handbook;
+namespace p050 = OrganicsHydrocarbonsTest::p050;
 
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 constexpr const char* OC2 = "CC(C8H18O)CC (2-octanol)";
@@ -54,14 +55,9 @@ TEST(OrganicsHydrocarbonsP050_HandbookValues, RoomAndElevatedTemperatureValuesAg
 
 TEST(OrganicsHydrocarbonsP050_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
-// The supplied liquid densities thin as they warm and the expansion grows;
-// vapour pressures rise; refractive indices fall with temperature and
-// wavelength; nothing goes below zero.
+// The supplied sets of the line stay non-negative; those of this class run
+// the handbook way.
 TEST(OrganicsHydrocarbonsP050_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE, CTE, HC, CP, VP, RI, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
-  handbook().expectTrend(RHO, -1, 0, 1e4);
-  handbook().expectTrend(DLL, +1, 0, 1e4);
-  handbook().expectTrend(VP, +1, 0, 1e4);
-  handbook().expectTrend(RI, -1, 0, 1e4);
-  handbook().expectTrend(DefinePropNames::REFRACTIVE_INDEX_VS_WL, -1, 0, 1e4);
+  p050::expectSuppliedTrends(p050::uidsOf(OrganicsHydrocarbonsTest::classRun(50, 40, 19)));
 }

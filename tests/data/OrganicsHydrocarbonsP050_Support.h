@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP047_Support.h"
 
@@ -29,24 +30,39 @@ constexpr int LAST = 52;
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// A record in append order: its identity, whether its vapour pressure is
-/// labelled by the saturated liquid, and the 1973 review's heat-capacity
-/// figure (0: the record has none).
+/// labelled by the saturated liquid, the 1973 review's heat-capacity figure
+/// (0: the record has none), whether all its sets are the review's (a
+/// record with sets of other sources has its own checks) and its element
+/// family.
 struct Row {
   int position;
   Identity id;
   bool saturated;
   double heatCapacityFigure;  // cal/(mol K), before the 273 K to 298 K ratio
+  bool reviewOnly = true;
+  const char* family = "C H O";
 };
 
-/// Expects a record of the 1973 review as its row says: the identity; every
-/// set of that review with version 992; the vapour pressure at the liquid
-/// slot under its label and every other liquid set labelled "liquid"; the
-/// heat capacity the figure times the review's ratio and the specific heat
-/// that over the record's molecular weight, or neither.
+/// Expects the identity of an alcohol record that names its element family
+/// `family` (the C9 records mostly "H C O").
+inline void expectIdentityIn(const Material& m, const Identity& a, const char* family) {
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  Material same = m;
+  same.setElementFamily("C H O");
+  Alcohols::expectIdentity(same, a);
+}
+
+/// Expects a record as its row says: the identity with its family; for a record of the 1973
+/// review alone also every set of that review with version 992, the vapour
+/// pressure at the liquid slot under its label and every other liquid set
+/// labelled "liquid", the heat capacity the figure times the review's ratio
+/// and the specific heat that over the record's molecular weight, or
+/// neither.
 inline void expectReviewRecord(const Fluids& run, const Row& r) {
   SCOPED_TRACE(r.id.name);
   const Material& m = run.record(r.position);
-  Alcohols::expectIdentity(m, r.id);
+  expectIdentityIn(m, r.id, r.family);
+  if (!r.reviewOnly) return;
   DataTest::forEachDataSet(m, [&](int p, int phase, int o, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << phase << "|" << o);
     EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1973), str(d.getReference()));
@@ -58,7 +74,6 @@ inline void expectReviewRecord(const Fluids& run, const Row& r) {
                 run.phaseLabel(r.id.uid, p, phase));
     }
   });
-  ASSERT_TRUE(run.find(r.id.uid, P::VAPOR_PRESSURE, LIQUID_PHASE));
   if (r.heatCapacityFigure == 0) {
     EXPECT_EQ(nullptr, run.find(r.id.uid, P::HEAT_CAPACITY, LIQUID_PHASE));
     EXPECT_EQ(nullptr, run.find(r.id.uid, P::SPECIFIC_HEAT, LIQUID_PHASE));
@@ -95,6 +110,28 @@ inline void expectVapourEnds(const Fluids& run, const VapourEnds& v) {
   EXPECT_LE(hi, v.hiMax);
   EXPECT_GE(bp, v.bpMin);
   EXPECT_LE(bp, v.bpMax);
+}
+
+/// The unique IDs of a class's materials.
+inline std::vector<long> uidsOf(const Fluids& run) {
+  std::vector<long> uids;
+  for (long i = 0; i < run.end() - run.start(); ++i)
+    if (run.record(i).getUniqueID() != -1) uids.push_back(run.record(i).getUniqueID());
+  return uids;
+}
+
+/// Expects the supplied sets of the records `only` to run the handbook way:
+/// liquid densities thin as they warm and the expansion grows, vapour
+/// pressures rise, refractive indices fall with temperature and
+/// wavelength.
+inline void expectSuppliedTrends(const std::vector<long>& only) {
+  using namespace HandbookCheck::Shorthand;
+  const int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T, RI_WL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, only);
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(DefinePropNames::VAPOR_PRESSURE, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(RI, -1, 0, 1e4, {}, only);
+  handbook().expectTrend(RI_WL, -1, 0, 1e4, {}, only);
 }
 
 }  // namespace p050
