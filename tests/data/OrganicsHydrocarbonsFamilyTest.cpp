@@ -101,6 +101,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P050 and later
     {50, 19, 0, 136, 18639},
     {51, 23, 1, 111, 18658},
+    {52, 24, 2, 119, -1},
 };
 // clang-format on
 
