@@ -269,6 +269,7 @@ TEST(OrganicsHydrocarbonsP051_BranchedOctanolsAndNonanols, RefractiveIndexSets) 
   EXPECT_EQ(syntheses, str(run().at(NONANOL5, P::DENSITY, LIQUID_PHASE).getReference()));
   EXPECT_EQ(syntheses, str(run().at(NONANOL5, P::REFRACTIVE_INDEX_VS_T, IN_AIR, 0).getReference()));
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1973), str(run().at(NONANOL5, P::VAPOR_PRESSURE, LIQUID_PHASE).getReference()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(NONANOL5, P::VAPOR_PRESSURE, LIQUID_PHASE));
 }
 
 }  // namespace

@@ -236,6 +236,12 @@ TEST(OrganicsHydrocarbonsP052_DecanolsAndUndecanols, HeatAndTransport) {
     EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
   }
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(DECANOL, P::HEAT_CAPACITY, IDEAL_GAS));
+  // The vapour pressures of the records with sets of other sources, by their labels.
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(DECANOL, P::VAPOR_PRESSURE, LIQUID_PHASE));
+  for (long uid : {UNDECANOL, 18506L}) {
+    EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(uid, P::VAPOR_PRESSURE, LIQUID_PHASE)) << uid;
+    EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1973), str(run().at(uid, P::VAPOR_PRESSURE, LIQUID_PHASE).getReference())) << uid;
+  }
   expectBreakpoints(run().at(UNDECANOL, P::HEAT_CAPACITY, LIQUID_PHASE), {300, 520});
   expectBreakpoints(run().at(UNDECANOL, P::THERMAL_DIFFUSIVITY, LIQUID_PHASE), {300, 373.16});
 }
