@@ -100,6 +100,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {48, 19, 1, 126, 18610},
     {49, 14, 1, 111, 18627},
 
+    // P050 and later
+    {50, 19, 0, 136, 18639},
+    {51, 23, 1, 111, 18658},
+    {52, 24, 2, 119, -1},
+
     // P053 and later
 
     // P056 and later
