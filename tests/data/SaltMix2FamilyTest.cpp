@@ -312,6 +312,8 @@ const ClassCounts LANDED[] = {
     // P264 and later
 
     // P269 and later
+    {269, 25, 2, 60, 8143, 5345},
+    {270, 15, 2, 66, 5346, 8160},
 
     // P274 and later
 };

@@ -995,7 +995,11 @@ inline void expectFamilyRecord(const Material& m) {
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos)
       << note;
-  const double belowMeltingPoint = uid == 18862 ? 0.15 + 1e-9 : 0.0;
+  // The 60 mol % LiNO2 - NaNO2 melt (18341, zDefine2SaltMixP269), close
+  // to the eutectic, melts at 226 C (499.15 K) by the 1981 compilation,
+  // whose conductance pair of it runs on from 470 K, 29.15 K below: the
+  // compilation's own, kept as quoted.
+  const double belowMeltingPoint = uid == 18862 ? 0.15 + 1e-9 : uid == 18341 ? 29.15 + 1e-9 : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID && p != HCAP && p != SPH) {
       EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << str(m.getFullName()) << ", property " << p;
