@@ -2,10 +2,10 @@
 // zDefine2SaltMixP269 on against well-established molten-salt values: the
 // sodium-rich nitrite and nitrate melts' conductance against molten NaNO2's
 // and NaNO3's, the lithium-rich ones' against molten LiNO3's, the lithium
-// nitrate - lithium hydroxide and - sodium perchlorate melts' densities
-// against the molar volumes of the molten salts added, the perchlorate
-// melts' viscosity against the nitrate melts' class; every supplied curve
-// sampled over its range for sign and trend.
+// nitrate - lithium hydroxide, - sodium perchlorate, - sodium nitrate and
+// - rubidium nitrate melts' densities against the molar volumes of the
+// molten salts added, their viscosity against the nitrate melts' class;
+// every supplied curve sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +23,10 @@ const MoltenSalt LITHIUM_NITRATE = {2.068, -5.46e-4, 68.946};
 constexpr double LITHIUM_HYDROXIDE_WEIGHT = 23.948;
 
 constexpr double SODIUM_PERCHLORATE_WEIGHT = 122.440;
+// Molten NaNO3, 2.3197 - 7.151e-4 T g/cm3 (84.995 g/mol), and RbNO3
+// (147.473).
+const MoltenSalt SODIUM_NITRATE = {2.3197, -7.151e-4, 84.995};
+constexpr double RUBIDIUM_NITRATE_WEIGHT = 147.473;
 
 /// The molar volume at T of a melt of lithium nitrate first with the salt
 /// of formula weight `second`.
@@ -109,6 +113,52 @@ struct Audit : MeltAudit {
         const BlockOfData& d = run.at(uid, VIS, LIQUID);
         for (double T : {low(d), high(d)}) valueOf(uid, VIS, T, 4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75);
       }
+    }
+    // The lithium nitrate - sodium nitrate melts of 40, 60 and 80 mol %
+    // LiNO3 at both ends of their ranges within 0.3 % of the molar volumes
+    // of molten LiNO3 and NaNO3 added (0.11 % to 0.25 % off); molten LiNO3
+    // conducts about 1.20 S/cm at 580 K, the melt with 12 mol % NaNO2 1.19,
+    // within 5 %.
+    for (long uid : {5356L, 5357L, 5358L}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      const BlockOfData& d = run.at(uid, RHO, LIQUID);
+      for (double T : {low(d), high(d)}) {
+        const double mass = x * LITHIUM_NITRATE.weight + (1 - x) * SODIUM_NITRATE.weight;
+        valueOf(uid, RHO, T,
+                mass / (x * LITHIUM_NITRATE.weight / LITHIUM_NITRATE.at(T) +
+                        (1 - x) * SODIUM_NITRATE.weight / SODIUM_NITRATE.at(T)),
+                3e-3);
+      }
+    }
+    valueOf(8164, SIGMA, 580, 120, 0.05);
+    // The lithium nitrate - rubidium nitrate melts of 10 and 20 mol % LiNO3:
+    // the molar volumes of molten LiNO3 and RbNO3 added, RbNO3's the one the
+    // correlations' 25 mol % melt leaves beside LiNO3's (once it has
+    // landed); 10 mol % within 0.05 % at both ends, 20 mol % (its fall the
+    // one its printed dL/L gives) within 0.3 %.
+    if (find(6550)) {
+      for (long uid : {5359L, 5360L}) {
+        const Material* m = find(uid);
+        if (!m) continue;
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+        const BlockOfData& d = run.at(uid, RHO, LIQUID);
+        for (double T : {low(d), high(d)}) {
+          const double lithium = LITHIUM_NITRATE.weight / LITHIUM_NITRATE.at(T);
+          const double rubidium = (molarVolumeOf(run, 6550, RUBIDIUM_NITRATE_WEIGHT, T) - 0.25 * lithium) / 0.75;
+          const double mass = x * LITHIUM_NITRATE.weight + (1 - x) * RUBIDIUM_NITRATE_WEIGHT;
+          valueOf(uid, RHO, T, mass / (x * lithium + (1 - x) * rubidium), uid == 5359 ? 5e-4 : 3e-3);
+        }
+      }
+    }
+    // The nitrate melts' viscosity class, 4.5 mPa s at 500 K rising as
+    // exp(2000 K / T): the supplied sodium and rubidium nitrate melts' 20 %
+    // to 55 % above it at both ends of their ranges; within 75 %.
+    for (long uid : {5356L, 5357L, 5358L, 5359L, 5360L}) {
+      if (!find(uid)) continue;
+      const BlockOfData& d = run.at(uid, VIS, LIQUID);
+      for (double T : {low(d), high(d)}) valueOf(uid, VIS, T, 4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75);
     }
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);

@@ -86,6 +86,30 @@ struct MoltenSalt {
   double at(double T) const { return a + b * T; }
 };
 
+/// Expects the mean coefficient of each melt listed, beside a dL/L of any
+/// degree, to be the least-squares quadratic through dL/L / (T - x0), with
+/// dL/L = (rho(x0) / rho)^0.333333 - 1 sampled every `step` K from x0 (and
+/// at x1), x0 left out; each coefficient within two units of the last digit
+/// printed.
+inline void expectMeanCoefficientSampledEvery(const Mixtures& run, const std::vector<long>& uids, double step) {
+  for (long uid : uids) {
+    SCOPED_TRACE(testing::Message() << uid << ", sampled every " << step << " K");
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+    std::vector<double> after, means;
+    for (double T = x0 + step; T <= x1 + 1e-9; T += step) after.push_back(T);
+    if (std::fabs(after.back() - x1) > 1e-9) after.push_back(x1);
+    for (double T : after) means.push_back((std::pow(rho0 / valueAt(rho, RHO, T), 0.333333) - 1) / (T - x0));
+    const BlockOfData& mteSet = run.at(uid, MTE, LIQUID);
+    const std::map<int, double> mte = powerTerms(mteSet.getEquation(0)), quadratic = leastSquares(after, means, 2);
+    ASSERT_EQ(3u, mte.size());
+    const int decimals = decimalsOf(str(mteSet.getEquation(0)));
+    for (int k = 0; k <= 2; ++k)
+      EXPECT_NEAR(quadratic.at(k), mte.at(k), 2 * std::pow(10.0, std::floor(std::log10(std::fabs(quadratic.at(k)))) - decimals))
+          << "power " << k;
+  }
+}
+
 /// Expects the quartic expansion of each melt listed to be the one the
 /// class derives from the density line: dL/L = (rho(x0) / rho)^0.333333 - 1
 /// sampled every `step` K from x0 (and at x1), the least-squares quartic
@@ -103,34 +127,26 @@ inline void expectQuarticExpansionSampledEvery(const Mixtures& run, const std::v
     const BlockOfData& rho = run.at(uid, RHO, LIQUID);
     const BlockOfData& dllSet = run.at(uid, DLL, LIQUID);
     const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
-    std::vector<double> ts, ys, printed, after, means;
+    std::vector<double> ts, ys, printed;
     for (double T = x0; T <= x1 + 1e-9; T += step) ts.push_back(T);
     if (std::fabs(ts.back() - x1) > 1e-9) ts.push_back(x1);
     for (double T : ts) {
       const double y = std::pow(rho0 / valueAt(rho, RHO, T), 0.333333) - 1;
       ys.push_back(y);
       printed.push_back(valueAt(dllSet, DLL, T));
-      if (T > x0) {
-        after.push_back(T);
-        means.push_back(y / (T - x0));
-      }
     }
     const std::map<int, double> dll = powerTerms(dllSet.getEquation(0));
-    const std::map<int, double> mte = powerTerms(run.at(uid, MTE, LIQUID).getEquation(0));
     const std::map<int, double> cte = powerTerms(run.at(uid, CTE, LIQUID).getEquation(0));
     ASSERT_EQ(5u, dll.size());
-    ASSERT_EQ(3u, mte.size());
     ASSERT_EQ(3u, cte.size());
-    const std::map<int, double> quartic = leastSquares(ts, ys, 4), quadratic = leastSquares(after, means, 2);
-    const std::map<int, double> cubic = leastSquares(ts, printed, 3);
+    const std::map<int, double> quartic = leastSquares(ts, ys, 4), cubic = leastSquares(ts, printed, 3);
     const int decimals = decimalsOf(str(dllSet.getEquation(0)));
     for (int k = 1; k <= 4; ++k)
       EXPECT_NEAR(quartic.at(k), dll.at(k), lastDigits(quartic.at(k), decimals)) << "dL/L, power " << k;
-    for (int k = 0; k <= 2; ++k) {
-      EXPECT_NEAR(quadratic.at(k), mte.at(k), lastDigits(quadratic.at(k), decimals)) << "mean, power " << k;
+    for (int k = 0; k <= 2; ++k)
       EXPECT_NEAR((k + 1) * cubic.at(k + 1), cte.at(k), lastDigits(cte.at(k), decimals)) << "coefficient, power " << k;
-    }
   }
+  expectMeanCoefficientSampledEvery(run, uids, step);
 }
 
 }  // namespace p269

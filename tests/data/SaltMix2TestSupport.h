@@ -964,7 +964,21 @@ inline void expectFamilyRecord(const Material& m) {
         << family;
     return;
   }
-  expectMixtureIdentity(m);
+  // 75 LiNO3 - 25 NaNO3 (8167, zDefine2SaltMixP271) is named rounded to
+  // whole mol % while its composition was built from the 74.7 mol % LiNO3
+  // its data were measured on: its composition is held to those amounts
+  // (its line's own test holds the atoms, SaltMix2P269_P271Test.cpp).
+  if (m.getUniqueID() == 8167) {
+    const std::string name = str(m.getFullName());
+    SCOPED_TRACE(name);
+    const std::vector<Salt> salts = saltsOf(name);
+    ASSERT_EQ(2u, salts.size());
+    const std::vector<Salt> measured = {{74.7, salts[0].formula}, {25.3, salts[1].formula}};
+    expectCompositionOf(str(m.getComposition()), name, &measured);
+    EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
+  } else {
+    expectMixtureIdentity(m);
+  }
   expectMeltSets(m);
   expectConductancePair(m);
   expectExpansionFromDensity(m);
