@@ -315,6 +315,9 @@ const ClassCounts LANDED[] = {
     {269, 25, 2, 60, 8143, 5345},
     {270, 15, 2, 66, 5346, 8160},
     {271, 15, 2, 69, 8161, 5360},
+    {272, 11, 0, 68, 6550, 5366},
+    // so far the lithium nitrate - rubidium nitrate melts of 75 and 80 mol %
+    {273, 2, 0, 12, 6551, 5367},
 
     // P274 and later
 };

@@ -415,6 +415,12 @@ const SourcesOwn SOURCES_OWN[] = {
     // 1226 K, as the molten alkali fluorides (LiF 0.24, NaF 0.19 near their
     // melting points) hold, 60 % to 80 % above it.
     {5297, ST, 690}, {8119, ST, 893}, {5298, ST, 1080}, {5304, ST, 973}, {5304, ST, 1226},
+    // The lithium nitrate - rubidium nitrate melt of 80 mol % LiNO3
+    // (zDefine2SaltMixP273): the correlations' surface tension, estimated
+    // from the neighbouring melts, 0.1016 N/m at 692 K, 24.7 % below the
+    // class there, as the lithium-rich nitrate melts' tension falls with
+    // temperature; at 512 K within it.
+    {5367, ST, 692},
 };
 
 /// A case whose record name is kept alive here.
