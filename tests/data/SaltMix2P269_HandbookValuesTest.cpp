@@ -160,6 +160,38 @@ struct Audit : MeltAudit {
       const BlockOfData& d = run.at(uid, VIS, LIQUID);
       for (double T : {low(d), high(d)}) valueOf(uid, VIS, T, 4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75);
     }
+    // The lithium nitrate - rubidium nitrate melts of zDefine2SaltMixP272 on:
+    // the supplied densities at both ends of their ranges within 1 % of the
+    // molar volumes of molten LiNO3 and RbNO3 added, RbNO3's the one the
+    // correlations' 25 mol % melt leaves beside LiNO3's (up to 0.4 % above
+    // them near the foot of the ranges and below them at the top); the
+    // supplied surface tensions within 24 % of the nitrate
+    // melts' class (0.095 N/m rising to molten LiNO3's 0.145 with its mole
+    // fraction) and the supplied viscosities within 75 % of the nitrate
+    // melts' class above.
+    if (find(6550)) {
+      for (long uid : {5361L, 5362L, 5363L, 5364L, 5365L, 5366L, 5367L}) {
+        const Material* m = find(uid);
+        if (!m) continue;
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+        const BlockOfData& d = run.at(uid, RHO, LIQUID);
+        for (double T : {low(d), high(d)}) {
+          const double lithium = LITHIUM_NITRATE.weight / LITHIUM_NITRATE.at(T);
+          const double rubidium = (molarVolumeOf(run, 6550, RUBIDIUM_NITRATE_WEIGHT, T) - 0.25 * lithium) / 0.75;
+          const double mass = x * LITHIUM_NITRATE.weight + (1 - x) * RUBIDIUM_NITRATE_WEIGHT;
+          valueOf(uid, RHO, T, mass / (x * lithium + (1 - x) * rubidium), 0.01);
+        }
+      }
+      for (long uid : {5362L, 5364L}) {
+        const double x = saltsOf(str(find(uid)->getFullName())).at(0).molPercent / 100;
+        const BlockOfData& d = run.at(uid, ST, LIQUID);
+        for (double T : {low(d), high(d)}) valueOf(uid, ST, T, 0.095 + 0.05 * x, 0.24);
+      }
+      for (long uid : {8858L, 8859L, 5364L, 8860L, 8861L}) {
+        const BlockOfData& d = run.at(uid, VIS, LIQUID);
+        for (double T : {low(d), high(d)}) valueOf(uid, VIS, T, 4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75);
+      }
+    }
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));
