@@ -317,7 +317,8 @@ const ClassCounts LANDED[] = {
     {271, 15, 2, 69, 8161, 5360},
     {272, 11, 0, 68, 6550, 5366},
     // so far the lithium nitrate - rubidium nitrate melts of 75 and 80 mol %
-    {273, 2, 0, 12, 6551, 5367},
+    // and the lithium nitrate - thallium(I) nitrate melts
+    {273, 7, 1, 36, 6551, 5371},
 
     // P274 and later
 };

@@ -2,10 +2,11 @@
 // zDefine2SaltMixP269 on against well-established molten-salt values: the
 // sodium-rich nitrite and nitrate melts' conductance against molten NaNO2's
 // and NaNO3's, the lithium-rich ones' against molten LiNO3's, the lithium
-// nitrate - lithium hydroxide, - sodium perchlorate, - sodium nitrate and
-// - rubidium nitrate melts' densities against the molar volumes of the
-// molten salts added, their viscosity against the nitrate melts' class;
-// every supplied curve sampled over its range for sign and trend.
+// nitrate - lithium hydroxide, - sodium perchlorate, - sodium nitrate, -
+// rubidium nitrate and - thallium(I) nitrate melts' densities against the
+// molar volumes of the molten salts added, their viscosity and surface
+// tension against the nitrate melts' class; every supplied curve sampled
+// over its range for sign and trend.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,6 +28,8 @@ constexpr double SODIUM_PERCHLORATE_WEIGHT = 122.440;
 // (147.473).
 const MoltenSalt SODIUM_NITRATE = {2.3197, -7.151e-4, 84.995};
 constexpr double RUBIDIUM_NITRATE_WEIGHT = 147.473;
+// Molten TlNO3, 5.804 - 1.874e-3 T g/cm3 (266.388 g/mol).
+const MoltenSalt THALLIUM_NITRATE = {5.804, -1.874e-3, 266.388};
 
 /// The molar volume at T of a melt of lithium nitrate first with the salt
 /// of formula weight `second`.
@@ -192,6 +195,28 @@ struct Audit : MeltAudit {
         for (double T : {low(d), high(d)}) valueOf(uid, VIS, T, 4.5e-3 * std::exp(2000 * (1 / T - 1 / 500.0)), 0.75);
       }
     }
+    // The lithium nitrate - thallium(I) nitrate melts at both ends of their
+    // ranges within 0.05 % of the molar volumes of molten LiNO3 and TlNO3
+    // added, 20 and 40 mol % (their fall the one their printed dL/L gives)
+    // within 0.3 %.  Molten TlNO3 conducts about 0.40 S/cm at 500 K: with
+    // 20 mol % LiNO3 the melt 0.39; within 5 %.  Molten LiNO3 about
+    // 1.33 S/cm at 600 K: with 20 mol % TlNO3 the melt 1.12, 16 % below;
+    // within 20 %.
+    for (long uid : {5368L, 5369L, 5370L, 5371L}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      const BlockOfData& d = run.at(uid, RHO, LIQUID);
+      for (double T : {low(d), high(d)}) {
+        const double mass = x * LITHIUM_NITRATE.weight + (1 - x) * THALLIUM_NITRATE.weight;
+        valueOf(uid, RHO, T,
+                mass / (x * LITHIUM_NITRATE.weight / LITHIUM_NITRATE.at(T) +
+                        (1 - x) * THALLIUM_NITRATE.weight / THALLIUM_NITRATE.at(T)),
+                uid == 5368 || uid == 5369 ? 3e-3 : 5e-4);
+      }
+    }
+    valueOf(5368, SIGMA, 500, 40, 0.05);
+    valueOf(5371, SIGMA, 600, 133, 0.20);
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));
