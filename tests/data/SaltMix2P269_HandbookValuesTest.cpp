@@ -19,10 +19,10 @@ using namespace p269;
 
 namespace {
 
-// Molten LiNO3, 2.068 - 5.46e-4 T g/cm3 (68.946 g/mol), and LiOH (23.948).
+// Molten LiNO3, 2.068 - 5.46e-4 T g/cm3 (68.946 g/mol); LiOH (23.948) and
+// NaClO4 (122.440), whose molar volumes their melts with LiNO3 give.
 const MoltenSalt LITHIUM_NITRATE = {2.068, -5.46e-4, 68.946};
 constexpr double LITHIUM_HYDROXIDE_WEIGHT = 23.948;
-
 constexpr double SODIUM_PERCHLORATE_WEIGHT = 122.440;
 // Molten NaNO3, 2.3197 - 7.151e-4 T g/cm3 (84.995 g/mol), and RbNO3
 // (147.473).
@@ -109,8 +109,8 @@ struct Audit : MeltAudit {
       valueOf(5354, SIGMA, 600, 133, 0.10);
       valueOf(8158, SIGMA, 573, 120, 0.05);
       // The nitrate melts' viscosity class, 4.5 mPa s at 500 K rising as
-      // exp(2000 K / T): the supplied perchlorate viscosities 45 % to 60 %
-      // above it at both ends, as the correlations' own of these melts (61 %
+      // exp(2000 K / T): the supplied perchlorate viscosities 52 % to 72 %
+      // above it at both ends, as the correlations' own of these melts (54 %
       // to 69 %); within 75 %.
       for (long uid : {8857L, 5352L, 5354L}) {
         const BlockOfData& d = run.at(uid, VIS, LIQUID);
