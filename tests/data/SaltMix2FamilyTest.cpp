@@ -317,6 +317,13 @@ const ClassCounts LANDED[] = {
     {268, 17, 2, 66, 5331, 8142},
 
     // P269 and later
+    {269, 25, 2, 60, 8143, 5345},
+    {270, 15, 2, 66, 5346, 8160},
+    {271, 15, 2, 69, 8161, 5360},
+    {272, 11, 0, 68, 6550, 5366},
+    // so far the lithium nitrate - rubidium nitrate melts of 75 and 80 mol %
+    // and the lithium nitrate - thallium(I) nitrate melts
+    {273, 7, 1, 36, 6551, 5371},
 
     // P274 and later
     {274, 19, 1, 139, 18286, 5385},

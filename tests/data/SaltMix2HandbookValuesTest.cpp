@@ -434,6 +434,13 @@ const SourcesOwn SOURCES_OWN[] = {
     {8131, ST, 1139}, {8132, ST, 982}, {8132, ST, 1112}, {5323, ST, 959}, {5323, ST, 1102},
     {5324, ST, 969}, {5324, ST, 1132}, {8133, ST, 1077}, {8133, ST, 1465},
 
+    // The lithium nitrate - rubidium nitrate melt of 80 mol % LiNO3
+    // (zDefine2SaltMixP273): the correlations' surface tension, estimated
+    // from the neighbouring melts, 0.1016 N/m at 692 K, 24.7 % below the
+    // class there, as the lithium-rich nitrate melts' tension falls with
+    // temperature; at 512 K within it.
+    {5367, ST, 692},
+
     // The lithium carbonate, molybdate, sulfate and tungstate melts of
     // zDefine2SaltMixP274 on, their sources' own, kept as quoted (their
     // line's own audit, SaltMix2P274_HandbookValuesTest.cpp, holds the

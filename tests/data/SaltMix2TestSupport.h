@@ -1014,6 +1014,18 @@ inline void expectFamilyRecord(const Material& m) {
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("(mol %)"));
     EXPECT_EQ(std::string::npos, str(m.getComposition()).find(CompoStr::COMPO_ERROR.text()));
     EXPECT_GT(m.getMolecularWeight(), 0.0);
+  } else if (m.getUniqueID() == 8167) {
+    // 75 LiNO3 - 25 NaNO3 (8167, zDefine2SaltMixP271) is named rounded to
+    // whole mol % while its composition was built from the 74.7 mol % LiNO3
+    // its data were measured on: its composition is held to those amounts
+    // (its line's own test holds the atoms, SaltMix2P269_P271Test.cpp).
+    const std::string name = str(m.getFullName());
+    SCOPED_TRACE(name);
+    const std::vector<Salt> salts = saltsOf(name);
+    ASSERT_EQ(2u, salts.size());
+    const std::vector<Salt> measured = {{74.7, salts[0].formula}, {25.3, salts[1].formula}};
+    expectCompositionOf(str(m.getComposition()), name, &measured);
+    EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
   } else {
     expectMixtureIdentity(m);
   }
@@ -1055,7 +1067,11 @@ inline void expectFamilyRecord(const Material& m) {
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
               (uid == 18397 && note == "close to the monotectic composition at 64 at % S"))
       << note;
-  const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9 : 0.0;
+  // The 60 mol % LiNO2 - NaNO2 melt (18341, zDefine2SaltMixP269), close
+  // to the eutectic, melts at 226 C (499.15 K) by the 1981 compilation,
+  // whose conductance pair of it runs on from 470 K, 29.15 K below: the
+  // compilation's own, kept as quoted.
+  const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9 : uid == 18341 ? 29.15 + 1e-9 : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID && p != HCAP && p != SPH) {
       EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << str(m.getFullName()) << ", property " << p;
