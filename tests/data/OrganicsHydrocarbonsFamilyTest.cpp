@@ -101,6 +101,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {49, 14, 1, 111, 18627},
 
     // P053 and later
+    {53, 26, 3, 122, -1},
 
     // P056 and later
 
