@@ -102,6 +102,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P053 and later
     {53, 26, 3, 122, -1},
+    {54, 23, 2, 91, 18715},
 
     // P056 and later
 
