@@ -103,6 +103,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
+    // The C18 to C24 alcohols so far (records 1 to 9); ethylene oxide, the
+    // ketones, the ether and the phenol group are to come.
+    {55, 9, 2, 24, -1},
 
     // P056 and later
 
