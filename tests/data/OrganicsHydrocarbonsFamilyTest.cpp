@@ -103,9 +103,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols so far (records 1 to 9); ethylene oxide, the
-    // ketones, the ether and the phenol group are to come.
-    {55, 9, 2, 24, -1},
+    // The C18 to C24 alcohols, ethylene oxide, mesityl oxide and
+    // 1,2-diethoxyethane so far (records 1 to 13); 6-undecanone and the
+    // acetophenone and phenol group are to come.
+    {55, 13, 3, 43, -1},
 
     // P056 and later
 

@@ -70,12 +70,12 @@ TEST(OrganicsHydrocarbonsP053_HandbookValues, TheSourcesOwnBoilingPoints) {
 TEST(OrganicsHydrocarbonsP053_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE, CTE, HC, CP, VP, VIS, TC, DefinePropNames::THERMAL_DIFFUSIVITY, RI,
                                 DefinePropNames::REFRACTIVE_INDEX_VS_WL});
-  handbook().expectTrend(RHO, -1, 0, 1e4);
+  handbook().expectTrend(RHO, -1, 0, 1e4, OrganicsHydrocarbonsTest::p053::NOT_LIQUID_ALCOHOLS);
   handbook().expectTrend(DLL, +1, 0, 1e4);
   handbook().expectTrend(VP, +1, 0, 1e4);
   handbook().expectTrend(HC, +1, 0, 1e4);
   handbook().expectTrend(VIS, -1, 0, 1e4);
-  handbook().expectTrend(TC, -1, 0, 1e4);
+  handbook().expectTrend(TC, -1, 0, 1e4, OrganicsHydrocarbonsTest::p053::NOT_LIQUID_ALCOHOLS);
   handbook().expectTrend(RI, -1, 0, 1e4);
   handbook().expectTrend(DefinePropNames::REFRACTIVE_INDEX_VS_WL, -1, 0, 1e4);
 }

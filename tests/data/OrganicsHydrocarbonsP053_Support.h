@@ -23,6 +23,11 @@ constexpr int LAST = 55;
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
+/// The line's records whose supplied curves do not run as a liquid
+/// alcohol's: ethylene oxide's saturated vapour densifies and its gas
+/// conducts better as they warm (its own handbook test holds them).
+const std::vector<long> NOT_LIQUID_ALCOHOLS = {2128};
+
 using Alcohols::IN_AIR;
 using Alcohols::LIQUID_PHASE;
 

@@ -49,7 +49,7 @@ TEST(OrganicsHydrocarbonsP054_HandbookValues, RoomAndElevatedTemperatureValuesAg
 // wavelength; nothing goes below zero.
 TEST(OrganicsHydrocarbonsP054_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, MTE, CTE, VP, RI, DefinePropNames::REFRACTIVE_INDEX_VS_WL});
-  handbook().expectTrend(RHO, -1, 0, 1e4);
+  handbook().expectTrend(RHO, -1, 0, 1e4, OrganicsHydrocarbonsTest::p053::NOT_LIQUID_ALCOHOLS);
   handbook().expectTrend(DLL, +1, 0, 1e4);
   handbook().expectTrend(CTE, +1, 0, 1e4);
   handbook().expectTrend(VP, +1, 0, 1e4);
