@@ -106,6 +106,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {52, 24, 2, 119, -1},
 
     // P053 and later
+    {53, 26, 3, 122, -1},
+    {54, 23, 2, 91, 18715},
+    // The C18 to C24 alcohols, ethylene oxide, mesityl oxide and
+    // 1,2-diethoxyethane so far (records 1 to 13); 6-undecanone and the
+    // acetophenone and phenol group are to come.
+    {55, 13, 3, 43, -1},
 
     // P056 and later
 

@@ -1,0 +1,54 @@
+// The C18 to C24 alcohols and the small oxygen compounds
+// (zDefineOrganicsHydrocarbonsP055) against well-established values:
+// 1-octadecanol's melt density and sodium-line index, ethylene oxide's
+// liquid density, surface tension, ideal-gas heat capacity, gas
+// conductivity and vapour pressure at the boiling point; ethylene oxide's
+// gas and vapour sets of sound sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP053_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::p053::handbook;
+
+constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+constexpr int TC = DefinePropNames::THERMAL_CONDUCTIVITY;
+constexpr const char* OD1 = "CC(C18H38O)CC (1-octadecanol)";
+constexpr const char* EO = "CC(C2H4O)CC (ethylene oxide)";
+constexpr const char* DEE = "CC(C6H14O2)CC (1,2-diethoxyethane)";
+
+const Case CASES[] = {
+    // 1-Octadecanol melt: 0.812 g/cm^3 at 60 C; nD 1.4388 at 60 C.
+    {17884, OD1, RHO, 1, -1, 333.15, 0.812, 0.004},
+    {17884, OD1, RI, 0, 0, 333.15, 1.4388, 0.0005},
+    // Ethylene oxide: 0.882 g/cm^3 at 10 C; 24.3 mN/m at 20 C; 48.2
+    // J/(mol-K) as the ideal gas at 25 C; 0.0124 W/(m-K) as the gas at
+    // 25 C; one atmosphere at 10.7 C.
+    {2128, EO, RHO, 2, -1, 283.15, 0.882, 0.005},
+    {2128, EO, ST, 1, -1, 293.15, 0.0243, 0.03},
+    {2128, EO, HC, 2, -1, 298.15, 48.2 / 4.184, 0.02},
+    {2128, EO, TC, 2, -1, 298.15, 1.24e-4, 0.05},
+    {2128, EO, VP, 2, -1, 283.8, 760, 0.02},
+    // 1,2-Diethoxyethane: 0.130 W/(m-K) at 25 C.
+    {17602, DEE, TC, 1, -1, 298.15, 1.30e-3, 0.05},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP055_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
+}
+
+// Ethylene oxide's saturated vapour densifies and its gas conducts better as
+// they warm; its liquid's heat capacity rises.
+TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
+  const std::vector<long> eo = {2128};
+  handbook().expectTrend(RHO, +1, 0, 1e4, {}, eo);
+  handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
+  handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
+  handbook().expectNonNegative({RHO, TC, HC, CP});
+}
