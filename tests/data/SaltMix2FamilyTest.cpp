@@ -322,6 +322,7 @@ const ClassCounts LANDED[] = {
     {279, 11, 1, 69, 5410, 5419},
 
     // P280 and later
+    {280, 13, 1, 82, -1, 5424},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
