@@ -323,6 +323,7 @@ const ClassCounts LANDED[] = {
 
     // P280 and later
     {280, 13, 1, 82, -1, 5424},
+    {281, 14, 1, 76, 8195, 5433},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

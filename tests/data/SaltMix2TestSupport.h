@@ -1031,7 +1031,11 @@ inline void expectFamilyRecord(const Material& m) {
             str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
   if (m.getTmp() == 0.0) {
-    EXPECT_EQ("", str(m.getMaterialNote()));
+    // 62.5 Li3AlF6 - 37.5 Na3AlF6 (8196, zDefine2SaltMixP281) carries no
+    // melting point, only the note that it lies close to the eutectic at
+    // 36 mol % Na3AlF6.
+    EXPECT_EQ(m.getUniqueID() == 8196 ? "close to the eutectic composition at 36 mol % CC(Na3AlF6)CC" : "",
+              str(m.getMaterialNote()));
     return;
   }
   const std::string note = str(m.getMaterialNote());
