@@ -324,6 +324,9 @@ const ClassCounts LANDED[] = {
     // P280 and later
     {280, 13, 1, 82, -1, 5424},
     {281, 14, 1, 76, 8195, 5433},
+    {282, 13, 2, 68, 5434, 6587},
+    {283, 11, 0, 92, 5441, 5445},
+    {284, 23, 2, 57, 6592, 8201},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

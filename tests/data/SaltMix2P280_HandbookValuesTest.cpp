@@ -1,7 +1,9 @@
 // The lithium cryolite, magnesium chloride and magnesium fluoride melts of
 // zDefine2SaltMixP280 on against well-established molten-salt values: the
 // cryolite melts richest in sodium cryolite against molten Na3AlF6's
-// density, conductance and viscosity near its melting point (1284 K), and
+// density, conductance and viscosity near its melting point (1284 K), the
+// magnesium chloride - sodium chloride melts richest in one salt against
+// molten NaCl's and MgCl2's density, conductance and surface tension, and
 // every vapour pressure sampled over its range.  Every set of these
 // classes is its source's own: none is supplied here.
 #include <gtest/gtest.h>
@@ -29,6 +31,18 @@ struct Audit : MeltAudit {
     valueOf(5420, SIGMA, 1285, 280, 0.10);
     valueOf(8190, VIS, 1300, 2.5e-3, 0.25);
     valueOf(5420, VIS, 1300, 2.5e-3, 0.25);
+    // Molten NaCl weighs about 1.542 g/cm3 at 1100 K (2.139 - 5.43e-4 T)
+    // and molten MgCl2 about 1.644 (1.976 - 3.02e-4 T): with 5 mol % MgCl2
+    // 1.551 there, with 90 mol % 1.659; within 2 %.
+    valueOf(5437, RHO, 1100, 1.542, 0.02);
+    valueOf(6593, RHO, 1100, 1.644, 0.02);
+    // Molten NaCl conducts about 3.66 S/cm at 1100 K and holds about
+    // 0.112 N/m there; molten MgCl2 about 1.06 S/cm at 1000 K: with 5 mol %
+    // MgCl2 3.51 S/cm and 0.107 N/m, with 1.8 mol % MgO 1.03 S/cm; within
+    // 10 % and 15 %.
+    valueOf(5437, SIGMA, 1100, 366, 0.10);
+    valueOf(5437, ST, 1100, 0.112, 0.10);
+    valueOf(8197, SIGMA, 1000, 106, 0.15);
   }
 };
 
@@ -41,7 +55,7 @@ const Audit& audit() {
 
 TEST(SaltMix2P280HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(p280::landedParts().empty());
-  EXPECT_GE(audit().cases.size(), 6u);
+  EXPECT_GE(audit().cases.size(), 11u);
   for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 

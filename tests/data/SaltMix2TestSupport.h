@@ -1014,6 +1014,14 @@ inline void expectFamilyRecord(const Material& m) {
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("(mol %)"));
     EXPECT_EQ(std::string::npos, str(m.getComposition()).find(CompoStr::COMPO_ERROR.text()));
     EXPECT_GT(m.getMolecularWeight(), 0.0);
+  } else if (m.getUniqueID() == 8197) {
+    // 98.2 MgCl2 - 1.8 MgO (8197, zDefine2SaltMixP282): its element family
+    // names magnesium and chlorine alone, as the correlations give it; its
+    // composition holds the oxygen.
+    EXPECT_EQ("SALTS Mg Cl", str(m.getElementFamily()));
+    const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+    expectCompositionOf(str(m.getComposition()), str(m.getFullName()), &salts);
+    EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
   } else {
     expectMixtureIdentity(m);
   }
@@ -1057,7 +1065,11 @@ inline void expectFamilyRecord(const Material& m) {
       uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
-              (uid == 18397 && note == "close to the monotectic composition at 64 at % S"))
+              (uid == 18397 && note == "close to the monotectic composition at 64 at % S") ||
+              // The magnesium chloride - sodium chloride melts of 35.8 and
+              // 46.9 mol % MgCl2 (18320, 18319, zDefine2SaltMixP283) melt at
+              // the two peritectics of that system.
+              ((uid == 18320 || uid == 18319) && note == "peritectic composition"))
       << note;
   const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9 : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
