@@ -483,7 +483,27 @@ const SourcesOwn SOURCES_OWN[] = {
     {5408, ST, 1173}, {5408, ST, 1373.16}, {5409, ST, 1173}, {5409, ST, 1373.16}, {5410, ST, 1173},
     {5410, ST, 1373.16}, {5411, ST, 1173}, {5411, ST, 1373.16}, {5412, ST, 1173}, {5412, ST, 1373.16},
     {5413, ST, 1173}, {5413, ST, 1373.16}, {5415, ST, 1120}, {5415, ST, 1200}, {5416, ST, 1060}, {5416, ST, 1220},
-    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259}
+    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259},
+
+    // The magnesium chloride melts with sodium chloride and rubidium
+    // chloride of zDefine2SaltMixP282 on, the correlations' own, kept as
+    // quoted (their line's own audit, SaltMix2P280_HandbookValuesTest.cpp,
+    // holds the melts richest in one salt to molten NaCl's and MgCl2's):
+    // 40 and 41.8 mol % MgCl2 - NaCl flow at 0.95 mPa s at 1073 K, 68 %
+    // below the class, as molten NaCl does (about 1 mPa s near 1100 K);
+    {6588, VIS, 1073.16}, {5442, VIS, 1073.16},
+    // the sodium chloride melts from 40 mol % MgCl2 hold 0.068 to 0.089 N/m,
+    // 24 % to 52 % below the class, falling with MgCl2 toward molten
+    // MgCl2's (about 0.067 N/m near 1000 K);
+    {6588, ST, 1170}, {5442, ST, 1170}, {18319, ST, 980}, {18319, ST, 1170}, {6589, ST, 980}, {6589, ST, 1170},
+    {5443, ST, 980}, {5443, ST, 1170}, {6590, ST, 980}, {6590, ST, 1170}, {5444, ST, 980}, {5444, ST, 1170},
+    {6591, ST, 980}, {6591, ST, 1170}, {5445, ST, 980}, {5445, ST, 1170}, {6592, ST, 980}, {6592, ST, 1170},
+    {5446, ST, 980}, {5446, ST, 1170}, {6593, ST, 980}, {6593, ST, 1170},
+    // so do the rubidium chloride melts from 24.5 mol % MgCl2, 0.066 to
+    // 0.080 N/m, 25 % to 54 % below the class.
+    {6596, ST, 1030}, {6596, ST, 1120}, {6597, ST, 1030}, {6597, ST, 1110}, {6598, ST, 970}, {6598, ST, 1080},
+    {6599, ST, 1030}, {6599, ST, 1110}, {6600, ST, 1010}, {6600, ST, 1090}, {6601, ST, 1010}, {6601, ST, 1070},
+    {6602, ST, 1030}, {6602, ST, 1110}, {6603, ST, 1030}, {6603, ST, 1100}
 };
 
 /// A case whose record name is kept alive here.

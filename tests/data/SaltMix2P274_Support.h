@@ -87,8 +87,10 @@ struct ArrheniusBetween {
 /// Expects each line listed to pass, at both ends of its own range, through
 /// (1 - w) p + w q of the values p and q of the lines on either side there
 /// (also beyond their own ranges): ln y a line of 1/T through the two
-/// interpolated values, to the digits printed.
-inline void expectArrheniusBetween(const Mixtures& run, int property, const std::vector<ArrheniusBetween>& listed) {
+/// interpolated values, to the digits printed (or within `relative` where
+/// the source rounded its estimate further).
+inline void expectArrheniusBetween(const Mixtures& run, int property, const std::vector<ArrheniusBetween>& listed,
+                                   double relative = 2e-6) {
   for (const ArrheniusBetween& b : listed) {
     SCOPED_TRACE(testing::Message() << b.uid << ", property " << property);
     const BlockOfData& own = run.at(b.uid, property, LIQUID);
@@ -96,7 +98,7 @@ inline void expectArrheniusBetween(const Mixtures& run, int property, const std:
     const BlockOfData& hi = run.at(b.above, property, LIQUID);
     for (double T : {low(own), high(own)}) {
       const double expected = (1 - b.w) * valueAt(lo, property, T) + b.w * valueAt(hi, property, T);
-      EXPECT_NEAR(expected, valueAt(own, property, T), 2e-6 * expected) << T << " K";
+      EXPECT_NEAR(expected, valueAt(own, property, T), relative * expected) << T << " K";
     }
   }
 }

@@ -1026,6 +1026,14 @@ inline void expectFamilyRecord(const Material& m) {
     const std::vector<Salt> measured = {{74.7, salts[0].formula}, {25.3, salts[1].formula}};
     expectCompositionOf(str(m.getComposition()), name, &measured);
     EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
+  } else if (m.getUniqueID() == 8197) {
+    // 98.2 MgCl2 - 1.8 MgO (8197, zDefine2SaltMixP282): its element family
+    // names magnesium and chlorine alone, as the correlations give it; its
+    // composition holds the oxygen.
+    EXPECT_EQ("SALTS Mg Cl", str(m.getElementFamily()));
+    const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
+    expectCompositionOf(str(m.getComposition()), str(m.getFullName()), &salts);
+    EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
   } else {
     expectMixtureIdentity(m);
   }
@@ -1043,7 +1051,11 @@ inline void expectFamilyRecord(const Material& m) {
             str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
   if (m.getTmp() == 0.0) {
-    EXPECT_EQ("", str(m.getMaterialNote()));
+    // 62.5 Li3AlF6 - 37.5 Na3AlF6 (8196, zDefine2SaltMixP281) carries no
+    // melting point, only the note that it lies close to the eutectic at
+    // 36 mol % Na3AlF6.
+    EXPECT_EQ(m.getUniqueID() == 8196 ? "close to the eutectic composition at 36 mol % CC(Na3AlF6)CC" : "",
+              str(m.getMaterialNote()));
     return;
   }
   const std::string note = str(m.getMaterialNote());
@@ -1065,7 +1077,11 @@ inline void expectFamilyRecord(const Material& m) {
       uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
-              (uid == 18397 && note == "close to the monotectic composition at 64 at % S"))
+              (uid == 18397 && note == "close to the monotectic composition at 64 at % S") ||
+              // The magnesium chloride - sodium chloride melts of 35.8 and
+              // 46.9 mol % MgCl2 (18320, 18319, zDefine2SaltMixP283) melt at
+              // the two peritectics of that system.
+              ((uid == 18320 || uid == 18319) && note == "peritectic composition"))
       << note;
   // The 60 mol % LiNO2 - NaNO2 melt (18341, zDefine2SaltMixP269), close
   // to the eutectic, melts at 226 C (499.15 K) by the 1981 compilation,
