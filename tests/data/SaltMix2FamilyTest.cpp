@@ -343,6 +343,8 @@ const ClassCounts LANDED[] = {
     // P285 and later
 
     // P291 and later
+
+    // P297 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
