@@ -329,6 +329,7 @@ const ClassCounts LANDED[] = {
     // P280 and later
 
     // P285 and later
+    {285, 19, 2, 66, -1, 5454},
 
     // P291 and later
 };

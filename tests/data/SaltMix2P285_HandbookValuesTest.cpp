@@ -1,0 +1,79 @@
+// The manganese chloride - sodium chloride and manganese chloride -
+// rubidium chloride melts of zDefine2SaltMixP285 on against
+// well-established molten-salt values: every supplied density at both ends
+// of its range against the molar volumes of the molten salts added, the
+// conductances at the ends of each group against molten NaCl's, RbCl's
+// and MnCl2's; every curve supplied here sampled over its range for sign
+// and trend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P285_Support.h"
+
+using namespace p285;
+
+namespace {
+
+/// Molten MnCl2 conducts about 1.5 S/cm at 1100 K and 1.1 near its
+/// melting point (923 K), activation about 2200 K.
+double manganeseChlorideConductivity(double T) { return 150 * std::exp(-2200 * (1 / T - 1 / 1100.0)); }
+
+struct Audit : MeltAudit {
+  Audit() : MeltAudit(p285::landedParts()) {
+    // The manganese chloride - rubidium chloride melts: the molar volumes
+    // of molten MnCl2 (2.880 - 5.70e-4 T g/cm3) and RbCl (3.1210 -
+    // 8.832e-4 T) added; within 1 % (the line through both ends).
+    for (long uid : {5447, 5448, 5449, 5450, 5451, 5452, 5453, 5454}) densityAgainstMolarVolumes(uid, 0.01);
+    // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: with 9.94
+    // mol % MnCl2 3.16 S/cm (the correlations' own), with 19.98 mol % 2.91;
+    // within 20 %.
+    for (long uid : {8203, 8204}) valueOf(uid, SIGMA, 1100, 360, 0.20);
+    // Molten RbCl conducts about 1.6 S/cm at 1000 K: with 10 and 20 mol %
+    // MnCl2 1.56 and 1.52 S/cm; within 10 %.
+    for (long uid : {5447, 5448}) valueOf(uid, SIGMA, 1000, 160, 0.10);
+    // With 90.56 mol % MnCl2 the sodium chloride melt conducts as molten
+    // MnCl2 does, at 1100 K and near the liquidus (916 K); within 15 %.
+    for (double T : {916.0, 1100.0}) valueOf(8211, SIGMA, T, manganeseChlorideConductivity(T), 0.15);
+    // With 60 mol % MnCl2 the rubidium chloride melt conducts 1.37 S/cm at
+    // 1000 K, between molten RbCl (1.6) and MnCl2 (1.23); within 15 % of
+    // their mole-fraction mean.
+    valueOf(5454, SIGMA, 1000, 0.4 * 160 + 0.6 * manganeseChlorideConductivity(1000), 0.15);
+  }
+  /// The density at both ends of its range against the molar volumes of
+  /// its molten salts added, within `tolerance`.
+  void densityAgainstMolarVolumes(long uid, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, p285::molarVolumesAdded(*m, T), tolerance);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(p285::landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 20u);
+  for (const HandbookCheck::Case& c : audit().cases) {
+    if (c.source == HandbookCheck::Source::NONE) {
+      EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+    } else {
+      audit().check.expectSourcesOwn(c);
+    }
+  }
+}
+
+// Every curve supplied here (densities, conductances, the expansion) stays
+// positive over its range; the density and resistivity fall, dL/L, both
+// coefficients and the conductance rise with temperature.
+TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
+  audit().expectSuppliedCurvesRunAsAMeltsDo();
+}
