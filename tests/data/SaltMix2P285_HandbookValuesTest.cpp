@@ -24,7 +24,7 @@ double manganeseChlorideConductivity(double T) { return 150 * std::exp(-2200 * (
 struct Audit : MeltAudit {
   Audit() : MeltAudit(p285::landedParts()) {
     // The manganese chloride - rubidium chloride melts: the molar volumes
-    // of molten MnCl2 (2.880 - 5.70e-4 T g/cm3) and RbCl (3.1210 -
+    // of molten MnCl2 (3.0257 - 7.537e-4 T g/cm3) and RbCl (3.1210 -
     // 8.832e-4 T) added; within 1 % (the line through both ends).
     for (long uid : {5447, 5448, 5449, 5450, 5451, 5452, 5453, 5454}) densityAgainstMolarVolumes(uid, 0.01);
     // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: with 9.94
@@ -32,12 +32,12 @@ struct Audit : MeltAudit {
     // within 20 %.
     for (long uid : {8203, 8204}) valueOf(uid, SIGMA, 1100, 360, 0.20);
     // Molten RbCl conducts about 1.6 S/cm at 1000 K: with 10 and 20 mol %
-    // MnCl2 1.56 and 1.52 S/cm; within 10 %.
+    // MnCl2 1.55 and 1.49 S/cm; within 10 %.
     for (long uid : {5447, 5448}) valueOf(uid, SIGMA, 1000, 160, 0.10);
     // With 90.56 mol % MnCl2 the sodium chloride melt conducts as molten
     // MnCl2 does, at 1100 K and near the liquidus (916 K); within 15 %.
     for (double T : {916.0, 1100.0}) valueOf(8211, SIGMA, T, manganeseChlorideConductivity(T), 0.15);
-    // With 60 mol % MnCl2 the rubidium chloride melt conducts 1.37 S/cm at
+    // With 60 mol % MnCl2 the rubidium chloride melt conducts 1.29 S/cm at
     // 1000 K, between molten RbCl (1.6) and MnCl2 (1.23); within 15 % of
     // their mole-fraction mean.
     valueOf(5454, SIGMA, 1000, 0.4 * 160 + 0.6 * manganeseChlorideConductivity(1000), 0.15);

@@ -109,7 +109,7 @@ TEST(SaltMix2P285, ValuesWorkedFromTheText) {
 
 // Both groups conduct less as manganese chloride takes the place of the
 // alkali chloride; the rubidium chloride melts grow a little heavier
-// (molten MnCl2 2.31 g/cm3 at 1000 K, RbCl 2.24).
+// (molten MnCl2 2.27 g/cm3 at 1000 K, RbCl 2.24).
 TEST(SaltMix2P285, TheMeltsRunWithManganeseChloride) {
   expectRunsAlong(p285run(), SODIUM, SIGMA, 1100, -1);
   expectRunsAlong(p285run(), RUBIDIUM, SIGMA, 1000, -1);

@@ -27,11 +27,12 @@ inline const std::vector<std::string>& landedParts() {
 }
 
 /// The density lines (g/cm3, T in K) of the molten salts these melts'
-/// supplied densities were fitted to: MnCl2 2.35 g/cm3 at its melting
-/// point (923 K), RbCl 2.25 at its own (988 K), each falling as the
-/// handbooks have it.
+/// supplied densities were fitted to: MnCl2 2.33 g/cm3 at its melting
+/// point (923 K, the line that gives the correlations' 70 mol % melt with
+/// RbCl's), RbCl 2.25 at its own (988 K), each falling as the handbooks
+/// have it.
 inline double meltDensity(const std::string& formula, double T) {
-  static const std::map<std::string, std::pair<double, double>> lines = {{"MnCl2", {2.880, -5.70e-4}},
+  static const std::map<std::string, std::pair<double, double>> lines = {{"MnCl2", {3.0257, -7.537e-4}},
                                                                          {"RbCl", {3.1210, -8.832e-4}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
