@@ -330,6 +330,7 @@ const ClassCounts LANDED[] = {
 
     // P285 and later
     {285, 19, 2, 66, -1, 5454},
+    {286, 13, 1, 69, 5455, 5461},
 
     // P291 and later
 };

@@ -1,10 +1,11 @@
-// The manganese chloride - sodium chloride and manganese chloride -
-// rubidium chloride melts of zDefine2SaltMixP285 on against
-// well-established molten-salt values: every supplied density at both ends
-// of its range against the molar volumes of the molten salts added, the
-// conductances at the ends of each group against molten NaCl's, RbCl's
-// and MnCl2's; every curve supplied here sampled over its range for sign
-// and trend.
+// The manganese chloride - sodium chloride, manganese chloride - rubidium
+// chloride and molybdenum trioxide - sodium molybdate melts of
+// zDefine2SaltMixP285 on against well-established molten-salt values:
+// every supplied density at both ends of its range against the molar
+// volumes of the molten salts added, the conductances and surface
+// tensions at the ends of each group against molten NaCl's, RbCl's,
+// MnCl2's and Na2MoO4's; every curve supplied here sampled over its range
+// for sign and trend.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +27,12 @@ struct Audit : MeltAudit {
     // The manganese chloride - rubidium chloride melts: the molar volumes
     // of molten MnCl2 (3.0257 - 7.537e-4 T g/cm3) and RbCl (3.1210 -
     // 8.832e-4 T) added; within 1 % (the line through both ends).
-    for (long uid : {5447, 5448, 5449, 5450, 5451, 5452, 5453, 5454}) densityAgainstMolarVolumes(uid, 0.01);
+    for (long uid : {5447, 5448, 5449, 5450, 5451, 5452, 5453, 5454, 5456, 5457}) densityAgainstMolarVolumes(uid, 0.01);
+    // The molybdenum trioxide - sodium molybdate melts: the molar volumes of
+    // molten Na2MoO4 (3.4036 - 6.0e-4 T g/cm3) and MoO3 (4.466 - 1.157e-3
+    // T) added, the estimates of 40 and 50 mol % MoO3 among them; within
+    // 1 %.
+    for (long uid : {5458, 6607, 8215, 5459, 5460, 5461}) densityAgainstMolarVolumes(uid, 0.01);
     // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: with 9.94
     // mol % MnCl2 3.16 S/cm (the correlations' own), with 19.98 mol % 2.91;
     // within 20 %.
@@ -41,6 +47,16 @@ struct Audit : MeltAudit {
     // 1000 K, between molten RbCl (1.6) and MnCl2 (1.23); within 15 % of
     // their mole-fraction mean.
     valueOf(5454, SIGMA, 1000, 0.4 * 160 + 0.6 * manganeseChlorideConductivity(1000), 0.15);
+    // With 90 mol % MnCl2 the rubidium chloride melt conducts 1.23 S/cm at
+    // 1000 K, as molten MnCl2 does; within 10 %.
+    valueOf(5457, SIGMA, 1000, manganeseChlorideConductivity(1000), 0.10);
+    // Molten Na2MoO4 conducts about 1.75 S/cm at 1000 K and 2.2 at 1100 K
+    // (activation about 2300 K): with 10 mol % MoO3 1.97 S/cm at 1100 K;
+    // within 15 %.
+    valueOf(8213, SIGMA, 1100, 175 * std::exp(2300 * (1 / 1000.0 - 1 / 1100.0)), 0.15);
+    // Molten Na2MoO4 holds about 0.20 N/m at 1100 K (0.2690 - 6.0e-5 T):
+    // with 10 and 20 mol % MoO3 0.190 and 0.177 N/m; within 15 %.
+    for (long uid : {8213, 6606}) valueOf(uid, ST, 1100, 0.2690 - 6.0e-5 * 1100, 0.15);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
@@ -71,9 +87,10 @@ TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   }
 }
 
-// Every curve supplied here (densities, conductances, the expansion) stays
-// positive over its range; the density and resistivity fall, dL/L, both
-// coefficients and the conductance rise with temperature.
+// Every curve supplied here (densities, conductances, surface tensions,
+// the expansion) stays positive over its range; the density, surface
+// tension and resistivity fall, dL/L, both coefficients and the
+// conductance rise with temperature.
 TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
   audit().expectSuppliedCurvesRunAsAMeltsDo();
 }

@@ -29,11 +29,14 @@ inline const std::vector<std::string>& landedParts() {
 /// The density lines (g/cm3, T in K) of the molten salts these melts'
 /// supplied densities were fitted to: MnCl2 2.33 g/cm3 at its melting
 /// point (923 K, the line that gives the correlations' 70 mol % melt with
-/// RbCl's), RbCl 2.25 at its own (988 K), each falling as the handbooks
-/// have it.
+/// RbCl's), RbCl 2.25 at its own (988 K), Na2MoO4 2.83 at its own (960 K),
+/// MoO3 3.23 at its own (1068 K, the line that gives the correlations' 80
+/// mol % melt with Na2MoO4's), each falling as the handbooks have it.
 inline double meltDensity(const std::string& formula, double T) {
   static const std::map<std::string, std::pair<double, double>> lines = {{"MnCl2", {3.0257, -7.537e-4}},
-                                                                         {"RbCl", {3.1210, -8.832e-4}}};
+                                                                         {"RbCl", {3.1210, -8.832e-4}},
+                                                                         {"Na2MoO4", {3.4036, -6.0e-4}},
+                                                                         {"MoO3", {4.466, -1.157e-3}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
