@@ -476,7 +476,12 @@ const SourcesOwn SOURCES_OWN[] = {
     {5408, ST, 1173}, {5408, ST, 1373.16}, {5409, ST, 1173}, {5409, ST, 1373.16}, {5410, ST, 1173},
     {5410, ST, 1373.16}, {5411, ST, 1173}, {5411, ST, 1373.16}, {5412, ST, 1173}, {5412, ST, 1373.16},
     {5413, ST, 1173}, {5413, ST, 1373.16}, {5415, ST, 1120}, {5415, ST, 1200}, {5416, ST, 1060}, {5416, ST, 1220},
-    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259}
+    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259},
+
+    // 80 MoO3 - 20 Na2MoO4 (6608): the correlations' surface tension falls
+    // to 0.090 N/m at 1260 K, 34 % below the class, as molybdenum trioxide
+    // lowers that of molten Na2MoO4 (about 0.2 N/m).
+    {6608, ST, 1260}
 };
 
 /// A case whose record name is kept alive here.

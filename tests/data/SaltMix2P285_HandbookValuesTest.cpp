@@ -1,11 +1,11 @@
 // The manganese chloride - sodium chloride, manganese chloride - rubidium
-// chloride and molybdenum trioxide - sodium molybdate melts of
-// zDefine2SaltMixP285 on against well-established molten-salt values:
-// every supplied density at both ends of its range against the molar
-// volumes of the molten salts added, the conductances and surface
-// tensions at the ends of each group against molten NaCl's, RbCl's,
-// MnCl2's and Na2MoO4's; every curve supplied here sampled over its range
-// for sign and trend.
+// chloride, molybdenum trioxide - sodium molybdate and sodium
+// tetrafluoroborate - sodium fluoride melts of zDefine2SaltMixP285 on
+// against well-established molten-salt values: every supplied density at
+// both ends of its range against the molar volumes of the molten salts
+// added, the conductances and surface tensions at the ends of each group
+// against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's and NaBF4's;
+// every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,7 +32,7 @@ struct Audit : MeltAudit {
     // molten Na2MoO4 (3.4036 - 6.0e-4 T g/cm3) and MoO3 (4.466 - 1.157e-3
     // T) added, the estimates of 40 and 50 mol % MoO3 among them; within
     // 1 %.
-    for (long uid : {5458, 6607, 8215, 5459, 5460, 5461}) densityAgainstMolarVolumes(uid, 0.01);
+    for (long uid : {5458, 6607, 8215, 5459, 5460, 5461, 5462, 5463}) densityAgainstMolarVolumes(uid, 0.01);
     // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: with 9.94
     // mol % MnCl2 3.16 S/cm (the correlations' own), with 19.98 mol % 2.91;
     // within 20 %.
@@ -57,6 +57,13 @@ struct Audit : MeltAudit {
     // Molten Na2MoO4 holds about 0.20 N/m at 1100 K (0.2690 - 6.0e-5 T):
     // with 10 and 20 mol % MoO3 0.190 and 0.177 N/m; within 15 %.
     for (long uid : {8213, 6606}) valueOf(uid, ST, 1100, 0.2690 - 6.0e-5 * 1100, 0.15);
+    // Molten NaF conducts about 5.0 S/cm at 1300 K (activation about
+    // 1600 K), 3.9 S/cm carried down to 1073.16 K: with 20.3 mol % NaBF4
+    // 3.95 S/cm there; molten NaBF4 about 1.6 S/cm at 700 K (activation
+    // about 2000 K), 1.75 at 723 K: with 22.5 mol % NaF 1.78 S/cm there;
+    // within 15 %.
+    valueOf(8217, SIGMA, 1073.16, 500 * std::exp(-1600 * (1 / 1073.16 - 1 / 1300.0)), 0.15);
+    valueOf(8222, SIGMA, 723, 160 * std::exp(-2000 * (1 / 723.0 - 1 / 700.0)), 0.15);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
