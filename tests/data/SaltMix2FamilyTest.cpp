@@ -331,9 +331,8 @@ const ClassCounts LANDED[] = {
     // P285 and later
     {285, 19, 2, 66, -1, 5454},
     {286, 13, 1, 69, 5455, 5461},
-    // Partial: the molybdate melts and the tetrafluoroborate melts to 77.5
-    // mol % NaBF4 so far.
-    {287, 10, 1, 31, 6608, 8222},
+    // Partial: the molybdate melts and the tetrafluoroborate melts so far.
+    {287, 11, 1, 37, 6608, 5464},
 
     // P291 and later
 };

@@ -64,6 +64,13 @@ struct Audit : MeltAudit {
     // within 15 %.
     valueOf(8217, SIGMA, 1073.16, 500 * std::exp(-1600 * (1 / 1073.16 - 1 / 1300.0)), 0.15);
     valueOf(8222, SIGMA, 723, 160 * std::exp(-2000 * (1 / 723.0 - 1 / 700.0)), 0.15);
+    // The 92 NaBF4 - 8 NaF coolant melt: 2.252 - 7.11e-4 t g/cm3 (t in C),
+    // 1.963 at 680 K, within 0.5 %; 2.15 mPa s at 700 K (0.0877 exp(2240 /
+    // T) mPa s), within 15 %; about 0.13 N/m near 700 K as the molten
+    // alkali fluoroborates hold, within 20 %.
+    for (double T : {680.0, 860.0}) valueOf(5464, RHO, T, 2.252 - 7.11e-4 * (T - 273.15), 0.005);
+    valueOf(5464, VIS, 700, 2.15e-3, 0.15);
+    valueOf(5464, ST, 700, 0.13, 0.20);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
@@ -95,9 +102,9 @@ TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 }
 
 // Every curve supplied here (densities, conductances, surface tensions,
-// the expansion) stays positive over its range; the density, surface
-// tension and resistivity fall, dL/L, both coefficients and the
-// conductance rise with temperature.
+// the viscosity, the expansion) stays positive over its range; the
+// density, surface tension, resistivity and viscosity fall, dL/L, both
+// coefficients and the conductance rise with temperature.
 TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
   audit().expectSuppliedCurvesRunAsAMeltsDo();
 }
