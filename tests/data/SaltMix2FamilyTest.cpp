@@ -341,6 +341,10 @@ const ClassCounts LANDED[] = {
     {284, 23, 2, 57, 6592, 8201},
 
     // P285 and later
+    {285, 19, 2, 66, -1, 5454},
+    {286, 13, 1, 69, 5455, 5461},
+    // Partial: the molybdate melts and the tetrafluoroborate melts so far.
+    {287, 11, 1, 37, 6608, 5464},
 
     // P291 and later
 

@@ -503,7 +503,12 @@ const SourcesOwn SOURCES_OWN[] = {
     // 0.080 N/m, 25 % to 54 % below the class.
     {6596, ST, 1030}, {6596, ST, 1120}, {6597, ST, 1030}, {6597, ST, 1110}, {6598, ST, 970}, {6598, ST, 1080},
     {6599, ST, 1030}, {6599, ST, 1110}, {6600, ST, 1010}, {6600, ST, 1090}, {6601, ST, 1010}, {6601, ST, 1070},
-    {6602, ST, 1030}, {6602, ST, 1110}, {6603, ST, 1030}, {6603, ST, 1100}
+    {6602, ST, 1030}, {6602, ST, 1110}, {6603, ST, 1030}, {6603, ST, 1100},
+
+    // 80 MoO3 - 20 Na2MoO4 (6608): the correlations' surface tension falls
+    // to 0.090 N/m at 1260 K, 34 % below the class, as molybdenum trioxide
+    // lowers that of molten Na2MoO4 (about 0.2 N/m).
+    {6608, ST, 1260},
 };
 
 /// A case whose record name is kept alive here.

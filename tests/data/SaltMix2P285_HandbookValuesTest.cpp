@@ -1,0 +1,110 @@
+// The manganese chloride - sodium chloride, manganese chloride - rubidium
+// chloride, molybdenum trioxide - sodium molybdate and sodium
+// tetrafluoroborate - sodium fluoride melts of zDefine2SaltMixP285 on
+// against well-established molten-salt values: every supplied density at
+// both ends of its range against the molar volumes of the molten salts
+// added, the conductances and surface tensions at the ends of each group
+// against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's and NaBF4's;
+// every curve supplied here sampled over its range for sign and trend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P285_Support.h"
+
+using namespace p285;
+
+namespace {
+
+/// Molten MnCl2 conducts about 1.5 S/cm at 1100 K and 1.1 near its
+/// melting point (923 K), activation about 2200 K.
+double manganeseChlorideConductivity(double T) { return 150 * std::exp(-2200 * (1 / T - 1 / 1100.0)); }
+
+struct Audit : MeltAudit {
+  Audit() : MeltAudit(p285::landedParts()) {
+    // The manganese chloride - rubidium chloride melts: the molar volumes
+    // of molten MnCl2 (3.0257 - 7.537e-4 T g/cm3) and RbCl (3.1210 -
+    // 8.832e-4 T) added; within 1 % (the line through both ends).
+    for (long uid : {5447, 5448, 5449, 5450, 5451, 5452, 5453, 5454, 5456, 5457}) densityAgainstMolarVolumes(uid, 0.01);
+    // The molybdenum trioxide - sodium molybdate melts: the molar volumes of
+    // molten Na2MoO4 (3.4036 - 6.0e-4 T g/cm3) and MoO3 (4.466 - 1.157e-3
+    // T) added, the estimates of 40 and 50 mol % MoO3 among them; within
+    // 1 %.
+    for (long uid : {5458, 6607, 8215, 5459, 5460, 5461, 5462, 5463}) densityAgainstMolarVolumes(uid, 0.01);
+    // Molten NaCl conducts about 3.6 S/cm (360 S/m) at 1100 K: with 9.94
+    // mol % MnCl2 3.16 S/cm (the correlations' own), with 19.98 mol % 2.91;
+    // within 20 %.
+    for (long uid : {8203, 8204}) valueOf(uid, SIGMA, 1100, 360, 0.20);
+    // Molten RbCl conducts about 1.6 S/cm at 1000 K: with 10 and 20 mol %
+    // MnCl2 1.55 and 1.49 S/cm; within 10 %.
+    for (long uid : {5447, 5448}) valueOf(uid, SIGMA, 1000, 160, 0.10);
+    // With 90.56 mol % MnCl2 the sodium chloride melt conducts as molten
+    // MnCl2 does, at 1100 K and near the liquidus (916 K); within 15 %.
+    for (double T : {916.0, 1100.0}) valueOf(8211, SIGMA, T, manganeseChlorideConductivity(T), 0.15);
+    // With 60 mol % MnCl2 the rubidium chloride melt conducts 1.29 S/cm at
+    // 1000 K, between molten RbCl (1.6) and MnCl2 (1.23); within 15 % of
+    // their mole-fraction mean.
+    valueOf(5454, SIGMA, 1000, 0.4 * 160 + 0.6 * manganeseChlorideConductivity(1000), 0.15);
+    // With 90 mol % MnCl2 the rubidium chloride melt conducts 1.23 S/cm at
+    // 1000 K, as molten MnCl2 does; within 10 %.
+    valueOf(5457, SIGMA, 1000, manganeseChlorideConductivity(1000), 0.10);
+    // Molten Na2MoO4 conducts about 1.75 S/cm at 1000 K and 2.2 at 1100 K
+    // (activation about 2300 K): with 10 mol % MoO3 1.97 S/cm at 1100 K;
+    // within 15 %.
+    valueOf(8213, SIGMA, 1100, 175 * std::exp(2300 * (1 / 1000.0 - 1 / 1100.0)), 0.15);
+    // Molten Na2MoO4 holds about 0.20 N/m at 1100 K (0.2690 - 6.0e-5 T):
+    // with 10 and 20 mol % MoO3 0.190 and 0.177 N/m; within 15 %.
+    for (long uid : {8213, 6606}) valueOf(uid, ST, 1100, 0.2690 - 6.0e-5 * 1100, 0.15);
+    // Molten NaF conducts about 5.0 S/cm at 1300 K (activation about
+    // 1600 K), 3.9 S/cm carried down to 1073.16 K: with 20.3 mol % NaBF4
+    // 3.95 S/cm there; molten NaBF4 about 1.6 S/cm at 700 K (activation
+    // about 2000 K), 1.75 at 723 K: with 22.5 mol % NaF 1.78 S/cm there;
+    // within 15 %.
+    valueOf(8217, SIGMA, 1073.16, 500 * std::exp(-1600 * (1 / 1073.16 - 1 / 1300.0)), 0.15);
+    valueOf(8222, SIGMA, 723, 160 * std::exp(-2000 * (1 / 723.0 - 1 / 700.0)), 0.15);
+    // The 92 NaBF4 - 8 NaF coolant melt: 2.252 - 7.11e-4 t g/cm3 (t in C),
+    // 1.963 at 680 K, within 0.5 %; 2.15 mPa s at 700 K (0.0877 exp(2240 /
+    // T) mPa s), within 15 %; about 0.13 N/m near 700 K as the molten
+    // alkali fluoroborates hold, within 20 %.
+    for (double T : {680.0, 860.0}) valueOf(5464, RHO, T, 2.252 - 7.11e-4 * (T - 273.15), 0.005);
+    valueOf(5464, VIS, 700, 2.15e-3, 0.15);
+    valueOf(5464, ST, 700, 0.13, 0.20);
+  }
+  /// The density at both ends of its range against the molar volumes of
+  /// its molten salts added, within `tolerance`.
+  void densityAgainstMolarVolumes(long uid, double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    const BlockOfData& d = run.at(uid, RHO, LIQUID);
+    for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, p285::molarVolumesAdded(*m, T), tolerance);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(p285::landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 20u);
+  for (const HandbookCheck::Case& c : audit().cases) {
+    if (c.source == HandbookCheck::Source::NONE) {
+      EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+    } else {
+      audit().check.expectSourcesOwn(c);
+    }
+  }
+}
+
+// Every curve supplied here (densities, conductances, surface tensions,
+// the viscosity, the expansion) stays positive over its range; the
+// density, surface tension, resistivity and viscosity fall, dL/L, both
+// coefficients and the conductance rise with temperature.
+TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
+  audit().expectSuppliedCurvesRunAsAMeltsDo();
+}

@@ -1,0 +1,88 @@
+// The manganese chloride - sodium chloride and manganese chloride -
+// rubidium chloride melts of zDefine2SaltMixP285 on, for their tests: the
+// classes of these melts landed so far, the molten salts' density lines
+// the supplied densities were fitted to, and the bounds the expansion
+// derived from each density keeps.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P264_Support.h"
+
+namespace p285 {
+
+using namespace p264;
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+inline const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(285, 290));
+  return names;
+}
+
+/// The density lines (g/cm3, T in K) of the molten salts these melts'
+/// supplied densities were fitted to: MnCl2 2.33 g/cm3 at its melting
+/// point (923 K, the line that gives the correlations' 70 mol % melt with
+/// RbCl's), RbCl 2.25 at its own (988 K), Na2MoO4 2.83 at its own (960 K),
+/// MoO3 3.23 at its own (1068 K, the line that gives the correlations' 80
+/// mol % melt with Na2MoO4's), each falling as the handbooks have it.
+inline double meltDensity(const std::string& formula, double T) {
+  static const std::map<std::string, std::pair<double, double>> lines = {{"MnCl2", {3.0257, -7.537e-4}},
+                                                                         {"RbCl", {3.1210, -8.832e-4}},
+                                                                         {"Na2MoO4", {3.4036, -6.0e-4}},
+                                                                         {"MoO3", {4.466, -1.157e-3}}};
+  const auto it = lines.find(formula);
+  if (it == lines.end()) {
+    ADD_FAILURE() << "no molten " << formula << " line";
+    return 0;
+  }
+  return it->second.first + it->second.second * T;
+}
+
+/// The density of the melt of the record's name with the molar volumes of
+/// its molten salts (meltDensity) added.
+inline double molarVolumesAdded(const Material& m, double T) {
+  return molarVolumesAddedDensity(saltsOf(str(m.getFullName())), T, meltDensity);
+}
+
+/// Expects the expansion of each melt listed to keep, over its density's
+/// range, the bounds the correlations' expansion keeps: dL/L within 5e-8
+/// of (rho(x0) / rho)^(1/3) - 1 and within 5e-10 of 0 at x0; the mean
+/// coefficient within 3e-9 of that expansion over T - x0 and of the
+/// stored dL/L over T - x0; the coefficient within 2e-8 of the
+/// expansion's derivative.  Where dL/L is a cubic, the coefficient is its
+/// derivative term by term, to one unit of the last digit printed.
+inline void expectExpansionWithinTheBounds(const Mixtures& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+    const BlockOfData& mte = run.at(uid, MTE, LIQUID);
+    const BlockOfData& cte = run.at(uid, CTE, LIQUID);
+    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+    const auto expansion = [&](double T) { return std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1; };
+    EXPECT_NEAR(0.0, valueAt(dll, DLL, x0), 5e-10);
+    for (int k = 1; k <= 100; ++k) {
+      const double T = x0 + (x1 - x0) * k / 100;
+      EXPECT_NEAR(expansion(T), valueAt(dll, DLL, T), 5e-8) << T << " K";
+      EXPECT_NEAR(expansion(T) / (T - x0), valueAt(mte, MTE, T), 3e-9) << T << " K";
+      EXPECT_NEAR(valueAt(dll, DLL, T) / (T - x0), valueAt(mte, MTE, T), 3e-9) << T << " K";
+      const double h = 0.01;
+      EXPECT_NEAR((expansion(T + h) - expansion(T - h)) / (2 * h), valueAt(cte, CTE, T), 2e-8) << T << " K";
+    }
+    const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(cte.getEquation(0));
+    if (l.size() != 4) continue;
+    for (const auto& t : c) {
+      const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(t.second))) - 8);
+      EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1.01 * lastDigit) << "power " << t.first;
+    }
+  }
+}
+
+}  // namespace p285
