@@ -108,6 +108,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
 
     // P056 and later
+    // P056: the phenols from 2-naphthol to 2,2'-diphenol so far; the
+    // aldehydes, phthalates, propylene oxide and 2-ethoxyethanol to come.
+    {56, 25, 0, 50, 18196},
 
     // P060 and later
 
