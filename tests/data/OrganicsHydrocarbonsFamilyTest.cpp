@@ -108,9 +108,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
 
     // P056 and later
-    // P056: the phenols from 2-naphthol to 2,2'-diphenol so far; the
-    // aldehydes, phthalates, propylene oxide and 2-ethoxyethanol to come.
-    {56, 25, 0, 50, 18196},
+    // P056: the phenols, paraldehyde to glycidyl butyrate and the
+    // phthalates so far; the aldehydes from butanal, propylene oxide and
+    // 2-ethoxyethanol to come.
+    {56, 33, 2, 72, 18196},
 
     // P060 and later
 
