@@ -108,10 +108,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
 
     // P056 and later
-    // P056: the phenols, paraldehyde to glycidyl butyrate and the
-    // phthalates so far; the aldehydes from butanal, propylene oxide and
-    // 2-ethoxyethanol to come.
-    {56, 33, 2, 72, 18196},
+    {56, 41, 4, 110, 18196},
 
     // P060 and later
 
