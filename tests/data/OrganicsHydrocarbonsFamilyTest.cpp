@@ -114,6 +114,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {55, 13, 3, 43, -1},
 
     // P056 and later
+    {56, 41, 4, 110, 18196},
 
     // P060 and later
 
