@@ -105,6 +105,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P056 and later
 
     // P066 and later
+    {66, 1, 0, 152, 17969},
 };
 // clang-format on
 
