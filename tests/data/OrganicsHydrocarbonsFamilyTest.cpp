@@ -106,6 +106,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P066 and later
     {66, 1, 0, 152, 17969},
+    {67, 3, 0, 158, 17960},
 };
 // clang-format on
 

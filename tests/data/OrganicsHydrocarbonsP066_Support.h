@@ -1,14 +1,16 @@
 // Propionitrile (zDefineOrganicsHydrocarbonsP066) and the nitrogen compounds
-// after it, for their tests: the class loaded alone, the line's handbook
-// run, the pressures of propionitrile's liquid isobars and the slot, labels
-// and texts every isobar of the record carries.
+// after it, for their tests: the classes loaded alone, the line's handbook
+// run, the pressures of the nitriles' liquid isobars and the slot, labels
+// and texts every isobar carries.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <string>
 
 #include "data/OrganicsHydrocarbonsP036_Support.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesGovernment.h"
 #include "notes/ReferencesThermo.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -73,6 +75,51 @@ inline void expectIsobar(int property, int o, double refT) {
   EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
   EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
   expectBreakpoints(d, {LOW, HIGH});
+}
+
+/// zDefineOrganicsHydrocarbonsP067 loaded alone at index 40: butyronitrile,
+/// benzonitrile and hexanedinitrile.
+inline const Fluids& run67() { return classRun(67, 40, 3); }
+
+constexpr long BUTYRONITRILE = 17960, BENZONITRILE = 1726, HEXANEDINITRILE = 17670;
+
+/// The range of benzonitrile's isobars, which share propionitrile's
+/// pressures, K; their dL/L and MTE start at the lower end.
+constexpr double BENZONITRILE_LOW = 293, BENZONITRILE_HIGH = 460;
+
+/// Benzonitrile's isobar o of a property.
+inline const BlockOfData& benzonitrileIsobar(int property, int o) {
+  return run67().at(BENZONITRILE, property, LIQUID_PHASE, o);
+}
+
+/// The note of benzonitrile's isobar o: its label and the carrying of the
+/// tables' 25 C values to 20 C.
+inline std::string benzonitrileNote(int o) {
+  return label(o) + ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);
+}
+
+/// Expects benzonitrile's isobar o of a property to carry its slot, label,
+/// note, the tables' reference, fit, reference temperature, version and
+/// range.
+inline void expectBenzonitrileIsobar(int property, int o, double refT) {
+  SCOPED_TRACE(testing::Message() << "property " << property << " at " << PRESSURES[o]);
+  const BlockOfData& d = benzonitrileIsobar(property, o);
+  EXPECT_EQ(std::to_string(BENZONITRILE) + "|" + std::to_string(property) + "|1|" + std::to_string(o),
+            str(d.getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run67().phaseLabel(BENZONITRILE, property, LIQUID_PHASE));
+  EXPECT_EQ(label(o), run67().orientationLabel(BENZONITRILE, property, LIQUID_PHASE, o));
+  EXPECT_EQ(benzonitrileNote(o), str(d.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002), str(d.getReference()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+  EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
+  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  expectBreakpoints(d, {BENZONITRILE_LOW, BENZONITRILE_HIGH});
+}
+
+/// The reference of a set of the government chemical database: its
+/// citation and the compound's page (such as "/chemical/2752").
+inline std::string databaseReference(const std::string& page) {
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov" + page;
 }
 
 }  // namespace p066
