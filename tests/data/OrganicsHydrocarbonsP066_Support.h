@@ -122,5 +122,12 @@ inline std::string databaseReference(const std::string& page) {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov" + page;
 }
 
+/// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: so far the
+/// separator and pyrrole.
+constexpr int P068_RECORDS = 2;
+inline const Fluids& run68() { return classRun(68, 40, P068_RECORDS); }
+
+constexpr long PYRROLE = 17903;
+
 }  // namespace p066
 }  // namespace OrganicsHydrocarbonsTest
