@@ -107,9 +107,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
-    // The separator and pyrrole so far; pyrrolidine, pyridine, the three
+    // The separator, pyrrole and pyrrolidine so far; pyridine, the three
     // methylpyrroles and piperidine are to come.
-    {68, 2, 1, 12, -1},
+    {68, 3, 1, 24, -1},
 };
 // clang-format on
 

@@ -5,9 +5,12 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP036_Support.h"
+#include "notes/ConstantsForDiscontinuities.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesGovernment.h"
@@ -123,11 +126,138 @@ inline std::string databaseReference(const std::string& page) {
 }
 
 /// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: so far the
-/// separator and pyrrole.
-constexpr int P068_RECORDS = 2;
+/// separator, pyrrole and pyrrolidine.
+constexpr int P068_RECORDS = 3;
 inline const Fluids& run68() { return classRun(68, 40, P068_RECORDS); }
 
-constexpr long PYRROLE = 17903;
+constexpr long PYRROLE = 17903, PYRROLIDINE = 17908;
+
+/// One set of a ring compound: its slot (orientation -1 for a phase-level
+/// set), labels and texts, reference temperature, fit and breakpoints.
+struct RingSet {
+  int property, phase, o;
+  std::string label, note, ref;
+  double refT;
+  EquationTypeEnums::EquationFitTypes fit;
+  std::vector<double> x;
+};
+
+/// What differs between the ring compounds' twelve sets of the 1993
+/// article: the solid's note (its transition label), the liquid's start, the
+/// saturated liquid's end, the vapour pressure's joint and end, the solid's
+/// breakpoints, the liquid heat capacity's end, the ideal gas's phase, and
+/// the surface tension's breakpoints and note.
+struct RingCompound {
+  std::string transition;
+  double start, end, joint, vpEnd;
+  std::vector<double> solid;
+  double liquidEnd;
+  int gasPhase;
+  std::vector<double> surface;
+  std::string surfaceNote;
+};
+
+/// The twelve sets of a ring compound, in their order.
+inline std::vector<RingSet> ringSets(const RingCompound& c) {
+  using E = EquationTypeEnums::EquationFitTypes;
+  const E POLY = EquationTypeEnums::POLYNOMINAL;
+  const std::string SAT = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  const std::string FROM_DENSITY = SAT + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  const std::string SOLID = str(PhaseOrientationNames::SOLID_PHASE), LIQUID = str(PhaseOrientationNames::LIQUID_PHASE);
+  const std::string PHASE_CHANGE = str(ConstantsForDiscontinuities::PHASE_CHANGE);
+  const std::string SOLID_NOTE =
+      c.transition.empty() ? "at vapor saturation" : "at vapor saturation, " + PHASE_CHANGE + c.transition;
+  const std::string GAS = str(PhaseOrientationNames::IDEAL_GAS);
+  const std::string GAS_NOTE = GAS + ", " + str(PhaseOrientationNames::AT_0p1_MPa_1_ATM());
+  const std::string A = str(ReferencesThermo::PHYS_CHEM_REF_DATA_1993);
+  const std::vector<double> SAT_RANGE = {c.start, c.end}, LIQUID_RANGE = {c.start, c.liquidEnd};
+  const std::vector<double> GAS_RANGE = {50, 298, 1500};
+  return {
+      {P::DENSITY, 2, -1, SAT, SAT, A, 0, POLY, SAT_RANGE},
+      {P::DL_L, 2, -1, SAT, FROM_DENSITY, A, 293, POLY, SAT_RANGE},
+      {P::CTE, 2, -1, SAT, FROM_DENSITY, A, 0, POLY, SAT_RANGE},
+      {P::MTE, 2, -1, SAT, FROM_DENSITY, A, 293, POLY, SAT_RANGE},
+      {P::VAPOR_PRESSURE, 1, -1, SAT, "", A, 0, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y,
+       {c.start, c.joint, c.vpEnd}},
+      {P::HEAT_CAPACITY, 0, -1, SOLID, SOLID_NOTE, A, 0, POLY, c.solid},
+      {P::SPECIFIC_HEAT, 0, -1, SOLID, SOLID_NOTE, A, 0, POLY, c.solid},
+      {P::HEAT_CAPACITY, 1, -1, LIQUID, "at vapor saturation", A, 0, POLY, LIQUID_RANGE},
+      {P::SPECIFIC_HEAT, 1, -1, LIQUID, "at vapor saturation", A, 0, POLY, LIQUID_RANGE},
+      {P::HEAT_CAPACITY, c.gasPhase, 0, GAS, GAS_NOTE, A, 0, POLY, GAS_RANGE},
+      {P::SPECIFIC_HEAT, c.gasPhase, 0, GAS, GAS_NOTE, A, 0, POLY, GAS_RANGE},
+      {P::SURFACE_TENSION, 1, -1, LIQUID, c.surfaceNote, str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), 0, POLY,
+       c.surface},
+  };
+}
+
+/// The surface tension's note of the compounds measured under nitrogen.
+inline std::string underNitrogen() {
+  return str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD) + " in CC(N2)CC";
+}
+
+/// Expects each of the record's sets to carry its slot and identifier,
+/// labels, note, reference, fit, reference temperature, version 990 and
+/// breakpoints, and the record to hold these sets alone.
+inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSet>& sets) {
+  for (const RingSet& s : sets) {
+    SCOPED_TRACE(testing::Message() << uid << " property " << s.property << " phase " << s.phase);
+    const BlockOfData& d = s.o < 0 ? run.at(uid, s.property, s.phase) : run.at(uid, s.property, s.phase, s.o);
+    EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(s.property) + "|" + std::to_string(s.phase) + "|" +
+                  std::to_string(s.o),
+              str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(s.label, run.phaseLabel(uid, s.property, s.phase));
+    if (s.o >= 0) {
+      EXPECT_EQ(str(PhaseOrientationNames::AT_0p1_MPa_1_ATM()), run.orientationLabel(uid, s.property, s.phase, s.o));
+    }
+    EXPECT_EQ(s.note, str(d.getNote()));
+    EXPECT_EQ(s.ref, str(d.getReference()));
+    EXPECT_EQ(s.fit, d.getEquationType());
+    EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
+    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, s.x);
+  }
+  const Material* m = nullptr;
+  for (long i = run.start(); i < run.end(); ++i) {
+    if (run.record(i - run.start()).getUniqueID() == uid) m = &run.record(i - run.start());
+  }
+  ASSERT_NE(nullptr, m);
+  EXPECT_EQ((int)sets.size(), countSets(*m).curves);
+  EXPECT_EQ(0, countSets(*m).singles);
+}
+
+/// Expects a ring compound's relations: the CTE the slope of the dL/L, the
+/// MTE times T - 293 K the dL/L within `mteTolerance` of the dL/L (and
+/// 1e-10), each specific heat its phase's heat capacity over `molarMass`,
+/// the ideal gas's segments meeting at 298 K.
+inline void expectRingRelations(const Fluids& run, long uid, const RingCompound& c, double molarMass,
+                                double mteTolerance) {
+  SCOPED_TRACE(uid);
+  auto at = [&](int p, int phase, double T, int o = -1) {
+    return valueAt(o < 0 ? run.at(uid, p, phase) : run.at(uid, p, phase, o), p, T);
+  };
+  for (int j = 0; j <= 50; ++j) {
+    const double T = c.start + 0.01 + (c.end - c.start - 0.02) * j / 50, dll = at(P::DL_L, 2, T);
+    EXPECT_NEAR(dll, at(P::MTE, 2, T) * (T - 293), 1e-10 + mteTolerance * std::fabs(dll)) << T;
+    const double slope = (at(P::DL_L, 2, T + 0.01) - at(P::DL_L, 2, T - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, at(P::CTE, 2, T), 1e-6 * std::fabs(slope)) << T;
+  }
+  const struct {
+    int phase, o;
+    double low, high;
+  } HEATS[] = {{0, -1, c.solid.front(), c.solid.back()}, {1, -1, c.start, c.liquidEnd}, {c.gasPhase, 0, 50, 1500}};
+  for (const auto& h : HEATS) {
+    for (int j = 0; j <= 40; ++j) {
+      const double T = h.low + (h.high - h.low) * j / 40;
+      EXPECT_NEAR(molarMass, at(P::HEAT_CAPACITY, h.phase, T, h.o) / at(P::SPECIFIC_HEAT, h.phase, T, h.o),
+                  1e-6 * molarMass)
+          << h.phase << " at " << T;
+    }
+  }
+  EXPECT_NEAR(at(P::HEAT_CAPACITY, c.gasPhase, 298 - 1e-7, 0), at(P::HEAT_CAPACITY, c.gasPhase, 298 + 1e-7, 0),
+              1e-6);
+  EXPECT_NEAR(at(P::VAPOR_PRESSURE, 1, c.joint - 1e-7), at(P::VAPOR_PRESSURE, 1, c.joint + 1e-7),
+              1e-7 * at(P::VAPOR_PRESSURE, 1, c.joint));
+}
 
 }  // namespace p066
 }  // namespace OrganicsHydrocarbonsTest

@@ -34,7 +34,8 @@ TEST(OrganicsHydrocarbonsP067_Nitriles, TheRecords) {
       // 4 x 12.011 + 7 x 1.0079 + 14.0067 = 69.1060 g/mol, printed to three
       // decimals; the others to two.
       {BUTYRONITRILE, "CC(C4H7N)CC (butronitrile)", "109-74-0", "203-700-6",
-       "1-Cyanopropane Propyl cyanide n-Butyronitrile butyric acid nitrile", {{5, 4}, {0, 7}, {6, 1}}, 69.106, 160, 391},
+       "1-Cyanopropane Propyl cyanide n-Butyronitrile butyric acid nitrile", {{5, 4}, {0, 7}, {6, 1}}, 69.106, 160,
+       391},
       // 7 x 12.011 + 5 x 1.0079 + 14.0067 = 103.1232 g/mol.
       {BENZONITRILE, "CC(C7H5N)CC (benzonitrile)", "100-47-0", "202-855-7", "C6H5(CN) PhCN",
        {{5, 7}, {0, 5}, {6, 1}}, 103.12, 260, 464},
@@ -52,7 +53,8 @@ TEST(OrganicsHydrocarbonsP067_Nitriles, TheRecords) {
     EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
     EXPECT_EQ(r.other, str(m.getOtherNames()));
     EXPECT_EQ("C H N", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, r.formula), str(m.getComposition()));
+    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, r.formula),
+              str(m.getComposition()));
     EXPECT_NEAR(r.mw, m.getMolecularWeight(), 1e-9);
     EXPECT_DOUBLE_EQ(r.tmp, m.getTmp());
     EXPECT_DOUBLE_EQ(r.tbp, m.getTbp());

@@ -1,8 +1,8 @@
-// Pyrrole (zDefineOrganicsHydrocarbonsP068) against well-established
-// values: the liquid's density at room temperature and at its boiling
-// point, its vapour pressure at 25 C and at the boiling point, the heat
-// capacities of the liquid and the ideal gas at 25 C and the surface
-// tension; and the supplied solid heat capacity of sound trend.
+// Pyrrole and pyrrolidine (zDefineOrganicsHydrocarbonsP068) against
+// well-established values: the liquids' densities at room temperature
+// (pyrrole's at its boiling point too), the vapour pressures at the boiling
+// points, the heat capacities of the liquids and of pyrrole's ideal gas at
+// 25 C and pyrrole's surface tension; and the supplied sets of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP066_Support.h"
@@ -17,6 +17,8 @@ using OrganicsHydrocarbonsTest::p066::handbook;
 constexpr const char* PYRROLE = "CC(C4H5N)CC (pyrrole)";
 constexpr long UID = OrganicsHydrocarbonsTest::p066::PYRROLE;
 constexpr int CP = DefinePropNames::HEAT_CAPACITY;
+constexpr const char* PYRROLIDINE = "CC(C4H9N)CC (pyrrolidine)";
+constexpr long C4H9N = OrganicsHydrocarbonsTest::p066::PYRROLIDINE;
 
 const Case CASES[] = {
     // 0.9698 g/cm^3 at 20 C; about 0.867 at the 129.8 C boiling point (the
@@ -32,33 +34,51 @@ const Case CASES[] = {
     {UID, PYRROLE, CP, 2, 0, 298.15, 17.11, 0.01},
     // The surface tension about 37.5 mN/m at 20 C.
     {UID, PYRROLE, ST, 1, -1, 293.15, 0.0375, 0.02},
+    // Pyrrolidine: 0.8586 g/cm^3 at 20 C, one atmosphere at the 86.5 C
+    // boiling point, the critical pressure of 6 MPa at the critical point,
+    // and the liquid's heat capacity 156.6 J/(mol-K) (37.4 cal) at 25 C.
+    {C4H9N, PYRROLIDINE, RHO, 2, -1, 293.15, 0.8586, 0.002},
+    {C4H9N, PYRROLIDINE, VP, 1, -1, 359.7, 760, 0.01},
+    {C4H9N, PYRROLIDINE, VP, 1, -1, 568, 6e6 / 133.322, 0.01},
+    {C4H9N, PYRROLIDINE, CP, 1, -1, 298.15, 37.4, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP068_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(7, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied sets (the solid's heat capacity and specific heat, the
-// ideal gas's specific heat and the MTE) stay positive; the MTE and the
-// solid's heats rise with temperature within each segment.
+// Pyrrole's supplied sets (the solid's heat capacity and specific heat,
+// the ideal gas's specific heat and the MTE) stay positive; the MTE and the
+// solid's heats rise with temperature within each segment.  Pyrrolidine's
+// supplied density falls and its vapour pressure, heat capacities and MTE
+// rise over their ranges.
 TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  handbook().expectNonNegative({DefinePropNames::HEAT_CAPACITY, DefinePropNames::SPECIFIC_HEAT, MTE});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({DefinePropNames::HEAT_CAPACITY, DefinePropNames::SPECIFIC_HEAT, MTE},
-                                  [&](const Material& m, int p, int phase, int, const BlockOfData& d) {
-                                    if (m.getUniqueID() != UID) return;
-                                    ++supplied;
-                                    if (p != MTE && phase != 0) return;
-                                    for (int s = 0; s < d.getNumOfEqu(); ++s) {
-                                      const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
-                                      for (int k = 1; k <= 50; ++k) {
-                                        const double T = lo + (hi - lo) * k / 50, before = lo + (hi - lo) * (k - 1) / 50;
-                                        EXPECT_GT(DataChecker::value(d, p, T - 1e-9), DataChecker::value(d, p, before + 1e-9))
-                                            << p << " at " << T << " K";
-                                      }
-                                    }
-                                  });
-  EXPECT_EQ(4, supplied);
+  const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
+  handbook().expectNonNegative({HEAT, SPECIFIC, MTE});
+  // Expects a set to run in `direction` (+1 rising) within each segment.
+  auto expectTrend = [](const BlockOfData& d, int p, int direction) {
+    for (int s = 0; s < d.getNumOfEqu(); ++s) {
+      const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
+      for (int k = 1; k <= 50; ++k) {
+        const double T = lo + (hi - lo) * k / 50 - 1e-9, before = lo + (hi - lo) * (k - 1) / 50 + 1e-9;
+        EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
+            << p << " at " << T << " K";
+      }
+    }
+  };
+  int pyrrole = 0, pyrrolidine = 0;
+  handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE}, [&](const Material& m, int p, int phase, int,
+                                                                      const BlockOfData& d) {
+    if (m.getUniqueID() == UID) {
+      ++pyrrole;
+      if (p == MTE || phase == 0) expectTrend(d, p, 1);
+    } else if (m.getUniqueID() == C4H9N && phase != 0 && p != SPECIFIC) {
+      ++pyrrolidine;
+      expectTrend(d, p, p == RHO ? -1 : 1);
+    }
+  });
+  EXPECT_EQ(4, pyrrole);
+  EXPECT_EQ(5, pyrrolidine);
 }
