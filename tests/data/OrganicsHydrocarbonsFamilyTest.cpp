@@ -107,9 +107,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
-    // The separator, pyrrole and pyrrolidine so far; pyridine, the three
+    // The separator, pyrrole, pyrrolidine and pyridine so far; the three
     // methylpyrroles and piperidine are to come.
-    {68, 3, 1, 24, -1},
+    {68, 4, 1, 38, -1},
 };
 // clang-format on
 

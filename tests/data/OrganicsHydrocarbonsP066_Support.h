@@ -126,11 +126,11 @@ inline std::string databaseReference(const std::string& page) {
 }
 
 /// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: so far the
-/// separator, pyrrole and pyrrolidine.
-constexpr int P068_RECORDS = 3;
+/// separator, pyrrole, pyrrolidine and pyridine.
+constexpr int P068_RECORDS = 4;
 inline const Fluids& run68() { return classRun(68, 40, P068_RECORDS); }
 
-constexpr long PYRROLE = 17903, PYRROLIDINE = 17908;
+constexpr long PYRROLE = 17903, PYRROLIDINE = 17908, PYRIDINE = 17764;
 
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.

@@ -1,4 +1,4 @@
-// Pyrrole and pyrrolidine (zDefineOrganicsHydrocarbonsP068) against
+// Pyrrole, pyrrolidine and pyridine (zDefineOrganicsHydrocarbonsP068) against
 // well-established values: the liquids' densities at room temperature
 // (pyrrole's at its boiling point too), the vapour pressures at the boiling
 // points, the heat capacities of the liquids and of pyrrole's ideal gas at
@@ -19,6 +19,8 @@ constexpr long UID = OrganicsHydrocarbonsTest::p066::PYRROLE;
 constexpr int CP = DefinePropNames::HEAT_CAPACITY;
 constexpr const char* PYRROLIDINE = "CC(C4H9N)CC (pyrrolidine)";
 constexpr long C4H9N = OrganicsHydrocarbonsTest::p066::PYRROLIDINE;
+constexpr const char* PYRIDINE = "CC(C5H5N)CC (pyridine)";
+constexpr long C5H5N = OrganicsHydrocarbonsTest::p066::PYRIDINE;
 
 const Case CASES[] = {
     // 0.9698 g/cm^3 at 20 C; about 0.867 at the 129.8 C boiling point (the
@@ -41,19 +43,30 @@ const Case CASES[] = {
     {C4H9N, PYRROLIDINE, VP, 1, -1, 359.7, 760, 0.01},
     {C4H9N, PYRROLIDINE, VP, 1, -1, 568, 6e6 / 133.322, 0.01},
     {C4H9N, PYRROLIDINE, CP, 1, -1, 298.15, 37.4, 0.01},
+    // Pyridine: 0.9819 g/cm^3 at 20 C, 20.8 mm Hg at 25 C and one
+    // atmosphere at the 115.2 C boiling point; the liquid's heat capacity
+    // 132.7 J/(mol-K) (31.72 cal) and the ideal gas's 78.1 J/(mol-K) (18.67
+    // cal) at 25 C; the surface tension 37.2 mN/m at 20 C.
+    {C5H5N, PYRIDINE, RHO, 2, -1, 293.15, 0.9819, 0.002},
+    {C5H5N, PYRIDINE, VP, 1, -1, 298.15, 20.8, 0.05},
+    {C5H5N, PYRIDINE, VP, 1, -1, 388.4, 760, 0.02},
+    {C5H5N, PYRIDINE, CP, 1, -1, 298.15, 31.72, 0.01},
+    {C5H5N, PYRIDINE, CP, 3, 0, 298.15, 18.67, 0.01},
+    {C5H5N, PYRIDINE, ST, 1, -1, 293.15, 0.0372, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP068_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // Pyrrole's supplied sets (the solid's heat capacity and specific heat,
 // the ideal gas's specific heat and the MTE) stay positive; the MTE and the
 // solid's heats rise with temperature within each segment.  Pyrrolidine's
 // supplied density falls and its vapour pressure, heat capacities and MTE
-// rise over their ranges.
+// rise over their ranges; so do all of pyridine's supplied sets of these
+// properties, the solid's within each segment.
 TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
   handbook().expectNonNegative({HEAT, SPECIFIC, MTE});
@@ -68,7 +81,7 @@ TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
       }
     }
   };
-  int pyrrole = 0, pyrrolidine = 0;
+  int pyrrole = 0, pyrrolidine = 0, pyridine = 0;
   handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE}, [&](const Material& m, int p, int phase, int,
                                                                       const BlockOfData& d) {
     if (m.getUniqueID() == UID) {
@@ -77,8 +90,12 @@ TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
     } else if (m.getUniqueID() == C4H9N && phase != 0 && p != SPECIFIC) {
       ++pyrrolidine;
       expectTrend(d, p, p == RHO ? -1 : 1);
+    } else if (m.getUniqueID() == C5H5N) {
+      ++pyridine;
+      expectTrend(d, p, p == RHO ? -1 : 1);
     }
   });
   EXPECT_EQ(4, pyrrole);
   EXPECT_EQ(5, pyrrolidine);
+  EXPECT_EQ(9, pyridine);
 }
