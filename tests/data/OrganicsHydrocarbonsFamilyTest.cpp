@@ -107,9 +107,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
-    // The separator, pyrrole, pyrrolidine and pyridine so far; the three
-    // methylpyrroles and piperidine are to come.
-    {68, 4, 1, 38, -1},
+    {68, 8, 1, 65, -1},
 };
 // clang-format on
 

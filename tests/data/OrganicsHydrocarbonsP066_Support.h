@@ -125,12 +125,13 @@ inline std::string databaseReference(const std::string& page) {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov" + page;
 }
 
-/// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: so far the
-/// separator, pyrrole, pyrrolidine and pyridine.
-constexpr int P068_RECORDS = 4;
+/// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: the separator,
+/// pyrrole, pyrrolidine, pyridine, the three methylpyrroles and piperidine.
+constexpr int P068_RECORDS = 8;
 inline const Fluids& run68() { return classRun(68, 40, P068_RECORDS); }
 
 constexpr long PYRROLE = 17903, PYRROLIDINE = 17908, PYRIDINE = 17764;
+constexpr long METHYLPYRROLE_1 = 17904, METHYLPYRROLE_2 = 17918, METHYLPYRROLE_3 = 17919, PIPERIDINE = 17909;
 
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.

@@ -1,4 +1,4 @@
-// Pyrrole, pyrrolidine and pyridine (zDefineOrganicsHydrocarbonsP068) against
+// The nitrogen ring compounds (zDefineOrganicsHydrocarbonsP068) against
 // well-established values: the liquids' densities at room temperature
 // (pyrrole's at its boiling point too), the vapour pressures at the boiling
 // points, the heat capacities of the liquids and of pyrrole's ideal gas at
@@ -21,6 +21,10 @@ constexpr const char* PYRROLIDINE = "CC(C4H9N)CC (pyrrolidine)";
 constexpr long C4H9N = OrganicsHydrocarbonsTest::p066::PYRROLIDINE;
 constexpr const char* PYRIDINE = "CC(C5H5N)CC (pyridine)";
 constexpr long C5H5N = OrganicsHydrocarbonsTest::p066::PYRIDINE;
+constexpr const char* METHYLPYRROLE = "CC(C5H7N)CC (1-methylpyrrole)";
+constexpr long C5H7N_1 = OrganicsHydrocarbonsTest::p066::METHYLPYRROLE_1;
+constexpr const char* PIPERIDINE = "CC(C5H11N)CC (piperidine)";
+constexpr long C5H11N = OrganicsHydrocarbonsTest::p066::PIPERIDINE;
 
 const Case CASES[] = {
     // 0.9698 g/cm^3 at 20 C; about 0.867 at the 129.8 C boiling point (the
@@ -53,20 +57,29 @@ const Case CASES[] = {
     {C5H5N, PYRIDINE, CP, 1, -1, 298.15, 31.72, 0.01},
     {C5H5N, PYRIDINE, CP, 3, 0, 298.15, 18.67, 0.01},
     {C5H5N, PYRIDINE, ST, 1, -1, 293.15, 0.0372, 0.01},
+    // 1-Methylpyrrole: 0.9145 g/cm^3 at 20 C, one atmosphere at its 112.8 C
+    // boiling point.  Piperidine: 0.8606 g/cm^3 at 20 C, one atmosphere at
+    // 106.2 C, the liquid's heat capacity 179.9 J/(mol-K) (43.0 cal) at 25 C.
+    {C5H7N_1, METHYLPYRROLE, RHO, 2, -1, 293.15, 0.9145, 0.002},
+    {C5H7N_1, METHYLPYRROLE, VP, 1, -1, 386, 760, 0.02},
+    {C5H11N, PIPERIDINE, RHO, 2, -1, 293.15, 0.8606, 0.002},
+    {C5H11N, PIPERIDINE, VP, 1, -1, 379.4, 760, 0.02},
+    {C5H11N, PIPERIDINE, CP, 1, -1, 298.15, 43.0, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP068_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(22, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // Pyrrole's supplied sets (the solid's heat capacity and specific heat,
 // the ideal gas's specific heat and the MTE) stay positive; the MTE and the
 // solid's heats rise with temperature within each segment.  Pyrrolidine's
 // supplied density falls and its vapour pressure, heat capacities and MTE
-// rise over their ranges; so do all of pyridine's supplied sets of these
-// properties, the solid's within each segment.
+// rise over their ranges; so do all of pyridine's, 1-methylpyrrole's and
+// piperidine's supplied sets of these properties, the solid's within each
+// segment.
 TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
   handbook().expectNonNegative({HEAT, SPECIFIC, MTE});
@@ -90,12 +103,12 @@ TEST(OrganicsHydrocarbonsP068_HandbookValues, SuppliedSetsRunTheHandbookWay) {
     } else if (m.getUniqueID() == C4H9N && phase != 0 && p != SPECIFIC) {
       ++pyrrolidine;
       expectTrend(d, p, p == RHO ? -1 : 1);
-    } else if (m.getUniqueID() == C5H5N) {
+    } else if (m.getUniqueID() == C5H5N || m.getUniqueID() == C5H7N_1 || m.getUniqueID() == C5H11N) {
       ++pyridine;
       expectTrend(d, p, p == RHO ? -1 : 1);
     }
   });
   EXPECT_EQ(4, pyrrole);
   EXPECT_EQ(5, pyrrolidine);
-  EXPECT_EQ(9, pyridine);
+  EXPECT_EQ(3 * 9, pyridine);
 }
