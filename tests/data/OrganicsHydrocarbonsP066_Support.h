@@ -133,6 +133,46 @@ inline const Fluids& run68() { return classRun(68, 40, P068_RECORDS); }
 constexpr long PYRROLE = 17903, PYRROLIDINE = 17908, PYRIDINE = 17764;
 constexpr long METHYLPYRROLE_1 = 17904, METHYLPYRROLE_2 = 17918, METHYLPYRROLE_3 = 17919, PIPERIDINE = 17909;
 
+/// zDefineOrganicsHydrocarbonsP069 loaded alone at index 40: aniline.
+inline const Fluids& run69() { return classRun(69, 40, 1); }
+
+constexpr long ANILINE = 1732;
+
+/// The pressures of aniline's isobars, lowest first: an entry's position
+/// is its orientation in every isobar family.
+constexpr const char* ANILINE_PRESSURES[] = {
+    "0.1 MPa",  "0.2 MPa", "0.5 MPa",  "0.7 MPa", "1 MPa",    "1.5 MPa", "2 MPa",    "3 MPa",  "4 MPa",
+    "5 MPa",    "6 MPa",   "7 MPa",    "8 MPa",   "9 MPa",    "10 MPa",  "12 MPa",   "14 MPa", "16 MPa",
+    "18 MPa",   "20 MPa",  "22 MPa",   "24 MPa",  "26 MPa",   "28 MPa",  "30 MPa",   "32.5 MPa", "35 MPa",
+    "37.5 MPa", "40 MPa",  "42.5 MPa", "45 MPa",  "47.5 MPa", "50 MPa",  "55 MPa",   "60 MPa", "65 MPa",
+    "70 MPa",   "75 MPa",  "80 MPa",   "85 MPa",  "90 MPa",   "95 MPa",  "100 MPa"};
+constexpr int ANILINE_ISOBARS = sizeof(ANILINE_PRESSURES) / sizeof(ANILINE_PRESSURES[0]);
+
+/// The range of aniline's isobars, K; their dL/L starts at the lower end.
+constexpr double ANILINE_LOW = 293, ANILINE_HIGH = 353.15;
+
+/// Aniline's isobar o of a property.
+inline const BlockOfData& anilineIsobar(int property, int o) { return run69().at(ANILINE, property, LIQUID_PHASE, o); }
+
+/// Expects aniline's isobar o of a property to carry its slot, label, note
+/// (the label and the carrying of the tables' 25 C values to 20 C), the
+/// tables' reference, fit, reference temperature, version and range.
+inline void expectAnilineIsobar(int property, int o, double refT) {
+  SCOPED_TRACE(testing::Message() << "property " << property << " at " << ANILINE_PRESSURES[o]);
+  const BlockOfData& d = anilineIsobar(property, o);
+  const std::string label = str(UserLabels::getPressureMeasuredAtLabel(ANILINE_PRESSURES[o]));
+  EXPECT_EQ(std::to_string(ANILINE) + "|" + std::to_string(property) + "|1|" + std::to_string(o),
+            str(d.getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run69().phaseLabel(ANILINE, property, LIQUID_PHASE));
+  EXPECT_EQ(label, run69().orientationLabel(ANILINE, property, LIQUID_PHASE, o));
+  EXPECT_EQ(label + ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C), str(d.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002), str(d.getReference()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+  EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
+  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  expectBreakpoints(d, {ANILINE_LOW, ANILINE_HIGH});
+}
+
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.
 struct RingSet {
