@@ -108,9 +108,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
-    // Aniline so far: its identity and the 43 density and dL/L isobars; the
-    // CTE and MTE isobars and the other sets are to come.
-    {69, 1, 0, 86, 1732},
+    // Aniline so far: its identity and the 43 density, dL/L, CTE and MTE
+    // isobars each; the saturation, solid, gas and transport sets are to
+    // come.
+    {69, 1, 0, 172, 1732},
 };
 // clang-format on
 

@@ -20,7 +20,8 @@ double value(int property, int o, double T) { return valueAt(anilineIsobar(prope
 double pressureOf(int o) { return std::stod(ANILINE_PRESSURES[o]); }
 
 // The record, with its temperatures in kelvin as given and the critical
-// point as its note; so far its 86 sets are the density and dL/L isobars.
+// point as its note; so far its 172 sets are the density, dL/L, CTE and MTE
+// isobars.
 TEST(OrganicsHydrocarbonsP069_Aniline, TheRecord) {
   ASSERT_EQ(run().start() + 1, run().end());
   const Material& m = run().record(0);
@@ -39,24 +40,28 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheRecord) {
   EXPECT_DOUBLE_EQ(267, m.getTmp());
   EXPECT_DOUBLE_EQ(457, m.getTbp());
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    EXPECT_EQ(p == P::DENSITY || p == P::DL_L ? N : 0, countSets(m, p).curves) << p;
+    const bool isobars = p == P::DENSITY || p == P::DL_L || p == P::CTE || p == P::MTE;
+    EXPECT_EQ(isobars ? N : 0, countSets(m, p).curves) << p;
   }
   EXPECT_EQ(0, countSets(m).singles);
 }
 
 // Each isobar's slot, label, note, reference, fit, reference temperature
-// (293 K for the dL/L), version and range; the pressures rise strictly.
+// (293 K for the dL/L and MTE), version and range; the pressures rise
+// strictly.
 TEST(OrganicsHydrocarbonsP069_Aniline, TheIsobarsAndTheirTexts) {
   EXPECT_EQ(43, N);
   for (int o = 0; o < N; ++o) {
     expectAnilineIsobar(P::DENSITY, o, 0);
     expectAnilineIsobar(P::DL_L, o, LOW);
+    expectAnilineIsobar(P::CTE, o, 0);
+    expectAnilineIsobar(P::MTE, o, LOW);
     if (o > 0) {
       EXPECT_GT(pressureOf(o), pressureOf(o - 1)) << ANILINE_PRESSURES[o];
     }
   }
   EXPECT_EQ("at SS(32.5 MPa)SS", run().orientationLabel(ANILINE, P::DENSITY, LIQUID_PHASE, 25));
-  for (int p : {P::DENSITY, P::DL_L}) {
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
     EXPECT_EQ(nullptr, run().find(ANILINE, p, LIQUID_PHASE)) << p;
     EXPECT_EQ(nullptr, run().find(ANILINE, p, LIQUID_PHASE, N)) << p;
   }
@@ -115,6 +120,40 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheDlLFollowsTheDensity) {
   }
   EXPECT_NEAR(0.017643, value(P::DL_L, 0, HIGH), 5e-7);
   EXPECT_NEAR(0.013551, value(P::DL_L, N - 1, HIGH), 5e-7);
+}
+
+// Each CTE isobar is the slope of its dL/L, rising with temperature and
+// lower at each higher pressure; each MTE isobar its dL/L over T - 293 K
+// within 0.005 %, at 293 K the CTE of its pressure within 0.005 %, rising.
+// Worked values: the CTE 2.7626e-4 /K at 293 K and 3.1130e-4 at 353.15 K at
+// 0.1 MPa, 2.1776e-4 at 293 K at 100 MPa; the MTE 2.7625e-4 at 293 K at 0.1
+// MPa.
+TEST(OrganicsHydrocarbonsP069_Aniline, TheCteAndMteFollowTheDlL) {
+  for (int o = 0; o < N; ++o) {
+    SCOPED_TRACE(ANILINE_PRESSURES[o]);
+    const double atLow = value(P::MTE, o, LOW);
+    EXPECT_NEAR(value(P::CTE, o, LOW), atLow, 5e-5 * atLow);
+    double cteBefore = 0, mteBefore = 0;
+    for (int j = 0; j <= 60; ++j) {
+      const double T = LOW + 0.5 + (HIGH - LOW - 0.51) * j / 60;
+      const double c = value(P::CTE, o, T), m = value(P::MTE, o, T);
+      const double slope = (value(P::DL_L, o, T + 0.01) - value(P::DL_L, o, T - 0.01)) / 0.02;
+      EXPECT_NEAR(slope, c, 1e-6 * c) << T << " K";
+      EXPECT_NEAR(value(P::DL_L, o, T) / (T - LOW), m, 5e-5 * m) << T << " K";
+      EXPECT_GT(c, cteBefore) << T << " K";
+      EXPECT_GT(m, mteBefore) << T << " K";
+      cteBefore = c;
+      mteBefore = m;
+    }
+    if (o == 0) continue;
+    for (double T : {LOW, 323.15, HIGH}) {
+      EXPECT_LT(value(P::CTE, o, T), value(P::CTE, o - 1, T)) << T << " K";
+    }
+  }
+  EXPECT_NEAR(2.7626e-4, value(P::CTE, 0, LOW), 5e-9);
+  EXPECT_NEAR(3.1130e-4, value(P::CTE, 0, HIGH), 5e-9);
+  EXPECT_NEAR(2.1776e-4, value(P::CTE, N - 1, LOW), 5e-9);
+  EXPECT_NEAR(2.7625e-4, value(P::MTE, 0, LOW), 5e-9);
 }
 
 }  // namespace

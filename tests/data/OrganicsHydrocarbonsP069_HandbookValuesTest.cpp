@@ -34,13 +34,14 @@ TEST(OrganicsHydrocarbonsP069_HandbookValues, RoomAndElevatedTemperatureValuesAg
   EXPECT_EQ(4, handbook().expectAgreeingUnsourced(CASES));
 }
 
-// The supplied isobars (all but the 0.1 MPa, 10 MPa and 100 MPa ones of
-// each family) stay positive where they must; the densities fall with
-// temperature, the dL/L rise.
+// The supplied isobars (the density and dL/L ones but at 0.1 MPa, 10 MPa
+// and 100 MPa, the CTE ones but at 0.1 MPa and 100 MPa, the MTE ones from
+// 0.2 MPa on) stay positive where they must; the densities fall with
+// temperature, the dL/L, CTE and MTE rise.
 TEST(OrganicsHydrocarbonsP069_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO});
+  handbook().expectNonNegative({RHO, CTE, MTE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
     if (m.getUniqueID() != UID) return;
     ++supplied;
     const int direction = p == RHO ? -1 : 1;
@@ -51,5 +52,5 @@ TEST(OrganicsHydrocarbonsP069_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
           << p << " at " << T << " K";
     }
   });
-  EXPECT_EQ(2 * 40, supplied);
+  EXPECT_EQ(2 * 40 + 41 + 42, supplied);
 }
