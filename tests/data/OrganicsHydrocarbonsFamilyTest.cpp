@@ -108,10 +108,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
-    // Aniline so far: its identity and the 43 density, dL/L, CTE and MTE
-    // isobars each; the saturation, solid, gas and transport sets are to
-    // come.
-    {69, 1, 0, 172, 1732},
+    {69, 1, 0, 186, 1732},
 };
 // clang-format on
 

@@ -3,9 +3,12 @@
 // 293 K to 353.15 K.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP066_Support.h"
+#include "notes/ReferencesGovernment.h"
 
 namespace {
 
@@ -20,8 +23,10 @@ double value(int property, int o, double T) { return valueAt(anilineIsobar(prope
 double pressureOf(int o) { return std::stod(ANILINE_PRESSURES[o]); }
 
 // The record, with its temperatures in kelvin as given and the critical
-// point as its note; so far its 172 sets are the density, dL/L, CTE and MTE
-// isobars.
+// point as its note; its 186 sets: the 43 density, dL/L, CTE and MTE
+// isobars each and one set of each of these at the saturated liquid, the
+// heat capacity and specific heat of three phases, and one conductivity,
+// diffusivity, vapour pressure and surface tension.
 TEST(OrganicsHydrocarbonsP069_Aniline, TheRecord) {
   ASSERT_EQ(run().start() + 1, run().end());
   const Material& m = run().record(0);
@@ -41,7 +46,10 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheRecord) {
   EXPECT_DOUBLE_EQ(457, m.getTbp());
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const bool isobars = p == P::DENSITY || p == P::DL_L || p == P::CTE || p == P::MTE;
-    EXPECT_EQ(isobars ? N : 0, countSets(m, p).curves) << p;
+    const bool heats = p == P::HEAT_CAPACITY || p == P::SPECIFIC_HEAT;
+    const bool single = p == P::THERMAL_CONDUCTIVITY || p == P::THERMAL_DIFFUSIVITY || p == P::VAPOR_PRESSURE ||
+                        p == P::SURFACE_TENSION;
+    EXPECT_EQ(isobars ? N + 1 : heats ? 3 : single ? 1 : 0, countSets(m, p).curves) << p;
   }
   EXPECT_EQ(0, countSets(m).singles);
 }
@@ -63,6 +71,7 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheIsobarsAndTheirTexts) {
   EXPECT_EQ("at SS(32.5 MPa)SS", run().orientationLabel(ANILINE, P::DENSITY, LIQUID_PHASE, 25));
   for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
     EXPECT_EQ(nullptr, run().find(ANILINE, p, LIQUID_PHASE)) << p;
+    EXPECT_NE(nullptr, run().find(ANILINE, p, 2)) << p;
     EXPECT_EQ(nullptr, run().find(ANILINE, p, LIQUID_PHASE, N)) << p;
   }
 }
@@ -154,6 +163,101 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheCteAndMteFollowTheDlL) {
   EXPECT_NEAR(3.1130e-4, value(P::CTE, 0, HIGH), 5e-9);
   EXPECT_NEAR(2.1776e-4, value(P::CTE, N - 1, LOW), 5e-9);
   EXPECT_NEAR(2.7625e-4, value(P::MTE, 0, LOW), 5e-9);
+}
+
+// The saturation, solid, gas and transport sets: slots, labels, notes,
+// references, fits, reference temperatures, versions and breakpoints.
+TEST(OrganicsHydrocarbonsP069_Aniline, TheOtherSets) {
+  const std::string SAT = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  const std::string LIQUID = str(PhaseOrientationNames::LIQUID_PHASE), SOLID = str(PhaseOrientationNames::SOLID_PHASE);
+  const std::string GAS = str(PhaseOrientationNames::IDEAL_GAS);
+  const std::string FROM = str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  const std::string A = str(ReferencesThermo::PHYS_CHEM_REF_DATA_1990);
+  const std::string TC_REF = str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021);
+  const EquationTypeEnums::EquationFitTypes POLY = EquationTypeEnums::POLYNOMINAL;
+  const std::vector<double> SAT_X = {267, 590, 670}, SOLID_X = {10, 45, 100, 267}, LIQ_X = {188, 310},
+                            GAS_X = {50, 400, 1500}, TRANSPORT_X = {293, 373.16};
+  const RingSet SETS[] = {
+      {P::DENSITY, 2, -1, SAT, "", A, 0, POLY, SAT_X},
+      {P::DL_L, 2, -1, SAT, FROM, A, 293, POLY, SAT_X},
+      {P::CTE, 2, -1, SAT, FROM, A, 0, POLY, SAT_X},
+      {P::MTE, 2, -1, SAT, FROM, A, 293, POLY, SAT_X},
+      {P::THERMAL_CONDUCTIVITY, 1, -1, LIQUID, "", TC_REF, 0, POLY, TRANSPORT_X},
+      {P::HEAT_CAPACITY, 0, -1, SOLID, "", A, 0, POLY, SOLID_X},
+      {P::HEAT_CAPACITY, 1, -1, SAT, "", A, 0, POLY, LIQ_X},
+      {P::SPECIFIC_HEAT, 0, -1, SOLID, "", A, 0, POLY, SOLID_X},
+      {P::SPECIFIC_HEAT, 1, -1, SAT, "", A, 0, POLY, LIQ_X},
+      {P::HEAT_CAPACITY, 2, 0, GAS, GAS, A, 0, POLY, GAS_X},
+      {P::SPECIFIC_HEAT, 2, 0, GAS, GAS, A, 0, POLY, GAS_X},
+      {P::THERMAL_DIFFUSIVITY, 1, -1, LIQUID,
+       str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY) +
+           ", the specific heat was extrapolated from $$35C$$ to $$100C$$",
+       str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY), 0, POLY, TRANSPORT_X},
+      {P::VAPOR_PRESSURE, 1, -1, SAT, "", A, 0, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, {267, 430, 699}},
+      {P::SURFACE_TENSION, 1, -1, LIQUID, str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD),
+       str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), 0, POLY, {288, 363.16}},
+  };
+  for (const RingSet& s : SETS) {
+    SCOPED_TRACE(testing::Message() << "property " << s.property << " phase " << s.phase);
+    const BlockOfData& d = s.o < 0 ? run().at(ANILINE, s.property, s.phase) : run().at(ANILINE, s.property, s.phase, 0);
+    EXPECT_EQ(std::to_string(ANILINE) + "|" + std::to_string(s.property) + "|" + std::to_string(s.phase) + "|" +
+                  std::to_string(s.o),
+              str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(s.label, run().phaseLabel(ANILINE, s.property, s.phase));
+    EXPECT_EQ(s.note, str(d.getNote()));
+    EXPECT_EQ(s.ref, str(d.getReference()));
+    EXPECT_EQ(s.fit, d.getEquationType());
+    EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
+    EXPECT_EQ(s.property == P::THERMAL_CONDUCTIVITY ? "988" : "990", str(d.getAddEditHistoryVersionStr()));
+    expectBreakpoints(d, s.x);
+  }
+}
+
+// The relations: the saturated liquid's dL/L within 2e-4 of its density's
+// and zero at 293 K, the CTE its slope, the MTE the dL/L over T - 293 K
+// within 2 % (0.13 % from 360 K up); the specific heats the heat capacities
+// over 93.128 g/mol; the diffusivity the conductivity over the density and
+// specific heat within 0.03 %; every segment meeting its neighbour.
+TEST(OrganicsHydrocarbonsP069_Aniline, TheSaturationSetsHoldTheirRelations) {
+  auto at = [&](int p, int phase, double T, int o = -1) {
+    return valueAt(o < 0 ? run().at(ANILINE, p, phase) : run().at(ANILINE, p, phase, o), p, T);
+  };
+  const BlockOfData& rho = run().at(ANILINE, P::DENSITY, 2);
+  EXPECT_NEAR(0, at(P::DL_L, 2, 293), 1e-10);
+  for (double T = 267.5; T < 670; T += 5) {
+    const double dll = at(P::DL_L, 2, T);
+    EXPECT_NEAR(dLLFromDensity(rho, 293, T), dll, 2e-4) << T;
+    const double slope = (at(P::DL_L, 2, T + 0.01) - at(P::DL_L, 2, T - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, at(P::CTE, 2, T), 1e-7) << T;
+    EXPECT_NEAR(dll / (T - 293), at(P::MTE, 2, T), (T >= 360 ? 1.3e-3 : 0.02) * std::fabs(dll / (T - 293))) << T;
+  }
+  const struct {
+    int phase, o;
+    double low, high;
+  } HEATS[] = {{0, -1, 10, 267}, {1, -1, 188, 310}, {2, 0, 50, 1500}};
+  for (const auto& h : HEATS) {
+    for (int j = 0; j <= 40; ++j) {
+      const double T = h.low + (h.high - h.low) * j / 40;
+      EXPECT_NEAR(93.128, at(P::HEAT_CAPACITY, h.phase, T, h.o) / at(P::SPECIFIC_HEAT, h.phase, T, h.o), 1e-5)
+          << h.phase << " at " << T;
+    }
+  }
+  for (double T = 293; T <= 373.16; T += 4) {
+    const double sh = valueAt(run().at(ANILINE, P::SPECIFIC_HEAT, 1), P::SPECIFIC_HEAT, T);
+    const double a = at(P::THERMAL_CONDUCTIVITY, 1, T) / (at(P::DENSITY, 2, T) * sh * 4.184);
+    EXPECT_NEAR(a, at(P::THERMAL_DIFFUSIVITY, 1, T), 3e-4 * a) << T;
+  }
+  const struct {
+    int property, phase, o;
+    double joint;
+  } JOINTS[] = {{P::DENSITY, 2, -1, 590},      {P::DL_L, 2, -1, 590},          {P::CTE, 2, -1, 590},
+                {P::MTE, 2, -1, 590},          {P::HEAT_CAPACITY, 0, -1, 45},  {P::HEAT_CAPACITY, 0, -1, 100},
+                {P::HEAT_CAPACITY, 2, 0, 400}, {P::VAPOR_PRESSURE, 1, -1, 430}};
+  for (const auto& j : JOINTS) {
+    const double below = at(j.property, j.phase, j.joint - 1e-9, j.o);
+    const double above = at(j.property, j.phase, j.joint + 1e-9, j.o);
+    EXPECT_NEAR(below, above, 2e-7 * std::fabs(below)) << j.property << " at " << j.joint;
+  }
 }
 
 }  // namespace

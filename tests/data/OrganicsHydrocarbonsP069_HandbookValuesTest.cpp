@@ -41,8 +41,8 @@ TEST(OrganicsHydrocarbonsP069_HandbookValues, RoomAndElevatedTemperatureValuesAg
 TEST(OrganicsHydrocarbonsP069_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
   handbook().expectNonNegative({RHO, CTE, MTE});
   int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, [&](const Material& m, int p, int, int, const BlockOfData& d) {
-    if (m.getUniqueID() != UID) return;
+  const auto isobar = [&](const Material& m, int p, int, int o, const BlockOfData& d) {
+    if (m.getUniqueID() != UID || o < 0) return;
     ++supplied;
     const int direction = p == RHO ? -1 : 1;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
@@ -51,6 +51,7 @@ TEST(OrganicsHydrocarbonsP069_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
       EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
           << p << " at " << T << " K";
     }
-  });
+  };
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE}, isobar);
   EXPECT_EQ(2 * 40 + 41 + 42, supplied);
 }
