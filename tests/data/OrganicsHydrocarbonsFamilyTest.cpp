@@ -119,6 +119,13 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P060 and later
 
     // P066 and later
+    {66, 1, 0, 152, 17969},
+    {67, 3, 0, 158, 17960},
+    {68, 8, 1, 65, -1},
+    {69, 1, 0, 186, 1732},
+    // Indole and the separator so far; the methyl- and ethylpyridines, the
+    // amines, the lutidines, N-methylaniline and the toluidines are to come.
+    {70, 2, 1, 4, 17917},
 
     // P071 and later
 };
