@@ -321,9 +321,9 @@ const ClassCounts LANDED[] = {
     {270, 15, 2, 66, 5346, 8160},
     {271, 15, 2, 69, 8161, 5360},
     {272, 11, 0, 68, 6550, 5366},
-    // so far the lithium nitrate - rubidium nitrate melts of 75 and 80 mol %
-    // and the lithium nitrate - thallium(I) nitrate melts
-    {273, 7, 1, 36, 6551, 5371},
+    // so far the lithium nitrate - rubidium and thallium(I) nitrate melts and
+    // lithium metaphosphate with the ortho- and pyrophosphate
+    {273, 15, 3, 60, 6551, 5377},
 
     // P274 and later
     {274, 19, 1, 139, 18286, 5385},

@@ -4,7 +4,8 @@
 // and NaNO3's, the lithium-rich ones' against molten LiNO3's, the lithium
 // nitrate - lithium hydroxide, - sodium perchlorate, - sodium nitrate, -
 // rubidium nitrate and - thallium(I) nitrate melts' densities against the
-// molar volumes of the molten salts added, their viscosity and surface
+// molar volumes of the molten salts added, the lithium phosphate melts'
+// against molten NaPO3's, their viscosity and surface
 // tension against the nitrate melts' class; every supplied curve sampled
 // over its range for sign and trend.
 #include <gtest/gtest.h>
@@ -217,6 +218,15 @@ struct Audit : MeltAudit {
     }
     valueOf(5368, SIGMA, 500, 40, 0.05);
     valueOf(5371, SIGMA, 600, 133, 0.20);
+    // The lithium phosphate melts, near 1100 K about 2.0 g/cm3: lighter
+    // than molten NaPO3 (2.633 - 4.33e-4 T g/cm3) as LiPO3 glass (2.30)
+    // is lighter than NaPO3 glass (2.48), 7 % below it with metaphosphate
+    // alone, 5 % with the most orthophosphate; within 4 %.
+    for (long uid : {5372L, 5373L, 5374L, 5375L, 5376L, 5377L}) {
+      if (!find(uid)) continue;
+      const BlockOfData& d = run.at(uid, RHO, LIQUID);
+      for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, 0.93 * (2.633 - 4.33e-4 * T), 0.04);
+    }
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));

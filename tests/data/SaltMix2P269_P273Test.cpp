@@ -1,6 +1,7 @@
 // zDefine2SaltMixP273, so far: the lithium nitrate - rubidium nitrate melts
 // of 75 and 80 mol % LiNO3, closing the group the classes before open, and
-// the lithium nitrate - thallium(I) nitrate melts from 20 to 80 mol %.  Its
+// the lithium nitrate - thallium(I) nitrate melts from 20 to 80 mol %, and
+// lithium metaphosphate with the ortho- and pyrophosphate.  Its
 // table of counts, the group across the bound and its separator, notes,
 // ranges, values worked from the quoted texts, the supplied sets along the
 // quoted ones, the way the melts run with lithium nitrate and the
@@ -24,6 +25,8 @@ const Mixtures& p273() {
 
 const std::vector<long> RUBIDIUM = {6551, 5367};
 const std::vector<long> THALLIUM = {5368, 5369, 5370, 5371};
+const std::vector<long> ORTHOPHOSPHATE = {5372, 5373};
+const std::vector<long> PYROPHOSPHATE = {5374, 5375, 5376, 5377};
 // The thallium melts whose dL/L the correlations give as a quartic, with a
 // coefficient of its own.
 const std::vector<long> QUARTIC = {5368, 5369};
@@ -31,20 +34,23 @@ const std::vector<long> QUARTIC = {5368, 5369};
 }  // namespace
 
 TEST(SaltMix2P273, AppendsItsRecordsInOrder) {
-  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6});
-  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM}));
-  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP"});
+  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6, -1, 4, 4, -1, 4, 4, 4, 4});
+  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM, {-1}, ORTHOPHOSPHATE, {-1}, PYROPHOSPHATE}));
+  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP", "-", "D", "D", "-", "D", "D", "D", "D"});
   expectNoSetsOf(p273(), RUBIDIUM, {RES, SIGMA});
   expectNoSetsOf(p273(), THALLIUM, {VIS, ST});
-  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM}), {VP, TC});
+  expectNoSetsOf(p273(), joined({ORTHOPHOSPHATE, PYROPHOSPHATE}), {RES, SIGMA, VIS, ST});
+  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE}), {VP, TC});
 }
 
 // No separator before the class: its first group goes on from the class
-// before; the separator names the rubidium and thallium groups.
+// before; each separator names the groups on its two sides.
 TEST(SaltMix2P273, ItsFirstGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBeforeOnceWhole(273, 11);
   expectSeparatorsBetweenGroups(p273());
   expectSeparatorNaming(p273().record(2), {"LiNO3", "RbNO3", "TlNO3", " Rb ", " Li ", " N ", " O ", " Tl "});
+  expectSeparatorNaming(p273().record(7), {"LiNO3", "TlNO3", "LiPO3", "Li3PO4", " N ", " Tl ", " Li ", " P ", " O "});
+  expectSeparatorNaming(p273().record(10), {"LiPO3", "Li3PO4", "Li4P2O7", " Li ", " P ", " O "});
 }
 
 // The correlations' estimates: the viscosity of 75 mol % LiNO3 with RbNO3,
@@ -54,11 +60,11 @@ TEST(SaltMix2P273, NotesSourcesAndVersions) {
   expectNotedSets(p273(), RES, {});
   expectNotedSets(p273(), VIS, {6551});
   expectNotedSets(p273(), ST, {5367});
-  const std::vector<long> dense = joined({RUBIDIUM, THALLIUM});
+  const std::vector<long> dense = joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE});
   expectExpansionFromDensity(p273(), {dense.begin(), dense.end()});
   expectMeasuredOn(p273(), {});
   expectEutectics(p273(), {});
-  expectVersionsAndSources(p273(), {{"878", 36}}, {{"1988", 36}});
+  expectVersionsAndSources(p273(), {{"878", 60}}, {{"1988", 60}});
   expectLiquidIdentifiers(p273());
 }
 
@@ -68,6 +74,8 @@ TEST(SaltMix2P273, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) {
     expectOneRange(p273(), RUBIDIUM, p, 545, 695);
     expectRanges(p273(), {{5368, p, 443, 613.16}, {5369, p, 433, 615}, {5370, p, 483, 617}, {5371, p, 513, 623.16}});
+    expectOneRange(p273(), ORTHOPHOSPHATE, p, 1073, 1173.16);
+    expectRanges(p273(), {{5374, p, 1020, 1240}, {5375, p, 1020, 1120}, {5376, p, 1080, 1240}, {5377, p, 1080, 1240}});
   }
   for (int p : {RES, SIGMA})
     expectRanges(p273(), {{5368, p, 443, 613.16}, {5369, p, 433, 615}, {5370, p, 483, 621}, {5371, p, 513, 623.16}});
@@ -81,7 +89,7 @@ TEST(SaltMix2P273, ValuesWorkedFromTheTexts) {
                               {6551, RHO, LIQUID, 545, 2.0273, 1e-4},
                               {5368, RES, LIQUID, 443, 0.03857, 1e-4},
                               {5368, SIGMA, LIQUID, 443, 25.93, 1e-3}});
-  for (long uid : joined({RUBIDIUM, THALLIUM}))
+  for (long uid : joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE}))
     EXPECT_NEAR(0.0, valueAt(p273().at(uid, DLL, LIQUID), DLL, low(p273().at(uid, DLL, LIQUID))), 1e-10) << uid;
 }
 
@@ -99,12 +107,15 @@ TEST(SaltMix2P273, TheSuppliedPairsFollowTheQuotedValue) {
 // The melts grow lighter as lithium nitrate takes the place of rubidium or
 // thallium nitrate: the supplied 80 mol % rubidium melt between the
 // 75 mol % melt and molten LiNO3 (2.068 - 5.46e-4 T g/cm3) at both ends of
-// its range; the thallium melts conduct more.
+// its range; the thallium melts conduct more.  The phosphate melts grow
+// lighter as LiPO3 takes the place of the denser ortho- or pyrophosphate.
 TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
   expectRunsAlong(p273(), RUBIDIUM, RHO, 600, -1);
   for (double T : {545.0, 695.0}) EXPECT_GT(valueAt(p273().at(5367, RHO, LIQUID), RHO, T), 2.068 - 5.46e-4 * T) << T;
   expectRunsAlong(p273(), THALLIUM, RHO, 550, -1);
   expectRunsAlong(p273(), THALLIUM, SIGMA, 550, 1);
+  expectRunsAlong(p273(), ORTHOPHOSPHATE, RHO, 1100, -1);
+  expectRunsAlong(p273(), PYROPHOSPHATE, RHO, 1100, -1);
   expectPairFits(p273(), {});
 }
 
@@ -115,7 +126,7 @@ TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
 // relative; the supplied expansion sampled every 10 K, as the correlations'
 // own 75 mol % rubidium melt's comes out digit for digit.
 TEST(SaltMix2P273, ExpansionFollowsEachDensity) {
-  const std::vector<long> cubic = {6551, 5367, 5370, 5371};
+  const std::vector<long> cubic = joined({{6551, 5367, 5370, 5371}, ORTHOPHOSPHATE, PYROPHOSPHATE});
   expectExpansionWithinItsBounds(p273(), 1e-7, 1.5e-5);
   expectCubicsAndQuartics(p273(), cubic, QUARTIC);
   expectCoefficientNearDerivative(p273(), cubic, 1e-12);
