@@ -322,8 +322,8 @@ const ClassCounts LANDED[] = {
     {271, 15, 2, 69, 8161, 5360},
     {272, 11, 0, 68, 6550, 5366},
     // so far the lithium nitrate - rubidium and thallium(I) nitrate melts and
-    // lithium metaphosphate with the ortho- and pyrophosphate
-    {273, 15, 3, 60, 6551, 5377},
+    // lithium metaphosphate with the ortho-, pyro- and sodium metaphosphate
+    {273, 25, 4, 69, 6551, 6560},
 
     // P274 and later
     {274, 19, 1, 139, 18286, 5385},

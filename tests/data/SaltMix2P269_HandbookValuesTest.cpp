@@ -227,6 +227,10 @@ struct Audit : MeltAudit {
       const BlockOfData& d = run.at(uid, RHO, LIQUID);
       for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, 0.93 * (2.633 - 4.33e-4 * T), 0.04);
     }
+    // Molten NaPO3's surface tension, about 0.204 N/m at 1030 K and 0.189
+    // at 1410 K: with 10.06 mol % LiPO3 the melt 0.2023 and 0.1871; within
+    // 2 %.
+    for (double T : {1030.0, 1410.0}) valueOf(6552, ST, T, 0.245 - 4.0e-5 * T, 0.02);
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));

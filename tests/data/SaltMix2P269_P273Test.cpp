@@ -1,7 +1,8 @@
 // zDefine2SaltMixP273, so far: the lithium nitrate - rubidium nitrate melts
 // of 75 and 80 mol % LiNO3, closing the group the classes before open, and
 // the lithium nitrate - thallium(I) nitrate melts from 20 to 80 mol %, and
-// lithium metaphosphate with the ortho- and pyrophosphate.  Its
+// lithium metaphosphate with the ortho- and pyrophosphate and with sodium
+// metaphosphate.  Its
 // table of counts, the group across the bound and its separator, notes,
 // ranges, values worked from the quoted texts, the supplied sets along the
 // quoted ones, the way the melts run with lithium nitrate and the
@@ -27,6 +28,7 @@ const std::vector<long> RUBIDIUM = {6551, 5367};
 const std::vector<long> THALLIUM = {5368, 5369, 5370, 5371};
 const std::vector<long> ORTHOPHOSPHATE = {5372, 5373};
 const std::vector<long> PYROPHOSPHATE = {5374, 5375, 5376, 5377};
+const std::vector<long> SODIUM = {6552, 6553, 6554, 6555, 6556, 6557, 6558, 6559, 6560};
 // The thallium melts whose dL/L the correlations give as a quartic, with a
 // coefficient of its own.
 const std::vector<long> QUARTIC = {5368, 5369};
@@ -34,13 +36,15 @@ const std::vector<long> QUARTIC = {5368, 5369};
 }  // namespace
 
 TEST(SaltMix2P273, AppendsItsRecordsInOrder) {
-  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6, -1, 4, 4, -1, 4, 4, 4, 4});
-  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM, {-1}, ORTHOPHOSPHATE, {-1}, PYROPHOSPHATE}));
-  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP", "-", "D", "D", "-", "D", "D", "D", "D"});
+  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6, -1, 4, 4, -1, 4, 4, 4, 4, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM, {-1}, ORTHOPHOSPHATE, {-1}, PYROPHOSPHATE, {-1}, SODIUM}));
+  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP", "-", "D", "D", "-", "D", "D", "D", "D",
+                          "-", "S", "S", "S", "S", "S", "S", "S", "S", "S"});
   expectNoSetsOf(p273(), RUBIDIUM, {RES, SIGMA});
   expectNoSetsOf(p273(), THALLIUM, {VIS, ST});
   expectNoSetsOf(p273(), joined({ORTHOPHOSPHATE, PYROPHOSPHATE}), {RES, SIGMA, VIS, ST});
-  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE}), {VP, TC});
+  expectNoSetsOf(p273(), SODIUM, {RHO, DLL, MTE, CTE, RES, SIGMA, VIS});
+  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE, SODIUM}), {VP, TC});
 }
 
 // No separator before the class: its first group goes on from the class
@@ -51,6 +55,7 @@ TEST(SaltMix2P273, ItsFirstGroupRunsOnFromTheClassBefore) {
   expectSeparatorNaming(p273().record(2), {"LiNO3", "RbNO3", "TlNO3", " Rb ", " Li ", " N ", " O ", " Tl "});
   expectSeparatorNaming(p273().record(7), {"LiNO3", "TlNO3", "LiPO3", "Li3PO4", " N ", " Tl ", " Li ", " P ", " O "});
   expectSeparatorNaming(p273().record(10), {"LiPO3", "Li3PO4", "Li4P2O7", " Li ", " P ", " O "});
+  expectSeparatorNaming(p273().record(15), {"LiPO3", "Li4P2O7", "NaPO3", " Li ", " P ", " O ", " Na "});
 }
 
 // The correlations' estimates: the viscosity of 75 mol % LiNO3 with RbNO3,
@@ -64,7 +69,7 @@ TEST(SaltMix2P273, NotesSourcesAndVersions) {
   expectExpansionFromDensity(p273(), {dense.begin(), dense.end()});
   expectMeasuredOn(p273(), {});
   expectEutectics(p273(), {});
-  expectVersionsAndSources(p273(), {{"878", 60}}, {{"1988", 60}});
+  expectVersionsAndSources(p273(), {{"878", 69}}, {{"1988", 69}});
   expectLiquidIdentifiers(p273());
 }
 
@@ -79,6 +84,7 @@ TEST(SaltMix2P273, EachSetKeepsItsOwnRange) {
   }
   for (int p : {RES, SIGMA})
     expectRanges(p273(), {{5368, p, 443, 613.16}, {5369, p, 433, 615}, {5370, p, 483, 621}, {5371, p, 513, 623.16}});
+  expectOneRange(p273(), SODIUM, ST, 1030, 1410);
   expectRanges(p273(), {{6551, ST, 497, 670}, {5367, ST, 512, 692}, {6551, VIS, 543, 690}, {5367, VIS, 550, 690}});
 }
 
@@ -108,7 +114,8 @@ TEST(SaltMix2P273, TheSuppliedPairsFollowTheQuotedValue) {
 // thallium nitrate: the supplied 80 mol % rubidium melt between the
 // 75 mol % melt and molten LiNO3 (2.068 - 5.46e-4 T g/cm3) at both ends of
 // its range; the thallium melts conduct more.  The phosphate melts grow
-// lighter as LiPO3 takes the place of the denser ortho- or pyrophosphate.
+// lighter as LiPO3 takes the place of the denser ortho- or pyrophosphate,
+// and their surface tension falls as it takes the place of NaPO3.
 TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
   expectRunsAlong(p273(), RUBIDIUM, RHO, 600, -1);
   for (double T : {545.0, 695.0}) EXPECT_GT(valueAt(p273().at(5367, RHO, LIQUID), RHO, T), 2.068 - 5.46e-4 * T) << T;
@@ -116,6 +123,7 @@ TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
   expectRunsAlong(p273(), THALLIUM, SIGMA, 550, 1);
   expectRunsAlong(p273(), ORTHOPHOSPHATE, RHO, 1100, -1);
   expectRunsAlong(p273(), PYROPHOSPHATE, RHO, 1100, -1);
+  for (double T : {1030.0, 1410.0}) expectRunsAlong(p273(), SODIUM, ST, T, -1);
   expectPairFits(p273(), {});
 }
 
