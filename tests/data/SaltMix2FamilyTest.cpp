@@ -321,9 +321,7 @@ const ClassCounts LANDED[] = {
     {270, 15, 2, 66, 5346, 8160},
     {271, 15, 2, 69, 8161, 5360},
     {272, 11, 0, 68, 6550, 5366},
-    // so far the lithium nitrate - rubidium and thallium(I) nitrate melts and
-    // lithium metaphosphate with the ortho-, pyro- and sodium metaphosphate
-    {273, 25, 4, 69, 6551, 6560},
+    {273, 29, 5, 93, 6551, 18285},
 
     // P274 and later
     {274, 19, 1, 139, 18286, 5385},

@@ -483,7 +483,14 @@ const SourcesOwn SOURCES_OWN[] = {
     {5408, ST, 1173}, {5408, ST, 1373.16}, {5409, ST, 1173}, {5409, ST, 1373.16}, {5410, ST, 1173},
     {5410, ST, 1373.16}, {5411, ST, 1173}, {5411, ST, 1373.16}, {5412, ST, 1173}, {5412, ST, 1373.16},
     {5413, ST, 1173}, {5413, ST, 1373.16}, {5415, ST, 1120}, {5415, ST, 1200}, {5416, ST, 1060}, {5416, ST, 1220},
-    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259}
+    {5417, ST, 1000}, {5417, ST, 1240}, {5418, ST, 1026}, {5418, ST, 1250}, {5419, ST, 1050}, {5419, ST, 1259},
+
+    // The lithium carbonate - potassium carbonate melts of 10 to 30 mol %
+    // Li2CO3 of zDefine2SaltMixP273, the 1979 survey's own: 0.17 to 0.19
+    // N/m, 58 % to 74 % above the class, as the molten alkali carbonates
+    // hold (K2CO3 about 0.17 N/m near 1200 K).
+    {18283, ST, 1114}, {18283, ST, 1173.15}, {18284, ST, 1114}, {18284, ST, 1173.15}, {18285, ST, 931},
+    {18285, ST, 1173.15}
 };
 
 /// A case whose record name is kept alive here.

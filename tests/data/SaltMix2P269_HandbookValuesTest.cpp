@@ -231,6 +231,10 @@ struct Audit : MeltAudit {
     // at 1410 K: with 10.06 mol % LiPO3 the melt 0.2023 and 0.1871; within
     // 2 %.
     for (double T : {1030.0, 1410.0}) valueOf(6552, ST, T, 0.245 - 4.0e-5 * T, 0.02);
+    // Molten K2CO3 conducts about 2.1 S/cm at 1200 K, 1.90 at 1136 K with
+    // the 40 mol % Li2CO3 melt's activation: with 10 mol % Li2CO3 the melt
+    // 1.95 there; within 5 %.
+    valueOf(18283, SIGMA, 1136, 190, 0.05);
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));
