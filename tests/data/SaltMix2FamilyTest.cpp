@@ -321,9 +321,7 @@ const ClassCounts LANDED[] = {
     {270, 15, 2, 66, 5346, 8160},
     {271, 15, 2, 69, 8161, 5360},
     {272, 11, 0, 68, 6550, 5366},
-    // so far the lithium nitrate - rubidium nitrate melts of 75 and 80 mol %
-    // and the lithium nitrate - thallium(I) nitrate melts
-    {273, 7, 1, 36, 6551, 5371},
+    {273, 29, 5, 93, 6551, 18285},
 
     // P274 and later
     {274, 19, 1, 139, 18286, 5385},

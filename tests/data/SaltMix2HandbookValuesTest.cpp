@@ -509,6 +509,13 @@ const SourcesOwn SOURCES_OWN[] = {
     // to 0.090 N/m at 1260 K, 34 % below the class, as molybdenum trioxide
     // lowers that of molten Na2MoO4 (about 0.2 N/m).
     {6608, ST, 1260},
+
+    // The lithium carbonate - potassium carbonate melts of 10 to 30 mol %
+    // Li2CO3 of zDefine2SaltMixP273, the 1979 survey's own: 0.17 to 0.19
+    // N/m, 58 % to 74 % above the class, as the molten alkali carbonates
+    // hold (K2CO3 about 0.17 N/m near 1200 K).
+    {18283, ST, 1114}, {18283, ST, 1173.15}, {18284, ST, 1114}, {18284, ST, 1173.15}, {18285, ST, 931},
+    {18285, ST, 1173.15},
 };
 
 /// A case whose record name is kept alive here.

@@ -4,7 +4,8 @@
 // and NaNO3's, the lithium-rich ones' against molten LiNO3's, the lithium
 // nitrate - lithium hydroxide, - sodium perchlorate, - sodium nitrate, -
 // rubidium nitrate and - thallium(I) nitrate melts' densities against the
-// molar volumes of the molten salts added, their viscosity and surface
+// molar volumes of the molten salts added, the lithium phosphate melts'
+// against molten NaPO3's, their viscosity and surface
 // tension against the nitrate melts' class; every supplied curve sampled
 // over its range for sign and trend.
 #include <gtest/gtest.h>
@@ -217,6 +218,23 @@ struct Audit : MeltAudit {
     }
     valueOf(5368, SIGMA, 500, 40, 0.05);
     valueOf(5371, SIGMA, 600, 133, 0.20);
+    // The lithium phosphate melts, near 1100 K about 2.0 g/cm3: lighter
+    // than molten NaPO3 (2.633 - 4.33e-4 T g/cm3) as LiPO3 glass (2.30)
+    // is lighter than NaPO3 glass (2.48), 7 % below it with metaphosphate
+    // alone, 5 % with the most orthophosphate; within 4 %.
+    for (long uid : {5372L, 5373L, 5374L, 5375L, 5376L, 5377L}) {
+      if (!find(uid)) continue;
+      const BlockOfData& d = run.at(uid, RHO, LIQUID);
+      for (double T : {low(d), high(d)}) valueOf(uid, RHO, T, 0.93 * (2.633 - 4.33e-4 * T), 0.04);
+    }
+    // Molten NaPO3's surface tension, about 0.204 N/m at 1030 K and 0.189
+    // at 1410 K: with 10.06 mol % LiPO3 the melt 0.2023 and 0.1871; within
+    // 2 %.
+    for (double T : {1030.0, 1410.0}) valueOf(6552, ST, T, 0.245 - 4.0e-5 * T, 0.02);
+    // Molten K2CO3 conducts about 2.1 S/cm at 1200 K, 1.90 at 1136 K with
+    // the 40 mol % Li2CO3 melt's activation: with 10 mol % Li2CO3 the melt
+    // 1.95 there; within 5 %.
+    valueOf(18283, SIGMA, 1136, 190, 0.05);
     if (find(5340) && find(5345)) {
       const double v20 = molarVolume(run, 5340, 693), v57 = molarVolume(run, 5345, 693);
       const double nitrate = LITHIUM_NITRATE.weight / (v20 + (100 - 20) / 37.0 * (v57 - v20));

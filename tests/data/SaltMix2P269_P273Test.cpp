@@ -1,6 +1,9 @@
 // zDefine2SaltMixP273, so far: the lithium nitrate - rubidium nitrate melts
 // of 75 and 80 mol % LiNO3, closing the group the classes before open, and
-// the lithium nitrate - thallium(I) nitrate melts from 20 to 80 mol %.  Its
+// the lithium nitrate - thallium(I) nitrate melts from 20 to 80 mol %, and
+// lithium metaphosphate with the ortho- and pyrophosphate and with sodium
+// metaphosphate, and the first lithium carbonate - potassium carbonate
+// melts, whose group the class after goes on with.  Its
 // table of counts, the group across the bound and its separator, notes,
 // ranges, values worked from the quoted texts, the supplied sets along the
 // quoted ones, the way the melts run with lithium nitrate and the
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,10 @@ const Mixtures& p273() {
 
 const std::vector<long> RUBIDIUM = {6551, 5367};
 const std::vector<long> THALLIUM = {5368, 5369, 5370, 5371};
+const std::vector<long> ORTHOPHOSPHATE = {5372, 5373};
+const std::vector<long> PYROPHOSPHATE = {5374, 5375, 5376, 5377};
+const std::vector<long> SODIUM = {6552, 6553, 6554, 6555, 6556, 6557, 6558, 6559, 6560};
+const std::vector<long> CARBONATE = {18283, 18284, 18285};
 // The thallium melts whose dL/L the correlations give as a quartic, with a
 // coefficient of its own.
 const std::vector<long> QUARTIC = {5368, 5369};
@@ -31,34 +39,46 @@ const std::vector<long> QUARTIC = {5368, 5369};
 }  // namespace
 
 TEST(SaltMix2P273, AppendsItsRecordsInOrder) {
-  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6});
-  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM}));
-  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP"});
+  expectClassCounts(273, {6, 6, -1, 6, 6, 6, 6, -1, 4, 4, -1, 4, 4, 4, 4, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1, 8, 8, 8});
+  expectIds(p273(), joined({RUBIDIUM, {-1}, THALLIUM, {-1}, ORTHOPHOSPHATE, {-1}, PYROPHOSPHATE, {-1}, SODIUM, {-1}, CARBONATE}));
+  expectHoldsAll(p273(), {"DVS", "DVS", "-", "DP", "DP", "DP", "DP", "-", "D", "D", "-", "D", "D", "D", "D",
+                          "-", "S", "S", "S", "S", "S", "S", "S", "S", "S", "-", "DPVS", "DPVS", "DPVS"});
   expectNoSetsOf(p273(), RUBIDIUM, {RES, SIGMA});
   expectNoSetsOf(p273(), THALLIUM, {VIS, ST});
-  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM}), {VP, TC});
+  expectNoSetsOf(p273(), joined({ORTHOPHOSPHATE, PYROPHOSPHATE}), {RES, SIGMA, VIS, ST});
+  expectNoSetsOf(p273(), SODIUM, {RHO, DLL, MTE, CTE, RES, SIGMA, VIS});
+  expectNoSetsOf(p273(), joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE, SODIUM, CARBONATE}), {VP, TC});
+  EXPECT_EQ("30 CC(Li2CO3)CC - 70 CC(K2CO3)CC (mol %)", str(p273().record(28).getFullName()));
 }
 
 // No separator before the class: its first group goes on from the class
-// before; the separator names the rubidium and thallium groups.
+// before; each separator names the groups on its two sides.
 TEST(SaltMix2P273, ItsFirstGroupRunsOnFromTheClassBefore) {
   expectOpensWithTheGroupBeforeOnceWhole(273, 11);
-  expectSeparatorsBetweenGroups(p273());
+  expectSeparatorsBetweenGroups(p273(), {25});
   expectSeparatorNaming(p273().record(2), {"LiNO3", "RbNO3", "TlNO3", " Rb ", " Li ", " N ", " O ", " Tl "});
+  expectSeparatorNaming(p273().record(7), {"LiNO3", "TlNO3", "LiPO3", "Li3PO4", " N ", " Tl ", " Li ", " P ", " O "});
+  expectSeparatorNaming(p273().record(10), {"LiPO3", "Li3PO4", "Li4P2O7", " Li ", " P ", " O "});
+  expectSeparatorNaming(p273().record(15), {"LiPO3", "Li4P2O7", "NaPO3", " Li ", " P ", " O ", " Na "});
+  // The last names sodium carbonate, not the potassium carbonate after it.
+  expectSeparatorNaming(p273().record(25), {"LiPO3", "NaPO3", "Li2CO3", "Na2CO3", " P ", " Li ", " C ", " O ", " Na "});
+  EXPECT_EQ(std::string::npos, str(p273().record(25).getElementFamily()).find('K'));
 }
 
 // The correlations' estimates: the viscosity of 75 mol % LiNO3 with RbNO3,
-// the surface tension of 80 mol %.
+// the surface tension of 80 mol %; the 1979 survey's of 20 mol % Li2CO3
+// with K2CO3, its densities by the Archimedean technique and viscosities
+// by the oscillating sphere.
 TEST(SaltMix2P273, NotesSourcesAndVersions) {
-  expectNotedSets(p273(), RHO, {});
+  expectNotedSets(p273(), RHO, {}, {CARBONATE.begin(), CARBONATE.end()});
   expectNotedSets(p273(), RES, {});
-  expectNotedSets(p273(), VIS, {6551});
-  expectNotedSets(p273(), ST, {5367});
-  const std::vector<long> dense = joined({RUBIDIUM, THALLIUM});
+  expectNotedSets(p273(), VIS, {6551}, {CARBONATE.begin(), CARBONATE.end()});
+  expectNotedSets(p273(), ST, {5367, 18284});
+  const std::vector<long> dense = joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE});
   expectExpansionFromDensity(p273(), {dense.begin(), dense.end()});
   expectMeasuredOn(p273(), {});
   expectEutectics(p273(), {});
-  expectVersionsAndSources(p273(), {{"878", 36}}, {{"1988", 36}});
+  expectVersionsAndSources(p273(), {{"878", 75}, {"990", 18}}, {{"1988", 75}, {"1979 with its authors", 18}});
   expectLiquidIdentifiers(p273());
 }
 
@@ -68,9 +88,16 @@ TEST(SaltMix2P273, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) {
     expectOneRange(p273(), RUBIDIUM, p, 545, 695);
     expectRanges(p273(), {{5368, p, 443, 613.16}, {5369, p, 433, 615}, {5370, p, 483, 617}, {5371, p, 513, 623.16}});
+    expectOneRange(p273(), ORTHOPHOSPHATE, p, 1073, 1173.16);
+    expectRanges(p273(), {{5374, p, 1020, 1240}, {5375, p, 1020, 1120}, {5376, p, 1080, 1240}, {5377, p, 1080, 1240}});
   }
   for (int p : {RES, SIGMA})
     expectRanges(p273(), {{5368, p, 443, 613.16}, {5369, p, 433, 615}, {5370, p, 483, 621}, {5371, p, 513, 623.16}});
+  expectOneRange(p273(), SODIUM, ST, 1030, 1410);
+  for (int p : {RHO, DLL, MTE, CTE}) expectRanges(p273(), {{18283, p, 1130, 1250}, {18284, p, 1050, 1250}, {18285, p, 950, 1170}});
+  for (int p : {RES, SIGMA}) expectRanges(p273(), {{18283, p, 996, 1136}, {18284, p, 972, 1165}, {18285, p, 973, 1193}});
+  expectRanges(p273(), {{18283, VIS, 1123, 1173.15}, {18284, VIS, 1123, 1173.15}, {18285, VIS, 973, 1173.15},
+                        {18283, ST, 1114, 1173.15}, {18284, ST, 1114, 1173.15}, {18285, ST, 931, 1173.15}});
   expectRanges(p273(), {{6551, ST, 497, 670}, {5367, ST, 512, 692}, {6551, VIS, 543, 690}, {5367, VIS, 550, 690}});
 }
 
@@ -81,7 +108,7 @@ TEST(SaltMix2P273, ValuesWorkedFromTheTexts) {
                               {6551, RHO, LIQUID, 545, 2.0273, 1e-4},
                               {5368, RES, LIQUID, 443, 0.03857, 1e-4},
                               {5368, SIGMA, LIQUID, 443, 25.93, 1e-3}});
-  for (long uid : joined({RUBIDIUM, THALLIUM}))
+  for (long uid : joined({RUBIDIUM, THALLIUM, ORTHOPHOSPHATE, PYROPHOSPHATE, CARBONATE}))
     EXPECT_NEAR(0.0, valueAt(p273().at(uid, DLL, LIQUID), DLL, low(p273().at(uid, DLL, LIQUID))), 1e-10) << uid;
 }
 
@@ -99,12 +126,17 @@ TEST(SaltMix2P273, TheSuppliedPairsFollowTheQuotedValue) {
 // The melts grow lighter as lithium nitrate takes the place of rubidium or
 // thallium nitrate: the supplied 80 mol % rubidium melt between the
 // 75 mol % melt and molten LiNO3 (2.068 - 5.46e-4 T g/cm3) at both ends of
-// its range; the thallium melts conduct more.
+// its range; the thallium melts conduct more.  The phosphate melts grow
+// lighter as LiPO3 takes the place of the denser ortho- or pyrophosphate,
+// and their surface tension falls as it takes the place of NaPO3.
 TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
   expectRunsAlong(p273(), RUBIDIUM, RHO, 600, -1);
   for (double T : {545.0, 695.0}) EXPECT_GT(valueAt(p273().at(5367, RHO, LIQUID), RHO, T), 2.068 - 5.46e-4 * T) << T;
   expectRunsAlong(p273(), THALLIUM, RHO, 550, -1);
   expectRunsAlong(p273(), THALLIUM, SIGMA, 550, 1);
+  expectRunsAlong(p273(), ORTHOPHOSPHATE, RHO, 1100, -1);
+  expectRunsAlong(p273(), PYROPHOSPHATE, RHO, 1100, -1);
+  for (double T : {1030.0, 1410.0}) expectRunsAlong(p273(), SODIUM, ST, T, -1);
   expectPairFits(p273(), {});
 }
 
@@ -115,14 +147,16 @@ TEST(SaltMix2P273, TheMeltsRunWithLithiumNitrate) {
 // relative; the supplied expansion sampled every 10 K, as the correlations'
 // own 75 mol % rubidium melt's comes out digit for digit.
 TEST(SaltMix2P273, ExpansionFollowsEachDensity) {
-  const std::vector<long> cubic = {6551, 5367, 5370, 5371};
+  const std::vector<long> cubic = joined({{6551, 5367, 5370, 5371}, ORTHOPHOSPHATE, PYROPHOSPHATE});
   expectExpansionWithinItsBounds(p273(), 1e-7, 1.5e-5);
   expectCubicsAndQuartics(p273(), cubic, QUARTIC);
   expectCoefficientNearDerivative(p273(), cubic, 1e-12);
   expectCoefficientNearDerivative(p273(), QUARTIC, 6e-9);
   expectExpansionSampledEvery(p273(), cubic, 10);
   expectMeanCoefficientSampledEvery(p273(), QUARTIC, 10);
-  expectDecimals(p273(), RHO, 6);
-  expectDecimals(p273(), ST, 6);
-  for (int p : {DLL, MTE, CTE, VIS, RES}) expectDecimals(p273(), p, 8);
+  // The potassium carbonate melts print nine decimals throughout.
+  const std::map<long, int> nine = {{18283, 9}, {18284, 9}, {18285, 9}};
+  expectDecimals(p273(), RHO, 6, nine);
+  expectDecimals(p273(), ST, 6, nine);
+  for (int p : {DLL, MTE, CTE, VIS, RES}) expectDecimals(p273(), p, 8, nine);
 }

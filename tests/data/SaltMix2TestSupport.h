@@ -634,8 +634,10 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   // The lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
   // (18286 to 18296, zDefine2SaltMixP274) take that survey's surface
   // tensions too.
+  // So do those from 10 to 30 mol % Li2CO3 (18283 to 18285,
+  // zDefine2SaltMixP273).
   const bool surveySurfaceTension =
-      ref == survey1979 && p == ST && m.getUniqueID() >= 18286 && m.getUniqueID() <= 18296;
+      ref == survey1979 && p == ST && m.getUniqueID() >= 18283 && m.getUniqueID() <= 18296;
   if ((ref == survey1979 && p != VP) || ref == survey1979And1988) {
     EXPECT_TRUE(p == VIS || surveySurfaceTension ||
                 (ref == survey1979 && (p == RHO || p == DLL || p == MTE || p == CTE)))
@@ -801,7 +803,9 @@ inline void expectMeltSets(const Material& m) {
     // The 1979 survey gives the oscillating-sphere viscosities of the
     // lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
     // (18286 to 18296) as quadratics of T.
-    const bool viscosity1979 = p == VIS && m.getUniqueID() >= 18286 && m.getUniqueID() <= 18296 &&
+    // So does it for those from 10 to 30 mol % (18283 to 18285), the first
+    // of them a line of T.
+    const bool viscosity1979 = p == VIS && m.getUniqueID() >= 18283 && m.getUniqueID() <= 18296 &&
                                str(d.getReference()) == ReferencesSalts::NSRDS_61_PT_2_1979.text();
     // The viscosity of 56 KNO3 - 44 NaNO3 (18862), a quadratic of ln y in
     // T as the review of the molten alkali nitrates fits it.
