@@ -114,6 +114,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
 
     // P071 and later
+    // P071: the nine records before quinoline so far; quinoline and the
+    // ten records after it are to come.
+    {71, 9, 0, 25, 18132},
 };
 // clang-format on
 
