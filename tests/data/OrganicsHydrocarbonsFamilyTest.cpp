@@ -114,9 +114,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
 
     // P071 and later
-    // P071: the nine records before quinoline so far; quinoline and the
-    // ten records after it are to come.
-    {71, 9, 0, 25, 18132},
+    // P071: the first ten records so far, through quinoline; isoquinoline
+    // and the nine records after it are to come.
+    {71, 10, 0, 98, 18132},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // The anilines, pyridines and quinolines (zDefineOrganicsHydrocarbonsP071):
-// the records in append order with their identities, the densities given
+// the records in append order with their identities (quinoline's sets
+// in its own tests), the densities given
 // as one value at room temperature, the vapour-pressure curves of the 1993
 // review, N-ethylaniline's sets of the 2014 mixtures study with the
 // expansion its density gives, and the conductivities and surface
@@ -19,9 +20,10 @@ using OrganicsHydrocarbonsTest::p071::LIQUID_PHASE;
 using OrganicsHydrocarbonsTest::p071::VapourRow;
 namespace p071 = OrganicsHydrocarbonsTest::p071;
 
-constexpr int RECORDS = 9;
+constexpr int RECORDS = 10;
 constexpr long ETHYLANILINE = 17632;
 constexpr long DIMETHYLANILINE = 17612;
+constexpr long QUINOLINE = 17033;
 constexpr double MW8_9 = 119.17, MW8_11 = 121.18, MW8_17 = 127.229;
 
 /// The class loaded alone at index 40.
@@ -38,6 +40,7 @@ const Identity ROWS[] = {
     {18136, CHN("C8H11N", "2-methyl-5-ethylpyridine"), "536-88-9", "203-250-0", "5-Ethyl-2-methylpyridine 5-Ethyl-2-picoline", 8, 11, 1, 203.15, 448.15, MW8_11, 2},
     {18137, CHN("C8H11N", "2,4,6-trimethylpyridine"), "108-75-8", "203-613-3", "2,4,6-Collidine s-Collidine", 8, 11, 1, 228.65, 443.15, MW8_11, 2},
     {18138, CHN("C8H17N", "2-methyl-5-ethylpiperidine"), "104-89-2", "203-249-5", "5-Ethyl-2-pipecoline 5-Ethyl-2-methylpiperidine Copellidine", 8, 17, 1, 0, 437.15, MW8_17, 2},
+    {QUINOLINE, CHN("C9H7N", "quinoline"), "91-22-5", "202-051-6", "coal liquefaction 1-benzazine", 9, 7, 1, 258.4, 510.3, 129.161, 73},
 };
 #undef CHN
 
@@ -47,11 +50,12 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, TheRecordsInAppendOrder) {
   for (const Identity& r : ROWS) {
     const Material& m = run().record(position++);
     p071::expectIdentity(m, r);
-    EXPECT_EQ("", str(m.getMaterialNote()));
+    // Quinoline's critical point: see its own tests.
+    if (r.uid != QUINOLINE) EXPECT_EQ("", str(m.getMaterialNote()));
     curves += countSets(m).curves;
     singles += countSets(m).singles;
   }
-  EXPECT_EQ(16, curves);
+  EXPECT_EQ(16 + 73, curves);
   EXPECT_EQ(9, singles);
   EXPECT_EQ("17632|24|1|-1", str(run().at(ETHYLANILINE, P::DENSITY, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
 }

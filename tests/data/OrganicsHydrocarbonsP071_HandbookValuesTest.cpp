@@ -74,5 +74,5 @@ TEST(OrganicsHydrocarbonsP071_HandbookValues, TheSourcesOwnDeviations) { handboo
 // temperature.
 TEST(OrganicsHydrocarbonsP071_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(DefinePropNames::VAPOR_PRESSURE, +1, 0, 1e4, {},
-                         p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 9)));
+                         p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 10)));
 }
