@@ -3,8 +3,11 @@
 // atmosphere at the boiling point, N-ethylaniline's and
 // N,N-dimethylaniline's surface tension and conductivity; the sources' own
 // deviations (the 1993 review's 2-methyl-5-vinylpyridine curve at its
-// boiling point); and every supplied set of sound trend.
+// boiling point); quinoline's saturated liquid and transport sets; and
+// every supplied set of sound trend.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsP071_Support.h"
 
@@ -25,6 +28,7 @@ constexpr const char* X26 = "CC(C8H11N)CC (2,6-dimethlyaniline)";
 constexpr const char* MEP = "CC(C8H11N)CC (2-methyl-5-ethylpyridine)";
 constexpr const char* TMP = "CC(C8H11N)CC (2,4,6-trimethylpyridine)";
 constexpr const char* MPI = "CC(C8H17N)CC (2-methyl-5-ethylpiperidine)";
+constexpr const char* QUI = "CC(C9H7N)CC (quinoline)";
 
 const Case CASES[] = {
     // 2-Methyl-5-vinylpyridine: 0.978 g/cm^3 at 20 C.
@@ -56,6 +60,15 @@ const Case CASES[] = {
     {18137, TMP, VP, 1, -1, 443.15, 760, 0.015},
     // The piperidine boils at 164 C.
     {18138, MPI, VP, 1, -1, 437.15, 760, 0.015},
+    // Quinoline: 1.0977 g/cm^3, about 3.4 mPa-s and 43.5 mN/m at 20 C, 0.147
+    // W/(m-K) near room temperature, 194.6 J/(mol-K) at 25 C; one
+    // atmosphere at 237.2 C.
+    {17033, QUI, RHO, 2, -1, 293.15, 1.0977, 0.004},
+    {17033, QUI, VIS, 1, -1, 293.15, 3.4e-3, 0.08},
+    {17033, QUI, ST, 1, -1, 293.15, 0.0435, 0.03},
+    {17033, QUI, K, 1, -1, 298.15, 1.47e-3, 0.05},
+    {17033, QUI, HC, 2, -1, 298.15, 194.6 / 4.184, 0.02},
+    {17033, QUI, VP, 1, -1, 510.35, 760, 0.01},
     // The source's own: the review's 2-methyl-5-vinylpyridine curve gives
     // 733 mm Hg at the record's boiling point, 181 C, 3.5 % under one
     // atmosphere.
@@ -65,14 +78,19 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP071_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(25, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP071_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // The supplied sets run the handbook way: vapour pressures rise with
-// temperature.
+// temperature, quinoline's liquid densities thin as they warm and their
+// expansion and heat capacities grow.
 TEST(OrganicsHydrocarbonsP071_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  handbook().expectTrend(DefinePropNames::VAPOR_PRESSURE, +1, 0, 1e4, {},
-                         p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 10)));
+  const std::vector<long> only = p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 10));
+  handbook().expectTrend(DefinePropNames::VAPOR_PRESSURE, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, only);
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(HC, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(CP, +1, 0, 1e4, {}, only);
 }
