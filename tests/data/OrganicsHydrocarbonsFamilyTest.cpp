@@ -114,9 +114,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P066 and later
 
     // P071 and later
-    // P071: the first ten records so far, through quinoline; isoquinoline
-    // and the nine records after it are to come.
-    {71, 10, 0, 98, 18132},
+    {71, 20, 0, 126, 18132},
 };
 // clang-format on
 

@@ -20,11 +20,12 @@ using OrganicsHydrocarbonsTest::p071::LIQUID_PHASE;
 using OrganicsHydrocarbonsTest::p071::VapourRow;
 namespace p071 = OrganicsHydrocarbonsTest::p071;
 
-constexpr int RECORDS = 10;
+constexpr int RECORDS = 20;
 constexpr long ETHYLANILINE = 17632;
 constexpr long DIMETHYLANILINE = 17612;
 constexpr long QUINOLINE = 17033;
-constexpr double MW8_9 = 119.17, MW8_11 = 121.18, MW8_17 = 127.229;
+constexpr long ISOQUINOLINE = 17910;
+constexpr double MW8_9 = 119.17, MW8_11 = 121.18, MW8_17 = 127.229, MW9_7 = 129.161, MW9_13 = 135.21, MW10_9 = 143.19;
 
 /// The class loaded alone at index 40.
 const Fluids& run() { return classRun(71, 40, RECORDS); }
@@ -40,7 +41,17 @@ const Identity ROWS[] = {
     {18136, CHN("C8H11N", "2-methyl-5-ethylpyridine"), "536-88-9", "203-250-0", "5-Ethyl-2-methylpyridine 5-Ethyl-2-picoline", 8, 11, 1, 203.15, 448.15, MW8_11, 2},
     {18137, CHN("C8H11N", "2,4,6-trimethylpyridine"), "108-75-8", "203-613-3", "2,4,6-Collidine s-Collidine", 8, 11, 1, 228.65, 443.15, MW8_11, 2},
     {18138, CHN("C8H17N", "2-methyl-5-ethylpiperidine"), "104-89-2", "203-249-5", "5-Ethyl-2-pipecoline 5-Ethyl-2-methylpiperidine Copellidine", 8, 17, 1, 0, 437.15, MW8_17, 2},
-    {QUINOLINE, CHN("C9H7N", "quinoline"), "91-22-5", "202-051-6", "coal liquefaction 1-benzazine", 9, 7, 1, 258.4, 510.3, 129.161, 73},
+    {QUINOLINE, CHN("C9H7N", "quinoline"), "91-22-5", "202-051-6", "coal liquefaction 1-benzazine", 9, 7, 1, 258.4, 510.3, MW9_7, 73},
+    {ISOQUINOLINE, CHN("C9H7N", "isoquinoline"), "119-65-3", "204-341-8", "2-benzazine", 9, 7, 1, 299.6, 516.4, MW9_7, 11},
+    {18139, CHN("C9H13N", "4-isopropylaniline"), "99-88-7", "202-797-2", "4-Aminocumene p-Isopropylaniline Cumidine 4-propan-2-ylaniline", 9, 13, 1, 210.15, 500.15, MW9_13, 2},
+    {18140, CHN("C9H13N", "N,N,2-trimethylaniline"), "609-72-3", "210-199-8", "Dimethyl-o-toluidine N,N-Dimethyl-o-toluidine", 9, 13, 1, 0, 459.15, MW9_13, 1},
+    {18141, CHN("C9H13N", "N,N,4-trimethylaniline"), "99-97-8", "202-805-4", "dimethyl-p-tolylamine", 9, 13, 1, 248.15, 484.15, MW9_13, 2},
+    {18142, CHN("C9H13N", "2,4,5-trimethylaniline"), "137-17-7", "205-282-0", "Pseudocumidine Psi-cumidine Pseudokumidin", 9, 13, 1, 341.15, 507.15, MW9_13, 2},
+    {18143, CHN("C10H9N", "3-methylisoquinoline"), "1125-80-0", "214-412-5", "", 10, 9, 1, 337.15, 524.15, MW10_9, 2},
+    {18144, CHN("C10H9N", "2-methylquinoline"), "91-63-4", "202-085-1", "Quinaldine Khinaldin Chinaldine", 10, 9, 1, 271.65, 520.15, MW10_9, 2},
+    {18145, CHN("C10H9N", "4-methylquinoline"), "491-35-0", "207-734-2", "Lepidine Cincholepidine", 10, 9, 1, 282.65, 535.15, MW10_9, 2},
+    {18146, CHN("C10H9N", "6-methylquinoline"), "91-62-3", "202-084-6", "p-Toluquinoline 6-methyl-Quinoline", 10, 9, 1, 251.15, 533.15, MW10_9, 2},
+    {18147, CHN("C10H9N", "7-methylquinoline"), "612-60-2", "210-316-2", "m-Toluquinoline 7-methyl-Quinoline", 10, 9, 1, 309, 525, MW10_9, 2},
 };
 #undef CHN
 
@@ -50,18 +61,20 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, TheRecordsInAppendOrder) {
   for (const Identity& r : ROWS) {
     const Material& m = run().record(position++);
     p071::expectIdentity(m, r);
-    // Quinoline's critical point: see its own tests.
-    if (r.uid != QUINOLINE) EXPECT_EQ("", str(m.getMaterialNote()));
+    // The quinolines' critical points: see their own tests.
+    if (r.uid != QUINOLINE && r.uid != ISOQUINOLINE) EXPECT_EQ("", str(m.getMaterialNote()));
     curves += countSets(m).curves;
     singles += countSets(m).singles;
   }
-  EXPECT_EQ(16 + 73, curves);
-  EXPECT_EQ(9, singles);
+  EXPECT_EQ(109, curves);
+  EXPECT_EQ(17, singles);
+  for (long i = 0; i < RECORDS; ++i) EXPECT_NE(-1, run().record((int)i).getUniqueID()) << i;
   EXPECT_EQ("17632|24|1|-1", str(run().at(ETHYLANILINE, P::DENSITY, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
 }
 
 // Each single value at its phase with its source and version; every note is
-// given empty, so the value's note is the bare "room temperature value".
+// given empty but the estimated one, so the value's note is the bare "room
+// temperature value"; the two solids at room temperature give the solid's.
 TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, RoomTemperatureValues) {
   struct Single {
     long uid;
@@ -69,6 +82,8 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, RoomTemperatureValues) {
     double value;
     std::string ref;
     const char* version;
+    int phase = LIQUID_PHASE;
+    const char* note = "room temperature value";
   };
   const Single SINGLES[] = {
       {18132, P::DENSITY, 0.98, "cameochemicals.noaa.gov/chemical/5164", "990"},
@@ -81,14 +96,23 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, RoomTemperatureValues) {
       {18136, P::DENSITY, 0.92, "pubchem.ncbi.nlm.nih.gov/compound/5-Ethyl-2-methylpyridine", "988"},
       {18137, P::DENSITY, 0.91, "pubchem.ncbi.nlm.nih.gov/compound/2,4,6-Trimethylpyridine", "988"},
       {18138, P::DENSITY, 0.8, "", "988"},
+      {18139, P::DENSITY, 0.99, "sigmaaldrich.com/US/en/product/aldrich/175439", "988"},
+      {18141, P::DENSITY, 0.94, "", "988"},
+      {18142, P::DENSITY, 0.96, "pubchem.ncbi.nlm.nih.gov/compound/2,4,5-Trimethylaniline", "988", 0},
+      {18143, P::DENSITY, 1.06, "", "988", 0, "estimated, room temperature value"},
+      {18144, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/Quinaldine", "988"},
+      {18145, P::DENSITY, 1.08, "pubchem.ncbi.nlm.nih.gov/compound/Lepidine", "988"},
+      {18146, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/6-Methylquinoline", "988"},
+      {18147, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/7-Methylquinoline", "988"},
   };
   for (const Single& s : SINGLES) {
     SCOPED_TRACE(s.uid);
-    const BlockOfData& d = run().at(s.uid, s.property, LIQUID_PHASE);
+    const BlockOfData& d = run().at(s.uid, s.property, s.phase);
     EXPECT_TRUE(d.isSinglePointData());
-    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(s.uid, s.property, LIQUID_PHASE));
+    EXPECT_EQ(str(s.phase == 0 ? PhaseOrientationNames::SOLID_PHASE : PhaseOrientationNames::LIQUID_PHASE),
+              run().phaseLabel(s.uid, s.property, s.phase));
     EXPECT_DOUBLE_EQ(s.value, valueAt(d, s.property, 293.15));
-    EXPECT_EQ("room temperature value", str(d.getNote()));
+    EXPECT_EQ(s.note, str(d.getNote()));
     EXPECT_EQ(s.ref, str(d.getReference()));
     EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
   }
@@ -111,11 +135,23 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, VapourPressureCurves) {
       {18136, SAT.c_str(), SAT.c_str(), 250, 404, 660, 448.15},
       {18137, SAT.c_str(), SAT.c_str(), 250, 399, 645, 443.15},
       {18138, ENTIRE.c_str(), "", 260, 403, 640, 437.15},
+      {ISOQUINOLINE, SAT.c_str(), "", 299.6, 453, 803, 516.4},
+      {18139, SAT.c_str(), SAT.c_str(), 280, 444, 715, 500.15},
+      {18140, SAT.c_str(), SAT.c_str(), 339, 460, 665, 459.15},
+      {18141, SAT.c_str(), SAT.c_str(), 275, 433, 695, 484.15},
+      {18142, SAT.c_str(), SAT.c_str(), 342, 484, 725, 507.15},
+      {18143, ENTIRE.c_str(), "", 330, 508, 805, 524.15},
+      {18144, SAT.c_str(), SAT.c_str(), 300, 483, 785, 520.15},
+      {18145, SAT.c_str(), SAT.c_str(), 325, 501, 795, 535.15},
+      {18146, SAT.c_str(), SAT.c_str(), 320, 498, 795, 533.15},
+      {18147, SAT.c_str(), SAT.c_str(), 330, 556, 790, 525},
   };
   for (const VapourRow& v : ROWS_VP) p071::expectVapourPressure(run(), v);
   EXPECT_EQ(nullptr, run().find(DIMETHYLANILINE, P::VAPOR_PRESSURE, LIQUID_PHASE));
-  // The quoted curve's two segments meet near 197.6 mm Hg at 408 K.
+  // The quoted curves' two segments meet near 197.6 mm Hg at 408 K and
+  // 147.9 mm Hg at 453 K; isoquinoline's ends at its critical point.
   EXPECT_NEAR(197.6, valueAt(run().at(18132, P::VAPOR_PRESSURE, LIQUID_PHASE), P::VAPOR_PRESSURE, 408), 0.1);
+  EXPECT_NEAR(147.9, valueAt(run().at(ISOQUINOLINE, P::VAPOR_PRESSURE, LIQUID_PHASE), P::VAPOR_PRESSURE, 453), 0.1);
 }
 
 // The 2014 density and viscosity measured at 30 C and 35 C, the expansion

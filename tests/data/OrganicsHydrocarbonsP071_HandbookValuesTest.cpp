@@ -87,7 +87,7 @@ TEST(OrganicsHydrocarbonsP071_HandbookValues, TheSourcesOwnDeviations) { handboo
 // temperature, quinoline's liquid densities thin as they warm and their
 // expansion and heat capacities grow.
 TEST(OrganicsHydrocarbonsP071_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  const std::vector<long> only = p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 10));
+  const std::vector<long> only = p071::uidsOf(OrganicsHydrocarbonsTest::classRun(71, 40, 20));
   handbook().expectTrend(DefinePropNames::VAPOR_PRESSURE, +1, 0, 1e4, {}, only);
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, only);
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, only);

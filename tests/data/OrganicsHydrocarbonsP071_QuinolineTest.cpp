@@ -22,7 +22,7 @@ using OrganicsHydrocarbonsTest::p071::LIQUID_PHASE;
 constexpr long QUINOLINE = 17033;
 constexpr int SATURATED = 2, SOLID = 0, IDEAL_GAS = 3;
 
-const Fluids& run() { return classRun(71, 40, 10); }
+const Fluids& run() { return classRun(71, 40, 20); }
 
 /// The isobars' pressures in orientation order of the density (the heat
 /// capacities start at 10 MPa, one orientation lower).
