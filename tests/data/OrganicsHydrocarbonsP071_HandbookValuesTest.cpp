@@ -1,6 +1,7 @@
 // The anilines, pyridines and quinolines (zDefineOrganicsHydrocarbonsP071)
 // against well-established values: the liquid densities at 20 C, one
-// atmosphere at the boiling point, N-ethylaniline's and
+// atmosphere at the boiling point, isoquinoline's saturated liquid,
+// N-ethylaniline's and
 // N,N-dimethylaniline's surface tension and conductivity; the sources' own
 // deviations (the 1993 review's 2-methyl-5-vinylpyridine curve at its
 // boiling point); quinoline's saturated liquid and transport sets; and
@@ -29,6 +30,13 @@ constexpr const char* MEP = "CC(C8H11N)CC (2-methyl-5-ethylpyridine)";
 constexpr const char* TMP = "CC(C8H11N)CC (2,4,6-trimethylpyridine)";
 constexpr const char* MPI = "CC(C8H17N)CC (2-methyl-5-ethylpiperidine)";
 constexpr const char* QUI = "CC(C9H7N)CC (quinoline)";
+constexpr const char* ISO = "CC(C9H7N)CC (isoquinoline)";
+constexpr const char* CUM = "CC(C9H13N)CC (4-isopropylaniline)";
+constexpr const char* T2A = "CC(C9H13N)CC (N,N,2-trimethylaniline)";
+constexpr const char* T4A = "CC(C9H13N)CC (N,N,4-trimethylaniline)";
+constexpr const char* Q2M = "CC(C10H9N)CC (2-methylquinoline)";
+constexpr const char* Q4M = "CC(C10H9N)CC (4-methylquinoline)";
+constexpr const char* Q6M = "CC(C10H9N)CC (6-methylquinoline)";
 
 const Case CASES[] = {
     // 2-Methyl-5-vinylpyridine: 0.978 g/cm^3 at 20 C.
@@ -69,6 +77,25 @@ const Case CASES[] = {
     {17033, QUI, K, 1, -1, 298.15, 1.47e-3, 0.05},
     {17033, QUI, HC, 2, -1, 298.15, 194.6 / 4.184, 0.02},
     {17033, QUI, VP, 1, -1, 510.35, 760, 0.01},
+    // Isoquinoline: 1.0910 g/cm^3 at 30 C, just above its melting point;
+    // boils at 243.2 C.
+    {17910, ISO, RHO, 2, -1, 303.15, 1.0910, 0.005},
+    {17910, ISO, VP, 1, -1, 516.4, 760, 0.01},
+    // The C9 anilines: 0.989 and 0.937 g/cm^3 at 20 C; they boil at 227 C,
+    // 186 C and 211 C.
+    {18139, CUM, RHO, 1, -1, 293.15, 0.989, 0.01},
+    {18139, CUM, VP, 1, -1, 500.15, 760, 0.015},
+    {18140, T2A, VP, 1, -1, 459.15, 760, 0.015},
+    {18141, T4A, RHO, 1, -1, 293.15, 0.937, 0.01},
+    {18141, T4A, VP, 1, -1, 484.15, 760, 0.015},
+    // The methylquinolines: 1.058, 1.083 and 1.065 g/cm^3 at 20 C; they
+    // boil at 247 C, 262 C and 260 C.
+    {18144, Q2M, RHO, 1, -1, 293.15, 1.058, 0.01},
+    {18144, Q2M, VP, 1, -1, 520.15, 760, 0.015},
+    {18145, Q4M, RHO, 1, -1, 293.15, 1.083, 0.01},
+    {18145, Q4M, VP, 1, -1, 535.15, 760, 0.015},
+    {18146, Q6M, RHO, 1, -1, 293.15, 1.065, 0.01},
+    {18146, Q6M, VP, 1, -1, 533.15, 760, 0.015},
     // The source's own: the review's 2-methyl-5-vinylpyridine curve gives
     // 733 mm Hg at the record's boiling point, 181 C, 3.5 % under one
     // atmosphere.
@@ -78,7 +105,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP071_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(25, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(38, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP071_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
