@@ -128,6 +128,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {70, 2, 1, 4, 17917},
 
     // P071 and later
+    {71, 20, 0, 126, 18132},
 };
 // clang-format on
 
