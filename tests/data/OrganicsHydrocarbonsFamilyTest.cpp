@@ -103,10 +103,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols, ethylene oxide, mesityl oxide and
-    // 1,2-diethoxyethane so far (records 1 to 13); 6-undecanone and the
-    // acetophenone and phenol group are to come.
-    {55, 13, 3, 43, -1},
+    // The C18 to C24 alcohols and the small oxygen compounds so far
+    // (records 1 to 14); the acetophenone and phenol group is to come.
+    {55, 14, 3, 46, -1},
 
     // P056 and later
 

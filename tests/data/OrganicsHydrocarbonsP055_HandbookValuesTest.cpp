@@ -20,6 +20,7 @@ constexpr int TC = DefinePropNames::THERMAL_CONDUCTIVITY;
 constexpr const char* OD1 = "CC(C18H38O)CC (1-octadecanol)";
 constexpr const char* EO = "CC(C2H4O)CC (ethylene oxide)";
 constexpr const char* DEE = "CC(C6H14O2)CC (1,2-diethoxyethane)";
+constexpr const char* UND = "CC(C11H22O)CC (6-undecanone)";
 
 const Case CASES[] = {
     // 1-Octadecanol melt: 0.812 g/cm^3 at 60 C; nD 1.4388 at 60 C.
@@ -35,20 +36,26 @@ const Case CASES[] = {
     {2128, EO, VP, 2, -1, 283.8, 760, 0.02},
     // 1,2-Diethoxyethane: 0.130 W/(m-K) at 25 C.
     {17602, DEE, TC, 1, -1, 298.15, 1.30e-3, 0.05},
+    // 6-Undecanone: 0.138 W/(m-K) at 25 C; 26 mN/m at 25 C.
+    {17787, UND, TC, 1, -1, 298.15, 1.38e-3, 0.05},
+    {17787, UND, ST, 1, -1, 298.15, 0.0260, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP055_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(10, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // Ethylene oxide's saturated vapour densifies and its gas conducts better as
-// they warm; its liquid's heat capacity rises.
+// they warm; its liquid's heat capacity rises.  6-Undecanone's liquid
+// conducts less and its surface tension falls as it warms.
 TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
   const std::vector<long> eo = {2128};
   handbook().expectTrend(RHO, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
+  handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787});
+  handbook().expectTrend(ST, -1, 0, 1e4, {}, {17787});
   handbook().expectNonNegative({RHO, TC, HC, CP});
 }
