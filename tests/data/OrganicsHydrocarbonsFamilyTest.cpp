@@ -103,9 +103,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols and the small oxygen compounds so far
-    // (records 1 to 14); the acetophenone and phenol group is to come.
-    {55, 14, 3, 46, -1},
+    // The C18 to C24 alcohols, the small oxygen compounds, acetophenone and
+    // the ethylphenols so far (records 1 to 18); the dimethylphenols on
+    // are to come.
+    {55, 18, 4, 53, -1},
 
     // P056 and later
 

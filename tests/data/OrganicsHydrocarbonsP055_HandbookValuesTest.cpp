@@ -21,6 +21,9 @@ constexpr const char* OD1 = "CC(C18H38O)CC (1-octadecanol)";
 constexpr const char* EO = "CC(C2H4O)CC (ethylene oxide)";
 constexpr const char* DEE = "CC(C6H14O2)CC (1,2-diethoxyethane)";
 constexpr const char* UND = "CC(C11H22O)CC (6-undecanone)";
+constexpr const char* ACP = "CC(C8H8O)CC (acetophenone)";
+constexpr const char* EP2 = "CC(C8H10O)CC (2-ethylphenol)";
+constexpr const char* EP3 = "CC(C8H10O)CC (3-ethylphenol)";
 
 const Case CASES[] = {
     // 1-Octadecanol melt: 0.812 g/cm^3 at 60 C; nD 1.4388 at 60 C.
@@ -39,23 +42,34 @@ const Case CASES[] = {
     // 6-Undecanone: 0.138 W/(m-K) at 25 C; 26 mN/m at 25 C.
     {17787, UND, TC, 1, -1, 298.15, 1.38e-3, 0.05},
     {17787, UND, ST, 1, -1, 298.15, 0.0260, 0.05},
+    // Acetophenone: 0.148 W/(m-K) at 25 C; 1 mm Hg at 37.1 C, 10 at 78 C,
+    // 100 at 133.6 C.
+    {1736, ACP, TC, 1, -1, 298.15, 1.48e-3, 0.05},
+    {1736, ACP, VP, 1, -1, 310.25, 1.0, 0.1},
+    {1736, ACP, VP, 1, -1, 351.15, 10, 0.1},
+    {1736, ACP, VP, 1, -1, 406.75, 100, 0.1},
+    // 2- and 3-ethylphenol: 100 mm Hg at 141.8 C and near 151.5 C.
+    {18176, EP2, VP, 1, -1, 414.95, 100, 0.1},
+    {18177, EP3, VP, 1, -1, 424.65, 100, 0.15},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP055_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(16, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // Ethylene oxide's saturated vapour densifies and its gas conducts better as
-// they warm; its liquid's heat capacity rises.  6-Undecanone's liquid
-// conducts less and its surface tension falls as it warms.
+// they warm; its liquid's heat capacity rises.  6-Undecanone's and
+// acetophenone's liquids conduct less and 6-undecanone's surface tension
+// falls as they warm; the phenols' vapour pressures rise.
 TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
   const std::vector<long> eo = {2128};
   handbook().expectTrend(RHO, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
-  handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787});
+  handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787, 1736});
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176});
   handbook().expectTrend(ST, -1, 0, 1e4, {}, {17787});
   handbook().expectNonNegative({RHO, TC, HC, CP});
 }
