@@ -103,10 +103,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols, the small oxygen compounds, acetophenone and
-    // the ethylphenols so far (records 1 to 18); the dimethylphenols on
-    // are to come.
-    {55, 18, 4, 53, -1},
+    // The C18 to C24 alcohols, the small oxygen compounds, acetophenone,
+    // the ethylphenols and the dimethylphenols so far (records 1 to 24);
+    // the ethylanisoles on are to come.
+    {55, 24, 4, 65, -1},
 
     // P056 and later
 

@@ -1,7 +1,8 @@
 // Acetophenone and the phenols (zDefineOrganicsHydrocarbonsP055): the
 // separator that opens their group and their identities; the densities'
 // references, the vapour pressures' labels, notes and fit, one atmosphere
-// at each boiling point and 3-ethylphenol's zones meeting at 361 K.
+// at each boiling point, 3-ethylphenol's zones meeting at 361 K and the
+// dimethylphenols' zones up to the critical point.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
 /// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 18); }
+const Fluids& run() { return classRun(55, 40, 24); }
 
 constexpr double C = 273.15;
 constexpr long ACETOPHENONE = 1736, ETHYLPHENOL_2 = 18176, ETHYLPHENOL_3 = 18177;
@@ -34,8 +35,26 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
       {{ETHYLPHENOL_3, "CC(C8H10O)CC (3-ethylphenol)", "620-17-7", "210-627-3", "m-Ethylphenol", 8, -4 + C, 218 + C, 1,
         1},
        10},
+      {{18178, "CC(C8H10O)CC (2,3-dimethylphenol)", "526-75-0", "208-395-3", "2,3-Xylenol", 8, 0, 490, 1, 1}, 10},
+      {{18179, "CC(C8H10O)CC (2,4-dimethylphenol)", "105-67-9", "203-321-6", "2,4-Xylenol Gallex", 8, 295, 485, 1, 1},
+       10},
+      {{18180, "CC(C8H10O)CC (2,5-dimethylphenol)", "95-87-4", "202-461-5", "2,5-Xylenol", 8, 345, 485, 1, 1}, 10},
+      {{18181, "CC(C8H10O)CC (2,6-dimethylphenol)", "576-26-1", "209-400-1", "2,6-Xylenol Vic-m-xylenol", 8, 322, 476,
+        1, 1},
+       10},
+      {{18182, "CC(C8H10O)CC (3,4-dimethylphenol)", "95-65-8", "202-439-5", "3,4-Xylenol 4,5-Dimethylphenol", 8, 319,
+        498, 1, 1},
+       10},
+      {{18183, "CC(C8H10O)CC (3,5-dimethylphenol)", "108-68-9", "203-606-5", "3,5-Xylenol 5-Hydroxy-m-xylene", 8, 337,
+        493, 1, 1},
+       10},
   };
-  for (int i = 0; i < 3; ++i) expectCompoundEntry(run().record(15 + i), rows[i].row, rows[i].hydrogens, 1);
+  for (int i = 0; i < 9; ++i) expectCompoundEntry(run().record(15 + i), rows[i].row, rows[i].hydrogens, 1);
+  // The dimethylphenols' densities are the solid's; 2,4-xylenol's cites
+  // the CAMEO record's address alone.
+  for (long uid = 18178; uid <= 18183; ++uid)
+    EXPECT_NEAR(1.0, valueAt(run().at(uid, P::DENSITY, 0), P::DENSITY, 298.15), 0.05) << uid;
+  EXPECT_EQ("cameochemicals.noaa.gov/chemical/16091", str(run().at(18179, P::DENSITY, 0).getReference()));
   EXPECT_NEAR(269.15, run().record(17).getTmp(), 1e-9);
   EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
                 "cameochemicals.noaa.gov/chemical/7421",
@@ -68,6 +87,34 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
   const BlockOfData& vp3 = run().at(ETHYLPHENOL_3, P::VAPOR_PRESSURE, LIQUID_PHASE);
   expectBreakpoints(vp3, {278, 361, 503});
   EXPECT_NEAR(valueAt(vp3, P::VAPOR_PRESSURE, 360.999), valueAt(vp3, P::VAPOR_PRESSURE, 361.001), 1e-3);
+}
+
+// The dimethylphenols' vapour pressures on two zones up to the critical
+// point: the saturated liquid's (so noted) or, for 2,6- and 3,5-xylenol,
+// the entire range's without a note; the zones meet within 1 %, one
+// atmosphere at the boiling point and the critical pressure at the top.
+TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, DimethylphenolVapourPressures) {
+  const std::string saturated = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  const std::string entire = str(PhaseOrientationNames::ENTIRE_RANGE_VP);
+  const struct {
+    long uid;
+    bool entireRange;
+    double Tb, lo, mid, Tc, PcMPa;
+  } cases[] = {{18178, false, 490, 343, 485, 723, 4.87},   {18179, false, 485, 298, 499, 708, 4.86},
+               {18180, false, 485, 345, 479, 708, 4.86},   {18181, true, 476, 313, 503, 701, 4.36},
+               {18182, false, 498, 353, 493, 730, 4.99},   {18183, true, 493, 333, 476, 715.6, 4.94}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uid);
+    const BlockOfData& vp = run().at(c.uid, P::VAPOR_PRESSURE, LIQUID_PHASE);
+    EXPECT_EQ(c.entireRange ? entire : saturated, run().phaseLabel(c.uid, P::VAPOR_PRESSURE, LIQUID_PHASE));
+    EXPECT_EQ(c.entireRange ? "" : saturated, str(vp.getNote()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, vp.getEquationType());
+    expectBreakpoints(vp, {c.lo, c.mid, c.Tc});
+    const double below = valueAt(vp, P::VAPOR_PRESSURE, c.mid - 1e-3), above = valueAt(vp, P::VAPOR_PRESSURE, c.mid + 1e-3);
+    EXPECT_NEAR(below, above, 0.01 * below);
+    EXPECT_NEAR(760, valueAt(vp, P::VAPOR_PRESSURE, c.Tb), 8);
+    EXPECT_NEAR(c.PcMPa * 1e6 / 133.322, valueAt(vp, P::VAPOR_PRESSURE, c.Tc), 0.01 * c.PcMPa * 1e6 / 133.322);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr const char* UND = "CC(C11H22O)CC (6-undecanone)";
 constexpr const char* ACP = "CC(C8H8O)CC (acetophenone)";
 constexpr const char* EP2 = "CC(C8H10O)CC (2-ethylphenol)";
 constexpr const char* EP3 = "CC(C8H10O)CC (3-ethylphenol)";
+constexpr const char* X24 = "CC(C8H10O)CC (2,4-dimethylphenol)";
+constexpr const char* X26 = "CC(C8H10O)CC (2,6-dimethylphenol)";
 
 const Case CASES[] = {
     // 1-Octadecanol melt: 0.812 g/cm^3 at 60 C; nD 1.4388 at 60 C.
@@ -51,12 +53,18 @@ const Case CASES[] = {
     // 2- and 3-ethylphenol: 100 mm Hg at 141.8 C and near 151.5 C.
     {18176, EP2, VP, 1, -1, 414.95, 100, 0.1},
     {18177, EP3, VP, 1, -1, 424.65, 100, 0.15},
+    // 2,4- and 2,6-xylenol: one atmosphere at 211 C and 203 C; 2,4-xylenol
+    // 0.098 mm Hg at 25 C, the supplied Antoine form 0.15 (50 % above, as
+    // one heat of vaporization at the boiling point carries it so far down).
+    {18179, X24, VP, 1, -1, 484.15, 760, 0.03},
+    {18179, X24, VP, 1, -1, 298.15, 0.098, 0.6},
+    {18181, X26, VP, 1, -1, 476.15, 760, 0.02},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP055_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // Ethylene oxide's saturated vapour densifies and its gas conducts better as
@@ -69,7 +77,7 @@ TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
   handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787, 1736});
-  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176});
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176, 18178, 18179, 18180, 18181, 18182, 18183});
   handbook().expectTrend(ST, -1, 0, 1e4, {}, {17787});
   handbook().expectNonNegative({RHO, TC, HC, CP});
 }
