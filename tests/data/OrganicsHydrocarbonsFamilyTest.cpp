@@ -104,9 +104,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
     // The C18 to C24 alcohols, the small oxygen compounds, acetophenone,
-    // the ethylphenols and the dimethylphenols so far (records 1 to 24);
-    // the ethylanisoles on are to come.
-    {55, 24, 4, 65, -1},
+    // the ethylphenols, the dimethylphenols and the ethylanisoles so far
+    // (records 1 to 27); 3-methyl-5-ethylphenol on are to come.
+    {55, 27, 4, 71, -1},
 
     // P056 and later
 

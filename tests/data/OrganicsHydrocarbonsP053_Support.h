@@ -73,15 +73,17 @@ inline void expectEntry(const Material& m, const Row& r) {
 }
 
 /// Expects the entry of a compound CcHhOo that is no alcohol CnH(2n+2)O:
-/// its identity as expectEntry's, the composition of its own formula.
-inline void expectCompoundEntry(const Material& m, const Row& r, double hydrogens, double oxygens) {
+/// its identity as expectEntry's with its own element family, the
+/// composition of its own formula.
+inline void expectCompoundEntry(const Material& m, const Row& r, double hydrogens, double oxygens,
+                                const char* family = "C H O") {
   SCOPED_TRACE(r.uid);
   EXPECT_EQ(r.uid, m.getUniqueID());
   EXPECT_EQ(r.name, str(m.getFullName()));
   EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
   EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-  EXPECT_EQ("C H O", str(m.getElementFamily()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
                                               {{5, (double)r.carbons}, {0, hydrogens}, {7, oxygens}}),
             str(m.getComposition()));

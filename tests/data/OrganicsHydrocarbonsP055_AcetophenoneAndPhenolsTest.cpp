@@ -15,7 +15,7 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
 /// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 24); }
+const Fluids& run() { return classRun(55, 40, 27); }
 
 constexpr double C = 273.15;
 constexpr long ACETOPHENONE = 1736, ETHYLPHENOL_2 = 18176, ETHYLPHENOL_3 = 18177;
@@ -55,6 +55,19 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
   for (long uid = 18178; uid <= 18183; ++uid)
     EXPECT_NEAR(1.0, valueAt(run().at(uid, P::DENSITY, 0), P::DENSITY, 298.15), 0.05) << uid;
   EXPECT_EQ("cameochemicals.noaa.gov/chemical/16091", str(run().at(18179, P::DENSITY, 0).getReference()));
+  // The ethylanisoles set no element family; their densities cite nothing.
+  const Row anisoles[] = {
+      {18184, "CC(C9H12O)CC (2-ethylanisole)", "14804-32-1", "",
+       "1-Ethyl-2-methoxybenzene 2-Ethylphenyl methyl ether 2-Ethylmethoxybenzene", 9, 0, 187 + C, 1, 1},
+      {18185, "CC(C9H12O)CC (3-ethylanisole)", "10568-38-4", "",
+       "1-Ethyl-3-methoxybenzene 3-Ethylphenyl methyl ether 3-Ethylmethoxybenzene", 9, 0, 190 + C, 1, 1},
+      {18186, "CC(C9H12O)CC (4-ethylanisole)", "1515-95-3", "",
+       "1-Ethyl-4-methoxybenzene 4-Ethylphenyl methyl ether 4-Ethylmethoxybenzene", 9, 0, 195 + C, 1, 1},
+  };
+  for (int i = 0; i < 3; ++i) {
+    expectCompoundEntry(run().record(24 + i), anisoles[i], 12, 1, "");
+    EXPECT_EQ("", str(run().at(anisoles[i].uid, P::DENSITY, LIQUID_PHASE).getReference()));
+  }
   EXPECT_NEAR(269.15, run().record(17).getTmp(), 1e-9);
   EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
                 "cameochemicals.noaa.gov/chemical/7421",
@@ -63,8 +76,8 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
   EXPECT_NEAR(1.04, valueAt(run().at(ETHYLPHENOL_2, P::DENSITY, LIQUID_PHASE), P::DENSITY, 298.15), 1e-12);
 }
 
-// ln p polynomials in T of the 1993 work: the liquid's for acetophenone and
-// 2-ethylphenol, the saturated liquid's (so noted) for 3-ethylphenol on two
+// ln p polynomials in T of the 1993 work: the liquid's for acetophenone,
+// 2-ethylphenol and the ethylanisoles, the saturated liquid's (so noted) for 3-ethylphenol on two
 // zones that meet at 361 K; some 760 mm Hg at each boiling point.
 TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
   const std::string saturated = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
@@ -74,6 +87,9 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
     double Tb;
   } cases[] = {{ACETOPHENONE, str(PhaseOrientationNames::LIQUID_PHASE), "", 475},
                {ETHYLPHENOL_2, str(PhaseOrientationNames::LIQUID_PHASE), "", 207 + C},
+               {18184, str(PhaseOrientationNames::LIQUID_PHASE), "", 187 + C},
+               {18185, str(PhaseOrientationNames::LIQUID_PHASE), "", 190 + C},
+               {18186, str(PhaseOrientationNames::LIQUID_PHASE), "", 195 + C},
                {ETHYLPHENOL_3, saturated, saturated, 218 + C}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uid);

@@ -70,14 +70,15 @@ TEST(OrganicsHydrocarbonsP055_HandbookValues, RoomAndElevatedTemperatureValuesAg
 // Ethylene oxide's saturated vapour densifies and its gas conducts better as
 // they warm; its liquid's heat capacity rises.  6-Undecanone's and
 // acetophenone's liquids conduct less and 6-undecanone's surface tension
-// falls as they warm; the phenols' vapour pressures rise.
+// falls as they warm; the phenols' and ethylanisoles' vapour pressures
+// rise.
 TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
   const std::vector<long> eo = {2128};
   handbook().expectTrend(RHO, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787, 1736});
-  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176, 18178, 18179, 18180, 18181, 18182, 18183});
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176, 18178, 18179, 18180, 18181, 18182, 18183, 18184, 18185, 18186});
   handbook().expectTrend(ST, -1, 0, 1e4, {}, {17787});
   handbook().expectNonNegative({RHO, TC, HC, CP});
 }
