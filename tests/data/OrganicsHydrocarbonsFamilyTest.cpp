@@ -104,9 +104,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
     // The C18 to C24 alcohols, the small oxygen compounds, acetophenone,
-    // the ethylphenols, the dimethylphenols and the ethylanisoles so far
-    // (records 1 to 27); 3-methyl-5-ethylphenol on are to come.
-    {55, 27, 4, 71, -1},
+    // the ethylphenols, the dimethylphenols, the ethylanisoles,
+    // 3-methyl-5-ethylphenol and the isopropylphenols so far (records 1 to
+    // 31); 3-phenyl-1-propanol on are to come.
+    {55, 31, 4, 78, -1},
 
     // P056 and later
 

@@ -15,7 +15,7 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
 /// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 27); }
+const Fluids& run() { return classRun(55, 40, 31); }
 
 constexpr double C = 273.15;
 constexpr long ACETOPHENONE = 1736, ETHYLPHENOL_2 = 18176, ETHYLPHENOL_3 = 18177;
@@ -55,7 +55,9 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
   for (long uid = 18178; uid <= 18183; ++uid)
     EXPECT_NEAR(1.0, valueAt(run().at(uid, P::DENSITY, 0), P::DENSITY, 298.15), 0.05) << uid;
   EXPECT_EQ("cameochemicals.noaa.gov/chemical/16091", str(run().at(18179, P::DENSITY, 0).getReference()));
-  // The ethylanisoles set no element family; their densities cite nothing.
+  // From the ethylanisoles on no element family; the ethylanisoles' and
+  // 4-isopropylphenol's densities cite nothing, 3-methyl-5-ethylphenol has
+  // none.
   const Row anisoles[] = {
       {18184, "CC(C9H12O)CC (2-ethylanisole)", "14804-32-1", "",
        "1-Ethyl-2-methoxybenzene 2-Ethylphenyl methyl ether 2-Ethylmethoxybenzene", 9, 0, 187 + C, 1, 1},
@@ -63,11 +65,23 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
        "1-Ethyl-3-methoxybenzene 3-Ethylphenyl methyl ether 3-Ethylmethoxybenzene", 9, 0, 190 + C, 1, 1},
       {18186, "CC(C9H12O)CC (4-ethylanisole)", "1515-95-3", "",
        "1-Ethyl-4-methoxybenzene 4-Ethylphenyl methyl ether 4-Ethylmethoxybenzene", 9, 0, 195 + C, 1, 1},
+      {18187, "CC(C9H12O)CC (3-methyl-5-ethylphenol)", "698-71-5", "211-818-4", "3-Methyl-5-ethylphenol", 9, 54 + C,
+       236 + C, 1, 0},
+      {18188, "CC(C9H12O)CC (2-isopropylphenol)", "88-69-7", "201-852-8",
+       "o-isopropylphenol o-Hydroxycumene 2-(1-Methylethyl)phenol", 9, 15 + C, 214 + C, 1, 1},
+      {18189, "CC(C9H12O)CC (3-isopropylphenol)", "618-45-1", "210-551-0",
+       "m-isopropylphenol m-Cumenol 3-propan-2-ylphenol", 9, 25 + C, 228 + C, 1, 1},
+      {18190, "CC(C9H12O)CC (4-isopropylphenol)", "99-89-8", "202-798-8", "p-isopropylphenol p-Cumenol Australol", 9,
+       62.3 + C, 223 + C, 1, 1},
   };
-  for (int i = 0; i < 3; ++i) {
-    expectCompoundEntry(run().record(24 + i), anisoles[i], 12, 1, "");
-    EXPECT_EQ("", str(run().at(anisoles[i].uid, P::DENSITY, LIQUID_PHASE).getReference()));
-  }
+  for (int i = 0; i < 7; ++i) expectCompoundEntry(run().record(24 + i), anisoles[i], 12, 1, "");
+  for (long uid : {18184L, 18185L, 18186L, 18190L})
+    EXPECT_EQ("", str(run().at(uid, P::DENSITY, LIQUID_PHASE).getReference())) << uid;
+  // 2- and 3-isopropylphenol cite the one compound page.
+  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/2-Isopropylphenol",
+            str(run().at(18188, P::DENSITY, LIQUID_PHASE).getReference()));
+  EXPECT_EQ(str(run().at(18188, P::DENSITY, LIQUID_PHASE).getReference()),
+            str(run().at(18189, P::DENSITY, LIQUID_PHASE).getReference()));
   EXPECT_NEAR(269.15, run().record(17).getTmp(), 1e-9);
   EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
                 "cameochemicals.noaa.gov/chemical/7421",
@@ -77,7 +91,7 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
 }
 
 // ln p polynomials in T of the 1993 work: the liquid's for acetophenone,
-// 2-ethylphenol and the ethylanisoles, the saturated liquid's (so noted) for 3-ethylphenol on two
+// 2-ethylphenol, the ethylanisoles and the isopropylphenols, the saturated liquid's (so noted) for 3-ethylphenol on two
 // zones that meet at 361 K; some 760 mm Hg at each boiling point.
 TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
   const std::string saturated = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
@@ -90,6 +104,9 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
                {18184, str(PhaseOrientationNames::LIQUID_PHASE), "", 187 + C},
                {18185, str(PhaseOrientationNames::LIQUID_PHASE), "", 190 + C},
                {18186, str(PhaseOrientationNames::LIQUID_PHASE), "", 195 + C},
+               {18188, str(PhaseOrientationNames::LIQUID_PHASE), "", 214 + C},
+               {18189, str(PhaseOrientationNames::LIQUID_PHASE), "", 228 + C},
+               {18190, str(PhaseOrientationNames::LIQUID_PHASE), "", 223 + C},
                {ETHYLPHENOL_3, saturated, saturated, 218 + C}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uid);

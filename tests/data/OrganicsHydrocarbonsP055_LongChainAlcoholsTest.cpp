@@ -15,7 +15,7 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
 /// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 27); }
+const Fluids& run() { return classRun(55, 40, 31); }
 
 constexpr double C = 273.15;
 constexpr long OCTADECANOL = 17884, ETHYLHEXADECANOL = 18739;
