@@ -103,11 +103,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols, the small oxygen compounds, acetophenone,
-    // the ethylphenols, the dimethylphenols, the ethylanisoles,
-    // 3-methyl-5-ethylphenol and the isopropylphenols so far (records 1 to
-    // 31); 3-phenyl-1-propanol on are to come.
-    {55, 31, 4, 78, -1},
+    {55, 36, 4, 87, -1},
 
     // P056 and later
 

@@ -14,8 +14,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
-/// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 31); }
+/// The class loaded alone at index 40.
+const Fluids& run() { return classRun(55, 40, 36); }
 
 constexpr double C = 273.15;
 constexpr long ACETOPHENONE = 1736, ETHYLPHENOL_2 = 18176, ETHYLPHENOL_3 = 18177;
@@ -73,10 +73,23 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
        "m-isopropylphenol m-Cumenol 3-propan-2-ylphenol", 9, 25 + C, 228 + C, 1, 1},
       {18190, "CC(C9H12O)CC (4-isopropylphenol)", "99-89-8", "202-798-8", "p-isopropylphenol p-Cumenol Australol", 9,
        62.3 + C, 223 + C, 1, 1},
+      {18191, "CC(C9H12O)CC (3-phenyl-1-propanol)", "122-97-4", "204-587-6",
+       "3-phenylpropan-1-ol Benzenepropanol Hydrocinnamyl alcohol", 9, -18 + C, 241 + C, 1, 1},
+      {18192, "CC(C9H12O)CC (2-propylphenol)", "644-35-9", "211-415-3", "2-n-Propylphenol o-Propylphenol", 9, 7 + C,
+       225 + C, 1, 1},
+      {18193, "CC(C9H12O)CC (4-propylphenol)", "645-56-7", "211-446-2", "4-n-Propylphenol p-Propylphenol Dihydrochavicol",
+       9, 21 + C, 233 + C, 1, 1},
+      {18194, "CC(C9H12O)CC (2,3,5-trimethylphenol)", "697-82-5", "211-806-9",
+       "Isopseudocumenol 1-Hydroxy-2,3,5-trimethylbenzene", 9, 93 + C, 231 + C, 1, 0},
   };
-  for (int i = 0; i < 7; ++i) expectCompoundEntry(run().record(24 + i), anisoles[i], 12, 1, "");
+  for (int i = 0; i < 11; ++i) expectCompoundEntry(run().record(24 + i), anisoles[i], 12, 1, "");
   for (long uid : {18184L, 18185L, 18186L, 18190L})
     EXPECT_EQ("", str(run().at(uid, P::DENSITY, LIQUID_PHASE).getReference())) << uid;
+  // The last entry, 1-naphthol C10H8O: 368 K to 552 K, the solid's density.
+  expectCompoundEntry(run().record(35), {18195, "CC(C10H8O)CC (1-naphthol)", "90-15-3", "201-969-4",
+                                         "1-hydroxynaphthalene naphthalen-1-ol alpha-naphthol", 10, 368, 552, 1, 1},
+                      8, 1, "");
+  EXPECT_NEAR(1.1, valueAt(run().at(18195, P::DENSITY, 0), P::DENSITY, 298.15), 1e-12);
   // 2- and 3-isopropylphenol cite the one compound page.
   EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/2-Isopropylphenol",
             str(run().at(18188, P::DENSITY, LIQUID_PHASE).getReference()));
@@ -91,8 +104,10 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
 }
 
 // ln p polynomials in T of the 1993 work: the liquid's for acetophenone,
-// 2-ethylphenol, the ethylanisoles and the isopropylphenols, the saturated liquid's (so noted) for 3-ethylphenol on two
-// zones that meet at 361 K; some 760 mm Hg at each boiling point.
+// 2-ethylphenol, the ethylanisoles, the isopropylphenols and 1-naphthol,
+// the saturated liquid's (so noted) for 2,3,5-trimethylphenol and for
+// 3-ethylphenol on two zones that meet at 361 K; some 760 mm Hg at each
+// boiling point.
 TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
   const std::string saturated = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
   const struct {
@@ -107,6 +122,8 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, VapourPressures) {
                {18188, str(PhaseOrientationNames::LIQUID_PHASE), "", 214 + C},
                {18189, str(PhaseOrientationNames::LIQUID_PHASE), "", 228 + C},
                {18190, str(PhaseOrientationNames::LIQUID_PHASE), "", 223 + C},
+               {18194, saturated, saturated, 231 + C},
+               {18195, str(PhaseOrientationNames::LIQUID_PHASE), "", 552},
                {ETHYLPHENOL_3, saturated, saturated, 218 + C}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uid);

@@ -78,7 +78,7 @@ TEST(OrganicsHydrocarbonsP055_HandbookValues, EthyleneOxideRunsTheHandbookWay) {
   handbook().expectTrend(TC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(HC, +1, 0, 1e4, {}, eo);
   handbook().expectTrend(TC, -1, 0, 1e4, {}, {17787, 1736});
-  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176, 18178, 18179, 18180, 18181, 18182, 18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190});
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, {1736, 18176, 18178, 18179, 18180, 18181, 18182, 18183, 18184, 18185, 18186, 18187, 18188, 18189, 18190, 18191, 18192, 18193, 18194, 18195});
   handbook().expectTrend(ST, -1, 0, 1e4, {}, {17787});
   handbook().expectNonNegative({RHO, TC, HC, CP});
 }

@@ -14,8 +14,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
-/// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 31); }
+/// The class loaded alone at index 40.
+const Fluids& run() { return classRun(55, 40, 36); }
 
 constexpr double C = 273.15;
 constexpr long OCTADECANOL = 17884, ETHYLHEXADECANOL = 18739;

@@ -16,8 +16,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
-/// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 31); }
+/// The class loaded alone at index 40.
+const Fluids& run() { return classRun(55, 40, 36); }
 
 constexpr long ETHYLENE_OXIDE = 2128;
 constexpr int SOLID = 0, GAS = 2, SATURATED_VAPOUR = 3;
