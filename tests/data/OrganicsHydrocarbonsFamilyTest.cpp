@@ -108,10 +108,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P053 and later
     {53, 26, 3, 122, -1},
     {54, 23, 2, 91, 18715},
-    // The C18 to C24 alcohols, ethylene oxide, mesityl oxide and
-    // 1,2-diethoxyethane so far (records 1 to 13); 6-undecanone and the
-    // acetophenone and phenol group are to come.
-    {55, 13, 3, 43, -1},
+    {55, 36, 4, 87, -1},
 
     // P056 and later
     {56, 41, 4, 110, 18196},

@@ -72,6 +72,28 @@ inline void expectEntry(const Material& m, const Row& r) {
   EXPECT_EQ(r.singles, countSets(m).singles);
 }
 
+/// Expects the entry of a compound CcHhOo that is no alcohol CnH(2n+2)O:
+/// its identity as expectEntry's with its own element family, the
+/// composition of its own formula.
+inline void expectCompoundEntry(const Material& m, const Row& r, double hydrogens, double oxygens,
+                                const char* family = "C H O") {
+  SCOPED_TRACE(r.uid);
+  EXPECT_EQ(r.uid, m.getUniqueID());
+  EXPECT_EQ(r.name, str(m.getFullName()));
+  EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                              {{5, (double)r.carbons}, {0, hydrogens}, {7, oxygens}}),
+            str(m.getComposition()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
+  EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
+  EXPECT_EQ(r.curves, countSets(m).curves);
+  EXPECT_EQ(r.singles, countSets(m).singles);
+}
+
 /// Expects the entries of a class in append order from its first record.
 template <size_t N>
 inline int expectEntries(const Fluids& run, const Row (&rows)[N]) {

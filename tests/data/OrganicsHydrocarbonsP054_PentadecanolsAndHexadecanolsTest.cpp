@@ -70,8 +70,8 @@ TEST(OrganicsHydrocarbonsP054_PentadecanolsAndHexadecanols, TheEntriesInAppendOr
 
 // Every density curve's expansion: from 323 K, 318 K or 293 K; the notes
 // empty with the density's, the 2-alkyl-1-alkanols' calculated from it,
-// 3-hexadecanol's behind its extrapolation.  2-Butyl-1-dodecanol's own
-// (quoted) MTE is the source's: see below.
+// 3-hexadecanol's behind its extrapolation.  2-Butyl-1-dodecanol's
+// (quoted) dL/L and mended MTE: see below.
 TEST(OrganicsHydrocarbonsP054_PentadecanolsAndHexadecanols, TheExpansionIsTheDensitys) {
   const ExpansionRow rows[] = {{18715, -1, 323}, {18716, -1, 293}, {18717, -1, 293}, {18722, -1, 323},
                                {17109, 0, 323},  {18724, -1, 318}, {18727, -1, 293}, {18728, -1, 293},
@@ -84,8 +84,10 @@ TEST(OrganicsHydrocarbonsP054_PentadecanolsAndHexadecanols, TheExpansionIsTheDen
   EXPECT_EQ("extrapolated from $$60C$$ to $$45C$$, " + derived, str(run().at(18724, P::MTE, LIQUID_PHASE).getNote()));
 }
 
-// The source's own: 2-butyl-1-dodecanol's dL/L is its density's and its
-// CTE the dL/L's slope, but its MTE runs 19 % to 20 % above dL/L / (T - 293 K).
+// 2-Butyl-1-dodecanol's quoted dL/L is its density's and its CTE the
+// dL/L's slope; its MTE is dL/L / (T - 293 K) (the source's ran 19 % to
+// 20 % above it, beyond even the density's local linear expansion), and no
+// mean exceeds the CTE at the same temperature while the expansion rises.
 TEST(OrganicsHydrocarbonsP054_PentadecanolsAndHexadecanols, ButyldodecanolsOwnMeanExpansion) {
   const BlockOfData& rho = run().at(18729, P::DENSITY, LIQUID_PHASE);
   const BlockOfData& dll = run().at(18729, P::DL_L, LIQUID_PHASE);
@@ -97,10 +99,11 @@ TEST(OrganicsHydrocarbonsP054_PentadecanolsAndHexadecanols, ButyldodecanolsOwnMe
     EXPECT_NEAR((valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02, valueAt(cte, P::CTE, T),
                 1e-6 * d)
         << T;
-    const double ratio = valueAt(mte, P::MTE, T) / (d / (T - 293));
-    EXPECT_GT(ratio, 1.18) << T;
-    EXPECT_LT(ratio, 1.21) << T;
+    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 1e-9 * d / (T - 293)) << T;
+    EXPECT_LT(valueAt(mte, P::MTE, T), valueAt(cte, P::CTE, T)) << T;
   }
+  EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
+  EXPECT_NEAR(valueAt(cte, P::CTE, 293), valueAt(mte, P::MTE, 293.001), 1e-9);
 }
 
 // 1-Hexadecanol's 0.1 MPa sets at orientation 0 with the 1989 and 1973

@@ -1,4 +1,4 @@
-// Ethylene oxide, mesityl oxide and 1,2-diethoxyethane
+// Ethylene oxide, mesityl oxide, 1,2-diethoxyethane and 6-undecanone
 // (zDefineOrganicsHydrocarbonsP055): the separator that opens their group
 // and their identities; ethylene oxide's critical-point note, its phase
 // slots with two labels on phase 2, the specific heats of its solid,
@@ -16,8 +16,8 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::p053;
 
-/// The class loaded alone at index 40 (its records so far).
-const Fluids& run() { return classRun(55, 40, 13); }
+/// The class loaded alone at index 40.
+const Fluids& run() { return classRun(55, 40, 36); }
 
 constexpr long ETHYLENE_OXIDE = 2128;
 constexpr int SOLID = 0, GAS = 2, SATURATED_VAPOUR = 3;
@@ -30,9 +30,10 @@ TEST(OrganicsHydrocarbonsP055_SmallOxygenCompounds, TheEntries) {
       {17710, "CC(C6H10O)CC (mesityl oxide)", "141-79-7", "205-502-5", "", 0, 227, 403, 1, 1},
       {17602, "CC(C6H14O2)CC (1,2-diethoxyethane)", "629-14-1", "211-076-1", "ethylene glycol diethyl ether", 0, 199,
        395, 1, 1},
+      {17787, "CC(C11H22O)CC (6-undecanone)", "927-49-1", "213-150-9", "", 0, 288, 501, 2, 1},
   };
-  const double atoms[][3] = {{0, 0, 0}, {2, 4, 1}, {6, 10, 1}, {6, 14, 2}};
-  for (int i = 0; i < 4; ++i) {
+  const double atoms[][3] = {{0, 0, 0}, {2, 4, 1}, {6, 10, 1}, {6, 14, 2}, {11, 22, 1}};
+  for (int i = 0; i < 5; ++i) {
     const Material& m = run().record(9 + i);
     const Row& r = rows[i];
     SCOPED_TRACE(r.uid);
@@ -60,6 +61,13 @@ TEST(OrganicsHydrocarbonsP055_SmallOxygenCompounds, TheEntries) {
   EXPECT_EQ("", str(run().record(11).getMaterialNote()));
   EXPECT_NEAR(0.853, valueAt(run().at(17710, P::DENSITY, LIQUID_PHASE), P::DENSITY, 298.15), 1e-12);
   EXPECT_EQ("988", str(run().at(17602, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE).getAddEditHistoryVersionStr()));
+  // 6-Undecanone's conductivity is noted as carried from 25 C to 20 C, its
+  // surface tension by the method of the 1972 work.
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C),
+            str(run().at(17787, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE).getNote()));
+  EXPECT_EQ(str(ReferencesThermo::SURFACE_TENSION_PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD),
+            str(run().at(17787, P::SURFACE_TENSION, LIQUID_PHASE).getNote()));
+  EXPECT_NEAR(0.83, valueAt(run().at(17787, P::DENSITY, LIQUID_PHASE), P::DENSITY, 298.15), 1e-12);
 }
 
 // Phase 2 is the saturated liquid for density, expansion and vapour
