@@ -1,0 +1,216 @@
+// The acetate, formate and alkanoate esters (zDefineOrganicsHydrocarbonsP060),
+// the acetates and ethyl acetoacetate so far: the records in append order
+// with the separator of the group, each ester's identity and critical
+// point; the room-temperature values as they are stored; the references
+// (the compound's database page, the handbook joined to it, the 1972 review
+// of surface tensions); the expansion each saturated-liquid density gives
+// and the slots of the saturated liquid and vapour; the specific heats and
+// diffusivities beside the heat capacities; the viscosity and vapour
+// pressure fits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "data/OrganicsHydrocarbonsP060_Support.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using namespace OrganicsHydrocarbonsTest::Alcohols;
+using OrganicsHydrocarbonsTest::p060::Row;
+namespace p060 = OrganicsHydrocarbonsTest::p060;
+
+constexpr int RECORDS = 12;
+constexpr long METHYL_ACETATE = 17712, ETHYL_ACETATE = 17630, ISOAMYL_ACETATE = 17966, DECYL_ACETATE = 17597,
+               HEXYL_ACETATE = 17674, ACETOACETATE = 17631;
+constexpr double MW_ETHYL_ACETATE = 88.106, MW_ACETOACETATE = 130.14;
+constexpr int SOLID = 0, LIQUID = 1, IDEAL_GAS = 2;
+
+/// The class loaded alone at index 40.
+const Fluids& run() { return classRun(60, 40, RECORDS); }
+
+#define ESTER(formula, name) "CC(" formula ")CC (" name ")"
+// Decyl acetate's formula and hexyl acetate's other names are the mended
+// ones (see the data file).
+const Row ROWS[] = {
+    {1, {METHYL_ACETATE, ESTER("C3H6O2", "methyl acetate"), "79-20-9", "201-185-2", "devoton tereton methyl ethanoate", 3, 6, 2, 175, 330, 74.08, 5}},
+    {2, {17789, ESTER("C4H6O2", "vinyl acetate"), "108-05-4", "203-545-4", "acetic acid ethenyl ester", 4, 6, 2, 180, 345, 86.09, 2}},
+    {3, {ETHYL_ACETATE, ESTER("C4H8O2", "ethyl acetate"), "141-78-6", "205-500-4", "", 4, 8, 2, 190, 350, MW_ETHYL_ACETATE, 16}, "C H O", {523.2, 3.8}},
+    {4, {17760, ESTER("C5H10O2", "propyl acetate"), "109-60-4", "203-686-1", "Propyl ethanoate N-propyl acetate", 5, 10, 2, 178, 375, 102.13, 3}},
+    {5, {17559, ESTER("C6H12O2", "butyl acetate"), "123-86-4", "204-658-1", "", 6, 12, 2, 195, 400, 116.16, 3}},
+    {6, {ISOAMYL_ACETATE, ESTER("C7H14O2", "isoamyl acetate"), "123-92-2", "204-662-3", "3-methylbutyl acetate banana oil i-amyl acetate 3-methyl-1-butyl acetate 3-methyl-1-butanol acetate 3-methylbutyl ethanoate Isopentyl acetate", 7, 14, 2, 195, 415, 130.19, 7}, "C H O", {599.3, 2.84}},
+    {7, {16095, ESTER("C7H14O2", "N-amyl acetate"), "628-63-7", "211-047-3", "Pentyl acetate amyl acetate", 7, 14, 2, 173, 419, 130.19, 2}},
+    {8, {HEXYL_ACETATE, ESTER("C8H16O2", "hexyl acetate"), "142-92-7", "205-572-7", "n-hexyl acetate hexyl ethanoate acetic acid hexyl ester", 8, 16, 2, 193, 441, 144.21, 3}},
+    {9, {17666, ESTER("C9H18O2", "heptyl acetate"), "112-06-1", "203-932-8", "", 9, 18, 2, 223, 466, 158.24, 2}, "H C O"},
+    {10, {DECYL_ACETATE, ESTER("C12H24O2", "decyl acetate"), "112-17-4", "203-942-2", "", 12, 24, 2, 258.15, 399.15, 200.32, 2}},
+    {11, {ACETOACETATE, ESTER("C6H10O3", "ethyl acetoacetate"), "141-97-9", "205-516-1", "", 6, 10, 3, 190, 457, MW_ACETOACETATE, 12}},
+};
+#undef ESTER
+
+TEST(OrganicsHydrocarbonsP060_Esters, TheRecordsInAppendOrder) {
+  EXPECT_EQ(run().start() + RECORDS, run().end());
+  p060::expectSeparator(run(), 0, "C H");
+  int curves = 0, singles = 0;
+  for (const Row& r : ROWS) {
+    p060::expectRecord(run(), r);
+    const Material& m = run().record(r.position);
+    curves += countSets(m).curves;
+    singles += countSets(m).singles;
+    DataTest::forEachDataSet(m, [&](int p, int phase, int o, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << p << "|" << phase);
+      EXPECT_EQ(-1, o);
+      EXPECT_DOUBLE_EQ(1e10, d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz);
+      EXPECT_DOUBLE_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+    });
+  }
+  EXPECT_EQ(49, curves);
+  EXPECT_EQ(8, singles);
+}
+
+// The room-temperature densities as written, on 293.15 K, with their
+// versions; methyl acetate's as its text of eight decimals.
+TEST(OrganicsHydrocarbonsP060_Esters, TheRoomTemperatureDensitiesAreStoredAsWritten) {
+  struct Single {
+    long uid;
+    double value;
+    const char* version;
+  };
+  const Single SINGLES[] = {{METHYL_ACETATE, 0.927, "990"}, {17789, 0.932, "990"}, {17760, 0.886, "990"},
+                            {17559, 0.875, "988"},          {16095, 0.876, "990"}, {HEXYL_ACETATE, 0.876, "982"},
+                            {17666, 0.875, "988"},          {DECYL_ACETATE, 0.86, "988"}};
+  for (const Single& s : SINGLES) {
+    SCOPED_TRACE(s.uid);
+    const BlockOfData& d = run().at(s.uid, P::DENSITY, LIQUID);
+    EXPECT_TRUE(d.isSinglePointData());
+    expectBreakpoints(d, {293.15, 293.15});
+    EXPECT_DOUBLE_EQ(s.value, valueAt(d, P::DENSITY, 293.15));
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(s.uid, P::DENSITY, LIQUID));
+    for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(nullptr, run().find(s.uid, p, LIQUID));
+  }
+  EXPECT_EQ("9.27000000E-01", str(run().at(METHYL_ACETATE, P::DENSITY, LIQUID).getEquation(0)));
+  EXPECT_EQ("17712|1|1|-1", str(run().at(METHYL_ACETATE, P::THERMAL_CONDUCTIVITY, LIQUID).getDatasetUniqueIdentifierStr()));
+}
+
+// Each record's own sets cite its database page; the conductivities the
+// 2021 handbook (ethyl and isoamyl acetate's joined to the page); the
+// surface tensions the 1972 review, by its method where the set gives it;
+// decyl acetate's density a supplier's page alone.
+TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
+  const std::pair<long, const char*> PAGES[] = {
+      {METHYL_ACETATE, "1075"}, {17789, "4764"}, {ETHYL_ACETATE, "665"}, {17760, "1390"},       {17559, "2672"},
+      {ISOAMYL_ACETATE, "8743"}, {16095, "2465"}, {HEXYL_ACETATE, "6713"}, {17666, "17821"}, {ACETOACETATE, "8629"}};
+  const std::string handbook = str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021);
+  for (const auto& pg : PAGES) {
+    SCOPED_TRACE(pg.first);
+    const std::string page = p060::databasePage(pg.second);
+    const int rhoPhase = pg.first == ETHYL_ACETATE ? 2 : LIQUID;
+    EXPECT_EQ(page, str(run().at(pg.first, P::DENSITY, rhoPhase).getReference()));
+    const bool joined = pg.first == ETHYL_ACETATE || pg.first == ISOAMYL_ACETATE;
+    EXPECT_EQ(joined ? p060::joined(handbook, page) : handbook,
+              str(run().at(pg.first, P::THERMAL_CONDUCTIVITY, LIQUID).getReference()));
+    if (const BlockOfData* st = run().find(pg.first, P::SURFACE_TENSION, LIQUID)) {
+      EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), str(st->getReference()));
+      const bool method = pg.first != ETHYL_ACETATE && pg.first != ISOAMYL_ACETATE && pg.first != ACETOACETATE;
+      EXPECT_EQ(method ? str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD) : "", str(st->getNote()));
+    }
+  }
+  EXPECT_EQ("sigmaaldrich.com/US/en/product/aldrich/w236705",
+            str(run().at(DECYL_ACETATE, P::DENSITY, LIQUID).getReference()));
+  EXPECT_EQ(handbook, str(run().at(DECYL_ACETATE, P::THERMAL_CONDUCTIVITY, LIQUID).getReference()));
+  // The liquid heat capacity of ethyl acetate and its twin join the 1985
+  // tables to the page, one text.
+  const std::string cp = p060::joined(str(ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1985), p060::databasePage("665"));
+  EXPECT_EQ(cp, str(run().at(ETHYL_ACETATE, P::HEAT_CAPACITY, LIQUID).getReference()));
+  EXPECT_EQ(cp, str(run().at(ETHYL_ACETATE, P::SPECIFIC_HEAT, LIQUID).getReference()));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY),
+            str(run().at(ETHYL_ACETATE, P::THERMAL_DIFFUSIVITY, LIQUID).getReference()));
+  EXPECT_EQ("the 2 references are +/- 15% from this average curve",
+            str(run().at(ISOAMYL_ACETATE, P::THERMAL_CONDUCTIVITY, LIQUID).getNote()));
+}
+
+// Ethyl acetate's saturated liquid sits at slot 2 and its vapour at 4,
+// ethyl acetoacetate's at 1 and 3; each liquid density gives its dL/L,
+// CTE and MTE.
+TEST(OrganicsHydrocarbonsP060_Esters, TheSaturatedLiquidExpansionIsTheDensitys) {
+  struct Saturated {
+    long uid;
+    int liquid, vapour;
+    double lo, hi;
+  };
+  const Saturated SATURATED[] = {
+      {ETHYL_ACETATE, 2, 4, 273, 313.16}, {ISOAMYL_ACETATE, 1, -1, 288, 298.16}, {ACETOACETATE, 1, 3, 274, 303.16}};
+  for (const Saturated& s : SATURATED) {
+    SCOPED_TRACE(s.uid);
+    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) {
+      expectBreakpoints(run().at(s.uid, p, s.liquid), {s.lo, s.hi});
+      EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(s.uid, p, s.liquid));
+    }
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(run().at(s.uid, P::CTE, s.liquid).getNote()));
+    EXPECT_DOUBLE_EQ(0, run().at(s.uid, P::CTE, s.liquid).getRefTemperatureK());
+    expectExpansion(run().at(s.uid, P::DENSITY, s.liquid), run().at(s.uid, P::DL_L, s.liquid),
+                    run().at(s.uid, P::CTE, s.liquid), run().at(s.uid, P::MTE, s.liquid), 2e-5, 2e-3, 1e-9);
+    if (s.vapour < 0) continue;
+    EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), run().phaseLabel(s.uid, P::DENSITY, s.vapour));
+    const BlockOfData& vapour = run().at(s.uid, P::DENSITY, s.vapour);
+    // A vapour thinner than its liquid by two orders at least.
+    EXPECT_LT(100 * valueAt(vapour, P::DENSITY, vapour.getTemperature(1)), 0.8);
+  }
+  for (int phase : {1, 3}) EXPECT_EQ(nullptr, run().find(ETHYL_ACETATE, P::DENSITY, phase));
+  const BlockOfData& vp = run().at(ACETOACETATE, P::VAPOR_PRESSURE, 2);
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), run().phaseLabel(ACETOACETATE, P::VAPOR_PRESSURE, 2));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), str(vp.getNote()));
+}
+
+// The specific heats are the heat capacities over the molecular weight,
+// the diffusivities the conductivity over density and specific heat.
+TEST(OrganicsHydrocarbonsP060_Esters, TheCaloricAndDiffusivitySetsAgree) {
+  struct Pair {
+    long uid;
+    int phase;
+    double mw;
+  };
+  const Pair PAIRS[] = {{METHYL_ACETATE, IDEAL_GAS, 74.08}, {ETHYL_ACETATE, SOLID, MW_ETHYL_ACETATE},
+                        {ETHYL_ACETATE, LIQUID, MW_ETHYL_ACETATE}, {ETHYL_ACETATE, IDEAL_GAS, MW_ETHYL_ACETATE},
+                        {ACETOACETATE, LIQUID, MW_ACETOACETATE}};
+  for (const Pair& c : PAIRS) {
+    SCOPED_TRACE(testing::Message() << c.uid << " phase " << c.phase);
+    expectSpecificHeatOf(run().at(c.uid, P::HEAT_CAPACITY, c.phase), run().at(c.uid, P::SPECIFIC_HEAT, c.phase), c.mw,
+                         1e-8);
+  }
+  expectBreakpoints(run().at(METHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS), {100, 500, 1500});
+  expectBreakpoints(run().at(ETHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS), {255, 588.16});
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(run().at(ETHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS).getNote()));
+  expectDiffusivityOf(run().at(ETHYL_ACETATE, P::THERMAL_DIFFUSIVITY, LIQUID),
+                      run().at(ETHYL_ACETATE, P::THERMAL_CONDUCTIVITY, LIQUID), run().at(ETHYL_ACETATE, P::DENSITY, 2),
+                      run().at(ETHYL_ACETATE, P::SPECIFIC_HEAT, LIQUID), 2e-3);
+  expectDiffusivityOf(run().at(ACETOACETATE, P::THERMAL_DIFFUSIVITY, LIQUID),
+                      run().at(ACETOACETATE, P::THERMAL_CONDUCTIVITY, LIQUID), run().at(ACETOACETATE, P::DENSITY, LIQUID),
+                      run().at(ACETOACETATE, P::SPECIFIC_HEAT, LIQUID), 2e-3);
+}
+
+// The viscosities as ln y against 1/T (ethyl acetate, ethyl acetoacetate)
+// or against T (isoamyl acetate); the vapour pressures as ln p against T.
+TEST(OrganicsHydrocarbonsP060_Esters, TheViscosityAndVapourPressureFits) {
+  using E = EquationTypeEnums::EquationFitTypes;
+  struct Fit {
+    long uid;
+    int property, phase;
+    E type;
+    double lo, hi;
+  };
+  const Fit FITS[] = {{ETHYL_ACETATE, P::VISCOSITY, LIQUID, EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, 273, 343.16},
+                      {ISOAMYL_ACETATE, P::VISCOSITY, LIQUID, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 274, 316.31},
+                      {ACETOACETATE, P::VISCOSITY, LIQUID, EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, 274, 297.41},
+                      {ETHYL_ACETATE, P::VAPOR_PRESSURE, LIQUID, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 273, 343.16},
+                      {ACETOACETATE, P::VAPOR_PRESSURE, 2, EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 327, 455.21}};
+  for (const Fit& f : FITS) {
+    SCOPED_TRACE(testing::Message() << f.uid << " " << f.property);
+    const BlockOfData& d = run().at(f.uid, f.property, f.phase);
+    EXPECT_EQ(f.type, d.getEquationType());
+    expectBreakpoints(d, {f.lo, f.hi});
+  }
+}
+
+}  // namespace
