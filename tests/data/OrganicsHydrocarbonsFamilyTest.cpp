@@ -110,9 +110,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P056 and later
 
     // P060 and later
-    // P060: the acetates so far (the separator and 11 esters, 57 sets); the
-    // formates and the propanoate to benzoate esters are to come.
-    {60, 12, 1, 57, -1},
+    // P060: the acetates and formates so far (two separators and 16 esters,
+    // 74 sets); the propanoate to benzoate esters are to come.
+    {60, 18, 2, 74, -1},
 
     // P066 and later
 

@@ -1,6 +1,6 @@
 // The acetate, formate and alkanoate esters (zDefineOrganicsHydrocarbonsP060),
-// the acetates and ethyl acetoacetate so far: the records in append order
-// with the separator of the group, each ester's identity and critical
+// the acetates, ethyl acetoacetate and the formates so far: the records in
+// append order with the separators of the two groups, each ester's identity and critical
 // point; the room-temperature values as they are stored; the references
 // (the compound's database page, the handbook joined to it, the 1972 review
 // of surface tensions); the expansion each saturated-liquid density gives
@@ -21,9 +21,10 @@ using namespace OrganicsHydrocarbonsTest::Alcohols;
 using OrganicsHydrocarbonsTest::p060::Row;
 namespace p060 = OrganicsHydrocarbonsTest::p060;
 
-constexpr int RECORDS = 12;
+constexpr int RECORDS = 18;
 constexpr long METHYL_ACETATE = 17712, ETHYL_ACETATE = 17630, ISOAMYL_ACETATE = 17966, DECYL_ACETATE = 17597,
-               HEXYL_ACETATE = 17674, ACETOACETATE = 17631;
+               HEXYL_ACETATE = 17674, ACETOACETATE = 17631, METHYL_FORMATE = 17720, PROPYL_FORMATE = 17762,
+               HEXYL_FORMATE = 17699;
 constexpr double MW_ETHYL_ACETATE = 88.106, MW_ACETOACETATE = 130.14;
 constexpr int SOLID = 0, LIQUID = 1, IDEAL_GAS = 2;
 
@@ -45,12 +46,18 @@ const Row ROWS[] = {
     {9, {17666, ESTER("C9H18O2", "heptyl acetate"), "112-06-1", "203-932-8", "", 9, 18, 2, 223, 466, 158.24, 2}, "H C O"},
     {10, {DECYL_ACETATE, ESTER("C12H24O2", "decyl acetate"), "112-17-4", "203-942-2", "", 12, 24, 2, 258.15, 399.15, 200.32, 2}},
     {11, {ACETOACETATE, ESTER("C6H10O3", "ethyl acetoacetate"), "141-97-9", "205-516-1", "", 6, 10, 3, 190, 457, MW_ACETOACETATE, 12}},
+    {13, {METHYL_FORMATE, ESTER("C2H4O2", "methyl formate"), "107-31-3", "203-481-7", "formic acid methyl ester R611 methyl methanoate", 2, 4, 2, 173, 305, 60.05, 5}},
+    {14, {17641, ESTER("C3H6O2", "ethyl formate"), "109-94-4", "203-721-0", "", 3, 6, 2, 194, 327, 74.08, 3}},
+    {15, {PROPYL_FORMATE, ESTER("C4H8O2", "propyl formate"), "110-74-7", "203-798-0", "N-propyl formate", 4, 8, 2, 180, 353, 88.106, 3}},
+    {16, {17563, ESTER("C5H10O2", "butyl formate"), "592-84-7", "209-772-5", "", 5, 10, 2, 183, 380, 102.13, 3}},
+    // The melting point of -62.6 C plus 273.15 as the double sum gives it.
+    {17, {HEXYL_FORMATE, ESTER("C7H14O2", "hexyl formate"), "629-33-4", "211-087-1", "", 7, 14, 2, -62.6 + 273.15, 428.15, 130.19, 3}},
 };
 #undef ESTER
 
 TEST(OrganicsHydrocarbonsP060_Esters, TheRecordsInAppendOrder) {
   EXPECT_EQ(run().start() + RECORDS, run().end());
-  p060::expectSeparator(run(), 0, "C H");
+  for (int position : {0, 12}) p060::expectSeparator(run(), position, "C H");
   int curves = 0, singles = 0;
   for (const Row& r : ROWS) {
     p060::expectRecord(run(), r);
@@ -64,8 +71,9 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheRecordsInAppendOrder) {
       EXPECT_DOUBLE_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
     });
   }
-  EXPECT_EQ(49, curves);
-  EXPECT_EQ(8, singles);
+  EXPECT_EQ(61, curves);
+  EXPECT_EQ(13, singles);
+  EXPECT_EQ(-62.6 + 273.15, run().record(17).getTmp());
 }
 
 // The room-temperature densities as written, on 293.15 K, with their
@@ -78,7 +86,9 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheRoomTemperatureDensitiesAreStoredAsWrit
   };
   const Single SINGLES[] = {{METHYL_ACETATE, 0.927, "990"}, {17789, 0.932, "990"}, {17760, 0.886, "990"},
                             {17559, 0.875, "988"},          {16095, 0.876, "990"}, {HEXYL_ACETATE, 0.876, "982"},
-                            {17666, 0.875, "988"},          {DECYL_ACETATE, 0.86, "988"}};
+                            {17666, 0.875, "988"},          {DECYL_ACETATE, 0.86, "988"},
+                            {METHYL_FORMATE, 0.977, "990"}, {17641, 0.922, "988"}, {PROPYL_FORMATE, 0.9, "990"},
+                            {17563, 0.89, "988"},           {HEXYL_FORMATE, 0.88, "990"}};
   for (const Single& s : SINGLES) {
     SCOPED_TRACE(s.uid);
     const BlockOfData& d = run().at(s.uid, P::DENSITY, LIQUID);
@@ -96,11 +106,13 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheRoomTemperatureDensitiesAreStoredAsWrit
 // Each record's own sets cite its database page; the conductivities the
 // 2021 handbook (ethyl and isoamyl acetate's joined to the page); the
 // surface tensions the 1972 review, by its method where the set gives it;
-// decyl acetate's density a supplier's page alone.
+// decyl acetate's density a supplier's page alone, propyl and hexyl
+// formate's a public compound database's.
 TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
   const std::pair<long, const char*> PAGES[] = {
       {METHYL_ACETATE, "1075"}, {17789, "4764"}, {ETHYL_ACETATE, "665"}, {17760, "1390"},       {17559, "2672"},
-      {ISOAMYL_ACETATE, "8743"}, {16095, "2465"}, {HEXYL_ACETATE, "6713"}, {17666, "17821"}, {ACETOACETATE, "8629"}};
+      {ISOAMYL_ACETATE, "8743"}, {16095, "2465"}, {HEXYL_ACETATE, "6713"}, {17666, "17821"}, {ACETOACETATE, "8629"},
+      {METHYL_FORMATE, "1108"}, {17641, "697"}, {17563, "282"}};
   const std::string handbook = str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021);
   for (const auto& pg : PAGES) {
     SCOPED_TRACE(pg.first);
@@ -118,7 +130,12 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
   }
   EXPECT_EQ("sigmaaldrich.com/US/en/product/aldrich/w236705",
             str(run().at(DECYL_ACETATE, P::DENSITY, LIQUID).getReference()));
-  EXPECT_EQ(handbook, str(run().at(DECYL_ACETATE, P::THERMAL_CONDUCTIVITY, LIQUID).getReference()));
+  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Propyl-formate",
+            str(run().at(PROPYL_FORMATE, P::DENSITY, LIQUID).getReference()));
+  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Hexyl-formate",
+            str(run().at(HEXYL_FORMATE, P::DENSITY, LIQUID).getReference()));
+  for (long uid : {DECYL_ACETATE, PROPYL_FORMATE, HEXYL_FORMATE})
+    EXPECT_EQ(handbook, str(run().at(uid, P::THERMAL_CONDUCTIVITY, LIQUID).getReference())) << uid;
   // The liquid heat capacity of ethyl acetate and its twin join the 1985
   // tables to the page, one text.
   const std::string cp = p060::joined(str(ReferencesThermo::PHYS_CHEM_REF_DATA_Cp_1985), p060::databasePage("665"));
@@ -171,7 +188,7 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheCaloricAndDiffusivitySetsAgree) {
     int phase;
     double mw;
   };
-  const Pair PAIRS[] = {{METHYL_ACETATE, IDEAL_GAS, 74.08}, {ETHYL_ACETATE, SOLID, MW_ETHYL_ACETATE},
+  const Pair PAIRS[] = {{METHYL_ACETATE, IDEAL_GAS, 74.08}, {METHYL_FORMATE, IDEAL_GAS, 60.05}, {ETHYL_ACETATE, SOLID, MW_ETHYL_ACETATE},
                         {ETHYL_ACETATE, LIQUID, MW_ETHYL_ACETATE}, {ETHYL_ACETATE, IDEAL_GAS, MW_ETHYL_ACETATE},
                         {ACETOACETATE, LIQUID, MW_ACETOACETATE}};
   for (const Pair& c : PAIRS) {
@@ -179,7 +196,12 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheCaloricAndDiffusivitySetsAgree) {
     expectSpecificHeatOf(run().at(c.uid, P::HEAT_CAPACITY, c.phase), run().at(c.uid, P::SPECIFIC_HEAT, c.phase), c.mw,
                          1e-8);
   }
-  expectBreakpoints(run().at(METHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS), {100, 500, 1500});
+  for (long uid : {METHYL_ACETATE, METHYL_FORMATE}) {
+    const BlockOfData& gas = run().at(uid, P::HEAT_CAPACITY, IDEAL_GAS);
+    expectBreakpoints(gas, {100, 500, 1500});
+    EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1986), str(gas.getReference()));
+    EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1986_BASE_NOTE), str(gas.getNote()));
+  }
   expectBreakpoints(run().at(ETHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS), {255, 588.16});
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), str(run().at(ETHYL_ACETATE, P::HEAT_CAPACITY, IDEAL_GAS).getNote()));
   expectDiffusivityOf(run().at(ETHYL_ACETATE, P::THERMAL_DIFFUSIVITY, LIQUID),

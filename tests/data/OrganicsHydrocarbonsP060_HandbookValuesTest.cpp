@@ -2,7 +2,8 @@
 // against well-established values: the liquid densities, conductivities
 // and surface tensions at room temperature, ethyl acetate's saturated
 // density at 40 C, heat capacities, viscosity and vapour pressure at its
-// boiling point, ethyl acetoacetate's density and boiling point; the
+// boiling point, ethyl acetoacetate's density and boiling point, methyl
+// formate's conductivity and ideal-gas heat capacity; the
 // source's own deviation (methyl acetate's density); and every supplied set
 // of sound trend.
 #include <gtest/gtest.h>
@@ -49,6 +50,12 @@ const Case CASES[] = {
     // Ethyl acetoacetate: 1.028 g/cm^3 at 20 C, boils at 180.8 C.
     {17631, EAA, RHO, 1, -1, 293.15, 1.028, 0.003},
     {17631, EAA, VP, 2, -1, 453.95, 760, 0.02},
+    // Methyl formate: 0.187 W/(m-K) and an ideal-gas heat capacity of 64.4
+    // J/(mol-K) at 25 C, 25.1 mN/m at 20 C; ethyl formate 23.8 mN/m.
+    {17720, "CC(C2H4O2)CC (methyl formate)", K, 1, -1, 298.15, 1.87e-3, 0.03},
+    {17720, "CC(C2H4O2)CC (methyl formate)", HC, 2, -1, 298.15, 64.4 / 4.184, 0.03},
+    {17720, "CC(C2H4O2)CC (methyl formate)", ST, 1, -1, 293.15, 0.0251, 0.03},
+    {17641, "CC(C3H6O2)CC (ethyl formate)", ST, 1, -1, 293.15, 0.0238, 0.03},
     // The source's own: methyl acetate's room-temperature density 0.927
     // g/cm^3, 0.8 % under the handbook's 0.934 at 20 C.
     {17712, MA, RHO, 1, -1, 293.15, 0.934, 0.005, S},
@@ -57,11 +64,11 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(17, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(60, 40, 12)));
+  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(60, 40, 18)));
 }
