@@ -110,9 +110,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P056 and later
 
     // P060 and later
-    // P060: the acetates and formates so far (two separators and 16 esters,
-    // 74 sets); the propanoate to benzoate esters are to come.
-    {60, 18, 2, 74, -1},
+    {60, 30, 3, 123, -1},
 
     // P066 and later
 

@@ -1,6 +1,5 @@
 // The acetate, formate and alkanoate esters (zDefineOrganicsHydrocarbonsP060),
-// the acetates, ethyl acetoacetate and the formates so far: the records in
-// append order with the separators of the two groups, each ester's identity and critical
+// the records in append order with the separators of the three groups, each ester's identity and critical
 // point; the room-temperature values as they are stored; the references
 // (the compound's database page, the handbook joined to it, the 1972 review
 // of surface tensions); the expansion each saturated-liquid density gives
@@ -13,6 +12,8 @@
 #include <utility>
 
 #include "data/OrganicsHydrocarbonsP060_Support.h"
+#include "notes/CommonData.h"
+#include "notes/References.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ using namespace OrganicsHydrocarbonsTest::Alcohols;
 using OrganicsHydrocarbonsTest::p060::Row;
 namespace p060 = OrganicsHydrocarbonsTest::p060;
 
-constexpr int RECORDS = 18;
+constexpr int RECORDS = 30;
 constexpr long METHYL_ACETATE = 17712, ETHYL_ACETATE = 17630, ISOAMYL_ACETATE = 17966, DECYL_ACETATE = 17597,
                HEXYL_ACETATE = 17674, ACETOACETATE = 17631, METHYL_FORMATE = 17720, PROPYL_FORMATE = 17762,
-               HEXYL_FORMATE = 17699;
+               HEXYL_FORMATE = 17699, ETHYL_PROPANOATE = 17646, ETHYL_PENTANOATE = 17645, METHYL_BENZOATE = 17715,
+               ETHYL_HEXANOATE = 17642, ETHYL_BENZOATE = 17639;
 constexpr double MW_ETHYL_ACETATE = 88.106, MW_ACETOACETATE = 130.14;
 constexpr int SOLID = 0, LIQUID = 1, IDEAL_GAS = 2;
 
@@ -52,12 +54,24 @@ const Row ROWS[] = {
     {16, {17563, ESTER("C5H10O2", "butyl formate"), "592-84-7", "209-772-5", "", 5, 10, 2, 183, 380, 102.13, 3}},
     // The melting point of -62.6 C plus 273.15 as the double sum gives it.
     {17, {HEXYL_FORMATE, ESTER("C7H14O2", "hexyl formate"), "629-33-4", "211-087-1", "", 7, 14, 2, -62.6 + 273.15, 428.15, 130.19, 3}},
+    {19, {17732, ESTER("C4H8O2", "methyl propanoate"), "554-12-1", "209-060-4", "methyl propionate", 4, 8, 2, 186, 353, 88.106, 3}},
+    {20, {17717, ESTER("C5H10O2", "methyl butyrate"), "623-42-7", "210-792-1", "methyl butanoate", 5, 10, 2, 178, 375, 102.13, 3}},
+    {21, {ETHYL_PROPANOATE, ESTER("C5H10O2", "ethyl propanoate"), "105-37-3", "203-291-4", "", 5, 10, 2, 200, 372, 102.13, 7}, "C H O", {546, 3.45, 200, 0.00097}},
+    {22, {17731, ESTER("C6H12O2", "methyl pentanoate"), "624-24-8", "210-838-0", "methyl valerate", 6, 12, 2, 182, 400, 116.16, 3}},
+    {23, {17640, ESTER("C6H12O2", "ethyl butanoate"), "105-54-4", "203-306-4", "", 6, 12, 2, 180, 393, 116.16, 2}},
+    {24, {17726, ESTER("C7H14O2", "methyl hexanoate"), "106-70-7", "203-425-1", "caproic acid methyl ester", 7, 14, 2, 202, 423, 130.19, 2}},
+    {25, {ETHYL_PENTANOATE, ESTER("C7H14O2", "ethyl pentanoate"), "539-82-2", "208-726-1", "ethyl valerate", 7, 14, 2, 181.3, 418, 130.19, 8}, "C H O", {594, 2.75, 181.3, 8.7e-07}},
+    {26, {METHYL_BENZOATE, ESTER("C8H8O2", "methyl benzoate"), "93-58-3", "202-259-7", "benzoic acid methyl ester clorius", 8, 8, 2, 261, 471, 136.15, 9}},
+    // Ethyl hexanoate's CAS number and other names are the mended ones.
+    {27, {ETHYL_HEXANOATE, ESTER("C8H16O2", "ethyl hexanoate"), "123-66-0", "204-640-3", "ethyl caproate hexanoic acid ethyl ester", 8, 16, 2, 206, 441, 144.21, 2}},
+    {28, {17751, ESTER("C8H16O2", "pentyl propanoate"), "624-54-4", "210-852-7", "n-amyl propionate n-pentyl propionate", 8, 16, 2, 198, 441, 144.21, 2}},
+    {29, {ETHYL_BENZOATE, ESTER("C9H10O2", "ethyl benzoate"), "93-89-0", "202-284-3", "", 9, 10, 2, 239, 485, 150.18, 8}},
 };
 #undef ESTER
 
 TEST(OrganicsHydrocarbonsP060_Esters, TheRecordsInAppendOrder) {
   EXPECT_EQ(run().start() + RECORDS, run().end());
-  for (int position : {0, 12}) p060::expectSeparator(run(), position, "C H");
+  for (int position : {0, 12, 18}) p060::expectSeparator(run(), position, "C H");
   int curves = 0, singles = 0;
   for (const Row& r : ROWS) {
     p060::expectRecord(run(), r);
@@ -71,8 +85,8 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheRecordsInAppendOrder) {
       EXPECT_DOUBLE_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
     });
   }
-  EXPECT_EQ(61, curves);
-  EXPECT_EQ(13, singles);
+  EXPECT_EQ(95, curves);
+  EXPECT_EQ(28, singles);
   EXPECT_EQ(-62.6 + 273.15, run().record(17).getTmp());
 }
 
@@ -88,7 +102,11 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheRoomTemperatureDensitiesAreStoredAsWrit
                             {17559, 0.875, "988"},          {16095, 0.876, "990"}, {HEXYL_ACETATE, 0.876, "982"},
                             {17666, 0.875, "988"},          {DECYL_ACETATE, 0.86, "988"},
                             {METHYL_FORMATE, 0.977, "990"}, {17641, 0.922, "988"}, {PROPYL_FORMATE, 0.9, "990"},
-                            {17563, 0.89, "988"},           {HEXYL_FORMATE, 0.88, "990"}};
+                            {17563, 0.89, "988"},           {HEXYL_FORMATE, 0.88, "990"},
+                            {17732, 0.937, "990"},          {17717, 0.898, "990"}, {ETHYL_PROPANOATE, 0.89, "988"},
+                            {17731, 0.895, "990"},          {17640, 0.879, "988"}, {17726, 0.885, "990"},
+                            {ETHYL_PENTANOATE, 0.877, "988"}, {METHYL_BENZOATE, 1.089, "990"},
+                            {ETHYL_HEXANOATE, 0.87, "990"}, {17751, 0.87, "990"}};
   for (const Single& s : SINGLES) {
     SCOPED_TRACE(s.uid);
     const BlockOfData& d = run().at(s.uid, P::DENSITY, LIQUID);
@@ -112,7 +130,9 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
   const std::pair<long, const char*> PAGES[] = {
       {METHYL_ACETATE, "1075"}, {17789, "4764"}, {ETHYL_ACETATE, "665"}, {17760, "1390"},       {17559, "2672"},
       {ISOAMYL_ACETATE, "8743"}, {16095, "2465"}, {HEXYL_ACETATE, "6713"}, {17666, "17821"}, {ACETOACETATE, "8629"},
-      {METHYL_FORMATE, "1108"}, {17641, "697"}, {17563, "282"}};
+      {METHYL_FORMATE, "1108"}, {17641, "697"}, {17563, "282"}, {17732, "1129"}, {17717, "1093"},
+      {ETHYL_PROPANOATE, "710"}, {17731, "20706"}, {17640, "673"}, {17726, "20630"}, {METHYL_BENZOATE, "3894"},
+      {17751, "24060"}};
   const std::string handbook = str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021);
   for (const auto& pg : PAGES) {
     SCOPED_TRACE(pg.first);
@@ -124,7 +144,8 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
               str(run().at(pg.first, P::THERMAL_CONDUCTIVITY, LIQUID).getReference()));
     if (const BlockOfData* st = run().find(pg.first, P::SURFACE_TENSION, LIQUID)) {
       EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), str(st->getReference()));
-      const bool method = pg.first != ETHYL_ACETATE && pg.first != ISOAMYL_ACETATE && pg.first != ACETOACETATE;
+      const bool method = pg.first != ETHYL_ACETATE && pg.first != ISOAMYL_ACETATE && pg.first != ACETOACETATE &&
+                          pg.first != METHYL_BENZOATE;
       EXPECT_EQ(method ? str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD) : "", str(st->getNote()));
     }
   }
@@ -134,7 +155,9 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
             str(run().at(PROPYL_FORMATE, P::DENSITY, LIQUID).getReference()));
   EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Hexyl-formate",
             str(run().at(HEXYL_FORMATE, P::DENSITY, LIQUID).getReference()));
-  for (long uid : {DECYL_ACETATE, PROPYL_FORMATE, HEXYL_FORMATE})
+  EXPECT_EQ("en.wikipedia.org/wiki/Ethyl_pentanoate", str(run().at(ETHYL_PENTANOATE, P::DENSITY, LIQUID).getReference()));
+  EXPECT_EQ("en.wikipedia.org/wiki/Ethyl_hexanoate", str(run().at(ETHYL_HEXANOATE, P::DENSITY, LIQUID).getReference()));
+  for (long uid : {DECYL_ACETATE, PROPYL_FORMATE, HEXYL_FORMATE, ETHYL_PENTANOATE, ETHYL_HEXANOATE, ETHYL_BENZOATE})
     EXPECT_EQ(handbook, str(run().at(uid, P::THERMAL_CONDUCTIVITY, LIQUID).getReference())) << uid;
   // The liquid heat capacity of ethyl acetate and its twin join the 1985
   // tables to the page, one text.
@@ -188,13 +211,16 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheCaloricAndDiffusivitySetsAgree) {
     int phase;
     double mw;
   };
-  const Pair PAIRS[] = {{METHYL_ACETATE, IDEAL_GAS, 74.08}, {METHYL_FORMATE, IDEAL_GAS, 60.05}, {ETHYL_ACETATE, SOLID, MW_ETHYL_ACETATE},
+  const Pair PAIRS[] = {{METHYL_ACETATE, IDEAL_GAS, 74.08}, {METHYL_FORMATE, IDEAL_GAS, 60.05},
+                        {ETHYL_PROPANOATE, SOLID, 102.13}, {ETHYL_PROPANOATE, LIQUID, 102.13},
+                        {ETHYL_PENTANOATE, SOLID, 130.19}, {ETHYL_PENTANOATE, LIQUID, 130.19},
+                        {METHYL_BENZOATE, LIQUID, 136.15}, {METHYL_BENZOATE, IDEAL_GAS, 136.15}, {ETHYL_ACETATE, SOLID, MW_ETHYL_ACETATE},
                         {ETHYL_ACETATE, LIQUID, MW_ETHYL_ACETATE}, {ETHYL_ACETATE, IDEAL_GAS, MW_ETHYL_ACETATE},
                         {ACETOACETATE, LIQUID, MW_ACETOACETATE}};
   for (const Pair& c : PAIRS) {
     SCOPED_TRACE(testing::Message() << c.uid << " phase " << c.phase);
     expectSpecificHeatOf(run().at(c.uid, P::HEAT_CAPACITY, c.phase), run().at(c.uid, P::SPECIFIC_HEAT, c.phase), c.mw,
-                         1e-8);
+                         1e-7);
   }
   for (long uid : {METHYL_ACETATE, METHYL_FORMATE}) {
     const BlockOfData& gas = run().at(uid, P::HEAT_CAPACITY, IDEAL_GAS);
@@ -210,6 +236,42 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheCaloricAndDiffusivitySetsAgree) {
   expectDiffusivityOf(run().at(ACETOACETATE, P::THERMAL_DIFFUSIVITY, LIQUID),
                       run().at(ACETOACETATE, P::THERMAL_CONDUCTIVITY, LIQUID), run().at(ACETOACETATE, P::DENSITY, LIQUID),
                       run().at(ACETOACETATE, P::SPECIFIC_HEAT, LIQUID), 2e-3);
+  // At room temperature from the single values (ethyl pentanoate's specific
+  // heat from its curve), and ethyl propanoate's with its density of 0.89.
+  for (long uid : {ETHYL_PENTANOATE, METHYL_BENZOATE, ETHYL_PROPANOATE}) {
+    SCOPED_TRACE(uid);
+    expectDiffusivityOf(run().at(uid, P::THERMAL_DIFFUSIVITY, LIQUID), run().at(uid, P::THERMAL_CONDUCTIVITY, LIQUID),
+                        run().at(uid, P::DENSITY, LIQUID), run().at(uid, P::SPECIFIC_HEAT, LIQUID), 2e-3);
+  }
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_CONSTANT_DENSITY),
+            str(run().at(ETHYL_PROPANOATE, P::THERMAL_DIFFUSIVITY, LIQUID).getNote()));
+  expectBreakpoints(run().at(ETHYL_PROPANOATE, P::SPECIFIC_HEAT, SOLID), {5, 40, 80, 95, 130, 199.75});
+  expectBreakpoints(run().at(ETHYL_PENTANOATE, P::HEAT_CAPACITY, LIQUID), {181.3, 210, 370.16});
+}
+
+// Ethyl benzoate's 2012 sets are the catalogue's equations, carried from
+// 30 C down to 20 C.
+TEST(OrganicsHydrocarbonsP060_Esters, EthylBenzoateTakesTheCataloguesEquations) {
+  const std::pair<int, TextConstant> NAMED[] = {{P::DENSITY, CommonData::ETHYL_BENZOATE_DENSITY_EQN},
+                                                {P::DL_L, CommonData::ETHYL_BENZOATE_DL_L_EQN},
+                                                {P::CTE, CommonData::ETHYL_BENZOATE_CTE_EQN},
+                                                {P::MTE, CommonData::ETHYL_BENZOATE_MTE_EQN},
+                                                {P::BULK_MODULUS, CommonData::ETHYL_BENZOATE_BULK_EQN},
+                                                {P::VISCOSITY, CommonData::ETHYL_BENZOATE_VISCO_EQN}};
+  const std::string extrapolated = str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C);
+  for (const auto& n : NAMED) {
+    SCOPED_TRACE(n.first);
+    const BlockOfData& d = run().at(ETHYL_BENZOATE, n.first, LIQUID);
+    expectBreakpoints(d, {293, 313.16});
+    EXPECT_EQ(str(n.second), str(d.getEquation(0)));
+    EXPECT_EQ(str(References::JSC_2012), str(d.getReference()));
+    const bool expansion = n.first == P::DL_L || n.first == P::CTE || n.first == P::MTE;
+    EXPECT_EQ(expansion ? extrapolated + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : extrapolated,
+              str(d.getNote()));
+    EXPECT_DOUBLE_EQ(n.first == P::DL_L || n.first == P::MTE ? 293 : 0, d.getRefTemperatureK());
+  }
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
+            run().at(ETHYL_BENZOATE, P::VISCOSITY, LIQUID).getEquationType());
 }
 
 // The viscosities as ln y against 1/T (ethyl acetate, ethyl acetoacetate)

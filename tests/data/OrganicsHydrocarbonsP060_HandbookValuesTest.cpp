@@ -70,5 +70,5 @@ TEST(OrganicsHydrocarbonsP060_HandbookValues, RoomAndElevatedTemperatureValuesAg
 TEST(OrganicsHydrocarbonsP060_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(60, 40, 18)));
+  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(60, 40, 30)));
 }
