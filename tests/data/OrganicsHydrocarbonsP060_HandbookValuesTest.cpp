@@ -3,7 +3,8 @@
 // and surface tensions at room temperature, ethyl acetate's saturated
 // density at 40 C, heat capacities, viscosity and vapour pressure at its
 // boiling point, ethyl acetoacetate's density and boiling point, methyl
-// formate's conductivity and ideal-gas heat capacity; the
+// formate's conductivity and ideal-gas heat capacity, the benzoates'
+// densities and surface tensions; the
 // source's own deviation (methyl acetate's density); and every supplied set
 // of sound trend.
 #include <gtest/gtest.h>
@@ -56,6 +57,14 @@ const Case CASES[] = {
     {17720, "CC(C2H4O2)CC (methyl formate)", HC, 2, -1, 298.15, 64.4 / 4.184, 0.03},
     {17720, "CC(C2H4O2)CC (methyl formate)", ST, 1, -1, 293.15, 0.0251, 0.03},
     {17641, "CC(C3H6O2)CC (ethyl formate)", ST, 1, -1, 293.15, 0.0238, 0.03},
+    // Ethyl propanoate: 196 J/(mol-K) as liquid at 25 C; methyl benzoate
+    // 1.0888 g/cm^3 and 37.2 mN/m at 20 C; ethyl benzoate 1.0468 g/cm^3
+    // and 35.0 mN/m at 20 C.
+    {17646, "CC(C5H10O2)CC (ethyl propanoate)", HC, 1, -1, 298.15, 196.0 / 4.184, 0.02},
+    {17715, "CC(C8H8O2)CC (methyl benzoate)", RHO, 1, -1, 293.15, 1.0888, 0.002},
+    {17715, "CC(C8H8O2)CC (methyl benzoate)", ST, 1, -1, 293.15, 0.0372, 0.03},
+    {17639, "CC(C9H10O2)CC (ethyl benzoate)", RHO, 1, -1, 293.15, 1.0468, 0.003},
+    {17639, "CC(C9H10O2)CC (ethyl benzoate)", ST, 1, -1, 293.15, 0.0350, 0.03},
     // The source's own: methyl acetate's room-temperature density 0.927
     // g/cm^3, 0.8 % under the handbook's 0.934 at 20 C.
     {17712, MA, RHO, 1, -1, 293.15, 0.934, 0.005, S},
@@ -64,7 +73,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(26, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP060_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
