@@ -111,9 +111,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the butanoates so far (hexyl to octyl butanoate, 6 sets); the
-    // propanoates to ethoxybenzene are to come.
-    {61, 3, 0, 6, 17698},
+    // P061: the butanoates and propanoates so far (6 esters and a separator,
+    // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
+    {61, 7, 1, 17, 17698},
 
     // P066 and later
 

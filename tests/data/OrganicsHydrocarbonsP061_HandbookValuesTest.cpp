@@ -35,5 +35,5 @@ TEST(OrganicsHydrocarbonsP061_HandbookValues, RoomAndElevatedTemperatureValuesAg
 }
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(61, 40, 3)));
+  p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::classRun(61, 40, 7)));
 }
