@@ -114,6 +114,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {56, 41, 4, 110, 18196},
 
     // P060 and later
+    {60, 30, 3, 123, -1},
+    // P061: the butanoates and propanoates so far (6 esters and a separator,
+    // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
+    {61, 7, 1, 17, 17698},
 
     // P066 and later
     {66, 1, 0, 152, 17969},
