@@ -76,7 +76,7 @@ inline void expectPhenol(const Phenol& r) {
 namespace p057 {
 
 constexpr int PART = 57;
-constexpr int RECORDS = 9;
+constexpr int RECORDS = 15;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
