@@ -112,6 +112,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P056 and later
     {56, 41, 4, 110, 18196},
+    // P057: the ketones from acetylacetone to 2-octanone and the methyl
+    // alkyl ketones so far; the ethers from dimethyl ether to come.
+    {57, 15, 1, 70, 17743},
 
     // P060 and later
     {60, 30, 3, 123, -1},

@@ -71,4 +71,25 @@ inline void expectPhenol(const Phenol& r) {
 }
 
 }  // namespace p056
+// The ketones and ethers of zDefineOrganicsHydrocarbonsP057, which continue
+// the group of propylene oxide and 2-ethoxyethanol.
+namespace p057 {
+
+constexpr int PART = 57;
+constexpr int RECORDS = 15;
+
+/// The class loaded alone at index 40.
+inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
+
+/// The class loaded with its family (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
+
+/// The CAMEO Chemicals reference of record `record`.
+inline std::string cameo(int record) {
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+         std::to_string(record);
+}
+
+}  // namespace p057
+
 }  // namespace OrganicsHydrocarbonsTest
