@@ -35,24 +35,7 @@ TEST(OrganicsHydrocarbonsP039_ExpansionIsobars, TheIsobarsAndTheirTexts) {
 // and follows (rho(293 K) / rho(T))^(1/3) - 1 of its density isobar within
 // 7e-7 over the whole range; the compressed liquid expands less.
 TEST(OrganicsHydrocarbonsP039_ExpansionIsobars, TheDlLFollowsTheDensity) {
-  for (int o = 0; o < ISOBARS; ++o) {
-    SCOPED_TRACE(PRESSURES[o]);
-    const BlockOfData& d = isobar(P::DL_L, o);
-    const BlockOfData& rho = isobar(P::DENSITY, o);
-    EXPECT_NEAR(0, valueAt(d, P::DL_L, LOW), 4e-7);
-    double before = valueAt(d, P::DL_L, LOW);
-    for (int j = 0; j <= 60; ++j) {
-      const double T = LOW + (HIGH - LOW) * j / 60, v = valueAt(d, P::DL_L, T);
-      EXPECT_NEAR(dLLFromDensity(rho, LOW, T), v, 7e-7) << T << " K";
-      if (j > 0) {
-        EXPECT_GT(v, before) << T << " K";
-      }
-      before = v;
-    }
-    if (o > 0) {
-      EXPECT_LT(valueAt(d, P::DL_L, HIGH), valueAt(isobar(P::DL_L, o - 1), P::DL_L, HIGH));
-    }
-  }
+  expectDlLIsobarsFollowTheirDensity(isobar, PRESSURES, ISOBARS, LOW, HIGH, 60, 4e-7, 7e-7);
 }
 
 // Each CTE isobar is the slope of the dL/L isobar of its pressure, positive

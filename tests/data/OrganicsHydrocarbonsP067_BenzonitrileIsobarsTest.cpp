@@ -62,21 +62,7 @@ TEST(OrganicsHydrocarbonsP067_BenzonitrileIsobars, TheDensityFallsWithTemperatur
 // 1.1e-5; the compressed liquid expands less.  0.058749 at 460 K at 0.1
 // MPa, 0.045754 at 50 MPa.
 TEST(OrganicsHydrocarbonsP067_BenzonitrileIsobars, TheDlLFollowsTheDensity) {
-  for (int o = 0; o < ISOBARS; ++o) {
-    SCOPED_TRACE(PRESSURES[o]);
-    const BlockOfData& rho = benzonitrileIsobar(P::DENSITY, o);
-    EXPECT_NEAR(0, value(P::DL_L, o, LOW), 1e-11);
-    double before = 0;
-    for (int j = 1; j <= 80; ++j) {
-      const double T = LOW + (HIGH - LOW) * j / 80, v = value(P::DL_L, o, T);
-      EXPECT_NEAR(dLLFromDensity(rho, LOW, T), v, 1.1e-5) << T << " K";
-      EXPECT_GT(v, before) << T << " K";
-      before = v;
-    }
-    if (o > 0) {
-      EXPECT_LT(value(P::DL_L, o, HIGH), value(P::DL_L, o - 1, HIGH));
-    }
-  }
+  expectDlLIsobarsFollowTheirDensity(benzonitrileIsobar, PRESSURES, ISOBARS, LOW, HIGH, 80, 1e-11, 1.1e-5);
   EXPECT_NEAR(0.058749, value(P::DL_L, 0, HIGH), 5e-7);
   EXPECT_NEAR(0.045754, value(P::DL_L, ISOBARS - 1, HIGH), 5e-7);
 }

@@ -112,21 +112,7 @@ TEST(OrganicsHydrocarbonsP069_Aniline, TheDensityFallsWithTemperatureAndRisesWit
 // lies lower at higher pressure: 0.017643 at 353.15 K at 0.1 MPa, 0.013551
 // at 100 MPa.
 TEST(OrganicsHydrocarbonsP069_Aniline, TheDlLFollowsTheDensity) {
-  for (int o = 0; o < N; ++o) {
-    SCOPED_TRACE(ANILINE_PRESSURES[o]);
-    const BlockOfData& rho = anilineIsobar(P::DENSITY, o);
-    EXPECT_NEAR(0, value(P::DL_L, o, LOW), 1e-11);
-    double before = 0;
-    for (int j = 1; j <= 60; ++j) {
-      const double T = LOW + (HIGH - LOW) * j / 60, v = value(P::DL_L, o, T);
-      EXPECT_NEAR(dLLFromDensity(rho, LOW, T), v, 3e-7) << T << " K";
-      EXPECT_GT(v, before) << T << " K";
-      before = v;
-    }
-    if (o > 0) {
-      EXPECT_LT(value(P::DL_L, o, HIGH), value(P::DL_L, o - 1, HIGH));
-    }
-  }
+  expectDlLIsobarsFollowTheirDensity(anilineIsobar, ANILINE_PRESSURES, N, LOW, HIGH, 60, 1e-11, 3e-7);
   EXPECT_NEAR(0.017643, value(P::DL_L, 0, HIGH), 5e-7);
   EXPECT_NEAR(0.013551, value(P::DL_L, N - 1, HIGH), 5e-7);
 }

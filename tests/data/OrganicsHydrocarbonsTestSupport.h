@@ -127,4 +127,31 @@ inline void expectExpansionOfDensity(const BlockOfData& rho, const BlockOfData& 
   }
 }
 
+/// Expects an isobar family's dL/L sets to follow its density sets from
+/// `low` to `high` (sampled at `steps` steps): zero at `low` within
+/// `zeroTolerance`, rising with temperature, within `tolerance` of
+/// (rho(low) / rho(T))^(1/3) - 1 of the density of the same pressure, and
+/// each lower at `high` than the one of the pressure before (the compressed
+/// liquid expands less).  `isobar(property, o)` is pressure o's set.
+template <class Isobar>
+void expectDlLIsobarsFollowTheirDensity(Isobar isobar, const char* const* pressures, int count, double low,
+                                        double high, int steps, double zeroTolerance, double tolerance) {
+  for (int o = 0; o < count; ++o) {
+    SCOPED_TRACE(pressures[o]);
+    const BlockOfData& d = isobar(P::DL_L, o);
+    const BlockOfData& rho = isobar(P::DENSITY, o);
+    EXPECT_NEAR(0, valueAt(d, P::DL_L, low), zeroTolerance);
+    double before = valueAt(d, P::DL_L, low);
+    for (int j = 1; j <= steps; ++j) {
+      const double T = low + (high - low) * j / steps, v = valueAt(d, P::DL_L, T);
+      EXPECT_NEAR(dLLFromDensity(rho, low, T), v, tolerance) << T << " K";
+      EXPECT_GT(v, before) << T << " K";
+      before = v;
+    }
+    if (o > 0) {
+      EXPECT_LT(valueAt(d, P::DL_L, high), valueAt(isobar(P::DL_L, o - 1), P::DL_L, high));
+    }
+  }
+}
+
 }  // namespace OrganicsHydrocarbonsTest
