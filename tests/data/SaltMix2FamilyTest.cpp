@@ -331,8 +331,9 @@ const ClassCounts LANDED[] = {
     // P285 and later
     {285, 19, 2, 66, -1, 5454},
     {286, 13, 1, 69, 5455, 5461},
-    // Partial: the molybdate melts and the tetrafluoroborate melts so far.
-    {287, 11, 1, 37, 6608, 5464},
+    // Partial: the molybdate and tetrafluoroborate melts and the first
+    // metaborate - metaphosphate melt so far.
+    {287, 13, 2, 38, 6608, 8868},
 
     // P291 and later
 };

@@ -1,7 +1,9 @@
 // zDefine2SaltMixP287: the molybdenum trioxide - sodium molybdate melts
 // from 80 to 90.2 mol % MoO3, closing the group the class before opens;
 // after a separator, the sodium tetrafluoroborate - sodium fluoride melts,
-// each with its conductance alone but the 92 mol % coolant melt.  Its table of counts, the group across
+// each with its conductance alone but the 92 mol % coolant melt; after a
+// second, the first sodium metaborate - sodium metaphosphate melt, with its
+// viscosity alone.  Its table of counts, the group across
 // the bound and its separator, notes, sources and versions, the atoms,
 // ranges, values worked from the quoted texts, the way the melts run and
 // the expansion of each density.
@@ -25,15 +27,17 @@ const Mixtures& p287run() {
 const std::vector<long> MOLYBDATE = {6608, 5462, 5463};
 const std::vector<long> FLUOROBORATE_PAIRS = {8217, 8218, 8219, 8220, 8221, 8222};
 constexpr long COOLANT = 5464;
+constexpr long METABORATE_20 = 8868;
 
 }  // namespace
 
 TEST(SaltMix2P287, AppendsItsRecordsInOrder) {
-  expectClassCounts(287, {7, 6, 6, -1, 2, 2, 2, 2, 2, 2, 6});
-  expectIds(p287run(), joined({MOLYBDATE, {-1}, FLUOROBORATE_PAIRS, {COOLANT}}));
-  expectHoldsAll(p287run(), {"DPS", "DP", "DP", "-", "P", "P", "P", "P", "P", "P", "DVS"});
+  expectClassCounts(287, {7, 6, 6, -1, 2, 2, 2, 2, 2, 2, 6, -1, 1});
+  expectIds(p287run(), joined({MOLYBDATE, {-1}, FLUOROBORATE_PAIRS, {COOLANT, -1, METABORATE_20}}));
+  expectHoldsAll(p287run(), {"DPS", "DP", "DP", "-", "P", "P", "P", "P", "P", "P", "DVS", "-", "V"});
   expectNoSetsOf(p287run(), {COOLANT}, {RES, SIGMA, TC, VP});
   expectNoSetsOf(p287run(), FLUOROBORATE_PAIRS, {RHO, DLL, MTE, CTE, ST, VIS, TC, VP});
+  expectNoSetsOf(p287run(), {METABORATE_20}, {RHO, DLL, MTE, CTE, ST, RES, SIGMA, TC, VP});
 }
 
 // The molybdate melts go on from the class before's last (78 mol % MoO3)
@@ -44,6 +48,7 @@ TEST(SaltMix2P287, ItsGroupsRunAcrossTheBound) {
   if (DataTest::isRegistered(classNames(286, 286)[0])) expectGroupRunsOnFrom(287, 5461);
   expectSeparatorsBetweenGroups(p287run());
   expectSeparatorNaming(p287run().record(3), {"MoO3", "Na2MoO4", "NaBF4", "NaF", " Na ", " B ", " F ", " Mo ", " O "});
+  expectSeparatorNaming(p287run().record(11), {"NaBF4", "NaF", "NaBO2", "NaPO3", " F ", " Na ", " B ", " O ", " P"});
 }
 
 // The 80 mol % MoO3 melt's density and pair are estimated from the
@@ -59,7 +64,7 @@ TEST(SaltMix2P287, NotesSourcesAndVersions) {
         << p;
   expectExpansionFromDensity(p287run(), {6608, 5462, 5463, COOLANT});
   expectMeasuredOn(p287run(), {});
-  expectVersionsAndSources(p287run(), {{"878", 37}}, {{"1988", 37}});
+  expectVersionsAndSources(p287run(), {{"878", 38}}, {{"1988", 38}});
   expectLiquidIdentifiers(p287run());
 }
 
@@ -87,7 +92,7 @@ TEST(SaltMix2P287, EachSetKeepsItsOwnRange) {
                            {5462, DLL, 1000, 1100}, {5462, SIGMA, 930, 1080}, {5463, MTE, 1070, 1140},
                            {5463, RES, 1070, 1150}, {8217, RES, 1023, 1073.16}, {8218, SIGMA, 873, 1073.16},
                            {COOLANT, RHO, 680, 860}, {COOLANT, CTE, 680, 860}, {COOLANT, ST, 670, 850},
-                           {COOLANT, VIS, 690, 810}});
+                           {COOLANT, VIS, 690, 810}, {METABORATE_20, VIS, 1080, 1220}});
 }
 
 // Worked from the quoted texts of 80 mol % MoO3: 0.79 S/cm at 1000 K,
