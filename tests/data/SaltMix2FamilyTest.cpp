@@ -331,9 +331,7 @@ const ClassCounts LANDED[] = {
     // P285 and later
     {285, 19, 2, 66, -1, 5454},
     {286, 13, 1, 69, 5455, 5461},
-    // Partial: the molybdate and tetrafluoroborate melts and the first
-    // metaborate - metaphosphate melt so far.
-    {287, 13, 2, 38, 6608, 8868},
+    {287, 18, 2, 63, 6608, 6011},
 
     // P291 and later
 };

@@ -76,6 +76,17 @@ struct Audit : MeltAudit {
     // Pa s at 1120 K and 0.54 at 1220 K; within 5 %.
     valueOf(8868, VIS, 1120, 0.98, 0.05);
     valueOf(8868, VIS, 1220, 0.54, 0.05);
+    // Nor a density of the other melts of the pair: at 1170 K each lies on
+    // the line in mol % from molten NaPO3 (about 2.20 g/cm3) to the 73.8
+    // mol % melt's 2.2306, within 0.5 %; their viscosities as the 20 mol %
+    // melt's, within 5 %.
+    for (long uid : {5465, 8869, 6010, 8870, 6011}) {
+      if (const Material* m = find(uid)) {
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent;
+        valueOf(uid, RHO, 1170, 2.20 + (2.2306 - 2.20) * x / 73.8, 0.005);
+        valueOf(uid, VIS, 1220, 0.54, 0.05);
+      }
+    }
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
@@ -109,7 +120,9 @@ TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 // Every curve supplied here (densities, conductances, surface tensions,
 // the viscosity, the expansion) stays positive over its range; the
 // density, surface tension, resistivity and viscosity fall, dL/L, both
-// coefficients and the conductance rise with temperature.
+// coefficients and the conductance rise with temperature.  The
+// metaborate - metaphosphate melts reported growing denser as they heat
+// keep that rise: their density group runs the other way.
 TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
-  audit().expectSuppliedCurvesRunAsAMeltsDo();
+  expectSuppliedCurvesRunAsTheseMeltsDo(audit());
 }
