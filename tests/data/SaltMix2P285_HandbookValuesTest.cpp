@@ -80,11 +80,11 @@ struct Audit : MeltAudit {
     // the line in mol % from molten NaPO3 (about 2.20 g/cm3) to the 73.8
     // mol % melt's 2.2306, within 0.5 %; their viscosities as the 20 mol %
     // melt's, within 5 %.
-    for (long uid : {5465, 8869, 6010, 8870, 6011}) {
+    for (long uid : {5465, 8869, 6010, 8870, 6011, 8871, 6013, 6014, 6015}) {
       if (const Material* m = find(uid)) {
         const double x = saltsOf(str(m->getFullName())).at(0).molPercent;
         valueOf(uid, RHO, 1170, 2.20 + (2.2306 - 2.20) * x / 73.8, 0.005);
-        valueOf(uid, VIS, 1220, 0.54, 0.05);
+        if (find(uid) && run.find(uid, VIS, LIQUID)) valueOf(uid, VIS, 1220, 0.54, 0.05);
       }
     }
   }

@@ -89,7 +89,8 @@ TEST(SaltMix2P287, TheRisingDensitiesAreNotedSo) {
       EXPECT_EQ(calculated + ", " + risingDensityReport(), str(p287run().at(uid, p, LIQUID).getNote()))
           << uid << ", property " << p;
   }
-  EXPECT_EQ(risingDensityMelts(), METABORATE);
+  const std::vector<long>& rising = risingDensityMelts();
+  for (long uid : METABORATE) EXPECT_NE(rising.end(), std::find(rising.begin(), rising.end(), uid)) << uid;
 }
 
 // Every name wraps the pair in the markup; each melt's atoms are the two

@@ -96,7 +96,7 @@ inline const std::string& risingDensityReport() {
 /// report growing denser as they heat: their densities rise as given, so
 /// their expansion is negative above its lower end.
 inline const std::vector<long>& risingDensityMelts() {
-  static const std::vector<long> uids = {5465, 8869, 6010, 8870, 6011};
+  static const std::vector<long> uids = {5465, 8869, 6010, 8870, 6011, 6012, 8871, 6013, 6014, 6015};
   return uids;
 }
 
