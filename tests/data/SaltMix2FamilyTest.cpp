@@ -341,8 +341,9 @@ const ClassCounts LANDED[] = {
     // P285 and later
     {285, 19, 2, 66, -1, 5454},
     {286, 13, 1, 69, 5455, 5461},
-    // Partial: the molybdate melts and the tetrafluoroborate melts so far.
-    {287, 11, 1, 37, 6608, 5464},
+    {287, 18, 2, 63, 6608, 6011},
+    // Partial: the metaborate - metaphosphate melts so far.
+    {288, 5, 0, 22, 6012, 6015},
 
     // P291 and later
 

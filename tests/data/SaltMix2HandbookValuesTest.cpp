@@ -179,6 +179,10 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // below the class's lower end and half their salts' mean there; their
   // line's own audit holds them (SaltMix2P264_HandbookValuesTest.cpp).
   if (salts[0].formula == "LiF" && salts[1].formula == "Na3AlF6") return true;
+  // The sodium metaborate - sodium metaphosphate melts, borate and
+  // phosphate chains, flow at about 1 Pa s near 1120 K and 0.5 at 1220 K;
+  // their line's own audit holds them (SaltMix2P285_HandbookValuesTest.cpp).
+  if (salts[0].formula == "NaBO2" && salts[1].formula == "NaPO3") return true;
   // The lithium carbonate - potassium carbonate and - sodium carbonate
   // melts (Li2CO3 first) flow at 5 to 7 mPa s near their liquidus (970 to
   // 1040 K), as molten Li2CO3 does near its melting point, above the

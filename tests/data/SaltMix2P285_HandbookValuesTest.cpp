@@ -71,6 +71,22 @@ struct Audit : MeltAudit {
     for (double T : {680.0, 860.0}) valueOf(5464, RHO, T, 2.252 - 7.11e-4 * (T - 273.15), 0.005);
     valueOf(5464, VIS, 700, 2.15e-3, 0.15);
     valueOf(5464, ST, 700, 0.13, 0.20);
+    // No handbook viscosity of the 20 NaBO2 - 80 NaPO3 melt is known: it
+    // flows as the pair's one printed melt (73.8 mol % NaBO2) does, 0.98
+    // Pa s at 1120 K and 0.54 at 1220 K; within 5 %.
+    valueOf(8868, VIS, 1120, 0.98, 0.05);
+    valueOf(8868, VIS, 1220, 0.54, 0.05);
+    // Nor a density of the other melts of the pair: at 1170 K each lies on
+    // the line in mol % from molten NaPO3 (about 2.20 g/cm3) to the 73.8
+    // mol % melt's 2.2306, within 0.5 %; their viscosities as the 20 mol %
+    // melt's, within 5 %.
+    for (long uid : {5465, 8869, 6010, 8870, 6011, 8871, 6013, 6014, 6015}) {
+      if (const Material* m = find(uid)) {
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent;
+        valueOf(uid, RHO, 1170, 2.20 + (2.2306 - 2.20) * x / 73.8, 0.005);
+        if (find(uid) && run.find(uid, VIS, LIQUID)) valueOf(uid, VIS, 1220, 0.54, 0.05);
+      }
+    }
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
@@ -104,7 +120,9 @@ TEST(SaltMix2P285HandbookValues, TheMeltsAgreeWithTheHandbooks) {
 // Every curve supplied here (densities, conductances, surface tensions,
 // the viscosity, the expansion) stays positive over its range; the
 // density, surface tension, resistivity and viscosity fall, dL/L, both
-// coefficients and the conductance rise with temperature.
+// coefficients and the conductance rise with temperature.  The
+// metaborate - metaphosphate melts reported growing denser as they heat
+// keep that rise: their density group runs the other way.
 TEST(SaltMix2P285HandbookValues, TheSuppliedCurvesRunAsAMeltsDo) {
-  audit().expectSuppliedCurvesRunAsAMeltsDo();
+  expectSuppliedCurvesRunAsTheseMeltsDo(audit());
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -83,6 +84,53 @@ inline void expectExpansionWithinTheBounds(const Mixtures& run, const std::vecto
       EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1.01 * lastDigit) << "power " << t.first;
     }
   }
+}
+
+/// The report the notes of those melts' density groups carry.
+inline const std::string& risingDensityReport() {
+  static const std::string report = "an increase in the density with temperature was reported";
+  return report;
+}
+
+/// The sodium metaborate - sodium metaphosphate melts the correlations
+/// report growing denser as they heat: their densities rise as given, so
+/// their expansion is negative above its lower end.
+inline const std::vector<long>& risingDensityMelts() {
+  static const std::vector<long> uids = {5465, 8869, 6010, 8870, 6011, 6012, 8871, 6013, 6014, 6015};
+  return uids;
+}
+
+/// Expects every curve supplied here to run as a melt's does
+/// (MeltAudit::expectSuppliedCurvesRunAsAMeltsDo), but for the density
+/// group of the melts reported growing denser as they heat
+/// (risingDensityMelts), left out of the falling-density check because the
+/// reported rise is kept: their density rises, their dL/L falls from 0 and
+/// both coefficients stay negative over the range.
+inline void expectSuppliedCurvesRunAsTheseMeltsDo(const MeltAudit& a) {
+  const std::vector<long>& rising = risingDensityMelts();
+  a.check.expectNonNegative({RHO, ST, RES, SIGMA, VIS});
+  a.check.expectTrend(RHO, -1, 0, 1e9, rising);
+  for (int p : {ST, RES, VIS}) a.check.expectTrend(p, -1, 0, 1e9);
+  for (int p : {DLL, MTE, CTE}) a.check.expectTrend(p, 1, 0, 1e9, rising);
+  a.check.expectTrend(SIGMA, 1, 0, 1e9);
+  a.check.expectTrend(RHO, 1, 0, 1e9, {}, rising);
+  a.check.expectTrend(DLL, -1, 0, 1e9, {}, rising);
+  int supplied = 0, risingSets = 0;
+  a.check.forEachSuppliedCurve({RHO, DLL, MTE, CTE, ST, RES, SIGMA, VIS},
+                               [&](const Material& m, int p, int, int, const BlockOfData& d) {
+                                 ++supplied;
+                                 if (p != MTE && p != CTE) return;
+                                 const bool risesWithT =
+                                     std::find(rising.begin(), rising.end(), m.getUniqueID()) != rising.end();
+                                 risingSets += risesWithT;
+                                 for (int k = 0; k <= 60; ++k) {
+                                   const double T = low(d) + (high(d) - low(d)) * k / 60;
+                                   const double v = valueAt(d, p, T);
+                                   EXPECT_TRUE(risesWithT ? v < 0 : v >= 0)
+                                       << m.getUniqueID() << ", property " << p << " at " << T << " K: " << v;
+                                 }
+                               });
+  EXPECT_GT(supplied, 0);
 }
 
 }  // namespace p285

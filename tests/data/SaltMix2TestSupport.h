@@ -874,6 +874,7 @@ inline void expectExpansionFromDensity(const Material& m) {
     const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
     const std::string reversed = ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text();
     const std::string note = str(d->getNote());
+    const std::string risingDensity = "an increase in the density with temperature was reported";
     // 80 KF - 20 NaF (17169) notes its estimated density's expansion as
     // estimated alone, as it notes the density.
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
@@ -885,7 +886,12 @@ inline void expectExpansionFromDensity(const Material& m) {
                  note == estimated && str(rho->getNote()) == estimated) ||
                 // 56 KNO3 - 44 NaNO3 (18862) after its density's note, the
                 // extrapolation below 300 C.
-                (m.getUniqueID() == 18862 && note == str(rho->getNote()) + ", " + calculated))
+                (m.getUniqueID() == 18862 && note == str(rho->getNote()) + ", " + calculated) ||
+                // The sodium metaborate - sodium metaphosphate melts whose
+                // density the correlations report rising with temperature
+                // (5465, 8869, 6010, 8870, 6011 and on), after that report.
+                (str(rho->getNote()).find(risingDensity) != std::string::npos &&
+                 note == calculated + ", " + risingDensity))
         << note;
   }
   const double l1 = valueAt(*dll, DLL, x1), a1 = valueAt(*cte, CTE, x1);
@@ -897,11 +903,13 @@ inline void expectExpansionFromDensity(const Material& m) {
   for (int k = 1; k <= 10; ++k) {
     const double T = x0 + (x1 - x0) * k / 10;
     const double fromDensity = std::cbrt(valueAt(*rho, RHO, x0) / valueAt(*rho, RHO, T)) - 1;
-    EXPECT_NEAR(fromDensity, valueAt(*dll, DLL, T), 0.01 * l1) << T << " K";
-    EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - x0), valueAt(*mte, MTE, T), 0.01 * a1) << T << " K";
+    // (Magnitudes: a density rising with temperature gives a negative
+    // expansion.)
+    EXPECT_NEAR(fromDensity, valueAt(*dll, DLL, T), 0.01 * std::fabs(l1)) << T << " K";
+    EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - x0), valueAt(*mte, MTE, T), 0.01 * std::fabs(a1)) << T << " K";
     const double h = 0.5;
     const double slope = (valueAt(*dll, DLL, T + h) - valueAt(*dll, DLL, T - h)) / (2 * h);
-    EXPECT_NEAR(slope, valueAt(*cte, CTE, T), slopeTolerance * a1) << T << " K";
+    EXPECT_NEAR(slope, valueAt(*cte, CTE, T), slopeTolerance * std::fabs(a1)) << T << " K";
   }
 }
 
@@ -1045,7 +1053,15 @@ inline void expectFamilyRecord(const Material& m) {
   expectConductancePair(m);
   expectExpansionFromDensity(m);
   expectSpecificHeatFromHeatCapacity(m);
-  expectMeltTrends(m);
+  // The sodium metaborate - sodium metaphosphate melts whose density the
+  // correlations report rising with temperature (5465, 8869, 6010, 8870,
+  // 6011 and on): their density rises and their expansion is negative, so
+  // their line's own audit holds their trends
+  // (SaltMix2P285_HandbookValuesTest.cpp).
+  const BlockOfData* density = DataTest::dataSet(m, RHO, LIQUID);
+  if (!density ||
+      str(density->getNote()).find("an increase in the density with temperature was reported") == std::string::npos)
+    expectMeltTrends(m);
   // 34 BeF2 - 66 LiF (3997) is known by another name, and so is 35.9 KNO3 -
   // 64.1 NaNO3 (3533), solar salt.
   EXPECT_EQ(m.getUniqueID() == 3997   ? "FLiBe"
