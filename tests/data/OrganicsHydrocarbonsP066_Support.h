@@ -173,12 +173,13 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
   expectBreakpoints(d, {ANILINE_LOW, ANILINE_HIGH});
 }
 
-/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole
-/// and the separator.
-constexpr int P070_RECORDS = 2;
+/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
+/// the separator and 2-methylpyridine.
+constexpr int P070_RECORDS = 3;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
+constexpr long METHYLPYRIDINE_2 = 17905;
 
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.

@@ -1,0 +1,70 @@
+// The methylpyridines (zDefineOrganicsHydrocarbonsP070, after the
+// separator): so far 2-methylpyridine, its identity, the twelve sets of the
+// ring compounds and the relations between them.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP066_Support.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using namespace OrganicsHydrocarbonsTest::p066;
+
+const Fluids& run() { return run70(); }
+
+// The molar mass of C6H7N, g/mol: 6 x 12.011 + 7 x 1.0079 + 14.0067.
+constexpr double MOLAR_MASS = 93.128;
+
+// The solid without a transition, the ideal gas at phase 2 and the surface
+// tension by the maximum bubble pressure method.
+RingCompound picoline2() {
+  return {"", 206.5, 590, 365, 621, {10, 60, 206.5}, 370, 2, {293, 358.16},
+          str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD)};
+}
+
+double at(int property, int phase, double T, int o = -1) {
+  const BlockOfData& d = o < 0 ? run().at(METHYLPYRIDINE_2, property, phase)
+                               : run().at(METHYLPYRIDINE_2, property, phase, o);
+  return valueAt(d, property, T);
+}
+
+TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheRecord) {
+  const Material& m = run().record(2);
+  EXPECT_EQ(METHYLPYRIDINE_2, m.getUniqueID());
+  EXPECT_EQ("CC(C6H7N)CC (2-methylpyridine)", str(m.getFullName()));
+  EXPECT_EQ("109-06-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("203-643-7", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("2-picoline", str(m.getOtherNames()));
+  EXPECT_EQ("C H N", str(m.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 6}, {0, 7}, {6, 1}}),
+            str(m.getComposition()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(621, 4.6)), str(m.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(206.5, m.getTmp());
+  EXPECT_DOUBLE_EQ(402.5, m.getTbp());
+}
+
+TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSets) {
+  expectRingSets(run(), METHYLPYRIDINE_2, ringSets(picoline2()));
+  EXPECT_EQ("17905|24|2|-1", str(run().at(METHYLPYRIDINE_2, P::DENSITY, 2).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ("17905|17|2|0", str(run().at(METHYLPYRIDINE_2, P::HEAT_CAPACITY, 2, 0).getDatasetUniqueIdentifierStr()));
+}
+
+// The ring compounds' relations (the MTE within 0.9 % of the dL/L); the
+// solid's segments meeting at 60 K within two parts per million.
+TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSetsHoldTheirRelations) {
+  expectRingRelations(run(), METHYLPYRIDINE_2, picoline2(), MOLAR_MASS, 0.009);
+  const double below = at(P::HEAT_CAPACITY, 0, 60 - 1e-7), above = at(P::HEAT_CAPACITY, 0, 60 + 1e-7);
+  EXPECT_NEAR(below, above, 2e-6 * below);
+}
+
+// Worked values: 0.9444 g/cm^3 at 293.15 K, 758.6 mm Hg at the 402.5 K
+// boiling point, the dL/L zero at 293 K and the surface tension 0.03362 N/m
+// there.
+TEST(OrganicsHydrocarbonsP070_Methylpyridines, WorkedValues) {
+  EXPECT_NEAR(0.9444, at(P::DENSITY, 2, 293.15), 5e-5);
+  EXPECT_NEAR(758.6, at(P::VAPOR_PRESSURE, 1, 402.5), 0.05);
+  EXPECT_NEAR(0, at(P::DL_L, 2, 293), 1e-13);
+  EXPECT_NEAR(0.03362, at(P::SURFACE_TENSION, 1, 293), 5e-6);
+}
+
+}  // namespace
