@@ -174,12 +174,13 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
 }
 
 /// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
-/// the separator and 2-methylpyridine.
-constexpr int P070_RECORDS = 3;
+/// the separator, 2- and 3-methylpyridine.
+constexpr int P070_RECORDS = 4;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
 constexpr long METHYLPYRIDINE_2 = 17905;
+constexpr long METHYLPYRIDINE_3 = 17906;
 
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.

@@ -1,6 +1,6 @@
 // The methylpyridines (zDefineOrganicsHydrocarbonsP070, after the
-// separator): so far 2-methylpyridine, its identity, the twelve sets of the
-// ring compounds and the relations between them.
+// separator): so far 2- and 3-methylpyridine, their identity, the twelve
+// sets of the ring compounds and the relations between them.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP066_Support.h"
@@ -19,6 +19,11 @@ constexpr double MOLAR_MASS = 93.128;
 // tension by the maximum bubble pressure method.
 RingCompound picoline2() {
   return {"", 206.5, 590, 365, 621, {10, 60, 206.5}, 370, 2, {293, 358.16},
+          str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD)};
+}
+
+RingCompound picoline3() {
+  return {"", 255, 610, 420, 645, {10, 60, 255}, 390, 2, {293, 358.16},
           str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD)};
 }
 
@@ -41,20 +46,37 @@ TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheRecord) {
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(621, 4.6)), str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(206.5, m.getTmp());
   EXPECT_DOUBLE_EQ(402.5, m.getTbp());
+
+  const Material& m3 = run().record(3);
+  EXPECT_EQ(METHYLPYRIDINE_3, m3.getUniqueID());
+  EXPECT_EQ("CC(C6H7N)CC (3-methylpyridine)", str(m3.getFullName()));
+  EXPECT_EQ("108-99-6", str(m3.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("203-636-9", str(m3.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("3-picoline", str(m3.getOtherNames()));
+  EXPECT_EQ("C H N", str(m3.getElementFamily()));
+  EXPECT_EQ(str(m.getComposition()), str(m3.getComposition()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(645, 4.65)), str(m3.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(255, m3.getTmp());
+  EXPECT_DOUBLE_EQ(417.3, m3.getTbp());
 }
 
 TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSets) {
   expectRingSets(run(), METHYLPYRIDINE_2, ringSets(picoline2()));
+  expectRingSets(run(), METHYLPYRIDINE_3, ringSets(picoline3()));
   EXPECT_EQ("17905|24|2|-1", str(run().at(METHYLPYRIDINE_2, P::DENSITY, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("17905|17|2|0", str(run().at(METHYLPYRIDINE_2, P::HEAT_CAPACITY, 2, 0).getDatasetUniqueIdentifierStr()));
 }
 
-// The ring compounds' relations (the MTE within 0.9 % of the dL/L); the
-// solid's segments meeting at 60 K within two parts per million.
+// The ring compounds' relations (the MTE within 0.9 % and 2.5 % of the
+// dL/L); the solids' segments meeting at 60 K within two parts per million.
 TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSetsHoldTheirRelations) {
   expectRingRelations(run(), METHYLPYRIDINE_2, picoline2(), MOLAR_MASS, 0.009);
-  const double below = at(P::HEAT_CAPACITY, 0, 60 - 1e-7), above = at(P::HEAT_CAPACITY, 0, 60 + 1e-7);
-  EXPECT_NEAR(below, above, 2e-6 * below);
+  expectRingRelations(run(), METHYLPYRIDINE_3, picoline3(), MOLAR_MASS, 0.025);
+  for (long uid : {METHYLPYRIDINE_2, METHYLPYRIDINE_3}) {
+    const BlockOfData& d = run().at(uid, P::HEAT_CAPACITY, 0);
+    const double below = valueAt(d, P::HEAT_CAPACITY, 60 - 1e-7), above = valueAt(d, P::HEAT_CAPACITY, 60 + 1e-7);
+    EXPECT_NEAR(below, above, 2e-6 * below) << uid;
+  }
 }
 
 // Worked values: 0.9444 g/cm^3 at 293.15 K, 758.6 mm Hg at the 402.5 K
