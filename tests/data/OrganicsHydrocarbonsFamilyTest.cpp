@@ -109,10 +109,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole, the separator, 2- and 3-methylpyridine so far;
-    // 4-methylpyridine, the amines, the ethylpyridines, the lutidines,
-    // N-methylaniline and the toluidines are to come.
-    {70, 4, 1, 28, 17917},
+    // Indole, the separator and the three methylpyridines so far; the
+    // amines, the ethylpyridines, the lutidines, N-methylaniline and the
+    // toluidines are to come.
+    {70, 5, 1, 40, 17917},
 };
 // clang-format on
 

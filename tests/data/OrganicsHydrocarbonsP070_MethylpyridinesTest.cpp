@@ -1,6 +1,6 @@
 // The methylpyridines (zDefineOrganicsHydrocarbonsP070, after the
-// separator): so far 2- and 3-methylpyridine, their identity, the twelve
-// sets of the ring compounds and the relations between them.
+// separator): the three methylpyridines, their identity, the twelve sets of
+// the ring compounds and the relations between them.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP066_Support.h"
@@ -24,6 +24,12 @@ RingCompound picoline2() {
 
 RingCompound picoline3() {
   return {"", 255, 610, 420, 645, {10, 60, 255}, 390, 2, {293, 358.16},
+          str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD)};
+}
+
+// The solid's four segments with the phase change at 255 K.
+RingCompound picoline4() {
+  return {" near $$255K$$", 276.8, 620, 420, 645.7, {10, 60, 240, 255, 276.8}, 400, 2, {293, 358.16},
           str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_MAX_BUBBLE_PRESS_METHOD)};
 }
 
@@ -58,24 +64,45 @@ TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheRecord) {
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(645, 4.65)), str(m3.getMaterialNote()));
   EXPECT_DOUBLE_EQ(255, m3.getTmp());
   EXPECT_DOUBLE_EQ(417.3, m3.getTbp());
+
+  const Material& m4 = run().record(4);
+  EXPECT_EQ(METHYLPYRIDINE_4, m4.getUniqueID());
+  EXPECT_EQ("CC(C6H7N)CC (4-methylpyridine)", str(m4.getFullName()));
+  EXPECT_EQ("108-89-4", str(m4.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("203-626-4", str(m4.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("4-picoline", str(m4.getOtherNames()));
+  EXPECT_EQ("C H N", str(m4.getElementFamily()));
+  EXPECT_EQ(str(m.getComposition()), str(m4.getComposition()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(646, 4.7)), str(m4.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(276.8, m4.getTmp());
+  EXPECT_DOUBLE_EQ(418.5, m4.getTbp());
 }
 
 TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSets) {
   expectRingSets(run(), METHYLPYRIDINE_2, ringSets(picoline2()));
   expectRingSets(run(), METHYLPYRIDINE_3, ringSets(picoline3()));
+  expectRingSets(run(), METHYLPYRIDINE_4, ringSets(picoline4()));
   EXPECT_EQ("17905|24|2|-1", str(run().at(METHYLPYRIDINE_2, P::DENSITY, 2).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("17905|17|2|0", str(run().at(METHYLPYRIDINE_2, P::HEAT_CAPACITY, 2, 0).getDatasetUniqueIdentifierStr()));
 }
 
-// The ring compounds' relations (the MTE within 0.9 % and 2.5 % of the
-// dL/L); the solids' segments meeting at 60 K within two parts per million.
+// The ring compounds' relations (the MTE within 0.9 %, 2.5 % and 1e-5 of
+// the dL/L; 4-methylpyridine's solid specific heat within 7e-6 of its heat
+// capacity over the molar mass, the quoted quartic of 240 K to 255 K
+// cancelling to 34.6 from terms of 1e5); the solids' segments meeting at 60 K (and 4-methylpyridine's
+// at 240 K) within two parts per million.
 TEST(OrganicsHydrocarbonsP070_Methylpyridines, TheSetsHoldTheirRelations) {
   expectRingRelations(run(), METHYLPYRIDINE_2, picoline2(), MOLAR_MASS, 0.009);
   expectRingRelations(run(), METHYLPYRIDINE_3, picoline3(), MOLAR_MASS, 0.025);
-  for (long uid : {METHYLPYRIDINE_2, METHYLPYRIDINE_3}) {
-    const BlockOfData& d = run().at(uid, P::HEAT_CAPACITY, 0);
-    const double below = valueAt(d, P::HEAT_CAPACITY, 60 - 1e-7), above = valueAt(d, P::HEAT_CAPACITY, 60 + 1e-7);
-    EXPECT_NEAR(below, above, 2e-6 * below) << uid;
+  expectRingRelations(run(), METHYLPYRIDINE_4, picoline4(), MOLAR_MASS, 1e-5, 7e-6);
+  const struct {
+    long uid;
+    double T;
+  } JOINS[] = {{METHYLPYRIDINE_2, 60}, {METHYLPYRIDINE_3, 60}, {METHYLPYRIDINE_4, 60}, {METHYLPYRIDINE_4, 240}};
+  for (const auto& j : JOINS) {
+    const BlockOfData& d = run().at(j.uid, P::HEAT_CAPACITY, 0);
+    const double below = valueAt(d, P::HEAT_CAPACITY, j.T - 1e-7), above = valueAt(d, P::HEAT_CAPACITY, j.T + 1e-7);
+    EXPECT_NEAR(below, above, 2e-6 * below) << j.uid << " at " << j.T;
   }
 }
 
@@ -87,6 +114,14 @@ TEST(OrganicsHydrocarbonsP070_Methylpyridines, WorkedValues) {
   EXPECT_NEAR(758.6, at(P::VAPOR_PRESSURE, 1, 402.5), 0.05);
   EXPECT_NEAR(0, at(P::DL_L, 2, 293), 1e-13);
   EXPECT_NEAR(0.03362, at(P::SURFACE_TENSION, 1, 293), 5e-6);
+}
+
+// 4-Methylpyridine's solid: 34.57 cal/(mol-K) just below 255 K and 27.60
+// just above, a drop of about a fifth at the phase change its note names.
+TEST(OrganicsHydrocarbonsP070_Methylpyridines, FourMethylpyridinesSolidDropsAt255K) {
+  const BlockOfData& d = run().at(METHYLPYRIDINE_4, P::HEAT_CAPACITY, 0);
+  EXPECT_NEAR(34.57, valueAt(d, P::HEAT_CAPACITY, 254.99), 5e-3);
+  EXPECT_NEAR(27.60, valueAt(d, P::HEAT_CAPACITY, 255.01), 5e-3);
 }
 
 }  // namespace
