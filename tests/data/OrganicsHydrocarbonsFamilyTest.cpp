@@ -127,10 +127,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole and the separator so far; the methyl- and ethylpyridines, the
-    // amines, the lutidines, N-methylaniline and the toluidines are to come.
-    {70, 2, 1, 4, 17917},
-
+    // Indole, the separator and the three methylpyridines so far; the
+    // amines, the ethylpyridines, the lutidines, N-methylaniline and the
+    // toluidines are to come.
+    {70, 5, 1, 40, 17917},
     // P071 and later
     {71, 20, 0, 126, 18132},
 };

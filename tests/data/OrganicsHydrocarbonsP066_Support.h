@@ -173,12 +173,15 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
   expectBreakpoints(d, {ANILINE_LOW, ANILINE_HIGH});
 }
 
-/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole
-/// and the separator.
-constexpr int P070_RECORDS = 2;
+/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
+/// the separator and the three methylpyridines.
+constexpr int P070_RECORDS = 5;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
+constexpr long METHYLPYRIDINE_2 = 17905;
+constexpr long METHYLPYRIDINE_3 = 17906;
+constexpr long METHYLPYRIDINE_4 = 17907;
 
 /// One set of a ring compound: its slot (orientation -1 for a phase-level
 /// set), labels and texts, reference temperature, fit and breakpoints.
@@ -275,10 +278,11 @@ inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSe
 
 /// Expects a ring compound's relations: the CTE the slope of the dL/L, the
 /// MTE times T - 293 K the dL/L within `mteTolerance` of the dL/L (and
-/// 1e-10), each specific heat its phase's heat capacity over `molarMass`,
-/// the ideal gas's segments meeting at 298 K.
+/// 1e-10), each specific heat its phase's heat capacity over `molarMass`
+/// (within `heatTolerance`, relative), the ideal gas's segments meeting at
+/// 298 K.
 inline void expectRingRelations(const Fluids& run, long uid, const RingCompound& c, double molarMass,
-                                double mteTolerance) {
+                                double mteTolerance, double heatTolerance = 1e-6) {
   SCOPED_TRACE(uid);
   auto at = [&](int p, int phase, double T, int o = -1) {
     return valueAt(o < 0 ? run.at(uid, p, phase) : run.at(uid, p, phase, o), p, T);
@@ -297,7 +301,7 @@ inline void expectRingRelations(const Fluids& run, long uid, const RingCompound&
     for (int j = 0; j <= 40; ++j) {
       const double T = h.low + (h.high - h.low) * j / 40;
       EXPECT_NEAR(molarMass, at(P::HEAT_CAPACITY, h.phase, T, h.o) / at(P::SPECIFIC_HEAT, h.phase, T, h.o),
-                  1e-6 * molarMass)
+                  heatTolerance * molarMass)
           << h.phase << " at " << T;
     }
   }

@@ -1,0 +1,89 @@
+// The indole and methylpyridine class (zDefineOrganicsHydrocarbonsP070)
+// against well-established values: so far 2-methylpyridine's liquid density
+// at room temperature and near its boiling point, its vapour pressure at
+// 25 C and at the boiling point, the heat capacities of the liquid and the
+// ideal gas at 25 C and the surface tension, and 3-methylpyridine's density,
+// vapour pressure and liquid heat capacity, and 4-methylpyridine's density,
+// boiling point and liquid heat capacity; and their supplied sets of sound
+// trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP066_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::p066::handbook;
+
+constexpr const char* PICOLINE_2 = "CC(C6H7N)CC (2-methylpyridine)";
+constexpr long C6H7N_2 = OrganicsHydrocarbonsTest::p066::METHYLPYRIDINE_2;
+constexpr const char* PICOLINE_3 = "CC(C6H7N)CC (3-methylpyridine)";
+constexpr long C6H7N_3 = OrganicsHydrocarbonsTest::p066::METHYLPYRIDINE_3;
+constexpr const char* PICOLINE_4 = "CC(C6H7N)CC (4-methylpyridine)";
+constexpr long C6H7N_4 = OrganicsHydrocarbonsTest::p066::METHYLPYRIDINE_4;
+constexpr int CP = DefinePropNames::HEAT_CAPACITY;
+
+const Case CASES[] = {
+    // 2-Methylpyridine: 0.9443 g/cm^3 at 20 C and about 0.839 at the 129.4 C
+    // boiling point (the Rackett equation, Tc 621 K, through the 20 C
+    // density; the article's 0.836 lies 0.3 % below); 11.2 mm Hg at 25 C and one atmosphere at 402.6 K; the
+    // liquid's heat capacity 158.6 J/(mol-K) (37.91 cal) and the ideal
+    // gas's 99.4 J/(mol-K) (23.76 cal) at 25 C; the surface tension 33.2
+    // mN/m at 25 C.
+    {C6H7N_2, PICOLINE_2, RHO, 2, -1, 293.15, 0.9443, 0.002},
+    {C6H7N_2, PICOLINE_2, RHO, 2, -1, 402.5, 0.839, 0.01},
+    {C6H7N_2, PICOLINE_2, VP, 1, -1, 298.15, 11.2, 0.03},
+    {C6H7N_2, PICOLINE_2, VP, 1, -1, 402.6, 760, 0.01},
+    {C6H7N_2, PICOLINE_2, CP, 1, -1, 298.15, 37.91, 0.01},
+    {C6H7N_2, PICOLINE_2, CP, 2, 0, 298.15, 23.76, 0.01},
+    {C6H7N_2, PICOLINE_2, ST, 1, -1, 298.15, 0.0332, 0.02},
+    // 3-Methylpyridine: 0.9566 g/cm^3 at 20 C, 6.0 mm Hg at 25 C and one
+    // atmosphere at its 144.1 C boiling point, the liquid's heat capacity
+    // 158.7 J/(mol-K) (37.93 cal) at 25 C.
+    {C6H7N_3, PICOLINE_3, RHO, 2, -1, 293.15, 0.9566, 0.002},
+    {C6H7N_3, PICOLINE_3, VP, 1, -1, 298.15, 6.0, 0.03},
+    {C6H7N_3, PICOLINE_3, VP, 1, -1, 417.3, 760, 0.01},
+    {C6H7N_3, PICOLINE_3, CP, 1, -1, 298.15, 37.93, 0.01},
+    // 4-Methylpyridine: 0.9548 g/cm^3 at 20 C, one atmosphere at its
+    // 145.4 C boiling point, the liquid's heat capacity 159.0 J/(mol-K)
+    // (38.00 cal) at 25 C.
+    {C6H7N_4, PICOLINE_4, RHO, 2, -1, 293.15, 0.9548, 0.002},
+    {C6H7N_4, PICOLINE_4, VP, 1, -1, 418.5, 760, 0.01},
+    {C6H7N_4, PICOLINE_4, CP, 1, -1, 298.15, 38.00, 0.01},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP070_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(14, handbook().expectAgreeingUnsourced(CASES));
+}
+
+// 2-Methylpyridine's supplied sets (the MTE, the heat capacities and
+// specific heats of the solid, the liquid and the ideal gas) rise within
+// each segment over their ranges; so do 3- and 4-methylpyridine's (their
+// vapour pressures too), while their supplied densities fall.
+TEST(OrganicsHydrocarbonsP070_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
+  int picoline = 0, picoline3 = 0, picoline4 = 0;
+  handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE}, [&](const Material& m, int p, int, int,
+                                                                      const BlockOfData& d) {
+    if (m.getUniqueID() == C6H7N_2) ++picoline;
+    else if (m.getUniqueID() == C6H7N_3) ++picoline3;
+    else if (m.getUniqueID() == C6H7N_4) ++picoline4;
+    else return;
+    const int direction = p == RHO ? -1 : 1;
+    for (int s = 0; s < d.getNumOfEqu(); ++s) {
+      const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
+      for (int k = 1; k <= 50; ++k) {
+        const double T = lo + (hi - lo) * k / 50 - 1e-9, before = lo + (hi - lo) * (k - 1) / 50 + 1e-9;
+        EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
+            << p << " at " << T << " K";
+      }
+    }
+  });
+  EXPECT_EQ(7, picoline);
+  EXPECT_EQ(9, picoline3);
+  EXPECT_EQ(8, picoline4);
+}
