@@ -131,6 +131,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // amines, the ethylpyridines, the lutidines, N-methylaniline and the
     // toluidines are to come.
     {70, 5, 1, 40, 17917},
+
     // P071 and later
     {71, 20, 0, 126, 18132},
 };

@@ -348,6 +348,11 @@ const ClassCounts LANDED[] = {
     // P291 and later
 
     // P297 and later
+    {297, 19, 3, 61, 5537, 8290},
+    {298, 12, 1, 69, 8291, 5550},
+    {299, 11, 1, 70, 6621, 5554},
+    {300, 17, 2, 68, 5555, 5563},
+    {301, 13, 1, 70, 5564, 5574},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

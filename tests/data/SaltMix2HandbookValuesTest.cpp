@@ -520,6 +520,23 @@ const SourcesOwn SOURCES_OWN[] = {
     // hold (K2CO3 about 0.17 N/m near 1200 K).
     {18283, ST, 1114}, {18283, ST, 1173.15}, {18284, ST, 1114}, {18284, ST, 1173.15}, {18285, ST, 931},
     {18285, ST, 1173.15},
+
+    // The sodium chloride melts of zDefine2SaltMixP297 on, the
+    // correlations' own, kept as quoted (their line's own audit,
+    // SaltMix2P297_HandbookValuesTest.cpp, holds them to molten NaCl's,
+    // PbCl2's and RbCl's): the lead chloride melts' lines run from about
+    // 1000 K to 1470 K, above lead chloride's boiling point (1223 K),
+    // falling 1e-4 N/(m K) from molten PbCl2's 0.138 N/m near 773 K to
+    // 0.058-0.103 N/m, 25 % to 59 % below the class;
+    {8290, ST, 1102}, {8290, ST, 1464}, {8291, ST, 1034}, {8291, ST, 1468.16}, {5546, ST, 1470}, {8292, ST, 1470},
+    {5547, ST, 1470}, {8293, ST, 1470}, {5548, ST, 1470}, {8294, ST, 1471},
+    // the praseodymium chloride melts from 63 mol % NaCl hold 0.096 to
+    // 0.100 N/m near 1210 K, 24 % to 28 % below the class, as molten NaCl
+    // does there (about 0.104 N/m);
+    {8296, ST, 1203.16}, {6623, ST, 1202}, {5552, ST, 1205}, {8297, ST, 1214}, {5553, ST, 1214.3},
+    // the rubidium chloride melts, 0.059 to 0.097 N/m, 25 % to 45 % below
+    // the class, falling toward molten RbCl's (about 0.08 N/m at 1170 K).
+    {5554, ST, 900}, {5554, ST, 1170}, {5555, ST, 1170}, {5556, ST, 1170},
 };
 
 /// A case whose record name is kept alive here.
