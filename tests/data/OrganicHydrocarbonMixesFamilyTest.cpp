@@ -141,11 +141,8 @@ TEST(OrganicHydrocarbonMixesFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(OrganicHydrocarbonMixesFamily, TheClassesAppendTheirEntries) {
   ASSERT_TRUE(DataTest::isRegistered(className(70)));
   const Mixtures loaded(classNames(0, 70), 25, 310);
-  long separators = 0;
-  for (long i = loaded.start(); i < loaded.end(); ++i)
-    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
   EXPECT_EQ(306, loaded.end() - loaded.start());
-  EXPECT_EQ(73, separators);
+  EXPECT_EQ(73, loaded.separators());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/EquationGrammar.h"
 #include "catalog/UserLabels.h"
 #include "data/OrganicHydrocarbonMixesP31_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -85,29 +86,14 @@ inline bool isExpansion(int p) { return p == P::DL_L || p == P::CTE || p == P::M
 /// by power, the constant first; powers left out are 0.
 inline std::vector<double> coefficients(const std::string& text) {
   std::vector<double> out;
-  double sign = 1;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text.compare(i, 3, " - ") == 0 || text.compare(i, 3, " + ") == 0) {
-      sign = text[i + 1] == '-' ? -1 : 1;
-      i += 3;
-      continue;
-    }
-    size_t used = 0;
-    const double v = sign * std::stod(text.substr(i), &used);
-    i += used;
-    int power = 0;
-    if (i < text.size() && text[i] == 'x') {
-      ++i;
-      power = 1;
-      if (i < text.size() && std::isdigit((unsigned char)text[i])) {
-        power = text[i] - '0';
-        ++i;
-      }
-    }
+  EquationGrammar::Term terms[EquationGrammar::MAX_TERMS];
+  int n = 0;
+  if (EquationGrammar::parsePolynomial(text.c_str(), (int)text.size(), terms, &n) != EquationGrammar::PARSED)
+    return out;
+  for (int k = 0; k < n; ++k) {
+    const int power = terms[k].power < 0 ? 0 : terms[k].power;
     if ((int)out.size() <= power) out.resize(power + 1, 0.0);
-    out[power] = v;
-    sign = 1;
+    out[power] += terms[k].coefficient;
   }
   return out;
 }

@@ -156,11 +156,8 @@ TEST(OrganicsHydrocarbonsFamily, ClassesAppendTheirRecordsInLoadOrder) {
 TEST(OrganicsHydrocarbonsFamily, TheClassesToTrimethylbutaneAppendTheirEntries) {
   ASSERT_TRUE(DataTest::isRegistered(className(26)));
   const Fluids loaded(classNames(0, 26), 25, 120);
-  long separators = 0;
-  for (long i = loaded.start(); i < loaded.end(); ++i)
-    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
   EXPECT_EQ(97, loaded.end() - loaded.start());
-  EXPECT_EQ(3, separators);
+  EXPECT_EQ(3, loaded.separators());
 }
 
 // The classes P027 to P049, loaded on their own, append 238 entries, 15 of
@@ -168,11 +165,8 @@ TEST(OrganicsHydrocarbonsFamily, TheClassesToTrimethylbutaneAppendTheirEntries) 
 TEST(OrganicsHydrocarbonsFamily, TheClassesFromCyclooctatetraeneToOctanolAppendTheirEntries) {
   ASSERT_TRUE(DataTest::isRegistered(className(49)));
   const Fluids loaded(classNames(27, 49), 25, 260);
-  long separators = 0;
-  for (long i = loaded.start(); i < loaded.end(); ++i)
-    if (loaded.materials()[(FXint)i].getUniqueID() == -1) ++separators;
   EXPECT_EQ(238, loaded.end() - loaded.start());
-  EXPECT_EQ(15, separators);
+  EXPECT_EQ(15, loaded.separators());
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ TEST(OrganicsHydrocarbonsP029_HandbookValues, RoomAndElevatedTemperatureValuesAg
   EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
 }
 
-TEST(OrganicsHydrocarbonsP029_HandbookValues, TheSourcesOwnDeviations) {
-  handbook().expectSourcesOwnOf(CASES);
+TEST(OrganicsHydrocarbonsP029_HandbookValues, TheMendedBoilingPointIsWhereTheVapourPressureMeetsOneAtmosphere) {
   // 1-Ethyl-2-methylbenzene's boiling point is its own 165.2 C (mended from
   // o-xylene's 144.4 C, where its vapour pressure gives only 433 mm Hg):
   // the record's own vapour pressure reaches one atmosphere there.

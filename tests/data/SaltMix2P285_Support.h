@@ -86,12 +86,6 @@ inline void expectExpansionWithinTheBounds(const Mixtures& run, const std::vecto
   }
 }
 
-/// The report the notes of those melts' density groups carry.
-inline const std::string& risingDensityReport() {
-  static const std::string report = "an increase in the density with temperature was reported";
-  return report;
-}
-
 /// The sodium metaborate - sodium metaphosphate melts the correlations
 /// report growing denser as they heat: their densities rise as given, so
 /// their expansion is negative above its lower end.

@@ -845,6 +845,14 @@ inline void expectConductancePair(const Material& m) {
             str(rho->getNote()));
 }
 
+/// The report the notes of the melts carry whose density the correlations
+/// give rising with temperature (the sodium metaborate - sodium
+/// metaphosphate melts).
+inline const std::string& risingDensityReport() {
+  static const std::string report = "an increase in the density with temperature was reported";
+  return report;
+}
+
 /// Expects the density and its three expansion curves to come together on
 /// one range, the expansion noted as calculated from the density, and to
 /// hold: dL/L = (rho(x0) / rho)^(1/3) - 1, mean coefficient = dL/L / (T - x0),
@@ -874,7 +882,7 @@ inline void expectExpansionFromDensity(const Material& m) {
     const std::string estimated = ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text();
     const std::string reversed = ReferencesSalts::PHYS_CHEM_REF_DATA_1988_COMPOSITIONS_REVERSED.text();
     const std::string note = str(d->getNote());
-    const std::string risingDensity = "an increase in the density with temperature was reported";
+    const std::string& risingDensity = risingDensityReport();
     // 80 KF - 20 NaF (17169) notes its estimated density's expansion as
     // estimated alone, as it notes the density.
     EXPECT_TRUE(note == calculated || note == estimated + ", " + calculated || note == calculated + ", " + estimated ||
@@ -1060,7 +1068,7 @@ inline void expectFamilyRecord(const Material& m) {
   // (SaltMix2P285_HandbookValuesTest.cpp).
   const BlockOfData* density = DataTest::dataSet(m, RHO, LIQUID);
   if (!density ||
-      str(density->getNote()).find("an increase in the density with temperature was reported") == std::string::npos)
+      str(density->getNote()).find(risingDensityReport()) == std::string::npos)
     expectMeltTrends(m);
   // 34 BeF2 - 66 LiF (3997) is known by another name, and so is 35.9 KNO3 -
   // 64.1 NaNO3 (3533), solar salt.

@@ -47,6 +47,13 @@ class WeightedClassRun : public RecordLookups<WeightedClassRun> {
     return end_;
   }
   const Material& record(int i) const { return materials()[(FXint)(start_ + i)]; }
+  /// How many of the records the classes wrote are separators.
+  long separators() const {
+    long n = 0;
+    for (long i = start_; i < end(); ++i)
+      if (materials()[(FXint)i].getUniqueID() == -1) ++n;
+    return n;
+  }
 
   long count() const { return records_; }
 
