@@ -287,6 +287,12 @@ bool GetNumericData::getNumericData() {
   // The table grows line by line in a standard string: FXString would
   // allocate anew for every line, which costs quadratic time on long tables.
   std::string table;
+  // Curve points likewise: FXArray grows one element at a time.
+  std::vector<double> xs, ys;
+  if (resultsAsArrays) {
+    xs.reserve(points.size());
+    ys.reserve(points.size());
+  }
 
   FormattedEquation eqn;
   int zone = 0;
@@ -312,8 +318,8 @@ bool GetNumericData::getNumericData() {
     }
     const double xd = xFactor * x;
     if (resultsAsArrays) {
-      xValues.append(xIsTemperature() ? FormattedEquation::getConvertedTemperature(unit, xd) : xd);
-      yValues.append(v);
+      xs.push_back(xIsTemperature() ? FormattedEquation::getConvertedTemperature(unit, xd) : xd);
+      ys.push_back(v);
     } else {
       if (i > 0) table += '\n';
       appendTo(table, formatLine(xd, v, separator));
@@ -324,6 +330,10 @@ bool GetNumericData::getNumericData() {
       }
     }
     if (singlePointData) break;
+  }
+  if (!xs.empty()) {
+    xValues.append(xs.data(), (FXint)xs.size());
+    yValues.append(ys.data(), (FXint)ys.size());
   }
   if (!table.empty()) text.append(table.data(), (FXint)table.size());
   resultText = text;
