@@ -116,11 +116,23 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // alkyl ketones so far; the ethers from dimethyl ether to come.
     {57, 15, 1, 70, 17743},
 
+    // P058 and later
+
+    // P059 and later
+
     // P060 and later
     {60, 30, 3, 123, -1},
     // P061: the butanoates and propanoates so far (6 esters and a separator,
     // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
     {61, 7, 1, 17, 17698},
+
+    // P062 and later
+
+    // P063 and later
+
+    // P064 and later
+
+    // P065 and later
 
     // P066 and later
     {66, 1, 0, 152, 17969},
@@ -134,6 +146,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P071 and later
     {71, 20, 0, 126, 18132},
+
+    // P072 and later
+
+    // P073 and later
 };
 // clang-format on
 
