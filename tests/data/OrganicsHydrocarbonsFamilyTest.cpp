@@ -150,6 +150,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P072 and later
 
     // P073 and later
+
+    // P074 and later
 };
 // clang-format on
 
