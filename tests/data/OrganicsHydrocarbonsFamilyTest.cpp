@@ -127,6 +127,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 7, 1, 17, 17698},
 
     // P062 and later
+    {62, 3, 1, 131, -1},
 
     // P063 and later
 
