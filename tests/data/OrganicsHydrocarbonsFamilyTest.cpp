@@ -134,6 +134,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P064 and later
 
     // P065 and later
+    {65, 3, 1, 98, -1},
 
     // P066 and later
     {66, 1, 0, 152, 17969},
