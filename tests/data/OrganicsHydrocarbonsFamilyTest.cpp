@@ -127,12 +127,14 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {61, 7, 1, 17, 17698},
 
     // P062 and later
+    {62, 3, 1, 131, -1},
 
     // P063 and later
 
     // P064 and later
 
     // P065 and later
+    {65, 3, 1, 98, -1},
 
     // P066 and later
     {66, 1, 0, 152, 17969},
