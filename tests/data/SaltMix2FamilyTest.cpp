@@ -342,8 +342,7 @@ const ClassCounts LANDED[] = {
     {285, 19, 2, 66, -1, 5454},
     {286, 13, 1, 69, 5455, 5461},
     {287, 18, 2, 63, 6608, 6011},
-    // Partial: the metaborate - metaphosphate melts so far.
-    {288, 5, 0, 22, 6012, 6015},
+    {288, 13, 2, 64, 6012, 5471},
 
     // P291 and later
 

@@ -1,10 +1,12 @@
 // The manganese chloride - sodium chloride, manganese chloride - rubidium
 // chloride, molybdenum trioxide - sodium molybdate and sodium
-// tetrafluoroborate - sodium fluoride melts of zDefine2SaltMixP285 on
-// against well-established molten-salt values: every supplied density at
-// both ends of its range against the molar volumes of the molten salts
-// added, the conductances and surface tensions at the ends of each group
-// against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's and NaBF4's;
+// tetrafluoroborate - sodium fluoride, sodium bromide - sodium chloride
+// and - sodium iodide melts of zDefine2SaltMixP285 on against
+// well-established molten-salt values: every supplied density at both
+// ends of its range against the molar volumes of the molten salts added,
+// the conductances, viscosities and surface tensions at the ends of each
+// group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
+// NaBF4's, NaBr's and NaI's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -87,6 +89,32 @@ struct Audit : MeltAudit {
         if (find(uid) && run.find(uid, VIS, LIQUID)) valueOf(uid, VIS, 1220, 0.54, 0.05);
       }
     }
+    // The sodium bromide - sodium chloride and - sodium iodide melts mix
+    // almost ideally: every density within 0.5 % of the molar volumes of
+    // molten NaBr (3.1748 - 8.169e-4 T g/cm3), NaCl (2.1389 - 5.426e-4 T)
+    // and NaI (3.6274 - 9.49e-4 T) added, those of 40 to 80 mol % NaBr
+    // the lines the correlations' quartic dL/L follows.
+    for (long uid : {5466, 5467, 5468, 5469, 5470, 5471}) densityAgainstMolarVolumes(uid, 0.005);
+    // Molten NaCl conducts about 3.5 S/cm at 1100 K, NaBr about 2.9:
+    // with 20 and 80 mol % NaBr 3.37 and 3.01 S/cm, within 10 % of their
+    // mole-fraction mean; molten NaI about 2.4 S/cm at 1000 K: with 20
+    // mol % NaBr 2.44 there, within 10 %.
+    for (long uid : {5466, 5470}) {
+      if (const Material* m = find(uid)) {
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+        valueOf(uid, SIGMA, 1100, x * 290 + (1 - x) * 350, 0.10);
+      }
+    }
+    valueOf(5471, SIGMA, 1000, 240, 0.10);
+    // Molten NaCl flows at 1.03 mPa s at 1100 K: with 20 mol % NaBr 1.06
+    // mPa s, within 10 %; with 80 mol % 1.16, within 15 % of molten
+    // NaBr's, about 1.2 mPa s there.
+    valueOf(5466, VIS, 1100, 1.03e-3, 0.10);
+    valueOf(5470, VIS, 1100, 1.2e-3, 0.15);
+    // Molten NaBr holds 0.097 N/m at 1100 K (0.1684 - 6.5e-5 T), NaCl
+    // 0.112 (0.1910 - 7.18e-5 T): 50 mol % NaBr 0.1045 N/m, within 5 % of
+    // their mean.
+    valueOf(5468, ST, 1100, 0.5 * (0.1684 - 6.5e-5 * 1100) + 0.5 * (0.1910 - 7.18e-5 * 1100), 0.05);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.
