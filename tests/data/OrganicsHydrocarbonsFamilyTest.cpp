@@ -157,6 +157,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P079 and later
 
+    // P081 and later
+
     // P082 and later
 
     // P085 and later
