@@ -35,8 +35,7 @@ const Case CASES[] = {
     {17624, DPHE, RHO, 1, -1, 293.15, 1.073, 0.01},
     {17624, DPHE, K, 1, -1, 323.15, 1.40e-3, 0.05},
     // Ethylene glycol: 149.5 J/(mol-K) liquid and 82.7 J/(mol-K) ideal gas
-    // at 25 C, 0.7 J/(mol-K) lower for the ideal gas at 500 K's 111.2;
-    // 47.7 mN/m at 20 C.
+    // at 25 C, 111.2 J/(mol-K) ideal gas at 500 K; 47.7 mN/m at 20 C.
     {17119, EG, HC, 1, -1, 298.15, 149.5 / 4.184, 0.01},
     {17119, EG, HC, 2, -1, 298.15, 82.7 / 4.184, 0.02},
     {17119, EG, HC, 2, -1, 500, 111.2 / 4.184, 0.02},
