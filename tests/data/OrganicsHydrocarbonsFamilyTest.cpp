@@ -117,6 +117,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {57, 15, 1, 70, 17743},
 
     // P058 and later
+    {58, 19, 3, 87, 17643},
 
     // P059 and later
 
