@@ -119,6 +119,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P058 and later
 
     // P059 and later
+    {59, 12, 1, 87, 17933},
 
     // P060 and later
     {60, 30, 3, 123, -1},
