@@ -63,12 +63,12 @@ const Case CASES[] = {
     {17655, FA, RI, 1, -1, 293.15, 1.4868, 0.002},
     {17655, FA, VIS, 1, -1, 298.15, 4.62e-3, 0.05},
     {17655, FA, VP, 1, -1, 443.15, 760, 0.02},
-    // Ethyl levulinate: 1.016 g/cm^3 and n 1.4229 at 20 C; butyl
-    // levulinate 0.974 g/cm^3 and n 1.429.
-    {17658, EL, RHO, 1, -1, 293.15, 1.016, 0.005},
+    // Ethyl levulinate: 1.016 g/cm^3 at 25 C and n 1.4229 at 20 C; butyl
+    // levulinate 0.974 g/cm^3 at 25 C and n 1.427 at 20 C.
+    {17658, EL, RHO, 1, -1, 298.15, 1.016, 0.005},
     {17658, EL, RI, 1, -1, 293.15, 1.4229, 0.002},
-    {17659, BL, RHO, 1, -1, 293.15, 0.974, 0.005},
-    {17659, BL, RI, 1, -1, 293.15, 1.429, 0.002},
+    {17659, BL, RHO, 1, -1, 298.15, 0.974, 0.005},
+    {17659, BL, RI, 1, -1, 293.15, 1.427, 0.002},
     // The source's own: furfural's vapour pressure of the 2011 study gives
     // 124 mm Hg at 103.4 C, where the handbooks have 100 mm Hg.
     {17656, FURFURAL, VP, 1, -1, 376.55, 100, 0.1, Q},
