@@ -85,7 +85,8 @@ TEST(OrganicsHydrocarbonsP059_HandbookValues, TheSourcesOwnDeviations) { handboo
 // The supplied liquid densities, conductivities, surface tensions,
 // viscosities, refractive indices and bulk moduli fall with temperature,
 // vapour pressures, heat capacities and expansion rise; ethyloxirane's and
-// 1,4-dioxane's saturated vapours thicken as they warm (their own test).
+// 1,4-dioxane's saturated vapours thicken as they warm (their own test);
+// none of them goes below zero.
 TEST(OrganicsHydrocarbonsP059_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   namespace p059 = OrganicsHydrocarbonsTest::p059;
   const auto only = OrganicsHydrocarbonsTest::p050::uidsOf(p059::run());
@@ -97,4 +98,5 @@ TEST(OrganicsHydrocarbonsP059_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   }
   for (int p : {K, ST, VIS, RI, (int)DefinePropNames::BULK_MODULUS}) handbook().expectTrend(p, -1, 0, 1e4, {}, only);
   for (int p : {VP, HC, CP, DLL}) handbook().expectTrend(p, +1, 0, 1e4, {}, only);
+  handbook().expectNonNegative({RHO, K, HC, CP, DIF, VIS, VP, ST, RI, (int)DefinePropNames::BULK_MODULUS});
 }
