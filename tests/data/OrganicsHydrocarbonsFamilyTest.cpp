@@ -120,6 +120,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {58, 19, 3, 87, 17643},
 
     // P059 and later
+    {59, 12, 1, 87, 17933},
 
     // P060 and later
     {60, 30, 3, 123, -1},
