@@ -3,7 +3,8 @@
 // saturated), triethylamine's viscosity and surface tension, tert-butylamine's
 // liquid heat capacity, and the vapour pressures at the normal boiling
 // points; the sources' own deviations (the room-temperature densities of
-// diphenylamine and tributylamine); and every supplied set of sound trend.
+// diphenylamine and tributylamine, dibenzylamine's boiling point); and every
+// supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP064_Support.h"
@@ -75,4 +76,13 @@ TEST(OrganicsHydrocarbonsP064_HandbookValues, TheSourcesOwnDeviations) { handboo
 
 TEST(OrganicsHydrocarbonsP064_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   p064::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p064::run()));
+}
+
+// Dibenzylamine's boiling point of 420 K is the record's own figure, the
+// handbook's is 300 C: its vapour pressure gives one atmosphere there (see
+// the cases) and a hundredth of it at the record's.
+TEST(OrganicsHydrocarbonsP064_HandbookValues, DibenzylaminesBoilingPointIsTheRecordsOwn) {
+  EXPECT_DOUBLE_EQ(420, p064::run().record(14).getTbp());
+  const BlockOfData& vp = p064::run().at(18155, VP, 1);
+  EXPECT_LT(OrganicsHydrocarbonsTest::valueAt(vp, VP, 420), 0.02 * 760);
 }
