@@ -72,7 +72,8 @@ TEST(OrganicsHydrocarbonsP064_Amines, TheRecordsInAppendOrder) {
 
 // Every set by property, slot and orientation (-1 at phase level), curves
 // and single values apart, each identified by its record's unique ID and
-// its place.
+// its place; no extra value but the refractive indices' wavelength, and
+// the notch factor 1 on the orientation-level curves alone.
 TEST(OrganicsHydrocarbonsP064_Amines, TheSetsByPropertyAndSlot) {
   using Place = std::tuple<int, int, int, bool>;  // property, phase, orientation, single
   std::map<Place, int> counted;
@@ -80,6 +81,10 @@ TEST(OrganicsHydrocarbonsP064_Amines, TheSetsByPropertyAndSlot) {
     const Material& m = run().record(i);
     DataTest::forEachDataSet(m, [&](int p, int phase, int o, const BlockOfData& d) {
       ++counted[Place(p, phase, o, d.isSinglePointData())];
+      EXPECT_DOUBLE_EQ(p == P::REFRACTIVE_INDEX_VS_T ? 589.26 : 1e10,
+                       d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz);
+      EXPECT_DOUBLE_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+      EXPECT_DOUBLE_EQ(o >= 0 && !d.isSinglePointData() ? 1 : 1e10, d.getKtForFatigue());
       EXPECT_EQ(std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|" + std::to_string(phase) + "|" +
                     std::to_string(o),
                 str(d.getDatasetUniqueIdentifierStr()));
