@@ -134,6 +134,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P063 and later
 
     // P064 and later
+    {64, 16, 0, 93, 17276},
 
     // P065 and later
     {65, 3, 1, 98, -1},
