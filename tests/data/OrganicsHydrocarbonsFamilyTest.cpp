@@ -146,6 +146,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 20, 0, 126, 18132},
 
     // P072 and later
+    {72, 25, 2, 80, 18148},
 
     // P073 and later
 };
