@@ -112,9 +112,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P056 and later
     {56, 41, 4, 110, 18196},
-    // P057: the ketones from acetylacetone to 2-octanone and the methyl
-    // alkyl ketones so far; the ethers from dimethyl ether to come.
-    {57, 15, 1, 70, 17743},
+    {57, 25, 2, 129, 17743},
 
     // P058 and later
     {58, 19, 3, 87, 17643},
@@ -153,6 +151,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {71, 20, 0, 126, 18132},
 
     // P072 and later
+    {72, 25, 2, 80, 18148},
 
     // P073 and later
 
