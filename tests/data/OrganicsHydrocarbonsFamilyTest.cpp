@@ -129,9 +129,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P062 and later
 
     // P063 and later
-    // P063: pentaerythritol tetranonanoate and the separator so far (69
-    // sets); the eight amines from methylamine to trimethylamine are to come.
-    {63, 2, 1, 69, 17853},
+    // P063: pentaerythritol tetranonanoate, the separator and methylamine to
+    // dimethylamine so far (108 sets); azetidine, propylamine,
+    // isopropylamine and trimethylamine are to come.
+    {63, 6, 1, 108, 17853},
 
     // P064 and later
 

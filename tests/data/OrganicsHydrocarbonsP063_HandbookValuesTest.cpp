@@ -1,8 +1,10 @@
 // The polyol ester and small amine class (zDefineOrganicsHydrocarbonsP063)
-// against well-established values, the ester so far: its density,
-// conductivity, specific heat and viscosity at one atmosphere near room
-// temperature and at 100 C, the density and viscosity under pressure, the
-// bulk modulus; and every supplied set of sound trend.
+// against well-established values: the ester's density, conductivity,
+// specific heat and viscosity at one atmosphere near room temperature and
+// at 100 C, the density and viscosity under pressure, the bulk modulus; the
+// amines' liquid densities, heat capacities and vapour pressures at room
+// temperature and their boiling points, so far methylamine to
+// dimethylamine; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP063_Support.h"
@@ -16,6 +18,9 @@ using OrganicsHydrocarbonsTest::p063::handbook;
 namespace p063 = OrganicsHydrocarbonsTest::p063;
 
 constexpr const char* POE9 = "CC(C41H76O8)CC (pentaerythritol tetranonanoate)";
+constexpr const char* MA = "CC(CH5N)CC (methylamine)";
+constexpr const char* EI = "CC(C2H5N)CC (ethylenimine)";
+constexpr const char* EA = "CC(C2H7N)CC (ethylamine)";
 
 const Case CASES[] = {
     // One atmosphere: 0.961 g/cm^3 at 20 C and 0.906 at 100 C; 0.141
@@ -36,12 +41,35 @@ const Case CASES[] = {
     {17853, POE9, VIS, 1, 23, 323.15, 19.7e-3 * 3.5, 0.15},
     // The isothermal bulk modulus near 1.8 GPa at 20 C.
     {17853, POE9, B, 1, 0, 293.15, 1.8, 0.06},
+    // Methylamine: the saturated liquid 0.656 g/cm^3 at 25 C; the ideal gas
+    // 50.1 J/(mol-K) at 25 C and 94.9 at 1000 K; the liquid 102 J/(mol-K) at
+    // its boiling point, one atmosphere at -6.3 C, 19.7 mN/m at 20 C.
+    {17827, MA, RHO, 1, -1, 298.15, 0.656, 0.005},
+    {17827, MA, HC, 2, 0, 298.15, 50.1 / 4.184, 0.02},
+    {17827, MA, HC, 2, 0, 1000, 94.9 / 4.184, 0.02},
+    {17827, MA, HC, 1, -1, 266.8, 102 / 4.184, 0.03},
+    {17827, MA, VP, 1, -1, 266.8, 760, 0.03},
+    {17827, MA, ST, 1, -1, 293.15, 0.0197, 0.05},
+    // Ethylenimine: the liquid 0.832 g/cm^3 at 20 C, 160 mm Hg at 20 C and
+    // one atmosphere at 56 C, the ideal gas 53.0 J/(mol-K) at 25 C.
+    {18117, EI, RHO, 1, -1, 293.15, 0.832, 0.005},
+    {18117, EI, VP, 1, -1, 293.15, 160, 0.05},
+    {18117, EI, VP, 1, -1, 329.15, 760, 0.03},
+    {18117, EI, HC, 2, -1, 298.15, 53.0 / 4.184, 0.03},
+    // Ethylamine: the saturated liquid 0.683 g/cm^3 at 20 C, one
+    // atmosphere at 16.6 C, the liquid 130 J/(mol-K) and the ideal gas 71.5
+    // J/(mol-K) at 25 C, 20 mN/m at 20 C.
+    {17897, EA, RHO, 1, -1, 293.15, 0.683, 0.005},
+    {17897, EA, VP, 1, -1, 289.75, 760, 0.03},
+    {17897, EA, HC, 1, -1, 298.15, 130 / 4.184, 0.03},
+    {17897, EA, HC, 2, 0, 298.15, 71.5 / 4.184, 0.02},
+    {17897, EA, ST, 1, -1, 293.15, 0.0200, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP063_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(25, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP063_HandbookValues, SuppliedSetsRunTheHandbookWay) {

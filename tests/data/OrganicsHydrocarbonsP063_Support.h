@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p063 {
 
-/// The records the class appends so far: the ester and the separator.
-constexpr int RECORDS = 2;
+/// The records the class appends so far: the ester, the separator,
+/// methylamine, ethylenimine, ethylamine and dimethylamine.
+constexpr int RECORDS = 6;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(63, 40, RECORDS); }
@@ -208,8 +210,22 @@ inline std::string capillaryRise() { return str(ReferencesThermo::PHYS_CHEM_REF_
 /// specific heat its heat capacity over the record's molecular weight.
 inline void expectAmineRelations(long uid, int phase, double dll, double mte) {
   SCOPED_TRACE(uid);
-  Alcohols::expectExpansion(run().at(uid, P::DENSITY, phase), run().at(uid, P::DL_L, phase),
-                            run().at(uid, P::CTE, phase), run().at(uid, P::MTE, phase), dll, mte, 1e-9);
+  const BlockOfData &rho = run().at(uid, P::DENSITY, phase), &e = run().at(uid, P::DL_L, phase);
+  const BlockOfData &cte = run().at(uid, P::CTE, phase), &mean = run().at(uid, P::MTE, phase);
+  EXPECT_DOUBLE_EQ(293, e.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(293, mean.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(e, P::DL_L, 293), 1e-9);
+  for (double T : Alcohols::overRange(rho, 40)) {
+    if (std::fabs(T - 293) < 0.5) continue;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double d = valueAt(e, P::DL_L, T);
+    EXPECT_NEAR(dLLFromDensity(rho, 293, T), d, dll);
+    // The slope within 2e-5 of itself: near the critical point the CTE's
+    // terms cancel to a thousandth of their size.
+    const double slope = (valueAt(e, P::DL_L, T + 0.01) - valueAt(e, P::DL_L, T - 0.01)) / 0.02;
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 2e-5 * std::fabs(slope));
+    EXPECT_NEAR(d / (T - 293), valueAt(mean, P::MTE, T), mte * std::fabs(d / (T - 293)));
+  }
   const double mw = run().byId(uid).getMolecularWeight();
   const struct {
     int phase, o;
