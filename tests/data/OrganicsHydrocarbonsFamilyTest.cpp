@@ -129,10 +129,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P062 and later
 
     // P063 and later
-    // P063: pentaerythritol tetranonanoate, the separator and methylamine to
-    // dimethylamine so far (108 sets); azetidine, propylamine,
-    // isopropylamine and trimethylamine are to come.
-    {63, 6, 1, 108, 17853},
+    {63, 10, 1, 138, 17853},
 
     // P064 and later
 

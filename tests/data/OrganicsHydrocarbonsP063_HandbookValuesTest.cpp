@@ -3,8 +3,8 @@
 // specific heat and viscosity at one atmosphere near room temperature and
 // at 100 C, the density and viscosity under pressure, the bulk modulus; the
 // amines' liquid densities, heat capacities and vapour pressures at room
-// temperature and their boiling points, so far methylamine to
-// dimethylamine; and every supplied set of sound trend.
+// temperature and their boiling points; and every supplied set of sound
+// trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP063_Support.h"
@@ -21,6 +21,10 @@ constexpr const char* POE9 = "CC(C41H76O8)CC (pentaerythritol tetranonanoate)";
 constexpr const char* MA = "CC(CH5N)CC (methylamine)";
 constexpr const char* EI = "CC(C2H5N)CC (ethylenimine)";
 constexpr const char* EA = "CC(C2H7N)CC (ethylamine)";
+constexpr const char* AZ = "CC(C3H7N)CC (azetidine)";
+constexpr const char* PA = "CC(C3H9N)CC (propylamine)";
+constexpr const char* IPA = "CC(C3H9N)CC (isopropylamine)";
+constexpr const char* TMA = "CC(C3H9N)CC (trimethylamine)";
 
 const Case CASES[] = {
     // One atmosphere: 0.961 g/cm^3 at 20 C and 0.906 at 100 C; 0.141
@@ -64,12 +68,32 @@ const Case CASES[] = {
     {17897, EA, HC, 1, -1, 298.15, 130 / 4.184, 0.03},
     {17897, EA, HC, 2, 0, 298.15, 71.5 / 4.184, 0.02},
     {17897, EA, ST, 1, -1, 293.15, 0.0200, 0.05},
+    // Azetidine: 0.847 g/cm^3 at 20 C, one atmosphere at 61 C.
+    {18118, AZ, RHO, 1, -1, 293.15, 0.847, 0.005},
+    {18118, AZ, VP, 1, -1, 334.15, 760, 0.03},
+    // Propylamine: 0.7173 g/cm^3 at 20 C, one atmosphere at 47.2 C, the
+    // liquid 162 J/(mol-K) and the ideal gas 91.3 J/(mol-K) at 25 C, 22.4
+    // mN/m at 20 C.
+    {17898, PA, RHO, 2, -1, 293.15, 0.7173, 0.005},
+    {17898, PA, VP, 1, -1, 320.35, 760, 0.03},
+    {17898, PA, HC, 1, -1, 298.15, 162 / 4.184, 0.03},
+    {17898, PA, HC, 2, 0, 298.15, 91.3 / 4.184, 0.02},
+    {17898, PA, ST, 1, -1, 293.15, 0.0224, 0.05},
+    // Isopropylamine: 0.689 g/cm^3 at 20 C, one atmosphere at 31.8 C, the
+    // ideal gas 96 J/(mol-K) at 25 C.
+    {17899, IPA, RHO, 2, -1, 293.15, 0.689, 0.005},
+    {17899, IPA, VP, 1, -1, 304.95, 760, 0.03},
+    {17899, IPA, HC, 2, 0, 298.15, 96.0 / 4.184, 0.02},
+    // Trimethylamine: the liquid 0.633 g/cm^3 under its own pressure at 20
+    // C; 0.118 W/(m-K) at 250 K.
+    {17780, TMA, RHO, 1, -1, 293.15, 0.633, 0.005},
+    {17780, TMA, K, 1, -1, 250, 1.18e-3, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP063_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(25, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(37, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP063_HandbookValues, SuppliedSetsRunTheHandbookWay) {

@@ -22,9 +22,9 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p063 {
 
-/// The records the class appends so far: the ester, the separator,
-/// methylamine, ethylenimine, ethylamine and dimethylamine.
-constexpr int RECORDS = 6;
+/// The records the class appends: the ester, the separator and the eight
+/// amines.
+constexpr int RECORDS = 10;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(63, 40, RECORDS); }
