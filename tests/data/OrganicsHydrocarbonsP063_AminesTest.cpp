@@ -224,7 +224,9 @@ TEST(OrganicsHydrocarbonsP063_Amines, TheVaporPressuresEndAtTheCriticalPoint) {
 }
 
 // The whole class: 136 curves and 2 single values, by property and by
-// phase slot, 75 of them at orientation level, every one of version 990.
+// phase slot, 75 of them at orientation level, every one of version 990
+// without an extra value, the notch factor 1 at orientation level alone;
+// each identifier the record's unique ID and the set's place.
 TEST(OrganicsHydrocarbonsP063_Amines, TheClassesSetsInAll) {
   std::map<int, int> byProperty, byPhase;
   int curves = 0, singles = 0, oriented = 0;
@@ -234,7 +236,14 @@ TEST(OrganicsHydrocarbonsP063_Amines, TheClassesSetsInAll) {
       ++byPhase[phase];
       (d.isSinglePointData() ? singles : curves) += 1;
       if (o >= 0) ++oriented;
-      EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << i << " " << p;
+      SCOPED_TRACE(testing::Message() << i << " " << p << "|" << phase << "|" << o);
+      EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_DOUBLE_EQ(1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+      EXPECT_DOUBLE_EQ(1e10, d.trueStrainAtOnsetOfNecking_eNStrainRate);
+      EXPECT_DOUBLE_EQ(o >= 0 ? 1.0 : 1e10, d.getKtForFatigue());
+      EXPECT_EQ(std::to_string(run().record(i).getUniqueID()) + "|" + std::to_string(p) + "|" + std::to_string(phase) +
+                    "|" + std::to_string(o),
+                str(d.getDatasetUniqueIdentifierStr()));
     });
   }
   EXPECT_EQ(136, curves);
