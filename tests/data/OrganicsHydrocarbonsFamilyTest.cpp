@@ -130,6 +130,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {62, 3, 1, 131, -1},
 
     // P063 and later
+    {63, 10, 1, 138, 17853},
 
     // P064 and later
     {64, 16, 0, 93, 17276},
