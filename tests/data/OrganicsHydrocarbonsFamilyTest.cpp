@@ -139,10 +139,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole, the separator and the three methylpyridines so far; the
-    // amines, the ethylpyridines, the lutidines, N-methylaniline and the
+    // Indole, the separator, the three methylpyridines, 2,5-dimethylpyrrole,
+    // cyclohexylamine, 2-methylpiperidine, benzylamine and the three
+    // ethylpyridines so far; the lutidines, N-methylaniline and the
     // toluidines are to come.
-    {70, 5, 1, 40, 17917},
+    {70, 12, 1, 66, 17917},
 
     // P071 and later
     {71, 20, 0, 126, 18132},

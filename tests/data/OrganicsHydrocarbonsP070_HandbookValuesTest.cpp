@@ -4,9 +4,14 @@
 // 25 C and at the boiling point, the heat capacities of the liquid and the
 // ideal gas at 25 C and the surface tension, and 3-methylpyridine's density,
 // vapour pressure and liquid heat capacity, and 4-methylpyridine's density,
-// boiling point and liquid heat capacity; and their supplied sets of sound
+// boiling point and liquid heat capacity; the amines' liquid densities at
+// 25 C and the vapour pressures of the amines, 2,5-dimethylpyrrole and the
+// ethylpyridines at their boiling points; and their supplied sets of sound
 // trend.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "data/OrganicsHydrocarbonsP066_Support.h"
 
@@ -23,6 +28,20 @@ constexpr const char* PICOLINE_3 = "CC(C6H7N)CC (3-methylpyridine)";
 constexpr long C6H7N_3 = OrganicsHydrocarbonsTest::p066::METHYLPYRIDINE_3;
 constexpr const char* PICOLINE_4 = "CC(C6H7N)CC (4-methylpyridine)";
 constexpr long C6H7N_4 = OrganicsHydrocarbonsTest::p066::METHYLPYRIDINE_4;
+constexpr const char* PYRROLE_25 = "CC(C6H9N)CC (2,5-dimethylpyrrole)";
+constexpr long C6H9N = OrganicsHydrocarbonsTest::p066::DIMETHYLPYRROLE_25;
+constexpr const char* AMINE = "CC(C6H13N)CC (cyclohexlamine)";
+constexpr long C6H13N = OrganicsHydrocarbonsTest::p066::CYCLOHEXYLAMINE;
+constexpr const char* PIPECOLINE = "CC(C6H13N)CC (2-methylpiperidine)";
+constexpr long C6H13N_2 = OrganicsHydrocarbonsTest::p066::METHYLPIPERIDINE_2;
+constexpr const char* BENZYLAMINE = "CC(C7H9N)CC (benzylamine)";
+constexpr long C7H9N = OrganicsHydrocarbonsTest::p066::BENZYLAMINE;
+constexpr const char* ETHYL_2 = "CC(C7H9N)CC (2-ethylpyridine)";
+constexpr long C7H9N_2 = OrganicsHydrocarbonsTest::p066::ETHYLPYRIDINE_2;
+constexpr const char* ETHYL_3 = "CC(C7H9N)CC (3-ethylpyridine)";
+constexpr long C7H9N_3 = OrganicsHydrocarbonsTest::p066::ETHYLPYRIDINE_3;
+constexpr const char* ETHYL_4 = "CC(C7H9N)CC (4-ethylpyridine)";
+constexpr long C7H9N_4 = OrganicsHydrocarbonsTest::p066::ETHYLPYRIDINE_4;
 constexpr int CP = DefinePropNames::HEAT_CAPACITY;
 
 const Case CASES[] = {
@@ -52,12 +71,27 @@ const Case CASES[] = {
     {C6H7N_4, PICOLINE_4, RHO, 2, -1, 293.15, 0.9548, 0.002},
     {C6H7N_4, PICOLINE_4, VP, 1, -1, 418.5, 760, 0.01},
     {C6H7N_4, PICOLINE_4, CP, 1, -1, 298.15, 38.00, 0.01},
+    // The amines: cyclohexylamine's liquid 0.8647 g/cm^3 and benzylamine's
+    // 0.9813 g/cm^3 at 25 C; one atmosphere at the boiling points of
+    // 2,5-dimethylpyrrole (170 C), 2-methylpiperidine (118 C), benzylamine (185 C) and the ethylpyridines (149 C, 166 C and
+    // 166 C); cyclohexylamine's vapour over its liquid at the boiling point,
+    // p M / (R T) of one atmosphere, 2.9e-3 g/cm^3 (about 5 % above for the
+    // vapour's non-ideality).
+    {C6H13N, AMINE, RHO, 1, -1, 298.15, 0.8647, 0.002},
+    {C7H9N, BENZYLAMINE, RHO, 1, -1, 298.15, 0.9813, 0.002},
+    {C6H9N, PYRROLE_25, VP, 1, -1, 443.15, 760, 0.01},
+    {C6H13N_2, PIPECOLINE, VP, 1, -1, 391.15, 760, 0.01},
+    {C7H9N, BENZYLAMINE, VP, 1, -1, 458, 760, 0.01},
+    {C7H9N_2, ETHYL_2, VP, 1, -1, 422.15, 760, 0.01},
+    {C7H9N_3, ETHYL_3, VP, 1, -1, 439.15, 760, 0.01},
+    {C7H9N_4, ETHYL_4, VP, 1, -1, 439.15, 760, 0.01},
+    {C6H13N, AMINE, RHO, 3, -1, 408, 0.00307, 0.06},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(14, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(23, handbook().expectAgreeingUnsourced(CASES));
 }
 
 // 2-Methylpyridine's supplied sets (the MTE, the heat capacities and
@@ -86,4 +120,29 @@ TEST(OrganicsHydrocarbonsP070_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   EXPECT_EQ(7, picoline);
   EXPECT_EQ(9, picoline3);
   EXPECT_EQ(8, picoline4);
+}
+
+// The supplied sets of 2,5-dimethylpyrrole, the amines and the
+// ethylpyridines run the handbook way within each segment: the liquids'
+// densities fall, cyclohexylamine's saturated vapour thickens, the vapour
+// pressures, the heat capacities, the specific heats and the MTE rise.
+TEST(OrganicsHydrocarbonsP070_HandbookValues, TheAminesSuppliedSetsRunTheHandbookWay) {
+  const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
+  const long UIDS[] = {C6H9N, C6H13N, C6H13N_2, C7H9N, C7H9N_2, C7H9N_3, C7H9N_4};
+  int seen = 0;
+  handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE}, [&](const Material& m, int p, int phase, int,
+                                                                      const BlockOfData& d) {
+    if (std::find(std::begin(UIDS), std::end(UIDS), m.getUniqueID()) == std::end(UIDS)) return;
+    ++seen;
+    const int direction = p == RHO && phase == 1 ? -1 : 1;
+    for (int s = 0; s < d.getNumOfEqu(); ++s) {
+      const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
+      for (int k = 1; k <= 50; ++k) {
+        const double T = lo + (hi - lo) * k / 50 - 1e-9, before = lo + (hi - lo) * (k - 1) / 50 + 1e-9;
+        EXPECT_GT(direction * (DataChecker::value(d, p, T) - DataChecker::value(d, p, before)), 0)
+            << m.getUniqueID() << " property " << p << " at " << T << " K";
+      }
+    }
+  });
+  EXPECT_EQ(16, seen);
 }
