@@ -140,10 +140,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
     // Indole, the separator, the three methylpyridines, 2,5-dimethylpyrrole,
-    // cyclohexylamine, 2-methylpiperidine, benzylamine and the three
-    // ethylpyridines so far; the lutidines, N-methylaniline and the
+    // cyclohexylamine, 2-methylpiperidine, benzylamine, the three
+    // ethylpyridines, the six lutidines and N-methylaniline so far; the
     // toluidines are to come.
-    {70, 12, 1, 66, 17917},
+    {70, 19, 1, 89, 17917},
 
     // P071 and later
     {71, 20, 0, 126, 18132},

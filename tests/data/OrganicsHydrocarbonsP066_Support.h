@@ -15,6 +15,7 @@
 #include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesGovernment.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "notes/ReferencesThermo.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -176,9 +177,9 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
 
 /// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
 /// the separator, the three methylpyridines, 2,5-dimethylpyrrole,
-/// cyclohexylamine, 2-methylpiperidine, benzylamine and the three
-/// ethylpyridines.
-constexpr int P070_RECORDS = 12;
+/// cyclohexylamine, 2-methylpiperidine, benzylamine, the three
+/// ethylpyridines, the six lutidines and N-methylaniline.
+constexpr int P070_RECORDS = 19;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
@@ -324,6 +325,8 @@ inline void expectRingRelations(const Fluids& run, long uid, const RingCompound&
 
 constexpr long DIMETHYLPYRROLE_25 = 18119, CYCLOHEXYLAMINE = 18120, METHYLPIPERIDINE_2 = 18121;
 constexpr long BENZYLAMINE = 18122, ETHYLPYRIDINE_2 = 18123, ETHYLPYRIDINE_3 = 18124, ETHYLPYRIDINE_4 = 18125;
+constexpr long LUTIDINE_23 = 18126, LUTIDINE_24 = 18127, LUTIDINE_25 = 18128, LUTIDINE_26 = 17031;
+constexpr long LUTIDINE_34 = 18129, LUTIDINE_35 = 18130, METHYLANILINE_N = 18131;
 
 /// What an amine's or alkylpyridine's record says of itself: the formula's
 /// carbon, hydrogen and nitrogen atoms, the critical values of its note (a

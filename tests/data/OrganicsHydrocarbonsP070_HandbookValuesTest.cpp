@@ -6,8 +6,10 @@
 // vapour pressure and liquid heat capacity, and 4-methylpyridine's density,
 // boiling point and liquid heat capacity; the amines' liquid densities at
 // 25 C and the vapour pressures of the amines, 2,5-dimethylpyrrole and the
-// ethylpyridines at their boiling points; and their supplied sets of sound
-// trend.
+// ethylpyridines at their boiling points; the lutidines' boiling points,
+// 2,6-lutidine's and N-methylaniline's liquid density and viscosity; the
+// source's own N-methylaniline vapour pressure; and their supplied sets of
+// sound trend.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,21 @@ constexpr const char* ETHYL_3 = "CC(C7H9N)CC (3-ethylpyridine)";
 constexpr long C7H9N_3 = OrganicsHydrocarbonsTest::p066::ETHYLPYRIDINE_3;
 constexpr const char* ETHYL_4 = "CC(C7H9N)CC (4-ethylpyridine)";
 constexpr long C7H9N_4 = OrganicsHydrocarbonsTest::p066::ETHYLPYRIDINE_4;
+constexpr const char* LUTIDINE_23 = "CC(C7H9N)CC (2,3-lutidine)";
+constexpr long C7H9N_23 = OrganicsHydrocarbonsTest::p066::LUTIDINE_23;
+constexpr const char* LUTIDINE_24 = "CC(C7H9N)CC (2,4-lutidine)";
+constexpr long C7H9N_24 = OrganicsHydrocarbonsTest::p066::LUTIDINE_24;
+constexpr const char* LUTIDINE_25 = "CC(C7H9N)CC (2,5-lutidine)";
+constexpr long C7H9N_25 = OrganicsHydrocarbonsTest::p066::LUTIDINE_25;
+constexpr const char* LUTIDINE_26 = "CC(C7H9N)CC (2,6-lutidine)";
+constexpr long C7H9N_26 = OrganicsHydrocarbonsTest::p066::LUTIDINE_26;
+constexpr const char* LUTIDINE_34 = "CC(C7H9N)CC (3,4-lutidine)";
+constexpr long C7H9N_34 = OrganicsHydrocarbonsTest::p066::LUTIDINE_34;
+constexpr const char* LUTIDINE_35 = "CC(C7H9N)CC (3,5-lutidine)";
+constexpr long C7H9N_35 = OrganicsHydrocarbonsTest::p066::LUTIDINE_35;
+constexpr const char* METHYLANILINE = "CC(C7H9N)CC (n-methylailine)";
+constexpr long C7H9N_N = OrganicsHydrocarbonsTest::p066::METHYLANILINE_N;
+constexpr int VISCOSITY = DefinePropNames::VISCOSITY;
 constexpr int CP = DefinePropNames::HEAT_CAPACITY;
 
 const Case CASES[] = {
@@ -86,12 +103,33 @@ const Case CASES[] = {
     {C7H9N_3, ETHYL_3, VP, 1, -1, 439.15, 760, 0.01},
     {C7H9N_4, ETHYL_4, VP, 1, -1, 439.15, 760, 0.01},
     {C6H13N, AMINE, RHO, 3, -1, 408, 0.00307, 0.06},
+    // The lutidines: one atmosphere at their boiling points (2,3- 161 C,
+    // 2,4- 432 K, 2,5- 157 C, 2,6- 417.2 K, 3,4- 163 C, 3,5- 170 C);
+    // 2,6-lutidine's liquid 0.9226 g/cm^3 at 20 C and 0.87 mPa-s at 25 C;
+    // N-methylaniline's liquid 0.989 g/cm^3 at 20 C and 2.04 mPa-s at 25 C.
+    {C7H9N_23, LUTIDINE_23, VP, 1, -1, 434.15, 760, 0.01},
+    {C7H9N_24, LUTIDINE_24, VP, 1, -1, 432, 760, 0.01},
+    {C7H9N_25, LUTIDINE_25, VP, 1, -1, 430.15, 760, 0.01},
+    {C7H9N_26, LUTIDINE_26, VP, 1, -1, 417.2, 760, 0.01},
+    {C7H9N_34, LUTIDINE_34, VP, 1, -1, 436.15, 760, 0.01},
+    {C7H9N_35, LUTIDINE_35, VP, 1, -1, 443.15, 760, 0.01},
+    {C7H9N_26, LUTIDINE_26, RHO, 1, -1, 293.15, 0.9226, 0.002},
+    {C7H9N_26, LUTIDINE_26, VISCOSITY, 1, -1, 298.15, 0.00087, 0.03},
+    {C7H9N_N, METHYLANILINE, RHO, 1, -1, 293.15, 0.989, 0.002},
+    {C7H9N_N, METHYLANILINE, VISCOSITY, 1, -1, 298.15, 0.00204, 0.03},
+    // The source's own: the 1993 article's N-methylaniline curve gives
+    // 773.3 mm Hg at the record's boiling point, 196 C, 1.7 % over one
+    // atmosphere.
+    {C7H9N_N, METHYLANILINE, VP, 1, -1, 469.15, 760, 0.01, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(23, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP070_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
 }
 
 // 2-Methylpyridine's supplied sets (the MTE, the heat capacities and
@@ -122,19 +160,22 @@ TEST(OrganicsHydrocarbonsP070_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   EXPECT_EQ(8, picoline4);
 }
 
-// The supplied sets of 2,5-dimethylpyrrole, the amines and the
-// ethylpyridines run the handbook way within each segment: the liquids'
-// densities fall, cyclohexylamine's saturated vapour thickens, the vapour
-// pressures, the heat capacities, the specific heats and the MTE rise.
+// The supplied sets of 2,5-dimethylpyrrole, the amines, the ethylpyridines,
+// the lutidines and N-methylaniline run the handbook way within each
+// segment: the liquids' densities and viscosities fall, the saturated
+// vapours thicken, the vapour pressures, the heat capacities, the specific
+// heats and the MTE rise.
 TEST(OrganicsHydrocarbonsP070_HandbookValues, TheAminesSuppliedSetsRunTheHandbookWay) {
   const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
-  const long UIDS[] = {C6H9N, C6H13N, C6H13N_2, C7H9N, C7H9N_2, C7H9N_3, C7H9N_4};
+  const long UIDS[] = {C6H9N,    C6H13N,   C6H13N_2, C7H9N,    C7H9N_2,  C7H9N_3,  C7H9N_4,
+                       C7H9N_23, C7H9N_24, C7H9N_25, C7H9N_26, C7H9N_34, C7H9N_35, C7H9N_N};
   int seen = 0;
-  handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE}, [&](const Material& m, int p, int phase, int,
-                                                                      const BlockOfData& d) {
+  handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE, VISCOSITY}, [&](const Material& m, int p,
+                                                                                 int phase, int,
+                                                                                 const BlockOfData& d) {
     if (std::find(std::begin(UIDS), std::end(UIDS), m.getUniqueID()) == std::end(UIDS)) return;
     ++seen;
-    const int direction = p == RHO && phase == 1 ? -1 : 1;
+    const int direction = (p == RHO && phase == 1) || p == VISCOSITY ? -1 : 1;
     for (int s = 0; s < d.getNumOfEqu(); ++s) {
       const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
       for (int k = 1; k <= 50; ++k) {
@@ -144,5 +185,5 @@ TEST(OrganicsHydrocarbonsP070_HandbookValues, TheAminesSuppliedSetsRunTheHandboo
       }
     }
   });
-  EXPECT_EQ(16, seen);
+  EXPECT_EQ(16 + 5 + 4 + 4, seen);
 }
