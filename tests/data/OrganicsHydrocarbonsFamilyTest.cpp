@@ -139,11 +139,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole, the separator, the three methylpyridines, 2,5-dimethylpyrrole,
-    // cyclohexylamine, 2-methylpiperidine, benzylamine, the three
-    // ethylpyridines, the six lutidines and N-methylaniline so far; the
-    // toluidines are to come.
-    {70, 19, 1, 89, 17917},
+    {70, 22, 1, 125, 17917},
 
     // P071 and later
     {71, 20, 0, 126, 18132},

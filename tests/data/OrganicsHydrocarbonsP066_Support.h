@@ -175,11 +175,12 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
   expectBreakpoints(d, {ANILINE_LOW, ANILINE_HIGH});
 }
 
-/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
-/// the separator, the three methylpyridines, 2,5-dimethylpyrrole,
+/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: indole, the
+/// separator, the three methylpyridines, 2,5-dimethylpyrrole,
 /// cyclohexylamine, 2-methylpiperidine, benzylamine, the three
-/// ethylpyridines, the six lutidines and N-methylaniline.
-constexpr int P070_RECORDS = 19;
+/// ethylpyridines, the six lutidines, N-methylaniline and the three
+/// toluidines.
+constexpr int P070_RECORDS = 22;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
@@ -327,6 +328,7 @@ constexpr long DIMETHYLPYRROLE_25 = 18119, CYCLOHEXYLAMINE = 18120, METHYLPIPERI
 constexpr long BENZYLAMINE = 18122, ETHYLPYRIDINE_2 = 18123, ETHYLPYRIDINE_3 = 18124, ETHYLPYRIDINE_4 = 18125;
 constexpr long LUTIDINE_23 = 18126, LUTIDINE_24 = 18127, LUTIDINE_25 = 18128, LUTIDINE_26 = 17031;
 constexpr long LUTIDINE_34 = 18129, LUTIDINE_35 = 18130, METHYLANILINE_N = 18131;
+constexpr long O_TOLUIDINE = 17713, M_TOLUIDINE = 17714, P_TOLUIDINE = 17896;
 
 /// What an amine's or alkylpyridine's record says of itself: the formula's
 /// carbon, hydrogen and nitrogen atoms, the critical values of its note (a

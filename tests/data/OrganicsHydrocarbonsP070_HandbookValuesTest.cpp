@@ -8,8 +8,8 @@
 // 25 C and the vapour pressures of the amines, 2,5-dimethylpyrrole and the
 // ethylpyridines at their boiling points; the lutidines' boiling points,
 // 2,6-lutidine's and N-methylaniline's liquid density and viscosity; the
-// source's own N-methylaniline vapour pressure; and their supplied sets of
-// sound trend.
+// toluidines' boiling points and liquid densities; the source's own
+// N-methylaniline vapour pressure; and their supplied sets of sound trend.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +58,12 @@ constexpr const char* LUTIDINE_35 = "CC(C7H9N)CC (3,5-lutidine)";
 constexpr long C7H9N_35 = OrganicsHydrocarbonsTest::p066::LUTIDINE_35;
 constexpr const char* METHYLANILINE = "CC(C7H9N)CC (n-methylailine)";
 constexpr long C7H9N_N = OrganicsHydrocarbonsTest::p066::METHYLANILINE_N;
+constexpr const char* O_TOLUIDINE = "CC(C7H9N)CC (o-toluidine)";
+constexpr long C7H9N_O = OrganicsHydrocarbonsTest::p066::O_TOLUIDINE;
+constexpr const char* M_TOLUIDINE = "CC(C7H9N)CC (m-toluidine)";
+constexpr long C7H9N_M = OrganicsHydrocarbonsTest::p066::M_TOLUIDINE;
+constexpr const char* P_TOLUIDINE = "CC(C7H9N)CC (p-toluidine)";
+constexpr long C7H9N_P = OrganicsHydrocarbonsTest::p066::P_TOLUIDINE;
 constexpr int VISCOSITY = DefinePropNames::VISCOSITY;
 constexpr int CP = DefinePropNames::HEAT_CAPACITY;
 
@@ -117,6 +123,15 @@ const Case CASES[] = {
     {C7H9N_26, LUTIDINE_26, VISCOSITY, 1, -1, 298.15, 0.00087, 0.03},
     {C7H9N_N, METHYLANILINE, RHO, 1, -1, 293.15, 0.989, 0.002},
     {C7H9N_N, METHYLANILINE, VISCOSITY, 1, -1, 298.15, 0.00204, 0.03},
+    // The toluidines: one atmosphere at their boiling points (o- 473 K,
+    // m- 477 K, p- 474 K); the liquids' 0.9984 (o-) and 0.9889 (m-) g/cm^3
+    // at 20 C and p-toluidine's 0.9619 g/cm^3 at 50 C.
+    {C7H9N_O, O_TOLUIDINE, VP, 1, -1, 473, 760, 0.01},
+    {C7H9N_M, M_TOLUIDINE, VP, 1, -1, 477, 760, 0.015},
+    {C7H9N_P, P_TOLUIDINE, VP, 1, -1, 474, 760, 0.01},
+    {C7H9N_O, O_TOLUIDINE, RHO, 2, -1, 293.15, 0.9984, 0.002},
+    {C7H9N_M, M_TOLUIDINE, RHO, 2, -1, 293.15, 0.9889, 0.002},
+    {C7H9N_P, P_TOLUIDINE, RHO, 2, -1, 323.15, 0.9619, 0.002},
     // The source's own: the 1993 article's N-methylaniline curve gives
     // 773.3 mm Hg at the record's boiling point, 196 C, 1.7 % over one
     // atmosphere.
@@ -126,7 +141,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(39, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
@@ -161,21 +176,22 @@ TEST(OrganicsHydrocarbonsP070_HandbookValues, SuppliedSetsRunTheHandbookWay) {
 }
 
 // The supplied sets of 2,5-dimethylpyrrole, the amines, the ethylpyridines,
-// the lutidines and N-methylaniline run the handbook way within each
-// segment: the liquids' densities and viscosities fall, the saturated
-// vapours thicken, the vapour pressures, the heat capacities, the specific
+// the lutidines, N-methylaniline and the toluidines run the handbook way
+// within each segment: the liquids' densities and viscosities fall, the
+// saturated vapours thicken, the vapour pressures, the heat capacities, the specific
 // heats and the MTE rise.
 TEST(OrganicsHydrocarbonsP070_HandbookValues, TheAminesSuppliedSetsRunTheHandbookWay) {
   const int HEAT = DefinePropNames::HEAT_CAPACITY, SPECIFIC = DefinePropNames::SPECIFIC_HEAT;
   const long UIDS[] = {C6H9N,    C6H13N,   C6H13N_2, C7H9N,    C7H9N_2,  C7H9N_3,  C7H9N_4,
-                       C7H9N_23, C7H9N_24, C7H9N_25, C7H9N_26, C7H9N_34, C7H9N_35, C7H9N_N};
+                       C7H9N_23, C7H9N_24, C7H9N_25, C7H9N_26, C7H9N_34, C7H9N_35, C7H9N_N,
+                       C7H9N_O,  C7H9N_M,  C7H9N_P};
   int seen = 0;
   handbook().forEachSuppliedCurve({RHO, VP, HEAT, SPECIFIC, MTE, VISCOSITY}, [&](const Material& m, int p,
                                                                                  int phase, int,
                                                                                  const BlockOfData& d) {
     if (std::find(std::begin(UIDS), std::end(UIDS), m.getUniqueID()) == std::end(UIDS)) return;
     ++seen;
-    const int direction = (p == RHO && phase == 1) || p == VISCOSITY ? -1 : 1;
+    const int direction = (p == RHO && phase != 3) || p == VISCOSITY ? -1 : 1;
     for (int s = 0; s < d.getNumOfEqu(); ++s) {
       const double lo = d.getTemperature(s), hi = d.getTemperature(s + 1);
       for (int k = 1; k <= 50; ++k) {
@@ -185,5 +201,5 @@ TEST(OrganicsHydrocarbonsP070_HandbookValues, TheAminesSuppliedSetsRunTheHandboo
       }
     }
   });
-  EXPECT_EQ(16 + 5 + 4 + 4, seen);
+  EXPECT_EQ(16 + 5 + 4 + 4 + 4 + 5 + 5, seen);
 }
