@@ -147,6 +147,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P072 and later
 
     // P073 and later
+    {73, 1, 0, 223, 17734},
 };
 // clang-format on
 
