@@ -1,15 +1,16 @@
-// The indole and methylpyridine class (zDefineOrganicsHydrocarbonsP070)
-// against well-established values: so far 2-methylpyridine's liquid density
-// at room temperature and near its boiling point, its vapour pressure at
-// 25 C and at the boiling point, the heat capacities of the liquid and the
+// The indole, pyridine and amine class (zDefineOrganicsHydrocarbonsP070)
+// against well-established values: 2-methylpyridine's liquid density at
+// room temperature and near its boiling point, its vapour pressure at 25 C
+// and at the boiling point, the heat capacities of the liquid and the
 // ideal gas at 25 C and the surface tension, and 3-methylpyridine's density,
 // vapour pressure and liquid heat capacity, and 4-methylpyridine's density,
 // boiling point and liquid heat capacity; the amines' liquid densities at
 // 25 C and the vapour pressures of the amines, 2,5-dimethylpyrrole and the
 // ethylpyridines at their boiling points; the lutidines' boiling points,
 // 2,6-lutidine's and N-methylaniline's liquid density and viscosity; the
-// toluidines' boiling points and liquid densities; the source's own
-// N-methylaniline vapour pressure; and their supplied sets of sound trend.
+// toluidines' boiling points, liquid densities and viscosities; the
+// source's own N-methylaniline vapour pressure; and their supplied sets of
+// sound trend.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,10 @@ const Case CASES[] = {
     {C7H9N_O, O_TOLUIDINE, RHO, 2, -1, 293.15, 0.9984, 0.002},
     {C7H9N_M, M_TOLUIDINE, RHO, 2, -1, 293.15, 0.9889, 0.002},
     {C7H9N_P, P_TOLUIDINE, RHO, 2, -1, 323.15, 0.9619, 0.002},
+    // The mixtures studies' viscosities at 25 C against the handbook's 3.82
+    // mPa-s (o-) and 3.31 mPa-s (m-toluidine).
+    {C7H9N_O, O_TOLUIDINE, VISCOSITY, 1, 0, 298.15, 0.00382, 0.04},
+    {C7H9N_M, M_TOLUIDINE, VISCOSITY, 1, -1, 298.15, 0.00331, 0.05},
     // The source's own: the 1993 article's N-methylaniline curve gives
     // 773.3 mm Hg at the record's boiling point, 196 C, 1.7 % over one
     // atmosphere.
@@ -141,7 +146,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(39, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(41, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP070_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES);
