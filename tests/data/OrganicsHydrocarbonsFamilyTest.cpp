@@ -143,10 +143,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole, the separator and the three methylpyridines so far; the
-    // amines, the ethylpyridines, the lutidines, N-methylaniline and the
-    // toluidines are to come.
-    {70, 5, 1, 40, 17917},
+    {70, 22, 1, 125, 17917},
 
     // P071 and later
     {71, 20, 0, 126, 18132},
@@ -155,6 +152,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {72, 25, 2, 80, 18148},
 
     // P073 and later
+    {73, 1, 0, 223, 17734},
 
     // P074 and later
 
