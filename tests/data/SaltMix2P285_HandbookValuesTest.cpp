@@ -6,7 +6,7 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's and NaI's;
+// NaBF4's, NaBr's, NaI's and PbBr2's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ struct Audit : MeltAudit {
     // Molten NaCl conducts about 3.5 S/cm at 1100 K, NaBr about 2.9:
     // with 20 and 80 mol % NaBr 3.37 and 3.01 S/cm, within 10 % of their
     // mole-fraction mean; molten NaI about 2.4 S/cm at 1000 K: with 20
-    // mol % NaBr 2.44 there, within 10 %.
+    // mol % NaBr 2.42 there, within 10 %.
     for (long uid : {5466, 5470}) {
       if (const Material* m = find(uid)) {
         const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
@@ -115,6 +115,27 @@ struct Audit : MeltAudit {
     // 0.112 (0.1910 - 7.18e-5 T): 50 mol % NaBr 0.1045 N/m, within 5 % of
     // their mean.
     valueOf(5468, ST, 1100, 0.5 * (0.1684 - 6.5e-5 * 1100) + 0.5 * (0.1910 - 7.18e-5 * 1100), 0.05);
+    // The sodium bromide - sodium iodide melts of 60 and 80 mol % NaBr,
+    // within 0.5 % of the molar volumes added; the sodium chromate melts
+    // within 0.5 % of the molar volumes of molten NaBr and Na2CrO4 (the
+    // line that gives the correlations' estimate for 30 mol % NaBr).
+    for (long uid : {5473, 5474, 5476, 5477, 5478}) densityAgainstMolarVolumes(uid, 0.005);
+    // Molten NaBr conducts about 2.6 S/cm at 1000 K and 2.8 at 1073 K: with
+    // 20 mol % NaI 2.55 S/cm at 1000 K, with 10 mol % Na2CrO4 2.73 at 1073
+    // K; within 10 %.  Molten Na2CrO4 taken as conducting about 2.0 S/cm at
+    // 1073 K: with 10 mol % NaBr 2.07; within 10 %.
+    valueOf(5474, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.10);
+    valueOf(5478, SIGMA, 1073, 290 * std::exp(-1200 * (1 / 1073.0 - 1 / 1100.0)), 0.10);
+    valueOf(5476, SIGMA, 1073, 200, 0.10);
+    // Molten PbBr2 conducts about 1.0 S/cm at 773 K (activation about
+    // 1500 K), as the correlations' 10 mol % KBr - PbBr2 melt does: with 8
+    // mol % NaBr 1.1 S/cm there, within 15 %; with 55 mol % NaBr 1.78 S/cm
+    // at 900 K, within 15 % of the mole-fraction mean of molten PbBr2's
+    // 1.3 S/cm and NaBr's 1.9 there.
+    valueOf(8225, SIGMA, 773, 100, 0.15);
+    valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
+                                  0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
+            0.15);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.

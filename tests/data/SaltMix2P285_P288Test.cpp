@@ -41,12 +41,13 @@ TEST(SaltMix2P288, AppendsItsRecordsInOrder) {
 }
 
 // The metaborate melts go on from the class before's last (61.5 mol %
-// NaBO2) with no separator; each separator names the salts and elements
-// of the groups on both sides (NaBr, common to the two halide groups,
-// once).
+// NaBO2) with no separator, the bromide - iodide melts run on into the
+// class after; each separator names the salts and elements of the groups
+// on both sides (NaBr, common to the two halide groups, once).
 TEST(SaltMix2P288, ItsGroupsRunAcrossTheBound) {
   expectOpensWithTheGroupBefore(288);
   if (DataTest::isRegistered(classNames(287, 287)[0])) expectGroupRunsOnFrom(288, 6011);
+  expectEndsWithTheGroupAfter(288);
   expectSeparatorsBetweenGroups(p288run());
   expectSeparatorNaming(p288run().record(5),
                         {"NaBO2", "NaPO3", "NaBr", "NaCl", " B ", " O ", " P ", " Na ", " Br ", " Cl "});
