@@ -122,9 +122,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the butanoates and propanoates so far (6 esters and a separator,
-    // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
-    {61, 7, 1, 17, 17698},
+    // P061: the butanoates, propanoates, fatty-acid esters, dimethyl
+    // carbonate and acetic anhydride so far (12 materials and 2 separators,
+    // 49 sets); diethyl oxalate to ethoxybenzene are to come.
+    {61, 14, 2, 49, 17698},
 
     // P062 and later
 
