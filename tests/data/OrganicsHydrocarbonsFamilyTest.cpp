@@ -122,10 +122,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the butanoates, propanoates, fatty-acid esters, dimethyl
-    // carbonate and acetic anhydride so far (12 materials and 2 separators,
-    // 49 sets); diethyl oxalate to ethoxybenzene are to come.
-    {61, 14, 2, 49, 17698},
+    // P061: the esters, dimethyl carbonate, acetic anhydride, methyl
+    // methacrylate and the methoxy ethers so far (17 materials and 5
+    // separators, 72 sets); the cresols to ethoxybenzene are to come.
+    {61, 22, 5, 72, 17698},
 
     // P062 and later
 

@@ -4,9 +4,12 @@
 // the conductivity at 100 C, ethyl stearate's liquid heat capacity above
 // its melting point and at 95 C, dimethyl carbonate's compressed liquid at
 // 20 C and 80 C, its vapour pressure at 25 C and at its boiling point,
-// acetic anhydride's density and surface tension; the source's own
-// deviation (butyl oleate's density); and every supplied set of sound
-// trend.
+// acetic anhydride's and diethyl oxalate's density and surface tension,
+// methyl methacrylate's density, dimethoxymethane's liquid at 20 C and
+// 60 C with its heat capacity, viscosity, boiling point and surface
+// tension, 1,2-dimethoxyethane's density and viscosity; the sources' own
+// deviations (butyl oleate's and dioctyl adipate's densities); and every
+// supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP060_Support.h"
@@ -28,6 +31,11 @@ constexpr const char* OLEATE = "CC(C22H42O2)CC (butyl oleate)";
 constexpr const char* BUTYL_STEARATE = "CC(C22H44O2)CC (butyl stearate)";
 constexpr const char* DMC = "CC(C3H6O3)CC (dimethyl carbonate)";
 constexpr const char* ANHYDRIDE = "CC(C4H6O3)CC (acetic anhydride)";
+constexpr const char* OXALATE = "CC(C6H10O4)CC (diethyl oxalate)";
+constexpr const char* ADIPATE = "CC(C22H42O4)CC (dioctyl hexanedioate)";
+constexpr const char* MMA = "CC(C5H8O2)CC (methyl methacrylate)";
+constexpr const char* DMM = "CC(C3H8O2)CC (dimethoxymethane)";
+constexpr const char* DME = "CC(C4H10O2)CC (1,2-dimethoxyethane)";
 
 const Case CASES[] = {
     // Hexyl butanoate: 0.865 g/cm^3 at 20 C, 0.137 W/(m-K) at 25 C and
@@ -61,15 +69,34 @@ const Case CASES[] = {
     // Acetic anhydride: 1.082 g/cm^3 and 32.65 mN/m at 20 C.
     {1731, ANHYDRIDE, RHO, 1, -1, 293.15, 1.082, 0.003},
     {1731, ANHYDRIDE, ST, 1, -1, 293.15, 0.03265, 0.03},
-    // The source's own: butyl oleate's density 0.885 g/cm^3, 1.7 % over
-    // the handbook's 0.8704 at 15 C.
+    // Diethyl oxalate: 1.0785 g/cm^3 and 32.2 mN/m at 20 C; methyl
+    // methacrylate 0.944 g/cm^3 at 20 C.
+    {17610, OXALATE, RHO, 1, -1, 293.15, 1.0785, 0.003},
+    {17610, OXALATE, ST, 1, -1, 293.15, 0.0322, 0.03},
+    {17727, MMA, RHO, 1, -1, 293.15, 0.944, 0.003},
+    // Dimethoxymethane: 0.8593 g/cm^3 at 20 C and 0.806 at 60 C, 161
+    // J/(mol-K) and 0.33 mPa-s at 25 C, one atmosphere at 42.3 C, 21.1 mN/m
+    // at 20 C.
+    {3192, DMM, RHO, 1, -1, 293.15, 0.8593, 0.002},
+    {3192, DMM, RHO, 1, -1, 333.15, 0.806, 0.01},
+    {3192, DMM, HC, 1, -1, 298.15, 161.0 / 4.184, 0.03},
+    {3192, DMM, VIS, 1, -1, 298.15, 0.33e-3, 0.05},
+    {3192, DMM, VP, 1, -1, 315.45, 760, 0.02},
+    {3192, DMM, ST, 1, -1, 293.15, 0.0211, 0.03},
+    // 1,2-Dimethoxyethane: 0.8691 g/cm^3 at 20 C, 0.455 mPa-s at 25 C.
+    {3193, DME, RHO, 1, -1, 293.15, 0.8691, 0.002},
+    {3193, DME, VIS, 1, -1, 298.15, 0.455e-3, 0.05},
+    // The sources' own: butyl oleate's density 0.885 g/cm^3, 1.7 % over
+    // the handbook's 0.8704 at 15 C; dioctyl adipate's 0.98 g/cm^3, 6 %
+    // over the handbook's 0.925 at 20 C.
     {17564, OLEATE, RHO, 1, -1, 288.15, 0.8704, 0.01, S},
+    {17621, ADIPATE, RHO, 1, -1, 293.15, 0.925, 0.02, S},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(31, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
