@@ -28,7 +28,7 @@ constexpr int LAST = 65;
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
 /// The records zDefineOrganicsHydrocarbonsP061 holds so far.
-constexpr int P061_RECORDS = 22;
+constexpr int P061_RECORDS = 26;
 
 /// zDefineOrganicsHydrocarbonsP061 loaded alone at index 40, for every one
 /// of its tests.

@@ -7,7 +7,9 @@
 // acetic anhydride's and diethyl oxalate's density and surface tension,
 // methyl methacrylate's density, dimethoxymethane's liquid at 20 C and
 // 60 C with its heat capacity, viscosity, boiling point and surface
-// tension, 1,2-dimethoxyethane's density and viscosity; the sources' own
+// tension, 1,2-dimethoxyethane's density and viscosity, the cresols'
+// boiling points and ideal-gas heat capacities at 25 C and 1000 K,
+// m-cresol's density; the sources' own
 // deviations (butyl oleate's and dioctyl adipate's densities); and every
 // supplied set of sound trend.
 #include <gtest/gtest.h>
@@ -36,6 +38,9 @@ constexpr const char* ADIPATE = "CC(C22H42O4)CC (dioctyl hexanedioate)";
 constexpr const char* MMA = "CC(C5H8O2)CC (methyl methacrylate)";
 constexpr const char* DMM = "CC(C3H8O2)CC (dimethoxymethane)";
 constexpr const char* DME = "CC(C4H10O2)CC (1,2-dimethoxyethane)";
+constexpr const char* O_CRESOL = "CC(C7H8O)CC (o-cresol)";
+constexpr const char* M_CRESOL = "CC(C7H8O)CC (m-cresol)";
+constexpr const char* P_CRESOL = "CC(C7H8O)CC (p-cresol)";
 
 const Case CASES[] = {
     // Hexyl butanoate: 0.865 g/cm^3 at 20 C, 0.137 W/(m-K) at 25 C and
@@ -86,6 +91,18 @@ const Case CASES[] = {
     // 1,2-Dimethoxyethane: 0.8691 g/cm^3 at 20 C, 0.455 mPa-s at 25 C.
     {3193, DME, RHO, 1, -1, 293.15, 0.8691, 0.002},
     {3193, DME, VIS, 1, -1, 298.15, 0.455e-3, 0.05},
+    // The cresols boil at 191.0 C, 202.3 C and 202.0 C; as ideal gases
+    // they hold 130.3, 124.7 and 124.9 J/(mol-K) at 25 C and about 290 at
+    // 1000 K; m-cresol's liquid 1.034 g/cm^3 at 20 C.
+    {17797, O_CRESOL, VP, 1, -1, 464.15, 760, 0.02},
+    {17029, M_CRESOL, VP, 1, -1, 475.45, 760, 0.02},
+    {17798, P_CRESOL, VP, 1, -1, 475.15, 760, 0.02},
+    {17797, O_CRESOL, HC, 2, -1, 298.15, 130.3 / 4.184, 0.03},
+    {17029, M_CRESOL, HC, 2, -1, 298.15, 124.7 / 4.184, 0.03},
+    {17798, P_CRESOL, HC, 2, -1, 298.15, 124.9 / 4.184, 0.03},
+    {17797, O_CRESOL, HC, 2, -1, 1000, 290.0 / 4.184, 0.03},
+    {17029, M_CRESOL, HC, 2, -1, 1000, 290.0 / 4.184, 0.03},
+    {17029, M_CRESOL, RHO, 1, -1, 293.15, 1.034, 0.005},
     // The sources' own: butyl oleate's density 0.885 g/cm^3, 1.7 % over
     // the handbook's 0.8704 at 15 C; dioctyl adipate's 0.98 g/cm^3, 6 %
     // over the handbook's 0.925 at 20 C.
@@ -96,7 +113,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(31, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(40, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
