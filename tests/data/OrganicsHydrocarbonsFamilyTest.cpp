@@ -122,11 +122,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the esters, dimethyl carbonate, acetic anhydride, methyl
-    // methacrylate, the methoxy ethers and the cresols so far (20 materials
-    // and 6 separators, 101 sets); anisole, benzyl alcohol and
-    // ethoxybenzene are to come.
-    {61, 26, 6, 101, 17698},
+    {61, 30, 7, 114, 17698},
 
     // P062 and later
 

@@ -27,8 +27,8 @@ constexpr int LAST = 65;
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
-/// The records zDefineOrganicsHydrocarbonsP061 holds so far.
-constexpr int P061_RECORDS = 26;
+/// The records zDefineOrganicsHydrocarbonsP061 appends.
+constexpr int P061_RECORDS = 30;
 
 /// zDefineOrganicsHydrocarbonsP061 loaded alone at index 40, for every one
 /// of its tests.

@@ -1,8 +1,9 @@
-// The ester, carbonate, ether and cresol class (zDefineOrganicsHydrocarbonsP061),
-// the butanoates, propanoates and fatty-acid esters so far: the records in
-// append order, each ester's identity, the room-temperature densities as
-// they are stored with their web pages, the handbook conductivities, ethyl
-// stearate's heat capacities with their specific heats.
+// The ester, carbonate, ether and cresol class (zDefineOrganicsHydrocarbonsP061):
+// the records in append order with the class's data sets counted by
+// property, the butanoates', propanoates' and fatty-acid esters' identity,
+// the room-temperature densities as they are stored with their web pages,
+// the handbook conductivities, ethyl stearate's heat capacities with their
+// specific heats.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,42 @@ TEST(OrganicsHydrocarbonsP061_EstersAndEthers, TheRecordsInAppendOrder) {
   p060::expectSeparator(run(), 3, "");
   EXPECT_EQ(-78 + 273.15, run().record(0).getTmp());
   EXPECT_EQ(-55 + 273.15, run().record(9).getTmp());
+  EXPECT_DOUBLE_EQ(0, run().record(0).getTbp());
+}
+
+// The class's sets by property, curves and room-temperature values; 21
+// curves at orientation level (propyl propanoate's 5, dimethyl carbonate's
+// 16), all others at phase level; the separators, at 3, 11, 14, 17, 19, 22
+// and 26, the two before methyl methacrylate and the methoxy ethers tagged
+// C H.
+TEST(OrganicsHydrocarbonsP061_EstersAndEthers, TheClassesSetsByProperty) {
+  struct Count {
+    int property, curves, singles;
+  };
+  const Count COUNTS[] = {{P::DENSITY, 11, 15},       {P::THERMAL_CONDUCTIVITY, 16, 2}, {P::DL_L, 11, 0},
+                          {P::CTE, 11, 0},            {P::MTE, 11, 0},                  {P::SURFACE_TENSION, 10, 0},
+                          {P::HEAT_CAPACITY, 7, 0},   {P::SPECIFIC_HEAT, 7, 0},         {P::VAPOR_PRESSURE, 6, 0},
+                          {P::VISCOSITY, 6, 0},       {P::REFRACTIVE_INDEX_VS_T, 1, 0}};
+  int curves = 0, singles = 0, oriented = 0;
+  for (const Count& c : COUNTS) {
+    SCOPED_TRACE(c.property);
+    int cv = 0, sg = 0;
+    for (int i = 0; i < p060::P061_RECORDS; ++i)
+      DataTest::forEachDataSet(run().record(i), [&](int p, int, int o, const BlockOfData& d) {
+        if (p != c.property) return;
+        (d.isSinglePointData() ? sg : cv) += 1;
+        if (o >= 0) ++oriented;
+      });
+    EXPECT_EQ(c.curves, cv);
+    EXPECT_EQ(c.singles, sg);
+    curves += cv;
+    singles += sg;
+  }
+  EXPECT_EQ(97, curves);
+  EXPECT_EQ(17, singles);
+  EXPECT_EQ(21, oriented);
+  for (int position : {3, 11, 14, 22, 26}) p060::expectSeparator(run(), position, "");
+  for (int position : {17, 19}) p060::expectSeparator(run(), position, "C H");
 }
 
 // The densities as written with their pages and versions (butyl oleate's

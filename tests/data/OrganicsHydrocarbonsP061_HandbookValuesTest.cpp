@@ -1,17 +1,17 @@
 // The ester, carbonate, ether and cresol class (zDefineOrganicsHydrocarbonsP061)
-// against well-established values, the butanoates to the fatty-acid esters
-// so far: the liquid densities and conductivities at room temperature and
-// the conductivity at 100 C, ethyl stearate's liquid heat capacity above
-// its melting point and at 95 C, dimethyl carbonate's compressed liquid at
-// 20 C and 80 C, its vapour pressure at 25 C and at its boiling point,
-// acetic anhydride's and diethyl oxalate's density and surface tension,
-// methyl methacrylate's density, dimethoxymethane's liquid at 20 C and
-// 60 C with its heat capacity, viscosity, boiling point and surface
-// tension, 1,2-dimethoxyethane's density and viscosity, the cresols'
-// boiling points and ideal-gas heat capacities at 25 C and 1000 K,
-// m-cresol's density; the sources' own
-// deviations (butyl oleate's and dioctyl adipate's densities); and every
-// supplied set of sound trend.
+// against well-established values: the liquid densities and conductivities
+// at room temperature and the conductivity at 100 C, ethyl stearate's
+// liquid heat capacity above its melting point and at 95 C, dimethyl
+// carbonate's compressed liquid at 20 C and 80 C, its vapour pressure at
+// 25 C and at its boiling point, acetic anhydride's and diethyl oxalate's
+// density and surface tension, methyl methacrylate's density,
+// dimethoxymethane's liquid at 20 C and 60 C with its heat capacity,
+// viscosity, boiling point and surface tension, 1,2-dimethoxyethane's
+// density and viscosity, the cresols' boiling points and ideal-gas heat
+// capacities at 25 C and 1000 K, m-cresol's density, anisole's density and
+// surface tension, benzyl alcohol's density and refractive index,
+// ethoxybenzene's density; the sources' own deviations (butyl oleate's and
+// dioctyl adipate's densities); and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP060_Support.h"
@@ -41,6 +41,9 @@ constexpr const char* DME = "CC(C4H10O2)CC (1,2-dimethoxyethane)";
 constexpr const char* O_CRESOL = "CC(C7H8O)CC (o-cresol)";
 constexpr const char* M_CRESOL = "CC(C7H8O)CC (m-cresol)";
 constexpr const char* P_CRESOL = "CC(C7H8O)CC (p-cresol)";
+constexpr const char* ANISOLE = "CC(C7H8O)CC (anisole)";
+constexpr const char* BENZYL = "CC(C7H8O)CC (benzyl alcohol)";
+constexpr const char* PHENETOLE = "CC(C8H10O)CC (ethoxybenzene)";
 
 const Case CASES[] = {
     // Hexyl butanoate: 0.865 g/cm^3 at 20 C, 0.137 W/(m-K) at 25 C and
@@ -103,6 +106,14 @@ const Case CASES[] = {
     {17797, O_CRESOL, HC, 2, -1, 1000, 290.0 / 4.184, 0.03},
     {17029, M_CRESOL, HC, 2, -1, 1000, 290.0 / 4.184, 0.03},
     {17029, M_CRESOL, RHO, 1, -1, 293.15, 1.034, 0.005},
+    // Anisole: 0.994 g/cm^3 and 35.7 mN/m at 20 C;
+    // benzyl alcohol 1.0413 g/cm^3 and an index of 1.5384 at 25 C;
+    // ethoxybenzene 0.9651 g/cm^3 at 20 C.
+    {1730, ANISOLE, RHO, 1, -1, 293.15, 0.994, 0.003},
+    {1730, ANISOLE, ST, 1, -1, 293.15, 0.0357, 0.03},
+    {1724, BENZYL, RHO, 1, -1, 298.15, 1.0413, 0.003},
+    {1724, BENZYL, DefinePropNames::REFRACTIVE_INDEX_VS_T, 1, -1, 298.15, 1.5384, 0.002},
+    {17611, PHENETOLE, RHO, 1, -1, 293.15, 0.9651, 0.003},
     // The sources' own: butyl oleate's density 0.885 g/cm^3, 1.7 % over
     // the handbook's 0.8704 at 15 C; dioctyl adipate's 0.98 g/cm^3, 6 %
     // over the handbook's 0.925 at 20 C.
@@ -113,7 +124,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(40, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(45, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP061_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
