@@ -122,9 +122,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the butanoates and propanoates so far (6 esters and a separator,
-    // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
-    {61, 7, 1, 17, 17698},
+    {61, 30, 7, 114, 17698},
 
     // P062 and later
     {62, 3, 1, 131, -1},
