@@ -6,7 +6,7 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's, NaI's and PbBr2's;
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's and TlBr's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -129,10 +129,38 @@ struct Audit : MeltAudit {
     valueOf(5476, SIGMA, 1073, 200, 0.10);
     // Molten PbBr2 conducts about 1.0 S/cm at 773 K (activation about
     // 1500 K), as the correlations' 10 mol % KBr - PbBr2 melt does: with 8
-    // mol % NaBr 1.1 S/cm there, within 15 %; with 55 mol % NaBr 1.78 S/cm
+    // mol % NaBr 1.1 S/cm there, within 15 %; with 55 mol % NaBr 1.66 S/cm
     // at 900 K, within 15 % of the mole-fraction mean of molten PbBr2's
-    // 1.3 S/cm and NaBr's 1.9 there.
+    // 1.3 S/cm and NaBr's 1.9 there (the lead bromide melts conducting a
+    // little below that mean, as the correlations' 65 mol % melt does).
     valueOf(8225, SIGMA, 773, 100, 0.15);
+    // With 20 mol % PbBr2 the sodium bromide melt conducts 2.22 S/cm at
+    // 1000 K, within 15 % of molten NaBr's 2.6 there.
+    valueOf(8235, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.15);
+    // The rubidium bromide melts: 50 mol % within 0.5 % of the molar
+    // volumes of molten NaBr and RbBr (3.7390 - 1.0718e-3 T g/cm3) added;
+    // the surface tensions at both ends of their ranges within 5 % of the
+    // mole-fraction mean of molten NaBr's (0.1684 - 6.5e-5 T N/m) and
+    // RbBr's (0.148 - 6.0e-5 T, 0.090 near its melting point); the
+    // conductance of 75 mol % NaBr 2.14 S/cm at 1000 K, within 20 % of
+    // molten NaBr's 2.6 there.
+    densityAgainstMolarVolumes(5479, 0.005);
+    for (long uid : {6609, 5479, 6610}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      const BlockOfData& d = run.at(uid, ST, LIQUID);
+      for (double T : {low(d), high(d)})
+        valueOf(uid, ST, T, x * (0.1684 - 6.5e-5 * T) + (1 - x) * (0.148 - 6.0e-5 * T), 0.05);
+    }
+    valueOf(6610, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.20);
+    // The scandium bromide melts conduct well below molten NaBr (3.3 S/cm
+    // at 1233 K): from 0.75 S/cm with 70 mol % ScBr3 to 2.64 with 10 mol %
+    // there, the latter within 25 % of NaBr's.
+    valueOf(8242, SIGMA, 1233, 290 * std::exp(-1200 * (1 / 1233.0 - 1 / 1100.0)), 0.25);
+    // The thallium bromide melts within 0.5 % of the molar volumes of
+    // molten NaBr and TlBr (7.4335 - 1.922e-3 T g/cm3) added.
+    for (long uid : {5480, 5481, 5482, 5483, 5484, 5485, 5486}) densityAgainstMolarVolumes(uid, 0.005);
     valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
                                   0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
             0.15);
