@@ -204,4 +204,13 @@ TEST(OrganicsHydrocarbonsFamily, TheClassesFromCyclooctatetraeneToOctanolAppendT
   EXPECT_EQ(15, loaded.separators());
 }
 
+// The classes P050 to P073, loaded on their own, append 421 entries, 39 of
+// them separators: 382 materials.
+TEST(OrganicsHydrocarbonsFamily, TheClassesFromTheOctanolsToNitrobenzeneAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(73)));
+  const Fluids loaded(classNames(50, 73), 25, 460);
+  EXPECT_EQ(421, loaded.end() - loaded.start());
+  EXPECT_EQ(39, loaded.separators());
+}
+
 }  // namespace
