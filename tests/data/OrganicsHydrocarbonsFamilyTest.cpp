@@ -168,6 +168,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P091 and later
 
+    // P093 and later
+
     // P095 and later
 };
 // clang-format on
