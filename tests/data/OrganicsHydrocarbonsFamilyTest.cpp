@@ -157,6 +157,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P077 and later
 
     // P079 and later
+    {79, 4, 1, 88, -1},
 
     // P082 and later
 
