@@ -158,6 +158,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P079 and later
     {79, 4, 1, 88, -1},
+    {80, 1, 0, 123, 3007},
 
     // P082 and later
 
