@@ -1,6 +1,6 @@
 // The fluoromethane refrigerants of zDefineOrganicsHydrocarbonsP079 (HFC-23,
-// HFC-32 and HFC-41), for their tests: the class loaded on its own, its
-// handbook audit, the unique IDs and phase slots of its records, the
+// HFC-32 and HFC-41) and pentafluoroethane of zDefineOrganicsHydrocarbonsP080,
+// for their tests: each class loaded on its own, their handbook audit, the unique IDs and phase slots of its records, the
 // isobar tables and the relations its sets computed from other sets hold.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -28,8 +28,21 @@ constexpr long HFC_23 = 3418, HFC_32 = 3006, HFC_41 = 3009;
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 
-/// The class loaded with its family (see lineHandbook).
-inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
+/// The two classes loaded with their family (see lineHandbook).
+inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART + 1); }
+
+/// Pentafluoroethane (HFC-125), the one record of the next class, loaded
+/// alone at index 40, and its phase slots.
+constexpr long HFC_125 = 3007;
+inline const Fluids& hfc125Run() { return classRun(PART + 1, 40, 1); }
+constexpr int R125_SOLID = 0, R125_LIQUID = 1, R125_SATURATED_LIQUID = 2, R125_GAS = 3, R125_FLUID = 4;
+
+/// Its fluid isobars: the 18 density pressures (dL/L, CTE and MTE on the
+/// first 17); the viscosity adds 2.5 MPa before them.
+const char* const HFC_125_FLUID_ISOBARS[] = {"3.5 MPa", "4.5 MPa", "6 MPa",  "7.5 MPa", "9 MPa",  "10.5 MPa",
+                                             "12 MPa",  "14 MPa",  "16 MPa", "18 MPa",  "20 MPa", "23 MPa",
+                                             "26 MPa",  "30 MPa",  "35 MPa", "40 MPa",  "45 MPa", "50 MPa"};
+const char* const HFC_125_LIQUID_ISOBARS[] = {"1.24 MPa", "5 MPa", "10 MPa", "15 MPa"};
 
 /// HFC-23's gas conductivity isobars in bar, orientations 0 to 28.
 inline std::vector<std::string> hfc23Isobars() {
@@ -47,13 +60,13 @@ const char* const HFC_32_VISCOSITY_ISOBARS[] = {"2.5 MPa", "5 MPa", "7.5 MPa", "
 /// The isobar label of a pressure text.
 inline std::string at(const char* pressure) { return str(UserLabels::getPressureMeasuredAtLabel(pressure)); }
 
-/// Expects the specific heat at `phase` to be the heat capacity over `mw`
+/// Expects the specific heat at `phase` (of the class `loaded`) to be the heat capacity over `mw`
 /// from 100 K to 1500 K and to share its breakpoints, note, reference and
 /// version.
-inline void expectSpecificHeatPair(long uid, int phase, double mw) {
+inline void expectSpecificHeatPair(long uid, int phase, double mw, const Fluids& loaded = run()) {
   SCOPED_TRACE(uid);
-  const BlockOfData& hc = run().at(uid, P::HEAT_CAPACITY, phase);
-  const BlockOfData& sh = run().at(uid, P::SPECIFIC_HEAT, phase);
+  const BlockOfData& hc = loaded.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData& sh = loaded.at(uid, P::SPECIFIC_HEAT, phase);
   ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
   for (int k = 0; k <= hc.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(hc.getTemperature(k), sh.getTemperature(k));
   for (double T = 100; T <= 1500; T += 50) {
