@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "catalog/FormattedEquation.h"
 #include "data/OrganicsHydrocarbonsP079_Support.h"
 #include "model/NoteAndReference.h"
 #include "notes/ReferencesInternationalJournalOfThermophysics.h"
@@ -246,6 +247,26 @@ TEST(OrganicsHydrocarbonsP079_Fluoromethanes, SpecificHeatsAreTheHeatCapacitiesP
   expectSpecificHeatPair(HFC_41, 2, 34.0331);
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_P109_Cp_1974),
             str(run().at(HFC_41, P::HEAT_CAPACITY, 2).getReference()));
+}
+
+// The stated points of the sources' curves: HFC-23's vapour pressure meets
+// at 189 K with 671.24 mm Hg from either segment, its ideal gas 8.101
+// cal/(mol-K) at 100 K; HFC-32's saturated liquid has expanded by 0.381 at
+// 351 K from 180 K, its 2.5 MPa liquid's viscosity 1.599e-4 Pa-s at 273 K.
+TEST(OrganicsHydrocarbonsP079_Fluoromethanes, TheSourcesStatedPoints) {
+  const BlockOfData& vp = run().at(HFC_23, P::VAPOR_PRESSURE, 1);
+  FormattedEquation left, right;
+  left.setEquation(1.0, P::VAPOR_PRESSURE, 0, vp.getEquationType(), vp.getEquation(0), false, 1.0);
+  right.setEquation(1.0, P::VAPOR_PRESSURE, 0, vp.getEquationType(), vp.getEquation(1), false, 1.0);
+  EXPECT_NEAR(671.24, left.value(189), 0.01);
+  EXPECT_NEAR(671.24, right.value(189), 0.01);
+  EXPECT_NEAR(759.2, valueAt(vp, P::VAPOR_PRESSURE, 191.1), 0.05);
+  EXPECT_NEAR(8.101, valueAt(run().at(HFC_23, P::HEAT_CAPACITY, 2), P::HEAT_CAPACITY, 100), 5e-4);
+  EXPECT_NEAR(0.11571, valueAt(run().at(HFC_23, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 100), 5e-6);
+  EXPECT_NEAR(0.381, valueAt(run().at(HFC_32, P::DL_L, 2), P::DL_L, 351), 5e-4);
+  EXPECT_NEAR(0, valueAt(run().at(HFC_32, P::DL_L, 2), P::DL_L, 180), 1e-6);
+  EXPECT_NEAR(1.599e-4, valueAt(run().at(HFC_32, P::VISCOSITY, 1, 0), P::VISCOSITY, 273), 5e-8);
+  EXPECT_NEAR(1.273e-4, valueAt(run().at(HFC_32, P::VISCOSITY, 1, 0), P::VISCOSITY, 293.16), 5e-8);
 }
 
 }  // namespace

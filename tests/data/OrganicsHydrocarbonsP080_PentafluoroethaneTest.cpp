@@ -198,9 +198,17 @@ TEST(OrganicsHydrocarbonsP080_Pentafluoroethane, ExpansionFollowsTheDensity) {
   }
 }
 
-// The specific heat is the ideal gas's heat capacity over 120.0219 g/mol.
+// The specific heat is the ideal gas's heat capacity over 120.0219 g/mol;
+// the saturated liquid's two density segments meet at 235 K at about
+// 1.4735 g/cm^3.
 TEST(OrganicsHydrocarbonsP080_Pentafluoroethane, SpecificHeatIsTheHeatCapacityPerGram) {
   expectSpecificHeatPair(HFC_125, R125_GAS, 120.0219, r());
+  const BlockOfData& rho = r().at(HFC_125, P::DENSITY, R125_SATURATED_LIQUID);
+  FormattedEquation left, right;
+  left.setEquation(1.0, P::DENSITY, 0, rho.getEquationType(), rho.getEquation(0), false, 1.0);
+  right.setEquation(1.0, P::DENSITY, 0, rho.getEquationType(), rho.getEquation(1), false, 1.0);
+  EXPECT_NEAR(1.4735, left.value(235), 5e-4);
+  EXPECT_NEAR(left.value(235), right.value(235), 1e-4);
 }
 
 // At every temperature two fluid isobars share, the higher pressure is the
