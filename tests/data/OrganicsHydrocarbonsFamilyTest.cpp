@@ -157,6 +157,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P077 and later
 
     // P079 and later
+    {79, 4, 1, 88, -1},
+    {80, 1, 0, 123, 3007},
 
     // P081 and later
 
