@@ -6,7 +6,7 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's and TlBr's;
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's and NaNO3's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -160,7 +160,18 @@ struct Audit : MeltAudit {
     valueOf(8242, SIGMA, 1233, 290 * std::exp(-1200 * (1 / 1233.0 - 1 / 1100.0)), 0.25);
     // The thallium bromide melts within 0.5 % of the molar volumes of
     // molten NaBr and TlBr (7.4335 - 1.922e-3 T g/cm3) added.
-    for (long uid : {5480, 5481, 5482, 5483, 5484, 5485, 5486}) densityAgainstMolarVolumes(uid, 0.005);
+    for (long uid : {5480, 5481, 5482, 5483, 5484, 5485, 5486, 5488}) densityAgainstMolarVolumes(uid, 0.005);
+    // The sodium chloride melts with NaF (2.755 - 6.36e-4 T g/cm3), NaI and
+    // NaNO3 (2.3197 - 7.151e-4 T) within 0.5 % of the molar volumes added.
+    for (long uid : {5489, 5490, 5492, 5493, 5494, 5495, 5496, 5497, 5498}) densityAgainstMolarVolumes(uid, 0.005);
+    // With 20 mol % NaI the sodium chloride melt conducts 3.28 S/cm at 1100
+    // K, within 10 % of molten NaCl's 3.5 there; the nitrate melts, measured
+    // on 1.07 to 3.1 mol % NaCl, 1.28 S/cm at 650 K, within 10 % of molten
+    // NaNO3's 1.24 there; 2 mol % NaCl flows at 2.6 mPa s at 620 K as
+    // molten NaNO3 does, within 5 %.
+    valueOf(5495, SIGMA, 1100, 350, 0.10);
+    for (long uid : {5496, 5497, 5498}) valueOf(uid, SIGMA, 650, 124, 0.10);
+    valueOf(5497, VIS, 620, 2.6e-3, 0.05);
     valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
                                   0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
             0.15);

@@ -681,7 +681,9 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   const bool revisedEstimate =
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
-  const bool editedSince = (uid == 7045 || uid == 6877) && p == VIS;
+  // The viscosities of 6.98, 8 and 9.2 mol % NaCl - NaNO3 (5502, 5503,
+  // 8245) were edited since as well.
+  const bool editedSince = (uid == 7045 || uid == 6877 || uid == 5502 || uid == 5503 || uid == 8245) && p == VIS;
   // A density whose compositions the correlations give reversed, with its
   // expansion, was taken up again in the later revision.
   const bool reversed =
