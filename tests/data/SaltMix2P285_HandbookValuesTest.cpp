@@ -6,7 +6,7 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's and NaNO3's;
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's, NaNO3's and Na2CO3's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -172,6 +172,20 @@ struct Audit : MeltAudit {
     valueOf(5495, SIGMA, 1100, 350, 0.10);
     for (long uid : {5496, 5497, 5498}) valueOf(uid, SIGMA, 650, 124, 0.10);
     valueOf(5497, VIS, 620, 2.6e-3, 0.05);
+    // The carbonate melts within 0.5 % of the molar volumes of molten NaCl
+    // and Na2CO3 (2.4797 - 4.487e-4 T g/cm3) added; the 66.7 mol % NaCl
+    // melt conducts 3.21 S/cm at 1100 K, within 10 % of the mole-fraction
+    // mean of molten NaCl's 3.5 and Na2CO3's 2.6 there.
+    for (long uid : {5512, 5513, 5514, 5515, 5516, 5517}) densityAgainstMolarVolumes(uid, 0.005);
+    valueOf(5517, SIGMA, 1100, 0.667 * 350 + 0.333 * 290 * std::exp(-1800 * (1 / 1100.0 - 1 / 1150.0)), 0.10);
+    // The tetraborate melts conduct far below molten NaCl, from 0.36 S/cm
+    // with 7.5 mol % NaCl to 1.0 with 49.3 mol % at 1100 K: between 0.2
+    // and 1.5 S/cm at both ends of their ranges.
+    for (long uid : {8258, 8259, 8260, 8261}) {
+      if (!find(uid)) continue;
+      const BlockOfData& d = run.at(uid, SIGMA, LIQUID);
+      for (double T : {low(d), high(d)}) valueOf(uid, SIGMA, T, 85, 0.77);
+    }
     valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
                                   0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
             0.15);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -149,8 +150,12 @@ class Mixtures : public RecordLookups<Mixtures> {
 
   const FXArray<Material>& materials() const {
     if (!loaded_) {
-      loaded_ = new FXArray<Material>;
+      loaded_ = std::make_shared<FXArray<Material>>();
       end_ = DataTest::load(*loaded_, classes_, start_, start_ + MIXTURES_CAPACITY, atomicWeights());
+      // Only the entries up to the last record written are kept: a run of
+      // one class would otherwise hold room for the whole family for as
+      // long as the tests run.
+      loaded_->no((FXint)end_);
     }
     return *loaded_;
   }
@@ -166,7 +171,8 @@ class Mixtures : public RecordLookups<Mixtures> {
  private:
   std::vector<std::string> classes_;
   long start_;
-  mutable FXArray<Material>* loaded_ = nullptr;
+  /// Shared by copies and freed with the last of them.
+  mutable std::shared_ptr<FXArray<Material>> loaded_;
   mutable long end_ = 0;
 };
 
