@@ -1,0 +1,82 @@
+// The chlorinated compounds (zDefineOrganicsHydrocarbonsP077): the records
+// in append order with the separator after the chlorotoluenes, each
+// compound's identity and count of sets; the chlorotoluenes' liquid of the
+// 2016 measurements with its expansion of the density, the viscosity and
+// p-chlorotoluene's surface tension.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/OrganicsHydrocarbonsP077_Support.h"
+#include "model/CASNumbers.h"
+#include "model/ECNumbers.h"
+#include "notes/References.h"
+#include "notes/ReferencesThermo.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using OrganicsHydrocarbonsTest::p077::run;
+
+constexpr long O_CHLOROTOLUENE = 17577, M_CHLOROTOLUENE = 17572, P_CHLOROTOLUENE = 17573;
+constexpr int LIQUID = 1;
+
+TEST(OrganicsHydrocarbonsP077_ChlorinatedCompounds, TheRecordsInAppendOrder) {
+  EXPECT_EQ(run().start() + p077::RECORDS, run().end());
+  EXPECT_EQ(1, run().separators());
+  p077::expectSeparator(3);
+  const p077::Chlorinated ROWS[] = {
+      {O_CHLOROTOLUENE, "CC(C7H7Cl)CC (o-chlorotoluene)", "95-49-8", "202-424-3", "", 7, 7, 1, 238, 432, 126.59, 5, 0},
+      {M_CHLOROTOLUENE, "CC(C7H7Cl)CC (m-chlorotoluene)", "108-41-8", "203-580-5", "", 7, 7, 1, 226, 435, 126.59, 5, 0},
+      {P_CHLOROTOLUENE, "CC(C7H7Cl)CC (p-chlorotoluene)", "106-43-4", "203-397-0", "", 7, 7, 1, 280, 435, 126.59, 6, 0},
+  };
+  for (int i = 0; i < 3; ++i) p077::expectChlorinated(run().record(i), ROWS[i]);
+  // The chlorotoluenes carry the numbers the mixture data share.
+  EXPECT_EQ(str(CASNumbers::O_CHLOROTOLUENE), str(run().record(0).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(str(ECNumbers::M_CHLOROTOLUENE), str(run().record(1).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(str(CASNumbers::P_CHLOROTOLUENE), str(run().record(2).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  for (int i = 0; i < p077::RECORDS; ++i) EXPECT_EQ("", str(run().record(i).getMaterialNote())) << i;
+}
+
+// The liquid of the 2016 measurements, 20 to 45 C: the density extended
+// from 30 C to 20 C, its dL/L the least-squares quadratic at the five
+// measured temperatures (o-chlorotoluene keeping the fit's constant, 1.5e-8
+// at 293 K), the MTE that of the mean coefficient, the CTE the derivative;
+// the viscosity from 30 C only.
+TEST(OrganicsHydrocarbonsP077_ChlorinatedCompounds, TheChlorotoluenesFollowTheirDensity) {
+  for (long uid : {O_CHLOROTOLUENE, M_CHLOROTOLUENE, P_CHLOROTOLUENE}) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run().at(uid, P::DENSITY, LIQUID);
+    expectBreakpoints(rho, {293, 318.15});
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::EXTRAP_30C_TO_20C), str(rho.getNote()));
+    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE, P::VISCOSITY}) {
+      const BlockOfData& d = run().at(uid, p, LIQUID);
+      EXPECT_EQ(str(References::JSC_P153_2016), str(d.getReference())) << p;
+      EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr())) << p;
+      EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(uid, p, LIQUID)) << p;
+    }
+    for (int p : {P::DL_L, P::CTE, P::MTE})
+      EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(run().at(uid, p, LIQUID).getNote())) << p;
+    p077::expectExpansionOfLiquid(uid, -1, 2e-4, 5e-3);
+    const BlockOfData& eta = run().at(uid, P::VISCOSITY, LIQUID);
+    expectBreakpoints(eta, {303, 318.16});
+    EXPECT_EQ(9, eta.getEquationType());
+    EXPECT_EQ("", str(eta.getNote()));
+  }
+  const BlockOfData& rho = run().at(O_CHLOROTOLUENE, P::DENSITY, LIQUID);
+  EXPECT_NEAR(1.08226, valueAt(rho, P::DENSITY, 293), 5e-6);
+  EXPECT_NEAR(1.05886, valueAt(rho, P::DENSITY, 318.15), 5e-6);
+  EXPECT_NEAR(1.5e-8, valueAt(run().at(O_CHLOROTOLUENE, P::DL_L, LIQUID), P::DL_L, 293), 1e-9);
+  EXPECT_NEAR(0, valueAt(run().at(M_CHLOROTOLUENE, P::DL_L, LIQUID), P::DL_L, 293), 1e-10);
+  EXPECT_NEAR(0, valueAt(run().at(P_CHLOROTOLUENE, P::DL_L, LIQUID), P::DL_L, 293), 1e-10);
+  // Only p-chlorotoluene has a surface tension, of the 1972 review.
+  EXPECT_EQ(nullptr, run().find(O_CHLOROTOLUENE, P::SURFACE_TENSION, LIQUID));
+  EXPECT_EQ(nullptr, run().find(M_CHLOROTOLUENE, P::SURFACE_TENSION, LIQUID));
+  const BlockOfData& st = run().at(P_CHLOROTOLUENE, P::SURFACE_TENSION, LIQUID);
+  expectBreakpoints(st, {273, 433.16});
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_P841_1972), str(st.getReference()));
+  EXPECT_EQ("", str(st.getNote()));
+  EXPECT_EQ("990", str(st.getAddEditHistoryVersionStr()));
+}
+
+}  // namespace
