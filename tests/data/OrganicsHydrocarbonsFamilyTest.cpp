@@ -155,9 +155,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P074 and later
 
     // P077 and later
-    // P077: the chlorotoluenes and the separator so far; chloromethane to
-    // 1-chlorooctane are to come.
-    {77, 4, 1, 16, 17577},
+    // P077: the chlorotoluenes, the separator and chloromethane to R-140a so
+    // far; 1,2-dichloroethane to 1-chlorooctane are to come.
+    {77, 12, 1, 55, 17577},
 
     // P079 and later
 

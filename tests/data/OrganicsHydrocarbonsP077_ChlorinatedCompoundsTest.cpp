@@ -1,6 +1,7 @@
 // The chlorinated compounds (zDefineOrganicsHydrocarbonsP077): the records
 // in append order with the separator after the chlorotoluenes, each
-// compound's identity and count of sets; the chlorotoluenes' liquid of the
+// compound's identity and count of sets (the others' data are in
+// OrganicsHydrocarbonsP077_ChloromethanesAndChloroethanesTest.cpp); the chlorotoluenes' liquid of the
 // 2016 measurements with its expansion of the density, the viscosity and
 // p-chlorotoluene's surface tension.
 #include <gtest/gtest.h>
@@ -29,13 +30,28 @@ TEST(OrganicsHydrocarbonsP077_ChlorinatedCompounds, TheRecordsInAppendOrder) {
       {O_CHLOROTOLUENE, "CC(C7H7Cl)CC (o-chlorotoluene)", "95-49-8", "202-424-3", "", 7, 7, 1, 238, 432, 126.59, 5, 0},
       {M_CHLOROTOLUENE, "CC(C7H7Cl)CC (m-chlorotoluene)", "108-41-8", "203-580-5", "", 7, 7, 1, 226, 435, 126.59, 5, 0},
       {P_CHLOROTOLUENE, "CC(C7H7Cl)CC (p-chlorotoluene)", "106-43-4", "203-397-0", "", 7, 7, 1, 280, 435, 126.59, 6, 0},
+      {17821, "CC(CH3Cl)CC (chloromethane)", "74-87-3", "200-817-4", "Chloromethane Methyl chloride Monochloromethane HCC-40 R-40", 1, 3, 1, 176, 249, 50.49, 4, 0},
+      {17601, "CC(CH2Cl2)CC (dichloromethane)", "75-09-2", "200-838-9", "DCM methylene chloride methylene bichloride dichloromethane", 1, 2, 2, 176, 313, 84.93, 13, 0},
+      {17578, "CC(C2H5Cl)CC (chloroethane)", "75-00-3", "200-830-5", "ethyl chloride", 2, 5, 1, 134, 285, 64.51, 4, 1},
+      {17774, "CC(C2HCl3)CC (trichloroethene)", "79-01-6", "201-167-4", "", 2, 1, 3, 200, 360, 131.39, 2, 1},
+      {17972, "CC(C2HCl5)CC (pentachloroethane)", "76-01-7", "200-925-1", "pentalin", 2, 1, 5, 244, 435, 202.29, 4, 1},
+      {17767, "CC(C2H2Cl4)CC (R-130)", "79-34-5", "201-197-8", "1,1,2,2-Tetrachloroethane acetosol bonoform Acetylene tetrachloride", 2, 2, 4, 237, 419, 167.85, 1, 1},
+      {17971, "CC(C2H2Cl4)CC (R-130a)", "630-20-6", "211-135-1", "1,1,1,2-Tetrachloroethane acetylidene tetrachloride", 2, 2, 4, 203, 403.7, 167.85, 2, 1},
+      {17773, "CC(C2H3Cl3)CC (R-140a)", "71-55-6", "200-756-3", "1,1,1-Trichloroethane", 2, 3, 3, 241, 347, 133.40, 3, 1},
   };
   for (int i = 0; i < 3; ++i) p077::expectChlorinated(run().record(i), ROWS[i]);
+  for (int i = 3; i < 11; ++i) p077::expectChlorinated(run().record(i + 1), ROWS[i]);
+  // R-130 and R-130a share the formula and its composition text.
+  EXPECT_EQ(str(run().record(9).getComposition()), str(run().record(10).getComposition()));
   // The chlorotoluenes carry the numbers the mixture data share.
   EXPECT_EQ(str(CASNumbers::O_CHLOROTOLUENE), str(run().record(0).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
   EXPECT_EQ(str(ECNumbers::M_CHLOROTOLUENE), str(run().record(1).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   EXPECT_EQ(str(CASNumbers::P_CHLOROTOLUENE), str(run().record(2).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  for (int i = 0; i < p077::RECORDS; ++i) EXPECT_EQ("", str(run().record(i).getMaterialNote())) << i;
+  // Only dichloromethane names its critical point.
+  for (int i = 0; i < p077::RECORDS; ++i)
+    EXPECT_EQ(i == 5 ? str(UserLabels::getOrganicLiquidCriticalValuesLabel(518.2, 6.17)) : std::string(),
+              str(run().record(i).getMaterialNote()))
+        << i;
 }
 
 // The liquid of the 2016 measurements, 20 to 45 C: the density extended
