@@ -1,7 +1,8 @@
 // The chlorinated compounds (zDefineOrganicsHydrocarbonsP077): the records
 // in append order with the separator after the chlorotoluenes, each
 // compound's identity and count of sets (the others' data are in
-// OrganicsHydrocarbonsP077_ChloromethanesAndChloroethanesTest.cpp); the chlorotoluenes' liquid of the
+// OrganicsHydrocarbonsP077_ChloromethanesAndChloroethanesTest.cpp and
+// OrganicsHydrocarbonsP077_DichloroethaneIsobarsTest.cpp); the chlorotoluenes' liquid of the
 // 2016 measurements with its expansion of the density, the viscosity and
 // p-chlorotoluene's surface tension.
 #include <gtest/gtest.h>
@@ -38,9 +39,10 @@ TEST(OrganicsHydrocarbonsP077_ChlorinatedCompounds, TheRecordsInAppendOrder) {
       {17767, "CC(C2H2Cl4)CC (R-130)", "79-34-5", "201-197-8", "1,1,2,2-Tetrachloroethane acetosol bonoform Acetylene tetrachloride", 2, 2, 4, 237, 419, 167.85, 1, 1},
       {17971, "CC(C2H2Cl4)CC (R-130a)", "630-20-6", "211-135-1", "1,1,1,2-Tetrachloroethane acetylidene tetrachloride", 2, 2, 4, 203, 403.7, 167.85, 2, 1},
       {17773, "CC(C2H3Cl3)CC (R-140a)", "71-55-6", "200-756-3", "1,1,1-Trichloroethane", 2, 3, 3, 241, 347, 133.40, 3, 1},
+      {17131, "CC(C2H4Cl2)CC (1,2-dichloroethane)", "107-06-2", "203-458-1", "freon 150 DCE Ethylene dichloride", 2, 4, 2, 238, 357, 98.96, 65, 0},
   };
   for (int i = 0; i < 3; ++i) p077::expectChlorinated(run().record(i), ROWS[i]);
-  for (int i = 3; i < 11; ++i) p077::expectChlorinated(run().record(i + 1), ROWS[i]);
+  for (int i = 3; i < 12; ++i) p077::expectChlorinated(run().record(i + 1), ROWS[i]);
   // R-130 and R-130a share the formula and its composition text.
   EXPECT_EQ(str(run().record(9).getComposition()), str(run().record(10).getComposition()));
   // The chlorotoluenes carry the numbers the mixture data share.

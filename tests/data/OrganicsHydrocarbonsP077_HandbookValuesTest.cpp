@@ -2,7 +2,8 @@
 // well-established values: the chlorotoluenes' densities and viscosities
 // at 20 to 30 C and p-chlorotoluene's surface tension; the chloromethanes'
 // and chloroethanes' densities, ideal-gas heat capacities at 25 C and 1000
-// K, dichloromethane's liquid at 20 to 25 C and its vapour pressure; the
+// K, dichloromethane's liquid at 20 to 25 C and its vapour pressure,
+// 1,2-dichloroethane's liquid at one atmosphere and its ideal gas; the
 // sources' own deviations (R-140a's single density); and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ constexpr const char* MC = "CC(CH3Cl)CC (chloromethane)";
 constexpr const char* DCM = "CC(CH2Cl2)CC (dichloromethane)";
 constexpr const char* EC = "CC(C2H5Cl)CC (chloroethane)";
 constexpr const char* PCE = "CC(C2HCl5)CC (pentachloroethane)";
+constexpr const char* DCE = "CC(C2H4Cl2)CC (1,2-dichloroethane)";
 
 const Case CASES[] = {
     // The chlorotoluenes at 20 C: 1.083, 1.072 and 1.070 g/cm^3; at 25 C
@@ -68,6 +70,14 @@ const Case CASES[] = {
     // at 20 C.
     {17774, "CC(C2HCl3)CC (trichloroethene)", VIS, 1, -1, 293.15, 0.57e-3, 0.06},
     {17972, PCE, VP, 1, -1, 293.15, 3.4, 0.25},
+    // 1,2-Dichloroethane: 1.253 g/cm^3, 0.84 mPa-s and 32.6 mN/m at 20 C at
+    // one atmosphere, 78.7 J/(mol-K) as ideal gas at 25 C; about 0.135
+    // W/(m-K) at 20 C.
+    {17131, DCE, RHO, 1, 0, 293.15, 1.253, 0.003},
+    {17131, DCE, VIS, 1, 0, 293.15, 0.84e-3, 0.05},
+    {17131, DCE, ST, 1, -1, 293.15, 0.0326, 0.03},
+    {17131, DCE, HC, 2, -1, 298.15, 78.7 / 4.184, 0.01},
+    {17131, DCE, K, 1, -1, 293.15, 1.35e-3, 0.05},
     // The source's own: 1,1,1-trichloroethane's stated 1.31 g/cm^3 where the
     // handbooks have 1.339 at 20 C (2 %).
     {17773, "CC(C2H3Cl3)CC (R-140a)", RHO, 1, -1, 293.15, 1.339, 0.005, S},
@@ -76,7 +86,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP077_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(28, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP077_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

@@ -18,13 +18,26 @@ namespace p077 {
 using p057::cameo;
 
 constexpr int PART = 77;
-constexpr int RECORDS = 12;
+constexpr int RECORDS = 13;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 
 /// The class loaded with its family (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
+
+/// 1,2-Dichloroethane's isobars: 0.1 MPa, then 25 to 300 MPa every 25 MPa;
+/// the density and expansion on the first twelve, the viscosity on all.
+constexpr int DCE_ISOBARS = 13;
+
+/// The pressure of isobar `o` in MPa.
+inline int dcePressure(int o) { return o == 0 ? 0 : 25 * o; }
+
+/// The label of isobar `o`: one atmosphere, then "at SS(25 MPa)SS" and on.
+inline std::string dceLabel(int o) {
+  return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
+                : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(dcePressure(o)) + " MPa").c_str()));
+}
 
 /// What a chlorinated compound's record says of itself: `otherNames` is
 /// the text the record shows (empty where it sets none or the empty text),
