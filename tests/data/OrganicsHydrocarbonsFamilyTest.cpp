@@ -155,10 +155,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P074 and later
 
     // P077 and later
-    // P077: the chlorotoluenes, the separator and chloromethane to
-    // 1,2-dichloroethane so far; chlorobenzene, benzyl chloride and
-    // 1-chlorooctane are to come.
-    {77, 13, 1, 120, 17577},
+    {77, 16, 1, 135, 17577},
 
     // P079 and later
 

@@ -1,8 +1,9 @@
 // The chlorinated compounds (zDefineOrganicsHydrocarbonsP077): the records
 // in append order with the separator after the chlorotoluenes, each
 // compound's identity and count of sets (the others' data are in
-// OrganicsHydrocarbonsP077_ChloromethanesAndChloroethanesTest.cpp and
-// OrganicsHydrocarbonsP077_DichloroethaneIsobarsTest.cpp); the chlorotoluenes' liquid of the
+// OrganicsHydrocarbonsP077_ChloromethanesAndChloroethanesTest.cpp,
+// OrganicsHydrocarbonsP077_DichloroethaneIsobarsTest.cpp and
+// OrganicsHydrocarbonsP077_ChlorobenzeneAndBenzylChlorideTest.cpp); the chlorotoluenes' liquid of the
 // 2016 measurements with its expansion of the density, the viscosity and
 // p-chlorotoluene's surface tension.
 #include <gtest/gtest.h>
@@ -40,15 +41,21 @@ TEST(OrganicsHydrocarbonsP077_ChlorinatedCompounds, TheRecordsInAppendOrder) {
       {17971, "CC(C2H2Cl4)CC (R-130a)", "630-20-6", "211-135-1", "1,1,1,2-Tetrachloroethane acetylidene tetrachloride", 2, 2, 4, 203, 403.7, 167.85, 2, 1},
       {17773, "CC(C2H3Cl3)CC (R-140a)", "71-55-6", "200-756-3", "1,1,1-Trichloroethane", 2, 3, 3, 241, 347, 133.40, 3, 1},
       {17131, "CC(C2H4Cl2)CC (1,2-dichloroethane)", "107-06-2", "203-458-1", "freon 150 DCE Ethylene dichloride", 2, 4, 2, 238, 357, 98.96, 65, 0},
+      {2123, "CC(C6H5Cl)CC (chlorobenzene)", "108-90-7", "203-628-5", "PhCl", 6, 5, 1, 228, 405, 112.56, 8, 0},
+      {17810, "CC(C7H7Cl)CC (benzyl chloride)", "100-44-7", "202-853-6", "Chloromethylbenzene chlorophenylmethane", 7, 7, 1, 228, 452, 126.59, 3, 1},
+      {17580, "CC(C8H17Cl)CC (1-chlorooctane)", "111-85-3", "203-915-5", "Octyl chloride", 8, 17, 1, 212.15, 456.15, 148.68, 2, 1},
   };
   for (int i = 0; i < 3; ++i) p077::expectChlorinated(run().record(i), ROWS[i]);
-  for (int i = 3; i < 12; ++i) p077::expectChlorinated(run().record(i + 1), ROWS[i]);
+  for (int i = 3; i < 15; ++i) p077::expectChlorinated(run().record(i + 1), ROWS[i]);
   // R-130 and R-130a share the formula and its composition text.
   EXPECT_EQ(str(run().record(9).getComposition()), str(run().record(10).getComposition()));
-  // The chlorotoluenes carry the numbers the mixture data share.
+  // The chlorotoluenes, chlorobenzene and benzyl chloride carry the numbers
+  // the mixture data share.
   EXPECT_EQ(str(CASNumbers::O_CHLOROTOLUENE), str(run().record(0).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
   EXPECT_EQ(str(ECNumbers::M_CHLOROTOLUENE), str(run().record(1).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   EXPECT_EQ(str(CASNumbers::P_CHLOROTOLUENE), str(run().record(2).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(str(CASNumbers::CHLOROBENZENE), str(run().record(13).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(str(ECNumbers::BENZYL_CHLORIDE), str(run().record(14).getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
   // Only dichloromethane names its critical point.
   for (int i = 0; i < p077::RECORDS; ++i)
     EXPECT_EQ(i == 5 ? str(UserLabels::getOrganicLiquidCriticalValuesLabel(518.2, 6.17)) : std::string(),

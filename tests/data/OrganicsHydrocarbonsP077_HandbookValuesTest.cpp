@@ -3,8 +3,10 @@
 // at 20 to 30 C and p-chlorotoluene's surface tension; the chloromethanes'
 // and chloroethanes' densities, ideal-gas heat capacities at 25 C and 1000
 // K, dichloromethane's liquid at 20 to 25 C and its vapour pressure,
-// 1,2-dichloroethane's liquid at one atmosphere and its ideal gas; the
-// sources' own deviations (R-140a's single density); and every supplied
+// 1,2-dichloroethane's liquid at one atmosphere and its ideal gas,
+// chlorobenzene's, benzyl chloride's and 1-chlorooctane's liquid; the
+// sources' own deviations (R-140a's single density, benzyl chloride's index
+// at 20 C); and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@ using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::p077::handbook;
 
+constexpr int RI_T = DefinePropNames::REFRACTIVE_INDEX_VS_T;
+
 constexpr const char* OCT = "CC(C7H7Cl)CC (o-chlorotoluene)";
 constexpr const char* MCT = "CC(C7H7Cl)CC (m-chlorotoluene)";
 constexpr const char* PCT = "CC(C7H7Cl)CC (p-chlorotoluene)";
@@ -25,6 +29,8 @@ constexpr const char* DCM = "CC(CH2Cl2)CC (dichloromethane)";
 constexpr const char* EC = "CC(C2H5Cl)CC (chloroethane)";
 constexpr const char* PCE = "CC(C2HCl5)CC (pentachloroethane)";
 constexpr const char* DCE = "CC(C2H4Cl2)CC (1,2-dichloroethane)";
+constexpr const char* CB = "CC(C6H5Cl)CC (chlorobenzene)";
+constexpr const char* BC = "CC(C7H7Cl)CC (benzyl chloride)";
 
 const Case CASES[] = {
     // The chlorotoluenes at 20 C: 1.083, 1.072 and 1.070 g/cm^3; at 25 C
@@ -78,15 +84,33 @@ const Case CASES[] = {
     {17131, DCE, ST, 1, -1, 293.15, 0.0326, 0.03},
     {17131, DCE, HC, 2, -1, 298.15, 78.7 / 4.184, 0.01},
     {17131, DCE, K, 1, -1, 293.15, 1.35e-3, 0.05},
+    // Chlorobenzene: 1.106 g/cm^3, 0.80 mPa-s, 33.6 mN/m and 1.5248 at the
+    // sodium line at 20 C (the viscosity and index carried on below their
+    // measured range), 0.127 W/(m-K) at 25 C.
+    {2123, CB, RHO, 1, -1, 293.15, 1.106, 0.003},
+    {2123, CB, VIS, 1, -1, 303.15, 0.71e-3, 0.05},
+    {2123, CB, ST, 1, -1, 293.15, 0.0336, 0.03},
+    {2123, CB, K, 1, -1, 298.15, 1.27e-3, 0.05},
+    {2123, CB, RI_T, 1, -1, 293.15, 1.5248, 0.001},
+    // Benzyl chloride: 1.100 g/cm^3 at 20 C, about 1.3 mPa-s at 25 C.
+    {17810, BC, RHO, 1, -1, 293.15, 1.100, 0.005},
+    {17810, BC, VIS, 1, -1, 298.15, 1.3e-3, 0.12},
+    // 1-Chlorooctane: 0.875 g/cm^3 at 20 C, about 27.7 mN/m.
+    {17580, "CC(C8H17Cl)CC (1-chlorooctane)", RHO, 1, -1, 293.15, 0.875, 0.005},
+    {17580, "CC(C8H17Cl)CC (1-chlorooctane)", ST, 1, -1, 293.15, 0.0277, 0.04},
     // The source's own: 1,1,1-trichloroethane's stated 1.31 g/cm^3 where the
     // handbooks have 1.339 at 20 C (2 %).
     {17773, "CC(C2H3Cl3)CC (R-140a)", RHO, 1, -1, 293.15, 1.339, 0.005, S},
+    // The source's own: benzyl chloride's index carried from 25 C to 20 C
+    // with its steep slope gives 1.5371 where the handbooks have 1.5391 at
+    // the sodium line (0.13 %).
+    {17810, BC, RI_T, 1, -1, 293.15, 1.5391, 0.001, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP077_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(42, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP077_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

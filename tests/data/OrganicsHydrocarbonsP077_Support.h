@@ -18,7 +18,7 @@ namespace p077 {
 using p057::cameo;
 
 constexpr int PART = 77;
-constexpr int RECORDS = 13;
+constexpr int RECORDS = 16;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
