@@ -1,5 +1,6 @@
-// The chlorinated compounds of zDefineOrganicsHydrocarbonsP077, for their
-// tests: the class loaded on its own, its family's handbook audit, the
+// The chlorinated compounds of zDefineOrganicsHydrocarbonsP077 and the
+// chloroalkanes and perfluorocarbons of zDefineOrganicsHydrocarbonsP078, for
+// their tests: each class loaded on its own, its family's handbook audit, the
 // identity of a C H Cl record and the expansion of a liquid's density.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -25,6 +26,14 @@ inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 
 /// The class loaded with its family (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
+
+/// The next class of the line, zDefineOrganicsHydrocarbonsP078 (the
+/// chloroalkanes, chloronaphthalene and perfluorocarbons), alone at index
+/// 40 and with its family.
+constexpr int PART_078 = 78;
+constexpr int RECORDS_078 = 3;
+inline const Fluids& run078() { return classRun(PART_078, 40, RECORDS_078); }
+inline const HandbookCheck::Family& handbook078() { return lineHandbook(PART_078, PART_078); }
 
 /// 1,2-Dichloroethane's isobars: 0.1 MPa, then 25 to 300 MPa every 25 MPa;
 /// the density and expansion on the first twelve, the viscosity on all.
@@ -77,9 +86,9 @@ inline void expectChlorinated(const Material& m, const Chlorinated& r) {
 
 /// Expects a separator record at `position`: the break name, "C H", no
 /// unique ID and no data.
-inline void expectSeparator(int position) {
+inline void expectSeparator(int position, const Fluids& in = run()) {
   SCOPED_TRACE(position);
-  const Material& separator = run().record(position);
+  const Material& separator = in.record(position);
   EXPECT_EQ(-1, separator.getUniqueID());
   EXPECT_EQ(str(Material::BREAK_STRING), str(separator.getFullName()));
   EXPECT_EQ("C H", str(separator.getElementFamily()));

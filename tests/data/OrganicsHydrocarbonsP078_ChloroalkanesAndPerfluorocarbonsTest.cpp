@@ -1,0 +1,90 @@
+// The chloroalkanes, chloronaphthalene and perfluorocarbons
+// (zDefineOrganicsHydrocarbonsP078): the records in append order with the
+// separator after the two chlorinated compounds; 1-chlorononane's quoted
+// conductivity at its range ends and its single density; 1-chloronaphthalene's
+// single values with the diffusivity that follows from them, its viscosity
+// and surface tension.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/OrganicsHydrocarbonsP077_Support.h"
+#include "notes/References.h"
+#include "notes/ReferencesThermo.h"
+
+namespace {
+
+using namespace OrganicsHydrocarbonsTest;
+using OrganicsHydrocarbonsTest::p077::run078;
+
+constexpr long CHLORONONANE = 17579, CHLORONAPHTHALENE = 17571;
+constexpr int LIQUID = 1;
+
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, TheRecordsInAppendOrder) {
+  EXPECT_EQ(run078().start() + p077::RECORDS_078, run078().end());
+  EXPECT_EQ(1, run078().separators());
+  p077::expectSeparator(2, run078());
+  const p077::Chlorinated ROWS[] = {
+      {CHLORONONANE, "CC(C9H19Cl)CC (1-chlorononane)", "2473-01-0", "219-595-5", "Nonyl chloride", 9, 19, 1, 234.15, 475.15, 162.70, 2, 1},
+      {CHLORONAPHTHALENE, "CC(C10H7Cl)CC (1-chloronaphthalene)", "90-13-1", "201-967-3", "", 10, 7, 1, 253, 536, 162.62, 2, 5},
+  };
+  for (int i = 0; i < 2; ++i) p077::expectChlorinated(run078().record(i), ROWS[i]);
+  EXPECT_EQ("66.44 C, 11.77 H, 21.79 Cl (wt %) or 31.03 C, 65.52 H, 3.45 Cl (at %), MW = 162.70 g/mol",
+            str(run078().record(0).getComposition()));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ("", str(run078().record(i).getMaterialNote())) << i;
+}
+
+// 1-Chlorononane: the supplier's density stored at 293.15 K, the quoted
+// conductivity at its ends, the surface tension by differential capillary
+// rise.
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Chlorononane) {
+  const BlockOfData& rho = run078().at(CHLORONONANE, P::DENSITY, LIQUID);
+  EXPECT_TRUE(rho.isSinglePointData());
+  EXPECT_EQ("8.70000000E-01", str(rho.getEquation(0)));
+  EXPECT_EQ("988", str(rho.getAddEditHistoryVersionStr()));
+  const BlockOfData& k = run078().at(CHLORONONANE, P::THERMAL_CONDUCTIVITY, LIQUID);
+  expectBreakpoints(k, {273, 373.16});
+  EXPECT_NEAR(1.3191e-3, valueAt(k, P::THERMAL_CONDUCTIVITY, 273), 5e-8);
+  EXPECT_NEAR(1.1508e-3, valueAt(k, P::THERMAL_CONDUCTIVITY, 373.16), 5e-8);
+  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), str(k.getReference()));
+  const BlockOfData& st = run078().at(CHLORONONANE, P::SURFACE_TENSION, LIQUID);
+  expectBreakpoints(st, {283, 373.16});
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_P841_1972_DIFF_CAP_RISE_METHOD), str(st.getNote()));
+  EXPECT_EQ("990", str(st.getAddEditHistoryVersionStr()));
+}
+
+// 1-Chloronaphthalene: five single values of 1994 and the handbook; the
+// diffusivity is k / (rho cp 4.184) of the three others; the 1974 viscosity
+// gives about 3.33 mPa-s at 293 K.
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Chloronaphthalene) {
+  const auto single = [](int p) { return valueAt(run078().at(CHLORONAPHTHALENE, p, LIQUID), p, 293.15); };
+  for (int p : {P::DENSITY, P::HEAT_CAPACITY, P::SPECIFIC_HEAT, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+    const BlockOfData& d = run078().at(CHLORONAPHTHALENE, p, LIQUID);
+    EXPECT_TRUE(d.isSinglePointData()) << p;
+    EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr())) << p;
+    EXPECT_EQ(str(p == P::THERMAL_CONDUCTIVITY ? ReferencesGovernment::NIST_CRC_HANDBOOK_2021 : References::JSC_P307_1994),
+              str(d.getReference()))
+        << p;
+  }
+  EXPECT_DOUBLE_EQ(1.187, single(P::DENSITY));
+  EXPECT_DOUBLE_EQ(50.45, single(P::HEAT_CAPACITY));
+  EXPECT_DOUBLE_EQ(0.31, single(P::SPECIFIC_HEAT));
+  EXPECT_DOUBLE_EQ(0.00126, single(P::THERMAL_CONDUCTIVITY));
+  EXPECT_NEAR(single(P::THERMAL_CONDUCTIVITY) / (single(P::DENSITY) * single(P::SPECIFIC_HEAT) * 4.184),
+              single(P::THERMAL_DIFFUSIVITY), 1e-10);
+  // The single value's note opens with the derivation.
+  EXPECT_EQ(0u, str(run078().at(CHLORONAPHTHALENE, P::THERMAL_DIFFUSIVITY, LIQUID).getNote())
+                    .find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY)));
+  // The heat capacity over the molar mass is the specific heat to 0.1 %.
+  EXPECT_NEAR(single(P::SPECIFIC_HEAT), single(P::HEAT_CAPACITY) / run078().record(1).getMolecularWeight(), 1e-3);
+  const BlockOfData& eta = run078().at(CHLORONAPHTHALENE, P::VISCOSITY, LIQUID);
+  expectBreakpoints(eta, {293, 328.16});
+  EXPECT_EQ(9, eta.getEquationType());
+  EXPECT_NEAR(3.33e-3, valueAt(eta, P::VISCOSITY, 293), 1e-5);
+  EXPECT_NE(std::string::npos, str(eta.getReference()).find("v70, p1202 (1974)"));
+  const BlockOfData& st = run078().at(CHLORONAPHTHALENE, P::SURFACE_TENSION, LIQUID);
+  expectBreakpoints(st, {293, 358.16});
+  EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_P841_1972_MAX_BUBBLE_PRESS_METHOD), str(st.getNote()));
+}
+
+}  // namespace
