@@ -156,10 +156,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P077 and later
     {77, 16, 1, 135, 17577},
-    // P078: 1-chlorononane, 1-chloronaphthalene and the separator so far;
-    // the perfluorocarbons from tetrafluoromethane to octadecafluorooctane
-    // are to come.
-    {78, 3, 1, 10, 17579},
+    // P078: 1-chlorononane, 1-chloronaphthalene, the separator and
+    // tetrafluoromethane so far; the perfluorocarbons from hexafluoroethane
+    // to octadecafluorooctane are to come.
+    {78, 4, 1, 20, 17579},
 
     // P079 and later
 

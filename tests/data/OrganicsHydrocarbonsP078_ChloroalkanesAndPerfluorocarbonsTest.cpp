@@ -3,12 +3,15 @@
 // separator after the two chlorinated compounds; 1-chlorononane's quoted
 // conductivity at its range ends and its single density; 1-chloronaphthalene's
 // single values with the diffusivity that follows from them, its viscosity
-// and surface tension.
+// and surface tension; tetrafluoromethane's phases, the ideal gas's density
+// and specific heats, the vapour pressure at the boiling point and the
+// liquid's surface tension kept below the critical point.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/OrganicsHydrocarbonsP077_Support.h"
+#include "notes/ConstantsForData.h"
 #include "notes/References.h"
 #include "notes/ReferencesThermo.h"
 
@@ -17,7 +20,7 @@ namespace {
 using namespace OrganicsHydrocarbonsTest;
 using OrganicsHydrocarbonsTest::p077::run078;
 
-constexpr long CHLORONONANE = 17579, CHLORONAPHTHALENE = 17571;
+constexpr long CHLORONONANE = 17579, CHLORONAPHTHALENE = 17571, CF4 = 2156;
 constexpr int LIQUID = 1;
 
 TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, TheRecordsInAppendOrder) {
@@ -32,6 +35,18 @@ TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, TheRecordsInAppe
   EXPECT_EQ("66.44 C, 11.77 H, 21.79 Cl (wt %) or 31.03 C, 65.52 H, 3.45 Cl (at %), MW = 162.70 g/mol",
             str(run078().record(0).getComposition()));
   for (int i = 0; i < 2; ++i) EXPECT_EQ("", str(run078().record(i).getMaterialNote())) << i;
+  const Material& cf4 = run078().record(3);
+  EXPECT_EQ(CF4, cf4.getUniqueID());
+  EXPECT_EQ("CC(CF4)CC (HFC-14)", str(cf4.getFullName()));
+  EXPECT_EQ("75-73-0", str(cf4.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("200-896-5", str(cf4.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("C F", str(cf4.getElementFamily()));
+  EXPECT_EQ("tetrafluoromethane carbon tetrafluoride", str(cf4.getOtherNames()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 1}, {8, 4}}), str(cf4.getComposition()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(227.5, 3.74)), str(cf4.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(89.5, cf4.getTmp());
+  EXPECT_DOUBLE_EQ(145.3, cf4.getTbp());
+  EXPECT_EQ(10, countSets(cf4).curves);
 }
 
 // 1-Chlorononane: the supplier's density stored at 293.15 K, the quoted
@@ -85,6 +100,47 @@ TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Chloronaphthalen
   const BlockOfData& st = run078().at(CHLORONAPHTHALENE, P::SURFACE_TENSION, LIQUID);
   expectBreakpoints(st, {293, 358.16});
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_P841_1972_MAX_BUBBLE_PRESS_METHOD), str(st.getNote()));
+}
+
+// Tetrafluoromethane: the ideal gas's density C/T, the conductivity's
+// segments meeting at 265 K, the specific heats over 88.0 (solid) and
+// 88.00461 g/mol (ideal gas) from 2 to 5400 K, the diffusivity of the
+// gas's sets, one atmosphere at the boiling point; its liquid's surface
+// tension positive from the melting to the boiling point, below the
+// critical 227.5 K where a surface can be.
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Tetrafluoromethane) {
+  const BlockOfData& rho = run078().at(CF4, P::DENSITY, 2);
+  EXPECT_EQ(EquationTypeEnums::IDEAL_GAS_DENSITY, rho.getEquationType());
+  EXPECT_NEAR(0.003921, valueAt(rho, P::DENSITY, 273.15), 5e-7);
+  EXPECT_EQ(str(ConstantsForData::IDEAL_GAS_LAW_DENSITY_NOTE), str(rho.getNote()));
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run078().phaseLabel(CF4, P::HEAT_CAPACITY, 2));
+  EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), run078().phaseLabel(CF4, P::THERMAL_CONDUCTIVITY, 2));
+  const BlockOfData& k = run078().at(CF4, P::THERMAL_CONDUCTIVITY, 2);
+  expectBreakpoints(k, {150, 265, 1000});
+  EXPECT_NEAR(valueAt(k, P::THERMAL_CONDUCTIVITY, 265 - 1e-7), valueAt(k, P::THERMAL_CONDUCTIVITY, 265 + 1e-7), 2e-7);
+  const BlockOfData& solid = run078().at(CF4, P::HEAT_CAPACITY, 0);
+  expectBreakpoints(solid, {2, 2.92, 5.62, 19.6});
+  OrganicsHydrocarbonsTest::Alcohols::expectSpecificHeatOf(solid, run078().at(CF4, P::SPECIFIC_HEAT, 0), 88.0, 1e-7);
+  const BlockOfData& gas = run078().at(CF4, P::HEAT_CAPACITY, 2);
+  expectBreakpoints(gas, {100, 500, 1300, 3000, 5400});
+  OrganicsHydrocarbonsTest::Alcohols::expectSpecificHeatOf(gas, run078().at(CF4, P::SPECIFIC_HEAT, 2), 88.00461, 1e-8);
+  EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) + " 990", str(gas.getAddEditHistoryVersionStr()));
+  const BlockOfData& a = run078().at(CF4, P::THERMAL_DIFFUSIVITY, 2);
+  expectBreakpoints(a, {150, 1000});
+  for (double T : {200.0, 400.0, 700.0, 1000.0}) {
+    const double expected = valueAt(k, P::THERMAL_CONDUCTIVITY, T) /
+                            (valueAt(rho, P::DENSITY, T) * valueAt(run078().at(CF4, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, T) * 4.184);
+    EXPECT_NEAR(expected, valueAt(a, P::THERMAL_DIFFUSIVITY, T), 0.02 * expected) << T;
+  }
+  const BlockOfData& vp = run078().at(CF4, P::VAPOR_PRESSURE, 1);
+  expectBreakpoints(vp, {101.7, 167, 227});
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run078().phaseLabel(CF4, P::VAPOR_PRESSURE, 1));
+  EXPECT_NEAR(750.6, valueAt(vp, P::VAPOR_PRESSURE, 145.3), 0.5);
+  const BlockOfData& st = run078().at(CF4, P::SURFACE_TENSION, 1);
+  EXPECT_EQ("in CF4 vapor", str(st.getNote()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run078().phaseLabel(CF4, P::SURFACE_TENSION, 1));
+  EXPECT_LT(st.getTemperature(1), 227.5);
+  for (double T : {st.getTemperature(0), st.getTemperature(1)}) EXPECT_GT(valueAt(st, P::SURFACE_TENSION, T), 0) << T;
 }
 
 }  // namespace
