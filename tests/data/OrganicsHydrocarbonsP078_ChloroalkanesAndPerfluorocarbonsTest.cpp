@@ -47,6 +47,20 @@ TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, TheRecordsInAppe
   EXPECT_DOUBLE_EQ(89.5, cf4.getTmp());
   EXPECT_DOUBLE_EQ(145.3, cf4.getTbp());
   EXPECT_EQ(10, countSets(cf4).curves);
+  const Material& c2f6 = run078().record(4);
+  EXPECT_EQ(2157, c2f6.getUniqueID());
+  EXPECT_EQ("CC(C2F6)CC (hexafluoroethane)", str(c2f6.getFullName()));
+  EXPECT_EQ("C F", str(c2f6.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 2}, {8, 6}}), str(c2f6.getComposition()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(292.8, 2.98)), str(c2f6.getMaterialNote()));
+  EXPECT_EQ(5, countSets(c2f6).curves);
+  const Material& c3f8 = run078().record(5);
+  EXPECT_EQ(17756, c3f8.getUniqueID());
+  EXPECT_EQ("Perfluoropropane Freon 218 R-218", str(c3f8.getOtherNames()));
+  EXPECT_DOUBLE_EQ(125.5, c3f8.getTmp());
+  EXPECT_DOUBLE_EQ(236.5, c3f8.getTbp());
+  EXPECT_EQ("", str(c3f8.getMaterialNote()));
+  EXPECT_EQ(1, countSets(c3f8).curves);
 }
 
 // 1-Chlorononane: the supplier's density stored at 293.15 K, the quoted
@@ -141,6 +155,28 @@ TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Tetrafluorometha
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run078().phaseLabel(CF4, P::SURFACE_TENSION, 1));
   EXPECT_LT(st.getTemperature(1), 227.5);
   for (double T : {st.getTemperature(0), st.getTemperature(1)}) EXPECT_GT(valueAt(st, P::SURFACE_TENSION, T), 0) << T;
+}
+
+// Hexafluoroethane: the 1975 ideal gas with its specific heat over
+// 138.0124 g/mol, the vapour pressure kept in phase 2 under the gas's
+// label, about one atmosphere at 195 K.
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Hexafluoroethane) {
+  constexpr long C2F6 = 2157;
+  const BlockOfData& hc = run078().at(C2F6, P::HEAT_CAPACITY, 2);
+  expectBreakpoints(hc, {100, 273, 600, 1500});
+  EXPECT_EQ("992", str(hc.getAddEditHistoryVersionStr()));
+  OrganicsHydrocarbonsTest::Alcohols::expectSpecificHeatOf(hc, run078().at(C2F6, P::SPECIFIC_HEAT, 2), 138.0124, 1e-8);
+  EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run078().phaseLabel(C2F6, P::HEAT_CAPACITY, 2));
+  const BlockOfData& vp = run078().at(C2F6, P::VAPOR_PRESSURE, 2);
+  EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), run078().phaseLabel(C2F6, P::VAPOR_PRESSURE, 2));
+  expectBreakpoints(vp, {170, 292});
+  EXPECT_NEAR(761.9, valueAt(vp, P::VAPOR_PRESSURE, 195), 0.5);
+  EXPECT_EQ("1% uncertainty", str(vp.getNote()));
+  for (int p : {P::THERMAL_CONDUCTIVITY, P::VISCOSITY, P::VAPOR_PRESSURE})
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(run078().at(C2F6, p, 2).getAddEditHistoryVersionStr())) << p;
+  const BlockOfData& k = run078().at(17756, P::THERMAL_CONDUCTIVITY, 1);
+  expectBreakpoints(k, {248, 373.16});
+  EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP), str(k.getNote()));
 }
 
 }  // namespace

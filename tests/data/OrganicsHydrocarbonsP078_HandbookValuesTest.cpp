@@ -37,12 +37,17 @@ const Case CASES[] = {
     {2156, CF4, K, 2, -1, 300, 1.63e-4, 0.05},
     {2156, CF4, HC, 2, -1, 298.15, 61.1 / 4.184, 0.02},
     {2156, CF4, HC, 2, -1, 1000, 97.2 / 4.184, 0.01},
+    // Hexafluoroethane: the ideal gas 106.7 J/(mol-K) at 25 C, the gas 14.7
+    // uPa-s and about 0.0145 W/(m-K) at 300 K.
+    {2157, "CC(C2F6)CC (hexafluoroethane)", HC, 2, -1, 298.15, 106.7 / 4.184, 0.01},
+    {2157, "CC(C2F6)CC (hexafluoroethane)", VIS, 2, -1, 300, 14.7e-6, 0.03},
+    {2157, "CC(C2F6)CC (hexafluoroethane)", K, 2, -1, 300, 1.45e-4, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, handbook078().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(15, handbook078().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, TheSourcesOwnDeviations) { handbook078().expectSourcesOwnOf(CASES); }
@@ -52,8 +57,8 @@ TEST(OrganicsHydrocarbonsP078_HandbookValues, TheSourcesOwnDeviations) { handboo
 // gas's conductivity and viscosity rise: tetrafluoromethane aside).
 TEST(OrganicsHydrocarbonsP078_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const auto only = OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::p077::run078());
-  handbook078().expectTrend(K, -1, 0, 1e4, {2156}, only);
-  handbook078().expectTrend(VIS, -1, 0, 1e4, {2156}, only);
+  handbook078().expectTrend(K, -1, 0, 1e4, {2156, 2157}, only);
+  handbook078().expectTrend(VIS, -1, 0, 1e4, {2156, 2157}, only);
   handbook078().expectTrend(ST, -1, 0, 1e4, {}, only);
   handbook078().expectTrend(HC, +1, 0, 1e4, {}, only);
   handbook078().expectTrend(CP, +1, 0, 1e4, {}, only);
