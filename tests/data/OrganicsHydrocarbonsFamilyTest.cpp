@@ -155,6 +155,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P074 and later
 
     // P077 and later
+    {77, 16, 1, 135, 17577},
+    // P078: 1-chlorononane, 1-chloronaphthalene, the separator and
+    // tetrafluoromethane to octafluoropropane so far; octafluorocyclobutane
+    // to octadecafluorooctane are to come.
+    {78, 6, 1, 26, 17579},
 
     // P079 and later
     {79, 4, 1, 88, -1},
