@@ -163,6 +163,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P082 and later
 
     // P085 and later
+    {85, 8, 0, 133, 16284},
 
     // P088 and later
 
