@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -97,26 +98,54 @@ inline int degreeOf(const BlockOfData& d, int k = 0) {
   return degree;
 }
 
-/// Expects the expansion sets of one density set (same phase and
-/// orientation) to be calculated from it: the note the density's followed
-/// by the calculation, its reference, breakpoints and version, dL/L within
-/// `dllTolerance` of the density's and zero at 293 K, the CTE its slope and
-/// the MTE dL/L / (T - 293 K) within 0.2 %.
-inline void expectExpansionOf(long uid, int phase, int o, double dllTolerance) {
-  const BlockOfData& rho = run().at(uid, P::DENSITY, phase, o);
-  for (int p : {P::DL_L, P::MTE, P::CTE}) {
-    SCOPED_TRACE(p);
-    const BlockOfData& d = run().at(uid, p, phase, o);
-    EXPECT_EQ(str(rho.getNote()) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote()));
-    EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
-    EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr()));
-    EXPECT_DOUBLE_EQ(p == P::CTE ? 0 : 293, d.getRefTemperatureK());
-    expectBreakpoints(d, {rho.getTemperature(0), rho.getTemperature(1)});
-    EXPECT_EQ(run().phaseLabel(uid, P::DENSITY, phase), run().phaseLabel(uid, p, phase));
-    if (o >= 0) EXPECT_EQ(run().orientationLabel(uid, P::DENSITY, phase, o), run().orientationLabel(uid, p, phase, o));
+/// The class after it, HCFC-123 and HCFC-123a, loaded alone at index 40.
+inline const Fluids& runP086() { return classRun(86, 40, 2); }
+
+/// Expects the expansion sets of one density set of `fluids` (same phase
+/// and orientation) to be calculated from it: the note the density's
+/// followed by the calculation (or the density's alone, where `calculated`
+/// is false), its reference, breakpoints and version, dL/L within
+/// `dllTolerance` of the density's and zero at `refT`, the CTE its slope
+/// and the MTE dL/L / (T - refT) within 0.2 % (both within `sourceTolerance`
+/// where it is given: a source's own CTE and MTE, rounded to lower degree).
+inline void expectExpansionOf(const Fluids& fluids, long uid, int phase, int o, double dllTolerance,
+                              double refT = 293, bool calculated = true, double sourceTolerance = 0) {
+  const BlockOfData& rho = fluids.at(uid, P::DENSITY, phase, o);
+  const BlockOfData& dll = fluids.at(uid, P::DL_L, phase, o);
+  const BlockOfData& mte = fluids.at(uid, P::MTE, phase, o);
+  const BlockOfData& cte = fluids.at(uid, P::CTE, phase, o);
+  for (const BlockOfData* d : {&dll, &mte, &cte}) {
+    SCOPED_TRACE(str(d->getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(str(rho.getNote()) + (calculated ? ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : ""),
+              str(d->getNote()));
+    EXPECT_EQ(str(rho.getReference()), str(d->getReference()));
+    EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(d->getAddEditHistoryVersionStr()));
+    expectBreakpoints(*d, {rho.getTemperature(0), rho.getTemperature(1)});
   }
-  Alcohols::expectExpansion(rho, run().at(uid, P::DL_L, phase, o), run().at(uid, P::CTE, phase, o),
-                            run().at(uid, P::MTE, phase, o), dllTolerance, 2e-3, 3e-7);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    EXPECT_EQ(fluids.phaseLabel(uid, P::DENSITY, phase), fluids.phaseLabel(uid, p, phase));
+    if (o >= 0) EXPECT_EQ(fluids.orientationLabel(uid, P::DENSITY, phase, o), fluids.orientationLabel(uid, p, phase, o));
+  }
+  EXPECT_DOUBLE_EQ(refT, dll.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(refT, mte.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(0, cte.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, refT), 3e-7);
+  for (double T : Alcohols::overRange(rho)) {
+    if (std::fabs(T - refT) < 0.5) continue;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double d = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(dLLFromDensity(rho, refT, T), d, dllTolerance);
+    const double h = 0.01;
+    const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), (sourceTolerance > 0 ? sourceTolerance : 1e-6) * std::fabs(slope));
+    EXPECT_NEAR(d / (T - refT), valueAt(mte, P::MTE, T),
+                (sourceTolerance > 0 ? sourceTolerance : 2e-3) * std::fabs(d / (T - refT)));
+  }
+}
+
+/// As above for a set of this class.
+inline void expectExpansionOf(long uid, int phase, int o, double dllTolerance) {
+  expectExpansionOf(run(), uid, phase, o, dllTolerance);
 }
 
 /// Expects the supplied sets of the records `only` to run the handbook way:
