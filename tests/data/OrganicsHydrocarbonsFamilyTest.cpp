@@ -165,6 +165,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P085 and later
     {85, 8, 0, 133, 16284},
     {86, 2, 0, 126, 3419},
+    {87, 2, 0, 127, 17245},
 
     // P088 and later
 

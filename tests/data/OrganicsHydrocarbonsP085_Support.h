@@ -101,6 +101,10 @@ inline int degreeOf(const BlockOfData& d, int k = 0) {
 /// The class after it, HCFC-123 and HCFC-123a, loaded alone at index 40.
 inline const Fluids& runP086() { return classRun(86, 40, 2); }
 
+/// The last class of the line, HCFC-124 and HCFC-132b, loaded alone at
+/// index 40.
+inline const Fluids& runP087() { return classRun(87, 40, 2); }
+
 /// Expects the expansion sets of one density set of `fluids` (same phase
 /// and orientation) to be calculated from it: the note the density's
 /// followed by the calculation (or the density's alone, where `calculated`
