@@ -23,12 +23,14 @@ using namespace OrganicsHydrocarbonsTest::p085;
 constexpr int LIQUID = 1, SATURATED = 2, GAS = 3;
 const char* const LIQUID_PRESSURES[] = {"2.5 MPa", "5 MPa", "7.5 MPa", "10 MPa", "12.5 MPa", "15 MPa"};
 const char* const CONDUCTIVITY_PRESSURES[] = {"2 MPa", "5 MPa", "10 MPa", "15 MPa", "20 MPa"};
-const char* const GAS_PRESSURES[] = {"0.1 MPa", "1 MPa", "1.5 MPa", "1.8 MPa", "2 MPa", "2.3 MPa", "2.5 MPa", "2.8 MPa",
-                                     "3 MPa",   "3.2 MPa", "3.4 MPa", "3.6 MPa", "3.8 MPa", "4 MPa", "4.2 MPa", "4.4 MPa",
-                                     "4.6 MPa", "4.8 MPa", "5 MPa",   "5.2 MPa", "5.4 MPa", "5.6 MPa", "5.76 MPa"};
+const char* const GAS_PRESSURES[] = {"0.1 MPa", "1 MPa",   "1.5 MPa", "1.8 MPa", "2 MPa",   "2.3 MPa",
+                                     "2.5 MPa", "2.8 MPa", "3 MPa",   "3.2 MPa", "3.4 MPa", "3.6 MPa",
+                                     "3.8 MPa", "4 MPa",   "4.2 MPa", "4.4 MPa", "4.6 MPa", "4.8 MPa",
+                                     "5 MPa",   "5.2 MPa", "5.4 MPa", "5.6 MPa", "5.76 MPa"};
 
 std::string bothViscosityArticles() {
-  return str(ReferencesInternationalJournalOfThermophysics::IJTP_1991) + str(NoteAndReference::getReferenceSeparator()) +
+  return str(ReferencesInternationalJournalOfThermophysics::IJTP_1991) +
+         str(NoteAndReference::getReferenceSeparator()) +
          str(ReferencesInternationalJournalOfThermophysics::IJTP_P779_1994);
 }
 
@@ -44,15 +46,22 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheSetsByPropertyAndSlot) {
     EXPECT_EQ("16284|" + std::to_string(p) + "|" + std::to_string(phase) + "|" + std::to_string(o),
               str(d.getDatasetUniqueIdentifierStr()));
   });
-  const std::map<Place, int> EXPECTED = {
-      {Place(P::DENSITY, SATURATED, -1), 1}, {Place(P::DL_L, SATURATED, -1), 1},
-      {Place(P::MTE, SATURATED, -1), 1},     {Place(P::CTE, SATURATED, -1), 1},
-      {Place(P::DENSITY, LIQUID, 0), 6},     {Place(P::DL_L, LIQUID, 0), 6},
-      {Place(P::MTE, LIQUID, 0), 6},         {Place(P::CTE, LIQUID, 0), 6},
-      {Place(P::VISCOSITY, LIQUID, 0), 6},   {Place(P::VISCOSITY, SATURATED, -1), 1},
-      {Place(P::VISCOSITY, GAS, 0), 1},      {Place(P::THERMAL_CONDUCTIVITY, LIQUID, 0), 5},
-      {Place(P::THERMAL_CONDUCTIVITY, GAS, 0), 23}, {Place(P::HEAT_CAPACITY, SATURATED, -1), 1},
-      {Place(P::SPECIFIC_HEAT, SATURATED, -1), 1},  {Place(P::VAPOR_PRESSURE, LIQUID, -1), 1}};
+  const std::map<Place, int> EXPECTED = {{Place(P::DENSITY, SATURATED, -1), 1},
+                                         {Place(P::DL_L, SATURATED, -1), 1},
+                                         {Place(P::MTE, SATURATED, -1), 1},
+                                         {Place(P::CTE, SATURATED, -1), 1},
+                                         {Place(P::DENSITY, LIQUID, 0), 6},
+                                         {Place(P::DL_L, LIQUID, 0), 6},
+                                         {Place(P::MTE, LIQUID, 0), 6},
+                                         {Place(P::CTE, LIQUID, 0), 6},
+                                         {Place(P::VISCOSITY, LIQUID, 0), 6},
+                                         {Place(P::VISCOSITY, SATURATED, -1), 1},
+                                         {Place(P::VISCOSITY, GAS, 0), 1},
+                                         {Place(P::THERMAL_CONDUCTIVITY, LIQUID, 0), 5},
+                                         {Place(P::THERMAL_CONDUCTIVITY, GAS, 0), 23},
+                                         {Place(P::HEAT_CAPACITY, SATURATED, -1), 1},
+                                         {Place(P::SPECIFIC_HEAT, SATURATED, -1), 1},
+                                         {Place(P::VAPOR_PRESSURE, LIQUID, -1), 1}};
   EXPECT_EQ(EXPECTED, counted);
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), run().phaseLabel(HCFC_22, P::HEAT_CAPACITY, SATURATED));
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(HCFC_22, P::VAPOR_PRESSURE, LIQUID));
@@ -101,7 +110,9 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheLiquidViscosityAndConduc
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
     expectBreakpoints(d, RANGES[o]);
     EXPECT_GT(valueAt(d, P::VISCOSITY, RANGES[o][0]), valueAt(d, P::VISCOSITY, RANGES[o][1]));
-    if (o > 0) EXPECT_GT(valueAt(d, P::VISCOSITY, 300), valueAt(run().at(HCFC_22, P::VISCOSITY, LIQUID, o - 1), P::VISCOSITY, 300));
+    if (o > 0)
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 300),
+                valueAt(run().at(HCFC_22, P::VISCOSITY, LIQUID, o - 1), P::VISCOSITY, 300));
   }
   const BlockOfData& sat = run().at(HCFC_22, P::VISCOSITY, SATURATED);
   EXPECT_EQ(bothViscosityArticles(), str(sat.getReference()));

@@ -20,6 +20,7 @@ using namespace OrganicsHydrocarbonsTest::p085;
 
 constexpr int C = 5, H = 0, F = 8, CL = 16, BR = 34;
 
+// clang-format off
 #define CFC(formula, name) "CC(" formula ")CC (" name ")"
 // R-114B2's melting point is -110 C, written in kelvin.
 const Row ROWS[] = {
@@ -33,6 +34,7 @@ const Row ROWS[] = {
     {7, CFC_115, CFC("C2ClF5", "CFC-115"), "76-15-3", "200-938-2", "C Cl F", "R-115 Refrigerant freon", {{C, 2}, {CL, 1}, {F, 5}}, 174, 234.1, 154.467, 1, 0},
 };
 #undef CFC
+// clang-format on
 
 TEST(OrganicsHydrocarbonsP085_Chlorofluorocarbons, TheRecordsInAppendOrder) {
   EXPECT_EQ(run().start() + RECORDS, run().end());
@@ -109,12 +111,12 @@ TEST(OrganicsHydrocarbonsP085_Chlorofluorocarbons, TheFluidConductivityIsobars) 
     const char* pressure;
     double low, high;
   };
-  const std::vector<Isobar> CFC_113_ISOBARS = {
-      {"1 MPa", 240, 410},    {"2 MPa", 240, 450},    {"3 MPa", 240, 460},    {"4 MPa", 240, 470},
-      {"5 MPa", 240, 470},    {"6 MPa", 240, 480},    {"7 MPa", 240, 480},    {"8 MPa", 240, 490},
-      {"9 MPa", 240, 490},    {"10 MPa", 240, 500},   {"12.5 MPa", 240, 500}, {"15 MPa", 240, 500},
-      {"17.5 MPa", 240, 500}, {"20 MPa", 240, 500},   {"22.5 MPa", 240, 500}, {"25 MPa", 240, 500},
-      {"27.5 MPa", 240, 500}, {"30 MPa", 240, 500}};
+  const std::vector<Isobar> CFC_113_ISOBARS = {{"1 MPa", 240, 410},    {"2 MPa", 240, 450},    {"3 MPa", 240, 460},
+                                               {"4 MPa", 240, 470},    {"5 MPa", 240, 470},    {"6 MPa", 240, 480},
+                                               {"7 MPa", 240, 480},    {"8 MPa", 240, 490},    {"9 MPa", 240, 490},
+                                               {"10 MPa", 240, 500},   {"12.5 MPa", 240, 500}, {"15 MPa", 240, 500},
+                                               {"17.5 MPa", 240, 500}, {"20 MPa", 240, 500},   {"22.5 MPa", 240, 500},
+                                               {"25 MPa", 240, 500},   {"27.5 MPa", 240, 500}, {"30 MPa", 240, 500}};
   const std::vector<Isobar> CFC_114_ISOBARS = {
       {"1 MPa", 280, 350},  {"2 MPa", 280, 380},  {"3 MPa", 280, 400},  {"4 MPa", 280, 400},  {"5 MPa", 280, 400},
       {"6 MPa", 280, 400},  {"7 MPa", 280, 420},  {"8 MPa", 280, 420},  {"9 MPa", 280, 430},  {"10 MPa", 290, 430},

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,9 +58,9 @@ struct Row {
 /// builder makes of the formula with the molecular weight it prints, the
 /// critical-point note, the two points and the number of its curves and
 /// single values.
-inline void expectRecord(const Row& r) {
+inline void expectRecord(const Fluids& fluids, const Row& r) {
   SCOPED_TRACE(r.name);
-  const Material& m = run().record(r.position);
+  const Material& m = fluids.record(r.position);
   EXPECT_EQ(r.uid, m.getUniqueID());
   EXPECT_EQ(r.name, str(m.getFullName()));
   EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
@@ -76,6 +76,9 @@ inline void expectRecord(const Row& r) {
   EXPECT_EQ(r.curves, countSets(m).curves);
   EXPECT_EQ(r.singles, countSets(m).singles);
 }
+
+/// As above for a record of this class.
+inline void expectRecord(const Row& r) { expectRecord(run(), r); }
 
 /// The one-atmosphere orientation's label.
 inline std::string atm() { return p064::atm(); }
@@ -112,8 +115,8 @@ inline const Fluids& runP087() { return classRun(87, 40, 2); }
 /// `dllTolerance` of the density's and zero at `refT`, the CTE its slope
 /// and the MTE dL/L / (T - refT) within 0.2 % (both within `sourceTolerance`
 /// where it is given: a source's own CTE and MTE, rounded to lower degree).
-inline void expectExpansionOf(const Fluids& fluids, long uid, int phase, int o, double dllTolerance,
-                              double refT = 293, bool calculated = true, double sourceTolerance = 0) {
+inline void expectExpansionOf(const Fluids& fluids, long uid, int phase, int o, double dllTolerance, double refT = 293,
+                              bool calculated = true, double sourceTolerance = 0) {
   const BlockOfData& rho = fluids.at(uid, P::DENSITY, phase, o);
   const BlockOfData& dll = fluids.at(uid, P::DL_L, phase, o);
   const BlockOfData& mte = fluids.at(uid, P::MTE, phase, o);
@@ -128,7 +131,8 @@ inline void expectExpansionOf(const Fluids& fluids, long uid, int phase, int o, 
   }
   for (int p : {P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(fluids.phaseLabel(uid, P::DENSITY, phase), fluids.phaseLabel(uid, p, phase));
-    if (o >= 0) EXPECT_EQ(fluids.orientationLabel(uid, P::DENSITY, phase, o), fluids.orientationLabel(uid, p, phase, o));
+    if (o >= 0)
+      EXPECT_EQ(fluids.orientationLabel(uid, P::DENSITY, phase, o), fluids.orientationLabel(uid, p, phase, o));
   }
   EXPECT_DOUBLE_EQ(refT, dll.getRefTemperatureK());
   EXPECT_DOUBLE_EQ(refT, mte.getRefTemperatureK());

@@ -35,32 +35,13 @@ std::string joined(const std::vector<std::string>& refs) {
 TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheTwoRecords) {
   EXPECT_EQ(fluids().start() + 2, fluids().end());
   EXPECT_EQ(0, fluids().separators());
+  // clang-format off
   const Row ROWS[] = {
-      {0, HCFC_123, "CC(C2HCl2F3)CC (HCFC-123)", "306-83-2", "206-190-3", "C H Cl F",
-       "CF3CHCl2 2,2-dichloro 1,1,1-trifluoroethane Freon R-123 Refrigerant freon", {{C, 2}, {H, 1}, {CL, 2}, {F, 3}},
-       166.0, 300.97, 152.93, 120, 0, {456.82, 3.668}},
-      {1, HCFC_123A, "CC(C2HCl2F3)CC (HCFC-123a)", "354-23-4", "206-549-4", "C H Cl F",
-       "1,2-dichloro 1,1,2-trifluoroethane Freon R-123 Refrigerant freon", {{C, 2}, {H, 1}, {CL, 2}, {F, 3}}, 195.2,
-       302.6, 152.93, 6, 0},
+      {0, HCFC_123, "CC(C2HCl2F3)CC (HCFC-123)", "306-83-2", "206-190-3", "C H Cl F", "CF3CHCl2 2,2-dichloro 1,1,1-trifluoroethane Freon R-123 Refrigerant freon", {{C, 2}, {H, 1}, {CL, 2}, {F, 3}}, 166.0, 300.97, 152.93, 120, 0, {456.82, 3.668}},
+      {1, HCFC_123A, "CC(C2HCl2F3)CC (HCFC-123a)", "354-23-4", "206-549-4", "C H Cl F", "1,2-dichloro 1,1,2-trifluoroethane Freon R-123 Refrigerant freon", {{C, 2}, {H, 1}, {CL, 2}, {F, 3}}, 195.2, 302.6, 152.93, 6, 0},
   };
-  for (const Row& r : ROWS) {
-    SCOPED_TRACE(r.name);
-    const Material& m = fluids().record(r.position);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, r.composition),
-              str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
-    EXPECT_EQ(p060::criticalNote(r.critical), str(m.getMaterialNote()));
-    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-  }
+  // clang-format on
+  for (const Row& r : ROWS) expectRecord(fluids(), r);
   EXPECT_EQ("critical point: $$456.8K$$ and SS(3.67 MPa)SS", str(fluids().record(0).getMaterialNote()));
 }
 
@@ -75,14 +56,19 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheSetsOfHcfc123ByProper
     EXPECT_EQ("3419|" + std::to_string(p) + "|" + std::to_string(phase) + "|" + std::to_string(o),
               str(d.getDatasetUniqueIdentifierStr()));
   });
-  std::map<Place, int> EXPECTED = {
-      {Place(P::THERMAL_CONDUCTIVITY, 1, true), 2}, {Place(P::THERMAL_CONDUCTIVITY, 2, false), 1},
-      {Place(P::THERMAL_CONDUCTIVITY, 3, true), 4}, {Place(P::THERMAL_CONDUCTIVITY, 4, true), 1},
-      {Place(P::SPECIFIC_HEAT, 1, false), 1},       {Place(P::SPECIFIC_HEAT, 2, true), 16},
-      {Place(P::HEAT_CAPACITY, 1, false), 1},       {Place(P::HEAT_CAPACITY, 2, true), 16},
-      {Place(P::THERMAL_DIFFUSIVITY, 1, false), 1}, {Place(P::VISCOSITY, 1, true), 6},
-      {Place(P::VISCOSITY, 2, true), 1},            {Place(P::SURFACE_TENSION, 2, false), 1},
-      {Place(P::VAPOR_PRESSURE, 1, false), 1}};
+  std::map<Place, int> EXPECTED = {{Place(P::THERMAL_CONDUCTIVITY, 1, true), 2},
+                                   {Place(P::THERMAL_CONDUCTIVITY, 2, false), 1},
+                                   {Place(P::THERMAL_CONDUCTIVITY, 3, true), 4},
+                                   {Place(P::THERMAL_CONDUCTIVITY, 4, true), 1},
+                                   {Place(P::SPECIFIC_HEAT, 1, false), 1},
+                                   {Place(P::SPECIFIC_HEAT, 2, true), 16},
+                                   {Place(P::HEAT_CAPACITY, 1, false), 1},
+                                   {Place(P::HEAT_CAPACITY, 2, true), 16},
+                                   {Place(P::THERMAL_DIFFUSIVITY, 1, false), 1},
+                                   {Place(P::VISCOSITY, 1, true), 6},
+                                   {Place(P::VISCOSITY, 2, true), 1},
+                                   {Place(P::SURFACE_TENSION, 2, false), 1},
+                                   {Place(P::VAPOR_PRESSURE, 1, false), 1}};
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), fluids().phaseLabel(HCFC_123, p, 1));
     EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), fluids().phaseLabel(HCFC_123, p, 3));
@@ -114,15 +100,16 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheDensitiesAndTheirExpa
     // The article's own 2 MPa expansion: its CTE and MTE are lines, within
     // 1 % of the slope and the mean of its cubic dL/L.
     expectExpansionOf(fluids(), HCFC_123, 1, o, 3e-5, 293, true, o == 0 ? 1e-2 : 0);
-    if (o > 0) EXPECT_GT(valueAt(d, P::DENSITY, 300), valueAt(fluids().at(HCFC_123, P::DENSITY, 1, o - 1), P::DENSITY, 300));
+    if (o > 0)
+      EXPECT_GT(valueAt(d, P::DENSITY, 300), valueAt(fluids().at(HCFC_123, P::DENSITY, 1, o - 1), P::DENSITY, 300));
   }
   const BlockOfData& sat = fluids().at(HCFC_123, P::DENSITY, 2);
   EXPECT_EQ("948", str(sat.getAddEditHistoryVersionStr()));
   EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P1225_2004), str(sat.getReference()));
   expectExpansionOf(fluids(), HCFC_123, 2, -1, 3.5e-5);
 
-  const char* const GAS[] = {"0.1 MPa", "0.125 MPa", "0.15 MPa", "0.175 MPa", "0.2 MPa", "0.225 MPa", "0.25 MPa",
-                             "0.275 MPa", "0.3 MPa", "0.325 MPa", "0.35 MPa", "0.375 MPa", "0.4 MPa"};
+  const char* const GAS[] = {"0.1 MPa",   "0.125 MPa", "0.15 MPa",  "0.175 MPa", "0.2 MPa",   "0.225 MPa", "0.25 MPa",
+                             "0.275 MPa", "0.3 MPa",   "0.325 MPa", "0.35 MPa",  "0.375 MPa", "0.4 MPa"};
   for (int o = 0; o < 13; ++o) {
     SCOPED_TRACE(GAS[o]);
     const BlockOfData& d = fluids().at(HCFC_123, P::DENSITY, 3, o);
@@ -132,7 +119,8 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheDensitiesAndTheirExpa
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), str(d.getReference()));
     expectBreakpoints(d, {o < 5 ? 313 : 353.0, 373.16});
     expectExpansionOf(fluids(), HCFC_123, 3, o, 2e-6, 353, false);
-    if (o > 0) EXPECT_GT(valueAt(d, P::DENSITY, 360), valueAt(fluids().at(HCFC_123, P::DENSITY, 3, o - 1), P::DENSITY, 360));
+    if (o > 0)
+      EXPECT_GT(valueAt(d, P::DENSITY, 360), valueAt(fluids().at(HCFC_123, P::DENSITY, 3, o - 1), P::DENSITY, 360));
   }
 }
 
@@ -146,14 +134,14 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheHeatCapacitiesAre152p
     std::vector<double> x;
     const char* version;
   };
-  const Vapour SERIES[] = {{"dilute gas", {255, 449.83}, "980 982"},    {"2 psi", {255, 310}, "982"},
-                           {"5 psi", {273, 333.16}, "982"},             {"10 psi", {290, 320, 373.16}, "982"},
-                           {"14.7 psi", {301, 343, 408.16}, "982"},     {"20 psi", {309, 363.16}, "982"},
-                           {"30 psi", {323, 418.16}, "982"},            {"40 psi", {332, 388.16}, "982"},
-                           {"60 psi", {345, 448.16}, "982"},            {"80 psi", {357, 433.16}, "982"},
-                           {"100 psi", {366, 449.83}, "982"},           {"125 psi", {376, 449.83}, "982"},
-                           {"150 psi", {385, 449.83}, "982"},           {"175 psi", {392, 449.83}, "982"},
-                           {"200 psi", {398, 449.83}, "982"},           {"at saturation", {255, 370, 401}, "982"}};
+  const Vapour SERIES[] = {{"dilute gas", {255, 449.83}, "980 982"}, {"2 psi", {255, 310}, "982"},
+                           {"5 psi", {273, 333.16}, "982"},          {"10 psi", {290, 320, 373.16}, "982"},
+                           {"14.7 psi", {301, 343, 408.16}, "982"},  {"20 psi", {309, 363.16}, "982"},
+                           {"30 psi", {323, 418.16}, "982"},         {"40 psi", {332, 388.16}, "982"},
+                           {"60 psi", {345, 448.16}, "982"},         {"80 psi", {357, 433.16}, "982"},
+                           {"100 psi", {366, 449.83}, "982"},        {"125 psi", {376, 449.83}, "982"},
+                           {"150 psi", {385, 449.83}, "982"},        {"175 psi", {392, 449.83}, "982"},
+                           {"200 psi", {398, 449.83}, "982"},        {"at saturation", {255, 370, 401}, "982"}};
   const std::string sheet = str(ReferencesChemours::FREON_123_134a_C_11317_PDF);
   auto expectTwins = [&](const BlockOfData& cp, const BlockOfData& hc) {
     EXPECT_EQ(str(cp.getNote()), str(hc.getNote()));
@@ -163,7 +151,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheHeatCapacitiesAre152p
     ASSERT_EQ(cp.getNumOfEqu(), hc.getNumOfEqu());
     for (int k = 0; k <= cp.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(cp.getTemperature(k), hc.getTemperature(k));
     for (double T : Alcohols::overRange(cp))
-      EXPECT_NEAR(152.9 * valueAt(cp, P::SPECIFIC_HEAT, T), valueAt(hc, P::HEAT_CAPACITY, T), 2e-6 * valueAt(hc, P::HEAT_CAPACITY, T)) << T;
+      EXPECT_NEAR(152.9 * valueAt(cp, P::SPECIFIC_HEAT, T), valueAt(hc, P::HEAT_CAPACITY, T),
+                  2e-6 * valueAt(hc, P::HEAT_CAPACITY, T))
+          << T;
   };
   expectTwins(fluids().at(HCFC_123, P::SPECIFIC_HEAT, 1), fluids().at(HCFC_123, P::HEAT_CAPACITY, 1));
   expectBreakpoints(fluids().at(HCFC_123, P::SPECIFIC_HEAT, 1), {253, 369, 423.16});
@@ -172,8 +162,10 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheHeatCapacitiesAre152p
     SCOPED_TRACE(v.label);
     const BlockOfData& cp = fluids().at(HCFC_123, P::SPECIFIC_HEAT, 2, o);
     std::string label = v.label;
-    if (o == 0) label = str(PhaseOrientationNames::DILUTE_GAS);
-    else if (o < 15) label = at(v.label);
+    if (o == 0)
+      label = str(PhaseOrientationNames::DILUTE_GAS);
+    else if (o < 15)
+      label = at(v.label);
     EXPECT_EQ(label, fluids().orientationLabel(HCFC_123, P::SPECIFIC_HEAT, 2, o));
     EXPECT_EQ(label, fluids().orientationLabel(HCFC_123, P::HEAT_CAPACITY, 2, o));
     EXPECT_EQ(label, str(cp.getNote()));
@@ -187,8 +179,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheHeatCapacitiesAre152p
       if (T < below.getTemperature(below.getNumOfEqu()))
         EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, T), valueAt(below, P::SPECIFIC_HEAT, T)) << T;
     }
-    EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, cp.getTemperature(0) + 1),
-              valueAt(fluids().at(HCFC_123, P::SPECIFIC_HEAT, 2, 0), P::SPECIFIC_HEAT, cp.getTemperature(0) + 1) - 1e-12);
+    EXPECT_GT(
+        valueAt(cp, P::SPECIFIC_HEAT, cp.getTemperature(0) + 1),
+        valueAt(fluids().at(HCFC_123, P::SPECIFIC_HEAT, 2, 0), P::SPECIFIC_HEAT, cp.getTemperature(0) + 1) - 1e-12);
   }
 }
 
@@ -208,13 +201,21 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheTransportSetsAndTheVa
     const char* version;
   };
   const Conductivity K[] = {
-      {1, 0, atm(), atm() + ", " + hotWire92, str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 253, 303.16, "982"},
-      {1, 1, at("5 MPa"), at("5 MPa") + ", " + hotWire92, str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 263, 353.16, "982"},
-      {3, 0, atm(), atm(), joined({str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), str(References::JCED_2001)}), 280, 373.16, "982"},
-      {3, 1, at("0.2 MPa"), at("0.2 MPa") + ", " + hotWire93, str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 333, 373.16, "982"},
-      {3, 2, at("0.3 MPa"), at("0.3 MPa") + ", " + hotWire93, str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 353, 373.16, "982"},
-      {3, 3, at("0.4 MPa"), at("0.4 MPa") + ", " + hotWire93, str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 353, 373.16, "982"},
-      {4, 0, atm(), atm() + ", " + hotWire92, str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 303, 363.16, "974"}};
+      {1, 0, atm(), atm() + ", " + hotWire92, str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 253,
+       303.16, "982"},
+      {1, 1, at("5 MPa"), at("5 MPa") + ", " + hotWire92,
+       str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 263, 353.16, "982"},
+      {3, 0, atm(), atm(),
+       joined({str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), str(References::JCED_2001)}), 280,
+       373.16, "982"},
+      {3, 1, at("0.2 MPa"), at("0.2 MPa") + ", " + hotWire93,
+       str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 333, 373.16, "982"},
+      {3, 2, at("0.3 MPa"), at("0.3 MPa") + ", " + hotWire93,
+       str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 353, 373.16, "982"},
+      {3, 3, at("0.4 MPa"), at("0.4 MPa") + ", " + hotWire93,
+       str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), 353, 373.16, "982"},
+      {4, 0, atm(), atm() + ", " + hotWire92, str(ReferencesInternationalJournalOfThermophysics::IJTP_P957_1992), 303,
+       363.16, "974"}};
   for (const Conductivity& k : K) {
     SCOPED_TRACE(k.label);
     const BlockOfData& d = fluids().at(HCFC_123, P::THERMAL_CONDUCTIVITY, k.phase, k.o);
@@ -229,7 +230,8 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheTransportSetsAndTheVa
   EXPECT_GT(valueAt(fluids().at(HCFC_123, P::THERMAL_CONDUCTIVITY, 1, 1), P::THERMAL_CONDUCTIVITY, 300),
             valueAt(fluids().at(HCFC_123, P::THERMAL_CONDUCTIVITY, 1, 0), P::THERMAL_CONDUCTIVITY, 300));
   const BlockOfData& ksat = fluids().at(HCFC_123, P::THERMAL_CONDUCTIVITY, 2);
-  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE) + ", pressure varied up to SS(10 MPa)SS", str(ksat.getNote()));
+  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE) + ", pressure varied up to SS(10 MPa)SS",
+            str(ksat.getNote()));
   EXPECT_EQ(joined({sheet, str(ReferencesInternationalJournalOfThermophysics::IJTP_2015)}), str(ksat.getReference()));
   expectBreakpoints(ksat, {159, 394.12});
   const BlockOfData& diffusivity = fluids().at(HCFC_123, P::THERMAL_DIFFUSIVITY, 1);
@@ -250,13 +252,15 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheTransportSetsAndTheVa
     expectBreakpoints(d, {o == 0 ? 234 : 233.0, HIGH[o]});
     if (o > 0) {
       EXPECT_EQ(str(fluids().at(HCFC_123, P::DENSITY, 1, 0).getReference()), str(d.getReference()));
-      EXPECT_GT(valueAt(d, P::VISCOSITY, 300), valueAt(fluids().at(HCFC_123, P::VISCOSITY, 1, o - 1), P::VISCOSITY, 300));
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 300),
+                valueAt(fluids().at(HCFC_123, P::VISCOSITY, 1, o - 1), P::VISCOSITY, 300));
       EXPECT_GT(valueAt(d, P::VISCOSITY, 233), valueAt(d, P::VISCOSITY, HIGH[o]));
     }
   }
   const BlockOfData& gas = fluids().at(HCFC_123, P::VISCOSITY, 2, 0);
   EXPECT_EQ(atm(), str(gas.getNote()));
-  EXPECT_EQ(joined({str(ReferencesInternationalJournalOfThermophysics::IJTP_P1225_2004), sheet}), str(gas.getReference()));
+  EXPECT_EQ(joined({str(ReferencesInternationalJournalOfThermophysics::IJTP_P1225_2004), sheet}),
+            str(gas.getReference()));
   EXPECT_EQ("948 974", str(gas.getAddEditHistoryVersionStr()));
 
   const BlockOfData& st = fluids().at(HCFC_123, P::SURFACE_TENSION, 2);
@@ -266,7 +270,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheTransportSetsAndTheVa
   EXPECT_EQ("", str(vp.getNote()));
   EXPECT_EQ("948 982 990", str(vp.getAddEditHistoryVersionStr()));
   const std::string ref = str(vp.getReference());
-  EXPECT_EQ(0u, ref.rfind(joined({str(ReferencesChemours::FREON_123_PDF), str(ReferencesInternationalJournalOfThermophysics::IJTP_1989)}), 0));
+  EXPECT_EQ(0u, ref.rfind(joined({str(ReferencesChemours::FREON_123_PDF),
+                                  str(ReferencesInternationalJournalOfThermophysics::IJTP_1989)}),
+                          0));
   EXPECT_NE(std::string::npos, ref.find("v23, No. 5, p731 (1994)"));
   expectBreakpoints(vp, {170, 458.16});
 }

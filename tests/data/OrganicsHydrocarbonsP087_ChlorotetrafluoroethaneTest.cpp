@@ -20,6 +20,7 @@ using namespace OrganicsHydrocarbonsTest::p085;
 
 constexpr long HCFC_124 = 17245, HCFC_132B = 17096;
 constexpr int C = 5, H = 0, F = 8, CL = 16;
+constexpr double MW_HCFC_124 = 136.48, MW_HCFC_132B = 134.94;  // g/mol, as the compositions print them
 constexpr int LIQUID = 1, SATURATED = 2, IDEAL_GAS = 3, FLUID = 4;
 
 const Fluids& fluids() { return runP087(); }
@@ -31,33 +32,13 @@ const char* const FLUID_PRESSURES[] = {"2.5 MPa", "3.5 MPa", "4.5 MPa", "6 MPa",
 TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheTwoRecords) {
   EXPECT_EQ(fluids().start() + 2, fluids().end());
   EXPECT_EQ(0, fluids().separators());
+  // clang-format off
   const Row ROWS[] = {
-      {0, HCFC_124, "CC(C2HClF4)CC (HCFC-124)", "2837-89-0", "220-629-6", "C H F Cl",
-       "2-chloro 1,1,1,2-tetrofluoroethane R-124 Refrigerant freon CF3CHClF", {{C, 2}, {H, 1}, {F, 4}, {CL, 1}}, 0,
-       261.1, fluids().record(0).getMolecularWeight(), 125, 0, {395.65, 3.634}},
-      {1, HCFC_132B, "CC(C2H2F2Cl2)CC (HCFC-132b)", "1649-08-7", "216-714-2", "C H Cl F",
-       "1,2-dichloro 1,1-difluoroethane Freon R-132b Refrigerant freon C2H2Cl2F2", {{C, 2}, {H, 2}, {F, 2}, {CL, 2}},
-       172.0, 319.9, fluids().record(1).getMolecularWeight(), 1, 1},
+      {0, HCFC_124, "CC(C2HClF4)CC (HCFC-124)", "2837-89-0", "220-629-6", "C H F Cl", "2-chloro 1,1,1,2-tetrofluoroethane R-124 Refrigerant freon CF3CHClF", {{C, 2}, {H, 1}, {F, 4}, {CL, 1}}, 0, 261.1, MW_HCFC_124, 125, 0, {395.65, 3.634}},
+      {1, HCFC_132B, "CC(C2H2F2Cl2)CC (HCFC-132b)", "1649-08-7", "216-714-2", "C H Cl F", "1,2-dichloro 1,1-difluoroethane Freon R-132b Refrigerant freon C2H2Cl2F2", {{C, 2}, {H, 2}, {F, 2}, {CL, 2}}, 172.0, 319.9, MW_HCFC_132B, 1, 1},
   };
-  for (const Row& r : ROWS) {
-    SCOPED_TRACE(r.name);
-    const Material& m = fluids().record(r.position);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.family, str(m.getElementFamily()));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, r.composition),
-              str(m.getComposition()));
-    EXPECT_EQ(p060::criticalNote(r.critical), str(m.getMaterialNote()));
-    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-  }
-  EXPECT_NEAR(136.48, fluids().record(0).getMolecularWeight(), 0.01);
-  EXPECT_NEAR(134.94, fluids().record(1).getMolecularWeight(), 0.01);
+  // clang-format on
+  for (const Row& r : ROWS) expectRecord(fluids(), r);
   EXPECT_EQ("critical point: $$395.6K$$ and SS(3.63 MPa)SS", str(fluids().record(0).getMaterialNote()));
 }
 
@@ -71,12 +52,10 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheSetsOfHcfc124ByPropert
     EXPECT_EQ("17245|" + std::to_string(p) + "|" + std::to_string(phase) + "|" + std::to_string(o),
               str(d.getDatasetUniqueIdentifierStr()));
   });
-  std::map<Place, int> EXPECTED = {{Place(P::THERMAL_CONDUCTIVITY, LIQUID, true), 5},
-                                   {Place(P::THERMAL_CONDUCTIVITY, SATURATED, false), 1},
-                                   {Place(P::HEAT_CAPACITY, IDEAL_GAS, false), 1},
-                                   {Place(P::SPECIFIC_HEAT, IDEAL_GAS, false), 1},
-                                   {Place(P::VISCOSITY, SATURATED, false), 1},
-                                   {Place(P::VISCOSITY, FLUID, true), 20}};
+  std::map<Place, int> EXPECTED = {
+      {Place(P::THERMAL_CONDUCTIVITY, LIQUID, true), 5}, {Place(P::THERMAL_CONDUCTIVITY, SATURATED, false), 1},
+      {Place(P::HEAT_CAPACITY, IDEAL_GAS, false), 1},    {Place(P::SPECIFIC_HEAT, IDEAL_GAS, false), 1},
+      {Place(P::VISCOSITY, SATURATED, false), 1},        {Place(P::VISCOSITY, FLUID, true), 20}};
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
     EXPECTED[Place(p, LIQUID, true)] = 5;
     EXPECTED[Place(p, SATURATED, false)] = 1;
@@ -104,7 +83,9 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheDensitiesAndTheirExpan
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1995), str(d.getReference()));
     expectBreakpoints(d, {253, 333.16});
     expectExpansionOf(fluids(), HCFC_124, LIQUID, o, 1e-4);
-    if (o > 0) EXPECT_GT(valueAt(d, P::DENSITY, 300), valueAt(fluids().at(HCFC_124, P::DENSITY, LIQUID, o - 1), P::DENSITY, 300));
+    if (o > 0)
+      EXPECT_GT(valueAt(d, P::DENSITY, 300),
+                valueAt(fluids().at(HCFC_124, P::DENSITY, LIQUID, o - 1), P::DENSITY, 300));
   }
   for (int o = 0; o < 18; ++o) {
     const char* pressure = FLUID_PRESSURES[o + 1];
@@ -153,7 +134,8 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheConductivityViscosityA
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS) + ", " +
                 str(ReferencesInternationalJournalOfThermophysics::IJTP_1997_SH_BASE_NOTE),
             str(cp.getNote()));
-  for (double T : {243.0, 300.0, 408.16}) EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / 136.5, valueAt(cp, P::SPECIFIC_HEAT, T), 1e-6);
+  for (double T : {243.0, 300.0, 408.16})
+    EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / 136.5, valueAt(cp, P::SPECIFIC_HEAT, T), 1e-6);
 
   const std::string wire = str(ReferencesInternationalJournalOfThermophysics::IJTP_P779_1994_BASE_NOTE);
   for (int o = 0; o < 20; ++o) {
@@ -170,7 +152,8 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheConductivityViscosityA
     expectBreakpoints(d, {low, o == 0 ? 333.16 : 420});
     EXPECT_GT(valueAt(d, P::VISCOSITY, low), valueAt(d, P::VISCOSITY, d.getTemperature(1)));
     if (o > 1 && low < 360)
-      EXPECT_GT(valueAt(d, P::VISCOSITY, 360), valueAt(fluids().at(HCFC_124, P::VISCOSITY, FLUID, o - 1), P::VISCOSITY, 360));
+      EXPECT_GT(valueAt(d, P::VISCOSITY, 360),
+                valueAt(fluids().at(HCFC_124, P::VISCOSITY, FLUID, o - 1), P::VISCOSITY, 360));
   }
   expectBreakpoints(fluids().at(HCFC_124, P::VISCOSITY, SATURATED), {120, 215, 323, 385});
 }
