@@ -170,6 +170,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P082 and later
 
     // P085 and later
+    {85, 8, 0, 133, 16284},
+    {86, 2, 0, 126, 3419},
+    {87, 2, 0, 127, 17245},
 
     // P088 and later
 
