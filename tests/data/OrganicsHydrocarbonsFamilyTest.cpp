@@ -157,10 +157,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P079 and later
 
     // P081 and later
-    // HFC-134a's liquid isobars and saturated liquid so far (32 sets); the
-    // gas, vapour and fluid sets, the heat capacities, the transport
-    // properties, the vapour pressure and the surface tension are to come.
-    {81, 1, 0, 32, 3008},
+    // HFC-134a's liquid isobars, saturated liquid and gas density so far
+    // (87 sets); the gas expansion, the vapour and fluid sets, the heat
+    // capacities, the transport properties, the vapour pressure and the
+    // surface tension are to come.
+    {81, 1, 0, 87, 3008},
 
     // P082 and later
 
