@@ -166,6 +166,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 1, 0, 123, 3007},
 
     // P081 and later
+    // HFC-134a's liquid isobars, saturated liquid, gas density and gas
+    // expansion so far (207 sets); the vapour and fluid sets, the heat
+    // capacities, the transport properties, the vapour pressure and the
+    // surface tension are to come.
+    {81, 1, 0, 207, 3008},
 
     // P082 and later
 

@@ -61,9 +61,13 @@ TEST(OrganicsHydrocarbonsP057_Ethers, TheEthersInAppendOrder) {
     EXPECT_EQ(r.densityRef, str(rho.getReference()));
     EXPECT_EQ(r.version, str(rho.getAddEditHistoryVersionStr()));
   }
-  // The source gives ethyl methyl ether diethyl ether's critical point.
-  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(466.7, 3.64)), str(run().record(17).getMaterialNote()));
-  EXPECT_EQ(str(run().record(17).getMaterialNote()), str(run().record(18).getMaterialNote()));
+  // Ethyl methyl ether keeps its own critical point (mended: the source
+  // repeated diethyl ether's), which lies below diethyl ether's in
+  // temperature and above it in pressure, as for the next member of a series.
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(437.8, 4.40)), str(run().record(17).getMaterialNote()));
+  EXPECT_EQ("critical point: $$437.8K$$ and SS(4.40 MPa)SS", str(run().record(17).getMaterialNote()));
+  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(466.7, 3.64)), str(run().record(18).getMaterialNote()));
+  EXPECT_NE(str(run().record(17).getMaterialNote()), str(run().record(18).getMaterialNote()));
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(400.1, 5.4)), str(run().record(16).getMaterialNote()));
   EXPECT_EQ("", str(run().record(19).getMaterialNote()));
 }

@@ -66,7 +66,7 @@ TEST(OrganicsHydrocarbonsP071_Quinoline, TheCriticalPointNote) {
 TEST(OrganicsHydrocarbonsP071_Quinoline, TheIsobarsAndTheirTexts) {
   const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   const std::string both = isobarSource() + str(NoteAndReference::getReferenceSeparator()) +
-                           str(ReferencesInternationalJournalOfThermophysics::IJTP_1986);
+                           str(ReferencesInternationalJournalOfThermophysics::COAL_LIQUEFACTION_IJTP_1986);
   struct Family {
     int property;
     int first;  // the first pressure's index in PRESSURES
@@ -161,7 +161,7 @@ TEST(OrganicsHydrocarbonsP071_Quinoline, ThePhaseLevelSets) {
        str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), "990", {293, 373.16}},
       {P::THERMAL_DIFFUSIVITY, LIQUID_PHASE, -1, str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY),
        str(ConstantsForEstimatedFrom::SEE_REFERENCES_FOR_TC_SH_DENSITY), "990", {293, 373.16}},
-      {P::VISCOSITY, LIQUID_PHASE, -1, "", str(ReferencesInternationalJournalOfThermophysics::IJTP_1986), "980", {293, 358.16}},
+      {P::VISCOSITY, LIQUID_PHASE, -1, "", str(ReferencesInternationalJournalOfThermophysics::COAL_LIQUEFACTION_IJTP_1986), "980", {293, 358.16}},
       {P::VAPOR_PRESSURE, LIQUID_PHASE, -1, "", review, "990", {258.4, 404, 782}},
       {P::SURFACE_TENSION, LIQUID_PHASE, -1, "", str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972), "990", {273, 373.16}},
   };
@@ -202,6 +202,24 @@ TEST(OrganicsHydrocarbonsP071_Quinoline, ThePhaseLevelValues) {
   const BlockOfData& vis = run().at(QUINOLINE, P::VISCOSITY, LIQUID_PHASE);
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, vis.getEquationType());
   EXPECT_NEAR(3.319e-3, valueAt(vis, P::VISCOSITY, 293), 0.002e-3);
+}
+
+// The 1986 measurements are cited by the article on the viscosities and
+// densities of the compounds of coal-liquefaction studies (mended: the
+// citation was the 1986 correlation for gaseous refrigerants), on the
+// viscosity and after the 1996 study on the 0.1 MPa sets.
+TEST(OrganicsHydrocarbonsP071_Quinoline, TheCoalLiquefactionMeasurementsCitation) {
+  const std::string coal = str(ReferencesInternationalJournalOfThermophysics::COAL_LIQUEFACTION_IJTP_1986);
+  EXPECT_NE(std::string::npos, coal.find("coal liquefaction"));
+  EXPECT_NE(std::string::npos, coal.find("1986"));
+  const std::string viscosity = str(run().at(QUINOLINE, P::VISCOSITY, LIQUID_PHASE).getReference());
+  EXPECT_EQ(coal, viscosity);
+  EXPECT_NE(str(ReferencesInternationalJournalOfThermophysics::IJTP_1986), viscosity);
+  for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
+    const std::string ref = str(isobar(p, 0).getReference());
+    EXPECT_EQ(coal, ref.substr(ref.size() - coal.size())) << p;
+    EXPECT_EQ(std::string::npos, ref.find("refrigerant")) << p;
+  }
 }
 
 }  // namespace

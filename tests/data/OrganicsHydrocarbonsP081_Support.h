@@ -1,0 +1,58 @@
+// HFC-134a (zDefineOrganicsHydrocarbonsP081), for its tests: the class
+// loaded alone, the pressures and ranges of its liquid isobars and the
+// texts they carry.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <string>
+
+#include "data/OrganicsHydrocarbonsTestSupport.h"
+#include "notes/PhaseOrientationNames.h"
+
+namespace OrganicsHydrocarbonsTest {
+namespace p081 {
+
+constexpr long UID = 3008;
+
+/// The class loaded alone at index 40: the one record.
+inline const Fluids& run() { return classRun(81, 40, 1); }
+
+/// The phase of the liquid isobars.
+constexpr int LIQUID_PHASE = 1;
+
+/// A liquid isobar: its pressure text, the upper end of its range (all
+/// start at 213 K) and the degrees of its density, dL/L, MTE and CTE.
+struct LiquidIsobar {
+  const char* pressure;
+  double high;
+  int density, dll, mte, cte;
+};
+
+/// The liquid isobars, lowest pressure first: an entry's position is its
+/// orientation in every property.
+constexpr LiquidIsobar LIQUID_ISOBARS[] = {
+    {"2 MPa", 298.16, 3, 3, 2, 2},  {"5 MPa", 323.16, 3, 3, 2, 2},  {"10 MPa", 423.16, 3, 3, 4, 3},
+    {"15 MPa", 423.16, 3, 4, 4, 3}, {"20 MPa", 423.16, 3, 4, 3, 2}, {"25 MPa", 423.16, 3, 4, 3, 2},
+    {"30 MPa", 423.16, 3, 4, 3, 2}};
+constexpr int LIQUID_ISOBARS_COUNT = sizeof(LIQUID_ISOBARS) / sizeof(LIQUID_ISOBARS[0]);
+
+/// The lower end of every liquid isobar and the reference temperature of
+/// their dL/L and MTE, K.
+constexpr double LIQUID_LOW = 213, LIQUID_REF = 293;
+
+/// The label of liquid isobar o: "at " and its pressure in the stress markup.
+inline std::string liquidLabel(int o) { return str(UserLabels::getPressureMeasuredAtLabel(LIQUID_ISOBARS[o].pressure)); }
+
+/// Liquid isobar o of a property.
+inline const BlockOfData& liquid(int property, int o) { return run().at(UID, property, LIQUID_PHASE, o); }
+
+/// The degree of a polynomial set's one segment: its highest power of x.
+inline int degreeOf(const BlockOfData& d) {
+  const std::string eq = str(d.getEquation(0));
+  for (int k = 9; k >= 2; --k)
+    if (eq.find("x" + std::to_string(k)) != std::string::npos) return k;
+  return eq.find('x') != std::string::npos ? 1 : 0;
+}
+
+}  // namespace p081
+}  // namespace OrganicsHydrocarbonsTest
