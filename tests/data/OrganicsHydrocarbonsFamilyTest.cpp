@@ -162,9 +162,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P085 and later
 
     // P088 and later
-    // P088: HCFC-141b so far (79 sets); HCFC-142b, the separator and the
+    // P088: HCFC-141b and HCFC-142b so far (100 sets); the separator and the
     // four fluorinated oxygenates from trifluoroethanol to come.
-    {88, 1, 0, 79, 17246},
+    {88, 2, 0, 100, 17246},
 
     // P091 and later
 
