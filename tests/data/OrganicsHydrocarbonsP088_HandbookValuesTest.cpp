@@ -1,7 +1,8 @@
-// HCFC-141b (zDefineOrganicsHydrocarbonsP088) against well-established
-// values: the liquid's density, conductivity and viscosity at 20 C and
-// 60 C, the gas's density at 80 C and atmospheric pressure; and its
-// supplied isobars of sound trend.
+// HCFC-141b and HCFC-142b (zDefineOrganicsHydrocarbonsP088) against
+// well-established values: HCFC-141b's liquid density, conductivity and
+// viscosity at 20 C and 60 C and its gas's density at 80 C and
+// atmospheric pressure, HCFC-142b's saturated liquid at 25 C and 100 C and
+// its liquid's conductivity; and their supplied sets of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP088_Support.h"
@@ -15,6 +16,8 @@ using OrganicsHydrocarbonsTest::p088::handbook;
 
 constexpr const char* R141B = "CC(C2H3Cl2F)CC (HCFC-141b)";
 constexpr long C2H3CL2F = OrganicsHydrocarbonsTest::p088::HCFC_141B;
+constexpr const char* R142B = "CC(C2H3ClF2)CC (HCFC-142b)";
+constexpr long C2H3CLF2 = OrganicsHydrocarbonsTest::p088::HCFC_142B;
 
 const Case CASES[] = {
     // The saturated liquid 1.243 g/cm^3 at 20 C and 1.165 at 60 C, the
@@ -31,12 +34,17 @@ const Case CASES[] = {
     // The gas at 80 C and one atmosphere: the ideal gas's 4.03e-3 g/cm^3
     // over a compressibility factor of 0.98.
     {C2H3CL2F, R141B, RHO, 3, 0, 353.15, 0.00411, 0.01},
+    // HCFC-142b: the saturated liquid 1.108 g/cm^3 at 25 C and 0.87 at
+    // 100 C; the liquid conducts 0.083 W/(m-K) at 20 C and 2 MPa.
+    {C2H3CLF2, R142B, RHO, 2, -1, 298.15, 1.108, 0.005},
+    {C2H3CLF2, R142B, RHO, 2, -1, 373.15, 0.87, 0.01},
+    {C2H3CLF2, R142B, K, 1, 2, 293.15, 0.00083, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP088_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP088_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -45,7 +53,7 @@ TEST(OrganicsHydrocarbonsP088_HandbookValues, TheSourcesOwnDeviations) { handboo
 // and expand as they warm, the liquid conducts less and flows more easily,
 // the gas conducts better.
 TEST(OrganicsHydrocarbonsP088_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {C2H3CL2F});
-  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {C2H3CL2F});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {C2H3CL2F, C2H3CLF2});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {C2H3CL2F, C2H3CLF2});
   handbook().expectTrend(VIS, -1, 0, 1e4, {}, {C2H3CL2F});
 }

@@ -17,7 +17,7 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p088 {
 
-constexpr long HCFC_141B = 17246;
+constexpr long HCFC_141B = 17246, HCFC_142B = 16278;
 
 /// The records the class holds so far.
 constexpr int RECORDS = 2;
@@ -94,6 +94,13 @@ inline void expectIsobar(int property, int phase, const char* phaseLabel, int o,
   EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
   EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
   expectBreakpoints(d, {i.low, i.high});
+}
+
+/// The 1992 paper on HCFC-142b's conductivity, the one text every set of
+/// that paper carries (the first citation where two are joined).
+inline std::string paper1992() {
+  return "TT(Thermal conductivity of 1-chloro-1,1-difluoroethane (HCFC-142b))TT, International Journal of "
+         "Thermophysics, v13, No. 3, p383 (1992)";
 }
 
 }  // namespace p088
