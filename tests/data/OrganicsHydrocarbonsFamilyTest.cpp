@@ -162,9 +162,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P085 and later
 
     // P088 and later
-    // P088: HCFC-141b and HCFC-142b so far (100 sets); the separator and the
-    // four fluorinated oxygenates from trifluoroethanol to come.
-    {88, 2, 0, 100, 17246},
+    // P088: the two HCFCs, the separator and trifluoroethanol so far (137
+    // sets); trifluoroacetone and the two hydrofluoroethers to come.
+    {88, 4, 1, 137, 17246},
 
     // P091 and later
 
