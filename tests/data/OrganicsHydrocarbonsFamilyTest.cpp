@@ -162,9 +162,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P085 and later
 
     // P088 and later
-    // P088: the two HCFCs, the separator and trifluoroethanol so far (137
-    // sets); trifluoroacetone and the two hydrofluoroethers to come.
-    {88, 4, 1, 137, 17246},
+    {88, 7, 1, 147, 17246},
 
     // P091 and later
 

@@ -19,8 +19,8 @@ namespace p088 {
 
 constexpr long HCFC_141B = 17246, HCFC_142B = 16278;
 
-/// The records the class holds so far.
-constexpr int RECORDS = 4;
+/// The records the class holds.
+constexpr int RECORDS = 7;
 
 /// The class loaded for the handbook audit (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(88, 88); }
