@@ -180,6 +180,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {87, 2, 0, 127, 17245},
 
     // P088 and later
+    {88, 7, 1, 147, 17246},
 
     // P091 and later
 
