@@ -154,6 +154,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P073 and later
 
     // P074 and later
+    // P074: 2-nitrophenol and the nitrobenzenes so far; the amides and
+    // liquids, L-alanine to 3-methoxyaniline and the polypeptides are to
+    // come.
+    {74, 11, 0, 30, 18171},
 
     // P077 and later
 
