@@ -154,10 +154,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P073 and later
 
     // P074 and later
-    // P074: 2-nitrophenol and the nitrobenzenes so far; the amides and
-    // liquids, L-alanine to 3-methoxyaniline and the polypeptides are to
-    // come.
-    {74, 11, 0, 30, 18171},
+    // P074: 2-nitrophenol, the nitrobenzenes, the separator and the amides
+    // and liquids so far; L-alanine to 3-methoxyaniline and the
+    // polypeptides are to come.
+    {74, 20, 1, 47, 18171},
 
     // P077 and later
 

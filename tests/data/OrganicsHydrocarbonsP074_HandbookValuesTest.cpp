@@ -1,7 +1,8 @@
 // The nitro-aromatics, amides, amino acids and polypeptides
 // (zDefineOrganicsHydrocarbonsP074) against well-established values: the
 // solid densities at room temperature and 2-nitrophenol's one atmosphere at
-// its boiling point; the sources' own deviations (the 1,2-dinitrobenzene
+// its boiling point; the liquids' densities, conductivities, formamide's
+// viscosity and surface tension, the heterocycles' boiling points; the sources' own deviations (the 1,2-dinitrobenzene
 // density of the compound's page, the melt's near 120 C); and every
 // supplied set of sound trend.
 #include <gtest/gtest.h>
@@ -21,6 +22,14 @@ constexpr const char* ODN = "CC(C6H4N2O4)CC (1,2-dinitrobenzene)";
 constexpr const char* MDN = "CC(C6H4N2O4)CC (1,3-dinitrobenzene)";
 constexpr const char* PDN = "CC(C6H4N2O4)CC (1,4-dinitrobenzene)";
 constexpr const char* TNB = "CC(C6H3N3O6)CC (1,3,5-trinitrobenzene)";
+constexpr const char* FOR = "CC(CH3NO)CC (formamide)";
+constexpr const char* NMF = "CC(C2H5NO)CC (N-methylformamide)";
+constexpr const char* MEA = "CC(C2H7NO)CC (ethanolamine)";
+constexpr const char* ISO = "CC(C3H3NO)CC (isoxazole)";
+constexpr const char* OXA = "CC(C3H3NO)CC (oxazole)";
+constexpr const char* DMF = "CC(C3H7NO)CC (N,N-dimethylformamide)";
+constexpr const char* DMA = "CC(C4H9NO)CC (N,N-dimethylacetamide)";
+constexpr const char* NMP = "CC(C5H9NO)CC (N-methyl-2-pyrrolidinone)";
 
 const Case CASES[] = {
     // 2-Nitrophenol: 1.495 g/cm^3 at 20 C; boils at 216 C.
@@ -31,6 +40,32 @@ const Case CASES[] = {
     {18221, MDN, RHO, 0, -1, 293.15, 1.575, 0.01},
     {18222, PDN, RHO, 0, -1, 293.15, 1.625, 0.01},
     {18225, TNB, RHO, 0, -1, 293.15, 1.76, 0.04},
+    // Formamide: 1.133 g/cm^3 and 58.2 mN/m at 20 C, 3.34 mPa-s at 25 C.
+    {17963, FOR, RHO, 1, -1, 293.15, 1.133, 0.01},
+    {17963, FOR, ST, 1, -1, 293.15, 0.0582, 0.02},
+    {17963, FOR, VIS, 1, -1, 298.15, 3.34e-3, 0.03},
+    // N-Methylformamide: 1.011 g/cm^3 at 20 C.
+    {17719, NMF, RHO, 1, -1, 293.15, 1.011, 0.01},
+    // Ethanolamine: 1.018 g/cm^3 at 20 C, about 0.30 W/(m-K) near room
+    // temperature.
+    {17627, MEA, RHO, 1, -1, 293.15, 1.018, 0.01},
+    {17627, MEA, K, 1, -1, 298.15, 2.99e-3, 0.05},
+    // Isoxazole and oxazole: 1.078 and 1.050 g/cm^3; they boil at 95 C and
+    // 69.5 C.
+    {18169, ISO, RHO, 1, -1, 293.15, 1.078, 0.01},
+    {18169, ISO, VP, 1, -1, 368.15, 760, 0.02},
+    {18170, OXA, RHO, 1, -1, 293.15, 1.050, 0.01},
+    {18170, OXA, VP, 1, -1, 342.65, 760, 0.02},
+    // N,N-Dimethylformamide: 0.9487 g/cm^3 at 20 C, 0.184 W/(m-K) at 25 C.
+    {17615, DMF, RHO, 1, -1, 293.15, 0.9487, 0.005},
+    {17615, DMF, K, 1, -1, 298.15, 1.84e-3, 0.05},
+    // N,N-Dimethylacetamide: 0.9429 g/cm^3 at 20 C, 0.168 W/(m-K) at 25 C.
+    {17629, DMA, RHO, 1, -1, 293.15, 0.9429, 0.005},
+    {17629, DMA, K, 1, -1, 298.15, 1.68e-3, 0.05},
+    // N-Methyl-2-pyrrolidinone: 1.0328 g/cm^3 at 20 C, 0.161 W/(m-K) at
+    // 25 C.
+    {17733, NMP, RHO, 1, -1, 293.15, 1.0328, 0.005},
+    {17733, NMP, K, 1, -1, 298.15, 1.61e-3, 0.05},
     // The source's own: the compound page's 1.31 g/cm^3 for
     // 1,2-dinitrobenzene is the melt's near 120 C; the crystal holds
     // 1.565 g/cm^3.
@@ -40,15 +75,16 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP074_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(5, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP074_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // The supplied sets run the handbook way: heat capacities and specific
-// heats grow with temperature.
+// heats grow with temperature, vapour pressures rise.
 TEST(OrganicsHydrocarbonsP074_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const std::vector<long> only = p074::uids();
   handbook().expectTrend(HC, +1, 0, 1e4, {}, only);
   handbook().expectTrend(CP, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(VP, +1, 0, 1e4, {}, only);
 }
