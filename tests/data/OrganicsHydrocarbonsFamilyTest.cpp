@@ -154,10 +154,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P073 and later
 
     // P074 and later
-    // P074: 2-nitrophenol, the nitrobenzenes, the separator and the amides
-    // and liquids so far; L-alanine to 3-methoxyaniline and the
-    // polypeptides are to come.
-    {74, 20, 1, 47, 18171},
+    // P074: 2-nitrophenol to 3-methoxyaniline with their two separators so
+    // far; the third separator, the polypeptides and L-valine are to come.
+    {74, 26, 2, 64, 18171},
 
     // P077 and later
 

@@ -2,7 +2,8 @@
 // (zDefineOrganicsHydrocarbonsP074) against well-established values: the
 // solid densities at room temperature and 2-nitrophenol's one atmosphere at
 // its boiling point; the liquids' densities, conductivities, formamide's
-// viscosity and surface tension, the heterocycles' boiling points; the sources' own deviations (the 1,2-dinitrobenzene
+// viscosity and surface tension, the heterocycles' boiling points; the
+// crystals of L-alanine and urea, urea's heat capacity at 25 C; the sources' own deviations (the 1,2-dinitrobenzene
 // density of the compound's page, the melt's near 120 C); and every
 // supplied set of sound trend.
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ constexpr const char* OXA = "CC(C3H3NO)CC (oxazole)";
 constexpr const char* DMF = "CC(C3H7NO)CC (N,N-dimethylformamide)";
 constexpr const char* DMA = "CC(C4H9NO)CC (N,N-dimethylacetamide)";
 constexpr const char* NMP = "CC(C5H9NO)CC (N-methyl-2-pyrrolidinone)";
+constexpr const char* ALA = "CC(C3H7NO2)CC (L-alanine)";
+constexpr const char* URE = "CC(CH4N2O)CC (Urea)";
+constexpr const char* NDM = "CC(C2H6N2O)CC (N-nitrosodimethylamine)";
+constexpr const char* MAN = "CC(C7H9NO)CC (3-methoxyaniline)";
 
 const Case CASES[] = {
     // 2-Nitrophenol: 1.495 g/cm^3 at 20 C; boils at 216 C.
@@ -66,6 +71,15 @@ const Case CASES[] = {
     // 25 C.
     {17733, NMP, RHO, 1, -1, 293.15, 1.0328, 0.005},
     {17733, NMP, K, 1, -1, 298.15, 1.61e-3, 0.05},
+    // L-Alanine: 1.42 g/cm^3; urea: 1.32 g/cm^3 and 93.1 J/(mol-K) at
+    // 25 C.
+    {16293, ALA, RHO, 0, -1, 293.15, 1.42, 0.015},
+    {17238, URE, RHO, 0, -1, 293.15, 1.32, 0.02},
+    {17238, URE, HC, 0, -1, 298.15, 93.1 / 4.184, 0.01},
+    // N-Nitrosodimethylamine: the liquid's 1.0048 g/cm^3 at 20 C.
+    {17967, NDM, RHO, 0, -1, 293.15, 1.0048, 0.005},
+    // 3-Methoxyaniline: 1.096 g/cm^3 at 20 C.
+    {17812, MAN, RHO, 1, -1, 293.15, 1.096, 0.005},
     // The source's own: the compound page's 1.31 g/cm^3 for
     // 1,2-dinitrobenzene is the melt's near 120 C; the crystal holds
     // 1.565 g/cm^3.
@@ -75,7 +89,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP074_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(26, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP074_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
