@@ -154,9 +154,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P073 and later
 
     // P074 and later
-    // P074: 2-nitrophenol to 3-methoxyaniline with their two separators so
-    // far; the third separator, the polypeptides and L-valine are to come.
-    {74, 26, 2, 64, 18171},
+    {74, 31, 3, 81, 18171},
 
     // P077 and later
 

@@ -3,9 +3,10 @@
 // solid densities at room temperature and 2-nitrophenol's one atmosphere at
 // its boiling point; the liquids' densities, conductivities, formamide's
 // viscosity and surface tension, the heterocycles' boiling points; the
-// crystals of L-alanine and urea, urea's heat capacity at 25 C; the sources' own deviations (the 1,2-dinitrobenzene
-// density of the compound's page, the melt's near 120 C); and every
-// supplied set of sound trend.
+// crystals of L-alanine and urea, urea's heat capacity at 25 C; the
+// sources' own deviations (the 1,2-dinitrobenzene density of the
+// compound's page, the melt's near 120 C, L-valine's density and heat
+// capacity); and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP074_Support.h"
@@ -35,6 +36,7 @@ constexpr const char* ALA = "CC(C3H7NO2)CC (L-alanine)";
 constexpr const char* URE = "CC(CH4N2O)CC (Urea)";
 constexpr const char* NDM = "CC(C2H6N2O)CC (N-nitrosodimethylamine)";
 constexpr const char* MAN = "CC(C7H9NO)CC (3-methoxyaniline)";
+constexpr const char* VAL = "CC(C5H11NO2)CC (L-valine)";
 
 const Case CASES[] = {
     // 2-Nitrophenol: 1.495 g/cm^3 at 20 C; boils at 216 C.
@@ -84,6 +86,12 @@ const Case CASES[] = {
     // 1,2-dinitrobenzene is the melt's near 120 C; the crystal holds
     // 1.565 g/cm^3.
     {18220, ODN, RHO, 0, -1, 293.15, 1.565, 0.02, S},
+    // The encyclopedia's 1.62 g/cm^3 for the L-valine crystal; the crystal
+    // holds 1.316 g/cm^3.
+    {17940, VAL, RHO, 0, 0, 293.15, 1.316, 0.03, S},
+    // The biopolymers study's L-valine gives 34.5 cal/(mol-K) at 25 C, 14 %
+    // under the calorimetric 168.8 J/(mol-K).
+    {17940, VAL, HC, 0, -1, 298.15, 168.8 / 4.184, 0.05, Q},
 };
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr int SOLID = 0;
 constexpr int LIQUID = 1;
 constexpr int IDEAL_GAS = 2;
 
-/// The records the class appends so far.
-constexpr int RECORDS = 26;
+/// The records the class appends.
+constexpr int RECORDS = 31;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(74, 40, RECORDS); }
