@@ -155,6 +155,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P074 and later
     {74, 31, 3, 81, 18171},
+    {75, 13, 3, 39, -1},
 
     // P077 and later
 

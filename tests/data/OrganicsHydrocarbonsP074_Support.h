@@ -34,6 +34,12 @@ inline const Fluids& run() { return classRun(74, 40, RECORDS); }
 /// The class's handbook run of its own.
 inline const HandbookCheck::Family& handbook() { return lineHandbook(74, 74); }
 
+/// zDefineOrganicsHydrocarbonsP075 loaded alone at index 40 (its 13
+/// records) and in its own handbook run.
+constexpr int RECORDS_75 = 13;
+inline const Fluids& run75() { return classRun(75, 40, RECORDS_75); }
+inline const HandbookCheck::Family& handbook75() { return lineHandbook(75, 75); }
+
 /// What a compound's record says of itself; the atoms are (element index,
 /// count) pairs in the order the composition lists them.
 struct Identity {
@@ -50,7 +56,7 @@ struct Identity {
 };
 
 /// Element indices of the compositions.
-constexpr int H = 0, C = 5, N = 6, O = 7;
+constexpr int H = 0, C = 5, N = 6, O = 7, Br = 34;
 
 /// Expects the record's identity: name, designations, other names, family,
 /// the composition the builder makes of the atoms with the molecular weight
@@ -79,6 +85,32 @@ inline void expectSeparator(const Material& m, const char* family) {
   EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_EQ("", str(m.getComposition()));
   EXPECT_EQ(0, countSets(m).all());
+}
+
+/// Expects a heat capacity and its specific heat at phase `phase` to share
+/// note, reference, version and breakpoints, to meet at every inner
+/// breakpoint, and their quotient to be the molar mass `mass` within 1e-6.
+inline void expectHeatCapacityPair(const Fluids& run, long uid, int phase, double mass) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& hc = run.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, phase);
+  EXPECT_EQ(str(hc.getNote()), str(cp.getNote()));
+  EXPECT_EQ(str(hc.getReference()), str(cp.getReference()));
+  EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()), str(cp.getAddEditHistoryVersionStr()));
+  ASSERT_EQ(hc.getNumOfEqu(), cp.getNumOfEqu());
+  for (int i = 0; i <= hc.getNumOfEqu(); ++i) EXPECT_DOUBLE_EQ(hc.getTemperature(i), cp.getTemperature(i));
+  for (int i = 1; i < hc.getNumOfEqu(); ++i) {
+    const double x = hc.getTemperature(i);
+    for (const auto* d : {&hc, &cp}) {
+      const int p = d == &hc ? P::HEAT_CAPACITY : P::SPECIFIC_HEAT;
+      EXPECT_NEAR(valueAt(*d, p, x - 1e-9), valueAt(*d, p, x + 1e-9), 1e-6 * valueAt(*d, p, x)) << x;
+    }
+  }
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  for (int k = 0; k <= 20; ++k) {
+    const double T = lo + (hi - lo) * k / 20;
+    EXPECT_NEAR(mass, valueAt(hc, P::HEAT_CAPACITY, T) / valueAt(cp, P::SPECIFIC_HEAT, T), 1e-6 * mass) << T;
+  }
 }
 
 /// Expects the ideal gas's heat capacity and specific heat of the 2002 TRC
