@@ -1,6 +1,7 @@
 // The halogenated hydrocarbons (zDefineOrganicsHydrocarbonsP076) against
 // well-established values: the liquid densities at 20 C, dibromomethane's
-// boiling point and surface tension, the bromomethanes' ideal gas at 25 C;
+// boiling point and surface tension, the bromomethanes' ideal gas at 25 C,
+// bromobenzene's liquid and ideal gas;
 // the sources' own deviations (1-bromonaphthalene's density of the 1994
 // study); and every supplied set of sound trend.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ constexpr const char* BPE = "CC(C5H11Br)CC (1-bromopentane)";
 constexpr const char* BHE = "CC(C6H13Br)CC (1-bromohexane)";
 constexpr const char* BNO = "CC(C9H19Br)CC (1-bromononane)";
 constexpr const char* BNA = "CC(C10H7Br)CC (1-bromonaphthalene)";
+constexpr const char* BBZ = "CC(C6H5Br)CC (bromobenzene)";
 
 const Case CASES[] = {
     // Dibromomethane: 2.4970 g/cm^3 and 39.7 mN/m at 20 C; boils at 97 C;
@@ -48,6 +50,13 @@ const Case CASES[] = {
     {17554, BPE, RHO, 1, -1, 293.15, 1.218, 0.005},
     {17551, BHE, RHO, 1, -1, 293.15, 1.176, 0.005},
     {17553, BNO, RHO, 1, -1, 293.15, 1.084, 0.005},
+    // Bromobenzene: 1.495 g/cm^3 at 20 C; 0.113 W/(m-K), 154.3 J/(mol-K)
+    // and 35.5 mN/m at 25 C; its ideal gas holds 100.8 J/(mol-K).
+    {2124, BBZ, RHO, 1, -1, 293.15, 1.495, 0.005},
+    {2124, BBZ, K, 1, -1, 298.15, 1.13e-3, 0.05},
+    {2124, BBZ, HC, 1, -1, 298.15, 154.3 / 4.184, 0.01},
+    {2124, BBZ, ST, 1, -1, 298.15, 0.0355, 0.03},
+    {2124, BBZ, HC, 2, -1, 298.15, 100.8 / 4.184, 0.01},
     // The source's own: the 1994 study's 1.1 g/cm^3 for
     // 1-bromonaphthalene, whose liquid holds 1.4785 g/cm^3 at 20 C.
     {17552, BNA, RHO, 1, -1, 293.15, 1.4785, 0.02, S},
@@ -56,7 +65,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook76().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(20, handbook76().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, TheSourcesOwnDeviations) { handbook76().expectSourcesOwnOf(CASES); }
