@@ -59,6 +59,9 @@ TEST(OrganicsHydrocarbonsP076_BromineCompounds, TheRecordsInAppendOrder) {
   }
   EXPECT_EQ(21, curves);
   EXPECT_EQ(11, singles);
+  // Bromobenzene (its own tests) and the separator before the chlorine
+  // compounds.
+  p074::expectSeparator(run().record(9), "C H");
   // The sums of a Celsius value and 273.15, as doubles: -29 + 273.15 is not
   // the literal 244.15; 201 + 273.15 and 133 + 273.15 are 474.15 and
   // 406.15.
