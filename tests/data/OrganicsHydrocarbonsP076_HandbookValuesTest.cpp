@@ -1,0 +1,80 @@
+// The halogenated hydrocarbons (zDefineOrganicsHydrocarbonsP076) against
+// well-established values: the liquid densities at 20 C, dibromomethane's
+// boiling point and surface tension, the bromomethanes' ideal gas at 25 C,
+// bromobenzene's liquid and ideal gas;
+// the sources' own deviations (1-bromonaphthalene's density of the 1994
+// study); and every supplied set of sound trend.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/OrganicsHydrocarbonsP074_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::p074::handbook76;
+
+constexpr const char* DBM = "CC(CH2Br2)CC (dibromomethane)";
+constexpr const char* TBM = "CC(CHBr3)CC (tribromomethane)";
+constexpr const char* BPR = "CC(C3H7Br)CC (1-bromopropane)";
+constexpr const char* BBU = "CC(C4H9Br)CC (1-bromobutane)";
+constexpr const char* BPE = "CC(C5H11Br)CC (1-bromopentane)";
+constexpr const char* BHE = "CC(C6H13Br)CC (1-bromohexane)";
+constexpr const char* BNO = "CC(C9H19Br)CC (1-bromononane)";
+constexpr const char* BNA = "CC(C10H7Br)CC (1-bromonaphthalene)";
+constexpr const char* BBZ = "CC(C6H5Br)CC (bromobenzene)";
+
+const Case CASES[] = {
+    // Dibromomethane: 2.4970 g/cm^3 and 39.7 mN/m at 20 C; boils at 97 C;
+    // its ideal gas holds 54.6 J/(mol-K) at 25 C.
+    {17594, DBM, RHO, 1, -1, 293.15, 2.4970, 0.005},
+    {17594, DBM, ST, 1, -1, 293.15, 0.0397, 0.03},
+    {17594, DBM, VP, 1, -1, 370.1, 760, 0.03},
+    {17594, DBM, HC, 2, -1, 298.15, 54.6 / 4.184, 0.02},
+    // Tribromomethane: 2.894 g/cm^3 and 45.5 mN/m at 20 C; its ideal gas
+    // holds 71.2 J/(mol-K) at 25 C.
+    {17886, TBM, RHO, 1, -1, 293.15, 2.894, 0.005},
+    {17886, TBM, ST, 1, -1, 293.15, 0.0455, 0.03},
+    {17886, TBM, HC, 2, -1, 298.15, 71.2 / 4.184, 0.03},
+    // The 1-bromoalkanes: 1.354, 1.2758, 1.218, 1.176 and 1.084 g/cm^3 at
+    // 20 C; about 0.10 W/(m-K) at 25 C; 1-bromopropane 25.9 mN/m and
+    // 1-bromobutane 26.3 mN/m at 20 C.
+    {17555, BPR, RHO, 1, -1, 293.15, 1.354, 0.005},
+    {17555, BPR, K, 1, -1, 298.15, 1.04e-3, 0.05},
+    {17555, BPR, ST, 1, -1, 293.15, 0.0259, 0.03},
+    {1723, BBU, RHO, 1, -1, 293.15, 1.2758, 0.005},
+    {1723, BBU, ST, 1, -1, 293.15, 0.0263, 0.03},
+    {17554, BPE, RHO, 1, -1, 293.15, 1.218, 0.005},
+    {17551, BHE, RHO, 1, -1, 293.15, 1.176, 0.005},
+    {17553, BNO, RHO, 1, -1, 293.15, 1.084, 0.005},
+    // Bromobenzene: 1.495 g/cm^3 at 20 C; 0.113 W/(m-K), 154.3 J/(mol-K)
+    // and 35.5 mN/m at 25 C; its ideal gas holds 100.8 J/(mol-K).
+    {2124, BBZ, RHO, 1, -1, 293.15, 1.495, 0.005},
+    {2124, BBZ, K, 1, -1, 298.15, 1.13e-3, 0.05},
+    {2124, BBZ, HC, 1, -1, 298.15, 154.3 / 4.184, 0.01},
+    {2124, BBZ, ST, 1, -1, 298.15, 0.0355, 0.03},
+    {2124, BBZ, HC, 2, -1, 298.15, 100.8 / 4.184, 0.01},
+    // The source's own: the 1994 study's 1.1 g/cm^3 for
+    // 1-bromonaphthalene, whose liquid holds 1.4785 g/cm^3 at 20 C.
+    {17552, BNA, RHO, 1, -1, 293.15, 1.4785, 0.02, S},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP076_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(20, handbook76().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP076_HandbookValues, TheSourcesOwnDeviations) { handbook76().expectSourcesOwnOf(CASES); }
+
+// The supplied sets run the handbook way: conductivities and surface
+// tensions fall as the liquids warm, the ideal gas's heat capacity grows.
+TEST(OrganicsHydrocarbonsP076_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  handbook76().expectTrend(K, -1, 0, 1e4);
+  handbook76().expectTrend(ST, -1, 0, 1e4);
+  handbook76().expectTrend(HC, +1, 0, 1e4);
+  handbook76().expectTrend(CP, +1, 0, 1e4);
+}
