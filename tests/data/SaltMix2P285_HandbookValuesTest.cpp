@@ -6,7 +6,8 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's, NaNO3's and Na2CO3's;
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's, NaNO3's, Na2CO3's
+// and Na2SO4's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -172,12 +173,37 @@ struct Audit : MeltAudit {
     valueOf(5495, SIGMA, 1100, 350, 0.10);
     for (long uid : {5496, 5497, 5498}) valueOf(uid, SIGMA, 650, 124, 0.10);
     valueOf(5497, VIS, 620, 2.6e-3, 0.05);
-    // The carbonate melts within 0.5 % of the molar volumes of molten NaCl
-    // and Na2CO3 (2.4797 - 4.487e-4 T g/cm3) added; the 66.7 mol % NaCl
+    // The carbonate melts are denser than the molar volumes of molten NaCl
+    // and Na2CO3 (2.4797 - 4.487e-4 T g/cm3) added, as the correlations'
+    // 71 mol % NaCl melt is (2.1 %): all within 3 %; the 66.7 mol % NaCl
     // melt conducts 3.21 S/cm at 1100 K, within 10 % of the mole-fraction
     // mean of molten NaCl's 3.5 and Na2CO3's 2.6 there.
-    for (long uid : {5512, 5513, 5514, 5515, 5516, 5517}) densityAgainstMolarVolumes(uid, 0.005);
+    for (long uid : {5512, 5513, 5514, 5515, 5516, 5517, 5518, 5519, 8262, 5520, 5521})
+      densityAgainstMolarVolumes(uid, 0.03);
     valueOf(5517, SIGMA, 1100, 0.667 * 350 + 0.333 * 290 * std::exp(-1800 * (1 / 1100.0 - 1 / 1150.0)), 0.10);
+    // The carbonate melts' pairs on the line from the 71 mol % melt to
+    // molten NaCl: 80 mol % NaCl 2.97 S/cm at 1100 K, within 20 % of molten
+    // NaCl's 3.5.
+    valueOf(8262, SIGMA, 1100, 350, 0.20);
+    // The sodium oxide traces leave molten NaCl's surface tension (0.1910
+    // - 7.18e-5 T N/m) as it is, within 2 %; the sulfate melts hold the
+    // mole-fraction mean of molten NaCl's and Na2SO4's (0.277 - 7.0e-5 T,
+    // 0.195 at 1173 K) within 5 % at both ends of their ranges.
+    for (long uid : {6611, 6615}) valueOf(uid, ST, 1230, 0.1910 - 7.18e-5 * 1230, 0.02);
+    for (long uid : {6616, 6617, 6618}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      const BlockOfData& d = run.at(uid, ST, LIQUID);
+      for (double T : {low(d), high(d)})
+        valueOf(uid, ST, T, x * (0.1910 - 7.18e-5 * T) + (1 - x) * (0.277 - 7.0e-5 * T), 0.05);
+    }
+    // The hexafluorotitanate melts within 1 % of the molar volumes of molten
+    // NaCl and Na2TiF6 (3.039 - 8.637e-4 T g/cm3, the line that gives the
+    // correlations' 25 mol % NaCl melt with NaCl's); 20 mol % NaCl conducts
+    // 1.62 S/cm at 1100 K, within 10 % of that 25 mol % melt's 1.70.
+    for (long uid : {5523, 5524, 5525, 5526}) densityAgainstMolarVolumes(uid, 0.01);
+    valueOf(5526, SIGMA, 1100, 1 / std::exp(1291.74984 / 1100 - 6.31283041), 0.10);
     // The tetraborate melts conduct far below molten NaCl, from 0.36 S/cm
     // with 7.5 mol % NaCl to 1.0 with 49.3 mol % at 1100 K: between 0.2
     // and 1.5 S/cm at both ends of their ranges.

@@ -152,10 +152,11 @@ class Mixtures : public RecordLookups<Mixtures> {
     if (!loaded_) {
       loaded_ = std::make_shared<FXArray<Material>>();
       end_ = DataTest::load(*loaded_, classes_, start_, start_ + MIXTURES_CAPACITY, atomicWeights());
-      // Only the entries up to the last record written are kept: a run of
-      // one class would otherwise hold room for the whole family for as
-      // long as the tests run.
-      loaded_->no((FXint)end_);
+      // Only the entries up to the last record written and the one after it
+      // (which shows nothing was written past them) are kept: a run of one
+      // class would otherwise hold room for the whole family for as long as
+      // the tests run.
+      loaded_->no((FXint)end_ + 1);
     }
     return *loaded_;
   }
