@@ -1,0 +1,58 @@
+// The fluorinated refrigerant class (zDefineOrganicsHydrocarbonsP082)
+// against well-established values: HFC-143a's saturated liquid density,
+// viscosity and surface tension, vapour pressure, gas conductivity and
+// viscosity and ideal-gas heat capacity at room temperature and warmer;
+// and every supplied set of sound trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP082_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::p082::handbook;
+namespace p082 = OrganicsHydrocarbonsTest::p082;
+
+constexpr const char* R143A = "CC(C2H3F3)CC (HFC-143a)";
+
+const Case CASES[] = {
+    // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
+    // C; 1.262 MPa (9466 mm Hg) at 25 C and 2.88 MPa at 60 C; 0.123
+    // mPa-s at 25 C and 0.093 at 50 C; 4.4 mN/m at 25 C and 10.2 at -20 C.
+    {3420, R143A, RHO, 2, -1, 298.15, 0.928, 0.01},
+    {3420, R143A, RHO, 2, -1, 333.15, 0.730, 0.02},
+    {3420, R143A, VP, 1, -1, 298.15, 9466, 0.02},
+    {3420, R143A, VP, 1, -1, 333.15, 2.88 / 0.101325 * 760, 0.03},
+    {3420, R143A, VIS, 1, -1, 298.15, 0.123e-3, 0.06},
+    {3420, R143A, VIS, 1, -1, 323.15, 0.093e-3, 0.08},
+    {3420, R143A, ST, 2, -1, 298.15, 4.4e-3, 0.08},
+    {3420, R143A, ST, 2, -1, 253.15, 10.2e-3, 0.08},
+    // The gas at one atmosphere 13.0 mW/(m-K) at 300 K and 16.5 at 353 K,
+    // rising toward 20 mW/(m-K) at 1.9 MPa and 80 C; the saturated vapour
+    // 12.6 uPa-s at 25 C.
+    {3420, R143A, K, 2, 0, 300, 1.30e-4, 0.05},
+    {3420, R143A, K, 2, 0, 353.15, 1.65e-4, 0.05},
+    {3420, R143A, K, 2, 9, 353.15, 2.0e-4, 0.08},
+    {3420, R143A, VIS, 2, -1, 298.15, 12.6e-6, 0.12},
+    // The ideal gas 78.2 J/(mol-K) at 25 C and 106.5 at 500 K; 0.930
+    // J/(g-K) at 25 C.
+    {3420, R143A, HC, 2, -1, 298.15, 78.2 / 4.184, 0.02},
+    {3420, R143A, HC, 2, -1, 500, 106.5 / 4.184, 0.03},
+    {3420, R143A, CP, 2, -1, 298.15, 0.930 / 4.184, 0.02},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(15, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP082_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  using namespace HandbookCheck::Shorthand;
+  const std::vector<long> only = OrganicsHydrocarbonsTest::p050::uidsOf(p082::run());
+  // The gas conducts better as it warms; the heat capacity rises.
+  handbook().expectTrend(K, +1, 0, 1e4, {}, only);
+  handbook().expectTrend(CP, +1, 0, 1e4, {}, only);
+}
