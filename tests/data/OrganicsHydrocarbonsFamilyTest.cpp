@@ -161,9 +161,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a so far; HFC-152a and the records from HFC-161 to
+    // P082: HFC-143a and HFC-152a so far; the records from HFC-161 to
     // fluorobenzene are to come.
-    {82, 1, 0, 23, 3420},
+    {82, 2, 0, 73, 3420},
 
     // P085 and later
 

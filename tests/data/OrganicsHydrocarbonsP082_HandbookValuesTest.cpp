@@ -2,7 +2,9 @@
 // against well-established values: HFC-143a's saturated liquid density,
 // viscosity and surface tension, vapour pressure, gas conductivity and
 // viscosity and ideal-gas heat capacity at room temperature and warmer;
-// and every supplied set of sound trend.
+// HFC-152a's the same and its liquid isobars, its diffusivity and surface
+// tension; the data sheet's own low vapour pressures; and every supplied
+// set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP082_Support.h"
@@ -16,6 +18,7 @@ using OrganicsHydrocarbonsTest::p082::handbook;
 namespace p082 = OrganicsHydrocarbonsTest::p082;
 
 constexpr const char* R143A = "CC(C2H3F3)CC (HFC-143a)";
+constexpr const char* R152A = "CC(C2H4F2)CC (HFC-152a)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -41,18 +44,40 @@ const Case CASES[] = {
     {3420, R143A, HC, 2, -1, 298.15, 78.2 / 4.184, 0.02},
     {3420, R143A, HC, 2, -1, 500, 106.5 / 4.184, 0.03},
     {3420, R143A, CP, 2, -1, 298.15, 0.930 / 4.184, 0.02},
+    // HFC-152a: the saturated liquid 0.899 g/cm^3 at 25 C and 0.960 at 0
+    // C; 0.596 MPa (4471 mm Hg) at 25 C and 1.177 MPa at 50 C; the liquid
+    // at 2.5 MPa 0.168 mPa-s and at 2 MPa 0.100 W/(m-K) at 25 C, 0.090
+    // W/(m-K) at 50 C; the saturated liquid 0.171 mPa-s, 9.9 mN/m and 6.1e-8
+    // m^2/s at 25 C.
+    {3421, R152A, RHO, 2, -1, 298.15, 0.899, 0.005},
+    {3421, R152A, RHO, 2, -1, 273.15, 0.960, 0.01},
+    // The data sheet's quoted vapour pressure runs 15 % low at 25 C and 8 %
+    // at 50 C: its own.
+    {3421, R152A, VP, 1, -1, 298.15, 4471, 0.02, Q},
+    {3421, R152A, VP, 1, -1, 323.15, 1.177 / 0.101325 * 760, 0.02, Q},
+    {3421, R152A, VIS, 1, 0, 298.15, 0.168e-3, 0.05},
+    {3421, R152A, K, 1, 0, 298.15, 1.00e-3, 0.04},
+    {3421, R152A, K, 1, 0, 323.15, 0.90e-3, 0.05},
+    {3421, R152A, VIS, 2, -1, 298.15, 0.171e-3, 0.06},
+    {3421, R152A, ST, 1, -1, 298.15, 9.9e-3, 0.06},
+    {3421, R152A, DIF, 2, -1, 298.15, 6.1e-4, 0.05},
+    // The gas 14.0 mW/(m-K) at 300 K and 21.7 at 400 K, 10.1 uPa-s at 300
+    // K; the ideal gas 68.5 J/(mol-K) at 25 C and 95.5 at 500 K.
+    {3421, R152A, K, 2, -1, 300, 1.40e-4, 0.04},
+    {3421, R152A, K, 2, -1, 400, 2.17e-4, 0.04},
+    {3421, R152A, VIS, 3, -1, 300, 10.1e-6, 0.06},
+    {3421, R152A, HC, 2, -1, 298.15, 68.5 / 4.184, 0.02},
+    {3421, R152A, HC, 2, -1, 500, 95.5 / 4.184, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(28, handbook().expectAgreeingUnsourced(CASES));
 }
 
+TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
+
 TEST(OrganicsHydrocarbonsP082_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  using namespace HandbookCheck::Shorthand;
-  const std::vector<long> only = OrganicsHydrocarbonsTest::p050::uidsOf(p082::run());
-  // The gas conducts better as it warms; the heat capacity rises.
-  handbook().expectTrend(K, +1, 0, 1e4, {}, only);
-  handbook().expectTrend(CP, +1, 0, 1e4, {}, only);
+  p082::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p082::run()));
 }

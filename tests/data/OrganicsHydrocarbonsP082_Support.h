@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
-/// The records the class appends so far: HFC-143a.
-constexpr int RECORDS = 1;
+/// The records the class appends so far: HFC-143a and HFC-152a.
+constexpr int RECORDS = 2;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
@@ -104,6 +105,30 @@ inline std::string gas() { return str(PhaseOrientationNames::GAS_PHASE); }
 inline std::string idealGas() { return str(PhaseOrientationNames::IDEAL_GAS); }
 inline std::string fromDensity() { return str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY); }
 inline std::string defaultVersion() { return str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY); }
+
+/// Expects the supplied sets of the records `only` to run the handbook way,
+/// sampled at 100 steps over each range: the liquids' densities,
+/// conductivities, viscosities and diffusivities, the surface tensions and
+/// the saturated vapour's diffusivity fall as they warm; the dL/L, the heat
+/// capacities and specific heats and the gases' conductivities and
+/// viscosities rise.
+inline void expectSuppliedTrends(const std::vector<long>& only) {
+  using namespace HandbookCheck::Shorthand;
+  using namespace OrganicsHydrocarbonsTest::Shorthand;
+  handbook().forEachSuppliedCurve(
+      {RHO, DLL, K, VIS, DIF, ST, HC, CP}, [&](const Material& m, int p, int phase, int o, const BlockOfData& d) {
+        if (std::find(only.begin(), only.end(), m.getUniqueID()) == only.end()) return;
+        const std::string label = str(DataTest::phaseLabel(m, p, phase));
+        const bool gaseous = label == gas() || label == str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
+        const bool rises = p == DLL || p == HC || p == CP || (gaseous && (p == K || p == VIS));
+        const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+        for (int k = 1; k <= 100; ++k) {
+          const double a = valueAt(d, p, lo + (hi - lo) * (k - 1) / 100), b = valueAt(d, p, lo + (hi - lo) * k / 100);
+          EXPECT_TRUE(rises ? b > a : b < a) << m.getUniqueID() << " property " << p << " phase " << phase
+                                             << " orientation " << o << " at " << lo + (hi - lo) * k / 100 << " K";
+        }
+      });
+}
 
 }  // namespace p082
 }  // namespace OrganicsHydrocarbonsTest
