@@ -3,7 +3,8 @@
 // viscosity and surface tension, vapour pressure, gas conductivity and
 // viscosity and ideal-gas heat capacity at room temperature and warmer;
 // HFC-152a's the same and its liquid isobars, its diffusivity and surface
-// tension; the data sheet's own low vapour pressures; and every supplied
+// tension; HFC-161's liquid density, vapour pressure, surface tension and
+// ideal gas; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace p082 = OrganicsHydrocarbonsTest::p082;
 
 constexpr const char* R143A = "CC(C2H3F3)CC (HFC-143a)";
 constexpr const char* R152A = "CC(C2H4F2)CC (HFC-152a)";
+constexpr const char* R161 = "CC(C2H5F)CC (HFC-161)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -68,12 +70,19 @@ const Case CASES[] = {
     {3421, R152A, VIS, 3, -1, 300, 10.1e-6, 0.06},
     {3421, R152A, HC, 2, -1, 298.15, 68.5 / 4.184, 0.02},
     {3421, R152A, HC, 2, -1, 500, 95.5 / 4.184, 0.03},
+    // HFC-161: the liquid 0.712 g/cm^3 at 25 C, 0.92 MPa at 25 C, 9.0 mN/m
+    // at 25 C; the ideal gas 58.6 J/(mol-K) at 25 C and 86.6 at 500 K.
+    {3429, R161, RHO, 1, -1, 298.15, 0.712, 0.01},
+    {3429, R161, VP, 1, -1, 298.15, 0.92 / 0.101325 * 760, 0.03},
+    {3429, R161, ST, 1, -1, 298.15, 9.0e-3, 0.06},
+    {3429, R161, HC, 2, -1, 298.15, 58.6 / 4.184, 0.03},
+    {3429, R161, HC, 2, -1, 500, 86.6 / 4.184, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(28, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

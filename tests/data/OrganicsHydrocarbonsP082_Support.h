@@ -16,8 +16,8 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
-/// The records the class appends so far: HFC-143a and HFC-152a.
-constexpr int RECORDS = 2;
+/// The records the class appends so far: HFC-143a, HFC-152a and HFC-161.
+constexpr int RECORDS = 3;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
