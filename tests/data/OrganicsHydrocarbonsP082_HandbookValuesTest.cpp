@@ -4,7 +4,7 @@
 // viscosity and ideal-gas heat capacity at room temperature and warmer;
 // HFC-152a's the same and its liquid isobars, its diffusivity and surface
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
-// ideal gas; the data sheet's own low vapour pressures; and every supplied
+// ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ namespace p082 = OrganicsHydrocarbonsTest::p082;
 constexpr const char* R143A = "CC(C2H3F3)CC (HFC-143a)";
 constexpr const char* R152A = "CC(C2H4F2)CC (HFC-152a)";
 constexpr const char* R161 = "CC(C2H5F)CC (HFC-161)";
+constexpr const char* R227EA = "CC(C3HF7)CC (HFC-227ea)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -77,12 +78,20 @@ const Case CASES[] = {
     {3429, R161, ST, 1, -1, 298.15, 9.0e-3, 0.06},
     {3429, R161, HC, 2, -1, 298.15, 58.6 / 4.184, 0.03},
     {3429, R161, HC, 2, -1, 500, 86.6 / 4.184, 0.03},
+    // HFC-227ea: the saturated liquid 1.388 g/cm^3 and 0.245 mPa-s at 25 C,
+    // its vapour 0.036 g/cm^3 at 25 C; 1.15 g/cm^3 at 75 C; the gas 12.6
+    // mW/(m-K) at 300 K.
+    {17856, R227EA, RHO, 1, -1, 298.15, 1.388, 0.01},
+    {17856, R227EA, RHO, 1, -1, 348.15, 1.15, 0.02},
+    {17856, R227EA, VIS, 1, -1, 298.15, 0.245e-3, 0.06},
+    {17856, R227EA, RHO, 2, -1, 298.15, 0.036, 0.06},
+    {17856, R227EA, K, 2, -1, 300, 1.26e-4, 0.10},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(38, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
