@@ -161,9 +161,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a, HFC-152a, HFC-161 and HFC-227ea so far; the records
-    // from HFC-236a to fluorobenzene are to come.
-    {82, 4, 0, 88, 3420},
+    // P082: HFC-143a to the three hexafluoropropanes so far; the records
+    // from HFC-245ca to fluorobenzene are to come.
+    {82, 7, 0, 95, 3420},
 
     // P085 and later
 

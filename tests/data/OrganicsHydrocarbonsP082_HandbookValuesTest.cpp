@@ -4,7 +4,8 @@
 // viscosity and ideal-gas heat capacity at room temperature and warmer;
 // HFC-152a's the same and its liquid isobars, its diffusivity and surface
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
-// ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the data sheet's own low vapour pressures; and every supplied
+// ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the
+// hexafluoropropanes' vapour pressure, ideal gas and gas; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@ constexpr const char* R143A = "CC(C2H3F3)CC (HFC-143a)";
 constexpr const char* R152A = "CC(C2H4F2)CC (HFC-152a)";
 constexpr const char* R161 = "CC(C2H5F)CC (HFC-161)";
 constexpr const char* R227EA = "CC(C3HF7)CC (HFC-227ea)";
+constexpr const char* R236A = "CC(C3H2F6)CC (HFC-236a)";
+constexpr const char* R236EA = "CC(C3H2F6)CC (HFC-236ea)";
+constexpr const char* R236FA = "CC(C3H2F6)CC (HFC-236fa)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -86,12 +90,21 @@ const Case CASES[] = {
     {17856, R227EA, VIS, 1, -1, 298.15, 0.245e-3, 0.06},
     {17856, R227EA, RHO, 2, -1, 298.15, 0.036, 0.06},
     {17856, R227EA, K, 2, -1, 300, 1.26e-4, 0.10},
+    // The hexafluoropropanes: 0.272 MPa at 25 C (HFC-236a's vapour
+    // pressure, that of the 1,1,1,3,3,3 isomer); the ideal gas near 126
+    // J/(mol-K) (HFC-236ea) and 120 (HFC-236fa) at 25 C; the gas 11.6 and
+    // 12.5 mW/(m-K) at 300 K.
+    {3430, R236A, VP, 1, -1, 298.15, 0.272 / 0.101325 * 760, 0.04},
+    {17265, R236EA, HC, 3, -1, 298.15, 126.0 / 4.184, 0.04},
+    {17266, R236FA, HC, 3, -1, 298.15, 120.5 / 4.184, 0.03},
+    {17265, R236EA, K, 2, -1, 300, 1.16e-4, 0.05},
+    {17266, R236FA, K, 2, -1, 300, 1.25e-4, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(38, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(43, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

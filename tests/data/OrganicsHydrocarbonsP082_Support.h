@@ -16,9 +16,9 @@
 namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
-/// The records the class appends so far: HFC-143a, HFC-152a, HFC-161 and
-/// HFC-227ea.
-constexpr int RECORDS = 4;
+/// The records the class appends so far: HFC-143a, HFC-152a, HFC-161,
+/// HFC-227ea and the three hexafluoropropanes.
+constexpr int RECORDS = 7;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
