@@ -5,7 +5,8 @@
 // HFC-152a's the same and its liquid isobars, its diffusivity and surface
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
 // ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the
-// hexafluoropropanes' vapour pressure, ideal gas and gas; the data sheet's own low vapour pressures; and every supplied
+// hexafluoropropanes' vapour pressure, ideal gas and gas; HFC-245ca's
+// saturated liquid and vapour, ideal gas and gas; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ constexpr const char* R227EA = "CC(C3HF7)CC (HFC-227ea)";
 constexpr const char* R236A = "CC(C3H2F6)CC (HFC-236a)";
 constexpr const char* R236EA = "CC(C3H2F6)CC (HFC-236ea)";
 constexpr const char* R236FA = "CC(C3H2F6)CC (HFC-236fa)";
+constexpr const char* R245CA = "CC(C3H3F5)CC (HFC-245ca)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -99,12 +101,20 @@ const Case CASES[] = {
     {17266, R236FA, HC, 3, -1, 298.15, 120.5 / 4.184, 0.03},
     {17265, R236EA, K, 2, -1, 300, 1.16e-4, 0.05},
     {17266, R236FA, K, 2, -1, 300, 1.25e-4, 0.05},
+    // HFC-245ca: the saturated liquid 1.385 g/cm^3 and 0.40 mPa-s at 25 C,
+    // one atmosphere near 25 C; the ideal gas 100 J/(mol-K) at 311 K; the
+    // gas 11.6 mW/(m-K) at 300 K.
+    {17267, R245CA, RHO, 1, -1, 298.15, 1.385, 0.01},
+    {17267, R245CA, VIS, 1, -1, 298.15, 0.40e-3, 0.06},
+    {17267, R245CA, RHO, 2, -1, 298.15, 5.6e-3, 0.06},
+    {17267, R245CA, HC, 3, -1, 311, 100.0 / 4.184, 0.03},
+    {17267, R245CA, K, 2, -1, 300, 1.16e-4, 0.06},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(43, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(48, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

@@ -17,8 +17,8 @@ namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
 /// The records the class appends so far: HFC-143a, HFC-152a, HFC-161,
-/// HFC-227ea and the three hexafluoropropanes.
-constexpr int RECORDS = 7;
+/// HFC-227ea, the three hexafluoropropanes and HFC-245ca.
+constexpr int RECORDS = 8;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
@@ -111,8 +111,8 @@ inline std::string defaultVersion() { return str(PhaseOrientationNames::DEFAULT_
 /// sampled at 100 steps over each range: the liquids' densities,
 /// conductivities, viscosities and diffusivities, the surface tensions and
 /// the saturated vapour's diffusivity fall as they warm; the dL/L, the heat
-/// capacities and specific heats and the gases' conductivities and
-/// viscosities rise.
+/// capacities and specific heats, the gases' conductivities and viscosities
+/// and the saturated vapour's density rise.
 inline void expectSuppliedTrends(const std::vector<long>& only) {
   using namespace HandbookCheck::Shorthand;
   using namespace OrganicsHydrocarbonsTest::Shorthand;
@@ -120,8 +120,9 @@ inline void expectSuppliedTrends(const std::vector<long>& only) {
       {RHO, DLL, K, VIS, DIF, ST, HC, CP}, [&](const Material& m, int p, int phase, int o, const BlockOfData& d) {
         if (std::find(only.begin(), only.end(), m.getUniqueID()) == only.end()) return;
         const std::string label = str(DataTest::phaseLabel(m, p, phase));
-        const bool gaseous = label == gas() || label == str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
-        const bool rises = p == DLL || p == HC || p == CP || (gaseous && (p == K || p == VIS));
+        const bool vapour = label == str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);
+        const bool gaseous = label == gas() || vapour;
+        const bool rises = p == DLL || p == HC || p == CP || (gaseous && (p == K || p == VIS)) || (vapour && p == RHO);
         const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
         for (int k = 1; k <= 100; ++k) {
           const double a = valueAt(d, p, lo + (hi - lo) * (k - 1) / 100), b = valueAt(d, p, lo + (hi - lo) * k / 100);
