@@ -161,9 +161,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a to HFC-245ca so far; the records from HFC-1234yf to
-    // fluorobenzene are to come.
-    {82, 8, 0, 105, 3420},
+    // P082: HFC-143a to HFC-1234yf so far; HFO-1234ze(E), HFO-1336mzz-Z
+    // and fluorobenzene are to come.
+    {82, 9, 0, 112, 3420},
 
     // P085 and later
 

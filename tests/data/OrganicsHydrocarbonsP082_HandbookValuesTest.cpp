@@ -6,7 +6,8 @@
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
 // ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the
 // hexafluoropropanes' vapour pressure, ideal gas and gas; HFC-245ca's
-// saturated liquid and vapour, ideal gas and gas; the data sheet's own low vapour pressures; and every supplied
+// saturated liquid and vapour, ideal gas and gas; HFC-1234yf's saturated
+// liquid and vapour and surface tension; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ constexpr const char* R236A = "CC(C3H2F6)CC (HFC-236a)";
 constexpr const char* R236EA = "CC(C3H2F6)CC (HFC-236ea)";
 constexpr const char* R236FA = "CC(C3H2F6)CC (HFC-236fa)";
 constexpr const char* R245CA = "CC(C3H3F5)CC (HFC-245ca)";
+constexpr const char* R1234YF = "CC(C3H2F4)CC (HFC-1234yf)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -109,12 +111,18 @@ const Case CASES[] = {
     {17267, R245CA, RHO, 2, -1, 298.15, 5.6e-3, 0.06},
     {17267, R245CA, HC, 3, -1, 311, 100.0 / 4.184, 0.03},
     {17267, R245CA, K, 2, -1, 300, 1.16e-4, 0.06},
+    // HFC-1234yf: the saturated liquid 1.092 g/cm^3, 0.155 mPa-s and 6.6
+    // mN/m at 25 C, its vapour 0.0379 g/cm^3 at 25 C.
+    {17849, R1234YF, RHO, 1, -1, 298.15, 1.092, 0.01},
+    {17849, R1234YF, RHO, 2, -1, 298.15, 0.0379, 0.07},
+    {17849, R1234YF, VIS, 1, -1, 298.15, 0.155e-3, 0.06},
+    {17849, R1234YF, ST, 1, -1, 298.15, 6.6e-3, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(48, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(52, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
