@@ -179,6 +179,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {81, 1, 0, 207, 3008},
 
     // P082 and later
+    // P082: HFC-143a to HFC-1234yf so far; HFO-1234ze(E), HFO-1336mzz-Z
+    // and fluorobenzene are to come.
+    {82, 9, 0, 112, 3420},
 
     // P085 and later
     {85, 8, 0, 133, 16284},
