@@ -112,45 +112,45 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P056 and later
     {56, 41, 4, 110, 18196},
-    // P057: the ketones from acetylacetone to 2-octanone and the methyl
-    // alkyl ketones so far; the ethers from dimethyl ether to come.
-    {57, 15, 1, 70, 17743},
+    {57, 25, 2, 129, 17743},
 
     // P058 and later
+    {58, 19, 3, 87, 17643},
 
     // P059 and later
     {59, 12, 1, 87, 17933},
 
     // P060 and later
     {60, 30, 3, 123, -1},
-    // P061: the butanoates and propanoates so far (6 esters and a separator,
-    // 17 sets); the fatty-acid esters to ethoxybenzene are to come.
-    {61, 7, 1, 17, 17698},
+    {61, 30, 7, 114, 17698},
 
     // P062 and later
+    {62, 3, 1, 131, -1},
 
     // P063 and later
+    {63, 10, 1, 138, 17853},
 
     // P064 and later
+    {64, 16, 0, 93, 17276},
 
     // P065 and later
+    {65, 3, 1, 98, -1},
 
     // P066 and later
     {66, 1, 0, 152, 17969},
     {67, 3, 0, 158, 17960},
     {68, 8, 1, 65, -1},
     {69, 1, 0, 186, 1732},
-    // Indole, the separator and the three methylpyridines so far; the
-    // amines, the ethylpyridines, the lutidines, N-methylaniline and the
-    // toluidines are to come.
-    {70, 5, 1, 40, 17917},
+    {70, 22, 1, 125, 17917},
 
     // P071 and later
     {71, 20, 0, 126, 18132},
 
     // P072 and later
+    {72, 25, 2, 80, 18148},
 
     // P073 and later
+    {73, 1, 0, 223, 17734},
 
     // P074 and later
 
@@ -160,6 +160,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {79, 4, 1, 88, -1},
     {80, 1, 0, 123, 3007},
 
+    // P081 and later
+
     // P082 and later
 
     // P085 and later
@@ -167,6 +169,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P088 and later
 
     // P091 and later
+
+    // P093 and later
 
     // P095 and later
 };
@@ -202,6 +206,15 @@ TEST(OrganicsHydrocarbonsFamily, TheClassesFromCyclooctatetraeneToOctanolAppendT
   const Fluids loaded(classNames(27, 49), 25, 260);
   EXPECT_EQ(238, loaded.end() - loaded.start());
   EXPECT_EQ(15, loaded.separators());
+}
+
+// The classes P050 to P073, loaded on their own, append 421 entries, 39 of
+// them separators: 382 materials.
+TEST(OrganicsHydrocarbonsFamily, TheClassesFromTheOctanolsToNitrobenzeneAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(73)));
+  const Fluids loaded(classNames(50, 73), 25, 460);
+  EXPECT_EQ(421, loaded.end() - loaded.start());
+  EXPECT_EQ(39, loaded.separators());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ inline void expectPhenol(const Phenol& r) {
 namespace p057 {
 
 constexpr int PART = 57;
-constexpr int RECORDS = 15;
+constexpr int RECORDS = 25;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
@@ -88,6 +88,24 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 inline std::string cameo(int record) {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
          std::to_string(record);
+}
+
+/// Expects a liquid's dL/L and MTE calculated from its density where the
+/// record gives no CTE: dL/L (rho(293 K) / rho(T))^(1/3) - 1 within
+/// `dllTolerance` and zero at 293 K within `zero`, the MTE dL/L / (T - 293 K)
+/// within `mteTolerance` (relative), both of reference temperature 293 K.
+inline void expectExpansionWithoutCte(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& mte,
+                                      double dllTolerance, double mteTolerance, double zero) {
+  EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
+  EXPECT_NEAR(0, valueAt(dll, P::DL_L, 293), zero);
+  for (double T : Alcohols::overRange(rho, 40)) {
+    if (std::fabs(T - 293) < 0.5) continue;
+    SCOPED_TRACE(testing::Message() << T << " K");
+    const double d = valueAt(dll, P::DL_L, T);
+    EXPECT_NEAR(dLLFromDensity(rho, 293, T), d, dllTolerance);
+    EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), mteTolerance * std::fabs(d / (T - 293)));
+  }
 }
 
 }  // namespace p057

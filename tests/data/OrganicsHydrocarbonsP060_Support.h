@@ -27,6 +27,13 @@ constexpr int LAST = 65;
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
 
+/// The records zDefineOrganicsHydrocarbonsP061 appends.
+constexpr int P061_RECORDS = 30;
+
+/// zDefineOrganicsHydrocarbonsP061 loaded alone at index 40, for every one
+/// of its tests.
+inline const Fluids& p061Run() { return classRun(61, 40, P061_RECORDS); }
+
 /// The critical point a record's note gives (Tc 0: the record has no note),
 /// with the triple point where `Tt` is not 0.
 struct Critical {

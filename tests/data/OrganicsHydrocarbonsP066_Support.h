@@ -12,8 +12,10 @@
 #include "data/OrganicsHydrocarbonsP036_Support.h"
 #include "notes/ConstantsForDiscontinuities.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesGovernment.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "notes/ReferencesThermo.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -173,9 +175,12 @@ inline void expectAnilineIsobar(int property, int o, double refT) {
   expectBreakpoints(d, {ANILINE_LOW, ANILINE_HIGH});
 }
 
-/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: so far indole,
-/// the separator and the three methylpyridines.
-constexpr int P070_RECORDS = 5;
+/// zDefineOrganicsHydrocarbonsP070 loaded alone at index 40: indole, the
+/// separator, the three methylpyridines, 2,5-dimethylpyrrole,
+/// cyclohexylamine, 2-methylpiperidine, benzylamine, the three
+/// ethylpyridines, the six lutidines, N-methylaniline and the three
+/// toluidines.
+constexpr int P070_RECORDS = 22;
 inline const Fluids& run70() { return classRun(70, 40, P070_RECORDS); }
 
 constexpr long INDOLE = 17917;
@@ -191,6 +196,7 @@ struct RingSet {
   double refT;
   EquationTypeEnums::EquationFitTypes fit;
   std::vector<double> x;
+  std::string version = "990";
 };
 
 /// What differs between the ring compounds' twelve sets of the 1993
@@ -247,9 +253,10 @@ inline std::string underNitrogen() {
 }
 
 /// Expects each of the record's sets to carry its slot and identifier,
-/// labels, note, reference, fit, reference temperature, version 990 and
-/// breakpoints, and the record to hold these sets alone.
-inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSet>& sets) {
+/// labels, note, reference, fit, reference temperature, version and
+/// breakpoints, and the record to hold these curves and `singles` single
+/// values alone.
+inline void expectRecordSets(const Fluids& run, long uid, const std::vector<RingSet>& sets, int singles) {
   for (const RingSet& s : sets) {
     SCOPED_TRACE(testing::Message() << uid << " property " << s.property << " phase " << s.phase);
     const BlockOfData& d = s.o < 0 ? run.at(uid, s.property, s.phase) : run.at(uid, s.property, s.phase, s.o);
@@ -264,7 +271,7 @@ inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSe
     EXPECT_EQ(s.ref, str(d.getReference()));
     EXPECT_EQ(s.fit, d.getEquationType());
     EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
-    EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(s.version, str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, s.x);
   }
   const Material* m = nullptr;
@@ -273,7 +280,13 @@ inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSe
   }
   ASSERT_NE(nullptr, m);
   EXPECT_EQ((int)sets.size(), countSets(*m).curves);
-  EXPECT_EQ(0, countSets(*m).singles);
+  EXPECT_EQ(singles, countSets(*m).singles);
+}
+
+/// Expects each of a ring compound's sets as expectRecordSets does, the
+/// record holding no single value.
+inline void expectRingSets(const Fluids& run, long uid, const std::vector<RingSet>& sets) {
+  expectRecordSets(run, uid, sets, 0);
 }
 
 /// Expects a ring compound's relations: the CTE the slope of the dL/L, the
@@ -309,6 +322,93 @@ inline void expectRingRelations(const Fluids& run, long uid, const RingCompound&
               1e-6);
   EXPECT_NEAR(at(P::VAPOR_PRESSURE, 1, c.joint - 1e-7), at(P::VAPOR_PRESSURE, 1, c.joint + 1e-7),
               1e-7 * at(P::VAPOR_PRESSURE, 1, c.joint));
+}
+
+constexpr long DIMETHYLPYRROLE_25 = 18119, CYCLOHEXYLAMINE = 18120, METHYLPIPERIDINE_2 = 18121;
+constexpr long BENZYLAMINE = 18122, ETHYLPYRIDINE_2 = 18123, ETHYLPYRIDINE_3 = 18124, ETHYLPYRIDINE_4 = 18125;
+constexpr long LUTIDINE_23 = 18126, LUTIDINE_24 = 18127, LUTIDINE_25 = 18128, LUTIDINE_26 = 17031;
+constexpr long LUTIDINE_34 = 18129, LUTIDINE_35 = 18130, METHYLANILINE_N = 18131;
+constexpr long O_TOLUIDINE = 17713, M_TOLUIDINE = 17714, P_TOLUIDINE = 17896;
+
+/// What an amine's or alkylpyridine's record says of itself: the formula's
+/// carbon, hydrogen and nitrogen atoms, the critical values of its note (a
+/// critical temperature of 0 for none, a pressure of 0 for the temperature
+/// alone) and the two points, K.
+struct NitrogenIdentity {
+  long uid;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  double carbons, hydrogens, nitrogens;
+  double Tc, Pc;
+  double Tmp, Tbp;
+};
+
+/// Expects the record's identity: its name, designations, other names, the
+/// C H N family, the composition the builder makes of the formula with the
+/// molecular weight, the critical-values note (or none) and the two points.
+inline void expectNitrogenIdentity(const Material& m, const NitrogenIdentity& f) {
+  SCOPED_TRACE(f.name);
+  EXPECT_EQ(f.uid, m.getUniqueID());
+  EXPECT_EQ(f.name, str(m.getFullName()));
+  EXPECT_EQ(f.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(f.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(f.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H N", str(m.getElementFamily()));
+  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                              {{5, f.carbons}, {0, f.hydrogens}, {6, f.nitrogens}}),
+            str(m.getComposition()));
+  EXPECT_EQ(f.Tc > 0 ? str(UserLabels::getOrganicLiquidCriticalValuesLabel(f.Tc, f.Pc)) : std::string(),
+            str(m.getMaterialNote()));
+  EXPECT_DOUBLE_EQ(f.Tmp, m.getTmp());
+  EXPECT_DOUBLE_EQ(f.Tbp, m.getTbp());
+}
+
+/// A single value at room temperature of a record: its slot, value,
+/// reference and version.
+struct RoomValue {
+  long uid;
+  int property, phase;
+  std::string label;
+  double value;
+  std::string ref;
+  std::string version = "990";
+};
+
+/// Expects each single value to carry its slot and identifier, the phase's
+/// label, no note of its own (the room-temperature note alone), its
+/// reference, value and version.
+inline void expectRoomValues(const Fluids& run, const std::vector<RoomValue>& values) {
+  for (const RoomValue& v : values) {
+    SCOPED_TRACE(testing::Message() << v.uid << " property " << v.property);
+    const BlockOfData& d = run.at(v.uid, v.property, v.phase);
+    EXPECT_EQ(std::to_string(v.uid) + "|" + std::to_string(v.property) + "|" + std::to_string(v.phase) + "|-1",
+              str(d.getDatasetUniqueIdentifierStr()));
+    EXPECT_EQ(v.label, run.phaseLabel(v.uid, v.property, v.phase));
+    EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING), str(d.getNote()));
+    EXPECT_EQ(v.ref, str(d.getReference()));
+    EXPECT_DOUBLE_EQ(v.value, valueAt(d, v.property, 293.15));
+    EXPECT_EQ(v.version, str(d.getAddEditHistoryVersionStr()));
+  }
+}
+
+/// Expects the two segments at each inner breakpoint of the set to give the
+/// same value within `tolerance` (relative).
+inline void expectSegmentsMeet(const BlockOfData& d, int property, double tolerance) {
+  for (int s = 1; s < d.getNumOfEqu(); ++s) {
+    const double T = d.getTemperature(s);
+    const double below = valueAt(d, property, T - 1e-7), above = valueAt(d, property, T + 1e-7);
+    EXPECT_NEAR(below, above, tolerance * std::fabs(below)) << property << " at " << T << " K";
+  }
+}
+
+/// A vapour pressure of the 1993 article at phase 1 (the saturated liquid,
+/// noted by its name) on these breakpoints, fit 8.
+inline RingSet saturatedVaporPressure(const std::vector<double>& x) {
+  const std::string SAT = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  return {P::VAPOR_PRESSURE, 1, -1, SAT, SAT, str(ReferencesThermo::PHYS_CHEM_REF_DATA_1993), 0,
+          EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, x};
 }
 
 }  // namespace p066

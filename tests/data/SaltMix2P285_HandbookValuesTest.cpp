@@ -1,10 +1,12 @@
 // The manganese chloride - sodium chloride, manganese chloride - rubidium
 // chloride, molybdenum trioxide - sodium molybdate and sodium
-// tetrafluoroborate - sodium fluoride melts of zDefine2SaltMixP285 on
-// against well-established molten-salt values: every supplied density at
-// both ends of its range against the molar volumes of the molten salts
-// added, the conductances and surface tensions at the ends of each group
-// against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's and NaBF4's;
+// tetrafluoroborate - sodium fluoride, sodium bromide - sodium chloride
+// and - sodium iodide melts of zDefine2SaltMixP285 on against
+// well-established molten-salt values: every supplied density at both
+// ends of its range against the molar volumes of the molten salts added,
+// the conductances, viscosities and surface tensions at the ends of each
+// group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's and TlBr's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -87,6 +89,81 @@ struct Audit : MeltAudit {
         if (find(uid) && run.find(uid, VIS, LIQUID)) valueOf(uid, VIS, 1220, 0.54, 0.05);
       }
     }
+    // The sodium bromide - sodium chloride and - sodium iodide melts mix
+    // almost ideally: every density within 0.5 % of the molar volumes of
+    // molten NaBr (3.1748 - 8.169e-4 T g/cm3), NaCl (2.1389 - 5.426e-4 T)
+    // and NaI (3.6274 - 9.49e-4 T) added, those of 40 to 80 mol % NaBr
+    // the lines the correlations' quartic dL/L follows.
+    for (long uid : {5466, 5467, 5468, 5469, 5470, 5471}) densityAgainstMolarVolumes(uid, 0.005);
+    // Molten NaCl conducts about 3.5 S/cm at 1100 K, NaBr about 2.9:
+    // with 20 and 80 mol % NaBr 3.37 and 3.01 S/cm, within 10 % of their
+    // mole-fraction mean; molten NaI about 2.4 S/cm at 1000 K: with 20
+    // mol % NaBr 2.42 there, within 10 %.
+    for (long uid : {5466, 5470}) {
+      if (const Material* m = find(uid)) {
+        const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+        valueOf(uid, SIGMA, 1100, x * 290 + (1 - x) * 350, 0.10);
+      }
+    }
+    valueOf(5471, SIGMA, 1000, 240, 0.10);
+    // Molten NaCl flows at 1.03 mPa s at 1100 K: with 20 mol % NaBr 1.06
+    // mPa s, within 10 %; with 80 mol % 1.16, within 15 % of molten
+    // NaBr's, about 1.2 mPa s there.
+    valueOf(5466, VIS, 1100, 1.03e-3, 0.10);
+    valueOf(5470, VIS, 1100, 1.2e-3, 0.15);
+    // Molten NaBr holds 0.097 N/m at 1100 K (0.1684 - 6.5e-5 T), NaCl
+    // 0.112 (0.1910 - 7.18e-5 T): 50 mol % NaBr 0.1045 N/m, within 5 % of
+    // their mean.
+    valueOf(5468, ST, 1100, 0.5 * (0.1684 - 6.5e-5 * 1100) + 0.5 * (0.1910 - 7.18e-5 * 1100), 0.05);
+    // The sodium bromide - sodium iodide melts of 60 and 80 mol % NaBr,
+    // within 0.5 % of the molar volumes added; the sodium chromate melts
+    // within 0.5 % of the molar volumes of molten NaBr and Na2CrO4 (the
+    // line that gives the correlations' estimate for 30 mol % NaBr).
+    for (long uid : {5473, 5474, 5476, 5477, 5478}) densityAgainstMolarVolumes(uid, 0.005);
+    // Molten NaBr conducts about 2.6 S/cm at 1000 K and 2.8 at 1073 K: with
+    // 20 mol % NaI 2.55 S/cm at 1000 K, with 10 mol % Na2CrO4 2.73 at 1073
+    // K; within 10 %.  Molten Na2CrO4 taken as conducting about 2.0 S/cm at
+    // 1073 K: with 10 mol % NaBr 2.07; within 10 %.
+    valueOf(5474, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.10);
+    valueOf(5478, SIGMA, 1073, 290 * std::exp(-1200 * (1 / 1073.0 - 1 / 1100.0)), 0.10);
+    valueOf(5476, SIGMA, 1073, 200, 0.10);
+    // Molten PbBr2 conducts about 1.0 S/cm at 773 K (activation about
+    // 1500 K), as the correlations' 10 mol % KBr - PbBr2 melt does: with 8
+    // mol % NaBr 1.1 S/cm there, within 15 %; with 55 mol % NaBr 1.66 S/cm
+    // at 900 K, within 15 % of the mole-fraction mean of molten PbBr2's
+    // 1.3 S/cm and NaBr's 1.9 there (the lead bromide melts conducting a
+    // little below that mean, as the correlations' 65 mol % melt does).
+    valueOf(8225, SIGMA, 773, 100, 0.15);
+    // With 20 mol % PbBr2 the sodium bromide melt conducts 2.22 S/cm at
+    // 1000 K, within 15 % of molten NaBr's 2.6 there.
+    valueOf(8235, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.15);
+    // The rubidium bromide melts: 50 mol % within 0.5 % of the molar
+    // volumes of molten NaBr and RbBr (3.7390 - 1.0718e-3 T g/cm3) added;
+    // the surface tensions at both ends of their ranges within 5 % of the
+    // mole-fraction mean of molten NaBr's (0.1684 - 6.5e-5 T N/m) and
+    // RbBr's (0.148 - 6.0e-5 T, 0.090 near its melting point); the
+    // conductance of 75 mol % NaBr 2.14 S/cm at 1000 K, within 20 % of
+    // molten NaBr's 2.6 there.
+    densityAgainstMolarVolumes(5479, 0.005);
+    for (long uid : {6609, 5479, 6610}) {
+      const Material* m = find(uid);
+      if (!m) continue;
+      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+      const BlockOfData& d = run.at(uid, ST, LIQUID);
+      for (double T : {low(d), high(d)})
+        valueOf(uid, ST, T, x * (0.1684 - 6.5e-5 * T) + (1 - x) * (0.148 - 6.0e-5 * T), 0.05);
+    }
+    valueOf(6610, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.20);
+    // The scandium bromide melts conduct well below molten NaBr (3.3 S/cm
+    // at 1233 K): from 0.75 S/cm with 70 mol % ScBr3 to 2.64 with 10 mol %
+    // there, the latter within 25 % of NaBr's.
+    valueOf(8242, SIGMA, 1233, 290 * std::exp(-1200 * (1 / 1233.0 - 1 / 1100.0)), 0.25);
+    // The thallium bromide melts within 0.5 % of the molar volumes of
+    // molten NaBr and TlBr (7.4335 - 1.922e-3 T g/cm3) added.
+    for (long uid : {5480, 5481, 5482, 5483, 5484, 5485, 5486}) densityAgainstMolarVolumes(uid, 0.005);
+    valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
+                                  0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
+            0.15);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.

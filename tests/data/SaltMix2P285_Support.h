@@ -32,12 +32,17 @@ inline const std::vector<std::string>& landedParts() {
 /// point (923 K, the line that gives the correlations' 70 mol % melt with
 /// RbCl's), RbCl 2.25 at its own (988 K), Na2MoO4 2.83 at its own (960 K),
 /// MoO3 3.23 at its own (1068 K, the line that gives the correlations' 80
-/// mol % melt with Na2MoO4's), each falling as the handbooks have it.
+/// mol % melt with Na2MoO4's), NaBr 2.34 at its own (1020 K), NaCl 1.56
+/// at its own (1074 K), NaI 2.74 at its own (934 K), each falling as the
+/// handbooks have it; Na2CrO4 2.33 at its own (1065 K), the line that
+/// gives the correlations' 30 mol % NaBr estimate with NaBr's; RbBr 2.70
+/// at its own (965 K), TlBr 6.02 at its own (733 K).
 inline double meltDensity(const std::string& formula, double T) {
-  static const std::map<std::string, std::pair<double, double>> lines = {{"MnCl2", {3.0257, -7.537e-4}},
-                                                                         {"RbCl", {3.1210, -8.832e-4}},
-                                                                         {"Na2MoO4", {3.4036, -6.0e-4}},
-                                                                         {"MoO3", {4.466, -1.157e-3}}};
+  static const std::map<std::string, std::pair<double, double>> lines = {
+      {"MnCl2", {3.0257, -7.537e-4}}, {"RbCl", {3.1210, -8.832e-4}}, {"Na2MoO4", {3.4036, -6.0e-4}},
+      {"MoO3", {4.466, -1.157e-3}},   {"NaBr", {3.1748, -8.169e-4}}, {"NaCl", {2.1389, -5.426e-4}},
+      {"NaI", {3.6274, -9.49e-4}},    {"Na2CrO4", {3.1047, -7.318e-4}}, {"RbBr", {3.7390, -1.0718e-3}},
+      {"TlBr", {7.4335, -1.922e-3}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
