@@ -171,6 +171,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P091 and later
 
     // P093 and later
+    {93, 3, 1, 92, -1},
 
     // P095 and later
 };
