@@ -172,6 +172,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P093 and later
     {93, 3, 1, 92, -1},
+    // P094 so far the separator and white petroleum jelly; the hard wax, the
+    // crude oil, asphalts, oil sands and the crude heavy oil to come.
+    {94, 2, 1, 2, -1},
 
     // P095 and later
 };

@@ -35,6 +35,13 @@ inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 /// The class loaded with its family (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
 
+/// The petroleum and bituminous materials of the next class, loaded alone
+/// at index 40, and their handbook audit; white petroleum jelly's unique ID.
+constexpr int NEXT_RECORDS = 2;
+constexpr long PETROLEUM_JELLY = 2136;
+inline const Fluids& nextRun() { return classRun(PART + 1, 40, NEXT_RECORDS); }
+inline const HandbookCheck::Family& nextHandbook() { return lineHandbook(PART + 1, PART + 1); }
+
 /// The density and expansion isobars above 0.1 MPa (S-20 all eight, S-65
 /// the first six), and the viscosity isobars above 0.1 MPa (both).
 const char* const EXPANSION_LADDER[] = {"10 MPa", "25 MPa", "50 MPa", "75 MPa", "100 MPa", "125 MPa", "150 MPa", "175 MPa"};
