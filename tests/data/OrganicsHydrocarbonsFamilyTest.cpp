@@ -172,9 +172,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P093 and later
     {93, 3, 1, 92, -1},
-    // P094 so far the separator and white petroleum jelly; the hard wax, the
-    // crude oil, asphalts, oil sands and the crude heavy oil to come.
-    {94, 2, 1, 2, -1},
+    // P094 so far white petroleum jelly and the hard wax, each after its
+    // separator; the crude oil, asphalts, oil sands and the crude heavy oil
+    // to come.
+    {94, 4, 2, 26, -1},
 
     // P095 and later
 };

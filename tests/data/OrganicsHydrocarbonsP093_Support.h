@@ -36,9 +36,10 @@ inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
 
 /// The petroleum and bituminous materials of the next class, loaded alone
-/// at index 40, and their handbook audit; white petroleum jelly's unique ID.
-constexpr int NEXT_RECORDS = 2;
-constexpr long PETROLEUM_JELLY = 2136;
+/// at index 40, and their handbook audit; the unique IDs of white
+/// petroleum jelly and the Fischer-Tropsch hard wax.
+constexpr int NEXT_RECORDS = 4;
+constexpr long PETROLEUM_JELLY = 2136, HARD_WAX = 2137;
 inline const Fluids& nextRun() { return classRun(PART + 1, 40, NEXT_RECORDS); }
 inline const HandbookCheck::Family& nextHandbook() { return lineHandbook(PART + 1, PART + 1); }
 

@@ -15,15 +15,18 @@ using namespace OrganicsHydrocarbonsTest::p093;
 
 const Fluids& r() { return nextRun(); }
 
-// The separator first; the index moves on by the records landed.
+// A separator before each material; the index moves on by the records
+// landed.
 TEST(OrganicsHydrocarbonsP094_PetroleumJelly, TheRecords) {
   EXPECT_EQ(r().start() + NEXT_RECORDS, r().end());
-  EXPECT_EQ(1, r().separators());
-  const Material& s = r().record(0);
-  EXPECT_EQ(-1, s.getUniqueID());
-  EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
-  EXPECT_EQ("C H", str(s.getElementFamily()));
-  EXPECT_EQ(0, countSets(s).all());
+  EXPECT_EQ(NEXT_RECORDS / 2, r().separators());
+  for (int i = 0; i < NEXT_RECORDS; i += 2) {
+    const Material& s = r().record(i);
+    EXPECT_EQ(-1, s.getUniqueID());
+    EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
+    EXPECT_EQ("C H", str(s.getElementFamily()));
+    EXPECT_EQ(0, countSets(s).all());
+  }
   const Material& m = r().record(1);
   EXPECT_EQ(PETROLEUM_JELLY, m.getUniqueID());
   EXPECT_EQ("Vaseline (white petroleum jelly)", str(m.getFullName()));
