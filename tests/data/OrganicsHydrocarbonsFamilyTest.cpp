@@ -187,6 +187,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P093 and later
 
     // P095 and later
+    {95, 13, 3, 58, -1},
 };
 // clang-format on
 
