@@ -201,6 +201,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {94, 4, 2, 26, -1},
 
     // P095 and later
+    {95, 13, 3, 58, -1},
 };
 // clang-format on
 
