@@ -37,8 +37,9 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 
 /// The petroleum and bituminous materials of the next class, loaded alone
 /// at index 40, and their handbook audit; the unique IDs of white
-/// petroleum jelly and the Fischer-Tropsch hard wax.
-constexpr int NEXT_RECORDS = 4;
+/// petroleum jelly and the Fischer-Tropsch hard wax; the separators are
+/// the records 0, 2 and 4.
+constexpr int NEXT_RECORDS = 5, NEXT_SEPARATORS = 3;
 constexpr long PETROLEUM_JELLY = 2136, HARD_WAX = 2137;
 inline const Fluids& nextRun() { return classRun(PART + 1, 40, NEXT_RECORDS); }
 inline const HandbookCheck::Family& nextHandbook() { return lineHandbook(PART + 1, PART + 1); }

@@ -15,12 +15,12 @@ using namespace OrganicsHydrocarbonsTest::p093;
 
 const Fluids& r() { return nextRun(); }
 
-// A separator before each material; the index moves on by the records
-// landed.
+// A separator before each of the first three materials; the index moves
+// on by the records landed.
 TEST(OrganicsHydrocarbonsP094_PetroleumJelly, TheRecords) {
   EXPECT_EQ(r().start() + NEXT_RECORDS, r().end());
-  EXPECT_EQ(NEXT_RECORDS / 2, r().separators());
-  for (int i = 0; i < NEXT_RECORDS; i += 2) {
+  EXPECT_EQ(NEXT_SEPARATORS, r().separators());
+  for (int i = 0; i < 2 * NEXT_SEPARATORS; i += 2) {
     const Material& s = r().record(i);
     EXPECT_EQ(-1, s.getUniqueID());
     EXPECT_EQ(str(Material::BREAK_STRING), str(s.getFullName()));
