@@ -157,11 +157,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P079 and later
 
     // P081 and later
-    // HFC-134a's liquid isobars, saturated liquid, gas density and gas
-    // expansion so far (207 sets); the vapour and fluid sets, the heat
-    // capacities, the transport properties, the vapour pressure and the
-    // surface tension are to come.
-    {81, 1, 0, 207, 3008},
+    // HFC-134a's liquid isobars, saturated liquid, gas density, gas
+    // expansion and vapour density so far (257 sets); the fluid sets, the
+    // heat capacities, the transport properties, the vapour pressure and
+    // the surface tension are to come.
+    {81, 1, 0, 257, 3008},
 
     // P082 and later
 
