@@ -158,10 +158,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P081 and later
     // HFC-134a's liquid isobars, saturated liquid, gas density, gas
-    // expansion and vapour density so far (257 sets); the fluid sets, the
-    // heat capacities, the transport properties, the vapour pressure and
-    // the surface tension are to come.
-    {81, 1, 0, 257, 3008},
+    // expansion, vapour density and supercritical-fluid density so far
+    // (295 sets); the heat capacities, the transport properties, the
+    // vapour pressure and the surface tension are to come.
+    {81, 1, 0, 295, 3008},
 
     // P082 and later
 
