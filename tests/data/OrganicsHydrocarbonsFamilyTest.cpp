@@ -158,10 +158,11 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P081 and later
     // HFC-134a's liquid isobars, saturated liquid, gas density, gas
-    // expansion, vapour density and supercritical-fluid density so far
-    // (295 sets); the heat capacities, the transport properties, the
-    // vapour pressure and the surface tension are to come.
-    {81, 1, 0, 295, 3008},
+    // expansion, vapour density, supercritical-fluid density and saturated
+    // liquid's specific heat and heat capacity so far (297 sets); the
+    // vapour's and ideal gas's heat capacities, the transport properties,
+    // the vapour pressure and the surface tension are to come.
+    {81, 1, 0, 297, 3008},
 
     // P082 and later
 
