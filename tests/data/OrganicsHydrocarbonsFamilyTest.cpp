@@ -172,11 +172,12 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 1, 0, 123, 3007},
 
     // P081 and later
-    // HFC-134a's liquid isobars, saturated liquid, gas density and gas
-    // expansion so far (207 sets); the vapour and fluid sets, the heat
-    // capacities, the transport properties, the vapour pressure and the
-    // surface tension are to come.
-    {81, 1, 0, 207, 3008},
+    // HFC-134a's liquid isobars, saturated liquid, gas density, gas
+    // expansion, vapour density, supercritical-fluid density and saturated
+    // liquid's specific heat and heat capacity so far (297 sets); the
+    // vapour's and ideal gas's heat capacities, the transport properties,
+    // the vapour pressure and the surface tension are to come.
+    {81, 1, 0, 297, 3008},
 
     // P082 and later
     // P082: HFC-143a to HFC-1234yf so far; HFO-1234ze(E), HFO-1336mzz-Z

@@ -35,15 +35,13 @@ inline const BlockOfData& reviewSet(long uid, int property, int phase) {
 
 /// A tricyclic compound: its melting point, the saturated liquid's upper
 /// end, the solid's and the liquid's vapour-pressure breakpoints, the
-/// heat capacities' breakpoints (empty: none), the molecular weight of
-/// its composition and the one the review's own specific heats of the
-/// crystal and the liquid divide by (0: the composition's).
+/// heat capacities' breakpoints (empty: none) and the molecular weight of
+/// its composition.
 struct Tricyclic {
   long uid;
   double Tm, saturatedTo;
   std::vector<double> solidVapour, liquidVapour, solid, liquid;
   double mw;
-  double condensedMw = 0;
 };
 
 /// Expects the saturated liquid's dL/L to be (rho(Tm) / rho(T))^(1/3) - 1
@@ -69,7 +67,7 @@ inline void expectDerivedSets(const Tricyclic& t, double tolerance, double meanT
     if (phase != IDEAL_GAS && t.solid.empty()) continue;
     const BlockOfData &hc = reviewSet(t.uid, P::HEAT_CAPACITY, phase), &sh = reviewSet(t.uid, P::SPECIFIC_HEAT, phase);
     for (double T : Alcohols::overRange(hc, 30))
-      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / (phase != IDEAL_GAS && t.condensedMw > 0 ? t.condensedMw : t.mw),
+      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / t.mw,
                   valueAt(sh, P::SPECIFIC_HEAT, T),
                   1e-6 * valueAt(hc, P::HEAT_CAPACITY, T))
           << phase << " " << T;

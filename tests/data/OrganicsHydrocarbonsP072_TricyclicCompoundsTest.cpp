@@ -25,7 +25,7 @@ constexpr long CARBAZOLE = 17911, METHYLCARBAZOLE = 17916, ACRIDINE = 17912, PHE
 
 const Tricyclic TRICYCLICS[] = {
     {CARBAZOLE, 519.3, 880, {340, 519.3}, {519.3, 690, 901.3}, {}, {}, 167.21},
-    {METHYLCARBAZOLE, 362.5, 840, {300, 362.5}, {362.5, 615, 890}, {10, 80, 362.5}, {362.5, 400}, 181.24, 167.21},
+    {METHYLCARBAZOLE, 362.5, 840, {300, 362.5}, {362.5, 615, 890}, {10, 80, 362.5}, {362.5, 400}, 181.24},
     {ACRIDINE, 383.2, 850, {280, 383.2}, {383.2, 610, 891.1}, {10, 90, 383.2}, {383.2, 500}, 179.22},
     {PHENANTHRIDINE, 379.9, 850, {290, 379.9}, {379.9, 580, 895}, {10, 100, 354, 379.9}, {379.9, 500}, 179.22},
 };
@@ -139,8 +139,10 @@ TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, SegmentsMeetButAtThePhaseChang
 
 // 9-Methylcarbazole carries its own composition, C13H11N (mended: the
 // source gave carbazole's): its weight lies a methylene group, 14.03 g/mol,
-// above carbazole's, and its ideal gas's specific heat is its heat capacity
-// over that weight, 7.7 % below the heat capacity over carbazole's.
+// above carbazole's, and every specific heat of the record (crystal, liquid
+// and ideal gas) is its heat capacity over that weight, 7.7 % below the heat
+// capacity over carbazole's (mended too: the crystal's and the liquid's
+// were over carbazole's); the full name stays the source's text.
 TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, MethylcarbazoleHasItsOwnWeight) {
   const Material& carbazole = run().byId(CARBAZOLE);
   const Material& methyl = run().byId(METHYLCARBAZOLE);
@@ -149,13 +151,18 @@ TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, MethylcarbazoleHasItsOwnWeight
   const double cp = valueAt(reviewSet(METHYLCARBAZOLE, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, 298);
   const double cpCarbazole = valueAt(reviewSet(CARBAZOLE, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, 298);
   EXPECT_NEAR(cpCarbazole + 5.1, cp, 0.1);
-  const double sh = valueAt(reviewSet(METHYLCARBAZOLE, P::SPECIFIC_HEAT, IDEAL_GAS), P::SPECIFIC_HEAT, 298);
-  EXPECT_NEAR(cp / 181.24, sh, 1e-5);
-  EXPECT_NEAR(0.923, sh / (cp / 167.21), 1e-3);
-  // The review's crystal and liquid stay over carbazole's weight, 8 % above
-  // the heat capacity over the compound's own.
-  const double liquid = valueAt(reviewSet(METHYLCARBAZOLE, P::HEAT_CAPACITY, LIQUID), P::HEAT_CAPACITY, 380);
-  EXPECT_NEAR(liquid / 167.21, valueAt(reviewSet(METHYLCARBAZOLE, P::SPECIFIC_HEAT, LIQUID), P::SPECIFIC_HEAT, 380), 1e-5);
+  int sets = 0;
+  for (int phase : {SOLID, LIQUID, IDEAL_GAS}) {
+    const BlockOfData &hc = reviewSet(METHYLCARBAZOLE, P::HEAT_CAPACITY, phase);
+    const BlockOfData &sh = reviewSet(METHYLCARBAZOLE, P::SPECIFIC_HEAT, phase);
+    for (double T : Alcohols::overRange(hc, 40)) {
+      const double c = valueAt(hc, P::HEAT_CAPACITY, T), s = valueAt(sh, P::SPECIFIC_HEAT, T);
+      EXPECT_NEAR(c / 181.24, s, 1e-6 * c) << phase << " " << T;
+      EXPECT_NEAR(0.923, s / (c / 167.21), 1e-3) << phase << " " << T;
+    }
+    ++sets;
+  }
+  EXPECT_EQ(sets, countSets(methyl, P::SPECIFIC_HEAT).all());
 }
 
 }  // namespace

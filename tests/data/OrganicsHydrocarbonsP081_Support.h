@@ -4,7 +4,9 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "notes/PhaseOrientationNames.h"
@@ -52,6 +54,20 @@ inline int degreeOf(const BlockOfData& d) {
   for (int k = 9; k >= 2; --k)
     if (eq.find("x" + std::to_string(k)) != std::string::npos) return k;
   return eq.find('x') != std::string::npos ? 1 : 0;
+}
+
+/// The coefficients of a plain polynomial text ("-1.2E-03x2 + 4.5E-01x -
+/// 6.7E+00"), indexed by power.
+inline std::vector<double> coefficientsOf(const std::string& text) {
+  std::vector<double> c;
+  const std::regex term(R"(([+-]?)\s*([0-9.]+E[+-][0-9]+)(x([0-9]*))?)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), term); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    const size_t power = !m[3].matched ? 0 : m[4].length() == 0 ? 1 : std::stoul(m[4].str());
+    if (c.size() <= power) c.resize(power + 1, 0.0);
+    c[power] = (m[1] == "-" ? -1 : 1) * std::stod(m[2].str());
+  }
+  return c;
 }
 
 }  // namespace p081
