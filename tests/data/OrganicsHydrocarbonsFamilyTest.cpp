@@ -191,6 +191,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P088 and later
     {88, 7, 1, 147, 17246},
+    {89, 18, 1, 72, -1},
 
     // P091 and later
 
