@@ -69,8 +69,11 @@ string(REPLACE ";" "\n" VORU_DATA_FILE_LIST "${VORU_DATA_FILES};${VORU_BLOCK_FIL
 file(WRITE ${VORU_DATA_GEN}/data-files.txt.new "${VORU_DATA_FILE_LIST}\n")
 configure_file(${VORU_DATA_GEN}/data-files.txt.new ${VORU_DATA_GEN}/data-files.txt COPYONLY)
 
+# The sources name their tables relative to the build folder, where the
+# compiler of voru_data (a target of the top folder) runs: the same class
+# then compiles from the same source in every build folder.
 set(VORU_DATAGEN_ARGS --source ${CMAKE_SOURCE_DIR}/data --out ${VORU_DATA_GEN}
-    --stamp ${VORU_DATA_GEN}/stamp)
+    --stamp ${VORU_DATA_GEN}/stamp --bin-base ${CMAKE_BINARY_DIR})
 set(VORU_DATAGEN_DEPENDS voru_datagen ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
     ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def
     ${VORU_DATA_GEN}/data-files.txt)

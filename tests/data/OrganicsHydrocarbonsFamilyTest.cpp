@@ -148,6 +148,24 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P072 and later
 
     // P073 and later
+
+    // P074 and later
+
+    // P077 and later
+
+    // P079 and later
+
+    // P081 and later
+
+    // P082 and later
+
+    // P085 and later
+
+    // P088 and later
+
+    // P091 and later
+
+    // P095 and later
 };
 // clang-format on
 

@@ -30,10 +30,12 @@ class DataGenOutputTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::string sourceFor(const std::vector<std::uint8_t>& table) {
+  std::string sourceFor(const std::vector<std::uint8_t>& table, const std::string& out = "",
+                        const std::string& binBase = "") {
+    const std::string folder = out.empty() ? dir_ : out;
     std::string error;
-    EXPECT_TRUE(DataGenOutput(dir_).writeClass(def_, table, error)) << error;
-    std::ifstream in(dir_ + "/Test/zDefineTestP00.cpp");
+    EXPECT_TRUE(DataGenOutput(folder, binBase).writeClass(def_, table, error)) << error;
+    std::ifstream in(folder + "/Test/zDefineTestP00.cpp");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -53,5 +55,17 @@ TEST_F(DataGenOutputTest, AChangedTableChangesTheSource) {
 }
 
 TEST_F(DataGenOutputTest, TheSameTableGivesTheSameSource) { EXPECT_EQ(sourceFor({9, 8, 7}), sourceFor({9, 8, 7})); }
+
+// Named from the folder the compiler runs in, a class's source reads the
+// same in two build folders, so one compiler cache serves both; without
+// that folder the table keeps the path it was written to.
+TEST_F(DataGenOutputTest, TheSourceNamesItsTableFromTheBuildFolder) {
+  const std::string one = sourceFor({5, 6}, dir_ + "/one/gen/data", dir_ + "/one");
+  const std::string two = sourceFor({5, 6}, dir_ + "/two/gen/data", dir_ + "/two/");
+  EXPECT_EQ(one, two);
+  EXPECT_NE(std::string::npos, one.find(".incbin \\\"gen/data/Test/zDefineTestP00.bin\\\""));
+  const std::string absolute = sourceFor({5, 6}, dir_ + "/three/gen/data", dir_ + "/elsewhere");
+  EXPECT_NE(std::string::npos, absolute.find(dir_ + "/three/gen/data/Test/zDefineTestP00.bin"));
+}
 
 }  // namespace

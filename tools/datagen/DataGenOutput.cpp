@@ -100,9 +100,12 @@ bool DataGenOutput::writeClass(const DataClassDef& def, const std::vector<std::u
     return false;
   }
   std::string bin = dir + "/" + def.name + ".bin";
+  std::string named = bin;
+  const std::string base = binBase_.empty() || binBase_.back() == '/' ? binBase_ : binBase_ + "/";
+  if (!base.empty() && bin.compare(0, base.size(), base) == 0) named = bin.substr(base.size());
   return writeIfChanged(bin, std::string(blob.begin(), blob.end()), error) &&
          writeIfChanged(dir + "/" + def.name + ".h", header(def), error) &&
-         writeIfChanged(dir + "/" + def.name + ".cpp", source(def, bin, blob), error);
+         writeIfChanged(dir + "/" + def.name + ".cpp", source(def, named, blob), error);
 }
 
 bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::string& error) {

@@ -9,7 +9,13 @@
 
 class DataGenOutput {
 public:
-  explicit DataGenOutput(const std::string& outDir) : outDir_(outDir) {}
+  /// `binBase`, when given, is the folder the compiler runs in: each source
+  /// names its table relative to it, so a class's source reads the same in
+  /// every build folder and a compiler cache shared by several build folders
+  /// can answer it.  Without it (or for a table outside it) the table is
+  /// named by the path it was written to.
+  explicit DataGenOutput(const std::string& outDir, const std::string& binBase = "")
+      : outDir_(outDir), binBase_(binBase) {}
 
   /// Writes <out>/<family>/<class>.bin, .h and .cpp (only files whose
   /// content changed are rewritten, so unchanged classes are not rebuilt).
@@ -23,4 +29,5 @@ public:
 
 private:
   std::string outDir_;
+  std::string binBase_;
 };

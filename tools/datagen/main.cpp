@@ -2,6 +2,7 @@
 //
 //   voru_datagen --source <repo>/data --out <build>/gen/data
 //                [--names <catalogue names list>] [--lenient] [--stamp <file>]
+//                [--bin-base <folder the compiler runs in>]
 //
 // The families and classes are found as DataSourceTree says; each class's
 // table is written with its texts folded (DataTextFolder).
@@ -16,14 +17,14 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: voru_datagen --source DIR --out DIR [--names FILE] [--lenient] [--stamp FILE]\n");
+  std::fprintf(stderr, "usage: voru_datagen --source DIR --out DIR [--names FILE] [--lenient] [--stamp FILE] [--bin-base DIR]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string source, out, namesFile, stamp;
+  std::string source, out, namesFile, stamp, binBase;
   DataNameTable names;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     else if (a == "--out") { if (!value(out)) return usage(); }
     else if (a == "--names") { if (!value(namesFile)) return usage(); }
     else if (a == "--stamp") { if (!value(stamp)) return usage(); }
+    else if (a == "--bin-base") { if (!value(binBase)) return usage(); }
     else if (a == "--lenient") names.setLenient(true);
     else return usage();
   }
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   DataSourceTree::foldTexts(classes, tables);
-  DataGenOutput output(out);
+  DataGenOutput output(out, binBase);
   for (std::size_t i = 0; i < classes.size(); ++i) {
     if (!output.writeClass(classes[i], tables[i], error)) {
       std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
