@@ -164,6 +164,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P088 and later
 
     // P091 and later
+    // P091: the hydraulic and lubricating oils so far; the fuels (biodiesel,
+    // kerosene and the jet fuels) are to come.
+    {91, 32, 6, 52, -1},
 
     // P095 and later
 };

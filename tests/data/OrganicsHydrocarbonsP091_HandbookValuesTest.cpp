@@ -1,0 +1,69 @@
+// The oil and fuel class (zDefineOrganicsHydrocarbonsP091) against
+// well-established values: the mineral hydraulic oils' densities at 15 C
+// and their viscosities at 40 C (the grade: the ISO grade's kinematic
+// viscosity times the density), at 100 C (about 4.3, 5.4, 6.8 and 8.7 cSt
+// for ISO 22 to 68 oils of viscosity index 100) and, over the wider ranges,
+// at 20 C and 0 C; and every supplied set of sound trend.
+#include <gtest/gtest.h>
+
+#include "data/OrganicsHydrocarbonsP091_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
+using OrganicsHydrocarbonsTest::p091::handbook;
+namespace p091 = OrganicsHydrocarbonsTest::p091;
+
+constexpr const char* DTE21 = "Mobil DTE 21 hydraulic oil";
+constexpr const char* DTE24 = "Mobil DTE 24 hydraulic oil";
+constexpr const char* DTE26 = "Mobil DTE 26 hydraulic oil";
+constexpr const char* MX22 = "Shell Tellus S2 MX 22 hydraulic oil";
+constexpr const char* MX46 = "Shell Tellus S2 MX 46 hydraulic oil";
+constexpr const char* M32 = "Shell Tellus S3 M 32 hydraulic oil";
+constexpr const char* M68 = "Shell Tellus S3 M 68 hydraulic oil";
+constexpr const char* AW68 = "CITGO AW 68 hydraulic oil";
+
+// A kinematic viscosity (cSt) times a density (g/cm^3) in Pa-s.
+constexpr double mu(double cSt, double rho) { return cSt * rho * 1e-3; }
+
+const Case CASES[] = {
+    // Mineral hydraulic oils hold 0.85 to 0.89 g/cm^3 at 15 C.
+    {16162, DTE24, RHO, 0, -1, 288.15, 0.87, 0.025},
+    {16146, M68, RHO, 0, -1, 288.15, 0.87, 0.025},
+    // ISO 10, 32 and 68: 10, 32 and 68 cSt at 40 C; 2.7, 5.4 and 8.7 cSt at
+    // 100 C.
+    {16159, DTE21, VIS, 1, -1, 313.15, mu(10, 0.845), 0.1},
+    {16159, DTE21, VIS, 1, -1, 373.15, mu(2.7, 0.845), 0.1},
+    {16162, DTE24, VIS, 1, -1, 313.15, mu(32, 0.871), 0.1},
+    {16162, DTE24, VIS, 1, -1, 373.15, mu(5.4, 0.871), 0.1},
+    {16164, DTE26, VIS, 1, -1, 313.15, mu(68, 0.881), 0.1},
+    {16164, DTE26, VIS, 1, -1, 373.15, mu(8.7, 0.881), 0.1},
+    {16167, AW68, VIS, 1, -1, 313.15, mu(68, 0.87), 0.1},
+    // ISO 22, 32, 46 and 68 oils of viscosity index 100 over the wider
+    // range: about 54, 86, 135 and 215 cSt at 20 C, 190, 340, 600 and
+    // 1060 cSt at 0 C (ASTM D341 charts).
+    {16138, MX22, VIS, 1, -1, 293.15, mu(54, 0.852), 0.15},
+    {16138, MX22, VIS, 1, -1, 273.15, mu(190, 0.852), 0.2},
+    {16138, MX22, VIS, 1, -1, 373.15, mu(4.3, 0.852), 0.1},
+    {16140, MX46, VIS, 1, -1, 293.15, mu(135, 0.856), 0.15},
+    {16140, MX46, VIS, 1, -1, 273.15, mu(600, 0.856), 0.2},
+    {16140, MX46, VIS, 1, -1, 373.15, mu(6.8, 0.856), 0.1},
+    {16144, M32, VIS, 1, -1, 293.15, mu(86, 0.855), 0.15},
+    {16144, M32, VIS, 1, -1, 273.15, mu(340, 0.855), 0.2},
+    {16146, M68, VIS, 1, -1, 293.15, mu(215, 0.87), 0.15},
+    {16146, M68, VIS, 1, -1, 373.15, mu(8.7, 0.87), 0.1},
+};
+
+}  // namespace
+
+TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
+}
+
+TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
+
+TEST(OrganicsHydrocarbonsP091_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  OrganicsHydrocarbonsTest::p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p091::p091Run()));
+}
