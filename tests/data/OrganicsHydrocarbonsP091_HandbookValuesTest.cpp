@@ -3,7 +3,9 @@
 // and their viscosities at 40 C (the grade: the ISO grade's kinematic
 // viscosity times the density), at 100 C (about 4.3, 5.4, 6.8 and 8.7 cSt
 // for ISO 22 to 68 oils of viscosity index 100) and, over the wider ranges,
-// at 20 C and 0 C; and every supplied set of sound trend.
+// at 20 C and 0 C; biodiesel's density, viscosity and surface tension;
+// kerosene's density, viscosity, conductivity, specific heat and vapour
+// pressure; JP-4's density; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -24,6 +26,9 @@ constexpr const char* MX46 = "Shell Tellus S2 MX 46 hydraulic oil";
 constexpr const char* M32 = "Shell Tellus S3 M 32 hydraulic oil";
 constexpr const char* M68 = "Shell Tellus S3 M 68 hydraulic oil";
 constexpr const char* AW68 = "CITGO AW 68 hydraulic oil";
+constexpr const char* BIODIESEL = "Biodiesel";
+constexpr const char* KEROSENE = "Kerosene (JP-1 jet fuel, fuel oil #1)";
+constexpr const char* JP4 = "JP-4 fuel";
 
 // A kinematic viscosity (cSt) times a density (g/cm^3) in Pa-s.
 constexpr double mu(double cSt, double rho) { return cSt * rho * 1e-3; }
@@ -54,12 +59,28 @@ const Case CASES[] = {
     {16144, M32, VIS, 1, -1, 273.15, mu(340, 0.855), 0.2},
     {16146, M68, VIS, 1, -1, 293.15, mu(215, 0.87), 0.15},
     {16146, M68, VIS, 1, -1, 373.15, mu(8.7, 0.87), 0.1},
+    // Soybean biodiesel: 0.885 g/cm^3 at 15 C, 4.0 cSt (3.5 mPa-s) at 40 C,
+    // about 30 mN/m at 40 C.
+    {3414, BIODIESEL, RHO, 1, -1, 288.15, 0.885, 0.01},
+    {3414, BIODIESEL, VIS, 1, -1, 313.15, mu(4.0, 0.873), 0.1},
+    {3414, BIODIESEL, ST, 1, -1, 313.15, 0.0297, 0.08},
+    // Kerosene: 0.81 g/cm^3 at 15 C, about 2 cSt (1.6 mPa-s) at 20 C,
+    // 0.145 W/(m-K) and 2.0 J/(g-K) at 20 C, 0.135 W/(m-K) at 80 C, about
+    // 5 mm Hg at 38 C.
+    {2130, KEROSENE, RHO, 1, -1, 288.15, 0.81, 0.03},
+    {2130, KEROSENE, VIS, 1, -1, 293.15, 1.6e-3, 0.15},
+    {2130, KEROSENE, K, 1, -1, 293.15, 1.45e-3, 0.05},
+    {2130, KEROSENE, K, 1, -1, 353.15, 1.35e-3, 0.05},
+    {2130, KEROSENE, CP, 1, -1, 293.15, 2.0 / 4.184, 0.05},
+    {2130, KEROSENE, VP, 2, -1, 311.15, 5.0, 0.25},
+    // JP-4: 0.75 to 0.80 g/cm^3 at 15 C.
+    {14588, JP4, RHO, 1, -1, 288.15, 0.775, 0.035},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(29, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
