@@ -164,9 +164,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P088 and later
 
     // P091 and later
-    // P091: the hydraulic and lubricating oils, biodiesel, kerosene, JP-3 and
-    // JP-4 so far; JP-8, JP-10 and Jet A are to come.
-    {91, 37, 7, 75, -1},
+    // P091: the hydraulic and lubricating oils, biodiesel, kerosene, JP-3,
+    // JP-4 and JP-8 so far; JP-10 and Jet A are to come.
+    {91, 38, 7, 112, -1},
 
     // P095 and later
 };

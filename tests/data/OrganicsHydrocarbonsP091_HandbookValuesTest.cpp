@@ -5,7 +5,8 @@
 // for ISO 22 to 68 oils of viscosity index 100) and, over the wider ranges,
 // at 20 C and 0 C; biodiesel's density, viscosity and surface tension;
 // kerosene's density, viscosity, conductivity, specific heat and vapour
-// pressure; JP-4's density; and every supplied set of sound trend.
+// pressure; JP-4's density; JP-8's density at 0.1 MPa and 40 MPa and its
+// bulk modulus; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -29,6 +30,7 @@ constexpr const char* AW68 = "CITGO AW 68 hydraulic oil";
 constexpr const char* BIODIESEL = "Biodiesel";
 constexpr const char* KEROSENE = "Kerosene (JP-1 jet fuel, fuel oil #1)";
 constexpr const char* JP4 = "JP-4 fuel";
+constexpr const char* JP8 = "JP-8 fuel";
 
 // A kinematic viscosity (cSt) times a density (g/cm^3) in Pa-s.
 constexpr double mu(double cSt, double rho) { return cSt * rho * 1e-3; }
@@ -75,12 +77,18 @@ const Case CASES[] = {
     {2130, KEROSENE, VP, 2, -1, 311.15, 5.0, 0.25},
     // JP-4: 0.75 to 0.80 g/cm^3 at 15 C.
     {14588, JP4, RHO, 1, -1, 288.15, 0.775, 0.035},
+    // JP-8: 0.800 g/cm^3 at 15 C and 0.1 MPa, 0.721 at 150 C; 2.5 % denser
+    // at 40 MPa and 20 C; a bulk modulus of about 1.4 GPa at 20 C.
+    {17855, JP8, RHO, 1, 0, 288.15, 0.800, 0.01},
+    {17855, JP8, RHO, 1, 0, 423.15, 0.70, 0.03},
+    {17855, JP8, RHO, 1, 8, 293.15, 0.797 * 1.025, 0.01},
+    {17855, JP8, B, 1, -1, 293.15, 1.4, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(29, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
