@@ -165,8 +165,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P091 and later
     // P091: the hydraulic and lubricating oils, biodiesel, kerosene, JP-3,
-    // JP-4 and JP-8 so far; JP-10 and Jet A are to come.
-    {91, 38, 7, 112, -1},
+    // JP-4, JP-8 and JP-10 so far; Jet A is to come.
+    {91, 39, 7, 121, -1},
 
     // P095 and later
 };

@@ -6,7 +6,7 @@
 // at 20 C and 0 C; biodiesel's density, viscosity and surface tension;
 // kerosene's density, viscosity, conductivity, specific heat and vapour
 // pressure; JP-4's density; JP-8's density at 0.1 MPa and 40 MPa and its
-// bulk modulus; and every supplied set of sound trend.
+// bulk modulus; JP-10's density, viscosity and conductivity; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -31,6 +31,7 @@ constexpr const char* BIODIESEL = "Biodiesel";
 constexpr const char* KEROSENE = "Kerosene (JP-1 jet fuel, fuel oil #1)";
 constexpr const char* JP4 = "JP-4 fuel";
 constexpr const char* JP8 = "JP-8 fuel";
+constexpr const char* JP10 = "JP-10 fuel (CC(C10H16)CC)";
 
 // A kinematic viscosity (cSt) times a density (g/cm^3) in Pa-s.
 constexpr double mu(double cSt, double rho) { return cSt * rho * 1e-3; }
@@ -83,12 +84,18 @@ const Case CASES[] = {
     {17855, JP8, RHO, 1, 0, 423.15, 0.70, 0.03},
     {17855, JP8, RHO, 1, 8, 293.15, 0.797 * 1.025, 0.01},
     {17855, JP8, B, 1, -1, 293.15, 1.4, 0.08},
+    // JP-10: 0.936 g/cm^3, 3.0 mPa-s and 0.113 W/(m-K) at 20 C; 0.95 mPa-s
+    // at 100 C.
+    {17848, JP10, RHO, 1, -1, 293.15, 0.936, 0.01},
+    {17848, JP10, VIS, 1, -1, 293.15, 3.0e-3, 0.08},
+    {17848, JP10, VIS, 1, -1, 373.15, 0.95e-3, 0.1},
+    {17848, JP10, K, 1, 0, 293.15, 1.13e-3, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(33, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(37, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
