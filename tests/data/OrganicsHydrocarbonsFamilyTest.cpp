@@ -164,9 +164,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P088 and later
 
     // P091 and later
-    // P091: the hydraulic and lubricating oils, biodiesel, kerosene, JP-3,
-    // JP-4, JP-8 and JP-10 so far; Jet A is to come.
-    {91, 39, 7, 121, -1},
+    {91, 40, 7, 143, -1},
 
     // P095 and later
 };

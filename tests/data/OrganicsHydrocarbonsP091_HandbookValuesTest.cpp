@@ -6,7 +6,9 @@
 // at 20 C and 0 C; biodiesel's density, viscosity and surface tension;
 // kerosene's density, viscosity, conductivity, specific heat and vapour
 // pressure; JP-4's density; JP-8's density at 0.1 MPa and 40 MPa and its
-// bulk modulus; JP-10's density, viscosity and conductivity; and every supplied set of sound trend.
+// bulk modulus; JP-10's density, viscosity and conductivity; Jet A's
+// density at low pressure and at 15 MPa, viscosity, conductivity and bulk
+// modulus; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -32,6 +34,7 @@ constexpr const char* KEROSENE = "Kerosene (JP-1 jet fuel, fuel oil #1)";
 constexpr const char* JP4 = "JP-4 fuel";
 constexpr const char* JP8 = "JP-8 fuel";
 constexpr const char* JP10 = "JP-10 fuel (CC(C10H16)CC)";
+constexpr const char* JETA = "Jet A fuel";
 
 // A kinematic viscosity (cSt) times a density (g/cm^3) in Pa-s.
 constexpr double mu(double cSt, double rho) { return cSt * rho * 1e-3; }
@@ -90,12 +93,22 @@ const Case CASES[] = {
     {17848, JP10, VIS, 1, -1, 293.15, 3.0e-3, 0.08},
     {17848, JP10, VIS, 1, -1, 373.15, 0.95e-3, 0.1},
     {17848, JP10, K, 1, 0, 293.15, 1.13e-3, 0.05},
+    // Jet A: 0.804 g/cm^3 at 20 C and 0.70 at 150 C; about 1 % denser at
+    // 15 MPa; 1.6 mPa-s at 20 C; 0.113 W/(m-K) at 20 C and 0.10 at 400 K;
+    // a bulk modulus of about 1.4 GPa at 20 C.
+    {17843, JETA, RHO, 1, 0, 293.15, 0.804, 0.01},
+    {17843, JETA, RHO, 1, 0, 423.15, 0.70, 0.03},
+    {17843, JETA, RHO, 1, 1, 293.15, 0.804 * 1.011, 0.005},
+    {17843, JETA, VIS, 1, 0, 293.15, 1.6e-3, 0.15},
+    {17843, JETA, K, 1, 0, 293.15, 1.13e-3, 0.05},
+    {17843, JETA, K, 1, 0, 400, 1.00e-3, 0.06},
+    {17843, JETA, B, 1, 0, 293.15, 1.4, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(37, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(44, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
