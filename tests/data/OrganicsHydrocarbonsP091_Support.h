@@ -1,5 +1,6 @@
 // The hydraulic and lubricating oils and the fuels of
-// zDefineOrganicsHydrocarbonsP091, for their tests: the class loaded alone,
+// zDefineOrganicsHydrocarbonsP091 and P092, for their tests: each class
+// loaded alone,
 // the row an oil record is checked by (identity, density at 15 C and the
 // viscosity of its data sheet), the separators of its groups and the
 // kinematic viscosity an oil's curve gives back.
@@ -33,6 +34,13 @@ constexpr int LIQUID_PHASE = 1;
 /// zDefineOrganicsHydrocarbonsP091 loaded alone at index 40, for every one
 /// of its tests.
 inline const Fluids& p091Run() { return classRun(91, 40, P091_RECORDS); }
+
+/// The records zDefineOrganicsHydrocarbonsP092 appends.
+constexpr int P092_RECORDS = 24;
+
+/// zDefineOrganicsHydrocarbonsP092 loaded alone at index 40, for every one
+/// of its tests.
+inline const Fluids& p092Run() { return classRun(92, 40, P092_RECORDS); }
 
 /// The line's classes loaded together (see lineHandbook).
 inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST); }
