@@ -1,7 +1,7 @@
 // The aviation and motor fuel class (zDefineOrganicsHydrocarbonsP092)
 // against well-established values: S-8's density at 15 C and at 150 C,
 // compressed at 30 MPa, its specific heat, conductivity and bulk modulus at
-// 20 C; and every supplied set of sound trend.
+// 20 C; the Jet A / S-8 blend's density and viscosity at 20 C; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -15,6 +15,7 @@ using OrganicsHydrocarbonsTest::p091::handbook;
 namespace p091 = OrganicsHydrocarbonsTest::p091;
 
 constexpr const char* S8 = "S-8 fuel";
+constexpr const char* BLEND = "Jet A fuel / S-8 fuel (50:50 vol%)";
 
 const Case CASES[] = {
     // S-8: 0.755 g/cm^3 at 15 C and about 0.65 at 150 C at low pressure,
@@ -26,12 +27,16 @@ const Case CASES[] = {
     {17844, S8, CP, 1, 0, 293.15, 2.2 / 4.184, 0.08},
     {17844, S8, K, 1, 0, 293.15, 1.18e-3, 0.05},
     {17844, S8, B, 1, 0, 293.15, 1.2, 0.08},
+    // The 50:50 blend of Jet A and S-8: 0.778 g/cm^3 and about 1.5 mPa-s at
+    // 20 C.
+    {17845, BLEND, RHO, 1, 0, 293.15, 0.778, 0.01},
+    {17845, BLEND, VIS, 1, 0, 293.15, 1.5e-3, 0.15},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP092_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(6, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP092_HandbookValues, SuppliedSetsRunTheHandbookWay) {
