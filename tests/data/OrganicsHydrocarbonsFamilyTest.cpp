@@ -165,9 +165,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P091 and later
     {91, 40, 7, 143, -1},
-    // P092: S-8 and the Jet A / S-8 blend so far; B-70, G-70, the GOST
-    // 9445-59 fuel, diesel fuel and the greases and waxes are to come.
-    {92, 2, 0, 25, 17844},
+    // P092: S-8, the Jet A / S-8 blend and kerosene B-70 so far; G-70, the
+    // GOST 9445-59 fuel, diesel fuel and the greases and waxes are to come.
+    {92, 3, 0, 36, 17844},
 
     // P095 and later
 };

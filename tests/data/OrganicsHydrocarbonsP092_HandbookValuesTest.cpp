@@ -1,7 +1,8 @@
 // The aviation and motor fuel class (zDefineOrganicsHydrocarbonsP092)
 // against well-established values: S-8's density at 15 C and at 150 C,
 // compressed at 30 MPa, its specific heat, conductivity and bulk modulus at
-// 20 C; the Jet A / S-8 blend's density and viscosity at 20 C; and every supplied set of sound trend.
+// 20 C; the Jet A / S-8 blend's density and viscosity at 20 C; kerosene
+// B-70's density, viscosity, conductivity and specific heat; and every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP091_Support.h"
@@ -16,6 +17,7 @@ namespace p091 = OrganicsHydrocarbonsTest::p091;
 
 constexpr const char* S8 = "S-8 fuel";
 constexpr const char* BLEND = "Jet A fuel / S-8 fuel (50:50 vol%)";
+constexpr const char* B70 = "Kerosene (B-70)";
 
 const Case CASES[] = {
     // S-8: 0.755 g/cm^3 at 15 C and about 0.65 at 150 C at low pressure,
@@ -31,12 +33,18 @@ const Case CASES[] = {
     // 20 C.
     {17845, BLEND, RHO, 1, 0, 293.15, 0.778, 0.01},
     {17845, BLEND, VIS, 1, 0, 293.15, 1.5e-3, 0.15},
+    // Kerosene B-70: about 0.79 g/cm^3, 1.5 mPa-s, 0.115 W/(m-K) and
+    // 2.0 J/(g-K) at 20 C.
+    {2131, B70, RHO, 1, -1, 293.15, 0.79, 0.03},
+    {2131, B70, VIS, 1, -1, 293.15, 1.5e-3, 0.15},
+    {2131, B70, K, 1, -1, 293.15, 1.15e-3, 0.08},
+    {2131, B70, CP, 1, -1, 293.15, 2.0 / 4.184, 0.08},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP092_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP092_HandbookValues, SuppliedSetsRunTheHandbookWay) {
