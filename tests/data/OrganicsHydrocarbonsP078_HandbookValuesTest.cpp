@@ -49,12 +49,16 @@ const Case CASES[] = {
     {17142, "CC(C4F8)CC (octafluorocyclobutane)", K, 4, -1, 300, 1.26e-4, 0.05},
     {17142, "CC(C4F8)CC (octafluorocyclobutane)", VIS, 3, -1, 298.15, 11.5e-6, 0.03},
     {17142, "CC(C4F8)CC (octafluorocyclobutane)", VIS, 3, -1, 373.15, 14.2e-6, 0.03},
+    // Hexafluorobenzene at one atmosphere: 1.607 g/cm^3 and 0.87 mPa-s at
+    // 25 C.
+    {17668, "CC(C6F6)CC (hexafluorobenzene)", RHO, 1, 0, 298.15, 1.607, 0.005},
+    {17668, "CC(C6F6)CC (hexafluorobenzene)", VIS, 1, 0, 298.15, 0.87e-3, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook078().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(21, handbook078().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, TheSourcesOwnDeviations) { handbook078().expectSourcesOwnOf(CASES); }

@@ -109,8 +109,8 @@ TEST(OrganicsHydrocarbonsP078_Octafluorocyclobutane, TheIsobarsOrder) {
     const Range r = rangeOf(o), b = rangeOf(o - 1);
     for (int s = 0; s <= 20; ++s) {
       const double T = r.low + (r.high - r.low) * s / 20;
-      if (o >= 2 && s > 0) EXPECT_LT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(k, P::THERMAL_CONDUCTIVITY, T - (r.high - r.low) / 20)) << T;
-      if (T >= b.low && T <= b.high) EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(below, P::THERMAL_CONDUCTIVITY, T)) << T;
+      if (o >= 2 && s > 0) { EXPECT_LT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(k, P::THERMAL_CONDUCTIVITY, T - (r.high - r.low) / 20)) << T; }
+      if (T >= b.low && T <= b.high) { EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, T), valueAt(below, P::THERMAL_CONDUCTIVITY, T)) << T; }
     }
   }
 }
