@@ -156,10 +156,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P077 and later
     {77, 16, 1, 135, 17577},
-    // P078: 1-chlorononane, 1-chloronaphthalene, the separator and
-    // tetrafluoromethane to hexafluorobenzene so far; tetradecafluorohexane
-    // to octadecafluorooctane are to come.
-    {78, 8, 1, 112, 17579},
+    {78, 11, 1, 118, 17579},
 
     // P079 and later
 

@@ -31,7 +31,7 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 /// chloroalkanes, chloronaphthalene and perfluorocarbons), alone at index
 /// 40 and with its family.
 constexpr int PART_078 = 78;
-constexpr int RECORDS_078 = 8;
+constexpr int RECORDS_078 = 11;
 inline const Fluids& run078() { return classRun(PART_078, 40, RECORDS_078); }
 inline const HandbookCheck::Family& handbook078() { return lineHandbook(PART_078, PART_078); }
 

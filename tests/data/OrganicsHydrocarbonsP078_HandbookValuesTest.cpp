@@ -53,12 +53,16 @@ const Case CASES[] = {
     // 25 C.
     {17668, "CC(C6F6)CC (hexafluorobenzene)", RHO, 1, 0, 298.15, 1.607, 0.005},
     {17668, "CC(C6F6)CC (hexafluorobenzene)", VIS, 1, 0, 298.15, 0.87e-3, 0.03},
+    // The perfluoroalkanes' liquids at 25 C: 1.67, 1.73 and 1.77 g/cm^3.
+    {17754, "CC(C6F14)CC (tetradecafluorohexane)", RHO, 1, -1, 298.15, 1.67, 0.01},
+    {17753, "CC(C7F16)CC (hexadecafluoroheptane)", RHO, 1, -1, 298.15, 1.73, 0.015},
+    {17755, "CC(C8F18)CC (octadecafluorooctane)", RHO, 1, -1, 298.15, 1.77, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(21, handbook078().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(24, handbook078().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, TheSourcesOwnDeviations) { handbook078().expectSourcesOwnOf(CASES); }
