@@ -162,10 +162,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P077 and later
     {77, 16, 1, 135, 17577},
-    // P078: 1-chlorononane, 1-chloronaphthalene, the separator and
-    // tetrafluoromethane to octafluoropropane so far; octafluorocyclobutane
-    // to octadecafluorooctane are to come.
-    {78, 6, 1, 26, 17579},
+    {78, 11, 1, 118, 17579},
 
     // P079 and later
     {79, 4, 1, 88, -1},

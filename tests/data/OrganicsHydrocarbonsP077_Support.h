@@ -31,7 +31,7 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 /// chloroalkanes, chloronaphthalene and perfluorocarbons), alone at index
 /// 40 and with its family.
 constexpr int PART_078 = 78;
-constexpr int RECORDS_078 = 6;
+constexpr int RECORDS_078 = 11;
 inline const Fluids& run078() { return classRun(PART_078, 40, RECORDS_078); }
 inline const HandbookCheck::Family& handbook078() { return lineHandbook(PART_078, PART_078); }
 
@@ -46,6 +46,36 @@ inline int dcePressure(int o) { return o == 0 ? 0 : 25 * o; }
 inline std::string dceLabel(int o) {
   return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
                 : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(dcePressure(o)) + " MPa").c_str()));
+}
+
+/// Octafluorocyclobutane's conductivity isobars: 0.1 MPa, 1 to 10 MPa every
+/// MPa, then 15 to 60 MPa every 5 MPa.
+constexpr int C4F8_ISOBARS = 21;
+
+/// The pressure of isobar `o` in MPa.
+inline double c4f8Pressure(int o) { return o == 0 ? 0.1 : o <= 10 ? o : 5.0 * (o - 8); }
+
+/// The label of isobar `o`: one atmosphere, then "at SS(1 MPa)SS" and on.
+inline std::string c4f8Label(int o) {
+  return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
+                : str(UserLabels::getPressureMeasuredAtLabel((std::to_string((int)c4f8Pressure(o)) + " MPa").c_str()));
+}
+
+/// Hexafluorobenzene's liquid isobars: the density with its expansion on
+/// seven (0.1 to 200 MPa) and the saturated liquid as the eighth, the
+/// viscosity on 26 (0.1 to 200 MPa, none at 55 MPa) and the saturated
+/// liquid as the 27th.
+constexpr int C6F6_DENSITY_ISOBARS = 8, C6F6_VISCOSITY_ISOBARS = 27;
+constexpr int C6F6_DENSITY_MPA[] = {0, 25, 50, 75, 100, 150, 200};
+constexpr int C6F6_VISCOSITY_MPA[] = {0,  5,   10,  15,  20,  25,  30,  35,  40,  45,  50,  60,  70,
+                                      80, 90,  100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+
+/// The label of a hexafluorobenzene isobar of `mpa` (0 for one atmosphere,
+/// -1 for the saturated liquid).
+inline std::string c6f6Label(int mpa) {
+  if (mpa < 0) return str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
+  return mpa == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
+                  : str(UserLabels::getPressureMeasuredAtLabel((std::to_string(mpa) + " MPa").c_str()));
 }
 
 /// What a chlorinated compound's record says of itself: `otherNames` is

@@ -5,7 +5,8 @@
 // single values with the diffusivity that follows from them, its viscosity
 // and surface tension; tetrafluoromethane's phases, the ideal gas's density
 // and specific heats, the vapour pressure at the boiling point and the
-// liquid's surface tension kept below the critical point.
+// liquid's surface tension kept below the critical point; the three
+// perfluoroalkanes that close the class.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -177,6 +178,49 @@ TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, Hexafluoroethane
   const BlockOfData& k = run078().at(17756, P::THERMAL_CONDUCTIVITY, 1);
   expectBreakpoints(k, {248, 373.16});
   EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021_ABOVE_BP), str(k.getNote()));
+}
+
+// The three perfluoroalkanes that close the class: each a liquid density at
+// room temperature and a handbook conductivity falling on its range, all of
+// version 990; the last record of the class is octadecafluorooctane.
+TEST(OrganicsHydrocarbonsP078_ChloroalkanesAndPerfluorocarbons, ThePerfluoroalkanes) {
+  const struct {
+    long uid;
+    const char* name;
+    const char* otherNames;
+    double carbons, fluorines, Tmp, Tbp, density, low, high;
+  } ROWS[] = {
+      {17754, "CC(C6F14)CC (tetradecafluorohexane)", "Perfluorohexane", 6, 14, 183, 329, 1.68, 273, 323.16},
+      {17753, "CC(C7F16)CC (hexadecafluoroheptane)", "Perfluoroheptane", 7, 16, 222, 355, 1.75, 248, 348.16},
+      {17755, "CC(C8F18)CC (octadecafluorooctane)", "Perfluorooctane PF5080", 8, 18, 217, 376, 1.766, 273, 373.16},
+  };
+  EXPECT_EQ(17755, run078().record(p077::RECORDS_078 - 1).getUniqueID());
+  for (int i = 0; i < 3; ++i) {
+    const auto& r = ROWS[i];
+    SCOPED_TRACE(r.name);
+    const Material& m = run078().record(8 + i);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ("C F", str(m.getElementFamily()));
+    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, r.carbons}, {8, r.fluorines}}),
+              str(m.getComposition()));
+    EXPECT_DOUBLE_EQ(r.Tmp, m.getTmp());
+    EXPECT_DOUBLE_EQ(r.Tbp, m.getTbp());
+    EXPECT_EQ(1, countSets(m).curves);
+    EXPECT_EQ(1, countSets(m).singles);
+    const BlockOfData& rho = run078().at(r.uid, P::DENSITY, LIQUID);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_DOUBLE_EQ(r.density, valueAt(rho, P::DENSITY, 293.15));
+    const BlockOfData& k = run078().at(r.uid, P::THERMAL_CONDUCTIVITY, LIQUID);
+    expectBreakpoints(k, {r.low, r.high});
+    EXPECT_EQ(str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), str(k.getReference()));
+    EXPECT_GT(valueAt(k, P::THERMAL_CONDUCTIVITY, r.low), valueAt(k, P::THERMAL_CONDUCTIVITY, r.high));
+    for (const BlockOfData* d : {&rho, &k}) {
+      EXPECT_EQ("990", str(d->getAddEditHistoryVersionStr()));
+    }
+    EXPECT_EQ("", str(k.getNote()));
+  }
 }
 
 }  // namespace

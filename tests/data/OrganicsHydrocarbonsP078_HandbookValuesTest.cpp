@@ -42,23 +42,39 @@ const Case CASES[] = {
     {2157, "CC(C2F6)CC (hexafluoroethane)", HC, 2, -1, 298.15, 106.7 / 4.184, 0.01},
     {2157, "CC(C2F6)CC (hexafluoroethane)", VIS, 2, -1, 300, 14.7e-6, 0.03},
     {2157, "CC(C2F6)CC (hexafluoroethane)", K, 2, -1, 300, 1.45e-4, 0.05},
+    // Octafluorocyclobutane: the saturated liquid about 0.065 W/(m-K) at 25
+    // C, the gas 0.0126 W/(m-K) at 300 K and 11.5 uPa-s at 25 C, 14.2 at
+    // 100 C.
+    {17142, "CC(C4F8)CC (octafluorocyclobutane)", K, 2, -1, 298.15, 6.5e-4, 0.05},
+    {17142, "CC(C4F8)CC (octafluorocyclobutane)", K, 4, -1, 300, 1.26e-4, 0.05},
+    {17142, "CC(C4F8)CC (octafluorocyclobutane)", VIS, 3, -1, 298.15, 11.5e-6, 0.03},
+    {17142, "CC(C4F8)CC (octafluorocyclobutane)", VIS, 3, -1, 373.15, 14.2e-6, 0.03},
+    // Hexafluorobenzene at one atmosphere: 1.607 g/cm^3 and 0.87 mPa-s at
+    // 25 C.
+    {17668, "CC(C6F6)CC (hexafluorobenzene)", RHO, 1, 0, 298.15, 1.607, 0.005},
+    {17668, "CC(C6F6)CC (hexafluorobenzene)", VIS, 1, 0, 298.15, 0.87e-3, 0.03},
+    // The perfluoroalkanes' liquids at 25 C: 1.67, 1.73 and 1.77 g/cm^3.
+    {17754, "CC(C6F14)CC (tetradecafluorohexane)", RHO, 1, -1, 298.15, 1.67, 0.01},
+    {17753, "CC(C7F16)CC (hexadecafluoroheptane)", RHO, 1, -1, 298.15, 1.73, 0.015},
+    {17755, "CC(C8F18)CC (octadecafluorooctane)", RHO, 1, -1, 298.15, 1.77, 0.01},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(15, handbook078().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(24, handbook078().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP078_HandbookValues, TheSourcesOwnDeviations) { handbook078().expectSourcesOwnOf(CASES); }
 
 // The supplied liquid conductivities, viscosities and surface tensions
 // fall, the heat capacities and specific heats rise with temperature (the
-// gas's conductivity and viscosity rise: tetrafluoromethane aside).
+// gas's conductivity and viscosity rise: tetrafluoromethane aside;
+// octafluorocyclobutane's fluid, vapour and gas have their own test).
 TEST(OrganicsHydrocarbonsP078_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const auto only = OrganicsHydrocarbonsTest::p050::uidsOf(OrganicsHydrocarbonsTest::p077::run078());
-  handbook078().expectTrend(K, -1, 0, 1e4, {2156, 2157}, only);
-  handbook078().expectTrend(VIS, -1, 0, 1e4, {2156, 2157}, only);
+  handbook078().expectTrend(K, -1, 0, 1e4, {2156, 2157, 17142}, only);
+  handbook078().expectTrend(VIS, -1, 0, 1e4, {2156, 2157, 17142}, only);
   handbook078().expectTrend(ST, -1, 0, 1e4, {}, only);
   handbook078().expectTrend(HC, +1, 0, 1e4, {}, only);
   handbook078().expectTrend(CP, +1, 0, 1e4, {}, only);
