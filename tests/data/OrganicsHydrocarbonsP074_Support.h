@@ -42,7 +42,7 @@ inline const HandbookCheck::Family& handbook75() { return lineHandbook(75, 75); 
 
 /// zDefineOrganicsHydrocarbonsP076 loaded alone at index 40 (the records
 /// it appends so far) and in its own handbook run.
-constexpr int RECORDS_76 = 10;
+constexpr int RECORDS_76 = 11;
 inline const Fluids& run76() { return classRun(76, 40, RECORDS_76); }
 inline const HandbookCheck::Family& handbook76() { return lineHandbook(76, 76); }
 
@@ -62,7 +62,7 @@ struct Identity {
 };
 
 /// Element indices of the compositions.
-constexpr int H = 0, C = 5, N = 6, O = 7, Br = 34;
+constexpr int H = 0, C = 5, N = 6, O = 7, Cl = 16, Br = 34;
 
 /// Expects the record's identity: name, designations, other names, family,
 /// the composition the builder makes of the atoms with the molecular weight
