@@ -157,10 +157,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {74, 31, 3, 81, 18171},
     {75, 13, 3, 39, -1},
     // P076: the bromine compounds from dibromomethane to bromobenzene, the
-    // separator, carbon tetrachloride and tetrachloroethene so far; the
-    // chlorine compounds from hexachloroethane to 1,2,4-trichlorobenzene are
-    // to come.
-    {76, 12, 1, 86, 17594},
+    // separator, carbon tetrachloride, tetrachloroethene and
+    // hexachloroethane so far; the chlorine compounds from chloroform to
+    // 1,2,4-trichlorobenzene are to come.
+    {76, 13, 1, 90, 17594},
 
     // P077 and later
 

@@ -43,7 +43,7 @@ inline const HandbookCheck::Family& handbook75() { return lineHandbook(75, 75); 
 
 /// zDefineOrganicsHydrocarbonsP076 loaded alone at index 40 (the records
 /// it appends so far) and in its own handbook run.
-constexpr int RECORDS_76 = 12;
+constexpr int RECORDS_76 = 13;
 inline const Fluids& run76() { return classRun(76, 40, RECORDS_76); }
 inline const HandbookCheck::Family& handbook76() { return lineHandbook(76, 76); }
 

@@ -29,6 +29,7 @@ constexpr const char* BNA = "CC(C10H7Br)CC (1-bromonaphthalene)";
 constexpr const char* BBZ = "CC(C6H5Br)CC (bromobenzene)";
 constexpr const char* CTC = "CC(CCl4)CC (carbon tetrachloride)";
 constexpr const char* PCE = "CC(C2Cl4)CC (tetrachloroethene)";
+constexpr const char* HCE = "CC(C2Cl6)CC (hexachloroethane)";
 
 const Case CASES[] = {
     // Dibromomethane: 2.4970 g/cm^3 and 39.7 mN/m at 20 C; boils at 97 C;
@@ -72,6 +73,10 @@ const Case CASES[] = {
     // Tetrachloroethene: 1.623 g/cm^3 at 20 C, 0.110 W/(m-K) at 25 C.
     {17768, PCE, RHO, 1, -1, 293.15, 1.623, 0.005},
     {17768, PCE, K, 1, -1, 298.15, 1.10e-3, 0.05},
+    // Hexachloroethane: 2.091 g/cm^3 at 20 C; its ideal gas holds
+    // 136.7 J/(mol-K) at 25 C.
+    {17973, HCE, RHO, 1, -1, 293.15, 2.091, 0.005},
+    {17973, HCE, HC, 2, -1, 298.15, 136.7 / 4.184, 0.02},
     // The source's own: the 1994 study's 1.1 g/cm^3 for
     // 1-bromonaphthalene, whose liquid holds 1.4785 g/cm^3 at 20 C.
     {17552, BNA, RHO, 1, -1, 293.15, 1.4785, 0.02, S},
@@ -80,7 +85,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(28, handbook76().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(30, handbook76().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, TheSourcesOwnDeviations) { handbook76().expectSourcesOwnOf(CASES); }
