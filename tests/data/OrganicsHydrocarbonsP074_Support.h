@@ -15,6 +15,7 @@
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsP047_Support.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesGovernment.h"
 #include "notes/ReferencesThermo.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -42,7 +43,7 @@ inline const HandbookCheck::Family& handbook75() { return lineHandbook(75, 75); 
 
 /// zDefineOrganicsHydrocarbonsP076 loaded alone at index 40 (the records
 /// it appends so far) and in its own handbook run.
-constexpr int RECORDS_76 = 10;
+constexpr int RECORDS_76 = 13;
 inline const Fluids& run76() { return classRun(76, 40, RECORDS_76); }
 inline const HandbookCheck::Family& handbook76() { return lineHandbook(76, 76); }
 
@@ -62,7 +63,7 @@ struct Identity {
 };
 
 /// Element indices of the compositions.
-constexpr int H = 0, C = 5, N = 6, O = 7, Br = 34;
+constexpr int H = 0, C = 5, N = 6, O = 7, Cl = 16, Br = 34;
 
 /// Expects the record's identity: name, designations, other names, family,
 /// the composition the builder makes of the atoms with the molecular weight
@@ -146,6 +147,13 @@ inline void expectIdealGasPair(const Fluids& run, long uid, double mass) {
   const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, IDEAL_GAS);
   for (double T : {50.0, 298.15, 500.0, 1000.0, 1500.0})
     EXPECT_NEAR(mass, valueAt(hc, P::HEAT_CAPACITY, T) / valueAt(cp, P::SPECIFIC_HEAT, T), 1e-6 * mass) << T;
+}
+
+/// The reference of a compound's entry `entry` of the hazardous chemicals
+/// database.
+inline std::string cameo(int entry) {
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+         std::to_string(entry);
 }
 
 /// The unique IDs of the class's materials.

@@ -30,10 +30,7 @@ const Fluids& run() { return p074::run76(); }
 constexpr long CH2BR2 = 17594, CHBR3 = 17886, PROPYL = 17555, BUTYL = 1723, PENTYL = 17554, HEXYL = 17551, NONYL = 17553,
                NAPHTHYL = 17552;
 
-std::string cameo(int entry) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
-         std::to_string(entry);
-}
+using OrganicsHydrocarbonsTest::p074::cameo;
 
 #define F(formula, name) "CC(" formula ")CC (" name ")"
 const Identity ROWS[] = {

@@ -1,7 +1,8 @@
 // The halogenated hydrocarbons (zDefineOrganicsHydrocarbonsP076) against
 // well-established values: the liquid densities at 20 C, dibromomethane's
 // boiling point and surface tension, the bromomethanes' ideal gas at 25 C,
-// bromobenzene's liquid and ideal gas;
+// bromobenzene's liquid and ideal gas, carbon tetrachloride's liquid and
+// ideal gas;
 // the sources' own deviations (1-bromonaphthalene's density of the 1994
 // study); and every supplied set of sound trend.
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ constexpr const char* BHE = "CC(C6H13Br)CC (1-bromohexane)";
 constexpr const char* BNO = "CC(C9H19Br)CC (1-bromononane)";
 constexpr const char* BNA = "CC(C10H7Br)CC (1-bromonaphthalene)";
 constexpr const char* BBZ = "CC(C6H5Br)CC (bromobenzene)";
+constexpr const char* CTC = "CC(CCl4)CC (carbon tetrachloride)";
+constexpr const char* PCE = "CC(C2Cl4)CC (tetrachloroethene)";
+constexpr const char* HCE = "CC(C2Cl6)CC (hexachloroethane)";
 
 const Case CASES[] = {
     // Dibromomethane: 2.4970 g/cm^3 and 39.7 mN/m at 20 C; boils at 97 C;
@@ -57,6 +61,22 @@ const Case CASES[] = {
     {2124, BBZ, HC, 1, -1, 298.15, 154.3 / 4.184, 0.01},
     {2124, BBZ, ST, 1, -1, 298.15, 0.0355, 0.03},
     {2124, BBZ, HC, 2, -1, 298.15, 100.8 / 4.184, 0.01},
+    // Carbon tetrachloride: 1.594 g/cm^3 at 20 C; 0.099 W/(m-K) near 1 atm,
+    // 131.3 J/(mol-K) and 26.43 mN/m at 25 C; its ideal gas holds
+    // 83.4 J/(mol-K) at 25 C and 102.3 J/(mol-K) at 800 K.
+    {14671, CTC, RHO, 1, -1, 293.15, 1.594, 0.005},
+    {14671, CTC, K, 1, 0, 298.15, 0.99e-3, 0.05},
+    {14671, CTC, HC, 1, -1, 298.15, 131.3 / 4.184, 0.01},
+    {14671, CTC, ST, 1, -1, 298.15, 0.02643, 0.01},
+    {14671, CTC, HC, 2, -1, 298.15, 83.4 / 4.184, 0.01},
+    {14671, CTC, HC, 2, -1, 800, 102.3 / 4.184, 0.02},
+    // Tetrachloroethene: 1.623 g/cm^3 at 20 C, 0.110 W/(m-K) at 25 C.
+    {17768, PCE, RHO, 1, -1, 293.15, 1.623, 0.005},
+    {17768, PCE, K, 1, -1, 298.15, 1.10e-3, 0.05},
+    // Hexachloroethane: 2.091 g/cm^3 at 20 C; its ideal gas holds
+    // 136.7 J/(mol-K) at 25 C.
+    {17973, HCE, RHO, 1, -1, 293.15, 2.091, 0.005},
+    {17973, HCE, HC, 2, -1, 298.15, 136.7 / 4.184, 0.02},
     // The source's own: the 1994 study's 1.1 g/cm^3 for
     // 1-bromonaphthalene, whose liquid holds 1.4785 g/cm^3 at 20 C.
     {17552, BNA, RHO, 1, -1, 293.15, 1.4785, 0.02, S},
@@ -65,7 +85,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, handbook76().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(30, handbook76().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, TheSourcesOwnDeviations) { handbook76().expectSourcesOwnOf(CASES); }
