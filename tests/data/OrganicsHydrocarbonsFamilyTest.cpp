@@ -161,9 +161,9 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a to HFC-1234yf so far; HFO-1234ze(E), HFO-1336mzz-Z
-    // and fluorobenzene are to come.
-    {82, 9, 0, 112, 3420},
+    // P082: HFC-143a to HFO-1234ze(E) so far; HFO-1336mzz-Z and
+    // fluorobenzene are to come.
+    {82, 10, 0, 119, 3420},
 
     // P085 and later
 

@@ -6,8 +6,8 @@
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
 // ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the
 // hexafluoropropanes' vapour pressure, ideal gas and gas; HFC-245ca's
-// saturated liquid and vapour, ideal gas and gas; HFC-1234yf's saturated
-// liquid and vapour and surface tension; the data sheet's own low vapour pressures; and every supplied
+// saturated liquid and vapour, ideal gas and gas; HFC-1234yf's and
+// HFO-1234ze(E)'s saturated liquid and vapour and surface tension; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ constexpr const char* R236EA = "CC(C3H2F6)CC (HFC-236ea)";
 constexpr const char* R236FA = "CC(C3H2F6)CC (HFC-236fa)";
 constexpr const char* R245CA = "CC(C3H3F5)CC (HFC-245ca)";
 constexpr const char* R1234YF = "CC(C3H2F4)CC (HFC-1234yf)";
+constexpr const char* R1234ZEE = "CC(C3H2F4)CC (HFO-1234ze(E))";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -117,12 +118,19 @@ const Case CASES[] = {
     {17849, R1234YF, RHO, 2, -1, 298.15, 0.0379, 0.07},
     {17849, R1234YF, VIS, 1, -1, 298.15, 0.155e-3, 0.06},
     {17849, R1234YF, ST, 1, -1, 298.15, 6.6e-3, 0.08},
+    // HFO-1234ze(E): the saturated liquid 1.163 g/cm^3, 0.197 mPa-s and 8.9
+    // mN/m at 25 C and 1.040 g/cm^3 at 60 C, its vapour 0.0263 g/cm^3 at 25 C.
+    {17850, R1234ZEE, RHO, 1, -1, 298.15, 1.163, 0.01},
+    {17850, R1234ZEE, RHO, 1, -1, 333.15, 1.040, 0.02},
+    {17850, R1234ZEE, RHO, 2, -1, 298.15, 0.0263, 0.07},
+    {17850, R1234ZEE, VIS, 1, -1, 298.15, 0.197e-3, 0.06},
+    {17850, R1234ZEE, ST, 1, -1, 298.15, 8.9e-3, 0.05},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(52, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(57, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

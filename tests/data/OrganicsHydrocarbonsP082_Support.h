@@ -17,8 +17,9 @@ namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
 /// The records the class appends so far: HFC-143a, HFC-152a, HFC-161,
-/// HFC-227ea, the three hexafluoropropanes, HFC-245ca and HFC-1234yf.
-constexpr int RECORDS = 9;
+/// HFC-227ea, the three hexafluoropropanes, HFC-245ca, HFC-1234yf and
+/// HFO-1234ze(E).
+constexpr int RECORDS = 10;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
