@@ -161,9 +161,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a to HFO-1234ze(E) so far; HFO-1336mzz-Z and
-    // fluorobenzene are to come.
-    {82, 10, 0, 119, 3420},
+    // P082: HFC-143a to HFO-1336mzz-Z so far; fluorobenzene is to come.
+    {82, 11, 0, 131, 3420},
 
     // P085 and later
 
