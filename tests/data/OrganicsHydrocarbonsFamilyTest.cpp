@@ -161,8 +161,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P081 and later
 
     // P082 and later
-    // P082: HFC-143a to HFO-1336mzz-Z so far; fluorobenzene is to come.
-    {82, 11, 0, 131, 3420},
+    {82, 12, 0, 138, 3420},
 
     // P085 and later
 

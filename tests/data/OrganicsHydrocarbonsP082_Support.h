@@ -18,8 +18,8 @@ namespace p082 {
 
 /// The records the class appends so far: HFC-143a, HFC-152a, HFC-161,
 /// HFC-227ea, the three hexafluoropropanes, HFC-245ca, HFC-1234yf,
-/// HFO-1234ze(E) and HFO-1336mzz-Z.
-constexpr int RECORDS = 11;
+/// HFO-1234ze(E), HFO-1336mzz-Z and fluorobenzene.
+constexpr int RECORDS = 12;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
