@@ -8,7 +8,8 @@
 // hexafluoropropanes' vapour pressure, ideal gas and gas; HFC-245ca's
 // saturated liquid and vapour, ideal gas and gas; HFC-1234yf's and
 // HFO-1234ze(E)'s saturated liquid and vapour and surface tension;
-// HFO-1336mzz-Z's liquid density, heat and conductivity; the data sheet's own low vapour pressures; and every supplied
+// HFO-1336mzz-Z's liquid density, heat and conductivity; fluorobenzene's
+// liquid density, conductivity and surface tension; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ constexpr const char* R245CA = "CC(C3H3F5)CC (HFC-245ca)";
 constexpr const char* R1234YF = "CC(C3H2F4)CC (HFC-1234yf)";
 constexpr const char* R1234ZEE = "CC(C3H2F4)CC (HFO-1234ze(E))";
 constexpr const char* R1336MZZZ = "CC(C4H2F6)CC (HFO-1336mzz-Z)";
+constexpr const char* C6H5F = "CC(C6H5F)CC (fluorobenzene)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -132,12 +134,17 @@ const Case CASES[] = {
     {17989, R1336MZZZ, RHO, 1, -1, 298.15, 1.356, 0.01},
     {17989, R1336MZZZ, HC, 1, -1, 298.15, 1.17 * 164.05 / 4.184, 0.03},
     {17989, R1336MZZZ, K, 1, -1, 298.15, 7.5e-4, 0.06},
+    // Fluorobenzene: the liquid 1.024 g/cm^3, 0.00129 W/(cm-K) and 27.3
+    // mN/m at 20 C.
+    {17648, C6H5F, RHO, 1, -1, 293.15, 1.024, 0.01},
+    {17648, C6H5F, K, 1, -1, 293.15, 1.29e-3, 0.08},
+    {17648, C6H5F, ST, 1, -1, 293.15, 27.3e-3, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(60, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(63, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
