@@ -178,9 +178,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {81, 1, 0, 297, 3008},
 
     // P082 and later
-    // P082: HFC-143a to HFC-1234yf so far; HFO-1234ze(E), HFO-1336mzz-Z
-    // and fluorobenzene are to come.
-    {82, 9, 0, 112, 3420},
+    {82, 12, 0, 138, 3420},
 
     // P085 and later
     {85, 8, 0, 133, 16284},

@@ -6,8 +6,10 @@
 // tension; HFC-161's liquid density, vapour pressure, surface tension and
 // ideal gas; HFC-227ea's saturated liquid and vapour and its gas; the
 // hexafluoropropanes' vapour pressure, ideal gas and gas; HFC-245ca's
-// saturated liquid and vapour, ideal gas and gas; HFC-1234yf's saturated
-// liquid and vapour and surface tension; the data sheet's own low vapour pressures; and every supplied
+// saturated liquid and vapour, ideal gas and gas; HFC-1234yf's and
+// HFO-1234ze(E)'s saturated liquid and vapour and surface tension;
+// HFO-1336mzz-Z's liquid density, heat and conductivity; fluorobenzene's
+// liquid density, conductivity and surface tension; the data sheet's own low vapour pressures; and every supplied
 // set of sound trend.
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ constexpr const char* R236EA = "CC(C3H2F6)CC (HFC-236ea)";
 constexpr const char* R236FA = "CC(C3H2F6)CC (HFC-236fa)";
 constexpr const char* R245CA = "CC(C3H3F5)CC (HFC-245ca)";
 constexpr const char* R1234YF = "CC(C3H2F4)CC (HFC-1234yf)";
+constexpr const char* R1234ZEE = "CC(C3H2F4)CC (HFO-1234ze(E))";
+constexpr const char* R1336MZZZ = "CC(C4H2F6)CC (HFO-1336mzz-Z)";
+constexpr const char* C6H5F = "CC(C6H5F)CC (fluorobenzene)";
 
 const Case CASES[] = {
     // HFC-143a: the saturated liquid 0.928 g/cm^3 at 25 C and 0.730 at 60
@@ -117,12 +122,29 @@ const Case CASES[] = {
     {17849, R1234YF, RHO, 2, -1, 298.15, 0.0379, 0.07},
     {17849, R1234YF, VIS, 1, -1, 298.15, 0.155e-3, 0.06},
     {17849, R1234YF, ST, 1, -1, 298.15, 6.6e-3, 0.08},
+    // HFO-1234ze(E): the saturated liquid 1.163 g/cm^3, 0.197 mPa-s and 8.9
+    // mN/m at 25 C and 1.040 g/cm^3 at 60 C, its vapour 0.0263 g/cm^3 at 25 C.
+    {17850, R1234ZEE, RHO, 1, -1, 298.15, 1.163, 0.01},
+    {17850, R1234ZEE, RHO, 1, -1, 333.15, 1.040, 0.02},
+    {17850, R1234ZEE, RHO, 2, -1, 298.15, 0.0263, 0.07},
+    {17850, R1234ZEE, VIS, 1, -1, 298.15, 0.197e-3, 0.06},
+    {17850, R1234ZEE, ST, 1, -1, 298.15, 8.9e-3, 0.05},
+    // HFO-1336mzz-Z: the liquid 1.356 g/cm^3, 1.17 J/(g-K) and 0.075
+    // W/(m-K) at 25 C.
+    {17989, R1336MZZZ, RHO, 1, -1, 298.15, 1.356, 0.01},
+    {17989, R1336MZZZ, HC, 1, -1, 298.15, 1.17 * 164.05 / 4.184, 0.03},
+    {17989, R1336MZZZ, K, 1, -1, 298.15, 7.5e-4, 0.06},
+    // Fluorobenzene: the liquid 1.024 g/cm^3, 0.00129 W/(cm-K) and 27.3
+    // mN/m at 20 C.
+    {17648, C6H5F, RHO, 1, -1, 293.15, 1.024, 0.01},
+    {17648, C6H5F, K, 1, -1, 293.15, 1.29e-3, 0.08},
+    {17648, C6H5F, ST, 1, -1, 293.15, 27.3e-3, 0.03},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(52, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(63, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP082_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

@@ -17,8 +17,9 @@ namespace OrganicsHydrocarbonsTest {
 namespace p082 {
 
 /// The records the class appends so far: HFC-143a, HFC-152a, HFC-161,
-/// HFC-227ea, the three hexafluoropropanes, HFC-245ca and HFC-1234yf.
-constexpr int RECORDS = 9;
+/// HFC-227ea, the three hexafluoropropanes, HFC-245ca, HFC-1234yf,
+/// HFO-1234ze(E), HFO-1336mzz-Z and fluorobenzene.
+constexpr int RECORDS = 12;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(82, 40, RECORDS); }
@@ -36,6 +37,7 @@ struct Refrigerant {
   double Tc, Pc;    // K, MPa
   double Tmp, Tbp;  // K
   int curves, singles;
+  std::string noteTail = "";  // what the note adds after the critical point
 };
 
 /// Expects the record's identity: the C H F family, the composition the
@@ -52,7 +54,8 @@ inline void expectRefrigerant(const Refrigerant& r) {
   EXPECT_EQ("C H F", str(m.getElementFamily()));
   EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, r.formula), str(m.getComposition()));
   EXPECT_NEAR(r.mw, m.getMolecularWeight(), 1e-9);
-  EXPECT_EQ(r.Tc == 0 ? "" : str(UserLabels::getOrganicLiquidCriticalValuesLabel(r.Tc, r.Pc)), str(m.getMaterialNote()));
+  EXPECT_EQ((r.Tc == 0 ? "" : str(UserLabels::getOrganicLiquidCriticalValuesLabel(r.Tc, r.Pc))) + r.noteTail,
+            str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(r.Tmp, m.getTmp());
   EXPECT_DOUBLE_EQ(r.Tbp, m.getTbp());
   EXPECT_EQ(r.curves, countSets(m).curves);
