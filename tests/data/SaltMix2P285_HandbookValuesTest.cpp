@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/SaltMix2P285_Support.h"
@@ -146,14 +147,7 @@ struct Audit : MeltAudit {
     // conductance of 75 mol % NaBr 2.14 S/cm at 1000 K, within 20 % of
     // molten NaBr's 2.6 there.
     densityAgainstMolarVolumes(5479, 0.005);
-    for (long uid : {6609, 5479, 6610}) {
-      const Material* m = find(uid);
-      if (!m) continue;
-      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
-      const BlockOfData& d = run.at(uid, ST, LIQUID);
-      for (double T : {low(d), high(d)})
-        valueOf(uid, ST, T, x * (0.1684 - 6.5e-5 * T) + (1 - x) * (0.148 - 6.0e-5 * T), 0.05);
-    }
+    for (long uid : {6609, 5479, 6610}) surfaceTensionOfTheMoleFractions(uid, {0.1684, -6.5e-5}, {0.148, -6.0e-5}, 0.05);
     valueOf(6610, SIGMA, 1000, 290 * std::exp(-1200 * (1 / 1000.0 - 1 / 1100.0)), 0.20);
     // The scandium bromide melts conduct well below molten NaBr (3.3 S/cm
     // at 1233 K): from 0.75 S/cm with 70 mol % ScBr3 to 2.64 with 10 mol %
@@ -190,14 +184,7 @@ struct Audit : MeltAudit {
     // mole-fraction mean of molten NaCl's and Na2SO4's (0.277 - 7.0e-5 T,
     // 0.195 at 1173 K) within 5 % at both ends of their ranges.
     for (long uid : {6611, 6615}) valueOf(uid, ST, 1230, 0.1910 - 7.18e-5 * 1230, 0.02);
-    for (long uid : {6616, 6617, 6618}) {
-      const Material* m = find(uid);
-      if (!m) continue;
-      const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
-      const BlockOfData& d = run.at(uid, ST, LIQUID);
-      for (double T : {low(d), high(d)})
-        valueOf(uid, ST, T, x * (0.1910 - 7.18e-5 * T) + (1 - x) * (0.277 - 7.0e-5 * T), 0.05);
-    }
+    for (long uid : {6616, 6617, 6618}) surfaceTensionOfTheMoleFractions(uid, {0.1910, -7.18e-5}, {0.277, -7.0e-5}, 0.05);
     // The hexafluorotitanate melts within 1 % of the molar volumes of molten
     // NaCl and Na2TiF6 (3.039 - 8.637e-4 T g/cm3, the line that gives the
     // correlations' 25 mol % NaCl melt with NaCl's); 20 mol % NaCl conducts
@@ -215,6 +202,19 @@ struct Audit : MeltAudit {
     valueOf(8233, SIGMA, 900, 0.45 * 100 * std::exp(1500 * (1 / 773.0 - 1 / 900.0)) +
                                   0.55 * 290 * std::exp(-1200 * (1 / 900.0 - 1 / 1100.0)),
             0.15);
+  }
+  /// The surface tension at both ends of its range against the mean of its
+  /// molten salts' lines (a + b T, N/m) by mole fraction, within
+  /// `tolerance`.
+  void surfaceTensionOfTheMoleFractions(long uid, std::pair<double, double> first, std::pair<double, double> second,
+                                        double tolerance) {
+    const Material* m = find(uid);
+    if (!m) return;
+    const double x = saltsOf(str(m->getFullName())).at(0).molPercent / 100;
+    const BlockOfData& d = run.at(uid, ST, LIQUID);
+    for (double T : {low(d), high(d)})
+      valueOf(uid, ST, T, x * (first.first + first.second * T) + (1 - x) * (second.first + second.second * T),
+              tolerance);
   }
   /// The density at both ends of its range against the molar volumes of
   /// its molten salts added, within `tolerance`.

@@ -104,14 +104,11 @@ TEST(SaltMix2P290, EachSetKeepsItsOwnRange) {
 }
 
 // Worked from the quoted texts: 65 mol % NaBr - PbBr2 conducts 1.97 S/cm
-// at 1000 K; the quartic dL/L of 50 mol % NaBr - RbBr 2.10 % at the top of
+// at 1000 K; the quartic dL/L of 50 mol % NaBr - RbBr 2.14 % at the top of
 // its range.
 TEST(SaltMix2P290, ValuesWorkedFromTheTexts) {
   expectWorkedValues(p290run(), {{8234, SIGMA, LIQUID, 1000, 1 / std::exp(1155.15977 / 1000 - 6.43807160), 1e-9}});
-  const double T = 1130;
-  EXPECT_NEAR(3.62915319e-15 * std::pow(T, 4) - 4.28285118e-12 * std::pow(T, 3) + 2.49224098e-08 * T * T +
-                  7.88328033e-05 * T - 9.92213352e-02,
-              valueAt(p290run().at(5479, DLL, LIQUID), DLL, T), 1e-12);
+  EXPECT_NEAR(0.021421, valueAt(p290run().at(5479, DLL, LIQUID), DLL, 1130), 1e-6);
 }
 
 // The lead bromide melts conduct more as NaBr is added, on from the class

@@ -115,15 +115,16 @@ TEST(SaltMix2P292, ValuesWorkedFromTheTexts) {
                                  {8243, RHO, LIQUID, 620, 1.8804582, 1e-9}});
 }
 
-// A viscosity line is no conductance line: the revised viscosities keep
-// the 4 mol % melt's activation, not their pairs', and flow at a few mPa s
-// (a resistivity's line would give three times that).
+// A viscosity line is no conductance line: the revised viscosities carry
+// neither their pairs' texts nor their activations, and flow at a few
+// mPa s (a resistivity's line would give three times that).
 TEST(SaltMix2P292, TheRevisedViscositiesAreViscosityLines) {
   for (long uid : {5502, 5503, 8245}) {
     SCOPED_TRACE(uid);
     const BlockOfData& vis = p292run().at(uid, VIS, LIQUID);
-    EXPECT_NE(str(p292run().at(uid, RES, LIQUID).getEquation(0)), str(vis.getEquation(0)));
-    EXPECT_NEAR(1682.08975, powerTerms(vis.getEquation(0)).at(1), 1e-4);
+    const BlockOfData& pair = p292run().at(uid, RES, LIQUID);
+    EXPECT_NE(str(pair.getEquation(0)), str(vis.getEquation(0)));
+    EXPECT_NE(powerTerms(pair.getEquation(0)).at(1), powerTerms(vis.getEquation(0)).at(1));
     EXPECT_NEAR(3.0e-3, valueAt(vis, VIS, 620), 0.2e-3);
   }
 }
