@@ -180,6 +180,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P082 and later
     {82, 12, 0, 138, 3420},
 
+    // P083 and later
+
+    // P084 and later
+
     // P085 and later
     {85, 8, 0, 133, 16284},
     {86, 2, 0, 126, 3419},
@@ -188,6 +192,8 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P088 and later
     {88, 7, 1, 147, 17246},
     {89, 18, 1, 72, -1},
+
+    // P090 and later
 
     // P091 and later
     {91, 40, 7, 143, -1},
