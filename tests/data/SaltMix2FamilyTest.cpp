@@ -358,6 +358,12 @@ const ClassCounts LANDED[] = {
     {299, 11, 1, 70, 6621, 5554},
     {300, 17, 2, 68, 5555, 5563},
     {301, 13, 1, 70, 5564, 5574},
+
+    // P302 and later
+
+    // P308 and later
+
+    // P320 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
