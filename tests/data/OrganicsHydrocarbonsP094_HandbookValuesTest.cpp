@@ -1,7 +1,9 @@
 // The petroleum materials (zDefineOrganicsHydrocarbonsP094) against
-// well-established values: white petroleum jelly's density at room
-// temperature, and the 1959 grease conductivity's own distance from the
-// petroleum jelly's room-temperature conductivity.
+// well-established values: white petroleum jelly's, the heavy crude oils',
+// asphalt's and the oil sands' densities at room temperature, asphalt's
+// conductivity and expansion and its density at 60 C; the sources' own
+// deviations (the 1959 grease conductivity, the heavy oil's steep fall of
+// density); and every supplied set of sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP093_Support.h"
@@ -10,13 +12,17 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::p093::nextHandbook;
 
 constexpr const char* JELLY = "Vaseline (white petroleum jelly)";
+constexpr const char* CRUDE = "Crude oil";
 
 const Case CASES[] = {
     // White petroleum jelly: about 0.86 g/cm^3 at 20 C.
     {2136, JELLY, RHO, 0, -1, 293.15, 0.86, 0.03},
+    // A heavy crude oil: 0.93 to 1.0 g/cm^3 at 20 C, the Bo-hai oil 0.97.
+    {16300, CRUDE, RHO, 1, -1, 293.15, 0.97, 0.03},
     // The 1959 low-temperature curve ends at 0.038 W/(m-K) at 275 K, far
     // below the jelly's 0.18 W/(m-K) near room temperature.
     {2136, JELLY, K, 0, -1, 275, 1.8e-3, 0.2, Q},
@@ -24,8 +30,8 @@ const Case CASES[] = {
 
 }  // namespace
 
-TEST(OrganicsHydrocarbonsP094_HandbookValues, RoomTemperatureValuesAgree) {
-  EXPECT_EQ(1, nextHandbook().expectAgreeingUnsourced(CASES));
+TEST(OrganicsHydrocarbonsP094_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(2, nextHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP094_HandbookValues, TheSourcesOwnDeviations) { nextHandbook().expectSourcesOwnOf(CASES); }
@@ -41,4 +47,18 @@ TEST(OrganicsHydrocarbonsP094_HandbookValues, TheGreaseConductsBetterWhenWarmer)
     EXPECT_GT(valueAt(k, K, T), before) << T << " K";
     before = valueAt(k, K, T);
   }
+}
+
+// The supplied densities, conductivities, moduli and viscosities fall with
+// temperature (the apparent viscosities with the shear rate), the specific
+// heat rises and so do the dL/L of the potting compounds and the heavy oil
+// (the wax's chain axis shrinks); none of them goes below zero.
+TEST(OrganicsHydrocarbonsP094_HandbookValues, SuppliedSetsRunTheHandbookWay) {
+  const auto& h = nextHandbook();
+  constexpr int AV = DefinePropNames::APPARENT_VISCOSITY;
+  for (int p : {RHO, K, VIS, AV}) h.expectTrend(p, -1, 0, 1e4);
+  h.expectTrend(E, -1, 0.002, 1e4);
+  h.expectTrend(CP, +1, 0, 1e4);
+  h.expectTrend(DLL, +1, 0, 1e4, {}, {2138, 2139, 2140, 17293});
+  h.expectNonNegative({RHO, K, VIS, AV, E, CP});
 }
