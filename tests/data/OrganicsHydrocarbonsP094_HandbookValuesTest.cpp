@@ -17,12 +17,20 @@ using OrganicsHydrocarbonsTest::p093::nextHandbook;
 
 constexpr const char* JELLY = "Vaseline (white petroleum jelly)";
 constexpr const char* CRUDE = "Crude oil";
+constexpr const char* ASPHALT = "asphalt (tar)";
 
 const Case CASES[] = {
     // White petroleum jelly: about 0.86 g/cm^3 at 20 C.
     {2136, JELLY, RHO, 0, -1, 293.15, 0.86, 0.03},
     // A heavy crude oil: 0.93 to 1.0 g/cm^3 at 20 C, the Bo-hai oil 0.97.
     {16300, CRUDE, RHO, 1, -1, 293.15, 0.97, 0.03},
+    // Asphalt (bitumen): 1.01 to 1.04 g/cm^3 at 20 C, 0.16 W/(m-K), a
+    // cubical expansion of 6.2e-4 /K (linear 2.0e-4 /K), hence 0.995 g/cm^3
+    // at 60 C.
+    {2138, ASPHALT, RHO, 0, -1, 293.15, 1.02, 0.02},
+    {2138, ASPHALT, K, 0, -1, 293.15, 0.0016, 0.1},
+    {2138, ASPHALT, CTE, 0, -1, 293.15, 2.0e-4, 0.1},
+    {2138, ASPHALT, RHO, 0, -1, 333.15, 0.995, 0.02},
     // The 1959 low-temperature curve ends at 0.038 W/(m-K) at 275 K, far
     // below the jelly's 0.18 W/(m-K) near room temperature.
     {2136, JELLY, K, 0, -1, 275, 1.8e-3, 0.2, Q},
@@ -31,7 +39,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP094_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(2, nextHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(6, nextHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP094_HandbookValues, TheSourcesOwnDeviations) { nextHandbook().expectSourcesOwnOf(CASES); }
