@@ -40,7 +40,7 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 /// The petroleum and bituminous materials of the next class, loaded alone
 /// at index 40, and their handbook audit; their unique IDs in append
 /// order; the separators are the records 0, 2 and 4.
-constexpr int NEXT_RECORDS = 9, NEXT_SEPARATORS = 3;
+constexpr int NEXT_RECORDS = 14, NEXT_SEPARATORS = 3;
 constexpr long PETROLEUM_JELLY = 2136, HARD_WAX = 2137, CRUDE_OIL = 16300, ASPHALT = 2138, API_1075 = 2140,
                AP2000 = 2139, HEAVY_OIL = 17293;
 constexpr long OIL_SANDS[] = {3237, 3238, 3239, 3240};

@@ -18,6 +18,8 @@ using OrganicsHydrocarbonsTest::p093::nextHandbook;
 constexpr const char* JELLY = "Vaseline (white petroleum jelly)";
 constexpr const char* CRUDE = "Crude oil";
 constexpr const char* ASPHALT = "asphalt (tar)";
+constexpr const char* SAND = "Oil sands (7.5% bitumen)";
+constexpr const char* HEAVY = "Crude heavy oil";
 
 const Case CASES[] = {
     // White petroleum jelly: about 0.86 g/cm^3 at 20 C.
@@ -31,15 +33,24 @@ const Case CASES[] = {
     {2138, ASPHALT, K, 0, -1, 293.15, 0.0016, 0.1},
     {2138, ASPHALT, CTE, 0, -1, 293.15, 2.0e-4, 0.1},
     {2138, ASPHALT, RHO, 0, -1, 333.15, 0.995, 0.02},
+    // Athabasca oil sands: a bulk density of 2.0 to 2.1 g/cm^3, about
+    // 1 W/(m-K) at room temperature.
+    {3237, SAND, RHO, 0, -1, 293.15, 2.05, 0.03},
+    {3237, SAND, K, 0, -1, 293.15, 0.010, 0.15},
+    // The Ashalchinskoye heavy oil: 0.966 g/cm^3 at 20 C.
+    {17293, HEAVY, RHO, 1, 0, 293.15, 0.966, 0.01},
     // The 1959 low-temperature curve ends at 0.038 W/(m-K) at 275 K, far
     // below the jelly's 0.18 W/(m-K) near room temperature.
     {2136, JELLY, K, 0, -1, 275, 1.8e-3, 0.2, Q},
+    // The heavy oil's quoted density falls 0.045 g/cm^3 from 20 C to 70 C,
+    // against a heavy crude's 6.5e-4 /K (0.935 g/cm^3 at 70 C): 1.4 % low.
+    {17293, HEAVY, RHO, 1, 0, 343.15, 0.935, 0.01, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP094_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(6, nextHandbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9, nextHandbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP094_HandbookValues, TheSourcesOwnDeviations) { nextHandbook().expectSourcesOwnOf(CASES); }
