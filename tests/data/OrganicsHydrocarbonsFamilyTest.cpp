@@ -203,10 +203,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P093 and later
     {93, 3, 1, 92, -1},
-    // P094 so far white petroleum jelly and the hard wax, each after its
-    // separator, and the separator before the crude oil; the crude oil,
-    // asphalts, oil sands and the crude heavy oil to come.
-    {94, 5, 3, 26, -1},
+    {94, 14, 3, 98, -1},
 
     // P095 and later
     {95, 13, 3, 58, -1},

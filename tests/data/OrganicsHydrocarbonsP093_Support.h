@@ -1,12 +1,14 @@
 // The perfluoropolyether oils of zDefineOrganicsHydrocarbonsP093 (Demnum
 // S-20 and Demnum S-65), for their tests: the class loaded on its own, its
 // handbook audit, the unique IDs, the two pressure ladders of the isobars
-// and their labels and notes.
+// and their labels and notes; the petroleum materials of the next class,
+// with the crude oil's test conditions.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -36,13 +38,56 @@ inline const Fluids& run() { return classRun(PART, 40, RECORDS); }
 inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART); }
 
 /// The petroleum and bituminous materials of the next class, loaded alone
-/// at index 40, and their handbook audit; the unique IDs of white
-/// petroleum jelly and the Fischer-Tropsch hard wax; the separators are
-/// the records 0, 2 and 4.
-constexpr int NEXT_RECORDS = 5, NEXT_SEPARATORS = 3;
-constexpr long PETROLEUM_JELLY = 2136, HARD_WAX = 2137;
+/// at index 40, and their handbook audit; their unique IDs in append
+/// order; the separators are the records 0, 2 and 4.
+constexpr int NEXT_RECORDS = 14, NEXT_SEPARATORS = 3;
+constexpr long PETROLEUM_JELLY = 2136, HARD_WAX = 2137, CRUDE_OIL = 16300, ASPHALT = 2138, API_1075 = 2140,
+               AP2000 = 2139, HEAVY_OIL = 17293;
+constexpr long OIL_SANDS[] = {3237, 3238, 3239, 3240};
 inline const Fluids& nextRun() { return classRun(PART + 1, 40, NEXT_RECORDS); }
 inline const HandbookCheck::Family& nextHandbook() { return lineHandbook(PART + 1, PART + 1); }
+
+/// The crude oil's apparent-viscosity sets: the phases (shear-rate
+/// directions), the added sand of orientation o (0 to 11; 6 to 11 at
+/// 30 C) and the orientations a phase holds.
+const char* const CRUDE_DIRECTIONS[] = {"increasing shear rate", "decreasing shear rate",
+                                        "average of increasing and decreasing shear rates"};
+const char* const CRUDE_SAND[] = {"",
+                                  "0.05 g/ml added sand",
+                                  "0.1 g/ml added sand",
+                                  "0.15 g/ml added sand",
+                                  "0.2 g/ml added sand",
+                                  "0.25 g/ml added sand"};
+inline int crudeOrientations(int phase) { return phase == 0 ? 12 : 6; }
+inline int crudeCelsius(int o) { return o < 6 ? 20 : 30; }
+
+/// The label of the crude oil's orientation o: the test temperature and
+/// the sand.
+inline std::string crudeLabel(int o) {
+  const char* sand = CRUDE_SAND[o % 6];
+  return "tested at $$" + std::to_string(crudeCelsius(o)) + "C$$, " + (*sand ? sand : "no added sand");
+}
+
+/// The note of the crude oil's apparent viscosity at (phase, o): the
+/// field, the sand and the phase's method.
+inline std::string crudeNote(int phase, int o) {
+  const char* method[] = {"measured with an increasing shear rate", "measured with an decreasing shear rate",
+                          "average of increasing and decreasing shear rates"};
+  const std::string sand = CRUDE_SAND[o % 6];
+  return "from the Bo-hai oil field in China, " + (sand.empty() ? "" : sand + ", ") + method[phase];
+}
+
+/// Expects the curve to fall over its whole range (`steps` samples), by
+/// no more than `slack` of a value coming back.
+inline void expectFalls(const BlockOfData& d, int property, int steps = 60, double slack = 0) {
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  double best = valueAt(d, property, lo);
+  for (int j = 1; j <= steps; ++j) {
+    const double x = lo + (hi - lo) * j / steps, v = valueAt(d, property, x);
+    EXPECT_LT(v, best * (1 + slack)) << x;
+    best = std::fmin(best, v);
+  }
+}
 
 /// The density and expansion isobars above 0.1 MPa (S-20 all eight, S-65
 /// the first six), and the viscosity isobars above 0.1 MPa (both).
