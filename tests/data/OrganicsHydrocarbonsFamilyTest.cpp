@@ -194,6 +194,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {89, 18, 1, 72, -1},
 
     // P090 and later
+    {90, 35, 3, 100, 18413},
 
     // P091 and later
     {91, 40, 7, 143, -1},

@@ -65,11 +65,12 @@ constexpr double MW_C2H6S = 62.1294, MW_C3H8S = 76.1562, MW_C4H10S = 90.183,
 
 /// Expects the specific-heat set at a phase to be the heat-capacity set
 /// divided by `mw`, segment by segment over the same breakpoints, with the
-/// same note, reference and version.
-inline void expectSpecificHeatOf(long uid, int phase, double mw) {
+/// same note, reference and version, in the records of `fluids`.
+inline void expectSpecificHeatOf(const Fluids &fluids, long uid, int phase,
+                                 double mw) {
   SCOPED_TRACE(testing::Message() << uid << " phase " << phase);
-  const BlockOfData &hc = run().at(uid, P::HEAT_CAPACITY, phase);
-  const BlockOfData &sh = run().at(uid, P::SPECIFIC_HEAT, phase);
+  const BlockOfData &hc = fluids.at(uid, P::HEAT_CAPACITY, phase);
+  const BlockOfData &sh = fluids.at(uid, P::SPECIFIC_HEAT, phase);
   ASSERT_EQ(hc.getNumOfEqu(), sh.getNumOfEqu());
   std::vector<double> xs;
   for (int k = 0; k <= hc.getNumOfEqu(); ++k)
@@ -79,8 +80,8 @@ inline void expectSpecificHeatOf(long uid, int phase, double mw) {
   EXPECT_EQ(str(hc.getReference()), str(sh.getReference()));
   EXPECT_EQ(str(hc.getAddEditHistoryVersionStr()),
             str(sh.getAddEditHistoryVersionStr()));
-  EXPECT_EQ(run().phaseLabel(uid, P::HEAT_CAPACITY, phase),
-            run().phaseLabel(uid, P::SPECIFIC_HEAT, phase));
+  EXPECT_EQ(fluids.phaseLabel(uid, P::HEAT_CAPACITY, phase),
+            fluids.phaseLabel(uid, P::SPECIFIC_HEAT, phase));
   for (double T : Alcohols::overRange(hc)) {
     const double c = valueAt(hc, P::HEAT_CAPACITY, T) / mw;
     EXPECT_NEAR(c, valueAt(sh, P::SPECIFIC_HEAT, T), 1e-6 * std::fabs(c))
@@ -88,15 +89,20 @@ inline void expectSpecificHeatOf(long uid, int phase, double mw) {
   }
 }
 
-/// Expects a record's room-temperature liquid density: its value, the
-/// note the setter gives a single value passed an empty one, its reference
-/// and version.
-inline void expectDensity(long uid, double value, const std::string &reference,
-                          const char *version) {
+/// As above for a record of this class.
+inline void expectSpecificHeatOf(long uid, int phase, double mw) {
+  expectSpecificHeatOf(run(), uid, phase, mw);
+}
+
+/// Expects a room-temperature density of `fluids` at a phase: its label,
+/// its value, the note the setter gives a single value passed an empty
+/// one, its reference and version.
+inline void expectDensity(const Fluids &fluids, long uid, int phase,
+                          const std::string &label, double value,
+                          const std::string &reference, const char *version) {
   SCOPED_TRACE(uid);
-  const BlockOfData &d = run().at(uid, P::DENSITY, LIQUID_SLOT);
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE),
-            run().phaseLabel(uid, P::DENSITY, LIQUID_SLOT));
+  const BlockOfData &d = fluids.at(uid, P::DENSITY, phase);
+  EXPECT_EQ(label, fluids.phaseLabel(uid, P::DENSITY, phase));
   EXPECT_TRUE(d.isSinglePointData());
   EXPECT_NEAR(value, valueAt(d, P::DENSITY, 293.15), 1e-12);
   EXPECT_EQ(str(ConstantsForSinglePointData::RT_VALUE_NOTE_STRING),
@@ -105,21 +111,41 @@ inline void expectDensity(long uid, double value, const std::string &reference,
   EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
 }
 
-/// Expects a record's vapour pressure at the saturated liquid: its note,
-/// reference, fit, the degree of its one polynomial and its range.
-inline void expectVapourPressure(long uid, const std::string &note,
+/// Expects a record's room-temperature liquid density (as above).
+inline void expectDensity(long uid, double value, const std::string &reference,
+                          const char *version) {
+  expectDensity(run(), uid, LIQUID_SLOT,
+                str(PhaseOrientationNames::LIQUID_PHASE), value, reference,
+                version);
+}
+
+/// Expects a vapour pressure of `fluids` in the liquid slot: its phase
+/// label, note, reference, fit, the degree of its one polynomial and its
+/// range.
+inline void expectVapourPressure(const Fluids &fluids, long uid,
+                                 const std::string &label,
+                                 const std::string &note,
                                  const std::string &reference,
                                  EquationTypeEnums::EquationFitTypes fit,
                                  int degree, double low, double high) {
   SCOPED_TRACE(uid);
-  const BlockOfData &d = run().at(uid, P::VAPOR_PRESSURE, LIQUID_SLOT);
-  EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE),
-            run().phaseLabel(uid, P::VAPOR_PRESSURE, LIQUID_SLOT));
+  const BlockOfData &d = fluids.at(uid, P::VAPOR_PRESSURE, LIQUID_SLOT);
+  EXPECT_EQ(label, fluids.phaseLabel(uid, P::VAPOR_PRESSURE, LIQUID_SLOT));
   EXPECT_EQ(note, str(d.getNote()));
   EXPECT_EQ(reference, str(d.getReference()));
   EXPECT_EQ(fit, d.getEquationType());
   EXPECT_EQ(degree, p085::degreeOf(d));
   expectBreakpoints(d, {low, high});
+}
+
+/// Expects a record's vapour pressure at the saturated liquid (as above).
+inline void expectVapourPressure(long uid, const std::string &note,
+                                 const std::string &reference,
+                                 EquationTypeEnums::EquationFitTypes fit,
+                                 int degree, double low, double high) {
+  expectVapourPressure(run(), uid,
+                       str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), note,
+                       reference, fit, degree, low, high);
 }
 
 } // namespace p089
