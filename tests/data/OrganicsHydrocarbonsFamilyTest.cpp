@@ -171,11 +171,10 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P081 and later
     // HFC-134a's liquid isobars, saturated liquid, gas density, gas
-    // expansion, vapour density, supercritical-fluid density and saturated
-    // liquid's specific heat and heat capacity so far (297 sets); the
-    // vapour's and ideal gas's heat capacities, the transport properties,
-    // the vapour pressure and the surface tension are to come.
-    {81, 1, 0, 297, 3008},
+    // expansion, vapour density, supercritical-fluid density and the
+    // specific heats and heat capacities so far (333 sets); the transport
+    // properties, the vapour pressure and the surface tension are to come.
+    {81, 1, 0, 333, 3008},
 
     // P082 and later
     {82, 12, 0, 138, 3420},
