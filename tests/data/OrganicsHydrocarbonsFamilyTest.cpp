@@ -170,11 +170,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 1, 0, 123, 3007},
 
     // P081 and later
-    // HFC-134a's liquid isobars, saturated liquid, gas density, gas
-    // expansion, vapour density, supercritical-fluid density and the
-    // specific heats and heat capacities so far (333 sets); the transport
-    // properties, the vapour pressure and the surface tension are to come.
-    {81, 1, 0, 333, 3008},
+    {81, 1, 0, 425, 3008},
 
     // P082 and later
     {82, 12, 0, 138, 3420},
