@@ -47,9 +47,12 @@ const Case CASES[] = {
     {3008, R134A, VIS, 3, -1, 300, 11.9e-6, 0.03},
     // The compressed liquid at 20 MPa and 293 K about 1.33 g/cm^3.
     {3008, R134A, RHO, 1, 4, 293, 1.33, 0.01},
-    // The source's own: its supercritical fluid at 0.1 MPa gives
+    // The sources' own: the supercritical fluid at 0.1 MPa gives
     // 29.2 mW/(m-K) at 420 K, where the dilute gas has 23.1.
     {3008, R134A, K, 6, 0, 420, 2.31e-4, 0.1, Q},
+    // The datasheet's liquid at 1 atm, past the boiling point the saturated
+    // liquid, gives 0.194 mPa-s at 20 C, where the handbook has 0.207.
+    {3008, R134A, VIS, 1, 0, 293.15, 2.07e-4, 0.05, Q},
 };
 
 }  // namespace
