@@ -184,22 +184,30 @@ TEST(OrganicsHydrocarbonsP081_Conductivity, TheValues) {
     SCOPED_TRACE(o);
     const BlockOfData& d = k(LIQUID, o);
     EXPECT_LT(valueAt(d, K, d.getTemperature(1)), valueAt(d, K, 213));
-    if (o > 0)
+    if (o > 0) {
       for (double T : {213.0, 293.15}) EXPECT_GT(valueAt(d, K, T), valueAt(k(LIQUID, o - 1), K, T)) << T;
+    }
   }
   auto slope = [](const BlockOfData& d) { return valueAt(d, K, d.getTemperature(1)) - valueAt(d, K, d.getTemperature(0)); };
   for (int o = 0; o < 20; ++o) {
     SCOPED_TRACE(o);
     EXPECT_GT(slope(k(GAS, o)), 0);
-    if (o > 0) EXPECT_GT(valueAt(k(GAS, o), K, 363.16), valueAt(k(GAS, o - 1), K, 363.16));
+    if (o > 0) {
+      EXPECT_GT(valueAt(k(GAS, o), K, 363.16), valueAt(k(GAS, o - 1), K, 363.16));
+    }
   }
   for (int o = 0; o < 17; ++o) {
     SCOPED_TRACE(o);
     const BlockOfData& d = k(VAPOUR, o);
-    if (o < 9) EXPECT_GT(slope(d), 0);
-    else EXPECT_LT(slope(d), 0);
-    if (o > 0) EXPECT_GT(valueAt(d, K, 370), valueAt(k(VAPOUR, o - 1), K, 370));
-    if (o > 0) EXPECT_GT(valueAt(d, K, 370), valueAt(k(DILUTE), K, 370));
+    if (o < 9) {
+      EXPECT_GT(slope(d), 0);
+    } else {
+      EXPECT_LT(slope(d), 0);
+    }
+    if (o > 0) {
+      EXPECT_GT(valueAt(d, K, 370), valueAt(k(VAPOUR, o - 1), K, 370));
+      EXPECT_GT(valueAt(d, K, 370), valueAt(k(DILUTE), K, 370));
+    }
   }
   for (int o = 2; o < 33; ++o) EXPECT_GT(valueAt(k(FLUID, o), K, 450), valueAt(k(FLUID, o - 1), K, 450)) << o;
   for (int o = 1; o < 33; ++o) EXPECT_GT(valueAt(k(FLUID, o), K, 450), valueAt(k(DILUTE), K, 450)) << o;

@@ -96,9 +96,12 @@ TEST(OrganicsHydrocarbonsP081_Transport, TheViscosities) {
       EXPECT_LT(v, before) << T;
       before = v;
     }
-    if (o >= 2)
+    if (o >= 2) {
       for (double T : {213.0, 250.0, 298.16}) EXPECT_GT(valueAt(d, VIS, T), valueAt(vis(LIQUID_PHASE, o - 1), VIS, T)) << T;
-    if (o >= 4) EXPECT_GT(valueAt(d, VIS, 423.16), valueAt(vis(LIQUID_PHASE, o - 1), VIS, 423.16));
+    }
+    if (o >= 4) {
+      EXPECT_GT(valueAt(d, VIS, 423.16), valueAt(vis(LIQUID_PHASE, o - 1), VIS, 423.16));
+    }
   }
   for (const BlockOfData* d : {&vis(DILUTE), &vis(VAPOUR, 0)})
     EXPECT_GT(valueAt(*d, VIS, 360), valueAt(*d, VIS, 300));

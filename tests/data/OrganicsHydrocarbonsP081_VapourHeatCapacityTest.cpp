@@ -117,8 +117,9 @@ TEST(OrganicsHydrocarbonsP081_VapourHeatCapacity, TheValuesAndTheFactor) {
       EXPECT_LT(valueAt(d, SH, T), 2 * ideal) << T;
       if (o > 1 && o < VAPOUR_SETS - 1) {
         const BlockOfData& below = vapour(SH, o - 1);
-        if (T >= below.getTemperature(0) && T <= below.getTemperature(below.getNumOfEqu()))
+        if (T >= below.getTemperature(0) && T <= below.getTemperature(below.getNumOfEqu())) {
           EXPECT_GT(valueAt(d, SH, T), valueAt(below, SH, T)) << T;
+        }
       }
     }
   }
