@@ -1,6 +1,7 @@
 // HFC-134a (zDefineOrganicsHydrocarbonsP081), for its tests: the class
-// loaded alone, the pressures and ranges of its liquid isobars and the
-// texts they carry.
+// loaded alone and for its handbook audit, the pressures and ranges of its
+// liquid isobars and the texts they carry, and the reading of polynomial
+// texts (degrees, coefficients, a pair's factor).
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
