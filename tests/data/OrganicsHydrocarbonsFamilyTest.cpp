@@ -170,12 +170,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {80, 1, 0, 123, 3007},
 
     // P081 and later
-    // HFC-134a's liquid isobars, saturated liquid, gas density, gas
-    // expansion, vapour density, supercritical-fluid density and saturated
-    // liquid's specific heat and heat capacity so far (297 sets); the
-    // vapour's and ideal gas's heat capacities, the transport properties,
-    // the vapour pressure and the surface tension are to come.
-    {81, 1, 0, 297, 3008},
+    {81, 1, 0, 425, 3008},
 
     // P082 and later
     {82, 12, 0, 138, 3420},

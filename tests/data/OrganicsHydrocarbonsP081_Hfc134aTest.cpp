@@ -32,14 +32,18 @@ TEST(OrganicsHydrocarbonsP081_Hfc134a, TheRecord) {
   EXPECT_DOUBLE_EQ(224.7, m.getTbp());
 }
 
-// So far the liquid's four properties at seven isobars each in phase 1,
-// the saturated liquid's four in phase 2, the gas's density at 55
-// isobars and its dL/L, CTE and MTE at the first 40 in phase 3, the
-// vapour's density at 50 isobars in phase 4 and the supercritical fluid's
-// at 38 in phase 6, the saturated liquid's specific heat and heat
-// capacity; the first set's identifier is 3008|24|1|0.
-TEST(OrganicsHydrocarbonsP081_Hfc134a, TheSetsSoFar) {
-  EXPECT_EQ(4 * LIQUID_ISOBARS_COUNT + 4 + 55 + 3 * 40 + 50 + 38 + 2, countSets(run().byId(UID)).all());
+// The liquid's four properties at seven isobars each in phase 1, the
+// saturated liquid's four in phase 2, the gas's density at 55 isobars and
+// its dL/L, CTE and MTE at the first 40 in phase 3, the vapour's density
+// at 50 isobars in phase 4 and the supercritical fluid's at 38 in phase 6,
+// the specific heat and heat capacity of the saturated liquid, of the
+// vapour at 17 orientations and of the ideal gas; then 78 conductivities,
+// one diffusivity, 11 viscosities, the vapour pressure and the surface
+// tension: 425 sets, the first 3008|24|1|0.
+TEST(OrganicsHydrocarbonsP081_Hfc134a, TheSets) {
+  EXPECT_EQ(4 * LIQUID_ISOBARS_COUNT + 4 + 55 + 3 * 40 + 50 + 38 + 2 + 2 * 17 + 2 + 78 + 1 + 11 + 1 + 1,
+            countSets(run().byId(UID)).all());
+  EXPECT_EQ(425, countSets(run().byId(UID)).all());
   EXPECT_EQ("3008|24|1|0", str(liquid(P::DENSITY, 0).getDatasetUniqueIdentifierStr()));
   for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(nullptr, run().find(UID, p, LIQUID_PHASE, LIQUID_ISOBARS_COUNT)) << p;

@@ -1,13 +1,18 @@
 // HFC-134a (zDefineOrganicsHydrocarbonsP081), for its tests: the class
-// loaded alone, the pressures and ranges of its liquid isobars and the
-// texts they carry.
+// loaded alone and for its handbook audit, the pressures and ranges of its
+// liquid isobars and the texts they carry, and the reading of polynomial
+// texts (degrees, coefficients, a pair's factor).
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsTestSupport.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -18,6 +23,9 @@ constexpr long UID = 3008;
 
 /// The class loaded alone at index 40: the one record.
 inline const Fluids& run() { return classRun(81, 40, 1); }
+
+/// The class loaded with the family's lookups, for its handbook audit.
+inline const HandbookCheck::Family& handbook() { return lineHandbook(81, 81); }
 
 /// The phase of the liquid isobars.
 constexpr int LIQUID_PHASE = 1;
@@ -68,6 +76,20 @@ inline std::vector<double> coefficientsOf(const std::string& text) {
     c[power] = (m[1] == "-" ? -1 : 1) * std::stod(m[2].str());
   }
   return c;
+}
+
+/// Expects every coefficient of every segment of `product` to be the
+/// coefficient of `base` times `factor` within a relative `tolerance` (a
+/// heat capacity and its specific heat), on the same breakpoints.
+inline void expectCoefficientsTimes(const BlockOfData& base, const BlockOfData& product, double factor,
+                                    double tolerance) {
+  ASSERT_EQ(base.getNumOfEqu(), product.getNumOfEqu());
+  for (int k = 0; k <= base.getNumOfEqu(); ++k) EXPECT_DOUBLE_EQ(base.getTemperature(k), product.getTemperature(k));
+  for (int i = 0; i < base.getNumOfEqu(); ++i) {
+    const std::vector<double> b = coefficientsOf(str(base.getEquation(i))), c = coefficientsOf(str(product.getEquation(i)));
+    ASSERT_EQ(b.size(), c.size()) << i;
+    for (size_t k = 0; k < b.size(); ++k) EXPECT_NEAR(factor * b[k], c[k], tolerance * std::fabs(c[k])) << i << " x" << k;
+  }
 }
 
 }  // namespace p081
