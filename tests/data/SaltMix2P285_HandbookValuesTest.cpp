@@ -191,6 +191,13 @@ struct Audit : MeltAudit {
     // 1.62 S/cm at 1100 K, within 10 % of that 25 mol % melt's 1.70.
     for (long uid : {5523, 5524, 5525, 5526}) densityAgainstMolarVolumes(uid, 0.01);
     valueOf(5526, SIGMA, 1100, 1 / std::exp(1291.74984 / 1100 - 6.31283041), 0.10);
+    // From 25 to 70 mol % NaCl as well, the estimates among them; 70 mol %
+    // falls slower than those volumes, as the correlations' cubic dL/L has
+    // it, 0.6 % above them at 1110 K, within the 1 %.  The 70.33 mol % NaCl
+    // melt conducts 3.00 S/cm at 1100 K, within 20 % of molten NaCl's 3.5.
+    for (long uid : {5527, 8263, 5528, 5529, 8264, 5530, 8265, 5531, 8266, 5532, 8267, 5533})
+      densityAgainstMolarVolumes(uid, 0.01);
+    valueOf(5533, SIGMA, 1100, 350, 0.20);
     // The tetraborate melts conduct far below molten NaCl, from 0.36 S/cm
     // with 7.5 mol % NaCl to 1.0 with 49.3 mol % at 1100 K: between 0.2
     // and 1.5 S/cm at both ends of their ranges.
