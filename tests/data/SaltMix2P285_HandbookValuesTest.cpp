@@ -6,8 +6,8 @@
 // ends of its range against the molar volumes of the molten salts added,
 // the conductances, viscosities and surface tensions at the ends of each
 // group against molten NaCl's, RbCl's, MnCl2's, Na2MoO4's, NaF's,
-// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's, NaNO3's, Na2CO3's
-// and Na2SO4's;
+// NaBF4's, NaBr's, NaI's, PbBr2's, RbBr's, TlBr's, NaNO3's, Na2CO3's,
+// Na2SO4's and cryolite's;
 // every curve supplied here sampled over its range for sign and trend.
 #include <gtest/gtest.h>
 
@@ -191,6 +191,38 @@ struct Audit : MeltAudit {
     // 1.62 S/cm at 1100 K, within 10 % of that 25 mol % melt's 1.70.
     for (long uid : {5523, 5524, 5525, 5526}) densityAgainstMolarVolumes(uid, 0.01);
     valueOf(5526, SIGMA, 1100, 1 / std::exp(1291.74984 / 1100 - 6.31283041), 0.10);
+    // From 25 to 70 mol % NaCl as well, the estimates among them; 70 mol %
+    // falls slower than those volumes, as the correlations' cubic dL/L has
+    // it, 0.6 % above them at 1110 K, within the 1 %.  The 70.33 mol % NaCl
+    // melt conducts 3.00 S/cm at 1100 K, within 20 % of molten NaCl's 3.5.
+    for (long uid : {5527, 8263, 5528, 5529, 8264, 5530, 8265, 5531, 8266, 5532, 8267, 5533})
+      densityAgainstMolarVolumes(uid, 0.01);
+    valueOf(5533, SIGMA, 1100, 350, 0.20);
+    // The correlations' 78.05 mol % NaCl melt conducts 3.30 S/cm at 1100 K
+    // and 2.93 at 1020 K, within 10 % of molten NaCl's 3.5 and 3.2 there;
+    // 96.97 mol % 3.47 S/cm at 1100 K, within 5 %.
+    for (double T : {1020.0, 1100.0}) valueOf(8268, SIGMA, T, 350 * std::exp(-1200 * (1 / T - 1 / 1100.0)), 0.10);
+    valueOf(8271, SIGMA, 1100, 350, 0.05);
+    // Molten cryolite conducts about 2.8 S/cm at 1300 K, molten NaCl about
+    // 4.1 there (3.5 at 1100 K, activation 1200 K): with 84.2 mol % Na3AlF6
+    // 2.98 S/cm, within 10 % of cryolite's; with 2.9 mol % 4.09, within 5 %
+    // of NaCl's.
+    valueOf(8272, SIGMA, 1300, 280, 0.10);
+    valueOf(8282, SIGMA, 1300, 350 * std::exp(-1200 * (1 / 1300.0 - 1 / 1100.0)), 0.05);
+    // Molten NaCl flows at 1.03 mPa s at 1100 K (A = 4200 K in ln eta = A /
+    // T + B), 0.75 at 1200 K: the data of 97 mol % NaCl 0.79 mPa s there,
+    // within 10 %; molten cryolite at about 2.8 mPa s at 1300 K: 28.5 mol %
+    // NaCl 1.80 mPa s there, within 20 % of the mole-fraction mean of the
+    // two (2.19).
+    valueOf(8282, VIS, 1200, 1.03e-3 * std::exp(4200 * (1 / 1200.0 - 1 / 1100.0)), 0.10);
+    valueOf(8273, VIS, 1300,
+            0.285 * 1.03e-3 * std::exp(4200 * (1 / 1300.0 - 1 / 1100.0)) +
+                0.715 * 2.7e-3 * std::exp(4200 * (1 / 1300.0 - 1 / 1320.0)),
+            0.20);
+    // The pyrophosphate melts within 0.5 % of the molar volumes of molten
+    // NaCl and Na4P2O7 (2.5615 - 2.563e-4 T g/cm3) added, the estimate of
+    // 39.8 mol % NaCl among them.
+    for (long uid : {5535, 5536, 8283}) densityAgainstMolarVolumes(uid, 0.005);
     // The tetraborate melts conduct far below molten NaCl, from 0.36 S/cm
     // with 7.5 mol % NaCl to 1.0 with 49.3 mol % at 1100 K: between 0.2
     // and 1.5 S/cm at both ends of their ranges.
