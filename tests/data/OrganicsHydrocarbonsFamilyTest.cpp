@@ -155,11 +155,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P074 and later
     {74, 31, 3, 81, 18171},
     {75, 13, 3, 39, -1},
-    // P076: the bromine compounds from dibromomethane to bromobenzene, the
-    // separator, carbon tetrachloride, tetrachloroethene and
-    // hexachloroethane so far; the chlorine compounds from chloroform to
-    // 1,2,4-trichlorobenzene are to come.
-    {76, 13, 1, 90, 17594},
+    {76, 23, 1, 136, 17594},
 
     // P077 and later
     {77, 16, 1, 135, 17577},

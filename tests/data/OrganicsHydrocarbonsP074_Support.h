@@ -41,9 +41,9 @@ constexpr int RECORDS_75 = 13;
 inline const Fluids& run75() { return classRun(75, 40, RECORDS_75); }
 inline const HandbookCheck::Family& handbook75() { return lineHandbook(75, 75); }
 
-/// zDefineOrganicsHydrocarbonsP076 loaded alone at index 40 (the records
-/// it appends so far) and in its own handbook run.
-constexpr int RECORDS_76 = 13;
+/// zDefineOrganicsHydrocarbonsP076 loaded alone at index 40 (its 23
+/// records) and in its own handbook run.
+constexpr int RECORDS_76 = 23;
 inline const Fluids& run76() { return classRun(76, 40, RECORDS_76); }
 inline const HandbookCheck::Family& handbook76() { return lineHandbook(76, 76); }
 

@@ -2,9 +2,12 @@
 // well-established values: the liquid densities at 20 C, dibromomethane's
 // boiling point and surface tension, the bromomethanes' ideal gas at 25 C,
 // bromobenzene's liquid and ideal gas, carbon tetrachloride's liquid and
-// ideal gas;
+// ideal gas, chloroform's liquid and ideal gas, the chloroalkanes', the
+// dichloroethylenes' and the chlorobenzenes' liquids;
 // the sources' own deviations (1-bromonaphthalene's density of the 1994
-// study); and every supplied set of sound trend.
+// study, trans-1,2-dichloroethylene's of its database entry and the 2014
+// 1,2-dichlorobenzene density line); and every supplied set of sound
+// trend.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,6 +33,14 @@ constexpr const char* BBZ = "CC(C6H5Br)CC (bromobenzene)";
 constexpr const char* CTC = "CC(CCl4)CC (carbon tetrachloride)";
 constexpr const char* PCE = "CC(C2Cl4)CC (tetrachloroethene)";
 constexpr const char* HCE = "CC(C2Cl6)CC (hexachloroethane)";
+constexpr const char* TCM = "CC(CHCl3)CC (chloroform)";
+constexpr const char* TDE = "CC(C2H2Cl2)CC (trans-dichlorethylene)";
+constexpr const char* CDE = "CC(C2H2Cl2)CC (cis-dichlorethylene)";
+constexpr const char* CPR = "CC(C3H7Cl)CC (1-chloropropane)";
+constexpr const char* CPE = "CC(C5H11Cl)CC (1-chloropentane)";
+constexpr const char* ODB = "CC(C6H4Cl2)CC (1,2-dichlorobenzene)";
+constexpr const char* MDB = "CC(C6H4Cl2)CC (1,3-dichlorobenzene)";
+constexpr const char* TCB = "CC(C6H3Cl3)CC (1,2,4-trichlorobenzene)";
 
 const Case CASES[] = {
     // Dibromomethane: 2.4970 g/cm^3 and 39.7 mN/m at 20 C; boils at 97 C;
@@ -77,24 +88,68 @@ const Case CASES[] = {
     // 136.7 J/(mol-K) at 25 C.
     {17973, HCE, RHO, 1, -1, 293.15, 2.091, 0.005},
     {17973, HCE, HC, 2, -1, 298.15, 136.7 / 4.184, 0.02},
+    // Chloroform: 1.4788 g/cm^3, 114.25 J/(mol-K), 0.117 W/(m-K),
+    // 0.537 mPa-s, 26.2 kPa (196.5 mm Hg) and 26.67 mN/m at 25 C,
+    // 1.394 g/cm^3 at 60 C; its ideal gas holds 65.7 J/(mol-K) at 25 C.
+    {3432, TCM, RHO, 1, -1, 298.15, 1.4788, 0.005},
+    {3432, TCM, RHO, 1, -1, 333.15, 1.394, 0.01},
+    {3432, TCM, HC, 1, -1, 298.15, 114.25 / 4.184, 0.01},
+    {3432, TCM, K, 1, -1, 298.15, 1.17e-3, 0.05},
+    {3432, TCM, VIS, 1, -1, 298.15, 0.537e-3, 0.02},
+    {3432, TCM, VP, 1, -1, 298.15, 196.5, 0.03},
+    {3432, TCM, ST, 1, -1, 298.15, 0.02667, 0.01},
+    {3432, TCM, HC, 2, -1, 298.15, 65.7 / 4.184, 0.01},
+    // cis-1,2-Dichloroethylene: 1.2837 g/cm^3 at 20 C, 0.445 mPa-s at
+    // 25 C.
+    {17823, CDE, RHO, 1, -1, 293.15, 1.2837, 0.005},
+    {17823, CDE, VIS, 1, -1, 298.15, 0.445e-3, 0.05},
+    // 1-Chloropropane: 0.8899 g/cm^3 and 21.8 mN/m at 20 C; about
+    // 0.12 W/(m-K) at 25 C.  1-Chloropentane: 0.8820 g/cm^3 at 20 C.
+    {17582, CPR, RHO, 1, -1, 293.15, 0.8899, 0.005},
+    {17582, CPR, ST, 1, -1, 293.15, 0.0218, 0.03},
+    {17582, CPR, K, 1, -1, 298.15, 1.2e-3, 0.06},
+    {17581, CPE, RHO, 1, -1, 293.15, 0.8820, 0.005},
+    // The dichlorobenzenes: 1,2- 1.324 mPa-s, 1,3- 1.2884 g/cm^3 at 20 C
+    // and 1.044 mPa-s at 25 C; 1,2,4-trichlorobenzene 1.4590 g/cm^3 at
+    // 25 C.
+    {17598, ODB, VIS, 1, -1, 298.15, 1.324e-3, 0.02},
+    {17599, MDB, RHO, 1, -1, 293.15, 1.2884, 0.005},
+    {17599, MDB, VIS, 1, -1, 298.15, 1.044e-3, 0.02},
+    {17633, TCB, RHO, 1, -1, 298.15, 1.4590, 0.005},
     // The source's own: the 1994 study's 1.1 g/cm^3 for
     // 1-bromonaphthalene, whose liquid holds 1.4785 g/cm^3 at 20 C.
     {17552, BNA, RHO, 1, -1, 293.15, 1.4785, 0.02, S},
+    // The database entry's 1.274 g/cm^3 for trans-1,2-dichloroethylene,
+    // 1.4 % above its 1.2565 g/cm^3 at 20 C.
+    {17822, TDE, RHO, 1, -1, 293.15, 1.2565, 0.005, S},
+    // The 2014 study's line for 1,2-dichlorobenzene falls 1.994e-03 g/cm^3
+    // per K through its 30 C and 35 C values: carried back to 20 C it
+    // holds 1.3192 g/cm^3 against the liquid's 1.3059 g/cm^3.
+    {17598, ODB, RHO, 1, -1, 293.15, 1.3059, 0.005, Q},
 };
 
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(30, handbook76().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(48, handbook76().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP076_HandbookValues, TheSourcesOwnDeviations) { handbook76().expectSourcesOwnOf(CASES); }
 
-// The supplied sets run the handbook way: conductivities and surface
-// tensions fall as the liquids warm, the ideal gas's heat capacity grows.
+// The supplied sets run the handbook way: densities, conductivities,
+// viscosities, diffusivities and surface tensions fall as the liquids warm,
+// their expansion and the ideal gas's heat capacity grow; none turns
+// negative.
 TEST(OrganicsHydrocarbonsP076_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook76().expectTrend(K, -1, 0, 1e4);
   handbook76().expectTrend(ST, -1, 0, 1e4);
   handbook76().expectTrend(HC, +1, 0, 1e4);
   handbook76().expectTrend(CP, +1, 0, 1e4);
+  handbook76().expectTrend(RHO, -1, 0, 1e4);
+  handbook76().expectTrend(VIS, -1, 0, 1e4);
+  handbook76().expectTrend(DIF, -1, 0, 1e4);
+  handbook76().expectTrend(DLL, +1, 0, 1e4);
+  handbook76().expectTrend(CTE, +1, 0, 1e4);
+  handbook76().expectTrend(MTE, +1, 0, 1e4);
+  handbook76().expectNonNegative({K, ST, HC, CP, RHO, VIS, DIF, CTE, MTE});
 }
