@@ -177,7 +177,9 @@ TEST(OrganicsHydrocarbonsP084_Halomethanes, TheSaturatedLiquidOfR13B1) {
   EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1991), str(mu.getReference()));
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, mu.getEquationType());
   expectBreakpoints(mu, {273, 313.16});
-  EXPECT_GT(valueAt(mu, P::VISCOSITY, 273), valueAt(mu, P::VISCOSITY, 313.16));
+  const std::vector<double> T = Alcohols::overRange(mu);
+  for (size_t k = 1; k < T.size(); ++k)
+    EXPECT_LT(valueAt(mu, P::VISCOSITY, T[k]), valueAt(mu, P::VISCOSITY, T[k - 1])) << T[k];
 }
 
 }  // namespace

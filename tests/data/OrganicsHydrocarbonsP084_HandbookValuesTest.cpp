@@ -4,7 +4,8 @@
 // viscosities, specific heat, ideal-gas heat capacity at 25 C and 500 K and
 // its boiling point; CFC-13's gas and ideal gas, HCFC-21's ideal gas,
 // R-13B1's liquid, the boiling points of the vapour pressures and R-12B2's
-// density; and every supplied set of sound trend.
+// density; the source's own deviation (CFC-12's surface tension); and
+// every supplied set of sound trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP084_Support.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using HandbookCheck::Case;
+using HandbookCheck::Source;
 using namespace HandbookCheck::Shorthand;
 using namespace OrganicsHydrocarbonsTest::Shorthand;
 using OrganicsHydrocarbonsTest::p084::handbook;
@@ -57,6 +59,10 @@ const Case CASES[] = {
     {17893, "CC(CBrClF2)CC (R-12B1)", VP, 1, -1, 269.45, 760, 0.01},
     {17894, "CC(CBr2F2)CC (R-12B2)", VP, 1, -1, 295.9, 760, 0.01},
     {17894, "CC(CBr2F2)CC (R-12B2)", RHO, 1, -1, 293.15, 2.27, 0.01},
+    // The source's own: the 1981 surface tension of CFC-12, 7.4 mN/m at
+    // 25 C against the handbook's 9.0 (the parachor gives 9.1), falling
+    // too fast from its 11.4 at 0 C.
+    {16280, R12, ST, 2, -1, 298.15, 9.0e-3, 0.1, Source::QUOTED},
 };
 
 }  // namespace
@@ -64,6 +70,8 @@ const Case CASES[] = {
 TEST(OrganicsHydrocarbonsP084_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(21, handbook().expectAgreeingUnsourced(CASES));
 }
+
+TEST(OrganicsHydrocarbonsP084_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // Liquid densities thin and the expansion, vapour pressures and heat
 // capacities rise as they warm; CFC-12's liquid viscosity isobars fall
