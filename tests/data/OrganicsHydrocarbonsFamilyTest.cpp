@@ -174,6 +174,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     // P083 and later
 
     // P084 and later
+    {84, 6, 0, 108, 16280},
 
     // P085 and later
     {85, 8, 0, 133, 16284},
