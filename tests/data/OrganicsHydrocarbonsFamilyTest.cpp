@@ -190,9 +190,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
 
     // P091 and later
     {91, 40, 7, 143, -1},
-    // P092: S-8, the Jet A / S-8 blend and kerosene B-70 so far; G-70, the
-    // GOST 9445-59 fuel, diesel fuel and the greases and waxes are to come.
-    {92, 3, 0, 36, 17844},
+    {92, 24, 2, 143, 17844},
 
     // P093 and later
     {93, 3, 1, 92, -1},

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/OrganicsHydrocarbonsHandbookSupport.h"
 #include "data/OrganicsHydrocarbonsP060_Support.h"
@@ -47,8 +49,9 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(FIRST, LAST
 
 /// How an oil's viscosity note reads: the data sheet's kinematic viscosity
 /// at a constant density, with the two-value remark of a sheet that gives
-/// 40 C and 100 C alone, with a further remark after it, or no note at all.
-enum class ViscosityNote { SHEET, SHEET_40_100, SHEET_WITH_REMARK, NONE };
+/// 40 C and 100 C alone, with a further remark after it, no note at all,
+/// or a note of its own that the record's test checks.
+enum class ViscosityNote { SHEET, SHEET_40_100, SHEET_WITH_REMARK, NONE, OWN };
 
 /// An oil record in append order.
 struct Oil {
@@ -117,7 +120,43 @@ inline void expectOil(const Fluids& run, const Oil& o, const std::string& densit
       break;
     case ViscosityNote::SHEET_WITH_REMARK: EXPECT_EQ(kinematic + ", ", note.substr(0, kinematic.size() + 2)); break;
     case ViscosityNote::NONE: EXPECT_EQ("", note); break;
+    case ViscosityNote::OWN: break;
   }
+}
+
+/// The vapour phase of the handbook's fuels.
+constexpr int VAPOR_PHASE = 3;
+
+/// Expects the supplied curves of the records `only` to run the handbook
+/// way over their whole ranges (201 samples, a fit's ripple of 0.2 %
+/// allowed): densities, conductivities, diffusivities, surface tensions and
+/// viscosities fall as they warm, the expansion, specific heats and vapour
+/// pressures rise; in the vapour the conductivity and the viscosity rise.
+/// The number of curves checked.
+inline int expectSuppliedTrends(const std::vector<long>& only) {
+  int checked = 0;
+  handbook().forEachSuppliedCurve(
+      {P::DENSITY, P::DL_L, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY, P::SURFACE_TENSION, P::SPECIFIC_HEAT,
+       P::VAPOR_PRESSURE, P::VISCOSITY},
+      [&](const Material& m, int p, int phase, int orientation, const BlockOfData& d) {
+        if (std::find(only.begin(), only.end(), m.getUniqueID()) == only.end()) return;
+        const bool vapour = phase == VAPOR_PHASE;
+        const bool rising = p == P::DL_L || p == P::SPECIFIC_HEAT || p == P::VAPOR_PRESSURE ||
+                            (vapour && (p == P::THERMAL_CONDUCTIVITY || p == P::VISCOSITY));
+        const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+        double previous = valueAt(d, p, lo);
+        for (int k = 1; k <= 200; ++k) {
+          const double T = lo + (hi - lo) * k / 200, v = valueAt(d, p, T);
+          if ((rising ? previous - v : v - previous) > 0.002 * std::fabs(previous)) {
+            ADD_FAILURE() << m.getUniqueID() << "|" << p << "|" << phase << "|" << orientation << " turns at " << T
+                          << " K";
+            break;
+          }
+          previous = v;
+        }
+        ++checked;
+      });
+  return checked;
 }
 
 /// Expects the separator at `position`: the break name, the "C H" family,
