@@ -362,6 +362,7 @@ const ClassCounts LANDED[] = {
     // P302 and later
 
     // P308 and later
+    {308, 17, 2, 65, 5628, 6626},
 
     // P320 and later
 };
