@@ -363,6 +363,7 @@ const ClassCounts LANDED[] = {
 
     // P308 and later
     {308, 17, 2, 65, 5628, 6626},
+    {309, 14, 1, 66, -1, 8331},
 
     // P320 and later
 };
