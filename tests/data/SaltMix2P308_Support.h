@@ -62,10 +62,11 @@ inline void expectExpansionOfItsDensity(const Mixtures& run, const std::vector<l
   }
 }
 
-/// The density of the melt of the record's name with the molar volumes of
-/// molten NaF (1.95 g/cm3 at its melting point, 1269 K) and ThF4 (6.06 at
-/// its own, 1383 K) added, the lines of p264::meltDensity.
-inline void densityAgainstFluorides(MeltAudit& audit, long uid, double tolerance) {
+/// Adds to the audit the density of the melt at both ends of its range
+/// against its molten salts' molar volumes added, with the lines of
+/// p264::meltDensity (NaF 1.95 g/cm3 at its melting point, 1269 K, ThF4
+/// 6.06 at its own, 1383 K, NaI 2.74 at 934 K, RbI 2.90 at 915 K).
+inline void densityAgainstMoltenSalts(MeltAudit& audit, long uid, double tolerance) {
   const Material* m = audit.find(uid);
   if (!m) return;
   const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
