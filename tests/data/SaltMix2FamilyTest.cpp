@@ -364,6 +364,11 @@ const ClassCounts LANDED[] = {
     // P302 and later
 
     // P308 and later
+    {308, 17, 2, 65, 5628, 6626},
+    {309, 14, 1, 66, -1, 8331},
+    // Partial: the sodium iodide - rubidium iodide melt and the nitrite -
+    // nitrate melts to 40 mol % NaNO2 so far.
+    {310, 8, 2, 41, -1, 5647},
 
     // P320 and later
 };

@@ -537,6 +537,15 @@ const SourcesOwn SOURCES_OWN[] = {
     // the rubidium chloride melts, 0.059 to 0.097 N/m, 25 % to 45 % below
     // the class, falling toward molten RbCl's (about 0.08 N/m at 1170 K).
     {5554, ST, 900}, {5554, ST, 1170}, {5555, ST, 1170}, {5556, ST, 1170},
+    // The sodium fluoride - zirconium fluoride melts of
+    // zDefine2SaltMixP308, the correlations' own, kept as quoted (their
+    // line's own audit, SaltMix2P308_HandbookValuesTest.cpp, holds them to
+    // molten NaF's): 53 NaF - 47 ZrF4 flows at 7.5 mPa s at 873 K, 149 %
+    // above the class, as the zirconium fluoride melts do near their
+    // liquidus, at 1073.16 K (3.2 mPa s) within it; 90 NaF - 10 ZrF4 holds
+    // 0.175 N/m at 1222 K, 25 % above the class, near molten NaF's (about
+    // 0.19 N/m there).
+    {8883, VIS, 873}, {6626, ST, 1222},
 };
 
 /// A case whose record name is kept alive here.

@@ -1,0 +1,77 @@
+// The sodium fluoride melts of zDefine2SaltMixP308 on (with thorium,
+// yttrium and zirconium fluoride), for their tests: the classes of these
+// melts landed so far, the bounds the expansion derived from each density
+// keeps, and the molten fluorides' density lines their audit holds them to.
+// The checks they share with the melts before them are in
+// SaltMix2P297_Support.h and the headers it builds on.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/SaltMix2P264_Support.h"
+#include "data/SaltMix2P297_Support.h"
+
+namespace p308 {
+
+using namespace p297;
+
+/// The classes of these melts registered so far, in part order; those
+/// still to come join once they land.
+inline const std::vector<std::string>& landedParts() {
+  static const std::vector<std::string> names = DataTest::registeredOnly(classNames(308, 319));
+  return names;
+}
+
+/// Expects the expansion of each melt listed to keep, with e(T) =
+/// (rho(x0) / rho(T))^(1/3) - 1 over its density's range: dL/L 0 at x0
+/// within 2e-10 and within 3.4e-6 of the largest |e| of the range from e;
+/// the mean coefficient within a relative 3.4e-5 of e / (T - x0); the
+/// coefficient, beside a cubic dL/L, its derivative term by term to one
+/// unit of the last digit printed, beside a quartic within a relative
+/// 1.2e-4 of de/dT.
+inline void expectExpansionOfItsDensity(const Mixtures& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& rho = run.at(uid, RHO, LIQUID);
+    const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+    const BlockOfData& mte = run.at(uid, MTE, LIQUID);
+    const BlockOfData& cte = run.at(uid, CTE, LIQUID);
+    const double x0 = low(rho), x1 = high(rho), rho0 = valueAt(rho, RHO, x0);
+    const auto e = [&](double T) { return std::cbrt(rho0 / valueAt(rho, RHO, T)) - 1; };
+    const double largest = std::fabs(e(x1));
+    const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(cte.getEquation(0));
+    EXPECT_NEAR(0.0, valueAt(dll, DLL, x0), 2e-10);
+    for (int k = 1; k <= 200; ++k) {
+      const double T = x0 + (x1 - x0) * k / 200, h = 0.01;
+      EXPECT_NEAR(e(T), valueAt(dll, DLL, T), 3.4e-6 * largest) << T << " K";
+      EXPECT_NEAR(1.0, valueAt(mte, MTE, T) / (e(T) / (T - x0)), 3.4e-5) << T << " K";
+      if (l.size() == 5)
+        EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / ((e(T + h) - e(T - h)) / (2 * h)), 1.2e-4) << T << " K";
+    }
+    if (l.size() != 4) continue;
+    for (const auto& t : c) {
+      const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(t.second))) - 8);
+      EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1.01 * lastDigit) << "power " << t.first;
+    }
+  }
+}
+
+/// Adds to the audit the density of the melt at both ends of its range
+/// against its molten salts' molar volumes added, with the lines of
+/// p264::meltDensity (NaF 1.95 g/cm3 at its melting point, 1269 K, ThF4
+/// 6.06 at its own, 1383 K, NaI 2.74 at 934 K, RbI 2.90 at 915 K).
+inline void densityAgainstMoltenSalts(MeltAudit& audit, long uid, double tolerance) {
+  const Material* m = audit.find(uid);
+  if (!m) return;
+  const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
+  for (double T : {low(d), high(d)})
+    audit.valueOf(uid, RHO, T, p264::molarVolumesAdded(*m, T), tolerance);
+}
+
+}  // namespace p308
