@@ -51,8 +51,9 @@ inline void expectExpansionOfItsDensity(const Mixtures& run, const std::vector<l
       const double T = x0 + (x1 - x0) * k / 200, h = 0.01;
       EXPECT_NEAR(e(T), valueAt(dll, DLL, T), 3.4e-6 * largest) << T << " K";
       EXPECT_NEAR(1.0, valueAt(mte, MTE, T) / (e(T) / (T - x0)), 3.4e-5) << T << " K";
-      if (l.size() == 5)
+      if (l.size() == 5) {
         EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / ((e(T + h) - e(T - h)) / (2 * h)), 1.2e-4) << T << " K";
+      }
     }
     if (l.size() != 4) continue;
     for (const auto& t : c) {
