@@ -360,6 +360,7 @@ const ClassCounts LANDED[] = {
     {301, 13, 1, 70, 5564, 5574},
 
     // P302 and later
+    {302, 15, 2, 62, 5575, 5587},
 
     // P308 and later
 
