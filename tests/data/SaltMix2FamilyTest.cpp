@@ -361,6 +361,7 @@ const ClassCounts LANDED[] = {
 
     // P302 and later
     {302, 15, 2, 62, 5575, 5587},
+    {303, 11, 0, 70, 5588, 8877},
 
     // P308 and later
 
