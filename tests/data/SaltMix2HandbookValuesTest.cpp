@@ -173,6 +173,17 @@ bool ownViscosityClass(const std::vector<Salt>& salts) {
   // times the nitrate class; their line's own audit holds them
   // (SaltMix2P258_HandbookValuesTest.cpp).
   if (salts[0].formula == "LiCl" && salts[1].formula == "ZnCl2") return true;
+  // So do the sodium chloride - zinc chloride melts, from about 0.1 Pa s
+  // near 580 K where ZnCl2 is rich to 0.9 mPa s at 1014 K with 68.2 mol %
+  // NaCl; the sodium chlorate - sodium nitrate melts near 510 K flow at 5
+  // to 9 mPa s, up to twice the nitrate class, as the chlorate's share
+  // grows; the sodium fluoride - cryolite melts near 1250 K at 5.6 to
+  // 6.3 mPa s, as molten cryolite does, above the class's upper end.  Their
+  // line's audit holds the zinc chloride and nitrate melts to molten NaCl
+  // and NaNO3 (SaltMix2P297_HandbookValuesTest.cpp).
+  if (salts[0].formula == "NaCl" && salts[1].formula == "ZnCl2") return true;
+  if (salts[0].formula == "NaClO3" && salts[1].formula == "NaNO3") return true;
+  if (salts[0].formula == "NaF" && salts[1].formula == "Na3AlF6") return true;
   if (salts[0].formula == "LiClO3" || salts[0].formula == "LiClO4") return true;
   // The lithium fluoride - cryolite melts flow at 1.75 to 2.1 mPa s near
   // 1180 K, as molten LiF does, and fall to 0.84 to 1.0 mPa s by 1320 K,
@@ -248,6 +259,12 @@ struct SourcesOwn {
   double T;
 };
 const SourcesOwn SOURCES_OWN[] = {
+    // 72.7 NaClO3 - 27.3 NaNO3: the compilation's surface tension, 0.0976
+    // N/m at 520 K and 0.0956 at 550 K, about 26 % below the class that
+    // rises with the first salt's share, as the sodium salts' own tensions
+    // (molten NaNO3 about 0.117 N/m at 580 K) have it; kept as quoted.
+    {5601, ST, 520},
+    {5601, ST, 550},
     // 10 AgNO3 - 90 CsNO3: the compilation's estimated viscosity runs down
     // to 550 K, 137 K below cesium nitrate's melting point, with the
     // cesium-rich melts' steeper rise (2500 K / T); there it is 5.7 mPa s,

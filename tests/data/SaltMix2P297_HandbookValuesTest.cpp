@@ -1,10 +1,11 @@
-// The sodium chloride melts of zDefine2SaltMixP297 on against
-// well-established molten-salt values: the lead, rubidium and strontium
-// chloride melts' densities against their two molten chlorides' molar
-// volumes added, the melts richest in sodium chloride and in lead chloride
-// against molten NaCl's and PbCl2's conductance and surface tension, and
-// every surface tension sampled over its range.  Every set of these
-// classes is the correlations' own: none is supplied here.
+// The sodium salt melts of zDefine2SaltMixP297 on against well-established
+// molten-salt values: the lead, rubidium and strontium chloride melts'
+// densities against their two molten chlorides' molar volumes added, the
+// melts richest in sodium chloride, lead chloride, sodium nitrate and
+// sodium fluoride against those molten salts' density, conductance,
+// viscosity and surface tension, and every surface tension sampled over
+// its range.  Every set of these classes is the correlations' own: none is
+// supplied here.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,20 @@ struct Audit : MeltAudit {
     // Molten NaCl holds about 0.104 N/m at 1214 K (0.1914 - 7.18e-5 T):
     // with 11.6 mol % PrCl3 0.100 N/m there; within 6 %.
     valueOf(5553, ST, 1214, 0.104, 0.06);
+    // Molten NaCl flows at about 1.0 mPa s at 1100 K: with 15.1 mol % ZnCl2
+    // 1.11 mPa s there; within 15 %.
+    valueOf(8881, VIS, 1100, 1.0e-3, 0.15);
+    // Molten NaNO3 weighs 1.891 g/cm3 and flows at about 2.8 mPa s at 600 K:
+    // with 10 mol % NaClO4 1.913 g/cm3 (1.2 % above) and 2.82 mPa s there;
+    // within 3 % and 10 %.
+    valueOf(5602, RHO, 600, meltLineDensity("NaNO3", 600), 0.03);
+    valueOf(5602, VIS, 600, 2.8e-3, 0.10);
+    // Molten NaF conducts about 5.0 S/cm at 1300 K: with 10 mol % SmF3
+    // 4.56 S/cm there; within 15 %.  It weighs 1.927 g/cm3 there: with
+    // 23 mol % Na3AlF6 2.056 g/cm3, 6.7 % above, as the heavier cryolite
+    // has it; within 10 %.
+    valueOf(5626, SIGMA, 1300, 500, 0.15);
+    valueOf(5621, RHO, 1300, meltLineDensity("NaF", 1300), 0.10);
   }
 };
 

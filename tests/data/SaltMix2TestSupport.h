@@ -96,14 +96,26 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      6440, 4794, 4795, 7862, 4796,
                                      // potassium metaphosphate with 45 and 10 mol % tungsten trioxide:
                                      // ln y as sextics of T
-                                     5090, 5097};
+                                     5090, 5097,
+                                     // sodium chloride with zinc chloride from 2.61 to 9.7 mol % NaCl:
+                                     // ln y as a sextic, quintics and two quartics of T
+                                     5585, 5586, 5587, 5588};
   return ids.count(uid) > 0;
 }
 
 /// The viscosities the compilation gives in two segments, their slope
 /// steepening below the middle breakpoint: calcium nitrate with 26, 36 and
-/// 45 mol % potassium nitrate.
-inline bool viscosityInTwoSegments(long uid) { return uid == 8672 || uid == 8674 || uid == 8676; }
+/// 45 mol % potassium nitrate; sodium chloride with zinc chloride at 20.7,
+/// 30.4, 38.12 and 55.3 mol % NaCl.
+inline bool viscosityInTwoSegments(long uid) {
+  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597};
+  return ids.count(uid) > 0;
+}
+
+/// The conductance pairs the compilation gives in two segments: sodium
+/// chloride with zinc chloride at 9.7 mol % NaCl, two quartics of T for
+/// ln y.
+inline bool conductanceInTwoSegments(long uid) { return uid == 5588; }
 
 /// The names that round the first salt to whole mol % while the composition
 /// was built from the amounts measured: the mol % of the first salt the atom
@@ -772,7 +784,8 @@ inline void expectSolidDensity(int p, int q, int r, const BlockOfData& d) {
 
 /// Expects every set of a mixture record to be a liquid curve of the melt
 /// correlations or of the compilations beside them: phase 1 "liquid", one
-/// segment (two for the viscosities viscosityInTwoSegments lists), a source
+/// segment (two for the sets viscosityInTwoSegments and
+/// conductanceInTwoSegments list), a source
 /// and version as expectSourceAndVersion says, its own identifier, an
 /// Arrhenius text for the conductance, viscosity and vapour pressure (the
 /// conductance polynomials of the 1981 compilation and the pairs listed
@@ -800,7 +813,9 @@ inline void expectMeltSets(const Material& m) {
     EXPECT_EQ(-1, r);
     EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
     EXPECT_FALSE(d.isSinglePointData());
-    EXPECT_EQ(p == VIS && viscosityInTwoSegments(m.getUniqueID()) ? 2 : 1, d.getNumOfEqu());
+    const bool twoSegments = (p == VIS && viscosityInTwoSegments(m.getUniqueID())) ||
+                             ((p == RES || p == SIGMA) && conductanceInTwoSegments(m.getUniqueID()));
+    EXPECT_EQ(twoSegments ? 2 : 1, d.getNumOfEqu());
     expectSourceAndVersion(m, p, d);
     const bool conductance = p == RES || p == SIGMA;
     const bool arrhenius = conductance || p == VIS || p == VP;
