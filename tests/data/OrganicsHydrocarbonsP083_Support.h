@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP063_Support.h"
+#include "data/OrganicsHydrocarbonsP085_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
@@ -114,6 +115,11 @@ inline void expectSets(long uid, const std::vector<Set>& sets) {
   for (const Set& s : sets) expectSet(uid, s);
   EXPECT_EQ((int)sets.size(), countSets(run().byId(uid)).curves);
 }
+
+/// CFC-11's isobars are held as HCFC-22's are: the one-atmosphere label,
+/// the pressure labels and the expansion calculated from each density.
+using p085::atm;
+using p085::expectExpansionOf;
 
 /// The texts the sets share.
 inline std::string liquid() { return str(PhaseOrientationNames::LIQUID_PHASE); }
