@@ -172,10 +172,7 @@ const FamilyCountTable::ClassRow LANDED[] = {
     {82, 12, 0, 138, 3420},
 
     // P083 and later
-    // P083: the iodo-, bromo- and chloro-compounds from tetraiodomethane to
-    // 3-chloroaniline with their four separators so far; the fifth
-    // separator and CFC-11 are to come.
-    {83, 24, 4, 85, -1},
+    {83, 26, 5, 131, -1},
 
     // P084 and later
     {84, 6, 0, 108, 16280},

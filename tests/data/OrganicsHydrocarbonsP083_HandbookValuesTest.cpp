@@ -4,7 +4,8 @@
 // the room-temperature densities, the liquids' conductivities and surface
 // tensions, the bromochloromethanes' vapour pressures at room temperature
 // and at the boiling point, the chloroanilines' densities and
-// 2-chloroaniline's refractive index; the sources' own deviations
+// 2-chloroaniline's refractive index; CFC-11's saturated and compressed
+// liquid, vapour, ideal gas and vapour pressure; the sources' own deviations
 // (diiodomethane's vapour pressure at its boiling point and its surface
 // tension, epichlorohydrin's approximate density); and every supplied set
 // of sound trend.
@@ -35,6 +36,7 @@ constexpr const char* CH2BRCL = "CC(CH2BrCl)CC (bromochloromethane)";
 constexpr const char* ECH = "CC(C3H5ClO)CC (epichlorohydrin)";
 constexpr const char* CA2 = "CC(C6H6ClN)CC (2-chloroaniline)";
 constexpr const char* CA3 = "CC(C6H6ClN)CC (3-chloroaniline)";
+constexpr const char* CFC11 = "CC(CCl3F)CC (CFC-11)";
 constexpr double CAL = 4.184;
 constexpr int RI = DefinePropNames::REFRACTIVE_INDEX_VS_T;
 
@@ -99,7 +101,32 @@ const Case CASES[] = {
     {p083::CH2BRCL, CH2BRCL, VP, 1, -1, 341.15, 760, 0.03},
     // 2-Chloroaniline's refractive index 1.5895 at 20 C, 1.585 at 30 C.
     {p083::CHLOROANILINE_2, CA2, RI, 1, -1, 303.15, 1.585, 0.005},
-    // The sources' own: diiodomethane's vapour pressure reaches 598 mm Hg
+    // CFC-11: the saturated liquid's 1.476 g/cm^3 at 25 C and 1.39 at
+    // 60 C, its specific heat 0.870 J/(g-K) at 25 C, its thermal
+    // diffusivity 6.8e-4 cm^2/s at 25 C (0.087 W/(m-K) over the density
+    // and specific heat); the liquid's conductivity 0.087 W/(m-K) at 25 C
+    // and 0.077 at 60 C, its viscosity 0.415 mPa-s at 25 C; the vapour's
+    // conductivity 0.0079 W/(m-K) at 25 C; the ideal gas's 78.07
+    // J/(mol-K) at 25 C and 93.0 at 500 K; the vapour pressure 89.0 kPa
+    // at 20 C and 40.2 kPa at 0 C.
+    {p083::CFC_11, CFC11, RHO, 2, -1, 298.15, 1.476, 0.01},
+    {p083::CFC_11, CFC11, RHO, 2, -1, 333.15, 1.39, 0.02},
+    {p083::CFC_11, CFC11, CP, 2, -1, 298.15, 0.870 / CAL, 0.03},
+    {p083::CFC_11, CFC11, DefinePropNames::THERMAL_DIFFUSIVITY, 2, -1, 298.15, 6.8e-4, 0.05},
+    {p083::CFC_11, CFC11, K, 1, 0, 298.15, 0.87e-3, 0.05},
+    {p083::CFC_11, CFC11, K, 1, 0, 333.15, 0.77e-3, 0.05},
+    {p083::CFC_11, CFC11, VIS, 1, 0, 298.15, 0.415e-3, 0.06},
+    {p083::CFC_11, CFC11, K, 4, 0, 298.15, 0.79e-4, 0.05},
+    {p083::CFC_11, CFC11, HC, 3, -1, 298.15, 78.07 / CAL, 0.01},
+    {p083::CFC_11, CFC11, HC, 3, -1, 500, 93.0 / CAL, 0.03},
+    {p083::CFC_11, CFC11, VP, 1, -1, 293.15, 89.0 * 7.50062, 0.02},
+    {p083::CFC_11, CFC11, VP, 1, -1, 273.15, 40.2 * 7.50062, 0.03},
+    // The sources' own: CFC-11's 1981 surface tension gives 16.4 mN/m at
+    // 25 C, 9 % under the handbook's 18.0 (its saturated liquid's dL/L,
+    // up to 2.4e-4 off its density at 253 K, is checked with the
+    // expansion);
+    {p083::CFC_11, CFC11, ST, 2, -1, 298.15, 18.0e-3, 0.05, Q},
+    // diiodomethane's vapour pressure reaches 598 mm Hg
     // at its 455 K boiling point, its surface tension is 67 mN/m at 20 C
     // (the handbook's 50.8); epichlorohydrin's density 1.5 g/cm^3 is an
     // approximate value (the handbook's 1.18); bromochloromethane's CAMEO
@@ -113,7 +140,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP083_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(44, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(56, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP083_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }

@@ -1,4 +1,4 @@
-// The records of zDefineOrganicsHydrocarbonsP083 in append order: the four
+// The records of zDefineOrganicsHydrocarbonsP083 in append order: the five
 // separators, each compound's identity with its composition and points
 // (the Celsius melting points converted at load, iodomethane's boiling
 // point mended), trifluoroiodomethane's critical-point note, and the room-
@@ -48,14 +48,15 @@ const Row ROWS[] = {
     {21, ECH, NAME("C3H5ClO", "epichlorohydrin"), "106-89-8", "203-439-8", "ECH 1-chloro-2,3-epoxypropane 2-(Chloromethyl)oxirane", "C H Cl O", {{C, 3}, {H, 5}, {CL, 1}, {O, 1}}, 92.52, 261, 392, 2, 1},
     {22, CHLOROANILINE_2, NAME("C6H6ClN", "2-chloroaniline"), "95-51-2", "202-426-4", "o-chloroaniline 2-chloraniline o-chloraniline", "C H Cl N", {{C, 6}, {H, 6}, {CL, 1}, {N, 1}}, 127.57, 270, 483.15, 7, 1},
     {23, CHLOROANILINE_3, NAME("C6H6ClN", "3-chloroaniline"), "108-42-9", "203-581-0", "m-chloroanilin m-chloranilin 3-chloranilin", "C H Cl N", {{C, 6}, {H, 6}, {CL, 1}, {N, 1}}, 127.57, 263, 504, 6, 0},
+    {25, CFC_11, NAME("CCl3F", "CFC-11"), "75-69-4", "200-892-3", "R-11 Refrigerant freon Trichlorofluoromethane CFCl3", "C Cl F", {{C, 1}, {CL, 3}, {F, 1}}, 137.37, 162.67, 297.0, 46, 0},
 };
 #undef NAME
 // clang-format on
 
 TEST(OrganicsHydrocarbonsP083_Records, TheSeparatorsOpenEachGroup) {
   EXPECT_EQ(run().start() + RECORDS, run().end());
-  EXPECT_EQ(4, run().separators());
-  for (int position : {0, 13, 16, 20}) {
+  EXPECT_EQ(5, run().separators());
+  for (int position : {0, 13, 16, 20, 24}) {
     SCOPED_TRACE(position);
     const Material& m = run().record(position);
     EXPECT_EQ(-1, m.getUniqueID());
@@ -73,7 +74,7 @@ TEST(OrganicsHydrocarbonsP083_Records, TheCompoundsInAppendOrder) {
     curves += r.curves;
     singles += r.singles;
   }
-  EXPECT_EQ(68, curves);
+  EXPECT_EQ(114, curves);
   EXPECT_EQ(17, singles);
 }
 

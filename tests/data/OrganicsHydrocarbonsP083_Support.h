@@ -13,17 +13,19 @@
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP063_Support.h"
+#include "data/OrganicsHydrocarbonsP085_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 
 namespace OrganicsHydrocarbonsTest {
 namespace p083 {
 
-/// The records the class appends so far: the separator, the iodomethanes,
-/// the iodoalkanes and iodobenzene; the separator and the two
+/// The records the class appends: the separator, the iodomethanes, the
+/// iodoalkanes and iodobenzene; the separator and the two
 /// bromochloromethanes; the separator and the three fluoroiodomethanes;
-/// the separator, epichlorohydrin and the two chloroanilines.
-constexpr int RECORDS = 24;
+/// the separator, epichlorohydrin and the two chloroanilines; the separator
+/// and CFC-11.
+constexpr int RECORDS = 26;
 
 /// The class loaded alone at index 40.
 inline const Fluids& run() { return classRun(83, 40, RECORDS); }
@@ -34,7 +36,7 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(83, 83); }
 constexpr long CI4 = 18445, CH2I2 = 17608, CHI3 = 18444, CH3I = 17888, C2H5I = 17703, C3H7I_1 = 17707,
                C3H7I_2 = 17708, C4H9I = 17702, C5H11I = 17706, C6H5I = 17701, C6H13I = 17704, C9H19I = 17705,
                CBRCL3 = 17895, CH2BRCL = 17889, CF3I = 17239, CHF2I = 17891, CHFI2 = 17892, ECH = 17626,
-               CHLOROANILINE_2 = 17570, CHLOROANILINE_3 = 17819;
+               CHLOROANILINE_2 = 17570, CHLOROANILINE_3 = 17819, CFC_11 = 16279;
 
 /// What a record says of itself; a point of 0 is not set.
 struct Row {
@@ -114,6 +116,11 @@ inline void expectSets(long uid, const std::vector<Set>& sets) {
   EXPECT_EQ((int)sets.size(), countSets(run().byId(uid)).curves);
 }
 
+/// CFC-11's isobars are held as HCFC-22's are: the one-atmosphere label,
+/// the pressure labels and the expansion calculated from each density.
+using p085::atm;
+using p085::expectExpansionOf;
+
 /// The texts the sets share.
 inline std::string liquid() { return str(PhaseOrientationNames::LIQUID_PHASE); }
 inline std::string vapour() { return str(PhaseOrientationNames::VAPOR_PHASE); }
@@ -125,6 +132,7 @@ inline std::string pressureLabel(const char* p) { return str(UserLabels::getPres
 /// over each range: the liquids' conductivities and viscosities and the
 /// surface tensions fall as they warm; the heat capacities, specific heats,
 /// vapour pressures and the vapour's conductivities and viscosities rise.
+/// CFC-11, whose phase slots differ by property, is checked on its own.
 inline void expectSuppliedTrends() {
   using namespace HandbookCheck::Shorthand;
   using namespace OrganicsHydrocarbonsTest::Shorthand;
@@ -132,7 +140,7 @@ inline void expectSuppliedTrends() {
   int sampled = 0;
   handbook().forEachSuppliedCurve({K, VIS, ST, HC, CP, VP}, [&](const Material& m, int p, int phase, int o,
                                                                 const BlockOfData& d) {
-    if (std::find(mine.begin(), mine.end(), m.getUniqueID()) == mine.end()) return;
+    if (std::find(mine.begin(), mine.end(), m.getUniqueID()) == mine.end() || m.getUniqueID() == CFC_11) return;
     ++sampled;
     const bool rises = p == HC || p == CP || p == VP || phase == 2;
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
