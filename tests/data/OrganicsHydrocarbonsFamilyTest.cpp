@@ -243,4 +243,13 @@ TEST(OrganicsHydrocarbonsFamily, TheClassesFromTheOctanolsToNitrobenzeneAppendTh
   EXPECT_EQ(39, loaded.separators());
 }
 
+// The classes P074 to P095, loaded on their own, append 310 entries, 36 of
+// them separators: 274 materials.
+TEST(OrganicsHydrocarbonsFamily, TheClassesFromTheNitroAromaticsToTheToothTissuesAppendTheirEntries) {
+  ASSERT_TRUE(DataTest::isRegistered(className(95)));
+  const Fluids loaded(classNames(74, 95), 25, 340);
+  EXPECT_EQ(310, loaded.end() - loaded.start());
+  EXPECT_EQ(36, loaded.separators());
+}
+
 }  // namespace
