@@ -373,8 +373,8 @@ const ClassCounts LANDED[] = {
     {308, 17, 2, 65, 5628, 6626},
     {309, 14, 1, 66, -1, 8331},
     // Partial: the sodium iodide - rubidium iodide melt and the nitrite -
-    // nitrate melts to 40 mol % NaNO2 so far.
-    {310, 8, 2, 41, -1, 5647},
+    // nitrate melts to the 50 mol % NaNO2 eutectic so far.
+    {310, 9, 2, 48, -1, 5648},
 
     // P320 and later
 };

@@ -1,8 +1,9 @@
 // zDefine2SaltMixP310 as far as it has landed: after a separator, 50 mol %
 // sodium iodide - rubidium iodide; after a second, the sodium nitrite -
-// sodium nitrate melts from 10 to 40 mol % NaNO2.  Its table of counts,
-// the separators, the atoms, notes, ranges kept as they stand, values
-// worked from the quoted texts and the expansion of each density.
+// sodium nitrate melts from 10 mol % NaNO2 to the 50 mol % eutectic.  Its
+// table of counts, the separators, the atoms, the eutectic's melting point,
+// notes, ranges kept as they stand, values worked from the quoted texts and
+// the expansion of each density.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,14 +21,15 @@ const Mixtures& p310Melts() {
 }
 
 // In mol % order, as the class appends them.
-const std::vector<long> NITRITES = {5644, 5645, 8332, 5646, 5647};
+const std::vector<long> NITRITES = {5644, 5645, 8332, 5646, 5647, 5648};
+const long EUTECTIC = 5648;
 
 }  // namespace
 
 TEST(SaltMix2P310, AppendsItsRecordsInOrder) {
-  expectClassCounts(310, {-1, 6, -1, 7, 7, 7, 7, 7});
+  expectClassCounts(310, {-1, 6, -1, 7, 7, 7, 7, 7, 7});
   expectIds(p310Melts(), joined({{-1, 5643, -1}, NITRITES}));
-  expectHoldsAll(p310Melts(), {"-", "DP", "-", "DPS", "DPS", "DPS", "DPS", "DPS"});
+  expectHoldsAll(p310Melts(), {"-", "DP", "-", "DPS", "DPS", "DPS", "DPS", "DPS", "DPS"});
   expectNoSetsOf(p310Melts(), {5643}, {ST, VIS, TC, VP});
   expectNoSetsOf(p310Melts(), NITRITES, {VIS, TC, VP, HCAP, SPH});
 }
@@ -42,38 +44,48 @@ TEST(SaltMix2P310, ItsSeparatorsAndNames) {
   expectAtomsPer100Mol(p310Melts(), {{5643, {{"Na", 50}, {"I", 100}, {"Rb", 50}}},
                                      {5644, {{"Na", 100}, {"N", 100}, {"O", 290}}},
                                      {8332, {{"Na", 100}, {"N", 100}, {"O", 275}}},
-                                     {5647, {{"Na", 100}, {"N", 100}, {"O", 260}}}});
+                                     {5647, {{"Na", 100}, {"N", 100}, {"O", 260}}},
+                                     {5648, {{"Na", 100}, {"N", 100}, {"O", 250}}}});
 }
 
 TEST(SaltMix2P310, NotesSourcesAndVersions) {
   for (long i = 0; i < p310Melts().count(); ++i) {
-    EXPECT_EQ(0.0, p310Melts().record(i).getTmp()) << i;
-    EXPECT_EQ("", str(p310Melts().record(i).getMaterialNote())) << i;
+    const Material& m = p310Melts().record(i);
+    if (m.getUniqueID() == EUTECTIC) continue;
+    EXPECT_EQ(0.0, m.getTmp()) << i;
+    EXPECT_EQ("", str(m.getMaterialNote())) << i;
   }
+  // 235 C, converted at load.
+  EXPECT_NEAR(508.15, p310Melts().byId(EUTECTIC).getTmp(), 1e-9);
+  EXPECT_EQ("eutectic composition", str(p310Melts().byId(EUTECTIC).getMaterialNote()));
   expectNotedSets(p310Melts(), RHO, {8332});
-  expectNotedSets(p310Melts(), ST, {5644, 8332, 5646});
+  expectNotedSets(p310Melts(), ST, {5644, 8332, 5646, 5648});
   expectNotedSets(p310Melts(), RES, {5644, 5646, 5647});
-  expectExpansionFromDensity(p310Melts(), {5643, 5644, 5645, 8332, 5646, 5647});
-  expectVersionsAndSources(p310Melts(), {{"878", 41}}, {{"1988", 41}});
+  expectExpansionFromDensity(p310Melts(), {5643, 5644, 5645, 8332, 5646, 5647, 5648});
+  expectVersionsAndSources(p310Melts(), {{"878", 48}}, {{"1988", 48}});
   expectLiquidIdentifiers(p310Melts());
 }
 
 // The pairs end at 720 K, their densities at 760 K; the iodide's pair
-// starts below its density; a tension ends at 703.16 K.
+// starts below its density; two tensions end at 703.16 K; the eutectic's
+// density starts at 505 K, below its melting point.
 TEST(SaltMix2P310, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) {
     expectOneRange(p310Melts(), {5643}, p, 970, 1130);
     expectOneRange(p310Melts(), {5645, 8332}, p, 565, 760);
-    expectOneRange(p310Melts(), {5647}, p, 505, 760);
+    expectOneRange(p310Melts(), {5647, 5648}, p, 505, 760);
   }
   expectRanges(p310Melts(), {{5643, RES, 930, 1120},
                              {5644, SIGMA, 585, 720},
                              {8332, RES, 560, 720},
                              {5647, RES, 536, 720},
+                             {5648, SIGMA, 520, 720},
                              {5644, ST, 547, 684},
                              {8332, ST, 526, 707},
                              {5646, ST, 522, 703.16},
-                             {5647, ST, 515, 695}});
+                             {5647, ST, 515, 695},
+                             {5648, ST, 522, 703.16}});
+  EXPECT_LT(low(p310Melts().at(EUTECTIC, RHO, LIQUID)), p310Melts().byId(EUTECTIC).getTmp());
 }
 
 // 10 mol % NaNO2 conducts 1.05 S/cm at 600 K and holds 0.118 N/m at
@@ -83,7 +95,10 @@ TEST(SaltMix2P310, ValuesWorkedFromTheTexts) {
                                    {5643, SIGMA, LIQUID, 1000, 142.982808, 1e-6},
                                    {5643, RHO, LIQUID, 970, 2.760985, 1e-7},
                                    {5644, ST, LIQUID, 583, 0.11776255, 1e-6},
-                                   {5646, ST, LIQUID, 703.16, 0.11163308, 1e-6}});
+                                   {5646, ST, LIQUID, 703.16, 0.11163308, 1e-6},
+                                   {5648, SIGMA, LIQUID, 600, 124.419040, 1e-6},
+                                   {5648, RHO, LIQUID, 508.15, 1.88732006, 1e-7},
+                                   {5648, ST, LIQUID, 650, 0.114275, 1e-6}});
 }
 
 // Sodium nitrite lightens the melt (one slope, falling intercepts) and

@@ -1139,7 +1139,14 @@ inline void expectFamilyRecord(const Material& m) {
   // to the eutectic, melts at 226 C (499.15 K) by the 1981 compilation,
   // whose conductance pair of it runs on from 470 K, 29.15 K below: the
   // compilation's own, kept as quoted.
-  const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9 : uid == 18341 ? 29.15 + 1e-9 : 0.0;
+  // The 50 mol % NaNO2 - NaNO3 eutectic (5648, zDefine2SaltMixP310) melts
+  // at 235 C (508.15 K); the correlations' density of it runs from 505 K,
+  // 3.15 K below, as that of the 40 mol % melt beside it does: the
+  // correlations' own, kept as quoted.
+  const double belowMeltingPoint = uid == 18862 || uid == 18397 ? 0.15 + 1e-9
+                                   : uid == 18341               ? 29.15 + 1e-9
+                                   : uid == 5648                ? 3.15 + 1e-9
+                                                                : 0.0;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (q == LIQUID && p != HCAP && p != SPH) {
       EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << str(m.getFullName()) << ", property " << p;
