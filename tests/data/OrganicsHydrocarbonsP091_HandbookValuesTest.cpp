@@ -114,5 +114,5 @@ TEST(OrganicsHydrocarbonsP091_HandbookValues, RoomAndElevatedTemperatureValuesAg
 TEST(OrganicsHydrocarbonsP091_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 TEST(OrganicsHydrocarbonsP091_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  OrganicsHydrocarbonsTest::p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p091::p091Run()));
+  EXPECT_LT(0, p091::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p091::p091Run())));
 }

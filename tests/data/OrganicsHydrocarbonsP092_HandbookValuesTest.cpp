@@ -102,8 +102,5 @@ TEST(OrganicsHydrocarbonsP092_HandbookValues, RoomAndElevatedTemperatureValuesAg
 TEST(OrganicsHydrocarbonsP092_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 TEST(OrganicsHydrocarbonsP092_HandbookValues, SuppliedSetsRunTheHandbookWay) {
-  OrganicsHydrocarbonsTest::p060::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p091::p092Run()));
-  // The line's own audit: the first one samples the records of the
-  // classes P060 to P065 alone.
   EXPECT_LT(40, p091::expectSuppliedTrends(OrganicsHydrocarbonsTest::p050::uidsOf(p091::p092Run())));
 }
