@@ -1,0 +1,76 @@
+// The ternary salt mixture classes landed so far: what each appends (a table
+// of counts, one row per class; a class registered without a row fails),
+// loaded together in load order, and the list box "Salts (ternary
+// mixtures)" (89) they fill once the last has landed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/FamilyCountTable.h"
+#include "data/SaltMix3TestSupport.h"
+#include "data/SubsystemListBoxes.h"
+#include "loader/LoadOrder.h"
+
+namespace {
+
+using namespace SaltMix3Test;
+
+// Class part, records, of which separators, data sets, and the first
+// record's unique ID (-1 for a separator).
+// clang-format off
+const std::vector<FamilyCountTable::ClassRow> LANDED = {
+    // P00 and later
+
+    // P02 and later
+
+    // P11 and later
+};
+// clang-format on
+
+// The whole list box: 309 entries, 268 materials and 41 separators in the
+// thirteen classes P00 to P12.
+const FamilyCountTable::ListBoxTotals TERNARY_BOX = {89, 12, 268, 41};
+
+}  // namespace
+
+TEST(SaltMix3Family, TheLandedClassesAreTheRegisteredOnes) {
+  if (LANDED.empty()) {
+    EXPECT_TRUE(DataTest::registeredOnly(ternaryClassNames(0, 99)).empty()) << "add the class to LANDED";
+    return;
+  }
+  FamilyCountTable::expectLandedAreRegistered(LANDED, ternaryClassName);
+  EXPECT_EQ(FamilyCountTable::classesOf(LANDED, ternaryClassName),
+            DataTest::registeredOnly(ternaryClassNames(0, 99)));
+}
+
+TEST(SaltMix3Family, ClassesAppendTheirRecordsInLoadOrder) {
+  if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
+  FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights());
+}
+
+TEST(SaltMix3Family, TheLastClassClosesTheListBox) {
+  if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
+  FamilyCountTable::expectListBoxClosedBy(LANDED, ternaryClassName, TERNARY_BOX);
+}
+
+TEST(SaltMix3Family, TheListBoxIsCompleteOnceEveryClassHasLanded) {
+  SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(LANDED, "zDefine3SaltMixP", TERNARY_BOX);
+}
+
+// The loader runs the ternary classes right after the last binary one,
+// zDefine2SaltMixP353, and opens list box 89 with them.
+TEST(SaltMix3Family, FollowsTheBinaryMixturesInListBox89) {
+  int n = 0;
+  const LoadOrderFamily* families = LoadOrder::families(n);
+  int ternary = -1;
+  for (int f = 0; f < n && ternary < 0; ++f)
+    if (std::string(families[f].classPrefix) == "zDefine3SaltMixP") ternary = f;
+  ASSERT_GT(ternary, 0);
+  EXPECT_EQ(std::string("zDefine2SaltMixP"), families[ternary - 1].classPrefix);
+  EXPECT_EQ(353, families[ternary - 1].lastPart);
+  EXPECT_EQ(89, families[ternary].listBoxId);
+  EXPECT_EQ(0, families[ternary].firstPart);
+  EXPECT_EQ(12, families[ternary].lastPart);
+  EXPECT_EQ(2, families[ternary].digits);
+}
