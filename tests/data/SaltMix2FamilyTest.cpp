@@ -377,6 +377,10 @@ const ClassCounts LANDED[] = {
     {310, 9, 2, 48, -1, 5648},
 
     // P320 and later
+
+    // P332 and later
+
+    // P344 and later
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
