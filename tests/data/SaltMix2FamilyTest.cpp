@@ -379,6 +379,7 @@ const ClassCounts LANDED[] = {
     // P320 and later
 
     // P332 and later
+    {332, 13, 1, 64, 5819, 5827},
 
     // P344 and later
 };
