@@ -380,6 +380,7 @@ const ClassCounts LANDED[] = {
 
     // P332 and later
     {332, 13, 1, 64, 5819, 5827},
+    {333, 12, 1, 65, 5828, 5837},
 
     // P344 and later
 };
