@@ -63,7 +63,8 @@ constexpr int SOLID = 0;
 /// bromide, aluminium chloride with sodium chloride, calcium fluoride with
 /// titanium dioxide, cadmium nitrate with potassium and with sodium
 /// nitrate, caesium chloride with zinc chloride, caesium nitrite with
-/// lithium nitrite, potassium chloride with zinc chloride.
+/// lithium nitrite, potassium chloride with zinc chloride, lead chloride
+/// with zinc chloride.
 inline bool conductanceFittedAsPolynomial(long uid) {
   static const std::set<long> ids = {3759, 3760, 8573, 8574, 8575, 8576, 8577, 8578,
                                      // arsenic(III) sulfide with potassium sulfide: ln y of T
@@ -99,7 +100,10 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      5090, 5097,
                                      // sodium chloride with zinc chloride from 2.61 to 9.7 mol % NaCl:
                                      // ln y as a sextic, quintics and two quartics of T
-                                     5585, 5586, 5587, 5588};
+                                     5585, 5586, 5587, 5588,
+                                     // lead chloride with zinc chloride at 3.1 and 9.6 mol % PbCl2:
+                                     // ln y as sextics of T
+                                     8460, 8461};
   return ids.count(uid) > 0;
 }
 
