@@ -377,6 +377,7 @@ const ClassCounts LANDED[] = {
     {310, 9, 2, 48, -1, 5648},
 
     // P320 and later
+    {320, 12, 1, 68, 5736, 8885},
 
     // P332 and later
 
