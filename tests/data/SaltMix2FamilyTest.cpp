@@ -378,6 +378,7 @@ const ClassCounts LANDED[] = {
 
     // P320 and later
     {320, 12, 1, 68, 5736, 8885},
+    {321, 22, 4, 55, 8367, 5755},
 
     // P332 and later
 
