@@ -18,7 +18,7 @@ namespace {
 
 struct Audit : MeltAudit {
   Audit() : MeltAudit(p320::landedParts()) {
-    // 90 mol % NaNO3 - TlNO3 lies 0.4 % to 0.5 % above its molten
+    // 90 mol % NaNO3 - TlNO3 lies 0.3 % to 0.4 % above its molten
     // nitrates' molar volumes added; within 2 %.
     densityAgainstMoltenLines(*this, 5736, 0.02);
     // Molten NaOH is 1.733 g/cm3 at 700 K: with 1.9 mol % Na2CO3 1.750

@@ -55,9 +55,15 @@ TEST(SaltMix2P330, ExpansionFollowsEachDensity) {
   expectExpansionOfEachDensity(330, {}, {});
 }
 
-// The surface tension of 58.8 mol % Na2O was measured on 57.9 mol %.
+// The surface tension of 58.8 mol % Na2O was measured on 57.9 mol %; its
+// composition lists the elements Na, P, O, Zn, as the correlations give
+// them, while the record's own lists Na, O, Zn, P.
 TEST(SaltMix2P330, TheTensionMeasuredOnANeighbouringMelt) {
   expectMeasuredOnNeighbours(melts(330), {{5810, ST, 57.9}});
+  const std::string tested = str(melts(330).at(5810, ST, LIQUID).getComposition());
+  const std::string own = str(melts(330).byId(5810).getComposition());
+  EXPECT_LT(tested.find(" P, "), tested.find(" O, "));
+  EXPECT_GT(own.find(" P (wt %)"), own.find(" O, "));
 }
 
 // Three sulfide pairs are polynomials of T; 60 and 70 mol % Na2S - PbS

@@ -45,14 +45,13 @@ inline const Mixtures& melts(int part) {
 
 /// The molten salts the audit of these melts compares with, rho = a + b T
 /// (g/cm3), as the molten-salt handbooks give them: NaOH 1.733 g/cm3 at
-/// 700 K, NaNO3 1.891 at 600 K, TlNO3 4.682 at 600 K, NaPO3 2.17 at 1100 K
-/// and borax (Na2B4O7) 2.08 at 1300 K.
+/// 700 K, NaNO3 1.891 at 600 K, TlNO3 4.682 at 600 K and NaPO3 2.17 at
+/// 1100 K.
 inline double moltenLine(const std::string& formula, double T) {
   const std::map<std::string, std::pair<double, double>> lines = {{"NaOH", {2.068, -4.784e-4}},
                                                                  {"NaNO3", {2.320, -7.15e-4}},
                                                                  {"TlNO3", {5.804, -1.87e-3}},
-                                                                 {"NaPO3", {2.70, -4.8e-4}},
-                                                                 {"Na2B4O7", {2.63, -4.2e-4}}};
+                                                                 {"NaPO3", {2.70, -4.8e-4}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
