@@ -37,7 +37,7 @@ struct Audit : MeltAudit {
   }
 };
 
-const Audit& audit() {
+const Audit &audit() {
   static const Audit a;
   return a;
 }
@@ -47,7 +47,7 @@ const Audit& audit() {
 TEST(SaltMix2P320HandbookValues, TheMeltsAgreeWithTheHandbooks) {
   ASSERT_FALSE(p320::landedParts().empty());
   EXPECT_GE(audit().cases.size(), 2u);
-  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+  for (const HandbookCheck::Case &c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
 }
 
 // Every tension stays positive and falls with temperature over its range,
@@ -58,6 +58,4 @@ TEST(SaltMix2P320HandbookValues, TheSurfaceTensionsFallWithTemperature) {
 
 // The expansion derived here from the densities stays positive and rises
 // with temperature, as a melt's does (dL/L from 0 at its lower end).
-TEST(SaltMix2P320HandbookValues, TheDerivedExpansionRunsAsAMeltsDoes) {
-  audit().expectSuppliedCurvesRunAsAMeltsDo();
-}
+TEST(SaltMix2P320HandbookValues, TheDerivedExpansionRunsAsAMeltsDoes) { audit().expectSuppliedCurvesRunAsAMeltsDo(); }

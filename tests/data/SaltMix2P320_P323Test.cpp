@@ -25,11 +25,11 @@ TEST(SaltMix2P323, AppendsItsRecordsInOrder) {
 // Each atom amount is the two salts' atoms added, per 100 mol of the melt.
 TEST(SaltMix2P323, EachMeltCarriesItsOwnAtoms) {
   expectAtomsPer100Mol(melts(323), {{5762, {{"Na", 160}, {"P", 120}, {"O", 380}}},
-                                       {8901, {{"Na", 112.3}, {"P", 104.1}, {"O", 316.4}}},
-                                       {5766, {{"Na", 75}, {"P", 75}, {"O", 325}, {"Rb", 50}, {"S", 25}}},
-                                       {5767, {{"Na", 87.5}, {"P", 87.5}, {"O", 312.5}, {"Rb", 25}, {"S", 12.5}}},
-                                       {8371, {{"Na", 40}, {"P", 40}, {"O", 300}, {"W", 60}}},
-                                       {8372, {{"Na", 50}, {"P", 50}, {"O", 300}, {"W", 50}}}});
+                                    {8901, {{"Na", 112.3}, {"P", 104.1}, {"O", 316.4}}},
+                                    {5766, {{"Na", 75}, {"P", 75}, {"O", 325}, {"Rb", 50}, {"S", 25}}},
+                                    {5767, {{"Na", 87.5}, {"P", 87.5}, {"O", 312.5}, {"Rb", 25}, {"S", 12.5}}},
+                                    {8371, {{"Na", 40}, {"P", 40}, {"O", 300}, {"W", 60}}},
+                                    {8372, {{"Na", 50}, {"P", 50}, {"O", 300}, {"W", 50}}}});
 }
 
 TEST(SaltMix2P323, NotesSourcesAndVersions) {
@@ -38,27 +38,27 @@ TEST(SaltMix2P323, NotesSourcesAndVersions) {
 
 // Ranges that differ from the density's or end on a fraction stand as given.
 TEST(SaltMix2P323, EachSetKeepsItsOwnRange) {
-  expectRanges(melts(323), {{5762, VIS, 875, 1110}, {5763, VIS, 939, 1110}, {8899, VIS, 950, 1110},
-                               {5764, VIS, 961, 1195}, {8900, VIS, 970, 1270}, {5765, VIS, 982, 1176}});
+  expectRanges(melts(323), {{5762, VIS, 875, 1110},
+                            {5763, VIS, 939, 1110},
+                            {8899, VIS, 950, 1110},
+                            {5764, VIS, 961, 1195},
+                            {8900, VIS, 970, 1270},
+                            {5765, VIS, 982, 1176}});
 }
 
 TEST(SaltMix2P323, ValuesWorkedFromTheTexts) {
   expectWorkedValues(melts(323), {{5762, RHO, LIQUID, 1060, 2.237762, 1e-7},
-                                     {5762, VIS, LIQUID, 992, 0.163438479, 1e-7},
-                                     {5766, ST, LIQUID, 930, 0.15971, 1e-7},
-                                     {8371, RES, LIQUID, 1195, 0.0372621614, 1e-7},
-                                     {8371, SIGMA, LIQUID, 1210, 30.9002705, 1e-7}});
+                                  {5762, VIS, LIQUID, 992, 0.163438479, 1e-7},
+                                  {5766, ST, LIQUID, 930, 0.15971, 1e-7},
+                                  {8371, RES, LIQUID, 1195, 0.0372621614, 1e-7},
+                                  {8371, SIGMA, LIQUID, 1210, 30.9002705, 1e-7}});
 }
 
-TEST(SaltMix2P323, ExpansionFollowsEachDensity) {
-  expectExpansionOfEachDensity(323, {5766, 5767}, {8899, 8900, 8372});
-}
+TEST(SaltMix2P323, ExpansionFollowsEachDensity) { expectExpansionOfEachDensity(323, {5766, 5767}, {8899, 8900, 8372}); }
 
 // The rubidium sulfate melts' coefficients are the correlations' own
 // quadratics beside their quartic dL/L, within 2.3e-5 of its derivative.
-TEST(SaltMix2P323, TheQuarticsKeepTheirOwnCoefficients) {
-  expectCoefficientBesideTheQuartic(323, {5766, 5767}, 3e-5);
-}
+TEST(SaltMix2P323, TheQuarticsKeepTheirOwnCoefficients) { expectCoefficientBesideTheQuartic(323, {5766, 5767}, 3e-5); }
 
 // The second separator names tungsten twice, as the correlations' tables
 // do: it stands between the rubidium sulfate and the tungsten trioxide

@@ -23,30 +23,34 @@ TEST(SaltMix2P324, AppendsItsRecordsInOrder) {
 // Each atom amount is the two salts' atoms added, per 100 mol of the melt.
 TEST(SaltMix2P324, EachMeltCarriesItsOwnAtoms) {
   expectAtomsPer100Mol(melts(324), {{5770, {{"Na", 54}, {"P", 54}, {"O", 300}, {"W", 46}}},
-                                       {8381, {{"Na", 80}, {"P", 80}, {"O", 300}, {"W", 20}}}});
+                                    {8381, {{"Na", 80}, {"P", 80}, {"O", 300}, {"W", 20}}}});
 }
 
 TEST(SaltMix2P324, NotesSourcesAndVersions) {
-  expectNotesAndSources(324, {{RHO, {8373, 8374, 8375, 8380, 8376, 8381}}, {RES, {5770, 5771, 5772, 5773, 5774, 5775}}}, 72);
+  expectNotesAndSources(324, {{RHO, {8373, 8374, 8375, 8380, 8376, 8381}}, {RES, {5770, 5771, 5772, 5773, 5774, 5775}}},
+                        72);
 }
 
 // Ranges that differ from the density's or end on a fraction stand as given.
 TEST(SaltMix2P324, EachSetKeepsItsOwnRange) {
-  expectRanges(melts(324), {{5770, SIGMA, 1180, 1210}, {8373, SIGMA, 1180, 1210},
-                               {5771, SIGMA, 1144, 1210}, {8374, SIGMA, 1120, 1210},
-                               {5772, SIGMA, 1144, 1210}, {8375, SIGMA, 1160, 1210}});
+  expectRanges(melts(324), {{5770, SIGMA, 1180, 1210},
+                            {8373, SIGMA, 1180, 1210},
+                            {5771, SIGMA, 1144, 1210},
+                            {8374, SIGMA, 1120, 1210},
+                            {5772, SIGMA, 1144, 1210},
+                            {8375, SIGMA, 1160, 1210}});
 }
 
 TEST(SaltMix2P324, ValuesWorkedFromTheTexts) {
   expectWorkedValues(melts(324), {{8380, RES, LIQUID, 1100, 0.0244053089, 1e-7},
-                                     {8380, SIGMA, LIQUID, 1100, 40.9746914, 1e-7},
-                                     {5774, RES, LIQUID, 1100, 0.0219974442, 1e-7},
-                                     {5774, SIGMA, LIQUID, 1100, 45.4598266, 1e-7},
-                                     {8376, RES, LIQUID, 1100, 0.0204086222, 1e-7},
-                                     {8376, SIGMA, LIQUID, 1100, 48.9988981, 1e-7},
-                                     {5770, RHO, LIQUID, 1225, 3.6751825, 1e-7},
-                                     {5770, RES, LIQUID, 1195, 0.0202661492, 1e-7},
-                                     {5770, SIGMA, LIQUID, 1210, 55.4012023, 1e-7}});
+                                  {8380, SIGMA, LIQUID, 1100, 40.9746914, 1e-7},
+                                  {5774, RES, LIQUID, 1100, 0.0219974442, 1e-7},
+                                  {5774, SIGMA, LIQUID, 1100, 45.4598266, 1e-7},
+                                  {8376, RES, LIQUID, 1100, 0.0204086222, 1e-7},
+                                  {8376, SIGMA, LIQUID, 1100, 48.9988981, 1e-7},
+                                  {5770, RHO, LIQUID, 1225, 3.6751825, 1e-7},
+                                  {5770, RES, LIQUID, 1195, 0.0202661492, 1e-7},
+                                  {5770, SIGMA, LIQUID, 1210, 55.4012023, 1e-7}});
 }
 
 TEST(SaltMix2P324, ExpansionFollowsEachDensity) {
@@ -65,5 +69,6 @@ TEST(SaltMix2P324, ThePairsKeepTheirFits) {
 // Sodium metaphosphate lightens the melt and every pair ends at 1210 K.
 TEST(SaltMix2P324, TheMeltsRunWithSodiumMetaphosphate) {
   expectRunsAlong(melts(324), {5770, 8373, 5771, 8374, 5772, 8375, 5773, 8380, 5774, 8376, 5775, 8381}, RHO, 1200, -1);
-  for (long i = 0; i < melts(324).count(); ++i) EXPECT_EQ(1210.0, high(melts(324).at(melts(324).record(i).getUniqueID(), RES, LIQUID)));
+  for (long i = 0; i < melts(324).count(); ++i)
+    EXPECT_EQ(1210.0, high(melts(324).at(melts(324).record(i).getUniqueID(), RES, LIQUID)));
 }

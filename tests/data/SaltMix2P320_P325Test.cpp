@@ -25,11 +25,11 @@ TEST(SaltMix2P325, AppendsItsRecordsInOrder) {
 // Each atom amount is the two salts' atoms added, per 100 mol of the melt.
 TEST(SaltMix2P325, EachMeltCarriesItsOwnAtoms) {
   expectAtomsPer100Mol(melts(325), {{5776, {{"Na", 82}, {"P", 82}, {"O", 300}, {"W", 18}}},
-                                       {8379, {{"Na", 95}, {"P", 95}, {"O", 300}, {"W", 5}}},
-                                       {5780, {{"Na", 65.2}, {"P", 65.2}, {"O", 230.4}, {"Zn", 34.8}}},
-                                       {5782, {{"Na", 87.2}, {"P", 87.2}, {"O", 274.4}, {"Zn", 12.8}}},
-                                       {6634, {{"Na", 17.1}, {"P", 182.9}, {"O", 548.7}, {"Zn", 82.9}}},
-                                       {5783, {{"Na", 18.9}, {"P", 181.1}, {"O", 543.3}, {"Zn", 81.1}}}});
+                                    {8379, {{"Na", 95}, {"P", 95}, {"O", 300}, {"W", 5}}},
+                                    {5780, {{"Na", 65.2}, {"P", 65.2}, {"O", 230.4}, {"Zn", 34.8}}},
+                                    {5782, {{"Na", 87.2}, {"P", 87.2}, {"O", 274.4}, {"Zn", 12.8}}},
+                                    {6634, {{"Na", 17.1}, {"P", 182.9}, {"O", 548.7}, {"Zn", 82.9}}},
+                                    {5783, {{"Na", 18.9}, {"P", 181.1}, {"O", 543.3}, {"Zn", 81.1}}}});
 }
 
 TEST(SaltMix2P325, NotesSourcesAndVersions) {
@@ -38,27 +38,27 @@ TEST(SaltMix2P325, NotesSourcesAndVersions) {
 
 // Ranges that differ from the density's or end on a fraction stand as given.
 TEST(SaltMix2P325, EachSetKeepsItsOwnRange) {
-  expectRanges(melts(325), {{5776, SIGMA, 975, 1210}, {8377, SIGMA, 980, 1210}, {5777, SIGMA, 980, 1210},
-                               {8378, SIGMA, 980, 1210}, {5778, SIGMA, 980, 1210}, {5779, SIGMA, 980, 1210},
-                               {5783, ST, 1216, 1348.16}});
+  expectRanges(melts(325), {{5776, SIGMA, 975, 1210},
+                            {8377, SIGMA, 980, 1210},
+                            {5777, SIGMA, 980, 1210},
+                            {8378, SIGMA, 980, 1210},
+                            {5778, SIGMA, 980, 1210},
+                            {5779, SIGMA, 980, 1210},
+                            {5783, ST, 1216, 1348.16}});
 }
 
 TEST(SaltMix2P325, ValuesWorkedFromTheTexts) {
   expectWorkedValues(melts(325), {{5776, RHO, LIQUID, 1120, 2.715208, 1e-7},
-                                     {5776, RES, LIQUID, 1092, 0.0187988114, 1e-7},
-                                     {5776, SIGMA, LIQUID, 1210, 99.5002316, 1e-7},
-                                     {5780, ST, LIQUID, 1315, 0.229185, 1e-7}});
+                                  {5776, RES, LIQUID, 1092, 0.0187988114, 1e-7},
+                                  {5776, SIGMA, LIQUID, 1210, 99.5002316, 1e-7},
+                                  {5780, ST, LIQUID, 1315, 0.229185, 1e-7}});
 }
 
-TEST(SaltMix2P325, ExpansionFollowsEachDensity) {
-  expectExpansionOfEachDensity(325, {8378}, {8377, 8378});
-}
+TEST(SaltMix2P325, ExpansionFollowsEachDensity) { expectExpansionOfEachDensity(325, {8378}, {8377, 8378}); }
 
 // The coefficient of 90 mol % NaPO3 - WO3 is the correlations' own
 // quadratic beside its quartic dL/L, within 2.4e-5 of its derivative.
-TEST(SaltMix2P325, TheQuarticKeepsItsOwnCoefficient) {
-  expectCoefficientBesideTheQuartic(325, {8378}, 3e-5);
-}
+TEST(SaltMix2P325, TheQuarticKeepsItsOwnCoefficient) { expectCoefficientBesideTheQuartic(325, {8378}, 3e-5); }
 
 // 82 mol % NaPO3 - WO3 conducts by a quartic of T; the zinc melts hold no
 // pair and the 95 mol % tungstate melt its pair alone.

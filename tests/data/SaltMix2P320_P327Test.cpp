@@ -23,24 +23,32 @@ TEST(SaltMix2P327, AppendsItsRecordsInOrder) {
 // Each atom amount is the two salts' atoms added, per 100 mol of the melt.
 TEST(SaltMix2P327, EachMeltCarriesItsOwnAtoms) {
   expectAtomsPer100Mol(melts(327), {{8386, {{"Na", 15.5}, {"V", 184.5}, {"O", 469}}},
-                                       {8393, {{"Na", 56.9}, {"V", 143.1}, {"O", 386.2}}}});
+                                    {8393, {{"Na", 56.9}, {"V", 143.1}, {"O", 386.2}}}});
 }
 
 TEST(SaltMix2P327, NotesSourcesAndVersions) {
-  expectNotesAndSources(327, {{RHO, {8388, 8389, 8390, 8903, 8391, 8392, 8393}}, {RES, {5789}}, {VIS, {8386, 8387, 8388, 8389, 8390, 8391, 5789, 8392}}}, 69);
+  expectNotesAndSources(327,
+                        {{RHO, {8388, 8389, 8390, 8903, 8391, 8392, 8393}},
+                         {RES, {5789}},
+                         {VIS, {8386, 8387, 8388, 8389, 8390, 8391, 5789, 8392}}},
+                        69);
 }
 
 // Ranges that differ from the density's or end on a fraction stand as given.
 TEST(SaltMix2P327, EachSetKeepsItsOwnRange) {
-  expectRanges(melts(327), {{5788, SIGMA, 1000, 1100}, {8388, VIS, 1035, 1160}, {8389, SIGMA, 1000, 1100},
-                               {8389, VIS, 1021, 1160}, {8390, SIGMA, 1000, 1100}, {8390, VIS, 998, 1160}});
+  expectRanges(melts(327), {{5788, SIGMA, 1000, 1100},
+                            {8388, VIS, 1035, 1160},
+                            {8389, SIGMA, 1000, 1100},
+                            {8389, VIS, 1021, 1160},
+                            {8390, SIGMA, 1000, 1100},
+                            {8390, VIS, 998, 1160}});
 }
 
 TEST(SaltMix2P327, ValuesWorkedFromTheTexts) {
   expectWorkedValues(melts(327), {{8386, RES, LIQUID, 1050, 0.0161022683, 1e-7},
-                                     {8386, SIGMA, LIQUID, 1100, 80.4820171, 1e-7},
-                                     {8386, VIS, LIQUID, 1086, 0.0390630222, 1e-7},
-                                     {5788, RHO, LIQUID, 1100, 2.386, 1e-7}});
+                                  {8386, SIGMA, LIQUID, 1100, 80.4820171, 1e-7},
+                                  {8386, VIS, LIQUID, 1086, 0.0390630222, 1e-7},
+                                  {5788, RHO, LIQUID, 1100, 2.386, 1e-7}});
 }
 
 TEST(SaltMix2P327, ExpansionFollowsEachDensity) {

@@ -17,31 +17,29 @@ using namespace p320;
 
 TEST(SaltMix2P331, AppendsItsRecordsInOrder) {
   expectRecordsInOrder(331, {2, 2, 2, -1, 2, 2, 2, 2, 2, 2, 2, 2, -1, 3, 1, -1, 2, -1, 2, 2, 6, 2, 2, -1, 4, -1, 7},
-                       {8410, 8411, 8412, -1, 8413, 8414, 8415, 8416, 8417, 8418, 8419, 8420, -1, 6644, 6645,
-                        -1, 8421, -1, 8422, 8423, 5811, 8424, 8425, -1, 5817, -1, 5818},
-                       {"P", "P", "P", "-", "P", "P", "P", "P", "P", "P", "P", "P", "-", "PS", "S", "-", "P",
-                        "-", "P", "P", "DP", "P", "P", "-", "D", "-", "DPS"});
+                       {8410, 8411, 8412, -1, 8413, 8414, 8415, 8416, 8417, 8418, 8419, 8420, -1,  6644,
+                        6645, -1,   8421, -1, 8422, 8423, 5811, 8424, 8425, -1,   5817, -1,   5818},
+                       {"P", "P", "P", "-", "P", "P", "P",  "P", "P", "P", "P", "P", "-",  "PS",
+                        "S", "-", "P", "-", "P", "P", "DP", "P", "P", "-", "D", "-", "DPS"});
   expectMarkup(melts(331), {5817});
 }
 
 // Each atom amount is the two salts' atoms added, per 100 mol of the melt.
 TEST(SaltMix2P331, EachMeltCarriesItsOwnAtoms) {
   expectAtomsPer100Mol(melts(331), {{8410, {{"Na", 143}, {"S", 157}, {"Sb", 57}}},
-                                       {8412, {{"Na", 173}, {"S", 127}, {"Sb", 27}}},
-                                       {8413, {{"Na", 20}, {"S", 100}, {"Tl", 180}}},
-                                       {8420, {{"Na", 160}, {"S", 100}, {"Tl", 40}}},
-                                       {6644, {{"Na", 100}, {"S", 100}, {"O", 400}, {"Rb", 100}}},
-                                       {6645, {{"Na", 150}, {"S", 100}, {"O", 400}, {"Rb", 50}}},
-                                       {8421, {{"Na", 100}, {"S", 100}, {"O", 400}, {"Tl", 100}}},
-                                       {8422, {{"Na", 50}, {"S", 100}, {"O", 400}, {"Zn", 75}}},
-                                       {8425, {{"Na", 150}, {"S", 100}, {"O", 400}, {"Zn", 25}}},
-                                       {5817, {{"Na", 127}, {"Ti", 100}, {"F", 381}, {"O", 73}}},
-                                       {5818, {{"Na", 80}, {"W", 100}, {"O", 340}}}});
+                                    {8412, {{"Na", 173}, {"S", 127}, {"Sb", 27}}},
+                                    {8413, {{"Na", 20}, {"S", 100}, {"Tl", 180}}},
+                                    {8420, {{"Na", 160}, {"S", 100}, {"Tl", 40}}},
+                                    {6644, {{"Na", 100}, {"S", 100}, {"O", 400}, {"Rb", 100}}},
+                                    {6645, {{"Na", 150}, {"S", 100}, {"O", 400}, {"Rb", 50}}},
+                                    {8421, {{"Na", 100}, {"S", 100}, {"O", 400}, {"Tl", 100}}},
+                                    {8422, {{"Na", 50}, {"S", 100}, {"O", 400}, {"Zn", 75}}},
+                                    {8425, {{"Na", 150}, {"S", 100}, {"O", 400}, {"Zn", 25}}},
+                                    {5817, {{"Na", 127}, {"Ti", 100}, {"F", 381}, {"O", 73}}},
+                                    {5818, {{"Na", 80}, {"W", 100}, {"O", 340}}}});
 }
 
-TEST(SaltMix2P331, NotesSourcesAndVersions) {
-  expectNotesAndSources(331, {}, 53);
-}
+TEST(SaltMix2P331, NotesSourcesAndVersions) { expectNotesAndSources(331, {}, 53); }
 
 // Ranges that differ from the density's or end on a fraction stand as given.
 TEST(SaltMix2P331, EachSetKeepsItsOwnRange) {
@@ -50,14 +48,12 @@ TEST(SaltMix2P331, EachSetKeepsItsOwnRange) {
 
 TEST(SaltMix2P331, ValuesWorkedFromTheTexts) {
   expectWorkedValues(melts(331), {{8410, RES, LIQUID, 1120, 0.00493439804, 1e-7},
-                                     {8410, SIGMA, LIQUID, 1320, 281.707504, 1e-7},
-                                     {6644, ST, LIQUID, 1270, 0.14641, 1e-7},
-                                     {5811, RHO, LIQUID, 865, 2.6372335, 1e-7}});
+                                  {8410, SIGMA, LIQUID, 1320, 281.707504, 1e-7},
+                                  {6644, ST, LIQUID, 1270, 0.14641, 1e-7},
+                                  {5811, RHO, LIQUID, 865, 2.6372335, 1e-7}});
 }
 
-TEST(SaltMix2P331, ExpansionFollowsEachDensity) {
-  expectExpansionOfEachDensity(331, {}, {});
-}
+TEST(SaltMix2P331, ExpansionFollowsEachDensity) { expectExpansionOfEachDensity(331, {}, {}); }
 
 // Two systems of one melt each stand between two separators; sodium
 // sulfide raises the thallium sulfide melt's resistivity at 1000 K.

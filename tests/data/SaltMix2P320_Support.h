@@ -30,13 +30,13 @@ using namespace p308;
 
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
-inline const std::vector<std::string>& landedParts() {
+inline const std::vector<std::string> &landedParts() {
   static const std::vector<std::string> names = DataTest::registeredOnly(classNames(320, 331));
   return names;
 }
 
 /// One class of these melts loaded alone.
-inline const Mixtures& melts(int part) {
+inline const Mixtures &melts(int part) {
   static std::map<int, Mixtures> runs;
   auto it = runs.find(part);
   if (it == runs.end()) it = runs.emplace(part, Mixtures(part, part, 41)).first;
@@ -47,11 +47,11 @@ inline const Mixtures& melts(int part) {
 /// (g/cm3), as the molten-salt handbooks give them: NaOH 1.733 g/cm3 at
 /// 700 K, NaNO3 1.891 at 600 K, TlNO3 4.682 at 600 K and NaPO3 2.17 at
 /// 1100 K.
-inline double moltenLine(const std::string& formula, double T) {
+inline double moltenLine(const std::string &formula, double T) {
   const std::map<std::string, std::pair<double, double>> lines = {{"NaOH", {2.068, -4.784e-4}},
-                                                                 {"NaNO3", {2.320, -7.15e-4}},
-                                                                 {"TlNO3", {5.804, -1.87e-3}},
-                                                                 {"NaPO3", {2.70, -4.8e-4}}};
+                                                                  {"NaNO3", {2.320, -7.15e-4}},
+                                                                  {"TlNO3", {5.804, -1.87e-3}},
+                                                                  {"NaPO3", {2.70, -4.8e-4}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
@@ -62,11 +62,11 @@ inline double moltenLine(const std::string& formula, double T) {
 
 /// Adds to the audit the density of the melt at both ends of its range
 /// against its molten salts' molar volumes added (moltenLine).
-inline void densityAgainstMoltenLines(MeltAudit& audit, long uid, double tolerance) {
-  const Material* m = audit.find(uid);
+inline void densityAgainstMoltenLines(MeltAudit &audit, long uid, double tolerance) {
+  const Material *m = audit.find(uid);
   if (!m) return;
   const std::vector<Salt> salts = saltsOf(str(m->getFullName()));
-  const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
+  const BlockOfData &d = audit.run.at(uid, RHO, LIQUID);
   for (double T : {low(d), high(d)})
     audit.valueOf(uid, RHO, T, molarVolumesAddedDensity(salts, T, moltenLine), tolerance);
 }
@@ -75,8 +75,8 @@ inline void densityAgainstMoltenLines(MeltAudit& audit, long uid, double toleran
 /// (-1 a separator) and what each holds (holdsAll), the class opening and
 /// ending with a melt of the groups the classes on either side carry on,
 /// and a separator between every two groups of the class naming both.
-inline void expectRecordsInOrder(int part, const std::vector<int>& setsPerRecord, const std::vector<long>& ids,
-                                 const std::vector<std::string>& holds) {
+inline void expectRecordsInOrder(int part, const std::vector<int> &setsPerRecord, const std::vector<long> &ids,
+                                 const std::vector<std::string> &holds) {
   expectClassCounts(part, setsPerRecord);
   expectIds(melts(part), ids);
   expectHoldsAll(melts(part), holds);
@@ -92,9 +92,9 @@ inline void expectRecordsInOrder(int part, const std::vector<int>& setsPerRecord
 /// to the 1988 correlations with their version code, `sets` of them; no
 /// melt carrying a melting point or a note but the ones listed (degrees
 /// Celsius).
-inline void expectNotesAndSources(int part, const std::map<int, std::set<long>>& estimated, int sets,
-                                  const std::map<long, double>& meltingC = {}) {
-  const Mixtures& run = melts(part);
+inline void expectNotesAndSources(int part, const std::map<int, std::set<long>> &estimated, int sets,
+                                  const std::map<long, double> &meltingC = {}) {
+  const Mixtures &run = melts(part);
   for (int p : {RHO, ST, RES, VIS}) {
     SCOPED_TRACE(testing::Message() << "property " << p);
     const auto it = estimated.find(p);
@@ -102,7 +102,7 @@ inline void expectNotesAndSources(int part, const std::map<int, std::set<long>>&
   }
   expectVersionsAndSources(run, {{"878", sets}}, {{"1988", sets}});
   for (long i = 0; i < run.count(); ++i) {
-    const Material& m = run.record(i);
+    const Material &m = run.record(i);
     const auto it = meltingC.find(m.getUniqueID());
     if (it == meltingC.end() || isSeparator(m)) {
       EXPECT_EQ(0.0, m.getTmp()) << i;
@@ -118,12 +118,12 @@ inline void expectNotesAndSources(int part, const std::map<int, std::set<long>>&
 /// (expectExpansionOfItsDensity), a cubic dL/L but for the quartics listed,
 /// each text printed with eight decimals but the mean coefficients listed
 /// with six (and the densities and tensions with six).
-inline void expectExpansionOfEachDensity(int part, const std::vector<long>& quartics,
-                                         const std::vector<long>& sixDecimalMeans) {
-  const Mixtures& run = melts(part);
+inline void expectExpansionOfEachDensity(int part, const std::vector<long> &quartics,
+                                         const std::vector<long> &sixDecimalMeans) {
+  const Mixtures &run = melts(part);
   std::vector<long> withDensity, cubics;
   for (long i = 0; i < run.count(); ++i) {
-    const Material& m = run.record(i);
+    const Material &m = run.record(i);
     if (isSeparator(m) || !DataTest::dataSet(m, RHO, LIQUID)) continue;
     withDensity.push_back(m.getUniqueID());
     if (std::find(quartics.begin(), quartics.end(), m.getUniqueID()) == quartics.end())
@@ -144,11 +144,11 @@ inline void expectExpansionOfEachDensity(int part, const std::vector<long>& quar
 /// the correlations print, not the quartic's derivative: within a relative
 /// `within` of that derivative over the range, but departing from it by
 /// more than 1e-6 somewhere.
-inline void expectCoefficientBesideTheQuartic(int part, const std::vector<long>& uids, double within) {
+inline void expectCoefficientBesideTheQuartic(int part, const std::vector<long> &uids, double within) {
   for (long uid : uids) {
     SCOPED_TRACE(uid);
-    const BlockOfData& dll = melts(part).at(uid, DLL, LIQUID);
-    const BlockOfData& cte = melts(part).at(uid, CTE, LIQUID);
+    const BlockOfData &dll = melts(part).at(uid, DLL, LIQUID);
+    const BlockOfData &cte = melts(part).at(uid, CTE, LIQUID);
     ASSERT_EQ(2, degreeOf(cte));
     double largest = 0;
     for (int k = 0; k <= 100; ++k) {
@@ -165,9 +165,9 @@ inline void expectCoefficientBesideTheQuartic(int part, const std::vector<long>&
 /// The name "x A - y B (mol %)" with each formula that holds a digit marked
 /// on its own ("7.3 CC(Na2S)CC - 92.7 PbS (mol %)"), from the name's text
 /// without its markup.
-inline std::string eachFormulaMarked(const std::string& name) {
+inline std::string eachFormulaMarked(const std::string &name) {
   std::string plain = name;
-  for (const char* mark : {"CC(", ")CC"})
+  for (const char *mark : {"CC(", ")CC"})
     for (size_t at; (at = plain.find(mark)) != std::string::npos;) plain.erase(at, 3);
   const size_t unit = plain.find(" (mol %)");
   if (unit == std::string::npos) return "";
@@ -189,10 +189,10 @@ inline std::string eachFormulaMarked(const std::string& name) {
 /// Expects the names of the run's melts marked around the whole pair, but
 /// those of `eachFormula` around each formula on its own; the melts a set's
 /// note names ("data for ...") are marked formula by formula.
-inline void expectMarkup(const Mixtures& run, const std::set<long>& eachFormula) {
+inline void expectMarkup(const Mixtures &run, const std::set<long> &eachFormula) {
   const std::string dataFor = "data for ";
   for (long i = 0; i < run.count(); ++i) {
-    const Material& m = run.record(i);
+    const Material &m = run.record(i);
     if (isSeparator(m)) continue;
     const std::string name = str(m.getFullName());
     SCOPED_TRACE(name);
@@ -203,7 +203,7 @@ inline void expectMarkup(const Mixtures& run, const std::set<long>& eachFormula)
       EXPECT_EQ(name.size() - std::string(")CC (mol %)").size(), name.find(")CC"));
       EXPECT_EQ(name.find("CC(") + 3, name.find_first_of("0123456789"));
     }
-    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData &d) {
       const std::string note = str(d.getNote());
       if (p == RES || note.rfind(dataFor, 0) != 0) return;
       const std::string melt = note.substr(dataFor.size());
