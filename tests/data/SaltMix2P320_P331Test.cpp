@@ -8,6 +8,7 @@
 // and the expansion of each density.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,4 +65,26 @@ TEST(SaltMix2P331, TheGroupsOfOneMelt) {
   }
   expectRunsAlong(melts(331), {8413, 8414, 8415, 8416, 8417}, RES, 1000, 1);
   expectNoSetsOf(melts(331), {6645}, {RHO, DLL, MTE, CTE, RES, SIGMA});
+}
+
+// The twelve classes of these melts loaded one after another append 188
+// records, 21 of them separators, with no separator where one class hands
+// its group on to the next; each unique ID is found once.
+TEST(SaltMix2P331, TheLineLoadsWhole) {
+  if (p320::landedParts().size() != 12u) GTEST_SKIP() << "the line has not landed whole";
+  const Mixtures line(320, 331, 53);
+  ASSERT_EQ(188, line.count());
+  long separators = 0;
+  std::set<long> ids;
+  for (long i = 0; i < line.count(); ++i) {
+    const Material& m = line.record(i);
+    if (isSeparator(m)) {
+      ++separators;
+      continue;
+    }
+    EXPECT_TRUE(ids.insert(m.getUniqueID()).second) << m.getUniqueID();
+    EXPECT_EQ(&m, &line.byId(m.getUniqueID()));
+  }
+  EXPECT_EQ(21, separators);
+  expectSeparatorsBetweenGroups(line);
 }
