@@ -101,6 +101,12 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      // sodium chloride with zinc chloride from 2.61 to 9.7 mol % NaCl:
                                      // ln y as a sextic, quintics and two quartics of T
                                      5585, 5586, 5587, 5588,
+                                     // sodium metaphosphate with 30 and 20 mol % tungsten trioxide: ln y
+                                     // as sextics of T; with 27, 23 and 18 mol %: a quintic and quartics of T
+                                     8380, 8381, 5774, 5775, 5776,
+                                     // sodium sulfide with lead sulfide (36.6 mol % Na2S) and with
+                                     // antimony sulfide (29.6 and 44.8 mol %): sextics and a quintic of T
+                                     8399, 8406, 8407,
                                      // lead chloride with zinc chloride at 3.1 and 9.6 mol % PbCl2:
                                      // ln y as sextics of T
                                      8460, 8461};
@@ -838,13 +844,17 @@ inline void expectMeltSets(const Material& m) {
     // The viscosity of 56 KNO3 - 44 NaNO3 (18862), a quadratic of ln y in
     // T as the review of the molten alkali nitrates fits it.
     const bool lnViscosity = p == VIS && m.getUniqueID() == 18862;
+    // The correlations fit the viscosities of 75 and 76.1 mol % NaPO3 -
+    // Na4P2O7 (5761, 8902) as cubics of T.
+    const bool viscosityCubic = p == VIS && (m.getUniqueID() == 5761 || m.getUniqueID() == 8902);
     if (lnViscosity) {
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
     } else if (conductance && conductanceFittedAsPolynomial(m.getUniqueID())) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
-      const bool polynomial = !arrhenius || (conductance && compilation1981) || viscosity1981 || viscosity1979;
+      const bool polynomial =
+          !arrhenius || (conductance && compilation1981) || viscosity1981 || viscosity1979 || viscosityCubic;
       EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }
@@ -973,7 +983,9 @@ inline void expectExpansionFromDensity(const Material& m) {
 /// 7553) pass through a minimum between 500 and 800 K; the compilation's
 /// fits, kept as quoted.  The sextic of ln y of 90 KPO3 - 10 WO3 (5097)
 /// passes through a minimum of 0.01504 ohm-m near 1210 K and rises 0.4 %
-/// to 1220 K, the compilation's fit, kept as quoted.
+/// to 1220 K, the compilation's fit, kept as quoted.  So does the sextic of
+/// ln y of 80 NaPO3 - 20 WO3 (8381) rise 0.9 % from 970 K to a maximum of
+/// 0.02509 ohm-m near 988 K before it falls to 0.00972 at 1210 K.
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     if (d.isSinglePointData()) {
@@ -984,7 +996,7 @@ inline void expectMeltTrends(const Material& m) {
     const bool conductanceMaximum = (uid == 3759 || uid == 4155 || uid == 4156 || uid == 7455 || uid == 7518 ||
                                      uid == 4530 || (uid >= 7543 && uid <= 7553) || uid == 7630 || uid == 7632 ||
                                      uid == 7633 || (uid >= 7678 && uid <= 7685) ||
-                                    uid == 5097) &&
+                                    uid == 5097 || uid == 8381) &&
                                     (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
     const int direction = p == DLL || p == VP ? 1
