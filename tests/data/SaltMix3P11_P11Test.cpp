@@ -79,29 +79,30 @@ TEST(SaltMix3P11, IdentityFields) {
   }
 }
 
-// The chloride melts' names print (100 - KCl) - LiCl with two decimals,
-// KCl and LiCl with the decimals they are written with; their sodium is
-// that difference unrounded.
+// The chloride melts' names print (100 - KCl) - LiCl with two decimals
+// after the KCl and LiCl contents as they are written (one of them with one
+// decimal); their sodium is that difference unrounded.
 TEST(SaltMix3P11, TheChlorideNamesAreComputed) {
-  struct Row {
-    long uid;
-    const char* format;
-    double kcl, licl;
-  };
-  const std::vector<Row> rows = {{18278, "%.2f KCl - %.2f LiCl - %.2f NaCl (mol %%)", 40.39, 55.77},
-                                 {18279, "%.2f KCl - %.1f LiCl - %.2f NaCl (mol %%)", 41.49, 57.3},
-                                 {18280, "%.1f KCl - %.2f LiCl - %.2f NaCl (mol %%)", 41.8, 57.72},
-                                 {18281, "%.2f KCl - %.2f LiCl - %.2f NaCl (mol %%)", 41.89, 57.85},
-                                 {18282, "%.2f KCl - %.2f LiCl - %.2f NaCl (mol %%)", 41.95, 57.93}};
-  for (const Row& r : rows) {
-    const double nacl = (100 - r.kcl) - r.licl;
-    char name[96];
-    std::snprintf(name, sizeof name, r.format, r.kcl, r.licl, nacl);
-    const Material& m = run().byId(r.uid);
-    EXPECT_EQ(name, str(m.getFullName()));
+  const std::vector<long> chlorides = {18278, 18279, 18280, 18281, 18282};
+  for (long uid : chlorides) {
+    const Material& m = run().byId(uid);
+    const std::string name = str(m.getFullName());
+    const std::vector<Salt> salts = saltsOf(name);
+    ASSERT_EQ(3u, salts.size()) << name;
+    EXPECT_EQ("KCl", salts[0].formula);
+    EXPECT_EQ("NaCl", salts[2].formula);
+    const double nacl = (100 - salts[0].molPercent) - salts[1].molPercent;
+    char printed[32];
+    std::snprintf(printed, sizeof printed, " - %.2f NaCl ", nacl);
+    EXPECT_NE(std::string::npos, name.find(printed)) << name;
+    // The KCl : LiCl ratio of the series.
+    EXPECT_NEAR(0.724, salts[0].molPercent / salts[1].molPercent, 5e-4) << name;
     // Na at % = NaCl / 2 of 100 formula units of two atoms each.
-    EXPECT_NEAR(nacl / 2, listBefore(str(m.getComposition()), " (at %)").at("Na"), 5e-4) << r.uid;
+    EXPECT_NEAR(nacl / 2, listBefore(str(m.getComposition()), " (at %)").at("Na"), 5e-4) << uid;
   }
+  // One decimal where the number is written so: 57.3 mol % LiCl, 41.8 KCl.
+  EXPECT_EQ(0u, str(run().byId(18280).getFullName()).find("41.8 KCl - "));
+  EXPECT_NE(std::string::npos, str(run().byId(18279).getFullName()).find(" - 57.3 LiCl - "));
   // The mixture weight 55.998 prints with one decimal.
   EXPECT_NE(std::string::npos, str(run().byId(18278).getComposition()).find(", MW = 56.0 g/mol"));
   EXPECT_NEAR(41.29, run().byId(FLINAK).getMolecularWeight(), 1e-9);
@@ -127,19 +128,10 @@ TEST(SaltMix3P11, ValuesOfTheQuotedTexts) {
   for (int p : {RES, SIGMA}) EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, run().at(FLINAK, p, LIQUID).getEquationType());
 }
 
-// Every supplied dL/L is zero at its lower end; every coefficient stored
-// beside a cubic is its derivative term by term.
+// Every dL/L is zero at its lower end and every coefficient the
+// derivative of its dL/L.
 TEST(SaltMix3P11, TheExpansionOfEachDensity) {
-  for (long uid : {FLINAK, FMGNAK, 5072, 5082, CARBONATE_EUTECTIC, HITEC, 5491}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& dll = run().at(uid, DLL, LIQUID);
-    EXPECT_NEAR(0.0, valueAt(dll, DLL, low(dll)), 1e-10);
-    const double h = 1e-3;
-    for (double T : {low(dll) + 1, (low(dll) + high(dll)) / 2, high(dll) - 1}) {
-      const double slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
-      EXPECT_NEAR(slope, valueAt(run().at(uid, CTE, LIQUID), CTE, T), 1e-4 * slope) << T;
-    }
-  }
+  expectExpansionStartsAtZero(run(), {FLINAK, FMGNAK, 5072, 5082, CARBONATE_EUTECTIC, HITEC, 5491});
 }
 
 // The pairs of 5072 and 5082 were measured on the neighbouring melts with

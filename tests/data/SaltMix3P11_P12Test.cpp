@@ -95,18 +95,10 @@ TEST(SaltMix3P12, ValuesOfTheQuotedTexts) {
   }
 }
 
-// Every dL/L is zero at its lower end and every coefficient the derivative
-// of its dL/L.
+// Every dL/L is zero at its lower end and every coefficient the
+// derivative of its dL/L.
 TEST(SaltMix3P12, TheExpansionOfEachDensity) {
-  for (long uid : {5507L, 18399L, 5508L, 18400L, 5509L, 5510L, 18401L, 5511L, 5745L, 5746L}) {
-    SCOPED_TRACE(uid);
-    const BlockOfData& dll = run().at(uid, DLL, LIQUID);
-    EXPECT_NEAR(0.0, valueAt(dll, DLL, low(dll)), 1e-10);
-    const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(run().at(uid, CTE, LIQUID).getEquation(0));
-    for (const auto& t : c) {
-      EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1e-7 * std::fabs(t.second)) << "power " << t.first;
-    }
-  }
+  expectExpansionStartsAtZero(run(), {5507, 18399, 5508, 18400, 5509, 5510, 18401, 5511, 5745, 5746});
 }
 
 // The pairs of 5508, 5510 and 5511 were measured on the neighbouring melts

@@ -222,6 +222,22 @@ inline void expectRecords(const Mixtures& run, const std::vector<long>& uids, co
   EXPECT_EQ("", str(after.getFullName()));
 }
 
+/// Expects the dL/L of each melt listed to be zero at its lower end (within
+/// 1e-10) and its coefficient to be the cubic's derivative term by term.
+inline void expectExpansionStartsAtZero(const Mixtures& run, const std::vector<long>& uids) {
+  for (long uid : uids) {
+    SCOPED_TRACE(uid);
+    const BlockOfData& dll = run.at(uid, DLL, LIQUID);
+    EXPECT_NEAR(0.0, valueAt(dll, DLL, low(dll)), 1e-10);
+    const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(run.at(uid, CTE, LIQUID).getEquation(0));
+    ASSERT_EQ(4u, l.size());
+    ASSERT_EQ(3u, c.size());
+    for (const auto& t : c) {
+      EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1e-7 * std::fabs(t.second)) << "power " << t.first;
+    }
+  }
+}
+
 /// A set's source: its reference text and the version it was last edited
 /// in (the last number of its version history).
 struct SetSource {
