@@ -25,6 +25,8 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P02 and later
 
     // P11 and later
+    {11, 26, 8, 75, -1},
+    {12, 30, 3, 81, -1},
 };
 // clang-format on
 
