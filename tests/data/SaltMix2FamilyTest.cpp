@@ -372,9 +372,7 @@ const ClassCounts LANDED[] = {
     // P308 and later
     {308, 17, 2, 65, 5628, 6626},
     {309, 14, 1, 66, -1, 8331},
-    // Partial: the sodium iodide - rubidium iodide melt and the nitrite -
-    // nitrate melts to the 50 mol % NaNO2 eutectic so far.
-    {310, 9, 2, 48, -1, 5648},
+    {310, 13, 2, 78, -1, 5651},
 
     // P320 and later
 
