@@ -82,19 +82,16 @@ inline void densityAgainstMoltenSalts(MeltAudit& audit, long uid, double toleran
 }
 
 /// The density lines (g/cm3, T in K) of the molten nitrates and hydroxide
-/// these melts lie between: NaNO3 1.90 g/cm3 at its melting point (583 K),
-/// NaNO2 1.82 at its own (544 K), RbNO3 2.42 at 583 K, TlNO3 4.91 at 479
-/// K, NaOH 1.79 at 591 K, each falling as the handbooks have it.
+/// these melts lie between beside those of moltenSaltDensity (NaNO3 1.90
+/// g/cm3 at its melting point, 583 K): NaNO2 1.82 at its own (544 K),
+/// RbNO3 2.42 at 583 K, TlNO3 4.91 at 479 K, NaOH 1.79 at 591 K, each
+/// falling as the handbooks have it.
 inline double nitrateMeltDensity(const std::string& formula, double T) {
   static const std::map<std::string, std::pair<double, double>> lines = {
-      {"NaNO3", {2.320, -7.15e-4}}, {"NaNO2", {2.226, -7.46e-4}}, {"RbNO3", {3.049, -1.0705e-3}},
-      {"TlNO3", {5.804, -1.8746e-3}}, {"NaOH", {2.068, -4.784e-4}}};
+      {"NaNO2", {2.226, -7.46e-4}}, {"RbNO3", {3.049, -1.0705e-3}}, {"TlNO3", {5.804, -1.8746e-3}},
+      {"NaOH", {2.068, -4.784e-4}}};
   const auto it = lines.find(formula);
-  if (it == lines.end()) {
-    ADD_FAILURE() << "no molten " << formula << " line";
-    return 0;
-  }
-  return it->second.first + it->second.second * T;
+  return it == lines.end() ? moltenSaltDensity(formula, T) : it->second.first + it->second.second * T;
 }
 
 /// Adds to the audit the density of the melt at both ends of its range
