@@ -1,7 +1,11 @@
 // The sodium fluoride melts of zDefine2SaltMixP308 on (with thorium,
-// yttrium and zirconium fluoride), for their tests: the classes of these
-// melts landed so far, the bounds the expansion derived from each density
-// keeps, and the molten fluorides' density lines their audit holds them to.
+// yttrium and zirconium fluoride, then the sodium iodide, nitrite and
+// nitrate melts to zDefine2SaltMixP319), for their tests: the classes of
+// these melts landed so far, the bounds the expansion derived from each
+// density keeps, what a melt of the conductance alone holds, the version
+// and source every set of the 1988 correlations carries, and the molten
+// fluorides', iodides', nitrates' and hydroxide's density lines their audit
+// holds them to.
 // The checks they share with the melts before them are in
 // SaltMix2P297_Support.h and the headers it builds on.
 // Header only: the test folder builds its *Test.cpp files.
@@ -14,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "data/SaltMix2P134_Support.h"
 #include "data/SaltMix2P264_Support.h"
 #include "data/SaltMix2P297_Support.h"
 
 namespace p308 {
 
 using namespace p297;
+using SaltMix2P134Test::expectOpensWithSeparatorAfter;
 
 /// The classes of these melts registered so far, in part order; those
 /// still to come join once they land.
@@ -73,6 +79,50 @@ inline void densityAgainstMoltenSalts(MeltAudit& audit, long uid, double toleran
   const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
   for (double T : {low(d), high(d)})
     audit.valueOf(uid, RHO, T, p264::molarVolumesAdded(*m, T), tolerance);
+}
+
+/// The density lines (g/cm3, T in K) of the molten nitrates and hydroxide
+/// these melts lie between beside those of moltenSaltDensity (NaNO3 1.90
+/// g/cm3 at its melting point, 583 K): NaNO2 1.82 at its own (544 K),
+/// RbNO3 2.42 at 583 K, TlNO3 4.91 at 479 K, NaOH 1.79 at 591 K, each
+/// falling as the handbooks have it.
+inline double nitrateMeltDensity(const std::string& formula, double T) {
+  static const std::map<std::string, std::pair<double, double>> lines = {
+      {"NaNO2", {2.226, -7.46e-4}}, {"RbNO3", {3.049, -1.0705e-3}}, {"TlNO3", {5.804, -1.8746e-3}},
+      {"NaOH", {2.068, -4.784e-4}}};
+  const auto it = lines.find(formula);
+  return it == lines.end() ? moltenSaltDensity(formula, T) : it->second.first + it->second.second * T;
+}
+
+/// Adds to the audit the density of the melt at both ends of its range
+/// against its molten salts' molar volumes added (nitrateMeltDensity).
+inline void densityAgainstMoltenNitrates(MeltAudit& audit, long uid, double tolerance) {
+  const Material* m = audit.find(uid);
+  if (!m) return;
+  const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
+  for (double T : {low(d), high(d)})
+    audit.valueOf(uid, RHO, T, molarVolumesAddedDensity(saltsOf(str(m->getFullName())), T, nitrateMeltDensity),
+                  tolerance);
+}
+
+/// Expects the melts listed to hold the conductance pair alone.
+inline void expectThePairAlone(const Mixtures& run, const std::vector<long>& uids) {
+  expectNoSetsOf(run, uids, {RHO, DLL, MTE, CTE, ST, VIS, TC, VP, HCAP, SPH});
+  for (long uid : uids) EXPECT_EQ(2, DataTest::countDataSets(run.byId(uid))) << uid;
+}
+
+/// Expects all `sets` sets of the run the 1988 correlations' (version
+/// 878), phase-level liquid sets, the melts listed (but those before a
+/// separator) carrying no melting point or material note but the
+/// eutectics' (degrees Celsius).
+inline void expectCorrelationsOwn(const Mixtures& run, int sets, const std::map<long, double>& eutectics = {}) {
+  expectVersionsAndSources(run, {{"878", sets}}, {{"1988", sets}});
+  expectLiquidIdentifiers(run);
+  expectEutectics(run, eutectics);
+  for (long i = 0; i < run.count(); ++i)
+    if (!isSeparator(run.record(i)) && !eutectics.count(run.record(i).getUniqueID())) {
+      EXPECT_EQ("", str(run.record(i).getMaterialNote())) << run.record(i).getUniqueID();
+    }
 }
 
 }  // namespace p308

@@ -1038,7 +1038,10 @@ inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
   const double mw = salts.empty() ? m.getMolecularWeight() : meanMolecularWeight(salts);
   // The review of the molten alkali nitrates takes 56 KNO3 - 44 NaNO3
   // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'.
-  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : 1e-5;
+  // The 1981 compilation's heat capacity and specific heat of 55 NaNO2 -
+  // 45 NaNO3 (18380, zDefine2SaltMixP310) imply 76.211 g/mol, 2.1e-4 above
+  // the salts' 76.195.
+  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : m.getUniqueID() == 18380 ? 2.5e-4 : 1e-5;
   for (int k = 0; k <= 4; ++k) {
     const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
     const double perGram = valueAt(*hc, HCAP, T) / mw;
