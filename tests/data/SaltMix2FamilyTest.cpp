@@ -381,6 +381,7 @@ const ClassCounts LANDED[] = {
     // P332 and later
 
     // P344 and later
+    {344, 16, 3, 64, 5924, 5932},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
