@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/SaltMix2P221_Support.h"
 #include "data/SaltMix2P308_Support.h"
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/ReferencesGovernment.h"
@@ -25,6 +26,8 @@
 namespace p344 {
 
 using namespace p308;
+using SaltMix2P221Test::expectComposedFrom;
+using SaltMix2P221Test::nitrateDensity;
 
 constexpr int INDEX = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
 constexpr int TRANSMISSION = DefinePropNames::TRANSMISSION_VS_WL;
