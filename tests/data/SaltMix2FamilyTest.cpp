@@ -383,6 +383,7 @@ const ClassCounts LANDED[] = {
     // P344 and later
     {344, 16, 3, 64, 5924, 5932},
     {345, 13, 1, 70, 8493, 5941},
+    {346, 10, 0, 70, 8496, 5949},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
