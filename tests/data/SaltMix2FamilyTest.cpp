@@ -384,6 +384,7 @@ const ClassCounts LANDED[] = {
     {344, 16, 3, 64, 5924, 5932},
     {345, 13, 1, 70, 8493, 5941},
     {346, 10, 0, 70, 8496, 5949},
+    {347, 12, 1, 70, 5950, 5954},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
