@@ -385,6 +385,7 @@ const ClassCounts LANDED[] = {
     {345, 13, 1, 70, 8493, 5941},
     {346, 10, 0, 70, 8496, 5949},
     {347, 12, 1, 70, 5950, 5954},
+    {348, 16, 2, 58, 5955, 5969},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
