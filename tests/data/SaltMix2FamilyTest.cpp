@@ -386,6 +386,7 @@ const ClassCounts LANDED[] = {
     {346, 10, 0, 70, 8496, 5949},
     {347, 12, 1, 70, 5950, 5954},
     {348, 16, 2, 58, 5955, 5969},
+    {349, 13, 0, 71, 8910, 8916},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

@@ -46,8 +46,10 @@ inline const std::vector<std::string>& landedParts() {
 /// relative 4e-4 of dL/L / (T - x0); the coefficient, beside a cubic dL/L,
 /// its derivative term by term to one unit of the last digit printed,
 /// beside a quartic (the melts `quartic` lists, exactly those) within a
-/// relative 1.2e-3 of its derivative.
-inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set<long>& quartic) {
+/// relative 1.2e-3 of its derivative; the melts `own` lists within their
+/// own bounds for the mean coefficient and the coefficient.
+inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set<long>& quartic,
+                                             const std::map<long, std::pair<double, double>>& own = {}) {
   for (long i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
     const BlockOfData* rho = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
@@ -59,14 +61,15 @@ inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set
     const double x0 = low(*rho), x1 = high(*rho), rho0 = valueAt(*rho, RHO, x0);
     const auto e = [&](double T) { return std::cbrt(rho0 / valueAt(*rho, RHO, T)) - 1; };
     const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(cte.getEquation(0));
+    const auto bounds = own.count(m.getUniqueID()) ? own.at(m.getUniqueID()) : std::make_pair(4e-4, 1.2e-3);
     EXPECT_EQ(quartic.count(m.getUniqueID()) ? 5u : 4u, l.size());
     EXPECT_NEAR(0.0, valueAt(dll, DLL, x0), 5e-11);
     for (int k = 1; k <= 100; ++k) {
       const double T = x0 + (x1 - x0) * k / 100, h = 0.01;
       EXPECT_NEAR(e(T), valueAt(dll, DLL, T), 6e-4 * e(x1)) << T << " K";
-      EXPECT_NEAR(1.0, valueAt(mte, MTE, T) / (valueAt(dll, DLL, T) / (T - x0)), 4e-4) << T << " K";
+      EXPECT_NEAR(1.0, valueAt(mte, MTE, T) / (valueAt(dll, DLL, T) / (T - x0)), bounds.first) << T << " K";
       const double slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
-      EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / slope, 1.2e-3) << T << " K";
+      EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / slope, bounds.second) << T << " K";
     }
     if (l.size() != 4) continue;
     for (const auto& t : c) {
@@ -99,8 +102,8 @@ struct Crystal {
 /// (dL/L the mean coefficient times T - 293, the density the one at 293 K
 /// shrunk by that expansion cubed), the refractive index in four segments
 /// that meet at their inner breakpoints, all citing the report (974) with
-/// the notes of its kind; no other solid set, and no liquid set at all
-/// where `meltToo` is false.
+/// the notes of its kind; beside them the melt's density block and
+/// viscosity where `meltToo`, no liquid set at all where not.
 inline void expectInfraredCrystal(const Mixtures& run, const Crystal& c, bool meltToo) {
   SCOPED_TRACE(c.uid);
   const Material& m = run.byId(c.uid);
@@ -124,7 +127,7 @@ inline void expectInfraredCrystal(const Mixtures& run, const Crystal& c, bool me
     if (p == TC) {
       EXPECT_TRUE(d.isSinglePointData());
       EXPECT_NEAR(c.conductivity, valueAt(d, TC, 293.15), 1e-12);
-      EXPECT_EQ("", str(d.getNote()));
+      EXPECT_EQ("room temperature value", str(d.getNote()));
       return;
     }
     EXPECT_EQ(293.0, low(d)) << p;
@@ -136,7 +139,7 @@ inline void expectInfraredCrystal(const Mixtures& run, const Crystal& c, bool me
               str(d.getNote()))
         << p;
   });
-  EXPECT_EQ(meltToo ? 6 : 0, liquid);
+  EXPECT_EQ(meltToo ? 5 : 0, liquid);
   EXPECT_GE(solid, 6);
   for (double T : {293.0, 320.0, 350.0, 373.16}) {
     const double dll = valueAt(run.at(c.uid, DLL, SOLID), DLL, T);
