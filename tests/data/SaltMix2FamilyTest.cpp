@@ -387,6 +387,7 @@ const ClassCounts LANDED[] = {
     {347, 12, 1, 70, 5950, 5954},
     {348, 16, 2, 58, 5955, 5969},
     {349, 13, 0, 71, 8910, 8916},
+    {350, 15, 1, 72, 5976, 5987},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
