@@ -388,6 +388,7 @@ const ClassCounts LANDED[] = {
     {348, 16, 2, 58, 5955, 5969},
     {349, 13, 0, 71, 8910, 8916},
     {350, 15, 1, 72, 5976, 5987},
+    {351, 15, 2, 60, -1, 6000},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
