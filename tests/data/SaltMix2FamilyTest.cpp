@@ -389,6 +389,7 @@ const ClassCounts LANDED[] = {
     {349, 13, 0, 71, 8910, 8916},
     {350, 15, 1, 72, 5976, 5987},
     {351, 15, 2, 60, -1, 6000},
+    {352, 9, 1, 40, 6001, 8510},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 
