@@ -390,6 +390,7 @@ const ClassCounts LANDED[] = {
     {350, 15, 1, 72, 5976, 5987},
     {351, 15, 2, 60, -1, 6000},
     {352, 9, 1, 40, 6001, 8510},
+    {353, 11, 1, 30, 6006, 6671},
 };
 constexpr int NUM_LANDED = sizeof LANDED / sizeof LANDED[0];
 

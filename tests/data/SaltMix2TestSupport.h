@@ -989,7 +989,11 @@ inline void expectMeltTrends(const Material& m) {
                                     uid == 5097) &&
                                     (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
-    const int direction = p == DLL || p == VP ? 1
+    // The zinc metaphosphate - zinc oxide melts from 37.6 mol % Zn(PO3)2
+    // (6667 to 6671, zDefine2SaltMixP353) hold more surface tension as they
+    // heat, as the correlations give it and note it.
+    const bool risingTension = p == ST && str(d.getNote()) == "increases with temperature";
+    const int direction = p == DLL || p == VP || risingTension ? 1
                           : conductanceMaximum || zincBorate ? 0
                           : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;
