@@ -43,13 +43,16 @@ inline const std::vector<std::string>& landedParts() {
 /// to it as the correlations computed it, with e(T) = (rho(x0) /
 /// rho(T))^(1/3) - 1 over the density's range: dL/L 0 at x0 within 5e-11
 /// and within 6e-4 of the largest e from e; the mean coefficient within a
-/// relative 4e-4 of dL/L / (T - x0); the coefficient, beside a cubic dL/L,
-/// its derivative term by term to one unit of the last digit printed,
+/// relative 4e-4 of dL/L / (T - x0); the coefficient, beside a cubic or
+/// quadratic dL/L, its derivative term by term to one unit of the last
+/// digit printed,
 /// beside a quartic (the melts `quartic` lists, exactly those) within a
 /// relative 1.2e-3 of its derivative; the melts `own` lists within their
-/// own bounds for the mean coefficient and the coefficient.
+/// own bounds for the mean coefficient and the coefficient.  The dL/L is a
+/// cubic but for the quartics and the quadratics (`quadratic`).
 inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set<long>& quartic,
-                                             const std::map<long, std::pair<double, double>>& own = {}) {
+                                             const std::map<long, std::pair<double, double>>& own = {},
+                                             const std::set<long>& quadratic = {}) {
   for (long i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
     const BlockOfData* rho = isSeparator(m) ? nullptr : DataTest::dataSet(m, RHO, LIQUID);
@@ -62,7 +65,8 @@ inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set
     const auto e = [&](double T) { return std::cbrt(rho0 / valueAt(*rho, RHO, T)) - 1; };
     const std::map<int, double> l = powerTerms(dll.getEquation(0)), c = powerTerms(cte.getEquation(0));
     const auto bounds = own.count(m.getUniqueID()) ? own.at(m.getUniqueID()) : std::make_pair(4e-4, 1.2e-3);
-    EXPECT_EQ(quartic.count(m.getUniqueID()) ? 5u : 4u, l.size());
+    const long uid = m.getUniqueID();
+    EXPECT_EQ(quartic.count(uid) ? 5u : quadratic.count(uid) ? 3u : 4u, l.size());
     EXPECT_NEAR(0.0, valueAt(dll, DLL, x0), 5e-11);
     for (int k = 1; k <= 100; ++k) {
       const double T = x0 + (x1 - x0) * k / 100, h = 0.01;
@@ -71,9 +75,10 @@ inline void expectExpansionOfTheCorrelations(const Mixtures& run, const std::set
       const double slope = (valueAt(dll, DLL, T + h) - valueAt(dll, DLL, T - h)) / (2 * h);
       EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / slope, bounds.second) << T << " K";
     }
-    if (l.size() != 4) continue;
+    if (l.size() == 5) continue;
+    const int decimals = decimalsOf(str(cte.getEquation(0)));
     for (const auto& t : c) {
-      const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(t.second))) - 8);
+      const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(t.second))) - decimals);
       EXPECT_NEAR((t.first + 1) * l.at(t.first + 1), t.second, 1.01 * lastDigit) << "power " << t.first;
     }
   }

@@ -21,6 +21,7 @@ using namespace SaltMix3Test;
 // clang-format off
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
+    {0, 39, 2, 88, 6782},
 
     // P02 and later
 
@@ -46,7 +47,7 @@ TEST(SaltMix3Family, TheLandedClassesAreTheRegisteredOnes) {
 
 TEST(SaltMix3Family, ClassesAppendTheirRecordsInLoadOrder) {
   if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
-  FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights());
+  FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights(), expectTernaryRecord);
 }
 
 TEST(SaltMix3Family, TheLastClassClosesTheListBox) {
