@@ -22,6 +22,7 @@ using namespace SaltMix3Test;
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
     {0, 39, 2, 88, 6782},
+    {1, 18, 0, 62, 3809},
 
     // P02 and later
 
