@@ -79,3 +79,13 @@ TEST(SaltMix2P349, ValuesWorkedFromTheTexts) {
                                    {KRS6, INDEX, SOLID, 589.3, 2.33587804, 1e-8},
                                    {KRS6, INDEX, SOLID, 24000, 2.07519721, 1e-8}});
 }
+
+// The melt stored after the crystal's four-segment index holds one segment
+// and two breakpoints in every set.
+TEST(SaltMix2P349, TheMeltAfterTheCrystalHoldsItsOwnSegments) {
+  DataTest::forEachDataSet(p349Melts().byId(8913), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ("", str(d.getEquation(1))) << p;
+    EXPECT_EQ(p == VIS ? 733.0 : 786.0, low(d)) << p;
+  });
+}

@@ -117,3 +117,14 @@ TEST(SaltMix2P350, ValuesWorkedFromTheTexts) {
                                    {KRS5, INDEX, SOLID, 18000, 2.34822226, 1e-8},
                                    {KRS5, INDEX, SOLID, 40000, 2.21047025, 1e-8}});
 }
+
+// The melt stored after the crystal's three-segment transmission holds one
+// segment and two breakpoints in every set.
+TEST(SaltMix2P350, TheMeltAfterTheCrystalHoldsItsOwnSegments) {
+  DataTest::forEachDataSet(p350Melts().byId(5981), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+    EXPECT_EQ("", str(d.getEquation(1))) << p;
+    EXPECT_EQ(733.0, low(d)) << p;
+    EXPECT_EQ(1173.16, high(d)) << p;
+  });
+}
