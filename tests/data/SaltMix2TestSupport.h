@@ -811,6 +811,12 @@ inline void expectMeltSets(const Material& m) {
     char id[64];
     std::snprintf(id, sizeof id, "%ld|%d|%d|%d", m.getUniqueID(), p, q, r);
     EXPECT_EQ(id, str(d.getDatasetUniqueIdentifierStr()));
+    // The thallium halide crystals KRS-6 and KRS-5 (5972, 16268,
+    // zDefine2SaltMixP349 and P350) carry the solid of the 1959 report on
+    // optical materials for infrared instruments, with its refractive
+    // index and transmission: their line's own test holds it
+    // (SaltMix2P344_Support.h).
+    if (q == SOLID && (m.getUniqueID() == 5972 || m.getUniqueID() == 16268)) return;
     if (q == SOLID) {
       // The zinc borates' density or the potassium chloride - rubidium
       // chloride solid solutions' elastic constants, labelled "solid".
@@ -999,7 +1005,11 @@ inline void expectMeltTrends(const Material& m) {
                                     uid == 5097 || uid == 8381) &&
                                     (p == RES || p == SIGMA);
     const bool zincBorate = str(d.getReference()) == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text();
-    const int direction = p == DLL || p == VP ? 1
+    // The zinc metaphosphate - zinc oxide melts from 37.6 mol % Zn(PO3)2
+    // (6667 to 6671, zDefine2SaltMixP353) hold more surface tension as they
+    // heat, as the correlations give it and note it.
+    const bool risingTension = p == ST && str(d.getNote()) == "increases with temperature";
+    const int direction = p == DLL || p == VP || risingTension ? 1
                           : conductanceMaximum || zincBorate ? 0
                           : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;
@@ -1114,10 +1124,13 @@ inline void expectFamilyRecord(const Material& m) {
       str(density->getNote()).find(risingDensityReport()) == std::string::npos)
     expectMeltTrends(m);
   // 34 BeF2 - 66 LiF (3997) is known by another name, and so is 35.9 KNO3 -
-  // 64.1 NaNO3 (3533), solar salt.
+  // 64.1 NaNO3 (3533), solar salt; 40 TlBr - 60 TlCl (5972) is the crystal
+  // KRS-6 and 42 TlBr - 58 TlI (16268) KRS-5.
   EXPECT_EQ(m.getUniqueID() == 3997   ? "FLiBe"
             : m.getUniqueID() == 3533 ? "solar salt"
             : m.getUniqueID() == 18397 ? "Li2S3.9"
+            : m.getUniqueID() == 5972  ? "KRS-6"
+            : m.getUniqueID() == 16268 ? "KRS-5 TlBrI"
                                        : "",
             str(m.getOtherNames()));
   EXPECT_EQ("", str(m.getChemicalCompoundName()));
@@ -1144,8 +1157,11 @@ inline void expectFamilyRecord(const Material& m) {
   // Li2S3.9 (18397) melts at 364 C (637.15 K) close to the monotectic
   // composition, by the 1981 compilation, whose density starts at 637 K,
   // 0.15 K below it.
-  const bool meltingPointAlone =
-      uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
+  // So do the crystals KRS-6 and KRS-5 (5972, 16268), melting at 423.5 and
+  // 414.5 C by the 1959 report on optical materials for infrared
+  // instruments.
+  const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 ||
+                                 uid == 16497 || uid == 5972 || uid == 16268;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
               (uid == 18397 && note == "close to the monotectic composition at 64 at % S") ||

@@ -21,6 +21,8 @@ using namespace SaltMix3Test;
 // clang-format off
 const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
+    {0, 39, 2, 88, 6782},
+    {1, 18, 0, 62, 3809},
 
     // P02 and later
 
@@ -48,7 +50,7 @@ TEST(SaltMix3Family, TheLandedClassesAreTheRegisteredOnes) {
 
 TEST(SaltMix3Family, ClassesAppendTheirRecordsInLoadOrder) {
   if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
-  FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights());
+  FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights(), expectTernaryRecord);
 }
 
 TEST(SaltMix3Family, TheLastClassClosesTheListBox) {

@@ -113,6 +113,7 @@ TEST(DataFileParser, ReportsTheFaultsADataWriterMakes) {
       {"setFullName FXString::value(\"%g mol %\", 1, 2)\n", "exactly two number conversions"},
       {"setFullName FXString::value(\"%g %g %g\", 1, 2)\n", "exactly two number conversions"},
       {"setFullName FXString::value(\"%.0Lf %g\", 1, 2)\n", "exactly two number conversions"},
+      {"setFullName FXString::value(\"%g %g\", 1, 2, 3)\n", "exactly three number conversions"},
       {"setFullName FXString::value(\"A\" + \"%g %g\", 1, 2)\n", "needs a literal format"},
   };
   for (const Case& c : cases) {

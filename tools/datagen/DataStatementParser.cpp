@@ -39,7 +39,8 @@ bool isQualified(const std::string& w) { return w.find("::") != std::string::npo
 // two doubles: the format must hold exactly two floating-point conversions
 // ("%%" aside), or printf would read arguments that are not there or of
 // another type.
-bool isTwoNumberFormat(const std::string& f) {
+// Whether a printf format takes exactly `numbers` doubles and nothing else.
+bool isNumberFormat(const std::string& f, size_t numbers) {
   int conversions = 0;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i] != '%') continue;
@@ -52,10 +53,11 @@ bool isTwoNumberFormat(const std::string& f) {
     if (i >= f.size() || std::string("eEfFgG").find(f[i]) == std::string::npos) return false;
     ++conversions;
   }
-  return conversions == 2;
+  return (size_t)conversions == numbers;
 }
 
-const char* const TWO_NUMBER_BUILDER = "FXString::value";
+// Its format takes as many number conversions as the call passes numbers.
+const char* const NUMBER_FORMAT_BUILDER = "FXString::value";
 
 }  // namespace
 
@@ -196,9 +198,12 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
       if (ok) call->args.push_back(arg);
     }
     if (ok && (peek().isPunct(')') || peek().isPunct(']'))) {
-      if (key == TWO_NUMBER_BUILDER &&
-          (call->args[0]->kind != DataExpr::TEXT_LITERAL || !isTwoNumberFormat(call->args[0]->text))) {
-        fail(key + " needs a literal format with exactly two number conversions (%g, %.1f, ...)");
+      if (key == NUMBER_FORMAT_BUILDER && (call->args[0]->kind != DataExpr::TEXT_LITERAL ||
+                                           !isNumberFormat(call->args[0]->text, count - 1))) {
+        const char* const words[] = {"no", "one", "two", "three", "four"};
+        fail(key + " needs a literal format with exactly " +
+             (count - 1 < 5 ? std::string(words[count - 1]) : std::to_string(count - 1)) +
+             " number conversions (%g, %.1f, ...)");
         return nullptr;
       }
       next();
