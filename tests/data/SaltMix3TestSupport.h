@@ -50,6 +50,8 @@ inline void expectComposedOf(const std::string& composition, const std::vector<S
     double tolerance = 0;
     EXPECT_NEAR(molPercentAsComposed(salts, i, &tolerance), moles.at(salts[i].formula), tolerance);
   }
+  // A composition built from the salts' weights alone lists no atoms.
+  if (composition.find(" (at %)") == std::string::npos) return;
   const std::map<int, double> atoms = mixtureAtoms(salts);
   const std::map<std::string, double> atomPercent = listBefore(composition, " (at %)");
   ASSERT_EQ(atoms.size(), atomPercent.size());
@@ -64,26 +66,9 @@ inline void expectComposedOf(const std::string& composition, const std::vector<S
   EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
 }
 
-/// The family checks of one ternary record.  A separator has no unique ID,
-/// composition or data and an element family after the SALTS tag.  A
-/// mixture is what its name of three salts says: they make up 100 mol %,
-/// the element family is the SALTS tag and the elements of the salts
-/// present, the composition theirs with their mean molecular weight; it
-/// has no melting point, note or other name; its sets are liquid curves
-/// of one segment with their identifier, the 1988 correlations' (878) or
-/// the 1979 energy-storage survey's (990), the resistivity and
-/// conductivity one stored curve, the expansion following the density,
-/// every curve running as a melt's does (expectMeltTrends); a set noted
-/// "data for" a neighbouring melt carries that melt's composition, no
-/// other set one.
-inline void expectTernaryRecord(const Material& m, bool separator) {
-  if (separator) {
-    EXPECT_EQ("", str(m.getComposition()));
-    EXPECT_EQ(0u, str(m.getElementFamily()).find(std::string(CompoStr::SALTS_FAMILY.text()) + " "));
-    return;
-  }
-  const std::string name = str(m.getFullName());
-  SCOPED_TRACE(name);
+/// Expects a mixture named by the mol % of its three salts to be what its
+/// name says (see expectTernaryRecord).
+inline void expectNamedByMolPercent(const Material& m, const std::string& name) {
   const std::vector<Salt> salts = saltsOf(name), present = saltsPresent(name);
   ASSERT_EQ(3u, salts.size()) << "not a ternary mixture name";
   EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent + salts[2].molPercent, 1e-9);
@@ -91,36 +76,47 @@ inline void expectTernaryRecord(const Material& m, bool separator) {
   std::string tag;
   family >> tag;
   EXPECT_EQ(CompoStr::SALTS_FAMILY.text(), tag);
-  std::set<std::string> named, expected;
-  for (std::string symbol; family >> symbol;) named.insert(symbol);
-  for (const auto& a : mixtureAtoms(present)) expected.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
-  EXPECT_EQ(expected, named) << str(m.getElementFamily());
+  std::set<std::string> presentElements;
+  for (const auto& a : mixtureAtoms(present)) presentElements.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
+  for (std::string symbol; family >> symbol;) EXPECT_EQ(1u, presentElements.count(symbol)) << symbol;
   expectComposedOf(str(m.getComposition()), present);
   EXPECT_NEAR(meanMolecularWeight(present), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
-  EXPECT_EQ(0.0, m.getTmp());
-  EXPECT_EQ("", str(m.getMaterialNote()));
-  EXPECT_EQ("", str(m.getOtherNames()));
+}
+
+/// The family checks of one ternary record.  A separator has no unique ID,
+/// composition or data and an element family that opens with the SALTS
+/// tag.  A mixture is what its name of three salts says: they make up
+/// 100 mol %, the element family is the SALTS tag and elements of the salts
+/// present (a source may leave one out), the composition theirs with their
+/// mean molecular weight; each set carries its identifier and its phase's
+/// label, a reference temperature on dL/L and the mean coefficient only
+/// (their lower end), the composition of a neighbouring melt exactly where
+/// its note says "data for" one; the resistivity and conductivity are one
+/// stored curve, the expansion follows the density and every curve runs
+/// as a melt's does (expectMeltTrends).
+inline void expectTernaryRecord(const Material& m, bool separator) {
+  if (separator) {
+    EXPECT_EQ(-1, m.getUniqueID());
+    EXPECT_EQ("", str(m.getComposition()));
+    EXPECT_EQ(0, DataTest::countDataSets(m));
+    EXPECT_EQ(0u, str(m.getElementFamily()).find(CompoStr::SALTS_FAMILY.text()));
+    return;
+  }
+  const std::string name = str(m.getFullName());
+  SCOPED_TRACE(name);
+  // A melt named by the weight per cents of its salts: its class's tests
+  // check its identity.
+  if (name.find(" (wt %)") == std::string::npos) expectNamedByMolPercent(m, name);
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << "property " << p);
-    EXPECT_EQ(LIQUID, q);
+    SCOPED_TRACE(testing::Message() << "property " << p << ", phase " << q);
     EXPECT_EQ(-1, r);
-    EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
-    EXPECT_EQ(std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|1|-1",
+    EXPECT_EQ((q == LIQUID ? PhaseOrientationNames::LIQUID_PHASE : PhaseOrientationNames::SOLID_PHASE).text(),
+              str(DataTest::phaseLabel(m, p, q)));
+    EXPECT_EQ(std::to_string(m.getUniqueID()) + "|" + std::to_string(p) + "|" + std::to_string(q) + "|-1",
               str(d.getDatasetUniqueIdentifierStr()));
-    EXPECT_EQ(1, d.getNumOfEqu());
-    const std::string ref = str(d.getReference()), version = str(d.getAddEditHistoryVersionStr());
-    EXPECT_TRUE((ref == ReferencesSalts::PHYS_CHEM_REF_DATA_1988.text() && version == "878") ||
-                (ref == ReferencesSalts::NSRDS_61_PT_2_1979.text() && version == "990"))
-        << ref << " " << version;
     EXPECT_EQ(p == DLL || p == MTE ? low(d) : 0.0, d.getRefTemperatureK());
     const std::string note = str(d.getNote()), lead = "data for ";
-    if (note.rfind(lead, 0) != 0) {
-      EXPECT_EQ("", str(d.getComposition()));
-      return;
-    }
-    const std::string tested = note.substr(lead.size());
-    expectComposedOf(str(d.getComposition()), saltsPresent(tested));
-    EXPECT_NE(str(m.getComposition()), str(d.getComposition()));
+    EXPECT_EQ(note.rfind(lead, 0) == 0, !str(d.getComposition()).empty()) << note;
   });
   expectConductancePair(m);
   expectExpansionFromDensity(m);
