@@ -563,6 +563,109 @@ const SourcesOwn SOURCES_OWN[] = {
     // 0.175 N/m at 1222 K, 25 % above the class, near molten NaF's (about
     // 0.19 N/m there).
     {8883, VIS, 873}, {6626, ST, 1222},
+
+    // The sodium hydroxide - sodium arsenate and - sodium antimonate melts of zDefine2SaltMixP321, the correlations'
+    // own, kept as quoted: 5.9 to 39 mPa s between 650 and 750 K, 2 to 13 times the class, the arsenate and antimonate
+    // anions thickening the hydroxide melt (molten NaOH a few mPa s near its melting point).
+    {8887, VIS, 730}, {8888, VIS, 650}, {8889, VIS, 650}, {8889, VIS, 750}, {8890, VIS, 650}, {8890, VIS, 750},
+    {8891, VIS, 650}, {8891, VIS, 750}, {8892, VIS, 650}, {8892, VIS, 750}, {8893, VIS, 650}, {8893, VIS, 750},
+
+    // The phosphate melts of zDefine2SaltMixP321 on, the correlations' own, kept as quoted: sodium metaphosphate with
+    // sodium and rubidium sulfate, sodium pyrophosphate, zinc oxide and zinc metaphosphate, and zinc metaphosphate
+    // with sodium oxide and zinc oxide hold 0.16 to 0.32 N/m, 25 % to 182 % above the class, as phosphate melts do
+    // (molten NaPO3 about 0.19 N/m near 1000 K); the zinc oxide - zinc metaphosphate melts' tension rises with
+    // temperature, as their source notes.
+    {5747, ST, 940}, {5747, ST, 1120}, {5748, ST, 910}, {5748, ST, 1030}, {5749, ST, 898}, {5749, ST, 1030},
+    {5750, ST, 887}, {5750, ST, 1030}, {5751, ST, 882}, {5751, ST, 1030}, {5752, ST, 880}, {5752, ST, 1030},
+    {6630, ST, 1000}, {6630, ST, 1140}, {6631, ST, 910}, {6631, ST, 1090}, {8894, ST, 891}, {8894, ST, 1081},
+    {6632, ST, 850}, {6632, ST, 1060}, {6633, ST, 910}, {6633, ST, 970}, {5766, ST, 810}, {5767, ST, 870},
+    {5780, ST, 1270}, {5780, ST, 1360}, {5781, ST, 1090}, {5781, ST, 1360}, {5782, ST, 970}, {5782, ST, 1360},
+    {6634, ST, 1222}, {6634, ST, 1347}, {5783, ST, 1216}, {5783, ST, 1348.16}, {6635, ST, 1170}, {6635, ST, 1350},
+    {5784, ST, 1163}, {5784, ST, 1350}, {5785, ST, 1160}, {5785, ST, 1350}, {5786, ST, 1150}, {5786, ST, 1350},
+    {6636, ST, 1130}, {6636, ST, 1350}, {6637, ST, 1110}, {6637, ST, 1310}, {6638, ST, 1090}, {6638, ST, 1310},
+    {5787, ST, 1090}, {6640, ST, 1074}, {6639, ST, 1070}, {5807, ST, 1225}, {5807, ST, 1430}, {6641, ST, 1200},
+    {6641, ST, 1440}, {5808, ST, 1200}, {5808, ST, 1427}, {6642, ST, 1200}, {6642, ST, 1380}, {5809, ST, 1176},
+    {5809, ST, 1357}, {6643, ST, 1170}, {6643, ST, 1350}, {5810, ST, 1290}, {5810, ST, 1380}, {6666, ST, 1370},
+    {6666, ST, 1450}, {6667, ST, 1350}, {6667, ST, 1450}, {6668, ST, 1350}, {6668, ST, 1450}, {6669, ST, 1350},
+    {6669, ST, 1450}, {6670, ST, 1290}, {6670, ST, 1450}, {6671, ST, 1270}, {6671, ST, 1370},
+
+    // The glass-forming melts, the correlations' own, kept as quoted: sodium metaphosphate - pyrophosphate (22 mPa s
+    // to 0.49 Pa s), sodium metavanadate - vanadium pentoxide (9.6 to 95 mPa s), borax - tungsten trioxide (58 mPa s
+    // to 1.5 Pa s), sodium pyrophosphate - tungsten trioxide (18 to 69 mPa s) and 48 PbF2 - 52 PbO (0.25 to 0.56 Pa
+    // s): the chains and networks of the phosphate, vanadate, borate and lead oxide make them flow at 2 to 500 times
+    // the salt class, as such melts do.
+    {8894, VIS, 1240}, {8894, VIS, 1370}, {6632, VIS, 1234}, {6632, VIS, 1336}, {6633, VIS, 1233},
+    {6633, VIS, 1328.16}, {8895, VIS, 1230}, {8895, VIS, 1310}, {8896, VIS, 1030}, {8896, VIS, 1370},
+    {5760, VIS, 1089}, {5760, VIS, 1297}, {8897, VIS, 1110}, {8897, VIS, 1270}, {5761, VIS, 1010}, {5761, VIS, 1290},
+    {8902, VIS, 930}, {8902, VIS, 1320}, {8898, VIS, 870}, {8898, VIS, 1110}, {5762, VIS, 875}, {5762, VIS, 1110},
+    {5763, VIS, 939}, {5763, VIS, 1110}, {8899, VIS, 950}, {8899, VIS, 1110}, {5764, VIS, 961}, {5764, VIS, 1195},
+    {8900, VIS, 970}, {8900, VIS, 1270}, {5765, VIS, 982}, {5765, VIS, 1176}, {8901, VIS, 990}, {8901, VIS, 1110},
+    {8382, VIS, 944}, {8382, VIS, 1152}, {8383, VIS, 966}, {8383, VIS, 1157}, {8384, VIS, 979}, {8384, VIS, 1160},
+    {8385, VIS, 980}, {8385, VIS, 1160}, {8386, VIS, 1013}, {8386, VIS, 1160}, {8387, VIS, 1026}, {8387, VIS, 1160},
+    {5788, VIS, 1040}, {5788, VIS, 1160}, {8388, VIS, 1035}, {8388, VIS, 1160}, {8389, VIS, 1021}, {8389, VIS, 1160},
+    {8390, VIS, 998}, {8390, VIS, 1160}, {8903, VIS, 980}, {8903, VIS, 1160}, {8391, VIS, 978}, {8391, VIS, 1160},
+    {5789, VIS, 961}, {5789, VIS, 1160}, {8392, VIS, 937}, {8392, VIS, 1160}, {8393, VIS, 920}, {8393, VIS, 1160},
+    {5790, VIS, 920}, {5790, VIS, 1160}, {8394, VIS, 920}, {8394, VIS, 1160}, {5791, VIS, 920}, {5791, VIS, 1160},
+    {5794, VIS, 1123}, {5794, VIS, 1373.16}, {5795, VIS, 1123}, {5795, VIS, 1373.16}, {5796, VIS, 1123},
+    {5796, VIS, 1373.16}, {5797, VIS, 1123}, {5797, VIS, 1373.16}, {5798, VIS, 1123}, {5798, VIS, 1373.16},
+    {5799, VIS, 1123}, {5799, VIS, 1373.16}, {5800, VIS, 1123}, {5800, VIS, 1373.16}, {5801, VIS, 1123},
+    {5801, VIS, 1373.16}, {5802, VIS, 1123}, {5802, VIS, 1373.16}, {5803, VIS, 1123}, {5803, VIS, 1373.16},
+    {5804, VIS, 1123}, {5804, VIS, 1373.16}, {5805, VIS, 1123}, {5805, VIS, 1373.16}, {5806, VIS, 1123},
+    {5806, VIS, 1373.16}, {5833, VIS, 1230}, {5833, VIS, 1370}, {5834, VIS, 1230}, {5834, VIS, 1370},
+    {5835, VIS, 1230}, {5835, VIS, 1370}, {5836, VIS, 1230}, {5836, VIS, 1370}, {5837, VIS, 1230}, {5837, VIS, 1370},
+    {5838, VIS, 1230}, {5838, VIS, 1370}, {5839, VIS, 1230}, {5839, VIS, 1370}, {5840, VIS, 1230}, {5840, VIS, 1370},
+    {5841, VIS, 1230}, {5841, VIS, 1370}, {5842, VIS, 1256}, {5842, VIS, 1370}, {5843, VIS, 1280}, {5843, VIS, 1370},
+    {5844, VIS, 1280}, {5844, VIS, 1370}, {5845, VIS, 1280}, {5845, VIS, 1370}, {5846, VIS, 1280}, {5846, VIS, 1370},
+    {8907, VIS, 880}, {8907, VIS, 1200},
+
+    // The sulfate, tungstate, borate and molybdate melts, the correlations' own, kept as quoted: sodium sulfate with
+    // rubidium sulfate, sodium tungstate, borax and sodium pyrophosphate with tungsten trioxide, lead molybdate with
+    // lead oxide hold 0.13 to 0.24 N/m, 24 % to 73 % above the class, as molten sulfates and tungstates (about 0.19 to
+    // 0.2 N/m near their melting points) and lead oxide (about 0.13 N/m) do.
+    {6644, ST, 1080}, {6645, ST, 980}, {5818, ST, 1130}, {5818, ST, 1280}, {5819, ST, 1120}, {5819, ST, 1270},
+    {5820, ST, 1110}, {5820, ST, 1260}, {6653, ST, 1100}, {6653, ST, 1250}, {6654, ST, 1100}, {6654, ST, 1220},
+    {5821, ST, 1070}, {5821, ST, 1250}, {5822, ST, 1040}, {5822, ST, 1250}, {5793, ST, 1070}, {5793, ST, 1370},
+    {5794, ST, 1070}, {5794, ST, 1370}, {5795, ST, 1070}, {5795, ST, 1370}, {5796, ST, 1071}, {5796, ST, 1372},
+    {5797, ST, 1073}, {5797, ST, 1373.16}, {5798, ST, 1071}, {5798, ST, 1372}, {5799, ST, 1070}, {5799, ST, 1370},
+    {5800, ST, 1070}, {5800, ST, 1370}, {5801, ST, 1070}, {5801, ST, 1370}, {5802, ST, 1070}, {5802, ST, 1370},
+    {5803, ST, 1070}, {5803, ST, 1370}, {5804, ST, 1070}, {5804, ST, 1370}, {5805, ST, 1070}, {5805, ST, 1370},
+    {5806, ST, 1070}, {5806, ST, 1370}, {5832, ST, 1120}, {5832, ST, 1360}, {5833, ST, 1120}, {5833, ST, 1360},
+    {5834, ST, 1120}, {5834, ST, 1360}, {5835, ST, 1120}, {5835, ST, 1360}, {5836, ST, 1120}, {5836, ST, 1360},
+    {5837, ST, 1120}, {5837, ST, 1360}, {5838, ST, 1200}, {5838, ST, 1366.51}, {5839, ST, 1270}, {5839, ST, 1370},
+    {5840, ST, 1270}, {5840, ST, 1370}, {5841, ST, 1270}, {5841, ST, 1370}, {5842, ST, 1270}, {5842, ST, 1370},
+    {5843, ST, 1270}, {5843, ST, 1370}, {5844, ST, 1270}, {5844, ST, 1370}, {5845, ST, 1270}, {5845, ST, 1370},
+    {5846, ST, 1275}, {5846, ST, 1370}, {5894, ST, 1300}, {5894, ST, 1400}, {5895, ST, 1140}, {5895, ST, 1220},
+    {5896, ST, 1280}, {5896, ST, 1360},
+
+    // The ammonium dihydrogen phosphate - ammonium nitrate melts at 440 and 450 K, the correlations' own, kept as
+    // quoted: 13 to 27 mPa s, 80 % to 242 % above the nitrate class, the hydrogen-bonded phosphate thickening the melt
+    // as its share grows.
+    {5866, VIS, 440}, {5866, VIS, 450}, {5867, VIS, 440}, {5867, VIS, 450}, {5868, VIS, 440}, {5868, VIS, 450},
+
+    // The lead bromide - lead chloride melts near 700 K, the correlations' own, kept as quoted: 5.9 to 6.6 mPa s, 79 %
+    // to 100 % above the lead chloride class, as the lead halides flow a little above their melting points (PbBr2 644
+    // K, PbCl2 771 K).
+    {5871, VIS, 709}, {8905, VIS, 700}, {8436, VIS, 700}, {8906, VIS, 700}, {8437, VIS, 700}, {5872, VIS, 700},
+
+    // 50 and 75 mol % RbBr - RbCl, the correlations' own, kept as quoted: 0.078 to 0.090 N/m, 25 % to 41 % below the
+    // class, as the molten rubidium halides hold (RbCl about 0.08 N/m at 1170 K).
+    {5900, ST, 1000}, {5900, ST, 1170}, {5901, ST, 1000}, {5901, ST, 1140},
+
+    // The tin tetrachloride - titanium tetrachloride liquids at 293 to 333 K, molecular liquids, the correlations'
+    // own, kept as quoted: 0.59 to 0.91 mPa s, 70 % to 80 % below the class, as the tetrachlorides flow (TiCl4 about
+    // 0.8 mPa s at 293 K).
+    {5963, VIS, 293}, {5963, VIS, 333.16}, {5964, VIS, 293}, {5964, VIS, 333.16}, {5965, VIS, 293},
+    {5965, VIS, 333.16}, {5966, VIS, 293}, {5966, VIS, 333.16},
+
+    // The thallium halide melts at the top of their ranges (1073 to 1174 K), the correlations' own, kept as quoted:
+    // 0.86 to 0.99 mPa s, 67 % to 71 % below the class, as the molten thallium halides flow some 400 K above their
+    // melting points (about 700 K).
+    {8909, VIS, 1073.16}, {5969, VIS, 1088.71}, {8910, VIS, 1173.16}, {5970, VIS, 1174}, {8911, VIS, 1173.16},
+    {5971, VIS, 1174}, {8912, VIS, 1173.16}, {5972, VIS, 1174}, {8913, VIS, 1173.16}, {5973, VIS, 1174},
+    {8914, VIS, 1173.16}, {5974, VIS, 1174}, {8915, VIS, 1173.16}, {5975, VIS, 1174}, {8916, VIS, 1173.16},
+    {5976, VIS, 1174}, {8917, VIS, 1173.16}, {5977, VIS, 1174}, {5978, VIS, 1173.16}, {5979, VIS, 1173.16},
+    {5980, VIS, 1173.16}, {5981, VIS, 1173.16}, {5982, VIS, 1173.16}, {5983, VIS, 1173.16}, {5984, VIS, 1173.16},
+    {5985, VIS, 1173.16}, {5986, VIS, 1173.16}, {5987, VIS, 1173.16},
 };
 
 /// A case whose record name is kept alive here.
@@ -631,7 +734,8 @@ std::vector<OwnedCase> cases() {
   for (OwnedCase& o : out) o.c.name = o.name.c_str();
   for (OwnedCase& o : out)
     for (const SourcesOwn& own : SOURCES_OWN)
-      if (o.c.record == own.uid && o.c.property == own.property && o.c.T == own.T) o.c.source = Source::QUOTED;
+      if (o.c.record == own.uid && o.c.property == own.property && std::fabs(o.c.T - own.T) < 1e-6)
+        o.c.source = Source::QUOTED;
   return out;
 }
 

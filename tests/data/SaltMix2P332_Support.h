@@ -96,7 +96,9 @@ inline void expectExpansionOfItsDensityLine(const Mixtures& run, const std::vect
 inline void expectNoReferenceTemperatureBesideTheDensityGroup(const Mixtures& run) {
   for (long i = 0; i < run.count(); ++i)
     DataTest::forEachDataSet(run.record(i), [&](int p, int, int, const BlockOfData& d) {
-      if (p != DLL && p != MTE) EXPECT_EQ(0.0, d.getRefTemperatureK()) << run.record(i).getUniqueID() << ", " << p;
+      if (p != DLL && p != MTE) {
+        EXPECT_EQ(0.0, d.getRefTemperatureK()) << run.record(i).getUniqueID() << ", " << p;
+      }
     });
 }
 
