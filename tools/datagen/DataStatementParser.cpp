@@ -39,7 +39,8 @@ bool isQualified(const std::string& w) { return w.find("::") != std::string::npo
 // two doubles: the format must hold exactly two floating-point conversions
 // ("%%" aside), or printf would read arguments that are not there or of
 // another type.
-bool isTwoNumberFormat(const std::string& f) {
+// Whether f is a printf format with exactly `numbers` double conversions.
+bool isNumberFormat(const std::string& f, size_t numbers) {
   int conversions = 0;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i] != '%') continue;
@@ -52,7 +53,7 @@ bool isTwoNumberFormat(const std::string& f) {
     if (i >= f.size() || std::string("eEfFgG").find(f[i]) == std::string::npos) return false;
     ++conversions;
   }
-  return conversions == 2;
+  return conversions == (int)numbers;
 }
 
 const char* const TWO_NUMBER_BUILDER = "FXString::value";
@@ -196,9 +197,12 @@ DataExprPtr DataStatementParser::parseCall(const std::string& name, bool wantTex
       if (ok) call->args.push_back(arg);
     }
     if (ok && (peek().isPunct(')') || peek().isPunct(']'))) {
-      if (key == TWO_NUMBER_BUILDER &&
-          (call->args[0]->kind != DataExpr::TEXT_LITERAL || !isTwoNumberFormat(call->args[0]->text))) {
-        fail(key + " needs a literal format with exactly two number conversions (%g, %.1f, ...)");
+      // A format and two numbers (a binary mixture name) or three (a
+      // ternary one).
+      if (key == TWO_NUMBER_BUILDER && (call->args[0]->kind != DataExpr::TEXT_LITERAL ||
+                                        !isNumberFormat(call->args[0]->text, call->args.size() - 1))) {
+        fail(key + " needs a literal format with exactly " + (call->args.size() == 4 ? "three" : "two") +
+             " number conversions (%g, %.1f, ...)");
         return nullptr;
       }
       next();
