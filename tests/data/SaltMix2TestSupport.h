@@ -106,9 +106,10 @@ inline bool conductanceFittedAsPolynomial(long uid) {
 /// The viscosities the compilation gives in two segments, their slope
 /// steepening below the middle breakpoint: calcium nitrate with 26, 36 and
 /// 45 mol % potassium nitrate; sodium chloride with zinc chloride at 20.7,
-/// 30.4, 38.12 and 55.3 mol % NaCl.
+/// 30.4, 38.12 and 55.3 mol % NaCl; the ternary 56.3 Ba(NO2)2 - 6.2 KNO2 -
+/// 37.5 NaNO2 (8599, zDefine3SaltMixP03).
 inline bool viscosityInTwoSegments(long uid) {
-  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597};
+  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597, 8599};
   return ids.count(uid) > 0;
 }
 
@@ -343,7 +344,7 @@ inline void expectCompositionOf(const std::string& composition, const std::strin
   ASSERT_FALSE(salts.empty()) << name;
   const std::map<int, double> atoms = mixtureAtoms(atomsCountedFrom ? *atomsCountedFrom : salts);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
-  ASSERT_EQ(2u, moles.size());
+  ASSERT_EQ(salts.size(), moles.size());
   for (size_t i = 0; i < salts.size(); ++i) {
     auto it = moles.find(salts[i].formula);
     ASSERT_NE(moles.end(), it) << salts[i].formula;
@@ -374,8 +375,11 @@ inline void expectMixtureIdentity(const Material& m) {
   EXPECT_GE(m.getUniqueID(), 0);
   const bool inMolPercent = !saltsOf(name).empty();
   const std::vector<Salt> salts = saltsOf(name, true);
-  ASSERT_EQ(2u, salts.size()) << "not a binary mixture name";
-  EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent, 1e-9);
+  // Two salts, or three for the ternary melts (zDefine3SaltMixP00 on).
+  ASSERT_GE(salts.size(), 2u) << "not a mixture name";
+  double molPercentTotal = 0;
+  for (const Salt& s : salts) molPercentTotal += s.molPercent;
+  EXPECT_NEAR(100.0, molPercentTotal, 1e-9);
   std::istringstream family(str(m.getElementFamily()));
   std::string tag, symbol;
   family >> tag;
@@ -423,9 +427,10 @@ inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu
 /// names the record's own composition so where it measured on that).
 inline bool namesOwnComposition(const Material& m, const std::string& tested) {
   const std::vector<Salt> own = saltsOf(str(m.getFullName()), true), other = saltsOf(tested);
-  return own.size() == 2 && other.size() == 2 && own[0].molPercent == other[0].molPercent &&
-         own[1].molPercent == other[1].molPercent && own[0].formula == other[0].formula &&
-         own[1].formula == other[1].formula;
+  if (own.size() < 2 || own.size() != other.size()) return false;
+  for (size_t i = 0; i < own.size(); ++i)
+    if (own[i].molPercent != other[i].molPercent || own[i].formula != other[i].formula) return false;
+  return true;
 }
 
 /// Expects a set measured on a neighbouring composition: its note starts
@@ -466,7 +471,7 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
   const std::string composition = str(d.getComposition());
   SCOPED_TRACE(composition);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
-  ASSERT_EQ(2u, moles.size());
+  ASSERT_EQ(saltsOf(str(m.getFullName())).size(), moles.size());
   for (const Salt& s : saltsOf(str(m.getFullName()))) EXPECT_EQ(1u, moles.count(s.formula)) << s.formula;
   EXPECT_NE(str(m.getComposition()), composition);
   EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
@@ -544,7 +549,12 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     const bool revisedDensity = ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
     const bool sulfideDensity = uid == 18397 && (p == RHO || p == DLL || p == MTE || p == CTE);
-    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity) << p;
+    // So do the ternary alumina - aluminium fluoride - cryolite melts (18402
+    // to 18406, zDefine3SaltMixP02) for their viscosities.
+    const bool cryoliteViscosity = uid >= 18402 && uid <= 18406 && p == VIS;
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity ||
+                cryoliteViscosity)
+        << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
@@ -701,8 +711,10 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
   // The viscosities of 6.98, 8 and 9.2 mol % NaCl - NaNO3 (5502, 5503,
-  // 8245) were edited since as well.
-  const bool editedSince = (uid == 7045 || uid == 6877 || uid == 5502 || uid == 5503 || uid == 8245) && p == VIS;
+  // 8245) were edited since as well, and that of the ternary 56.3
+  // Ba(NO2)2 - 6.2 KNO2 - 37.5 NaNO2 (8599).
+  const bool editedSince =
+      (uid == 7045 || uid == 6877 || uid == 5502 || uid == 5503 || uid == 8245 || uid == 8599) && p == VIS;
   // A density whose compositions the correlations give reversed, with its
   // expansion, was taken up again in the later revision.
   const bool reversed =
@@ -824,6 +836,10 @@ inline void expectMeltSets(const Material& m) {
     // polynomials of T.
     const bool viscosity1981 =
         p == VIS && str(d.getReference()).rfind(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), 0) == 0;
+    // So does it, cited alone, for the alumina - aluminium fluoride -
+    // cryolite melts (18402 to 18406, zDefine3SaltMixP02).
+    const bool cryoliteViscosity1981 =
+        p == VIS && compilation1981 && m.getUniqueID() >= 18402 && m.getUniqueID() <= 18406;
     // The 1979 survey gives the oscillating-sphere viscosities of the
     // lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
     // (18286 to 18296) as quadratics of T.
@@ -840,7 +856,8 @@ inline void expectMeltSets(const Material& m) {
       EXPECT_TRUE(d.getEquationType() == EquationTypeEnums::POLYNOMINAL ||
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
-      const bool polynomial = !arrhenius || (conductance && compilation1981) || viscosity1981 || viscosity1979;
+      const bool polynomial =
+          !arrhenius || (conductance && compilation1981) || viscosity1981 || cryoliteViscosity1981 || viscosity1979;
       EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }

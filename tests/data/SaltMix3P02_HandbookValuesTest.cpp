@@ -1,0 +1,66 @@
+// The ternary melts of zDefine3SaltMixP02 on against well-established
+// molten-salt values: the melts richest in cryolite against molten
+// cryolite's density, surface tension and viscosity near 1000 C, the
+// chloride melts' densities against their molten salts' molar volumes
+// added, every
+// surface tension sampled over its range, and the expansion derived here
+// from the densities sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/SaltMix3P02_Support.h"
+
+using namespace ternary02;
+
+namespace {
+
+struct Audit : MeltAudit {
+  Audit() : MeltAudit(ternary02::landedParts()) {
+    // Molten cryolite weighs about 2.095 g/cm3 at 1000 C (1273 K): with 8.3
+    // mol % KF and 4.7 mol % Al2O3 2.085 g/cm3 there, and with 13 mol % KF
+    // and 1.8 mol % Al2O3 2.089; within 2 %.
+    valueOf(3857, RHO, 1273, 2.095, 0.02);
+    valueOf(3855, RHO, 1273, 2.095, 0.02);
+    // It holds about 0.135 N/m there: those two melts 0.130 and 0.131 N/m;
+    // within 6 %.
+    valueOf(3857, ST, 1273, 0.135, 0.06);
+    valueOf(3855, ST, 1273, 0.135, 0.06);
+    // It flows at about 2.6 mPa s there: with 6 mol % AlF3 and 2.22 mol %
+    // Al2O3 2.14 mPa s (18 % below, the compilation's oscillation-technique
+    // fit), with 6.21 mol % AlF3 and 6.8 mol % Al2O3 2.75; within 20 %.
+    valueOf(18405, VIS, 1273, 2.6e-3, 0.20);
+    valueOf(18403, VIS, 1273, 2.6e-3, 0.20);
+    // The calcium chloride - potassium chloride - magnesium chloride melts
+    // against their molten chlorides' molar volumes added: 20 CaCl2 - 40
+    // KCl - 40 MgCl2 within 0.1 % over its range, 60 mol % MgCl2 1.9 % to
+    // 1.1 % above, 60 mol % KCl 1.5 % to 2.1 % below (its density line the
+    // steeper), the correlations' own; within 2.5 %.
+    for (long uid : {4049, 4050, 4051}) densityAgainstMoltenChlorides(*this, uid, 0.025);
+  }
+};
+
+const Audit& audit() {
+  static const Audit a;
+  return a;
+}
+
+}  // namespace
+
+TEST(SaltMix3P02HandbookValues, TheMeltsAgreeWithTheHandbooks) {
+  ASSERT_FALSE(ternary02::landedParts().empty());
+  EXPECT_GE(audit().cases.size(), 2u);
+  for (const HandbookCheck::Case& c : audit().cases) EXPECT_TRUE(audit().check.expectAgrees(c)) << c.name;
+}
+
+// Every tension stays positive and falls with temperature over its range.
+TEST(SaltMix3P02HandbookValues, TheSurfaceTensionsFallWithTemperature) {
+  expectSurfaceTensionsFall(audit().run, 0.05, 0.3);
+}
+
+// The expansion derived here from the densities stays positive and rises
+// with temperature, as a melt's does (dL/L from 0 at its lower end).
+TEST(SaltMix3P02HandbookValues, TheDerivedExpansionRunsAsAMeltsDo) {
+  audit().expectSuppliedCurvesRunAsAMeltsDo();
+}
