@@ -23,6 +23,8 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P00 and later
 
     // P02 and later
+    {2, 21, 3, 64, 3815},
+    {3, 23, 5, 48, 3864},
 
     // P11 and later
 };
