@@ -334,13 +334,23 @@ inline double molPercentAsComposed(const std::vector<Salt>& salts, size_t i, dou
   return whole ? salts[i].molPercent : salts[i].molPercent * 100 / total;
 }
 
+/// The salts of a name but those it names at 0 mol %, which take no part in
+/// the composition or the element family (25 CaCl2 - 0 LaCl3 - 75 NaCl,
+/// 4072, zDefine3SaltMixP04).
+inline std::vector<Salt> presentSalts(const std::vector<Salt>& salts) {
+  std::vector<Salt> present;
+  for (const Salt& s : salts)
+    if (s.molPercent > 1e-5) present.push_back(s);
+  return present;
+}
+
 /// Expects a composition text to be that of the mixture name: the name's
 /// salts and mol % (molPercentAsComposed), the atom per cents of its
 /// formulas, a molecular weight and no error.
 inline void expectCompositionOf(const std::string& composition, const std::string& name,
                                 const std::vector<Salt>* atomsCountedFrom = nullptr) {
   SCOPED_TRACE(composition);
-  const std::vector<Salt> salts = saltsOf(name);
+  const std::vector<Salt> salts = presentSalts(saltsOf(name));
   ASSERT_FALSE(salts.empty()) << name;
   const std::map<int, double> atoms = mixtureAtoms(atomsCountedFrom ? *atomsCountedFrom : salts);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
@@ -374,7 +384,7 @@ inline void expectMixtureIdentity(const Material& m) {
   SCOPED_TRACE(name);
   EXPECT_GE(m.getUniqueID(), 0);
   const bool inMolPercent = !saltsOf(name).empty();
-  const std::vector<Salt> salts = saltsOf(name, true);
+  const std::vector<Salt> salts = presentSalts(saltsOf(name, true));
   // Two salts, or three for the ternary melts (zDefine3SaltMixP00 on).
   ASSERT_GE(salts.size(), 2u) << "not a mixture name";
   double molPercentTotal = 0;
@@ -1038,8 +1048,10 @@ inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
   const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
   const double mw = salts.empty() ? m.getMolecularWeight() : meanMolecularWeight(salts);
   // The review of the molten alkali nitrates takes 56 KNO3 - 44 NaNO3
-  // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'.
-  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : 1e-5;
+  // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'; the
+  // 1981 compilation the ternary 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl (18331)
+  // per mole of 86.3813 g, 2.3e-5 below.
+  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : m.getUniqueID() == 18331 ? 3e-5 : 1e-5;
   for (int k = 0; k <= 4; ++k) {
     const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
     const double perGram = valueAt(*hc, HCAP, T) / mw;
@@ -1142,8 +1154,11 @@ inline void expectFamilyRecord(const Material& m) {
   // Li2S3.9 (18397) melts at 364 C (637.15 K) close to the monotectic
   // composition, by the 1981 compilation, whose density starts at 637 K,
   // 0.15 K below it.
+  // So does the ternary 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl (18331,
+  // zDefine3SaltMixP04), melting at 504 C (777.15 K) by the 1981
+  // compilation.
   const bool meltingPointAlone =
-      uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497;
+      uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 || uid == 16497 || uid == 18331;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
               (uid == 18397 && note == "close to the monotectic composition at 64 at % S") ||

@@ -25,6 +25,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     // P02 and later
     {2, 21, 3, 64, 3815},
     {3, 23, 5, 48, 3864},
+    {4, 17, 2, 61, 4052},
 
     // P11 and later
 };

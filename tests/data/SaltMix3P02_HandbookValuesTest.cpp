@@ -38,6 +38,14 @@ struct Audit : MeltAudit {
     // 1.1 % above, 60 mol % KCl 1.5 % to 2.1 % below (its density line the
     // steeper), the correlations' own; within 2.5 %.
     for (long uid : {4049, 4050, 4051}) densityAgainstMoltenChlorides(*this, uid, 0.025);
+    // So do the next three (zDefine3SaltMixP04) within 0.4 % to 1.3 %, and
+    // 25 CaCl2 - 75 NaCl (lanthanum chloride at 0 mol %) 1.6 % to 0.9 %
+    // above; within 2.5 %.
+    for (long uid : {4052, 4053, 4054, 4072}) densityAgainstMoltenChlorides(*this, uid, 0.025);
+    // The molten chlorides' heat capacities added (CaCl2 24.5, KCl 17.6,
+    // NaCl 16.0 cal/(mol K)) give 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl 20.46
+    // cal/(mol K); the 1981 compilation's 20.1, 1.8 % below; within 5 %.
+    valueOf(18331, HCAP, 800, 20.46, 0.05);
   }
 };
 

@@ -126,8 +126,11 @@ inline void expectTernaryEndsWithTheGroupAfter(int part) {
 /// quadratic beside a quartic) within a relative 4e-4 of e / (T - x0); the
 /// coefficient, beside a cubic or a quadratic dL/L, its derivative term by
 /// term to one unit of the last digit printed, beside a quartic a quadratic
-/// within a relative 3e-5 of de/dT.
-inline void expectExpansionKeepsToItsDensity(const Mixtures& run, const std::map<long, int>& degrees) {
+/// within a relative 3e-5 of de/dT.  The melts listed in `ownCoefficient`
+/// carry a coefficient the source printed on its own: beside their cubic,
+/// a quadratic within a relative 3e-5 of the cubic's derivative.
+inline void expectExpansionKeepsToItsDensity(const Mixtures& run, const std::map<long, int>& degrees,
+                                             const std::set<long>& ownCoefficient = {}) {
   for (const auto& entry : degrees) {
     const long uid = entry.first;
     const int degree = entry.second;
@@ -151,8 +154,13 @@ inline void expectExpansionKeepsToItsDensity(const Mixtures& run, const std::map
       if (degree == 4) {
         EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / ((e(T + h) - e(T - h)) / (2 * h)), 3e-5) << T << " K";
       }
+      if (ownCoefficient.count(uid)) {
+        double slope = 0;
+        for (const auto& term : l) slope += term.first * term.second * std::pow(T, term.first - 1);
+        EXPECT_NEAR(1.0, valueAt(cte, CTE, T) / slope, 3e-5) << T << " K";
+      }
     }
-    if (degree == 4) continue;
+    if (degree == 4 || ownCoefficient.count(uid)) continue;
     const int digits = decimalsOf(str(cte.getEquation(0)));
     for (const auto& t : c) {
       const double lastDigit = std::pow(10.0, std::floor(std::log10(std::fabs(t.second))) - digits);
@@ -202,7 +210,7 @@ inline void densityAgainstMoltenChlorides(MeltAudit& audit, long uid, double tol
   if (!m) return;
   const BlockOfData& d = audit.run.at(uid, RHO, LIQUID);
   for (double T : {low(d), high(d)})
-    audit.valueOf(uid, RHO, T, molarVolumesAddedDensity(saltsOf(str(m->getFullName())), T, chlorideMeltDensity),
+    audit.valueOf(uid, RHO, T, molarVolumesAddedDensity(presentSalts(saltsOf(str(m->getFullName()))), T, chlorideMeltDensity),
                   tolerance);
 }
 
