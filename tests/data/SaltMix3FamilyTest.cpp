@@ -26,6 +26,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {2, 21, 3, 64, 3815},
     {3, 23, 5, 48, 3864},
     {4, 17, 2, 61, 4052},
+    {5, 15, 1, 60, 4073},
 
     // P11 and later
 };

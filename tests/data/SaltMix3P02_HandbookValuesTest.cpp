@@ -46,6 +46,12 @@ struct Audit : MeltAudit {
     // NaCl 16.0 cal/(mol K)) give 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl 20.46
     // cal/(mol K); the 1981 compilation's 20.1, 1.8 % below; within 5 %.
     valueOf(18331, HCAP, 800, 20.46, 0.05);
+    // 50 and 75 mol % CaCl2 - NaCl (lanthanum chloride at 0 mol %,
+    // zDefine3SaltMixP05) lie 0.5 % to 1.5 % above their molten chlorides'
+    // molar volumes added, the calcium chloride - magnesium chloride -
+    // sodium chloride melts 0.4 % below to 2.8 % above (20 CaCl2 - 60 MgCl2
+    // - 20 NaCl the most), the correlations' own; within 3 %.
+    for (long uid : {4079, 4082, 4098, 4099, 4100, 4101}) densityAgainstMoltenChlorides(*this, uid, 0.03);
   }
 };
 
