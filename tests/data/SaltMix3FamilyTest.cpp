@@ -27,6 +27,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {3, 23, 5, 48, 3864},
     {4, 17, 2, 61, 4052},
     {5, 15, 1, 60, 4073},
+    {6, 19, 3, 56, 4102},
 
     // P11 and later
 };

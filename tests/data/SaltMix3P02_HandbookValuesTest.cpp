@@ -50,8 +50,9 @@ struct Audit : MeltAudit {
     // zDefine3SaltMixP05) lie 0.5 % to 1.5 % above their molten chlorides'
     // molar volumes added, the calcium chloride - magnesium chloride -
     // sodium chloride melts 0.4 % below to 2.8 % above (20 CaCl2 - 60 MgCl2
-    // - 20 NaCl the most), the correlations' own; within 3 %.
-    for (long uid : {4079, 4082, 4098, 4099, 4100, 4101}) densityAgainstMoltenChlorides(*this, uid, 0.03);
+    // - 20 NaCl the most; the two of zDefine3SaltMixP06 1.7 % to 2.6 %
+    // above), the correlations' own; within 3 %.
+    for (long uid : {4079, 4082, 4098, 4099, 4100, 4101, 4102, 4103}) densityAgainstMoltenChlorides(*this, uid, 0.03);
   }
 };
 
