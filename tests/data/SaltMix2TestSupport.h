@@ -99,7 +99,10 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      5090, 5097,
                                      // sodium chloride with zinc chloride from 2.61 to 9.7 mol % NaCl:
                                      // ln y as a sextic, quintics and two quartics of T
-                                     5585, 5586, 5587, 5588};
+                                     5585, 5586, 5587, 5588,
+                                     // the ternary 20 KAlCl4 - 30 LiAlBr4 - 50 NaAlCl4
+                                     // (zDefine3SaltMixP07): ln y as a sextic of T
+                                     7712};
   return ids.count(uid) > 0;
 }
 
@@ -107,9 +110,12 @@ inline bool conductanceFittedAsPolynomial(long uid) {
 /// steepening below the middle breakpoint: calcium nitrate with 26, 36 and
 /// 45 mol % potassium nitrate; sodium chloride with zinc chloride at 20.7,
 /// 30.4, 38.12 and 55.3 mol % NaCl; the ternary 56.3 Ba(NO2)2 - 6.2 KNO2 -
-/// 37.5 NaNO2 (8599, zDefine3SaltMixP03).
+/// 37.5 NaNO2 (8599, zDefine3SaltMixP03), and the calcium nitrate melt of
+/// 32 mol % Ca(NO3)2 with potassium and sodium nitrate and the cadmium
+/// nitrate melts with them and with lithium nitrate (4184, 8727 to 8729,
+/// zDefine3SaltMixP07).
 inline bool viscosityInTwoSegments(long uid) {
-  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597, 8599};
+  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597, 8599, 4184, 8727, 8728, 8729};
   return ids.count(uid) > 0;
 }
 

@@ -28,6 +28,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {4, 17, 2, 61, 4052},
     {5, 15, 1, 60, 4073},
     {6, 19, 3, 56, 4102},
+    {7, 24, 7, 53, 4181},
 
     // P11 and later
 };

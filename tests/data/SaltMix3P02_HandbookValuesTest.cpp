@@ -53,6 +53,10 @@ struct Audit : MeltAudit {
     // - 20 NaCl the most; the two of zDefine3SaltMixP06 1.7 % to 2.6 %
     // above), the correlations' own; within 3 %.
     for (long uid : {4079, 4082, 4098, 4099, 4100, 4101, 4102, 4103}) densityAgainstMoltenChlorides(*this, uid, 0.03);
+    // Molten NaOH weighs about 1.685 g/cm3 at 800 K (2.068 - 4.784e-4 T):
+    // with 1.6 mol % CaO and 2.1 mol % Na2CO3 (zDefine3SaltMixP07) 1.707
+    // there, 1.3 % above; within 3 %.
+    valueOf(4196, RHO, 800, 1.685, 0.03);
   }
 };
 
