@@ -29,6 +29,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {5, 15, 1, 60, 4073},
     {6, 19, 3, 56, 4102},
     {7, 24, 7, 53, 4181},
+    {8, 16, 1, 60, 4620},
 
     // P11 and later
 };

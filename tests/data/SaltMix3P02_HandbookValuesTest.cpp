@@ -57,6 +57,12 @@ struct Audit : MeltAudit {
     // with 1.6 mol % CaO and 2.1 mol % Na2CO3 (zDefine3SaltMixP07) 1.707
     // there, 1.3 % above; within 3 %.
     valueOf(4196, RHO, 800, 1.685, 0.03);
+    // The potassium chloride - lithium chloride - lead chloride melts
+    // (zDefine3SaltMixP08) lie 0.3 % above to 1.9 % below their molten
+    // chlorides' molar volumes added, but 20 KCl - 60 LiCl - 20 PbCl2,
+    // whose density line falls the faster, 3.5 % below at 1073.16 K, the
+    // correlations' own; within 4 %.
+    for (long uid : {4670, 4671, 4672, 4673, 4674, 4675, 4676}) densityAgainstMoltenChlorides(*this, uid, 0.04);
   }
 };
 

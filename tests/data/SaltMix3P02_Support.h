@@ -194,7 +194,7 @@ inline void expectAtomsInOrder(const Mixtures& run, const std::map<long, std::ve
 inline double chlorideMeltDensity(const std::string& formula, double T) {
   static const std::map<std::string, std::pair<double, double>> lines = {
       {"KCl", {2.1359, -5.831e-4}}, {"NaCl", {2.139, -5.43e-4}}, {"MgCl2", {1.976, -3.02e-4}},
-      {"CaCl2", {2.5261, -4.225e-4}}, {"LiCl", {1.8842, -4.328e-4}}};
+      {"CaCl2", {2.5261, -4.225e-4}}, {"LiCl", {1.8842, -4.328e-4}}, {"PbCl2", {6.112, -1.5e-3}}};
   const auto it = lines.find(formula);
   if (it == lines.end()) {
     ADD_FAILURE() << "no molten " << formula << " line";
