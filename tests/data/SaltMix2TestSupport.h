@@ -102,7 +102,11 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      5585, 5586, 5587, 5588,
                                      // the ternary 20 KAlCl4 - 30 LiAlBr4 - 50 NaAlCl4
                                      // (zDefine3SaltMixP07): ln y as a sextic of T
-                                     7712};
+                                     7712,
+                                     // the ternary potassium chloride - sodium chloride -
+                                     // niobium chloride melts (zDefine3SaltMixP09): ln y as two
+                                     // lines of T, then lines and quadratics of T
+                                     18856, 18857, 18858, 18859, 18860, 18861};
   return ids.count(uid) > 0;
 }
 
@@ -121,8 +125,9 @@ inline bool viscosityInTwoSegments(long uid) {
 
 /// The conductance pairs the compilation gives in two segments: sodium
 /// chloride with zinc chloride at 9.7 mol % NaCl, two quartics of T for
-/// ln y.
-inline bool conductanceInTwoSegments(long uid) { return uid == 5588; }
+/// ln y; the ternary 5 KCl - 5 NaCl - 90 NbCl5 (18856, zDefine3SaltMixP09),
+/// two lines of T for ln y.
+inline bool conductanceInTwoSegments(long uid) { return uid == 5588 || uid == 18856; }
 
 /// The names that round the first salt to whole mol % while the composition
 /// was built from the amounts measured: the mol % of the first salt the atom
@@ -605,6 +610,14 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("992", version);
     return;
   }
+  // The ternary potassium chloride - sodium chloride - niobium chloride
+  // melts (zDefine3SaltMixP09): conductance pairs of a 1988 book chapter on
+  // molten salts (994).
+  if (ref == ReferencesSalts::MOLTEN_SALTS_BOOK_CHAPTER_1988.text()) {
+    EXPECT_TRUE(conductance) << p;
+    EXPECT_EQ("994", version);
+    return;
+  }
   // The calcium fluoride - calcium oxide melts: one pair from the 1983
   // volume of the molten-salt data series, two estimated ones citing the
   // correlations twice.
@@ -833,6 +846,13 @@ inline void expectMeltSets(const Material& m) {
       // The zinc borates' density or the potassium chloride - rubidium
       // chloride solid solutions' elastic constants, labelled "solid".
       EXPECT_EQ(PhaseOrientationNames::SOLID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
+      // The ternary KCl - MgCl2 - NaCl eutectic (18332, zDefine3SaltMixP09):
+      // the 1981 compilation's heat capacity and specific heat of the solid.
+      if (m.getUniqueID() == 18332 && (p == HCAP || p == SPH)) {
+        EXPECT_EQ(-1, r);
+        expectSourceAndVersion(m, p, d);
+        return;
+      }
       expectSolidDensity(p, q, r, d);
       return;
     }

@@ -30,6 +30,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {6, 19, 3, 56, 4102},
     {7, 24, 7, 53, 4181},
     {8, 16, 1, 60, 4620},
+    {9, 26, 4, 82, 4677},
 
     // P11 and later
 };

@@ -63,6 +63,19 @@ struct Audit : MeltAudit {
     // whose density line falls the faster, 3.5 % below at 1073.16 K, the
     // correlations' own; within 4 %.
     for (long uid : {4670, 4671, 4672, 4673, 4674, 4675, 4676}) densityAgainstMoltenChlorides(*this, uid, 0.04);
+    // The last four (zDefine3SaltMixP09) lie within 1.6 % below; within 2 %.
+    for (long uid : {4677, 4678, 4679, 4680}) densityAgainstMoltenChlorides(*this, uid, 0.02);
+    // The potassium chloride - sodium chloride - lead chloride melts lie 0.9
+    // % to 5.3 % below theirs (30 KCl - 30 NaCl - 40 PbCl2, whose line
+    // hardly falls, the most), but 10 KCl - 10 NaCl - 80 PbCl2 6.9 % to 7.0
+    // % above, heavier than 15 KCl - 5 LiCl - 80 PbCl2 by 8.5 % at 773 K:
+    // the correlations' own, kept as quoted; within 6 % and 8 %.
+    for (long uid : {4718, 4720, 4721, 4722}) densityAgainstMoltenChlorides(*this, uid, 0.06);
+    densityAgainstMoltenChlorides(*this, 4719, 0.08);
+    // The molten chlorides' heat capacities added (KCl 17.6, MgCl2 22.1,
+    // NaCl 16.0 cal/(mol K)) give the KCl - MgCl2 - NaCl eutectic 19.11
+    // cal/(mol K); the 1981 compilation's 19.0; within 3 %.
+    valueOf(18332, HCAP, 700, 19.11, 0.03);
   }
 };
 
