@@ -610,6 +610,14 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     EXPECT_EQ("992", version);
     return;
   }
+  // The ternary potassium fluoride - aluminium fluoride electrolytes
+  // (zDefine3SaltMixP10): densities of a 2015 metallurgical-transactions
+  // article, with the expansion worked from them (978).
+  if (ref == ReferencesSalts::MMT_2015.text()) {
+    EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
+    EXPECT_EQ("978", version);
+    return;
+  }
   // The ternary potassium chloride - sodium chloride - niobium chloride
   // melts (zDefine3SaltMixP09): conductance pairs of a 1988 book chapter on
   // molten salts (994).
@@ -1133,6 +1141,30 @@ inline void expectFamilyRecord(const Material& m) {
     const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()), &salts);
     EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
+  } else if (str(m.getFullName()).find(" (wt %)") != std::string::npos) {
+    // The ternary potassium fluoride - aluminium fluoride electrolytes
+    // with alumina or aluminium phosphate (16752 to 16784,
+    // zDefine3SaltMixP10) are named in wt %: their composition holds the
+    // compounds named above 0 wt % in wt % (as named, in proportion where
+    // they add up to 99.9 or 100.1) and in mol %, and their element family
+    // names K, F and Al alone, as the class writes it.
+    const std::string name = str(m.getFullName());
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(m.getUniqueID() >= 16752 && m.getUniqueID() <= 16784) << m.getUniqueID();
+    EXPECT_EQ("SALTS K F Al", str(m.getElementFamily()));
+    const std::vector<Salt> salts = presentSalts(saltsOf(name.substr(0, name.find(" (wt %)")) + " (mol %)"));
+    const std::string composition = str(m.getComposition());
+    const std::map<std::string, double> wt = listBefore(composition, " (wt %)");
+    ASSERT_EQ(salts.size(), wt.size()) << composition;
+    double total = 0;
+    for (const Salt& s : salts) total += s.molPercent;
+    for (const Salt& s : salts) {
+      ASSERT_EQ(1u, wt.count(s.formula)) << s.formula;
+      EXPECT_NEAR(s.molPercent * 100 / total, wt.at(s.formula), 0.006) << s.formula;
+    }
+    EXPECT_EQ(salts.size(), listBefore(composition, " (mol %)").size()) << composition;
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+    EXPECT_GT(m.getMolecularWeight(), 0.0);
   } else {
     expectMixtureIdentity(m);
   }

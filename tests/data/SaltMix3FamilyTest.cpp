@@ -31,6 +31,7 @@ const std::vector<FamilyCountTable::ClassRow> LANDED = {
     {7, 24, 7, 53, 4181},
     {8, 16, 1, 60, 4620},
     {9, 26, 4, 82, 4677},
+    {10, 35, 2, 132, -1},
 
     // P11 and later
 };

@@ -61,10 +61,18 @@ inline void expectFamilyRecords(const Mixtures& run) {
   for (long i = 0; i < run.count(); ++i) expectFamilyRecord(run.record(i));
 }
 
+/// The salts of a mixture's name in mol % or in wt % (their amounts in
+/// the name's unit).
+inline std::vector<Salt> namedSalts(const Material& m) {
+  const std::string name = str(m.getFullName());
+  const size_t wt = name.find(" (wt %)");
+  return saltsOf(wt == std::string::npos ? name : name.substr(0, wt) + " (mol %)");
+}
+
 /// The formulas of a mixture's name in order ("AlCl3", "LiCl", "NaCl").
 inline std::vector<std::string> formulasOf(const Material& m) {
   std::vector<std::string> out;
-  for (const Salt& s : saltsOf(str(m.getFullName()))) out.push_back(s.formula);
+  for (const Salt& s : namedSalts(m)) out.push_back(s.formula);
   return out;
 }
 
