@@ -109,23 +109,35 @@ inline bool conductanceFittedAsPolynomial(long uid) {
                                      8399, 8406, 8407,
                                      // lead chloride with zinc chloride at 3.1 and 9.6 mol % PbCl2:
                                      // ln y as sextics of T
-                                     8460, 8461};
+                                     8460, 8461,
+                                     // the ternary 20 KAlCl4 - 30 LiAlBr4 - 50 NaAlCl4
+                                     // (zDefine3SaltMixP07): ln y as a sextic of T
+                                     7712,
+                                     // the ternary potassium chloride - sodium chloride -
+                                     // niobium chloride melts (zDefine3SaltMixP09): ln y as two
+                                     // lines of T, then lines and quadratics of T
+                                     18856, 18857, 18858, 18859, 18860, 18861};
   return ids.count(uid) > 0;
 }
 
 /// The viscosities the compilation gives in two segments, their slope
 /// steepening below the middle breakpoint: calcium nitrate with 26, 36 and
 /// 45 mol % potassium nitrate; sodium chloride with zinc chloride at 20.7,
-/// 30.4, 38.12 and 55.3 mol % NaCl.
+/// 30.4, 38.12 and 55.3 mol % NaCl; the ternary 56.3 Ba(NO2)2 - 6.2 KNO2 -
+/// 37.5 NaNO2 (8599, zDefine3SaltMixP03), and the calcium nitrate melt of
+/// 32 mol % Ca(NO3)2 with potassium and sodium nitrate and the cadmium
+/// nitrate melts with them and with lithium nitrate (4184, 8727 to 8729,
+/// zDefine3SaltMixP07).
 inline bool viscosityInTwoSegments(long uid) {
-  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597};
+  static const std::set<long> ids = {8672, 8674, 8676, 8876, 8877, 8306, 5597, 8599, 4184, 8727, 8728, 8729};
   return ids.count(uid) > 0;
 }
 
 /// The conductance pairs the compilation gives in two segments: sodium
 /// chloride with zinc chloride at 9.7 mol % NaCl, two quartics of T for
-/// ln y.
-inline bool conductanceInTwoSegments(long uid) { return uid == 5588; }
+/// ln y; the ternary 5 KCl - 5 NaCl - 90 NbCl5 (18856, zDefine3SaltMixP09),
+/// two lines of T for ln y.
+inline bool conductanceInTwoSegments(long uid) { return uid == 5588 || uid == 18856; }
 
 /// The names that round the first salt to whole mol % while the composition
 /// was built from the amounts measured: the mol % of the first salt the atom
@@ -343,17 +355,27 @@ inline double molPercentAsComposed(const std::vector<Salt>& salts, size_t i, dou
   return whole ? salts[i].molPercent : salts[i].molPercent * 100 / total;
 }
 
+/// The salts of a name but those it names at 0 mol %, which take no part in
+/// the composition or the element family (25 CaCl2 - 0 LaCl3 - 75 NaCl,
+/// 4072, zDefine3SaltMixP04).
+inline std::vector<Salt> presentSalts(const std::vector<Salt>& salts) {
+  std::vector<Salt> present;
+  for (const Salt& s : salts)
+    if (s.molPercent > 1e-5) present.push_back(s);
+  return present;
+}
+
 /// Expects a composition text to be that of the mixture name: the name's
 /// salts and mol % (molPercentAsComposed), the atom per cents of its
 /// formulas, a molecular weight and no error.
 inline void expectCompositionOf(const std::string& composition, const std::string& name,
                                 const std::vector<Salt>* atomsCountedFrom = nullptr) {
   SCOPED_TRACE(composition);
-  const std::vector<Salt> salts = saltsOf(name);
+  const std::vector<Salt> salts = presentSalts(saltsOf(name));
   ASSERT_FALSE(salts.empty()) << name;
   const std::map<int, double> atoms = mixtureAtoms(atomsCountedFrom ? *atomsCountedFrom : salts);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
-  ASSERT_EQ(2u, moles.size());
+  ASSERT_EQ(salts.size(), moles.size());
   for (size_t i = 0; i < salts.size(); ++i) {
     auto it = moles.find(salts[i].formula);
     ASSERT_NE(moles.end(), it) << salts[i].formula;
@@ -383,9 +405,12 @@ inline void expectMixtureIdentity(const Material& m) {
   SCOPED_TRACE(name);
   EXPECT_GE(m.getUniqueID(), 0);
   const bool inMolPercent = !saltsOf(name).empty();
-  const std::vector<Salt> salts = saltsOf(name, true);
-  ASSERT_EQ(2u, salts.size()) << "not a binary mixture name";
-  EXPECT_NEAR(100.0, salts[0].molPercent + salts[1].molPercent, 1e-9);
+  const std::vector<Salt> salts = presentSalts(saltsOf(name, true));
+  // Two salts, or three for the ternary melts (zDefine3SaltMixP00 on).
+  ASSERT_GE(salts.size(), 2u) << "not a mixture name";
+  double molPercentTotal = 0;
+  for (const Salt& s : salts) molPercentTotal += s.molPercent;
+  EXPECT_NEAR(100.0, molPercentTotal, 1e-9);
   std::istringstream family(str(m.getElementFamily()));
   std::string tag, symbol;
   family >> tag;
@@ -433,9 +458,10 @@ inline double high(const BlockOfData& d) { return d.getTemperature(d.getNumOfEqu
 /// names the record's own composition so where it measured on that).
 inline bool namesOwnComposition(const Material& m, const std::string& tested) {
   const std::vector<Salt> own = saltsOf(str(m.getFullName()), true), other = saltsOf(tested);
-  return own.size() == 2 && other.size() == 2 && own[0].molPercent == other[0].molPercent &&
-         own[1].molPercent == other[1].molPercent && own[0].formula == other[0].formula &&
-         own[1].formula == other[1].formula;
+  if (own.size() < 2 || own.size() != other.size()) return false;
+  for (size_t i = 0; i < own.size(); ++i)
+    if (own[i].molPercent != other[i].molPercent || own[i].formula != other[i].formula) return false;
+  return true;
 }
 
 /// Expects a set measured on a neighbouring composition: its note starts
@@ -476,7 +502,7 @@ inline void expectOnUnnamedNeighbour(const Material& m, const BlockOfData& d) {
   const std::string composition = str(d.getComposition());
   SCOPED_TRACE(composition);
   const std::map<std::string, double> moles = listBefore(composition, " (mol %)");
-  ASSERT_EQ(2u, moles.size());
+  ASSERT_EQ(saltsOf(str(m.getFullName())).size(), moles.size());
   for (const Salt& s : saltsOf(str(m.getFullName()))) EXPECT_EQ(1u, moles.count(s.formula)) << s.formula;
   EXPECT_NE(str(m.getComposition()), composition);
   EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
@@ -554,7 +580,12 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
     const bool revisedDensity = ((uid >= 18381 && uid <= 18395) || (uid >= 18345 && uid <= 18370)) &&
                                 (p == RHO || p == DLL || p == MTE || p == CTE);
     const bool sulfideDensity = uid == 18397 && (p == RHO || p == DLL || p == MTE || p == CTE);
-    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity) << p;
+    // So do the ternary alumina - aluminium fluoride - cryolite melts (18402
+    // to 18406, zDefine3SaltMixP02) for their viscosities.
+    const bool cryoliteViscosity = uid >= 18402 && uid <= 18406 && p == VIS;
+    EXPECT_TRUE(conductance || p == TC || p == VP || p == HCAP || p == SPH || revisedDensity || sulfideDensity ||
+                cryoliteViscosity)
+        << p;
     EXPECT_TRUE(version == "990" || (conductance && version == "878 990")) << version;
     if (ref != compilation1981) {
       EXPECT_EQ(TC, p);
@@ -587,6 +618,22 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
   if (ref == ReferencesSalts::ZINC_BORATES_SURFACE_TENSION_1949.text()) {
     EXPECT_EQ(ST, p);
     EXPECT_EQ("992", version);
+    return;
+  }
+  // The ternary potassium fluoride - aluminium fluoride electrolytes
+  // (zDefine3SaltMixP10): densities of a 2015 metallurgical-transactions
+  // article, with the expansion worked from them (978).
+  if (ref == ReferencesSalts::MMT_2015.text()) {
+    EXPECT_TRUE(p == RHO || p == DLL || p == MTE || p == CTE) << p;
+    EXPECT_EQ("978", version);
+    return;
+  }
+  // The ternary potassium chloride - sodium chloride - niobium chloride
+  // melts (zDefine3SaltMixP09): conductance pairs of a 1988 book chapter on
+  // molten salts (994).
+  if (ref == ReferencesSalts::MOLTEN_SALTS_BOOK_CHAPTER_1988.text()) {
+    EXPECT_TRUE(conductance) << p;
+    EXPECT_EQ("994", version);
     return;
   }
   // The calcium fluoride - calcium oxide melts: one pair from the 1983
@@ -711,8 +758,10 @@ inline void expectSourceAndVersion(const Material& m, int p, const BlockOfData& 
       version == "990" && str(d.getNote()).find(ConstantsForEstimatedFrom::ESTIMATED_FROM_NEIGHBORING_COMPOS.text()) !=
                               std::string::npos;
   // The viscosities of 6.98, 8 and 9.2 mol % NaCl - NaNO3 (5502, 5503,
-  // 8245) were edited since as well.
-  const bool editedSince = (uid == 7045 || uid == 6877 || uid == 5502 || uid == 5503 || uid == 8245) && p == VIS;
+  // 8245) were edited since as well, and that of the ternary 56.3
+  // Ba(NO2)2 - 6.2 KNO2 - 37.5 NaNO2 (8599).
+  const bool editedSince =
+      (uid == 7045 || uid == 6877 || uid == 5502 || uid == 5503 || uid == 8245 || uid == 8599) && p == VIS;
   // A density whose compositions the correlations give reversed, with its
   // expansion, was taken up again in the later revision.
   const bool reversed =
@@ -821,6 +870,13 @@ inline void expectMeltSets(const Material& m) {
       // The zinc borates' density or the potassium chloride - rubidium
       // chloride solid solutions' elastic constants, labelled "solid".
       EXPECT_EQ(PhaseOrientationNames::SOLID_PHASE.text(), str(DataTest::phaseLabel(m, p, q)));
+      // The ternary KCl - MgCl2 - NaCl eutectic (18332, zDefine3SaltMixP09):
+      // the 1981 compilation's heat capacity and specific heat of the solid.
+      if (m.getUniqueID() == 18332 && (p == HCAP || p == SPH)) {
+        EXPECT_EQ(-1, r);
+        expectSourceAndVersion(m, p, d);
+        return;
+      }
       expectSolidDensity(p, q, r, d);
       return;
     }
@@ -840,6 +896,10 @@ inline void expectMeltSets(const Material& m) {
     // polynomials of T.
     const bool viscosity1981 =
         p == VIS && str(d.getReference()).rfind(ReferencesSalts::ET_AL_NSRDS_61_PT_4_1981.text(), 0) == 0;
+    // So does it, cited alone, for the alumina - aluminium fluoride -
+    // cryolite melts (18402 to 18406, zDefine3SaltMixP02).
+    const bool cryoliteViscosity1981 =
+        p == VIS && compilation1981 && m.getUniqueID() >= 18402 && m.getUniqueID() <= 18406;
     // The 1979 survey gives the oscillating-sphere viscosities of the
     // lithium carbonate - potassium carbonate melts from 40 mol % Li2CO3
     // (18286 to 18296) as quadratics of T.
@@ -860,7 +920,8 @@ inline void expectMeltSets(const Material& m) {
                   d.getEquationType() == EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y);
     } else {
       const bool polynomial =
-          !arrhenius || (conductance && compilation1981) || viscosity1981 || viscosity1979 || viscosityCubic;
+          !arrhenius || (conductance && compilation1981) || viscosity1981 || cryoliteViscosity1981 || viscosity1979 ||
+          viscosityCubic;
       EXPECT_EQ(polynomial ? EquationTypeEnums::POLYNOMINAL : EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS,
                 d.getEquationType());
     }
@@ -1047,11 +1108,15 @@ inline void expectSpecificHeatFromHeatCapacity(const Material& m) {
   const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
   const double mw = salts.empty() ? m.getMolecularWeight() : meanMolecularWeight(salts);
   // The review of the molten alkali nitrates takes 56 KNO3 - 44 NaNO3
-  // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'.
-  // The 1981 compilation's heat capacity and specific heat of 55 NaNO2 -
-  // 45 NaNO3 (18380, zDefine2SaltMixP310) imply 76.211 g/mol, 2.1e-4 above
-  // the salts' 76.195.
-  const double tolerance = m.getUniqueID() == 18862 ? 2e-5 : m.getUniqueID() == 18380 ? 2.5e-4 : 1e-5;
+  // (18862) per mole of 94.014 g, 1.4e-5 below these atomic weights'; the
+  // 1981 compilation the ternary 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl (18331)
+  // per mole of 86.3813 g, 2.3e-5 below.  Its heat capacity and specific
+  // heat of 55 NaNO2 - 45 NaNO3 (18380, zDefine2SaltMixP310) imply
+  // 76.211 g/mol, 2.1e-4 above the salts' 76.195.
+  const double tolerance = m.getUniqueID() == 18862 ? 2e-5
+                           : m.getUniqueID() == 18331 ? 3e-5
+                           : m.getUniqueID() == 18380 ? 2.5e-4
+                                                      : 1e-5;
   for (int k = 0; k <= 4; ++k) {
     const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 4;
     const double perGram = valueAt(*hc, HCAP, T) / mw;
@@ -1107,6 +1172,30 @@ inline void expectFamilyRecord(const Material& m) {
     const std::vector<Salt> salts = saltsOf(str(m.getFullName()));
     expectCompositionOf(str(m.getComposition()), str(m.getFullName()), &salts);
     EXPECT_NEAR(meanMolecularWeight(salts), m.getMolecularWeight(), 1e-3 * m.getMolecularWeight());
+  } else if (str(m.getFullName()).find(" (wt %)") != std::string::npos) {
+    // The ternary potassium fluoride - aluminium fluoride electrolytes
+    // with alumina or aluminium phosphate (16752 to 16784,
+    // zDefine3SaltMixP10) are named in wt %: their composition holds the
+    // compounds named above 0 wt % in wt % (as named, in proportion where
+    // they add up to 99.9 or 100.1) and in mol %, and their element family
+    // names K, F and Al alone, as the class writes it.
+    const std::string name = str(m.getFullName());
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(m.getUniqueID() >= 16752 && m.getUniqueID() <= 16784) << m.getUniqueID();
+    EXPECT_EQ("SALTS K F Al", str(m.getElementFamily()));
+    const std::vector<Salt> salts = presentSalts(saltsOf(name.substr(0, name.find(" (wt %)")) + " (mol %)"));
+    const std::string composition = str(m.getComposition());
+    const std::map<std::string, double> wt = listBefore(composition, " (wt %)");
+    ASSERT_EQ(salts.size(), wt.size()) << composition;
+    double total = 0;
+    for (const Salt& s : salts) total += s.molPercent;
+    for (const Salt& s : salts) {
+      ASSERT_EQ(1u, wt.count(s.formula)) << s.formula;
+      EXPECT_NEAR(s.molPercent * 100 / total, wt.at(s.formula), 0.006) << s.formula;
+    }
+    EXPECT_EQ(salts.size(), listBefore(composition, " (mol %)").size()) << composition;
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+    EXPECT_GT(m.getMolecularWeight(), 0.0);
   } else {
     expectMixtureIdentity(m);
   }
@@ -1159,9 +1248,11 @@ inline void expectFamilyRecord(const Material& m) {
   // 0.15 K below it.
   // So do the crystals KRS-6 and KRS-5 (5972, 16268), melting at 423.5 and
   // 414.5 C by the 1959 report on optical materials for infrared
-  // instruments.
+  // instruments, and the ternary 51.4 CaCl2 - 5.8 KCl - 42.8 NaCl (18331,
+  // zDefine3SaltMixP04), melting at 504 C (777.15 K) by the 1981
+  // compilation.
   const bool meltingPointAlone = uid == 4667 || uid == 17089 || uid == 6485 || uid == 7953 || uid == 18862 ||
-                                 uid == 16497 || uid == 5972 || uid == 16268;
+                                 uid == 16497 || uid == 5972 || uid == 16268 || uid == 18331;
   EXPECT_TRUE((meltingPointAlone && note.empty()) || note == eutecticNote() || note == closeToEutecticNote() ||
               note.find(std::string(" ") + eutecticNote() + " at ") != std::string::npos ||
               (uid == 18397 && note == "close to the monotectic composition at 64 at % S") ||
