@@ -522,6 +522,13 @@ TEST(SaltMix2Family, TheFifthSubsystemAppendsItsEntries) {
   expectEntries(Mixtures(206, 251), 772, 85);
 }
 
+// The sixth subsystem of binary mixtures, classes 252 to 301, loaded on its
+// own: 798 entries, 92 of them separators, 706 materials.
+TEST(SaltMix2Family, TheSixthSubsystemAppendsItsEntries) {
+  ASSERT_GE(registeredParts(), 302);
+  expectEntries(Mixtures(252, 301), 798, 92);
+}
+
 TEST(SaltMix2Family, UniqueIdsAreDistinct) {
   const Mixtures& all = landed();
   std::set<long> seen;

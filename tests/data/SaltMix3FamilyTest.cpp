@@ -48,27 +48,36 @@ const FamilyCountTable::ListBoxTotals TERNARY_BOX = {89, 12, 268, 41};
 }  // namespace
 
 TEST(SaltMix3Family, TheLandedClassesAreTheRegisteredOnes) {
-  if (LANDED.empty()) {
-    EXPECT_TRUE(DataTest::registeredOnly(ternaryClassNames(0, 99)).empty()) << "add the class to LANDED";
-    return;
-  }
   FamilyCountTable::expectLandedAreRegistered(LANDED, ternaryClassName);
   EXPECT_EQ(FamilyCountTable::classesOf(LANDED, ternaryClassName),
             DataTest::registeredOnly(ternaryClassNames(0, 99)));
 }
 
 TEST(SaltMix3Family, ClassesAppendTheirRecordsInLoadOrder) {
-  if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
   FamilyCountTable::expectAppendInLoadOrder(LANDED, ternaryClassName, atomicWeights(), expectTernaryRecord);
 }
 
 TEST(SaltMix3Family, TheLastClassClosesTheListBox) {
-  if (LANDED.empty()) GTEST_SKIP() << "no ternary class has landed";
   FamilyCountTable::expectListBoxClosedBy(LANDED, ternaryClassName, TERNARY_BOX);
 }
 
 TEST(SaltMix3Family, TheListBoxIsCompleteOnceEveryClassHasLanded) {
   SubsystemListBoxes::expectFamilyBoxFilledOnceComplete(LANDED, "zDefine3SaltMixP", TERNARY_BOX);
+}
+
+// The last binary classes, 302 to 353, and the thirteen ternary ones loaded
+// together in load order: 1,065 entries, 122 of them separators, 943
+// materials.
+TEST(SaltMix3Family, TheLastBinaryAndTheTernaryClassesAppendTheirEntries) {
+  std::vector<std::string> classes = SaltMix2Test::classNames(302, 353);
+  for (const std::string& c : ternaryClassNames(0, 12)) classes.push_back(c);
+  ASSERT_EQ(classes, DataTest::registeredOnly(classes));
+  const Mixtures run(classes, 40);
+  long separators = 0;
+  for (long i = 0; i < run.count(); ++i)
+    if (isSeparator(run.record(i))) ++separators;
+  EXPECT_EQ(1065, run.count());
+  EXPECT_EQ(122, separators);
 }
 
 // The loader runs the ternary classes right after the last binary one,
