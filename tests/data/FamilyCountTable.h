@@ -95,6 +95,45 @@ inline void expectAppendInLoadOrder(const std::vector<ClassRow>& rows, const Cla
   EXPECT_EQ(-1, m[(FXint)end].getUniqueID());
 }
 
+/// One family of a table that counts several: its class prefix (two-digit
+/// parts), last part, list box and rows.
+struct PrefixRows {
+  const char* prefix;
+  int lastPart;
+  int listBox;
+  std::vector<ClassRow> rows;
+};
+
+/// The class name of a family's part ("zDefineABSsP03" for 3).
+inline ClassName classNameOf(const PrefixRows& f) {
+  const std::string prefix = f.prefix;
+  return [prefix](int part) { return DataTest::range(prefix, part, part, 2)[0]; };
+}
+
+/// For each family: its rows' classes are exactly its registered ones (a
+/// family may have none yet, or rows starting past part 0).
+template <std::size_t N>
+void expectEachFamilyRegistered(const PrefixRows (&families)[N]) {
+  for (const PrefixRows& f : families) {
+    SCOPED_TRACE(f.prefix);
+    const ClassName name = classNameOf(f);
+    if (!f.rows.empty()) expectLandedAreRegistered(f.rows, name);
+    EXPECT_EQ(classesOf(f.rows, name), DataTest::registeredOnly(DataTest::range(f.prefix, 0, 99, 2)))
+        << "add the class to the family's rows";
+  }
+}
+
+/// For each family with rows: its classes loaded together append as their
+/// rows say (expectAppendInLoadOrder).
+template <std::size_t N>
+void expectEachFamilyAppends(const PrefixRows (&families)[N], const double* atomicWeights,
+                             const RecordCheck& check = nullptr) {
+  for (const PrefixRows& f : families) {
+    SCOPED_TRACE(f.prefix);
+    if (!f.rows.empty()) expectAppendInLoadOrder(f.rows, classNameOf(f), atomicWeights, check);
+  }
+}
+
 /// What the whole list box of a family holds once its last class has landed.
 struct ListBoxTotals {
   int box;  // the list box's index in the loaded database

@@ -14,18 +14,11 @@
 
 namespace {
 
-/// A family's class prefix, its last part and its rows: class part,
-/// records, of which separators, data sets, and the first record's unique
-/// ID (-1 for a separator).
-struct SaltFamily {
-  const char* prefix;
-  int lastPart;
-  int listBox;
-  std::vector<FamilyCountTable::ClassRow> rows;
-};
-
+// Each family: prefix, last part, list box, and its rows {class part,
+// records, of which separators, data sets, first record's unique ID (-1
+// for a separator)}.
 // clang-format off
-const SaltFamily FAMILIES[] = {
+const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineSaltsBromidesP", 4, 82, {
         // Bromides P00 and later
     }},
@@ -55,30 +48,12 @@ const SaltFamily FAMILIES[] = {
 };
 // clang-format on
 
-FamilyCountTable::ClassName classNameOf(const SaltFamily& f) {
-  const std::string prefix = f.prefix;
-  return [prefix](int part) { return DataTest::range(prefix, part, part, 2)[0]; };
-}
-
 }  // namespace
 
-TEST(SaltsFamilies, TheLandedClassesAreTheRegisteredOnes) {
-  for (const SaltFamily& f : FAMILIES) {
-    SCOPED_TRACE(f.prefix);
-    const FamilyCountTable::ClassName name = classNameOf(f);
-    if (!f.rows.empty()) FamilyCountTable::expectLandedAreRegistered(f.rows, name);
-    EXPECT_EQ(FamilyCountTable::classesOf(f.rows, name),
-              DataTest::registeredOnly(DataTest::range(f.prefix, 0, 99, 2)))
-        << "add the class to the family's rows";
-  }
-}
+TEST(SaltsFamilies, TheLandedClassesAreTheRegisteredOnes) { FamilyCountTable::expectEachFamilyRegistered(FAMILIES); }
 
 TEST(SaltsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
-  for (const SaltFamily& f : FAMILIES) {
-    SCOPED_TRACE(f.prefix);
-    if (!f.rows.empty())
-      FamilyCountTable::expectAppendInLoadOrder(f.rows, classNameOf(f), ElementTest::atomicWeights());
-  }
+  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights());
 }
 
 // The loader runs the six families in this order right after the ceramic
@@ -92,7 +67,7 @@ TEST(SaltsFamilies, FollowTheCeramicMatrixCompositesInTheirListBoxes) {
   ASSERT_GT(first, 0);
   EXPECT_EQ(std::string("zDefineCeramicMatrixCompositesP"), families[first - 1].classPrefix);
   int at = first;
-  for (const SaltFamily& f : FAMILIES) {
+  for (const FamilyCountTable::PrefixRows& f : FAMILIES) {
     ASSERT_LT(at, n);
     EXPECT_EQ(std::string(f.prefix), families[at].classPrefix);
     EXPECT_EQ(f.listBox, families[at].listBoxId) << f.prefix;

@@ -1,0 +1,75 @@
+// The commodity polymer classes landed so far, family by family (ABS, EVA,
+// the miscellaneous polymers, parylenes and polyolefins, polyethylenes and
+// polypropylenes): what each class appends (one row per class; a class
+// registered without a row fails), each family's classes loaded together in
+// load order, and the list box the loader files each family in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/FamilyCountTable.h"
+#include "data/WeightedClassRun.h"
+#include "loader/LoadOrder.h"
+
+namespace {
+
+// Each family: prefix, last part, list box, and its rows {class part,
+// records, of which separators, data sets, first record's unique ID (-1
+// for a separator)}.
+// clang-format off
+const FamilyCountTable::PrefixRows FAMILIES[] = {
+    {"zDefineABSsP", 7, 58, {
+        // ABSs P00 and later
+    }},
+    {"zDefineEVAsP", 1, 31, {
+        // EVAs P00 and later
+    }},
+    {"zDefineMiscPolymersP", 2, 34, {
+        // MiscPolymers P00 and later
+    }},
+    {"zDefineParylenesPolyolefinsP", 1, 35, {
+        // ParylenesPolyolefins P00 and later
+    }},
+    {"zDefinePolyethylenesP", 2, 52, {
+        // Polyethylenes P00 and later
+    }},
+    {"zDefinePolypropylenesP", 26, 44, {
+        // Polypropylenes P00 and later
+
+        // Polypropylenes P04 and later
+
+        // Polypropylenes P15 and later
+
+        // Polypropylenes P25 and later
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(CommodityPolymersFamilies, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectEachFamilyRegistered(FAMILIES);
+}
+
+TEST(CommodityPolymersFamilies, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights());
+}
+
+// The loader names each family's classes from part 0 to its last and files
+// them in the family's list box.
+TEST(CommodityPolymersFamilies, EachFamilyFillsItsListBox) {
+  int n = 0;
+  const LoadOrderFamily* families = LoadOrder::families(n);
+  for (const FamilyCountTable::PrefixRows& f : FAMILIES) {
+    SCOPED_TRACE(f.prefix);
+    int at = -1;
+    for (int i = 0; i < n && at < 0; ++i)
+      if (std::string(families[i].classPrefix) == f.prefix) at = i;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(f.listBox, families[at].listBoxId);
+    EXPECT_EQ(0, families[at].firstPart);
+    EXPECT_EQ(f.lastPart, families[at].lastPart);
+    EXPECT_EQ(2, families[at].digits);
+  }
+}
