@@ -33,6 +33,7 @@ const SaltFamily FAMILIES[] = {
         // Chlorides P00 and later
 
         // Chlorides P04 and later
+        {4, 12, 0, 141, 3458},
     }},
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
