@@ -18,7 +18,7 @@ constexpr int ST_ = DefinePropNames::SURFACE_TENSION;
 constexpr int SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 
 const HandbookCheck::Family& chlorides() {
-  static const HandbookCheck::Family f(chlorides04::className(), 20, HandbookCheck::Family::BY_UNIQUE_ID,
+  static const HandbookCheck::Family f(chlorides04::classNames(), 20, HandbookCheck::Family::BY_UNIQUE_ID,
                                        ElementTest::atomicWeights());
   return f;
 }
@@ -60,6 +60,20 @@ const Case CASES[] = {
     {17968, "CC(PCl3)CC", VP_, 2, -1, 349.3, 760, 0.03},
     // Lead dichloride boils at 1227 K by the vapour-pressure bulletin.
     {3455, "CC(PbCl2)CC", VP_, 0, -1, 1227, 760, 0.05},
+    // Rubidium chloride: 2.80 g/cm3 at 20 C; silicon tetrachloride boils at
+    // 331 K, tin tetrachloride at 387 K; liquid tin tetrachloride 2.226
+    // g/cm3 at 20 C, 2.19 at 309 K.
+    {2450, "RbCl", RHO, 0, -1, 293, 2.80, 0.003},
+    {17771, "CC(SiCl4)CC", VP_, 0, -1, 331, 760, 0.03},
+    {3449, "CC(SnCl4)CC", VP_, 1, -1, 386, 760, 0.03},
+    {3449, "CC(SnCl4)CC", RHO, 1, -1, 309, 2.19, 0.02},
+};
+
+// The sources' own, kept as they give them: rubidium chloride's solid heat
+// capacity, 11.5 + 2.49e-3 T cal/mol-K, gives 51.2 J/mol-K at 298 K, 2.3 %
+// below the 52.4 of the thermochemical tables.
+const Case SOURCES_OWN[] = {
+    {2450, "RbCl", CPM, 0, -1, 298, 52.4 * CAL, 0.015, Q},
 };
 
 // The compilations' sodium chloride surface tension begins at 973 K, 100 K
@@ -70,7 +84,11 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SaltsChloridesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(24, chlorides().expectAgreeing(CASES));
+  EXPECT_EQ(28, chlorides().expectAgreeing(CASES));
+}
+
+TEST(SaltsChloridesP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  for (const Case& c : SOURCES_OWN) chlorides().expectSourcesOwn(c);
 }
 
 TEST(SaltsChloridesP04_HandbookValues, SuppliedCurvesArePositive) {

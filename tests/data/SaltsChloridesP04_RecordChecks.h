@@ -210,6 +210,11 @@ inline void expectHeatCapacityTextsCarryTheWeight(const Material& m) {
   }
 }
 
+/// The melts whose quoted resistivity passes through a minimum: tin
+/// dichloride's (3461), a sextic of T, has its minimum near 1180 K (0.003534
+/// ohm-m) and rises 2.7 % to 1235 K, the compilation's fit.
+inline bool resistivityPassesAMinimum(long uid) { return uid == 3461; }
+
 /// Expects the melt's curves (phase 1) positive and running the way a
 /// melt's do (61 samples): density, surface tension, resistivity and
 /// viscosity falling, dL/L and vapour pressure rising; vapour pressures
@@ -217,7 +222,8 @@ inline void expectHeatCapacityTextsCarryTheWeight(const Material& m) {
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (d.isSinglePointData() || (q != LIQUID && p != VP)) return;
-    const int direction = p == DLL || p == VP ? 1 : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
+    const bool minimum = (p == RES || p == SIGMA) && resistivityPassesAMinimum(m.getUniqueID());
+    const int direction = minimum ? 0 : p == DLL || p == VP ? 1 : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;
     for (int k = 0; k <= 60; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 60;

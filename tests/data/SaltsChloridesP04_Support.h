@@ -1,9 +1,11 @@
-// The chlorides from manganese to lead (zDefineSaltsChloridesP04) for their
-// tests: the class's run, its records' unique IDs, and the aqueous sodium
-// chloride solutions' concentrations and pressures.
+// The chloride classes from zDefineSaltsChloridesP04 on for their tests:
+// a run of one class, the landed classes' names, the unique IDs of the
+// P04 records, and the aqueous sodium chloride solutions' concentrations
+// and pressures.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,13 +25,19 @@ inline const std::vector<long>& uniqueIds() {
   return ids;
 }
 
-inline std::vector<std::string> className() { return {"zDefineSaltsChloridesP04"}; }
+/// The line's classes, P04 to the last landed.
+inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsChloridesP", 4, 5, 2); }
 
-/// The class loaded alone at index 37, away from 0.
-inline const Mixtures& run() {
-  static const Mixtures r(className(), 37);
-  return r;
+/// One class of the line (4 for zDefineSaltsChloridesP04) loaded alone at
+/// index 37, away from 0.
+inline const Mixtures& classRun(int part) {
+  static std::map<int, Mixtures> runs;
+  auto it = runs.find(part);
+  if (it == runs.end()) it = runs.emplace(part, Mixtures(DataTest::range("zDefineSaltsChloridesP", part, part, 2), 37)).first;
+  return it->second;
 }
+
+inline const Mixtures& run() { return classRun(4); }
 
 /// The solutions' NaCl contents in wt %, one per phase.
 constexpr double SOLUTION_WT_PERCENT[] = {2.5, 5, 10, 15, 20, 25};

@@ -34,6 +34,7 @@ const SaltFamily FAMILIES[] = {
 
         // Chlorides P04 and later
         {4, 12, 0, 141, 3458},
+        {5, 8, 0, 75, 3446},
     }},
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
