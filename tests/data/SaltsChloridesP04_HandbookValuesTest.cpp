@@ -18,7 +18,7 @@ constexpr int ST_ = DefinePropNames::SURFACE_TENSION;
 constexpr int SIG = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 
 const HandbookCheck::Family& chlorides() {
-  static const HandbookCheck::Family f(chlorides04::classNames(), 20, HandbookCheck::Family::BY_UNIQUE_ID,
+  static const HandbookCheck::Family f(chlorides04::classNames(), 60, HandbookCheck::Family::BY_UNIQUE_ID,
                                        ElementTest::atomicWeights());
   return f;
 }
@@ -67,6 +67,13 @@ const Case CASES[] = {
     {17771, "CC(SiCl4)CC", VP_, 0, -1, 331, 760, 0.03},
     {3449, "CC(SnCl4)CC", VP_, 1, -1, 386, 760, 0.03},
     {3449, "CC(SnCl4)CC", RHO, 1, -1, 309, 2.19, 0.02},
+    // Titanium tetrachloride: 1.726 g/cm3 at 20 C, boiling at 409.5 K;
+    // thallium chloride 50.9 J/mol-K and strontium dichloride 75.6 J/mol-K
+    // at 298 K.
+    {3451, "CC(TiCl4)CC", RHO, 1, -1, 293.15, 1.726, 0.01},
+    {3451, "CC(TiCl4)CC", VP_, 1, -1, 409, 760, 0.05},
+    {3452, "TlCl", CPM, 0, -1, 298, 50.9 * CAL, 0.02},
+    {2451, "CC(SrCl2)CC", CPM, 0, -1, 298, 75.6 * CAL, 0.02},
 };
 
 // The sources' own, kept as they give them: rubidium chloride's solid heat
@@ -84,7 +91,7 @@ const Case SOURCES_OWN[] = {
 }  // namespace
 
 TEST(SaltsChloridesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(28, chlorides().expectAgreeing(CASES));
+  EXPECT_EQ(32, chlorides().expectAgreeing(CASES));
 }
 
 TEST(SaltsChloridesP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {

@@ -35,6 +35,7 @@ const SaltFamily FAMILIES[] = {
         // Chlorides P04 and later
         {4, 12, 0, 141, 3458},
         {5, 8, 0, 75, 3446},
+        {6, 13, 0, 105, 2451},
     }},
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
