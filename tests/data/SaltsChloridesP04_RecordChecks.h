@@ -154,13 +154,15 @@ inline void expectExpansionFollowsDensity(const Material& m, double tolerance = 
   }
   EXPECT_EQ(T0, mte->getRefTemperatureK());
   EXPECT_EQ(0.0, cte->getRefTemperatureK());
-  EXPECT_NEAR(0.0, valueAt(*dll, DLL, T0), 1e-6);
   double lmax = 0, amax = 0;
   for (int k = 0; k <= 10; ++k) {
     const double T = x0 + (x1 - x0) * k / 10;
     lmax = std::fmax(lmax, std::fabs(valueAt(*dll, DLL, T)));
     amax = std::fmax(amax, std::fabs(valueAt(*cte, CTE, T)));
   }
+  // Zero at T0 to the printed digits: zirconium tetrachloride's cubic, of
+  // coefficients up to 8.4, gives -7.9e-6 there against 0.10 at 765 K.
+  EXPECT_NEAR(0.0, valueAt(*dll, DLL, T0), 1e-6 + 1e-4 * lmax);
   for (int k = 0; k <= 10; ++k) {
     const double T = x0 + (x1 - x0) * k / 10;
     const double e = std::cbrt(valueAt(*rho, RHO, T0) / valueAt(*rho, RHO, T)) - 1;

@@ -25,8 +25,8 @@ inline const std::vector<long>& uniqueIds() {
   return ids;
 }
 
-/// The line's classes, P04 to the last landed.
-inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsChloridesP", 4, 6, 2); }
+/// The line's classes, P04 to P07.
+inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsChloridesP", 4, 7, 2); }
 
 /// One class of the line (4 for zDefineSaltsChloridesP04) loaded alone at
 /// index 37, away from 0.

@@ -36,6 +36,7 @@ const SaltFamily FAMILIES[] = {
         {4, 12, 0, 141, 3458},
         {5, 8, 0, 75, 3446},
         {6, 13, 0, 105, 2451},
+        {7, 1, 0, 10, 3454},
     }},
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
