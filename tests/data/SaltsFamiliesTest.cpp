@@ -41,6 +41,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
         {0, 8, 0, 122, 9323},
+        {1, 6, 0, 54, 7439},
     }},
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later
