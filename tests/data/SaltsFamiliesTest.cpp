@@ -42,6 +42,7 @@ const SaltFamily FAMILIES[] = {
         // Fluorides P00 and later
         {0, 8, 0, 122, 9323},
         {1, 6, 0, 54, 7439},
+        {2, 4, 0, 72, 2455},
     }},
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later

@@ -69,15 +69,15 @@ TEST(SaltsFluoridesP00_HandbookValues, SuppliedCurvesArePositive) {
 
 // Densities, surface tensions, melt viscosities and resistivities, the
 // crystals' and melts' conductivities, diffusivities, moduli and indices
-// fall with temperature; heat capacities, vapour pressures and expansion
-// rise.  (Indices against wavelength fall, by dispersion.)
+// fall with temperature; heat capacities, vapour pressures, expansion and
+// the vapours' transport properties rise.  (Indices against wavelength fall, by dispersion.)
 TEST(SaltsFluoridesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   fluorides().forEachSuppliedCurve(
       {RHO, K, CPM, CP, VISC, VP_, ST_, RES, DIF, E, G, B, NU, DLL, MTE, RI, RIT},
       [](const Material& m, int p, int q, int r, const BlockOfData& d) {
         // (Poisson's ratio changes by a fraction of a per cent: sign only.)
         if (p == NU) return;
-        const bool rising = p == CPM || p == CP || p == VP_ || p == DLL || p == MTE;
+        const bool rising = p == CPM || p == CP || p == VP_ || p == DLL || p == MTE || (q == 2 && (p == K || p == VISC));
         HandbookCheck::Family::expectMonotone(m, p, q, r, d, !rising, 0.001, NAN, p != DLL);
       });
 }
