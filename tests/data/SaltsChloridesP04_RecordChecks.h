@@ -220,10 +220,14 @@ inline bool resistivityPassesAMinimum(long uid) { return uid == 3461; }
 /// Expects the melt's curves (phase 1) positive and running the way a
 /// melt's do (61 samples): density, surface tension, resistivity and
 /// viscosity falling, dL/L and vapour pressure rising; vapour pressures
-/// rise in whatever phase they lie.
+/// rise in whatever phase they lie.  (Optical sets use their phases for
+/// measuring conditions and sample thicknesses, not for the melt.)
 inline void expectMeltTrends(const Material& m) {
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
     if (d.isSinglePointData() || (q != LIQUID && p != VP)) return;
+    if (p == DefinePropNames::REFRACTIVE_INDEX_VS_WL || p == DefinePropNames::REFRACTIVE_INDEX_VS_T ||
+        p == DefinePropNames::TRANSMISSION_VS_WL)
+      return;
     const bool minimum = (p == RES || p == SIGMA) && resistivityPassesAMinimum(m.getUniqueID());
     const int direction = minimum ? 0 : p == DLL || p == VP ? 1 : p == RHO || p == ST || p == RES || p == VIS ? -1 : 0;
     double before = 0;

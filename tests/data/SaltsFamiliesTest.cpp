@@ -43,6 +43,7 @@ const SaltFamily FAMILIES[] = {
         {0, 8, 0, 122, 9323},
         {1, 6, 0, 54, 7439},
         {2, 4, 0, 72, 2455},
+        {3, 9, 0, 93, 2457},
     }},
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later

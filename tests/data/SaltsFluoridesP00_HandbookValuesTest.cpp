@@ -55,16 +55,31 @@ const Case CASES[] = {
     {9323, "CC(AlF3)CC", CPM, 0, -1, 298, 75.1 * CAL, 0.02},
     {3486, "CsF", CPM, 0, -1, 298, 51.1 * CAL, 0.02},
     {3486, "CsF", RI, 0, -1, 589, 1.4786, 5e-4},
+    // Sodium fluoride: 2.558 g/cm3, alpha 33.5e-6 / K, k 16.5 W/m-K at room
+    // temperature, n = 1.3255 at 589 nm; lead difluoride 71.4 and
+    // neodymium trifluoride 92.5 J/mol-K at 298 K.
+    {2457, "NaF", RHO, 0, -1, 293, 2.558, 0.003},
+    {2457, "NaF", MTE, 0, -1, 300, 33.5e-6, 0.06},
+    {2457, "NaF", K, 0, 0, 300, 0.165, 0.06},
+    {2457, "NaF", RI, 0, -1, 589, 1.3255, 3e-4},
+    {3242, "CC(PbF2)CC", CPM, 0, -1, 298, 71.4 * CAL, 0.02},
+    {9331, "CC(NdF3)CC", CPM, 0, -1, 298, 92.5 * CAL, 0.03},
 };
 
 }  // namespace
 
 TEST(SaltsFluoridesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, fluorides().expectAgreeing(CASES));
+  EXPECT_EQ(26, fluorides().expectAgreeing(CASES));
 }
 
+// (Scandium trifluoride contracts as it warms: its mean coefficient is
+// negative, held by its class's test.)
 TEST(SaltsFluoridesP00_HandbookValues, SuppliedCurvesArePositive) {
-  fluorides().expectNonNegative({RHO, K, CPM, CP, VISC, VP_, ST_, RES, DIF, E, G, B, NU, CTE, MTE, RI, RIT});
+  fluorides().expectNonNegative({RHO, K, CPM, CP, VISC, VP_, ST_, RES, DIF, E, G, B, NU, RI, RIT});
+  fluorides().forEachSuppliedCurve({CTE, MTE}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
+    if (m.getUniqueID() == 3384) return;
+    HandbookCheck::Family::expectMonotone(m, p, q, r, d, false, 1e9, NAN, true);
+  });
 }
 
 // Densities, surface tensions, melt viscosities and resistivities, the
@@ -75,8 +90,13 @@ TEST(SaltsFluoridesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   fluorides().forEachSuppliedCurve(
       {RHO, K, CPM, CP, VISC, VP_, ST_, RES, DIF, E, G, B, NU, DLL, MTE, RI, RIT},
       [](const Material& m, int p, int q, int r, const BlockOfData& d) {
-        // (Poisson's ratio changes by a fraction of a per cent: sign only.)
+        // (Poisson's ratio changes by a fraction of a per cent: sign only.
+        // Scandium trifluoride's expansion and sodium fluoride's crystal
+        // conductivity from 1 K, which rises to its peak near 10 K, are
+        // held by their class's test.)
         if (p == NU) return;
+        if (m.getUniqueID() == 3384 && (p == DLL || p == MTE || p == RHO)) return;
+        if (m.getUniqueID() == 2457 && p == K && q == 0 && r == 0) return;
         const bool rising = p == CPM || p == CP || p == VP_ || p == DLL || p == MTE || (q == 2 && (p == K || p == VISC));
         HandbookCheck::Family::expectMonotone(m, p, q, r, d, !rising, 0.001, NAN, p != DLL);
       });
