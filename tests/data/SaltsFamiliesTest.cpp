@@ -44,6 +44,7 @@ const SaltFamily FAMILIES[] = {
         {1, 6, 0, 54, 7439},
         {2, 4, 0, 72, 2455},
         {3, 9, 0, 93, 2457},
+        {4, 4, 0, 57, 2458},
     }},
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later

@@ -14,8 +14,8 @@ namespace fluorides00 {
 
 using namespace saltrecords;
 
-/// The line's classes, P00 to the last landed.
-inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsFluoridesP", 0, 3, 2); }
+/// The line's classes, P00 to P04.
+inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsFluoridesP", 0, 4, 2); }
 
 /// One class of the line (0 for zDefineSaltsFluoridesP00) loaded alone at
 /// index 37, away from 0.
