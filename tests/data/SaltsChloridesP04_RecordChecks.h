@@ -179,6 +179,11 @@ inline void expectExpansionFollowsDensity(const Material& m, double tolerance = 
 /// Expects each phase-level specific heat to come with its heat capacity on
 /// the same breakpoints and to be it per gram of the record's molecular
 /// weight, within `tolerance` (the sources divide by a rounded weight).
+/// The specific heats that run on a range of their own, not their heat
+/// capacity's: liquid caesium iodide's (2461), 900 to 1400 K against 894
+/// to 1170 K, as the bulletin gives them.
+inline bool specificHeatOnItsOwnRange(long uid, int phase) { return uid == 2461 && phase == LIQUID; }
+
 inline void expectSpecificHeatsPerGram(const Material& m, double tolerance = 5e-4) {
   SCOPED_TRACE(str(m.getFullName()));
   for (int q = 0; q < 3; ++q) {
@@ -186,12 +191,16 @@ inline void expectSpecificHeatsPerGram(const Material& m, double tolerance = 5e-
     const BlockOfData* sh = DataTest::dataSet(m, SPH, q);
     ASSERT_EQ(hc == nullptr, sh == nullptr) << "phase " << q;
     if (!hc) continue;
-    ASSERT_EQ(hc->getNumOfEqu(), sh->getNumOfEqu());
-    for (int i = 0; i <= hc->getNumOfEqu(); ++i) EXPECT_EQ(hc->getTemperature(i), sh->getTemperature(i));
+    const bool ownRange = specificHeatOnItsOwnRange(m.getUniqueID(), q);
+    if (!ownRange) {
+      ASSERT_EQ(hc->getNumOfEqu(), sh->getNumOfEqu());
+      for (int i = 0; i <= hc->getNumOfEqu(); ++i) EXPECT_EQ(hc->getTemperature(i), sh->getTemperature(i));
+    }
     EXPECT_EQ(str(hc->getReference()), str(sh->getReference()));
     EXPECT_EQ(str(hc->getNote()), str(sh->getNote()));
+    const double lo = std::fmax(low(*hc), low(*sh)), hi = std::fmin(high(*hc), high(*sh));
     for (int k = 0; k <= 8; ++k) {
-      const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 8;
+      const double T = lo + (hi - lo) * k / 8;
       const double perGram = valueAt(*hc, HCAP, T) / m.getMolecularWeight();
       EXPECT_NEAR(perGram, valueAt(*sh, SPH, T), tolerance * perGram) << "phase " << q << " at " << T << " K";
     }
