@@ -223,8 +223,12 @@ inline void expectHeatCapacityTextsCarryTheWeight(const Material& m) {
 
 /// The melts whose quoted resistivity passes through a minimum: tin
 /// dichloride's (3461), a sextic of T, has its minimum near 1180 K (0.003534
-/// ohm-m) and rises 2.7 % to 1235 K, the compilation's fit.
-inline bool resistivityPassesAMinimum(long uid) { return uid == 3461; }
+/// ohm-m) and rises 2.7 % to 1235 K; gallium triiodide's (3474), a sextic,
+/// near 610 K (7.87 ohm-m), rising 22 % to 670 K; mercury diiodide's
+/// (2502), a quadratic, near 522 K, below its range, so that it rises over
+/// the whole range (0.33 ohm-m at 545 K to 1.35 at 800 K), the molecular
+/// melt conducting less as it heats.  The compilations' fits, kept.
+inline bool resistivityPassesAMinimum(long uid) { return uid == 3461 || uid == 3474 || uid == 2502; }
 
 /// Expects the melt's curves (phase 1) positive and running the way a
 /// melt's do (61 samples): density, surface tension, resistivity and

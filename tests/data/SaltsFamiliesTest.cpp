@@ -49,6 +49,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later
         {0, 11, 1, 104, -1},
+        {1, 9, 0, 107, 3474},
 
         // Iodides P02 and later
     }},

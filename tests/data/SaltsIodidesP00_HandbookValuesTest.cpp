@@ -37,18 +37,25 @@ const Case CASES[] = {
     {2461, "CsI", RHO, 1, -1, 1000, 3.08, 0.02},
     // Silver iodide boils at 1779 K, cadmium diiodide at 1015 K.
     {2460, "AgI", VP_, 1, -1, 1779, 760, 0.03},
+    // Potassium iodide: 3.12 g/cm3, Cp 52.9 J/mol-K and n = 1.6664 at 589
+    // nm at room temperature.
+    {2462, "KI", RHO, 0, -1, 293, 3.12, 0.005},
+    {2462, "KI", CPM, 0, -1, 298, 52.9 * CAL, 0.02},
+    {2462, "KI", RI, 0, -1, 589, 1.6664, 1e-3},
 };
 
 // The bulletin's fit for cadmium diiodide gives 404 mm Hg at its 1015 K
-// boiling point, 757 only at 1069 K.
+// boiling point, 757 only at 1069 K; its fit for mercury diiodide 691 mm
+// Hg at the 623 K boiling point.
 const Case SOURCES_OWN[] = {
     {3472, "CC(CdI2)CC", VP_, 0, -1, 1015, 760, 0.1, Q},
+    {2502, "CC(HgI2)CC", VP_, 0, -1, 623, 760, 0.05, Q},
 };
 
 }  // namespace
 
 TEST(SaltsIodidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(8, iodides().expectAgreeing(CASES));
+  EXPECT_EQ(11, iodides().expectAgreeing(CASES));
 }
 
 TEST(SaltsIodidesP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {

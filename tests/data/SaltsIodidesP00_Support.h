@@ -14,8 +14,8 @@ namespace iodides00 {
 
 using namespace saltrecords;
 
-/// The line's classes, P00 to the last landed.
-inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsIodidesP", 0, 0, 2); }
+/// The line's classes, P00 and P01.
+inline std::vector<std::string> classNames() { return DataTest::range("zDefineSaltsIodidesP", 0, 1, 2); }
 
 /// One class of the line (0 for zDefineSaltsIodidesP00) loaded alone at
 /// index 37, away from 0.
