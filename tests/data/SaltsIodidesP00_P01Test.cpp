@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/SaltsIodidesP00_Support.h"
 
@@ -121,4 +124,29 @@ TEST(SaltsIodidesP01, HeatCapacityLoopsPairsAndIndices) {
     EXPECT_GE(valueAt(t, TR, nm), -0.01) << nm;
     EXPECT_LE(valueAt(t, TR, nm), 1.0) << nm;
   }
+}
+
+// The eleven classes from the chlorides P04 to the iodides P01, loaded
+// together in their load order: 85 records, one of them the separator, 84
+// unique IDs, none used twice.
+TEST(SaltsIodidesP01, TheElevenClassesTogether) {
+  std::vector<std::string> classes = DataTest::range("zDefineSaltsChloridesP", 4, 7, 2);
+  for (const auto& names : {DataTest::range("zDefineSaltsFluoridesP", 0, 4, 2), DataTest::range("zDefineSaltsIodidesP", 0, 1, 2)})
+    classes.insert(classes.end(), names.begin(), names.end());
+  const Mixtures all(classes, 37);
+  ASSERT_EQ(85, all.count());
+  std::set<long> ids;
+  int separators = 0;
+  for (long i = 0; i < all.count(); ++i) {
+    const Material& m = all.record(i);
+    if (isSeparator(m)) {
+      ++separators;
+      continue;
+    }
+    EXPECT_TRUE(ids.insert(m.getUniqueID()).second) << m.getUniqueID();
+  }
+  EXPECT_EQ(1, separators);
+  EXPECT_EQ(84u, ids.size());
+  // The separator opens the iodides: the last fluoride stands before it.
+  EXPECT_TRUE(isSeparator(all.record(12 + 8 + 13 + 1 + 8 + 6 + 4 + 9 + 4)));
 }
