@@ -26,12 +26,23 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Chlorides P00 and later
 
         // Chlorides P04 and later
+        {4, 12, 0, 141, 3458},
+        {5, 8, 0, 75, 3446},
+        {6, 13, 0, 105, 2451},
+        {7, 1, 0, 10, 3454},
     }},
     {"zDefineSaltsFluoridesP", 4, 83, {
         // Fluorides P00 and later
+        {0, 8, 0, 122, 9323},
+        {1, 6, 0, 54, 7439},
+        {2, 4, 0, 72, 2455},
+        {3, 9, 0, 93, 2457},
+        {4, 4, 0, 57, 2458},
     }},
     {"zDefineSaltsIodidesP", 3, 83, {
         // Iodides P00 and later
+        {0, 11, 1, 104, -1},
+        {1, 9, 0, 107, 3474},
 
         // Iodides P02 and later
     }},
