@@ -45,6 +45,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsSulfidesP", 2, 84, {
         // Sulfides P00 and later
         {0, 28, 0, 132, 9325},
+        {1, 42, 0, 139, 15791},
     }},
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later

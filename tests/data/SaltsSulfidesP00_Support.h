@@ -110,7 +110,10 @@ inline void expectCompoundIdentity(const Material& m, const std::string& family 
     total += a.second;
   }
   EXPECT_EQ(family.empty() ? symbols : family, str(m.getElementFamily()));
-  EXPECT_NEAR(formulaWeight(f), m.getMolecularWeight(), 1e-3 * formulaWeight(f));
+  if (str(m.getComposition()).find("MW = ") == std::string::npos)
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  else
+    EXPECT_NEAR(formulaWeight(f), m.getMolecularWeight(), 1e-3 * formulaWeight(f));
   const auto listed = SaltMix2Test::listBefore(str(m.getComposition()), "(at %)");
   for (const auto& a : atoms) {
     ASSERT_TRUE(listed.count(a.first)) << str(m.getComposition());
@@ -193,6 +196,24 @@ inline void expectResistivityPair(const Material& m, int phase, const std::strin
                                   : ConstantsForEstimatedFrom::getResistivityFromConductivityNote(p, extra.c_str());
     EXPECT_EQ(str(expected), str((p == RES ? rho : sigma)->note)) << p;
   }
+}
+
+/// Expects every resistivity of a record to come with its conductivity as
+/// expectResistivityPair says, phase by phase: from conductivity data with
+/// the conductivity's note as the extra text, or from resistivity data
+/// (an empty resistivity note).  Returns the phases paired.
+inline int expectEveryResistivityPair(const Material& m) {
+  int pairs = 0;
+  for (int phase = 0; phase < 4; ++phase) {
+    const BlockOfData* rho = DataTest::dataSet(m, RES, phase);
+    const BlockOfData* sigma = DataTest::dataSet(m, SIGMA, phase);
+    EXPECT_EQ(rho == nullptr, sigma == nullptr) << str(m.getFullName()) << " phase " << phase;
+    if (!rho || !sigma) continue;
+    const bool fromResistivity = str(rho->note).empty();
+    expectResistivityPair(m, phase, fromResistivity ? "" : str(sigma->note), fromResistivity);
+    ++pairs;
+  }
+  return pairs;
 }
 
 /// Expects a salt's melting point below its boiling point, both where a
