@@ -46,6 +46,7 @@ const SaltFamily FAMILIES[] = {
         // Sulfides P00 and later
         {0, 28, 0, 132, 9325},
         {1, 42, 0, 139, 15791},
+        {2, 40, 0, 139, 18258},
     }},
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later
