@@ -54,6 +54,7 @@ const SaltFamily FAMILIES[] = {
         // Multi P08 and later
 
         // Multi P16 and later
+        {16, 13, 0, 81, 3532},
     }},
 };
 // clang-format on
