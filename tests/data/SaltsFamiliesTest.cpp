@@ -55,6 +55,7 @@ const SaltFamily FAMILIES[] = {
 
         // Multi P16 and later
         {16, 13, 0, 81, 3532},
+        {17, 8, 0, 65, 16079},
     }},
 };
 // clang-format on

@@ -29,7 +29,21 @@ const Case CASES[] = {
     {602, "CC(Na2WO4)CC", RHO, 0, -1, 293.15, 4.179, 0.005},
 };
 
+const HandbookCheck::Family& lastTungstates() {
+  static const HandbookCheck::Family f(sulfides00::classNames("zDefineSaltsMultiP", 17, 17), 20,
+                                       HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+// Yttrium tungstate's mean coefficient from room temperature to 1073 K,
+// -7.3e-6 /K, the negative expansion its lattice gives (10 %).
+const Case LAST[] = {
+    {649, "CC(Y2W3O12)CC", DefinePropNames::MTE, 0, 0, 1073.16, -7.3e-6, 0.10},
+};
+
 }  // namespace
+
+TEST(SaltsMultiP17_HandbookValues, NegativeExpansionAgrees) { EXPECT_EQ(1, lastTungstates().expectAgreeingUnsourced(LAST)); }
 
 TEST(SaltsMultiP16_HandbookValues, RoomTemperatureValuesAgree) {
   EXPECT_EQ(3, tungstates().expectAgreeingUnsourced(CASES));

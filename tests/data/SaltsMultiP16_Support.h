@@ -34,11 +34,11 @@ class Tungstates : public WeightedClassRun {
 /// to hold together: dL/L zero at its reference temperature, the mean
 /// coefficient dL/L / (T - Tref), the coefficient d(dL/L)/dT (each within
 /// 1 % of the largest coefficient), on one range.
-inline void expectSolidExpansion(const Material& m, int orientation) {
-  SCOPED_TRACE(str(m.getFullName()) + " orientation " + std::to_string(orientation));
-  const BlockOfData* dll = DataTest::dataSet(m, DLL, SOLID, orientation);
-  const BlockOfData* mte = DataTest::dataSet(m, MTE, SOLID, orientation);
-  const BlockOfData* cte = DataTest::dataSet(m, CTE, SOLID, orientation);
+inline void expectSolidExpansion(const Material& m, int orientation, int phase = SOLID, double meanTolerance = 0.01) {
+  SCOPED_TRACE(str(m.getFullName()) + " phase " + std::to_string(phase) + " orientation " + std::to_string(orientation));
+  const BlockOfData* dll = DataTest::dataSet(m, DLL, phase, orientation);
+  const BlockOfData* mte = DataTest::dataSet(m, MTE, phase, orientation);
+  const BlockOfData* cte = DataTest::dataSet(m, CTE, phase, orientation);
   ASSERT_NE(nullptr, dll);
   ASSERT_NE(nullptr, mte);
   ASSERT_NE(nullptr, cte);
@@ -58,21 +58,17 @@ inline void expectSolidExpansion(const Material& m, int orientation) {
   for (int k = 0; k <= 10; ++k) {
     const double T = low(*dll) + (high(*dll) - low(*dll)) * k / 10;
     if (std::fabs(T - t0) > 20)
-      EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - t0), valueAt(*mte, MTE, T), 0.01 * largest) << T << " K";
+      EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - t0), valueAt(*mte, MTE, T), meanTolerance * largest) << T << " K";
     const double h = 0.5;
     const double slope = (valueAt(*dll, DLL, T + h) - valueAt(*dll, DLL, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(*cte, CTE, T), 0.01 * largest) << T << " K";
   }
 }
 
-/// Expects a solid's density to follow from its density at the expansion's
-/// reference temperature and its linear expansion (orientation -1: the
-/// phase's, else that orientation's): rho(T) = rho(T0) / (1 + dL/L)^3,
-/// within `tolerance`.
-inline void expectDensityFromExpansion(const Material& m, int orientation, double tolerance = 1e-3) {
-  SCOPED_TRACE(str(m.getFullName()));
-  const BlockOfData* rho = DataTest::dataSet(m, RHO, SOLID);
-  const BlockOfData* dll = DataTest::dataSet(m, DLL, SOLID, orientation);
+/// Expects a density to follow from its value at the expansion's reference
+/// temperature and the linear expansion, rho(T) = rho(T0) / (1 + dL/L)^3,
+/// within `tolerance`, where both sets hold.
+inline void expectDensityFromExpansion(const BlockOfData* rho, const BlockOfData* dll, double tolerance = 1e-3) {
   ASSERT_NE(nullptr, rho);
   ASSERT_NE(nullptr, dll);
   const double t0 = dll->getRefTemperatureK();
@@ -82,6 +78,13 @@ inline void expectDensityFromExpansion(const Material& m, int orientation, doubl
     const double expected = valueAt(*rho, RHO, t0) / std::pow(1 + valueAt(*dll, DLL, T), 3);
     EXPECT_NEAR(expected, valueAt(*rho, RHO, T), tolerance * expected) << T << " K";
   }
+}
+
+/// The same for a solid's phase-level density and its expansion of one
+/// orientation (-1: the phase's).
+inline void expectDensityFromExpansion(const Material& m, int orientation, double tolerance = 1e-3) {
+  SCOPED_TRACE(str(m.getFullName()));
+  expectDensityFromExpansion(DataTest::dataSet(m, RHO, SOLID), DataTest::dataSet(m, DLL, SOLID, orientation), tolerance);
 }
 
 }  // namespace multi16
