@@ -43,6 +43,13 @@ TEST(SaltsSulfidesP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(7, sulfides().expectAgreeingUnsourced(CASES));
 }
 
+// The one supplied set, sodium sulfide's liquid specific heat, is positive
+// and rises with temperature as its heat capacity does.
+TEST(SaltsSulfidesP01_HandbookValues, SuppliedCurvesArePositiveAndRise) {
+  sulfides().expectNonNegative({CPM, CP});
+  sulfides().expectTrend(CP, 1, 0.001, 1e9);
+}
+
 // The polysulfide melts' densities near 650 K lie between 1.75 and 2.0
 // g/cm3 and fall with temperature; Na2S4's (the 1980 correlations) falls
 // two to three times as steeply as its neighbours', the source's own.

@@ -36,6 +36,15 @@ const Case CASES[] = {
 
 }  // namespace
 
+// The supplied sets, nickel sulfide's heat capacity and specific heat with
+// their coefficients restored, are positive and rise with temperature
+// (through the small step at the 623 K transition).
+TEST(SaltsSulfidesP02_HandbookValues, SuppliedCurvesArePositiveAndRise) {
+  sulfides().expectNonNegative({CPM, DefinePropNames::SPECIFIC_HEAT});
+  sulfides().expectTrend(CPM, 1, 0.001, 1e9);
+  sulfides().expectTrend(DefinePropNames::SPECIFIC_HEAT, 1, 0.001, 1e9);
+}
+
 TEST(SaltsSulfidesP02_HandbookValues, RoomTemperatureValuesAgree) {
   EXPECT_EQ(8, sulfides().expectAgreeingUnsourced(CASES));
 }
