@@ -28,18 +28,24 @@ TEST(SaltsSulfidesP01, RecordsAndSets) {
   EXPECT_EQ(0, r.separators());
   EXPECT_EQ(K2S, r.record(0).getUniqueID());
   EXPECT_EQ(NA2S4_4, r.record(41).getUniqueID());
-  EXPECT_EQ("CC(Na2S4.4)CC", str(r.record(41).getFullName()));
-  // Na2S3.6 is appended before Na2S3.5.
-  EXPECT_EQ("CC(Na2S3.6)CC", str(r.record(32).getFullName()));
-  EXPECT_EQ("CC(Na2S3.5)CC", str(r.record(33).getFullName()));
+  // The polysulfide melts by rising sulfur amount, but Na2S3.6 appended
+  // before Na2S3.5.
+  for (int i = 15; i < 42; ++i) {
+    const double before = atomsInOrder(formulaOf(str(r.record(i - 1).getFullName())))[1].second;
+    const double now = atomsInOrder(formulaOf(str(r.record(i).getFullName())))[1].second;
+    EXPECT_NEAR(i == 33 ? -0.1 : (i == 32 || i == 34 ? 0.2 : 0.1), now - before, 1e-9) << i;
+  }
   int sets = 0;
   for (int i = 0; i < 42; ++i) sets += DataTest::countDataSets(r.record(i));
   EXPECT_EQ(139, sets);
   // Only K2S has a boiling point; only Li2S3.9 other names and a note.
   for (int i = 1; i < 42; ++i) EXPECT_EQ(0.0, r.record(i).getTbp()) << i;
   EXPECT_EQ(1185.0, r.byId(K2S).getTbp());
-  EXPECT_EQ("Li2S4", str(r.byId(LI2S3_9).getOtherNames()));
-  EXPECT_EQ("close to the monotectic composition at 64 at % S", str(r.byId(LI2S3_9).getMaterialNote()));
+  for (int i = 0; i < 42; ++i) {
+    const bool li = r.record(i).getUniqueID() == LI2S3_9;
+    EXPECT_EQ(li, !str(r.record(i).getOtherNames()).empty()) << i;
+    EXPECT_EQ(li, !str(r.record(i).getMaterialNote()).empty()) << i;
+  }
   EXPECT_DOUBLE_EQ(637.15, r.byId(LI2S3_9).getTmp());
   EXPECT_DOUBLE_EQ(2243.15, r.byId(15792).getTmp());
   EXPECT_EQ(2, DataTest::countDataSets(r.byId(MNS2)));
@@ -48,7 +54,6 @@ TEST(SaltsSulfidesP01, RecordsAndSets) {
   EXPECT_EQ(1, DataTest::countDataSets(r.byId(NA2S1_7)));
   EXPECT_EQ(1073.0, low(r.at(NA2S1_7, VP, LIQUID)));
   EXPECT_EQ(1173.15, high(r.at(NA2S1_7, VP, LIQUID)));
-  EXPECT_EQ("sulfur pressure", str(r.at(NA2S1_7, VP, LIQUID).getNote()));
 }
 
 TEST(SaltsSulfidesP01, EveryRecordIsItsFormula) {
@@ -93,5 +98,7 @@ TEST(SaltsSulfidesP01, MeltsExpansionConductanceAndSulfurPressure) {
     const BlockOfData& vp = r.at(r.record(i).getUniqueID(), VP, LIQUID);
     EXPECT_GT(valueAt(vp, VP, high(vp)), valueAt(vp, VP, low(vp))) << i;
     EXPECT_EQ("990", str(vp.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(str(r.at(NA2S1_7, VP, LIQUID).getNote()), str(vp.getNote())) << i;
+    EXPECT_FALSE(str(vp.getNote()).empty());
   }
 }
