@@ -48,6 +48,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineSaltsSulfidesP", 2, 84, {
         // Sulfides P00 and later
+        {0, 28, 0, 132, 9325},
+        {1, 42, 0, 139, 15791},
+        {2, 40, 0, 139, 18258},
     }},
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later
@@ -55,6 +58,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Multi P08 and later
 
         // Multi P16 and later
+        {16, 13, 0, 81, 3532},
+        {17, 8, 0, 65, 16079},
     }},
 };
 // clang-format on
