@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/FamilyCountTable.h"
+#include "data/SaltsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "loader/LoadOrder.h"
 
@@ -28,6 +29,7 @@ struct SaltFamily {
 const SaltFamily FAMILIES[] = {
     {"zDefineSaltsBromidesP", 4, 82, {
         // Bromides P00 and later
+        {0, 6, 0, 69, 3463},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later
@@ -76,8 +78,17 @@ TEST(SaltsFamilies, TheLandedClassesAreTheRegisteredOnes) {
 TEST(SaltsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
   for (const SaltFamily& f : FAMILIES) {
     SCOPED_TRACE(f.prefix);
-    if (!f.rows.empty())
+    if (f.rows.empty()) continue;
+    // The bromides' and chlorides' records pass the salt record checks
+    // (aluminum bromide's expansion, whose mean coefficient is the
+    // compilation's own, is held by its class test).
+    const std::string prefix = f.prefix;
+    if (prefix == "zDefineSaltsBromidesP" || prefix == "zDefineSaltsChloridesP") {
+      FamilyCountTable::expectAppendInLoadOrder(f.rows, classNameOf(f), ElementTest::atomicWeights(),
+                                                [](const Material& r, bool) { SaltsTest::expectSaltRecord(r, {3463}); });
+    } else {
       FamilyCountTable::expectAppendInLoadOrder(f.rows, classNameOf(f), ElementTest::atomicWeights());
+    }
   }
 }
 

@@ -1,0 +1,212 @@
+// The single and complex salt families (zDefineSaltsBromidesP00,
+// zDefineSaltsChloridesP00, ... zDefineSaltsMultiP00 ...), for their tests:
+// a run of a family's classes loaded once with the element records' atomic
+// weights, and the checks every salt record must pass whatever the class:
+// its element family and composition are those of its formula, its
+// molecular weight the formula's, its melting point below its boiling point
+// and below the liquid sets, and the liquid sets of its melt hold together
+// as the binary mixtures' do (one stored conductance curve, the expansion
+// computed from the density, the specific heat the heat capacity per gram)
+// and run as a melt's do.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/SaltMix2TestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/CompoStr.h"
+#include "model/Elements.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace SaltsTest {
+
+using ElementTest::str;
+using SaltMix2Test::high;
+using SaltMix2Test::low;
+using SaltMix2Test::valueAt;
+
+constexpr int SOLID = 0;
+constexpr int LIQUID = 1;
+constexpr int GAS = 2;
+
+/// Names of a family's classes first to last ("zDefineSaltsBromidesP00" for
+/// the prefix "zDefineSaltsBromidesP" and part 0).
+inline std::vector<std::string> classNames(const std::string& prefix, int first, int last) {
+  return DataTest::range(prefix, first, last, 2);
+}
+
+/// A run of a family's classes, first to last (see WeightedClassRun).
+class Salts : public WeightedClassRun {
+ public:
+  Salts(const std::string& prefix, int first, int last, long start, int records)
+      : WeightedClassRun(classNames(prefix, first, last), start, records) {}
+};
+
+inline bool isSeparator(const Material& m) { return SaltMix2Test::isSeparator(m); }
+
+/// The formula of a salt's full name, the label markup CC( )CC removed
+/// ("CC(AlBr3)CC" gives "AlBr3").
+inline std::string formulaOf(std::string name) {
+  for (const char* mark : {"CC(", ")CC"})
+    for (size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, 3);
+  return name;
+}
+
+/// The element symbols of a formula in the order it writes them ("AlBr3":
+/// "Al Br").
+inline std::string elementFamilyOf(const std::string& formula) {
+  std::string family;
+  std::set<std::string> seen;
+  for (size_t i = 0; i < formula.size(); ++i) {
+    if (!std::isupper((unsigned char)formula[i])) continue;
+    std::string symbol(1, formula[i]);
+    while (i + 1 < formula.size() && std::islower((unsigned char)formula[i + 1])) symbol += formula[++i];
+    if (seen.insert(symbol).second) family += (family.empty() ? "" : " ") + symbol;
+  }
+  return family;
+}
+
+/// The molecular weight of a formula with the element records' weights.
+inline double molecularWeightOf(const std::string& formula) {
+  return SaltMix2Test::meanMolecularWeight({{100, formula}});
+}
+
+/// Expects a salt record to be what its formula says: a unique ID, the
+/// element family the formula's symbols in its order, the composition in
+/// weight and atom per cent of the formula's atoms with its molecular
+/// weight, which the record takes.  `formula` is the name's formula unless
+/// given (a solution names its solute and solvent).
+inline void expectSaltIdentity(const Material& m, std::string formula = "") {
+  const std::string name = str(m.getFullName());
+  SCOPED_TRACE(name);
+  if (formula.empty()) formula = formulaOf(name);
+  EXPECT_GT(m.getUniqueID(), 0);
+  EXPECT_EQ(elementFamilyOf(formula), str(m.getElementFamily()));
+  const std::string composition = str(m.getComposition());
+  SCOPED_TRACE(composition);
+  EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+  EXPECT_NE(std::string::npos, composition.find(CompoStr::MW_LEAD_STR.text()));
+  const std::map<int, double> atoms = SaltMix2Test::atomsAsWritten(formula);
+  const std::map<std::string, double> atomPercent = SaltMix2Test::listBefore(composition, " (at %)");
+  const std::map<std::string, double> weightPercent = SaltMix2Test::listBefore(composition, " (wt %)");
+  ASSERT_EQ(atoms.size(), atomPercent.size());
+  ASSERT_EQ(atoms.size(), weightPercent.size());
+  const double mw = molecularWeightOf(formula);
+  double total = 0;
+  for (const auto& a : atoms) total += a.second;
+  for (const auto& a : atoms) {
+    const std::string symbol = Elements::ELEMENT_SYMBOLS[a.first].text();
+    ASSERT_EQ(1u, atomPercent.count(symbol)) << symbol;
+    EXPECT_NEAR(100 * a.second / total, atomPercent.at(symbol), 0.0051 + 1e-3 * atomPercent.at(symbol)) << symbol;
+    const double wt = 100 * a.second * ElementTest::atomicWeights()[a.first] / mw;
+    EXPECT_NEAR(wt, weightPercent.at(symbol), 0.0051 + 1e-3 * wt) << symbol;
+  }
+  EXPECT_NEAR(mw, m.getMolecularWeight(), 1e-4 * mw);
+}
+
+/// Expects the melting point below the boiling point where both are given,
+/// and every liquid set but the heat capacities (given from a rounded
+/// melting point) to start no lower than `belowMeltingPoint` K under the
+/// melting point (the 0.15 K of a melting point in C whose source rounds
+/// the range to whole kelvins).
+inline void expectTransitions(const Material& m, double belowMeltingPoint = 0.15 + 1e-9) {
+  SCOPED_TRACE(str(m.getFullName()));
+  if (m.getTmp() > 0.1 && m.getTbp() > 0.1) {
+    EXPECT_LT(m.getTmp(), m.getTbp());
+  }
+  if (m.getTmp() <= 0.1) return;
+  DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
+    if (q == LIQUID && p != DefinePropNames::HEAT_CAPACITY && p != DefinePropNames::SPECIFIC_HEAT) {
+      EXPECT_LE(m.getTmp(), low(d) + belowMeltingPoint) << "property " << p;
+    }
+  });
+}
+
+/// Expects the specific heat of every phase that gives both to be its heat
+/// capacity per gram of the record's molecular weight, on the same range:
+/// within `tolerance` (the sources divide by a molecular weight of their
+/// own, within a few 1e-5 of the element records').
+inline void expectSpecificHeatsPerGram(const Material& m, double tolerance = 5e-5) {
+  SCOPED_TRACE(str(m.getFullName()));
+  for (int q : {SOLID, LIQUID, GAS}) {
+    const BlockOfData* hc = DataTest::dataSet(m, DefinePropNames::HEAT_CAPACITY, q);
+    const BlockOfData* sh = DataTest::dataSet(m, DefinePropNames::SPECIFIC_HEAT, q);
+    EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << q;
+    if (!hc || !sh) continue;
+    EXPECT_EQ(low(*hc), low(*sh));
+    EXPECT_EQ(high(*hc), high(*sh));
+    for (int k = 0; k <= 8; ++k) {
+      const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 8;
+      const double perGram = valueAt(*hc, DefinePropNames::HEAT_CAPACITY, T) / m.getMolecularWeight();
+      EXPECT_NEAR(perGram, valueAt(*sh, DefinePropNames::SPECIFIC_HEAT, T), tolerance * std::fabs(perGram))
+          << "phase " << q << " at " << T << " K";
+    }
+  }
+}
+
+/// Expects every liquid curve positive over its range (dL/L past its
+/// reference temperature), and the density, surface tension, viscosity and
+/// resistivity falling and dL/L and the vapour pressure rising with
+/// temperature (61 samples).  `conductanceMaximum` holds the unique IDs
+/// whose resistivity the source gives passing through a minimum (kept as
+/// its own; the class test says where).
+inline void expectLiquidTrends(const Material& m, const std::set<long>& conductanceMaximum = {}) {
+  using P = DefinePropNames;
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    if (q != LIQUID || d.isSinglePointData()) return;
+    SCOPED_TRACE(testing::Message() << str(m.getFullName()) << ", property " << p << ", orientation " << r);
+    const bool pair = p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY;
+    const int direction = p == P::DL_L || p == P::VAPOR_PRESSURE ? 1
+                          : pair && conductanceMaximum.count(m.getUniqueID()) ? 0
+                          : p == P::DENSITY || p == P::SURFACE_TENSION || p == P::VISCOSITY ||
+                                  p == P::ELECTRICAL_RESISTIVITY
+                              ? -1
+                              : 0;
+    double before = 0;
+    for (int k = 0; k <= 60; ++k) {
+      const double T = low(d) + (high(d) - low(d)) * k / 60;
+      const double v = valueAt(d, p, T);
+      if (p != P::DL_L || k > 0) {
+        EXPECT_GT(v, 0) << T << " K";
+      }
+      if (k > 0 && direction != 0) {
+        EXPECT_GT(direction * (v - before), 0) << T << " K";
+      }
+      before = v;
+    }
+  });
+}
+
+/// The family checks of one salt record: its identity, transitions, the
+/// liquid sets of its melt (the conductance pair and the expansion from the
+/// density, as the binary mixtures' hold), its specific heats and the
+/// liquid trends.  A separator has no unique ID, composition or data.
+/// Records in `ownExpansion` carry expansion curves the source gives apart
+/// from the density (their class test holds them).
+inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansion = {},
+                             const std::set<long>& conductanceMaximum = {}) {
+  if (isSeparator(m)) {
+    EXPECT_EQ(-1, m.getUniqueID());
+    EXPECT_EQ("", str(m.getComposition()));
+    EXPECT_EQ(0, DataTest::countDataSets(m));
+    return;
+  }
+  expectSaltIdentity(m);
+  expectTransitions(m);
+  SaltMix2Test::expectConductancePair(m);
+  if (!ownExpansion.count(m.getUniqueID())) SaltMix2Test::expectExpansionFromDensity(m);
+  expectSpecificHeatsPerGram(m);
+  expectLiquidTrends(m, conductanceMaximum);
+}
+
+}  // namespace SaltsTest
