@@ -1,7 +1,9 @@
-// The first bromide salts against well-established handbook values: heat
-// capacities of the solids near room temperature, the melts' densities,
-// conductivities, viscosities and surface tensions a little above their
-// melting points, and every supplied curve sampled for sign and trend.
+// The bromide salts against well-established handbook values, class by
+// class: heat capacities of the solids and gases near room temperature,
+// the melts' densities, conductivities, viscosities and surface tensions a
+// little above their melting points, caesium bromide's conductivity,
+// elastic constants and refractive index, boiling points, and every
+// supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/SaltsBromidesP00_Support.h"
@@ -68,4 +70,59 @@ TEST(SaltsBromidesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = p00();
   for (int p : {RHO, ST, VISC, RES}) f.expectTrend(p, -1, 0.0, 1e9);
   f.expectTrend(DLL, 1, 0.0, 1e9);
+}
+
+namespace {
+
+constexpr int RI = P::REFRACTIVE_INDEX_VS_WL;
+
+const HandbookCheck::Family& p01() {
+  static const HandbookCheck::Family f = SaltsBromidesP00::handbookFamily(1, 10);
+  return f;
+}
+
+const Case CASES_P01[] = {
+    // CsBr: 52.9 J/mol-K at 298 K; 0.94 W/m-K at 300 K; 4.44 g/cm3; bulk
+    // modulus 15.8 GPa; n = 1.6984 at 589.3 nm and 1.6628 at 10 um; 760 mm
+    // Hg at its boiling point, 1570 K; 3.02 g/cm3 molten at 1000 K.
+    {2439, "CsBr", CPM, 0, -1, 298.15, 52.9 / 4.184, 0.02},
+    {2439, "CsBr", K, 0, -1, 300, 0.0094, 0.05},
+    {2439, "CsBr", RHO, 0, -1, 293.15, 4.44, 0.005},
+    {2439, "CsBr", B, 0, -1, 293.15, 15.8, 0.03},
+    {2439, "CsBr", RI, 0, -1, 589.3, 1.6984, 0.001},
+    {2439, "CsBr", RI, 0, -1, 10000, 1.6628, 0.002},
+    {2439, "CsBr", VP, 1, -1, 1570, 760, 0.05},
+    {2439, "CsBr", RHO, 1, -1, 1000, 3.02, 0.02},
+    // HBr: 29.1 J/mol-K as an ideal gas at 298 K; 760 mm Hg at 206.3 K.
+    {2155, "HBr", CPM, 2, -1, 298.15, 29.14 / 4.184, 0.01},
+    {2155, "HBr", VP, 0, -1, 206.3, 760, 0.03},
+    // HgBr2: 760 mm Hg at 592 K, where the fit ends (boiling at 595 K).
+    {3484, "CC(HgBr2)CC", VP, 0, -1, 592, 760, 0.05},
+};
+
+}  // namespace
+
+TEST(SaltsBromidesP01_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P01 / sizeof CASES_P01[0]), p01().expectAgreeing(CASES_P01));
+}
+
+TEST(SaltsBromidesP01_HandbookValues, SuppliedCurvesArePositive) {
+  p01().expectNonNegative({RHO, K, DIF, CPM, CP, RES, VISC, ST, VP, E, G, NU, B, RI, P::TRANSMISSION_VS_WL});
+}
+
+// Densities, moduli, surface tensions, viscosities and resistivities of the
+// melts fall with temperature, vapour pressures and the gas's viscosity,
+// conductivity and heat capacity rise; the solid's and melt's expansion
+// rises (mercury(I) bromide's c axis, which contracts, aside).
+TEST(SaltsBromidesP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p01();
+  for (int p : {RHO, ST, E, G, B}) f.expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {VISC, RES}) f.expectTrend(p, -1, 0.0, 1e9, {2155});
+  // (Hydrogen bromide's heat capacity, flattening toward 5000 K, may wander
+  // back 1.6e-4 of its value there: fit ripple.)
+  for (int p : {VP, CPM, CP}) f.expectTrend(p, 1, 3e-4, 1e9);
+  f.expectTrend(VISC, 1, 0.0, 1e9, {}, {2155});
+  f.expectTrend(K, 1, 0.0, 1e9, {}, {2155});
+  f.expectTrend(K, -1, 0.0, 1e9, {}, {2439});
+  f.expectTrend(DLL, 1, 0.0, 1e9, {14654});
 }

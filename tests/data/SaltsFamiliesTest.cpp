@@ -30,6 +30,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsBromidesP", 4, 82, {
         // Bromides P00 and later
         {0, 6, 0, 69, 3463},
+        {1, 10, 0, 90, 2439},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later

@@ -114,13 +114,34 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
   EXPECT_NEAR(mw, m.getMolecularWeight(), 1e-4 * mw);
 }
 
+/// The salts whose source gives liquid sets from below the melting point,
+/// and by how much (K): copper(I) bromide's conductance from 764 K (melting
+/// at 765 K), gallium(III) bromide's melt data from 392 K (melting at 395 K,
+/// the supercooled melt); the sources' own, kept.
+inline double liquidBelowMeltingPoint(long uid) {
+  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}};
+  const auto it = below.find(uid);
+  return (it == below.end() ? 0.15 : it->second) + 1e-9;
+}
+
+/// The salts whose source gives the resistivity of the melt passing through
+/// a minimum (a conductance maximum): mercury(II) bromide (3484), whose
+/// cubic of the 1979 compilation falls from 0.050 ohm-m at 550 K to 0.0245
+/// near 725 K and rises to 0.0286 at 800 K, as the mercury halide melts
+/// conduct less as they heat; kept as quoted.
+inline const std::set<long>& conductanceMaximum() {
+  static const std::set<long> ids = {3484};
+  return ids;
+}
+
 /// Expects the melting point below the boiling point where both are given,
 /// and every liquid set but the heat capacities (given from a rounded
-/// melting point) to start no lower than `belowMeltingPoint` K under the
-/// melting point (the 0.15 K of a melting point in C whose source rounds
-/// the range to whole kelvins).
-inline void expectTransitions(const Material& m, double belowMeltingPoint = 0.15 + 1e-9) {
+/// melting point) to start no lower than 0.15 K under the melting point
+/// (a melting point in C whose source rounds the range to whole kelvins),
+/// or by what liquidBelowMeltingPoint gives.
+inline void expectTransitions(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
+  const double belowMeltingPoint = liquidBelowMeltingPoint(m.getUniqueID());
   if (m.getTmp() > 0.1 && m.getTbp() > 0.1) {
     EXPECT_LT(m.getTmp(), m.getTbp());
   }
@@ -157,17 +178,16 @@ inline void expectSpecificHeatsPerGram(const Material& m, double tolerance = 5e-
 /// Expects every liquid curve positive over its range (dL/L past its
 /// reference temperature), and the density, surface tension, viscosity and
 /// resistivity falling and dL/L and the vapour pressure rising with
-/// temperature (61 samples).  `conductanceMaximum` holds the unique IDs
-/// whose resistivity the source gives passing through a minimum (kept as
-/// its own; the class test says where).
-inline void expectLiquidTrends(const Material& m, const std::set<long>& conductanceMaximum = {}) {
+/// temperature (61 samples); the resistivities of conductanceMaximum() keep
+/// their sign only.
+inline void expectLiquidTrends(const Material& m) {
   using P = DefinePropNames;
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
     if (q != LIQUID || d.isSinglePointData()) return;
     SCOPED_TRACE(testing::Message() << str(m.getFullName()) << ", property " << p << ", orientation " << r);
     const bool pair = p == P::ELECTRICAL_RESISTIVITY || p == P::ELECTRICAL_CONDUCTIVITY;
     const int direction = p == P::DL_L || p == P::VAPOR_PRESSURE ? 1
-                          : pair && conductanceMaximum.count(m.getUniqueID()) ? 0
+                          : pair && conductanceMaximum().count(m.getUniqueID()) ? 0
                           : p == P::DENSITY || p == P::SURFACE_TENSION || p == P::VISCOSITY ||
                                   p == P::ELECTRICAL_RESISTIVITY
                               ? -1
@@ -193,8 +213,7 @@ inline void expectLiquidTrends(const Material& m, const std::set<long>& conducta
 /// liquid trends.  A separator has no unique ID, composition or data.
 /// Records in `ownExpansion` carry expansion curves the source gives apart
 /// from the density (their class test holds them).
-inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansion = {},
-                             const std::set<long>& conductanceMaximum = {}) {
+inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansion = {}) {
   if (isSeparator(m)) {
     EXPECT_EQ(-1, m.getUniqueID());
     EXPECT_EQ("", str(m.getComposition()));
@@ -206,7 +225,7 @@ inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansi
   SaltMix2Test::expectConductancePair(m);
   if (!ownExpansion.count(m.getUniqueID())) SaltMix2Test::expectExpansionFromDensity(m);
   expectSpecificHeatsPerGram(m);
-  expectLiquidTrends(m, conductanceMaximum);
+  expectLiquidTrends(m);
 }
 
 }  // namespace SaltsTest
