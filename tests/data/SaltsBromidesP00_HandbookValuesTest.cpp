@@ -126,3 +126,49 @@ TEST(SaltsBromidesP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
   f.expectTrend(K, -1, 0.0, 1e9, {}, {2439});
   f.expectTrend(DLL, 1, 0.0, 1e9, {14654});
 }
+
+namespace {
+
+const HandbookCheck::Family& p02() {
+  static const HandbookCheck::Family f = SaltsBromidesP00::handbookFamily(2, 5);
+  return f;
+}
+
+const Case CASES_P02[] = {
+    // KBr: 52.3 J/mol-K and 4.8 W/m-K near room temperature, 2.75 g/cm3,
+    // n = 1.5598 at 589.3 nm, 2.12 g/cm3 molten at 1100 K.
+    {2440, "KBr", CPM, 0, -1, 298.15, 52.3 / 4.184, 0.02},
+    {2440, "KBr", K, 0, -1, 300, 0.048, 0.05},
+    {2440, "KBr", RHO, 0, -1, 293.15, 2.75, 0.005},
+    {2440, "KBr", P::REFRACTIVE_INDEX_VS_WL, 0, -1, 589.3, 1.5598, 0.0005},
+    {2440, "KBr", RHO, 1, -1, 1100, 2.045, 0.02},
+    // LiBr: 51.9 J/mol-K at 298 K, 3.464 g/cm3, 2.48 g/cm3 molten at 900 K.
+    {2441, "LiBr", CPM, 0, -1, 298.15, 51.9 / 4.184, 0.02},
+    {2441, "LiBr", RHO, 0, -1, 293.15, 3.464, 0.005},
+    {2441, "LiBr", RHO, 1, -1, 900, 2.48, 0.02},
+    // MgBr2: 70 J/mol-K at 298 K.
+    {3466, "CC(MgBr2)CC", CPM, 0, -1, 298.15, 70.0 / 4.184, 0.02},
+};
+
+}  // namespace
+
+TEST(SaltsBromidesP02_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P02 / sizeof CASES_P02[0]), p02().expectAgreeing(CASES_P02));
+}
+
+TEST(SaltsBromidesP02_HandbookValues, SuppliedCurvesArePositive) {
+  p02().expectNonNegative({RHO, MTE, CTE, K, DIF, CPM, CP, RES, VISC, ST, VP, RI});
+}
+
+// Densities, surface tensions, viscosities and resistivities fall with
+// temperature, vapour pressures, heat capacities and the expansion rise;
+// the solids' conductivities fall above 78 K.  Potassium bromide's solid
+// density follows the quoted dL/L, which falls from 7 to 15 K: it rises
+// there by 4e-6 of its value, the source's own.
+TEST(SaltsBromidesP02_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p02();
+  f.expectTrend(RHO, -1, 1e-5, 1e9);
+  for (int p : {ST, VISC, RES}) f.expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
+  f.expectTrend(K, -1, 0.0, 400);
+}

@@ -31,6 +31,7 @@ const SaltFamily FAMILIES[] = {
         // Bromides P00 and later
         {0, 6, 0, 69, 3463},
         {1, 10, 0, 90, 2439},
+        {2, 5, 0, 93, 2440},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later

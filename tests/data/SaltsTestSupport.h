@@ -117,9 +117,12 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
 /// The salts whose source gives liquid sets from below the melting point,
 /// and by how much (K): copper(I) bromide's conductance from 764 K (melting
 /// at 765 K), gallium(III) bromide's melt data from 392 K (melting at 395 K,
-/// the supercooled melt); the sources' own, kept.
+/// the supercooled melt), potassium bromide's surface tension from 973 K
+/// (1008.15 K), lanthanum bromide's conductance from 1050 K (1056 K),
+/// lithium bromide's density and conductance from 760 K (823 K); the
+/// sources' own, kept.
 inline double liquidBelowMeltingPoint(long uid) {
-  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}};
+  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}};
   const auto it = below.find(uid);
   return (it == below.end() ? 0.15 : it->second) + 1e-9;
 }
@@ -207,10 +210,57 @@ inline void expectLiquidTrends(const Material& m) {
   });
 }
 
+/// The salt of a solutions record's name ("LiBr - CC(H2O)CC solutions"
+/// gives "LiBr"); empty for any other name.
+inline std::string solutionSaltOf(const std::string& name) {
+  const std::string water = " - CC(H2O)CC solutions";
+  if (name.size() <= water.size() || name.compare(name.size() - water.size(), water.size(), water) != 0) return "";
+  return name.substr(0, name.size() - water.size());
+}
+
+/// Expects a record of a salt dissolved in water to hold no composition,
+/// molecular weight or transition temperature of its own, the element
+/// family "H O" and the salt's symbols, and every set at an orientation
+/// "<w> wt% <salt>" of the liquid with the composition it was measured on:
+/// w wt % of the salt as mol % with the element records' weights, and its
+/// atoms.
+inline void expectSolutionRecord(const Material& m) {
+  const std::string name = str(m.getFullName());
+  SCOPED_TRACE(name);
+  const std::string salt = solutionSaltOf(name);
+  ASSERT_FALSE(salt.empty());
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ("", str(m.getChemicalCompoundName()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(0.0, m.getTmp());
+  EXPECT_EQ(0.0, m.getTbp());
+  EXPECT_EQ("H O " + elementFamilyOf(salt), str(m.getElementFamily()));
+  const double mSalt = molecularWeightOf(salt), mWater = molecularWeightOf("H2O");
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << "property " << p << ", orientation " << r);
+    EXPECT_EQ(LIQUID, q);
+    ASSERT_GE(r, 0);
+    std::istringstream label(str(DataTest::orientationLabel(m, p, q, r)));
+    double w = 0;
+    std::string unit, named;
+    label >> w >> unit >> named;
+    EXPECT_EQ("wt%", unit);
+    EXPECT_EQ(salt, named);
+    const double x = (100 * w / mSalt) / (w / mSalt + (100 - w) / mWater);
+    const std::string composition = str(d.getComposition());
+    const std::map<std::string, double> moles = SaltMix2Test::listBefore(composition, " (mol %)");
+    ASSERT_EQ(2u, moles.size()) << composition;
+    EXPECT_NEAR(x, moles.at(salt), 0.006) << composition;
+    EXPECT_NEAR(100 - x, moles.at("H2O"), 0.006) << composition;
+    EXPECT_EQ(std::string::npos, composition.find(CompoStr::COMPO_ERROR.text()));
+  });
+}
+
 /// The family checks of one salt record: its identity, transitions, the
 /// liquid sets of its melt (the conductance pair and the expansion from the
 /// density, as the binary mixtures' hold), its specific heats and the
-/// liquid trends.  A separator has no unique ID, composition or data.
+/// liquid trends.  A separator has no unique ID, composition or data; a
+/// solutions record is checked as expectSolutionRecord says.
 /// Records in `ownExpansion` carry expansion curves the source gives apart
 /// from the density (their class test holds them).
 inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansion = {}) {
@@ -218,6 +268,11 @@ inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansi
     EXPECT_EQ(-1, m.getUniqueID());
     EXPECT_EQ("", str(m.getComposition()));
     EXPECT_EQ(0, DataTest::countDataSets(m));
+    return;
+  }
+  if (!solutionSaltOf(str(m.getFullName())).empty()) {
+    expectSolutionRecord(m);
+    expectLiquidTrends(m);
     return;
   }
   expectSaltIdentity(m);
