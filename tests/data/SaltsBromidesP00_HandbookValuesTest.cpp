@@ -172,3 +172,51 @@ TEST(SaltsBromidesP02_HandbookValues, SuppliedCurvesRunTheRightWay) {
   for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
   f.expectTrend(K, -1, 0.0, 400);
 }
+
+namespace {
+
+const HandbookCheck::Family& p03() {
+  static const HandbookCheck::Family f = SaltsBromidesP00::handbookFamily(3, 10);
+  return f;
+}
+
+const Case CASES_P03[] = {
+    // NaBr: 51.4 J/mol-K at 298 K, 3.203 g/cm3, n = 1.6412 at 589.3 nm,
+    // 2.33 g/cm3 molten at 1050 K, 760 mm Hg at its boiling point.
+    {2442, "NaBr", CPM, 0, -1, 298.15, 51.4 / 4.184, 0.02},
+    {2442, "NaBr", RHO, 0, -1, 293.15, 3.203, 0.005},
+    {2442, "NaBr", P::REFRACTIVE_INDEX_VS_WL, 0, -1, 589.3, 1.6412, 0.005},
+    {2442, "NaBr", RHO, 1, -1, 1050, 2.32, 0.02},
+    {2442, "NaBr", VP, 1, -1, 1660, 760, 0.05},
+    // PbBr2: 80.1 J/mol-K at 298 K; RbBr: 52.8 J/mol-K, 3.35 g/cm3, n =
+    // 1.553.
+    {3467, "CC(PbBr2)CC", CPM, 0, -1, 298.15, 80.1 / 4.184, 0.02},
+    {2443, "RbBr", CPM, 0, -1, 298.15, 52.8 / 4.184, 0.02},
+    {2443, "RbBr", RHO, 0, -1, 293.15, 3.35, 0.005},
+    {2443, "RbBr", P::REFRACTIVE_INDEX_VS_WL, 0, -1, 589.3, 1.553, 0.002},
+};
+
+}  // namespace
+
+TEST(SaltsBromidesP03_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P03 / sizeof CASES_P03[0]), p03().expectAgreeing(CASES_P03));
+}
+
+TEST(SaltsBromidesP03_HandbookValues, SuppliedCurvesArePositive) {
+  p03().expectNonNegative({RHO, MTE, CTE, K, DIF, CPM, CP, RES, VISC, ST, VP, RI});
+}
+
+// Densities, surface tensions, the melts' viscosities and resistivities and
+// the solids' conductivities fall with temperature; vapour pressures, heat
+// capacities, the expansion and the gas's viscosity rise.
+TEST(SaltsBromidesP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p03();
+  for (int p : {RHO, ST, RES}) f.expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {VP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
+  // (Sodium bromide's gas heat capacity, all but constant above 2000 K
+  // where its vibration is fully excited, wanders back up to 4e-4 of its
+  // value: fit ripple.)
+  for (int p : {CPM, CP}) f.expectTrend(p, 1, 5e-4, 1e9);
+  f.expectTrend(VISC, -1, 0.0, 1e9, {2442});
+  f.expectTrend(K, -1, 0.0, 405);
+}

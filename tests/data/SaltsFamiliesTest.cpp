@@ -32,6 +32,7 @@ const SaltFamily FAMILIES[] = {
         {0, 6, 0, 69, 3463},
         {1, 10, 0, 90, 2439},
         {2, 5, 0, 93, 2440},
+        {3, 10, 0, 95, 2442},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later

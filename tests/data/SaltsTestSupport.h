@@ -119,10 +119,10 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
 /// at 765 K), gallium(III) bromide's melt data from 392 K (melting at 395 K,
 /// the supercooled melt), potassium bromide's surface tension from 973 K
 /// (1008.15 K), lanthanum bromide's conductance from 1050 K (1056 K),
-/// lithium bromide's density and conductance from 760 K (823 K); the
-/// sources' own, kept.
+/// lithium bromide's density and conductance from 760 K (823 K), sodium
+/// bromide's viscosity from 1020 K (1023.15 K); the sources' own, kept.
 inline double liquidBelowMeltingPoint(long uid) {
-  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}};
+  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}, {2442, 3.15}};
   const auto it = below.find(uid);
   return (it == below.end() ? 0.15 : it->second) + 1e-9;
 }
