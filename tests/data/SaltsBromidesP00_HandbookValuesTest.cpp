@@ -220,3 +220,48 @@ TEST(SaltsBromidesP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
   f.expectTrend(VISC, -1, 0.0, 1e9, {2442});
   f.expectTrend(K, -1, 0.0, 405);
 }
+
+namespace {
+
+const HandbookCheck::Family& p04() {
+  static const HandbookCheck::Family f = SaltsBromidesP00::handbookFamily(4, 5);
+  return f;
+}
+
+const Case CASES_P04[] = {
+    // TlBr: 0.59 W/m-K and 52.5 J/mol-K near room temperature; ZnBr2 3.35
+    // g/cm3 molten at 720 K.
+    {2444, "TlBr", K, 0, 0, 300, 0.0059, 0.05},
+    {2444, "TlBr", CPM, 0, -1, 298.15, 52.5 / 4.184, 0.03},
+    {3469, "CC(ZnBr2)CC", RHO, 1, -1, 720, 3.35, 0.02},
+};
+
+// The bulletin's heat capacity of SrBr2 gives 79.7 J/mol-K at 298 K, 5 %
+// above the 75.6 of the tables; the solid density of TlBr that the 1967 and
+// 1972 studies' curve gives at 293 K, 7.45 g/cm3, lies 1.5 % below the
+// crystal's 7.56.  Both are the sources' own, kept.
+const Case SOURCES_OWN_P04[] = {
+    {5967, "CC(SrBr2)CC", CPM, 0, -1, 298.15, 75.6 / 4.184, 0.02, HandbookCheck::Source::QUOTED},
+    {2444, "TlBr", RHO, 0, -1, 293.15, 7.56, 0.005, HandbookCheck::Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(SaltsBromidesP04_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P04 / sizeof CASES_P04[0]), p04().expectAgreeing(CASES_P04));
+}
+
+TEST(SaltsBromidesP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { p04().expectSourcesOwnOf(SOURCES_OWN_P04); }
+
+TEST(SaltsBromidesP04_HandbookValues, SuppliedCurvesArePositive) {
+  p04().expectNonNegative({RHO, MTE, CTE, K, CPM, CP, RES, VISC, ST, G, NU});
+}
+
+// The melts' densities, surface tensions, viscosities and resistivities and
+// the solid's shear modulus fall with temperature, the expansion rises.
+TEST(SaltsBromidesP04_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p04();
+  for (int p : {RHO, ST, VISC, RES, G}) f.expectTrend(p, -1, 0.0, 1e9);
+  f.expectTrend(DLL, 1, 0.0, 1e9);
+  f.expectTrend(K, -1, 0.0, 1e9);
+}

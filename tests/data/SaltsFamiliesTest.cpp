@@ -33,6 +33,7 @@ const SaltFamily FAMILIES[] = {
         {1, 10, 0, 90, 2439},
         {2, 5, 0, 93, 2440},
         {3, 10, 0, 95, 2442},
+        {4, 5, 0, 51, 5967},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later

@@ -156,6 +156,13 @@ inline void expectTransitions(const Material& m) {
   });
 }
 
+/// How closely a salt's specific heat is its heat capacity over the
+/// record's molecular weight: within 5e-5 (the sources divide by molecular
+/// weights of their own, within a few 1e-5 of the element records'), and
+/// within 1.2e-4 for strontium bromide (5967), whose bulletin divides by
+/// 247.40 g/mol for the record's 247.428, its own.
+inline double specificHeatTolerance(long uid) { return uid == 5967 ? 1.2e-4 : 5e-5; }
+
 /// Expects the specific heat of every phase that gives both to be its heat
 /// capacity per gram of the record's molecular weight, on the same range:
 /// within `tolerance` (the sources divide by a molecular weight of their
@@ -279,7 +286,7 @@ inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansi
   expectTransitions(m);
   SaltMix2Test::expectConductancePair(m);
   if (!ownExpansion.count(m.getUniqueID())) SaltMix2Test::expectExpansionFromDensity(m);
-  expectSpecificHeatsPerGram(m);
+  expectSpecificHeatsPerGram(m, specificHeatTolerance(m.getUniqueID()));
   expectLiquidTrends(m);
 }
 
