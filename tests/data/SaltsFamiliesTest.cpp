@@ -37,6 +37,8 @@ const SaltFamily FAMILIES[] = {
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later
+        // Partial: the separator, aluminum, silver and boron chloride
+        {0, 4, 1, 49, -1},
 
         // Chlorides P04 and later
     }},

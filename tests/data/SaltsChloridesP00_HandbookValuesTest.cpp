@@ -1,0 +1,67 @@
+// The chloride salts against well-established handbook values, class by
+// class: heat capacities near room temperature, densities of the solids
+// and melts, silver chloride's conductivity, elastic constants and
+// refractive index, boron chloride's gas, and every supplied curve sampled
+// for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/SaltsChloridesP00_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using SaltsChloridesP00::P;
+
+constexpr int CPM = P::HEAT_CAPACITY;
+constexpr int VISC = P::VISCOSITY;
+constexpr int ST = P::SURFACE_TENSION;
+constexpr int VP = P::VAPOR_PRESSURE;
+constexpr int RI = P::REFRACTIVE_INDEX_VS_WL;
+
+const HandbookCheck::Family& p00() {
+  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(0, 4);
+  return f;
+}
+
+const Case CASES[] = {
+    // AlCl3: 91.1 J/mol-K at 298 K; 1.30 g/cm3 molten at 470 K.
+    {3435, "CC(AlCl3)CC", CPM, 0, -1, 298.15, 91.1 / 4.184, 0.02},
+    {3435, "CC(AlCl3)CC", RHO, 1, -1, 470, 1.30, 0.03},
+    // AgCl: 50.8 J/mol-K at 298 K, 5.56 g/cm3, 1.05 W/m-K, n = 2.071 at
+    // 589.3 nm and 1.98 at 10 um, bulk modulus 44 GPa, 4.8 g/cm3 molten at
+    // 773 K.
+    {2445, "AgCl", CPM, 0, -1, 298.15, 50.8 / 4.184, 0.04},
+    {2445, "AgCl", RHO, 0, -1, 293.15, 5.56, 0.005},
+    {2445, "AgCl", K, 0, 0, 300, 0.0105, 0.05},
+    {2445, "AgCl", RI, 0, -1, 589.3, 2.071, 0.002},
+    {2445, "AgCl", RI, 0, -1, 10000, 1.98, 0.005},
+    {2445, "AgCl", B, 0, -1, 295, 44.0, 0.03},
+    {2445, "AgCl", RHO, 1, -1, 773, 4.78, 0.02},
+    // BCl3: 62.7 J/mol-K as an ideal gas at 298 K.
+    {2154, "CC(BCl3)CC", CPM, 2, -1, 298.15, 62.7 / 4.184, 0.02},
+};
+
+}  // namespace
+
+TEST(SaltsChloridesP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), p00().expectAgreeing(CASES));
+}
+
+TEST(SaltsChloridesP00_HandbookValues, SuppliedCurvesArePositive) {
+  p00().expectNonNegative({RHO, MTE, CTE, K, DIF, CPM, CP, RES, VISC, ST, VP, E, G, NU, B, RI, P::TRANSMISSION_VS_WL});
+}
+
+// The melts' densities, surface tensions, viscosities and resistivities,
+// the solids' densities, conductivities and moduli fall with temperature;
+// vapour pressures, heat capacities, the expansion and the gas's viscosity
+// and conductivity rise.
+TEST(SaltsChloridesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p00();
+  for (int p : {RHO, ST, RES, E, G, B}) f.expectTrend(p, -1, 0.0, 1e9);
+  f.expectTrend(VISC, -1, 0.0, 1e9, {2154});
+  f.expectTrend(VISC, 1, 0.0, 1e9, {}, {2154});
+  f.expectTrend(K, 1, 0.0, 1e9, {}, {2154});
+  f.expectTrend(K, -1, 0.0, 1e9, {2154});
+  for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
+}
