@@ -20,7 +20,7 @@ constexpr int VP = P::VAPOR_PRESSURE;
 constexpr int RI = P::REFRACTIVE_INDEX_VS_WL;
 
 const HandbookCheck::Family& p00() {
-  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(0, 4);
+  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(0, 10);
   return f;
 }
 
@@ -40,6 +40,16 @@ const Case CASES[] = {
     {2445, "AgCl", RHO, 1, -1, 773, 4.78, 0.02},
     // BCl3: 62.7 J/mol-K as an ideal gas at 298 K.
     {2154, "CC(BCl3)CC", CPM, 2, -1, 298.15, 62.7 / 4.184, 0.02},
+    // BaCl2: 75.1 J/mol-K at 298 K, 3.15 g/cm3 molten at 1273 K; CaCl2:
+    // 72.6 J/mol-K, 2.07 g/cm3 molten at 1073 K, 0.146 N/m there; CdCl2
+    // 74.7 J/mol-K, 760 mm Hg at its boiling point, 1237 K.
+    {3436, "CC(BaCl2)CC", CPM, 0, -1, 298.15, 75.1 / 4.184, 0.02},
+    {3436, "CC(BaCl2)CC", RHO, 1, -1, 1273, 3.15, 0.02},
+    {3437, "CC(CaCl2)CC", CPM, 0, -1, 298.15, 72.6 / 4.184, 0.02},
+    {3437, "CC(CaCl2)CC", RHO, 1, -1, 1073, 2.07, 0.02},
+    {3437, "CC(CaCl2)CC", ST, 1, -1, 1073, 0.146, 0.05},
+    {3457, "CC(CdCl2)CC", CPM, 0, -1, 298.15, 74.7 / 4.184, 0.03},
+    {3457, "CC(CdCl2)CC", VP, 1, -1, 1237, 760, 0.05},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The first chloride part (zDefineSaltsChloridesP00), as far as it has
-// landed: the separator after the bromides, aluminum, silver and boron
-// chloride.  Records and set counts, the crystal forms of aluminum
-// chloride, silver chloride's solid expansion, its conductivity under
-// pressure and its elastic constants, and boron chloride's gas.
+// The first chloride part (zDefineSaltsChloridesP00): the separator after
+// the bromides, then aluminum to cerium chloride.  Records and set counts,
+// the crystal forms of aluminum and barium chloride, silver chloride's
+// solid expansion, its conductivity under pressure and its elastic
+// constants, boron chloride's gas, barium chloride's expansion notes and
+// vapour pressure, and the melts' diffusivities.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,15 +11,17 @@
 
 #include "data/SaltsChloridesP00_Support.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesSalts.h"
 
 namespace {
 
 using namespace SaltsChloridesP00;
 
-constexpr long ALCL3 = 3435, AGCL = 2445, BCL3 = 2154;
+constexpr long ALCL3 = 3435, AGCL = 2445, BCL3 = 2154, BACL2 = 3436, BECL2 = 3990, BICL3 = 3456, CACL2 = 3437,
+               CDCL2 = 3457, CECL3 = 3459;
 
 const Salts& p00() {
-  static const Salts s = chlorides(0, 4);
+  static const Salts s = chlorides(0, 10);
   return s;
 }
 
@@ -28,7 +31,7 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsChloridesP00, SeparatorThenRecordsWithTheirSets) {
   const Salts& r = p00();
-  EXPECT_EQ(r.start() + 4, r.end());
+  EXPECT_EQ(r.start() + 10, r.end());
   const Material& separator = r.record(0);
   EXPECT_TRUE(SaltsTest::isSeparator(separator));
   EXPECT_EQ(-1, separator.getUniqueID());
@@ -38,8 +41,10 @@ TEST(SaltsChloridesP00, SeparatorThenRecordsWithTheirSets) {
     long uid;
     int curves, singles;
     double tmp, tbp;
-  } rows[] = {{ALCL3, 13, 2, 465.65, 0}, {AGCL, 29, 0, 728.15, 0}, {BCL3, 5, 0, 0, 285.65}};
-  for (int i = 0; i < 3; ++i) {
+  } rows[] = {{ALCL3, 13, 2, 465.65, 0},    {AGCL, 29, 0, 728.15, 0},    {BCL3, 5, 0, 0, 285.65},
+              {BACL2, 15, 2, 1235.15, 1835}, {BECL2, 7, 1, 672, 755},      {BICL3, 9, 1, 500, 720},
+              {CACL2, 15, 0, 1055.15, 2208}, {CDCL2, 11, 0, 841.15, 1237}, {CECL3, 6, 1, 1090, 2000}};
+  for (int i = 0; i < 9; ++i) {
     const Material& m = r.record(i + 1);
     SCOPED_TRACE(str(m.getFullName()));
     EXPECT_EQ(rows[i].uid, m.getUniqueID());
@@ -134,7 +139,46 @@ TEST(SaltsChloridesP00, BoronChlorideGas) {
   EXPECT_NEAR(760, at(r.at(BCL3, P::VAPOR_PRESSURE, 2), P::VAPOR_PRESSURE, 285.65), 0.05 * 760);
 }
 
+// Barium chloride's expansion keeps the density's remark in front of its
+// note and follows the density as the others' do; its vapour pressure lies
+// at phase 0, labelled "liquid".
+TEST(SaltsChloridesP00, BariumChlorideExpansionAndVapourPressure) {
+  const Salts& r = p00();
+  const BlockOfData& rho = r.at(BACL2, P::DENSITY, 1);
+  for (int p : {P::DL_L, P::MTE, P::CTE})
+    EXPECT_EQ("average of 4 datasets, calculated from the density", str(r.at(BACL2, p, 1).getNote())) << p;
+  const BlockOfData& dll = r.at(BACL2, P::DL_L, 1);
+  for (double T = 1000; T <= 1354; T += 50) {
+    const double e = std::cbrt(at(rho, P::DENSITY, 980) / at(rho, P::DENSITY, T)) - 1;
+    EXPECT_NEAR(e, at(dll, P::DL_L, T), 1e-3 * e) << T;
+    EXPECT_NEAR(e / (T - 980), at(r.at(BACL2, P::MTE, 1), P::MTE, T), 1e-3 * e / (T - 980)) << T;
+    const double slope = at(dll, P::DL_L, T + 0.5) - at(dll, P::DL_L, T - 0.5);
+    EXPECT_NEAR(slope, at(r.at(BACL2, P::CTE, 1), P::CTE, T), 1e-3 * slope) << T;
+  }
+  EXPECT_EQ("3436|18|0|-1", str(r.at(BACL2, P::VAPOR_PRESSURE, 0).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(PhaseOrientationNames::LIQUID_PHASE.text(), r.phaseLabel(BACL2, P::VAPOR_PRESSURE, 0));
+  EXPECT_EQ("990", str(r.at(BACL2, P::VAPOR_PRESSURE, 0).getAddEditHistoryVersionStr()));
+}
+
+// The melts' diffusivities are k / (4.184 cp rho) of their own conductivity,
+// specific heat and density (barium chloride's quoted, its heat capacity
+// taken to agree), within 1 %.
+TEST(SaltsChloridesP00, MeltDiffusivitiesFromTheirSets) {
+  const Salts& r = p00();
+  for (long uid : {BACL2, CACL2}) {
+    const BlockOfData& a = r.at(uid, P::THERMAL_DIFFUSIVITY, 1);
+    for (int i = 0; i <= 10; ++i) {
+      const double T = a.getTemperature(0) + (a.getTemperature(1) - a.getTemperature(0)) * i / 10;
+      const double expected = at(r.at(uid, P::THERMAL_CONDUCTIVITY, 1), P::THERMAL_CONDUCTIVITY, T) /
+                              (4.184 * at(r.at(uid, P::SPECIFIC_HEAT, 1), P::SPECIFIC_HEAT, T) *
+                               at(r.at(uid, P::DENSITY, 1), P::DENSITY, T));
+      EXPECT_NEAR(expected, at(a, P::THERMAL_DIFFUSIVITY, T), 0.01 * expected) << uid << " at " << T;
+    }
+  }
+  EXPECT_EQ(str(ReferencesSalts::NSRDS_NBS_61_PT_2_1979.str()), str(r.at(CACL2, P::THERMAL_DIFFUSIVITY, 1).getReference()));
+}
+
 TEST(SaltsChloridesP00, FamilyRecordChecks) {
   const Salts& r = p00();
-  for (int i = 0; i < 4; ++i) SaltsTest::expectSaltRecord(r.record(i));
+  for (int i = 0; i < 10; ++i) SaltsTest::expectSaltRecord(r.record(i), {BACL2});
 }

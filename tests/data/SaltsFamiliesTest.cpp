@@ -37,8 +37,7 @@ const SaltFamily FAMILIES[] = {
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later
-        // Partial: the separator, aluminum, silver and boron chloride
-        {0, 4, 1, 49, -1},
+        {0, 10, 1, 117, -1},
 
         // Chlorides P04 and later
     }},
@@ -87,11 +86,12 @@ TEST(SaltsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
     if (f.rows.empty()) continue;
     // The bromides' and chlorides' records pass the salt record checks
     // (aluminum bromide's expansion, whose mean coefficient is the
-    // compilation's own, is held by its class test).
+    // compilation's own, and barium chloride's, whose notes keep the
+    // density's remark, are held by their class tests).
     const std::string prefix = f.prefix;
     if (prefix == "zDefineSaltsBromidesP" || prefix == "zDefineSaltsChloridesP") {
       FamilyCountTable::expectAppendInLoadOrder(f.rows, classNameOf(f), ElementTest::atomicWeights(),
-                                                [](const Material& r, bool) { SaltsTest::expectSaltRecord(r, {3463}); });
+                                                [](const Material& r, bool) { SaltsTest::expectSaltRecord(r, {3463, 3436}); });
     } else {
       FamilyCountTable::expectAppendInLoadOrder(f.rows, classNameOf(f), ElementTest::atomicWeights());
     }

@@ -122,9 +122,13 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
 /// lithium bromide's density and conductance from 760 K (823 K), sodium
 /// bromide's viscosity from 1020 K (1023.15 K), aluminum chloride's melt
 /// data from 465 K (465.65 K), silver chloride's viscosity from 723 K
-/// (728.15 K); the sources' own, kept.
+/// (728.15 K), barium chloride's density from 980 K (1235.15 K), calcium
+/// chloride's viscosity and surface tension from 980 K (1055.15 K),
+/// cadmium chloride's conductance from 823 K (841.15 K), cerium chloride's
+/// density from 1075 K (1090 K); the sources' own, kept.
 inline double liquidBelowMeltingPoint(long uid) {
-  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}, {2442, 3.15}, {3435, 0.65}, {2445, 5.15}};
+  static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}, {2442, 3.15}, {3435, 0.65}, {2445, 5.15},
+                                               {3436, 255.15}, {3437, 75.15}, {3457, 18.15}, {3459, 15.0}};
   const auto it = below.find(uid);
   return (it == below.end() ? 0.15 : it->second) + 1e-9;
 }
@@ -162,9 +166,12 @@ inline void expectTransitions(const Material& m) {
 /// record's molecular weight: within 5e-5 (the sources divide by molecular
 /// weights of their own, within a few 1e-5 of the element records'), and
 /// within 1.2e-4 for strontium bromide (5967), whose bulletin divides by
-/// 247.40 g/mol for the record's 247.428, and within 3e-4 for boron
-/// chloride (2154), divided by 117.2 for 117.17; the sources' own.
-inline double specificHeatTolerance(long uid) { return uid == 5967 ? 1.2e-4 : uid == 2154 ? 3e-4 : 5e-5; }
+/// 247.40 g/mol for the record's 247.428, cadmium chloride (3457), divided
+/// by 183.30 for 183.317, and within 3e-4 for boron chloride (2154),
+/// divided by 117.2 for 117.17; the sources' own.
+inline double specificHeatTolerance(long uid) {
+  return uid == 5967 || uid == 3457 ? 1.2e-4 : uid == 2154 ? 3e-4 : 5e-5;
+}
 
 /// Expects the specific heat of every phase that gives both to be its heat
 /// capacity per gram of the record's molecular weight, on the same range:
