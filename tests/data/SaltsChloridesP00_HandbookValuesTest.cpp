@@ -75,3 +75,41 @@ TEST(SaltsChloridesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   f.expectTrend(K, -1, 0.0, 1e9, {2154});
   for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
 }
+
+namespace {
+
+const HandbookCheck::Family& p01() {
+  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(1, 8);
+  return f;
+}
+
+const Case CASES_P01[] = {
+    // CsCl: 52.5 J/mol-K at 298 K, 3.988 g/cm3, 1.0 W/m-K, n = 1.6418 at
+    // 589.3 nm, bulk modulus 18 GPa; CuCl 48.5 J/mol-K; FeCl3 96.7.
+    {2446, "CsCl", CPM, 0, -1, 298.15, 52.5 / 4.184, 0.02},
+    {2446, "CsCl", RHO, 0, -1, 293.15, 3.988, 0.005},
+    {2446, "CsCl", K, 0, -1, 300, 0.0100, 0.05},
+    {2446, "CsCl", RI, 0, -1, 589.3, 1.6418, 0.006},
+    {2446, "CsCl", B, 0, -1, 293.15, 18.07, 0.03},
+    {3460, "CuCl", CPM, 0, -1, 298.15, 48.5 / 4.184, 0.02},
+    {9324, "CC(FeCl3)CC", CPM, 0, -1, 298.15, 96.7 / 4.184, 0.02},
+};
+
+}  // namespace
+
+TEST(SaltsChloridesP01_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P01 / sizeof CASES_P01[0]), p01().expectAgreeing(CASES_P01));
+}
+
+TEST(SaltsChloridesP01_HandbookValues, SuppliedCurvesArePositive) {
+  p01().expectNonNegative({RHO, MTE, CTE, K, DIF, CPM, CP, RES, VISC, ST, VP, E, G, NU, B, RI});
+}
+
+// Densities, surface tensions, viscosities, resistivities, the solid's
+// conductivity and moduli fall with temperature; vapour pressures, heat
+// capacities and the expansion rise.
+TEST(SaltsChloridesP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p01();
+  for (int p : {RHO, ST, VISC, RES, K, E, G, B}) f.expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
+}

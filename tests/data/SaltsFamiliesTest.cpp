@@ -38,6 +38,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later
         {0, 10, 1, 117, -1},
+        {1, 8, 0, 77, 2446},
 
         // Chlorides P04 and later
     }},

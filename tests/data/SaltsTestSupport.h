@@ -167,10 +167,12 @@ inline void expectTransitions(const Material& m) {
 /// weights of their own, within a few 1e-5 of the element records'), and
 /// within 1.2e-4 for strontium bromide (5967), whose bulletin divides by
 /// 247.40 g/mol for the record's 247.428, cadmium chloride (3457), divided
-/// by 183.30 for 183.317, and within 3e-4 for boron chloride (2154),
-/// divided by 117.2 for 117.17; the sources' own.
+/// by 183.30 for 183.317, within 3e-4 for boron chloride (2154), divided
+/// by 117.2 for 117.17, and within 4e-4 for iron(II) chloride (4515), whose
+/// melt's specific heat the bulletin divides by 126.80 for 126.753; the
+/// sources' own.
 inline double specificHeatTolerance(long uid) {
-  return uid == 5967 || uid == 3457 ? 1.2e-4 : uid == 2154 ? 3e-4 : 5e-5;
+  return uid == 5967 || uid == 3457 ? 1.2e-4 : uid == 2154 ? 3e-4 : uid == 4515 ? 4e-4 : 5e-5;
 }
 
 /// Expects the specific heat of every phase that gives both to be its heat
