@@ -113,3 +113,40 @@ TEST(SaltsChloridesP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
   for (int p : {RHO, ST, VISC, RES, K, E, G, B}) f.expectTrend(p, -1, 0.0, 1e9);
   for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
 }
+
+namespace {
+
+const HandbookCheck::Family& p02() {
+  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(2, 9);
+  return f;
+}
+
+const Case CASES_P02[] = {
+    // HgCl2: 73.8 J/mol-K at 298 K, 760 mm Hg at its boiling point, 577 K;
+    // Hg2Cl2: 102 J/mol-K; InCl3 2.12 g/cm3 molten at 880 K.
+    {3440, "CC(HgCl2)CC", CPM, 0, -1, 298.15, 73.8 / 4.184, 0.02},
+    {3440, "CC(HgCl2)CC", VP, 0, -1, 577, 760, 0.05},
+    {3441, "CC(Hg2Cl2)CC", CPM, 0, -1, 298.15, 102.0 / 4.184, 0.02},
+    {4534, "CC(InCl3)CC", RHO, 1, -1, 880, 2.12, 0.03},
+};
+
+}  // namespace
+
+TEST(SaltsChloridesP02_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P02 / sizeof CASES_P02[0]), p02().expectAgreeing(CASES_P02));
+}
+
+// (Mercury(I) chloride's c axis contracts: its mean coefficient is
+// negative, the study's own, and left out here.)
+TEST(SaltsChloridesP02_HandbookValues, SuppliedCurvesArePositive) {
+  p02().expectNonNegative({RHO, CPM, CP, RES, VISC, ST});
+}
+
+// The melts' densities, viscosities and resistivities fall with
+// temperature, the heat capacities and the melts' expansion rise.
+TEST(SaltsChloridesP02_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p02();
+  for (int p : {RHO, VISC, RES}) f.expectTrend(p, -1, 0.0, 1e9);
+  for (int p : {CPM, CP}) f.expectTrend(p, 1, 0.0, 1e9);
+  f.expectTrend(DLL, 1, 0.0, 1e9, {3441});
+}

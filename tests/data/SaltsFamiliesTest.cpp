@@ -39,6 +39,7 @@ const SaltFamily FAMILIES[] = {
         // Chlorides P00 and later
         {0, 10, 1, 117, -1},
         {1, 8, 0, 77, 2446},
+        {2, 9, 0, 70, 3439},
 
         // Chlorides P04 and later
     }},

@@ -137,9 +137,12 @@ inline double liquidBelowMeltingPoint(long uid) {
 /// a minimum (a conductance maximum): mercury(II) bromide (3484), whose
 /// cubic of the 1979 compilation falls from 0.050 ohm-m at 550 K to 0.0245
 /// near 725 K and rises to 0.0286 at 800 K, as the mercury halide melts
-/// conduct less as they heat; kept as quoted.
+/// conduct less as they heat; kept as quoted.  Indium trichloride (4534),
+/// whose 1988 Arrhenius line has a negative slope in 1/T: its resistivity
+/// rises from 0.0231 ohm-m at 859 K to 0.0298 at 967 K, the correlations'
+/// own.
 inline const std::set<long>& conductanceMaximum() {
-  static const std::set<long> ids = {3484};
+  static const std::set<long> ids = {3484, 4534};
   return ids;
 }
 
@@ -297,7 +300,11 @@ inline void expectSaltRecord(const Material& m, const std::set<long>& ownExpansi
   expectSaltIdentity(m);
   expectTransitions(m);
   SaltMix2Test::expectConductancePair(m);
-  if (!ownExpansion.count(m.getUniqueID())) SaltMix2Test::expectExpansionFromDensity(m);
+  // (A melt's density given as a single value, germanium chloride's, comes
+  // without expansion curves.)
+  const BlockOfData* meltDensity = DataTest::dataSet(m, DefinePropNames::DENSITY, LIQUID);
+  if (!ownExpansion.count(m.getUniqueID()) && !(meltDensity && meltDensity->isSinglePointData()))
+    SaltMix2Test::expectExpansionFromDensity(m);
   expectSpecificHeatsPerGram(m, specificHeatTolerance(m.getUniqueID()));
   expectLiquidTrends(m);
 }
