@@ -26,6 +26,7 @@
 #include "model/CompoStr.h"
 #include "model/Elements.h"
 #include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
 namespace SaltsTest {
@@ -125,10 +126,12 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
 /// (728.15 K), barium chloride's density from 980 K (1235.15 K), calcium
 /// chloride's viscosity and surface tension from 980 K (1055.15 K),
 /// cadmium chloride's conductance from 823 K (841.15 K), cerium chloride's
-/// density from 1075 K (1090 K); the sources' own, kept.
+/// density from 1075 K (1090 K), potassium chloride's surface tension from
+/// 873 K (1043.15 K); the sources' own, kept.
 inline double liquidBelowMeltingPoint(long uid) {
   static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}, {2442, 3.15}, {3435, 0.65}, {2445, 5.15},
-                                               {3436, 255.15}, {3437, 75.15}, {3457, 18.15}, {3459, 15.0}};
+                                               {3436, 255.15}, {3437, 75.15}, {3457, 18.15}, {3459, 15.0},
+                                               {2447, 170.15}};
   const auto it = below.find(uid);
   return (it == below.end() ? 0.15 : it->second) + 1e-9;
 }
@@ -242,10 +245,10 @@ inline std::string solutionSaltOf(const std::string& name) {
 
 /// Expects a record of a salt dissolved in water to hold no composition,
 /// molecular weight or transition temperature of its own, the element
-/// family "H O" and the salt's symbols, and every set at an orientation
-/// "<w> wt% <salt>" of the liquid with the composition it was measured on:
-/// w wt % of the salt as mol % with the element records' weights, and its
-/// atoms.
+/// family "H O" and the salt's symbols, and every set under a liquid phase
+/// with the composition it was measured on: w wt % of the salt (its
+/// orientation "<w> wt% <salt>", or its phase "liquid, <w> wt% <salt>") as
+/// mol % with the element records' weights, and its atoms.
 inline void expectSolutionRecord(const Material& m) {
   const std::string name = str(m.getFullName());
   SCOPED_TRACE(name);
@@ -260,9 +263,13 @@ inline void expectSolutionRecord(const Material& m) {
   const double mSalt = molecularWeightOf(salt), mWater = molecularWeightOf("H2O");
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << "property " << p << ", orientation " << r);
-    EXPECT_EQ(LIQUID, q);
     ASSERT_GE(r, 0);
-    std::istringstream label(str(DataTest::orientationLabel(m, p, q, r)));
+    const std::string phase = str(DataTest::phaseLabel(m, p, q));
+    const std::string liquid = PhaseOrientationNames::LIQUID_PHASE.text();
+    EXPECT_EQ(0u, phase.find(liquid)) << phase;
+    const std::string orientation = str(DataTest::orientationLabel(m, p, q, r));
+    std::istringstream label(orientation.find(" wt% ") != std::string::npos ? orientation
+                                                                             : phase.substr(phase.find(", ") + 2));
     double w = 0;
     std::string unit, named;
     label >> w >> unit >> named;
