@@ -1,6 +1,6 @@
 // The fourth chloride part (zDefineSaltsChloridesP03), as far as it has
-// landed: potassium chloride, potassium chloride in water and lanthanum
-// chloride.  Records and
+// landed: potassium chloride, potassium chloride in water, lanthanum and
+// lithium chloride.  Records and
 // set counts, the solid from 0 K, the gas's heat capacity stored twice, the
 // solid's AC conductivity, and the solutions' conductivity at six
 // concentrations and six pressures (in MPa).
@@ -20,7 +20,7 @@ using namespace SaltsChloridesP00;
 constexpr long KCL = 2447, SOLUTIONS = 17449;
 
 const Salts& p03() {
-  static const Salts s = chlorides(3, 3);
+  static const Salts s = chlorides(3, 4);
   return s;
 }
 
@@ -30,7 +30,9 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsChloridesP03, RecordsInOrderWithTheirSets) {
   const Salts& r = p03();
-  EXPECT_EQ(r.start() + 3, r.end());
+  EXPECT_EQ(r.start() + 4, r.end());
+  EXPECT_EQ(2448, r.record(3).getUniqueID());
+  EXPECT_EQ(26, FeAlloysTest::countSets(r.record(3)).curves);
   EXPECT_EQ(3442, r.record(2).getUniqueID());
   EXPECT_EQ(8, FeAlloysTest::countSets(r.record(2)).curves);
   EXPECT_EQ(1, FeAlloysTest::countSets(r.record(2)).singles);
@@ -93,5 +95,5 @@ TEST(SaltsChloridesP03, SolutionConductivityAtSixConcentrationsAndPressures) {
 
 TEST(SaltsChloridesP03, FamilyRecordChecks) {
   const Salts& r = p03();
-  for (int i = 0; i < 3; ++i) SaltsTest::expectSaltRecord(r.record(i));
+  for (int i = 0; i < 4; ++i) SaltsTest::expectSaltRecord(r.record(i));
 }

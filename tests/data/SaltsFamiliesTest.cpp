@@ -40,8 +40,8 @@ const SaltFamily FAMILIES[] = {
         {0, 10, 1, 117, -1},
         {1, 8, 0, 77, 2446},
         {2, 9, 0, 70, 3439},
-        // Partial: potassium chloride, its solutions in water and lanthanum chloride
-        {3, 3, 0, 75, 2447},
+        // Partial: potassium chloride, its solutions in water, lanthanum and lithium chloride
+        {3, 4, 0, 101, 2447},
 
         // Chlorides P04 and later
     }},

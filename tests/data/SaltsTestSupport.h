@@ -127,12 +127,13 @@ inline void expectSaltIdentity(const Material& m, std::string formula = "") {
 /// chloride's viscosity and surface tension from 980 K (1055.15 K),
 /// cadmium chloride's conductance from 823 K (841.15 K), cerium chloride's
 /// density from 1075 K (1090 K), potassium chloride's surface tension from
-/// 873 K (1043.15 K), lanthanum chloride's melt data from 1075 K (1131 K);
-/// the sources' own, kept.
+/// 873 K (1043.15 K), lanthanum chloride's melt data from 1075 K (1131 K),
+/// lithium chloride's conductance from 710 K (883.15 K); the sources' own,
+/// kept.
 inline double liquidBelowMeltingPoint(long uid) {
   static const std::map<long, double> below = {{7422, 1.0}, {3465, 3.0}, {2440, 35.15}, {5180, 6.0}, {2441, 63.0}, {2442, 3.15}, {3435, 0.65}, {2445, 5.15},
                                                {3436, 255.15}, {3437, 75.15}, {3457, 18.15}, {3459, 15.0},
-                                               {2447, 170.15}, {3442, 56.0}};
+                                               {2447, 170.15}, {3442, 56.0}, {2448, 173.15}};
   const auto it = below.find(uid);
   return (it == below.end() ? 0.15 : it->second) + 1e-9;
 }
