@@ -150,3 +150,56 @@ TEST(SaltsChloridesP02_HandbookValues, SuppliedCurvesRunTheRightWay) {
   for (int p : {CPM, CP}) f.expectTrend(p, 1, 0.0, 1e9);
   f.expectTrend(DLL, 1, 0.0, 1e9, {3441});
 }
+
+namespace {
+
+const HandbookCheck::Family& p03() {
+  static const HandbookCheck::Family f = SaltsChloridesP00::handbookFamily(3, 5);
+  return f;
+}
+
+const Case CASES_P03[] = {
+    // KCl: 51.3 J/mol-K at 298 K, 1.984 g/cm3, 6.5 W/m-K at 300 K, n =
+    // 1.4904 at 589.3 nm, 1.49 g/cm3 molten at 1100 K; LiCl 2.068 g/cm3;
+    // MgCl2: 71.1 J/mol-K.
+    {2447, "KCl", CPM, 0, -1, 298.15, 51.3 / 4.184, 0.02},
+    {2447, "KCl", RHO, 0, -1, 293.15, 1.984, 0.005},
+    {2447, "KCl", K, 0, -1, 300, 0.065, 0.05},
+    {2447, "KCl", RI, 0, -1, 589.3, 1.4904, 0.001},
+    {2447, "KCl", RHO, 1, -1, 1100, 1.487, 0.02},
+    {2448, "LiCl", RHO, 0, -1, 293.15, 2.068, 0.005},
+    {3443, "CC(MgCl2)CC", CPM, 0, -1, 298.15, 71.1 / 4.184, 0.02},
+};
+
+// The bulletin's heat capacity of LiCl gives 50.3 J/mol-K at 298 K, 4.7 %
+// above the tables' 48.0: the bulletin's own, kept.
+const Case SOURCES_OWN_P03[] = {
+    {2448, "LiCl", CPM, 0, -1, 298.15, 48.0 / 4.184, 0.02, HandbookCheck::Source::QUOTED},
+};
+
+}  // namespace
+
+TEST(SaltsChloridesP03_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { p03().expectSourcesOwnOf(SOURCES_OWN_P03); }
+
+TEST(SaltsChloridesP03_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES_P03 / sizeof CASES_P03[0]), p03().expectAgreeing(CASES_P03));
+}
+
+TEST(SaltsChloridesP03_HandbookValues, SuppliedCurvesArePositive) {
+  p03().expectNonNegative({RHO, MTE, CTE, K, DIF, CPM, CP, RES, VISC, ST, VP, E, G, NU, B, RI, P::TRANSMISSION_VS_WL});
+}
+
+// Densities, surface tensions, the melts' viscosities and resistivities and
+// the solids' conductivities and moduli fall with temperature; vapour
+// pressures, heat capacities and the expansion rise.
+TEST(SaltsChloridesP03_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = p03();
+  // (Potassium chloride's solid density, a cubic from 0 K over a dL/L all
+  // but flat below 30 K, wanders up 3.3e-5 of its value near 5 K: fit
+  // ripple.)
+  f.expectTrend(RHO, -1, 5e-5, 1e9);
+  for (int p : {ST, RES, E, G, B}) f.expectTrend(p, -1, 0.0, 1e9);
+  f.expectTrend(VISC, -1, 0.0, 1e9, {}, {2447, 3442, 3443});
+  f.expectTrend(K, -1, 0.0, 1e9, {17449, 2448});
+  for (int p : {VP, CPM, CP, DLL}) f.expectTrend(p, 1, 0.0, 1e9);
+}

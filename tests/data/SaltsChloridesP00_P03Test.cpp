@@ -1,6 +1,5 @@
-// The fourth chloride part (zDefineSaltsChloridesP03), as far as it has
-// landed: potassium chloride, potassium chloride in water, lanthanum and
-// lithium chloride.  Records and
+// The fourth chloride part (zDefineSaltsChloridesP03): potassium chloride,
+// potassium chloride in water, lanthanum, lithium and magnesium chloride.  Records and
 // set counts, the solid from 0 K, the gas's heat capacity stored twice, the
 // solid's AC conductivity, and the solutions' conductivity at six
 // concentrations and six pressures (in MPa).
@@ -20,7 +19,7 @@ using namespace SaltsChloridesP00;
 constexpr long KCL = 2447, SOLUTIONS = 17449;
 
 const Salts& p03() {
-  static const Salts s = chlorides(3, 4);
+  static const Salts s = chlorides(3, 5);
   return s;
 }
 
@@ -30,7 +29,10 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsChloridesP03, RecordsInOrderWithTheirSets) {
   const Salts& r = p03();
-  EXPECT_EQ(r.start() + 4, r.end());
+  EXPECT_EQ(r.start() + 5, r.end());
+  EXPECT_EQ(3443, r.record(4).getUniqueID());
+  EXPECT_EQ(16, FeAlloysTest::countSets(r.record(4)).curves);
+  EXPECT_EQ("anhydrous", r.orientationLabel(3443, P::DENSITY, 0, 0));
   EXPECT_EQ(2448, r.record(3).getUniqueID());
   EXPECT_EQ(26, FeAlloysTest::countSets(r.record(3)).curves);
   EXPECT_EQ(3442, r.record(2).getUniqueID());
@@ -95,5 +97,5 @@ TEST(SaltsChloridesP03, SolutionConductivityAtSixConcentrationsAndPressures) {
 
 TEST(SaltsChloridesP03, FamilyRecordChecks) {
   const Salts& r = p03();
-  for (int i = 0; i < 4; ++i) SaltsTest::expectSaltRecord(r.record(i));
+  for (int i = 0; i < 5; ++i) SaltsTest::expectSaltRecord(r.record(i));
 }

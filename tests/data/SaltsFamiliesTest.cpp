@@ -40,8 +40,7 @@ const SaltFamily FAMILIES[] = {
         {0, 10, 1, 117, -1},
         {1, 8, 0, 77, 2446},
         {2, 9, 0, 70, 3439},
-        // Partial: potassium chloride, its solutions in water, lanthanum and lithium chloride
-        {3, 4, 0, 101, 2447},
+        {3, 5, 0, 118, 2447},
 
         // Chlorides P04 and later
     }},
