@@ -156,6 +156,21 @@ FXString FunctionsForDataInput::getSaltMixCompoStr(const DataBuilderArgs& nameAn
                                                              nameAndPairs.text(0));
 }
 
+FXString FunctionsForDataInput::getAqueousSaltSolutionCompoStr(const DataBuilderArgs& a) {
+  const double* w = a.atomicWeights();
+  if (!w) return CompoStr::COMPO_ERROR.str();
+  const double wt = a.number(1);
+  const int cation = a.integer(2), anion = a.integer(3);
+  const double salt = w[cation] + w[anion], water = w[7] + 2.0 * w[0];
+  const double x = (100.0 * wt / salt) / (wt / salt + (100.0 - wt) / water);
+  FXString name;
+  name.format("%.6lf H2O - %.6lf %s (mol %%)", 100.0 - x, x, a.text(0).text());
+  int count = 4;
+  int elements[4] = {0, 7, cation, anion};
+  double atoms[4] = {2.0 * (100.0 - x), 100.0 - x, x, x};
+  return CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms(w, &count, elements, atoms, name);
+}
+
 FXString FunctionsForDataInput::getCompoStrWithMWFromAtoms(const DataBuilderArgs& pairs) {
   int elements[CompoStr::MAX_ELEMENTS];
   double atoms[CompoStr::MAX_ELEMENTS];

@@ -58,6 +58,13 @@ public:
   // (mol %)") followed by (element index, atoms) pairs, the atoms in 100
   // formula units of the mixture (CompoStr::getCompoStrForSaltMixesCompoundsAndAtoms).
   static FXString getSaltMixCompoStr(const DataBuilderArgs& nameAndPairs);
+  /// The composition of a 1:1 salt dissolved in water at w weight per cent:
+  /// arguments the salt's formula, w, and the element indices of its cation
+  /// and anion.  The mole per cent x of the salt is taken from the class's
+  /// atomic weights (those of the element records: M(salt) = cation + anion,
+  /// M(H2O) = O + 2 H); the text is the salt mixture composition of H 2(100 -
+  /// x), O 100 - x, cation x, anion x, named "%.6lf H2O - %.6lf <salt> (mol %)".
+  static FXString getAqueousSaltSolutionCompoStr(const DataBuilderArgs& saltWtAndIons);
 
 private:
   // The (element index, amount) pairs from argument `first` on, at most

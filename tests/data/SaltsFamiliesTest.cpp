@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/FamilyCountTable.h"
+#include "data/SaltsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "loader/LoadOrder.h"
 
@@ -21,9 +22,18 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineSaltsBromidesP", 4, 82, {
         // Bromides P00 and later
+        {0, 6, 0, 69, 3463},
+        {1, 10, 0, 90, 2439},
+        {2, 5, 0, 93, 2440},
+        {3, 10, 0, 95, 2442},
+        {4, 5, 0, 51, 5967},
     }},
     {"zDefineSaltsChloridesP", 7, 82, {
         // Chlorides P00 and later
+        {0, 10, 1, 117, -1},
+        {1, 8, 0, 77, 2446},
+        {2, 9, 0, 70, 3439},
+        {3, 5, 0, 118, 2447},
 
         // Chlorides P04 and later
         {4, 12, 0, 141, 3458},
@@ -69,7 +79,13 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
 TEST(SaltsFamilies, TheLandedClassesAreTheRegisteredOnes) { FamilyCountTable::expectEachFamilyRegistered(FAMILIES); }
 
 TEST(SaltsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
-  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights());
+  // Every record passes the salt record checks (aluminum bromide's
+  // expansion, whose mean coefficient is the compilation's own, and barium
+  // chloride's, whose notes keep the density's remark, are held by their
+  // class tests).
+  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights(), [](const Material& r, bool) {
+    SaltsTest::expectSaltRecord(r, {3463, 3436});
+  });
 }
 
 // The loader runs the six families in this order right after the ceramic
