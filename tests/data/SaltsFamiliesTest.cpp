@@ -79,13 +79,21 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
 TEST(SaltsFamilies, TheLandedClassesAreTheRegisteredOnes) { FamilyCountTable::expectEachFamilyRegistered(FAMILIES); }
 
 TEST(SaltsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
-  // Every record passes the salt record checks (aluminum bromide's
-  // expansion, whose mean coefficient is the compilation's own, and barium
-  // chloride's, whose notes keep the density's remark, are held by their
-  // class tests).
-  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights(), [](const Material& r, bool) {
-    SaltsTest::expectSaltRecord(r, {3463, 3436});
-  });
+  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights());
+}
+
+// The bromides' and the first four chloride classes' records pass the salt
+// record checks (aluminum bromide's expansion, whose mean coefficient is the
+// compilation's own, and barium chloride's, whose notes keep the density's
+// remark, are held by their class tests); the later classes' own tests
+// hold theirs.
+TEST(SaltsFamilies, TheBromidesAndFirstChloridesPassTheSaltRecordChecks) {
+  FamilyCountTable::PrefixRows chlorides = FAMILIES[1];
+  chlorides.rows.resize(4);
+  ASSERT_EQ(3, chlorides.rows.back().part);
+  for (const FamilyCountTable::PrefixRows& f : {FAMILIES[0], chlorides})
+    FamilyCountTable::expectAppendInLoadOrder(f.rows, FamilyCountTable::classNameOf(f), ElementTest::atomicWeights(),
+                                              [](const Material& r, bool) { SaltsTest::expectSaltRecord(r, {3463, 3436}); });
 }
 
 // The loader runs the six families in this order right after the ceramic
