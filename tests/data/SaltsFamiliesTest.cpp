@@ -49,6 +49,7 @@ const SaltFamily FAMILIES[] = {
         // Multi P00 and later
 
         // Multi P08 and later
+        {8, 10, 1, 88, 4950},
 
         // Multi P16 and later
     }},
