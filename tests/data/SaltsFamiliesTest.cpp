@@ -50,6 +50,7 @@ const SaltFamily FAMILIES[] = {
 
         // Multi P08 and later
         {8, 10, 1, 88, 4950},
+        {9, 15, 2, 106, 9318},
 
         // Multi P16 and later
     }},

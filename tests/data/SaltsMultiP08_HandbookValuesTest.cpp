@@ -57,6 +57,26 @@ const Case CASES[] = {
     {3576, "CC(AgNO3)CC", HCAP, SOLID_PHASE, -1, 298, 93.1 / CAL, 0.02},
     {9315, "CC(Ca(NO3)2)CC", HCAP, SOLID_PHASE, -1, 298, 149.4 / CAL, 0.02},
     {3488, "CC(KNO3)CC", SPH, LIQUID, -1, 700, 1.40 / CAL, 0.05},
+    // Molten NaNO3 1.90 g/cm3 at 590 K, conducting 1.06 S/cm at 600 K and
+    // holding 0.116 N/m at 600 K; molten NaOH 1.78 g/cm3 at 600 K, KOH 1.74
+    // at 673 K.
+    {3513, "CC(NaNO3)CC", RHO, LIQUID, -1, 590, 1.90, 0.01},
+    {3513, "CC(NaNO3)CC", SIGMA, LIQUID, -1, 600, 106, 0.05},
+    {3513, "CC(NaNO3)CC", ST, LIQUID, -1, 600, 0.116, 0.03},
+    {5680, "NaOH", RHO, LIQUID, -1, 600, 1.78, 0.02},
+    {4970, "KOH", RHO, LIQUID, -1, 673, 1.74, 0.02},
+    // Heat capacities at 298 K: NaNO3 92.9, Mg(NO3)2 141.9, Sr(NO3)2 149.9,
+    // CsOH 69.9, KOH 64.9, LiOH 49.6, NaOH 59.5 J/mol-K.
+    {3513, "CC(NaNO3)CC", HCAP, SOLID_PHASE, -1, 298, 92.9 / CAL, 0.02},
+    {9318, "CC(Mg(NO3)2)CC", HCAP, SOLID_PHASE, -1, 298, 141.9 / CAL, 0.02},
+    {9321, "CC(Sr(NO3)2)CC", HCAP, SOLID_PHASE, -1, 298, 149.9 / CAL, 0.02},
+    {18596, "CsOH", HCAP, SOLID_PHASE, -1, 298, 69.9 / CAL, 0.02},
+    {4970, "KOH", HCAP, SOLID_PHASE, -1, 298, 64.9 / CAL, 0.02},
+    {5338, "LiOH", HCAP, SOLID_PHASE, -1, 298, 49.6 / CAL, 0.02},
+    {5680, "NaOH", HCAP, SOLID_PHASE, -1, 298, 59.5 / CAL, 0.02},
+    // KOH boils at 1600 K (1327 C), NaOH at 1661 K (1388 C).
+    {4970, "KOH", VP, LIQUID, -1, 1600, 760, 0.03},
+    {5680, "NaOH", VP, LIQUID, -1, 1661, 760, 0.10},
 };
 
 // The bulletin's four coefficients of Ba(NO3)2 give 33.3 cal/mol-K (139
@@ -77,18 +97,26 @@ TEST(SaltsMultiP08_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
   audit().check.expectSourcesOwnOf(SOURCES_OWN);
 }
 
-// Every supplied melt curve stays positive and runs the way a melt's does;
+// Every supplied melt curve stays positive and runs the way a melt's does
+// (the tension of silver metaphosphate, a glass-forming melt, rising);
 // heat capacities, specific heats, conductivities and diffusivities stay
-// positive, and the solids' heat capacities rise with temperature.
+// positive, and the solids' heat capacities without a transition rise with
+// temperature.
 TEST(SaltsMultiP08_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  audit().expectSuppliedCurvesRunAsAMeltsDo();
-  audit().check.expectNonNegative({HCAP, SPH, TC, DIFFUSIVITY});
-  audit().check.forEachSuppliedCurve({HCAP, SPH}, [](const Material& m, int p, int q, int, const BlockOfData& d) {
-    if (q != SOLID_PHASE) return;
+  const HandbookCheck::Family& f = audit().check;
+  f.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS, HCAP, SPH, TC, DIFFUSIVITY, VP});
+  for (int p : {RHO, RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
+  for (int p : {DLL, MTE, CTE, SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
+  const long risingTension = 3494;
+  f.expectTrend(ST, -1, 0, 1e9, {risingTension});
+  if (audit().find(risingTension)) f.expectTrend(ST, 1, 0, 1e9, {}, {risingTension});
+  f.forEachSuppliedCurve({HCAP, SPH}, [](const Material& m, int p, int q, int, const BlockOfData& d) {
+    if (q != SOLID_PHASE || !str(d.getNote()).empty()) return;
     for (int k = 1; k <= 100; ++k) {
       const double lo = low(d), hi = high(d);
       const double T0 = lo + (hi - lo) * (k - 1) / 100, T1 = lo + (hi - lo) * k / 100;
-      EXPECT_GE(valueAt(d, p, T1), valueAt(d, p, T0) - 1e-9) << str(m.getFullName()) << ", property " << p << " at " << T1 << " K";
+      EXPECT_GE(valueAt(d, p, T1), valueAt(d, p, T0) - 1e-9)
+          << str(m.getFullName()) << ", property " << p << " at " << T1 << " K";
     }
   });
 }

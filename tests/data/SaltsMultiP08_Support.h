@@ -146,12 +146,48 @@ inline void expectSpecificHeatsPerGram(const Material& m) {
 }
 
 /// Expects the record's melting point, where it has one, to lie at most
-/// `slack` K above the start of each of its melt's sets.
+/// `slack` K above the start of each of its melt's sets (the refractive
+/// indices' phases are rays of the crystal, not the melt).
 inline void expectMeltSetsFromTheMeltingPoint(const Material& m, double slack) {
   if (m.getTmp() == 0.0) return;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
-    if (q == LIQUID) {
+    if (q == LIQUID && p != DefinePropNames::REFRACTIVE_INDEX_VS_WL) {
       EXPECT_LE(m.getTmp(), low(d) + slack) << str(m.getFullName()) << ", property " << p;
+    }
+  });
+}
+
+/// The melts whose tension the compilation gives rising with temperature:
+/// silver metaphosphate (3494), a glass-forming melt.
+inline bool tensionRisesWithTemperature(long uid) { return uid == 3494; }
+
+/// Expects every curve of a record positive over its range (61 samples; a
+/// dL/L from its zero on) and the density, surface tension, resistivity
+/// and viscosity of the melt falling and its dL/L and vapour pressure
+/// rising with temperature; the tensions of tensionRisesWithTemperature
+/// rising.
+inline void expectSaltTrends(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
+    if (d.isSinglePointData()) {
+      EXPECT_GT(valueAt(d, p, low(d)), 0) << str(m.getFullName()) << ", property " << p;
+      return;
+    }
+    const int falls = p == ST && tensionRisesWithTemperature(m.getUniqueID()) ? 1 : -1;
+    const int direction = q != LIQUID || p == DefinePropNames::REFRACTIVE_INDEX_VS_WL ? 0
+                          : p == DLL || p == VP ? 1
+                          : p == RHO || p == ST || p == RES || p == VIS ? falls
+                                                                         : 0;
+    double before = 0;
+    for (int k = 0; k <= 60; ++k) {
+      const double T = low(d) + (high(d) - low(d)) * k / 60;
+      const double v = valueAt(d, p, T);
+      if (p != DLL || k > 0) {
+        EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
+      }
+      if (k > 0 && direction != 0) {
+        EXPECT_GT(direction * (v - before), 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
+      }
+      before = v;
     }
   });
 }
@@ -182,7 +218,7 @@ inline void expectSaltRecord(const Material& m, double meltSlack) {
   expectMeltSetsFromTheMeltingPoint(m, meltSlack);
   expectConductancePair(m);
   expectExpansionFromDensity(m);
-  expectMeltTrends(m);
+  expectSaltTrends(m);
   expectSpecificHeatsPerGram(m);
 }
 
