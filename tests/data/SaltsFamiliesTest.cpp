@@ -51,6 +51,7 @@ const SaltFamily FAMILIES[] = {
         // Multi P08 and later
         {8, 10, 1, 88, 4950},
         {9, 15, 2, 106, 9318},
+        {10, 14, 0, 83, 3495},
 
         // Multi P16 and later
     }},

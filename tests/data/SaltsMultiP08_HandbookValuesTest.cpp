@@ -98,15 +98,24 @@ TEST(SaltsMultiP08_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
 }
 
 // Every supplied melt curve stays positive and runs the way a melt's does
-// (the tension of silver metaphosphate, a glass-forming melt, rising);
-// heat capacities, specific heats, conductivities and diffusivities stay
-// positive, and the solids' heat capacities without a transition rise with
-// temperature.
+// (the tension of silver metaphosphate, a glass-forming melt, rising; the
+// expansion of a melt rising); heat capacities, specific heats,
+// conductivities and diffusivities stay positive, and the solids' heat
+// capacities without a transition rise with temperature.  The expansion of
+// the solid frameworks may be negative (the NZP phosphates).
 TEST(SaltsMultiP08_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = audit().check;
-  f.expectNonNegative({RHO, MTE, CTE, ST, RES, SIGMA, VIS, HCAP, SPH, TC, DIFFUSIVITY, VP});
+  f.expectNonNegative({RHO, ST, RES, SIGMA, VIS, HCAP, SPH, TC, DIFFUSIVITY, VP});
   for (int p : {RHO, RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
-  for (int p : {DLL, MTE, CTE, SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
+  for (int p : {SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
+  f.forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int q, int, const BlockOfData& d) {
+    if (q != LIQUID) return;
+    for (int k = 1; k <= 60; ++k) {
+      const double T0 = low(d) + (high(d) - low(d)) * (k - 1) / 60, T1 = low(d) + (high(d) - low(d)) * k / 60;
+      EXPECT_GT(valueAt(d, p, T1), valueAt(d, p, T0)) << str(m.getFullName()) << ", property " << p << " at " << T1;
+      EXPECT_GT(valueAt(d, p, T1), 0) << str(m.getFullName()) << ", property " << p << " at " << T1;
+    }
+  });
   const long risingTension = 3494;
   f.expectTrend(ST, -1, 0, 1e9, {risingTension});
   if (audit().find(risingTension)) f.expectTrend(ST, 1, 0, 1e9, {}, {risingTension});

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -54,17 +56,52 @@ inline std::string formulaOf(std::string name) {
   return name;
 }
 
+/// Atoms per formula unit of one part of a formula: symbols with integer
+/// or decimal counts ("Ca0.25Na0.5Zr2(PO4)3"), brackets one level deep
+/// ("(Ca0.9Li0.1)Zr4(PO4)6", "Ca5(PO4)3(OH)"); a failure for an unknown
+/// symbol.
+inline std::map<int, double> atomsOfPart(const std::string& part) {
+  std::map<int, double> atoms, group;
+  bool inGroup = false;
+  const auto count = [&](size_t& i) {
+    const size_t from = i;
+    while (i < part.size() && (std::isdigit((unsigned char)part[i]) || part[i] == '.')) ++i;
+    return i > from ? std::atof(part.substr(from, i - from).c_str()) : 1.0;
+  };
+  for (size_t i = 0; i < part.size();) {
+    const char c = part[i];
+    if (c == '(') {
+      inGroup = true;
+      group.clear();
+      ++i;
+    } else if (c == ')') {
+      inGroup = false;
+      ++i;
+      const double times = count(i);
+      for (const auto& g : group) atoms[g.first] += g.second * times;
+    } else {
+      std::string symbol(1, c);
+      ++i;
+      while (i < part.size() && std::islower((unsigned char)part[i])) symbol += part[i++];
+      const double n = count(i);
+      const int e = elementIndex(symbol);
+      EXPECT_GE(e, 0) << part << ": no element " << symbol;
+      if (e >= 0) (inGroup ? group : atoms)[e] += n;
+    }
+  }
+  return atoms;
+}
+
 /// Atoms per formula unit of a formula with its parts joined by "-", each
-/// part led by the number of its units ("6H2O"); brackets one level deep,
-/// as SaltMix2Test::atomsAsWritten reads them.
+/// part led by the number of its units ("6H2O").
 inline std::map<int, double> atomsOfFormula(const std::string& formula) {
   std::map<int, double> atoms;
   std::stringstream parts(formula);
   for (std::string part; std::getline(parts, part, '-');) {
-    double units = 0;
     size_t i = 0;
+    double units = 0;
     while (i < part.size() && std::isdigit((unsigned char)part[i])) units = units * 10 + (part[i++] - '0');
-    for (const auto& a : atomsAsWritten(part.substr(i))) atoms[a.first] += a.second * (units > 0 ? units : 1);
+    for (const auto& a : atomsOfPart(part.substr(i))) atoms[a.first] += a.second * (units > 0 ? units : 1);
   }
   return atoms;
 }
@@ -97,8 +134,11 @@ inline double molecularWeightOf(const std::string& formula) {
 inline void expectIdentityOfFormula(const Material& m) {
   const std::string formula = formulaOf(str(m.getFullName()));
   SCOPED_TRACE(formula);
+  std::vector<std::string> symbols = symbolsInOrder(formula);
   std::string family;
-  for (const std::string& s : symbolsInOrder(formula)) family += (family.empty() ? "" : " ") + s;
+  // Calcium hydroxyapatite (2167) names its hydrogen before its oxygen.
+  if (m.getUniqueID() == 2167) std::swap(symbols[2], symbols[3]);
+  for (const std::string& s : symbols) family += (family.empty() ? "" : " ") + s;
   EXPECT_EQ(family, str(m.getElementFamily()));
   const std::map<int, double> atoms = atomsOfFormula(formula);
   double total = 0;
@@ -162,7 +202,8 @@ inline void expectMeltSetsFromTheMeltingPoint(const Material& m, double slack) {
 inline bool tensionRisesWithTemperature(long uid) { return uid == 3494; }
 
 /// Expects every curve of a record positive over its range (61 samples; a
-/// dL/L from its zero on) and the density, surface tension, resistivity
+/// dL/L from its zero on; the expansion of a solid, which may shrink as it
+/// warms, left to its sign) and the density, surface tension, resistivity
 /// and viscosity of the melt falling and its dL/L and vapour pressure
 /// rising with temperature; the tensions of tensionRisesWithTemperature
 /// rising.
@@ -181,7 +222,8 @@ inline void expectSaltTrends(const Material& m) {
     for (int k = 0; k <= 60; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 60;
       const double v = valueAt(d, p, T);
-      if (p != DLL || k > 0) {
+      const bool solidExpansion = q != LIQUID && (p == DLL || p == MTE || p == CTE);
+      if ((p != DLL || k > 0) && !solidExpansion) {
         EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
       }
       if (k > 0 && direction != 0) {
