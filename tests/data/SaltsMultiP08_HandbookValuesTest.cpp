@@ -106,13 +106,21 @@ TEST(SaltsMultiP08_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
 TEST(SaltsMultiP08_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = audit().check;
   f.expectNonNegative({RHO, ST, RES, SIGMA, VIS, HCAP, SPH, TC, DIFFUSIVITY, VP});
-  for (int p : {RHO, RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
+  // Sodium titanium phosphate (608) shrinks as it warms from room
+  // temperature (-0.5e-6 /K at 293 K): its density rises there.
+  f.expectTrend(RHO, -1, 0, 1e9, {608});
+  for (int p : {RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
   for (int p : {SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
   f.forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int q, int, const BlockOfData& d) {
     if (q != LIQUID) return;
     for (int k = 1; k <= 60; ++k) {
       const double T0 = low(d) + (high(d) - low(d)) * (k - 1) / 60, T1 = low(d) + (high(d) - low(d)) * k / 60;
-      EXPECT_GT(valueAt(d, p, T1), valueAt(d, p, T0)) << str(m.getFullName()) << ", property " << p << " at " << T1;
+      // dL/L rises; a coefficient may stay constant (a linear dL/L).
+      if (p == DLL) {
+        EXPECT_GT(valueAt(d, p, T1), valueAt(d, p, T0)) << str(m.getFullName()) << ", property " << p << " at " << T1;
+      } else {
+        EXPECT_GE(valueAt(d, p, T1), valueAt(d, p, T0) - 1e-15) << str(m.getFullName()) << ", property " << p << " at " << T1;
+      }
       EXPECT_GT(valueAt(d, p, T1), 0) << str(m.getFullName()) << ", property " << p << " at " << T1;
     }
   });
