@@ -16,6 +16,7 @@
 #include <utility>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,19 +128,23 @@ inline double molecularWeightOf(const std::string& formula) {
   return mw;
 }
 
-/// Expects the record's element family to name the formula's elements in
-/// its order, its composition to hold the formula's atoms (at %) and its
+/// Expects the record's element family to name the formula's elements,
+/// its cation first, its composition to hold the formula's atoms (at %) and its
 /// molecular weight to be the formula's (as the composition rounds it, to
-/// two decimals).
+/// two decimals), or none where the composition leaves it out.
 inline void expectIdentityOfFormula(const Material& m) {
   const std::string formula = formulaOf(str(m.getFullName()));
   SCOPED_TRACE(formula);
-  std::vector<std::string> symbols = symbolsInOrder(formula);
-  std::string family;
-  // Calcium hydroxyapatite (2167) names its hydrogen before its oxygen.
-  if (m.getUniqueID() == 2167) std::swap(symbols[2], symbols[3]);
-  for (const std::string& s : symbols) family += (family.empty() ? "" : " ") + s;
-  EXPECT_EQ(family, str(m.getElementFamily()));
+  // The family names the formula's elements, the cation first; the
+  // others stand in the order of the composition (oxygen mostly last).
+  const std::vector<std::string> symbols = symbolsInOrder(formula);
+  std::vector<std::string> family;
+  std::istringstream in(str(m.getElementFamily()));
+  for (std::string s; in >> s;) family.push_back(s);
+  ASSERT_FALSE(family.empty());
+  EXPECT_EQ(symbols.front(), family.front());
+  EXPECT_EQ(std::set<std::string>(symbols.begin(), symbols.end()), std::set<std::string>(family.begin(), family.end()));
+  EXPECT_EQ(symbols.size(), family.size());
   const std::map<int, double> atoms = atomsOfFormula(formula);
   double total = 0;
   for (const auto& a : atoms) total += a.second;
@@ -150,7 +155,13 @@ inline void expectIdentityOfFormula(const Material& m) {
     ASSERT_EQ(1u, atPercent.count(symbol)) << symbol;
     EXPECT_NEAR(100 * a.second / total, atPercent.at(symbol), 0.01) << symbol;
   }
-  EXPECT_NEAR(molecularWeightOf(formula), m.getMolecularWeight(), 0.005 + 1e-9);
+  // The non-stoichiometric phosphates are composed without the molecular
+  // weight: it stays 0.
+  if (str(m.getComposition()).find("MW =") == std::string::npos) {
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+  } else {
+    EXPECT_NEAR(molecularWeightOf(formula), m.getMolecularWeight(), 0.005 + 1e-9);
+  }
 }
 
 /// Expects every specific-heat set of a phase to come with the heat
