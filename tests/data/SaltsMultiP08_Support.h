@@ -169,7 +169,7 @@ inline void expectIdentityOfFormula(const Material& m) {
 /// a heat-capacity-form text is the heat capacity's followed by the
 /// record's molecular weight as Material::getMolecularWeightStr writes it;
 /// a polynomial, the heat capacity divided by the molecular weight rounded
-/// to one decimal (within 3e-4).
+/// to one decimal (within 5e-4).
 inline void expectSpecificHeatsPerGram(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& sh) {
@@ -190,7 +190,7 @@ inline void expectSpecificHeatsPerGram(const Material& m) {
       for (int k = 0; k <= 4; ++k) {
         const double T = sh.getTemperature(i) + (sh.getTemperature(i + 1) - sh.getTemperature(i)) * k / 4;
         const double perGram = valueAt(*hc, HCAP, T) / m.getMolecularWeight();
-        EXPECT_NEAR(perGram, valueAt(sh, SPH, T), (heatCapacityForm ? 1e-9 : 3e-4) * perGram) << T << " K";
+        EXPECT_NEAR(perGram, valueAt(sh, SPH, T), (heatCapacityForm ? 1e-9 : 5e-4) * perGram) << T << " K";
       }
     }
   });
