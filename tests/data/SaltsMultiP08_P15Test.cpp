@@ -1,0 +1,103 @@
+// The sodium metavanadate and the tungstates of zDefineSaltsMultiP15 landed
+// so far: its records in order with their data sets, the family's record
+// checks over each, the aluminium tungstate and dysprosium tungstate solid
+// expansion and densities, and the dysprosium tungstate forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "data/SaltsMultiP08_Support.h"
+
+using namespace multi08;
+
+namespace {
+
+const std::string CLASS = "zDefineSaltsMultiP15";
+
+const Mixtures& tungstates() {
+  static const Mixtures r(std::vector<std::string>{CLASS}, 71);
+  return r;
+}
+
+constexpr long Al2WO4 = 493, Dy2WO6 = 531, Dy2WO43 = 532;
+
+}  // namespace
+
+TEST(SaltsMultiP15, RecordsInOrderWithTheirSets) {
+  expectClassCounts(CLASS, {7, -1, 4, 2, 7, 2, 2, 2, 15, 5});
+  const long ids[] = {3535, -1, 493, 15838, 3530, 15692, 15684, 15864, 531, 532};
+  for (long i = 0; i < 10; ++i) EXPECT_EQ(ids[i], tungstates().record(i).getUniqueID()) << i;
+}
+
+TEST(SaltsMultiP15, EveryRecordPassesTheSaltChecks) {
+  for (long i = 0; i < tungstates().count(); ++i) {
+    SCOPED_TRACE(i);
+    expectSaltRecord(tungstates().record(i), 1e-9);
+  }
+}
+
+// Aluminium tungstate: the coefficient the derivative of the second dL/L
+// segment over the whole range, the density 5.0790 g/cm3 at 293 K over
+// (1 + dL/L)^3 within 0.02 %, the mean coefficient within 1.5 % of
+// dL/L / (T - 293 K) from 600 K up.
+TEST(SaltsMultiP15, AluminiumTungstateExpansion) {
+  const BlockOfData& dll = tungstates().at(Al2WO4, DLL, SOLID);
+  const BlockOfData& cte = tungstates().at(Al2WO4, CTE, SOLID);
+  const BlockOfData& mte = tungstates().at(Al2WO4, MTE, SOLID);
+  const BlockOfData& rho = tungstates().at(Al2WO4, RHO, SOLID);
+  ASSERT_EQ(2, dll.getNumOfEqu());
+  for (double T = 293; T <= 1123.16; T += 30) {
+    const double slope = DataTest::polynomialValue(dll.getEquation(1), T + 0.5) - DataTest::polynomialValue(dll.getEquation(1), T - 0.5);
+    EXPECT_NEAR(slope, valueAt(cte, CTE, T), 1e-12) << T;
+    EXPECT_NEAR(1.0, valueAt(rho, RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / 5.0790, 2e-4) << T;
+    if (T >= 600) {
+      const double q = valueAt(dll, DLL, T) / (T - 293);
+      EXPECT_NEAR(q, valueAt(mte, MTE, T), 0.015 * std::fabs(q)) << T;
+    }
+  }
+}
+
+// Dy2WO6: the expansion along its three axes and of the polycrystal in
+// phase 0 labelled with the crystal system, the density at orientation 0 of
+// the solid 8.3105 g/cm3 at 293 K over (1 + dL/L)^3 of the polycrystal; the
+// axes' mean coefficients dL/L / (T - 293 K), every coefficient the
+// derivative.
+TEST(SaltsMultiP15, DysprosiumTungstateExpansion) {
+  const Material& m = tungstates().byId(Dy2WO6);
+  EXPECT_EQ("orthorhombic", str(DataTest::phaseLabel(m, DLL, SOLID)));
+  EXPECT_EQ("solid", str(DataTest::phaseLabel(m, RHO, SOLID)));
+  const BlockOfData& rho = tungstates().at(Dy2WO6, RHO, SOLID, 0);
+  for (int r : {0, 1, 2, 3}) {
+    const BlockOfData& dll = tungstates().at(Dy2WO6, DLL, SOLID, r);
+    EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9) << r;
+    for (double T = 313; T <= 1790; T += 49) {
+      EXPECT_NEAR(valueAt(dll, DLL, T + 0.5) - valueAt(dll, DLL, T - 0.5),
+                  valueAt(tungstates().at(Dy2WO6, CTE, SOLID, r), CTE, T), 1e-11)
+          << r << " at " << T;
+      EXPECT_NEAR(valueAt(dll, DLL, T) / (T - 293), valueAt(tungstates().at(Dy2WO6, MTE, SOLID, r), MTE, T),
+                  r == 0 ? 1e-8 : 1e-11)
+          << r << " at " << T;
+      if (r == 0) {
+        EXPECT_NEAR(1.0, valueAt(rho, RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / 8.3105, 2e-4) << T;
+      }
+    }
+  }
+}
+
+// Dy2(WO4)3: the monoclinic single density at orientation 0; its heat
+// capacities in phase 0 "alpha" and phase 1 "beta", the specific heats
+// over 1068.51.
+TEST(SaltsMultiP15, DysprosiumTungstateForms) {
+  const BlockOfData& rho = tungstates().at(Dy2WO43, RHO, SOLID, 0);
+  EXPECT_TRUE(rho.isSinglePointData());
+  const Material& m = tungstates().byId(Dy2WO43);
+  EXPECT_EQ(str(DataTest::orientationLabel(m, RHO, SOLID, 0)), str(rho.note));
+  EXPECT_NE(str(DataTest::phaseLabel(m, HCAP, 0)), str(DataTest::phaseLabel(m, HCAP, 1)));
+  for (int q : {0, 1}) {
+    const BlockOfData& hc = tungstates().at(Dy2WO43, HCAP, q);
+    const BlockOfData& sh = tungstates().at(Dy2WO43, SPH, q);
+    for (double T = low(hc); T <= high(hc); T += 50)
+      EXPECT_NEAR(valueAt(hc, HCAP, T) / 1068.51, valueAt(sh, SPH, T), 1e-4 * valueAt(sh, SPH, T)) << q << " at " << T;
+  }
+}
