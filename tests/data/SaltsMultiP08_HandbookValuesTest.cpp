@@ -109,12 +109,12 @@ TEST(SaltsMultiP08_HandbookValues, SuppliedCurvesRunTheRightWay) {
   // Sodium titanium phosphate (608), NaTi0.5Sn1.5(PO4)3 (611) and sodium
   // zirconium phosphate (612) shrink as they warm from room temperature
   // (-0.5e-6 to -1.5e-6 /K at 293 K), and aluminium tungstate (493) below
-  // 400 K: their densities rise there.
-  f.expectTrend(RHO, -1, 0, 1e9, {608, 611, 612, 493});
+  // 400 K, and Er2W3O12 (535) throughout: their densities rise there.
+  f.expectTrend(RHO, -1, 0, 1e9, {608, 611, 612, 493, 535});
   for (int p : {RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
   for (int p : {SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
   f.forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int q, int, const BlockOfData& d) {
-    if (q != LIQUID) return;
+    if (!isMelt(m, p, q)) return;
     for (int k = 1; k <= 60; ++k) {
       const double T0 = low(d) + (high(d) - low(d)) * (k - 1) / 60, T1 = low(d) + (high(d) - low(d)) * k / 60;
       // dL/L rises; a coefficient may stay constant (a linear dL/L).

@@ -1,11 +1,12 @@
 // The sodium metavanadate and the tungstates of zDefineSaltsMultiP15 landed
 // so far: its records in order with their data sets, the family's record
-// checks over each, the aluminium tungstate and dysprosium tungstate solid
+// checks over each, the aluminium, dysprosium and erbium tungstates' solid
 // expansion and densities, and the dysprosium tungstate forms.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/SaltsMultiP08_Support.h"
 
@@ -25,9 +26,9 @@ constexpr long Al2WO4 = 493, Dy2WO6 = 531, Dy2WO43 = 532;
 }  // namespace
 
 TEST(SaltsMultiP15, RecordsInOrderWithTheirSets) {
-  expectClassCounts(CLASS, {7, -1, 4, 2, 7, 2, 2, 2, 15, 5});
-  const long ids[] = {3535, -1, 493, 15838, 3530, 15692, 15684, 15864, 531, 532};
-  for (long i = 0; i < 10; ++i) EXPECT_EQ(ids[i], tungstates().record(i).getUniqueID()) << i;
+  expectClassCounts(CLASS, {7, -1, 4, 2, 7, 2, 2, 2, 15, 5, 13, 16, 2, 2});
+  const long ids[] = {3535, -1, 493, 15838, 3530, 15692, 15684, 15864, 531, 532, 535, 9338, 15881, 15894};
+  for (long i = 0; i < 14; ++i) EXPECT_EQ(ids[i], tungstates().record(i).getUniqueID()) << i;
 }
 
 TEST(SaltsMultiP15, EveryRecordPassesTheSaltChecks) {
@@ -80,6 +81,41 @@ TEST(SaltsMultiP15, DysprosiumTungstateExpansion) {
           << r << " at " << T;
       if (r == 0) {
         EXPECT_NEAR(1.0, valueAt(rho, RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / 8.3105, 2e-4) << T;
+      }
+    }
+  }
+}
+
+// Er2W3O12 (phase 0 "solid", four orientations) and Er6WO12 (phase 0
+// "rhombohedral", three orientations, and its cubic phase 1): dL/L 0 at
+// 293 K, each coefficient its derivative, each mean coefficient dL/L /
+// (T - 293 K), each density the room-temperature density over (1 +
+// dL/L)^3 of the polycrystal or of the phase.
+TEST(SaltsMultiP15, ErbiumTungstateExpansion) {
+  const struct {
+    long uid;
+    int phase;
+    std::vector<int> orientations;
+    double rho293, top;
+    int densityOrientation;
+  } sets[] = {{535, 0, {0, 1, 2, 3}, 7.5800, 1073.16, 0}, {9338, 0, {0, 1, 2}, 5.9076, 1664, 0},
+              {9338, 1, {-1}, 6.0194, 1498.16, -1}};
+  for (const auto& s : sets) {
+    SCOPED_TRACE(testing::Message() << s.uid << ", phase " << s.phase);
+    const BlockOfData& rho = tungstates().at(s.uid, RHO, s.phase, s.densityOrientation);
+    for (int r : s.orientations) {
+      const BlockOfData& dll = tungstates().at(s.uid, DLL, s.phase, r);
+      EXPECT_EQ(s.top, high(dll));
+      EXPECT_NEAR(0.0, valueAt(dll, DLL, 293), 1e-9) << r;
+      for (double T = 313; T <= s.top; T += 49) {
+        EXPECT_NEAR(valueAt(dll, DLL, T + 0.5) - valueAt(dll, DLL, T - 0.5),
+                    valueAt(tungstates().at(s.uid, CTE, s.phase, r), CTE, T), 1e-11)
+            << r << " at " << T;
+        EXPECT_NEAR(valueAt(dll, DLL, T) / (T - 293), valueAt(tungstates().at(s.uid, MTE, s.phase, r), MTE, T), 1e-11)
+            << r << " at " << T;
+        if (r <= 0) {
+          EXPECT_NEAR(1.0, valueAt(rho, RHO, T) * std::pow(1 + valueAt(dll, DLL, T), 3) / s.rho293, 2e-4) << T;
+        }
       }
     }
   }

@@ -196,13 +196,19 @@ inline void expectSpecificHeatsPerGram(const Material& m) {
   });
 }
 
+/// True for a set of the melt: phase 1 labelled "liquid" (a second solid
+/// form, "cubic" or "beta", also takes phase 1).
+inline bool isMelt(const Material& m, int p, int q) {
+  return q == LIQUID && str(DataTest::phaseLabel(m, p, q)) == PhaseOrientationNames::LIQUID_PHASE.text();
+}
+
 /// Expects the record's melting point, where it has one, to lie at most
 /// `slack` K above the start of each of its melt's sets (the refractive
 /// indices' phases are rays of the crystal, not the melt).
 inline void expectMeltSetsFromTheMeltingPoint(const Material& m, double slack) {
   if (m.getTmp() == 0.0) return;
   DataTest::forEachDataSet(m, [&](int p, int q, int, const BlockOfData& d) {
-    if (q == LIQUID && p != DefinePropNames::REFRACTIVE_INDEX_VS_WL) {
+    if (isMelt(m, p, q) && p != DefinePropNames::REFRACTIVE_INDEX_VS_WL) {
       EXPECT_LE(m.getTmp(), low(d) + slack) << str(m.getFullName()) << ", property " << p;
     }
   });
@@ -225,7 +231,7 @@ inline void expectSaltTrends(const Material& m) {
       return;
     }
     const int falls = p == ST && tensionRisesWithTemperature(m.getUniqueID()) ? 1 : -1;
-    const int direction = q != LIQUID || p == DefinePropNames::REFRACTIVE_INDEX_VS_WL ? 0
+    const int direction = !isMelt(m, p, q) || p == DefinePropNames::REFRACTIVE_INDEX_VS_WL ? 0
                           : p == DLL || p == VP ? 1
                           : p == RHO || p == ST || p == RES || p == VIS ? falls
                                                                          : 0;
@@ -233,7 +239,7 @@ inline void expectSaltTrends(const Material& m) {
     for (int k = 0; k <= 60; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 60;
       const double v = valueAt(d, p, T);
-      const bool solidExpansion = q != LIQUID && (p == DLL || p == MTE || p == CTE);
+      const bool solidExpansion = !isMelt(m, p, q) && (p == DLL || p == MTE || p == CTE);
       if ((p != DLL || k > 0) && !solidExpansion) {
         EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
       }
@@ -270,7 +276,7 @@ inline void expectSaltRecord(const Material& m, double meltSlack) {
   });
   expectMeltSetsFromTheMeltingPoint(m, meltSlack);
   expectConductancePair(m);
-  expectExpansionFromDensity(m);
+  if (!DataTest::dataSet(m, RHO, LIQUID) || isMelt(m, RHO, LIQUID)) expectExpansionFromDensity(m);
   expectSaltTrends(m);
   expectSpecificHeatsPerGram(m);
 }
