@@ -56,8 +56,7 @@ const SaltFamily FAMILIES[] = {
         {12, 19, 1, 79, 610},
         {13, 16, 0, 79, 3545},
         {14, 14, 1, 72, 5637},
-        // Partial: NaVO3 to FeWO4 (3535 ... 15894), the tungstates from Gd2WO6 (9336) on to come
-        {15, 14, 1, 79, 3535},
+        {15, 19, 1, 134, 3535},
 
         // Multi P16 and later
     }},

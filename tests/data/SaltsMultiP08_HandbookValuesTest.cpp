@@ -109,8 +109,9 @@ TEST(SaltsMultiP08_HandbookValues, SuppliedCurvesRunTheRightWay) {
   // Sodium titanium phosphate (608), NaTi0.5Sn1.5(PO4)3 (611) and sodium
   // zirconium phosphate (612) shrink as they warm from room temperature
   // (-0.5e-6 to -1.5e-6 /K at 293 K), and aluminium tungstate (493) below
-  // 400 K, and Er2W3O12 (535) throughout: their densities rise there.
-  f.expectTrend(RHO, -1, 0, 1e9, {608, 611, 612, 493, 535});
+  // 400 K, Er2W3O12 (535) and Hf0.5Mg0.5(WO4)3 (561) throughout: their
+  // densities rise there.
+  f.expectTrend(RHO, -1, 0, 1e9, {608, 611, 612, 493, 535, 561});
   for (int p : {RES, VIS}) f.expectTrend(p, -1, 0, 1e9);
   for (int p : {SIGMA, VP}) f.expectTrend(p, 1, 0, 1e9);
   f.forEachSuppliedCurve({DLL, MTE, CTE}, [](const Material& m, int p, int q, int, const BlockOfData& d) {

@@ -276,7 +276,10 @@ inline void expectSaltRecord(const Material& m, double meltSlack) {
   });
   expectMeltSetsFromTheMeltingPoint(m, meltSlack);
   expectConductancePair(m);
-  if (!DataTest::dataSet(m, RHO, LIQUID) || isMelt(m, RHO, LIQUID)) expectExpansionFromDensity(m);
+  // A second solid form in phase 1 ("cubic") keeps its own expansion.
+  const bool secondSolid = (DataTest::dataSet(m, RHO, LIQUID) && !isMelt(m, RHO, LIQUID)) ||
+                           (DataTest::dataSet(m, DLL, LIQUID) && !isMelt(m, DLL, LIQUID));
+  if (!secondSolid) expectExpansionFromDensity(m);
   expectSaltTrends(m);
   expectSpecificHeatsPerGram(m);
 }
