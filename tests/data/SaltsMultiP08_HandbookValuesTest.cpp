@@ -77,6 +77,20 @@ const Case CASES[] = {
     // KOH boils at 1600 K (1327 C), NaOH at 1661 K (1388 C).
     {4970, "KOH", VP, LIQUID, -1, 1600, 760, 0.03},
     {5680, "NaOH", VP, LIQUID, -1, 1661, 760, 0.10},
+    // Sulfate and tungstate melts: Na2SO4 2.07 g/cm3 at 1173 K, Li2SO4 2.00
+    // at 1133 K, K2SO4 1.88 at 1350 K; heat capacities at 298 K: CaSO4
+    // 99.7, Na2SO4 128.2, K2SO4 131.5, Li2SO4 117.6, CaWO4 114.1, FeWO4
+    // 114.7, LaPO4 101.3 J/mol-K.
+    {3514, "CC(Na2SO4)CC", RHO, LIQUID, -1, 1173, 2.07, 0.02},
+    {1296, "CC(Li2SO4)CC", RHO, LIQUID, -1, 1133, 2.00, 0.02},
+    {3546, "CC(K2SO4)CC", RHO, LIQUID, -1, 1350, 1.88, 0.02},
+    {9316, "CC(CaSO4)CC", HCAP, SOLID_PHASE, 0, 298, 99.7 / CAL, 0.02},
+    {3514, "CC(Na2SO4)CC", HCAP, SOLID_PHASE, -1, 298, 128.2 / CAL, 0.03},
+    {3546, "CC(K2SO4)CC", HCAP, SOLID_PHASE, -1, 298, 131.5 / CAL, 0.02},
+    {1296, "CC(Li2SO4)CC", HCAP, SOLID_PHASE, -1, 298, 117.6 / CAL, 0.02},
+    {15692, "CC(CaWO4)CC", HCAP, SOLID_PHASE, -1, 298, 114.1 / CAL, 0.02},
+    {15894, "CC(FeWO4)CC", HCAP, SOLID_PHASE, -1, 298, 114.7 / CAL, 0.02},
+    {15921, "CC(LaPO4)CC", HCAP, SOLID_PHASE, -1, 298, 101.3 / CAL, 0.02},
 };
 
 // The bulletin's four coefficients of Ba(NO3)2 give 33.3 cal/mol-K (139
