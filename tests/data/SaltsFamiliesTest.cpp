@@ -41,6 +41,7 @@ const SaltFamily FAMILIES[] = {
         // Iodides P00 and later
 
         // Iodides P02 and later
+        {2, 7, 0, 72, 3478},
     }},
     {"zDefineSaltsSulfidesP", 2, 84, {
         // Sulfides P00 and later

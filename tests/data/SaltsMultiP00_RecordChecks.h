@@ -1,0 +1,133 @@
+// The checks every single or complex salt record must pass whatever its
+// class: the element family names the elements of the formula its name
+// gives, each once; the composition holds those elements in the formula's
+// proportions and the molecular weight of the formula; a boiling point lies
+// above the melting point; and the melt sets hang together (the
+// resistivity and conductivity one stored curve, the expansion computed
+// from the density on the density's range, each specific heat the heat
+// capacity of its phase over the molecular weight).
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "data/SaltMix2TestSupport.h"
+
+namespace multirecords {
+
+using SaltMix2Test::atomicWeights;
+using SaltMix2Test::str;
+using SaltMix2Test::valueAt;
+using SaltMix2Test::low;
+using SaltMix2Test::high;
+
+/// The formula of a record's full name without its label markup and
+/// without what follows it ("CC(CaCO3)CC (calcite)" is CaCO3).
+inline std::string formulaOf(const Material& m) {
+  std::string name = str(m.getFullName());
+  for (const char* mark : {"CC(", ")CC"})
+    for (size_t at; (at = name.find(mark)) != std::string::npos;) name.erase(at, 3);
+  const size_t blank = name.find(' ');
+  return blank == std::string::npos ? name : name.substr(0, blank);
+}
+
+/// The symbols of the element family text, each as written.
+inline std::set<std::string> familySymbols(const Material& m) {
+  std::set<std::string> symbols;
+  std::istringstream in(str(m.getElementFamily()));
+  for (std::string s; in >> s;) symbols.insert(s);
+  return symbols;
+}
+
+/// Molecular weight of a formula with the element records' weights.
+inline double formulaWeight(const std::string& formula) {
+  double mw = 0;
+  for (const auto& a : SaltMix2Test::atomsAsWritten(formula)) mw += a.second * atomicWeights()[a.first];
+  return mw;
+}
+
+/// The element family lists exactly the formula's elements.
+inline void expectFamilyOfFormula(const Material& m) {
+  std::set<std::string> elements;
+  for (const auto& a : SaltMix2Test::atomsAsWritten(formulaOf(m)))
+    elements.insert(Elements::ELEMENT_SYMBOLS[a.first].text());
+  EXPECT_EQ(elements, familySymbols(m)) << str(m.getFullName());
+}
+
+/// The composition's atom per cent are the formula's proportions (to the
+/// two decimals printed), and the molecular weight is the formula's (to
+/// the rounding of the text, 0.01 g/mol).
+inline void expectCompositionOfFormula(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  const std::map<int, double> atoms = SaltMix2Test::atomsAsWritten(formulaOf(m));
+  ASSERT_FALSE(atoms.empty());
+  double total = 0;
+  for (const auto& a : atoms) total += a.second;
+  const std::map<std::string, double> atPercent = SaltMix2Test::listBefore(str(m.getComposition()), " (at %)");
+  EXPECT_EQ(atoms.size(), atPercent.size());
+  for (const auto& a : atoms) {
+    const std::string symbol = Elements::ELEMENT_SYMBOLS[a.first].text();
+    ASSERT_EQ(1u, atPercent.count(symbol)) << symbol;
+    EXPECT_NEAR(100 * a.second / total, atPercent.at(symbol), 0.006) << symbol;
+  }
+  EXPECT_NEAR(formulaWeight(formulaOf(m)), m.getMolecularWeight(), 0.01);
+}
+
+/// Where both are given, the salt boils above its melting point.
+inline void expectMeltingBelowBoiling(const Material& m) {
+  if (m.getTmp() > 0 && m.getTbp() > 0) EXPECT_LT(m.getTmp(), m.getTbp()) << str(m.getFullName());
+  EXPECT_GE(m.getTmp(), 0.0);
+  EXPECT_GE(m.getTbp(), 0.0);
+}
+
+/// Every specific heat is the heat capacity of its phase over the record's
+/// molecular weight, on the same breakpoints (a heat-capacity equation
+/// carries the weight as its fifth number, which the evaluator divides by).
+inline void expectSpecificHeatsPerGram(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  for (int phase = 0; phase < 4; ++phase) {
+    const BlockOfData* hc = DataTest::dataSet(m, DefinePropNames::HEAT_CAPACITY, phase);
+    const BlockOfData* sh = DataTest::dataSet(m, DefinePropNames::SPECIFIC_HEAT, phase);
+    EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << phase;
+    if (!hc || !sh) continue;
+    ASSERT_EQ(hc->getNumOfEqu(), sh->getNumOfEqu());
+    for (int k = 0; k <= hc->getNumOfEqu(); ++k) EXPECT_EQ(hc->getTemperature(k), sh->getTemperature(k));
+    EXPECT_EQ(str(hc->getNote()), str(sh->getNote()));
+    EXPECT_EQ(str(hc->getReference()), str(sh->getReference()));
+    for (int k = 0; k <= 20; ++k) {
+      const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 20;
+      const double perGram = valueAt(*hc, DefinePropNames::HEAT_CAPACITY, T) / m.getMolecularWeight();
+      EXPECT_NEAR(perGram, valueAt(*sh, DefinePropNames::SPECIFIC_HEAT, T), 1e-4 * std::fabs(perGram))
+          << "phase " << phase << " at " << T << " K";
+    }
+  }
+}
+
+/// The melt sets: the conductance pair, the expansion from the density.
+inline void expectMeltSets(const Material& m) {
+  SaltMix2Test::expectConductancePair(m);
+  SaltMix2Test::expectExpansionFromDensity(m);
+}
+
+/// All the checks of one record of a salt family's count table; a
+/// separator has no unique ID, composition or data.
+inline void expectSaltRecord(const Material& m, bool separator) {
+  if (separator) {
+    EXPECT_EQ(-1, m.getUniqueID());
+    EXPECT_EQ("", str(m.getComposition()));
+    return;
+  }
+  expectFamilyOfFormula(m);
+  expectCompositionOfFormula(m);
+  expectMeltingBelowBoiling(m);
+  expectSpecificHeatsPerGram(m);
+  expectMeltSets(m);
+}
+
+}  // namespace multirecords
