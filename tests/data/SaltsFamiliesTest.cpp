@@ -42,6 +42,7 @@ const SaltFamily FAMILIES[] = {
 
         // Iodides P02 and later
         {2, 7, 0, 72, 3478},
+        {3, 7, 0, 58, 2464},
     }},
     {"zDefineSaltsSulfidesP", 2, 84, {
         // Sulfides P00 and later
