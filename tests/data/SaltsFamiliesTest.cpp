@@ -49,6 +49,7 @@ const SaltFamily FAMILIES[] = {
     }},
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later
+        {0, 23, 2, 103, 5854},
 
         // Multi P08 and later
 

@@ -109,10 +109,13 @@ inline void expectSpecificHeatsPerGram(const Material& m) {
   }
 }
 
-/// The melt sets: the conductance pair, the expansion from the density.
+/// The melt sets: the conductance pair, the expansion from the density
+/// curve (a liquid density given as one room-temperature value, as for a
+/// salt liquid at room temperature, has none).
 inline void expectMeltSets(const Material& m) {
   SaltMix2Test::expectConductancePair(m);
-  SaltMix2Test::expectExpansionFromDensity(m);
+  const BlockOfData* rho = DataTest::dataSet(m, DefinePropNames::DENSITY, 1);
+  if (!rho || !rho->isSinglePointData()) SaltMix2Test::expectExpansionFromDensity(m);
 }
 
 /// All the checks of one record of a salt family's count table; a
