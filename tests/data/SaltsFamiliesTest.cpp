@@ -50,6 +50,7 @@ const SaltFamily FAMILIES[] = {
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later
         {0, 23, 2, 103, 5854},
+        {1, 16, 1, 99, -1},
 
         // Multi P08 and later
 

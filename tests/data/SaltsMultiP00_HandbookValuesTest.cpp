@@ -1,4 +1,4 @@
-// The complex salts of zDefineSaltsMultiP00 on against well-established
+// The complex salts of zDefineSaltsMultiP00 and P01 against well-established
 // handbook values: heat capacities near room temperature, molten densities
 // and the vapour of trichlorosilane; and every supplied curve sampled for
 // sign and trend.
@@ -18,7 +18,7 @@ constexpr int VIS = P::VISCOSITY;
 constexpr int ST = P::SURFACE_TENSION;
 constexpr int SIG = P::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& complexes() { return multi00::audit(0, 0, 23); }
+const HandbookCheck::Family& complexes() { return multi00::audit(0, 1, 39); }
 
 const Case CASES[] = {
     // NH4Cl 84.1 J/mol-K and KCN 66.3 at 298 K.
@@ -32,16 +32,23 @@ const Case CASES[] = {
     // Trichlorosilane: 65.8 kPa of vapour at 20 C (494 mm Hg), 18 mN/m.
     {17838, "CC(SiHCl3)CC (trichlorosilane)", VP, 1, -1, 293.15, 494, 0.05},
     {17838, "CC(SiHCl3)CC (trichlorosilane)", ST, 1, -1, 293, 0.0184, 0.05},
+    // Undoped CaF2 9.7 W/m-K at 300 K; KHF2 76.9 J/mol-K at 298 K; molten
+    // Li2BeF4 (FLiBe) 2.047 g/cm3 at 750 K, 2386 J/kg-K, 1.1 W/m-K.
+    {16362, "CC(Ca1-xErxF2+x)CC", K, 0, 0, 300, 0.097, 0.05},
+    {15915, "CC(KHF2)CC", HC, 0, -1, 298.15, 76.9 / 4.184, 0.01},
+    {14674, "CC(Li2BeF4)CC", RHO, 1, -1, 750, 2.047, 0.01},
+    {14674, "CC(Li2BeF4)CC", CP, 1, -1, 760, 2386 / 4184.0, 0.01},
+    {14674, "CC(Li2BeF4)CC", K, 1, -1, 760, 0.011, 0.1},
 };
 
 }  // namespace
 
 TEST(SaltsMultiP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(7, complexes().expectAgreeing(CASES));
+  EXPECT_EQ(12, complexes().expectAgreeing(CASES));
 }
 
 TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesArePositive) {
-  complexes().expectNonNegative({RHO, CP, HC, RES, SIG, VIS, ST, VP, MTE, CTE});
+  complexes().expectNonNegative({RHO, CP, HC, RES, SIG, VIS, ST, VP, MTE, CTE, K, DIF});
 }
 
 // Melt densities, viscosities, surface tensions and resistivities fall
@@ -52,6 +59,8 @@ TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = complexes();
   for (int p : {RHO, ST, RES, VIS}) f.expectTrend(p, -1, 1e-6, 1e9);
   for (int p : {DLL, VP, CTE, MTE, SIG}) f.expectTrend(p, 1, 1e-6, 1e9);
-  f.expectTrend(HC, 1, 1e-6, 1e9, {15967, 15968});
-  f.expectTrend(CP, 1, 1e-6, 1e9, {15967, 15968});
+  // The ammonium salts, KBF4 and KHF2 drop at their transitions.
+  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915});
+  // Li2BeF4's solid diffusivity falls.
+  f.expectTrend(DIF, -1, 1e-6, 745.2);
 }

@@ -118,12 +118,33 @@ inline void expectMeltSets(const Material& m) {
   if (!rho || !rho->isSinglePointData()) SaltMix2Test::expectExpansionFromDensity(m);
 }
 
+/// A record of a doped series has no composition of its own: each of its
+/// sets carries the composition of its crystal, made of the elements of
+/// the family text, and the record's molecular weight stays 0.
+inline void expectSeriesCompositions(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  const std::set<std::string> family = familySymbols(m);
+  int sets = 0;
+  DataTest::forEachDataSet(m, [&](int, int, int, const BlockOfData& d) {
+    ++sets;
+    const std::map<std::string, double> atoms = SaltMix2Test::listBefore(str(d.getComposition()), " (at %)");
+    EXPECT_FALSE(atoms.empty()) << str(d.getComposition());
+    for (const auto& a : atoms) EXPECT_EQ(1u, family.count(a.first)) << a.first;
+  });
+  EXPECT_GT(sets, 0);
+}
+
 /// All the checks of one record of a salt family's count table; a
 /// separator has no unique ID, composition or data.
 inline void expectSaltRecord(const Material& m, bool separator) {
   if (separator) {
     EXPECT_EQ(-1, m.getUniqueID());
     EXPECT_EQ("", str(m.getComposition()));
+    return;
+  }
+  if (str(m.getComposition()).empty()) {
+    expectSeriesCompositions(m);
     return;
   }
   expectFamilyOfFormula(m);
