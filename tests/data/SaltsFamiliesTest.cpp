@@ -51,6 +51,7 @@ const SaltFamily FAMILIES[] = {
         // Multi P00 and later
         {0, 23, 2, 103, 5854},
         {1, 16, 1, 99, -1},
+        {2, 20, 0, 109, 5850},
 
         // Multi P08 and later
 

@@ -1,4 +1,4 @@
-// The complex salts of zDefineSaltsMultiP00 and P01 against well-established
+// The complex salts of zDefineSaltsMultiP00 to P02 against well-established
 // handbook values: heat capacities near room temperature, molten densities
 // and the vapour of trichlorosilane; and every supplied curve sampled for
 // sign and trend.
@@ -18,7 +18,7 @@ constexpr int VIS = P::VISCOSITY;
 constexpr int ST = P::SURFACE_TENSION;
 constexpr int SIG = P::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& complexes() { return multi00::audit(0, 1, 39); }
+const HandbookCheck::Family& complexes() { return multi00::audit(0, 2, 59); }
 
 const Case CASES[] = {
     // NH4Cl 84.1 J/mol-K and KCN 66.3 at 298 K.
@@ -39,12 +39,19 @@ const Case CASES[] = {
     {14674, "CC(Li2BeF4)CC", RHO, 1, -1, 750, 2.047, 0.01},
     {14674, "CC(Li2BeF4)CC", CP, 1, -1, 760, 2386 / 4184.0, 0.01},
     {14674, "CC(Li2BeF4)CC", K, 1, -1, 760, 0.011, 0.1},
+    // Molten cryolite: 2.09 g/cm3 and 2.8 S/cm at 1300 K, 2.6 mPa-s near
+    // 1320 K, 133 mN/m at its melting point; NH4F 65.3 J/mol-K at 298 K.
+    {3493, "CC(Na3AlF6)CC", RHO, 1, -1, 1300, 2.09, 0.01},
+    {3493, "CC(Na3AlF6)CC", SIG, 1, -1, 1300, 280, 0.05},
+    {3493, "CC(Na3AlF6)CC", VIS, 1, -1, 1320, 2.6e-3, 0.1},
+    {3493, "CC(Na3AlF6)CC", ST, 1, -1, 1285, 0.133, 0.05},
+    {15970, "CC(NH4F)CC", HC, 0, -1, 298.15, 65.3 / 4.184, 0.01},
 };
 
 }  // namespace
 
 TEST(SaltsMultiP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(12, complexes().expectAgreeing(CASES));
+  EXPECT_EQ(17, complexes().expectAgreeing(CASES));
 }
 
 TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -59,8 +66,9 @@ TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = complexes();
   for (int p : {RHO, ST, RES, VIS}) f.expectTrend(p, -1, 1e-6, 1e9);
   for (int p : {DLL, VP, CTE, MTE, SIG}) f.expectTrend(p, 1, 1e-6, 1e9);
-  // The ammonium salts, KBF4 and KHF2 drop at their transitions.
-  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915});
+  // The ammonium salts, KBF4, KHF2, NaBF4 and RbBF4 drop at their
+  // transitions.
+  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529});
   // Li2BeF4's solid diffusivity falls.
   f.expectTrend(DIF, -1, 1e-6, 745.2);
 }
