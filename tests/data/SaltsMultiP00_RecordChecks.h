@@ -5,7 +5,8 @@
 // above the melting point; and the melt sets hang together (the
 // resistivity and conductivity one stored curve, the expansion computed
 // from the density on the density's range, each specific heat the heat
-// capacity of its phase over the molecular weight).
+// capacity of its phase over the molecular weight); a doped series' sets
+// each carry their crystal's composition.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "data/SaltMix2TestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 
 namespace multirecords {
 
@@ -109,13 +111,53 @@ inline void expectSpecificHeatsPerGram(const Material& m) {
   }
 }
 
+/// A melt's expansion computed from its density curve: dL/L, the mean
+/// coefficient and the coefficient on the density's range, noted as
+/// calculated from the density (after a note of the melt measured, where
+/// there is one), with the density's first breakpoint x0 as reference
+/// temperature (0 for the coefficient), and holding dL/L = (rho(x0) /
+/// rho)^(1/3) - 1, mean coefficient = dL/L / (T - x0), coefficient =
+/// d(dL/L)/dT, each within 1 % of its largest value.
+inline void expectExpansionOfDensity(const Material& m) {
+  SCOPED_TRACE(str(m.getFullName()));
+  using P = DefinePropNames;
+  const BlockOfData* rho = DataTest::dataSet(m, P::DENSITY, 1);
+  const BlockOfData* dll = DataTest::dataSet(m, P::DL_L, 1);
+  const BlockOfData* mte = DataTest::dataSet(m, P::MTE, 1);
+  const BlockOfData* cte = DataTest::dataSet(m, P::CTE, 1);
+  ASSERT_EQ(rho == nullptr, dll == nullptr);
+  if (!rho) return;
+  ASSERT_TRUE(mte && cte);
+  const double x0 = low(*rho), x1 = high(*rho);
+  const std::string calculated = ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY.text();
+  for (const BlockOfData* d : {dll, mte, cte}) {
+    EXPECT_EQ(x0, low(*d));
+    EXPECT_EQ(x1, high(*d));
+    EXPECT_NE(std::string::npos, str(d->getNote()).find(calculated)) << str(d->getNote());
+    EXPECT_EQ(str(rho->getReference()), str(d->getReference()));
+  }
+  EXPECT_EQ(x0, dll->getRefTemperatureK());
+  EXPECT_EQ(x0, mte->getRefTemperatureK());
+  EXPECT_EQ(0.0, cte->getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(*dll, P::DL_L, x0), 1e-9);
+  const double l1 = std::fabs(valueAt(*dll, P::DL_L, x1)), a1 = std::fabs(valueAt(*cte, P::CTE, x1));
+  for (int k = 1; k <= 10; ++k) {
+    const double T = x0 + (x1 - x0) * k / 10, h = 0.5;
+    const double e = std::cbrt(valueAt(*rho, P::DENSITY, x0) / valueAt(*rho, P::DENSITY, T)) - 1;
+    EXPECT_NEAR(e, valueAt(*dll, P::DL_L, T), 0.01 * l1) << T << " K";
+    EXPECT_NEAR(valueAt(*dll, P::DL_L, T) / (T - x0), valueAt(*mte, P::MTE, T), 0.01 * a1) << T << " K";
+    const double slope = (valueAt(*dll, P::DL_L, T + h) - valueAt(*dll, P::DL_L, T - h)) / (2 * h);
+    EXPECT_NEAR(slope, valueAt(*cte, P::CTE, T), 0.01 * a1) << T << " K";
+  }
+}
+
 /// The melt sets: the conductance pair, the expansion from the density
 /// curve (a liquid density given as one room-temperature value, as for a
 /// salt liquid at room temperature, has none).
 inline void expectMeltSets(const Material& m) {
   SaltMix2Test::expectConductancePair(m);
   const BlockOfData* rho = DataTest::dataSet(m, DefinePropNames::DENSITY, 1);
-  if (!rho || !rho->isSinglePointData()) SaltMix2Test::expectExpansionFromDensity(m);
+  if (!rho || !rho->isSinglePointData()) expectExpansionOfDensity(m);
 }
 
 /// A record of a doped series has no composition of its own: each of its
