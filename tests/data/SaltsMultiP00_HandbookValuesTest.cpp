@@ -1,4 +1,4 @@
-// The complex salts of zDefineSaltsMultiP00 to P03 against well-established
+// The complex salts of zDefineSaltsMultiP00 to P04 against well-established
 // handbook values: heat capacities near room temperature, molten densities
 // and the vapour of trichlorosilane; and every supplied curve sampled for
 // sign and trend.
@@ -18,7 +18,7 @@ constexpr int VIS = P::VISCOSITY;
 constexpr int ST = P::SURFACE_TENSION;
 constexpr int SIG = P::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& complexes() { return multi00::audit(0, 3, 90); }
+const HandbookCheck::Family& complexes() { return multi00::audit(0, 4, 100); }
 
 const Case CASES[] = {
     // NH4Cl 84.1 J/mol-K and KCN 66.3 at 298 K.
@@ -50,12 +50,21 @@ const Case CASES[] = {
     {5792, "CC(Na2B4O7)CC", HC, 0, -1, 298.15, 186.8 / 4.184, 0.01},
     {6016, "CC(NaBO2)CC", HC, 0, -1, 298.15, 65.9 / 4.184, 0.01},
     {6534, "CC(LiBO2)CC", HC, 0, -1, 298.15, 59.8 / 4.184, 0.01},
+    // Calcite 2.711 g/cm3 at 293 K, n_o 1.658 at 589 nm; aragonite 81.3
+    // J/mol-K, K2CO3 114.4, FeCO3 82.1 at 298 K; molten K2CO3 1.884 g/cm3
+    // at 1200 K.
+    {2465, "CC(CaCO3)CC (calcite)", RHO, 0, -1, 293, 2.711, 0.001},
+    {2465, "CC(CaCO3)CC (calcite)", DefinePropNames::REFRACTIVE_INDEX_VS_WL, 0, -1, 589, 1.658, 0.002},
+    {2466, "CC(CaCO3)CC (aragonite)", HC, 0, -1, 298.15, 81.3 / 4.184, 0.01},
+    {3536, "CC(K2CO3)CC", HC, 0, -1, 298.15, 114.4 / 4.184, 0.01},
+    {15884, "CC(FeCO3)CC", HC, 0, -1, 298.15, 82.1 / 4.184, 0.01},
+    {3536, "CC(K2CO3)CC", RHO, 1, -1, 1200, 1.884, 0.01},
 };
 
 }  // namespace
 
 TEST(SaltsMultiP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(20, complexes().expectAgreeing(CASES));
+  EXPECT_EQ(26, complexes().expectAgreeing(CASES));
 }
 
 TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -81,6 +90,9 @@ TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   // The ammonium salts, KBF4, KHF2, NaBF4 and RbBF4 drop at their
   // transitions.
   for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529});
-  // Li2BeF4's solid diffusivity falls.
-  f.expectTrend(DIF, -1, 1e-6, 745.2);
+  // The solids' diffusivities and conductivities fall (Li2BeF4's,
+  // calcite's, Li2CO3's); the melts' conductivities of the 2014
+  // recommendations fall too.
+  f.expectTrend(DIF, -1, 1e-6, 745.2, {}, {14674, 2465, 3538});
+  f.expectTrend(K, -1, 1e-6, 1e9, {}, {2465, 3538, 3489, 3536});
 }

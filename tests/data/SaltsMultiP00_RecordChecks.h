@@ -91,12 +91,13 @@ inline void expectMeltingBelowBoiling(const Material& m) {
 /// Every specific heat is the heat capacity of its phase over the record's
 /// molecular weight, on the same breakpoints (a heat-capacity equation
 /// carries the weight as its fifth number, which the evaluator divides by).
-inline void expectSpecificHeatsPerGram(const Material& m) {
+/// A salt mixture may give its specific heat alone.
+inline void expectSpecificHeatsPerGram(const Material& m, bool specificHeatAlone = false) {
   SCOPED_TRACE(str(m.getFullName()));
   for (int phase = 0; phase < 4; ++phase) {
     const BlockOfData* hc = DataTest::dataSet(m, DefinePropNames::HEAT_CAPACITY, phase);
     const BlockOfData* sh = DataTest::dataSet(m, DefinePropNames::SPECIFIC_HEAT, phase);
-    EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << phase;
+    if (!specificHeatAlone || hc) EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << phase;
     if (!hc || !sh) continue;
     ASSERT_EQ(hc->getNumOfEqu(), sh->getNumOfEqu());
     for (int k = 0; k <= hc->getNumOfEqu(); ++k) EXPECT_EQ(hc->getTemperature(k), sh->getTemperature(k));
@@ -187,6 +188,17 @@ inline void expectSaltRecord(const Material& m, bool separator) {
   }
   if (str(m.getComposition()).empty()) {
     expectSeriesCompositions(m);
+    return;
+  }
+  if (str(m.getElementFamily()).compare(0, 5, "SALTS") == 0) {
+    // A salt mixture: its composition lists the salts by weight and by
+    // mole per cent with their mean molecular weight.
+    EXPECT_NE(std::string::npos, str(m.getComposition()).find("(wt %)"));
+    EXPECT_NE(std::string::npos, str(m.getComposition()).find("(mol %)"));
+    EXPECT_GT(m.getMolecularWeight(), 0.0);
+    expectMeltingBelowBoiling(m);
+    expectSpecificHeatsPerGram(m, true);
+    expectMeltSets(m);
     return;
   }
   expectFamilyOfFormula(m);
