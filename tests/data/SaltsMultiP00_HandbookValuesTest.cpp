@@ -1,4 +1,4 @@
-// The complex salts of zDefineSaltsMultiP00 to P04 against well-established
+// The complex salts of zDefineSaltsMultiP00 to P05 against well-established
 // handbook values: heat capacities near room temperature, molten densities
 // and the vapour of trichlorosilane; and every supplied curve sampled for
 // sign and trend.
@@ -18,7 +18,7 @@ constexpr int VIS = P::VISCOSITY;
 constexpr int ST = P::SURFACE_TENSION;
 constexpr int SIG = P::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& complexes() { return multi00::audit(0, 4, 100); }
+const HandbookCheck::Family& complexes() { return multi00::audit(0, 5, 120); }
 
 const Case CASES[] = {
     // NH4Cl 84.1 J/mol-K and KCN 66.3 at 298 K.
@@ -59,12 +59,18 @@ const Case CASES[] = {
     {3536, "CC(K2CO3)CC", HC, 0, -1, 298.15, 114.4 / 4.184, 0.01},
     {15884, "CC(FeCO3)CC", HC, 0, -1, 298.15, 82.1 / 4.184, 0.01},
     {3536, "CC(K2CO3)CC", RHO, 1, -1, 1200, 1.884, 0.01},
+    // PbCO3 87.4, NaHCO3 87.6, NaClO3 100.1 J/mol-K at 298 K; molten
+    // Na2CO3 1.93 g/cm3 at 1200 K.
+    {16029, "CC(PbCO3)CC", HC, 0, -1, 298.15, 87.4 / 4.184, 0.01},
+    {15988, "CC(NaHCO3)CC", HC, 0, -1, 298.15, 87.6 / 4.184, 0.01},
+    {3492, "CC(NaClO3)CC", HC, 0, -1, 298.15, 100.1 / 4.184, 0.01},
+    {3537, "CC(Na2CO3)CC", RHO, 1, -1, 1200, 1.941, 0.01},
 };
 
 }  // namespace
 
 TEST(SaltsMultiP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(26, complexes().expectAgreeing(CASES));
+  EXPECT_EQ(30, complexes().expectAgreeing(CASES));
 }
 
 TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -87,12 +93,12 @@ TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
     if (m.getUniqueID() == 6016) return;
     EXPECT_GT(DataChecker::value(d, p, d.getTemperature(0)), 0) << m.getUniqueID() << " " << p;
   });
-  // The ammonium salts, KBF4, KHF2, NaBF4 and RbBF4 drop at their
-  // transitions.
-  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529});
+  // The ammonium salts, KBF4, KHF2, NaBF4, RbBF4 and KClO4 drop at their
+  // transitions; the oxalate monohydrate's curves pass its peak.
+  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529, 9317, 16199});
   // The solids' diffusivities and conductivities fall (Li2BeF4's,
   // calcite's, Li2CO3's); the melts' conductivities of the 2014
   // recommendations fall too.
   f.expectTrend(DIF, -1, 1e-6, 745.2, {}, {14674, 2465, 3538});
-  f.expectTrend(K, -1, 1e-6, 1e9, {}, {2465, 3538, 3489, 3536});
+  f.expectTrend(K, -1, 1e-6, 1e9, {}, {2465, 3538, 3489, 3536, 3537, 3490});
 }

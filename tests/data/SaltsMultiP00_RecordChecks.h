@@ -91,22 +91,32 @@ inline void expectMeltingBelowBoiling(const Material& m) {
 /// Every specific heat is the heat capacity of its phase over the record's
 /// molecular weight, on the same breakpoints (a heat-capacity equation
 /// carries the weight as its fifth number, which the evaluator divides by).
-/// A salt mixture may give its specific heat alone.
-inline void expectSpecificHeatsPerGram(const Material& m, bool specificHeatAlone = false) {
+/// A record whose source gives the specific heat alone (a salt mixture, an
+/// apparent value) has no heat capacity at all.  A pair of room-temperature
+/// values may take the source's rounded weight (KClO3: 23.96 over 122.5
+/// g/mol, 4e-4 from the atomic weights').
+inline void expectSpecificHeatsPerGram(const Material& m) {
   SCOPED_TRACE(str(m.getFullName()));
+  bool anyHeatCapacity = false;
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData&) {
+    anyHeatCapacity = anyHeatCapacity || p == DefinePropNames::HEAT_CAPACITY;
+  });
   for (int phase = 0; phase < 4; ++phase) {
     const BlockOfData* hc = DataTest::dataSet(m, DefinePropNames::HEAT_CAPACITY, phase);
     const BlockOfData* sh = DataTest::dataSet(m, DefinePropNames::SPECIFIC_HEAT, phase);
-    if (!specificHeatAlone || hc) EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << phase;
+    if (anyHeatCapacity) {
+      EXPECT_EQ(hc == nullptr, sh == nullptr) << "phase " << phase;
+    }
     if (!hc || !sh) continue;
     ASSERT_EQ(hc->getNumOfEqu(), sh->getNumOfEqu());
     for (int k = 0; k <= hc->getNumOfEqu(); ++k) EXPECT_EQ(hc->getTemperature(k), sh->getTemperature(k));
     EXPECT_EQ(str(hc->getNote()), str(sh->getNote()));
     EXPECT_EQ(str(hc->getReference()), str(sh->getReference()));
+    const double tolerance = hc->isSinglePointData() ? 5e-4 : 1e-4;
     for (int k = 0; k <= 20; ++k) {
       const double T = low(*hc) + (high(*hc) - low(*hc)) * k / 20;
       const double perGram = valueAt(*hc, DefinePropNames::HEAT_CAPACITY, T) / m.getMolecularWeight();
-      EXPECT_NEAR(perGram, valueAt(*sh, DefinePropNames::SPECIFIC_HEAT, T), 1e-4 * std::fabs(perGram))
+      EXPECT_NEAR(perGram, valueAt(*sh, DefinePropNames::SPECIFIC_HEAT, T), tolerance * std::fabs(perGram))
           << "phase " << phase << " at " << T << " K";
     }
   }
@@ -197,7 +207,7 @@ inline void expectSaltRecord(const Material& m, bool separator) {
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("(mol %)"));
     EXPECT_GT(m.getMolecularWeight(), 0.0);
     expectMeltingBelowBoiling(m);
-    expectSpecificHeatsPerGram(m, true);
+    expectSpecificHeatsPerGram(m);
     expectMeltSets(m);
     return;
   }
