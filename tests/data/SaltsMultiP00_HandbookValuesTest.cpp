@@ -1,4 +1,4 @@
-// The complex salts of zDefineSaltsMultiP00 to P06 against well-established
+// The complex salts of zDefineSaltsMultiP00 to P07 against well-established
 // handbook values: heat capacities near room temperature, molten densities
 // and the vapour of trichlorosilane; and every supplied curve sampled for
 // sign and trend.
@@ -18,7 +18,7 @@ constexpr int VIS = P::VISCOSITY;
 constexpr int ST = P::SURFACE_TENSION;
 constexpr int SIG = P::ELECTRICAL_CONDUCTIVITY;
 
-const HandbookCheck::Family& complexes() { return multi00::audit(0, 6, 141); }
+const HandbookCheck::Family& complexes() { return multi00::audit(0, 7, 153); }
 
 const Case CASES[] = {
     // NH4Cl 84.1 J/mol-K and KCN 66.3 at 298 K.
@@ -69,12 +69,14 @@ const Case CASES[] = {
     {15916, "CC(KMnO4)CC", HC, 0, -1, 298.15, 117.6 / 4.184, 0.01},
     {6493, "CC(K2Cr2O7)CC", HC, 0, -1, 298.15, 219.7 / 4.184, 0.01},
     {15846, "CC(CaMoO4)CC", HC, 0, -1, 298.15, 114.3 / 4.184, 0.01},
+    // Li2MoO4 119.2 J/mol-K at 298 K.
+    {575, "CC(Li2MoO4)CC", HC, 0, -1, 298.15, 119.2 / 4.184, 0.01},
 };
 
 }  // namespace
 
 TEST(SaltsMultiP00_HandbookValues, RoomTemperatureAndMeltValuesAgree) {
-  EXPECT_EQ(33, complexes().expectAgreeing(CASES));
+  EXPECT_EQ(34, complexes().expectAgreeing(CASES));
 }
 
 TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -99,8 +101,8 @@ TEST(SaltsMultiP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
     EXPECT_GT(DataChecker::value(d, p, d.getTemperature(0)), 0) << m.getUniqueID() << " " << p;
   });
   // The ammonium salts, KBF4, KHF2, NaBF4, RbBF4, KClO4, NaClO4, the
-  // chromates, K2Cr2O7 and Cs2MoO4 drop at their transitions; the oxalate monohydrate's curves pass its peak.
-  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529, 9317, 16199, 9319, 15868, 15872, 5475, 6493, 526});
+  // chromates, K2Cr2O7, Cs2MoO4, KNO2 and LiNO2 drop at their transitions; the oxalate monohydrate's curves pass its peak.
+  for (int p : {HC, CP}) f.expectTrend(p, 1, 1e-6, 1e9, {15967, 15968, 3526, 15915, 3528, 3529, 9317, 16199, 9319, 15868, 15872, 5475, 6493, 526, 4924, 8149});
   // The solids' diffusivities and conductivities fall (Li2BeF4's,
   // calcite's, Li2CO3's); the melts' conductivities of the 2014
   // recommendations fall too.
