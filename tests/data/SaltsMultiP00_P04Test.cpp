@@ -50,7 +50,6 @@ TEST(SaltsMultiP04, CalciteOrientationsAndRays) {
   const Complexes& r = p04();
   EXPECT_EQ("polycrystal", r.orientationLabel(CALCITE, P::DL_L, SOLID, 0));
   const char* labels[] = {"parallel to optic axis", "perpendicular to optic axis", "average"};
-  const Material& m = r.byId(CALCITE);
   for (int o = 0; o < 3; ++o) {
     EXPECT_EQ(labels[o], r.orientationLabel(CALCITE, P::THERMAL_CONDUCTIVITY, SOLID, o));
     const BlockOfData& k = r.at(CALCITE, P::THERMAL_CONDUCTIVITY, SOLID, o);
@@ -84,7 +83,6 @@ TEST(SaltsMultiP04, CalciteOrientationsAndRays) {
     EXPECT_NEAR((3 * K - 2 * G) / (2 * (3 * K + G)),
                 valueAt(r.at(CALCITE, P::POISSONS_RATIO, SOLID), P::POISSONS_RATIO, T), 1e-5);
   }
-  (void)m;
 }
 
 // Aragonite's expansion at four orientations (polycrystal, a, b, c): each
