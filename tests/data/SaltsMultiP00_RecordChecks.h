@@ -83,7 +83,9 @@ inline void expectCompositionOfFormula(const Material& m) {
 
 /// Where both are given, the salt boils above its melting point.
 inline void expectMeltingBelowBoiling(const Material& m) {
-  if (m.getTmp() > 0 && m.getTbp() > 0) EXPECT_LT(m.getTmp(), m.getTbp()) << str(m.getFullName());
+  if (m.getTmp() > 0 && m.getTbp() > 0) {
+    EXPECT_LT(m.getTmp(), m.getTbp()) << str(m.getFullName());
+  }
   EXPECT_GE(m.getTmp(), 0.0);
   EXPECT_GE(m.getTbp(), 0.0);
 }
