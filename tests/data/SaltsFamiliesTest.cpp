@@ -55,6 +55,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 9, 0, 107, 3474},
 
         // Iodides P02 and later
+        {2, 7, 0, 72, 3478},
+        {3, 7, 0, 58, 2464},
     }},
     {"zDefineSaltsSulfidesP", 2, 84, {
         // Sulfides P00 and later
@@ -64,6 +66,14 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineSaltsMultiP", 17, 81, {
         // Multi P00 and later
+        {0, 23, 2, 103, 5854},
+        {1, 16, 1, 99, -1},
+        {2, 20, 0, 109, 5850},
+        {3, 31, 6, 97, -1},
+        {4, 10, 1, 95, -1},
+        {5, 20, 3, 101, 15940},
+        {6, 21, 5, 95, 15969},
+        {7, 12, 1, 90, 3508},
 
         // Multi P08 and later
         {8, 10, 1, 88, 4950},
