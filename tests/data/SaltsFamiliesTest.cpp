@@ -10,6 +10,7 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/SaltsTestSupport.h"
+#include "data/SubsystemListBoxes.h"
 #include "data/WeightedClassRun.h"
 #include "loader/LoadOrder.h"
 
@@ -132,5 +133,28 @@ TEST(SaltsFamilies, FollowTheCeramicMatrixCompositesInTheirListBoxes) {
     EXPECT_EQ(0, families[at].firstPart) << f.prefix;
     EXPECT_EQ(f.lastPart, families[at].lastPart) << f.prefix;
     ++at;
+  }
+}
+
+// The whole subsystem, every class the load order names compiled in: 573
+// entries, 546 materials, filling the list boxes "Salts (monatomic; Br &
+// Cl)" (82), "Salts (monatomic; F & I)" (83), "Salts (monatomic; S)" (84)
+// and "Salts (polyatomic)" (81) of the loaded database.
+TEST(SaltsFamilies, TheSubsystemFillsItsListBoxes) {
+  const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled({{82, "zDefineSaltsBromidesP", 5, 36, 36},
+                                                                              {82, "zDefineSaltsChloridesP", 8, 66, 65},
+                                                                              {83, "zDefineSaltsFluoridesP", 5, 31, 31},
+                                                                              {83, "zDefineSaltsIodidesP", 4, 34, 33},
+                                                                              {84, "zDefineSaltsSulfidesP", 3, 110, 110},
+                                                                              {81, "zDefineSaltsMultiP", 18, 296, 271}});
+  EXPECT_EQ(573, t.entries);
+  EXPECT_EQ(546, t.materials);
+  const struct {
+    int box, entries, materials;
+  } boxes[] = {{82, 102, 101}, {83, 65, 64}, {84, 110, 110}, {81, 296, 271}};
+  for (const auto& b : boxes) {
+    const MaterialDatabase::ListBoxRange& range = DataTest::wholeDatabase().listBoxes[b.box];
+    EXPECT_EQ(b.entries, range.lastIndex - range.firstIndex + 1) << b.box;
+    EXPECT_EQ(b.materials, range.count) << b.box;
   }
 }
