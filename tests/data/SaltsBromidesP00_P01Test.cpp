@@ -31,24 +31,19 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsBromidesP01, RecordsInOrderWithTheirSets) {
   const Salts& r = p01();
-  EXPECT_EQ(r.start() + 10, r.end());
-  const struct {
-    long uid;
-    int curves, singles;
-    double tmp, tbp;
-  } rows[] = {{CSBR, 27, 0, 909.15, 1570}, {CUBR, 4, 4, 765, 1618},    {GABR2, 2, 2, 0, 0},
-              {GABR3, 8, 1, 395, 552},     {GDBR3, 2, 1, 1058.15, 1763.15}, {HBR, 6, 0, 186.2, 206.3},
-              {HFBR4, 2, 0, 0, 0},         {HGBR2, 13, 1, 510, 595},   {HG2BR2, 10, 0, 0, 0},
-              {INBR3, 6, 1, 693, 0}};
-  for (int i = 0; i < 10; ++i) {
+  // Gadolinium bromide's are given in C, converted at load.
+  expectRecordsInOrder(r, {{CSBR, 27, 0, 909.15, 1570},
+                           {CUBR, 4, 4, 765, 1618},
+                           {GABR2, 2, 2, 0, 0},
+                           {GABR3, 8, 1, 395, 552},
+                           {GDBR3, 2, 1, 1058.15, 1763.15},
+                           {HBR, 6, 0, 186.2, 206.3},
+                           {HFBR4, 2, 0, 0, 0},
+                           {HGBR2, 13, 1, 510, 595},
+                           {HG2BR2, 10, 0, 0, 0},
+                           {INBR3, 6, 1, 693, 0}});
+  for (long i = 0; i < r.count(); ++i) {
     const Material& m = r.record(i);
-    SCOPED_TRACE(str(m.getFullName()));
-    EXPECT_EQ(rows[i].uid, m.getUniqueID());
-    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
-    // Gadolinium bromide's are given in C, converted at load.
-    EXPECT_NEAR(rows[i].tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(rows[i].tbp, m.getTbp(), 1e-9);
     EXPECT_EQ(m.getUniqueID() == HBR ? "critical point: $$363.1K$$ and SS(8.55 MPa)SS" : "",
               str(m.getMaterialNote()));
   }

@@ -28,23 +28,16 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsBromidesP03, RecordsInOrderWithTheirSets) {
   const Salts& r = p03();
-  EXPECT_EQ(r.start() + 10, r.end());
-  const struct {
-    long uid;
-    int curves, singles;
-    double tmp, tbp;
-  } rows[] = {{NABR, 29, 0, 1023.15, 1660}, {NDBR3, 6, 1, 957, 1810}, {NPBR3, 2, 1, 0, 0},   {NPBR4, 2, 1, 737, 0},
-              {PABR4, 2, 0, 0, 0},          {PABR5, 4, 0, 556, 0},   {PBBR2, 12, 1, 644, 1189}, {PRBR3, 2, 1, 964, 1820},
-              {RBBR, 21, 0, 953.15, 1610},  {SBBR3, 9, 1, 370, 561}};
-  for (int i = 0; i < 10; ++i) {
-    const Material& m = r.record(i);
-    SCOPED_TRACE(str(m.getFullName()));
-    EXPECT_EQ(rows[i].uid, m.getUniqueID());
-    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_EQ(rows[i].tmp, m.getTmp());
-    EXPECT_EQ(rows[i].tbp, m.getTbp());
-  }
+  expectRecordsInOrder(r, {{NABR, 29, 0, 1023.15, 1660},
+                           {NDBR3, 6, 1, 957, 1810},
+                           {NPBR3, 2, 1, 0, 0},
+                           {NPBR4, 2, 1, 737, 0},
+                           {PABR4, 2, 0, 0, 0},
+                           {PABR5, 4, 0, 556, 0},
+                           {PBBR2, 12, 1, 644, 1189},
+                           {PRBR3, 2, 1, 964, 1820},
+                           {RBBR, 21, 0, 953.15, 1610},
+                           {SBBR3, 9, 1, 370, 561}});
   EXPECT_EQ(0u, str(r.at(PRBR3, P::DENSITY, 0).getNote()).find("hexagonal"));
 }
 

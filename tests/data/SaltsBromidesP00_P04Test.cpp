@@ -27,22 +27,11 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsBromidesP04, RecordsInOrderWithTheirSets) {
   const Salts& r = p04();
-  EXPECT_EQ(r.start() + 5, r.end());
-  const struct {
-    long uid;
-    int curves, singles;
-    double tmp, tbp;
-  } rows[] = {{SRBR2, 9, 1, 916.15, 2419}, {TIBR2, 2, 1, 0, 0}, {TIBR3, 2, 0, 0, 0}, {TLBR, 27, 0, 733, 1092},
-              {ZNBR2, 8, 1, 667.15, 970}};
-  for (int i = 0; i < 5; ++i) {
-    const Material& m = r.record(i);
-    SCOPED_TRACE(str(m.getFullName()));
-    EXPECT_EQ(rows[i].uid, m.getUniqueID());
-    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_EQ(rows[i].tmp, m.getTmp());
-    EXPECT_EQ(rows[i].tbp, m.getTbp());
-  }
+  expectRecordsInOrder(r, {{SRBR2, 9, 1, 916.15, 2419},
+                           {TIBR2, 2, 1, 0, 0},
+                           {TIBR3, 2, 0, 0, 0},
+                           {TLBR, 27, 0, 733, 1092},
+                           {ZNBR2, 8, 1, 667.15, 970}});
   // Thallium bromide's density property begins with its solid curve.
   EXPECT_FALSE(r.at(TLBR, P::DENSITY, 0).isSinglePointData());
 }

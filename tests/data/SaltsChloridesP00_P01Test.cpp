@@ -30,23 +30,14 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsChloridesP01, RecordsInOrderWithTheirSets) {
   const Salts& r = p01();
-  EXPECT_EQ(r.start() + 8, r.end());
-  const struct {
-    long uid;
-    int curves, singles;
-    double tmp, tbp;
-  } rows[] = {{CSCL, 28, 0, 918.15, 0},      {CUCL, 11, 1, 703.15, 1760}, {DYCL3, 7, 1, 920, 1800},
-              {ERCL3, 2, 1, 1049.15, 1773.15}, {FECL2, 11, 2, 950, 1296},  {FECL3, 2, 1, 0, 0},
-              {GACL2, 2, 1, 0, 0},           {GACL3, 7, 0, 351.05, 0}};
-  for (int i = 0; i < 8; ++i) {
-    const Material& m = r.record(i);
-    SCOPED_TRACE(str(m.getFullName()));
-    EXPECT_EQ(rows[i].uid, m.getUniqueID());
-    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_NEAR(rows[i].tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(rows[i].tbp, m.getTbp(), 1e-9);
-  }
+  expectRecordsInOrder(r, {{CSCL, 28, 0, 918.15, 0},
+                           {CUCL, 11, 1, 703.15, 1760},
+                           {DYCL3, 7, 1, 920, 1800},
+                           {ERCL3, 2, 1, 1049.15, 1773.15},
+                           {FECL2, 11, 2, 950, 1296},
+                           {FECL3, 2, 1, 0, 0},
+                           {GACL2, 2, 1, 0, 0},
+                           {GACL3, 7, 0, 351.05, 0}});
   EXPECT_EQ("", str(r.at(ERCL3, P::DENSITY, 0, 0).getReference()));
   EXPECT_EQ("dihydrate", r.orientationLabel(FECL2, P::DENSITY, 0, 1));
   EXPECT_EQ("orthorhombic", r.orientationLabel(GACL2, P::DENSITY, 0, 0));

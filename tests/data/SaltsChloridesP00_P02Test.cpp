@@ -28,22 +28,17 @@ double at(const BlockOfData& d, int p, double T) { return valueAt(d, p, T); }
 
 TEST(SaltsChloridesP02, RecordsInOrderWithTheirSets) {
   const Salts& r = p02();
-  EXPECT_EQ(r.start() + 9, r.end());
-  const struct {
-    long uid;
-    int curves, singles;
-    double tmp, tbp;
-  } rows[] = {{GDCL3, 7, 1, 882, 1850}, {GECL4, 1, 1, 224, 360},  {HFCL4, 5, 1, 705, 0},
-              {HGCL2, 12, 1, 549, 577}, {HG2CL2, 18, 0, 0, 0},    {HOCL3, 2, 1, 993, 1770},
-              {INCL, 6, 1, 489, 0},     {INCL2, 6, 0, 0, 0},      {INCL3, 6, 1, 859, 1070}};
-  for (int i = 0; i < 9; ++i) {
+  expectRecordsInOrder(r, {{GDCL3, 7, 1, 882, 1850},
+                           {GECL4, 1, 1, 224, 360},
+                           {HFCL4, 5, 1, 705, 0},
+                           {HGCL2, 12, 1, 549, 577},
+                           {HG2CL2, 18, 0, 0, 0},
+                           {HOCL3, 2, 1, 993, 1770},
+                           {INCL, 6, 1, 489, 0},
+                           {INCL2, 6, 0, 0, 0},
+                           {INCL3, 6, 1, 859, 1070}});
+  for (long i = 0; i < r.count(); ++i) {
     const Material& m = r.record(i);
-    SCOPED_TRACE(str(m.getFullName()));
-    EXPECT_EQ(rows[i].uid, m.getUniqueID());
-    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
-    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
-    EXPECT_EQ(rows[i].tmp, m.getTmp());
-    EXPECT_EQ(rows[i].tbp, m.getTbp());
     EXPECT_EQ("", str(m.getMaterialNote()));
   }
   EXPECT_EQ("Cl4Ge", str(r.byId(GECL4).getOtherNames()));

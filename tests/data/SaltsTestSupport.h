@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/FeAlloysTestSupport.h"
 #include "data/SaltMix2TestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/CompoStr.h"
@@ -54,6 +55,29 @@ class Salts : public WeightedClassRun {
 };
 
 inline bool isSeparator(const Material& m) { return SaltMix2Test::isSeparator(m); }
+
+/// A record of a class's table: its unique ID, curves and single values,
+/// melting and boiling points (0 where none is given).
+struct RecordRow {
+  long uid;
+  int curves, singles;
+  double tmp, tbp;
+};
+
+/// Expects the run to hold exactly the records of `rows`, in order, each
+/// with its sets and transition points (those given in C converted at load).
+inline void expectRecordsInOrder(const Salts& r, const std::vector<RecordRow>& rows) {
+  EXPECT_EQ(r.start() + (long)rows.size(), r.end());
+  for (size_t i = 0; i < rows.size() && r.start() + (long)i < r.end(); ++i) {
+    const Material& m = r.record((long)i);
+    SCOPED_TRACE(str(m.getFullName()));
+    EXPECT_EQ(rows[i].uid, m.getUniqueID());
+    EXPECT_EQ(rows[i].curves, FeAlloysTest::countSets(m).curves);
+    EXPECT_EQ(rows[i].singles, FeAlloysTest::countSets(m).singles);
+    EXPECT_NEAR(rows[i].tmp, m.getTmp(), 1e-9);
+    EXPECT_NEAR(rows[i].tbp, m.getTbp(), 1e-9);
+  }
+}
 
 /// The formula of a salt's full name, the label markup CC( )CC removed
 /// ("CC(AlBr3)CC" gives "AlBr3").
