@@ -1283,8 +1283,11 @@ inline void expectFamilyRecord(const Material& m) {
 /// A class's table of counts: its records in order as "data sets per record"
 /// (-1 for a separator), and the index growing by their number when the
 /// class is loaded alone at an index away from 0.
-inline void expectClassCounts(int part, const std::vector<int>& setsPerRecord) {
-  const Mixtures one(part, part, 37);
+inline void expectClassCounts(int part, const std::vector<int>& setsPerRecord);
+
+/// The same for a run already loaded: its records in order as "data sets
+/// per record" (-1 for a separator) and nothing written past them.
+inline void expectRunCounts(const Mixtures& one, const std::vector<int>& setsPerRecord) {
   ASSERT_EQ((long)setsPerRecord.size(), one.count());
   for (size_t i = 0; i < setsPerRecord.size(); ++i) {
     const Material& m = one.record((long)i);
@@ -1294,6 +1297,10 @@ inline void expectClassCounts(int part, const std::vector<int>& setsPerRecord) {
   }
   EXPECT_EQ(-1, one.materials()[(FXint)one.end()].getUniqueID());
   EXPECT_EQ("", str(one.materials()[(FXint)one.end()].getFullName()));
+}
+
+inline void expectClassCounts(int part, const std::vector<int>& setsPerRecord) {
+  expectRunCounts(Mixtures(part, part, 37), setsPerRecord);
 }
 
 }  // namespace SaltMix2Test

@@ -41,16 +41,7 @@ inline Mixtures alone(int part) { return ternaryRun(part, part, 37); }
 /// record" (-1 for a separator), loaded alone at an index away from 0, and
 /// nothing written past them.
 inline void expectTernaryClassCounts(int part, const std::vector<int>& setsPerRecord) {
-  const Mixtures one = alone(part);
-  ASSERT_EQ((long)setsPerRecord.size(), one.count());
-  for (size_t i = 0; i < setsPerRecord.size(); ++i) {
-    const Material& m = one.record((long)i);
-    SCOPED_TRACE(testing::Message() << "record " << i << ": " << str(m.getFullName()));
-    EXPECT_EQ(setsPerRecord[i] < 0, isSeparator(m));
-    EXPECT_EQ(setsPerRecord[i] < 0 ? 0 : setsPerRecord[i], DataTest::countDataSets(m));
-  }
-  EXPECT_EQ(-1, one.materials()[(FXint)one.end()].getUniqueID());
-  EXPECT_EQ("", str(one.materials()[(FXint)one.end()].getFullName()));
+  expectRunCounts(alone(part), setsPerRecord);
 }
 
 /// Expects every record of the run to pass the salt mixture family's record

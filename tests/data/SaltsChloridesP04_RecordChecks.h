@@ -30,22 +30,22 @@ using SaltMix2Test::low;
 using SaltMix2Test::valueAt;
 using SaltMix2Test::Mixtures;
 
-constexpr int SOLID = 0;
-constexpr int LIQUID = 1;
+using SaltMix2Test::CTE;
+using SaltMix2Test::DIFFUSIVITY;
+using SaltMix2Test::DLL;
+using SaltMix2Test::HCAP;
+using SaltMix2Test::LIQUID;
+using SaltMix2Test::MTE;
+using SaltMix2Test::RES;
+using SaltMix2Test::RHO;
+using SaltMix2Test::SIGMA;
+using SaltMix2Test::SOLID;
+using SaltMix2Test::SPH;
+using SaltMix2Test::ST;
+using SaltMix2Test::TC;
+using SaltMix2Test::VIS;
+using SaltMix2Test::VP;
 constexpr int GAS = 2;
-constexpr int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
-constexpr int SIGMA = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
-constexpr int RHO = DefinePropNames::DENSITY;
-constexpr int DLL = DefinePropNames::DL_L;
-constexpr int MTE = DefinePropNames::MTE;
-constexpr int CTE = DefinePropNames::CTE;
-constexpr int VIS = DefinePropNames::VISCOSITY;
-constexpr int ST = DefinePropNames::SURFACE_TENSION;
-constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
-constexpr int TC = DefinePropNames::THERMAL_CONDUCTIVITY;
-constexpr int HCAP = DefinePropNames::HEAT_CAPACITY;
-constexpr int SPH = DefinePropNames::SPECIFIC_HEAT;
-constexpr int DIFFUSIVITY = DefinePropNames::THERMAL_DIFFUSIVITY;
 
 /// A formula without its label markup ("CC(MnCl2)CC" is MnCl2).
 inline std::string formulaOf(std::string name) {

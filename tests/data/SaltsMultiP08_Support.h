@@ -288,16 +288,7 @@ inline void expectSaltRecord(const Material& m, double meltSlack) {
 /// record" (-1 for a separator), and the index growing by their number when
 /// the class is loaded alone at an index away from 0.
 inline void expectClassCounts(const std::string& className, const std::vector<int>& setsPerRecord) {
-  const Mixtures one(std::vector<std::string>{className}, 37);
-  ASSERT_EQ((long)setsPerRecord.size(), one.count());
-  for (size_t i = 0; i < setsPerRecord.size(); ++i) {
-    const Material& m = one.record((long)i);
-    SCOPED_TRACE(testing::Message() << "record " << i << ": " << str(m.getFullName()));
-    EXPECT_EQ(setsPerRecord[i] < 0, isSeparator(m));
-    EXPECT_EQ(setsPerRecord[i] < 0 ? 0 : setsPerRecord[i], DataTest::countDataSets(m));
-  }
-  EXPECT_EQ(-1, one.materials()[(FXint)one.end()].getUniqueID());
-  EXPECT_EQ("", str(one.materials()[(FXint)one.end()].getFullName()));
+  SaltMix2Test::expectRunCounts(Mixtures(std::vector<std::string>{className}, 37), setsPerRecord);
 }
 
 }  // namespace multi08
