@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineMiscPolymersP", 2, 34, {
         // MiscPolymers P00 and later
         {0, 15, 0, 62, 9801},
+        {1, 4, 1, 39, -1},
     }},
     {"zDefineParylenesPolyolefinsP", 1, 35, {
         // ParylenesPolyolefins P00 and later

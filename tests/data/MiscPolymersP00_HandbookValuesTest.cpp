@@ -17,12 +17,15 @@ using HandbookCheck::Case;
 using HandbookCheck::Source;
 using MiscPolymersP00Test::grades;
 
-constexpr int HC = DefinePropNames::HEAT_CAPACITY,
-              FM = DefinePropNames::FLEXURAL_MODULUS,
-              RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL,
-              SS = DefinePropNames::ENG_STRESS_ENG_STRAIN,
-              EL = DefinePropNames::PERCENT_ELONGATION;
+constexpr int HC = DefinePropNames::HEAT_CAPACITY, FM = DefinePropNames::FLEXURAL_MODULUS,
+              RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL, SS = DefinePropNames::ENG_STRESS_ENG_STRAIN,
+              EL = DefinePropNames::PERCENT_ELONGATION, EMH = DefinePropNames::HEMI_TOTAL_EMISSIVITY,
+              CON = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
 
+// Self-reinforced polyphenylene (PrimoSpire PR-120): 1.21 g/cm3, 207
+// MPa, 8.3 GPa, 3 to 3.5e-5 1/K.  Phenolic: 0.2 to 0.3 W/(m K), 1.25 to
+// 1.32 g/cm3, emissivity about 0.9.  p-TSA doped polypyrrole films: 1.4 to
+// 1.5 g/cm3, about 1.1 J/(g K), 0.2 W/(m K) and 10 to 100 S/cm.
 // CAB (plastics handbooks): 1.15 to 1.22 g/cm3, tensile strength 26 to 48
 // MPa, flexural modulus 0.9 to 1.6 GPa, refractive index 1.475 (nD).
 // Acrylic polymers (thermal analysis compilations): the glasses about
@@ -41,48 +44,66 @@ const Case CASES[] = {
     {17951, "PEMA (CC(C6H10O2)CC)", CP, 0, -1, 300, 0.31, 0.1},
     {17952, "PNBMA (CC(C8H14O2)CC)", CP, 1, -1, 350, 0.44, 0.08},
     {17957, "PODMA (CC(C22H42O2)CC)", CP, 1, -1, 400, 0.478, 0.1},
+    {1814, "Tecamax SRP", RHO, 0, -1, 293, 1.21, 0.02},
+    {1814, "Tecamax SRP", UTS, 0, 0, 293.15, 207, 0.1},
+    {1814, "Tecamax SRP", E, 0, 0, 293.15, 8.3, 0.1},
+    {1814, "Tecamax SRP", MTE, 0, -1, 300, 3.5e-5, 0.15},
+    {1815, "Bakelite", K, 0, -1, 300, 0.0025, 0.2},
+    {1815, "Bakelite", K, 0, -1, 398, 0.0027, 0.2},
+    {1815, "Bakelite", RHO, 0, -1, 293.15, 1.3, 0.05},
+    {1815, "Bakelite", EMH, 0, -1, 300, 0.9, 0.06},
+    {9757, "Polypyrrole", RHO, 0, 0, 293.15, 1.5, 0.1},
+    {9757, "Polypyrrole", CP, 0, 0, 300, 0.27, 0.1},
+    {9757, "Polypyrrole", K, 0, 0, 330, 0.0024, 0.3},
+    {9757, "Polypyrrole", RES, 0, 0, 300, 3e-4, 0.5},
     // The 2023 film article's index, 2.03 at the sodium line, lies far
     // above the 1.47 to 1.48 of CAB: the source's own.
-    {9801, "Cellulose acetate butyrate (CAB)", RI, 0, 0, 589.26, 1.475, 0.02,
-     Source::QUOTED},
+    {9801, "Cellulose acetate butyrate (CAB)", RI, 0, 0, 589.26, 1.475, 0.02, Source::QUOTED},
 };
 
-} // namespace
+}  // namespace
 
 TEST(MiscPolymersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11 + 12, grades().expectAgreeingUnsourced(CASES));
 }
 
-TEST(MiscPolymersP00_HandbookValues, TheSourcesOwnDeviations) {
-  grades().expectSourcesOwnOf(CASES);
-}
+TEST(MiscPolymersP00_HandbookValues, TheSourcesOwnDeviations) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(MiscPolymersP00_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({CP, HC, SS, RI, UTS, YS, EL, FM, RHO});
+  grades().expectNonNegative({CP, HC, SS, RI, UTS, YS, EL, FM, RHO, K, DIF, EMH, RES, CON});
 }
 
-// Heat capacity and specific heat rise with temperature, the refractive
-// index falls with the wavelength; the stress-strain curves yield and are
-// checked by the class's own test: 42 heat curves and one index.  The PAN
-// glass starts at 0 K, where it is zero.
+// Heat capacity, specific heat, conductivity, dL/L, emissivity and the
+// films' conductivity rise with temperature; density, diffusivity and the
+// films' resistivity fall, and the refractive index falls with the
+// wavelength; the stress-strain curves yield and are checked by the
+// class's own test.  The PAN glass starts at 0 K, where it is zero.
 TEST(MiscPolymersP00_HandbookValues, CurvesRunTheRightWay) {
-  const std::vector<PolymerGradesTest::TrendExemption> fromZero = {
-      {17944, CP, 0, -1}, {17944, HC, 0, -1}};
-  EXPECT_EQ(40 + 1,
-            PolymerGradesTest::expectCurveTrends(
-                grades(),
-                {{CP, false, true}, {HC, false, true}, {RI, true, true}},
-                fromZero));
-  const HandbookCheck::Family &f = grades();
+  const std::vector<PolymerGradesTest::TrendExemption> fromZero = {{17944, CP, 0, -1}, {17944, HC, 0, -1}};
+  // 45 heat capacities and specific heats, 6 conductivities, 1 index, 4
+  // resistivities and conductivities each, 5 diffusivities, 1 emissivity,
+  // 1 dL/L and 1 density.
+  EXPECT_EQ(45 + 6 + 1 + 4 + 4 + 5 + 1 + 1 + 1,
+            PolymerGradesTest::expectCurveTrends(grades(),
+                                                 {{CP, false, true},
+                                                  {HC, false, true},
+                                                  {K, false, true},
+                                                  {RI, true, true},
+                                                  {RES, true, true},
+                                                  {CON, false, true},
+                                                  {DIF, true, true},
+                                                  {EMH, false, true},
+                                                  {DLL, false, false},
+                                                  {RHO, true, true}},
+                                                 fromZero));
+  const HandbookCheck::Family& f = grades();
   for (long i = 0; i < f.size(); ++i) {
-    const Material &m = f.materials()[(FXint)i];
-    if (m.getUniqueID() != 17944)
-      continue;
+    const Material& m = f.materials()[(FXint)i];
+    if (m.getUniqueID() != 17944) continue;
     for (int p : {CP, HC}) {
-      const BlockOfData *d = DataTest::dataSet(m, p, 0);
+      const BlockOfData* d = DataTest::dataSet(m, p, 0);
       ASSERT_NE(nullptr, d);
-      HandbookCheck::Family::expectMonotone(m, p, 0, -1, *d, false, 1e-3, NAN,
-                                            false);
+      HandbookCheck::Family::expectMonotone(m, p, 0, -1, *d, false, 1e-3, NAN, false);
       EXPECT_GT(DataChecker::value(*d, p, 1.0), 0.0) << p;
     }
   }
