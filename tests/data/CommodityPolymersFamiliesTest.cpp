@@ -29,6 +29,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // MiscPolymers P00 and later
         {0, 15, 0, 62, 9801},
         {1, 4, 1, 39, -1},
+        {2, 2, 0, 47, 14681},
     }},
     {"zDefineParylenesPolyolefinsP", 1, 35, {
         // ParylenesPolyolefins P00 and later

@@ -20,12 +20,16 @@ using MiscPolymersP00Test::grades;
 constexpr int HC = DefinePropNames::HEAT_CAPACITY, FM = DefinePropNames::FLEXURAL_MODULUS,
               RI = DefinePropNames::REFRACTIVE_INDEX_VS_WL, SS = DefinePropNames::ENG_STRESS_ENG_STRAIN,
               EL = DefinePropNames::PERCENT_ELONGATION, EMH = DefinePropNames::HEMI_TOTAL_EMISSIVITY,
-              CON = DefinePropNames::ELECTRICAL_CONDUCTIVITY;
+              CON = DefinePropNames::ELECTRICAL_CONDUCTIVITY, RIT = DefinePropNames::REFRACTIVE_INDEX_VS_T,
+              SV = DefinePropNames::SPECIFIC_VOLUME;
 
 // Self-reinforced polyphenylene (PrimoSpire PR-120): 1.21 g/cm3, 207
 // MPa, 8.3 GPa, 3 to 3.5e-5 1/K.  Phenolic: 0.2 to 0.3 W/(m K), 1.25 to
 // 1.32 g/cm3, emissivity about 0.9.  p-TSA doped polypyrrole films: 1.4 to
 // 1.5 g/cm3, about 1.1 J/(g K), 0.2 W/(m K) and 10 to 100 S/cm.
+// Polyvinyl acetate: 1.19 g/cm3 at 20 C, 1.14 at 80 C, about 3 % denser
+// at 80 MPa; the glass expanding about 8.5e-5 1/K linearly, the melt
+// 2.2e-4 (the mean from 20 C to 97 C about 1.8e-4).  Photopolymer films: index about 1.50.
 // CAB (plastics handbooks): 1.15 to 1.22 g/cm3, tensile strength 26 to 48
 // MPa, flexural modulus 0.9 to 1.6 GPa, refractive index 1.475 (nD).
 // Acrylic polymers (thermal analysis compilations): the glasses about
@@ -56,6 +60,15 @@ const Case CASES[] = {
     {9757, "Polypyrrole", CP, 0, 0, 300, 0.27, 0.1},
     {9757, "Polypyrrole", K, 0, 0, 330, 0.0024, 0.3},
     {9757, "Polypyrrole", RES, 0, 0, 300, 3e-4, 0.5},
+    {14681, "Polyvinyl acetate (wood glue)", RHO, 0, 0, 293, 1.19, 0.02},
+    {14681, "Polyvinyl acetate (wood glue)", RHO, 0, 0, 353, 1.14, 0.02},
+    {14681, "Polyvinyl acetate (wood glue)", RHO, 0, 8, 293, 1.22, 0.02},
+    {14681, "Polyvinyl acetate (wood glue)", SV, 8, -1, 353, 0.84, 0.02},
+    {14681, "Polyvinyl acetate (wood glue)", MTE, 0, 0, 280, 8.5e-5, 0.2},
+    {14681, "Polyvinyl acetate (wood glue)", MTE, 0, 4, 370, 1.8e-4, 0.25},
+    {15188, "Bayfol HX200 photopolymer", RHO, 0, 0, 293.15, 1.13, 0.05},
+    {15188, "Bayfol HX200 photopolymer", RIT, 0, 3, 293.15, 1.50, 0.01},
+    {15188, "Bayfol HX200 photopolymer", RIT, 0, 1, 323, 1.50, 0.01},
     // The 2023 film article's index, 2.03 at the sodium line, lies far
     // above the 1.47 to 1.48 of CAB: the source's own.
     {9801, "Cellulose acetate butyrate (CAB)", RI, 0, 0, 589.26, 1.475, 0.02, Source::QUOTED},
@@ -64,7 +77,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(MiscPolymersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(11 + 12, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(11 + 12 + 9, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(MiscPolymersP00_HandbookValues, TheSourcesOwnDeviations) { grades().expectSourcesOwnOf(CASES); }
@@ -73,29 +86,33 @@ TEST(MiscPolymersP00_HandbookValues, SuppliedCurvesArePositive) {
   grades().expectNonNegative({CP, HC, SS, RI, UTS, YS, EL, FM, RHO, K, DIF, EMH, RES, CON});
 }
 
-// Heat capacity, specific heat, conductivity, dL/L, emissivity and the
-// films' conductivity rise with temperature; density, diffusivity and the
-// films' resistivity fall, and the refractive index falls with the
+// Heat capacity, specific heat, conductivity, dL/L, specific volume,
+// emissivity and the films' conductivity rise with temperature; density,
+// diffusivity, the storage modulus, the films' resistivity and the
+// photopolymer's index fall, and the refractive index falls with the
 // wavelength; the stress-strain curves yield and are checked by the
 // class's own test.  The PAN glass starts at 0 K, where it is zero.
 TEST(MiscPolymersP00_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::TrendExemption> fromZero = {{17944, CP, 0, -1}, {17944, HC, 0, -1}};
-  // 45 heat capacities and specific heats, 6 conductivities, 1 index, 4
-  // resistivities and conductivities each, 5 diffusivities, 1 emissivity,
-  // 1 dL/L and 1 density.
-  EXPECT_EQ(45 + 6 + 1 + 4 + 4 + 5 + 1 + 1 + 1,
-            PolymerGradesTest::expectCurveTrends(grades(),
-                                                 {{CP, false, true},
-                                                  {HC, false, true},
-                                                  {K, false, true},
-                                                  {RI, true, true},
-                                                  {RES, true, true},
-                                                  {CON, false, true},
-                                                  {DIF, true, true},
-                                                  {EMH, false, true},
-                                                  {DLL, false, false},
-                                                  {RHO, true, true}},
-                                                 fromZero));
+  // 45 heat capacities and specific heats, 6 conductivities, 1 index by
+  // wavelength and 2 by temperature, 4 resistivities and conductivities
+  // each, 5 diffusivities, 1 emissivity, 11 dL/L, 10 densities, 9
+  // specific volumes and 1 storage modulus.
+  EXPECT_EQ(45 + 6 + 1 + 2 + 4 + 4 + 5 + 1 + 11 + 10 + 9 + 1, PolymerGradesTest::expectCurveTrends(grades(),
+                                                                                                   {{CP, false, true},
+                                                                                                    {HC, false, true},
+                                                                                                    {K, false, true},
+                                                                                                    {RI, true, true},
+                                                                                                    {RES, true, true},
+                                                                                                    {CON, false, true},
+                                                                                                    {DIF, true, true},
+                                                                                                    {EMH, false, true},
+                                                                                                    {DLL, false, false},
+                                                                                                    {RHO, true, true},
+                                                                                                    {RIT, true, true},
+                                                                                                    {SV, false, true},
+                                                                                                    {E, true, true}},
+                                                                                                   fromZero));
   const HandbookCheck::Family& f = grades();
   for (long i = 0; i < f.size(); ++i) {
     const Material& m = f.materials()[(FXint)i];
