@@ -34,6 +34,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineParylenesPolyolefinsP", 1, 35, {
         // ParylenesPolyolefins P00 and later
         {0, 7, 1, 95, 10585},
+        {1, 6, 2, 16, -1},
     }},
     {"zDefinePolyethylenesP", 2, 52, {
         // Polyethylenes P00 and later
