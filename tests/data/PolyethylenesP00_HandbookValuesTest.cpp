@@ -22,6 +22,8 @@ constexpr int HC = DefinePropNames::HEAT_CAPACITY, ST = DefinePropNames::SURFACE
 // PE 0.7 to 0.9 GPa and 20 to 24 MPa yield at room temperature, about
 // 0.2 GPa at 100 C; HDPE sheet 20 MPa at yield.  Polyethylene sebacate:
 // the crystal 1.25 g/cm3, about 1.5 J/(g K) at 250 K, the melt 2.1.
+// LDPE: 0.915 to 0.93 g/cm3, Poisson ratio 0.45 to 0.49, 8 to 12 MPa,
+// yield about 9 MPa.
 const Case CASES[] = {
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 293, 0.955, 0.015},
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 353, 0.94, 0.02},
@@ -35,12 +37,16 @@ const Case CASES[] = {
     {17936, "Polyethylene sebacate (CC(C12H20O4)CC)", RHO, 0, 0, 293.15, 1.25, 0.02},
     {17936, "Polyethylene sebacate (CC(C12H20O4)CC)", CP, 0, 0, 250, 0.36, 0.1},
     {17936, "Polyethylene sebacate (CC(C12H20O4)CC)", CP, 1, -1, 380, 0.51, 0.08},
+    {13049, "AT 220", RHO, 0, -1, 293.15, 0.922, 0.01},
+    {13049, "AT 220", NU, 0, -1, 293.15, 0.46, 0.06},
+    {13049, "AT 220", UTS, 0, -1, 293.15, 10, 0.2},
+    {13049, "AT 220", SS, 0, 0, 0.12, 9, 0.15},
 };
 
 }  // namespace
 
 TEST(PolyethylenesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12 + 4, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyethylenesP00_HandbookValues, SuppliedCurvesArePositive) {

@@ -1,8 +1,9 @@
-// The literature polyethylenes of zDefinePolyethylenesP00, the first class
-// of the polyethylene list box: HDPE and polyethylene sebacate with their
-// computed compositions and the separator after them; HDPE's expansion
-// group, stress rupture, plate properties and stress-strain curves after
-// exposure; the sebacate's densities and heat capacity pairs.
+// The literature polyethylenes and AT 220 of zDefinePolyethylenesP00, the
+// first class of the polyethylene list box: HDPE and polyethylene sebacate
+// with their computed compositions, the LDPE AT 220 and the separators;
+// HDPE's expansion group, stress rupture, plate properties and stress-
+// strain curves after exposure; the sebacate's densities and heat capacity
+// pairs; AT 220's data-sheet values and tensile curve.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,28 +14,32 @@
 #include "data/PolyethylenesP00_Support.h"
 #include "notes/ConstantsForData.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
 #include "notes/ReferencesGovernment.h"
 
 namespace {
 
 using namespace PolyethylenesP00Test;
 
-constexpr long HDPE = 1797, PES = 17936;
+constexpr long HDPE = 1797, PES = 17936, AT220 = 13049;
 constexpr double NO_FILLER = 0, PES_M = 228.2876;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
 
-const Run& run() { return classRun(0, 3); }
+const Run& run() { return classRun(0, 5); }
 
 // clang-format off
 const Record RECORDS[] = {
-    {HDPE, "High density polyethylene (HDPE)",        0, 0,   NO_FILLER, 17, 0},
-    {PES,  "Polyethylene sebacate (CC(C12H20O4)CC)", 0, 356, NO_FILLER, 4,  3},
-    {-1,   "-----",                                   0, 0,   NO_FILLER, 0,  0},
+    {HDPE,  "High density polyethylene (HDPE)",        0, 0,      NO_FILLER, 17, 0},
+    {PES,   "Polyethylene sebacate (CC(C12H20O4)CC)", 0, 356,    NO_FILLER, 4,  3},
+    {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
+    {AT220, "AT 220",                                  0, 385.15, NO_FILLER, 1,  5},
+    {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
 };
 // clang-format on
 
-TEST(PolyethylenesP00_HdpeAndSebacate, AppendsTwoMaterialsAndASeparator) {
+TEST(PolyethylenesP00_HdpeAndSebacate, AppendsTheLiteratureRecordsAndAT220) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("85.63 C, 14.37 H (wt %) or 33.33 C, 66.67 H (at %)", str(run().byId(HDPE).getComposition()));
   EXPECT_EQ(0.0, run().byId(HDPE).getMolecularWeight());
@@ -43,6 +48,8 @@ TEST(PolyethylenesP00_HdpeAndSebacate, AppendsTwoMaterialsAndASeparator) {
   EXPECT_EQ(228.29, run().byId(PES).getMolecularWeight());
   EXPECT_EQ(15, (int)run().byId(HDPE).getGenericPolymerType());
   EXPECT_EQ(52, (int)run().byId(PES).getGenericPolymerType());
+  EXPECT_EQ("", str(run().byId(AT220).getElementFamily()));
+  EXPECT_EQ(0.0, run().byId(AT220).getMolecularWeight());
 }
 
 // dL/L = a (T - 293) from 218 K, the coefficient the mean coefficient's
@@ -143,6 +150,35 @@ TEST(PolyethylenesP00_HdpeAndSebacate, SebacateDensitiesAndHeatCapacity) {
   DataTest::forEachDataSet(run().byId(PES), [&](int p, int, int, const BlockOfData& d) {
     EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr())) << p;
   });
+}
+
+// AT 220: the data sheet's values, the Poisson ratio without a note; the
+// tensile curve at 50 mm/min to fracture, its strain rate the ASTM D638
+// approximation, ending at the elongation and strength at break.
+TEST(PolyethylenesP00_HdpeAndSebacate, AT220DataSheet) {
+  DataTest::forEachDataSet(run().byId(AT220), [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ(str(ReferencesCelanese::CELANESE_DATASHEET), str(d.getReference())) << p;
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
+  });
+  EXPECT_EQ(0.48, run().value(AT220, P::POISSONS_RATIO, 0, -1, 293.15));
+  EXPECT_EQ("", str(run().at(AT220, P::POISSONS_RATIO, 0).note));
+  const BlockOfData& d = run().at(AT220, SS, 0, 0);
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(AT220, SS, 0));
+  EXPECT_EQ("tested at $$23C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            run().orientationLabel(AT220, SS, 0, 0));
+  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ASTM_D638_50_51_MM_MIN,
+            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
+  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+  ASSERT_EQ(4, d.getNumOfEqu());
+  EXPECT_EQ(0.76, d.getTemperature(4));
+  EXPECT_NEAR(0.0, run().value(AT220, SS, 0, 0, 0.0), 1e-12);
+  for (int j = 1; j < 4; ++j) {
+    const double x = d.getTemperature(j), left = DataTest::polynomialValue(d.getEquation(j - 1), x);
+    EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(j), x), 1e-3 * left) << x;
+  }
+  EXPECT_NEAR(run().value(AT220, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15), run().value(AT220, SS, 0, 0, 0.76),
+              0.05);
+  EXPECT_NEAR(100 * 0.76, run().value(AT220, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
 }
 
 }  // namespace
