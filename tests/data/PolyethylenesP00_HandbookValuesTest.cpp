@@ -23,7 +23,8 @@ constexpr int HC = DefinePropNames::HEAT_CAPACITY, ST = DefinePropNames::SURFACE
 // 0.2 GPa at 100 C; HDPE sheet 20 MPa at yield.  Polyethylene sebacate:
 // the crystal 1.25 g/cm3, about 1.5 J/(g K) at 250 K, the melt 2.1.
 // LDPE: 0.915 to 0.93 g/cm3, Poisson ratio 0.45 to 0.49, 8 to 12 MPa,
-// yield about 9 MPa.
+// yield about 9 MPa.  Unidirectional 70 % glass polyolefin tape: about
+// 1.7 g/cm3, 30 to 35 GPa and 600 to 800 MPa along the fibres.
 const Case CASES[] = {
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 293, 0.955, 0.015},
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 353, 0.94, 0.02},
@@ -41,12 +42,15 @@ const Case CASES[] = {
     {13049, "AT 220", NU, 0, -1, 293.15, 0.46, 0.06},
     {13049, "AT 220", UTS, 0, -1, 293.15, 10, 0.2},
     {13049, "AT 220", SS, 0, 0, 0.12, 9, 0.15},
+    {13389, "Celstran CFR-TP HDPE GF70-01 tape", RHO, 0, -1, 293, 1.70, 0.03},
+    {13389, "Celstran CFR-TP HDPE GF70-01 tape", E, 0, 0, 293.15, 32, 0.15},
+    {13389, "Celstran CFR-TP HDPE GF70-01 tape", UTS, 0, 0, 293.15, 700, 0.2},
 };
 
 }  // namespace
 
 TEST(PolyethylenesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12 + 4, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12 + 4 + 3, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyethylenesP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -55,12 +59,12 @@ TEST(PolyethylenesP00_HandbookValues, SuppliedCurvesArePositive) {
 
 // Density, conductivity, surface tension, moduli and yield strength fall
 // with temperature, the stress rupture with time; dL/L and the heat
-// capacities rise: 1 density, 1 conductivity, 1 surface tension, 1
-// rupture, 3 moduli, 1 yield strength, 1 dL/L, 2 specific heats and 2
+// capacities rise: 2 densities, 1 conductivity, 1 surface tension, 1
+// rupture, 3 moduli, 1 yield strength, 4 dL/L, 2 specific heats and 2
 // heat capacities.  The stress-strain curves yield; the class's test
 // checks them.
 TEST(PolyethylenesP00_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 1 + 1 + 1 + 3 + 1 + 1 + 2 + 2, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
+  EXPECT_EQ(2 + 1 + 1 + 1 + 3 + 1 + 4 + 2 + 2, PolymerGradesTest::expectCurveTrends(grades(), {{RHO, true, true},
                                                                                                {K, true, true},
                                                                                                {ST, true, true},
                                                                                                {SR, true, true},

@@ -3,7 +3,8 @@
 // with their computed compositions, the LDPE AT 220 and the separators;
 // HDPE's expansion group, stress rupture, plate properties and stress-
 // strain curves after exposure; the sebacate's densities and heat capacity
-// pairs; AT 220's data-sheet values and tensile curve.
+// pairs; AT 220's data-sheet values and tensile curve; the glass-fibre
+// tape's values along the fibres and its expansion by direction.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,11 +24,11 @@ namespace {
 
 using namespace PolyethylenesP00Test;
 
-constexpr long HDPE = 1797, PES = 17936, AT220 = 13049;
+constexpr long HDPE = 1797, PES = 17936, AT220 = 13049, TAPE = 13389;
 constexpr double NO_FILLER = 0, PES_M = 228.2876;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
 
-const Run& run() { return classRun(0, 5); }
+const Run& run() { return classRun(0, 7); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -35,6 +36,8 @@ const Record RECORDS[] = {
     {PES,   "Polyethylene sebacate (CC(C12H20O4)CC)", 0, 356,    NO_FILLER, 4,  3},
     {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
     {AT220, "AT 220",                                  0, 385.15, NO_FILLER, 1,  5},
+    {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
+    {TAPE,  "Celstran CFR-TP HDPE GF70-01 tape",       164.15, 400.15, 70, 10, 5},
     {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
 };
 // clang-format on
@@ -179,6 +182,40 @@ TEST(PolyethylenesP00_HdpeAndSebacate, AT220DataSheet) {
   EXPECT_NEAR(run().value(AT220, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15), run().value(AT220, SS, 0, 0, 0.76),
               0.05);
   EXPECT_NEAR(100 * 0.76, run().value(AT220, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
+}
+
+// The tape: five values along the fibres; the expansion by direction on
+// the ISO 10350 range, the weighted average (parallel + 2 x transverse) /
+// 3, dL/L the coefficient times (T - 293), each coefficient its mean
+// coefficient's text, the density 1.70 g/cm3 over (1 + dL/L)^3 of the
+// average.
+TEST(PolyethylenesP00_HdpeAndSebacate, TapeAlongTheFibresAndExpansionByDirection) {
+  for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::ELASTIC_MODULUS, P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH}) {
+    EXPECT_EQ("0 degrees from fiber axis", run().orientationLabel(TAPE, p, 0, 0)) << p;
+    EXPECT_NE(std::string::npos, str(run().at(TAPE, p, 0, 0).note).find(", 0 degrees from fiber axis")) << p;
+  }
+  const double t0 = ConstantsForPlasticsData::ISO_10350_MIN_T, t1 = ConstantsForPlasticsData::ISO_10350_MAX_T;
+  const double a[] = {1.23e-5, 1.16e-4, (1.23e-5 + 2 * 1.16e-4) / 3};
+  const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION,
+                             ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION};
+  for (int o = 0; o < 3; ++o) {
+    SCOPED_TRACE(o);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      EXPECT_EQ(str(labels[o]), run().orientationLabel(TAPE, p, 0, o)) << p;
+      EXPECT_EQ(t0, run().at(TAPE, p, 0, o).getTemperature(0)) << p;
+      EXPECT_EQ(t1, run().at(TAPE, p, 0, o).getTemperature(1)) << p;
+    }
+    EXPECT_EQ(str(run().at(TAPE, P::MTE, 0, o).getEquation(0)), str(run().at(TAPE, P::CTE, 0, o).getEquation(0)));
+    for (double t : {t0, 310.0, t1}) {
+      EXPECT_NEAR(a[o], run().value(TAPE, P::MTE, 0, o, t), 1e-6 * a[o]) << t;
+      EXPECT_NEAR(a[o] * (t - 293), run().value(TAPE, P::DL_L, 0, o, t), 1e-9) << t;
+    }
+  }
+  EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(run().at(TAPE, P::MTE, 0, 2).note));
+  EXPECT_EQ(nullptr, run().find(TAPE, P::MTE, 0, 3));
+  for (double t : {t0, 310.0, t1})
+    EXPECT_NEAR(1.70 / std::pow(1 + a[2] * (t - 293), 3), run().value(TAPE, P::DENSITY, 0, -1, t), 2e-5) << t;
 }
 
 }  // namespace
