@@ -38,7 +38,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefinePolyethylenesP", 2, 52, {
         // Polyethylenes P00 and later
-        {0, 7, 3, 45, 1797},  // Partial: HDPE, polyethylene sebacate, AT 220, the glass-fibre tape and the separators after them
+        {0, 14, 4, 99, 1797},
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later

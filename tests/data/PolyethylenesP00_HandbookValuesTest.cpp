@@ -24,7 +24,8 @@ constexpr int HC = DefinePropNames::HEAT_CAPACITY, ST = DefinePropNames::SURFACE
 // the crystal 1.25 g/cm3, about 1.5 J/(g K) at 250 K, the melt 2.1.
 // LDPE: 0.915 to 0.93 g/cm3, Poisson ratio 0.45 to 0.49, 8 to 12 MPa,
 // yield about 9 MPa.  Unidirectional 70 % glass polyolefin tape: about
-// 1.7 g/cm3, 30 to 35 GPa and 600 to 800 MPa along the fibres.
+// 1.7 g/cm3, 30 to 35 GPa and 600 to 800 MPa along the fibres.  PE-HMW
+// and PE-UHMW: 0.93 to 0.945 g/cm3, 0.7 to 0.9 GPa, 17 to 22 MPa yield.
 const Case CASES[] = {
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 293, 0.955, 0.015},
     {1797, "High density polyethylene (HDPE)", RHO, 0, -1, 353, 0.94, 0.02},
@@ -45,12 +46,17 @@ const Case CASES[] = {
     {13389, "Celstran CFR-TP HDPE GF70-01 tape", RHO, 0, -1, 293, 1.70, 0.03},
     {13389, "Celstran CFR-TP HDPE GF70-01 tape", E, 0, 0, 293.15, 32, 0.15},
     {13389, "Celstran CFR-TP HDPE GF70-01 tape", UTS, 0, 0, 293.15, 700, 0.2},
+    {13048, "GHR 8020", RHO, 0, -1, 293.15, 0.944, 0.01},
+    {13048, "GHR 8020", YS, 0, -1, 293.15, 22, 0.1},
+    {13052, "GUR 2122-5", E, 0, -1, 293.15, 0.72, 0.15},
+    {13052, "GUR 2122-5", RHO, 0, -1, 293.15, 0.93, 0.01},
+    {13053, "GUR 4012", SS, 0, 0, 0.13, 19, 0.15},
 };
 
 }  // namespace
 
 TEST(PolyethylenesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(12 + 4 + 3, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12 + 4 + 3 + 5, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyethylenesP00_HandbookValues, SuppliedCurvesArePositive) {

@@ -28,7 +28,7 @@ constexpr long HDPE = 1797, PES = 17936, AT220 = 13049, TAPE = 13389;
 constexpr double NO_FILLER = 0, PES_M = 228.2876;
 constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
 
-const Run& run() { return classRun(0, 7); }
+const Run& run() { return classRun(0, 14); }
 
 // clang-format off
 const Record RECORDS[] = {
@@ -39,10 +39,17 @@ const Record RECORDS[] = {
     {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
     {TAPE,  "Celstran CFR-TP HDPE GF70-01 tape",       164.15, 400.15, 70, 10, 5},
     {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
+    {13048, "GHR 8020",                                0, 0,      NO_FILLER, 1,  8},
+    {13050, "GHR 8110",                                0, 0,      NO_FILLER, 1,  8},
+    {-1,    "-----",                                   0, 0,      NO_FILLER, 0,  0},
+    {13051, "GUR 2105",                                0, 0,      NO_FILLER, 1,  8},
+    {13052, "GUR 2122-5",                              0, 0,      NO_FILLER, 1,  8},
+    {13053, "GUR 4012",                                0, 0,      NO_FILLER, 1,  8},
+    {13054, "GUR 4012 F",                              0, 0,      NO_FILLER, 1,  8},
 };
 // clang-format on
 
-TEST(PolyethylenesP00_HdpeAndSebacate, AppendsTheLiteratureRecordsAndAT220) {
+TEST(PolyethylenesP00_HdpeAndSebacate, AppendsTenMaterialsAndFourSeparators) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("85.63 C, 14.37 H (wt %) or 33.33 C, 66.67 H (at %)", str(run().byId(HDPE).getComposition()));
   EXPECT_EQ(0.0, run().byId(HDPE).getMolecularWeight());
