@@ -27,12 +27,18 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMiscPolymersP", 2, 34, {
         // MiscPolymers P00 and later
+        {0, 15, 0, 62, 9801},
+        {1, 4, 1, 39, -1},
+        {2, 2, 0, 47, 14681},
     }},
     {"zDefineParylenesPolyolefinsP", 1, 35, {
         // ParylenesPolyolefins P00 and later
+        {0, 7, 1, 95, 10585},
+        {1, 6, 2, 16, -1},
     }},
     {"zDefinePolyethylenesP", 2, 52, {
         // Polyethylenes P00 and later
+        {0, 14, 4, 99, 1797},
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later
