@@ -21,6 +21,7 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineABSsP", 7, 58, {
         // ABSs P00 and later
+        {0, 10, 1, 140, 15122},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
