@@ -22,6 +22,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineABSsP", 7, 58, {
         // ABSs P00 and later
         {0, 10, 1, 140, 15122},
+        {1, 8, 0, 74, 9899},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
