@@ -24,6 +24,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 10, 1, 140, 15122},
         {1, 8, 0, 74, 9899},
         {2, 7, 0, 70, 9907},
+        {3, 7, 0, 70, 9914},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
