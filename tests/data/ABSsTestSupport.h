@@ -114,6 +114,36 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   }
 }
 
+/// Expects `uid`'s expansion along the flow alone to ASTM E831 (orientation
+/// 0, no other), citing `reference`: the constant coefficient `a` on
+/// [`from`, `to`] (mean and local coefficient one text), dL/L the
+/// coefficient times (T - 293), and the phase-level density within `tol`
+/// g/cm3 of `rho` / (1 + dL/L)^3.
+inline void expectParallelExpansion(const Run& run, long uid, double a, double from, double to, double rho,
+                                    double tol, const FXString& reference) {
+  SCOPED_TRACE(uid);
+  const std::string parallel = str(ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION),
+                    fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, 0);
+    EXPECT_EQ(str(reference), str(d.getReference())) << p;
+    EXPECT_EQ(parallel, run.orientationLabel(uid, p, 0, 0)) << p;
+    EXPECT_EQ(parallel + ", ASTM(E831)ASTM" + (p == P::MTE ? "" : ", " + fromMte), str(d.note)) << p;
+    EXPECT_EQ(from, d.getTemperature(0)) << p;
+    EXPECT_EQ(to, d.getTemperature(1)) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(nullptr, run.find(uid, p, 0, 1)) << p;
+  }
+  EXPECT_EQ(str(run.at(uid, P::MTE, 0, 0).getEquation(0)), str(run.at(uid, P::CTE, 0, 0).getEquation(0)));
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(run.at(uid, P::DENSITY, 0).note));
+  for (double t : {from, 293.0, 300.0, to}) {
+    EXPECT_NEAR(a, run.value(uid, P::CTE, 0, 0, t), 1e-6 * a) << t;
+    EXPECT_NEAR(a * (t - 293), run.value(uid, P::DL_L, 0, 0, t), 1e-9) << t;
+    const double grown = 1 + run.value(uid, P::DL_L, 0, 0, t);
+    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), tol) << t;
+  }
+}
+
 /// The family's handbook run: every landed class, records by unique ID.
 inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefineABSsP"); }
 

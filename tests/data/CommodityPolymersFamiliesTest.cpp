@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 8, 0, 74, 9899},
         {2, 7, 0, 70, 9907},
         {3, 7, 0, 70, 9914},
+        {4, 10, 2, 75, 9921},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
