@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {2, 7, 0, 70, 9907},
         {3, 7, 0, 70, 9914},
         {4, 10, 2, 75, 9921},
+        {5, 12, 3, 76, 9929},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
