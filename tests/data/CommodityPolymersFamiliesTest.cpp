@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {4, 10, 2, 75, 9921},
         {5, 12, 3, 76, 9929},
         {6, 11, 2, 72, -1},
+        {7, 2, 1, 18, -1},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
