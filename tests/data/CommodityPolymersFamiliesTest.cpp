@@ -32,6 +32,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
+        {0, 18, 3, 66, 12957},
     }},
     {"zDefineMiscPolymersP", 2, 34, {
         // MiscPolymers P00 and later
