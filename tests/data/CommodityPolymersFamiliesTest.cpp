@@ -33,6 +33,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
         {0, 18, 3, 66, 12957},
+        {1, 13, 1, 53, 970},
     }},
     {"zDefineMiscPolymersP", 2, 34, {
         // MiscPolymers P00 and later

@@ -40,15 +40,16 @@ inline const Run& classRun(int part, int records) { return PolymerGradesTest::cl
 using Record = PolymerGradesTest::GradeRecord;
 
 /// The family's record checks: every record tagged "C" and of no molecular
-/// weight, no glass transition, every material an EVA whose composition
-/// names the copolymer, every separator nothing but its name and tag.
+/// weight or filler content, every material an EVA whose composition names
+/// the copolymer, every separator nothing but its name and tag (the rows
+/// give the glass transition and melting point).
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectPlainGradeRows(run, rows, EVA_TYPE);
   for (std::size_t i = 0; i < N; ++i) {
     const Material& m = run.record((int)i);
     SCOPED_TRACE(i);
-    EXPECT_EQ(0.0, m.getTg());
+    EXPECT_EQ(0.0, m.getFillerContentWtPct());
     if (rows[i].uid == -1) {
       EXPECT_EQ("", str(m.getOtherNames()));
       EXPECT_EQ("", str(m.getMaterialNote()));
@@ -87,7 +88,7 @@ namespace Handbook {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using P = DefinePropNames;
-constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN;
+constexpr int FM = P::FLEXURAL_MODULUS, EL = P::PERCENT_ELONGATION, SS = P::ENG_STRESS_ENG_STRAIN, VIS = P::VISCOSITY;
 inline const HandbookCheck::Family& grades() { return handbookFamily(); }
 }  // namespace Handbook
 
