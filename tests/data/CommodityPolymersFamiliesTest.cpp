@@ -21,9 +21,19 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineABSsP", 7, 58, {
         // ABSs P00 and later
+        {0, 10, 1, 140, 15122},
+        {1, 8, 0, 74, 9899},
+        {2, 7, 0, 70, 9907},
+        {3, 7, 0, 70, 9914},
+        {4, 10, 2, 75, 9921},
+        {5, 12, 3, 76, 9929},
+        {6, 11, 2, 72, -1},
+        {7, 2, 1, 18, -1},
     }},
     {"zDefineEVAsP", 1, 31, {
         // EVAs P00 and later
+        {0, 18, 3, 66, 12957},
+        {1, 13, 1, 53, 970},
     }},
     {"zDefineMiscPolymersP", 2, 34, {
         // MiscPolymers P00 and later
