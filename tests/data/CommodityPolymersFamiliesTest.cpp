@@ -38,6 +38,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Polypropylenes P00 and later
 
         // Polypropylenes P04 and later
+        // The Celstran PP-GF40 grades.
+        {4, 9, 0, 83, 13420},
 
         // Polypropylenes P15 and later
 

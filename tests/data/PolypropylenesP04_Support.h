@@ -1,0 +1,132 @@
+// The polypropylene classes zDefinePolypropylenesP04 onwards, for their
+// tests: the run of a class, the record check every class of the line
+// calls (identity of the polypropylene grades and separators), the sources
+// of the Celanese data sheets and the straight lines through a sheet's
+// values at 23 and 80 C.  Header only: the test folder builds its
+// *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/AcetalsTestSupport.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCelanese.h"
+#include "support/DataTestSupport.h"
+
+namespace pp04 {
+
+using ElementTest::str;
+using P = DefinePropNames;
+
+/// The generic polymer type named "PP (Polypropylene)".
+constexpr int PP_TYPE = 69;
+
+/// The family's class name of a part ("zDefinePolypropylenesP04" for 4).
+inline std::string className(int part) { return DataTest::range("zDefinePolypropylenesP", part, part, 2)[0]; }
+
+/// A run of a class of the family (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::classRunOf("zDefinePolypropylenesP", part, records);
+}
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
+using Record = PolymerGradesTest::GradeRecord;
+
+/// The family's record check: the run's records are the rows, in append
+/// order; every record is tagged "C" and has no molecular weight; a grade
+/// is a PP named "PP" among its other names with a composition that ends in
+/// "PP", a separator is named as a break and holds nothing else.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectPlainGradeRows(run, rows, PP_TYPE);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(i);
+    if (rows[i].uid == -1) {
+      EXPECT_EQ(-1, m.getUniqueID());
+      EXPECT_EQ("", str(m.getOtherNames()));
+      continue;
+    }
+    const std::string other = str(m.getOtherNames()), composition = str(m.getComposition());
+    EXPECT_EQ(other.size() - 2, other.rfind("PP")) << other;
+    EXPECT_EQ(composition.size() - 2, composition.rfind("PP")) << composition;
+    const std::string name = m.getFullName().text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(' ', name.front());
+    EXPECT_NE(' ', name.back());
+  }
+}
+
+/// Expects every data set of the run's records to cite the Celanese data
+/// sheet under the default version history.
+inline void expectCelaneseSources(const Run& run) {
+  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
+  for (long i = 0; i < run.end() - run.start(); ++i) {
+    const long uid = run.record((int)i).getUniqueID();
+    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
+      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+      EXPECT_EQ(sheet, str(d.getReference()));
+      EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
+    });
+  }
+}
+
+/// The note opening of the lines through the values at 23 and 80 C.
+inline std::string limitedTo23And80() { return str(UserLabels::limitedData("$$23C$$ and $$80C$$")) + ", "; }
+
+/// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
+/// the straight line from 293 to 353.16 K through `y23` at 296 K and `y80`
+/// at 353 K, noted as limited to those temperatures, of no reference
+/// temperature.
+inline void expectLine23To80(const Run& run, long uid, int p, int q, int o, double y23, double y80) {
+  SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
+  const BlockOfData& d = run.at(uid, p, q, o);
+  ASSERT_FALSE(d.isSinglePointData());
+  ASSERT_EQ(1, d.getNumOfEqu());
+  EXPECT_EQ(293.0, d.getTemperature(0));
+  EXPECT_EQ(353.16, d.getTemperature(1));
+  EXPECT_EQ(0.0, d.getRefTemperatureK());
+  EXPECT_EQ(0u, str(d.note).find(limitedTo23And80())) << str(d.note);
+  EXPECT_NEAR(y23, run.value(uid, p, q, o, 296.0), 1e-7 * y23);
+  EXPECT_NEAR(y80, run.value(uid, p, q, o, 353.0), 1e-7 * y80);
+}
+
+/// The tensile stress-strain curves of a sheet (see
+/// AcetalsTest::expectSheetStressStrain: the same layout).
+using AcetalsTest::expectSheetStressStrain;
+using AcetalsTest::SheetCurve;
+
+/// The class `part` alone as a handbook run, its records by unique ID,
+/// made once.
+inline const HandbookCheck::Family& classFamily(int part) {
+  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[part];
+  if (!f) {
+    f.reset(new HandbookCheck::Family({className(part)}, 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  }
+  return *f;
+}
+
+/// What the line's handbook tests are written in.
+namespace Handbook {
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+using P = DefinePropNames;
+constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
+              SS = P::ENG_STRESS_ENG_STRAIN;
+}  // namespace Handbook
+
+}  // namespace pp04
