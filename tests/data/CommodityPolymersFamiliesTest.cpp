@@ -40,6 +40,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Polypropylenes P04 and later
         // The Celstran PP-GF40 grades.
         {4, 9, 0, 83, 13420},
+        // The Celstran PP-GF50 grades behind a separator.
+        {5, 7, 1, 74, -1},
 
         // Polypropylenes P15 and later
 

@@ -131,38 +131,10 @@ TEST(PolypropylenesP04_CelstranPPGF40, ElasticConstantsFromEAndV) {
 // flow and their weighted average, and its density only as the straight
 // line along the average: 1.210091 g/cm3 at 293 K, not the sheet's 1.21.
 TEST(PolypropylenesP04_CelstranPPGF40, FlowExpansionAndDensityLineOfTheFirstGrade) {
-  const double a[] = {2.09e-5, 9.36e-5, (2.09e-5 + 2 * 9.36e-5) / 3};
-  const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
-                             ConstantsForPlasticsData::TRANSVERSE_TO_FLOW_DIRECTION,
-                             ConstantsForPlasticsData::WEIGHTED_AVE_EXPANSION};
-  for (int o = 0; o < 3; ++o) {
-    SCOPED_TRACE(o);
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      const BlockOfData& d = run().at(P7P10, p, 0, o);
-      EXPECT_EQ(str(labels[o]), run().orientationLabel(P7P10, p, 0, o));
-      EXPECT_EQ(243.0, d.getTemperature(0)) << p;
-      EXPECT_EQ(373.15, d.getTemperature(1)) << p;
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
-    }
-    EXPECT_EQ(str(run().at(P7P10, P::MTE, 0, o).getEquation(0)), str(run().at(P7P10, P::CTE, 0, o).getEquation(0)));
-    EXPECT_EQ(str(run().at(P7P10, P::DL_L, 0, o).note), str(run().at(P7P10, P::CTE, 0, o).note));
-    EXPECT_NEAR(a[o], run().value(P7P10, P::MTE, 0, o, 300), 1e-8 * a[o]);
-    EXPECT_NEAR(0.0, run().value(P7P10, P::DL_L, 0, o, 293), 1e-10);
-    EXPECT_NEAR(a[o] * 80, run().value(P7P10, P::DL_L, 0, o, 373), 1e-9);
-  }
-  EXPECT_EQ(0u, str(run().at(P7P10, P::MTE, 0, 1).note).find("limited data, "));
+  expectFlowExpansion(run(), P7P10, 2.09e-5, 9.36e-5, 373.15, 1.21, 1.210091);
   EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(run().at(P7P10, P::MTE, 0, 2).note));
-  EXPECT_EQ(nullptr, run().find(P7P10, P::MTE, 0, 3));
-  const BlockOfData& rho = run().at(P7P10, P::DENSITY, 0);
-  EXPECT_FALSE(rho.isSinglePointData());
-  EXPECT_EQ(243.0, rho.getTemperature(0));
-  EXPECT_EQ(373.15, rho.getTemperature(1));
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(rho.note));
-  EXPECT_NEAR(1.210091, run().value(P7P10, P::DENSITY, 0, -1, 293), 5e-7);
-  for (double t : {243.0, 373.0}) {
-    const double grown = 1 + a[2] * (t - 293);
-    EXPECT_NEAR(1.21 / (grown * grown * grown), run().value(P7P10, P::DENSITY, 0, -1, t), 2e-4) << t;
-  }
+  EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(run().at(P7P10, P::DL_L, 0, 2).note));
+  EXPECT_EQ("2.09000000E-05x - 6.12370000E-03", str(run().at(P7P10, P::DL_L, 0, 0).getEquation(0)));
 }
 
 // The tensile curves at 5 mm/min by test temperature; the 0414 P10/10's

@@ -1,6 +1,6 @@
-// The Celstran PP-GF40 grades of zDefinePolypropylenesP04 against
-// well-established handbook values of polypropylene with 40 % long glass
-// fibre: room temperature and 80 C, the supplied curves sampled for sign
+// The Celstran PP-GF40 and PP-GF50 grades of zDefinePolypropylenesP04 and
+// P05 against well-established handbook values of polypropylene with 40 %
+// and 50 % long glass fibre: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@ namespace {
 
 using namespace pp04::Handbook;
 
-const HandbookCheck::Family& grades() { return pp04::classFamily(4); }
 
 // PP with 40 % long glass fibre (plastics handbooks and the makers'
 // tables): 1.21 to 1.23 g/cm3, tensile modulus about 9 GPa, tensile
@@ -39,14 +38,35 @@ const Case CASES[] = {
     {13393, "Celstran PP-GF40-04CN15", FS, 0, -1, 296.15, 190, 0.1},
 };
 
+// PP with 50 % long glass fibre: about 1.33 g/cm3, tensile modulus about
+// 11.5 GPa, tensile strength about 145 MPa at 23 C, 80 MPa at 80 C and
+// about 230 MPa at -40 C, elongation under 2 %, flexural modulus about
+// 12 GPa and flexural strength about 230 MPa; expansion about 1.6e-5 1/K
+// along the flow and 7.5e-5 across it.
+const Case GF50[] = {
+    {13428, "Celstran PP-GF50-02 Natural", RHO, 0, -1, 293.15, 1.33, 0.02},
+    {13428, "Celstran PP-GF50-02 Natural", E, 0, -1, 293.15, 11.5, 0.08},
+    {13428, "Celstran PP-GF50-02 Natural", UTS, 0, 0, 293.15, 145, 0.1},
+    {13428, "Celstran PP-GF50-02 Natural", FM, 0, -1, 293.15, 12.0, 0.08},
+    {13430, "Celstran PP-GF50-0403 P10/10", UTS, 0, 0, 353.15, 80, 0.12},
+    {13430, "Celstran PP-GF50-0403 P10/10", FS, 0, -1, 296.15, 230, 0.1},
+    {13430, "Celstran PP-GF50-0403 P10/10", MTE, 0, 0, 300, 1.6e-5, 0.25},
+    {13430, "Celstran PP-GF50-0403 P10/10", MTE, 0, 1, 300, 7.5e-5, 0.15},
+    {13430, "Celstran PP-GF50-0403 P10/10", RHO, 0, -1, 353, 1.32, 0.02},
+    {13432, "Celstran PP-GF50-0453 P10/10", UTS, 0, 0, 233.15, 230, 0.1},
+    {13432, "Celstran PP-GF50-0453 P10/10", EL, 0, 0, 296.15, 1.9, 0.15},
+    {13433, "Celstran PP-GF50-0455 P10/10", SS, 0, 0, 0.018, 140, 0.12},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(16, pp04::classFamily(4).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(12, pp04::classFamily(5).expectAgreeingUnsourced(GF50));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  grades().expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
+  for (int part : {4, 5}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -57,7 +77,7 @@ TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
 // strain and ends at 64 MPa at 2.81 %, so it is left out.
 TEST(PolypropylenesP04_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 3 + 4 + 4 + 7 + 7 + 16,
-            PolymerGradesTest::expectCurveTrends(grades(),
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(4),
                                                  {{RHO, true, true},
                                                   {DLL, false, false},
                                                   {UTS, true, true},
@@ -66,4 +86,22 @@ TEST(PolypropylenesP04_HandbookValues, CurvesRunTheRightWay) {
                                                   {FS, true, true},
                                                   {SS, false, false}},
                                                  {{13421, SS, 0, 4}}));
+}
+
+// The PP-GF50 grades the same way: 3 densities, 9 dL/L, 4 strengths, 3
+// elongations, 5 flexural moduli, 5 flexural strengths and 11 stress-strain
+// curves.  The 0453's elongation through its values at -40, 23 and 80 C
+// (2.10, 1.85 and 2.39 %) is least near 9 C, as the sheet gives it.
+TEST(PolypropylenesP04_HandbookValues, GF50CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 9 + 4 + 3 + 5 + 5 + 11,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(5),
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {UTS, true, true},
+                                                  {EL, false, true},
+                                                  {FM, true, true},
+                                                  {FS, true, true},
+                                                  {SS, false, false}},
+                                                 {{13432, EL, 0, 0}}));
+  EXPECT_LT(pp04::classRun(5, 7).value(13432, EL, 0, 0, 282), pp04::classRun(5, 7).value(13432, EL, 0, 0, 233));
 }
