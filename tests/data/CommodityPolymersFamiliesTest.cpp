@@ -42,6 +42,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {4, 9, 0, 83, 13420},
         // The Celstran PP-GF50 grades behind a separator.
         {5, 7, 1, 74, -1},
+        // The Celstran PP-GF60 grades behind a separator.
+        {6, 6, 1, 44, -1},
 
         // Polypropylenes P15 and later
 

@@ -1,6 +1,6 @@
-// The Celstran PP-GF40 and PP-GF50 grades of zDefinePolypropylenesP04 and
-// P05 against well-established handbook values of polypropylene with 40 %
-// and 50 % long glass fibre: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
+// The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
+// zDefinePolypropylenesP04 to P06 against well-established handbook values
+// of polypropylene with 40 %, 50 % and 60 % long glass fibre: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
 
@@ -58,15 +58,33 @@ const Case GF50[] = {
     {13433, "Celstran PP-GF50-0455 P10/10", SS, 0, 0, 0.018, 140, 0.12},
 };
 
+// PP with 60 % long glass fibre: about 1.43 g/cm3, tensile modulus about
+// 14.5 GPa, tensile strength about 150 MPa, elongation about 1.5 %,
+// flexural modulus about 15 GPa (11 at 80 C) and flexural strength about
+// 250 MPa; expansion about 1.2e-5 1/K along the flow.
+const Case GF60[] = {
+    {13434, "Celstran PP-GF60-02 AD3002 Black", RHO, 0, -1, 293.15, 1.43, 0.02},
+    {13434, "Celstran PP-GF60-02 AD3002 Black", E, 0, -1, 293.15, 14.5, 0.08},
+    {13434, "Celstran PP-GF60-02 AD3002 Black", UTS, 0, 0, 293.15, 150, 0.1},
+    {13435, "Celstran PP-GF60-02 AD3019", FM, 0, -1, 296.15, 15.5, 0.1},
+    {13435, "Celstran PP-GF60-02 AD3019", FM, 0, -1, 353.15, 11, 0.1},
+    {13436, "Celstran PP-GF60-0403 P10/10", MTE, 0, 0, 300, 1.2e-5, 0.25},
+    {13436, "Celstran PP-GF60-0403 P10/10", RHO, 0, -1, 353, 1.415, 0.02},
+    {13437, "Celstran PP-GF60-0453 HF Black", FS, 0, -1, 296.15, 250, 0.1},
+    {13438, "Celstran PP-GF60-0453 P10/10", EL, 0, 0, 293.15, 1.5, 0.15},
+    {13438, "Celstran PP-GF60-0453 P10/10", SS, 0, 0, 0.0138, 145, 0.1},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(16, pp04::classFamily(4).expectAgreeingUnsourced(CASES));
   EXPECT_EQ(12, pp04::classFamily(5).expectAgreeingUnsourced(GF50));
+  EXPECT_EQ(10, pp04::classFamily(6).expectAgreeingUnsourced(GF60));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
+  for (int part : {4, 5, 6}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -104,4 +122,14 @@ TEST(PolypropylenesP04_HandbookValues, GF50CurvesRunTheRightWay) {
                                                   {SS, false, false}},
                                                  {{13432, EL, 0, 0}}));
   EXPECT_LT(pp04::classRun(5, 7).value(13432, EL, 0, 0, 282), pp04::classRun(5, 7).value(13432, EL, 0, 0, 233));
+}
+
+// The PP-GF60 grades: 1 density, 3 dL/L, 4 flexural moduli, 4 flexural
+// strengths and 5 stress-strain curves.
+TEST(PolypropylenesP04_HandbookValues, GF60CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 4 + 4 + 5, PolymerGradesTest::expectCurveTrends(pp04::classFamily(6), {{RHO, true, true},
+                                                                                           {DLL, false, false},
+                                                                                           {FM, true, true},
+                                                                                           {FS, true, true},
+                                                                                           {SS, false, false}}));
 }
