@@ -44,6 +44,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {5, 7, 1, 74, -1},
         // The Celstran PP-GF60 grades behind a separator.
         {6, 6, 1, 44, -1},
+        // The Litepol, Omnipro and Polifor grades, each trade name behind a separator.
+        {7, 7, 3, 44, -1},
 
         // Polypropylenes P15 and later
 

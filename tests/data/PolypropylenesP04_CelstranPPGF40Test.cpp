@@ -131,7 +131,7 @@ TEST(PolypropylenesP04_CelstranPPGF40, ElasticConstantsFromEAndV) {
 // flow and their weighted average, and its density only as the straight
 // line along the average: 1.210091 g/cm3 at 293 K, not the sheet's 1.21.
 TEST(PolypropylenesP04_CelstranPPGF40, FlowExpansionAndDensityLineOfTheFirstGrade) {
-  expectFlowExpansion(run(), P7P10, 2.09e-5, 9.36e-5, 373.15, 1.21, 1.210091);
+  expectFlowExpansion(run(), P7P10, 2.09e-5, 9.36e-5, 243, 373.15, 1.21, 1.210091);
   EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(run().at(P7P10, P::MTE, 0, 2).note));
   EXPECT_EQ(str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION), str(run().at(P7P10, P::DL_L, 0, 2).note));
   EXPECT_EQ("2.09000000E-05x - 6.12370000E-03", str(run().at(P7P10, P::DL_L, 0, 0).getEquation(0)));

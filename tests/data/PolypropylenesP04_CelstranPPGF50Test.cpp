@@ -114,9 +114,9 @@ TEST(PolypropylenesP04_CelstranPPGF50, QuadraticsOfThe0453) {
 // g/cm3 at 293 K, not the sheets' 1.34); the others have the sheets'
 // density and no expansion.
 TEST(PolypropylenesP04_CelstranPPGF50, FlowExpansionAndDensityLines) {
-  expectFlowExpansion(run(), HR0403, 1.54e-5, 7.68e-5, 373.16, 1.34, 1.340067);
-  expectFlowExpansion(run(), UV0405, 1.65e-5, 7.59e-5, 373.16, 1.34, 1.340066);
-  expectFlowExpansion(run(), UV0455, 1.84e-5, 8.15e-5, 373.16, 1.34, 1.340077);
+  expectFlowExpansion(run(), HR0403, 1.54e-5, 7.68e-5, 243, 373.16, 1.34, 1.340067);
+  expectFlowExpansion(run(), UV0405, 1.65e-5, 7.59e-5, 243, 373.16, 1.34, 1.340066);
+  expectFlowExpansion(run(), UV0455, 1.84e-5, 8.15e-5, 243, 373.16, 1.34, 1.340077);
   const std::string limited = "limited data, ";
   EXPECT_EQ(0u, str(run().at(HR0403, P::DL_L, 0, 1).note).find(limited));
   EXPECT_EQ(std::string::npos, str(run().at(HR0403, P::DL_L, 0, 2).note).find(limited));

@@ -68,7 +68,7 @@ TEST(PolypropylenesP04_CelstranPPGF60, FlexuralValuesAndLines) {
 // Only the 0403 expands by flow direction, its density along the average
 // 1.430076 g/cm3 at 293 K; the others hold the sheets' 1.43.
 TEST(PolypropylenesP04_CelstranPPGF60, FlowExpansionOfThe0403) {
-  expectFlowExpansion(run(), HR0403, 1.18e-5, 8.16e-5, 373.16, 1.43, 1.430076);
+  expectFlowExpansion(run(), HR0403, 1.18e-5, 8.16e-5, 243, 373.16, 1.43, 1.430076);
   for (long uid : {AD3002, AD3019, HF, P1010}) {
     EXPECT_EQ(1.43, run().value(uid, P::DENSITY, 0, -1, 293.15)) << uid;
     EXPECT_EQ(nullptr, run().find(uid, P::MTE, 0, 0)) << uid;

@@ -1,6 +1,7 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
-// zDefinePolypropylenesP04 to P06 against well-established handbook values
-// of polypropylene with 40 %, 50 % and 60 % long glass fibre: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
+// zDefinePolypropylenesP04 to P06 and the Litepol, Omnipro and Polifor
+// grades of P07 against well-established handbook values of filled and
+// unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
 
@@ -75,16 +76,36 @@ const Case GF60[] = {
     {13438, "Celstran PP-GF60-0453 P10/10", SS, 0, 0, 0.0138, 145, 0.1},
 };
 
+// P07: glass-fibre PP at 20 % about 1.04 g/cm3, 4.5 to 5.5 GPa and 60 to
+// 75 MPa; at 30 % about 1.13 g/cm3, 5.5 to 6.5 GPa and 60 to 90 MPa; PP
+// with hollow glass bubbles about 0.8 to 0.9 g/cm3; flame-retarded
+// unfilled PP about 1.05 to 1.1 g/cm3, flexural modulus about 2 GPa and
+// yield strength about 22 MPa at 23 C; unfilled PP expands about 1.5e-4
+// 1/K, so the Litepol's 1.04e-4 across the flow is the sheet's own.
+const Case P07[] = {
+    {13093, "Litepol L15 GFHB/1020 Nero", RHO, 0, -1, 293, 0.85, 0.05},
+    {13094, "Omnipro CCP GRC20", RHO, 0, -1, 293.15, 1.04, 0.02},
+    {13094, "Omnipro CCP GRC20", E, 0, -1, 293.15, 5.0, 0.1},
+    {13094, "Omnipro CCP GRC20", UTS, 0, 0, 293.15, 65, 0.12},
+    {13097, "Polifor 6000/V0-AF-EP", RHO, 0, -1, 293.15, 1.07, 0.03},
+    {13097, "Polifor 6000/V0-AF-EP", FM, 0, -1, 293.15, 2.0, 0.15},
+    {13097, "Polifor 6000/V0-AF-EP", YS, 0, 0, 296.15, 22, 0.1},
+    {13098, "Polifor CL15 GF/30 H3 X3", RHO, 0, -1, 293, 1.13, 0.02},
+    {13098, "Polifor CL15 GF/30 H3 X3", E, 0, -1, 293.15, 6.0, 0.1},
+    {13098, "Polifor CL15 GF/30 H3 X3", MTE, 0, 0, 300, 2.5e-5, 0.25},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(16, pp04::classFamily(4).expectAgreeingUnsourced(CASES));
   EXPECT_EQ(12, pp04::classFamily(5).expectAgreeingUnsourced(GF50));
   EXPECT_EQ(10, pp04::classFamily(6).expectAgreeingUnsourced(GF60));
+  EXPECT_EQ(10, pp04::classFamily(7).expectAgreeingUnsourced(P07));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
+  for (int part : {4, 5, 6, 7}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -132,4 +153,16 @@ TEST(PolypropylenesP04_HandbookValues, GF60CurvesRunTheRightWay) {
                                                                                            {FM, true, true},
                                                                                            {FS, true, true},
                                                                                            {SS, false, false}}));
+}
+
+// P07: 2 densities, 6 dL/L, 2 lines of the Polifor 6000 (its yield
+// strength falling, its elongation at yield rising) and 2 stress-strain
+// curves; the 6000's curves at 23 and 85 C pass a highest stress and end
+// lower at yield, as the sheet draws them, and are left out.
+TEST(PolypropylenesP04_HandbookValues, P07CurvesRunTheRightWay) {
+  EXPECT_EQ(2 + 6 + 2 + 2, PolymerGradesTest::expectCurveTrends(
+                               pp04::classFamily(7),
+                               {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {EL, false, true},
+                                {SS, false, false}},
+                               {{13097, SS, 0, 1}, {13097, SS, 0, 2}}));
 }

@@ -105,15 +105,15 @@ inline void expectLine23To80(const Run& run, long uid, int p, int q, int o, doub
   EXPECT_NEAR(y80, run.value(uid, p, q, o, 353.0), 1e-7 * y80);
 }
 
-/// Expects `uid`'s expansion from 243 to `hi` K along the flow (orientation
+/// Expects `uid`'s expansion from `lo` to `hi` K along the flow (orientation
 /// 0, mean coefficient `a0`), across it (1, `a1`) and their weighted
 /// average (2, (a0 + 2 a1) / 3): dL/L (reference 293 K) zero at 293 K with
 /// slope a, the mean coefficient (293 K) and the coefficient (0 K) one
 /// text, the directions noted as limited data; and no fourth orientation.
-/// Its density is the line along the average from 243 to `hi` K, no
+/// Its density is the line along the average over the same range, no
 /// value: `at293` g/cm3 at 293 K and within 2e-4 of rho / (1 + dL/L)^3 of
-/// the sheet's `rho` at 243 and 373 K.
-inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double hi, double rho,
+/// the sheet's `rho` at both ends.
+inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double lo, double hi, double rho,
                                 double at293) {
   SCOPED_TRACE(uid);
   const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
@@ -125,7 +125,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_EQ(str(labels[o]), run.orientationLabel(uid, p, 0, o));
-      EXPECT_EQ(243.0, d.getTemperature(0)) << p;
+      EXPECT_EQ(lo, d.getTemperature(0)) << p;
       EXPECT_EQ(hi, d.getTemperature(1)) << p;
       EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
     }
@@ -133,7 +133,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     EXPECT_EQ(str(run.at(uid, P::DL_L, 0, o).note), str(run.at(uid, P::CTE, 0, o).note));
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-8 * a[o]);
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
-    EXPECT_NEAR(a[o] * 80, run.value(uid, P::DL_L, 0, o, 373), 1e-9);
+    EXPECT_NEAR(a[o] * (hi - 293), run.value(uid, P::DL_L, 0, o, hi), 1e-9);
     if (o < 2) {
       EXPECT_EQ("limited data, " + str(labels[o]) + ", ISO(11359-2)ISO", str(run.at(uid, P::MTE, 0, o).note));
     }
@@ -141,11 +141,11 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
   const BlockOfData& d = run.at(uid, P::DENSITY, 0);
   EXPECT_FALSE(d.isSinglePointData());
-  EXPECT_EQ(243.0, d.getTemperature(0));
+  EXPECT_EQ(lo, d.getTemperature(0));
   EXPECT_EQ(hi, d.getTemperature(1));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L), str(d.note));
   EXPECT_NEAR(at293, run.value(uid, P::DENSITY, 0, -1, 293), 5e-7);
-  for (double t : {243.0, 373.0}) {
+  for (double t : {lo, hi}) {
     const double grown = 1 + a[2] * (t - 293);
     EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 2e-4) << t;
   }
