@@ -46,6 +46,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {6, 6, 1, 44, -1},
         // The Litepol, Omnipro and Polifor grades, each trade name behind a separator.
         {7, 7, 3, 44, -1},
+        // Polifor E11 TR/40 to L15 GF/30, then PPcompound S3615 and S3620 behind a separator.
+        {8, 7, 1, 79, 13099},
 
         // Polypropylenes P15 and later
 

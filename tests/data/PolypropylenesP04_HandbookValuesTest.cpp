@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
-// zDefinePolypropylenesP04 to P06 and the Litepol, Omnipro and Polifor
-// grades of P07 against well-established handbook values of filled and
+// zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
+// of P07 and the Polifor and first PPcompound grades of P08 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -95,6 +95,27 @@ const Case P07[] = {
     {13098, "Polifor CL15 GF/30 H3 X3", MTE, 0, 0, 300, 2.5e-5, 0.25},
 };
 
+// P08: PP with 40 % mineral (talc) about 1.24 g/cm3, 2.5 to 3.5 GPa,
+// yield about 25 MPa, expanding about 8e-5 1/K; 30 % glass-fibre PP about
+// 1.12 g/cm3, 6 to 7 GPa, 80 to 90 MPa at 23 C and about 40 MPa at 85 C;
+// short-glass PP at 15 to 20 % about 1.0 g/cm3.  The HAPSOFT grades'
+// 2.4 to 2.6 GPa and 35 to 40 MPa are below the 3.5 to 4.5 GPa and 55 to
+// 70 MPa of coupled short-glass PP at that loading: the sheet's own.
+const Case P08[] = {
+    {13099, "Polifor E11 TR/40", RHO, 0, -1, 293, 1.24, 0.02},
+    {13099, "Polifor E11 TR/40", E, 0, -1, 293.15, 3.0, 0.15},
+    {13099, "Polifor E11 TR/40", YS, 0, 0, 293.15, 25, 0.1},
+    {13099, "Polifor E11 TR/40", MTE, 0, 2, 300, 8e-5, 0.25},
+    {13100, "Polifor L3 GF/30 H3 X2", RHO, 0, -1, 293.15, 1.12, 0.02},
+    {13100, "Polifor L3 GF/30 H3 X2", YS, 0, 0, 296.15, 80, 0.1},
+    {13100, "Polifor L3 GF/30 H3 X2", YS, 0, 0, 358.15, 40, 0.12},
+    {13101, "Polifor L6 GF/30", E, 0, -1, 293.15, 6.5, 0.1},
+    {13101, "Polifor L6 GF/30", UTS, 0, 0, 293.15, 85, 0.1},
+    {13102, "Polifor L15 GF/30 H3 X3", SS, 0, 2, 0.03, 75, 0.1},
+    {12476, "PPcompound S3615", RHO, 0, -1, 293, 0.99, 0.03},
+    {12477, "PPcompound S3620", RHO, 0, -1, 293, 1.04, 0.03},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -102,10 +123,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(12, pp04::classFamily(5).expectAgreeingUnsourced(GF50));
   EXPECT_EQ(10, pp04::classFamily(6).expectAgreeingUnsourced(GF60));
   EXPECT_EQ(10, pp04::classFamily(7).expectAgreeingUnsourced(P07));
+  EXPECT_EQ(12, pp04::classFamily(8).expectAgreeingUnsourced(P08));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, FM, FS, SS});
+  for (int part : {4, 5, 6, 7, 8}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -165,4 +187,20 @@ TEST(PolypropylenesP04_HandbookValues, P07CurvesRunTheRightWay) {
                                {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {EL, false, true},
                                 {SS, false, false}},
                                {{13097, SS, 0, 1}, {13097, SS, 0, 2}}));
+}
+
+// P08: 3 densities, 5 dL/L, 2 yield strengths, 4 elongations, 12
+// stress-strain curves, 2 creep moduli and 4 creep strengths falling with
+// time and 7 isochronous curves rising with strain.
+TEST(PolypropylenesP04_HandbookValues, P08CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 5 + 2 + 4 + 12 + 2 + 4 + 7,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(8),
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {YS, true, true},
+                                                  {EL, false, true},
+                                                  {SS, false, false},
+                                                  {CM, true, true},
+                                                  {CS, true, true},
+                                                  {IC, false, false}}));
 }

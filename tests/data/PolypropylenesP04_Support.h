@@ -48,8 +48,8 @@ using Record = PolymerGradesTest::GradeRecord;
 
 /// The family's record check: the run's records are the rows, in append
 /// order; every record is tagged "C" and has no molecular weight; a grade
-/// is a PP named "PP" among its other names with a composition that ends in
-/// "PP", a separator is named as a break and holds nothing else.
+/// is a PP whose other names end in "PP" and whose composition names "PP",
+/// a separator is named as a break and holds nothing else.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectPlainGradeRows(run, rows, PP_TYPE);
@@ -63,7 +63,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     }
     const std::string other = str(m.getOtherNames()), composition = str(m.getComposition());
     EXPECT_EQ(other.size() - 2, other.rfind("PP")) << other;
-    EXPECT_EQ(composition.size() - 2, composition.rfind("PP")) << composition;
+    EXPECT_NE(std::string::npos, composition.find("PP")) << composition;
     const std::string name = m.getFullName().text();
     EXPECT_FALSE(name.empty());
     EXPECT_NE(' ', name.front());
@@ -71,17 +71,28 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
   }
 }
 
+/// Expects every data set of `uid` to cite `reference` under the version
+/// history `version`; returns the number of sets.
+inline int expectSources(const Run& run, long uid, const FXString& reference, const std::string& version) {
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
+    EXPECT_EQ(str(reference), str(d.getReference()));
+    EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
+    ++sets;
+  });
+  return sets;
+}
+
 /// Expects every data set of the run's records to cite the Celanese data
 /// sheet under the default version history.
 inline void expectCelaneseSources(const Run& run) {
-  const std::string sheet = str(ReferencesCelanese::CELANESE_DATASHEET);
   for (long i = 0; i < run.end() - run.start(); ++i) {
     const long uid = run.record((int)i).getUniqueID();
-    DataTest::forEachDataSet(run.record((int)i), [&](int p, int q, int r, const BlockOfData& d) {
-      SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << r);
-      EXPECT_EQ(sheet, str(d.getReference()));
-      EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
-    });
+    if (uid != -1) {
+      expectSources(run, uid, ReferencesCelanese::CELANESE_DATASHEET,
+                    str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY));
+    }
   }
 }
 
@@ -89,20 +100,27 @@ inline void expectCelaneseSources(const Run& run) {
 inline std::string limitedTo23And80() { return str(UserLabels::limitedData("$$23C$$ and $$80C$$")) + ", "; }
 
 /// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
-/// the straight line from 293 to 353.16 K through `y23` at 296 K and `y80`
-/// at 353 K, noted as limited to those temperatures, of no reference
-/// temperature.
-inline void expectLine23To80(const Run& run, long uid, int p, int q, int o, double y23, double y80) {
+/// the straight line from 293 K to `celsius` + 273.16 K through `y23` at
+/// 296 K and `y` at `celsius` + 273 K, its note opened by `head`, of no
+/// reference temperature.
+inline void expectLineFrom23C(const Run& run, long uid, int p, int q, int o, int celsius, double y23, double y,
+                              const std::string& head) {
   SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
   const BlockOfData& d = run.at(uid, p, q, o);
   ASSERT_FALSE(d.isSinglePointData());
   ASSERT_EQ(1, d.getNumOfEqu());
   EXPECT_EQ(293.0, d.getTemperature(0));
-  EXPECT_EQ(353.16, d.getTemperature(1));
+  EXPECT_EQ(celsius + 273.16, d.getTemperature(1));
   EXPECT_EQ(0.0, d.getRefTemperatureK());
-  EXPECT_EQ(0u, str(d.note).find(limitedTo23And80())) << str(d.note);
+  EXPECT_EQ(0u, str(d.note).find(head)) << str(d.note);
   EXPECT_NEAR(y23, run.value(uid, p, q, o, 296.0), 1e-7 * y23);
-  EXPECT_NEAR(y80, run.value(uid, p, q, o, 353.0), 1e-7 * y80);
+  EXPECT_NEAR(y, run.value(uid, p, q, o, celsius + 273.0), 1e-7 * y);
+}
+
+/// The same for the lines through the values at 23 and 80 C, noted as
+/// limited to those temperatures.
+inline void expectLine23To80(const Run& run, long uid, int p, int q, int o, double y23, double y80) {
+  expectLineFrom23C(run, uid, p, q, o, 80, y23, y80, limitedTo23And80());
 }
 
 /// Expects `uid`'s expansion from `lo` to `hi` K along the flow (orientation
@@ -174,7 +192,8 @@ using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 using P = DefinePropNames;
 constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
-              SS = P::ENG_STRESS_ENG_STRAIN;
+              SS = P::ENG_STRESS_ENG_STRAIN, CM = P::CREEP_MODULUS_PLASTICS, IC = P::ISOCHRONOUS_CREEP,
+              CS = P::CREEP_STRENGTH;
 }  // namespace Handbook
 
 }  // namespace pp04
