@@ -48,6 +48,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {7, 7, 3, 44, -1},
         // Polifor E11 TR/40 to L15 GF/30, then PPcompound S3615 and S3620 behind a separator.
         {8, 7, 1, 79, 13099},
+        // PPcompound S3625, then the 15T and 19T talc grades behind separators.
+        {9, 9, 2, 87, 12478},
 
         // Polypropylenes P15 and later
 

@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and first PPcompound grades of P08 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 and P09 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -116,6 +116,24 @@ const Case P08[] = {
     {12477, "PPcompound S3620", RHO, 0, -1, 293, 1.04, 0.03},
 };
 
+// P09: PP with 20 % talc about 1.04 to 1.05 g/cm3 and 2.5 to 3.2 GPa,
+// 30 % about 1.14 g/cm3 and 3.2 to 4 GPa, 40 % about 1.25 g/cm3 and 4 to
+// 5 GPa; yield strength 30 to 36 MPa; expansion about 6e-5 to 8e-5 1/K.
+// The 15T1020's ISO elongation of 50 % against 25.6 % to ASTM is the
+// sheet's own.
+const Case P09[] = {
+    {12478, "PPcompound S3625", RHO, 0, -1, 293, 1.07, 0.03},
+    {12479, "PPcompound 15T1020", RHO, 0, -1, 293, 1.04, 0.02},
+    {12479, "PPcompound 15T1020", E, 1, 0, 293.15, 3.0, 0.1},
+    {12480, "PPcompound 15T1030", RHO, 0, -1, 293, 1.14, 0.02},
+    {12480, "PPcompound 15T1030", MTE, 0, -1, 300, 7e-5, 0.15},
+    {12481, "PPcompound 15T1040", RHO, 0, -1, 293, 1.25, 0.02},
+    {12481, "PPcompound 15T1040", E, 1, 0, 293.15, 5.0, 0.15},
+    {12485, "PPcompound 19T1020", YS, 1, 0, 293.15, 35, 0.1},
+    {12483, "PPcompound 19T1030", E, 0, -1, 293.15, 3.8, 0.1},
+    {12483, "PPcompound 19T1030", RHO, 0, -1, 353, 1.135, 0.02},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -124,10 +142,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(10, pp04::classFamily(6).expectAgreeingUnsourced(GF60));
   EXPECT_EQ(10, pp04::classFamily(7).expectAgreeingUnsourced(P07));
   EXPECT_EQ(12, pp04::classFamily(8).expectAgreeingUnsourced(P08));
+  EXPECT_EQ(10, pp04::classFamily(9).expectAgreeingUnsourced(P09));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {4, 5, 6, 7, 8, 9}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -203,4 +222,9 @@ TEST(PolypropylenesP04_HandbookValues, P08CurvesRunTheRightWay) {
                                                   {CM, true, true},
                                                   {CS, true, true},
                                                   {IC, false, false}}));
+}
+
+// P09: 7 densities falling and 13 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P09CurvesRunTheRightWay) {
+  EXPECT_EQ(7 + 13, PolymerGradesTest::expectCurveTrends(pp04::classFamily(9), {{RHO, true, true}, {DLL, false, false}}));
 }

@@ -213,29 +213,9 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, HapsoftValuesExpansionAndDensi
   EXPECT_EQ(run().value(S3615, YS, 0, -1, 293.15), run().value(S3615, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
   EXPECT_EQ(nullptr, run().find(S3620, YS, 0));
   EXPECT_EQ("ISO 527/1A", run().phaseLabel(S3620, P::ELASTIC_MODULUS, 0));
-  const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-  const double rho[] = {0.99, 1.04};
-  const long uids[] = {S3615, S3620};
-  for (int i = 0; i < 2; ++i) {
-    const long uid = uids[i];
-    SCOPED_TRACE(uid);
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      const BlockOfData& d = run().at(uid, p, 0);
-      EXPECT_EQ(243.0, d.getTemperature(0));
-      EXPECT_EQ(373.16, d.getTemperature(1));
-      EXPECT_EQ(p == P::MTE ? "limited data, ISO(11359-2)ISO" : "limited data, " + cfm, str(d.note));
-    }
-    EXPECT_EQ(nullptr, run().find(uid, P::MTE, 0, 0));
-    EXPECT_NEAR(5.0e-5, run().value(uid, P::MTE, 0, -1, 300), 1e-12);
-    EXPECT_NEAR(5.0e-5 * 80, run().value(uid, P::DL_L, 0, -1, 373), 1e-9);
-    const BlockOfData& d = run().at(uid, P::DENSITY, 0);
-    EXPECT_EQ("limited data, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));
-    EXPECT_NEAR(rho[i], run().value(uid, P::DENSITY, 0, -1, 293), 5e-8);
-    for (double t : {243.0, 373.0}) {
-      const double grown = 1 + 5.0e-5 * (t - 293);
-      EXPECT_NEAR(rho[i] / (grown * grown * grown), run().value(uid, P::DENSITY, 0, -1, t), 5e-8) << t;
-    }
-  }
+  const std::string note = "limited data, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L);
+  expectPhaseExpansion(run(), S3615, 5.0e-5, 0.99, note);
+  expectPhaseExpansion(run(), S3620, 5.0e-5, 1.04, note);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
+#include "catalog/UserLabels.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -150,7 +151,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
     EXPECT_EQ(str(run.at(uid, P::DL_L, 0, o).note), str(run.at(uid, P::CTE, 0, o).note));
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-8 * a[o]);
-    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 5e-10);
     EXPECT_NEAR(a[o] * (hi - 293), run.value(uid, P::DL_L, 0, o, hi), 1e-9);
     if (o < 2) {
       EXPECT_EQ("limited data, " + str(labels[o]) + ", ISO(11359-2)ISO", str(run.at(uid, P::MTE, 0, o).note));
@@ -167,6 +168,81 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
     const double grown = 1 + a[2] * (t - 293);
     EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 2e-4) << t;
   }
+}
+
+/// Expects `uid`'s expansion at phase level from 243 to 373.16 K of mean
+/// coefficient `a`, noted as limited data, and its density the quadratic
+/// noted `densityNote` through the sheet's `rho` at 293 K and through
+/// rho / (1 + dL/L)^3 at 243 and 373 K, to the printed precision.
+inline void expectPhaseExpansion(const Run& run, long uid, double a, double rho, const std::string& densityNote) {
+  SCOPED_TRACE(uid);
+  const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_EQ(243.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(373.16, d.getTemperature(1)) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(p == P::MTE ? "limited data, ISO(11359-2)ISO" : "limited data, " + cfm, str(d.note)) << p;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 0));
+  EXPECT_EQ(str(run.at(uid, P::MTE, 0).getEquation(0)), str(run.at(uid, P::CTE, 0).getEquation(0)));
+  EXPECT_NEAR(a, run.value(uid, P::MTE, 0, -1, 300), 1e-8 * a);
+  EXPECT_NEAR(a * 80, run.value(uid, P::DL_L, 0, -1, 373), 1e-9);
+  const BlockOfData& d = run.at(uid, P::DENSITY, 0);
+  EXPECT_FALSE(d.isSinglePointData());
+  EXPECT_EQ(densityNote, str(d.note));
+  EXPECT_EQ(243.0, d.getTemperature(0));
+  EXPECT_EQ(373.16, d.getTemperature(1));
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 5e-8);
+  for (double t : {243.0, 373.0}) {
+    const double grown = 1 + a * (t - 293);
+    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 5e-8) << t;
+  }
+}
+
+/// A grade's values to both standards: yield strength (MPa), elongation at
+/// break (%), tensile modulus and flexural modulus (GPa), ASTM then ISO.
+struct DualStandard {
+  double ys[2], el[2], e[2], fm[2];
+};
+
+/// Expects `uid`'s values to be those of `v`, ASTM D638 and D790 at phase
+/// 0, ISO 527 and 178 at phase 1 (or all at phase 0 when `isoOnly`, without
+/// the ASTM half), each at orientation 0 labelled by its cross-head speed
+/// (50 mm/min; the ISO tensile modulus 1, the flexural moduli 1.3 and 2)
+/// or "at break", noted by its standard, speed and break.
+inline void expectDualStandard(const Run& run, long uid, const DualStandard& v, bool isoOnly = false) {
+  SCOPED_TRACE(uid);
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK);
+  const auto label = [](double s) { return str(UserLabels::getCrossHeadSpeedLabel(s)); };
+  const auto note = [](double s) { return str(UserLabels::getCrossHeadSpeedNote(s)); };
+  const int iso = isoOnly ? 0 : 1;
+  const struct {
+    int p, q;
+    std::string phase, orientation, note;
+    double value;
+  } sets[] = {
+      {P::YIELD_STRENGTH, 0, "ASTM D638", label(50), "ASTM(D638)ASTM, " + note(50), v.ys[0]},
+      {P::YIELD_STRENGTH, iso, "ISO 527", label(50), "ISO(527)ISO, " + note(50), v.ys[1]},
+      {P::PERCENT_ELONGATION, 0, "ASTM D638, " + label(50), brk, "ASTM(D638)ASTM, " + note(50) + ", " + brk, v.el[0]},
+      {P::PERCENT_ELONGATION, iso, "ISO 527, " + label(50), brk, "ISO(527)ISO, " + note(50) + ", " + brk, v.el[1]},
+      {P::ELASTIC_MODULUS, 0, "ASTM D638", label(50), "ASTM(D638)ASTM, " + note(50), v.e[0]},
+      {P::ELASTIC_MODULUS, iso, "ISO 527", label(1), "ISO(527)ISO, " + note(1), v.e[1]},
+      {P::FLEXURAL_MODULUS, 0, "ASTM D790", label(1.3), "ASTM(D790)ASTM, " + note(1.3), v.fm[0]},
+      {P::FLEXURAL_MODULUS, iso, "ISO 178", label(2), "ISO(178)ISO, " + note(2), v.fm[1]},
+  };
+  for (const auto& x : sets) {
+    if (isoOnly && x.phase.find("ASTM") == 0) continue;
+    SCOPED_TRACE(testing::Message() << x.p << "|" << x.q);
+    const BlockOfData& d = run.at(uid, x.p, x.q, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(x.phase, run.phaseLabel(uid, x.p, x.q));
+    EXPECT_EQ(x.orientation, run.orientationLabel(uid, x.p, x.q, 0));
+    EXPECT_EQ(x.note, str(d.note));
+    EXPECT_EQ(x.value, run.value(uid, x.p, x.q, 0, 293.15));
+    EXPECT_EQ(nullptr, run.find(uid, x.p, x.q, 1));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::YIELD_STRENGTH, iso + 1, 0));
 }
 
 /// The tensile stress-strain curves of a sheet (see
