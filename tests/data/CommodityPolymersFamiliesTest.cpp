@@ -50,6 +50,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {8, 7, 1, 79, 13099},
         // PPcompound S3625, then the 15T and 19T talc grades behind separators.
         {9, 9, 2, 87, 12478},
+        // PPcompound 19T1040 to 108CSF10 in five groups.
+        {10, 13, 4, 81, 12484},
 
         // Polypropylenes P15 and later
 

@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and PPcompound grades of P08 and P09 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 to P10 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -134,6 +134,22 @@ const Case P09[] = {
     {12483, "PPcompound 19T1030", RHO, 0, -1, 353, 1.135, 0.02},
 };
 
+// P10: talc-filled PP as above; mineral-filled PP at 10 to 20 % about
+// 1.0 g/cm3 and 1.3 to 2 GPa, elastomer-modified grades softer and far
+// more ductile.  The 33MBTU's 4.0e-5 1/K is low for 30 % talc (about
+// 6e-5): the sheet's own.
+const Case P10[] = {
+    {12484, "PPcompound 19T1040", RHO, 0, -1, 293, 1.25, 0.02},
+    {12484, "PPcompound 19T1040", FM, 0, -1, 293.15, 3.8, 0.15},
+    {12486, "PPcompound 33MBTU", RHO, 0, -1, 293, 1.14, 0.02},
+    {12487, "PPcompound 37T1020", RHO, 0, -1, 293, 1.05, 0.02},
+    {12487, "PPcompound 37T1020", E, 1, 0, 293.15, 2.8, 0.12},
+    {12489, "PPcompound 37T1030", MTE, 0, -1, 300, 7.5e-5, 0.15},
+    {12491, "PPcompound 108CS15", RHO, 0, -1, 293, 1.0, 0.03},
+    {12493, "PPcompound 108CSF10", E, 0, -1, 293.15, 1.3, 0.15},
+    {12493, "PPcompound 108CSF10", RHO, 0, -1, 353, 0.945, 0.03},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -143,10 +159,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(10, pp04::classFamily(7).expectAgreeingUnsourced(P07));
   EXPECT_EQ(12, pp04::classFamily(8).expectAgreeingUnsourced(P08));
   EXPECT_EQ(10, pp04::classFamily(9).expectAgreeingUnsourced(P09));
+  EXPECT_EQ(9, pp04::classFamily(10).expectAgreeingUnsourced(P10));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8, 9}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {4, 5, 6, 7, 8, 9, 10}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -227,4 +244,9 @@ TEST(PolypropylenesP04_HandbookValues, P08CurvesRunTheRightWay) {
 // P09: 7 densities falling and 13 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P09CurvesRunTheRightWay) {
   EXPECT_EQ(7 + 13, PolymerGradesTest::expectCurveTrends(pp04::classFamily(9), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P10: 9 densities falling and 11 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P10CurvesRunTheRightWay) {
+  EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(10), {{RHO, true, true}, {DLL, false, false}}));
 }
