@@ -52,6 +52,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {9, 9, 2, 87, 12478},
         // PPcompound 19T1040 to 108CSF10 in five groups.
         {10, 13, 4, 81, 12484},
+        // PPcompound 1030D to 2632/7, each group behind a separator.
+        {11, 15, 6, 80, -1},
 
         // Polypropylenes P15 and later
 

@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and PPcompound grades of P08 to P10 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 to P11 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -150,6 +150,20 @@ const Case P10[] = {
     {12493, "PPcompound 108CSF10", RHO, 0, -1, 353, 0.945, 0.03},
 };
 
+// P11: lightly filled and elastomer-modified PP about 0.9 to 1.0 g/cm3,
+// 1 to 1.5 GPa; unfilled PP about 0.905 g/cm3, 1.3 to 1.6 GPa, expanding
+// about 1.3e-4 1/K; 30 % mineral about 1.13 g/cm3 and 3 GPa.
+const Case P11[] = {
+    {12494, "PPcompound 1030D", RHO, 0, -1, 293, 1.13, 0.02},
+    {12494, "PPcompound 1030D", E, 0, -1, 293.15, 3.0, 0.15},
+    {12495, "PPcompound 1650U", RHO, 0, -1, 293, 0.91, 0.02},
+    {12495, "PPcompound 1650U", MTE, 0, -1, 300, 1.3e-4, 0.1},
+    {12495, "PPcompound 1650U", RHO, 0, -1, 353, 0.895, 0.02},
+    {12497, "PPcompound 1920", RHO, 0, -1, 293, 1.05, 0.02},
+    {12499, "PPcompound 2550/4", RHO, 0, -1, 293, 0.97, 0.03},
+    {12500, "PPcompound 2606", E, 0, -1, 293.15, 1.3, 0.15},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -160,10 +174,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(12, pp04::classFamily(8).expectAgreeingUnsourced(P08));
   EXPECT_EQ(10, pp04::classFamily(9).expectAgreeingUnsourced(P09));
   EXPECT_EQ(9, pp04::classFamily(10).expectAgreeingUnsourced(P10));
+  EXPECT_EQ(8, pp04::classFamily(11).expectAgreeingUnsourced(P11));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8, 9, 10}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {4, 5, 6, 7, 8, 9, 10, 11}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -249,4 +264,9 @@ TEST(PolypropylenesP04_HandbookValues, P09CurvesRunTheRightWay) {
 // P10: 9 densities falling and 11 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P10CurvesRunTheRightWay) {
   EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(10), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P11: 9 densities falling and 11 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P11CurvesRunTheRightWay) {
+  EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(11), {{RHO, true, true}, {DLL, false, false}}));
 }
