@@ -54,6 +54,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {10, 13, 4, 81, 12484},
         // PPcompound 1030D to 2632/7, each group behind a separator.
         {11, 15, 6, 80, -1},
+        // PPcompound 2632/8 to 5040 in six groups.
+        {12, 15, 5, 80, 12503},
 
         // Polypropylenes P15 and later
 

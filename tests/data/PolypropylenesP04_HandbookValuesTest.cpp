@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and PPcompound grades of P08 to P11 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 to P12 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -164,6 +164,20 @@ const Case P11[] = {
     {12500, "PPcompound 2606", E, 0, -1, 293.15, 1.3, 0.15},
 };
 
+// P12: 20 % talc PP about 1.04 g/cm3, 2.2 to 2.8 GPa, yield 28 to 36 MPa,
+// expanding about 7e-5 1/K; unfilled impact-modified PP about 0.905
+// g/cm3, 1 to 1.5 GPa, expanding 1.2e-4 to 1.5e-4 1/K.
+const Case P12[] = {
+    {12504, "PPcompound 3020B", RHO, 0, -1, 293, 1.04, 0.02},
+    {12504, "PPcompound 3020B", E, 0, -1, 293.15, 2.5, 0.12},
+    {12506, "PPcompound 3220H", YS, 0, -1, 293.15, 33, 0.12},
+    {12509, "PPcompound 3710E", YS, 0, -1, 293.15, 30, 0.15},
+    {12509, "PPcompound 3710E", RHO, 0, -1, 293, 0.97, 0.03},
+    {12511, "PPcompound 5020", RHO, 0, -1, 293, 0.905, 0.01},
+    {12512, "PPcompound 5040", MTE, 0, -1, 300, 1.35e-4, 0.15},
+    {12512, "PPcompound 5040", RHO, 0, -1, 353, 0.884, 0.02},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -175,10 +189,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(10, pp04::classFamily(9).expectAgreeingUnsourced(P09));
   EXPECT_EQ(9, pp04::classFamily(10).expectAgreeingUnsourced(P10));
   EXPECT_EQ(8, pp04::classFamily(11).expectAgreeingUnsourced(P11));
+  EXPECT_EQ(8, pp04::classFamily(12).expectAgreeingUnsourced(P12));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8, 9, 10, 11}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {4, 5, 6, 7, 8, 9, 10, 11, 12}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -269,4 +284,9 @@ TEST(PolypropylenesP04_HandbookValues, P10CurvesRunTheRightWay) {
 // P11: 9 densities falling and 11 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P11CurvesRunTheRightWay) {
   EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(11), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P12: 10 densities falling and 10 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P12CurvesRunTheRightWay) {
+  EXPECT_EQ(10 + 10, PolymerGradesTest::expectCurveTrends(pp04::classFamily(12), {{RHO, true, true}, {DLL, false, false}}));
 }
