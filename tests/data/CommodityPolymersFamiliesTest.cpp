@@ -56,6 +56,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {11, 15, 6, 80, -1},
         // PPcompound 2632/8 to 5040 in six groups.
         {12, 15, 5, 80, 12503},
+        // PPcompound 5310 to 7500, each group behind a separator.
+        {13, 15, 7, 74, -1},
 
         // Polypropylenes P15 and later
 

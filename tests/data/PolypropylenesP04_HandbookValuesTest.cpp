@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and PPcompound grades of P08 to P12 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 to P13 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -178,6 +178,19 @@ const Case P12[] = {
     {12512, "PPcompound 5040", RHO, 0, -1, 353, 0.884, 0.02},
 };
 
+// P13: impact-modified PP about 0.9 to 0.96 g/cm3, 0.8 to 1.4 GPa,
+// expanding 1.2e-4 to 1.5e-4 1/K; PP with 30 % talc is stiffer (about 3
+// GPa) than the 5450's 1.05 GPa, which is the sheet's own.
+const Case P13[] = {
+    {12513, "PPcompound 5310", RHO, 0, -1, 293, 0.96, 0.03},
+    {12513, "PPcompound 5310", E, 0, 0, 293.15, 1.3, 0.15},
+    {12515, "PPcompound 5405", RHO, 0, -1, 293, 0.905, 0.01},
+    {12515, "PPcompound 5405", MTE, 0, -1, 300, 1.3e-4, 0.1},
+    {12516, "PPcompound 5521", RHO, 0, -1, 293, 0.90, 0.02},
+    {12516, "PPcompound 5521", MTE, 0, 2, 300, 1.4e-4, 0.15},
+    {12520, "PPcompound 7500", RHO, 0, -1, 353, 0.945, 0.03},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -190,10 +203,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(9, pp04::classFamily(10).expectAgreeingUnsourced(P10));
   EXPECT_EQ(8, pp04::classFamily(11).expectAgreeingUnsourced(P11));
   EXPECT_EQ(8, pp04::classFamily(12).expectAgreeingUnsourced(P12));
+  EXPECT_EQ(7, pp04::classFamily(13).expectAgreeingUnsourced(P13));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8, 9, 10, 11, 12}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -289,4 +303,9 @@ TEST(PolypropylenesP04_HandbookValues, P11CurvesRunTheRightWay) {
 // P12: 10 densities falling and 10 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P12CurvesRunTheRightWay) {
   EXPECT_EQ(10 + 10, PolymerGradesTest::expectCurveTrends(pp04::classFamily(12), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P13: 8 densities falling and 12 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P13CurvesRunTheRightWay) {
+  EXPECT_EQ(8 + 12, PolymerGradesTest::expectCurveTrends(pp04::classFamily(13), {{RHO, true, true}, {DLL, false, false}}));
 }

@@ -170,16 +170,18 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   }
 }
 
-/// Expects `uid`'s expansion at phase level from 243 to 373.16 K of mean
-/// coefficient `a`, noted as limited data, and its density the quadratic
-/// noted `densityNote` through the sheet's `rho` at 293 K and through
-/// rho / (1 + dL/L)^3 at 243 and 373 K, to the printed precision.
-inline void expectPhaseExpansion(const Run& run, long uid, double a, double rho, const std::string& densityNote) {
+/// Expects `uid`'s expansion at phase level from `lo` (243) to 373.16 K of
+/// mean coefficient `a`, noted as limited data, and its density the
+/// quadratic over the same range noted `densityNote` through the sheet's
+/// `rho` at 293 K and through rho / (1 + dL/L)^3 at 243 and 373 K, to the
+/// printed precision.
+inline void expectPhaseExpansion(const Run& run, long uid, double a, double rho, const std::string& densityNote,
+                                 double lo = 243.0) {
   SCOPED_TRACE(uid);
   const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   for (int p : {P::DL_L, P::MTE, P::CTE}) {
     const BlockOfData& d = run.at(uid, p, 0);
-    EXPECT_EQ(243.0, d.getTemperature(0)) << p;
+    EXPECT_EQ(lo, d.getTemperature(0)) << p;
     EXPECT_EQ(373.16, d.getTemperature(1)) << p;
     EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
     EXPECT_EQ(p == P::MTE ? "limited data, ISO(11359-2)ISO" : "limited data, " + cfm, str(d.note)) << p;
@@ -191,10 +193,11 @@ inline void expectPhaseExpansion(const Run& run, long uid, double a, double rho,
   const BlockOfData& d = run.at(uid, P::DENSITY, 0);
   EXPECT_FALSE(d.isSinglePointData());
   EXPECT_EQ(densityNote, str(d.note));
-  EXPECT_EQ(243.0, d.getTemperature(0));
+  EXPECT_EQ(lo, d.getTemperature(0));
   EXPECT_EQ(373.16, d.getTemperature(1));
   EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 5e-8);
   for (double t : {243.0, 373.0}) {
+    if (t < lo) continue;
     const double grown = 1 + a * (t - 293);
     EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 5e-8) << t;
   }
