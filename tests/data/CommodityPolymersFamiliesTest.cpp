@@ -58,6 +58,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {12, 15, 5, 80, 12503},
         // PPcompound 5310 to 7500, each group behind a separator.
         {13, 15, 7, 74, -1},
+        // PPcompound 7510 to 7706 in three groups.
+        {14, 12, 2, 79, 12521},
 
         // Polypropylenes P15 and later
 

@@ -1,6 +1,6 @@
 // The Celstran PP-GF40, PP-GF50 and PP-GF60 grades of
 // zDefinePolypropylenesP04 to P06, the Litepol, Omnipro and Polifor grades
-// of P07 and the Polifor and PPcompound grades of P08 to P13 against well-established handbook values of filled and
+// of P07 and the Polifor and PPcompound grades of P08 to P14 against well-established handbook values of filled and
 // unfilled polypropylene: room temperature and 80 C (-40 C where given), the supplied curves sampled for sign
 // and every curve of the class for its trend.
 #include <gtest/gtest.h>
@@ -191,6 +191,18 @@ const Case P13[] = {
     {12520, "PPcompound 7500", RHO, 0, -1, 353, 0.945, 0.03},
 };
 
+// P14: modified PP with 10 to 20 % mineral about 0.96 to 1.05 g/cm3,
+// 1.2 to 1.8 GPa, yield 18 to 24 MPa, expanding 6e-5 to 9e-5 1/K.
+const Case P14[] = {
+    {12521, "PPcompound 7510", RHO, 0, -1, 293, 0.96, 0.03},
+    {12521, "PPcompound 7510", E, 0, -1, 293.15, 1.3, 0.15},
+    {12523, "PPcompound 7536", RHO, 0, -1, 293, 1.04, 0.03},
+    {12526, "PPcompound 7605", YS, 0, -1, 293.15, 21, 0.15},
+    {12529, "PPcompound 7705", FM, 0, -1, 293.15, 1.9, 0.15},
+    {12530, "PPcompound 7706", MTE, 0, -1, 300, 8e-5, 0.15},
+    {12530, "PPcompound 7706", RHO, 0, -1, 353, 0.986, 0.02},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -204,10 +216,11 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(8, pp04::classFamily(11).expectAgreeingUnsourced(P11));
   EXPECT_EQ(8, pp04::classFamily(12).expectAgreeingUnsourced(P12));
   EXPECT_EQ(7, pp04::classFamily(13).expectAgreeingUnsourced(P13));
+  EXPECT_EQ(7, pp04::classFamily(14).expectAgreeingUnsourced(P14));
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part = 4; part <= 14; ++part) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -308,4 +321,9 @@ TEST(PolypropylenesP04_HandbookValues, P12CurvesRunTheRightWay) {
 // P13: 8 densities falling and 12 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P13CurvesRunTheRightWay) {
   EXPECT_EQ(8 + 12, PolymerGradesTest::expectCurveTrends(pp04::classFamily(13), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P14: 10 densities falling and 10 dL/L rising with temperature.
+TEST(PolypropylenesP04_HandbookValues, P14CurvesRunTheRightWay) {
+  EXPECT_EQ(10 + 10, PolymerGradesTest::expectCurveTrends(pp04::classFamily(14), {{RHO, true, true}, {DLL, false, false}}));
 }
