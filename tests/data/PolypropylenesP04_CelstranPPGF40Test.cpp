@@ -66,11 +66,11 @@ TEST(PolypropylenesP04_CelstranPPGF40, LinesThroughTheValuesAt23And80C) {
     int p, o;
     double y23, y80;
   } lines[] = {
-      {P7P10, UTS, 0, 120.18, 64.936},   {P7P10, EL, 0, 1.951657, 2.486188}, {P1010, FM, -1, 9.0, 6.4},
-      {P1010, FS, -1, 200, 120},         {BLACK0453, FM, -1, 9.0, 6.4},      {TITAN, UTS, 0, 114.6, 64.884},
-      {TITAN, EL, 0, 1.966079, 2.483039}, {TITAN, FM, -1, 8.8, 6.5},         {UV1010, UTS, 0, 128.2, 64.966},
-      {SOUL, EL, 0, 1.964674, 2.482337}, {SOUL, FS, -1, 200, 120},           {BLACK0501, FM, -1, 8.2, 5.0},
-      {BLACK0501, FS, -1, 185, 85},      {CN15, FM, -1, 9.2, 6.7},           {CN15, FS, -1, 205, 120},
+      {P7P10, UTS, 0, 120.18, 64.936},    {P7P10, EL, 0, 1.951657, 2.486188}, {P1010, FM, -1, 9.0, 6.4},
+      {P1010, FS, -1, 200, 120},          {BLACK0453, FM, -1, 9.0, 6.4},      {TITAN, UTS, 0, 114.6, 64.884},
+      {TITAN, EL, 0, 1.966079, 2.483039}, {TITAN, FM, -1, 8.8, 6.5},          {UV1010, UTS, 0, 128.2, 64.966},
+      {SOUL, EL, 0, 1.964674, 2.482337},  {SOUL, FS, -1, 200, 120},           {BLACK0501, FM, -1, 8.2, 5.0},
+      {BLACK0501, FS, -1, 185, 85},       {CN15, FM, -1, 9.2, 6.7},           {CN15, FS, -1, 205, 120},
   };
   for (const auto& l : lines) expectLine23To80(run(), l.uid, l.p, 0, l.o, l.y23, l.y80);
   // Strength falls and elongation rises with temperature.
@@ -86,8 +86,7 @@ TEST(PolypropylenesP04_CelstranPPGF40, ValuesAndTheirNotes) {
     EXPECT_TRUE(run().at(uid, P::ELASTIC_MODULUS, 0).isSinglePointData()) << uid;
     EXPECT_FALSE(run().at(uid, UTS, 0, 0).isSinglePointData()) << uid;
   }
-  const std::string speed = str(UserLabels::getCrossHeadSpeedNote(5)),
-                    brk = str(ConstantsForPlasticsData::AT_BREAK);
+  const std::string speed = str(UserLabels::getCrossHeadSpeedNote(5)), brk = str(ConstantsForPlasticsData::AT_BREAK);
   EXPECT_EQ(speed + ", ISO(527)ISO", str(run().at(P1010, UTS, 0, 0).note));
   EXPECT_EQ(speed + ", ISO(527)ISO, " + brk, str(run().at(P1010, EL, 0, 0).note));
   EXPECT_EQ(limitedTo23And80() + speed + ", ISO(527)ISO", str(run().at(BLACK0453, UTS, 0, 0).note));

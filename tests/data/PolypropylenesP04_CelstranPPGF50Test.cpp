@@ -67,10 +67,10 @@ TEST(PolypropylenesP04_CelstranPPGF50, LinesThroughTheValuesAt23And80C) {
     int p, o;
     double y23, y80;
   } lines[] = {
-      {BLACK, FM, -1, 11.4, 8.0},         {BLACK, FS, -1, 215, 120},          {HR0403, UTS, 0, 140.15, 80},
-      {HR0403, EL, 0, 1.843923, 2.382597}, {HR0403, FM, -1, 12.0, 8.5},       {UV0405, UTS, 0, 139.88, 79.601},
-      {UV0405, EL, 0, 1.845821, 2.360231}, {HR0453, FM, -1, 12.0, 8.25},      {HR0453, FS, -1, 220, 125},
-      {UV0455, UTS, 0, 140, 80.167},       {UV0455, EL, 0, 1.8, 2.384047},    {UV0455, FM, -1, 12.0, 8.25},
+      {BLACK, FM, -1, 11.4, 8.0},          {BLACK, FS, -1, 215, 120},      {HR0403, UTS, 0, 140.15, 80},
+      {HR0403, EL, 0, 1.843923, 2.382597}, {HR0403, FM, -1, 12.0, 8.5},    {UV0405, UTS, 0, 139.88, 79.601},
+      {UV0405, EL, 0, 1.845821, 2.360231}, {HR0453, FM, -1, 12.0, 8.25},   {HR0453, FS, -1, 220, 125},
+      {UV0455, UTS, 0, 140, 80.167},       {UV0455, EL, 0, 1.8, 2.384047}, {UV0455, FM, -1, 12.0, 8.25},
   };
   for (const auto& l : lines) expectLine23To80(run(), l.uid, l.p, 0, l.o, l.y23, l.y80);
   const std::string fs = str(run().at(HR0403, FS, 0).getEquation(0)), fm = str(run().at(UV0405, FM, 0).getEquation(0));
@@ -92,8 +92,9 @@ TEST(PolypropylenesP04_CelstranPPGF50, QuadraticsOfThe0453) {
     int p;
     double y[3];
     std::string note;
-  } quadratics[] = {{UTS, {234.6, 140.47, 80.645}, speed + ", ISO(527)ISO"},
-                    {EL, {2.095436, 1.850622, 2.385892}, speed + ", ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_BREAK)}};
+  } quadratics[] = {
+      {UTS, {234.6, 140.47, 80.645}, speed + ", ISO(527)ISO"},
+      {EL, {2.095436, 1.850622, 2.385892}, speed + ", ISO(527)ISO, " + str(ConstantsForPlasticsData::AT_BREAK)}};
   for (const auto& q : quadratics) {
     SCOPED_TRACE(q.p);
     const BlockOfData& d = run().at(HR0453, q.p, 0, 0);

@@ -38,8 +38,7 @@ TEST(PolypropylenesP04_CelstranPPGF60, AppendsFiveGradesBehindASeparator) {
   for (const Record& r : RECORDS) {
     if (r.uid == -1) continue;
     const Material& m = run().byId(r.uid);
-    EXPECT_EQ(r.uid == HR0403 ? str(UserLabels::getULFlammability("HB", "1")) : std::string(),
-              str(m.getMaterialNote()))
+    EXPECT_EQ(r.uid == HR0403 ? str(UserLabels::getULFlammability("HB", "1")) : std::string(), str(m.getMaterialNote()))
         << r.uid;
     EXPECT_NE(std::string::npos, str(m.getComposition()).find("black")) << r.uid;
   }
@@ -94,7 +93,8 @@ TEST(PolypropylenesP04_CelstranPPGF60, StressStrainCurves) {
     EXPECT_NEAR(c.last, run().value(c.uid, SS, 0, 0, c.x.back()), 0.005 * c.last) << c.uid;
     for (int k = 1; k <= 20; ++k) {
       const double x = c.x.back() * k / 20;
-      EXPECT_GT(run().value(c.uid, SS, 0, 0, x), run().value(c.uid, SS, 0, 0, x - c.x.back() / 20)) << c.uid << " " << x;
+      EXPECT_GT(run().value(c.uid, SS, 0, 0, x), run().value(c.uid, SS, 0, 0, x - c.x.back() / 20))
+          << c.uid << " " << x;
     }
   }
 }

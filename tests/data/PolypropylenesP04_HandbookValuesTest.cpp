@@ -12,7 +12,6 @@ namespace {
 
 using namespace pp04::Handbook;
 
-
 // PP with 40 % long glass fibre (plastics handbooks and the makers'
 // tables): 1.21 to 1.23 g/cm3, tensile modulus about 9 GPa, tensile
 // strength about 120 MPa at 23 C and 65 MPa at 80 C, elongation about 2 %,
@@ -182,24 +181,18 @@ const Case P12[] = {
 // expanding 1.2e-4 to 1.5e-4 1/K; PP with 30 % talc is stiffer (about 3
 // GPa) than the 5450's 1.05 GPa, which is the sheet's own.
 const Case P13[] = {
-    {12513, "PPcompound 5310", RHO, 0, -1, 293, 0.96, 0.03},
-    {12513, "PPcompound 5310", E, 0, 0, 293.15, 1.3, 0.15},
-    {12515, "PPcompound 5405", RHO, 0, -1, 293, 0.905, 0.01},
-    {12515, "PPcompound 5405", MTE, 0, -1, 300, 1.3e-4, 0.1},
-    {12516, "PPcompound 5521", RHO, 0, -1, 293, 0.90, 0.02},
-    {12516, "PPcompound 5521", MTE, 0, 2, 300, 1.4e-4, 0.15},
+    {12513, "PPcompound 5310", RHO, 0, -1, 293, 0.96, 0.03},  {12513, "PPcompound 5310", E, 0, 0, 293.15, 1.3, 0.15},
+    {12515, "PPcompound 5405", RHO, 0, -1, 293, 0.905, 0.01}, {12515, "PPcompound 5405", MTE, 0, -1, 300, 1.3e-4, 0.1},
+    {12516, "PPcompound 5521", RHO, 0, -1, 293, 0.90, 0.02},  {12516, "PPcompound 5521", MTE, 0, 2, 300, 1.4e-4, 0.15},
     {12520, "PPcompound 7500", RHO, 0, -1, 353, 0.945, 0.03},
 };
 
 // P14: modified PP with 10 to 20 % mineral about 0.96 to 1.05 g/cm3,
 // 1.2 to 1.8 GPa, yield 18 to 24 MPa, expanding 6e-5 to 9e-5 1/K.
 const Case P14[] = {
-    {12521, "PPcompound 7510", RHO, 0, -1, 293, 0.96, 0.03},
-    {12521, "PPcompound 7510", E, 0, -1, 293.15, 1.3, 0.15},
-    {12523, "PPcompound 7536", RHO, 0, -1, 293, 1.04, 0.03},
-    {12526, "PPcompound 7605", YS, 0, -1, 293.15, 21, 0.15},
-    {12529, "PPcompound 7705", FM, 0, -1, 293.15, 1.9, 0.15},
-    {12530, "PPcompound 7706", MTE, 0, -1, 300, 8e-5, 0.15},
+    {12521, "PPcompound 7510", RHO, 0, -1, 293, 0.96, 0.03},  {12521, "PPcompound 7510", E, 0, -1, 293.15, 1.3, 0.15},
+    {12523, "PPcompound 7536", RHO, 0, -1, 293, 1.04, 0.03},  {12526, "PPcompound 7605", YS, 0, -1, 293.15, 21, 0.15},
+    {12529, "PPcompound 7705", FM, 0, -1, 293.15, 1.9, 0.15}, {12530, "PPcompound 7706", MTE, 0, -1, 300, 8e-5, 0.15},
     {12530, "PPcompound 7706", RHO, 0, -1, 353, 0.986, 0.02},
 };
 
@@ -220,7 +213,8 @@ TEST(PolypropylenesP04_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
 }
 
 TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 4; part <= 14; ++part) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part = 4; part <= 14; ++part)
+    pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and flexural moduli fall with temperature
@@ -230,16 +224,15 @@ TEST(PolypropylenesP04_HandbookValues, SuppliedCurvesArePositive) {
 // P10/10's 100 C curve is the sheet's own: it peaks at 67 MPa near 2.5 %
 // strain and ends at 64 MPa at 2.81 %, so it is left out.
 TEST(PolypropylenesP04_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 3 + 4 + 4 + 7 + 7 + 16,
-            PolymerGradesTest::expectCurveTrends(pp04::classFamily(4),
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {UTS, true, true},
-                                                  {EL, false, true},
-                                                  {FM, true, true},
-                                                  {FS, true, true},
-                                                  {SS, false, false}},
-                                                 {{13421, SS, 0, 4}}));
+  EXPECT_EQ(1 + 3 + 4 + 4 + 7 + 7 + 16, PolymerGradesTest::expectCurveTrends(pp04::classFamily(4),
+                                                                             {{RHO, true, true},
+                                                                              {DLL, false, false},
+                                                                              {UTS, true, true},
+                                                                              {EL, false, true},
+                                                                              {FM, true, true},
+                                                                              {FS, true, true},
+                                                                              {SS, false, false}},
+                                                                             {{13421, SS, 0, 4}}));
 }
 
 // The PP-GF50 grades the same way: 3 densities, 9 dL/L, 4 strengths, 3
@@ -247,27 +240,25 @@ TEST(PolypropylenesP04_HandbookValues, CurvesRunTheRightWay) {
 // curves.  The 0453's elongation through its values at -40, 23 and 80 C
 // (2.10, 1.85 and 2.39 %) is least near 9 C, as the sheet gives it.
 TEST(PolypropylenesP04_HandbookValues, GF50CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 9 + 4 + 3 + 5 + 5 + 11,
-            PolymerGradesTest::expectCurveTrends(pp04::classFamily(5),
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {UTS, true, true},
-                                                  {EL, false, true},
-                                                  {FM, true, true},
-                                                  {FS, true, true},
-                                                  {SS, false, false}},
-                                                 {{13432, EL, 0, 0}}));
+  EXPECT_EQ(3 + 9 + 4 + 3 + 5 + 5 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(5),
+                                                                             {{RHO, true, true},
+                                                                              {DLL, false, false},
+                                                                              {UTS, true, true},
+                                                                              {EL, false, true},
+                                                                              {FM, true, true},
+                                                                              {FS, true, true},
+                                                                              {SS, false, false}},
+                                                                             {{13432, EL, 0, 0}}));
   EXPECT_LT(pp04::classRun(5, 7).value(13432, EL, 0, 0, 282), pp04::classRun(5, 7).value(13432, EL, 0, 0, 233));
 }
 
 // The PP-GF60 grades: 1 density, 3 dL/L, 4 flexural moduli, 4 flexural
 // strengths and 5 stress-strain curves.
 TEST(PolypropylenesP04_HandbookValues, GF60CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 3 + 4 + 4 + 5, PolymerGradesTest::expectCurveTrends(pp04::classFamily(6), {{RHO, true, true},
-                                                                                           {DLL, false, false},
-                                                                                           {FM, true, true},
-                                                                                           {FS, true, true},
-                                                                                           {SS, false, false}}));
+  EXPECT_EQ(1 + 3 + 4 + 4 + 5,
+            PolymerGradesTest::expectCurveTrends(
+                pp04::classFamily(6),
+                {{RHO, true, true}, {DLL, false, false}, {FM, true, true}, {FS, true, true}, {SS, false, false}}));
 }
 
 // P07: 2 densities, 6 dL/L, 2 lines of the Polifor 6000 (its yield
@@ -275,11 +266,11 @@ TEST(PolypropylenesP04_HandbookValues, GF60CurvesRunTheRightWay) {
 // curves; the 6000's curves at 23 and 85 C pass a highest stress and end
 // lower at yield, as the sheet draws them, and are left out.
 TEST(PolypropylenesP04_HandbookValues, P07CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 6 + 2 + 2, PolymerGradesTest::expectCurveTrends(
-                               pp04::classFamily(7),
-                               {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {EL, false, true},
-                                {SS, false, false}},
-                               {{13097, SS, 0, 1}, {13097, SS, 0, 2}}));
+  EXPECT_EQ(2 + 6 + 2 + 2,
+            PolymerGradesTest::expectCurveTrends(
+                pp04::classFamily(7),
+                {{RHO, true, true}, {DLL, false, false}, {YS, true, true}, {EL, false, true}, {SS, false, false}},
+                {{13097, SS, 0, 1}, {13097, SS, 0, 2}}));
 }
 
 // P08: 3 densities, 5 dL/L, 2 yield strengths, 4 elongations, 12
@@ -287,43 +278,48 @@ TEST(PolypropylenesP04_HandbookValues, P07CurvesRunTheRightWay) {
 // time and 7 isochronous curves rising with strain.
 TEST(PolypropylenesP04_HandbookValues, P08CurvesRunTheRightWay) {
   EXPECT_EQ(3 + 5 + 2 + 4 + 12 + 2 + 4 + 7,
-            PolymerGradesTest::expectCurveTrends(pp04::classFamily(8),
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {YS, true, true},
-                                                  {EL, false, true},
-                                                  {SS, false, false},
-                                                  {CM, true, true},
-                                                  {CS, true, true},
-                                                  {IC, false, false}}));
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(8), {{RHO, true, true},
+                                                                        {DLL, false, false},
+                                                                        {YS, true, true},
+                                                                        {EL, false, true},
+                                                                        {SS, false, false},
+                                                                        {CM, true, true},
+                                                                        {CS, true, true},
+                                                                        {IC, false, false}}));
 }
 
 // P09: 7 densities falling and 13 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P09CurvesRunTheRightWay) {
-  EXPECT_EQ(7 + 13, PolymerGradesTest::expectCurveTrends(pp04::classFamily(9), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(7 + 13,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(9), {{RHO, true, true}, {DLL, false, false}}));
 }
 
 // P10: 9 densities falling and 11 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P10CurvesRunTheRightWay) {
-  EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(10), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(9 + 11,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(10), {{RHO, true, true}, {DLL, false, false}}));
 }
 
 // P11: 9 densities falling and 11 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P11CurvesRunTheRightWay) {
-  EXPECT_EQ(9 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(11), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(9 + 11,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(11), {{RHO, true, true}, {DLL, false, false}}));
 }
 
 // P12: 10 densities falling and 10 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P12CurvesRunTheRightWay) {
-  EXPECT_EQ(10 + 10, PolymerGradesTest::expectCurveTrends(pp04::classFamily(12), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(10 + 10,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(12), {{RHO, true, true}, {DLL, false, false}}));
 }
 
 // P13: 8 densities falling and 12 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P13CurvesRunTheRightWay) {
-  EXPECT_EQ(8 + 12, PolymerGradesTest::expectCurveTrends(pp04::classFamily(13), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(8 + 12,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(13), {{RHO, true, true}, {DLL, false, false}}));
 }
 
 // P14: 10 densities falling and 10 dL/L rising with temperature.
 TEST(PolypropylenesP04_HandbookValues, P14CurvesRunTheRightWay) {
-  EXPECT_EQ(10 + 10, PolymerGradesTest::expectCurveTrends(pp04::classFamily(14), {{RHO, true, true}, {DLL, false, false}}));
+  EXPECT_EQ(10 + 10,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(14), {{RHO, true, true}, {DLL, false, false}}));
 }

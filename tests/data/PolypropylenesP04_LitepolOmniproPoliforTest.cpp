@@ -147,12 +147,14 @@ TEST(PolypropylenesP04_LitepolOmniproPolifor, StressStrainCurves) {
     EXPECT_NEAR(c.top, run().value(V0, SS, 0, c.o, c.at), 0.01 * c.top);
     EXPECT_EQ(0u, run().orientationLabel(V0, SS, 0, c.o).find("tested at $$" + std::to_string(c.celsius) + "C$$, "));
     if (c.o > 0) {
-      EXPECT_EQ(yield, run().orientationLabel(V0, SS, 0, c.o).substr(run().orientationLabel(V0, SS, 0, c.o).size() -
-                                                                      yield.size()));
+      EXPECT_EQ(
+          yield,
+          run().orientationLabel(V0, SS, 0, c.o).substr(run().orientationLabel(V0, SS, 0, c.o).size() - yield.size()));
       EXPECT_LT(run().value(V0, SS, 0, c.o, c.x.back()), run().value(V0, SS, 0, c.o, c.at));
     }
   }
-  EXPECT_EQ("tested at $$-40C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK), run().orientationLabel(V0, SS, 0, 0));
+  EXPECT_EQ("tested at $$-40C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK),
+            run().orientationLabel(V0, SS, 0, 0));
   EXPECT_EQ(nullptr, run().find(V0, SS, 0, 3));
   EXPECT_EQ(nullptr, run().find(CL15, SS, 0, 0));
 }

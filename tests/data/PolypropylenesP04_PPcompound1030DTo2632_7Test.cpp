@@ -15,8 +15,8 @@ namespace {
 
 using namespace pp04;
 
-constexpr long D1030 = 12494, U1650 = 12495, E1820 = 12496, T1920 = 12497, M2500 = 12498, M2550 = 12499,
-               M2606 = 12500, T2632 = 12501, T2632_7 = 12502;
+constexpr long D1030 = 12494, U1650 = 12495, E1820 = 12496, T1920 = 12497, M2500 = 12498, M2550 = 12499, M2606 = 12500,
+               T2632 = 12501, T2632_7 = 12502;
 
 const Run& run() { return classRun(11, 15); }
 
@@ -74,9 +74,9 @@ TEST(PolypropylenesP04_PPcompound1030DTo2632_7, ValuesToTheStandards) {
   const struct {
     long uid;
     double e, ys, el, fm;
-  } iso[] = {{D1030, 3.3, 29, 26, 3.0}, {U1650, 0.99, 19, 350, 1.0}, {E1820, 2.7, 24.5, 10, 2.6},
-             {M2500, 1.05, 20, 500, 1.1}, {M2550, 1.1, 16, 100, 1.1}, {M2606, 1.4, 21, 150, 1.4},
-             {T2632, 0, 17, 100, 1.4}, {T2632_7, 0, 18, 100, 1.25}};
+  } iso[] = {{D1030, 3.3, 29, 26, 3.0},   {U1650, 0.99, 19, 350, 1.0}, {E1820, 2.7, 24.5, 10, 2.6},
+             {M2500, 1.05, 20, 500, 1.1}, {M2550, 1.1, 16, 100, 1.1},  {M2606, 1.4, 21, 150, 1.4},
+             {T2632, 0, 17, 100, 1.4},    {T2632_7, 0, 18, 100, 1.25}};
   const std::string brk = str(ConstantsForPlasticsData::AT_BREAK);
   for (const auto& v : iso) {
     SCOPED_TRACE(v.uid);
@@ -110,7 +110,8 @@ TEST(PolypropylenesP04_PPcompound1030DTo2632_7, ExpansionAndDensity) {
   } grades[] = {{D1030, 8.0e-5, 1.135, false}, {U1650, 1.31e-4, 0.915, false}, {E1820, 9.0e-5, 1.045, false},
                 {M2500, 7.0e-5, 0.96, false},  {M2550, 8.0e-5, 0.96, false},   {M2606, 1.0e-4, 0.96, true},
                 {T2632, 7.5e-5, 1.03, true},   {T2632_7, 8.8e-5, 1.0, true}};
-  for (const auto& g : grades) expectPhaseExpansion(run(), g.uid, g.a, g.rho, (g.limited ? "limited data, " : "") + plain);
+  for (const auto& g : grades)
+    expectPhaseExpansion(run(), g.uid, g.a, g.rho, (g.limited ? "limited data, " : "") + plain);
   expectFlowExpansion(run(), T1920, 5.8e-5, 1.15e-4, 243, 373.16, 1.05, 1.05);
   EXPECT_EQ("4.34130604E-08x2 - 2.97863216E-04x + 1.21854695E+00", str(run().at(D1030, P::DENSITY, 0).getEquation(0)));
   EXPECT_NE(str(run().at(M2500, P::DENSITY, 0).getEquation(0)), str(run().at(M2550, P::DENSITY, 0).getEquation(0)));

@@ -14,8 +14,8 @@ namespace {
 
 using namespace pp04;
 
-constexpr long T19_1040 = 12484, MBTU = 12486, T1020 = 12487, T1020U = 12488, T1030 = 12489, T55 = 12490,
-               CS15 = 12491, CS20 = 12492, CSF10 = 12493;
+constexpr long T19_1040 = 12484, MBTU = 12486, T1020 = 12487, T1020U = 12488, T1030 = 12489, T55 = 12490, CS15 = 12491,
+               CS20 = 12492, CSF10 = 12493;
 
 const Run& run() { return classRun(10, 13); }
 
@@ -45,9 +45,9 @@ TEST(PolypropylenesP04_PPcompound19T1040To108CSF10, AppendsFiveGroups) {
   const struct {
     long uid;
     const char* id;
-  } ids[] = {{T19_1040, "16488039"}, {MBTU, "16487872"}, {T1020, "16161338"},  {T1020U, "995124170"},
-             {T1030, "440839684"},   {T55, "16160823"},  {CS15, "312967703"}, {CS20, "111851732"},
-             {CSF10, "148494413"}};
+  } ids[] = {{T19_1040, "16488039"}, {MBTU, "16487872"},   {T1020, "16161338"},
+             {T1020U, "995124170"},  {T1030, "440839684"}, {T55, "16160823"},
+             {CS15, "312967703"},    {CS20, "111851732"},  {CSF10, "148494413"}};
   for (const auto& i : ids) {
     const Material& m = run().byId(i.uid);
     EXPECT_EQ(i.id, str(m.getMaterialStandard(imds))) << i.uid;
@@ -71,9 +71,9 @@ TEST(PolypropylenesP04_PPcompound19T1040To108CSF10, ValuesToTheStandards) {
   const struct {
     long uid;
     double e, ys, el, fm;
-  } iso[] = {{T19_1040, 0, 30, 11, 3.6},  {MBTU, 2.3, 25, 20, 2.3},   {T1020U, 2.1, 28, 45, 2.65},
-             {T1030, 2.65, 23, 15, 2.8},  {T55, 2.2, 24, 80, 2.3},    {CS15, 1.35, 16, 80, 1.4},
-             {CS20, 1.5, 20, 100, 1.5},   {CSF10, 1.2, 20, 500, 1.3}};
+  } iso[] = {{T19_1040, 0, 30, 11, 3.6}, {MBTU, 2.3, 25, 20, 2.3},  {T1020U, 2.1, 28, 45, 2.65},
+             {T1030, 2.65, 23, 15, 2.8}, {T55, 2.2, 24, 80, 2.3},   {CS15, 1.35, 16, 80, 1.4},
+             {CS20, 1.5, 20, 100, 1.5},  {CSF10, 1.2, 20, 500, 1.3}};
   for (const auto& v : iso) {
     SCOPED_TRACE(v.uid);
     if (v.e > 0) EXPECT_EQ(v.e, run().value(v.uid, P::ELASTIC_MODULUS, 0, -1, 293.15));

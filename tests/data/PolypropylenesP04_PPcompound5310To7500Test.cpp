@@ -16,8 +16,8 @@ namespace {
 
 using namespace pp04;
 
-constexpr long M5310 = 12513, M5405 = 12515, T5450 = 12514, M5521 = 12516, M6604 = 12517, U7175 = 12518,
-               U7251 = 12519, M7500 = 12520;
+constexpr long M5310 = 12513, M5405 = 12515, T5450 = 12514, M5521 = 12516, M6604 = 12517, U7175 = 12518, U7251 = 12519,
+               M7500 = 12520;
 
 const Run& run() { return classRun(13, 15); }
 
@@ -94,9 +94,9 @@ TEST(PolypropylenesP04_PPcompound5310To7500, ValuesExpansionAndDensity) {
     EXPECT_EQ(g.fm, run().value(g.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
     expectPhaseExpansion(run(), g.uid, g.a, g.rho, note, g.lo);
   }
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", ISO(527/1A)ISO, " +
-                str(ConstantsForPlasticsData::AT_BREAK),
-            str(run().at(U7251, P::PERCENT_ELONGATION, 0, 0).note));
+  EXPECT_EQ(
+      str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", ISO(527/1A)ISO, " + str(ConstantsForPlasticsData::AT_BREAK),
+      str(run().at(U7251, P::PERCENT_ELONGATION, 0, 0).note));
   EXPECT_NEAR(0.8783, run().value(M5405, P::DENSITY, 0, -1, 373.16), 1e-4);
 }
 

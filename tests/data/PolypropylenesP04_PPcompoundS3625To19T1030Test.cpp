@@ -16,8 +16,7 @@ namespace {
 
 using namespace pp04;
 
-constexpr long S3625 = 12478, T1020 = 12479, T1030 = 12480, T1040 = 12481, N1020 = 12485, N1020U = 12482,
-               N1030 = 12483;
+constexpr long S3625 = 12478, T1020 = 12479, T1030 = 12480, T1040 = 12481, N1020 = 12485, N1020U = 12482, N1030 = 12483;
 
 const Run& run() { return classRun(9, 9); }
 
@@ -43,7 +42,7 @@ TEST(PolypropylenesP04_PPcompoundS3625To19T1030, AppendsThreeGroups) {
   const struct {
     long uid;
     const char* id;
-  } ids[] = {{S3625, "559182813"}, {T1020, "16486973"},  {T1030, "439230598"}, {T1040, "1648799"},
+  } ids[] = {{S3625, "559182813"}, {T1020, "16486973"},   {T1030, "439230598"}, {T1040, "1648799"},
              {N1020, "163255030"}, {N1020U, "163255030"}, {N1030, "278628419"}};
   for (const auto& i : ids) {
     EXPECT_EQ(i.id, str(run().byId(i.uid).getMaterialStandard(imds))) << i.uid;

@@ -12,11 +12,11 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/FunctionsForDataInput.h"
 #include "data/PolypropylenesP04_Support.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
-#include "data/FunctionsForDataInput.h"
 #include "notes/ReferencesSabic.h"
 
 namespace {
@@ -94,10 +94,12 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, TensileCreepAt80C) {
   for (int o = 0; o < 2; ++o) {
     const double stress = o == 0 ? 3.0 : 5.0;
     const BlockOfData& d = run().at(E11, CM, 0, o);
-    EXPECT_EQ(str(UserLabels::getCreepModulusLabel(stress, ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
-              run().orientationLabel(E11, CM, 0, o));
+    EXPECT_EQ(
+        str(UserLabels::getCreepModulusLabel(stress, ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION)),
+        run().orientationLabel(E11, CM, 0, o));
     EXPECT_EQ("tested at $$80C$$", run().phaseLabel(E11, CM, 0));
-    EXPECT_EQ("ISO(899-1)ISO, tested" + str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION), str(d.note));
+    EXPECT_EQ("ISO(899-1)ISO, tested" + str(ConstantsForPlasticsData::CREEP_MOD_ISO_899_1_ALWAYS_IN_TENSION),
+              str(d.note));
     EXPECT_EQ(stress, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     EXPECT_EQ(refT, d.getRefTemperatureK());
     EXPECT_EQ(7, d.getEquationType());
@@ -111,8 +113,8 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, TensileCreepAt80C) {
   const struct {
     const char* h;
     double hours, x1, end;
-  } times[] = {{"0.1", 0.1, 0.0037, 0.012}, {"0.3", 0.3, 0.0042, 0.014}, {"1", 1, 0.00476, 0.016},
-               {"3", 3, 0.00526, 0.018},    {"10", 10, 0.0058, 0.02},    {"30", 30, 0.0066, 0.0233},
+  } times[] = {{"0.1", 0.1, 0.0037, 0.012},  {"0.3", 0.3, 0.0042, 0.014}, {"1", 1, 0.00476, 0.016},
+               {"3", 3, 0.00526, 0.018},     {"10", 10, 0.0058, 0.02},    {"30", 30, 0.0066, 0.0233},
                {"100", 100, 0.00758, 0.0282}};
   EXPECT_EQ("tested at $$80C$$, " + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL),
             run().phaseLabel(E11, IC, 0));
@@ -143,7 +145,8 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, TensileCreepAt80C) {
   for (int q = 0; q < 4; ++q) {
     SCOPED_TRACE(strains[q].pct);
     const BlockOfData& d = run().at(E11, CS, q, 0);
-    EXPECT_EQ(strains[q].label + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL), run().phaseLabel(E11, CS, q));
+    EXPECT_EQ(strains[q].label + str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_LABEL),
+              run().phaseLabel(E11, CS, q));
     EXPECT_EQ("tested at $$80C$$", run().orientationLabel(E11, CS, q, 0));
     EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
     EXPECT_EQ(strains[q].pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "catalog/UserLabels.h"
 #include "data/AcetalsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
-#include "catalog/UserLabels.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
