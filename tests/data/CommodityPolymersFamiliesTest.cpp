@@ -54,6 +54,28 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Polypropylenes P00 and later
 
         // Polypropylenes P04 and later
+        // The Celstran PP-GF40 grades.
+        {4, 9, 0, 83, 13420},
+        // The Celstran PP-GF50 grades behind a separator.
+        {5, 7, 1, 74, -1},
+        // The Celstran PP-GF60 grades behind a separator.
+        {6, 6, 1, 44, -1},
+        // The Litepol, Omnipro and Polifor grades, each trade name behind a separator.
+        {7, 7, 3, 44, -1},
+        // Polifor E11 TR/40 to L15 GF/30, then PPcompound S3615 and S3620 behind a separator.
+        {8, 7, 1, 79, 13099},
+        // PPcompound S3625, then the 15T and 19T talc grades behind separators.
+        {9, 9, 2, 87, 12478},
+        // PPcompound 19T1040 to 108CSF10 in five groups.
+        {10, 13, 4, 81, 12484},
+        // PPcompound 1030D to 2632/7, each group behind a separator.
+        {11, 15, 6, 80, -1},
+        // PPcompound 2632/8 to 5040 in six groups.
+        {12, 15, 5, 80, 12503},
+        // PPcompound 5310 to 7500, each group behind a separator.
+        {13, 15, 7, 74, -1},
+        // PPcompound 7510 to 7706 in three groups.
+        {14, 12, 2, 79, 12521},
 
         // Polypropylenes P15 and later
 
