@@ -78,6 +78,16 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {14, 12, 2, 79, 12521},
 
         // Polypropylenes P15 and later
+        // PPcompound 7707 to 7985 in three groups.
+        {15, 10, 2, 79, 12531},
+        // PPcompound 7990E to 8520U in three groups.
+        {16, 12, 2, 79, 12539},
+        // PPcompound 8536B and 8578U, then 8609U to 8620A behind a separator.
+        {17, 8, 1, 82, 12549},
+        // PPcompound 8650U to 9110 in four groups.
+        {18, 13, 3, 78, 12556},
+        // PPcompound 9116 to 9310D in three groups.
+        {19, 12, 2, 80, 12566},
 
         // Polypropylenes P25 and later
     }},
