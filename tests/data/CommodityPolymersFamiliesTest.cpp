@@ -88,6 +88,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {18, 13, 3, 78, 12556},
         // PPcompound 9116 to 9310D in three groups.
         {19, 12, 2, 80, 12566},
+        // PPcompound 9510E to G1120U in four groups, each behind a separator.
+        {20, 12, 4, 76, -1},
 
         // Polypropylenes P25 and later
     }},

@@ -1,5 +1,5 @@
-// The PPcompound grades of zDefinePolypropylenesP15 to P19 against well-established
-// handbook values of mineral-filled polypropylene: room temperature and the
+// The PPcompound grades of zDefinePolypropylenesP15 to P20 against well-established
+// handbook values of mineral-filled (and glass-fibre-reinforced) polypropylene: room temperature and the
 // density at 80 C, and every density and linear expansion of the class for
 // its trend.
 #include <gtest/gtest.h>
@@ -65,6 +65,17 @@ const Case P19[] = {
     {12574, "PPcompound 9310", RHO, 0, -1, 293, 0.96, 0.03}, {12574, "PPcompound 9310", RHO, 0, -1, 353, 0.944, 0.03},
 };
 
+// P20: PP with 5 to 22 % mineral or talc, about 0.93 to 1.06 g/cm3, 1.4
+// to 2.05 GPa, yield 20 to 28 MPa, expanding 6.5e-5 to 1.3e-4 1/K (the
+// least filled the most); PP with 20 % short glass fibre about 1.04
+// g/cm3, 4.5 GPa, 80 MPa, 5e-5 1/K.
+const Case P20[] = {
+    {12576, "PPcompound 9510E", RHO, 0, -1, 293, 1.05, 0.03},  {12577, "PPcompound 9710", MTE, 0, 2, 300, 1.1e-4, 0.15},
+    {12579, "PPcompound F9005", RHO, 0, -1, 293, 0.93, 0.03},  {12579, "PPcompound F9005", MTE, 0, -1, 300, 1.2e-4, 0.15},
+    {12582, "PPcompound F9022", FM, 0, -1, 293.15, 2.1, 0.15}, {12583, "PPcompound G1120U", E, 0, -1, 293.15, 4.5, 0.15},
+    {12583, "PPcompound G1120U", UTS, 0, -1, 293.15, 80, 0.15}, {12583, "PPcompound G1120U", RHO, 0, -1, 353, 1.03, 0.03},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -73,6 +84,7 @@ TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(7, pp04::classFamily(17).expectAgreeingUnsourced(P17));
   EXPECT_EQ(7, pp04::classFamily(18).expectAgreeingUnsourced(P18));
   EXPECT_EQ(6, pp04::classFamily(19).expectAgreeingUnsourced(P19));
+  EXPECT_EQ(8, pp04::classFamily(20).expectAgreeingUnsourced(P20));
 }
 
 // P15: 8 densities falling and 12 dL/L rising with temperature.
@@ -103,4 +115,10 @@ TEST(PolypropylenesP15_HandbookValues, P18CurvesRunTheRightWay) {
 TEST(PolypropylenesP15_HandbookValues, P19CurvesRunTheRightWay) {
   EXPECT_EQ(10 + 10,
             PolymerGradesTest::expectCurveTrends(pp04::classFamily(19), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P20: 8 densities falling and 6 + 2 x 3 dL/L rising with temperature.
+TEST(PolypropylenesP15_HandbookValues, P20CurvesRunTheRightWay) {
+  EXPECT_EQ(8 + 12,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(20), {{RHO, true, true}, {DLL, false, false}}));
 }
