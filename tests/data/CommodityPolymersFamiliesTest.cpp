@@ -90,6 +90,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {19, 12, 2, 80, 12566},
         // PPcompound 9510E to G1120U in four groups, each behind a separator.
         {20, 12, 4, 76, -1},
+        // The glass fibre grades G1520U to G3230X in two groups, each behind a separator.
+        {21, 10, 2, 84, -1},
 
         // Polypropylenes P25 and later
     }},

@@ -1,4 +1,4 @@
-// The PPcompound grades of zDefinePolypropylenesP15 to P20 against well-established
+// The PPcompound grades of zDefinePolypropylenesP15 to P21 against well-established
 // handbook values of mineral-filled (and glass-fibre-reinforced) polypropylene: room temperature and the
 // density at 80 C, and every density and linear expansion of the class for
 // its trend.
@@ -76,6 +76,16 @@ const Case P20[] = {
     {12583, "PPcompound G1120U", UTS, 0, -1, 293.15, 80, 0.15}, {12583, "PPcompound G1120U", RHO, 0, -1, 353, 1.03, 0.03},
 };
 
+// P21: PP with 20 and 30 % short glass fibre, about 1.04 and 1.12 g/cm3,
+// 5 and 6.5 GPa, tensile strength 80 and 90 MPa, expanding 5e-5 and 3.5e-5
+// 1/K, along the flow a tenth of across it.
+const Case P21[] = {
+    {12584, "PPcompound G1520U", RHO, 0, -1, 293, 1.04, 0.03},   {12584, "PPcompound G1520U", E, 0, -1, 293.15, 4.7, 0.15},
+    {12587, "PPcompound G3220AU", UTS, 0, -1, 293.15, 80, 0.15}, {12589, "PPcompound G3230A", E, 1, 0, 293.15, 6.5, 0.15},
+    {12590, "PPcompound G3230AE", RHO, 0, -1, 293, 1.12, 0.03},  {12590, "PPcompound G3230AE", MTE, 0, -1, 300, 3.5e-5, 0.15},
+    {12591, "PPcompound G3230X", RHO, 0, -1, 353, 1.112, 0.03},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -85,6 +95,7 @@ TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(7, pp04::classFamily(18).expectAgreeingUnsourced(P18));
   EXPECT_EQ(6, pp04::classFamily(19).expectAgreeingUnsourced(P19));
   EXPECT_EQ(8, pp04::classFamily(20).expectAgreeingUnsourced(P20));
+  EXPECT_EQ(7, pp04::classFamily(21).expectAgreeingUnsourced(P21));
 }
 
 // P15: 8 densities falling and 12 dL/L rising with temperature.
@@ -121,4 +132,10 @@ TEST(PolypropylenesP15_HandbookValues, P19CurvesRunTheRightWay) {
 TEST(PolypropylenesP15_HandbookValues, P20CurvesRunTheRightWay) {
   EXPECT_EQ(8 + 12,
             PolymerGradesTest::expectCurveTrends(pp04::classFamily(20), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P21: 8 densities falling and 6 + 2 x 3 dL/L rising with temperature.
+TEST(PolypropylenesP15_HandbookValues, P21CurvesRunTheRightWay) {
+  EXPECT_EQ(8 + 12,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(21), {{RHO, true, true}, {DLL, false, false}}));
 }

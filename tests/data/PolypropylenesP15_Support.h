@@ -132,4 +132,45 @@ inline void expectIsoGrade(const Run& run, const IsoGrade& g) {
   expectDensityAlongExpansion(run, g.uid, g.rho, -1, g.densityTolerance);
 }
 
+/// Expects `uid`'s values to both standards with the tensile strength in
+/// place of the yield strength (`v.ys` the tensile strengths): ASTM D638
+/// and D790 at phase 0, ISO 527 and 178 at phase 1, each at orientation 0
+/// labelled by its cross-head speed (50 mm/min; the ISO tensile modulus 1,
+/// the flexural moduli 1.3 and 2) or "at break", noted by its standard,
+/// speed and break; and no yield strength.
+inline void expectDualStandardTensile(const Run& run, long uid, const DualStandard& v) {
+  SCOPED_TRACE(uid);
+  const std::string brk = str(ConstantsForPlasticsData::AT_BREAK);
+  const auto label = [](double s) { return str(UserLabels::getCrossHeadSpeedLabel(s)); };
+  const auto note = [](double s) { return str(UserLabels::getCrossHeadSpeedNote(s)); };
+  const struct {
+    int p, q;
+    std::string phase, orientation, note;
+    double value;
+  } sets[] = {
+      {P::ULTIMATE_TENSILE_STRENGTH, 0, "ASTM D638", label(50), "ASTM(D638)ASTM, " + note(50), v.ys[0]},
+      {P::ULTIMATE_TENSILE_STRENGTH, 1, "ISO 527", label(50), "ISO(527)ISO, " + note(50), v.ys[1]},
+      {P::PERCENT_ELONGATION, 0, "ASTM D638, " + label(50), brk, "ASTM(D638)ASTM, " + note(50) + ", " + brk, v.el[0]},
+      {P::PERCENT_ELONGATION, 1, "ISO 527, " + label(50), brk, "ISO(527)ISO, " + note(50) + ", " + brk, v.el[1]},
+      {P::ELASTIC_MODULUS, 0, "ASTM D638", label(50), "ASTM(D638)ASTM, " + note(50), v.e[0]},
+      {P::ELASTIC_MODULUS, 1, "ISO 527", label(1), "ISO(527)ISO, " + note(1), v.e[1]},
+      {P::FLEXURAL_MODULUS, 0, "ASTM D790", label(1.3), "ASTM(D790)ASTM, " + note(1.3), v.fm[0]},
+      {P::FLEXURAL_MODULUS, 1, "ISO 178", label(2), "ISO(178)ISO, " + note(2), v.fm[1]},
+  };
+  for (const auto& x : sets) {
+    SCOPED_TRACE(testing::Message() << x.p << "|" << x.q);
+    const BlockOfData& d = run.at(uid, x.p, x.q, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(x.phase, run.phaseLabel(uid, x.p, x.q));
+    EXPECT_EQ(x.orientation, run.orientationLabel(uid, x.p, x.q, 0));
+    EXPECT_EQ(x.note, str(d.note));
+    EXPECT_EQ(x.value, run.value(uid, x.p, x.q, 0, 293.15));
+    EXPECT_EQ(nullptr, run.find(uid, x.p, x.q, 1));
+    EXPECT_EQ(nullptr, run.find(uid, x.p, x.q));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ULTIMATE_TENSILE_STRENGTH, 2, 0));
+  EXPECT_EQ(nullptr, run.find(uid, P::YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ(nullptr, run.find(uid, P::YIELD_STRENGTH, 0));
+}
+
 }  // namespace pp15
