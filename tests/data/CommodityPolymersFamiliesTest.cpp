@@ -92,6 +92,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {20, 12, 4, 76, -1},
         // The glass fibre grades G1520U to G3230X in two groups, each behind a separator.
         {21, 10, 2, 84, -1},
+        // PPcompound G3240A to T5E-15T1020 in five groups and the resin Pro-fax 6823 behind a separator.
+        {22, 13, 5, 79, 12592},
 
         // Polypropylenes P25 and later
     }},

@@ -1,4 +1,4 @@
-// The PPcompound grades of zDefinePolypropylenesP15 to P21 against well-established
+// The PPcompound grades of zDefinePolypropylenesP15 to P22 against well-established
 // handbook values of mineral-filled (and glass-fibre-reinforced) polypropylene: room temperature and the
 // density at 80 C, and every density and linear expansion of the class for
 // its trend.
@@ -86,6 +86,18 @@ const Case P21[] = {
     {12591, "PPcompound G3230X", RHO, 0, -1, 353, 1.112, 0.03},
 };
 
+// P22: PP with 40 % short glass fibre about 1.22 g/cm3 and 9 GPa; flame
+// retardant unfilled PP about 1 GPa; PP with 20 % talc about 1.04 g/cm3;
+// the unfilled resin 0.90 g/cm3 at 20 C and 0.85 at 120 C, expanding
+// about 1.5e-4 1/K at 65 C (the dissertation's mean coefficient near 293 K
+// its own, see the data file).
+const Case P22[] = {
+    {12592, "PPcompound G3240A", RHO, 0, -1, 293, 1.22, 0.03},      {12592, "PPcompound G3240A", E, 1, 0, 293.15, 9.0, 0.15},
+    {12594, "PPcompound H1200", FM, 0, -1, 293.15, 1.1, 0.15},      {12595, "PPcompound PHC22/20", RHO, 0, -1, 293, 1.04, 0.03},
+    {2284, "Pro-fax 6823", RHO, 0, -1, 293, 0.90, 0.02},            {2284, "Pro-fax 6823", RHO, 0, -1, 393, 0.85, 0.02},
+    {2284, "Pro-fax 6823", MTE, 0, -1, 338, 1.5e-4, 0.15},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -96,6 +108,7 @@ TEST(PolypropylenesP15_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(6, pp04::classFamily(19).expectAgreeingUnsourced(P19));
   EXPECT_EQ(8, pp04::classFamily(20).expectAgreeingUnsourced(P20));
   EXPECT_EQ(7, pp04::classFamily(21).expectAgreeingUnsourced(P21));
+  EXPECT_EQ(7, pp04::classFamily(22).expectAgreeingUnsourced(P22));
 }
 
 // P15: 8 densities falling and 12 dL/L rising with temperature.
@@ -138,4 +151,13 @@ TEST(PolypropylenesP15_HandbookValues, P20CurvesRunTheRightWay) {
 TEST(PolypropylenesP15_HandbookValues, P21CurvesRunTheRightWay) {
   EXPECT_EQ(8 + 12,
             PolymerGradesTest::expectCurveTrends(pp04::classFamily(21), {{RHO, true, true}, {DLL, false, false}}));
+}
+
+// P22: 8 densities falling and 5 + 2 x 3 dL/L rising with temperature.
+// The resin's dL/L, the dissertation's own cubic, starts with a slope of
+// -3.4e-6 1/K at 293 K and dips to -7e-7 before it rises (its test checks
+// it from 320 K on).
+TEST(PolypropylenesP15_HandbookValues, P22CurvesRunTheRightWay) {
+  EXPECT_EQ(8 + 11, PolymerGradesTest::expectCurveTrends(pp04::classFamily(22), {{RHO, true, true}, {DLL, false, false}},
+                                                         {{2284, DLL, 0, -1}}));
 }
