@@ -81,6 +81,22 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {14, 12, 2, 79, 12521},
 
         // Polypropylenes P15 and later
+        // PPcompound 7707 to 7985 in three groups.
+        {15, 10, 2, 79, 12531},
+        // PPcompound 7990E to 8520U in three groups.
+        {16, 12, 2, 79, 12539},
+        // PPcompound 8536B and 8578U, then 8609U to 8620A behind a separator.
+        {17, 8, 1, 82, 12549},
+        // PPcompound 8650U to 9110 in four groups.
+        {18, 13, 3, 78, 12556},
+        // PPcompound 9116 to 9310D in three groups.
+        {19, 12, 2, 80, 12566},
+        // PPcompound 9510E to G1120U in four groups, each behind a separator.
+        {20, 12, 4, 76, -1},
+        // The glass fibre grades G1520U to G3230X in two groups, each behind a separator.
+        {21, 10, 2, 84, -1},
+        // PPcompound G3240A to T5E-15T1020 in five groups and the resin Pro-fax 6823 behind a separator.
+        {22, 13, 5, 79, 12592},
 
         // Polypropylenes P25 and later
     }},
