@@ -80,6 +80,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Polypropylenes P15 and later
 
         // Polypropylenes P25 and later
+        // The glass-fibre Tecnoprene grades, the HF GF/10 V0 out of uid order.
+        {25, 6, 0, 86, 13077},
     }},
 };
 // clang-format on
