@@ -1,4 +1,5 @@
-// The glass-fibre Tecnoprene grades of zDefinePolypropylenesP25 against
+// The glass-fibre Tecnoprene grades of zDefinePolypropylenesP25 and P26,
+// P26's Tribocomp grade and UltiMaker filament against
 // well-established handbook values of glass-fibre polypropylene: room
 // temperature and 80 C (-40 C where given), the curves sampled for sign
 // and for their trend.
@@ -43,14 +44,38 @@ const Case CASES[] = {
     {13081, "Tecnoprene HK6", EL, 0, 0, 293.15, 3.0, 0.15},
 };
 
+// P26: 10 % glass PP about 0.97 to 0.99 g/cm3, 2.5 to 3 GPa and 45 to 50
+// MPa; 30 % glass PP as above, about 125 MPa at -40 C; long-glass PP at 30
+// % about 1.12 g/cm3, 6.5 to 7.5 GPa and 0.3 W/(m K); unfilled PP about
+// 0.46 cal/(g K), 0.2 W/(m K) and 1.5e-4 1/K.  The printed filament's
+// 0.813 g/cm3 at 293 K is the study's own, its printed bars' voids below the
+// 0.90 of moulded PP.
+const Case P26[] = {
+    {13082, "Tecnoprene QK2", RHO, 0, -1, 293.15, 0.98, 0.02},
+    {13082, "Tecnoprene QK2", E, 0, -1, 293.15, 2.8, 0.12},
+    {13082, "Tecnoprene QK2", UTS, 0, 0, 293.15, 47, 0.1},
+    {14689, "Tecnoprene V60K6", RHO, 0, -1, 293.15, 1.13, 0.02},
+    {14689, "Tecnoprene V60K6", E, 0, -1, 293.15, 6.8, 0.1},
+    {13083, "Tecnoprene VK6HIT1", UTS, 0, 0, 293.15, 95, 0.1},
+    {13084, "Tecnoprene VK6HIT1 X2", UTS, 0, 0, 233.15, 125, 0.1},
+    {12878, "Tribocomp PP-C LGF30 TS12", RHO, 0, -1, 293.15, 1.12, 0.02},
+    {12878, "Tribocomp PP-C LGF30 TS12", E, 0, -1, 293.15, 7.0, 0.1},
+    {12878, "Tribocomp PP-C LGF30 TS12", K, 0, -1, 293.15, 0.003, 0.2},
+    {15592, "UltiMaker PP", CP, 0, 0, 293.15, 0.46, 0.05},
+    {15592, "UltiMaker PP", K, 0, 3, 293.15, 0.002, 0.1},
+    {15592, "UltiMaker PP", MTE, 0, 3, 300, 1.5e-4, 0.2},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP25_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(19, pp04::classFamily(25).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(13, pp04::classFamily(26).expectAgreeingUnsourced(P26));
 }
 
 TEST(PolypropylenesP25_HandbookValues, CurvesArePositive) {
-  pp04::classFamily(25).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
+  for (int part : {25, 26})
+    pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, YS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // The density, strengths and creep values fall and dL/L, the elongation
@@ -75,4 +100,17 @@ TEST(PolypropylenesP25_HandbookValues, CurvesRunTheRightWay) {
                  {IC, false, false},
                  {CS, true, true}},
                 {{14688, SS, 0, 1}, {14688, SS, 0, 2}, {13079, SS, 0, 2}, {13080, SS, 0, 1}}));
+}
+
+// P26: 1 density and 5 dL/L, 1 tensile strength, 2 elongations and 3
+// stress-strain curves.  Four stress-strain curves pass a highest stress
+// just before they end and fall by 0.1 to 0.2 % to the break, as the
+// sheets draw them (the QK2's at 23 and 80 C, the VK6HIT1 X2's at 85 C and
+// the VK6T1's at 23 C); they are left out.
+TEST(PolypropylenesP25_HandbookValues, P26CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 5 + 1 + 2 + 3,
+            PolymerGradesTest::expectCurveTrends(
+                pp04::classFamily(26),
+                {{RHO, true, true}, {DLL, false, false}, {UTS, true, true}, {EL, false, true}, {SS, false, false}},
+                {{13082, SS, 0, 0}, {13082, SS, 0, 1}, {13084, SS, 0, 2}, {14690, SS, 0, 0}}));
 }
