@@ -99,6 +99,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {22, 13, 5, 79, 12592},
 
         // Polypropylenes P25 and later
+        // The glass-fibre Tecnoprene grades, the HF GF/10 V0 out of uid order.
+        {25, 6, 0, 86, 13077},
+        // The last Tecnoprene grades, then the Tribocomp grade and the UltiMaker filament behind separators.
+        {26, 9, 2, 100, 13082},
     }},
 };
 // clang-format on
