@@ -316,13 +316,7 @@ inline const HandbookCheck::Family& handbookFamily() {
 
 /// The family's class `part` alone as a handbook run, made once.
 inline const HandbookCheck::Family& classFamily(int part) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
-  std::unique_ptr<HandbookCheck::Family>& f = families[part];
-  if (!f) {
-    f.reset(new HandbookCheck::Family({className(part)}, 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
+  return PolymerGradesTest::classFamilyOf("zDefineAcetalsP", part);
 }
 
 /// Expects every curve of the class `part` whose property has a trend to

@@ -81,6 +81,17 @@ inline const HandbookCheck::Family& handbookFamilyOf(const std::string& prefix) 
   return *f;
 }
 
+/// The handbook run of class `part` alone of the family whose classes are
+/// named `prefix` and two digits (room for a hundred records), made once.
+inline const HandbookCheck::Family& classFamilyOf(const std::string& prefix, int part) {
+  static std::map<std::pair<std::string, int>, std::unique_ptr<HandbookCheck::Family>> families;
+  std::unique_ptr<HandbookCheck::Family>& f = families[{prefix, part}];
+  if (!f)
+    f.reset(new HandbookCheck::Family(DataTest::range(prefix, part, part, 2), 100, HandbookCheck::Family::BY_UNIQUE_ID,
+                                      ElementTest::atomicWeights()));
+  return *f;
+}
+
 /// A record as its class appends it: unique ID, full name, glass
 /// transition and melting point (K, 0 when not set), filler content (wt %)
 /// and its curves and single values.

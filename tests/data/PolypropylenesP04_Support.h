@@ -256,13 +256,7 @@ using AcetalsTest::SheetCurve;
 /// The class `part` alone as a handbook run, its records by unique ID,
 /// made once.
 inline const HandbookCheck::Family& classFamily(int part) {
-  static std::map<int, std::unique_ptr<HandbookCheck::Family>> families;
-  std::unique_ptr<HandbookCheck::Family>& f = families[part];
-  if (!f) {
-    f.reset(new HandbookCheck::Family({className(part)}, 100, HandbookCheck::Family::BY_UNIQUE_ID,
-                                      ElementTest::atomicWeights()));
-  }
-  return *f;
+  return PolymerGradesTest::classFamilyOf("zDefinePolypropylenesP", part);
 }
 
 /// What the line's handbook tests are written in.
