@@ -10,7 +10,6 @@
 
 #include "data/FamilyCountTable.h"
 #include "data/WeightedClassRun.h"
-#include "loader/LoadOrder.h"
 
 namespace {
 
@@ -52,9 +51,13 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Partial: the five GUR grades with their nine data-sheet sets each;
         // the creep sets of GUR 4120 are still to come.
         {1, 5, 0, 45, 13055},
+
+        // Polyethylenes P02 and later
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later
+
+        // Polypropylenes P02 and later
 
         // Polypropylenes P04 and later
         // The Celstran PP-GF40 grades.
@@ -98,6 +101,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // PPcompound G3240A to T5E-15T1020 in five groups and the resin Pro-fax 6823 behind a separator.
         {22, 13, 5, 79, 12592},
 
+        // Polypropylenes P23 and later
+
         // Polypropylenes P25 and later
         // The glass-fibre Tecnoprene grades, the HF GF/10 V0 out of uid order.
         {25, 6, 0, 86, 13077},
@@ -120,17 +125,5 @@ TEST(CommodityPolymersFamilies, ClassesAppendTheirRecordsInLoadOrder) {
 // The loader names each family's classes from part 0 to its last and files
 // them in the family's list box.
 TEST(CommodityPolymersFamilies, EachFamilyFillsItsListBox) {
-  int n = 0;
-  const LoadOrderFamily* families = LoadOrder::families(n);
-  for (const FamilyCountTable::PrefixRows& f : FAMILIES) {
-    SCOPED_TRACE(f.prefix);
-    int at = -1;
-    for (int i = 0; i < n && at < 0; ++i)
-      if (std::string(families[i].classPrefix) == f.prefix) at = i;
-    ASSERT_GE(at, 0);
-    EXPECT_EQ(f.listBox, families[at].listBoxId);
-    EXPECT_EQ(0, families[at].firstPart);
-    EXPECT_EQ(f.lastPart, families[at].lastPart);
-    EXPECT_EQ(2, families[at].digits);
-  }
+  FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES);
 }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "loader/LoadOrder.h"
 #include "model/Material.h"
 #include "support/DataTestSupport.h"
 
@@ -131,6 +132,25 @@ void expectEachFamilyAppends(const PrefixRows (&families)[N], const double* atom
   for (const PrefixRows& f : families) {
     SCOPED_TRACE(f.prefix);
     if (!f.rows.empty()) expectAppendInLoadOrder(f.rows, classNameOf(f), atomicWeights, check);
+  }
+}
+
+/// The loader names each family's classes from part 0 to its last (two
+/// digits) and files them in the family's list box.
+template <std::size_t N>
+void expectEachFamilyInLoadOrder(const PrefixRows (&families)[N]) {
+  int n = 0;
+  const LoadOrderFamily* order = LoadOrder::families(n);
+  for (const PrefixRows& f : families) {
+    SCOPED_TRACE(f.prefix);
+    int at = -1;
+    for (int i = 0; i < n && at < 0; ++i)
+      if (std::string(order[i].classPrefix) == f.prefix) at = i;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(f.listBox, order[at].listBoxId);
+    EXPECT_EQ(0, order[at].firstPart);
+    EXPECT_EQ(f.lastPart, order[at].lastPart);
+    EXPECT_EQ(2, order[at].digits);
   }
 }
 
