@@ -1,0 +1,46 @@
+// The circuit board substrate, thermally conductive polymer and polymer
+// composite classes landed so far, family by family: what each class
+// appends (one row per class; a class registered without a row fails),
+// each family's classes loaded together in load order, and the list box
+// the loader files each family in.
+#include <gtest/gtest.h>
+
+#include "data/FamilyCountTable.h"
+#include "data/WeightedClassRun.h"
+
+namespace {
+
+// Each family: prefix, last part, list box, and its rows {class part,
+// records, of which separators, data sets, first record's unique ID (-1
+// for a separator)}, in load order.
+// clang-format off
+const FamilyCountTable::PrefixRows FAMILIES[] = {
+    {"zDefineThermalCondPolymersP", 3, 59, {
+        // ThermalCondPolymers P00 and later
+    }},
+    {"zDefineCircuitBoardsSubstratesP", 69, 37, {
+        // CircuitBoardsSubstrates P00 and later
+
+        // CircuitBoardsSubstrates P09 and later
+    }},
+    {"zDefinePolymerCompositesP", 1, 36, {
+        // PolymerComposites P00 and later
+    }},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(CircuitBoardsFamilies, TheLandedClassesAreTheRegisteredOnes) {
+  FamilyCountTable::expectEachFamilyRegistered(FAMILIES);
+}
+
+TEST(CircuitBoardsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
+  FamilyCountTable::expectEachFamilyAppends(FAMILIES, ElementTest::atomicWeights());
+}
+
+// The loader names each family's classes from part 0 to its last and files
+// them in the family's list box.
+TEST(CircuitBoardsFamilies, EachFamilyFillsItsListBox) {
+  FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES);
+}
