@@ -52,6 +52,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 5, 0, 85, 13055},
 
         // Polyethylenes P02 and later
+        // GUR 4122-5 to GUR 4550 and GUR HOSTALLOY 731.
+        {2, 6, 0, 54, 13060},
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later
