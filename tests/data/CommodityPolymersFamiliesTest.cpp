@@ -48,11 +48,12 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefinePolyethylenesP", 2, 52, {
         // Polyethylenes P00 and later
         {0, 14, 4, 99, 1797},
-        // Partial: the five GUR grades with their nine data-sheet sets each;
-        // the creep sets of GUR 4120 are still to come.
-        {1, 5, 0, 45, 13055},
+        // The five GUR grades, GUR 4120 with its creep data.
+        {1, 5, 0, 85, 13055},
 
         // Polyethylenes P02 and later
+        // GUR 4122-5 to GUR 4550 and GUR HOSTALLOY 731.
+        {2, 6, 0, 54, 13060},
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later

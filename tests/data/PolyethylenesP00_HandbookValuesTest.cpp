@@ -12,7 +12,12 @@ namespace {
 
 using namespace HandbookCheck::Shorthand;
 using HandbookCheck::Case;
-using PolyethylenesP00Test::grades;
+
+// The handbook run of zDefinePolyethylenesP00 alone: the later classes
+// have tests of their own.
+const HandbookCheck::Family& grades() {
+  return PolymerGradesTest::classFamilyOf(PolyethylenesP00Test::PREFIX, 0);
+}
 
 constexpr int HC = DefinePropNames::HEAT_CAPACITY, ST = DefinePropNames::SURFACE_TENSION,
               SR = DefinePropNames::STRESS_RUPTURE, SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;

@@ -10,11 +10,13 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
+#include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
@@ -68,7 +70,8 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 
 /// The nine data-sheet sets of a Celanese high- or ultra-high-molecular-
 /// weight grade (`sets` sets in all): every set of the grade citing the
-/// sheet under the default version history but for the surface
+/// sheet (its Larson-Miller master curves the creep strengths they are
+/// made of) under the default version history but for the surface
 /// resistivity's "992", the bound notes of the surface resistivity and of
 /// the resistivity pair (one text, the bounds swapped), the elongations by
 /// test speed, the strain at yield below the strain at break.
@@ -77,7 +80,10 @@ inline void expectHmwGradeSets(const Run& run, long uid, int sets = 9) {
   const std::string speed = str(UserLabels::getCrossHeadSpeedNote(50));
   int n = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int, int, const BlockOfData& d) {
-    EXPECT_EQ(str(ReferencesCelanese::CELANESE_DATASHEET), str(d.getReference())) << p;
+    EXPECT_EQ(str(d.getEquationType() == EquationTypeEnums::LMP ? ConstantsForCreepFatigueData::LARSON_MILLER_CREEP_STRENGTH_REFERENCE
+                                           : ReferencesCelanese::CELANESE_DATASHEET),
+              str(d.getReference()))
+        << p;
     EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()))
         << p;
