@@ -56,6 +56,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later
+        // The literature polypropylene, the Appryl grades, the Celstran tape and the PP-GF20 grades, each group behind a separator.
+        {0, 15, 3, 74, 1795},
 
         // Polypropylenes P02 and later
 
