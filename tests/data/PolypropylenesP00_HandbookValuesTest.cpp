@@ -1,4 +1,4 @@
-// zDefinePolypropylenesP00 against well-established handbook values
+// zDefinePolypropylenesP00 and P01 against well-established handbook values
 // of polypropylene, its copolymers and its talc-, mica- and glass-filled
 // grades: room temperature and an elevated temperature (-40 C where the
 // sheets give it), the sources' own deviations recorded, the supplied
@@ -66,14 +66,38 @@ const Case P00[] = {
     {13396, "Celstran PP-GF20-0453 P10/10", FS, 0, -1, 353.15, 90, 0.12},
 };
 
+// PP of 20 % long glass fibre, impact modified: 4.7 GPa, its creep modulus
+// at 10 MPa about 4.7 GPa after 1 h and 0.8 times its tensile modulus
+// after 1000 h; PP of 30 % long glass fibre: 1.12 g/cm3, 6.5 to 7 GPa, 110
+// MPa, 6.5 GPa in flexure at 23 C and 4.8 at 80 C, about 155 MPa at -30 C
+// and 70 MPa at 80 C, Poisson's ratio about 0.35 and the shear modulus
+// 2.6 GPa.
+const Case P01[] = {
+    {13397, "Celstran PP-GF20-0553 Black", E, 0, -1, 293.15, 4.7, 0.08},
+    {13397, "Celstran PP-GF20-0553 Black", CM, 0, 0, 1, 4.7, 0.1},
+    {13397, "Celstran PP-GF20-0553 Black", CM, 0, 0, 1000, 0.8 * 4.7, 0.1},
+    {13398, "Celstran PP-GF30-02 AD 3002", RHO, 0, -1, 293.15, 1.12, 0.02},
+    {13398, "Celstran PP-GF30-02 AD 3002", E, 0, -1, 293.15, 6.8, 0.08},
+    {13400, "Celstran PP-GF30-02 AF 3001", UTS, 0, 0, 293.15, 110, 0.1},
+    {13402, "Celstran PP-GF30-0304 P7", FM, 0, -1, 296.15, 6.5, 0.1},
+    {13402, "Celstran PP-GF30-0304 P7", FM, 0, -1, 353.15, 4.8, 0.12},
+    {13407, "Celstran PP-GF30-0453 P10/10", UTS, 0, 0, 243, 155, 0.1},
+    {13407, "Celstran PP-GF30-0453 P10/10", UTS, 0, 0, 353.15, 70, 0.1},
+    {13407, "Celstran PP-GF30-0453 P10/10", G, 0, -1, 293.15, 2.6, 0.1},
+    {13407, "Celstran PP-GF30-0453 P10/10", NU, 0, -1, 293.15, 0.35, 0.1},
+    {13407, "Celstran PP-GF30-0453 P10/10", SS, 0, 2, 0.0214, 70, 0.1},
+};
+
 TEST(PolypropylenesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(29, pp04::classFamily(0).expectAgreeingUnsourced(P00));
+  EXPECT_EQ(13, pp04::classFamily(1).expectAgreeingUnsourced(P01));
 }
 
 TEST(PolypropylenesP00_HandbookValues, TheSourcesOwnDeviations) { pp04::classFamily(0).expectSourcesOwnOf(P00); }
 
 TEST(PolypropylenesP00_HandbookValues, SuppliedCurvesArePositive) {
   pp04::classFamily(0).expectNonNegative({RHO, K, DIF, CP, HC, G, MTE, CTE, FM, FS, SS});
+  pp04::classFamily(1).expectNonNegative({UTS, EL, FM, FS, SS, CM, IC, CS});
 }
 
 // P00: 1 conductivity and 1 diffusivity falling, 4 heat capacities and 4
@@ -99,6 +123,22 @@ TEST(PolypropylenesP00_HandbookValues, P00CurvesRunTheRightWay) {
                                                   {DLL, false, false},
                                                   {SS, false, false}},
                                                  drawn));
+}
+
+// P01: 7 flexural moduli, 7 flexural strengths, 1 tensile strength and 1
+// elongation falling with temperature, 11 stress-strain curves rising with
+// strain, 4 creep moduli and 3 creep strengths falling with time and 5
+// isochronous curves rising with strain: every curve of the class.
+TEST(PolypropylenesP00_HandbookValues, P01CurvesRunTheRightWay) {
+  EXPECT_EQ(7 + 7 + 1 + 1 + 11 + 4 + 3 + 5,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(1), {{FM, true, true},
+                                                                        {FS, true, true},
+                                                                        {UTS, true, true},
+                                                                        {EL, true, true},
+                                                                        {SS, false, false},
+                                                                        {CM, true, true},
+                                                                        {CS, true, true},
+                                                                        {IC, false, false}}));
 }
 
 }  // namespace
