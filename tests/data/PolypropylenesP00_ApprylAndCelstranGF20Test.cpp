@@ -54,7 +54,8 @@ TEST(PolypropylenesP00_ApprylAndCelstranGF20, AppendsTwelveMaterialsAndThreeSepa
     if (r.uid == -1) continue;
     const Material& m = run().byId(r.uid);
     EXPECT_EQ(r.uid == PP ? 42.08 : 0.0, m.getMolecularWeight()) << r.uid;
-    EXPECT_EQ(r.uid == NATURAL ? str(UserLabels::getULFlammability("HB", "1")) : std::string(), str(m.getMaterialNote()))
+    EXPECT_EQ(r.uid == NATURAL ? str(UserLabels::getULFlammability("HB", "1")) : std::string(),
+              str(m.getMaterialNote()))
         << r.uid;
     EXPECT_EQ(r.uid == MU5 || r.uid == MU7 ? PP_COPOLYMER_TYPE : PP_TYPE, (int)m.getGenericPolymerType()) << r.uid;
   }
@@ -106,8 +107,10 @@ TEST(PolypropylenesP00_ApprylAndCelstranGF20, TapeAlongItsFibres) {
     int p;
     std::string phase, markup;
     bool atBreak;
-  } sets[] = {{UTS, "ASTM D3039M", "ASTM(D3039M)ASTM", false}, {P::ELASTIC_MODULUS, "ASTM D3039M", "ASTM(D3039M)ASTM", false},
-              {EL, "ASTM D3039M", "ASTM(D3039M)ASTM", true},   {FS, "ASTM D790", "ASTM(D790)ASTM", false},
+  } sets[] = {{UTS, "ASTM D3039M", "ASTM(D3039M)ASTM", false},
+              {P::ELASTIC_MODULUS, "ASTM D3039M", "ASTM(D3039M)ASTM", false},
+              {EL, "ASTM D3039M", "ASTM(D3039M)ASTM", true},
+              {FS, "ASTM D790", "ASTM(D790)ASTM", false},
               {FM, "ASTM D790", "ASTM(D790)ASTM", false}};
   const std::string direction = run().orientationLabel(TAPE, UTS, 0, 0);
   for (const auto& s : sets) {
@@ -141,7 +144,8 @@ TEST(PolypropylenesP00_ApprylAndCelstranGF20, TapeExpansionAndDensityAlongIt) {
 // 80 C, every set citing the Celanese sheet.
 TEST(PolypropylenesP00_ApprylAndCelstranGF20, CelstranGF20Values) {
   for (long uid : {TAPE, BLACK, NATURAL, P1010}) {
-    expectSources(run(), uid, ReferencesCelanese::CELANESE_DATASHEET, str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY));
+    expectSources(run(), uid, ReferencesCelanese::CELANESE_DATASHEET,
+                  str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY));
   }
   const std::string speed = str(UserLabels::getCrossHeadSpeedNote(5)), brk = str(ConstantsForPlasticsData::AT_BREAK);
   for (long uid : {BLACK, NATURAL, P1010}) {
@@ -168,8 +172,9 @@ TEST(PolypropylenesP00_ApprylAndCelstranGF20, CelstranGF20Values) {
 // elongation at break.
 TEST(PolypropylenesP00_ApprylAndCelstranGF20, CelstranGF20StressStrainCurves) {
   const double rate = ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_5_MM_MIN;
-  expectSheetStressStrain(run(), BLACK, 5, rate,
-                          {{-40, {0, 0.023}}, {0, {0, 0.026}}, {23, {0, 0.026}}, {100, {0, 0.0256}}, {120, {0, 0.0294}}});
+  expectSheetStressStrain(
+      run(), BLACK, 5, rate,
+      {{-40, {0, 0.023}}, {0, {0, 0.026}}, {23, {0, 0.026}}, {100, {0, 0.0256}}, {120, {0, 0.0294}}});
   expectSheetStressStrain(run(), NATURAL, 5, rate, {{23, {0, 0.018, 0.0277}}});
   expectSheetStressStrain(run(), P1010, 5, rate, {{23, {0, 0.023}}, {80, {0, 0.021}}});
   EXPECT_EQ(TempConversion::convertCtoK(-40), run().at(BLACK, SS, 0, 0).getRefTemperatureK());

@@ -27,7 +27,8 @@ TEST(PolypropylenesP00_CelstranGF20ImpactModified, ValuesAndLines) {
                               str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY)));
   EXPECT_EQ(4.7, run().value(GF20, P::ELASTIC_MODULUS, 0, -1, 293.15));
   EXPECT_EQ("ISO(527)ISO, " + rt(), str(run().at(GF20, P::ELASTIC_MODULUS, 0).getNote()));
-  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)), run().orientationLabel(GF20, P::ULTIMATE_TENSILE_STRENGTH, 0, 0));
+  EXPECT_EQ(str(UserLabels::getCrossHeadSpeedLabel(5)),
+            run().orientationLabel(GF20, P::ULTIMATE_TENSILE_STRENGTH, 0, 0));
   EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().orientationLabel(GF20, P::PERCENT_ELONGATION, 0, 0));
   expectLine23To80(run(), GF20, P::FLEXURAL_MODULUS, 0, -1, 4.5, 3.4);
   expectLine23To80(run(), GF20, P::FLEXURAL_STRENGTH, 0, -1, 125, 75);
@@ -49,8 +50,7 @@ TEST(PolypropylenesP00_CelstranGF20ImpactModified, TensileCurve) {
 // its values below 0.4 h), the total strain after 0.1 to 1,000 h, and the
 // creep strengths at 0.5, 1 and 1.5 % plastic strain.
 TEST(PolypropylenesP00_CelstranGF20ImpactModified, TensileCreepAt23C) {
-  expectCreepAt23C(run(), GF20, {10, 20, 30, 40},
-                   {{"0.1", 0.1}, {"1", 1}, {"10", 10}, {"100", 100}, {"1,000", 1000}},
+  expectCreepAt23C(run(), GF20, {10, 20, 30, 40}, {{"0.1", 0.1}, {"1", 1}, {"10", 10}, {"100", 100}, {"1,000", 1000}},
                    {{"0.5", 0.5, 0.1}, {"1", 1, 1}, {"1.5", 1.5, 100}});
   EXPECT_EQ(3, run().at(GF20, CM, 0, 0).getNumOfEqu());
   EXPECT_EQ(0.1, run().at(GF20, IC, 0, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());

@@ -17,8 +17,8 @@ namespace {
 
 using namespace pp00;
 
-constexpr long GF20 = 13397, AD3002 = 13398, AD3019 = 13399, AF3001 = 13400, HS3002 = 13401, P7 = 13402,
-               P10 = 13403, P1010 = 13404, UV1010 = 13405, P0453 = 13407;
+constexpr long GF20 = 13397, AD3002 = 13398, AD3019 = 13399, AF3001 = 13400, HS3002 = 13401, P7 = 13402, P10 = 13403,
+               P1010 = 13404, UV1010 = 13405, P0453 = 13407;
 constexpr int UTS = P::ULTIMATE_TENSILE_STRENGTH, EL = P::PERCENT_ELONGATION, FM = P::FLEXURAL_MODULUS,
               FS = P::FLEXURAL_STRENGTH, SS = P::ENG_STRESS_ENG_STRAIN;
 
@@ -58,7 +58,9 @@ TEST(PolypropylenesP00_CelstranGF30, AppendsTenGradesAndOneSeparator) {
     for (const auto& x : rated)
       if (x.uid == r.uid) note = str(UserLabels::getULFlammability("HB", x.thickness));
     EXPECT_EQ(note, str(run().byId(r.uid).getMaterialNote())) << r.uid;
-    EXPECT_EQ(0u, str(run().byId(r.uid).getOtherNames()).find(r.uid == GF20 ? "20% long glass fiber" : "30% long glass fiber"))
+    EXPECT_EQ(
+        0u,
+        str(run().byId(r.uid).getOtherNames()).find(r.uid == GF20 ? "20% long glass fiber" : "30% long glass fiber"))
         << r.uid;
   }
   expectCelaneseSources(run());
@@ -110,7 +112,8 @@ TEST(PolypropylenesP00_CelstranGF30, ElasticConstantsAndTensileLinesOf0453) {
   EXPECT_NEAR(e / (2 * (1 + nu)), run().value(P0453, P::SHEAR_MODULUS, 0, -1, 293.15), 1e-8);
   EXPECT_NEAR(e / (3 * (1 - 2 * nu)), run().value(P0453, P::BULK_MODULUS, 0, -1, 293.15), 1e-8);
   for (int p : {P::SHEAR_MODULUS, P::BULK_MODULUS}) {
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V) + ", " + rt(), str(run().at(P0453, p, 0).getNote())) << p;
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_E_V) + ", " + rt(), str(run().at(P0453, p, 0).getNote()))
+        << p;
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run().phaseLabel(P0453, p, 0)) << p;
   }
   for (int p : {UTS, EL}) {
@@ -158,7 +161,8 @@ TEST(PolypropylenesP00_CelstranGF30, TensileCurves) {
     EXPECT_NEAR(run().value(P0453, UTS, 0, 0, kelvin), run().value(P0453, SS, 0, o, end), 1.0) << o;
     EXPECT_NEAR(100 * end, run().value(P0453, EL, 0, 0, kelvin), 0.02) << o;
     if (o > 0) {
-      for (double x : {0.005, 0.01, 0.015, 0.02}) EXPECT_LT(run().value(P0453, SS, 0, o, x), run().value(P0453, SS, 0, o - 1, x));
+      for (double x : {0.005, 0.01, 0.015, 0.02})
+        EXPECT_LT(run().value(P0453, SS, 0, o, x), run().value(P0453, SS, 0, o - 1, x));
     }
   }
 }

@@ -110,19 +110,18 @@ TEST(PolypropylenesP00_HandbookValues, SuppliedCurvesArePositive) {
 TEST(PolypropylenesP00_HandbookValues, P00CurvesRunTheRightWay) {
   std::vector<PolymerGradesTest::TrendExemption> drawn;
   for (int o = 0; o < 6; ++o) drawn.push_back({1795, SS, 0, o});
-  EXPECT_EQ(1 + 1 + 4 + 4 + 7 + 1 + 2 + 2 + 3 + 8,
-            PolymerGradesTest::expectCurveTrends(pp04::classFamily(0),
-                                                 {{K, true, true},
-                                                  {DIF, true, true},
-                                                  {HC, false, true},
-                                                  {CP, false, true},
-                                                  {G, true, true},
-                                                  {RHO, true, true},
-                                                  {FM, true, true},
-                                                  {FS, true, true},
-                                                  {DLL, false, false},
-                                                  {SS, false, false}},
-                                                 drawn));
+  EXPECT_EQ(1 + 1 + 4 + 4 + 7 + 1 + 2 + 2 + 3 + 8, PolymerGradesTest::expectCurveTrends(pp04::classFamily(0),
+                                                                                        {{K, true, true},
+                                                                                         {DIF, true, true},
+                                                                                         {HC, false, true},
+                                                                                         {CP, false, true},
+                                                                                         {G, true, true},
+                                                                                         {RHO, true, true},
+                                                                                         {FM, true, true},
+                                                                                         {FS, true, true},
+                                                                                         {DLL, false, false},
+                                                                                         {SS, false, false}},
+                                                                                        drawn));
 }
 
 // P01: 7 flexural moduli, 7 flexural strengths, 1 tensile strength and 1

@@ -92,7 +92,8 @@ TEST(PolypropylenesP00_Polypropylene, SpecificHeatIsHeatCapacityOverTheMolarMass
 TEST(PolypropylenesP00_Polypropylene, GlassTransitionStepAndTheMeanOfTheStates) {
   const std::string transition = str(ConstantsForDiscontinuities::TRANSITION) + " at $$260K$$";
   EXPECT_EQ("amorphous, " + transition, str(run().at(PP, HC, 0, 2).note));
-  EXPECT_EQ(transition, str(run().at(PP, HC, 0, 3).note).substr(str(run().at(PP, HC, 0, 3).note).size() - transition.size()));
+  EXPECT_EQ(transition,
+            str(run().at(PP, HC, 0, 3).note).substr(str(run().at(PP, HC, 0, 3).note).size() - transition.size()));
   for (int o = 2; o < 4; ++o) {
     EXPECT_EQ(260.0, run().at(PP, HC, 0, o).getTemperature(1)) << o;
     const double step = 4.184 * (run().value(PP, HC, 0, o, 260.01) - run().value(PP, HC, 0, o, 259.99));
@@ -118,9 +119,8 @@ TEST(PolypropylenesP00_Polypropylene, FlashDataOfTheSemiCrystallinePolymer) {
   }
   expectContinuous(run(), PP, P::THERMAL_DIFFUSIVITY, 0, 0);
   expectContinuous(run(), PP, HC, 0, 0);
-  expectCourses(run(), PP, {{P::THERMAL_CONDUCTIVITY, 0, 0, true},
-                           {P::THERMAL_DIFFUSIVITY, 0, 0, true},
-                           {HC, 0, 0, false}});
+  expectCourses(run(), PP,
+                {{P::THERMAL_CONDUCTIVITY, 0, 0, true}, {P::THERMAL_DIFFUSIVITY, 0, 0, true}, {HC, 0, 0, false}});
 }
 
 // The tensile curves at 5 mm/min of the 1979 report at 23 C and 0.001667

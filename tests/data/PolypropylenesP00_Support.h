@@ -176,8 +176,7 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
   for (std::size_t q = 0; q < strengths.size(); ++q) {
     SCOPED_TRACE(strengths[q].pct);
     const BlockOfData& d = run.at(uid, CS, (int)q, 0);
-    EXPECT_EQ(strengths[q].shown + "% " + plastic,
-              run.phaseLabel(uid, CS, (int)q));
+    EXPECT_EQ(strengths[q].shown + "% " + plastic, run.phaseLabel(uid, CS, (int)q));
     EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, CS, (int)q, 0));
     EXPECT_EQ(str(ConstantsForCreepFatigueData::PLASTIC_STRAIN_CREEP_NOTE), str(d.note));
     EXPECT_EQ(strengths[q].pct, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
