@@ -57,6 +57,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefinePolypropylenesP", 26, 44, {
         // Polypropylenes P00 and later
+        // The literature polypropylene, the Appryl grades, the Celstran tape and the PP-GF20 grades, each group behind a separator.
+        {0, 15, 3, 74, 1795},
+        // The impact-modified PP-GF20-0553 Black, then the PP-GF30 grades behind a separator.
+        {1, 11, 1, 86, 13397},
 
         // Polypropylenes P02 and later
 
