@@ -58,6 +58,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Polypropylenes P00 and later
 
         // Polypropylenes P02 and later
+        // The Celstran PP-GF30 grades, the CN grades last though below the others' unique IDs.
+        {2, 9, 0, 79, 13408},
 
         // Polypropylenes P04 and later
         // The Celstran PP-GF40 grades.
