@@ -68,9 +68,9 @@ TEST(PolypropylenesP02_CelstranPPGF30, SourcesAndVersions) { expectCelaneseSourc
 // density only as a line, the 0553 XLE its flexural values only as values.
 TEST(PolypropylenesP02_CelstranPPGF30, ValuesAndTheirLabels) {
   const SheetValues values[] = {
-      {UV0455, 7, 108, 2.3, 1.12},    {P10, 6.7, 103, 2.3, 1.12}, {P1013, 6.7, 103, 2.6, 1.12},
+      {UV0455, 7, 108, 2.3, 1.12},      {P10, 6.7, 103, 2.3, 1.12},    {P1013, 6.7, 103, 2.6, 1.12},
       {BLACK0551, 6.5, 100, 2.6, 1.12}, {BLACK0553, 6.8, 105, 2.6, 0}, {XLE, 6.6, 100, 2.3, 1.12},
-      {CN02, 7.2, 110, 2.2, 0},        {CN01, 6.2, 95, 2.4, 1.12},  {CN05, 6.2, 95, 2.4, 1.12},
+      {CN02, 7.2, 110, 2.2, 0},         {CN01, 6.2, 95, 2.4, 1.12},    {CN05, 6.2, 95, 2.4, 1.12},
   };
   for (const SheetValues& v : values) expectSheetValues(run(), v);
   expectFlexuralValues(run(), XLE, 6.3, 160);
@@ -84,10 +84,10 @@ TEST(PolypropylenesP02_CelstranPPGF30, FlexuralLinesThroughTheValuesAt23And80C) 
     int p;
     double y23, y80;
   } lines[] = {
-      {UV0455, FM, 7.0, 6.5},  {UV0455, FS, 170, 120},   {P10, FM, 6.3, 4.6},      {P10, FS, 160, 95},
-      {P1013, FM, 6.3, 4.6},   {P1013, FS, 160, 95},     {BLACK0551, FM, 6.2, 4.5}, {BLACK0551, FS, 155, 95},
-      {BLACK0553, FM, 6.5, 4.8}, {BLACK0553, FS, 165, 100}, {CN02, FM, 6.8, 5.0},   {CN02, FS, 175, 105},
-      {CN01, FM, 5.8, 4.2},    {CN01, FS, 150, 90},      {CN05, FM, 5.8, 4.2},     {CN05, FS, 150, 90},
+      {UV0455, FM, 7.0, 6.5},    {UV0455, FS, 170, 120},    {P10, FM, 6.3, 4.6},       {P10, FS, 160, 95},
+      {P1013, FM, 6.3, 4.6},     {P1013, FS, 160, 95},      {BLACK0551, FM, 6.2, 4.5}, {BLACK0551, FS, 155, 95},
+      {BLACK0553, FM, 6.5, 4.8}, {BLACK0553, FS, 165, 100}, {CN02, FM, 6.8, 5.0},      {CN02, FS, 175, 105},
+      {CN01, FM, 5.8, 4.2},      {CN01, FS, 150, 90},       {CN05, FM, 5.8, 4.2},      {CN05, FS, 150, 90},
   };
   for (const auto& l : lines) expectLine23To80(run(), l.uid, l.p, 0, -1, l.y23, l.y80);
   // The 0501 P10 and P10/13 are one grade, natural and black.

@@ -44,8 +44,9 @@ TEST(PolypropylenesP02_CelstranPPGF40AD3019To0414, AppendsSixGradesBehindASepara
     long uid;
     std::string note;
   } notes[] = {
-      {AD3019, ""}, {BLACK02, str(UserLabels::getULFlammability("HB", "3.2"))}, {AD3004, ""},
-      {UV0405, str(UserLabels::getULFlammability("HB", "1.5"))}, {P7, ""}, {P10, ""},
+      {AD3019, ""}, {BLACK02, str(UserLabels::getULFlammability("HB", "3.2"))},
+      {AD3004, ""}, {UV0405, str(UserLabels::getULFlammability("HB", "1.5"))},
+      {P7, ""},     {P10, ""},
   };
   for (const auto& n : notes) {
     EXPECT_EQ(n.note, str(run().byId(n.uid).getMaterialNote())) << n.uid;
@@ -113,7 +114,8 @@ TEST(PolypropylenesP02_CelstranPPGF40AD3019To0414, SmoothedTensileValuesOfThe040
   }
   for (int o = 0; o < 8; ++o) {
     const BlockOfData& d = run().at(UV0405, SS, 0, o);
-    const double end = d.getTemperature(d.getNumOfEqu()), strength = run().value(UV0405, UTS, 0, 0, d.getRefTemperatureK());
+    const double end = d.getTemperature(d.getNumOfEqu()),
+                 strength = run().value(UV0405, UTS, 0, 0, d.getRefTemperatureK());
     EXPECT_NEAR(strength, run().value(UV0405, SS, 0, o, end), 0.01 * strength) << o;
   }
 }

@@ -77,11 +77,10 @@ TEST(PolypropylenesP02_HandbookValues, SuppliedCurvesArePositive) {
 // densities, 6 dL/L, 8 flexural moduli, 8 flexural strengths and 7
 // stress-strain curves.
 TEST(PolypropylenesP02_HandbookValues, GF30CurvesRunTheRightWay) {
-  EXPECT_EQ(2 + 6 + 8 + 8 + 7, PolymerGradesTest::expectCurveTrends(pp04::classFamily(2), {{RHO, true, true},
-                                                                                           {DLL, false, false},
-                                                                                           {FM, true, true},
-                                                                                           {FS, true, true},
-                                                                                           {SS, false, false}}));
+  EXPECT_EQ(2 + 6 + 8 + 8 + 7,
+            PolymerGradesTest::expectCurveTrends(
+                pp04::classFamily(2),
+                {{RHO, true, true}, {DLL, false, false}, {FM, true, true}, {FS, true, true}, {SS, false, false}}));
 }
 
 // The PP-GF40 grades the same way, with the 0405's smoothed strength
@@ -89,12 +88,12 @@ TEST(PolypropylenesP02_HandbookValues, GF30CurvesRunTheRightWay) {
 // elongation, 4 flexural moduli, 4 flexural strengths and 23 stress-strain
 // curves.
 TEST(PolypropylenesP02_HandbookValues, GF40CurvesRunTheRightWay) {
-  EXPECT_EQ(1 + 3 + 1 + 1 + 4 + 4 + 23, PolymerGradesTest::expectCurveTrends(pp04::classFamily(3),
-                                                                             {{RHO, true, true},
-                                                                              {DLL, false, false},
-                                                                              {UTS, true, true},
-                                                                              {EL, false, true},
-                                                                              {FM, true, true},
-                                                                              {FS, true, true},
-                                                                              {SS, false, false}}));
+  EXPECT_EQ(1 + 3 + 1 + 1 + 4 + 4 + 23,
+            PolymerGradesTest::expectCurveTrends(pp04::classFamily(3), {{RHO, true, true},
+                                                                        {DLL, false, false},
+                                                                        {UTS, true, true},
+                                                                        {EL, false, true},
+                                                                        {FM, true, true},
+                                                                        {FS, true, true},
+                                                                        {SS, false, false}}));
 }
