@@ -63,6 +63,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 11, 1, 86, 13397},
 
         // Polypropylenes P02 and later
+        // The Celstran PP-GF30 grades, the CN grades last though below the others' unique IDs.
+        {2, 9, 0, 79, 13408},
+        // The first Celstran PP-GF40 grades behind a separator.
+        {3, 7, 1, 71, -1},
 
         // Polypropylenes P04 and later
         // The Celstran PP-GF40 grades.
