@@ -1,7 +1,8 @@
-// The Talcoprene and Tecnoprene grades of zDefinePolypropylenesP23
-// against well-established handbook values of talc-filled and glass-fibre
-// polypropylene: room temperature and 80 C, the A60K6's permittivity at
-// 1.9 and 10 GHz, the curves sampled for sign and for their trend.
+// The Talcoprene and Tecnoprene grades of zDefinePolypropylenesP23 and
+// the Tecnoprene AK6HI of P24 against well-established handbook values of
+// talc-filled and glass-fibre polypropylene: room temperature and 80 C,
+// the A60K6's permittivity at 1.9 and 10 GHz, the curves sampled for sign
+// and for their trend.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -62,14 +63,34 @@ const Case P23[] = {
     {13075, "Tecnoprene A60K6", DK, 0, 0, 1e10, 2.65, 0.05},
 };
 
+// 31 % short-glass PP as above: 6.5 to 7 GPa, about 90 MPa, 1.13 g/cm3,
+// flexural modulus 6 to 7 GPa and strength 130 to 150 MPa; its modulus
+// about half of that at 90 C and a third at 120 C, which the short-time
+// creep moduli (0.1 h at 5 MPa) follow.  At 23 C the sheet's creep
+// modulus at 10 MPa starts at 7.64 GPa at 0.03 h (7.41 at 0.1 h), above
+// the 6.7 GPa of its own tensile modulus: the sheet's smoothed curve.
+const Case P24[] = {
+    {13076, "Tecnoprene AK6HI", CM, 1, 0, 0.1, 3.35, 0.1},
+    {13076, "Tecnoprene AK6HI", CM, 2, 0, 0.1, 2.25, 0.1},
+    {13076, "Tecnoprene AK6HI", CM, 0, 0, 0.03, 6.7, 0.1, Q, -1, "7.64 GPa at 0.03 h, above the tensile modulus"},
+    {13076, "Tecnoprene AK6HI", E, 0, -1, 293.15, 6.8, 0.1},
+    {13076, "Tecnoprene AK6HI", UTS, 0, 0, 293.15, 90, 0.1},
+    {13076, "Tecnoprene AK6HI", RHO, 0, -1, 293.15, 1.13, 0.02},
+    {13076, "Tecnoprene AK6HI", FM, 0, -1, 293.15, 6.5, 0.1},
+    {13076, "Tecnoprene AK6HI", FS, 0, -1, 293.15, 140, 0.1},
+};
+
 }  // namespace
 
 TEST(PolypropylenesP23_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(32, pp04::classFamily(23).expectAgreeingUnsourced(P23));
+  EXPECT_EQ(7, pp04::classFamily(24).expectAgreeingUnsourced(P24));
 }
 
+TEST(PolypropylenesP23_HandbookValues, TheSourcesOwnDeviations) { pp04::classFamily(24).expectSourcesOwnOf(P24); }
+
 TEST(PolypropylenesP23_HandbookValues, CurvesArePositive) {
-  pp04::classFamily(23).expectNonNegative({RHO, MTE, CTE, UTS, EL, SS, DK, DF});
+  for (int part : {23, 24}) pp04::classFamily(part).expectNonNegative({RHO, MTE, CTE, UTS, EL, SS, DK, DF, CM, IC, CS});
 }
 
 // The densities and tensile strengths fall and dL/L, the elongations, the
@@ -96,4 +117,12 @@ TEST(PolypropylenesP23_HandbookValues, CurvesRunTheRightWay) {
                                                                           {14687, SS, 0, 0},
                                                                           {14687, SS, 0, 1},
                                                                           {13074, SS, 0, 2}}));
+}
+
+// The creep moduli and strengths fall with time and the isochronous
+// stresses rise with strain: 8 creep moduli, 27 isochronous curves and 6
+// creep strengths.
+TEST(PolypropylenesP23_HandbookValues, CreepCurvesRunTheRightWay) {
+  EXPECT_EQ(8 + 27 + 6, PolymerGradesTest::expectCurveTrends(pp04::classFamily(24),
+                                                             {{CM, true, true}, {IC, false, false}, {CS, true, true}}));
 }
