@@ -111,6 +111,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {22, 13, 5, 79, 12592},
 
         // Polypropylenes P23 and later
+        // The Talcoprene and the Tecnoprene 3K2 to A60K6 grades, each trade name behind a separator.
+        {23, 10, 2, 95, -1},
+        // The Tecnoprene AK6HI with its creep at 23, 90 and 120 C.
+        {24, 1, 0, 48, 13076},
 
         // Polypropylenes P25 and later
         // The glass-fibre Tecnoprene grades, the HF GF/10 V0 out of uid order.

@@ -130,10 +130,10 @@ inline void expectLine23To80(const Run& run, long uid, int p, int q, int o, doub
 /// slope a, the mean coefficient (293 K) and the coefficient (0 K) one
 /// text, the directions noted as limited data; and no fourth orientation.
 /// Its density is the line along the average over the same range, no
-/// value: `at293` g/cm3 at 293 K and within 2e-4 of rho / (1 + dL/L)^3 of
-/// the sheet's `rho` at both ends.
+/// value: `at293` g/cm3 at 293 K and within `tolerance` (2e-4) of rho / (1
+/// + dL/L)^3 of the sheet's `rho` at both ends.
 inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, double lo, double hi, double rho,
-                                double at293) {
+                                double at293, double tolerance = 2e-4) {
   SCOPED_TRACE(uid);
   const double a[] = {a0, a1, (a0 + 2 * a1) / 3};
   const FXString labels[] = {ConstantsForPlasticsData::PARALLEL_TO_FLOW_DIRECTION,
@@ -166,7 +166,7 @@ inline void expectFlowExpansion(const Run& run, long uid, double a0, double a1, 
   EXPECT_NEAR(at293, run.value(uid, P::DENSITY, 0, -1, 293), 5e-7);
   for (double t : {lo, hi}) {
     const double grown = 1 + a[2] * (t - 293);
-    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), 2e-4) << t;
+    EXPECT_NEAR(rho / (grown * grown * grown), run.value(uid, P::DENSITY, 0, -1, t), tolerance) << t;
   }
 }
 
