@@ -112,15 +112,12 @@ inline void expectHmwGradeSets(const Run& run, long uid, int sets = 9) {
             str(r.note));
 }
 
-/// The tensile curve at 23 C to fracture of such a grade: the strain rate
-/// approximated for an unstated speed, `segments` segments from zero
-/// stress to `end`, continuous, positive, ending at the elongation at
-/// break and above the yield strength there.
-inline void expectTensileCurveToFracture(const Run& run, long uid, int segments, double end) {
-  SCOPED_TRACE(uid);
+/// What every tensile curve at 23 C of such a grade shares: the strain
+/// rate approximated for an unstated speed, `segments` segments from zero
+/// stress to `end`, positive all along.
+inline void expectTensileCurveAt23C(const Run& run, long uid, int segments, double end) {
   constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
   const BlockOfData& d = run.at(uid, SS, 0, 0);
-  EXPECT_EQ("tested at $$23C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK), run.orientationLabel(uid, SS, 0, 0));
   EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_UNKNOWN_MM_MIN,
             d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
@@ -128,11 +125,22 @@ inline void expectTensileCurveToFracture(const Run& run, long uid, int segments,
   EXPECT_EQ(0.0, d.getTemperature(0));
   EXPECT_EQ(end, d.getTemperature(segments));
   EXPECT_NEAR(0.0, run.value(uid, SS, 0, 0, 0.0), 1e-12);
-  for (int j = 1; j < segments; ++j) {
+  for (int k = 1; k <= 100; ++k) EXPECT_GT(run.value(uid, SS, 0, 0, end * k / 100), 0.0) << k;
+}
+
+/// The tensile curve at 23 C to fracture of such a grade (see
+/// expectTensileCurveAt23C): continuous, ending at the elongation at break
+/// and above the yield strength there.
+inline void expectTensileCurveToFracture(const Run& run, long uid, int segments, double end) {
+  SCOPED_TRACE(uid);
+  constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
+  const BlockOfData& d = run.at(uid, SS, 0, 0);
+  EXPECT_EQ("tested at $$23C$$, " + str(ConstantsForPlasticsData::TESTED_TO_BREAK), run.orientationLabel(uid, SS, 0, 0));
+  expectTensileCurveAt23C(run, uid, segments, end);
+  for (int j = 1; j < segments && j < d.getNumOfEqu(); ++j) {
     const double x = d.getTemperature(j), left = DataTest::polynomialValue(d.getEquation(j - 1), x);
     EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(j), x), 1e-3 * left) << x;
   }
-  for (int k = 1; k <= 100; ++k) EXPECT_GT(run.value(uid, SS, 0, 0, end * k / 100), 0.0) << k;
   EXPECT_NEAR(100 * end, run.value(uid, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-6);
   EXPECT_GT(run.value(uid, SS, 0, 0, end), run.value(uid, P::YIELD_STRENGTH, 0, -1, 293.15));
 }

@@ -63,9 +63,10 @@ TEST(PolyethylenesP01_GUR4120Creep, CreepModuliByStress) {
       for (double h = from[o]; h < 10000; h *= 2)
         EXPECT_GT(run().value(GUR4120, CM, t.index, o, h), run().value(GUR4120, CM, t.index, o, std::min(2 * h, 1e4)))
             << h;
-      if (o > 0)
+      if (o > 0) {
         for (double h : {1000.0, 10000.0})
           EXPECT_LT(run().value(GUR4120, CM, t.index, o, h), run().value(GUR4120, CM, t.index, o - 1, h)) << h;
+      }
     }
     EXPECT_EQ(nullptr, run().find(GUR4120, CM, t.index, (int)from.size()));
   }
@@ -164,14 +165,17 @@ TEST(PolyethylenesP01_GUR4120Creep, CreepStrengthsReadOffTheIsochronousCurves) {
         if (hours[o] < from[q]) continue;
         const double ic = run().value(GUR4120, IC, t.index, o, (q + 1) / 100.0);
         EXPECT_NEAR(ic, run().value(GUR4120, CS, q, t.index, hours[o]), 0.02 * ic) << hours[o];
-        if (o > 0 && hours[o - 1] >= from[q])
+        if (o > 0 && hours[o - 1] >= from[q]) {
           EXPECT_LT(run().value(GUR4120, CS, q, t.index, hours[o]), run().value(GUR4120, CS, q, t.index, hours[o - 1]));
+        }
       }
-      if (q > 1 || (q == 1 && t.index == 1))
+      if (q > 1 || (q == 1 && t.index == 1)) {
         EXPECT_GT(run().value(GUR4120, CS, q, t.index, 10000), run().value(GUR4120, CS, q - 1, t.index, 10000));
+      }
     }
-    if (q > 0)
+    if (q > 0) {
       EXPECT_LT(run().value(GUR4120, CS, q, 1, 10000), run().value(GUR4120, CS, q, 0, 10000));
+    }
   }
   EXPECT_EQ(nullptr, run().find(GUR4120, CS, 6, 1));
 }

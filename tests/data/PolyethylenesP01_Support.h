@@ -56,15 +56,8 @@ inline void expectStressStrainCurve(const Run& run, long uid, int segments, doub
   EXPECT_EQ("ISO 527", run.phaseLabel(uid, SS, 0));
   EXPECT_EQ("tested at $$23C$$, " + kind, run.orientationLabel(uid, SS, 0, 0));
   EXPECT_EQ("ISO(527)ISO, " + kind + ", " + str(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE), str(d.note));
-  EXPECT_EQ(ConstantsForPlasticsData::APPROXIMATE_STRAIN_RATE_ISO_527_UNKNOWN_MM_MIN,
-            d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-  ASSERT_EQ(segments, d.getNumOfEqu());
-  EXPECT_EQ(0.0, d.getTemperature(0));
-  EXPECT_EQ(end, d.getTemperature(segments));
-  EXPECT_NEAR(0.0, run.value(uid, SS, 0, 0, 0.0), 1e-12);
+  expectTensileCurveAt23C(run, uid, segments, end);
   expectSegmentsMeet(run, uid, SS, 0, 0);
-  for (int k = 1; k <= 100; ++k) EXPECT_GT(run.value(uid, SS, 0, 0, end * k / 100), 0.0) << k;
 }
 
 }  // namespace pe01

@@ -149,12 +149,5 @@ TEST(SaltsFamilies, TheSubsystemFillsItsListBoxes) {
                                                                               {81, "zDefineSaltsMultiP", 18, 296, 271}});
   EXPECT_EQ(573, t.entries);
   EXPECT_EQ(546, t.materials);
-  const struct {
-    int box, entries, materials;
-  } boxes[] = {{82, 102, 101}, {83, 65, 64}, {84, 110, 110}, {81, 296, 271}};
-  for (const auto& b : boxes) {
-    const MaterialDatabase::ListBoxRange& range = DataTest::wholeDatabase().listBoxes[b.box];
-    EXPECT_EQ(b.entries, range.lastIndex - range.firstIndex + 1) << b.box;
-    EXPECT_EQ(b.materials, range.count) << b.box;
-  }
+  SubsystemListBoxes::expectLoadedBoxes({{82, 102, 101}, {83, 65, 64}, {84, 110, 110}, {81, 296, 271}});
 }

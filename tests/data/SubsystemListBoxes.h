@@ -76,6 +76,21 @@ inline void expectClassesAppend(const std::vector<std::string>& classes, int ent
   EXPECT_EQ(separators, breaks);
 }
 
+/// What a list box of the loaded database holds.
+struct LoadedBox {
+  int box, entries, materials;
+};
+
+/// Expects each list box of the whole loaded database to hold its entries
+/// and materials.
+inline void expectLoadedBoxes(const std::vector<LoadedBox>& boxes) {
+  for (const LoadedBox& b : boxes) {
+    const MaterialDatabase::ListBoxRange& range = DataTest::wholeDatabase().listBoxes[b.box];
+    EXPECT_EQ(b.entries, range.lastIndex - range.firstIndex + 1) << b.box;
+    EXPECT_EQ(b.materials, range.count) << b.box;
+  }
+}
+
 /// Once a family's count table has a row for every class of its list box,
 /// the load order's classes, each compiled in and loaded in order, fill the
 /// list box with the `whole` materials and separators; before that, nothing.
