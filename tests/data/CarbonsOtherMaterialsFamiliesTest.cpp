@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later
+        {0, 15, 1, 81, 10952},
     }},
     {"zDefineThermalBarrierCoatingsP", 0, 20, {
         // ThermalBarrierCoatings P00 and later
