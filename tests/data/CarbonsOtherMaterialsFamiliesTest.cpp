@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later
         {0, 15, 1, 81, 10952},
+        {1, 28, 6, 67, 2808},
     }},
     {"zDefineThermalBarrierCoatingsP", 0, 20, {
         // ThermalBarrierCoatings P00 and later
