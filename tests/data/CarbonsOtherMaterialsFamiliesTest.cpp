@@ -30,6 +30,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineThermalBarrierCoatingsP", 0, 20, {
         // ThermalBarrierCoatings P00 and later
+        {0, 32, 2, 77, 14931},
     }},
     {"zDefineMineralsRocksSoilsP", 4, 42, {
         // MineralsRocksSoils P00 and later
