@@ -39,6 +39,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later
+        {0, 15, 2, 116, 12287},
     }},
     {"zDefineStructuralFoamsP", 4, 48, {
         // StructuralFoams P00 and later

@@ -6,6 +6,7 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,17 +54,18 @@ inline std::string atomPercentComposition(std::vector<std::pair<int, double>> am
 /// Expects a mean coefficient to be dL/L / (T - Tref) and, where given, an
 /// instantaneous one the slope of dL/L, over the expansion's range (the
 /// mean away from Tref, where the ratio is ill-conditioned); `tolerance`
-/// of the coefficient at the range's end.
+/// of the largest mean coefficient.
 inline void expectExpansionCoefficients(const BlockOfData& dll, const BlockOfData& mte, const BlockOfData* cte,
                                         double tolerance) {
   const double ref = dll.getRefTemperatureK(), lo = dll.getTemperature(0), hi = dll.getTemperature(dll.getNumOfEqu());
   EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, ref), 1e-9);
-  const double scale = valueAt(mte, P::MTE, hi);
+  double scale = 0;
+  for (double x : across(lo, hi, 24)) scale = std::fmax(scale, std::fabs(valueAt(mte, P::MTE, x)));
   for (double x : across(lo, hi, 24)) {
     if (std::fabs(x - ref) > 25)
       EXPECT_NEAR(valueAt(dll, P::DL_L, x) / (x - ref), valueAt(mte, P::MTE, x), tolerance * scale) << x << " K";
     if (cte) {
-      const double h = 0.5, a = std::fmax(lo, x - h), b = std::fmin(hi, x + h);
+      const double h = 0.01, a = std::fmax(lo, x - h), b = std::fmin(hi, x + h);
       EXPECT_NEAR((valueAt(dll, P::DL_L, b) - valueAt(dll, P::DL_L, a)) / (b - a), valueAt(*cte, P::CTE, x),
                   tolerance * scale)
           << x << " K";
