@@ -40,6 +40,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later
         {0, 15, 2, 116, 12287},
+        {1, 3, 0, 91, 2940},
+        {2, 10, 2, 16, -1},
     }},
     {"zDefineStructuralFoamsP", 4, 48, {
         // StructuralFoams P00 and later

@@ -40,6 +40,7 @@ struct Species {
   int phase;
   const char* label;
   double density, ovenDried, moist;
+  const char* diffusivityLabel = nullptr;  // the diffusivities' phase label where it is not `label`
 };
 
 /// Expects the species of a record as its table gives them: the density at
@@ -56,7 +57,8 @@ inline void expectSpeciesTable(const WeightedClassRun& run, long uid, const std:
     EXPECT_DOUBLE_EQ(s.density, valueAt(run.at(uid, P::DENSITY, s.phase), P::DENSITY, 293.15));
     for (int o = 0; o < 2; ++o) {
       for (int p : {P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-        EXPECT_EQ(s.label, run.phaseLabel(uid, p, s.phase));
+        EXPECT_EQ(p == P::THERMAL_DIFFUSIVITY && s.diffusivityLabel ? s.diffusivityLabel : s.label,
+                  run.phaseLabel(uid, p, s.phase));
         EXPECT_EQ(states[o], run.orientationLabel(uid, p, s.phase, o));
         EXPECT_EQ(0u, str(run.at(uid, p, s.phase, o).note).find(std::string("approximate value for ") + states[o]));
       }
