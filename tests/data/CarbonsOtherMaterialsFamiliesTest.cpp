@@ -25,9 +25,12 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later
+        {0, 15, 1, 81, 10952},
+        {1, 28, 6, 67, 2808},
     }},
     {"zDefineThermalBarrierCoatingsP", 0, 20, {
         // ThermalBarrierCoatings P00 and later
+        {0, 32, 2, 77, 14931},
     }},
     {"zDefineMineralsRocksSoilsP", 4, 42, {
         // MineralsRocksSoils P00 and later
@@ -36,6 +39,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later
+        {0, 15, 2, 116, 12287},
+        {1, 3, 0, 91, 2940},
+        {2, 10, 2, 16, -1},
     }},
     {"zDefineStructuralFoamsP", 4, 48, {
         // StructuralFoams P00 and later
