@@ -20,6 +20,7 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineCarbonsP", 7, 15, {
         // Carbons P00 and later
+        {0, 9, 1, 149, 226},
 
         // Carbons P04 and later
     }},

@@ -1,0 +1,92 @@
+// The first carbons against well-established handbook values near room
+// temperature and at an elevated temperature, the deviations that are the
+// sources' own, and every supplied curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/CarbonsP00_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int EMIS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+
+const Case CASES[] = {
+    // Glassy carbon: CTE about 3 x 10^-6/K and 1.50 g/cm3 near 293 K.
+    {226, "C (glassy)", CTE, 0, -1, 293, 3.0e-6, 0.15},
+    {226, "C (glassy)", RHO, 0, -1, 293, 1.50, 0.03},
+    // Diamond: CTE 1.0 x 10^-6/K at 300 K and 3.6 at 1000 K; 3.515 g/cm3;
+    // conductivity 23 W/cm-K (type IIa) and 9 (type I) at 300 K; the
+    // Hill moduli of the single-crystal constants, E 1143, B 442 GPa,
+    // Poisson's ratio 0.069.
+    {227, "C (diamond)", CTE, 0, -1, 300, 1.0e-6, 0.1},
+    {227, "C (diamond)", CTE, 0, -1, 1000, 3.6e-6, 0.05},
+    {227, "C (diamond)", RHO, 0, -1, 293, 3.515, 0.003},
+    {227, "C (diamond)", K, 0, 1, 300, 23.0, 0.08},
+    {227, "C (diamond)", K, 0, 0, 300, 9.0, 0.1},
+    {227, "C (diamond)", E, 0, 0, 293, 1143, 0.01},
+    {227, "C (diamond)", B, 0, 0, 293, 442, 0.01},
+    {227, "C (diamond)", NU, 0, 0, 293, 0.069, 0.05},
+    // Carbon vapour atoms: 20.84 J/mol-K at 298 K, 20.80 at 1000 K.
+    {227, "C (diamond)", CPM, 2, 0, 298, 20.84 / 4.184, 0.01},
+    {227, "C (diamond)", CPM, 2, 0, 1000, 20.80 / 4.184, 0.02},
+    // Pyrolytic graphite: in-plane conductivity 19.5 W/cm-K, CTE -1.5 and
+    // 25 x 10^-6/K along a and c at 300 K, heat capacity 8.5 J/mol-K.
+    {228, "Pyrolytic graphite", K, 0, 0, 300, 19.5, 0.1},
+    {228, "Pyrolytic graphite", CTE, 0, 1, 300, -1.5e-6, 0.3},
+    {228, "Pyrolytic graphite", CTE, 0, 2, 300, 25e-6, 0.1},
+    {228, "Pyrolytic graphite", CPM, 0, 0, 300, 8.5 / 4.184, 0.03},
+    // Graphite: 0.709 J/g-K at 300 K, 1.69 at 1000 K, 1.87 at 1500 K.
+    {17450, "Carbon aerogel", CP, 0, -1, 300, 0.709 / 4.184, 0.03},
+    {230, "Graphite 3474 D", CP, 0, -1, 1000, 1.69 / 4.184, 0.03},
+    {231, "Graphite 7087", CP, 0, -1, 300, 0.709 / 4.184, 0.03},
+    {231, "Graphite 7087", CP, 0, -1, 1500, 1.87 / 4.184, 0.03},
+    {18561, "Graphite ARV-U", CP, 0, -1, 1000, 1.69 / 4.184, 0.03},
+};
+
+const Case SOURCES_OWN[] = {
+    // The 1972 glassy-carbon conductivity is 1.6 W/m-K at 300 K; the
+    // grades made since conduct 4.6 to 6.3.
+    {226, "C (glassy)", K, 0, -1, 300, 0.05, 0.3, Q},
+    // Diamond's heat capacity is the 1982 compilation's times 1.1 (its
+    // note says so): 1.55 cal/mol-K at 293 K against 1.41, 6.4 at 1100 K
+    // against 5.2.
+    {227, "C (diamond)", CPM, 0, -1, 293, 1.41, 0.05, Q},
+    {227, "C (diamond)", CPM, 0, -1, 1100, 5.2, 0.1, Q},
+    // The source's c-axis diffusivity of the annealed deposit is half its
+    // a-axis value; k / (rho cp) of a c-axis conductivity of 0.06 W/cm-K
+    // gives 0.04 cm2/s.
+    {228, "Pyrolytic graphite", DIF, 0, 1, 293.15, 0.04, 0.5, S},
+    // The source's a-axis resistivity of the annealed deposit, 2.0 x 10^-3
+    // ohm-m at 293 K, is of c-axis size; the a-axis of graphite is near
+    // 4 x 10^-6 ohm-m.
+    {228, "Pyrolytic graphite", RES, 0, 0, 293, 4e-6, 0.5, Q},
+};
+
+}  // namespace
+
+TEST(CarbonsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), cb00::handbookP00().expectAgreeing(CASES));
+}
+
+TEST(CarbonsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  for (const Case& c : SOURCES_OWN) cb00::handbookP00().expectSourcesOwn(c);
+}
+
+TEST(CarbonsP00_HandbookValues, SuppliedCurvesArePositive) {
+  cb00::handbookP00().expectNonNegative({RHO, K, DIF, CP, CPM, RES, E, G, B, NU, EMIS});
+}
+
+// Densities and diffusivities fall with temperature; the graphites' heat
+// capacities rise, and the bulk grades conduct less as they warm.
+TEST(CarbonsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = cb00::handbookP00();
+  f.expectTrend(RHO, -1, 1e-4, 1e9);
+  f.expectTrend(DIF, -1, 0.01, 1e9);
+  f.expectTrend(CP, 1, 0.005, 1e9, {}, {228, 17450, 230, 231, 18561});
+  f.expectTrend(CPM, 1, 0.005, 1e9, {}, {228});
+  f.expectTrend(K, -1, 0.005, 1e9, {}, {230, 231, 18561});
+  f.expectTrend(DLL, 1, 1e-6, 1e9, {}, {227, 231, 18561});
+}
