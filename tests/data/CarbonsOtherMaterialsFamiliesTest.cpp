@@ -21,6 +21,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineCarbonsP", 7, 15, {
         // Carbons P00 and later
         {0, 9, 1, 149, 226},
+        {1, 1, 0, 160, 10330},
 
         // Carbons P04 and later
     }},

@@ -90,3 +90,51 @@ TEST(CarbonsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   f.expectTrend(K, -1, 0.005, 1e9, {}, {230, 231, 18561});
   f.expectTrend(DLL, 1, 1e-6, 1e9, {}, {227, 231, 18561});
 }
+
+namespace {
+
+constexpr int FLEX = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int CSTR = DefinePropNames::COMPRESSIVE_STRENGTH;
+constexpr int CREEP = DefinePropNames::CREEP_STRENGTH;
+constexpr int ISO = DefinePropNames::ISOCHRONOUS_CREEP;
+
+// Graphite ATJ: 1.73 g/cm3, CTE 2.2 x 10^-6/K with and 2.8 across the grain
+// near room temperature, 9-11 uohm-m, E 9.4 GPa with the grain rising to
+// about 12.6 near 2300 K, tensile strength 24 MPa, compressive 69 MPa,
+// flexural 28 MPa.
+const Case ATJ_CASES[] = {
+    {10330, "Graphite ATJ", RHO, 0, -1, 293, 1.73, 0.02},
+    {10330, "Graphite ATJ", CTE, 0, 0, 293, 2.2e-6, 0.15},
+    {10330, "Graphite ATJ", CTE, 0, 1, 293, 2.8e-6, 0.15},
+    {10330, "Graphite ATJ", RES, 0, 0, 293.15, 1.0e-5, 0.2},
+    {10330, "Graphite ATJ", E, 0, 0, 293, 9.4, 0.1},
+    {10330, "Graphite ATJ", E, 0, 0, 2300, 12.6, 0.1},
+    {10330, "Graphite ATJ", UTS, 0, 0, 293, 24, 0.15},
+    {10330, "Graphite ATJ", CSTR, 0, 0, 293, 69, 0.15},
+    {10330, "Graphite ATJ", FLEX, 0, 0, 293.15, 28, 0.15},
+};
+
+// The report's room-temperature conductivities, 0.281 and 0.214 W/cm-K, are
+// a quarter of the 1.2 W/cm-K the grade conducts near room temperature.
+const Case ATJ_SOURCES_OWN[] = {
+    {10330, "Graphite ATJ", K, 0, 0, 293.15, 1.2, 0.3, S},
+    {10330, "Graphite ATJ", K, 0, 1, 293.15, 1.0, 0.3, S},
+};
+
+}  // namespace
+
+TEST(CarbonsP00_HandbookValues, GraphiteATJValuesAgree) {
+  EXPECT_EQ((int)(sizeof ATJ_CASES / sizeof ATJ_CASES[0]), cb00::handbookATJ().expectAgreeing(ATJ_CASES));
+  for (const Case& c : ATJ_SOURCES_OWN) cb00::handbookATJ().expectSourcesOwn(c);
+}
+
+// Strengths and moduli stay positive; creep strength falls with time (and
+// on the master curves with the parameter), isochronous stress rises with
+// strain.
+TEST(CarbonsP00_HandbookValues, GraphiteATJCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = cb00::handbookATJ();
+  f.expectNonNegative({RHO, E, UTS, CSTR, CREEP, ISO, DefinePropNames::CREEP_RATE});
+  f.expectTrend(CREEP, -1, 1e-4, 1e9);
+  f.expectTrend(ISO, 1, 1e-4, 1e9);
+  f.expectTrend(RHO, -1, 1e-4, 1e9);
+}

@@ -125,3 +125,31 @@ inline void expectSpecificHeatOver(const BlockOfData& hc, const BlockOfData& sh,
 }
 
 }  // namespace cb00
+
+namespace cb00 {
+
+/// Graphite ATJ (zDefineCarbonsP01), loaded at an index away from 0.
+inline const Carbons& graphiteATJ() { static const Carbons c(1, 1, 70, 1); return c; }
+
+/// The ATJ class for the handbook checks, records by unique ID.
+inline const HandbookCheck::Family& handbookATJ() {
+  static const HandbookCheck::Family f(classNames(1, 1), 10, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+/// The test temperature in deg C a creep label carries ("tested at $$2300C$$..."); -1 when none.
+inline int testTemperatureC(const std::string& label) {
+  const std::string head = "tested at $$";
+  const size_t at = label.find(head);
+  return at == std::string::npos ? -1 : std::atoi(label.c_str() + at + head.size());
+}
+
+/// The orientations of a phase that hold a set of the property.
+inline std::vector<int> filledOrientations(const Carbons& run, long uid, int property, int phase) {
+  std::vector<int> filled;
+  for (int o = 0; o < 64; ++o)
+    if (run.find(uid, property, phase, o)) filled.push_back(o);
+  return filled;
+}
+
+}  // namespace cb00
