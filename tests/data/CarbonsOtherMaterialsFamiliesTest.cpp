@@ -22,6 +22,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Carbons P00 and later
         {0, 9, 1, 149, 226},
         {1, 1, 0, 160, 10330},
+        {2, 7, 0, 97, 232},
 
         // Carbons P04 and later
     }},

@@ -138,3 +138,40 @@ TEST(CarbonsP00_HandbookValues, GraphiteATJCurvesRunTheRightWay) {
   f.expectTrend(ISO, 1, 1e-4, 1e9);
   f.expectTrend(RHO, -1, 1e-4, 1e9);
 }
+
+namespace {
+
+// The POCO grades: AXF-5Q conducts 0.95 W/cm-K at room temperature and is
+// 1.78 g/cm3; AXM-5Q expands 8.1 x 10^-6/K on average to 1273 K and
+// carries 16 uohm-m; graphite's specific heat 1.69 J/g-K at 1000 K; ATJS
+// is 1.77 g/cm3.
+const Case GRADE_CASES[] = {
+    {233, "Graphite AXF-5Q", K, 0, -1, 293, 0.95, 0.1},
+    {234, "Graphite AXM-5Q", MTE, 0, -1, 1273, 8.1e-6, 0.15},
+    {234, "Graphite AXM-5Q", RES, 0, -1, 293, 1.6e-5, 0.2},
+    {234, "Graphite AXM-5Q", CP, 0, -1, 1000, 1.69 / 4.184, 0.03},
+    {234, "Graphite AXM-5Q", E, 0, -1, 293, 11.0, 0.1},
+    {232, "Graphite ATJS", RHO, 0, -1, 293.15, 1.77, 0.03},
+    // The brochure's specific heat runs 8% under graphite's 0.709 J/g-K at
+    // 293 K and 8% over its 1.79 at 1253 K.
+    {233, "Graphite AXF-5Q", CP, 0, -1, 293, 0.709 / 4.184, 0.05, Q},
+    {233, "Graphite AXF-5Q", CP, 0, -1, 1253, 1.79 / 4.184, 0.05, Q},
+};
+
+}  // namespace
+
+TEST(CarbonsP00_HandbookValues, GraphiteGradesAgree) {
+  const HandbookCheck::Family& f = cb00::handbookGrades();
+  EXPECT_EQ(6, f.expectAgreeingUnsourced(GRADE_CASES));
+  f.expectSourcesOwnOf(GRADE_CASES);
+}
+
+TEST(CarbonsP00_HandbookValues, GraphiteGradesCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = cb00::handbookGrades();
+  f.expectNonNegative({RHO, K, DIF, CP, RES, E, UTS, DefinePropNames::COMPRESSIVE_STRENGTH, EMIS, DefinePropNames::HEMI_TOTAL_EMISSIVITY});
+  f.expectTrend(RHO, -1, 1e-4, 1e9);
+  f.expectTrend(DIF, -1, 0.005, 1e9);
+  f.expectTrend(K, -1, 0.005, 1e9);
+  f.expectTrend(CP, 1, 0.005, 1e9);
+  f.expectTrend(DLL, 1, 1e-6, 1e9);
+}

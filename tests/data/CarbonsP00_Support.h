@@ -8,6 +8,7 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,30 @@ inline std::vector<int> filledOrientations(const Carbons& run, long uid, int pro
   for (int o = 0; o < 64; ++o)
     if (run.find(uid, property, phase, o)) filled.push_back(o);
   return filled;
+}
+
+}  // namespace cb00
+
+namespace cb00 {
+
+/// The graphite grades ATJS to CZR (zDefineCarbonsP02), loaded at an index
+/// away from 0.
+inline const Carbons& graphiteGrades() { static const Carbons c(2, 2, 90, 7); return c; }
+
+/// The same class for the handbook checks, records by unique ID.
+inline const HandbookCheck::Family& handbookGrades() {
+  static const HandbookCheck::Family f(classNames(2, 2), 20, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects a grain-resolved record's across-grain and weighted-average
+/// expansions to stand to the with-grain one as the record gives them: the
+/// weighted average (with + 2 x across) / 3 of the other two.
+inline void expectWeightedAverageOfGrain(const Carbons& run, long uid, int property, double T) {
+  const double with = valueAt(run.at(uid, property, 0, 0), property, T);
+  const double across = valueAt(run.at(uid, property, 0, 1), property, T);
+  const double average = valueAt(run.at(uid, property, 0, 2), property, T);
+  EXPECT_NEAR((with + 2 * across) / 3, average, 0.01 * std::fabs(average)) << uid << " " << property << " at " << T;
 }
 
 }  // namespace cb00
