@@ -23,6 +23,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 9, 1, 149, 226},
         {1, 1, 0, 160, 10330},
         {2, 7, 0, 97, 232},
+        {3, 11, 0, 105, 236},
 
         // Carbons P04 and later
     }},

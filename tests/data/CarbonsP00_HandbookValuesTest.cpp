@@ -175,3 +175,40 @@ TEST(CarbonsP00_HandbookValues, GraphiteGradesCurvesRunTheRightWay) {
   f.expectTrend(CP, 1, 0.005, 1e9);
   f.expectTrend(DLL, 1, 1e-6, 1e9);
 }
+
+namespace {
+
+// Graphite's specific heat, 0.709 J/g-K at 300 K and 1.69 at 1000 K, in
+// the maker's curve and the electrode grade's; Gilsocarbon's CTE near
+// 4 x 10^-6/K at room temperature.
+const Case DFP1_TO_PLS1_CASES[] = {
+    {236, "Graphite DFP-1", CP, 0, -1, 300, 0.709 / 4.184, 0.03},
+    {236, "Graphite DFP-1", CP, 0, -1, 1000, 1.69 / 4.184, 0.05},
+    {240, "Graphite GBH", CP, 0, -1, 1000, 1.69 / 4.184, 0.03},
+    {8932, "Graphite GCMB", CTE, 0, -1, 300, 4.0e-6, 0.15},
+    // The maker's and National Carbon's curves turn up above 3200 K: 0.69
+    // cal/g-K at 3800 K and 0.72 at 3900 K against graphite's 0.51.
+    {236, "Graphite DFP-1", CP, 0, -1, 3800, 0.51, 0.1, Q},
+    {239, "Graphite GBE", CP, 0, -1, 3900, 0.51, 0.1, Q},
+};
+
+}  // namespace
+
+TEST(CarbonsP00_HandbookValues, GraphitesDFP1ToPLS1Agree) {
+  const HandbookCheck::Family& f = cb00::handbookDFP1ToPLS1();
+  EXPECT_EQ(4, f.expectAgreeingUnsourced(DFP1_TO_PLS1_CASES));
+  f.expectSourcesOwnOf(DFP1_TO_PLS1_CASES);
+}
+
+TEST(CarbonsP00_HandbookValues, GraphitesDFP1ToPLS1CurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = cb00::handbookDFP1ToPLS1();
+  f.expectNonNegative({RHO, K, DIF, CP, RES, UTS, DefinePropNames::FLEXURAL_STRENGTH, DefinePropNames::COMPRESSIVE_STRENGTH, EMIS,
+                       DefinePropNames::HEMI_TOTAL_EMISSIVITY});
+  f.expectTrend(RHO, -1, 1e-4, 1e9);
+  f.expectTrend(DIF, -1, 0.005, 1e9);
+  // JTA's conductivity is its diffusivity times a specific heat that climbs
+  // steeply near room temperature: it may rise a little before it falls.
+  f.expectTrend(K, -1, 0.005, 1e9, {}, {236, 237, 238, 239, 240, 241, 18562, 242});
+  f.expectTrend(CP, 1, 0.005, 1e9);
+  f.expectTrend(DLL, 1, 1e-6, 1e9);
+}

@@ -178,3 +178,17 @@ inline void expectWeightedAverageOfGrain(const Carbons& run, long uid, int prope
 }
 
 }  // namespace cb00
+
+namespace cb00 {
+
+/// The graphite grades DFP-1 to PLS-1 (zDefineCarbonsP03), loaded at an
+/// index away from 0.
+inline const Carbons& graphitesDFP1ToPLS1() { static const Carbons c(3, 3, 110, 11); return c; }
+
+/// The same class for the handbook checks, records by unique ID.
+inline const HandbookCheck::Family& handbookDFP1ToPLS1() {
+  static const HandbookCheck::Family f(classNames(3, 3), 25, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+}  // namespace cb00
