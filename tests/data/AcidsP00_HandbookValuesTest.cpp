@@ -1,0 +1,81 @@
+// The first acids against well-established handbook values near room
+// temperature and above it, the sources' own deviations, and every supplied
+// curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/AcidsP00_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int CPM = DefinePropNames::HEAT_CAPACITY;
+constexpr int VISC = DefinePropNames::VISCOSITY;
+constexpr int VP = DefinePropNames::VAPOR_PRESSURE;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+
+const Case CASES[] = {
+    // Acetic acid: 1.049 g/cm3, 1.13 mPa-s (20 C), 27.6 mN/m, 0.158 W/m-K,
+    // 123.1 J/mol-K as a liquid and 63.4 as a gas at 298 K, 15.7 mm Hg at
+    // 25 C, 760 at 391 K.
+    {3431, "Acetic acid (CC(C2H4O2)CC)", RHO, 1, -1, 293, 1.049, 0.005},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", VISC, 1, -1, 293, 1.13e-3, 0.08},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", ST, 1, -1, 293, 0.0276, 0.03},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", K, 1, -1, 293, 1.58e-3, 0.05},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", CPM, 1, -1, 298.15, 123.1 / 4.184, 0.02},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", CPM, 2, -1, 298.15, 63.4 / 4.184, 0.03},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", CPM, 2, -1, 1000, 122 / 4.184, 0.05},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", VP, 1, -1, 298.15, 15.7, 0.1},
+    {3431, "Acetic acid (CC(C2H4O2)CC)", VP, 1, -1, 391, 760, 0.05},
+    // Boric acid: 81.4 J/mol-K at 298 K.
+    {15902, "Boric acid (CC(H3BO3)CC)", CPM, 0, -1, 298.15, 81.4 / 4.184, 0.03},
+    // Butyric acid: 0.958 g/cm3 at 20 C, 178.6 J/mol-K as a liquid.
+    {17801, "Butyric acid (CC(C4H8O2)CC)", RHO, 1, -1, 293, 0.958, 0.01},
+    {17801, "Butyric acid (CC(C4H8O2)CC)", CPM, 1, -1, 298.15, 178.6 / 4.184, 0.03},
+    // Phenol: 103.6 J/mol-K as a gas at 298 K, 40 mN/m near 40 C, boiling
+    // at 455 K.
+    {17757, "Carbolic acid (CC(C6H6O)CC)", CPM, 2, -1, 298.15, 103.6 / 4.184, 0.03},
+    {17757, "Carbolic acid (CC(C6H6O)CC)", ST, 1, -1, 313.15, 0.0393, 0.05},
+    {17757, "Carbolic acid (CC(C6H6O)CC)", VP, 1, -1, 455, 760, 0.1},
+    // Formic acid: 1.220 g/cm3 at 20 C, 37.7 mN/m, 99.0 J/mol-K as a liquid,
+    // 45.2 as a gas, 44.8 mm Hg at 25 C.
+    {17653, "Formic acid (CC(CH2O2)CC)", RHO, 1, -1, 293.15, 1.220, 0.005},
+    {17653, "Formic acid (CC(CH2O2)CC)", ST, 1, -1, 293.15, 0.0377, 0.03},
+    {17653, "Formic acid (CC(CH2O2)CC)", CPM, 1, -1, 298.15, 99.0 / 4.184, 0.03},
+    {17653, "Formic acid (CC(CH2O2)CC)", CPM, 2, -1, 298.15, 45.2 / 4.184, 0.03},
+    {17653, "Formic acid (CC(CH2O2)CC)", VP, 1, -1, 298.15, 44.8, 0.05},
+    // Lauric acid 0.868 g/cm3 at 50 C; levulinic acid 1.14 g/cm3 at 20 C and
+    // an index of 1.4396 at 20 C.
+    {16188, "Lauric acid (CC(C12H24O2)CC)", RHO, 1, -1, 323.15, 0.868, 0.01},
+    {17657, "Levulinic acid (CC(C5H8O3)CC)", RHO, 1, -1, 298.15, 1.134, 0.01},
+    {17657, "Levulinic acid (CC(C5H8O3)CC)", DefinePropNames::REFRACTIVE_INDEX_VS_T, 1, -1, 298, 1.4396, 0.01},
+    // Phenol is 1.07 g/cm3 as a liquid; the source states 1.0.
+    {17757, "Carbolic acid (CC(C6H6O)CC)", RHO, 1, -1, 293.15, 1.07, 0.03, S},
+};
+
+}  // namespace
+
+TEST(AcidsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(23, acids00::handbookP00().expectAgreeingUnsourced(CASES));
+  acids00::handbookP00().expectSourcesOwnOf(CASES);
+}
+
+TEST(AcidsP00_HandbookValues, SuppliedCurvesArePositive) {
+  acids00::handbookP00().expectNonNegative({RHO, K, DIF, CP, CPM, VISC, VP, ST, B});
+}
+
+// Liquid densities, conductivities, viscosities and surface tensions fall
+// with temperature; heat capacities and vapour pressures rise.
+TEST(AcidsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = acids00::handbookP00();
+  // (formic acid's saturated vapour grows denser as it warms; lactic acid's
+  // specific heat follows the quoted glass curve, which dips near 90 K)
+  const std::vector<long> liquids = {3431, 16187, 17757, 16193, 17662, 17671, 17928, 16188, 17657, 16189, 16186};
+  for (int p : {RHO, K, VISC, ST, B, DIF}) f.expectTrend(p, -1, 0.002, 1e9, {}, liquids);
+  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.002, 1e9, {}, {17653});
+  for (int p : {CPM, CP, VP}) f.expectTrend(p, 1, 0.002, 1e9, {17928});
+  f.expectTrend(DLL, 1, 1e-6, 1e9);
+}
