@@ -79,3 +79,41 @@ TEST(AcidsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   for (int p : {CPM, CP, VP}) f.expectTrend(p, 1, 0.002, 1e9, {17928});
   f.expectTrend(DLL, 1, 1e-6, 1e9);
 }
+
+namespace {
+
+// Oleic acid 0.895 g/cm3 and 27.6 mPa-s at 25 C; propanoic acid 0.993
+// g/cm3 at 20 C; sulfuric acid 138.9 J/mol-K and 1.83 g/cm3; phosphoric
+// acid 106.1 J/mol-K and oxalic acid 91.0, succinic acid 153.1 as solids at
+// 298 K; water conducts 0.598 W/m-K and has 1.00 mPa-s at 20 C; liquid
+// palmitic acid 0.853 g/cm3 at 70 C.
+const Case P01_CASES[] = {
+    {16192, "Oleic acid (CC(C18H34O2)CC)", RHO, 1, 0, 298.15, 0.891, 0.01},
+    {16192, "Oleic acid (CC(C18H34O2)CC)", VISC, 1, 0, 298.15, 27.6e-3, 0.05},
+    {17759, "Propanoic acid (CC(C3H6O2)CC)", RHO, 1, -1, 293.15, 0.993, 0.005},
+    {17400, "Sulfuric acid (CC(H2SO4)CC)", CPM, 1, -1, 298.15, 138.9 / 4.184, 0.02},
+    {17400, "Sulfuric acid (CC(H2SO4)CC)", RHO, 1, -1, 293.15, 1.83, 0.01},
+    {15903, "Phosphoric acid (CC(H3PO4)CC)", CPM, 0, -1, 298.15, 106.1 / 4.184, 0.02},
+    {17924, "Oxalic acid anhydrous (CC(C2H2O4)CC)", CPM, 0, -1, 298.15, 91.0 / 4.184, 0.02},
+    {17926, "Succinic acid (CC(C4H6O4)CC)", CPM, 0, -1, 298.15, 153.1 / 4.184, 0.02},
+    {17696, "CC(C2H4O2)CC - CC(H2O)CC mixtures (acetic acid/water)", K, 1, 0, 293.15, 5.98e-3, 0.02},
+    {17696, "CC(C2H4O2)CC - CC(H2O)CC mixtures (acetic acid/water)", VISC, 1, 0, 293.15, 1.00e-3, 0.03},
+    {16190, "Palmitic acid (CC(C16H32O2)CC)", RHO, 1, -1, 343.15, 0.853, 0.01},
+};
+
+}  // namespace
+
+TEST(AcidsP00_HandbookValues, OleicToMixturesAgree) {
+  EXPECT_EQ((int)(sizeof P01_CASES / sizeof P01_CASES[0]), acids00::handbookP01().expectAgreeing(P01_CASES));
+}
+
+TEST(AcidsP00_HandbookValues, OleicToMixturesCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = acids00::handbookP01();
+  f.expectNonNegative({RHO, K, CP, CPM, VISC, ST});
+  // (succinic acid's specific heat follows its quoted heat capacity; the
+  // water-rich mixtures conduct more on heating, as water does)
+  for (int p : {RHO, VISC, ST}) f.expectTrend(p, -1, 0.002, 1e9);
+  f.expectTrend(K, -1, 0.002, 1e9, {17696});
+  for (int p : {CPM, CP}) f.expectTrend(p, 1, 0.002, 1e9, {17926});
+  f.expectTrend(DLL, 1, 1e-6, 1e9);
+}

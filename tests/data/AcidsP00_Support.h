@@ -101,3 +101,28 @@ inline void expectSpecificHeatOfHeatCapacity(const Material& m, const BlockOfDat
 }
 
 }  // namespace acids00
+
+namespace acids00 {
+
+/// Oleic acid to the acetic acid and water mixtures (zDefineAcidsP01),
+/// loaded at an index away from 0.
+inline const Acids& acidsP01() { static const Acids a(1, 1, 80, 16); return a; }
+
+/// The same class for the handbook checks, records by unique ID.
+inline const HandbookCheck::Family& handbookP01() {
+  static const HandbookCheck::Family f(classNames(1, 1), 30, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+/// Expects a heat-capacity fit (type 4) and its specific heat: the specific
+/// heat's text the fit's four numbers, a blank and the record's molecular
+/// weight as Material::getMolecularWeightStr writes it.
+inline void expectSpecificHeatOfFit(const Material& m, const BlockOfData& hc, const BlockOfData& sh) {
+  EXPECT_EQ(4, (int)hc.getEquationType());
+  EXPECT_EQ(4, (int)sh.getEquationType());
+  EXPECT_EQ(str(hc.getEquation(0)) + str(m.getMolecularWeightStr()), str(sh.getEquation(0)));
+  const double x = 0.5 * (hc.getTemperature(0) + hc.getTemperature(1));
+  EXPECT_NEAR(m.getMolecularWeight(), valueAt(hc, P::HEAT_CAPACITY, x) / valueAt(sh, P::SPECIFIC_HEAT, x), 1e-6 * m.getMolecularWeight());
+}
+
+}  // namespace acids00

@@ -52,6 +52,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineAcidsP", 2, 98, {
         // Acids P00 and later
         {0, 17, 0, 130, 3431},
+        {1, 16, 1, 135, 16192},
     }},
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
