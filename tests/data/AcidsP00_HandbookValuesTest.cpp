@@ -117,3 +117,30 @@ TEST(AcidsP00_HandbookValues, OleicToMixturesCurvesRunTheRightWay) {
   for (int p : {CPM, CP}) f.expectTrend(p, 1, 0.002, 1e9, {17926});
   f.expectTrend(DLL, 1, 1e-6, 1e9);
 }
+
+namespace {
+
+// Sulfuric acid solutions: 1.23 mPa-s (10 wt %), 2.01 (30) and 4.0 (50) at
+// 20 C; 59 and 82 S/m at 25 C for 15 and 30 wt %, that is 0.0169 and 0.0122
+// ohm-m; water 1.00 mPa-s.
+const Case P02_CASES[] = {
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", VISC, 1, 1, 293.15, 1.23e-3, 0.03},
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", VISC, 1, 5, 293.15, 2.01e-3, 0.03},
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", VISC, 1, 9, 293.15, 4.0e-3, 0.05},
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", VISC, 1, 0, 293.15, 1.00e-3, 0.03},
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", RES, 1, 2, 298.15, 0.0169, 0.05},
+    {18490, "CC(H2SO4)CC - CC(H2O)CC mixtures (sulfuric acid/water)", RES, 1, 5, 298.15, 0.0122, 0.05},
+};
+
+}  // namespace
+
+TEST(AcidsP00_HandbookValues, SulfuricAcidMixturesAgree) {
+  EXPECT_EQ((int)(sizeof P02_CASES / sizeof P02_CASES[0]), acids00::handbookP02().expectAgreeing(P02_CASES));
+}
+
+// Viscosities and resistivities fall as the solutions warm.
+TEST(AcidsP00_HandbookValues, SulfuricAcidMixturesCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = acids00::handbookP02();
+  f.expectNonNegative({VISC, RES});
+  for (int p : {VISC, RES}) f.expectTrend(p, -1, 0.002, 1e9);
+}

@@ -126,3 +126,17 @@ inline void expectSpecificHeatOfFit(const Material& m, const BlockOfData& hc, co
 }
 
 }  // namespace acids00
+
+namespace acids00 {
+
+/// The sulfuric acid and water mixtures (zDefineAcidsP02), loaded at an
+/// index away from 0.
+inline const Acids& sulfuricAcidMixtures() { static const Acids a(2, 2, 100, 1); return a; }
+
+/// The same class for the handbook checks, records by unique ID.
+inline const HandbookCheck::Family& handbookP02() {
+  static const HandbookCheck::Family f(classNames(2, 2), 10, HandbookCheck::Family::BY_UNIQUE_ID, ElementTest::atomicWeights());
+  return f;
+}
+
+}  // namespace acids00

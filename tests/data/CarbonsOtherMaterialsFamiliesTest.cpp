@@ -53,6 +53,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Acids P00 and later
         {0, 17, 0, 130, 3431},
         {1, 16, 1, 135, 16192},
+        {2, 1, 0, 34, 18490},
     }},
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
