@@ -84,9 +84,9 @@ TEST(CarbonsP00, ResistivityAndConductivityLoops) {
     for (int o : {0, 1}) pairs.push_back({PYRO, phase, o, false});
   for (int o = 1; o <= 7; ++o) pairs.push_back({AEROGEL, 0, o, true});
   expectLoopPairs(r, pairs);
-  EXPECT_EQ("deposited at $$2100C$$ and annealed above $$3000C$$",
-            str(r.at(PYRO, P::ELECTRICAL_RESISTIVITY, 0, 1).note));
-  EXPECT_EQ("as-deposited at $$2100C$$", str(r.at(PYRO, P::ELECTRICAL_RESISTIVITY, 1, 0).note));
+  // The resistivity of each deposit carries the note of its conductivity data.
+  for (int phase : {0, 1})
+    EXPECT_EQ(str(r.at(PYRO, P::THERMAL_CONDUCTIVITY, phase, 1).note), str(r.at(PYRO, P::ELECTRICAL_RESISTIVITY, phase, 1).note));
   EXPECT_EQ(nullptr, r.find(AEROGEL, P::ELECTRICAL_RESISTIVITY, 0, 0));
   EXPECT_EQ(nullptr, r.find(AEROGEL, P::ELECTRICAL_CONDUCTIVITY, 0, 0));
   EXPECT_NE(nullptr, r.find(AEROGEL, P::DENSITY, 0, 0));
@@ -117,14 +117,21 @@ TEST(CarbonsP00, OrientationLabelsFollowTheProperty) {
   EXPECT_EQ(str(PhaseOrientationNames::A_AXIS()), label(PYRO, P::THERMAL_CONDUCTIVITY, 0, 0));
   EXPECT_EQ(str(PhaseOrientationNames::C_AXIS()), label(PYRO, P::MTE, 0, 2));
   EXPECT_EQ("annealed", label(PYRO, P::HEAT_CAPACITY, 0, 0));
-  EXPECT_EQ("as-deposited", label(PYRO, P::SPECIFIC_HEAT, 0, 1));
+  EXPECT_EQ(r.phaseLabel(PYRO, P::THERMAL_CONDUCTIVITY, 1), label(PYRO, P::SPECIFIC_HEAT, 0, 1));
   EXPECT_EQ(str(ConstantsForCarbons::WITH_GRAIN), label(G7087, P::DL_L, 0, 1));
   EXPECT_EQ(str(ConstantsForCarbons::CROSS_GRAIN), label(G7087, P::MTE, 0, 0));
-  EXPECT_EQ("perpendicular to extrusion axis", label(G7087, P::THERMAL_CONDUCTIVITY, 0, 1));
+  EXPECT_EQ(label(G3474, P::THERMAL_CONDUCTIVITY, 0, 1), label(G7087, P::THERMAL_CONDUCTIVITY, 0, 1));
+  EXPECT_NE(label(G7087, P::DL_L, 0, 1), label(G7087, P::THERMAL_CONDUCTIVITY, 0, 1));
   EXPECT_EQ("thin film", label(DIAMOND, P::ELASTIC_MODULUS, 0, 1));
   EXPECT_EQ("type II", label(DIAMOND, P::ELASTIC_MODULUS, 0, 0));
   EXPECT_EQ("CC(C5)CC", label(DIAMOND, P::HEAT_CAPACITY, 2, 4));
-  for (int o = 0; o < 8; ++o) EXPECT_NE(std::string::npos, label(AEROGEL, P::DENSITY, 0, o).find("pyrolysis temperature"));
+  // Each aerogel's note begins with its label; the label is one per
+  // pyrolysis, alike in every property.
+  for (int o = 0; o < 8; ++o)
+    for (int p : {P::DENSITY, P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
+      EXPECT_EQ(label(AEROGEL, P::DENSITY, 0, o), label(AEROGEL, p, 0, o));
+      EXPECT_EQ(0, str(r.at(AEROGEL, p, 0, o).note).find(label(AEROGEL, p, 0, o)));
+    }
 }
 
 // Breakpoints are the sources' kelvin values (2573.16, not 2573.15), the

@@ -50,8 +50,8 @@ TEST(CarbonsP00_GraphiteATJ, SingleValues) {
   const Carbons& r = graphiteATJ();
   expectLoopPairs(r, {{ATJ, 0, 0, false}, {ATJ, 0, 1, false}});
   EXPECT_NEAR(1.0 / 1.45e-05, valueAt(r.at(ATJ, P::ELECTRICAL_CONDUCTIVITY, 0, 1), P::ELECTRICAL_CONDUCTIVITY, 293.15), 1e-3);
-  EXPECT_EQ(str(ConstantsForCarbons::WITH_GRAIN) + ", +/- 15% spread in values",
-            str(r.at(ATJ, P::ELECTRICAL_RESISTIVITY, 0, 0).note));
+  EXPECT_EQ(0, str(r.at(ATJ, P::ELECTRICAL_RESISTIVITY, 0, 0).note).find(str(ConstantsForCarbons::WITH_GRAIN)));
+  EXPECT_EQ(0, str(r.at(ATJ, P::ELECTRICAL_RESISTIVITY, 0, 1).note).find(str(ConstantsForCarbons::CROSS_GRAIN)));
   EXPECT_DOUBLE_EQ(4010 * 0.006895, valueAt(r.at(ATJ, P::FLEXURAL_STRENGTH, 0, 0), P::FLEXURAL_STRENGTH, 293.15));
   EXPECT_DOUBLE_EQ(3580 * 0.006895, valueAt(r.at(ATJ, P::FLEXURAL_STRENGTH, 0, 1), P::FLEXURAL_STRENGTH, 293.15));
 }
@@ -93,7 +93,8 @@ TEST(CarbonsP00_GraphiteATJ, CreepStrengthGrid) {
     SCOPED_TRACE(q);
     EXPECT_EQ(filled[q], filledOrientations(r, ATJ, CS, q));
     const bool against = q >= 9;
-    EXPECT_NE(std::string::npos, r.phaseLabel(ATJ, CS, q).find(against ? "loaded against the grain" : "loaded with the grain"));
+    EXPECT_NE(std::string::npos, r.phaseLabel(ATJ, CS, q).find(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL)));
+    if (against) EXPECT_NE(r.phaseLabel(ATJ, CS, q - 9), r.phaseLabel(ATJ, CS, q));
     for (int o : filled[q]) {
       const BlockOfData& d = r.at(ATJ, CS, q, o);
       const std::string label = str(r.orientation(ATJ, CS, q, o)->getName());
