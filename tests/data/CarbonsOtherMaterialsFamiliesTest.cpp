@@ -20,6 +20,10 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineCarbonsP", 7, 15, {
         // Carbons P00 and later
+        {0, 9, 1, 149, 226},
+        {1, 1, 0, 160, 10330},
+        {2, 7, 0, 97, 232},
+        {3, 11, 0, 105, 236},
 
         // Carbons P04 and later
     }},
@@ -53,6 +57,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineAcidsP", 2, 98, {
         // Acids P00 and later
+        {0, 17, 0, 130, 3431},
+        {1, 16, 1, 135, 16192},
+        {2, 1, 0, 34, 18490},
     }},
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
