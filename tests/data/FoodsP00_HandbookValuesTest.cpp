@@ -1,0 +1,100 @@
+// The canola, coconut, corn and crambe oils against well-established
+// values of vegetable oils: densities at room temperature and at 100 C,
+// viscosities and specific heats near 40 to 60 C, surface tensions in air,
+// the sources' own deviations, and every supplied curve sampled for sign
+// and trend.
+#include <gtest/gtest.h>
+
+#include "data/FoodsP00_Support.h"
+#include "data/HandbookCheckSupport.h"
+#include "model/BlockOfData.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int VIS = DefinePropNames::VISCOSITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+
+const HandbookCheck::Family& oils() {
+  static const HandbookCheck::Family f(foods00::classNames(0, 0), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case CASES[] = {
+    // Rapeseed (canola) oil: 0.915 g/cm3 at 20 C, 0.861 at 100 C (a volume
+    // expansion of 7.2e-4 per K); 33 mN/m in air at 20 C, 25 mN/m at 150 C;
+    // 35 mm2/s at 40 C, 0.031 Pa-s; 2.0 J/(g K) at 60 C.
+    {3411, "Canola oil", RHO, 1, 0, 293.15, 0.915, 0.01},
+    {3411, "Canola oil", RHO, 1, 1, 293.15, 0.915, 0.01},
+    {3411, "Canola oil", RHO, 1, 1, 373.15, 0.861, 0.015},
+    {3411, "Canola oil", RHO, 1, 2, 373.15, 0.861, 0.015},
+    {3411, "Canola oil", ST, 1, 0, 293.15, 0.033, 0.05},
+    {3411, "Canola oil", ST, 1, 0, 423.15, 0.025, 0.08},
+    {3411, "Canola oil", VIS, 1, 0, 313.15, 0.031, 0.1},
+    {3411, "Canola oil", CP, 1, -1, 333.15, 2.0 / 4.184, 0.06},
+    // Coconut oil, liquid: 0.909 g/cm3 at 40 C, 27 mm2/s at 40 C (0.025 Pa-s).
+    {16182, "Coconut oil", RHO, 1, -1, 313.15, 0.909, 0.01},
+    {16182, "Coconut oil", VIS, 1, -1, 313.15, 0.025, 0.1},
+    // Corn oil: 0.919 g/cm3 at 20 C, 0.866 at 100 C; 33 mN/m at 20 C; 33
+    // mm2/s at 40 C (0.030 Pa-s); 2.05 J/(g K) at 40 C.
+    {3410, "Corn oil", RHO, 1, 0, 293.15, 0.919, 0.01},
+    {3410, "Corn oil", RHO, 1, 1, 373.15, 0.866, 0.015},
+    {3410, "Corn oil", RHO, 1, 2, 373.15, 0.866, 0.015},
+    {3410, "Corn oil", ST, 1, -1, 293.15, 0.033, 0.05},
+    {3410, "Corn oil", VIS, 1, -1, 313.15, 0.030, 0.1},
+    {3410, "Corn oil", CP, 1, -1, 313.15, 2.05 / 4.184, 0.06},
+    // Crambe oil: 0.906 g/cm3 at 20 C.
+    {16183, "Crambe oil", RHO, 1, -1, 293.15, 0.906, 0.01},
+};
+
+// The 1992 canola viscosity is a third above the 2012 one and the usual
+// 0.031 Pa-s at 40 C; the DSC specific heats, extrapolated from 40 C down
+// to 20 C, fall to 1.54 (canola) and 1.69 J/(g K) (corn) at 20 C, below the
+// usual 1.9.
+const Case SOURCES_OWN[] = {
+    {3411, "Canola oil", VIS, 1, 1, 313.15, 0.031, 0.1, Q},
+    {3411, "Canola oil", CP, 1, -1, 293.15, 1.9 / 4.184, 0.06, Q},
+    {3410, "Corn oil", CP, 1, -1, 293.15, 1.9 / 4.184, 0.06, Q},
+};
+
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, RoomTemperatureAndElevatedValuesAgree) {
+  int checked = 0;
+  for (const Case& c : CASES)
+    if (oils().expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
+}
+
+TEST(FoodsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  for (const Case& c : SOURCES_OWN) oils().expectSourcesOwn(c);
+}
+
+TEST(FoodsP00_HandbookValues, SuppliedCurvesArePositive) { oils().expectNonNegative({RHO, CTE, MTE, ST}); }
+
+// A liquid's density and surface tension fall with temperature, its
+// expansion and expansion coefficients rise.  Canola oil's 2012 density
+// (quoted, a cubic) falls 6.2e-4 g/cm3 per K at 283 K, 6.0e-4 near 330 K
+// and 6.9e-4 at 413 K: the CTE and MTE calculated from it dip by 1% below
+// 330 K, the source's own; its other two groups are sampled on their own.
+TEST(FoodsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  constexpr long CANOLA = 3411;
+  const HandbookCheck::Family& f = oils();
+  for (int p : {RHO, ST, DLL}) f.expectTrend(p, p == DLL ? 1 : -1, 0.001, 1e9);
+  for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9, {CANOLA});
+  const foods00::Foods& r = foods00::canolaToCrambe();
+  for (int p : {CTE, MTE})
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& d = r.at(CANOLA, p, 1, o);
+      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+      double last = foods00::valueAt(d, p, o == 0 ? 330.0 : lo);
+      for (double x = (o == 0 ? 330.0 : lo) + 5; x <= hi; x += 5) {
+        const double v = foods00::valueAt(d, p, x);
+        EXPECT_GE(v, last) << p << " orientation " << o << " at " << x;
+        last = v;
+      }
+      EXPECT_GT(foods00::valueAt(d, p, hi), foods00::valueAt(d, p, lo)) << p << " orientation " << o;
+    }
+}

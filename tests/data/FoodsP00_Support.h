@@ -1,0 +1,162 @@
+// The food classes zDefineFoodsP00 onwards (vegetable oils, oil blends,
+// citrus essential oils, juices and purees), for their tests: a run of
+// classes loaded once away from index 0, and the record checks every food
+// record and every density group shares, kept general so that all the food
+// lines can call them.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/MaterialStandardsEnums.h"
+#include "data/FeAlloysTestSupport.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "model/NoteAndReference.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/References.h"
+#include "support/DataTestSupport.h"
+
+namespace foods00 {
+
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// Names of the family's classes first to last ("zDefineFoodsP00" ...).
+inline std::vector<std::string> classNames(int first, int last) { return DataTest::range("zDefineFoodsP", first, last, 2); }
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class Foods : public WeightedClassRun {
+ public:
+  Foods(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// Two citations of one data set, joined as the program joins them.
+inline std::string joined(const FXString& first, const FXString& second) {
+  return str(first) + str(NoteAndReference::getReferenceSeparator()) + str(second);
+}
+
+/// Whether a CAS registry number ("8001-31-8") carries its check digit:
+/// the digits before it weighted 1, 2, 3, ... from the right, modulo 10.
+inline bool isCasNumber(const std::string& cas) {
+  std::string digits;
+  int dashes = 0;
+  for (char c : cas) {
+    if (c == '-') ++dashes;
+    else if (std::isdigit((unsigned char)c)) digits += c;
+    else return false;
+  }
+  if (dashes != 2 || digits.size() < 5 || cas[cas.size() - 2] != '-' || cas[cas.size() - 5] != '-') return false;
+  int sum = 0;
+  for (size_t i = 1; i < digits.size(); ++i) sum += (int)i * (digits[digits.size() - 1 - i] - '0');
+  return sum % 10 == digits.back() - '0';
+}
+
+/// Whether an EC number ("232-282-8") carries its check digit: the first
+/// six digits weighted 1 to 6, modulo 11 (10 is not a valid number).
+inline bool isEcNumber(const std::string& ec) {
+  if (ec.size() != 9 || ec[3] != '-' || ec[7] != '-') return false;
+  int sum = 0, w = 1;
+  for (size_t i = 0; i < 7; ++i) {
+    if (i == 3) continue;
+    if (!std::isdigit((unsigned char)ec[i])) return false;
+    sum += w++ * (ec[i] - '0');
+  }
+  return std::isdigit((unsigned char)ec[8]) && sum % 11 == ec[8] - '0';
+}
+
+/// Splits a designation that holds several numbers joined by " / ".
+inline std::vector<std::string> designations(const std::string& s) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t at; (at = s.find(" / ", from)) != std::string::npos; from = at + 3) out.push_back(s.substr(from, at - from));
+  if (!s.empty()) out.push_back(s.substr(from));
+  return out;
+}
+
+/// The identity of a food record: a unique ID, its name trimmed, the
+/// element family "C", no composition of its own (the tested batches carry
+/// theirs) and so no molecular weight, CAS and EC numbers (when it has
+/// them) with valid check digits, and characteristic temperatures, where
+/// given, those of a food between freezing and frying.
+inline void expectFoodRecord(const Material& m) {
+  const std::string name = str(m.getFullName());
+  SCOPED_TRACE(name);
+  EXPECT_GT(m.getUniqueID(), 0);
+  ASSERT_FALSE(name.empty());
+  EXPECT_NE(' ', name.front());
+  EXPECT_NE(' ', name.back());
+  EXPECT_EQ("C", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getComposition()));
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+  for (const std::string& cas : designations(str(m.getMaterialStandard(MaterialStandardsEnums::CAS))))
+    EXPECT_TRUE(isCasNumber(cas)) << cas;
+  for (const std::string& ec : designations(str(m.getMaterialStandard(MaterialStandardsEnums::EC))))
+    EXPECT_TRUE(isEcNumber(ec)) << ec;
+  for (int k = 0; k < MaterialStandardsEnums::NUM_STANDARDS; ++k)
+    if (k != MaterialStandardsEnums::CAS && k != MaterialStandardsEnums::EC)
+      EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)k))) << k;
+  if (m.getTmp() != 0) {
+    EXPECT_GT(m.getTmp(), 250.0);
+    EXPECT_LT(m.getTmp(), 320.0);
+  }
+  if (m.getTbp() != 0) EXPECT_GT(m.getTbp(), 450.0);
+}
+
+/// Expects the density of a slot and the dL/L, MTE and CTE calculated from
+/// it: all four present, the three expansion sets on the density's range,
+/// with its reference, tested batch and version, noted as calculated from
+/// the density (after the sample's own words where the class gives them);
+/// the dL/L and MTE referred to `refT`, zero there, the CTE to none.  The
+/// numbers of the relation itself are the checker's.
+inline void expectDensityGroup(const Material& m, int phase, int orientation, double refT,
+                               const std::string& sample = "") {
+  SCOPED_TRACE(str(m.getFullName()) + " phase " + std::to_string(phase) + " orientation " + std::to_string(orientation));
+  const BlockOfData* rho = DataTest::dataSet(m, P::DENSITY, phase, orientation);
+  ASSERT_NE(nullptr, rho);
+  const std::string note = (sample.empty() ? "" : sample + ", ") + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    const BlockOfData* d = DataTest::dataSet(m, p, phase, orientation);
+    ASSERT_NE(nullptr, d) << p;
+    EXPECT_EQ(note, str(d->note)) << p;
+    EXPECT_EQ(str(rho->getReference()), str(d->getReference())) << p;
+    EXPECT_EQ(str(rho->getComposition()), str(d->getComposition())) << p;
+    EXPECT_EQ(str(rho->getAddEditHistoryVersionStr()), str(d->getAddEditHistoryVersionStr())) << p;
+    EXPECT_EQ(rho->getNumOfEqu(), d->getNumOfEqu()) << p;
+    EXPECT_EQ(rho->getTemperature(0), d->getTemperature(0)) << p;
+    EXPECT_EQ(rho->getTemperature(rho->getNumOfEqu()), d->getTemperature(d->getNumOfEqu())) << p;
+    EXPECT_EQ(p == P::CTE ? 0.0 : refT, d->getRefTemperatureK()) << p;
+  }
+  EXPECT_NEAR(0.0, valueAt(*DataTest::dataSet(m, P::DL_L, phase, orientation), P::DL_L, refT), 1e-6);
+  // A liquid oil expands about 0.07 % per K in volume, a third of it in
+  // length: the CTE lies between 1.5e-4 and 4e-4 per K.
+  const BlockOfData& cte = *DataTest::dataSet(m, P::CTE, phase, orientation);
+  for (double x : {cte.getTemperature(0), cte.getTemperature(cte.getNumOfEqu())}) {
+    EXPECT_GT(valueAt(cte, P::CTE, x), 1.5e-4) << x;
+    EXPECT_LT(valueAt(cte, P::CTE, x), 4e-4) << x;
+  }
+}
+
+/// The note of the 2005 DSC specific heats of the oils: extrapolated to 20
+/// C, with the source's note on the dip near 90 C.
+inline std::string dscSpecificHeatNote() {
+  return str(ConstantsForEstimatedFrom::EXTRAP_40C_TO_20C) + ", " + str(References::JTAC_2005_OIL_HEAT_CAPACITY_DIP_NOTE);
+}
+
+/// The canola, coconut, corn and crambe oils (zDefineFoodsP00), loaded at
+/// an index away from 0.
+inline const Foods& canolaToCrambe() {
+  static const Foods f(0, 0, 40, 4);
+  return f;
+}
+
+}  // namespace foods00
