@@ -43,6 +43,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later
         {0, 4, 0, 42, 3411},
+        {1, 7, 0, 32, 17504},
 
         // Foods P05 and later
     }},

@@ -98,3 +98,59 @@ TEST(FoodsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
       EXPECT_GT(foods00::valueAt(d, p, hi), foods00::valueAt(d, p, lo)) << p << " orientation " << o;
     }
 }
+
+// The grapefruit to milkweed oils (zDefineFoodsP01).
+namespace {
+
+const HandbookCheck::Family& seedAndCitrusOils() {
+  static const HandbookCheck::Family f(foods00::classNames(1, 1), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case SEED_AND_CITRUS_CASES[] = {
+    // Grapeseed oil: 0.920 g/cm3 at 20 C, 33.5 mN/m in air; 31 mm2/s at 40
+    // C (0.028 Pa-s); 0.165 W/(m K) and 2.0 J/(g K) near room temperature.
+    {3417, "Grapeseed oil", RHO, 1, -1, 293.15, 0.920, 0.01},
+    {3417, "Grapeseed oil", ST, 1, -1, 293.15, 0.0335, 0.05},
+    {3417, "Grapeseed oil", ST, 1, -1, 373.15, 0.0285, 0.08},
+    {3417, "Grapeseed oil", VIS, 1, -1, 313.15, 0.028, 0.1},
+    {3417, "Grapeseed oil", K, 0, -1, 293.15, 0.00165, 0.05},
+    {3417, "Grapeseed oil", CP, 0, -1, 293.15, 2.0 / 4.184, 0.05},
+    // Jojoba oil (a liquid wax): 0.864 g/cm3 at 20 C.
+    {17492, "Jojoba oil", RHO, 1, -1, 293.15, 0.864, 0.01},
+    // Cold-pressed citrus peel oils: grapefruit 0.852, lime 0.870
+    // (expressed) and 0.860 (distilled), mandarin 0.853 g/cm3 near 20 C;
+    // their diffusivities near 7.5e-04 cm2/s (0.13 W/(m K), 2.0 J/(g K)).
+    {17504, "Grapefruit oil", RHO, 1, 0, 293.15, 0.852, 0.015},
+    {17501, "Lime oil", RHO, 1, 0, 293.15, 0.870, 0.015},
+    {17501, "Lime oil", RHO, 1, 1, 293.15, 0.860, 0.015},
+    {17503, "Mandarin oil", RHO, 1, 0, 293.15, 0.853, 0.015},
+    {17504, "Grapefruit oil", DIF, 1, 0, 293.15, 7.5e-4, 0.1},
+    {17501, "Lime oil", DIF, 1, 0, 293.15, 7.5e-4, 0.1},
+    {17503, "Mandarin oil", DIF, 1, 0, 293.15, 7.5e-4, 0.1},
+};
+
+// Jojoba oil's hot-ball conductivity, 0.134 W/(m K), is a sixth below the
+// 0.16 W/(m K) of the usual vegetable oils; the distilled lime oil's
+// diffusivity is 13 % below the centrifuged samples'.
+const Case SEED_AND_CITRUS_SOURCES_OWN[] = {
+    {17492, "Jojoba oil", K, 1, -1, 293.15, 0.0016, 0.1, Q},
+    {17501, "Lime oil", DIF, 1, 1, 293.15, 7.5e-4, 0.1, S},
+};
+
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, SeedAndCitrusOilsAgree) {
+  int checked = 0;
+  for (const Case& c : SEED_AND_CITRUS_CASES)
+    if (seedAndCitrusOils().expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)(sizeof SEED_AND_CITRUS_CASES / sizeof SEED_AND_CITRUS_CASES[0]), checked);
+  for (const Case& c : SEED_AND_CITRUS_SOURCES_OWN) seedAndCitrusOils().expectSourcesOwn(c);
+}
+
+TEST(FoodsP00_HandbookValues, SeedOilCurvesArePositiveAndRunTheRightWay) {
+  const HandbookCheck::Family& f = seedAndCitrusOils();
+  f.expectNonNegative({RHO, CTE, MTE, ST});
+  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
+}

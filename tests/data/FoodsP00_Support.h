@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/References.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "support/DataTestSupport.h"
 
 namespace foods00 {
@@ -157,6 +159,48 @@ inline std::string dscSpecificHeatNote() {
 inline const Foods& canolaToCrambe() {
   static const Foods f(0, 0, 40, 4);
   return f;
+}
+
+/// The grapefruit to milkweed oils (zDefineFoodsP01), loaded at an index
+/// away from 0.
+inline const Foods& grapefruitToMilkweed() {
+  static const Foods f(1, 1, 40, 7);
+  return f;
+}
+
+/// The part of a note after its first ", ": the sample's own words of a
+/// density note that leads with its test standard.
+inline std::string afterFirstComma(const std::string& note) {
+  const size_t at = note.find(", ");
+  return at == std::string::npos ? "" : note.substr(at + 2);
+}
+
+/// Expects the records of a run, in order, to be food records with these
+/// unique IDs and counts of curves and single values.
+struct RecordRow {
+  long uid;
+  int curves, singles;
+};
+inline void expectRecords(const Foods& run, const std::vector<RecordRow>& rows) {
+  EXPECT_EQ(run.start() + (long)rows.size(), run.end());
+  EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // the next slot untouched
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Material& m = run.record((int)i);
+    EXPECT_EQ(rows[i].uid, m.getUniqueID()) << i;
+    expectFoodRecord(m);
+    EXPECT_EQ(rows[i].curves, countSets(m).curves) << rows[i].uid;
+    EXPECT_EQ(rows[i].singles, countSets(m).singles) << rows[i].uid;
+  }
+}
+
+/// The version codes of every set of a run, with their counts.
+inline std::map<std::string, int> versionCounts(const Foods& run) {
+  std::map<std::string, int> versions;
+  for (long i = 0; i < run.end() - run.start(); ++i)
+    DataTest::forEachDataSet(run.record((int)i), [&](int, int, int, const BlockOfData& d) {
+      ++versions[str(d.getAddEditHistoryVersionStr())];
+    });
+  return versions;
 }
 
 }  // namespace foods00
