@@ -44,6 +44,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Foods P00 and later
         {0, 4, 0, 42, 3411},
         {1, 7, 0, 32, 17504},
+        {2, 3, 0, 19, 2143},
 
         // Foods P05 and later
     }},

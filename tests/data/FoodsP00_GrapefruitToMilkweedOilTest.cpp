@@ -45,30 +45,20 @@ TEST(FoodsP00, SeedAndCitrusOilRecords) {
 // treatment and the photoacoustic method; lime oil has two samples.
 TEST(FoodsP00, CitrusOilsBySample) {
   const Foods& r = oils();
-  const std::string method = str(ReferencesInternationalJournalOfThermophysics::IJTP_2011_CITRUS_OILS_BASE_NOTE);
   const struct {
     long uid;
     int orientations;
   } samples[] = {{GRAPEFRUIT, 1}, {LIME, 2}, {MANDARIN, 1}};
   for (const auto& s : samples) {
-    for (int o = 0; o < s.orientations; ++o) {
-      SCOPED_TRACE(std::to_string(s.uid) + " orientation " + std::to_string(o));
-      const BlockOfData& rho = r.at(s.uid, P::DENSITY, 1, o);
-      const BlockOfData& dif = r.at(s.uid, P::THERMAL_DIFFUSIVITY, 1, o);
-      EXPECT_TRUE(rho.isSinglePointData());
-      EXPECT_TRUE(dif.isSinglePointData());
-      EXPECT_EQ(str(rho.note) + ", " + method, str(dif.note));
-      EXPECT_EQ(0u, r.orientationLabel(s.uid, P::DENSITY, 1, o).find(str(rho.note)));
-      EXPECT_EQ(r.orientationLabel(s.uid, P::DENSITY, 1, o), r.orientationLabel(s.uid, P::THERMAL_DIFFUSIVITY, 1, o));
-      EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_2011_CITRUS_OILS), str(dif.getReference()));
-      EXPECT_EQ(str(rho.getReference()), str(dif.getReference()));
-    }
+    for (int o = 0; o < s.orientations; ++o) expectCitrusSample(r, s.uid, o);
     EXPECT_EQ(nullptr, r.find(s.uid, P::DENSITY, 1));
     EXPECT_EQ(nullptr, r.find(s.uid, P::DENSITY, 1, s.orientations));
   }
   // The distilled lime oil is lighter and diffuses heat more slowly than
   // the centrifuged one.
   EXPECT_LT(valueAt(r.at(LIME, P::DENSITY, 1, 1), P::DENSITY, 293.15), valueAt(r.at(LIME, P::DENSITY, 1, 0), P::DENSITY, 293.15));
+  EXPECT_LT(valueAt(r.at(LIME, P::THERMAL_DIFFUSIVITY, 1, 1), P::THERMAL_DIFFUSIVITY, 293.15),
+            valueAt(r.at(LIME, P::THERMAL_DIFFUSIVITY, 1, 0), P::THERMAL_DIFFUSIVITY, 293.15));
   EXPECT_NE(str(r.at(LIME, P::DENSITY, 1, 0).note), str(r.at(LIME, P::DENSITY, 1, 1).note));
 }
 

@@ -154,3 +154,59 @@ TEST(FoodsP00_HandbookValues, SeedOilCurvesArePositiveAndRunTheRightWay) {
   for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
   for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
 }
+
+// The olive, orange and palm oils (zDefineFoodsP02).
+namespace {
+
+const HandbookCheck::Family& oliveToPalm() {
+  static const HandbookCheck::Family f(foods00::classNames(2, 2), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case OLIVE_TO_PALM_CASES[] = {
+    // Olive oil: 0.910 g/cm3 at 20 C and 0.862 at 100 C; 0.084 Pa-s at 20 C
+    // and 0.0090 at 100 C; 0.17 W/(m K) at 20 C; 32 mN/m in air at 20 C
+    // and 23 mN/m at 160 C.
+    {2143, "Olive oil", RHO, 1, -1, 293.15, 0.910, 0.01},
+    {2143, "Olive oil", RHO, 1, -1, 373.15, 0.862, 0.015},
+    {2143, "Olive oil", VIS, 1, -1, 293.15, 0.084, 0.08},
+    {2143, "Olive oil", VIS, 1, -1, 373.15, 0.0090, 0.12},
+    {2143, "Olive oil", K, 1, -1, 293.15, 0.0017, 0.08},
+    {2143, "Olive oil", ST, 1, 0, 293.15, 0.032, 0.05},
+    {2143, "Olive oil", ST, 1, 1, 293.15, 0.032, 0.05},
+    {2143, "Olive oil", ST, 1, 2, 433.15, 0.023, 0.08},
+    // Sweet-orange peel oil: 0.845 g/cm3 at 20 C.
+    {17502, "Orange oil", RHO, 1, 0, 293.15, 0.845, 0.01},
+    {17502, "Orange oil", DIF, 1, 0, 293.15, 7.5e-4, 0.1},
+    // Palm oil, liquid: 0.898 g/cm3 at 40 C, 0.859 at 100 C; 40 mm2/s at 40
+    // C (0.036 Pa-s); 31 mN/m in air at 40 C.
+    {3416, "Palm oil", RHO, 1, -1, 313.15, 0.898, 0.01},
+    {3416, "Palm oil", RHO, 1, -1, 373.15, 0.859, 0.015},
+    {3416, "Palm oil", VIS, 1, -1, 313.15, 0.036, 0.15},
+    {3416, "Palm oil", ST, 1, -1, 313.15, 0.031, 0.05},
+};
+
+// Olive oil's DSC specific heat is 0.61 cal/(g K) (2.56 J/(g K)) at 20 C,
+// against the usual 1.97 J/(g K), and the diffusivity calculated with it
+// 6.9e-04 cm2/s, a tenth below the usual 7.7e-04.
+const Case OLIVE_TO_PALM_SOURCES_OWN[] = {
+    {2143, "Olive oil", CP, 1, -1, 293.15, 1.97 / 4.184, 0.1, Q},
+    {2143, "Olive oil", DIF, 1, -1, 293.15, 7.7e-4, 0.08, Q},
+};
+
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, OliveOrangeAndPalmOilsAgree) {
+  int checked = 0;
+  for (const Case& c : OLIVE_TO_PALM_CASES)
+    if (oliveToPalm().expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)(sizeof OLIVE_TO_PALM_CASES / sizeof OLIVE_TO_PALM_CASES[0]), checked);
+  for (const Case& c : OLIVE_TO_PALM_SOURCES_OWN) oliveToPalm().expectSourcesOwn(c);
+}
+
+TEST(FoodsP00_HandbookValues, OliveAndPalmOilCurvesArePositiveAndRunTheRightWay) {
+  const HandbookCheck::Family& f = oliveToPalm();
+  f.expectNonNegative({RHO, CTE, MTE, ST});
+  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
+}

@@ -193,6 +193,28 @@ inline void expectRecords(const Foods& run, const std::vector<RecordRow>& rows) 
   }
 }
 
+/// Expects a citrus essential oil's sample at an orientation of phase 1: a
+/// single density noted with the sample's treatment and a single
+/// diffusivity noted with the treatment and the photoacoustic method, both
+/// from the 2011 study, under one orientation label that starts with the
+/// treatment.
+inline void expectCitrusSample(const Foods& run, long uid, int orientation) {
+  SCOPED_TRACE(std::to_string(uid) + " orientation " + std::to_string(orientation));
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 1, orientation);
+  const BlockOfData& dif = run.at(uid, P::THERMAL_DIFFUSIVITY, 1, orientation);
+  EXPECT_TRUE(rho.isSinglePointData());
+  EXPECT_TRUE(dif.isSinglePointData());
+  EXPECT_EQ(str(rho.note) + ", " + str(ReferencesInternationalJournalOfThermophysics::IJTP_2011_CITRUS_OILS_BASE_NOTE),
+            str(dif.note));
+  EXPECT_EQ(0u, run.orientationLabel(uid, P::DENSITY, 1, orientation).find(str(rho.note)));
+  EXPECT_EQ(run.orientationLabel(uid, P::DENSITY, 1, orientation),
+            run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 1, orientation));
+  EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_2011_CITRUS_OILS), str(dif.getReference()));
+  EXPECT_EQ(str(rho.getReference()), str(dif.getReference()));
+  EXPECT_EQ("988", str(rho.getAddEditHistoryVersionStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, P::DENSITY, 1));
+}
+
 /// The version codes of every set of a run, with their counts.
 inline std::map<std::string, int> versionCounts(const Foods& run) {
   std::map<std::string, int> versions;
@@ -201,6 +223,13 @@ inline std::map<std::string, int> versionCounts(const Foods& run) {
       ++versions[str(d.getAddEditHistoryVersionStr())];
     });
   return versions;
+}
+
+/// The olive, orange and palm oils (zDefineFoodsP02), loaded at an index
+/// away from 0.
+inline const Foods& oliveToPalm() {
+  static const Foods f(2, 2, 40, 3);
+  return f;
 }
 
 }  // namespace foods00
