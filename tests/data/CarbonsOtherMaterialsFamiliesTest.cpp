@@ -45,6 +45,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 4, 0, 42, 3411},
         {1, 7, 0, 32, 17504},
         {2, 3, 0, 19, 2143},
+        {3, 4, 0, 36, 3412},
 
         // Foods P05 and later
     }},

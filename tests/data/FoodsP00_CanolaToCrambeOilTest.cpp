@@ -62,24 +62,14 @@ TEST(FoodsP00, DensityGroupsCarryTheirExpansion) {
 // of their own sets.
 TEST(FoodsP00, AveragesLieBetweenTheirSources) {
   const Foods& r = oils();
-  for (long uid : {CANOLA, CORN}) {
-    SCOPED_TRACE(uid);
-    EXPECT_EQ(joined(r.at(uid, P::DENSITY, 1, 0).getReference(), r.at(uid, P::DENSITY, 1, 1).getReference()),
-              str(r.at(uid, P::DENSITY, 1, 2).getReference()));
-    EXPECT_EQ("average", r.orientationLabel(uid, P::DENSITY, 1, 2));
-    for (double T : {300.0, 350.0, 400.0}) {
-      const double a = valueAt(r.at(uid, P::DENSITY, 1, 0), P::DENSITY, T);
-      const double b = valueAt(r.at(uid, P::DENSITY, 1, 1), P::DENSITY, T);
-      EXPECT_NEAR((a + b) / 2, valueAt(r.at(uid, P::DENSITY, 1, 2), P::DENSITY, T), 1e-3) << T;
-    }
-  }
+  for (long uid : {CANOLA, CORN})
+    for (int p : {P::DENSITY, P::DL_L, P::MTE, P::CTE}) expectAverageOf(r.byId(uid), p, 1, 2, p == P::DENSITY ? 1e-3 : 0);
+  expectAverageOf(r.byId(CANOLA), P::VISCOSITY, 1, 2);
   EXPECT_EQ(r.orientationLabel(CANOLA, P::DENSITY, 1, 0), r.orientationLabel(CANOLA, P::VISCOSITY, 1, 0));
-  EXPECT_EQ("average", r.orientationLabel(CANOLA, P::VISCOSITY, 1, 2));
   EXPECT_EQ("average of data from " + r.orientationLabel(CANOLA, P::VISCOSITY, 1, 0) + " and " +
                 r.orientationLabel(CANOLA, P::VISCOSITY, 1, 1),
             str(r.at(CANOLA, P::VISCOSITY, 1, 2).note));
-  EXPECT_EQ(joined(r.at(CANOLA, P::VISCOSITY, 1, 0).getReference(), r.at(CANOLA, P::VISCOSITY, 1, 1).getReference()),
-            str(r.at(CANOLA, P::VISCOSITY, 1, 2).getReference()));
+  // The quoted average viscosity lies between its two sources.
   for (double T : {300.0, 340.0, 380.0}) {
     const double a = valueAt(r.at(CANOLA, P::VISCOSITY, 1, 0), P::VISCOSITY, T);
     const double b = valueAt(r.at(CANOLA, P::VISCOSITY, 1, 1), P::VISCOSITY, T);

@@ -210,3 +210,61 @@ TEST(FoodsP00_HandbookValues, OliveAndPalmOilCurvesArePositiveAndRunTheRightWay)
   for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
   for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
 }
+
+// The peanut, rice bran, sesame and soybean oils (zDefineFoodsP03).
+namespace {
+
+const HandbookCheck::Family& peanutToSoybean() {
+  static const HandbookCheck::Family f(foods00::classNames(3, 3), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case PEANUT_TO_SOYBEAN_CASES[] = {
+    // Peanut oil: 0.912 g/cm3 at 20 C, 0.862 at 100 C; 0.082 Pa-s at 20 C;
+    // 34 mN/m in air at 20 C.
+    {3412, "Peanut oil", RHO, 1, -1, 293.15, 0.912, 0.01},
+    {3412, "Peanut oil", RHO, 1, -1, 373.15, 0.862, 0.015},
+    {3412, "Peanut oil", VIS, 1, -1, 293.15, 0.082, 0.1},
+    {3412, "Peanut oil", ST, 1, 2, 293.15, 0.034, 0.05},
+    // Rice bran oil: 2.0 J/(g K) at 60 C.
+    {16973, "Rice bran oil", CP, 1, -1, 333.15, 2.0 / 4.184, 0.05},
+    // Sesame oil: 0.919 g/cm3 at 20 C, 0.17 W/(m K).
+    {17429, "Sesame oil", RHO, 1, -1, 293.15, 0.919, 0.01},
+    {17429, "Sesame oil", K, 0, -1, 293.15, 0.0017, 0.08},
+    // Soybean oil: 0.919 g/cm3 at 20 C and 0.868 at 100 C; 0.059 Pa-s at 20
+    // C, 0.0075 at 100 C; 1.95 J/(g K) at 20 C; 33.5 mN/m in air at 20 C,
+    // 23 mN/m at 170 C.
+    {3413, "Soybean oil", RHO, 1, 0, 293.15, 0.919, 0.01},
+    {3413, "Soybean oil", RHO, 1, 1, 373.15, 0.868, 0.015},
+    {3413, "Soybean oil", RHO, 1, 2, 373.15, 0.868, 0.015},
+    {3413, "Soybean oil", VIS, 1, 0, 293.15, 0.059, 0.1},
+    {3413, "Soybean oil", VIS, 1, 2, 373.15, 0.0075, 0.1},
+    {3413, "Soybean oil", CP, 1, -1, 293.15, 1.95 / 4.184, 0.05},
+    {3413, "Soybean oil", ST, 1, 3, 293.15, 0.0335, 0.05},
+    {3413, "Soybean oil", ST, 1, 3, 443.15, 0.023, 0.08},
+};
+
+// Sesame oil's thermal-wave specific heat, 2.24 J/(g K) at room
+// temperature, is a sixth above the usual 1.92; rice bran oil's DSC
+// specific heat extrapolated to 20 C, 1.57 J/(g K), a sixth below it.
+const Case PEANUT_TO_SOYBEAN_SOURCES_OWN[] = {
+    {17429, "Sesame oil", CP, 0, -1, 293.15, 1.92 / 4.184, 0.1, S},
+    {16973, "Rice bran oil", CP, 1, -1, 293.15, 1.92 / 4.184, 0.1, Q},
+};
+
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, PeanutToSoybeanOilsAgree) {
+  int checked = 0;
+  for (const Case& c : PEANUT_TO_SOYBEAN_CASES)
+    if (peanutToSoybean().expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)(sizeof PEANUT_TO_SOYBEAN_CASES / sizeof PEANUT_TO_SOYBEAN_CASES[0]), checked);
+  for (const Case& c : PEANUT_TO_SOYBEAN_SOURCES_OWN) peanutToSoybean().expectSourcesOwn(c);
+}
+
+TEST(FoodsP00_HandbookValues, PeanutToSoybeanCurvesArePositiveAndRunTheRightWay) {
+  const HandbookCheck::Family& f = peanutToSoybean();
+  f.expectNonNegative({RHO, CTE, MTE, ST});
+  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
+}

@@ -49,18 +49,10 @@ TEST(FoodsP00, OliveOilThermalSetsAndSurfaceTensions) {
   EXPECT_EQ(nullptr, r.find(OLIVE, P::SURFACE_TENSION, 1, 3));
   for (int p : {P::DENSITY, P::VISCOSITY, P::THERMAL_CONDUCTIVITY, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY})
     EXPECT_EQ(nullptr, r.find(OLIVE, p, 1, 0)) << p;
+  expectAverageOf(r.byId(OLIVE), P::SURFACE_TENSION, 1, 2, 1e-4);
   const BlockOfData& o0 = r.at(OLIVE, P::SURFACE_TENSION, 1, 0);
-  const BlockOfData& o1 = r.at(OLIVE, P::SURFACE_TENSION, 1, 1);
-  const BlockOfData& avg = r.at(OLIVE, P::SURFACE_TENSION, 1, 2);
-  EXPECT_EQ(joined(o0.getReference(), o1.getReference()), str(avg.getReference()));
-  EXPECT_EQ("average", r.orientationLabel(OLIVE, P::SURFACE_TENSION, 1, 2));
-  EXPECT_EQ(453.16, o1.getTemperature(1));
-  EXPECT_EQ(o0.getTemperature(1), avg.getTemperature(1));
-  for (const BlockOfData* d : {&o0, &o1, &avg}) EXPECT_EQ(str(o0.note), str(d->note));
-  for (double T : {300.0, 380.0, 450.0}) {
-    const double a = valueAt(o0, P::SURFACE_TENSION, T), b = valueAt(o1, P::SURFACE_TENSION, T);
-    EXPECT_NEAR((a + b) / 2, valueAt(avg, P::SURFACE_TENSION, T), 1e-5) << T;
-  }
+  EXPECT_EQ(453.16, r.at(OLIVE, P::SURFACE_TENSION, 1, 1).getTemperature(1));
+  for (int o = 1; o < 3; ++o) EXPECT_EQ(str(o0.note), str(r.at(OLIVE, P::SURFACE_TENSION, 1, o).note));
   const BlockOfData& cp = r.at(OLIVE, P::SPECIFIC_HEAT, 1);
   const BlockOfData& dif = r.at(OLIVE, P::THERMAL_DIFFUSIVITY, 1);
   EXPECT_EQ(dscSpecificHeatNote(), str(cp.note));

@@ -215,6 +215,39 @@ inline void expectCitrusSample(const Foods& run, long uid, int orientation) {
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, P::DENSITY, 1));
 }
 
+/// Expects the set labelled "average" at an orientation of a property to
+/// stand for the orientations stored before it: its reference joins theirs
+/// in orientation order, and it runs from the lowest of their first
+/// breakpoints to the highest of their last.  Where `meanTolerance` is
+/// above 0 it is also their mean, within it, wherever they all hold.
+inline void expectAverageOf(const Material& m, int property, int phase, int average, double meanTolerance = 0) {
+  SCOPED_TRACE(str(m.getFullName()) + " property " + std::to_string(property));
+  const BlockOfData* avg = DataTest::dataSet(m, property, phase, average);
+  ASSERT_NE(nullptr, avg);
+  EXPECT_EQ("average", str(DataTest::orientationLabel(m, property, phase, average)));
+  std::string refs;
+  double lo = 1e9, hi = 0, from = 0, to = 1e9;
+  for (int o = 0; o < average; ++o) {
+    const BlockOfData* d = DataTest::dataSet(m, property, phase, o);
+    ASSERT_NE(nullptr, d) << o;
+    refs += (o ? str(NoteAndReference::getReferenceSeparator()) : "") + str(d->getReference());
+    lo = std::fmin(lo, d->getTemperature(0));
+    hi = std::fmax(hi, d->getTemperature(d->getNumOfEqu()));
+    from = std::fmax(from, d->getTemperature(0));
+    to = std::fmin(to, d->getTemperature(d->getNumOfEqu()));
+  }
+  EXPECT_EQ(refs, str(avg->getReference()));
+  EXPECT_EQ(lo, avg->getTemperature(0));
+  EXPECT_EQ(hi, avg->getTemperature(avg->getNumOfEqu()));
+  if (meanTolerance <= 0) return;
+  for (int i = 0; i <= 4; ++i) {
+    const double T = from + (to - from) * i / 4;
+    double mean = 0;
+    for (int o = 0; o < average; ++o) mean += valueAt(*DataTest::dataSet(m, property, phase, o), property, T) / average;
+    EXPECT_NEAR(mean, valueAt(*avg, property, T), meanTolerance * std::fabs(mean)) << T;
+  }
+}
+
 /// The version codes of every set of a run, with their counts.
 inline std::map<std::string, int> versionCounts(const Foods& run) {
   std::map<std::string, int> versions;
@@ -229,6 +262,13 @@ inline std::map<std::string, int> versionCounts(const Foods& run) {
 /// away from 0.
 inline const Foods& oliveToPalm() {
   static const Foods f(2, 2, 40, 3);
+  return f;
+}
+
+/// The peanut, rice bran, sesame and soybean oils (zDefineFoodsP03),
+/// loaded at an index away from 0.
+inline const Foods& peanutToSoybean() {
+  static const Foods f(3, 3, 40, 4);
   return f;
 }
 
