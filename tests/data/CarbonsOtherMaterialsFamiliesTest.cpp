@@ -46,6 +46,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 7, 0, 32, 17504},
         {2, 3, 0, 19, 2143},
         {3, 4, 0, 36, 3412},
+        {4, 12, 2, 42, 3415},
 
         // Foods P05 and later
     }},

@@ -268,3 +268,63 @@ TEST(FoodsP00_HandbookValues, PeanutToSoybeanCurvesArePositiveAndRunTheRightWay)
   for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
   for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
 }
+
+// Sunflower oil to peach puree (zDefineFoodsP04).
+namespace {
+
+const HandbookCheck::Family& sunflowerToPeach() {
+  static const HandbookCheck::Family f(foods00::classNames(4, 4), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case SUNFLOWER_TO_PEACH_CASES[] = {
+    // Sunflower oil: 0.919 g/cm3 at 20 C, 0.868 at 100 C; 33.5 mN/m in air
+    // at 20 C; 0.031 Pa-s at 40 C; 2.0 J/(g K) at 60 C.
+    {3415, "Sunflower oil", RHO, 1, -1, 293.15, 0.919, 0.01},
+    {3415, "Sunflower oil", RHO, 1, -1, 373.15, 0.868, 0.015},
+    {3415, "Sunflower oil", ST, 1, -1, 293.15, 0.0335, 0.05},
+    {3415, "Sunflower oil", VIS, 1, -1, 313.15, 0.031, 0.1},
+    {3415, "Sunflower oil", CP, 1, -1, 333.15, 2.0 / 4.184, 0.06},
+    // A refined vegetable oil: 0.920 g/cm3 at 20 C, 0.80 at 200 C; 2.0 J/(g
+    // K); 0.17 W/(m K); 8.7e-04 cm2/s.
+    {2142, "Vegetable oil", RHO, 1, -1, 293.15, 0.920, 0.01},
+    {2142, "Vegetable oil", RHO, 1, -1, 473.15, 0.80, 0.015},
+    {2142, "Vegetable oil", CP, 1, -1, 293.15, 2.0 / 4.184, 0.05},
+    {2142, "Vegetable oil", K, 1, -1, 293.15, 0.0017, 0.05},
+    {2142, "Vegetable oil", DIF, 1, -1, 293.15, 8.7e-4, 0.08},
+    // Juices: a 12 Brix sugar solution 1.4 mPa-s at 20 C; juice of 11.5
+    // Brix 1.046 g/cm3; a fruit paste, mostly water, 0.58 W/(m K) at 20 C.
+    {9249, "Apple juice", VIS, 0, 0, 293.15, 0.0014, 0.1},
+    {9249, "Apple juice", RHO, 1, -1, 293.15, 1.046, 0.01},
+    {3234, "Orange juice", RHO, 1, -1, 293.15, 1.046, 0.01},
+    {2144, "Apple pulp/puree", K, 1, -1, 293.15, 0.0058, 0.08},
+    // Ice of the juice at 77 K against polycrystalline ice's 9.9 GPa.
+    {3234, "Orange juice", E, 0, -1, 77, 9.9, 0.08},
+};
+
+// The CAMEO viscosity and vapour pressure of the generic vegetable oil:
+// 1.59 Pa-s and 2 mm Hg at 20 C, against 0.065 Pa-s and well under 0.001
+// mm Hg for a refined oil.
+const Case SUNFLOWER_TO_PEACH_SOURCES_OWN[] = {
+    {2142, "Vegetable oil", VIS, 1, -1, 293.15, 0.065, 0.5, Q},
+    {2142, "Vegetable oil", DefinePropNames::VAPOR_PRESSURE, 2, -1, 293.15, 0.001, 10, Q},
+};
+
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, SunflowerOilToPeachPureeAgree) {
+  int checked = 0;
+  for (const Case& c : SUNFLOWER_TO_PEACH_CASES)
+    if (sunflowerToPeach().expectAgrees(c)) ++checked;
+  EXPECT_EQ((int)(sizeof SUNFLOWER_TO_PEACH_CASES / sizeof SUNFLOWER_TO_PEACH_CASES[0]), checked);
+  for (const Case& c : SUNFLOWER_TO_PEACH_SOURCES_OWN) sunflowerToPeach().expectSourcesOwn(c);
+}
+
+// The oils' densities, tensions and the ice's modulus fall with
+// temperature, the juices' viscosities too; the expansion rises.
+TEST(FoodsP00_HandbookValues, SunflowerToPeachCurvesArePositiveAndRunTheRightWay) {
+  const HandbookCheck::Family& f = sunflowerToPeach();
+  f.expectNonNegative({RHO, CTE, MTE, ST, VIS, DIF, E});
+  for (int p : {RHO, ST, VIS, E}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {DLL, CTE, MTE, DIF}) f.expectTrend(p, 1, 0.001, 1e9);
+}

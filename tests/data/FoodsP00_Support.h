@@ -175,8 +175,18 @@ inline std::string afterFirstComma(const std::string& note) {
   return at == std::string::npos ? "" : note.substr(at + 2);
 }
 
+/// A separator of the food classes: the break name only, no unique ID, no
+/// element family, no data.
+inline void expectSeparator(const Material& m) {
+  EXPECT_EQ(str(Material::BREAK_STRING), str(m.getFullName()));
+  EXPECT_EQ(-1, m.getUniqueID());
+  EXPECT_EQ("", str(m.getElementFamily()));
+  EXPECT_EQ(0, DataTest::countDataSets(m));
+}
+
 /// Expects the records of a run, in order, to be food records with these
-/// unique IDs and counts of curves and single values.
+/// unique IDs and counts of curves and single values (unique ID -1: a
+/// separator).
 struct RecordRow {
   long uid;
   int curves, singles;
@@ -184,8 +194,14 @@ struct RecordRow {
 inline void expectRecords(const Foods& run, const std::vector<RecordRow>& rows) {
   EXPECT_EQ(run.start() + (long)rows.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // the next slot untouched
+  EXPECT_EQ("", str(run.materials()[(FXint)run.end()].getFullName()));
   for (size_t i = 0; i < rows.size(); ++i) {
     const Material& m = run.record((int)i);
+    if (rows[i].uid == -1) {
+      SCOPED_TRACE(i);
+      expectSeparator(m);
+      continue;
+    }
     EXPECT_EQ(rows[i].uid, m.getUniqueID()) << i;
     expectFoodRecord(m);
     EXPECT_EQ(rows[i].curves, countSets(m).curves) << rows[i].uid;
@@ -269,6 +285,13 @@ inline const Foods& oliveToPalm() {
 /// loaded at an index away from 0.
 inline const Foods& peanutToSoybean() {
   static const Foods f(3, 3, 40, 4);
+  return f;
+}
+
+/// The sunflower oil to the peach puree (zDefineFoodsP04), loaded at an
+/// index away from 0.
+inline const Foods& sunflowerToPeach() {
+  static const Foods f(4, 4, 40, 12);
   return f;
 }
 
