@@ -1,9 +1,12 @@
-// The canola, coconut, corn and crambe oils against well-established
-// values of vegetable oils: densities at room temperature and at 100 C,
-// viscosities and specific heats near 40 to 60 C, surface tensions in air,
-// the sources' own deviations, and every supplied curve sampled for sign
-// and trend.
+// The food classes against well-established values of vegetable oils,
+// essential oils and juices: densities at room temperature and hot,
+// viscosities, specific heats, conductivities and surface tensions, the
+// sources' own deviations, and every supplied curve sampled for sign and
+// trend, class by class.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "data/FoodsP00_Support.h"
 #include "data/HandbookCheckSupport.h"
@@ -16,13 +19,11 @@ using namespace HandbookCheck::Shorthand;
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
 constexpr int ST = DefinePropNames::SURFACE_TENSION;
+constexpr long CANOLA = 3411;
 
-const HandbookCheck::Family& oils() {
-  static const HandbookCheck::Family f(foods00::classNames(0, 0), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
+// The canola, coconut, corn and crambe oils (zDefineFoodsP00).
 
-const Case CASES[] = {
+const Case P00_CASES[] = {
     // Rapeseed (canola) oil: 0.915 g/cm3 at 20 C, 0.861 at 100 C (a volume
     // expansion of 7.2e-4 per K); 33 mN/m in air at 20 C, 25 mN/m at 150 C;
     // 35 mm2/s at 40 C, 0.031 Pa-s; 2.0 J/(g K) at 60 C.
@@ -53,61 +54,15 @@ const Case CASES[] = {
 // 0.031 Pa-s at 40 C; the DSC specific heats, extrapolated from 40 C down
 // to 20 C, fall to 1.54 (canola) and 1.69 J/(g K) (corn) at 20 C, below the
 // usual 1.9.
-const Case SOURCES_OWN[] = {
+const Case P00_OWN[] = {
     {3411, "Canola oil", VIS, 1, 1, 313.15, 0.031, 0.1, Q},
     {3411, "Canola oil", CP, 1, -1, 293.15, 1.9 / 4.184, 0.06, Q},
     {3410, "Corn oil", CP, 1, -1, 293.15, 1.9 / 4.184, 0.06, Q},
 };
 
-}  // namespace
-
-TEST(FoodsP00_HandbookValues, RoomTemperatureAndElevatedValuesAgree) {
-  int checked = 0;
-  for (const Case& c : CASES)
-    if (oils().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof CASES / sizeof CASES[0]), checked);
-}
-
-TEST(FoodsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
-  for (const Case& c : SOURCES_OWN) oils().expectSourcesOwn(c);
-}
-
-TEST(FoodsP00_HandbookValues, SuppliedCurvesArePositive) { oils().expectNonNegative({RHO, CTE, MTE, ST}); }
-
-// A liquid's density and surface tension fall with temperature, its
-// expansion and expansion coefficients rise.  Canola oil's 2012 density
-// (quoted, a cubic) falls 6.2e-4 g/cm3 per K at 283 K, 6.0e-4 near 330 K
-// and 6.9e-4 at 413 K: the CTE and MTE calculated from it dip by 1% below
-// 330 K, the source's own; its other two groups are sampled on their own.
-TEST(FoodsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
-  constexpr long CANOLA = 3411;
-  const HandbookCheck::Family& f = oils();
-  for (int p : {RHO, ST, DLL}) f.expectTrend(p, p == DLL ? 1 : -1, 0.001, 1e9);
-  for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9, {CANOLA});
-  const foods00::Foods& r = foods00::canolaToCrambe();
-  for (int p : {CTE, MTE})
-    for (int o = 0; o < 3; ++o) {
-      const BlockOfData& d = r.at(CANOLA, p, 1, o);
-      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
-      double last = foods00::valueAt(d, p, o == 0 ? 330.0 : lo);
-      for (double x = (o == 0 ? 330.0 : lo) + 5; x <= hi; x += 5) {
-        const double v = foods00::valueAt(d, p, x);
-        EXPECT_GE(v, last) << p << " orientation " << o << " at " << x;
-        last = v;
-      }
-      EXPECT_GT(foods00::valueAt(d, p, hi), foods00::valueAt(d, p, lo)) << p << " orientation " << o;
-    }
-}
-
 // The grapefruit to milkweed oils (zDefineFoodsP01).
-namespace {
 
-const HandbookCheck::Family& seedAndCitrusOils() {
-  static const HandbookCheck::Family f(foods00::classNames(1, 1), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
-const Case SEED_AND_CITRUS_CASES[] = {
+const Case P01_CASES[] = {
     // Grapeseed oil: 0.920 g/cm3 at 20 C, 33.5 mN/m in air; 31 mm2/s at 40
     // C (0.028 Pa-s); 0.165 W/(m K) and 2.0 J/(g K) near room temperature.
     {3417, "Grapeseed oil", RHO, 1, -1, 293.15, 0.920, 0.01},
@@ -133,37 +88,14 @@ const Case SEED_AND_CITRUS_CASES[] = {
 // Jojoba oil's hot-ball conductivity, 0.134 W/(m K), is a sixth below the
 // 0.16 W/(m K) of the usual vegetable oils; the distilled lime oil's
 // diffusivity is 13 % below the centrifuged samples'.
-const Case SEED_AND_CITRUS_SOURCES_OWN[] = {
+const Case P01_OWN[] = {
     {17492, "Jojoba oil", K, 1, -1, 293.15, 0.0016, 0.1, Q},
     {17501, "Lime oil", DIF, 1, 1, 293.15, 7.5e-4, 0.1, S},
 };
 
-}  // namespace
-
-TEST(FoodsP00_HandbookValues, SeedAndCitrusOilsAgree) {
-  int checked = 0;
-  for (const Case& c : SEED_AND_CITRUS_CASES)
-    if (seedAndCitrusOils().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof SEED_AND_CITRUS_CASES / sizeof SEED_AND_CITRUS_CASES[0]), checked);
-  for (const Case& c : SEED_AND_CITRUS_SOURCES_OWN) seedAndCitrusOils().expectSourcesOwn(c);
-}
-
-TEST(FoodsP00_HandbookValues, SeedOilCurvesArePositiveAndRunTheRightWay) {
-  const HandbookCheck::Family& f = seedAndCitrusOils();
-  f.expectNonNegative({RHO, CTE, MTE, ST});
-  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
-}
-
 // The olive, orange and palm oils (zDefineFoodsP02).
-namespace {
 
-const HandbookCheck::Family& oliveToPalm() {
-  static const HandbookCheck::Family f(foods00::classNames(2, 2), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
-const Case OLIVE_TO_PALM_CASES[] = {
+const Case P02_CASES[] = {
     // Olive oil: 0.910 g/cm3 at 20 C and 0.862 at 100 C; 0.084 Pa-s at 20 C
     // and 0.0090 at 100 C; 0.17 W/(m K) at 20 C; 32 mN/m in air at 20 C
     // and 23 mN/m at 160 C.
@@ -189,37 +121,14 @@ const Case OLIVE_TO_PALM_CASES[] = {
 // Olive oil's DSC specific heat is 0.61 cal/(g K) (2.56 J/(g K)) at 20 C,
 // against the usual 1.97 J/(g K), and the diffusivity calculated with it
 // 6.9e-04 cm2/s, a tenth below the usual 7.7e-04.
-const Case OLIVE_TO_PALM_SOURCES_OWN[] = {
+const Case P02_OWN[] = {
     {2143, "Olive oil", CP, 1, -1, 293.15, 1.97 / 4.184, 0.1, Q},
     {2143, "Olive oil", DIF, 1, -1, 293.15, 7.7e-4, 0.08, Q},
 };
 
-}  // namespace
-
-TEST(FoodsP00_HandbookValues, OliveOrangeAndPalmOilsAgree) {
-  int checked = 0;
-  for (const Case& c : OLIVE_TO_PALM_CASES)
-    if (oliveToPalm().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof OLIVE_TO_PALM_CASES / sizeof OLIVE_TO_PALM_CASES[0]), checked);
-  for (const Case& c : OLIVE_TO_PALM_SOURCES_OWN) oliveToPalm().expectSourcesOwn(c);
-}
-
-TEST(FoodsP00_HandbookValues, OliveAndPalmOilCurvesArePositiveAndRunTheRightWay) {
-  const HandbookCheck::Family& f = oliveToPalm();
-  f.expectNonNegative({RHO, CTE, MTE, ST});
-  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
-}
-
 // The peanut, rice bran, sesame and soybean oils (zDefineFoodsP03).
-namespace {
 
-const HandbookCheck::Family& peanutToSoybean() {
-  static const HandbookCheck::Family f(foods00::classNames(3, 3), 10, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
-const Case PEANUT_TO_SOYBEAN_CASES[] = {
+const Case P03_CASES[] = {
     // Peanut oil: 0.912 g/cm3 at 20 C, 0.862 at 100 C; 0.082 Pa-s at 20 C;
     // 34 mN/m in air at 20 C.
     {3412, "Peanut oil", RHO, 1, -1, 293.15, 0.912, 0.01},
@@ -247,37 +156,14 @@ const Case PEANUT_TO_SOYBEAN_CASES[] = {
 // Sesame oil's thermal-wave specific heat, 2.24 J/(g K) at room
 // temperature, is a sixth above the usual 1.92; rice bran oil's DSC
 // specific heat extrapolated to 20 C, 1.57 J/(g K), a sixth below it.
-const Case PEANUT_TO_SOYBEAN_SOURCES_OWN[] = {
+const Case P03_OWN[] = {
     {17429, "Sesame oil", CP, 0, -1, 293.15, 1.92 / 4.184, 0.1, S},
     {16973, "Rice bran oil", CP, 1, -1, 293.15, 1.92 / 4.184, 0.1, Q},
 };
 
-}  // namespace
-
-TEST(FoodsP00_HandbookValues, PeanutToSoybeanOilsAgree) {
-  int checked = 0;
-  for (const Case& c : PEANUT_TO_SOYBEAN_CASES)
-    if (peanutToSoybean().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof PEANUT_TO_SOYBEAN_CASES / sizeof PEANUT_TO_SOYBEAN_CASES[0]), checked);
-  for (const Case& c : PEANUT_TO_SOYBEAN_SOURCES_OWN) peanutToSoybean().expectSourcesOwn(c);
-}
-
-TEST(FoodsP00_HandbookValues, PeanutToSoybeanCurvesArePositiveAndRunTheRightWay) {
-  const HandbookCheck::Family& f = peanutToSoybean();
-  f.expectNonNegative({RHO, CTE, MTE, ST});
-  for (int p : {RHO, ST}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9);
-}
-
 // Sunflower oil to peach puree (zDefineFoodsP04).
-namespace {
 
-const HandbookCheck::Family& sunflowerToPeach() {
-  static const HandbookCheck::Family f(foods00::classNames(4, 4), 20, HandbookCheck::Family::BY_UNIQUE_ID);
-  return f;
-}
-
-const Case SUNFLOWER_TO_PEACH_CASES[] = {
+const Case P04_CASES[] = {
     // Sunflower oil: 0.919 g/cm3 at 20 C, 0.868 at 100 C; 33.5 mN/m in air
     // at 20 C; 0.031 Pa-s at 40 C; 2.0 J/(g K) at 60 C.
     {3415, "Sunflower oil", RHO, 1, -1, 293.15, 0.919, 0.01},
@@ -305,26 +191,81 @@ const Case SUNFLOWER_TO_PEACH_CASES[] = {
 // The CAMEO viscosity and vapour pressure of the generic vegetable oil:
 // 1.59 Pa-s and 2 mm Hg at 20 C, against 0.065 Pa-s and well under 0.001
 // mm Hg for a refined oil.
-const Case SUNFLOWER_TO_PEACH_SOURCES_OWN[] = {
+const Case P04_OWN[] = {
     {2142, "Vegetable oil", VIS, 1, -1, 293.15, 0.065, 0.5, Q},
     {2142, "Vegetable oil", DefinePropNames::VAPOR_PRESSURE, 2, -1, 293.15, 0.001, 10, Q},
 };
 
-}  // namespace
+// One class: its handbook run, its cases and its sources' own deviations.
+struct ClassCases {
+  int part;
+  const Case* cases;
+  int count;
+  const Case* own;
+  int owned;
+};
 
-TEST(FoodsP00_HandbookValues, SunflowerOilToPeachPureeAgree) {
-  int checked = 0;
-  for (const Case& c : SUNFLOWER_TO_PEACH_CASES)
-    if (sunflowerToPeach().expectAgrees(c)) ++checked;
-  EXPECT_EQ((int)(sizeof SUNFLOWER_TO_PEACH_CASES / sizeof SUNFLOWER_TO_PEACH_CASES[0]), checked);
-  for (const Case& c : SUNFLOWER_TO_PEACH_SOURCES_OWN) sunflowerToPeach().expectSourcesOwn(c);
+#define FOOD_CASES(part, cases, own) \
+  { part, cases, (int)(sizeof cases / sizeof cases[0]), own, (int)(sizeof own / sizeof own[0]) }
+const ClassCases CLASSES[] = {FOOD_CASES(0, P00_CASES, P00_OWN), FOOD_CASES(1, P01_CASES, P01_OWN),
+                              FOOD_CASES(2, P02_CASES, P02_OWN), FOOD_CASES(3, P03_CASES, P03_OWN),
+                              FOOD_CASES(4, P04_CASES, P04_OWN)};
+#undef FOOD_CASES
+
+/// The handbook run of one class, records looked up by unique ID.
+const HandbookCheck::Family& run(int part) {
+  static std::vector<HandbookCheck::Family*> runs(5, nullptr);
+  if (!runs[part])
+    runs[part] = new HandbookCheck::Family(foods00::classNames(part, part), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return *runs[part];
 }
 
-// The oils' densities, tensions and the ice's modulus fall with
-// temperature, the juices' viscosities too; the expansion rises.
-TEST(FoodsP00_HandbookValues, SunflowerToPeachCurvesArePositiveAndRunTheRightWay) {
-  const HandbookCheck::Family& f = sunflowerToPeach();
-  f.expectNonNegative({RHO, CTE, MTE, ST, VIS, DIF, E});
-  for (int p : {RHO, ST, VIS, E}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {DLL, CTE, MTE, DIF}) f.expectTrend(p, 1, 0.001, 1e9);
+}  // namespace
+
+TEST(FoodsP00_HandbookValues, RoomTemperatureAndElevatedValuesAgree) {
+  for (const ClassCases& c : CLASSES) {
+    SCOPED_TRACE(c.part);
+    int checked = 0;
+    for (int i = 0; i < c.count; ++i)
+      if (run(c.part).expectAgrees(c.cases[i])) ++checked;
+    EXPECT_EQ(c.count, checked);
+  }
+}
+
+TEST(FoodsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  for (const ClassCases& c : CLASSES)
+    for (int i = 0; i < c.owned; ++i) run(c.part).expectSourcesOwn(c.own[i]);
+}
+
+TEST(FoodsP00_HandbookValues, SuppliedCurvesArePositive) {
+  for (const ClassCases& c : CLASSES) run(c.part).expectNonNegative({RHO, CTE, MTE, ST, VIS, DIF, E});
+}
+
+// Densities, surface tensions, juice viscosities and the ice's modulus fall
+// with temperature; the expansion, its coefficients and the diffusivity
+// calculated from a falling density rise.  Canola oil's 2012 density
+// (quoted, a cubic) falls 6.2e-4 g/cm3 per K at 283 K, 6.0e-4 near 330 K
+// and 6.9e-4 at 413 K: the CTE and MTE calculated from it dip by 1% below
+// 330 K, the source's own; its other two groups are sampled on their own.
+TEST(FoodsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  for (const ClassCases& c : CLASSES) {
+    SCOPED_TRACE(c.part);
+    const HandbookCheck::Family& f = run(c.part);
+    for (int p : {RHO, ST, VIS, E}) f.expectTrend(p, -1, 0.001, 1e9);
+    for (int p : {DLL, DIF}) f.expectTrend(p, 1, 0.001, 1e9);
+    for (int p : {CTE, MTE}) f.expectTrend(p, 1, 0.001, 1e9, {CANOLA});
+  }
+  const foods00::Foods& r = foods00::canolaToCrambe();
+  for (int p : {CTE, MTE})
+    for (int o = 0; o < 3; ++o) {
+      const BlockOfData& d = r.at(CANOLA, p, 1, o);
+      const double lo = d.getTemperature(0), hi = d.getTemperature(1);
+      double last = foods00::valueAt(d, p, o == 0 ? 330.0 : lo);
+      for (double x = (o == 0 ? 330.0 : lo) + 5; x <= hi; x += 5) {
+        const double v = foods00::valueAt(d, p, x);
+        EXPECT_GE(v, last) << p << " orientation " << o << " at " << x;
+        last = v;
+      }
+      EXPECT_GT(foods00::valueAt(d, p, hi), foods00::valueAt(d, p, lo)) << p << " orientation " << o;
+    }
 }
