@@ -52,6 +52,11 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later
+        {0, 4, 0, 42, 3411},
+        {1, 7, 0, 32, 17504},
+        {2, 3, 0, 19, 2143},
+        {3, 4, 0, 36, 3412},
+        {4, 12, 2, 42, 3415},
 
         // Foods P05 and later
     }},
