@@ -22,6 +22,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Carbons P00 and later
 
         // Carbons P04 and later
+        {4, 5, 0, 103, 14577},
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later

@@ -1,0 +1,86 @@
+// The graphites of zDefineCarbonsP04 against well-established values of
+// graphite: specific heat, bulk density, expansion, modulus and strength of
+// fine-grain grades near room temperature and hot, and every supplied curve
+// sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/CarbonsP04_Support.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int CS = DefinePropNames::COMPRESSIVE_STRENGTH;
+
+const HandbookCheck::Family& graphites() {
+  static const HandbookCheck::Family f(cb04::classNames(4, 4), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case CASES[] = {
+    // Graphite: 8.52 J/mol-K at 298 K, 21.6 at 1000 K, 25.1 at 2000 K.
+    {243, "Graphite SFG-1", CP, 0, -1, 298, 8.52 / 4.184 / 12.011, 0.03},
+    {243, "Graphite SFG-1", CP, 0, -1, 1000, 21.6 / 4.184 / 12.011, 0.04},
+    {243, "Graphite SFG-1", CP, 0, -1, 2000, 25.1 / 4.184 / 12.011, 0.03},
+    // Bulk densities of fine-grain molded and extruded graphites, 1.75 to
+    // 1.90 g/cm3; 1.3 % less at 1800 K for an average expansion of 0.45 %.
+    {14577, "Graphite RVA", RHO, 0, -1, 293, 1.82, 0.05},
+    {14579, "Graphite RVD", RHO, 0, -1, 1800, 1.82 * 0.987, 0.05},
+    {243, "Graphite SFG-1", RHO, 0, -1, 293, 1.85, 0.03},
+    {14585, "Graphite SCF", RHO, 0, -1, 1073, 1.83, 0.04},
+    // Polycrystalline graphite with the grain: 2 to 2.5 um/m-K near 300 K,
+    // 4 to 5 at 1800 K; across the grain a sixth more for this grade.
+    {14577, "Graphite RVA", CTE, 0, 0, 293, 2.2e-6, 0.15},
+    {14577, "Graphite RVA", CTE, 0, 1, 1800, 5.4e-6, 0.2},
+    // Fine-grain graphite: E about 11 GPa with the grain, a fifth more at
+    // 2000 K; tensile strength about 20 MPa, 1.7 times that at 2500 K;
+    // compressive strength about 2.5 times the flexural.
+    {14578, "Graphite RVC", E, 0, 0, 293, 11.0, 0.15},
+    {14578, "Graphite RVC", E, 0, 0, 2000, 11.0 * 1.2, 0.15},
+    {14577, "Graphite RVA", UTS, 0, 0, 293, 20.0, 0.2},
+    {14577, "Graphite RVA", UTS, 0, 0, 2500, 34.0, 0.2},
+    {14579, "Graphite RVD", CS, 0, 0, 293, 2.5 * 32.44, 0.1},
+    // Superfine isomolded graphite: about 70 W/m-K at room temperature and
+    // 0.5 cm2/s.
+    {243, "Graphite SFG-1", K, 0, -1, 293, 0.70, 0.1},
+    {243, "Graphite SFG-1", DIF, 0, -1, 293, 0.53, 0.1},
+};
+
+// The handbook's specific heat climbs past 3200 K to 0.69 cal/g-K at 3800 K,
+// where graphite has about 26.5 J/mol-K.  RVC expands with the grain nearly
+// twice as fast as the graphites of this kind at 1800 K, by the report's own
+// dL/L (its CTE is that curve's slope).
+const Case SOURCES_OWN[] = {
+    {243, "Graphite SFG-1", CP, 0, -1, 3800, 26.5 / 4.184 / 12.011, 0.15, Q},
+    {14578, "Graphite RVC", CTE, 0, 0, 1800, 4.5e-6, 0.3, DQ, DLL},
+};
+
+}  // namespace
+
+TEST(CarbonsP04_HandbookValues, RoomTemperatureAndHotValuesAgree) {
+  EXPECT_EQ(16, graphites().expectAgreeing(CASES));
+}
+
+TEST(CarbonsP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  for (const Case& c : SOURCES_OWN) graphites().expectSourcesOwn(c);
+}
+
+TEST(CarbonsP04_HandbookValues, SuppliedCurvesArePositive) {
+  graphites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CS, CTE, MTE});
+}
+
+// Densities, conductivities and diffusivities fall as graphite warms; its
+// expansion coefficients rise (RVC's turn down past 2650 K by a quarter of a
+// per cent, as the slope of the report's dL/L does), and its modulus and strengths rise to
+// about 2300 K before they fall (RVD's across-grain modulus follows RVA's
+// curve, 0.2 % down near 400 K).
+TEST(CarbonsP04_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = graphites();
+  for (int p : {RHO, K, DIF}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.002, 1e9, {14578});
+  for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 2650, {}, {14578});
+  f.expectTrend(E, 1, 0.003, 2100);
+  for (int p : {UTS, CS}) f.expectTrend(p, 1, 0.002, 2300);
+}
