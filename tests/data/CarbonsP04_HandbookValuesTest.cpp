@@ -1,4 +1,4 @@
-// The graphites of zDefineCarbonsP04 against well-established values of
+// The graphites of zDefineCarbonsP04 and P05 against well-established values of
 // graphite: specific heat, bulk density, expansion, modulus and strength of
 // fine-grain grades near room temperature and hot, and every supplied curve
 // sampled for sign and trend.
@@ -15,7 +15,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int CS = DefinePropNames::COMPRESSIVE_STRENGTH;
 
 const HandbookCheck::Family& graphites() {
-  static const HandbookCheck::Family f(cb04::classNames(4, 4), 10, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cb04::classNames(4, 5), 20, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -46,6 +46,20 @@ const Case CASES[] = {
     // 0.5 cm2/s.
     {243, "Graphite SFG-1", K, 0, -1, 293, 0.70, 0.1},
     {243, "Graphite SFG-1", DIF, 0, -1, 293, 0.53, 0.1},
+    // TRA-1: 1.77 g/cm3 and 16 uohm-m, about 0.8 of that near 1300 K;
+    // machined graphite radiates with an emissivity of about 0.8 at 2000 K.
+    {244, "Graphite TRA-1", RHO, 0, -1, 293, 1.77, 0.02},
+    {244, "Graphite TRA-1", RES, 0, -1, 293, 1.6e-5, 0.1},
+    {244, "Graphite TRA-1", RES, 0, -1, 1300, 0.8 * 1.6e-5, 0.1},
+    {244, "Graphite TRA-1", DefinePropNames::HEMI_TOTAL_EMISSIVITY, 0, -1, 2000, 0.80, 0.06},
+    // Hot-worked graphites of the ZT kind: about 1.95 g/cm3, moduli with
+    // the grain near 20 GPa (7 GPa for the weak ZTC, and 1.35 times that at
+    // 2000 K).
+    {14571, "Graphite ZTA", RHO, 0, -1, 293, 1.95, 0.03},
+    {14571, "Graphite ZTA", E, 0, 0, 293, 20.0, 0.1},
+    {14572, "Graphite ZTC", E, 0, 0, 293, 7.0, 0.1},
+    {14572, "Graphite ZTC", E, 0, 0, 2000, 1.35 * 7.0, 0.1},
+    {14571, "Graphite ZTA", UTS, 0, 0, 293, 25.0, 0.15},
 };
 
 // The handbook's specific heat climbs past 3200 K to 0.69 cal/g-K at 3800 K,
@@ -60,7 +74,7 @@ const Case SOURCES_OWN[] = {
 }  // namespace
 
 TEST(CarbonsP04_HandbookValues, RoomTemperatureAndHotValuesAgree) {
-  EXPECT_EQ(16, graphites().expectAgreeing(CASES));
+  EXPECT_EQ(25, graphites().expectAgreeing(CASES));
 }
 
 TEST(CarbonsP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {

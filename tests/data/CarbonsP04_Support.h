@@ -78,12 +78,15 @@ inline std::string directionText(const std::string& orientationLabel) {
 /// Expects every orientation set of the record to be a grain direction whose
 /// note begins with its direction text and holds the record's sample text;
 /// the phase-level sets name the sample too.  A conductivity note ends with
-/// the reciprocal wording, a resistivity note does not.
-inline void expectGrainNotes(const Material& m, const std::string& sample) {
+/// the reciprocal wording, a resistivity note does not.  The properties in
+/// `otherSource` come from another sample report and are left out.
+inline void expectGrainNotes(const Material& m, const std::string& sample, const std::vector<int>& otherSource = {}) {
   const std::string with = str(ConstantsForCarbons::WITH_GRAIN), across = str(ConstantsForCarbons::CROSS_GRAIN),
                     average = str(ConstantsForCarbons::WEIGHTED_AVERAGE),
                     reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
   DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& d) {
+    for (int o : otherSource)
+      if (o == p) return;
     SCOPED_TRACE(str(m.getFullName()) + " property " + std::to_string(p) + " orientation " + std::to_string(r));
     const std::string note = str(d.note);
     EXPECT_NE(std::string::npos, note.find(sample)) << note;
@@ -175,5 +178,8 @@ inline void expectResistivityPairs(const Material& m) {
 
 /// The graphites of zDefineCarbonsP04, loaded at an index away from 0.
 inline const Carbons& graphitesP04() { static const Carbons c(4, 4, 40, 5); return c; }
+
+/// The graphites of zDefineCarbonsP05, loaded at an index away from 0.
+inline const Carbons& graphitesP05() { static const Carbons c(5, 5, 70, 5); return c; }
 
 }  // namespace cb04
