@@ -24,6 +24,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Carbons P04 and later
         {4, 5, 0, 103, 14577},
         {5, 5, 0, 107, 244},
+        {6, 10, 2, 91, 14575},
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later

@@ -179,6 +179,27 @@ inline void expectResistivityPairs(const Material& m) {
 /// The graphites of zDefineCarbonsP04, loaded at an index away from 0.
 inline const Carbons& graphitesP04() { static const Carbons c(4, 4, 40, 5); return c; }
 
+/// The graphites and fullerites of zDefineCarbonsP06, loaded at an index
+/// away from 0.
+inline const Carbons& graphitesP06() { static const Carbons c(6, 6, 55, 10); return c; }
+
+/// Expects a fullerite's elastic constants: v = E / (2 G) - 1 and
+/// B = E G / (3 (3 G - E)) over the range of the moduli.
+inline void expectElasticConstantsFromEAndG(const Material& m) {
+  const BlockOfData* e = DataTest::dataSet(m, P::ELASTIC_MODULUS, 0);
+  const BlockOfData* g = DataTest::dataSet(m, P::SHEAR_MODULUS, 0);
+  const BlockOfData* v = DataTest::dataSet(m, P::POISSONS_RATIO, 0);
+  const BlockOfData* b = DataTest::dataSet(m, P::BULK_MODULUS, 0);
+  ASSERT_TRUE(e && g && v && b) << str(m.getFullName());
+  const double lo = e->getTemperature(0), hi = e->getTemperature(1);
+  for (int k = 0; k <= 10; ++k) {
+    const double x = lo + (hi - lo) * k / 10;
+    const double E = valueAt(*e, P::ELASTIC_MODULUS, x), G = valueAt(*g, P::SHEAR_MODULUS, x);
+    EXPECT_NEAR(E / (2 * G) - 1, valueAt(*v, P::POISSONS_RATIO, x), 1e-3) << str(m.getFullName()) << " " << x;
+    EXPECT_NEAR(E * G / (3 * (3 * G - E)), valueAt(*b, P::BULK_MODULUS, x), 0.01 * E) << str(m.getFullName()) << " " << x;
+  }
+}
+
 /// The graphites of zDefineCarbonsP05, loaded at an index away from 0.
 inline const Carbons& graphitesP05() { static const Carbons c(5, 5, 70, 5); return c; }
 
