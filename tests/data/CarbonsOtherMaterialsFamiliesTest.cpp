@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {4, 5, 0, 103, 14577},
         {5, 5, 0, 107, 244},
         {6, 10, 2, 91, 14575},
+        {7, 19, 6, 51, -1},
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later

@@ -1,5 +1,5 @@
-// The graphites and fullerites of zDefineCarbonsP04 to P06 against
-// well-established values of graphite and of C60: specific heat, bulk density, expansion, modulus and strength of
+// The carbons of zDefineCarbonsP04 to P07 against well-established values of
+// graphite, C60, coal and baked carbon: specific heat, bulk density, expansion, modulus and strength of
 // fine-grain grades near room temperature and hot, and every supplied curve
 // sampled for sign and trend.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int CS = DefinePropNames::COMPRESSIVE_STRENGTH;
 
 const HandbookCheck::Family& graphites() {
-  static const HandbookCheck::Family f(cb04::classNames(4, 6), 30, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cb04::classNames(4, 7), 50, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -69,6 +69,11 @@ const Case CASES[] = {
     {247, "C60 fullerene", RHO, 0, -1, 293, 1.65, 0.03},
     {247, "C60 fullerene", B, 0, -1, 293, 17.0, 0.1},
     {247, "C60 fullerene", E, 0, -1, 293, 15.9, 0.05},
+    // Dry bituminous coal: about 1.15 J/g-K at 340 K, 1.3 at 420 K; baked
+    // carbon electrodes conduct 3 to 5 W/m-K.
+    {17037, "bituminous coal", CP, 0, 1, 340, 1.15 / 4.184, 0.1},
+    {17037, "bituminous coal", CP, 1, 3, 420, 1.3 / 4.184, 0.1},
+    {16890, "Soderberg electrode paste", K, 2, -1, 293, 0.035, 0.25},
 };
 
 // The handbook's specific heat climbs past 3200 K to 0.69 cal/g-K at 3800 K,
@@ -86,7 +91,7 @@ const Case SOURCES_OWN[] = {
 }  // namespace
 
 TEST(CarbonsP04_HandbookValues, RoomTemperatureAndHotValuesAgree) {
-  EXPECT_EQ(32, graphites().expectAgreeing(CASES));
+  EXPECT_EQ(35, graphites().expectAgreeing(CASES));
 }
 
 TEST(CarbonsP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
@@ -94,7 +99,7 @@ TEST(CarbonsP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
 }
 
 TEST(CarbonsP04_HandbookValues, SuppliedCurvesArePositive) {
-  graphites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CS, CTE, MTE});
+  graphites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CS, CTE, MTE, RES});
 }
 
 // Densities, conductivities and diffusivities fall as graphite warms; its
@@ -104,14 +109,28 @@ TEST(CarbonsP04_HandbookValues, SuppliedCurvesArePositive) {
 // sources' dL/L and are left out),
 // and its modulus and strengths rise to about 2300 K before they fall (RVD's
 // across-grain modulus follows RVA's curve, 0.2 % down near 400 K).  The
-// fullerites' moduli soften as they warm.
+// fullerites' moduli soften as they warm.  The paste's binder cokes as it
+// warms, so its conductivity dips and recovers (the study's own curve) and
+// the baked paste's rises as carbon electrodes' does: it is left out.
 TEST(CarbonsP04_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = graphites();
   const std::vector<long> fullerites = {246, 247, 248, 249, 250};
-  for (int p : {RHO, K, DIF}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {RHO, K, DIF}) f.expectTrend(p, -1, 0.001, 1e9, {16890});
   for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.002, 1e9, {14578, 14576, 247, 249, 250});
   for (int p : {DLL, CTE, MTE}) f.expectTrend(p, 1, 0.001, 2650, {}, {14578});
   f.expectTrend(E, 1, 0.003, 2100, fullerites);
   for (int p : {E, G, B}) f.expectTrend(p, -1, 0.001, 1e9, {}, fullerites);
   for (int p : {UTS, CS}) f.expectTrend(p, 1, 0.003, 2300);
+}
+
+// A bed of larger particles has fewer contacts along the current: its
+// resistivity is lower at every temperature.
+TEST(CarbonsP04_HandbookValues, BedResistivityFallsWithParticleSize) {
+  const cb04::Carbons& r = cb04::cokesP07();
+  const struct { long uid; int finer, coarser; } pairs[] = {{252, 0, 1}, {252, 1, 2}, {252, 2, 3}, {255, 1, 0}, {255, 0, 2},
+                                                             {256, 0, 1}};
+  for (const auto& c : pairs)
+    for (double T : {1300.0, 1500.0, 1700.0})
+      EXPECT_GT(cb04::valueAt(r.at(c.uid, RES, 0, c.finer), RES, T), cb04::valueAt(r.at(c.uid, RES, 0, c.coarser), RES, T))
+          << c.uid << " " << c.finer << " " << T;
 }

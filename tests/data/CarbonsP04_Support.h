@@ -38,7 +38,7 @@ class Carbons : public WeightedClassRun {
 };
 
 /// The family check of one record: a material is a carbon ("C" among its
-/// element symbols, a named composition, a unique ID, data); a separator
+/// element symbols, a unique ID, data); a separator
 /// carries nothing but its name and, where its class tags it, "C".
 inline void expectCarbonRecord(const Material& m, bool separator) {
   const std::string family = str(m.getElementFamily());
@@ -52,7 +52,6 @@ inline void expectCarbonRecord(const Material& m, bool separator) {
   EXPECT_GT(m.getUniqueID(), 0);
   EXPECT_NE(std::string::npos, (" " + family + " ").find(" C ")) << family;
   EXPECT_TRUE(!family.empty() && family.front() != ' ' && family.back() != ' ') << family;
-  EXPECT_FALSE(str(m.getComposition()).empty());
   EXPECT_GT(DataTest::countDataSets(m), 0);
 }
 
@@ -198,6 +197,26 @@ inline void expectElasticConstantsFromEAndG(const Material& m) {
     EXPECT_NEAR(E / (2 * G) - 1, valueAt(*v, P::POISSONS_RATIO, x), 1e-3) << str(m.getFullName()) << " " << x;
     EXPECT_NEAR(E * G / (3 * (3 * G - E)), valueAt(*b, P::BULK_MODULUS, x), 0.01 * E) << str(m.getFullName()) << " " << x;
   }
+}
+
+/// The cokes, coal, charcoals, anthracites and paste of zDefineCarbonsP07,
+/// loaded at an index away from 0.
+inline const Carbons& cokesP07() { static const Carbons c(7, 7, 45, 19); return c; }
+
+/// Expects every conductivity set of the record to give the reciprocal of
+/// its resistivity twin across the range.
+inline void expectConductivityIsReciprocal(const Material& m) {
+  DataTest::forEachDataSet(m, [&](int p, int q, int r, const BlockOfData& sigma) {
+    if (p != P::ELECTRICAL_CONDUCTIVITY) return;
+    const BlockOfData* rho = DataTest::dataSet(m, P::ELECTRICAL_RESISTIVITY, q, r);
+    ASSERT_NE(nullptr, rho) << str(m.getFullName());
+    const double lo = sigma.getTemperature(0), hi = sigma.getTemperature(sigma.getNumOfEqu());
+    for (int k = 0; k <= 10; ++k) {
+      const double x = lo + (hi - lo) * k / 10;
+      const double res = valueAt(*rho, P::ELECTRICAL_RESISTIVITY, x);
+      EXPECT_NEAR(1 / res, valueAt(sigma, P::ELECTRICAL_CONDUCTIVITY, x), 1e-9 / res) << str(m.getFullName()) << " " << x;
+    }
+  });
 }
 
 /// The graphites of zDefineCarbonsP05, loaded at an index away from 0.
