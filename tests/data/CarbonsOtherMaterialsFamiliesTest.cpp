@@ -60,6 +60,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later
+        {0, 15, 2, 65, 385},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later

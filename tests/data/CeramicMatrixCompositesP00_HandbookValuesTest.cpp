@@ -1,0 +1,65 @@
+// The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00
+// against well-established values of the fibres and of their constituents,
+// and every supplied curve sampled for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/CeramicMatrixCompositesP00_Support.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
+
+const HandbookCheck::Family& composites() {
+  static const HandbookCheck::Family f(cmc00::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case CASES[] = {
+    // Nextel 480: 1.9 GPa at room temperature, under half that at 1573 K;
+    // Nicalon NL-200: 2.9 to 3.0 GPa, about 2.2 at 1273 K.
+    {385, "Nextel 480 mullite fibers", UTS, 0, -1, 293, 1900, 0.1},
+    {385, "Nextel 480 mullite fibers", UTS, 0, -1, 1573, 850, 0.2},
+    {386, "Nicalon SiC fibers", UTS, 0, -1, 293, 2950, 0.1},
+    {386, "Nicalon SiC fibers", UTS, 0, -1, 1273, 2200, 0.15},
+    // Silicon carbide: 0.67 J/g-K at 293 K, 1.11 at 973 K; TiC 0.56 at 293 K.
+    {396, "SiC fiber / SiC CVI", CP, 0, -1, 293, 0.67 / 4.184, 0.03},
+    {396, "SiC fiber / SiC CVI", CP, 0, -1, 973, 1.11 / 4.184, 0.04},
+    {393, "20 vol % carbon fiber / TiC", CP, 0, -1, 293, 0.58 / 4.184, 0.05},
+    // C/SiC expands by 2 to 5e-6/K; melt-infiltrated SiC/SiC stiffness 200
+    // to 250 GPa; CVI SiC/SiC 130 to 150 GPa.
+    {389, "Carbon fiber / SiC CVI", CTE, 0, 3, 1000, 3.4e-6, 0.3},
+    {395, "40 vol % SiC fibers / SiC liquid infiltration", E, 0, -1, 293, 220, 0.1},
+    {396, "SiC fiber / SiC CVI", E, 0, -1, 293, 140, 0.1},
+    // SiC and C/C-SiC surfaces radiate with 0.85 to 0.9 at 1500 K.
+    {395, "40 vol % SiC fibers / SiC liquid infiltration", EPS, 0, -1, 1500, 0.87, 0.05},
+    {394, "C / C-SiC liquid Si infiltration (LSI)", EPS, 0, 0, 1500, 0.87, 0.05},
+    // C/C-SiC across its fibre plane: about 10 W/m-K.
+    {394, "C / C-SiC liquid Si infiltration (LSI)", K, 0, 3, 293, 0.10, 0.2},
+};
+
+}  // namespace
+
+TEST(CeramicMatrixCompositesP00_HandbookValues, RoomTemperatureAndHotValuesAgree) {
+  EXPECT_EQ(13, composites().expectAgreeing(CASES));
+}
+
+TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
+  composites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CTE, MTE, EPS});
+}
+
+// Fibre strengths, moduli, densities and the composites' conductivities and
+// diffusivities fall as they warm (but CVI SiC/SiC's, whose conductivity in
+// nitrogen follows the study's curve in vacuum up to 700 K, and C/SiC made by
+// liquid infiltration, whose diffusivity stays level within half a per cent
+// as the study's conductivity rises with the specific heat); specific heats
+// and emissivities rise.
+TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = composites();
+  for (int p : {UTS, E, RHO}) f.expectTrend(p, -1, 0.001, 1e9);
+  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.001, 1e9, {388, 396});
+  for (int p : {CP, EPS}) f.expectTrend(p, 1, 0.001, 1e9);
+}

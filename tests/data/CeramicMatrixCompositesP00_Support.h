@@ -1,0 +1,120 @@
+// The ceramic-matrix composite family, zDefineCeramicMatrixCompositesP00
+// onwards, for its tests: a run of its classes and the family checks of a
+// composite's record (element symbols, composition), kept general over the
+// family's classes, with the relation checks the carbon line shares.
+// Header only: the test folder builds its *Test.cpp files.
+#pragma once
+
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/CarbonsP04_Support.h"
+#include "data/WeightedClassRun.h"
+#include "model/Material.h"
+#include "support/DataTestSupport.h"
+
+namespace cmc00 {
+
+using cb04::expectDensityFromExpansion;
+using cb04::expectDiffusivityFromConductivity;
+using ElementTest::str;
+using FeAlloysTest::countSets;
+using FeAlloysTest::valueAt;
+using P = DefinePropNames;
+
+/// Names of the family's classes first to last
+/// ("zDefineCeramicMatrixCompositesP00" ...).
+inline std::vector<std::string> classNames(int first, int last) {
+  return DataTest::range("zDefineCeramicMatrixCompositesP", first, last, 2);
+}
+
+/// A run of the family's classes, first to last (see WeightedClassRun).
+class Composites : public WeightedClassRun {
+ public:
+  Composites(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
+};
+
+/// The element symbols of a family text ("Al Si C" gives Al, Si, C).
+inline std::vector<std::string> symbols(const std::string& family) {
+  std::istringstream in(family);
+  std::vector<std::string> out;
+  for (std::string s; in >> s;) out.push_back(s);
+  return out;
+}
+
+/// The family check of one record: a separator carries nothing but its
+/// name; a composite has a unique ID, data and element symbols (a capital
+/// and at most one small letter each, none twice) among which is the
+/// matrix's or fibre's carbon, silicon or oxygen; a composition, when set,
+/// names its constituents in per cent by volume or weight and carries no
+/// molecular weight.
+inline void expectCompositeRecord(const Material& m, bool separator) {
+  const std::string family = str(m.getElementFamily());
+  if (separator) {
+    EXPECT_EQ(-1, m.getUniqueID());
+    EXPECT_EQ("", family);
+    EXPECT_EQ("", str(m.getComposition()));
+    EXPECT_EQ(0, DataTest::countDataSets(m));
+    return;
+  }
+  SCOPED_TRACE(str(m.getFullName()));
+  EXPECT_GT(m.getUniqueID(), 0);
+  EXPECT_GT(DataTest::countDataSets(m), 0);
+  const std::vector<std::string> s = symbols(family);
+  ASSERT_FALSE(s.empty());
+  std::set<std::string> seen;
+  bool matrix = false;
+  for (const std::string& e : s) {
+    EXPECT_TRUE(std::isupper((unsigned char)e[0]) && e.size() <= 2 && (e.size() == 1 || std::islower((unsigned char)e[1])))
+        << family;
+    EXPECT_TRUE(seen.insert(e).second) << family;
+    matrix = matrix || e == "C" || e == "Si" || e == "O";
+  }
+  EXPECT_TRUE(matrix) << family;
+  const std::string comp = str(m.getComposition());
+  if (!comp.empty() && comp.find('%') != std::string::npos)
+    EXPECT_TRUE(comp.find("(vol %)") != std::string::npos || comp.find("(wt %)") != std::string::npos) << comp;
+  EXPECT_EQ(0.0, m.getMolecularWeight());
+}
+
+/// Expects the run's records: separators at the 1-based positions given,
+/// the materials with their unique IDs in order and their set counts.
+struct Row {
+  long uid;
+  const char* name;
+  const char* family;
+  const char* composition;
+  int curves, singles;
+};
+
+inline void expectRows(const Composites& run, const std::vector<int>& separators, const std::vector<Row>& rows) {
+  ASSERT_EQ(run.start() + (long)(separators.size() + rows.size()), run.end());
+  size_t next = 0;
+  for (int i = 0; i < run.records(); ++i) {
+    const Material& m = run.record(i);
+    bool separator = false;
+    for (int s : separators) separator = separator || s == i + 1;
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(separator, m.getFullName() == Material::BREAK_STRING);
+    expectCompositeRecord(m, separator);
+    if (separator || next >= rows.size()) continue;
+    const Row& r = rows[next++];
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.family, str(m.getElementFamily()));
+    EXPECT_EQ(r.composition, str(m.getComposition()));
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+  }
+}
+
+/// The fibres and composites of zDefineCeramicMatrixCompositesP00, loaded at
+/// an index away from 0.
+inline const Composites& compositesP00() { static const Composites c(0, 0, 35, 15); return c; }
+
+}  // namespace cmc00
