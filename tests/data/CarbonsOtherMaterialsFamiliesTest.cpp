@@ -61,6 +61,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later
         {0, 15, 2, 65, 385},
+        {1, 19, 4, 71, -1},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later

@@ -1,5 +1,5 @@
-// The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00
-// against well-established values of the fibres and of their constituents,
+// The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00 and
+// P01 against well-established values of the fibres and of their constituents,
 // and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 
 const HandbookCheck::Family& composites() {
-  static const HandbookCheck::Family f(cmc00::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cmc00::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -39,16 +39,24 @@ const Case CASES[] = {
     {394, "C / C-SiC liquid Si infiltration (LSI)", EPS, 0, 0, 1500, 0.87, 0.05},
     // C/C-SiC across its fibre plane: about 10 W/m-K.
     {394, "C / C-SiC liquid Si infiltration (LSI)", K, 0, 3, 293, 0.10, 0.2},
+    // Alumina with 45 wt % TiC: 0.68 J/g-K at 293 K by its constituents;
+    // HfB2 with 20 vol % SiC 9.5 g/cm3; diboride composites near 10 to 15
+    // uohm-cm at room temperature, oxidised surfaces about 0.75 hot.
+    {403, "CC(Al2O3)CC - 45 CC(TiC0.3)CC", CP, 0, -1, 293, 0.68 / 4.184, 0.05},
+    {406, "CC(HfB2)CC - 20 SiC (vol %)", RHO, 0, -1, 293, 9.5, 0.03},
+    {411, "CC(ZrB2)CC - 20 SiC (vol %)", RES, 0, 0, 293, 1.2e-7, 0.3},
+    {411, "CC(ZrB2)CC - 20 SiC (vol %)", EPS, 0, -1, 2000, 0.76, 0.1},
+    {406, "CC(HfB2)CC - 20 SiC (vol %)", K, 0, 0, 293, 0.85, 0.2},
 };
 
 }  // namespace
 
 TEST(CeramicMatrixCompositesP00_HandbookValues, RoomTemperatureAndHotValuesAgree) {
-  EXPECT_EQ(13, composites().expectAgreeing(CASES));
+  EXPECT_EQ(18, composites().expectAgreeing(CASES));
 }
 
 TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
-  composites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CTE, MTE, EPS});
+  composites().expectNonNegative({RHO, K, DIF, CP, E, UTS, CTE, MTE, EPS, RES});
 }
 
 // Fibre strengths, moduli, densities and the composites' conductivities and
@@ -56,10 +64,10 @@ TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
 // nitrogen follows the study's curve in vacuum up to 700 K, and C/SiC made by
 // liquid infiltration, whose diffusivity stays level within half a per cent
 // as the study's conductivity rises with the specific heat); specific heats
-// and emissivities rise.
+// and emissivities rise, and so do the diborides' resistivities.
 TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = composites();
   for (int p : {UTS, E, RHO}) f.expectTrend(p, -1, 0.001, 1e9);
   for (int p : {K, DIF}) f.expectTrend(p, -1, 0.001, 1e9, {388, 396});
-  for (int p : {CP, EPS}) f.expectTrend(p, 1, 0.001, 1e9);
+  for (int p : {CP, EPS, RES}) f.expectTrend(p, 1, 0.001, 1e9);
 }

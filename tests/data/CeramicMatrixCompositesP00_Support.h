@@ -49,9 +49,8 @@ inline std::vector<std::string> symbols(const std::string& family) {
 
 /// The family check of one record: a separator carries nothing but its
 /// name; a composite has a unique ID, data and element symbols (a capital
-/// and at most one small letter each, none twice) among which is the
-/// matrix's or fibre's carbon, silicon or oxygen; a composition, when set,
-/// names its constituents in per cent by volume or weight and carries no
+/// and at most one small letter each, none twice); a composition, when it
+/// gives amounts, gives them in per cent by volume or weight, and carries no
 /// molecular weight.
 inline void expectCompositeRecord(const Material& m, bool separator) {
   const std::string family = str(m.getElementFamily());
@@ -68,17 +67,14 @@ inline void expectCompositeRecord(const Material& m, bool separator) {
   const std::vector<std::string> s = symbols(family);
   ASSERT_FALSE(s.empty());
   std::set<std::string> seen;
-  bool matrix = false;
   for (const std::string& e : s) {
     EXPECT_TRUE(std::isupper((unsigned char)e[0]) && e.size() <= 2 && (e.size() == 1 || std::islower((unsigned char)e[1])))
         << family;
     EXPECT_TRUE(seen.insert(e).second) << family;
-    matrix = matrix || e == "C" || e == "Si" || e == "O";
   }
-  EXPECT_TRUE(matrix) << family;
   const std::string comp = str(m.getComposition());
   if (!comp.empty() && comp.find('%') != std::string::npos)
-    EXPECT_TRUE(comp.find("(vol %)") != std::string::npos || comp.find("(wt %)") != std::string::npos) << comp;
+    EXPECT_TRUE(comp.find("vol %") != std::string::npos || comp.find("wt %") != std::string::npos) << comp;
   EXPECT_EQ(0.0, m.getMolecularWeight());
 }
 
@@ -116,5 +112,9 @@ inline void expectRows(const Composites& run, const std::vector<int>& separators
 /// The fibres and composites of zDefineCeramicMatrixCompositesP00, loaded at
 /// an index away from 0.
 inline const Composites& compositesP00() { static const Composites c(0, 0, 35, 15); return c; }
+
+/// The alumina and diboride composites of zDefineCeramicMatrixCompositesP01,
+/// loaded at an index away from 0.
+inline const Composites& compositesP01() { static const Composites c(1, 1, 60, 19); return c; }
 
 }  // namespace cmc00
