@@ -62,6 +62,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CeramicMatrixComposites P00 and later
         {0, 15, 2, 65, 385},
         {1, 19, 4, 71, -1},
+        {2, 17, 4, 72, 413},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later

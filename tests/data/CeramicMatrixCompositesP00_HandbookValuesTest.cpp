@@ -1,5 +1,5 @@
-// The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00 and
-// P01 against well-established values of the fibres and of their constituents,
+// The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00 to
+// P02 against well-established values of the fibres and of their constituents,
 // and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 
 const HandbookCheck::Family& composites() {
-  static const HandbookCheck::Family f(cmc00::classNames(0, 1), 40, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cmc00::classNames(0, 2), 60, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -47,12 +47,21 @@ const Case CASES[] = {
     {411, "CC(ZrB2)CC - 20 SiC (vol %)", RES, 0, 0, 293, 1.2e-7, 0.3},
     {411, "CC(ZrB2)CC - 20 SiC (vol %)", EPS, 0, -1, 2000, 0.76, 0.1},
     {406, "CC(HfB2)CC - 20 SiC (vol %)", K, 0, 0, 293, 0.85, 0.2},
+    // Carbon/carbon: T-300 cloth laminates conduct 15 to 20 W/m-K in plane
+    // at room temperature; fine-weave carbon-carbon 0.45 cm2/s; graphite's
+    // specific heat 0.71 J/g-K at 293 K and 0.165 at 110 K.
+    {421, "Carbon / carbon from NASA Langley 1", K, 0, 0, 293, 0.17, 0.2},
+    {419, "Carbon fiber / carbon", DIF, 0, -1, 293, 0.45, 0.1},
+    {420, "Carbon fiber / carbon material (N112)", CP, 0, -1, 293, 0.71 / 4.184, 0.03},
+    {419, "Carbon fiber / carbon", CP, 0, -1, 110, 0.165 / 4.184, 0.1},
+    // ZrB2-B4C-SiC near 5.5 g/cm3 with 15 mol % SiC.
+    {3385, "CC(78 ZrB2 - 7 B4C)CC - 15 SiC (mol %)", RHO, 0, -1, 293, 5.48, 0.03},
 };
 
 }  // namespace
 
 TEST(CeramicMatrixCompositesP00_HandbookValues, RoomTemperatureAndHotValuesAgree) {
-  EXPECT_EQ(18, composites().expectAgreeing(CASES));
+  EXPECT_EQ(23, composites().expectAgreeing(CASES));
 }
 
 TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
@@ -63,11 +72,13 @@ TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
 // diffusivities fall as they warm (but CVI SiC/SiC's, whose conductivity in
 // nitrogen follows the study's curve in vacuum up to 700 K, and C/SiC made by
 // liquid infiltration, whose diffusivity stays level within half a per cent
-// as the study's conductivity rises with the specific heat); specific heats
+// as the study's conductivity rises with the specific heat, and the NASA
+// carbon/carbons, whose conductivity through the thickness the database
+// gives rising); fits ripple by up to 0.2 %; specific heats
 // and emissivities rise, and so do the diborides' resistivities.
 TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = composites();
   for (int p : {UTS, E, RHO}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.001, 1e9, {388, 396});
+  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.002, 1e9, {388, 396, 421, 422});
   for (int p : {CP, EPS, RES}) f.expectTrend(p, 1, 0.001, 1e9);
 }

@@ -117,4 +117,8 @@ inline const Composites& compositesP00() { static const Composites c(0, 0, 35, 1
 /// loaded at an index away from 0.
 inline const Composites& compositesP01() { static const Composites c(1, 1, 60, 19); return c; }
 
+/// The diboride, beryllia and carbon composites of
+/// zDefineCeramicMatrixCompositesP02, loaded at an index away from 0.
+inline const Composites& compositesP02() { static const Composites c(2, 2, 80, 17); return c; }
+
 }  // namespace cmc00
