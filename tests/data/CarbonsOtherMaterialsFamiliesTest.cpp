@@ -63,6 +63,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 15, 2, 65, 385},
         {1, 19, 4, 71, -1},
         {2, 17, 4, 72, 413},
+        {3, 14, 0, 75, 423},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later

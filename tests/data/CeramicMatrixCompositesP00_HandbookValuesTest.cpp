@@ -1,5 +1,5 @@
 // The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00 to
-// P02 against well-established values of the fibres and of their constituents,
+// P03 against well-established values of the fibres and of their constituents,
 // and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 
 const HandbookCheck::Family& composites() {
-  static const HandbookCheck::Family f(cmc00::classNames(0, 2), 60, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cmc00::classNames(0, 3), 80, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 
@@ -74,11 +74,13 @@ TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesArePositive) {
 // liquid infiltration, whose diffusivity stays level within half a per cent
 // as the study's conductivity rises with the specific heat, and the NASA
 // carbon/carbons, whose conductivity through the thickness the database
-// gives rising); fits ripple by up to 0.2 %; specific heats
+// gives rising or level); fits ripple by up to 0.2 %; specific heats
 // and emissivities rise, and so do the diborides' resistivities.
 TEST(CeramicMatrixCompositesP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
   const HandbookCheck::Family& f = composites();
   for (int p : {UTS, E, RHO}) f.expectTrend(p, -1, 0.001, 1e9);
-  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.002, 1e9, {388, 396, 421, 422});
+  std::vector<long> rising = {388, 396};
+  for (long uid = 421; uid <= 448; ++uid) rising.push_back(uid);
+  for (int p : {K, DIF}) f.expectTrend(p, -1, 0.002, 1e9, rising);
   for (int p : {CP, EPS, RES}) f.expectTrend(p, 1, 0.001, 1e9);
 }

@@ -121,4 +121,35 @@ inline const Composites& compositesP01() { static const Composites c(1, 1, 60, 1
 /// zDefineCeramicMatrixCompositesP02, loaded at an index away from 0.
 inline const Composites& compositesP02() { static const Composites c(2, 2, 80, 17); return c; }
 
+/// The NASA Langley carbon/carbon composites 3 to 16 of
+/// zDefineCeramicMatrixCompositesP03, loaded at an index away from 0.
+inline const Composites& compositesP03() { static const Composites c(3, 3, 30, 14); return c; }
+
+/// Expects a NASA Langley carbon/carbon record: the through-the-thickness
+/// and in-plane conductivities (where it has them) are diffusivity x
+/// specific heat x the record's constant density, and the density is a
+/// single value with neither note nor reference.
+inline void expectNasaCarbonCarbon(const Composites& run, long uid, double tolerance) {
+  SCOPED_TRACE(uid);
+  const Material& m = run.byId(uid);
+  EXPECT_EQ("C", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getComposition()));
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  EXPECT_TRUE(rho.isSinglePointData());
+  EXPECT_EQ("", str(rho.note));
+  EXPECT_EQ("", str(rho.getReference()));
+  const BlockOfData& cp = run.at(uid, P::SPECIFIC_HEAT, 0);
+  for (int o = 0; o < 2; ++o) {
+    const BlockOfData* k = run.find(uid, P::THERMAL_CONDUCTIVITY, 0, o);
+    if (!k) continue;
+    EXPECT_NE(std::string::npos, str(k->note).find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TD_SH_CONSTANT_DENSITY)));
+    EXPECT_EQ(run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, o), run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 0, o));
+    expectDiffusivityFromConductivity(run.at(uid, P::THERMAL_DIFFUSIVITY, 0, o), *k, cp, rho, tolerance);
+  }
+  DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
+    EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
+    if (!d.isSinglePointData()) EXPECT_EQ(str(run.at(uid, P::SPECIFIC_HEAT, 0).getReference()), str(d.getReference()));
+  });
+}
+
 }  // namespace cmc00
