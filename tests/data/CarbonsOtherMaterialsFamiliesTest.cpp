@@ -64,6 +64,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 19, 4, 71, -1},
         {2, 17, 4, 72, 413},
         {3, 14, 0, 75, 423},
+        {4, 12, 0, 72, 437},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later

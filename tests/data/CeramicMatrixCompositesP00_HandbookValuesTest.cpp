@@ -1,5 +1,5 @@
 // The ceramic fibres and composites of zDefineCeramicMatrixCompositesP00 to
-// P03 against well-established values of the fibres and of their constituents,
+// P04 against well-established values of the fibres and of their constituents,
 // and every supplied curve sampled for sign and trend.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace HandbookCheck::Shorthand;
 constexpr int EPS = DefinePropNames::NORMAL_TOTAL_EMISSIVITY;
 
 const HandbookCheck::Family& composites() {
-  static const HandbookCheck::Family f(cmc00::classNames(0, 3), 80, HandbookCheck::Family::BY_UNIQUE_ID);
+  static const HandbookCheck::Family f(cmc00::classNames(0, 4), 100, HandbookCheck::Family::BY_UNIQUE_ID);
   return f;
 }
 

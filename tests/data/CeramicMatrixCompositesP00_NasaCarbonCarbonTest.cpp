@@ -59,3 +59,22 @@ TEST(CeramicMatrixCompositesP03, ConductivitiesFollowFromDiffusivity) {
 TEST(CeramicMatrixCompositesP03, SeriesBeginsInTheClassBefore) {
   for (long uid : {421L, 422L}) expectNasaCarbonCarbon(compositesP02(), uid, 0.04);
 }
+
+TEST(CeramicMatrixCompositesP04, RecordsSetsAndRelations) {
+  const Composites& r = compositesP04();
+  ASSERT_EQ(r.start() + 12, r.end());
+  for (int i = 0; i < 12; ++i) {
+    const Material& m = r.record(i);
+    EXPECT_EQ(437 + i, m.getUniqueID());
+    EXPECT_EQ("Carbon / carbon from NASA Langley " + std::to_string(i + 17), str(m.getFullName()));
+    expectCompositeRecord(m, false);
+    EXPECT_EQ(5, countSets(m).curves) << i;
+    EXPECT_EQ(1, countSets(m).singles) << i;
+    expectNasaCarbonCarbon(r, 437 + i, 0.06);
+  }
+  // The last two run to 2446 K; text B serves eight records.
+  EXPECT_EQ(2446.0, r.at(447, P::SPECIFIC_HEAT, 0).getTemperature(1));
+  EXPECT_EQ(2, r.at(448, P::THERMAL_DIFFUSIVITY, 0, 0).getNumOfEqu());
+  for (long uid = 440; uid <= 446; ++uid)
+    EXPECT_EQ(str(r.at(439, P::SPECIFIC_HEAT, 0).note), str(r.at(uid, P::SPECIFIC_HEAT, 0).note)) << uid;
+}

@@ -125,6 +125,10 @@ inline const Composites& compositesP02() { static const Composites c(2, 2, 80, 1
 /// zDefineCeramicMatrixCompositesP03, loaded at an index away from 0.
 inline const Composites& compositesP03() { static const Composites c(3, 3, 30, 14); return c; }
 
+/// The NASA Langley carbon/carbon composites 17 to 28 of
+/// zDefineCeramicMatrixCompositesP04, loaded at an index away from 0.
+inline const Composites& compositesP04() { static const Composites c(4, 4, 50, 12); return c; }
+
 /// Expects a NASA Langley carbon/carbon record: the through-the-thickness
 /// and in-plane conductivities (where it has them) are diffusivity x
 /// specific heat x the record's constant density, and the density is a
