@@ -26,6 +26,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {3, 11, 0, 105, 236},
 
         // Carbons P04 and later
+        {4, 5, 0, 103, 14577},
+        {5, 5, 0, 107, 244},
+        {6, 10, 2, 91, 14575},
+        {7, 19, 6, 51, -1},
     }},
     {"zDefineThermalInsulatorsP", 1, 16, {
         // ThermalInsulators P00 and later
@@ -74,6 +78,11 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later
+        {0, 15, 2, 65, 385},
+        {1, 19, 4, 71, -1},
+        {2, 17, 4, 72, 413},
+        {3, 14, 0, 75, 423},
+        {4, 12, 0, 72, 437},
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later
