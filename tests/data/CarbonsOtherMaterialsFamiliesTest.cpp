@@ -33,6 +33,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // MineralsRocksSoils P00 and later
 
         // MineralsRocksSoils P03 and later
+        {3, 21, 6, 100, -1},
     }},
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later
