@@ -34,6 +34,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
 
         // MineralsRocksSoils P03 and later
         {3, 21, 6, 100, -1},
+        {4, 17, 2, 32, -1},
     }},
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later

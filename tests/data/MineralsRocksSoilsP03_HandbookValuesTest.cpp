@@ -1,4 +1,5 @@
-// The rocks, minerals and concretes of zDefineMineralsRocksSoilsP03 against
+// The rocks, minerals and concretes of zDefineMineralsRocksSoilsP03 and the
+// powders, tiles and soils of P04 against
 // well-established handbook values: conductivities, specific heats and
 // densities at room temperature and above, the sources' own deviations
 // (the Acrogem sandstone's density loss on heating, the Ordos specific-heat
@@ -74,7 +75,46 @@ const Case SOURCES_OWN[] = {
     {17093, "Talc", K, 1, 3, 293.15, 6.1e-2, 0.15, S},
 };
 
+const HandbookCheck::Family& soils() {
+  static const HandbookCheck::Family f(min03::classNames(4, 4), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       min03::atomicWeights());
+  return f;
+}
+
+const Case SOIL_CASES[] = {
+    // Loose dry mineral powders 0.1 to 0.2 W/m-K at room temperature.
+    {1786, "Brick powder", K, 0, -1, 293.15, 0.16e-2, 0.25},
+    {1789, "Swamp clay", K, 0, -1, 293.15, 0.15e-2, 0.25},
+    // Fire-clay brick 0.5 to 0.6 mm2/s; fired clay roofing tile 15 to 20
+    // MPa in bending.
+    {1779, "Aluminosilicate fire clay brick", DIF, 0, -1, 293.15, 0.55e-2, 0.1},
+    {1782, "Roofing tile K12 fired at 1200 C", UTS, 0, -1, 293.15, 17, 0.15},
+    // Dry loam 0.8 J/g-K and 0.3 to 0.5 W/m-K at room temperature.
+    {1783, "Soil (Egyptian farmland)", CP, 0, -1, 293.15, 0.8 / 4.184, 0.1},
+    {1783, "Soil (Egyptian farmland)", K, 0, -1, 293.15, 0.45e-2, 0.2},
+    // Wet marl: frozen 2.0 W/m-K, thawed 1.55 W/m-K.
+    {17171, "Soil (blue marlstone rock)", K, 0, 0, 258.15, 2.0e-2, 0.1},
+    {17171, "Soil (blue marlstone rock)", K, 0, 0, 283.15, 1.55e-2, 0.1},
+};
+
 }  // namespace
+
+TEST(MineralsRocksSoilsP04_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(8, soils().expectAgreeing(SOIL_CASES)); }
+
+TEST(MineralsRocksSoilsP04_HandbookValues, SuppliedCurvesArePositive) {
+  soils().expectNonNegative({K, DIF, CP, UTS, RES});
+}
+
+// The powder beds conduct better as radiation crosses them; diffusivities
+// fall with temperature; the tiles weaken as the ice in their pores melts.
+// (The farmland soil's conductivity and specific heat peak where it loses
+// its bound water, and the Italian soils thaw: neither is monotone.)
+TEST(MineralsRocksSoilsP04_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = soils();
+  f.expectTrend(K, 1, 0.001, 1e9, {}, {1786, 1788, 1787, 1791, 1789});
+  f.expectTrend(DIF, -1, 0.001, 1e9);
+  f.expectTrend(UTS, -1, 0.001, 1e9);
+}
 
 TEST(MineralsRocksSoilsP03_HandbookValues, RoomTemperatureAndElevatedValuesAgree) {
   EXPECT_EQ(25, rocks().expectAgreeing(CASES));
