@@ -61,6 +61,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later
+        {0, 17, 2, 85, 1821},
     }},
 };
 // clang-format on
