@@ -52,6 +52,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
+        {0, 1, 0, 81, 2151},
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later
