@@ -53,6 +53,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
         {0, 1, 0, 81, 2151},
+        {1, 4, 2, 50, -1},
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later

@@ -45,7 +45,50 @@ const Case CASES[] = {
     {2151, "Air", K, 1, 15, 100, 1.45e-3, 0.15},
 };
 
+const HandbookCheck::Family& sea() {
+  static const HandbookCheck::Family f(other00::classNames(1, 1), 10, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       other00::atomicWeights());
+  return f;
+}
+
+const Case SEA_CASES[] = {
+    // Sea water of 35 g/kg at 20 C: 0.596 W/m-K, 3.993 J/g-K, 1.077 mPa-s;
+    // 72.7 mN/m at 25 C.
+    {3428, "Seawater", K, 1, 0, 293.15, 5.96e-3, 0.02},
+    {3428, "Seawater", CP, 1, 0, 293.15, 3.993 / 4.184, 0.01},
+    {3428, "Seawater", VISC, 1, 0, 293.15, 1.077e-3, 0.02},
+    {3428, "Seawater", DefinePropNames::SURFACE_TENSION, 1, 2, 298.15, 72.7e-3, 0.02},
+};
+
+// The sources' own: the Andaman Sea water measures 0.258 ohm-m at 25 C, where
+// water of its 33 g/kg conducts 5.0 S/m (0.20 ohm-m); the other seas are
+// scaled from it and carry its level.  The waveguide cell gives 10 k ppm
+// water 50.6 at 6 GHz and 15 C, where its Debye relaxation gives 66.
+const Case SEA_SOURCES_OWN[] = {
+    {3428, "Seawater", RES, 0, 0, 298.15, 0.20, 0.1, Q},
+    {3428, "Seawater", DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 6e9, 66, 0.1, Q},  // at 6 GHz
+};
+
 }  // namespace
+
+TEST(OtherMatsP01_HandbookValues, SeawaterValuesAgree) { EXPECT_EQ(4, sea().expectAgreeing(SEA_CASES)); }
+
+TEST(OtherMatsP01_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { sea().expectSourcesOwnOf(SEA_SOURCES_OWN); }
+
+TEST(OtherMatsP01_HandbookValues, SuppliedCurvesArePositive) {
+  sea().expectNonNegative({K, CP, VISC, RES, DefinePropNames::SURFACE_TENSION,
+                           DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY});
+}
+
+// Resistivities, viscosities and surface tensions fall with temperature;
+// the specific heat rises.
+TEST(OtherMatsP01_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = sea();
+  f.expectTrend(RES, -1, 0.001, 1e9);
+  f.expectTrend(VISC, -1, 0.001, 1e9);
+  f.expectTrend(DefinePropNames::SURFACE_TENSION, -1, 0.001, 1e9);
+  f.expectTrend(CP, 1, 0.001, 1e9);
+}
 
 TEST(OtherMatsP00_HandbookValues, GasAndLiquidValuesAgree) { EXPECT_EQ(14, air().expectAgreeing(CASES)); }
 

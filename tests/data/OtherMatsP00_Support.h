@@ -1,4 +1,4 @@
-// The other-materials line, zDefineOtherMatsP00 on, for its tests: a run of
+// The other-materials line, zDefineOtherMatsP00 on, for its tests: runs of
 // the family's classes loaded once with the atomic weights, and the
 // family's record checks (kept general for every class of the family): a
 // separator carries the break name and nothing else; a material its unique
@@ -36,6 +36,12 @@ class OtherMats : public WeightedClassRun {
 /// zDefineOtherMatsP00 (air) loaded at an index away from 0.
 inline const OtherMats& p00() {
   static const OtherMats m(0, 0, 40, 1);
+  return m;
+}
+
+/// zDefineOtherMatsP01 (Glyptal and sea water) loaded at an index away from 0.
+inline const OtherMats& p01() {
+  static const OtherMats m(1, 1, 40, 4);
   return m;
 }
 
