@@ -54,6 +54,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // OtherMats P00 and later
         {0, 1, 0, 81, 2151},
         {1, 4, 2, 50, -1},
+        {2, 2, 1, 10, -1},
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later

@@ -69,7 +69,33 @@ const Case SEA_SOURCES_OWN[] = {
     {3428, "Seawater", DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0, 6e9, 66, 0.1, Q},  // at 6 GHz
 };
 
+const HandbookCheck::Family& mixtures() {
+  static const HandbookCheck::Family f(other00::classNames(2, 2), 10, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       other00::atomicWeights());
+  return f;
+}
+
+// Sulfur dioxide gas at 300 K: 12.9 uPa-s; sulfuryl fluoride at 300 K:
+// 0.0136 W/m-K.  (Every equation of the mixtures is its source's own.)
+const Case MIXTURE_CASES[] = {
+    {17826, "CC(SO2F2)CC - CC(SO2)CC mixtures", VISC, 2, 0, 300, 12.9e-6, 0.05},
+    {17826, "CC(SO2F2)CC - CC(SO2)CC mixtures", K, 2, 4, 300, 1.36e-4, 0.1},
+};
+
+// The database's sulfur dioxide conductivity, shared with the sulfur
+// dioxide record, reads 0.0114 W/m-K at 300 K, where the gas conducts
+// 0.0096: the source's own.
+const Case MIXTURE_SOURCES_OWN[] = {
+    {17826, "CC(SO2F2)CC - CC(SO2)CC mixtures", K, 2, 0, 300, 0.96e-4, 0.05, Q},
+};
+
 }  // namespace
+
+TEST(OtherMatsP02_HandbookValues, PureGasValuesAgree) { EXPECT_EQ(2, mixtures().expectAgreeing(MIXTURE_CASES)); }
+
+TEST(OtherMatsP02_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  mixtures().expectSourcesOwnOf(MIXTURE_SOURCES_OWN);
+}
 
 TEST(OtherMatsP01_HandbookValues, SeawaterValuesAgree) { EXPECT_EQ(4, sea().expectAgreeing(SEA_CASES)); }
 

@@ -45,6 +45,13 @@ inline const OtherMats& p01() {
   return m;
 }
 
+/// zDefineOtherMatsP02 (the sulfuryl fluoride and sulfur dioxide mixtures)
+/// loaded at an index away from 0.
+inline const OtherMats& p02() {
+  static const OtherMats m(2, 2, 40, 2);
+  return m;
+}
+
 /// The family's check of one record.
 inline void expectOtherRecord(const Material& r, bool separator) {
   if (separator) {
