@@ -1,0 +1,53 @@
+// The LEXAN FL foams against well-established values of polycarbonate and
+// its structural foams: densities, the solid resin's specific heat and
+// expansion, and the strength curves the guide charts near room
+// temperature; the sources' own deviations; every supplied curve sampled
+// for sign and trend.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/StructuralFoamsP00_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int FS = DefinePropNames::FLEXURAL_STRENGTH;
+constexpr int FM = DefinePropNames::FLEXURAL_MODULUS;
+
+const HandbookCheck::Family& foams() { return PolymerGradesTest::classFamilyOf(foams00::prefix(), 0); }
+
+const Case CASES[] = {
+    // Polycarbonate 1.20 g/cm3, 1.2 J/g-K (0.29 cal/g-K) at room
+    // temperature, 65e-6 /K; a polycarbonate structural foam of specific
+    // gravity 1.0 bends to 70 MPa with a modulus near 2 GPa.
+    {15044, "LEXAN FL400 foam", RHO, 0, -1, 293.15, 1.20, 0.02},
+    {15044, "LEXAN FL400 foam", CTE, 0, 0, 293.15, 65e-6, 0.1},
+    {15037, "LEXAN FL900 foam", FS, 0, 1, 296, 70, 0.1},
+    {15037, "LEXAN FL900 foam", FM, 0, 1, 296, 1.9, 0.1},
+    {15046, "LEXAN FL410 foam", FM, 0, 1, 296, 2.6, 0.1},
+};
+
+// The guide gives the unfilled foams 0.32 Btu/lb-F (0.32 cal/g-K), above
+// the 0.29 of the solid resin.
+const Case SOURCES_OWN[] = {
+    {15044, "LEXAN FL400 foam", CP, 0, -1, 293.15, 0.29, 0.05, S},
+};
+
+}  // namespace
+
+TEST(StructuralFoamsP00_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(5, foams().expectAgreeing(CASES)); }
+
+TEST(StructuralFoamsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { foams().expectSourcesOwnOf(SOURCES_OWN); }
+
+TEST(StructuralFoamsP00_HandbookValues, SuppliedCurvesArePositive) {
+  foams().expectNonNegative({UTS, FS, FM, DefinePropNames::ENG_STRESS_ENG_STRAIN,
+                             DefinePropNames::COMP_ENG_STRESS_ENG_STRAIN, DefinePropNames::ISOCHRONOUS_CREEP});
+}
+
+// Strengths and moduli fall with temperature.
+TEST(StructuralFoamsP00_HandbookValues, SuppliedCurvesRunTheRightWay) {
+  const HandbookCheck::Family& f = foams();
+  for (int p : {UTS, FS, FM}) f.expectTrend(p, -1, 0.001, 1e9);
+}
