@@ -42,6 +42,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineStructuralFoamsP", 4, 48, {
         // StructuralFoams P00 and later
         {0, 5, 1, 87, 15044},
+        {1, 4, 0, 65, 15038},
     }},
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later

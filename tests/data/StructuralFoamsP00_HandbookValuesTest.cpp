@@ -35,7 +35,21 @@ const Case SOURCES_OWN[] = {
     {15044, "LEXAN FL400 foam", CP, 0, -1, 293.15, 0.29, 0.05, S},
 };
 
+const HandbookCheck::Family& foams01() { return PolymerGradesTest::classFamilyOf(foams00::prefix(), 1); }
+
+// The next four grades, every curve the guide's own: a glass-reinforced
+// polycarbonate foam of specific gravity 1.05 (tensile modulus 3.17 GPa, as
+// FL410) bends to about 80 MPa with a modulus near 3 GPa at room
+// temperature; polycarbonate with glass fibres 1.25 to 1.32 g/cm3.
+const Case CASES01[] = {
+    {15039, "LEXAN FL910 foam", FS, 0, 1, 296, 80, 0.15},
+    {15039, "LEXAN FL910 foam", FM, 0, 1, 296, 3.0, 0.1},
+    {15041, "LEXAN FL920 foam", RHO, 0, -1, 293.15, 1.32, 0.02},
+};
+
 }  // namespace
+
+TEST(StructuralFoamsP01_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(3, foams01().expectAgreeing(CASES01)); }
 
 TEST(StructuralFoamsP00_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(5, foams().expectAgreeing(CASES)); }
 
