@@ -43,6 +43,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // StructuralFoams P00 and later
         {0, 5, 1, 87, 15044},
         {1, 4, 0, 65, 15038},
+        {2, 8, 1, 132, 15042},
     }},
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later

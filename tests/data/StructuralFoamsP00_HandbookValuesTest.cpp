@@ -47,7 +47,25 @@ const Case CASES01[] = {
     {15041, "LEXAN FL920 foam", RHO, 0, -1, 293.15, 1.32, 0.02},
 };
 
+const HandbookCheck::Family& foams02() { return PolymerGradesTest::classFamilyOf(foams00::prefix(), 2); }
+
+// FL930, a glass-reinforced foam (tensile modulus 6.9 GPa): a foam of
+// specific gravity 1.2 bends to about 100 MPa with a modulus near 5.4 GPa
+// at room temperature.
+const Case CASES02[] = {
+    {15042, "LEXAN FL930 foam", FS, 0, 2, 296, 100, 0.1},
+    {15042, "LEXAN FL930 foam", FM, 0, 2, 296, 5.4, 0.1},
+};
+
 }  // namespace
+
+TEST(StructuralFoamsP02_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(2, foams02().expectAgreeing(CASES02)); }
+
+TEST(StructuralFoamsP02_HandbookValues, SuppliedCurvesArePositiveAndFallWithTemperature) {
+  const HandbookCheck::Family& f = foams02();
+  f.expectNonNegative({UTS, FS, FM, DefinePropNames::ENG_STRESS_ENG_STRAIN});
+  for (int p : {UTS, FS, FM}) f.expectTrend(p, -1, 0.001, 1e9);
+}
 
 TEST(StructuralFoamsP01_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(3, foams01().expectAgreeing(CASES01)); }
 
