@@ -57,7 +57,25 @@ const Case CASES02[] = {
     {15042, "LEXAN FL930 foam", FM, 0, 2, 296, 5.4, 0.1},
 };
 
+const HandbookCheck::Family& foams03() { return PolymerGradesTest::classFamilyOf(foams00::prefix(), 3); }
+
+// PBT with 30 % glass, 1.5 to 1.6 g/cm3 solid, its foam of specific gravity
+// 1.2 bending near 95 MPa with a modulus near 5 GPa at room temperature.
+const Case CASES03[] = {
+    {15053, "VALOX FV620 foam", RHO, 0, -1, 293.15, 1.6, 0.05},
+    {15053, "VALOX FV620 foam", FS, 0, 0, 296, 95, 0.1},
+    {15053, "VALOX FV620 foam", FM, 0, 0, 296, 5.2, 0.1},
+};
+
 }  // namespace
+
+TEST(StructuralFoamsP03_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(3, foams03().expectAgreeing(CASES03)); }
+
+TEST(StructuralFoamsP03_HandbookValues, SuppliedCurvesArePositiveAndFallWithTemperature) {
+  const HandbookCheck::Family& f = foams03();
+  f.expectNonNegative({UTS, FS, FM, DefinePropNames::ENG_STRESS_ENG_STRAIN});
+  for (int p : {UTS, FS, FM}) f.expectTrend(p, -1, 0.001, 1e9);
+}
 
 TEST(StructuralFoamsP02_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(2, foams02().expectAgreeing(CASES02)); }
 
