@@ -45,6 +45,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 4, 0, 65, 15038},
         {2, 8, 1, 132, 15042},
         {3, 8, 2, 107, -1},
+        {4, 2, 1, 27, -1},
     }},
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later

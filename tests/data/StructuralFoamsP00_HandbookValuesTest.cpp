@@ -67,7 +67,22 @@ const Case CASES03[] = {
     {15053, "VALOX FV620 foam", FM, 0, 0, 296, 5.2, 0.1},
 };
 
+const HandbookCheck::Family& foams04() { return PolymerGradesTest::classFamilyOf(foams00::prefix(), 4); }
+
+// A 53 kg/m3 closed-cell polymer foam conducts about 0.038 W/m-K at room
+// temperature.
+const Case CASES04[] = {
+    {15058, "TegraCore R-1050 foam", K, 0, -1, 293.15, 0.038e-2, 0.1},
+    {15058, "TegraCore R-1050 foam", RHO, 0, -1, 293.15, 0.053, 0.02},
+};
+
 }  // namespace
+
+TEST(StructuralFoamsP04_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(2, foams04().expectAgreeing(CASES04)); }
+
+TEST(StructuralFoamsP04_HandbookValues, SuppliedCurvesArePositive) {
+  foams04().expectNonNegative({DefinePropNames::ENG_STRESS_ENG_STRAIN, DefinePropNames::COMP_ENG_STRESS_ENG_STRAIN});
+}
 
 TEST(StructuralFoamsP03_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(3, foams03().expectAgreeing(CASES03)); }
 

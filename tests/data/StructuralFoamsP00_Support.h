@@ -47,14 +47,16 @@ inline void expectFoamRecord(const Material& r, bool separator) {
 /// Expects every stress-strain and isochronous-creep curve of a record to
 /// start at strain 0 with no stress (its first segment has no constant
 /// term) and, but for a curve tested to fracture (which falls past its
-/// peak), to rise over its range.
-inline void expectCurvesFromTheOrigin(const Material& m) {
+/// peak) or, when `crushPeak`, a compression curve (a foam's cells buckle
+/// past a first peak), to rise over its range.
+inline void expectCurvesFromTheOrigin(const Material& m, bool crushPeak = false) {
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
     if (p != P::ENG_STRESS_ENG_STRAIN && p != P::COMP_ENG_STRESS_ENG_STRAIN && p != P::ISOCHRONOUS_CREEP) return;
     SCOPED_TRACE(testing::Message() << str(m.getFullName()) << " " << p << "|" << q << "|" << o);
     EXPECT_EQ(0.0, d.getTemperature(0));
     EXPECT_NEAR(0.0, valueAt(d, p, 0.0), 1e-9);
-    if (str(d.note).find(str(ConstantsForPlasticsData::TESTED_TO_BREAK)) == std::string::npos)
+    if (str(d.note).find(str(ConstantsForPlasticsData::TESTED_TO_BREAK)) == std::string::npos &&
+        !(crushPeak && p == P::COMP_ENG_STRESS_ENG_STRAIN))
       HandbookCheck::Family::expectMonotone(m, p, q, o, d, false, 1e-3, NAN, false);
   });
 }
