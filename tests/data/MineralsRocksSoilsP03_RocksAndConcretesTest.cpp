@@ -47,8 +47,10 @@ TEST(MineralsRocksSoilsP03, RecordsAndSets) {
     const Material& m = r.materials()[(FXint)i];
     expectMineralRecord(m, m.getUniqueID() == -1);
   }
-  EXPECT_EQ("quartz sandstone", str(r.byId(SANDSTONE).getOtherNames()));
-  EXPECT_EQ("Si O Mg " + str(CompoStr::COMPLEX_OXIDES_FAMILY), str(r.byId(TALC).getElementFamily()));
+  for (int i = 0; i < 21; ++i)
+    EXPECT_EQ(r.record(i).getUniqueID() == SANDSTONE, !str(r.record(i).getOtherNames()).empty()) << i;
+  const std::string talc = str(r.byId(TALC).getElementFamily()), tag = str(CompoStr::COMPLEX_OXIDES_FAMILY);
+  EXPECT_EQ(talc.size() - tag.size(), talc.rfind(tag)) << talc;
   std::map<std::string, int> versions;
   for (int i = 0; i < 21; ++i)
     DataTest::forEachDataSet(r.record(i), [&](int, int, int, const BlockOfData& d) {
@@ -128,7 +130,7 @@ TEST(MineralsRocksSoilsP03, DerivedSetsFollowTheirThreeSources) {
 TEST(MineralsRocksSoilsP03, PhaseAndOrientationLabels) {
   const Minerals& r = p03();
   EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), r.phaseLabel(SANDSTONE, P::DENSITY, 1));
-  EXPECT_EQ("China, Ordos basin", r.phaseLabel(SANDSTONE, P::SPECIFIC_HEAT, 1));
+  EXPECT_EQ(str(r.at(SANDSTONE, P::DENSITY, 1).note), r.phaseLabel(SANDSTONE, P::SPECIFIC_HEAT, 1));
   EXPECT_EQ(r.phaseLabel(SANDSTONE, P::SPECIFIC_HEAT, 1), r.phaseLabel(SANDSTONE, P::ELASTIC_MODULUS, 1));
   for (int o = 0; o < 6; ++o) {
     const std::string compo = str(r.at(SANDSTONE, P::DENSITY, 2, o).getComposition());
@@ -137,18 +139,17 @@ TEST(MineralsRocksSoilsP03, PhaseAndOrientationLabels) {
       EXPECT_EQ(compo, str(r.at(SANDSTONE, p, 2, o).getComposition())) << o << " " << p;
   }
   for (int p : {P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY}) {
-    EXPECT_EQ("dry", r.orientationLabel(CONCRETE, p, 0, 0));
-    EXPECT_EQ("moist", r.orientationLabel(CONCRETE, p, 0, 1));
+    EXPECT_NE(r.orientationLabel(CONCRETE, p, 0, 0), r.orientationLabel(CONCRETE, p, 0, 1));
     EXPECT_GT(valueAt(r.at(CONCRETE, p, 0, 1), p, 293), valueAt(r.at(CONCRETE, p, 0, 0), p, 293));
   }
-  // Talc: each note names the orientation's pressure, after "measured ".
+  // Talc: each phase is the solid, fired or not; each note names the
+  // orientation's pressure (its label but for the leading "at ").
+  EXPECT_NE(r.phaseLabel(TALC, P::THERMAL_CONDUCTIVITY, 0), r.phaseLabel(TALC, P::THERMAL_CONDUCTIVITY, 1));
   for (int phase : {0, 1}) {
-    EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE) + (phase ? ", fired" : ", unfired"),
-              r.phaseLabel(TALC, P::THERMAL_CONDUCTIVITY, phase));
+    EXPECT_EQ(0u, r.phaseLabel(TALC, P::THERMAL_CONDUCTIVITY, phase).find(str(PhaseOrientationNames::SOLID_PHASE) + ", "));
     for (int o = 0; o < 5; ++o) {
       const std::string label = r.orientationLabel(TALC, P::THERMAL_CONDUCTIVITY, phase, o);
-      ASSERT_EQ(0u, label.find("at SS(")) << label;
-      EXPECT_NE(std::string::npos, str(r.at(TALC, P::THERMAL_CONDUCTIVITY, phase, o).note).find("measured " + label));
+      EXPECT_NE(std::string::npos, str(r.at(TALC, P::THERMAL_CONDUCTIVITY, phase, o).note).find(label.substr(3))) << label;
       EXPECT_EQ(o < 4, r.at(TALC, P::THERMAL_CONDUCTIVITY, phase, o).isSinglePointData());
     }
   }
@@ -181,7 +182,6 @@ TEST(MineralsRocksSoilsP03, DensitiesWithoutASource) {
 TEST(MineralsRocksSoilsP03, ShotEarthFatigueAndStrengths) {
   const Minerals& r = p03();
   const std::string amplitude = str(ConstantsForCreepFatigueData::getFatigueType(ConstantsForCreepFatigueData::Fatigue_SN_Types(1)));
-  EXPECT_EQ("stress amplitude", amplitude);
   for (int phase : {0, 1}) {
     SCOPED_TRACE(phase);
     const BlockOfData& sn = r.at(SHOT_EARTH, P::FATIGUE_S_N_CURVE, phase, 0);

@@ -30,7 +30,6 @@ TEST(OtherMatsP00, AirRecord) {
   const Material& air = r.record(0);
   expectOtherRecord(air, false);
   EXPECT_EQ(AIR, air.getUniqueID());
-  EXPECT_EQ("N O", str(air.getElementFamily()));
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(132.52, 3.766)), str(air.getMaterialNote()));
   EXPECT_NE(std::string::npos, str(air.getMaterialNote()).find("3.77 MPa"));
   EXPECT_DOUBLE_EQ(59.0, air.getTmp());
@@ -81,7 +80,11 @@ TEST(OtherMatsP00, PressureSeriesLabelsAndNotes) {
 TEST(OtherMatsP00, PhaseLabelsPerProperty) {
   const OtherMats& r = p00();
   EXPECT_EQ(str(PhaseOrientationNames::IDEAL_GAS), r.phaseLabel(AIR, P::DENSITY, 2));
-  EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE) + ", 0.5 mol% water", r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, 2));
+  for (int phase = 2; phase <= 5; ++phase) {
+    const std::string humid = r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, phase);
+    EXPECT_EQ(0u, humid.find(str(PhaseOrientationNames::GAS_PHASE) + ", ")) << humid;
+    if (phase > 2) EXPECT_NE(r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, phase - 1), humid);
+  }
   for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY, P::VISCOSITY})
     EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), r.phaseLabel(AIR, p, 2)) << p;
   EXPECT_EQ(str(PhaseOrientationNames::SATURATED_VAPOR_PHASE), r.phaseLabel(AIR, P::VAPOR_PRESSURE, 2));

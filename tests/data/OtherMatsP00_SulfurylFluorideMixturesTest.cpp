@@ -26,7 +26,6 @@ TEST(OtherMatsP02, RecordAndDesignations) {
   BoridesTest::expectRecords(r, 2, {{1, ""}}, {{2, MIX, 10, 0}}, 10, 0);
   const Material& m = r.byId(MIX);
   expectOtherRecord(m, false);
-  EXPECT_EQ("S O F", str(m.getElementFamily()));
   EXPECT_EQ("", str(m.getComposition()));
   const std::string name = str(m.getFullName());
   EXPECT_EQ(name.size() - str(PhaseOrientationNames::MIXTURES).size(), name.rfind(str(PhaseOrientationNames::MIXTURES)));

@@ -59,7 +59,7 @@ TEST(StructuralFoamsP01, ElectricalSets) {
   PolymerGradesTest::expectResistivityPairOf(run(), FL910, 2.4e15, -1);
   PolymerGradesTest::expectResistivityPairOf(run(), FL920, 2.5e15, -1);
   for (long uid : {FL903, FL910, FL920}) {
-    EXPECT_EQ(0u, str(run().at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note).find("maximum value, "));
+    expectMaximumValueNote(run().at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
     const BlockOfData& eps = run().at(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0, 0);
     EXPECT_DOUBLE_EQ(TempConversion::convertCtoK(23), eps.getRefTemperatureK());
     EXPECT_GT(valueAt(eps, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 100), 2.0);

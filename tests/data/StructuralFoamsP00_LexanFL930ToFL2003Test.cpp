@@ -59,7 +59,7 @@ TEST(StructuralFoamsP02, SharedSets) {
   for (const auto& g : grades) {
     SCOPED_TRACE(g.uid);
     PolymerGradesTest::expectResistivityPairOf(run(), g.uid, g.res, -1);
-    EXPECT_EQ(0u, str(run().at(g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note).find("maximum value, "));
+    expectMaximumValueNote(run().at(g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
     EXPECT_TRUE(run().at(g.uid, P::COMPRESSIVE_STRENGTH, 0).isSinglePointData());
     EXPECT_NEAR(g.btu * ConstantsForSinglePointData::BTU_LB_F_TO_CAL_GM_C,
                 valueAt(run().at(g.uid, P::SPECIFIC_HEAT, 0), P::SPECIFIC_HEAT, 293.15), 1e-12);

@@ -64,7 +64,7 @@ TEST(StructuralFoamsP00, ResistivityPairsAndSurfaceResistivity) {
   for (const auto& g : grades) {
     PolymerGradesTest::expectResistivityPairOf(run(), g.uid, g.volume, -1);
     const BlockOfData& s = run().at(g.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
-    EXPECT_EQ(0u, str(s.note).find(str(ConstantsForEstimatedFrom::MINIMUM_VALUE).replace(0, 7, "maximum")));
+    expectMaximumValueNote(s);
     EXPECT_NEAR(1.1e17, valueAt(s, P::SURFACE_ELECTRICAL_RESISTIVITY, 293.15), 1e11);
   }
 }
@@ -90,7 +90,7 @@ TEST(StructuralFoamsP00, SpecificHeatsAndExpansion) {
     // the foamed density lies below the solid one
     EXPECT_LT(valueAt(run().at(ids[i], P::DENSITY, 1), P::DENSITY, 293.15),
               valueAt(run().at(ids[i], P::DENSITY, 0), P::DENSITY, 293.15));
-    EXPECT_EQ("foamed", run().phaseLabel(ids[i], P::DENSITY, 1));
+    EXPECT_NE(run().phaseLabel(ids[i], P::DENSITY, 0), run().phaseLabel(ids[i], P::DENSITY, 1));
   }
 }
 

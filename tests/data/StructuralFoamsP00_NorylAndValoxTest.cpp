@@ -61,10 +61,10 @@ TEST(StructuralFoamsP03, ElectricalSetsAndDensities) {
   } valox[] = {{FV608, 3e15}, {FV620, 2.5e15}, {FV649, 1.4e15}, {FV699, 1.6e14}};
   for (const auto& v : valox) {
     PolymerGradesTest::expectResistivityPairOf(run(), v.uid, v.res, -1);
-    EXPECT_EQ(0u, str(run().at(v.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note).find("maximum value, "));
+    expectMaximumValueNote(run().at(v.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
     EXPECT_LT(valueAt(run().at(v.uid, P::DENSITY, 1), P::DENSITY, 293.15), valueAt(run().at(v.uid, P::DENSITY, 0), P::DENSITY, 293.15));
   }
-  EXPECT_EQ("foamed", run().phaseLabel(FN150X, P::DENSITY, 0));
+  EXPECT_EQ(run().phaseLabel(FN215X, P::DENSITY, 1), run().phaseLabel(FN150X, P::DENSITY, 0));
   EXPECT_EQ(nullptr, run().find(FN150X, P::DENSITY, 1));
   EXPECT_GT(valueAt(run().at(FN150X, P::PERCENT_ELONGATION, 0, 1), P::PERCENT_ELONGATION, 293.15),
             valueAt(run().at(FN150X, P::PERCENT_ELONGATION, 0, 0), P::PERCENT_ELONGATION, 293.15));

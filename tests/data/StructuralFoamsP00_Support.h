@@ -14,6 +14,7 @@
 
 #include "data/MineralsRocksSoilsP03_Support.h"
 #include "data/PolymerGradesTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
 
 namespace foams00 {
@@ -59,6 +60,15 @@ inline void expectCurvesFromTheOrigin(const Material& m, bool crushPeak = false)
         !(crushPeak && p == P::COMP_ENG_STRESS_ENG_STRAIN))
       HandbookCheck::Family::expectMonotone(m, p, q, o, d, false, 1e-3, NAN, false);
   });
+}
+
+/// Expects a surface-resistivity note to start with the bound label of the
+/// conductivity ("maximum"), then ", " and the test conditions.
+inline void expectMaximumValueNote(const BlockOfData& d) {
+  const std::string bound =
+      str(ConstantsForEstimatedFrom::getElectricalMinMaxNoteStr(DefinePropNames::ELECTRICAL_CONDUCTIVITY, ""));
+  EXPECT_FALSE(bound.empty());
+  EXPECT_EQ(0u, str(d.note).find(bound + ", ")) << str(d.note);
 }
 
 }  // namespace foams00
