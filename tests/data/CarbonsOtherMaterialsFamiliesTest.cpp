@@ -44,6 +44,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // MineralsRocksSoils P00 and later
 
         // MineralsRocksSoils P03 and later
+        {3, 21, 6, 100, -1},
+        {4, 17, 2, 32, -1},
     }},
     {"zDefineWoodsP", 2, 43, {
         // Woods P00 and later
@@ -53,6 +55,11 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineStructuralFoamsP", 4, 48, {
         // StructuralFoams P00 and later
+        {0, 5, 1, 87, 15044},
+        {1, 4, 0, 65, 15038},
+        {2, 8, 1, 132, 15042},
+        {3, 8, 2, 107, -1},
+        {4, 2, 1, 27, -1},
     }},
     {"zDefineFoodsP", 7, 73, {
         // Foods P00 and later
@@ -72,6 +79,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineOtherMatsP", 2, 74, {
         // OtherMats P00 and later
+        {0, 1, 0, 81, 2151},
+        {1, 4, 2, 50, -1},
+        {2, 2, 1, 10, -1},
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later
@@ -86,6 +96,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMoldMatsP", 0, 99, {
         // MoldMats P00 and later
+        {0, 17, 2, 85, 1821},
     }},
 };
 // clang-format on
