@@ -20,6 +20,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
+        {0, 5, 1, 72, 10379},
 
         // CircuitBoardsSubstrates P09 and later
     }},

@@ -1,0 +1,64 @@
+// The TACONIC laminates and bonding films of zDefineCircuitBoardsSubstratesP00
+// onwards against well-established handbook values of PTFE and
+// hydrocarbon microwave laminates: room temperature and the top of the
+// expansion range, the supplied curves sampled for sign and every curve of
+// a class for its trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP00_Support.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using namespace cb00::Handbook;
+
+// P00.  Woven-glass and filled PTFE laminates (laminate handbooks and the
+// makers' tables): 2.1 to 2.3 g/cm3, in-plane expansion 1.5e-5 to 2.5e-5
+// 1/K, thermal conductivity 0.2 to 0.8 W/(m K), about 0.5 for the filled
+// grades, specific heat near that of PTFE, 1.0 J/(g K) (0.24 cal/(g K)),
+// less with glass.  The EZ-IO-F's 1.18 J/(g K) is 18 % above PTFE's: the
+// data sheet's own.  Ceramic-filled bonding films: permittivity 3.0 to
+// 3.6 at 10 GHz, dissipation factor 0.002 to 0.004, conductivity about
+// 0.5 W/(m K), in-plane expansion near 1.7e-5 1/K, matched to copper; the
+// HB-350F's 4.5e-6 1/K is well below copper's 1.7e-5: the sheet's own.
+const Case P00[] = {
+    {10379, "TACONIC EZ-IO-F", RHO, 0, -1, 293, 2.2, 0.05},
+    {10379, "TACONIC EZ-IO-F", RHO, 0, -1, 398.16, 2.18, 0.05},
+    {10379, "TACONIC EZ-IO-F", MTE, 0, 0, 300, 2.0e-5, 0.3},
+    {10379, "TACONIC EZ-IO-F", MTE, 0, 1, 398, 2.0e-5, 0.3},
+    {10379, "TACONIC EZ-IO-F", K, 0, 0, 293.15, 0.005, 0.3},
+    {10379, "TACONIC EZ-IO-F", K, 0, 1, 293.15, 0.005, 0.3},
+    {10379, "TACONIC EZ-IO-F", CP, 0, -1, 293.15, 0.235, 0.1, S},
+    {10384, "TACONIC HB-300F Bondply", DK, 0, 0, 1e10, 3.3, 0.12},
+    {10384, "TACONIC HB-300F Bondply", DF, 0, 0, 1e10, 0.003, 0.25},
+    {10384, "TACONIC HB-300F Bondply", K, 0, 0, 293.15, 0.005, 0.25},
+    {10384, "TACONIC HB-300F Bondply", MTE, 0, 0, 420, 1.7e-5, 0.3},
+    {10383, "TACONIC HB-350F Bondply", DK, 0, 0, 1e10, 3.3, 0.12},
+    {10383, "TACONIC HB-350F Bondply", MTE, 0, 1, 300, 1.7e-5, 0.3, Q},
+    {10382, "TACONIC HB-360 Bondply", DK, 0, 0, 1e10, 3.3, 0.12},
+    {10382, "TACONIC HB-360 Bondply", DF, 0, 0, 1.9e9, 0.003, 0.25},
+    {10382, "TACONIC HB-360 Bondply", K, 0, 0, 293.15, 0.005, 0.25},
+};
+
+// How the curves run: density falls with temperature staying positive,
+// dL/L rises through zero; the permittivity falls with frequency and the
+// dissipation factor rises.
+const std::vector<PolymerGradesTest::Trend> TRENDS = {
+    {RHO, true, true}, {DLL, false, false}, {DK, true, true}, {DF, false, true}};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(14, cb00::classFamily(0).expectAgreeingUnsourced(P00));
+  cb00::classFamily(0).expectSourcesOwnOf(P00);
+}
+
+TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
+  for (int part = 0; part <= 0; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+}
+
+// P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
+// factors.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 9 + 3 + 3, PolymerGradesTest::expectCurveTrends(cb00::classFamily(0), TRENDS));
+}
