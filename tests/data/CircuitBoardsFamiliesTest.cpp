@@ -21,6 +21,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
         {0, 5, 1, 72, 10379},
+        {1, 2, 1, 63, -1},
 
         // CircuitBoardsSubstrates P09 and later
     }},

@@ -40,6 +40,27 @@ const Case P00[] = {
     {10382, "TACONIC HB-360 Bondply", K, 0, 0, 293.15, 0.005, 0.25},
 };
 
+// P01.  Ceramic-filled hydrocarbon laminates on woven glass: 1.6 to 1.9
+// g/cm3, the low-permittivity grades with hollow fillers near 1.6;
+// thermal conductivity 0.45 to 0.7 W/(m K); specific heat about 0.9
+// J/(g K); in-plane expansion 1.1e-5 to 1.6e-5 1/K, through the thickness
+// 3e-5 to 6.5e-5; tensile strength 100 to 150 MPa; permittivity 3.0 to
+// 3.5 at 10 GHz, dissipation factor 0.002 to 0.004, rising slightly with
+// temperature.
+const Case P01[] = {
+    {10333, "TACONIC HF-300F", RHO, 0, -1, 293, 1.6, 0.08},
+    {10333, "TACONIC HF-300F", RHO, 0, -1, 423.16, 1.58, 0.08},
+    {10333, "TACONIC HF-300F", K, 0, 0, 293.15, 0.0055, 0.2},
+    {10333, "TACONIC HF-300F", CP, 0, 0, 293.15, 0.215, 0.15},
+    {10333, "TACONIC HF-300F", MTE, 0, 0, 300, 1.4e-5, 0.2},
+    {10333, "TACONIC HF-300F", MTE, 0, 2, 420, 5e-5, 0.35},
+    {10333, "TACONIC HF-300F", UTS, 0, -1, 293.15, 140, 0.2},
+    {10333, "TACONIC HF-300F", UTS, 1, -1, 293.15, 140, 0.2},
+    {10333, "TACONIC HF-300F", DK, 0, 7, 1e10, 3.2, 0.1},
+    {10333, "TACONIC HF-300F", DK, 1, 20, 1e10, 3.2, 0.1},
+    {10333, "TACONIC HF-300F", DF, 0, 0, 1e10, 0.003, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -51,14 +72,20 @@ const std::vector<PolymerGradesTest::Trend> TRENDS = {
 TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(14, cb00::classFamily(0).expectAgreeingUnsourced(P00));
   cb00::classFamily(0).expectSourcesOwnOf(P00);
+  EXPECT_EQ(11, cb00::classFamily(1).expectAgreeingUnsourced(P01));
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 0; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 1; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
 // factors.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 9 + 3 + 3, PolymerGradesTest::expectCurveTrends(cb00::classFamily(0), TRENDS));
+}
+
+// P01: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P01CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(1), TRENDS));
 }

@@ -221,9 +221,20 @@ struct Member {
   double factor;
 };
 
+/// The 21 test temperatures of a family, -50 to 150 C by tens with 23 C in
+/// place of 20 C, each with its factor k[i] (1 at 23 C).
+inline std::vector<Member> standardFamily(const std::vector<double>& k) {
+  static const int celsius[] = {-50, -40, -30, -20, -10, 0,   10,  23,  30,  40, 50,
+                                60,  70,  80,  90,  100, 110, 120, 130, 140, 150};
+  std::vector<Member> members;
+  for (std::size_t i = 0; i < k.size() && i < 21; ++i) members.push_back({celsius[i], k[i]});
+  return members;
+}
+
 /// Expects `uid`'s permittivity family at phase `q`, from `lo` to `hi` Hz,
 /// to be the members in orientation order, each the 23 C member (the one
-/// of factor 1) times its factor at every frequency (to 2e-8), noted
+/// of factor 1) times its factor at every frequency (to 2e-7: the coefficients are
+/// rounded to nine digits and their terms cancel fifty-fold), noted
 /// `note`, the 23 C member `note23`; and no further member.  Each member
 /// lies above the one of the next colder test temperature.
 inline void expectPermittivityFamily(const Run& run, long uid, int q, double lo, double hi,
@@ -242,7 +253,7 @@ inline void expectPermittivityFamily(const Run& run, long uid, int q, double lo,
     EXPECT_EQ(o == base ? note23 : note, str(run.at(uid, p, q, o).note));
     for (int k = 0; k <= 20; ++k) {
       const double f = lo * std::pow(hi / lo, k / 20.0), v = run.value(uid, p, q, o, f);
-      EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), 2e-8) << f;
+      EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), 2e-7) << f;
       if (o > 0) {
         EXPECT_GT(v, run.value(uid, p, q, o - 1, f)) << f;
       }
