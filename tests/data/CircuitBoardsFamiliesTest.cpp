@@ -22,6 +22,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
         {0, 5, 1, 72, 10379},
         {1, 2, 1, 63, -1},
+        {2, 1, 0, 56, 10334},
 
         // CircuitBoardsSubstrates P09 and later
     }},

@@ -224,7 +224,7 @@ TEST(CircuitBoardsSubstratesP00_EzIoFAndBondingFilms, FilmPermittivityAndDissipa
   for (const auto& f : films) {
     SCOPED_TRACE(f.uid);
     for (int p : {DK, DF}) {
-      expectDielectricCurve(run(), f.uid, p, 0, 0, 23, 7, 1.9e9, 1e10);
+      expectDielectricCurve(run(), f.uid, p, 0, 0, 23, 7, {1.9e9, 1e10});
       EXPECT_EQ("IPC-650 2.5.5.5.1 mod.", run().phaseLabel(f.uid, p, 0));
       EXPECT_EQ(note, str(run().at(f.uid, p, 0, 0).note));
       EXPECT_EQ(nullptr, run().find(f.uid, p, 0));

@@ -124,10 +124,10 @@ TEST(CircuitBoardsSubstratesP00_HF300F, DensityAlongTheExpansionTriplets) {
 // rising with temperature; nothing outside phases 0 and 1.
 TEST(CircuitBoardsSubstratesP00_HF300F, PermittivityFamiliesByThicknessAndTemperature) {
   const int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-  expectPermittivityFamily(run(), HF300F, 0, 4.2e8, 4e10, standardFamily(FACTORS),
+  expectPermittivityFamily(run(), HF300F, 0, {4.2e8, 4e10}, standardFamily(FACTORS),
                            str(ReferencesCircuitBoardsSubstrates::AGC_10_MIL_10_GHZ_IPC650_BASE_NOTE),
                            "LL(0.01 inch)LL, IPC650(2.5.5.5.1)IPC650");
-  expectPermittivityFamily(run(), HF300F, 1, 4.2e8, 3e10, standardFamily(FACTORS),
+  expectPermittivityFamily(run(), HF300F, 1, {4.2e8, 3e10}, standardFamily(FACTORS),
                            str(ReferencesCircuitBoardsSubstrates::AGC_30_MIL_10_GHZ_IPC650_BASE_NOTE),
                            "LL(0.03 inch)LL, IPC650(2.5.5.5.1)IPC650");
   EXPECT_EQ("LL(0.01 inch)LL, IPC-650 2.5.5.5.1", run().phaseLabel(HF300F, DK, 0));
@@ -149,7 +149,7 @@ TEST(CircuitBoardsSubstratesP00_HF300F, PermittivityFamiliesByThicknessAndTemper
 // about 0.0022 at 2 GHz and 0.0029 at 10 GHz.
 TEST(CircuitBoardsSubstratesP00_HF300F, DissipationFactorAt23C) {
   const int DF = P::DISSIPATION_FACTOR;
-  expectDielectricCurve(run(), HF300F, DF, 0, 0, 23, 3, 2e9, 1e10);
+  expectDielectricCurve(run(), HF300F, DF, 0, 0, 23, 3, {2e9, 1e10});
   EXPECT_EQ("IPC-650 2.5.5.5.1", run().phaseLabel(HF300F, DF, 0));
   EXPECT_EQ(str(UserLabels::limitedData("2 GHz, 3.7 GHz, 5 GHz, and 10 GHz")) + ", IPC650(2.5.5.5.1)IPC650",
             str(run().at(HF300F, DF, 0, 0).note));

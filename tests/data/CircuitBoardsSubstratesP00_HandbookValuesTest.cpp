@@ -61,6 +61,23 @@ const Case P01[] = {
     {10333, "TACONIC HF-300F", DF, 0, 0, 1e10, 0.003, 0.25},
 };
 
+// P02.  The ceramic-filled hydrocarbon laminates of permittivity 3.5:
+// 1.75 to 1.9 g/cm3, permittivity 3.3 to 3.7 at 10 GHz, rising a little
+// with temperature, dissipation factor 0.002 to 0.004; conductivity and
+// specific heat and expansion as for P01.
+const Case P02[] = {
+    {10334, "TACONIC HF-330", RHO, 0, -1, 293, 1.8, 0.08},
+    {10334, "TACONIC HF-330", RHO, 0, -1, 423.16, 1.78, 0.08},
+    {10334, "TACONIC HF-330", K, 0, 0, 293.15, 0.0055, 0.2},
+    {10334, "TACONIC HF-330", CP, 0, 0, 293.15, 0.215, 0.15},
+    {10334, "TACONIC HF-330", MTE, 0, 1, 300, 1.4e-5, 0.2},
+    {10334, "TACONIC HF-330", MTE, 0, 2, 420, 5e-5, 0.35},
+    {10334, "TACONIC HF-330", DK, 0, 7, 1e10, 3.5, 0.05},
+    {10334, "TACONIC HF-330", DK, 0, 20, 1e10, 3.5, 0.05},
+    {10334, "TACONIC HF-330", DK, 1, 0, 1e10, 3.5, 0.05},
+    {10334, "TACONIC HF-330", DF, 0, 0, 1e10, 0.003, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -73,10 +90,11 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(14, cb00::classFamily(0).expectAgreeingUnsourced(P00));
   cb00::classFamily(0).expectSourcesOwnOf(P00);
   EXPECT_EQ(11, cb00::classFamily(1).expectAgreeingUnsourced(P01));
+  EXPECT_EQ(10, cb00::classFamily(2).expectAgreeingUnsourced(P02));
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 1; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 2; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -88,4 +106,9 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, CurvesRunTheRightWay) {
 // P01: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P01CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(1), TRENDS));
+}
+
+// P02: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P02CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(2), TRENDS));
 }

@@ -201,24 +201,33 @@ inline std::string testedAt(int c) { return "tested at $$" + std::to_string(c) +
 
 /// Expects `uid`'s curve of property `p` (41 or 42) at phase `q`,
 /// orientation `o` to be tested at `c` degrees C (label and reference
-/// temperature), one segment of equation type `fit` from `lo` to `hi` Hz.
-inline void expectDielectricCurve(const Run& run, long uid, int p, int q, int o, int c, int fit, double lo, double hi) {
+/// temperature), of equation type `fit` on the breakpoints `x` (Hz), its
+/// segments meeting at the inner ones to 1e-5.
+inline void expectDielectricCurve(const Run& run, long uid, int p, int q, int o, int c, int fit,
+                                  const std::vector<double>& x) {
   SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
   const BlockOfData& d = run.at(uid, p, q, o);
   EXPECT_FALSE(d.isSinglePointData());
   EXPECT_EQ(testedAt(c), run.orientationLabel(uid, p, q, o));
   EXPECT_EQ(TempConversion::convertCtoK(c), d.getRefTemperatureK());
   EXPECT_EQ(fit, (int)d.getEquationType());
-  ASSERT_EQ(1, d.getNumOfEqu());
-  EXPECT_EQ(lo, d.getTemperature(0));
-  EXPECT_EQ(hi, d.getTemperature(1));
+  ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
+  for (std::size_t i = 0; i < x.size(); ++i) EXPECT_EQ(x[i], d.getTemperature((int)i)) << i;
+  for (std::size_t i = 1; i + 1 < x.size(); ++i) {
+    const double below = DataTest::polynomialValue(d.getEquation((int)i - 1), std::log(x[i])),
+                 above = DataTest::polynomialValue(d.getEquation((int)i), std::log(x[i]));
+    EXPECT_NEAR(below, above, 1e-5) << x[i];
+  }
 }
 
 /// A family of permittivity curves of one phase: the test temperature (C)
 /// and the factor on the 23 C member's coefficients of each orientation.
+/// A member above `ownFrom` Hz has a course of its own (its class's tests
+/// check it).
 struct Member {
   int celsius;
   double factor;
+  double ownFrom = INFINITY;
 };
 
 /// The 21 test temperatures of a family, -50 to 150 C by tens with 23 C in
@@ -227,19 +236,20 @@ inline std::vector<Member> standardFamily(const std::vector<double>& k) {
   static const int celsius[] = {-50, -40, -30, -20, -10, 0,   10,  23,  30,  40, 50,
                                 60,  70,  80,  90,  100, 110, 120, 130, 140, 150};
   std::vector<Member> members;
-  for (std::size_t i = 0; i < k.size() && i < 21; ++i) members.push_back({celsius[i], k[i]});
+  for (std::size_t i = 0; i < k.size() && i < 21; ++i) members.push_back({celsius[i], k[i], INFINITY});
   return members;
 }
 
-/// Expects `uid`'s permittivity family at phase `q`, from `lo` to `hi` Hz,
-/// to be the members in orientation order, each the 23 C member (the one
-/// of factor 1) times its factor at every frequency (to 2e-7: the coefficients are
-/// rounded to nine digits and their terms cancel fifty-fold), noted
+/// Expects `uid`'s permittivity family at phase `q`, on the breakpoints
+/// `x` (Hz), to be the members in orientation order, each the 23 C member (the one
+/// of factor 1) times its factor at every frequency (to `slack`, 2e-7 by
+/// default: the coefficients are rounded to nine digits and their terms
+/// cancel fifty-fold), noted
 /// `note`, the 23 C member `note23`; and no further member.  Each member
 /// lies above the one of the next colder test temperature.
-inline void expectPermittivityFamily(const Run& run, long uid, int q, double lo, double hi,
+inline void expectPermittivityFamily(const Run& run, long uid, int q, const std::vector<double>& x,
                                      const std::vector<Member>& members, const std::string& note,
-                                     const std::string& note23) {
+                                     const std::string& note23, double slack = 2e-7) {
   const int p = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
   int base = -1;
   for (int o = 0; o < (int)members.size(); ++o)
@@ -248,12 +258,14 @@ inline void expectPermittivityFamily(const Run& run, long uid, int q, double lo,
   EXPECT_EQ(nullptr, run.find(uid, p, q));
   EXPECT_EQ(nullptr, run.find(uid, p, q, (int)members.size()));
   for (int o = 0; o < (int)members.size(); ++o) {
-    expectDielectricCurve(run, uid, p, q, o, members[o].celsius, 7, lo, hi);
+    expectDielectricCurve(run, uid, p, q, o, members[o].celsius, 7, x);
     SCOPED_TRACE(testing::Message() << uid << " phase " << q << " at " << members[o].celsius << " C");
     EXPECT_EQ(o == base ? note23 : note, str(run.at(uid, p, q, o).note));
-    for (int k = 0; k <= 20; ++k) {
-      const double f = lo * std::pow(hi / lo, k / 20.0), v = run.value(uid, p, q, o, f);
-      EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), 2e-7) << f;
+    const double lo = x.front(), hi = x.back();
+    for (int k = 0; k <= 40; ++k) {
+      const double f = lo * std::pow(hi / lo, k / 40.0), v = run.value(uid, p, q, o, f);
+      if (f <= members[o].ownFrom)
+        EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), slack) << f;
       if (o > 0) {
         EXPECT_GT(v, run.value(uid, p, q, o - 1, f)) << f;
       }
