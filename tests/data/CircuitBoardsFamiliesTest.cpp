@@ -23,6 +23,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 5, 1, 72, 10379},
         {1, 2, 1, 63, -1},
         {2, 1, 0, 56, 10334},
+        {3, 1, 0, 59, 10335},
 
         // CircuitBoardsSubstrates P09 and later
     }},

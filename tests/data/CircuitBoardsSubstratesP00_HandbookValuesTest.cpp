@@ -78,6 +78,23 @@ const Case P02[] = {
     {10334, "TACONIC HF-330", DF, 0, 0, 1e10, 0.003, 0.25},
 };
 
+// P03.  The ceramic-filled hydrocarbon laminates of permittivity 3.5 to
+// 3.7 as for P02: 1.75 to 1.9 g/cm3, permittivity 3.4 to 3.8 at 10 GHz,
+// dissipation factor 0.002 to 0.004, volume resistivity 1e12 to 1e14
+// ohm-m.
+const Case P03[] = {
+    {10335, "TACONIC HF-340", RHO, 0, -1, 293, 1.8, 0.08},
+    {10335, "TACONIC HF-340", RHO, 0, -1, 423.16, 1.78, 0.08},
+    {10335, "TACONIC HF-340", K, 0, 0, 293.15, 0.0055, 0.2},
+    {10335, "TACONIC HF-340", CP, 0, 0, 293.15, 0.215, 0.15},
+    {10335, "TACONIC HF-340", MTE, 0, 0, 300, 1.4e-5, 0.2},
+    {10335, "TACONIC HF-340", MTE, 0, 2, 420, 5e-5, 0.35},
+    {10335, "TACONIC HF-340", DK, 0, 7, 1e10, 3.6, 0.05},
+    {10335, "TACONIC HF-340", DK, 0, 20, 1e10, 3.6, 0.05},
+    {10335, "TACONIC HF-340", DK, 1, 0, 1e10, 3.6, 0.05},
+    {10335, "TACONIC HF-340", DF, 0, 0, 1e10, 0.003, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -91,10 +108,11 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   cb00::classFamily(0).expectSourcesOwnOf(P00);
   EXPECT_EQ(11, cb00::classFamily(1).expectAgreeingUnsourced(P01));
   EXPECT_EQ(10, cb00::classFamily(2).expectAgreeingUnsourced(P02));
+  EXPECT_EQ(10, cb00::classFamily(3).expectAgreeingUnsourced(P03));
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 2; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 3; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -111,4 +129,9 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P01CurvesRunTheRightWay) {
 // P02: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P02CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(2), TRENDS));
+}
+
+// P03: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P03CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(3), TRENDS));
 }
