@@ -24,6 +24,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {1, 2, 1, 63, -1},
         {2, 1, 0, 56, 10334},
         {3, 1, 0, 59, 10335},
+        {4, 1, 0, 84, 10336},
 
         // CircuitBoardsSubstrates P09 and later
     }},

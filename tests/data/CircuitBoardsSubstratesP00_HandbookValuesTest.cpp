@@ -95,6 +95,29 @@ const Case P03[] = {
     {10335, "TACONIC HF-340", DF, 0, 0, 1e10, 0.003, 0.25},
 };
 
+// P04.  Hydrocarbon-ceramic laminates of permittivity 3.5 to 4.1: 1.8 to
+// 1.95 g/cm3, thermal conductivity 0.6 to 0.8 W/(m K), specific heat
+// about 0.9 J/(g K), flexural strength 150 to 280 MPa, tensile strength
+// about 140 MPa, permittivity near 3.8 at 10 GHz (thinner laminates read
+// higher, their copper roughness counting for more).  The HF-350F's
+// tensile strength along the machine direction, 110 MPa, is the sheet's
+// own.
+const Case P04[] = {
+    {10336, "TACONIC HF-350F", RHO, 0, -1, 293, 1.85, 0.08},
+    {10336, "TACONIC HF-350F", RHO, 0, -1, 423.16, 1.83, 0.08},
+    {10336, "TACONIC HF-350F", K, 0, 0, 293.15, 0.007, 0.15},
+    {10336, "TACONIC HF-350F", CP, 0, 0, 293.15, 0.215, 0.15},
+    {10336, "TACONIC HF-350F", FS, 0, -1, 293.15, 200, 0.25},
+    {10336, "TACONIC HF-350F", FS, 1, -1, 293.15, 200, 0.25},
+    {10336, "TACONIC HF-350F", UTS, 0, -1, 293.15, 140, 0.2, S},
+    {10336, "TACONIC HF-350F", MTE, 0, 0, 300, 1.4e-5, 0.2},
+    {10336, "TACONIC HF-350F", MTE, 0, 2, 420, 5e-5, 0.35},
+    {10336, "TACONIC HF-350F", DK, 0, 7, 1e10, 3.8, 0.08},
+    {10336, "TACONIC HF-350F", DK, 1, 7, 1e10, 3.8, 0.08},
+    {10336, "TACONIC HF-350F", DK, 2, 20, 1e10, 3.8, 0.08},
+    {10336, "TACONIC HF-350F", DF, 0, 0, 1e10, 0.003, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -109,10 +132,12 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(11, cb00::classFamily(1).expectAgreeingUnsourced(P01));
   EXPECT_EQ(10, cb00::classFamily(2).expectAgreeingUnsourced(P02));
   EXPECT_EQ(10, cb00::classFamily(3).expectAgreeingUnsourced(P03));
+  EXPECT_EQ(12, cb00::classFamily(4).expectAgreeingUnsourced(P04));
+  cb00::classFamily(4).expectSourcesOwnOf(P04);
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 3; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 4; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -134,4 +159,9 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P02CurvesRunTheRightWay) {
 // P03: 1 density, 3 dL/L, 42 permittivities and 1 dissipation factor.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P03CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 3 + 42 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(3), TRENDS));
+}
+
+// P04: 1 density, 3 dL/L, 63 permittivities and 1 dissipation factor.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P04CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 3 + 63 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(4), TRENDS));
 }

@@ -222,12 +222,13 @@ inline void expectDielectricCurve(const Run& run, long uid, int p, int q, int o,
 
 /// A family of permittivity curves of one phase: the test temperature (C)
 /// and the factor on the 23 C member's coefficients of each orientation.
-/// A member above `ownFrom` Hz has a course of its own (its class's tests
-/// check it).
+/// A member above `ownFrom` Hz has a course of its own, and one not
+/// `ordered` may cross its neighbours (its class's tests check it).
 struct Member {
   int celsius;
   double factor;
   double ownFrom = INFINITY;
+  bool ordered = true;
 };
 
 /// The 21 test temperatures of a family, -50 to 150 C by tens with 23 C in
@@ -236,7 +237,7 @@ inline std::vector<Member> standardFamily(const std::vector<double>& k) {
   static const int celsius[] = {-50, -40, -30, -20, -10, 0,   10,  23,  30,  40, 50,
                                 60,  70,  80,  90,  100, 110, 120, 130, 140, 150};
   std::vector<Member> members;
-  for (std::size_t i = 0; i < k.size() && i < 21; ++i) members.push_back({celsius[i], k[i], INFINITY});
+  for (std::size_t i = 0; i < k.size() && i < 21; ++i) members.push_back({celsius[i], k[i], INFINITY, true});
   return members;
 }
 
@@ -266,7 +267,7 @@ inline void expectPermittivityFamily(const Run& run, long uid, int q, const std:
       const double f = lo * std::pow(hi / lo, k / 40.0), v = run.value(uid, p, q, o, f);
       if (f <= members[o].ownFrom)
         EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), slack) << f;
-      if (o > 0) {
+      if (o > 0 && members[o].ordered && members[o - 1].ordered) {
         EXPECT_GT(v, run.value(uid, p, q, o - 1, f)) << f;
       }
     }
