@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {2, 1, 0, 56, 10334},
         {3, 1, 0, 59, 10335},
         {4, 1, 0, 84, 10336},
+        {5, 4, 1, 90, 10337},
 
         // CircuitBoardsSubstrates P09 and later
     }},

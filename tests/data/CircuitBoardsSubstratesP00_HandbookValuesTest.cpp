@@ -118,6 +118,35 @@ const Case P04[] = {
     {10336, "TACONIC HF-350F", DF, 0, 0, 1e10, 0.003, 0.25},
 };
 
+// P05.  Hydrocarbon-ceramic laminates as for P04 (the thermally
+// conductive HF-350FTC at about 0.8 W/(m K)); ceramic-filled PTFE without
+// glass: 2.0 to 2.2 g/cm3, tensile strength 7 to 12 MPa, tensile modulus
+// 0.5 to 1 GPa, elongation 150 to 300 %, in-plane expansion near that of
+// copper, 1.3e-5 to 1.7e-5 1/K, through the thickness 2.5e-5 to 3.5e-5,
+// specific heat near PTFE's 1.0 J/(g K), permittivity about 3.0 and
+// dissipation factor about 0.001 at 10 GHz.  The NF-30's 6.5 MPa tensile
+// strength is the sheet's own.
+const Case P05[] = {
+    {10337, "TACONIC HF-350FTC", RHO, 0, -1, 293, 1.9, 0.08},
+    {10337, "TACONIC HF-350FTC", RHO, 0, -1, 423.16, 1.88, 0.08},
+    {10337, "TACONIC HF-350FTC", K, 0, 0, 293.15, 0.008, 0.15},
+    {10337, "TACONIC HF-350FTC", FS, 0, -1, 293.15, 200, 0.35},
+    {10337, "TACONIC HF-350FTC", DK, 0, 7, 1e10, 3.6, 0.05},
+    {10337, "TACONIC HF-350FTC", DK, 0, 20, 1e10, 3.6, 0.05},
+    {1906, "TACONIC HF-360", RHO, 0, -1, 293, 1.85, 0.08},
+    {1906, "TACONIC HF-360", MTE, 0, 2, 420, 5e-5, 0.35},
+    {1906, "TACONIC HF-360", DK, 0, 0, 1e10, 3.6, 0.05},
+    {10380, "TACONIC NF-30", RHO, 0, -1, 293, 2.1, 0.05},
+    {10380, "TACONIC NF-30", RHO, 0, -1, 423.16, 2.09, 0.05},
+    {10380, "TACONIC NF-30", E, 0, -1, 293.15, 0.75, 0.3},
+    {10380, "TACONIC NF-30", UTS, 0, -1, 293.15, 9, 0.25, S},
+    {10380, "TACONIC NF-30", MTE, 0, 0, 300, 1.5e-5, 0.2},
+    {10380, "TACONIC NF-30", MTE, 0, 2, 420, 3e-5, 0.2},
+    {10380, "TACONIC NF-30", CP, 0, 0, 293.15, 0.235, 0.1},
+    {10380, "TACONIC NF-30", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10380, "TACONIC NF-30", DF, 0, 0, 1e10, 0.001, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -134,10 +163,12 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(10, cb00::classFamily(3).expectAgreeingUnsourced(P03));
   EXPECT_EQ(12, cb00::classFamily(4).expectAgreeingUnsourced(P04));
   cb00::classFamily(4).expectSourcesOwnOf(P04);
+  EXPECT_EQ(17, cb00::classFamily(5).expectAgreeingUnsourced(P05));
+  cb00::classFamily(5).expectSourcesOwnOf(P05);
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 4; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 5; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -164,4 +195,10 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P03CurvesRunTheRightWay) {
 // P04: 1 density, 3 dL/L, 63 permittivities and 1 dissipation factor.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P04CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 3 + 63 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(4), TRENDS));
+}
+
+// P05: 3 densities, 9 dL/L, 21 + 1 + 1 permittivities and 3 dissipation
+// factors.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P05CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 9 + 23 + 3, PolymerGradesTest::expectCurveTrends(cb00::classFamily(5), TRENDS));
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -129,8 +130,10 @@ inline std::string directionLabel(int o) {
 /// phase: dL/L (reference 293 K) the line of slope a zero at 293 K, the
 /// mean coefficient (293 K) and the coefficient (no reference temperature)
 /// the one text a, dL/L and the coefficient noted as the mean coefficient
-/// is and as calculated from it; and no further direction.
-inline void expectExpansion(const Run& run, long uid, const std::vector<double>& a, double hi) {
+/// is and as calculated from it (but for the directions in `ownMteNote`,
+/// whose mean coefficient has a note of its own); and no further direction.
+inline void expectExpansion(const Run& run, long uid, const std::vector<double>& a, double hi,
+                            const std::vector<int>& ownMteNote = {}) {
   SCOPED_TRACE(uid);
   const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   for (int o = 0; o < (int)a.size(); ++o) {
@@ -149,7 +152,9 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<double>&
     const BlockOfData &dl = run.at(uid, P::DL_L, 0, o), &mte = run.at(uid, P::MTE, 0, o),
                       &cte = run.at(uid, P::CTE, 0, o);
     EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
-    EXPECT_EQ(str(mte.note) + ", " + cfm, str(dl.note));
+    if (std::find(ownMteNote.begin(), ownMteNote.end(), o) == ownMteNote.end()) {
+      EXPECT_EQ(str(mte.note) + ", " + cfm, str(dl.note));
+    }
     EXPECT_EQ(str(dl.note), str(cte.note));
     EXPECT_EQ(0u, str(mte.note).find("limited data, " + directionLabel(o) + ", ")) << str(mte.note);
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 350), 1e-12);
