@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {3, 1, 0, 59, 10335},
         {4, 1, 0, 84, 10336},
         {5, 4, 1, 90, 10337},
+        {6, 4, 1, 79, 10342},
 
         // CircuitBoardsSubstrates P09 and later
     }},

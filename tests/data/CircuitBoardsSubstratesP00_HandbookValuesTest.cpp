@@ -147,6 +147,32 @@ const Case P05[] = {
     {10380, "TACONIC NF-30", DF, 0, 0, 1e10, 0.001, 0.25},
 };
 
+// P06.  Ceramic-filled PTFE without glass as for P05; ceramic-filled PTFE
+// on glass of permittivity 10: 2.8 to 3.2 g/cm3, thermal conductivity 0.6
+// to 0.9 W/(m K); woven-glass PTFE of permittivity 3: 2.1 to 2.3 g/cm3,
+// conductivity 0.2 to 0.3 W/(m K), specific heat near 0.96 J/(g K),
+// expansion through the thickness 1e-4 to 2.5e-4 1/K, dissipation factor
+// 0.001 to 0.002.  The RF-10's density, 2.12 g/cm3 (the EZ-IO-F's curve,
+// with the EZ-IO-F's expansion), is low for a permittivity of 10: the
+// sheet's own.
+const Case P06[] = {
+    {10342, "TACONIC NF-30L", RHO, 0, -1, 293, 2.1, 0.05},
+    {10342, "TACONIC NF-30L", RHO, 0, -1, 423.16, 2.09, 0.05},
+    {10342, "TACONIC NF-30L", MTE, 0, 0, 300, 1.5e-5, 0.3},
+    {10342, "TACONIC NF-30L", MTE, 0, 2, 420, 3e-5, 0.2},
+    {10342, "TACONIC NF-30L", CP, 0, 0, 293.15, 0.235, 0.1},
+    {10342, "TACONIC NF-30L", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10350, "TACONIC RF-10", RHO, 0, -1, 293, 3.0, 0.1, Q},
+    {10350, "TACONIC RF-10", K, 0, 0, 293.15, 0.0075, 0.2},
+    {10350, "TACONIC RF-10", DK, 0, 7, 1e10, 10.2, 0.05},
+    {10350, "TACONIC RF-10", DK, 0, 20, 1e10, 10.2, 0.05},
+    {10344, "TACONIC RF-30", K, 0, 0, 293.15, 0.0025, 0.2},
+    {10344, "TACONIC RF-30", CP, 0, -1, 293.15, 0.23, 0.1},
+    {10344, "TACONIC RF-30", MTE, 0, 0, 370, 1.5e-4, 0.35},
+    {10344, "TACONIC RF-30", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10344, "TACONIC RF-30", DF, 0, 0, 1e10, 0.0015, 0.35},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -165,10 +191,12 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   cb00::classFamily(4).expectSourcesOwnOf(P04);
   EXPECT_EQ(17, cb00::classFamily(5).expectAgreeingUnsourced(P05));
   cb00::classFamily(5).expectSourcesOwnOf(P05);
+  EXPECT_EQ(14, cb00::classFamily(6).expectAgreeingUnsourced(P06));
+  cb00::classFamily(6).expectSourcesOwnOf(P06);
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 5; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 6; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -201,4 +229,10 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P04CurvesRunTheRightWay) {
 // factors.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P05CurvesRunTheRightWay) {
   EXPECT_EQ(3 + 9 + 23 + 3, PolymerGradesTest::expectCurveTrends(cb00::classFamily(5), TRENDS));
+}
+
+// P06: 2 densities, 7 dL/L, 1 + 21 + 1 permittivities and 2 dissipation
+// factors.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P06CurvesRunTheRightWay) {
+  EXPECT_EQ(2 + 7 + 23 + 2, PolymerGradesTest::expectCurveTrends(cb00::classFamily(6), TRENDS));
 }
