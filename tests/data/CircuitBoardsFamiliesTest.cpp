@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {4, 1, 0, 84, 10336},
         {5, 4, 1, 90, 10337},
         {6, 4, 1, 79, 10342},
+        {7, 4, 0, 91, 10339},
 
         // CircuitBoardsSubstrates P09 and later
     }},

@@ -173,6 +173,33 @@ const Case P06[] = {
     {10344, "TACONIC RF-30", DF, 0, 0, 1e10, 0.0015, 0.35},
 };
 
+// P07.  Woven-glass PTFE and organic-ceramic laminates of permittivity 3
+// to 3.5: 2.1 to 2.4 g/cm3, thermal conductivity 0.2 to 0.5 W/(m K),
+// specific heat 0.9 to 1.0 J/(g K), in-plane expansion 8e-6 to 2.5e-5 1/K,
+// through the thickness 6e-5 to 1.2e-4, tensile strength 70 to 190 MPa,
+// dissipation factor 0.001 to 0.003.  The RF-35A2's elongation of 1.6 %
+// and tensile modulus of 8.3 GPa are those of a glass-laden laminate, not
+// of PTFE.
+const Case P07[] = {
+    {10339, "TACONIC RF-30A", RHO, 0, -1, 293, 2.2, 0.06},
+    {10339, "TACONIC RF-30A", RHO, 0, -1, 423.16, 2.18, 0.06},
+    {10339, "TACONIC RF-30A", K, 0, 0, 293.15, 0.0035, 0.3},
+    {10339, "TACONIC RF-30A", CP, 0, 0, 293.15, 0.225, 0.1},
+    {10339, "TACONIC RF-30A", MTE, 0, 2, 420, 8e-5, 0.3},
+    {10339, "TACONIC RF-30A", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10339, "TACONIC RF-30A", DF, 0, 0, 1e10, 0.002, 0.25},
+    {10340, "TACONIC RF-30A2", RHO, 0, -1, 293, 2.2, 0.06},
+    {10340, "TACONIC RF-30A2", MTE, 0, 2, 420, 1e-4, 0.2},
+    {10346, "TACONIC RF-35", UTS, 0, -1, 293.15, 150, 0.3},
+    {10346, "TACONIC RF-35", MTE, 0, 1, 370, 2e-5, 0.25},
+    {10346, "TACONIC RF-35", DK, 0, 0, 1e10, 3.5, 0.05},
+    {10345, "TACONIC RF-35A2", RHO, 0, -1, 293, 2.3, 0.06},
+    {10345, "TACONIC RF-35A2", RHO, 0, -1, 398.16, 2.28, 0.06},
+    {10345, "TACONIC RF-35A2", UTS, 0, -1, 293.15, 130, 0.15},
+    {10345, "TACONIC RF-35A2", CP, 0, 0, 293.15, 0.235, 0.1},
+    {10345, "TACONIC RF-35A2", DF, 0, 0, 9e9, 0.0015, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -193,10 +220,11 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   cb00::classFamily(5).expectSourcesOwnOf(P05);
   EXPECT_EQ(14, cb00::classFamily(6).expectAgreeingUnsourced(P06));
   cb00::classFamily(6).expectSourcesOwnOf(P06);
+  EXPECT_EQ(17, cb00::classFamily(7).expectAgreeingUnsourced(P07));
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 6; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 7; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -235,4 +263,9 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P05CurvesRunTheRightWay) {
 // factors.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P06CurvesRunTheRightWay) {
   EXPECT_EQ(2 + 7 + 23 + 2, PolymerGradesTest::expectCurveTrends(cb00::classFamily(6), TRENDS));
+}
+
+// P07: 3 densities, 12 dL/L, 3 permittivities and 4 dissipation factors.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P07CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 12 + 3 + 4, PolymerGradesTest::expectCurveTrends(cb00::classFamily(7), TRENDS));
 }

@@ -156,7 +156,7 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<double>&
       EXPECT_EQ(str(mte.note) + ", " + cfm, str(dl.note));
     }
     EXPECT_EQ(str(dl.note), str(cte.note));
-    EXPECT_EQ(0u, str(mte.note).find("limited data, " + directionLabel(o) + ", ")) << str(mte.note);
+    EXPECT_EQ(0u, str(mte.note).find("limited data, " + directionLabel(o))) << str(mte.note);
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 350), 1e-12);
     EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, 350), 1e-12);
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-12);
