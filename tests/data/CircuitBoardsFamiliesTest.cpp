@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {5, 4, 1, 90, 10337},
         {6, 4, 1, 79, 10342},
         {7, 4, 0, 91, 10339},
+        {8, 3, 0, 97, 10362},
 
         // CircuitBoardsSubstrates P09 and later
     }},

@@ -200,6 +200,33 @@ const Case P07[] = {
     {10345, "TACONIC RF-35A2", DF, 0, 0, 9e9, 0.0015, 0.25},
 };
 
+// P08.  Thermally conductive ceramic-filled PTFE laminates: 2.2 to 2.4
+// g/cm3 at permittivity 3.5, 2.8 to 3.0 g/cm3 at 6.15, thermal
+// conductivity 0.6 to 1.0 W/(m K) (about 2 W/(m K) for the high-conductivity
+// grade), specific heat near 1.0 J/(g K), in-plane expansion 9e-6 to
+// 1.5e-5 1/K; filled PTFE on glass about 60 to 150 MPa in flexure.  The
+// RF-35HTC's strengths, 18.4 MPa in flexure and 6.6 MPa in tension, are
+// those of unreinforced filled PTFE, not of a woven-glass laminate: the
+// sheet's own.
+const Case P08[] = {
+    {10362, "TACONIC RF-35HTC", RHO, 0, -1, 293, 2.3, 0.06},
+    {10362, "TACONIC RF-35HTC", RHO, 0, -1, 398.16, 2.28, 0.06},
+    {10362, "TACONIC RF-35HTC", K, 0, 0, 293.15, 0.02, 0.15},
+    {10362, "TACONIC RF-35HTC", CP, 0, 0, 293.15, 0.235, 0.1},
+    {10362, "TACONIC RF-35HTC", FS, 0, -1, 293.15, 100, 0.4, S},
+    {10381, "TACONIC RF-35TC-A", RHO, 0, -1, 293, 2.3, 0.06},
+    {10381, "TACONIC RF-35TC-A", RHO, 0, -1, 423.16, 2.29, 0.06},
+    {10381, "TACONIC RF-35TC-A", K, 0, 0, 293.15, 0.008, 0.2},
+    {10381, "TACONIC RF-35TC-A", MTE, 0, 0, 420, 1.2e-5, 0.3},
+    {10349, "TACONIC RF-60TC", RHO, 0, -1, 293, 2.9, 0.05},
+    {10349, "TACONIC RF-60TC", K, 0, 0, 293.15, 0.009, 0.2},
+    {10349, "TACONIC RF-60TC", FS, 0, -1, 293.15, 80, 0.25},
+    {10349, "TACONIC RF-60TC", MTE, 0, 1, 300, 1.2e-5, 0.3},
+    {10349, "TACONIC RF-60TC", DK, 0, 7, 1e10, 6.15, 0.03},
+    {10349, "TACONIC RF-60TC", DK, 0, 20, 1e10, 6.15, 0.03},
+    {10349, "TACONIC RF-60TC", DF, 0, 0, 1e10, 0.002, 0.25},
+};
+
 // How the curves run: density falls with temperature staying positive,
 // dL/L rises through zero; the permittivity falls with frequency and the
 // dissipation factor rises.
@@ -221,10 +248,12 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(14, cb00::classFamily(6).expectAgreeingUnsourced(P06));
   cb00::classFamily(6).expectSourcesOwnOf(P06);
   EXPECT_EQ(17, cb00::classFamily(7).expectAgreeingUnsourced(P07));
+  EXPECT_EQ(15, cb00::classFamily(8).expectAgreeingUnsourced(P08));
+  cb00::classFamily(8).expectSourcesOwnOf(P08);
 }
 
 TEST(CircuitBoardsSubstratesP00_HandbookValues, SuppliedCurvesArePositive) {
-  for (int part = 0; part <= 7; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
+  for (int part = 0; part <= 8; ++part) cb00::classFamily(part).expectNonNegative({RHO, MTE, CTE, DK, DF});
 }
 
 // P00: 1 density and 3 + 3 * 2 dL/L, 3 permittivities and 3 dissipation
@@ -268,4 +297,9 @@ TEST(CircuitBoardsSubstratesP00_HandbookValues, P06CurvesRunTheRightWay) {
 // P07: 3 densities, 12 dL/L, 3 permittivities and 4 dissipation factors.
 TEST(CircuitBoardsSubstratesP00_HandbookValues, P07CurvesRunTheRightWay) {
   EXPECT_EQ(3 + 12 + 3 + 4, PolymerGradesTest::expectCurveTrends(cb00::classFamily(7), TRENDS));
+}
+
+// P08: 3 densities, 9 dL/L, 21 permittivities and 1 dissipation factor.
+TEST(CircuitBoardsSubstratesP00_HandbookValues, P08CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 9 + 21 + 1, PolymerGradesTest::expectCurveTrends(cb00::classFamily(8), TRENDS));
 }
