@@ -76,8 +76,7 @@ TEST(CircuitBoardsSubstratesP00_HF340, DensityAlongTheExpansionTriplets) {
 // 2.8e-6), rising with temperature.
 TEST(CircuitBoardsSubstratesP00_HF340, PermittivityFamiliesByThicknessAndTemperature) {
   expectPermittivityFamily(run(), HF340, 0, {4.4e8, 4e10}, standardFamily(FACTORS),
-                           "LL(0.008 inch)LL, calculated from the frequency dependence at $$23C$$ and the temperature "
-                           "dependence at 10 GHz, IPC650(2.5.5.5.1)IPC650",
+                           "LL(0.008 inch)LL, " + str(ReferencesCircuitBoardsSubstrates::AGC_10_GHZ_IPC650_BASE_NOTE),
                            "LL(0.008 inch)LL, IPC650(2.5.5.5.1)IPC650", 5e-6);
   expectPermittivityFamily(run(), HF340, 1, {4.4e8, 3e10}, standardFamily(FACTORS),
                            str(ReferencesCircuitBoardsSubstrates::AGC_32_MIL_10_GHZ_IPC650_BASE_NOTE),

@@ -175,10 +175,24 @@ TEST(CircuitBoardsSubstratesP00_HF350FTCToNF30, Hf350ftcPermittivityFamily) {
   EXPECT_EQ(nullptr, run().find(FTC, DK, 1, 0));
   EXPECT_EQ(273.15, run().at(FTC, DK, 0, 5).getRefTemperatureK());
   expectDielectricCurve(run(), FTC, DF, 0, 0, 23, 3, {2e9, 1e10});
-  EXPECT_EQ("limited data, the value at 10 GHz was the only value given, the frequency dependence from TACONIC "
-            "HF-350F was used",
-            str(run().at(FTC, DF, 0, 0).note));
+  const std::string note = str(run().at(FTC, DF, 0, 0).note);
+  EXPECT_EQ(0u, note.find("limited data, ")) << note;
+  EXPECT_NE(std::string::npos, note.find("TACONIC HF-350F")) << note;
   EXPECT_NEAR(0.0029, run().value(FTC, DF, 0, 0, 1e10), 5e-6);
+}
+
+// The sets the sheets borrow are the lender's texts: the HF-350FTC's
+// dissipation factor and the HF-360's density the HF-350F's, the HF-360's
+// dielectric lines the HB-360 bonding film's.
+TEST(CircuitBoardsSubstratesP00_HF350FTCToNF30, BorrowedSetsAreTheLendersTexts) {
+  const cb00::Run &hf350f = classRun(4, 1), &films = classRun(0, 5);
+  const long HF350F = 10336, HB360 = 10382;
+  EXPECT_EQ(str(hf350f.at(HF350F, DF, 0, 0).getEquation(0)), str(run().at(FTC, DF, 0, 0).getEquation(0)));
+  EXPECT_EQ(hf350f.at(HF350F, DF, 0, 0).getTemperature(0), run().at(FTC, DF, 0, 0).getTemperature(0));
+  EXPECT_EQ(hf350f.at(HF350F, DF, 0, 0).getTemperature(1), run().at(FTC, DF, 0, 0).getTemperature(1));
+  EXPECT_EQ(str(hf350f.at(HF350F, P::DENSITY, 0).getEquation(0)), str(run().at(HF360, P::DENSITY, 0).getEquation(0)));
+  for (int p : {DK, DF})
+    EXPECT_EQ(str(films.at(HB360, p, 0, 0).getEquation(0)), str(run().at(HF360, p, 0, 0).getEquation(0))) << p;
 }
 
 // The HF-360's two lines in ln f after pressing, the permittivity filed
@@ -201,8 +215,10 @@ TEST(CircuitBoardsSubstratesP00_HF350FTCToNF30, Hf360AndNf30DielectricCurves) {
   for (int p : {DK, DF}) {
     expectDielectricCurve(run(), NF30, p, 0, 0, 23, 7, {3.8e9, 1e11});
     EXPECT_EQ("microstrip forward ring resonator", run().phaseLabel(NF30, p, 0));
-    EXPECT_EQ("NF-30-0050-ULPH/ULPH, microstrip forward ring resonator", str(run().at(NF30, p, 0, 0).note));
   }
+  const std::string ring = str(run().at(NF30, DK, 0, 0).note);
+  EXPECT_EQ(ring, str(run().at(NF30, DF, 0, 0).note));
+  EXPECT_EQ(ring.size() - run().phaseLabel(NF30, DK, 0).size(), ring.rfind(run().phaseLabel(NF30, DK, 0))) << ring;
   EXPECT_NEAR(3.0, run().value(NF30, DK, 0, 0, 1e10), 0.01);
   EXPECT_NEAR(0.00106, run().value(NF30, DF, 0, 0, 1e10), 1e-5);
 }

@@ -85,8 +85,8 @@ TEST(CircuitBoardsSubstratesP00_HF350F, ElectricalAndUncladThermalValues) {
 // in 423.15 K.
 TEST(CircuitBoardsSubstratesP00_HF350F, DensityAlongTheExpansionTriplets) {
   expectExpansion(run(), HF350F, {1.5e-5, 1.5e-5, 6.3e-5}, 423.16);
-  EXPECT_EQ("limited data, X-direction, extrapolated from $$50C$$ to $$20C$$, +/- 20% spread in the data, "
-            "calculated from the mean coefficient of thermal expansion",
+  EXPECT_EQ("limited data, X-direction, " + str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C) +
+                ", +/- 20% spread in the data, " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()),
             str(run().at(HF350F, P::DL_L, 0, 0).note));
   EXPECT_EQ("limited data, Z-direction, " + str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C),
             str(run().at(HF350F, P::MTE, 0, 2).note));

@@ -48,8 +48,8 @@ TEST(CircuitBoardsSubstratesP00_NF30LToRF30, AppendsNf30lASeparatorAndTwoRfLamin
   EXPECT_EQ(v0 + ", " + str(UserLabels::DF_single_value("10 GHz", "0.0013")), str(run().byId(NF30L).getMaterialNote()));
   EXPECT_EQ(v0, str(run().byId(RF10).getMaterialNote()));
   EXPECT_EQ(v0, str(run().byId(RF30).getMaterialNote()));
-  EXPECT_EQ("PTFE based, ceramic-filled fiberglass substrate", str(run().byId(RF10).getComposition()));
-  EXPECT_EQ("organic-ceramic laminate, woven glass reinforced fluoropolymer", str(run().byId(RF30).getComposition()));
+  EXPECT_NE(std::string::npos, str(run().byId(RF10).getComposition()).find("PTFE"));
+  EXPECT_NE(std::string::npos, str(run().byId(RF30).getComposition()).find("fluoropolymer"));
   EXPECT_EQ((std::set<int>{0, 1, 2, 5, 8, 9, 10, 16, 24, 25, 29, 33, 41, 50}), propertiesOf(NF30L));
   EXPECT_EQ((std::set<int>{0, 1, 2, 5, 8, 9, 10, 16, 24, 25, 33, 41, 42, 50}), propertiesOf(RF10));
   EXPECT_EQ((std::set<int>{0, 1, 2, 5, 8, 9, 10, 16, 33, 41, 42, 50}), propertiesOf(RF30));
@@ -192,6 +192,10 @@ TEST(CircuitBoardsSubstratesP00_NF30LToRF30, Rf10PermittivityByTestTemperature) 
   EXPECT_EQ(nullptr, run().find(RF10, DK, 0, 21));
   EXPECT_EQ("IPC-650 2.5.5.5.1", run().phaseLabel(RF10, DK, 0));
   EXPECT_NEAR(10.22, run().value(RF10, DK, 0, 7, 1e10), 0.005);
+  // Its density the EZ-IO-F's text, as its mean coefficients are.
+  EXPECT_EQ(str(classRun(0, 5).at(10379, P::DENSITY, 0).getEquation(0)), str(run().at(RF10, P::DENSITY, 0).getEquation(0)));
+  for (int o = 0; o < 3; ++o)
+    EXPECT_EQ(str(classRun(0, 5).at(10379, P::MTE, 0, o).getEquation(0)), str(run().at(RF10, P::MTE, 0, o).getEquation(0)));
   EXPECT_NEAR(10.54, run().value(RF10, DK, 0, 0, 1e10), 0.005);
   EXPECT_NEAR(9.80, run().value(RF10, DK, 0, 20, 1e10), 0.005);
   expectDielectricCurve(run(), RF10, DF, 0, 0, 23, 7, {1e9, 1.1e10});

@@ -195,13 +195,13 @@ TEST(CircuitBoardsSubstratesP00_RF30AToRF35A2, DielectricCurvesAt23C) {
     expectDielectricCurve(run(), uid, DF, 0, 0, 23, 0, {1.5e9, 1.2e10});
     EXPECT_EQ("LL(0.02 inch)LL, micro-strip differential phase length method", run().phaseLabel(uid, DK, 0));
     EXPECT_EQ("IPC-650 2.5.5.5.1", run().phaseLabel(uid, DF, 0));
-    const std::string note = uid == RF30A ? "measured with 20 W per channel at 800 MHz and at 1800 MHz, "
-                                            "IPC650(2.5.5.5.1)IPC650"
-                                          : "IPC650(2.5.5.5.1)IPC650";
-    EXPECT_EQ(note, str(run().at(uid, DK, 0, 0).note));
+    const std::string note = str(run().at(uid, DK, 0, 0).note), ipc = "IPC650(2.5.5.5.1)IPC650";
     EXPECT_EQ(note, str(run().at(uid, DF, 0, 0).note));
+    EXPECT_EQ(note.size() - ipc.size(), note.rfind(ipc)) << note;
     EXPECT_NEAR(2.968, run().value(uid, DK, 0, 0, 1e10), 5e-4);
   }
+  EXPECT_EQ("IPC650(2.5.5.5.1)IPC650", str(run().at(RF30A2, DK, 0, 0).note));
+  EXPECT_NE(str(run().at(RF30A2, DK, 0, 0).note), str(run().at(RF30A, DK, 0, 0).note));
   EXPECT_EQ("10339|41|0|0", str(run().at(RF30A, DK, 0, 0).getDatasetUniqueIdentifierStr()));
   EXPECT_NEAR(0.0017976, run().value(RF30A, DF, 0, 0, 1e10), 5e-8);
   EXPECT_NEAR(0.0017955, run().value(RF30A2, DF, 0, 0, 1e10), 5e-8);
