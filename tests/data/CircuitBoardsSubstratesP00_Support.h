@@ -207,7 +207,7 @@ inline std::string testedAt(int c) { return "tested at $$" + std::to_string(c) +
 /// Expects `uid`'s curve of property `p` (41 or 42) at phase `q`,
 /// orientation `o` to be tested at `c` degrees C (label and reference
 /// temperature), of equation type `fit` on the breakpoints `x` (Hz), its
-/// segments meeting at the inner ones to 1e-5.
+/// segments (polynomials in ln f) meeting at the inner ones to 1e-5.
 inline void expectDielectricCurve(const Run& run, long uid, int p, int q, int o, int c, int fit,
                                   const std::vector<double>& x) {
   SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
@@ -247,12 +247,12 @@ inline std::vector<Member> standardFamily(const std::vector<double>& k) {
 }
 
 /// Expects `uid`'s permittivity family at phase `q`, on the breakpoints
-/// `x` (Hz), to be the members in orientation order, each the 23 C member (the one
-/// of factor 1) times its factor at every frequency (to `slack`, 2e-7 by
-/// default: the coefficients are rounded to nine digits and their terms
-/// cancel fifty-fold), noted
-/// `note`, the 23 C member `note23`; and no further member.  Each member
-/// lies above the one of the next colder test temperature.
+/// `x` (Hz), to be the members in orientation order, each the 23 C member
+/// (the one of factor 1) times its factor at every frequency (to `slack`,
+/// 2e-7 by default: the coefficients are rounded to nine digits and their
+/// terms cancel fifty-fold), noted `note`, the 23 C member `note23`; and no
+/// further member.  Each member lies above the one of the next colder test
+/// temperature.
 inline void expectPermittivityFamily(const Run& run, long uid, int q, const std::vector<double>& x,
                                      const std::vector<Member>& members, const std::string& note,
                                      const std::string& note23, double slack = 2e-7) {
