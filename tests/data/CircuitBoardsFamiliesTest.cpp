@@ -20,6 +20,15 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
+        {0, 5, 1, 72, 10379},
+        {1, 2, 1, 63, -1},
+        {2, 1, 0, 56, 10334},
+        {3, 1, 0, 59, 10335},
+        {4, 1, 0, 84, 10336},
+        {5, 4, 1, 90, 10337},
+        {6, 4, 1, 79, 10342},
+        {7, 4, 0, 91, 10339},
+        {8, 3, 0, 97, 10362},
 
         // CircuitBoardsSubstrates P09 and later
     }},
