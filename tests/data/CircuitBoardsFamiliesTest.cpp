@@ -22,6 +22,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+        // CircuitBoardsSubstrates P19 and later
+        {19, 4, 0, 88, 10448},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

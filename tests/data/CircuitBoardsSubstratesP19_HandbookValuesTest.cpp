@@ -1,0 +1,97 @@
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 against
+// well-established handbook values of glass-cloth epoxy (FR-4 class)
+// laminates: room temperature, the Z expansion 30 C above the glass
+// transition and the dielectric values at 100 MHz and 10 GHz; every curve
+// sampled for sign and for its trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP19_Support.h"
+
+namespace {
+
+using namespace cb19::Handbook;
+
+// Woven E-glass epoxy laminates of about 40 to 55 % resin (printed-circuit
+// and composites handbooks): flexural strength about 500 MPa along the
+// warp (440 to 570), tensile strength about 360 MPa (300 to 420), flexural
+// modulus about 23 GPa along and 21 across, in-plane Poisson's ratio 0.12
+// to 0.18, through-thickness conductivity 0.3 to 0.4 W/(m K) (filled
+// halogen-free grades 0.5 to 0.7), in-plane expansion 11 to 16 ppm/K, Z
+// expansion 40 to 60 ppm/K below Tg and 200 to 300 above it (filled
+// halogen-free grades about 40 and 220), so that Z grows by about 1.5 %
+// from 20 C to 30 C above Tg; relative permittivity 4.0 to 4.4 at 100 MHz
+// and 3.7 to 4.5 at 10 GHz, dissipation factor 0.012 to 0.025 at GHz
+// frequencies.  The IS550H's tensile strength, 31 ksi along the warp, is
+// the sheet's own: well below glass-epoxy laminates generally.
+const Case P19[] = {
+    {10448, "Isola IS410", FS, 0, 0, 293.15, 500, 0.2},
+    {10448, "Isola IS410", UTS, 0, 0, 293.15, 360, 0.2},
+    {10448, "Isola IS410", NU, 0, 0, 293.15, 0.15, 0.2},
+    {10448, "Isola IS410", K, 0, -1, 293.15, 0.004, 0.3},
+    {10448, "Isola IS410", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    {10448, "Isola IS410", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    // 50 ppm/K to Tg (180 C), 250 above it: 1.55 % at 210 C.
+    {10448, "Isola IS410", DLL, 0, 2, 483.16, 0.0155, 0.2},
+    {10448, "Isola IS410", DK, 0, 0, 1e8, 4.2, 0.12},
+    {10448, "Isola IS410", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10448, "Isola IS410", DF, 0, 0, 1e10, 0.019, 0.4},
+    {10449, "Isola IS415", FS, 0, 0, 293.15, 500, 0.2},
+    {10449, "Isola IS415", UTS, 0, 0, 293.15, 360, 0.2},
+    {10449, "Isola IS415", E, 0, 0, 293.15, 23, 0.15},
+    {10449, "Isola IS415", E, 0, 1, 293.15, 21, 0.15},
+    {10449, "Isola IS415", NU, 0, 0, 293.15, 0.15, 0.2},
+    {10449, "Isola IS415", K, 0, -1, 293.15, 0.004, 0.3},
+    {10449, "Isola IS415", MTE, 0, 1, 300, 1.3e-5, 0.25},
+    {10449, "Isola IS415", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    // 50 ppm/K to Tg (200 C), 250 above it: 1.65 % at 230 C.
+    {10449, "Isola IS415", DLL, 0, 2, 503.16, 0.0165, 0.2},
+    {10449, "Isola IS415", DK, 0, 0, 1e8, 4.2, 0.12},
+    {10449, "Isola IS415", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10449, "Isola IS415", DF, 0, 0, 1e10, 0.019, 0.4},
+    {10450, "Isola IS420", FS, 0, 0, 293.15, 500, 0.2},
+    {10450, "Isola IS420", FS, 0, 1, 293.15, 430, 0.2},
+    {10450, "Isola IS420", K, 0, -1, 293.15, 0.004, 0.3},
+    {10450, "Isola IS420", MTE, 0, 1, 300, 1.3e-5, 0.25},
+    {10450, "Isola IS420", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    // 50 ppm/K to Tg (170 C), 250 above it: 1.5 % at 200 C.
+    {10450, "Isola IS420", DLL, 0, 2, 473.16, 0.015, 0.2},
+    {10450, "Isola IS420", DK, 0, 0, 1e8, 4.2, 0.12},
+    {10450, "Isola IS420", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10450, "Isola IS420", DF, 0, 0, 1e10, 0.019, 0.4},
+    {10451, "Isola IS550H", FS, 0, 0, 293.15, 500, 0.2},
+    {10451, "Isola IS550H", UTS, 0, 0, 293.15, 360, 0.2, S},
+    {10451, "Isola IS550H", K, 0, -1, 293.15, 0.006, 0.25},
+    {10451, "Isola IS550H", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    {10451, "Isola IS550H", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    // Filled halogen-free: 40 ppm/K to Tg (200 C), 220 above it: 1.38 % at
+    // 230 C.
+    {10451, "Isola IS550H", DLL, 0, 2, 503.16, 0.0138, 0.2},
+    {10451, "Isola IS550H", DK, 0, 0, 2e9, 4.3, 0.12},
+    {10451, "Isola IS550H", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10451, "Isola IS550H", DF, 0, 0, 1e10, 0.019, 0.4},
+};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(39, cb19::classFamily(19).expectAgreeingUnsourced(P19));
+}
+
+TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
+  cb19::classFamily(19).expectSourcesOwnOf(P19);
+}
+
+// dL/L and the mean coefficients rise (the Z mean coefficient above the
+// glass transition a quadratic rising to its end), the permittivity falls
+// with frequency and the dissipation factor rises, all above zero: 12
+// dL/L, 12 mean coefficients, 8 coefficients, 4 permittivities and 3
+// dissipation factors.  The IS415's dissipation factor is the sheet's own
+// course through its values: 0.0131 at 1 GHz, 0.0120 at 2 GHz and 0.0125
+// at 10 GHz; it is left out.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(12 + 12 + 8 + 4 + 3,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(19),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
+                {{10449, DF, 0, 0}}));
+}
