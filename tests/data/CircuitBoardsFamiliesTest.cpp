@@ -24,6 +24,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P09 and later
         // CircuitBoardsSubstrates P19 and later
         {19, 4, 0, 88, 10448},
+        {20, 4, 0, 80, 10452},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,4 +1,4 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 against
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 and P20 against
 // well-established handbook values of glass-cloth epoxy (FR-4 class)
 // laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
@@ -71,10 +71,40 @@ const Case P19[] = {
     {10451, "Isola IS550H", DF, 0, 0, 1e10, 0.019, 0.4},
 };
 
+// Glass-cloth epoxy laminates of low permittivity for radio and microwave
+// boards (makers' tables and the handbooks of printed-circuit materials):
+// flexural strength 200 to 300 MPa, tensile strength about 200 MPa,
+// flexural modulus about 18 GPa, in-plane Poisson's ratio about 0.13,
+// conductivity 0.3 to 0.55 W/(m K), in-plane expansion 12 to 20 ppm/K, Z
+// expansion about 45 ppm/K below Tg and about 200 above it (1.4 % from 20
+// C to 30 C above a Tg of 200 C), relative permittivity 3.0 to 3.5 and
+// dissipation factor 0.002 to 0.004 at 10 GHz.
+const Case P20[] = {
+    {10452, "Isola IS680", FS, 0, 0, 293.15, 250, 0.25},
+    {10452, "Isola IS680", UTS, 0, 0, 293.15, 200, 0.25},
+    {10452, "Isola IS680", E, 0, 0, 293.15, 18, 0.2},
+    {10452, "Isola IS680", NU, 0, 0, 293.15, 0.13, 0.2},
+    {10452, "Isola IS680", K, 0, -1, 293.15, 0.0035, 0.25},
+    {10452, "Isola IS680", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    {10452, "Isola IS680", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    {10452, "Isola IS680", DLL, 0, 2, 503.16, 0.0141, 0.2},
+    {11902, "Isola IS680-300", MTE, 0, 0, 480, 1.4e-5, 0.25},
+    {11902, "Isola IS680-300", DK, 0, 0, 1e10, 3.2, 0.15},
+    {11902, "Isola IS680-300", DF, 0, 0, 1e10, 0.003, 0.4},
+    {10453, "Isola IS680 AG", K, 0, 2, 293.15, 0.0045, 0.25},
+    {10453, "Isola IS680 AG", UTS, 0, 1, 293.15, 190, 0.25},
+    {11903, "Isola IS680 AG338", FS, 0, 0, 293.15, 280, 0.25},
+    {11903, "Isola IS680 AG338", MTE, 0, 0, 300, 1.6e-5, 0.25},
+    {11903, "Isola IS680 AG338", DLL, 0, 2, 503.16, 0.0141, 0.2},
+    {11903, "Isola IS680 AG338", DK, 0, 0, 1e10, 3.2, 0.15},
+    {11903, "Isola IS680 AG338", DF, 0, 0, 1e10, 0.003, 0.4},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(39, cb19::classFamily(19).expectAgreeingUnsourced(P19));
+  EXPECT_EQ(18, cb19::classFamily(20).expectAgreeingUnsourced(P20));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
@@ -94,4 +124,14 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, CurvesRunTheRightWay) {
                 cb19::classFamily(19),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
                 {{10449, DF, 0, 0}}));
+}
+
+// P20: 12 dL/L, 12 mean coefficients (the IS680-300's X and Y quadratic
+// above Tg rising too), 6 coefficients and 2 each of the constant
+// permittivities and dissipation factors.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, IS680CurvesRunTheRightWay) {
+  EXPECT_EQ(12 + 12 + 6 + 2 + 2,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(20),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
 }
