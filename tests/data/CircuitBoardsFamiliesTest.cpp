@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P19 and later
         {19, 4, 0, 88, 10448},
         {20, 4, 0, 80, 10452},
+        {21, 5, 1, 92, 10471},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

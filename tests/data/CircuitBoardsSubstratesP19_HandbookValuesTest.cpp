@@ -1,4 +1,4 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 and P20 against
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P21 against
 // well-established handbook values of glass-cloth epoxy (FR-4 class)
 // laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
@@ -100,11 +100,51 @@ const Case P20[] = {
     {11903, "Isola IS680 AG338", DF, 0, 0, 1e10, 0.003, 0.4},
 };
 
+// The AG grades as the IS680 above.  FR402 and FR406 as the FR-4
+// laminates above; the FR402's Tg of 140 C: 50 ppm/K to Tg, 250 above it,
+// 1.35 % at 170 C; the FR406's (170 C) 1.5 % at 200 C.  Permittivity 4.4
+// to 4.8 at 100 MHz and about 4.3 at 1 GHz for the FR402's higher resin
+// content.
+const Case P21[] = {
+    {10471, "Isola IS680 AG345", FS, 0, 0, 293.15, 280, 0.25},
+    {10471, "Isola IS680 AG345", E, 0, 0, 293.15, 18, 0.2},
+    {10471, "Isola IS680 AG345", K, 0, -1, 293.15, 0.0035, 0.25},
+    {10471, "Isola IS680 AG345", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    {10471, "Isola IS680 AG345", DLL, 0, 2, 503.16, 0.0141, 0.2},
+    {10471, "Isola IS680 AG345", DK, 0, 0, 1e10, 3.2, 0.15},
+    {10471, "Isola IS680 AG345", DF, 0, 0, 1e10, 0.003, 0.4},
+    {11904, "Isola IS680 AG348", UTS, 0, 0, 293.15, 200, 0.25},
+    {11904, "Isola IS680 AG348", K, 0, 2, 293.15, 0.0045, 0.25},
+    {11904, "Isola IS680 AG348", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    {10458, "Isola FR402", FS, 0, 0, 293.15, 550, 0.2},
+    {10458, "Isola FR402", UTS, 0, 0, 293.15, 360, 0.2},
+    {10458, "Isola FR402", E, 0, 0, 293.15, 23, 0.15},
+    {10458, "Isola FR402", K, 0, -1, 293.15, 0.004, 0.3},
+    {10458, "Isola FR402", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    {10458, "Isola FR402", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    {10458, "Isola FR402", DLL, 0, 2, 443.16, 0.0135, 0.2},
+    {10458, "Isola FR402", DK, 0, 0, 1e8, 4.6, 0.1},
+    {10458, "Isola FR402", DK, 0, 0, 1e9, 4.3, 0.1},
+    {10458, "Isola FR402", DF, 0, 0, 1e9, 0.019, 0.4},
+    {10459, "Isola FR406", FS, 0, 0, 293.15, 550, 0.2},
+    {10459, "Isola FR406", UTS, 0, 0, 293.15, 360, 0.25},
+    {10459, "Isola FR406", E, 0, 0, 293.15, 23, 0.15},
+    {10459, "Isola FR406", NU, 0, 0, 293.15, 0.15, 0.3},
+    {10459, "Isola FR406", K, 0, 2, 293.15, 0.0035, 0.25},
+    {10459, "Isola FR406", MTE, 0, 1, 300, 1.3e-5, 0.25},
+    {10459, "Isola FR406", MTE, 0, 2, 300, 5.0e-5, 0.25},
+    {10459, "Isola FR406", DLL, 0, 2, 473.16, 0.015, 0.2},
+    {10459, "Isola FR406", DK, 0, 0, 1e8, 4.2, 0.12},
+    {10459, "Isola FR406", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10459, "Isola FR406", DF, 0, 0, 1e10, 0.019, 0.4},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(39, cb19::classFamily(19).expectAgreeingUnsourced(P19));
   EXPECT_EQ(18, cb19::classFamily(20).expectAgreeingUnsourced(P20));
+  EXPECT_EQ(31, cb19::classFamily(21).expectAgreeingUnsourced(P21));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
@@ -134,4 +174,18 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, IS680CurvesRunTheRightWay) {
             PolymerGradesTest::expectCurveTrends(
                 cb19::classFamily(20),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
+}
+
+// P21: 12 dL/L, 12 mean coefficients, 8 coefficients (none in Z), 3
+// permittivities and 3 dissipation factors.  FR402's dissipation factor
+// falls from 0.016 at 100 MHz to 0.015 at 500 MHz and stays there, the
+// sheet's own course; it is left out and checked falling instead.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, AG345ToFR406CurvesRunTheRightWay) {
+  const HandbookCheck::Family& family = cb19::classFamily(21);
+  EXPECT_EQ(12 + 12 + 8 + 3 + 2,
+            PolymerGradesTest::expectCurveTrends(
+                family, {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
+                {{10458, DF, 0, 0}}));
+  EXPECT_EQ(1, PolymerGradesTest::expectCurveTrends(family, {{DF, true, true}},
+                                                    {{10471, DF, 0, 0}, {10459, DF, 0, 0}}));
 }
