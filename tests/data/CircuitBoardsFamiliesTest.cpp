@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {19, 4, 0, 88, 10448},
         {20, 4, 0, 80, 10452},
         {21, 5, 1, 92, 10471},
+        {22, 5, 1, 98, 10460},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,6 +1,6 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P21 against
-// well-established handbook values of glass-cloth epoxy (FR-4 class)
-// laminates: room temperature, the Z expansion 30 C above the glass
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P22 against
+// well-established handbook values of glass-cloth epoxy (FR-4 class) and
+// polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
 // sampled for sign and for its trend.
 #include <gtest/gtest.h>
@@ -139,16 +139,66 @@ const Case P21[] = {
     {10459, "Isola FR406", DF, 0, 0, 1e10, 0.019, 0.4},
 };
 
+// FR408 and FR408HR as the FR-4 laminates above (Tg 180 and 190 C).
+// Glass-cloth polyimide laminates: flexural strength about 500 MPa,
+// tensile strength about 350 MPa, flexural modulus about 24 GPa,
+// conductivity about 0.35 W/(m K), in-plane expansion 12 to 15 ppm/K, Z
+// expansion 50 to 60 ppm/K below Tg (1.1 to 1.3 % at 240 C), relative
+// permittivity 3.7 to 4.2 and dissipation factor 0.010 to 0.020 from 100
+// MHz to 10 GHz.
+const Case P22[] = {
+    {10460, "Isola FR408", FS, 0, 0, 293.15, 500, 0.2},
+    {10460, "Isola FR408", UTS, 0, 0, 293.15, 360, 0.2},
+    {10460, "Isola FR408", E, 0, 0, 293.15, 23, 0.15},
+    {10460, "Isola FR408", NU, 0, 1, 293.15, 0.15, 0.2},
+    {10460, "Isola FR408", K, 0, -1, 293.15, 0.004, 0.3},
+    {10460, "Isola FR408", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    {10460, "Isola FR408", MTE, 0, 2, 300, 5.0e-5, 0.25},
+    // 50 ppm/K to Tg (180 C), 250 above it: 1.55 % at 210 C.
+    {10460, "Isola FR408", DLL, 0, 2, 483.16, 0.0155, 0.2},
+    {10460, "Isola FR408", DK, 0, 0, 1e8, 4.2, 0.15},
+    {10460, "Isola FR408", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10460, "Isola FR408", DF, 0, 0, 1e10, 0.019, 0.4},
+    {10461, "Isola FR408HR", FS, 0, 0, 293.15, 500, 0.2},
+    {10461, "Isola FR408HR", E, 0, 1, 293.15, 21, 0.15},
+    {10461, "Isola FR408HR", NU, 0, 0, 293.15, 0.15, 0.2},
+    {10461, "Isola FR408HR", MTE, 0, 1, 300, 1.3e-5, 0.25},
+    // 50 ppm/K to Tg (190 C), 250 above it: 1.6 % at 220 C.
+    {10461, "Isola FR408HR", DLL, 0, 2, 493.16, 0.016, 0.2},
+    {10461, "Isola FR408HR", DK, 0, 0, 1e10, 4.1, 0.12},
+    {10462, "Isola P25N", FS, 0, 0, 293.15, 500, 0.2},
+    {10462, "Isola P25N", UTS, 0, 0, 293.15, 350, 0.2},
+    {10462, "Isola P25N", K, 0, -1, 293.15, 0.0035, 0.2},
+    {10462, "Isola P25N", MTE, 0, 0, 300, 1.3e-5, 0.2},
+    {10462, "Isola P25N", MTE, 0, 2, 500, 5.5e-5, 0.2},
+    {10462, "Isola P25N", DLL, 0, 2, 513.16, 0.012, 0.2},
+    {10462, "Isola P25N", DK, 0, 0, 1e9, 3.9, 0.12},
+    {10462, "Isola P25N", DF, 0, 0, 2e9, 0.016, 0.4},
+    {10463, "Isola P95/P25", FS, 0, 1, 293.15, 450, 0.2},
+    {10463, "Isola P95/P25", UTS, 0, 0, 293.15, 350, 0.2},
+    {10463, "Isola P95/P25", E, 0, 0, 293.15, 24, 0.15},
+    {10463, "Isola P95/P25", NU, 0, 0, 293.15, 0.17, 0.2},
+    {10463, "Isola P95/P25", MTE, 0, 1, 500, 1.4e-5, 0.2},
+    {10463, "Isola P95/P25", DLL, 0, 2, 523.16, 0.0125, 0.2},
+    {10463, "Isola P95/P25", DK, 0, 0, 1e9, 3.9, 0.12},
+    {10463, "Isola P95/P25", DF, 0, 0, 1e10, 0.016, 0.4},
+    // The length direction's 58.7 ksi, below the cross direction's: the
+    // sheet's own.
+    {10463, "Isola P95/P25", FS, 0, 0, 293.15, 500, 0.15, S},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(39, cb19::classFamily(19).expectAgreeingUnsourced(P19));
   EXPECT_EQ(18, cb19::classFamily(20).expectAgreeingUnsourced(P20));
   EXPECT_EQ(31, cb19::classFamily(21).expectAgreeingUnsourced(P21));
+  EXPECT_EQ(33, cb19::classFamily(22).expectAgreeingUnsourced(P22));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
   cb19::classFamily(19).expectSourcesOwnOf(P19);
+  cb19::classFamily(22).expectSourcesOwnOf(P22);
 }
 
 // dL/L and the mean coefficients rise (the Z mean coefficient above the
@@ -188,4 +238,18 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, AG345ToFR406CurvesRunTheRightWay
                 {{10458, DF, 0, 0}}));
   EXPECT_EQ(1, PolymerGradesTest::expectCurveTrends(family, {{DF, true, true}},
                                                     {{10471, DF, 0, 0}, {10459, DF, 0, 0}}));
+}
+
+// P22: 12 dL/L, 12 mean coefficients, 10 coefficients (the polyimides'
+// Z too), 3 permittivities and 2 dissipation factors.  The sheets' own
+// courses are left out: FR408's dissipation factor, 0.0127 at 5 GHz and
+// 0.0125 at 10 GHz; FR408HR's permittivity, 3.64 at 5 GHz and 3.65 at 10
+// GHz, and its dissipation factor, highest (0.0098) near 6.5 GHz and
+// 0.0095 at 10 GHz.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, FR408ToP95CurvesRunTheRightWay) {
+  EXPECT_EQ(12 + 12 + 10 + 3 + 2,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(22),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
+                {{10460, DF, 0, 0}, {10461, DK, 0, 0}, {10461, DF, 0, 0}}));
 }
