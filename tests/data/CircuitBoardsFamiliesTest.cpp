@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {20, 4, 0, 80, 10452},
         {21, 5, 1, 92, 10471},
         {22, 5, 1, 98, 10460},
+        {23, 5, 1, 93, 10464},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

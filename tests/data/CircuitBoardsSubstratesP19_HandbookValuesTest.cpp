@@ -1,4 +1,4 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P22 against
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P23 against
 // well-established handbook values of glass-cloth epoxy (FR-4 class) and
 // polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
@@ -187,6 +187,37 @@ const Case P22[] = {
     {10463, "Isola P95/P25", FS, 0, 0, 293.15, 500, 0.15, S},
 };
 
+// The P96/P26 as the polyimides above; I-Speed and I-Tera MT40 as the
+// FR-4 laminates above, but low-loss resins: relative permittivity 3.4 to
+// 3.7 and dissipation factor 0.003 to 0.007 at GHz frequencies.  The
+// I-Tera MT40's Poisson's ratios (0.234 and 0.222) stand above glass
+// laminates generally (0.12 to 0.18): the sheet's own.
+const Case P23[] = {
+    {10464, "Isola P96/P26", FS, 0, 0, 293.15, 500, 0.2},
+    {10464, "Isola P96/P26", E, 0, 0, 293.15, 24, 0.15},
+    {10464, "Isola P96/P26", MTE, 0, 2, 500, 5.5e-5, 0.2},
+    {10464, "Isola P96/P26", DLL, 0, 2, 523.16, 0.0125, 0.2},
+    {10464, "Isola P96/P26", DK, 0, 0, 1e9, 3.9, 0.12},
+    {10465, "Isola I-Speed", FS, 0, 0, 293.15, 450, 0.2},
+    {10465, "Isola I-Speed", UTS, 0, 0, 293.15, 330, 0.2},
+    {10465, "Isola I-Speed", E, 0, 0, 293.15, 21, 0.15},
+    {10465, "Isola I-Speed", K, 0, -1, 293.15, 0.004, 0.3},
+    {10465, "Isola I-Speed", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    // 55 ppm/K to Tg (180 C), 230 above it: 1.6 % at 210 C.
+    {10465, "Isola I-Speed", DLL, 0, 2, 483.16, 0.016, 0.2},
+    {10465, "Isola I-Speed", DK, 0, 0, 1e10, 3.6, 0.1},
+    {10465, "Isola I-Speed", DF, 0, 0, 1e10, 0.005, 0.5},
+    {10466, "Isola I-Tera MT40", FS, 0, 0, 293.15, 450, 0.2},
+    {10466, "Isola I-Tera MT40", E, 0, 0, 293.15, 21, 0.15},
+    {10466, "Isola I-Tera MT40", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    // 55 ppm/K to Tg (205 C), 290 above it: 2.0 % at 235 C.
+    {10466, "Isola I-Tera MT40", DLL, 0, 2, 508.16, 0.019, 0.2},
+    {10466, "Isola I-Tera MT40", DK, 0, 0, 1e10, 3.5, 0.1},
+    {10466, "Isola I-Tera MT40", DF, 0, 0, 1e10, 0.0035, 0.5},
+    {10466, "Isola I-Tera MT40", NU, 0, 0, 293.15, 0.15, 0.2, S},
+    {10467, "Isola I-Tera MT40 (RF/MW)", NU, 0, 1, 293.15, 0.15, 0.2, S},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -194,11 +225,13 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(18, cb19::classFamily(20).expectAgreeingUnsourced(P20));
   EXPECT_EQ(31, cb19::classFamily(21).expectAgreeingUnsourced(P21));
   EXPECT_EQ(33, cb19::classFamily(22).expectAgreeingUnsourced(P22));
+  EXPECT_EQ(19, cb19::classFamily(23).expectAgreeingUnsourced(P23));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
   cb19::classFamily(19).expectSourcesOwnOf(P19);
   cb19::classFamily(22).expectSourcesOwnOf(P22);
+  cb19::classFamily(23).expectSourcesOwnOf(P23);
 }
 
 // dL/L and the mean coefficients rise (the Z mean coefficient above the
@@ -252,4 +285,13 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, FR408ToP95CurvesRunTheRightWay) 
                 cb19::classFamily(22),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
                 {{10460, DF, 0, 0}, {10461, DK, 0, 0}, {10461, DF, 0, 0}}));
+}
+
+// P23: 12 dL/L, 12 mean coefficients, 9 coefficients, 3 permittivities
+// and 3 dissipation factors, all rising or falling as they should.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, P96ToITeraCurvesRunTheRightWay) {
+  EXPECT_EQ(12 + 12 + 9 + 3 + 3,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(23),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
 }

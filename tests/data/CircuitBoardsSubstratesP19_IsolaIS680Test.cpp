@@ -49,9 +49,8 @@ TEST(CircuitBoardsSubstratesP19_IsolaIS680, EverySetCitesTheIsolaSheet) {
 // condition alone, its resistivity as the others'.
 TEST(CircuitBoardsSubstratesP19_IsolaIS680, ResistivitiesToC963590) {
   for (long uid : {IS680, IS680_300, AG}) expectConditions(run(), uid, {{"C-96/35/90", 1.33e11, 1.33e11}});
-  expectConditions(run(), AG338, {{"C-96/35/90", 1.33e11, 1.33e11}}, false);
+  expectConditions(run(), AG338, {{"C-96/35/90", 1.33e11, 1.33e11}}, {"C-96/35/90, IPC650(2.5.17.1)IPC650"});
   EXPECT_EQ("C-96/35/90", str(run().at(AG338, P::SURFACE_ELECTRICAL_RESISTIVITY, 0).note));
-  EXPECT_EQ("C-96/35/90, IPC650(2.5.17.1)IPC650", str(run().at(AG338, P::ELECTRICAL_RESISTIVITY, 0).note));
 }
 
 // The moduli and Poisson's ratios by grain and fill, but the IS680 AG's

@@ -110,12 +110,14 @@ struct Condition {
 
 /// Expects `uid`'s room-temperature electrical values at the phases 0, 1,
 /// ... of `phases`: surface resistivity, resistivity and conductivity each
-/// a phase-level single value under the phase's label; the resistivity's
-/// note the surface resistivity's (`sameNote`) or opened by the phase's
-/// label; the conductivity the same stored number, read as its reciprocal,
+/// a phase-level single value under the phase's label, the surface
+/// resistivity noted from the label; the resistivity's note the surface
+/// resistivity's or, where `resistivityNotes` gives one for the phase, that
+/// one; the conductivity the same stored number, read as its reciprocal,
 /// noted by the shared builder of the resistivity's note; and no further
 /// phase.
-inline void expectConditions(const Run& run, long uid, const std::vector<Condition>& phases, bool sameNote = true) {
+inline void expectConditions(const Run& run, long uid, const std::vector<Condition>& phases,
+                             const std::vector<std::string>& resistivityNotes = {}) {
   SCOPED_TRACE(uid);
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY, R = P::ELECTRICAL_RESISTIVITY, C = P::ELECTRICAL_CONDUCTIVITY;
   for (int q = 0; q < (int)phases.size(); ++q) {
@@ -129,10 +131,7 @@ inline void expectConditions(const Run& run, long uid, const std::vector<Conditi
     const BlockOfData &s = run.at(uid, SR, q), &r = run.at(uid, R, q), &k = run.at(uid, C, q);
     EXPECT_EQ(c.surface, run.value(uid, SR, q, -1, 293.15));
     EXPECT_EQ(0u, str(s.note).find(c.label)) << str(s.note);
-    if (sameNote) {
-      EXPECT_EQ(str(s.note), str(r.note));
-    }
-    EXPECT_EQ(0u, str(r.note).find(c.label)) << str(r.note);
+    EXPECT_EQ(q < (int)resistivityNotes.size() ? resistivityNotes[q] : str(s.note), str(r.note));
     EXPECT_EQ(str(r.getEquation(0)), str(k.getEquation(0)));
     EXPECT_EQ(c.volume, run.value(uid, R, q, -1, 293.15));
     EXPECT_NEAR(1 / c.volume, run.value(uid, C, q, -1, 293.15), 1e-9 / c.volume);
