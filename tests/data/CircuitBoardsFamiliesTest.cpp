@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {21, 5, 1, 92, 10471},
         {22, 5, 1, 98, 10460},
         {23, 5, 1, 93, 10464},
+        {24, 6, 2, 83, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

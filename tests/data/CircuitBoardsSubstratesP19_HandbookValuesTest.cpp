@@ -1,4 +1,4 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P23 against
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P24 against
 // well-established handbook values of glass-cloth epoxy (FR-4 class) and
 // polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
@@ -218,6 +218,53 @@ const Case P23[] = {
     {10467, "Isola I-Tera MT40 (RF/MW)", NU, 0, 1, 293.15, 0.15, 0.2, S},
 };
 
+// TerraGreen and Tachyon 100G: halogen-free and very low-loss resins on
+// glass cloth, flexural strength 300 to 550 MPa, tensile strength 200 to
+// 300 MPa, modulus 17 to 22 GPa, Poisson's ratio 0.12 to 0.18,
+// conductivity about 0.4 W/(m K), in-plane expansion 12 to 16 ppm/K;
+// relative permittivity 3.4 to 3.6 (TerraGreen) and 3.0 to 3.2 (Tachyon)
+// and dissipation factor 0.003 to 0.006 and about 0.002 at 10 GHz.  DE104
+// as the FR-4 laminates above, Tg 135 C: 60 ppm/K to Tg, 250 above it,
+// 1.44 % at 165 C; relative permittivity about 4.4 at 100 MHz.  The
+// TerraGreen's Poisson's ratios along (0.283 and 0.238) and the
+// radio-frequency grade's conductivity (0.63 W/(m K), twice the
+// laminate's) are the sheets' own.
+const Case P24[] = {
+    {10468, "Isola TerraGreen", FS, 0, 0, 293.15, 450, 0.2},
+    {10468, "Isola TerraGreen", UTS, 0, 0, 293.15, 300, 0.2},
+    {10468, "Isola TerraGreen", E, 0, 0, 293.15, 21, 0.15},
+    {10468, "Isola TerraGreen", K, 0, -1, 293.15, 0.004, 0.25},
+    {10468, "Isola TerraGreen", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    {10468, "Isola TerraGreen", DK, 0, 0, 1e10, 3.5, 0.1},
+    {10468, "Isola TerraGreen", DF, 0, 0, 1e10, 0.0045, 0.5},
+    {10469, "Isola TerraGreen (RF/MW)", MTE, 0, 1, 450, 1.4e-5, 0.25},
+    {10469, "Isola TerraGreen (RF/MW)", DK, 0, 0, 1e10, 3.5, 0.1},
+    {10469, "Isola TerraGreen (RF/MW)", DF, 0, 0, 1e10, 0.0045, 0.5},
+    {10470, "Isola Tachyon 100G", FS, 0, 0, 293.15, 350, 0.25},
+    {10470, "Isola Tachyon 100G", UTS, 0, 0, 293.15, 250, 0.25},
+    {10470, "Isola Tachyon 100G", E, 0, 0, 293.15, 18, 0.15},
+    {10470, "Isola Tachyon 100G", NU, 0, 0, 293.15, 0.15, 0.2},
+    {10470, "Isola Tachyon 100G", K, 0, -1, 293.15, 0.004, 0.25},
+    {10470, "Isola Tachyon 100G", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    {10470, "Isola Tachyon 100G", MTE, 0, 2, 300, 4.5e-5, 0.25},
+    // 45 ppm/K to Tg (220 C), 250 above it: 1.65 % at 250 C.
+    {10470, "Isola Tachyon 100G", DLL, 0, 2, 523.16, 0.0165, 0.2},
+    {10470, "Isola Tachyon 100G", DK, 0, 0, 1e10, 3.1, 0.1},
+    {10470, "Isola Tachyon 100G", DF, 0, 0, 1e10, 0.0025, 0.4},
+    {10454, "Isola DE104", FS, 0, 0, 293.15, 500, 0.2},
+    {10454, "Isola DE104", UTS, 0, 0, 293.15, 360, 0.2},
+    {10454, "Isola DE104", K, 0, -1, 293.15, 0.004, 0.3},
+    {10454, "Isola DE104", MTE, 0, 1, 300, 1.3e-5, 0.25},
+    {10454, "Isola DE104", MTE, 0, 2, 300, 6.0e-5, 0.25},
+    {10454, "Isola DE104", DLL, 0, 2, 438.16, 0.0144, 0.2},
+    {10454, "Isola DE104", DK, 0, 0, 1e8, 4.4, 0.1},
+    {10454, "Isola DE104", DK, 0, 0, 5e9, 4.2, 0.1},
+    {10454, "Isola DE104", DF, 0, 0, 2e9, 0.02, 0.4},
+    {10468, "Isola TerraGreen", NU, 0, 0, 293.15, 0.15, 0.2, S},
+    {10469, "Isola TerraGreen (RF/MW)", NU, 0, 0, 293.15, 0.15, 0.2, S},
+    {10469, "Isola TerraGreen (RF/MW)", K, 0, -1, 293.15, 0.004, 0.3, S},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -226,12 +273,14 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(31, cb19::classFamily(21).expectAgreeingUnsourced(P21));
   EXPECT_EQ(33, cb19::classFamily(22).expectAgreeingUnsourced(P22));
   EXPECT_EQ(19, cb19::classFamily(23).expectAgreeingUnsourced(P23));
+  EXPECT_EQ(29, cb19::classFamily(24).expectAgreeingUnsourced(P24));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
   cb19::classFamily(19).expectSourcesOwnOf(P19);
   cb19::classFamily(22).expectSourcesOwnOf(P22);
   cb19::classFamily(23).expectSourcesOwnOf(P23);
+  cb19::classFamily(24).expectSourcesOwnOf(P24);
 }
 
 // dL/L and the mean coefficients rise (the Z mean coefficient above the
@@ -293,5 +342,14 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, P96ToITeraCurvesRunTheRightWay) 
   EXPECT_EQ(12 + 12 + 9 + 3 + 3,
             PolymerGradesTest::expectCurveTrends(
                 cb19::classFamily(23),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
+}
+
+// P24: 10 dL/L, 10 mean coefficients, 8 coefficients, 4 permittivities
+// and 4 dissipation factors.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, TerraGreenToDE104CurvesRunTheRightWay) {
+  EXPECT_EQ(10 + 10 + 8 + 4 + 4,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(24),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
 }
