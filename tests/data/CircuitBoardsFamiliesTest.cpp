@@ -29,6 +29,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {22, 5, 1, 98, 10460},
         {23, 5, 1, 93, 10464},
         {24, 6, 2, 83, -1},
+        {25, 3, 0, 55, 10455},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,4 +1,4 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P24 against
+// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P25 against
 // well-established handbook values of glass-cloth epoxy (FR-4 class) and
 // polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
@@ -265,6 +265,38 @@ const Case P24[] = {
     {10469, "Isola TerraGreen (RF/MW)", K, 0, -1, 293.15, 0.004, 0.3, S},
 };
 
+// G200: BT-epoxy on glass cloth, flexural strength about 550 MPa,
+// modulus about 23 GPa, conductivity about 0.4 W/(m K), Z expansion about
+// 50 ppm/K below Tg and 250 above it (1.55 % at 210 C), relative
+// permittivity 3.9 to 4.2 at 100 MHz and dissipation factor 0.010 to 0.015
+// at 1 GHz.  Astra MT77 as the low-loss laminates above, permittivity 3.0
+// to 3.2 and dissipation factor 0.0015 to 0.003 at GHz frequencies.  A11,
+// a prepreg of 65 to 76 % resin: conductivity about 0.25 W/(m K), in-plane
+// expansion about 19 ppm/K and Z about 80.
+const Case P25[] = {
+    {10455, "Isola G200", FS, 0, 0, 293.15, 550, 0.2},
+    {10455, "Isola G200", UTS, 0, 0, 293.15, 360, 0.2},
+    {10455, "Isola G200", E, 0, 0, 293.15, 23, 0.15},
+    {10455, "Isola G200", NU, 0, 1, 293.15, 0.15, 0.2},
+    {10455, "Isola G200", K, 0, -1, 293.15, 0.004, 0.25},
+    {10455, "Isola G200", MTE, 0, 0, 300, 1.3e-5, 0.25},
+    {10455, "Isola G200", MTE, 0, 2, 300, 5.0e-5, 0.25},
+    {10455, "Isola G200", DLL, 0, 2, 483.16, 0.0155, 0.2},
+    {10455, "Isola G200", DK, 0, 0, 1e8, 4.0, 0.1},
+    {10455, "Isola G200", DF, 0, 0, 1e9, 0.013, 0.3},
+    {10456, "Isola Astra MT77", FS, 0, 0, 293.15, 350, 0.25},
+    {10456, "Isola Astra MT77", UTS, 0, 0, 293.15, 250, 0.25},
+    {10456, "Isola Astra MT77", NU, 0, 0, 293.15, 0.15, 0.25},
+    {10456, "Isola Astra MT77", K, 0, -1, 293.15, 0.004, 0.25},
+    {10456, "Isola Astra MT77", MTE, 0, 0, 300, 1.4e-5, 0.25},
+    {10456, "Isola Astra MT77", MTE, 0, 2, 300, 5.0e-5, 0.25},
+    {10456, "Isola Astra MT77", DK, 0, 0, 1e10, 3.1, 0.1},
+    {10456, "Isola Astra MT77", DF, 0, 0, 1e10, 0.002, 0.4},
+    {10457, "Isola A11", K, 0, -1, 293.15, 0.0025, 0.25},
+    {10457, "Isola A11", MTE, 0, 0, 300, 1.9e-5, 0.25},
+    {10457, "Isola A11", MTE, 0, 2, 350, 8.0e-5, 0.25},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -274,6 +306,7 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(33, cb19::classFamily(22).expectAgreeingUnsourced(P22));
   EXPECT_EQ(19, cb19::classFamily(23).expectAgreeingUnsourced(P23));
   EXPECT_EQ(29, cb19::classFamily(24).expectAgreeingUnsourced(P24));
+  EXPECT_EQ(21, cb19::classFamily(25).expectAgreeingUnsourced(P25));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
@@ -352,4 +385,17 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, TerraGreenToDE104CurvesRunTheRig
             PolymerGradesTest::expectCurveTrends(
                 cb19::classFamily(24),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
+}
+
+// P25: 9 dL/L, 9 mean coefficients, 7 coefficients, 2 permittivities and
+// the Astra MT77's dissipation factor.  G200's dissipation factor, a
+// quadratic in ln of the frequency, falls to 0.0141 near 1 GHz and rises
+// to 0.0150 at 10 GHz through the sheet's values: the sheet's own course,
+// left out.
+TEST(CircuitBoardsSubstratesP19_HandbookValues, G200ToA11CurvesRunTheRightWay) {
+  EXPECT_EQ(9 + 9 + 7 + 2 + 1,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(25),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
+                {{10455, DF, 0, 0}}));
 }

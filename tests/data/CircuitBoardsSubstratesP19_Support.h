@@ -247,18 +247,19 @@ inline void expectDirection(const Run& run, long uid, const Direction& d) {
 }
 
 /// One dielectric curve against frequency at 23 C: property, the phase's
-/// label (the method), breakpoints (Hz), the test points of the note and
-/// the method in the note.
+/// label (the method), breakpoints (Hz), the test points of the note, the
+/// method in the note and the equation type (7: a polynomial in ln x).
 struct FrequencyCurve {
   int property;
   const char* phase;
   std::vector<double> x;
   const char *points, *method;
+  int fit = 0;
 };
 
 /// Expects `uid`'s curve of a property against frequency: phase 0 of the
 /// method's label, orientation 0 "tested at $$23C$$", tested at 296.15 K,
-/// equation type 0 on the breakpoints, noted as interpolated between the
+/// of its equation type on the breakpoints, noted as interpolated between the
 /// test points and by the method, continuous at every inner breakpoint
 /// and positive over its range.
 inline void expectFrequencyCurve(const Run& run, long uid, const FrequencyCurve& f) {
@@ -268,7 +269,7 @@ inline void expectFrequencyCurve(const Run& run, long uid, const FrequencyCurve&
   EXPECT_EQ(f.phase, run.phaseLabel(uid, f.property, 0));
   EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, f.property, 0, 0));
   EXPECT_EQ(296.15, d.getRefTemperatureK());
-  EXPECT_EQ(0, d.getEquationType());
+  EXPECT_EQ(f.fit, d.getEquationType());
   ASSERT_EQ((int)f.x.size() - 1, d.getNumOfEqu());
   for (int i = 0; i < (int)f.x.size(); ++i) EXPECT_EQ(f.x[i], d.getTemperature(i)) << i;
   EXPECT_EQ(str(UserLabels::limitedData(f.points)) + ", " + f.method, str(d.note));
