@@ -30,6 +30,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {23, 5, 1, 93, 10464},
         {24, 6, 2, 83, -1},
         {25, 3, 0, 55, 10455},
+        {26, 3, 1, 103, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

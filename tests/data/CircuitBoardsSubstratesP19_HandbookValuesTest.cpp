@@ -1,6 +1,6 @@
-// The Isola laminates of zDefineCircuitBoardsSubstratesP19 to P25 against
-// well-established handbook values of glass-cloth epoxy (FR-4 class) and
-// polyimide laminates: room temperature, the Z expansion 30 C above the glass
+// The Isola and MEGTRON laminates of zDefineCircuitBoardsSubstratesP19 to
+// P26 against well-established handbook values of glass-cloth epoxy (FR-4
+// class) and polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
 // sampled for sign and for its trend.
 #include <gtest/gtest.h>
@@ -297,6 +297,22 @@ const Case P25[] = {
     {10457, "Isola A11", MTE, 0, 2, 350, 8.0e-5, 0.25},
 };
 
+// MEGTRON 2, a glass-cloth laminate of FR-4 class: in-plane expansion 12
+// to 16 ppm/K, Z expansion 35 to 50 ppm/K below Tg; relative permittivity
+// 4.2 to 4.6 and dissipation factor 0.008 to 0.015 at 1 MHz to 1 GHz for
+// 45 to 55 % resin, 3.8 to 4.0 at 70 %; 4.0 to 4.4 at 2 to 10 GHz.
+const Case P26[] = {
+    {10472, "MEGTRON 2 laminate R-1577", MTE, 0, 0, 300, 1.4e-5, 0.2},
+    {10472, "MEGTRON 2 laminate R-1577", MTE, 0, 2, 300, 4.0e-5, 0.2},
+    {10473, "MEGTRON 2 laminate R-1577E", MTE, 0, 0, 300, 4.0e-5, 0.2},
+    {10472, "MEGTRON 2 laminate R-1577", DK, 0, 0, 1e8, 3.9, 0.05},
+    {10472, "MEGTRON 2 laminate R-1577", DK, 5, 0, 1e6, 4.5, 0.1},
+    {10472, "MEGTRON 2 laminate R-1577", DK, 8, 1, 1e9, 4.3, 0.1},
+    {10472, "MEGTRON 2 laminate R-1577", DK, 24, 1, 1e10, 4.2, 0.1},
+    {10472, "MEGTRON 2 laminate R-1577", DF, 8, 1, 1e9, 0.01, 0.3},
+    {10472, "MEGTRON 2 laminate R-1577", DF, 26, 0, 1e10, 0.011, 0.3},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -307,6 +323,7 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(19, cb19::classFamily(23).expectAgreeingUnsourced(P23));
   EXPECT_EQ(29, cb19::classFamily(24).expectAgreeingUnsourced(P24));
   EXPECT_EQ(21, cb19::classFamily(25).expectAgreeingUnsourced(P25));
+  EXPECT_EQ(9, cb19::classFamily(26).expectAgreeingUnsourced(P26));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
@@ -398,4 +415,14 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, G200ToA11CurvesRunTheRightWay) {
                 cb19::classFamily(25),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}},
                 {{10455, DF, 0, 0}}));
+}
+
+// P26: 4 dL/L, 4 mean coefficients, 2 coefficients, and every one of the
+// 45 permittivities falling and 45 dissipation factors rising with
+// frequency (the averages among them).
+TEST(CircuitBoardsSubstratesP19_HandbookValues, Megtron2CurvesRunTheRightWay) {
+  EXPECT_EQ(4 + 4 + 2 + 45 + 45,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(26),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
 }

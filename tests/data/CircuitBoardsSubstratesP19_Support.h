@@ -102,16 +102,19 @@ inline int expectIsolaSources(const Run& run, long uid) {
 }
 
 /// One test-condition phase of a laminate: its label, the surface
-/// resistivity (ohm) and the volume resistivity (ohm-m) stored at it.
+/// resistivity (ohm) and the volume resistivity (ohm-m) stored at it, and
+/// whether the surface resistivity's note opens with the label (the
+/// Panasonic sheets note it by the test method alone).
 struct Condition {
   const char* label;
   double surface, volume;
+  bool notedByLabel = true;
 };
 
 /// Expects `uid`'s room-temperature electrical values at the phases 0, 1,
 /// ... of `phases`: surface resistivity, resistivity and conductivity each
 /// a phase-level single value under the phase's label, the surface
-/// resistivity noted from the label; the resistivity's note the surface
+/// resistivity noted from the label (notedByLabel); the resistivity's note the surface
 /// resistivity's or, where `resistivityNotes` gives one for the phase, that
 /// one; the conductivity the same stored number, read as its reciprocal,
 /// noted by the shared builder of the resistivity's note; and no further
@@ -130,7 +133,9 @@ inline void expectConditions(const Run& run, long uid, const std::vector<Conditi
     }
     const BlockOfData &s = run.at(uid, SR, q), &r = run.at(uid, R, q), &k = run.at(uid, C, q);
     EXPECT_EQ(c.surface, run.value(uid, SR, q, -1, 293.15));
-    EXPECT_EQ(0u, str(s.note).find(c.label)) << str(s.note);
+    if (c.notedByLabel) {
+      EXPECT_EQ(0u, str(s.note).find(c.label)) << str(s.note);
+    }
     EXPECT_EQ(q < (int)resistivityNotes.size() ? resistivityNotes[q] : str(s.note), str(r.note));
     EXPECT_EQ(str(r.getEquation(0)), str(k.getEquation(0)));
     EXPECT_EQ(c.volume, run.value(uid, R, q, -1, 293.15));
@@ -189,13 +194,15 @@ inline std::string directionLabel(int o) {
 
 /// One expansion direction of a laminate: orientation, breakpoints (the
 /// split at the glass transition, 0 for one segment), the mean
-/// coefficient below the split (1/K), the mean coefficient's note and
-/// whether the notes end with the warning on the region of Tg.
+/// coefficient below the split (1/K), the mean coefficient's note,
+/// whether the notes end with the warning on the region of Tg and the
+/// orientation's label (empty: X-, Y- or Z-direction by the orientation).
 struct Direction {
   int orientation;
   double lo, split, hi, alpha;
   std::string note;
   bool tgWarning;
+  std::string label = "";
 };
 
 /// Expects `uid`'s expansion in one direction at phase 0 of the solid: dL/L
@@ -206,8 +213,9 @@ struct Direction {
 /// coefficient from dL/L at the highest temperature within 1 %.  dL/L and
 /// the coefficient are noted as calculated from the mean coefficient.
 inline void expectDirection(const Run& run, long uid, const Direction& d) {
-  SCOPED_TRACE(testing::Message() << uid << ": " << directionLabel(d.orientation));
   const int o = d.orientation;
+  const std::string label = d.label.empty() ? directionLabel(o) : d.label;
+  SCOPED_TRACE(testing::Message() << uid << ": " << label);
   const bool split = d.split > 0;
   const std::string tail = d.tgWarning ? ", " + str(ConstantsForPlasticsData::TG_WARNING) : "",
                     calculated = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
@@ -218,7 +226,7 @@ inline void expectDirection(const Run& run, long uid, const Direction& d) {
     const BlockOfData& s = run.at(uid, p, 0, o);
     EXPECT_FALSE(s.isSinglePointData());
     EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
-    EXPECT_EQ(directionLabel(o), run.orientationLabel(uid, p, 0, o));
+    EXPECT_EQ(label, run.orientationLabel(uid, p, 0, o));
     EXPECT_EQ(0, s.getEquationType());
     EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, s.getRefTemperatureK());
     ASSERT_EQ(split ? 2 : 1, s.getNumOfEqu());
