@@ -31,6 +31,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {24, 6, 2, 83, -1},
         {25, 3, 0, 55, 10455},
         {26, 3, 1, 103, -1},
+        {27, 2, 1, 161, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,5 +1,5 @@
 // The Isola and MEGTRON laminates of zDefineCircuitBoardsSubstratesP19 to
-// P26 against well-established handbook values of glass-cloth epoxy (FR-4
+// P27 against well-established handbook values of glass-cloth epoxy (FR-4
 // class) and polyimide laminates: room temperature, the Z expansion 30 C above the glass
 // transition and the dielectric values at 100 MHz and 10 GHz; every curve
 // sampled for sign and for its trend.
@@ -313,6 +313,19 @@ const Case P26[] = {
     {10472, "MEGTRON 2 laminate R-1577", DF, 26, 0, 1e10, 0.011, 0.3},
 };
 
+// MEGTRON 4, a low-loss glass-cloth laminate: in-plane expansion 12 to 16
+// ppm/K, Z expansion 30 to 45 ppm/K below Tg; relative permittivity 3.4 to
+// 3.9 and dissipation factor 0.004 to 0.008 from 1 MHz to 10 GHz.
+const Case P27[] = {
+    {10474, "MEGTRON 4 laminate R-5725", MTE, 0, 0, 300, 1.4e-5, 0.2},
+    {10474, "MEGTRON 4 laminate R-5725", MTE, 0, 2, 300, 3.8e-5, 0.2},
+    {10474, "MEGTRON 4 laminate R-5725", DK, 49, 0, 1e6, 3.8, 0.1},
+    {10474, "MEGTRON 4 laminate R-5725", DK, 49, 0, 1e10, 3.7, 0.1},
+    {10474, "MEGTRON 4 laminate R-5725", DK, 12, 0, 1e9, 3.9, 0.12},
+    {10474, "MEGTRON 4 laminate R-5725", DF, 49, 0, 1e10, 0.0065, 0.3},
+    {10474, "MEGTRON 4 laminate R-5725", DF, 31, 4, 1e10, 0.0075, 0.3},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -324,6 +337,7 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(29, cb19::classFamily(24).expectAgreeingUnsourced(P24));
   EXPECT_EQ(21, cb19::classFamily(25).expectAgreeingUnsourced(P25));
   EXPECT_EQ(9, cb19::classFamily(26).expectAgreeingUnsourced(P26));
+  EXPECT_EQ(7, cb19::classFamily(27).expectAgreeingUnsourced(P27));
 }
 
 TEST(CircuitBoardsSubstratesP19_HandbookValues, TheSourcesOwnDeviations) {
@@ -424,5 +438,15 @@ TEST(CircuitBoardsSubstratesP19_HandbookValues, Megtron2CurvesRunTheRightWay) {
   EXPECT_EQ(4 + 4 + 2 + 45 + 45,
             PolymerGradesTest::expectCurveTrends(
                 cb19::classFamily(26),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
+}
+
+// P27: 3 dL/L, 3 mean coefficients, 2 coefficients, and every one of the
+// 75 permittivities falling and 75 dissipation factors rising with
+// frequency (the averages among them).
+TEST(CircuitBoardsSubstratesP19_HandbookValues, Megtron4CurvesRunTheRightWay) {
+  EXPECT_EQ(3 + 3 + 2 + 75 + 75,
+            PolymerGradesTest::expectCurveTrends(
+                cb19::classFamily(27),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DK, true, true}, {DF, false, true}}));
 }
