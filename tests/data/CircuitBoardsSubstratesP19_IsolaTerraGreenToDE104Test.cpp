@@ -7,6 +7,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/CircuitBoardsSubstratesP19_Support.h"
 

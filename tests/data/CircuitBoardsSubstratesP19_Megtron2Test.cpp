@@ -5,7 +5,6 @@
 // R-1577E's Z expansion.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,22 +73,6 @@ std::vector<double> breakpoints(char set) {
   }
 }
 
-// Expects a curve against frequency at 23 C on the breakpoints, citing the
-// Panasonic sheet, continuous at its inner breakpoints and above zero.
-void expectCurve(const BlockOfData& d, int p, const std::vector<double>& x) {
-  EXPECT_FALSE(d.isSinglePointData());
-  EXPECT_EQ(296.15, d.getRefTemperatureK());
-  EXPECT_EQ(0, d.getEquationType());
-  ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
-  for (int i = 0; i < (int)x.size(); ++i) EXPECT_EQ(x[i], d.getTemperature(i)) << i;
-  for (int i = 1; i + 1 < (int)x.size(); ++i) {
-    const double below = FeAlloysTest::valueAt(d, p, x[i] * (1 - 1e-12)),
-                 above = FeAlloysTest::valueAt(d, p, x[i] * (1 + 1e-12));
-    EXPECT_NEAR(below, above, 1e-5 * below) << x[i];
-  }
-  for (double f : x) EXPECT_GT(FeAlloysTest::valueAt(d, p, f), 0.0) << f;
-}
-
 TEST(CircuitBoardsSubstratesP19_Megtron2, AppendsTwoLaminatesBehindASeparator) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("", str(run().byId(R1577).getOtherNames()));
@@ -134,7 +117,7 @@ TEST(CircuitBoardsSubstratesP19_Megtron2, DielectricCurvesByConstruction) {
         EXPECT_EQ(cloth + ", " + specimen + ", " +
                       (m == 0 ? limited + ", IPC650(2.5.5.9)IPC650" : std::string("IPC650(2.5.5.5)IPC650")),
                   str(d.note));
-        expectCurve(d, p, breakpoints(p == DK ? (m == 0 ? c.dk9 : c.dk5) : (m == 0 ? c.df9 : c.df5)));
+        expectFrequencySet(d, p, breakpoints(p == DK ? (m == 0 ? c.dk9 : c.dk5) : (m == 0 ? c.df9 : c.df5)));
         ++curves;
       }
     }
@@ -182,7 +165,7 @@ TEST(CircuitBoardsSubstratesP19_Megtron2, AveragesOfAllSamples) {
     const BlockOfData& d = run().at(R1577, a.p, a.q);
     EXPECT_EQ(a.phase, run().phaseLabel(R1577, a.p, a.q));
     EXPECT_EQ(a.note, str(d.note));
-    expectCurve(d, a.p, breakpoints(a.set));
+    expectFrequencySet(d, a.p, breakpoints(a.set));
     EXPECT_EQ(nullptr, run().find(R1577, a.p, a.q, 0));
   }
   // Each method's average lies within the spread of its constructions at

@@ -77,21 +77,6 @@ const Construction CONSTRUCTIONS[] = {
     {"0.0472", "7628 x 6", "47", 26, "47", 0, 2, 48, "47", 0, 0},
 };
 
-// Expects a curve against frequency at 23 C on the breakpoints, continuous
-// at its inner breakpoints and above zero.
-void expectCurve(const BlockOfData& d, int p, const std::vector<double>& x) {
-  EXPECT_FALSE(d.isSinglePointData());
-  EXPECT_EQ(296.15, d.getRefTemperatureK());
-  EXPECT_EQ(0, d.getEquationType());
-  ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
-  for (int i = 0; i < (int)x.size(); ++i) EXPECT_EQ(x[i], d.getTemperature(i)) << i;
-  for (int i = 1; i + 1 < (int)x.size(); ++i) {
-    const double below = FeAlloysTest::valueAt(d, p, x[i] * (1 - 1e-12)),
-                 above = FeAlloysTest::valueAt(d, p, x[i] * (1 + 1e-12));
-    EXPECT_NEAR(below, above, 1e-5 * below) << x[i];
-  }
-}
-
 TEST(CircuitBoardsSubstratesP19_Megtron4, AppendsTheLaminateBehindASeparator) {
   expectRecords(run(), RECORDS);
   EXPECT_EQ("R-5725 laminate", str(run().byId(R5725).getComposition()));
@@ -139,7 +124,7 @@ TEST(CircuitBoardsSubstratesP19_Megtron4, DielectricCurvesByConstruction) {
         } else {
           x = p == DK && c.inner > 0 ? std::vector<double>{2e9, c.inner, 1e10} : std::vector<double>{2e9, 1e10};
         }
-        expectCurve(d, p, x);
+        expectFrequencySet(d, p, x);
         // Past the sheet's own first three, within the sheet's range at
         // the breakpoints: 3.41 to 4.36 and 0.004 to 0.0082.
         for (double f : x) {
@@ -187,7 +172,7 @@ TEST(CircuitBoardsSubstratesP19_Megtron4, AveragesOfAllSamples) {
     EXPECT_EQ("average of all samples", run().phaseLabel(R5725, a.p, 49));
     EXPECT_EQ("tested at $$23C$$", run().orientationLabel(R5725, a.p, 49, 0));
     EXPECT_EQ(a.note, str(d.note));
-    expectCurve(d, a.p, a.x);
+    expectFrequencySet(d, a.p, a.x);
     EXPECT_EQ(nullptr, run().find(R5725, a.p, 49, 1));
     for (int m = 0; m < 2; ++m) {
       const double f = m == 0 ? 1e6 : 1e10;

@@ -265,31 +265,37 @@ struct FrequencyCurve {
   int fit = 0;
 };
 
-/// Expects `uid`'s curve of a property against frequency: phase 0 of the
-/// method's label, orientation 0 "tested at $$23C$$", tested at 296.15 K,
-/// of its equation type on the breakpoints, noted as interpolated between the
-/// test points and by the method, continuous at every inner breakpoint
-/// and positive over its range.
+/// Expects a curve of property `p` against frequency at 23 C: tested at
+/// 296.15 K, of the equation type `fit` on the breakpoints `x`, continuous
+/// at every inner breakpoint and positive over its range.
+inline void expectFrequencySet(const BlockOfData& d, int p, const std::vector<double>& x, int fit = 0) {
+  EXPECT_FALSE(d.isSinglePointData());
+  EXPECT_EQ(296.15, d.getRefTemperatureK());
+  EXPECT_EQ(fit, d.getEquationType());
+  ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
+  for (int i = 0; i < (int)x.size(); ++i) EXPECT_EQ(x[i], d.getTemperature(i)) << i;
+  for (int i = 1; i + 1 < (int)x.size(); ++i) {
+    const double below = FeAlloysTest::valueAt(d, p, x[i] * (1 - 1e-12)),
+                 above = FeAlloysTest::valueAt(d, p, x[i] * (1 + 1e-12));
+    EXPECT_NEAR(below, above, 1e-5 * std::fabs(below)) << x[i];
+  }
+  for (int k = 0; k <= 100; ++k) {
+    const double f = x.front() + (x.back() - x.front()) * k / 100;
+    EXPECT_GT(FeAlloysTest::valueAt(d, p, f), 0.0) << f;
+  }
+}
+
+/// Expects `uid`'s curve of a property against frequency at phase 0 of the
+/// method's label and orientation 0 "tested at $$23C$$" (see
+/// expectFrequencySet), noted as interpolated between the test points and
+/// by the method, and no second orientation.
 inline void expectFrequencyCurve(const Run& run, long uid, const FrequencyCurve& f) {
   SCOPED_TRACE(testing::Message() << uid << ": " << f.property);
   const BlockOfData& d = run.at(uid, f.property, 0, 0);
-  EXPECT_FALSE(d.isSinglePointData());
   EXPECT_EQ(f.phase, run.phaseLabel(uid, f.property, 0));
   EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, f.property, 0, 0));
-  EXPECT_EQ(296.15, d.getRefTemperatureK());
-  EXPECT_EQ(f.fit, d.getEquationType());
-  ASSERT_EQ((int)f.x.size() - 1, d.getNumOfEqu());
-  for (int i = 0; i < (int)f.x.size(); ++i) EXPECT_EQ(f.x[i], d.getTemperature(i)) << i;
   EXPECT_EQ(str(UserLabels::limitedData(f.points)) + ", " + f.method, str(d.note));
-  for (int i = 1; i + 1 < (int)f.x.size(); ++i) {
-    const double below = FeAlloysTest::valueAt(d, f.property, f.x[i] * (1 - 1e-12)),
-                 above = FeAlloysTest::valueAt(d, f.property, f.x[i] * (1 + 1e-12));
-    EXPECT_NEAR(below, above, 1e-4 * std::fabs(below)) << f.x[i];
-  }
-  for (int k = 0; k <= 100; ++k) {
-    const double x = f.x.front() + (f.x.back() - f.x.front()) * k / 100;
-    EXPECT_GT(run.value(uid, f.property, 0, 0, x), 0.0) << x;
-  }
+  expectFrequencySet(d, f.property, f.x, f.fit);
   EXPECT_EQ(nullptr, run.find(uid, f.property, 0, 1));
 }
 
@@ -298,7 +304,7 @@ namespace Handbook {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
 constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
-              FS = P::FLEXURAL_STRENGTH, SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
+              FS = P::FLEXURAL_STRENGTH;
 }  // namespace Handbook
 
 }  // namespace cb19
