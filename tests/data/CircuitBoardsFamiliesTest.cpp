@@ -31,6 +31,16 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {8, 3, 0, 97, 10362},
 
         // CircuitBoardsSubstrates P09 and later
+        // CircuitBoardsSubstrates P19 and later
+        {19, 4, 0, 88, 10448},
+        {20, 4, 0, 80, 10452},
+        {21, 5, 1, 92, 10471},
+        {22, 5, 1, 98, 10460},
+        {23, 5, 1, 93, 10464},
+        {24, 6, 2, 83, -1},
+        {25, 3, 0, 55, 10455},
+        {26, 3, 1, 103, -1},
+        {27, 2, 1, 161, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
