@@ -44,6 +44,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Foods P00 and later
 
         // Foods P05 and later
+        {5, 9, 1, 104, 9245},
     }},
     {"zDefineAcidsP", 2, 98, {
         // Acids P00 and later

@@ -1,0 +1,60 @@
+// The honey and dairy data against well-established values: the classic
+// 25 C viscosities of white clover honey by moisture content, honey's
+// viscosity warmed to 50 C and its density, milk and butter near room
+// temperature; every stored curve is the sources' own fit.
+#include <gtest/gtest.h>
+
+#include "data/FoodsP05_Support.h"
+#include "data/HandbookCheckSupport.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+constexpr int VISC = DefinePropNames::VISCOSITY;
+constexpr int ST = DefinePropNames::SURFACE_TENSION;
+
+const HandbookCheck::Family& foods() {
+  static const HandbookCheck::Family f(foods05::classNames(5, 5), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+const Case CASES[] = {
+    // White clover honey at 25 C: 42.0 Pa-s at 13.7 % moisture, 26.9 at
+    // 14.2, 13.8 at 15.5, 6.9 at 17.1, 4.8 at 18.2, 3.49 at 19.1, 2.04 at
+    // 20.2 and 1.36 at 21.5 %.
+    {9245, "Honey/Nectar", VISC, 8, 9, 298.15, 42.0, 0.05},
+    {9245, "Honey/Nectar", VISC, 8, 10, 298.15, 26.9, 0.05},
+    {9245, "Honey/Nectar", VISC, 8, 11, 298.15, 13.8, 0.06},
+    {9245, "Honey/Nectar", VISC, 8, 12, 298.15, 6.9, 0.05},
+    {9245, "Honey/Nectar", VISC, 8, 13, 298.15, 4.8, 0.08},
+    {9245, "Honey/Nectar", VISC, 8, 14, 298.15, 3.49, 0.08},
+    {9245, "Honey/Nectar", VISC, 8, 15, 298.15, 2.04, 0.05},
+    {9245, "Honey/Nectar", VISC, 8, 16, 298.15, 1.36, 0.05},
+    // A honey of about 17 % moisture: near 0.8 Pa-s warmed to 50 C, 1.42
+    // g/cm3 at 20 C (the Romanian batches' densities run 2 % under it).
+    {9245, "Honey/Nectar", VISC, 8, 2, 323.15, 0.8, 0.25},
+    {9245, "Honey/Nectar", VISC, 6, 0, 323.15, 0.8, 0.25},
+    {9245, "Honey/Nectar", RHO, 6, 0, 293.15, 1.42, 0.03},
+    // Whole milk 1.03 g/cm3; butter 0.91 g/cm3 and 0.20 W/m-K.
+    {3248, "Whole milk", RHO, 1, -1, 293.15, 1.03, 0.01},
+    {3244, "Butter", RHO, 0, -1, 293.15, 0.91, 0.05},
+    {3244, "Butter", K, 0, -1, 293.15, 0.20e-2, 0.2},
+};
+
+// The 2013 study gives honey surface tensions of 0.31 to 0.32 N/m, four
+// times those of water and of concentrated sugar solutions (0.07 to 0.08
+// N/m); kept as given.
+const Case SOURCES_OWN[] = {
+    {9245, "Honey/Nectar", ST, 6, 0, 293.15, 0.075, 0.3, Q},
+    {9245, "Honey/Nectar", ST, 6, 4, 293.15, 0.075, 0.3, Q},
+};
+
+}  // namespace
+
+TEST(FoodsP05_HandbookValues, RoomTemperatureAndWarmValuesAgree) {
+  EXPECT_EQ(14, foods().expectAgreeing(CASES));
+}
+
+TEST(FoodsP05_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { foods().expectSourcesOwnOf(SOURCES_OWN); }
