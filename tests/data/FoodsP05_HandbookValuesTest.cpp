@@ -20,6 +20,12 @@ const HandbookCheck::Family& foods() {
   return f;
 }
 
+const HandbookCheck::Family& cerealsMeatsPolyols() {
+  static const HandbookCheck::Family f(foods05::classNames(6, 6), 20, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
 const Case CASES[] = {
     // White clover honey at 25 C: 42.0 Pa-s at 13.7 % moisture, 26.9 at
     // 14.2, 13.8 at 15.5, 6.9 at 17.1, 4.8 at 18.2, 3.49 at 19.1, 2.04 at
@@ -43,6 +49,22 @@ const Case CASES[] = {
     {3244, "Butter", K, 0, -1, 293.15, 0.20e-2, 0.2},
 };
 
+// Glycerol at 20 C: 1.261 g/cm3, 1.41 Pa-s, 0.285 W/m-K, a linear
+// expansion of a third of its 4.9E-04 /K volume coefficient; 221.9 J/mol-K
+// at 25 C; 0.142 Pa-s at 50 C.  Lean beef near 0.47 W/m-K above freezing;
+// dry wheat about 1.3 J/g-K.
+const Case CEREALS_MEATS_POLYOLS[] = {
+    {17264, "CC(C3H8O3)CC (glycerol)", RHO, 1, -1, 293.15, 1.261, 0.005},
+    {17264, "CC(C3H8O3)CC (glycerol)", VISC, 1, -1, 293.15, 1.41, 0.04},
+    {17264, "CC(C3H8O3)CC (glycerol)", VISC, 1, -1, 323.15, 0.142, 0.08},
+    {17264, "CC(C3H8O3)CC (glycerol)", K, 1, 0, 293.15, 0.285e-2, 0.03},
+    {17264, "CC(C3H8O3)CC (glycerol)", CTE, 1, -1, 293.15, 4.9e-4 / 3, 0.06},
+    {17264, "CC(C3H8O3)CC (glycerol)", DefinePropNames::HEAT_CAPACITY, 1, -1, 298.15, 221.9 / 4.184, 0.02},
+    {17264, "CC(C3H8O3)CC (glycerol)", CP, 1, -1, 298.15, 221.9 / 4.184 / 92.09, 0.02},
+    {2147, "Meat (from beef)", K, 0, -1, 300, 0.47e-2, 0.15},
+    {9269, "Wheat", CP, 0, 0, 293.15, 1.3 / 4.184, 0.06},
+};
+
 // The 2013 study gives honey surface tensions of 0.31 to 0.32 N/m, four
 // times those of water and of concentrated sugar solutions (0.07 to 0.08
 // N/m); kept as given.
@@ -58,3 +80,7 @@ TEST(FoodsP05_HandbookValues, RoomTemperatureAndWarmValuesAgree) {
 }
 
 TEST(FoodsP05_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { foods().expectSourcesOwnOf(SOURCES_OWN); }
+
+TEST(FoodsP06_HandbookValues, RoomTemperatureAndWarmValuesAgree) {
+  EXPECT_EQ(9, cerealsMeatsPolyols().expectAgreeing(CEREALS_MEATS_POLYOLS));
+}

@@ -98,19 +98,8 @@ TEST(FoodsP05, RomanianExpansionFollowsTheDensity) {
     SCOPED_TRACE(o);
     const BlockOfData& dll = r.at(HONEY, P::DL_L, ROMANIA, o);
     const BlockOfData& rho = r.at(HONEY, P::DENSITY, ROMANIA, o);
-    EXPECT_EQ(293.0, dll.getRefTemperatureK());
-    EXPECT_EQ(293.0, r.at(HONEY, P::MTE, ROMANIA, o).getRefTemperatureK());
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293.0), 1e-10);
-    for (double T : {303.0, 313.0, 323.16})
-      EXPECT_NEAR(expansionFromDensity(valueAt(rho, P::DENSITY, 293.0), valueAt(rho, P::DENSITY, T)),
-                  valueAt(dll, P::DL_L, T), 2e-5)
-          << T;
-    const double h = 0.01;
-    for (double T : {295.0, 320.0})
-      EXPECT_NEAR((valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h),
-                  valueAt(r.at(HONEY, P::CTE, ROMANIA, o), P::CTE, T), 1e-9);
-    const double mean = valueAt(dll, P::DL_L, 323.16) / 30.16;
-    EXPECT_NEAR(mean, valueAt(r.at(HONEY, P::MTE, ROMANIA, o), P::MTE, 310.0), 0.01 * mean);
+    expectExpansionFromDensity(rho, dll, r.at(HONEY, P::CTE, ROMANIA, o), r.at(HONEY, P::MTE, ROMANIA, o), 293.0, 2e-5,
+                               0.01);
     // Every set of a batch carries the batch's tested composition, one
     // reference of two citations, and one note up to the expansion remark.
     const std::string note = str(rho.note);

@@ -55,12 +55,65 @@ inline void expectFoodRecord(const Material& m, long uid, const std::string& nam
   EXPECT_GT(DataTest::countDataSets(m), 0);
 }
 
+/// Expects a food compound's record: the food record's fields but for the
+/// composition and molecular weight made from its formula with the loader's
+/// atomic weights, other names given, the element family and the melting
+/// and boiling temperatures.
+inline void expectCompoundRecord(const Material& m, long uid, const std::string& family,
+                                 const std::vector<SimpleOxidesTest::Atoms>& formula, double meltingK, double boilingK) {
+  SCOPED_TRACE(uid);
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  EXPECT_EQ(SimpleOxidesTest::formulaComposition(formula), str(m.getComposition()));
+  EXPECT_NEAR(SimpleOxidesTest::formulaWeight(formula), m.getMolecularWeight(), 0.01);
+  EXPECT_FALSE(str(m.getOtherNames()).empty());
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  EXPECT_EQ(meltingK, m.getTmp());
+  EXPECT_EQ(boilingK, m.getTbp());
+}
+
 /// Expects a separator that carries its name only.
 inline void expectBareSeparator(const Material& m) { SimpleOxidesTest::expectSeparator(m, ""); }
 
 /// The linear expansion from T0 to T that a density change implies:
 /// (rho(T0) / rho(T))^(1/3) - 1.
 inline double expansionFromDensity(double rhoAtT0, double rhoAtT) { return std::cbrt(rhoAtT0 / rhoAtT) - 1.0; }
+
+/// Expects expansion sets derived from a density curve: dL/L zero at T0 and
+/// the cube root of the density ratio above it (within `tolerance`), the
+/// CTE its slope, the mean coefficient dL/L over T - T0 at the top of the
+/// range (within `meanTolerance`, relative).
+inline void expectExpansionFromDensity(const BlockOfData& rho, const BlockOfData& dll, const BlockOfData& cte,
+                                       const BlockOfData& mte, double T0, double tolerance, double meanTolerance) {
+  EXPECT_EQ(T0, dll.getRefTemperatureK());
+  EXPECT_EQ(T0, mte.getRefTemperatureK());
+  EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, T0), 1e-10);
+  const double lo = dll.getTemperature(0), hi = dll.getTemperature(dll.getNumOfEqu());
+  for (int k = 0; k <= 4; ++k) {
+    const double T = lo + (hi - lo) * k / 4;
+    EXPECT_NEAR(expansionFromDensity(valueAt(rho, P::DENSITY, T0), valueAt(rho, P::DENSITY, T)), valueAt(dll, P::DL_L, T),
+                tolerance)
+        << T;
+    const double h = 0.01;
+    EXPECT_NEAR((valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h), valueAt(cte, P::CTE, T),
+                1e-9)
+        << T;
+  }
+  const double mean = valueAt(dll, P::DL_L, hi) / (hi - T0);
+  EXPECT_NEAR(mean, valueAt(mte, P::MTE, hi), meanTolerance * mean);
+}
+
+/// Expects the specific heat to be the heat capacity over the molecular
+/// weight across the set's range (relative `tolerance`).
+inline void expectSpecificHeatPerMole(const BlockOfData& hc, const BlockOfData& sh, double molecularWeight,
+                                      double tolerance) {
+  const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
+  for (int k = 0; k <= 20; ++k) {
+    const double T = lo + (hi - lo) * k / 20;
+    const double expected = valueAt(hc, P::HEAT_CAPACITY, T) / molecularWeight;
+    EXPECT_NEAR(expected, valueAt(sh, P::SPECIFIC_HEAT, T), tolerance * std::fabs(expected) + 1e-7) << T;
+  }
+}
 
 /// Expects every inner breakpoint of every curve of the record to join its
 /// two segments: the polynomials agree there within `tolerance` (the value
