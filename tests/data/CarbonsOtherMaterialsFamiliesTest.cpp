@@ -46,6 +46,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // Foods P05 and later
         {5, 9, 1, 104, 9245},
         {6, 11, 3, 49, -1},
+        {7, 2, 1, 220, -1},
     }},
     {"zDefineAcidsP", 2, 98, {
         // Acids P00 and later

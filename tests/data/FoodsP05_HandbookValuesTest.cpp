@@ -65,6 +65,39 @@ const Case CEREALS_MEATS_POLYOLS[] = {
     {9269, "Wheat", CP, 0, 0, 293.15, 1.3 / 4.184, 0.06},
 };
 
+constexpr long GW = 17854;
+constexpr const char* GW_NAME = "CC(C3H8O3)CC - CC(H2O)CC mixtures (glycerol/water)";
+
+const HandbookCheck::Family& glycerolWater() {
+  static const HandbookCheck::Family f(foods05::classNames(7, 7), 10, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+// Measured viscosities of water, glycerol and their mixtures: water 1.002
+// mPa-s at 20 C and 0.354 at 80 C, glycerol 1.41 Pa-s at 20 C and 0.142 at
+// 50 C; 10, 50 and 80 wt % glycerol 1.31, 6.00 and 60.1 mPa-s at 20 C.  The
+// mixtures follow the source's listed fits, 3 to 6 % under the measured at
+// 20 C; warmer, 50 wt % glycerol runs 10 % under its 2.37 mPa-s at 50 C.
+const Case GLYCEROL_WATER[] = {
+    {GW, GW_NAME, VISC, 0, 0, 293.15, 1.002e-3, 0.01},
+    {GW, GW_NAME, VISC, 0, 0, 353.15, 0.354e-3, 0.02},
+    {GW, GW_NAME, VISC, 7, 9, 293.15, 1.41, 0.02},
+    {GW, GW_NAME, VISC, 7, 9, 323.15, 0.142, 0.03},
+    {GW, GW_NAME, VISC, 0, 10, 293.15, 1.31e-3, 0.04},
+    {GW, GW_NAME, VISC, 2, 1, 293.15, 6.00e-3, 0.07},
+    {GW, GW_NAME, VISC, 4, 15, 293.15, 60.1e-3, 0.07},
+    {GW, GW_NAME, VISC, 2, 1, 323.15, 2.37e-3, 0.12},
+};
+
+// The listed fits run under the measured viscosities, the more the warmer:
+// 49.5 wt % glycerol gives 2.10 mPa-s at 50 C against 2.32, 49 wt % 0.76 at
+// 100 C against 0.86.
+const Case GLYCEROL_WATER_SOURCES_OWN[] = {
+    {GW, GW_NAME, VISC, 2, 0, 323.15, 2.32e-3, 0.05, Q},
+    {GW, GW_NAME, VISC, 1, 29, 373.15, 0.86e-3, 0.05, Q},
+};
+
 // The 2013 study gives honey surface tensions of 0.31 to 0.32 N/m, four
 // times those of water and of concentrated sugar solutions (0.07 to 0.08
 // N/m); kept as given.
@@ -83,4 +116,16 @@ TEST(FoodsP05_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { foods().exp
 
 TEST(FoodsP06_HandbookValues, RoomTemperatureAndWarmValuesAgree) {
   EXPECT_EQ(9, cerealsMeatsPolyols().expectAgreeing(CEREALS_MEATS_POLYOLS));
+}
+
+TEST(FoodsP07_HandbookValues, WaterGlycerolAndMixturesAgree) { EXPECT_EQ(8, glycerolWater().expectAgreeing(GLYCEROL_WATER)); }
+
+TEST(FoodsP07_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  glycerolWater().expectSourcesOwnOf(GLYCEROL_WATER_SOURCES_OWN);
+}
+
+// The supplied mixture fits stay positive and fall with temperature.
+TEST(FoodsP07_HandbookValues, SuppliedCurvesFallWithTemperature) {
+  glycerolWater().expectNonNegative({VISC});
+  glycerolWater().expectTrend(VISC, -1, 0.0, 1e9);
 }

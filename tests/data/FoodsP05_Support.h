@@ -8,6 +8,7 @@
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -113,6 +114,33 @@ inline void expectSpecificHeatPerMole(const BlockOfData& hc, const BlockOfData& 
     const double expected = valueAt(hc, P::HEAT_CAPACITY, T) / molecularWeight;
     EXPECT_NEAR(expected, valueAt(sh, P::SPECIFIC_HEAT, T), tolerance * std::fabs(expected) + 1e-7) << T;
   }
+}
+
+/// The coefficients of a polynomial text by power (index 0 the constant),
+/// as many as its highest power needs.
+inline std::vector<double> coefficientsOf(const std::string& text) {
+  std::vector<double> c;
+  std::string t;
+  for (char ch : text)
+    if (ch != ' ') t += ch;
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t used = 0;
+    const double v = std::stod(t.substr(i), &used);
+    i += used;
+    int power = 0;
+    if (i < t.size() && t[i] == 'x') {
+      ++i;
+      power = 1;
+      if (i < t.size() && std::isdigit((unsigned char)t[i])) {
+        power = t[i] - '0';
+        ++i;
+      }
+    }
+    if ((int)c.size() <= power) c.resize(power + 1, 0.0);
+    c[power] = v;
+  }
+  return c;
 }
 
 /// Expects every inner breakpoint of every curve of the record to join its
