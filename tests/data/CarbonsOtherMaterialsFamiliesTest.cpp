@@ -56,6 +56,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later
+        {0, 8, 1, 84, 1659},
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later
