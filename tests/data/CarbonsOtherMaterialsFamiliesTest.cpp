@@ -57,6 +57,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later
         {0, 8, 1, 84, 1659},
+        {1, 8, 1, 76, 1665},
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later

@@ -38,6 +38,30 @@ const Case SOURCES_OWN[] = {
     {1659, "AlBeMet 162", E, 0, -1, 293, 193, 0.04, Q},
 };
 
+const HandbookCheck::Family& p01() {
+  static const HandbookCheck::Family f(mmc00::classNames(1, 1), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// The SUPREMEX grades by the rule of mixtures (2124 aluminium 2.78 g/cm3,
+// SiC 3.21 g/cm3): 2.85 and 2.89 g/cm3; 2124 with 20 % SiC whiskers 108
+// GPa (the whisker composites' 105 to 115 GPa).
+const Case P01_CASES[] = {
+    {15085, "SUPREMEX 217XG", RHO, 0, -1, 293.15, 2.853, 0.01},
+    {15086, "SUPREMEX 225XE", RHO, 0, -1, 293.15, 2.888, 0.01},
+    {1665, "2124 Al - 20 vol % SiC", E, 0, -1, 293, 110, 0.05},
+};
+
+// The stated densities of the whisker, particle and graphite composites
+// run under their rules of mixtures: 2.77 against 2.87 g/cm3 (2124, 20 %
+// SiC), 2.775 against 2.92 (7090 at 2.82, 25 % SiC) and 2.1 against 2.40
+// (6061, 43 % P55 fibres at 2.0 g/cm3).
+const Case P01_SOURCES_OWN[] = {
+    {1665, "2124 Al - 20 vol % SiC", RHO, 0, -1, 293.15, 2.866, 0.02, S},
+    {1666, "7090 Al - 25 vol % SiC", RHO, 0, -1, 293.15, 2.92, 0.03, S},
+    {1668, "6061 Al - 43 vol % graphite", RHO, 0, -1, 293.15, 2.40, 0.05, S},
+};
+
 }  // namespace
 
 TEST(MetalMatrixCompositesP00_HandbookValues, RoomTemperatureValuesAgree) {
@@ -46,4 +70,10 @@ TEST(MetalMatrixCompositesP00_HandbookValues, RoomTemperatureValuesAgree) {
 
 TEST(MetalMatrixCompositesP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
   composites().expectSourcesOwnOf(SOURCES_OWN);
+}
+
+TEST(MetalMatrixCompositesP01_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(3, p01().expectAgreeing(P01_CASES)); }
+
+TEST(MetalMatrixCompositesP01_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  p01().expectSourcesOwnOf(P01_SOURCES_OWN);
 }

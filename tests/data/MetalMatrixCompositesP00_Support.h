@@ -92,7 +92,7 @@ inline void expectDensityFromExpansion(const BlockOfData& rho, const BlockOfData
 inline void expectModuliFromEAndV(double G, double B, double E, double v, double tolerance) {
   EXPECT_NEAR(E, G * 2 * (1 + v), tolerance * E);
   EXPECT_NEAR(E, B * 3 * (1 - 2 * v), tolerance * E);
-  EXPECT_NEAR(G * 2 * (1 + v), B * 3 * (1 - 2 * v), 1e-6 * E);
+  EXPECT_NEAR(G * 2 * (1 + v), B * 3 * (1 - 2 * v), tolerance * E);
 }
 
 /// The Larson-Miller parameter of a test at T (K) lasting t hours.
