@@ -58,6 +58,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // MetalMatrixComposites P00 and later
         {0, 8, 1, 84, 1659},
         {1, 8, 1, 76, 1665},
+        {2, 29, 6, 77, 15087},
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later

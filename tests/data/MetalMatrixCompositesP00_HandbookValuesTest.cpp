@@ -1,6 +1,6 @@
-// The aluminium-beryllium and SiC-particle composites against their
-// producers' room-temperature values and the rule of mixtures; every
-// stored curve is its source's own fit.
+// The metal matrix composites against their producers' room-temperature
+// values, the rule of mixtures and their matrices' expansion; the stored
+// curves are their sources' own fits.
 #include <gtest/gtest.h>
 
 #include "data/HandbookCheckSupport.h"
@@ -62,6 +62,37 @@ const Case P01_SOURCES_OWN[] = {
     {1668, "6061 Al - 43 vol % graphite", RHO, 0, -1, 293.15, 2.40, 0.05, S},
 };
 
+const HandbookCheck::Family& p02() {
+  static const HandbookCheck::Family f(mmc00::classNames(2, 2), 40, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+// By the rule of mixtures (NiAl 5.90, AlN 3.26, Beta-21S 4.94, SCS-6 fibre
+// 3.0, 2124 aluminium 2.78 and SiC 3.21 g/cm3): NiAl with 1 and 5 % AlN
+// 5.874 and 5.768, Ti-15Mo-3Al with 35 % SiC fibres 4.26, SUPREMEX 225XF
+// 2.888 g/cm3.  Copper with 10 % graphite expands nearly as copper does:
+// 16.5E-06 /K at 20 C, about 19E-06 /K at 600 K.
+const Case P02_CASES[] = {
+    {9664, "NiAl - 1 AlN (vol %)", RHO, 0, -1, 293.15, 5.874, 0.01},
+    {1678, "NiAl - 5 AlN (vol %)", RHO, 0, -1, 293.15, 5.768, 0.01},
+    {1672, "Ti - 15 Mo - 3 Al / 35 vol % SiC fibers", RHO, 0, -1, 293.15, 4.26, 0.03},
+    {15087, "SUPREMEX 225XF", RHO, 0, -1, 293.15, 2.888, 0.01},
+    {15192, "Cu - 10 vol % graphite powder", CTE, 0, -1, 293, 16.5e-6, 0.05},
+    {15192, "Cu - 10 vol % graphite powder", CTE, 0, -1, 600, 19.0e-6, 0.05},
+};
+
+// Stated densities off their rules of mixtures: NiAl with 10 % AlN 5.106
+// against 5.636 and with 30 % 5.268 against 5.108 (above the full density:
+// the 10 and 30 % values may be each other's), Ti-6Al-4V with 10 % TiC
+// 4.15 against 4.48, W with 30 % ZrC 13.9 against 15.5 g/cm3.
+const Case P02_SOURCES_OWN[] = {
+    {1679, "NiAl - 10 AlN (vol %)", RHO, 0, -1, 293.15, 5.636, 0.02, S},
+    {817, "NiAl - 30 AlN (vol %)", RHO, 0, -1, 293.15, 5.108, 0.02, S},
+    {1673, "Ti - 6 Al - 4 V / 10 vol % TiC particles", RHO, 0, -1, 293.15, 4.48, 0.03, S},
+    {1681, "W - 30 ZrC (vol %)", RHO, 0, -1, 293.15, 15.5, 0.03, S},
+};
+
 }  // namespace
 
 TEST(MetalMatrixCompositesP00_HandbookValues, RoomTemperatureValuesAgree) {
@@ -76,4 +107,12 @@ TEST(MetalMatrixCompositesP01_HandbookValues, RoomTemperatureValuesAgree) { EXPE
 
 TEST(MetalMatrixCompositesP01_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
   p01().expectSourcesOwnOf(P01_SOURCES_OWN);
+}
+
+TEST(MetalMatrixCompositesP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(6, p02().expectAgreeing(P02_CASES));
+}
+
+TEST(MetalMatrixCompositesP02_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  p02().expectSourcesOwnOf(P02_SOURCES_OWN);
 }

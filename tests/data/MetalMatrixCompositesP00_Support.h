@@ -40,15 +40,17 @@ class Composites : public WeightedClassRun {
 };
 
 /// Expects a composite's record: unique ID, name and element family, a
-/// composition text that carries no molecular weight, and no note or
-/// characteristic temperatures.
-inline void expectCompositeRecord(const Material& m, long uid, const std::string& name, const std::string& family) {
+/// composition text that carries no molecular weight (or, `weighted`, one
+/// built with it), and no note or characteristic temperatures.
+inline void expectCompositeRecord(const Material& m, long uid, const std::string& name, const std::string& family,
+                                  bool weighted = false) {
   SCOPED_TRACE(name);
   EXPECT_EQ(uid, m.getUniqueID());
   EXPECT_EQ(name, str(m.getFullName()));
   EXPECT_EQ(family, str(m.getElementFamily()));
   EXPECT_FALSE(str(m.getComposition()).empty());
-  EXPECT_EQ(0.0, m.getMolecularWeight());
+  EXPECT_EQ(weighted, m.getMolecularWeight() > 0);
+  EXPECT_EQ(weighted, str(m.getComposition()).find("MW =") != std::string::npos);
   EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_EQ(0.0, m.getTmp());
   EXPECT_GT(DataTest::countDataSets(m), 0);
