@@ -31,6 +31,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMineralsRocksSoilsP", 4, 42, {
         // MineralsRocksSoils P00 and later
+        {0, 14, 6, 46, 1719},
 
         // MineralsRocksSoils P03 and later
     }},

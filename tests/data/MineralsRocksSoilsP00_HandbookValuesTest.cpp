@@ -1,0 +1,57 @@
+// The gypsum board and the rocks and minerals against well-established
+// values of those materials near room temperature and warmer; every stored
+// curve is its source's own fit.
+#include <gtest/gtest.h>
+
+#include "data/HandbookCheckSupport.h"
+#include "data/MineralsRocksSoilsP00_Support.h"
+
+namespace {
+
+using HandbookCheck::Case;
+using namespace HandbookCheck::Shorthand;
+
+const HandbookCheck::Family& rocks() {
+  static const HandbookCheck::Family f(min00::classNames(0, 0), 20, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+// Gypsum board about 0.2 W/m-K; albite 2.62 g/cm3 and 2.0 W/m-K;
+// anorthosite 2.73 g/cm3 and 1.8 W/m-K; enstatite rock 3.3 g/cm3 and 4.3
+// W/m-K; diabase 2.98 g/cm3 and 2.2 W/m-K; dolomite 2.84 g/cm3, 5.0 W/m-K
+// at room temperature and near 3.2 W/m-K at 473 K; basalt 2.0 W/m-K, 0.84
+// J/g-K at room temperature and 1.1 J/g-K at 800 K.
+const Case CASES[] = {
+    {1719, "Type X Gypsum board (drywall)", K, 0, -1, 293, 0.2e-2, 0.2},
+    {1720, "Albitite CC(NaAlSi3O8)CC", RHO, 0, -1, 293.15, 2.62, 0.01},
+    {1720, "Albitite CC(NaAlSi3O8)CC", K, 0, -1, 293, 2.0e-2, 0.1},
+    {1722, "Anorthosite", RHO, 3, -1, 293.15, 2.73, 0.01},
+    {1722, "Anorthosite", K, 3, -1, 293, 1.8e-2, 0.1},
+    {1728, "Bronzitite (Pilansberg)", RHO, 0, -1, 293.15, 3.3, 0.02},
+    {1728, "Bronzitite (Pilansberg)", K, 0, -1, 293, 4.3e-2, 0.1},
+    {1729, "Diabase", RHO, 0, 3, 293.15, 2.98, 0.01},
+    {1729, "Diabase", K, 0, 3, 293, 2.2e-2, 0.1},
+    {1733, "Dolomite CC(CaMg(CO3)2)CC", RHO, 0, -1, 293.15, 2.84, 0.01},
+    {1733, "Dolomite CC(CaMg(CO3)2)CC", K, 0, -1, 293, 5.0e-2, 0.1},
+    {1733, "Dolomite CC(CaMg(CO3)2)CC", K, 0, -1, 473, 3.2e-2, 0.1},
+    {1725, "Basalt", K, 1, 0, 293, 2.0e-2, 0.25},
+    {1725, "Basalt", CP, 1, 0, 293, 0.84 / 4.184, 0.05},
+    {1725, "Basalt", CP, 1, 0, 800, 1.1 / 4.184, 0.08},
+};
+
+// The 1995/1996 study's basalt of 1.29 % porosity conducts 4.7 W/m-K at
+// room temperature, more than twice a basalt's 2.0 (its diffusivity agrees
+// with it); the Egyptian basalt weighs 2.67 g/cm3 against basalt's 2.9.
+const Case SOURCES_OWN[] = {
+    {1725, "Basalt", K, 0, 0, 293, 2.0e-2, 0.5, Q},
+    {1725, "Basalt", RHO, 1, 0, 293.15, 2.9, 0.05, S},
+};
+
+}  // namespace
+
+TEST(MineralsRocksSoilsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(15, rocks().expectAgreeing(CASES));
+}
+
+TEST(MineralsRocksSoilsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { rocks().expectSourcesOwnOf(SOURCES_OWN); }
