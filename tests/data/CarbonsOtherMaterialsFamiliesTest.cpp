@@ -32,6 +32,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineMineralsRocksSoilsP", 4, 42, {
         // MineralsRocksSoils P00 and later
         {0, 14, 6, 46, 1719},
+        {1, 9, 4, 50, -1},
 
         // MineralsRocksSoils P03 and later
     }},

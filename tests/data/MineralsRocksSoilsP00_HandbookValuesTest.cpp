@@ -48,6 +48,39 @@ const Case SOURCES_OWN[] = {
     {1725, "Basalt", RHO, 1, 0, 293.15, 2.9, 0.05, S},
 };
 
+const HandbookCheck::Family& p01() {
+  static const HandbookCheck::Family f(min00::classNames(1, 1), 20, HandbookCheck::Family::BY_UNIQUE_ID);
+  return f;
+}
+
+// Dunite 3.3 g/cm3 and 4.6 W/m-K; gabbro 2.95 g/cm3 and 2.2 W/m-K; gneiss
+// 2.70 g/cm3 and 2.6 W/m-K; Westerly and Barre granites 2.65 g/cm3 and 2.5
+// to 2.8 W/m-K; granite near 2.1 W/m-K at 573 K and 0.79 J/g-K at room
+// temperature, 1.1 J/g-K at 800 K.
+const Case P01_CASES[] = {
+    {1734, "Dunite", RHO, 0, 3, 293.15, 3.3, 0.02},
+    {1734, "Dunite", K, 0, 3, 293, 4.6e-2, 0.1},
+    {1738, "Gabbro", RHO, 0, 3, 293.15, 2.95, 0.02},
+    {1738, "Gabbro", K, 0, 3, 293, 2.2e-2, 0.1},
+    {1741, "Gneiss", RHO, 0, -1, 293.15, 2.70, 0.03},
+    {1741, "Gneiss", K, 0, 2, 293, 2.6e-2, 0.1},
+    {1742, "Granite", RHO, 0, 3, 293.15, 2.65, 0.01},
+    {1742, "Granite", K, 0, 3, 293, 2.5e-2, 0.08},
+    {1742, "Granite", K, 0, 7, 293, 2.8e-2, 0.08},
+    {1742, "Granite", K, 0, 0, 573, 2.1e-2, 0.1},
+    {1742, "Granite", CP, 0, 1, 293, 0.79 / 4.184, 0.15},
+    {1742, "Granite", CP, 0, 1, 800, 1.1 / 4.184, 0.15},
+};
+
+// The 1983 study's Egyptian granite conducts 6.0 W/m-K at room temperature,
+// twice a granite's 3.0; the 1990 study's Saxonian granite takes 1.06 J/g-K
+// at room temperature and 1.6 J/g-K at 800 K against 0.79 and 1.1.
+const Case P01_SOURCES_OWN[] = {
+    {1742, "Granite", K, 0, 1, 293, 3.0e-2, 0.3, Q},
+    {1742, "Granite", CP, 0, 0, 293, 0.79 / 4.184, 0.2, Q},
+    {1742, "Granite", CP, 0, 0, 800, 1.1 / 4.184, 0.2, Q},
+};
+
 }  // namespace
 
 TEST(MineralsRocksSoilsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -55,3 +88,11 @@ TEST(MineralsRocksSoilsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree
 }
 
 TEST(MineralsRocksSoilsP00_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { rocks().expectSourcesOwnOf(SOURCES_OWN); }
+
+TEST(MineralsRocksSoilsP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(12, p01().expectAgreeing(P01_CASES));
+}
+
+TEST(MineralsRocksSoilsP01_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  p01().expectSourcesOwnOf(P01_SOURCES_OWN);
+}
