@@ -33,6 +33,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // MineralsRocksSoils P00 and later
         {0, 14, 6, 46, 1719},
         {1, 9, 4, 50, -1},
+        {2, 20, 5, 82, -1},
 
         // MineralsRocksSoils P03 and later
     }},

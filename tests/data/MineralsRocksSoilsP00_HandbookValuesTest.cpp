@@ -81,6 +81,44 @@ const Case P01_SOURCES_OWN[] = {
     {1742, "Granite", CP, 0, 0, 800, 1.1 / 4.184, 0.2, Q},
 };
 
+const HandbookCheck::Family& p02() {
+  static const HandbookCheck::Family f(min00::classNames(2, 2), 30, HandbookCheck::Family::BY_UNIQUE_ID,
+                                       ElementTest::atomicWeights());
+  return f;
+}
+
+// Limestone 2.71 g/cm3 and 2.5 W/m-K; marble 2.71 g/cm3, 2.8 W/m-K at room
+// temperature and 2.1 at 473 K; obsidian 2.40 g/cm3 and 1.4 W/m-K; olivine
+// 3.3 g/cm3 and 5.0 W/m-K; microcline 2.56 g/cm3; quartzite 5.5 W/m-K;
+// quartz sand about 0.25 W/m-K dry and 2.8 W/m-K saturated; a rhyolitic
+// rock about 1.1 J/g-K at 800 K.
+const Case P02_CASES[] = {
+    {1754, "Limestone CC(CaCO3)CC", RHO, 5, -1, 293.15, 2.71, 0.04},
+    {1754, "Limestone CC(CaCO3)CC", K, 5, -1, 293, 2.5e-2, 0.15},
+    {1761, "Marble", RHO, 0, -1, 293.15, 2.71, 0.02},
+    {1761, "Marble", K, 0, 2, 293, 2.8e-2, 0.1},
+    {1761, "Marble", K, 0, 2, 473, 2.1e-2, 0.1},
+    {1765, "Obsidian", RHO, 0, -1, 293.15, 2.40, 0.03},
+    {1765, "Obsidian", K, 0, -1, 293, 1.4e-2, 0.08},
+    {1766, "Olivine CC((Mg,Fe)2SiO4)CC", RHO, 0, -1, 293.15, 3.3, 0.02},
+    {1766, "Olivine CC((Mg,Fe)2SiO4)CC", K, 0, -1, 293, 5.0e-2, 0.1},
+    {1764, "Microcline CC(KAlSi3O8)CC", RHO, 0, -1, 293.15, 2.56, 0.01},
+    {18864, "Quartzite", K, 0, -1, 293.15, 5.5e-2, 0.1},
+    {17456, "Ottawa C-109 sand", K, 0, 0, 300, 0.25e-2, 0.2},
+    {17456, "Ottawa C-109 sand", K, 1, 0, 300, 2.8e-2, 0.15},
+    {1753, "Lava (Pietre-Cotte)", CP, 0, -1, 800, 1.1 / 4.184, 0.15},
+};
+
+// The 1983 study's Egyptian microcline conducts 4.1 W/m-K at room
+// temperature against a feldspar's 2.3; quartzite is given 2.5 g/cm3
+// against quartz's 2.65, and its cycled specific heat 1.15 J/g-K at 500 K
+// against quartz's 0.94.
+const Case P02_SOURCES_OWN[] = {
+    {1764, "Microcline CC(KAlSi3O8)CC", K, 0, -1, 293, 2.3e-2, 0.3, Q},
+    {18864, "Quartzite", RHO, 0, -1, 293.15, 2.65, 0.04, S},
+    {18864, "Quartzite", CP, 0, 0, 500, 0.94 / 4.184, 0.15, Q},
+};
+
 }  // namespace
 
 TEST(MineralsRocksSoilsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -95,4 +133,12 @@ TEST(MineralsRocksSoilsP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree
 
 TEST(MineralsRocksSoilsP01_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
   p01().expectSourcesOwnOf(P01_SOURCES_OWN);
+}
+
+TEST(MineralsRocksSoilsP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(14, p02().expectAgreeing(P02_CASES));
+}
+
+TEST(MineralsRocksSoilsP02_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
+  p02().expectSourcesOwnOf(P02_SOURCES_OWN);
 }
