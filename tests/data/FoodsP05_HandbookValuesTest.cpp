@@ -118,6 +118,14 @@ TEST(FoodsP06_HandbookValues, RoomTemperatureAndWarmValuesAgree) {
   EXPECT_EQ(9, cerealsMeatsPolyols().expectAgreeing(CEREALS_MEATS_POLYOLS));
 }
 
+// The rescaled wheat specific heats stay positive and rise with temperature
+// to 353 K; above it the moister samples' fall back by up to 4 % as they
+// dry, as measured.
+TEST(FoodsP06_HandbookValues, SuppliedCurvesArePositiveAndRise) {
+  cerealsMeatsPolyols().expectNonNegative({CP});
+  cerealsMeatsPolyols().expectTrend(CP, 1, 0.002, 353.0);
+}
+
 TEST(FoodsP07_HandbookValues, WaterGlycerolAndMixturesAgree) { EXPECT_EQ(8, glycerolWater().expectAgreeing(GLYCEROL_WATER)); }
 
 TEST(FoodsP07_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {

@@ -110,6 +110,8 @@ TEST(FoodsP05, RomanianExpansionFollowsTheDensity) {
       EXPECT_EQ(0u, str(d.note).find(note)) << p;
     }
     EXPECT_EQ(note + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(dll.note));
+    // The glass transition is in kelvin but batch 3's, in Fahrenheit.
+    EXPECT_NE(std::string::npos, note.find(o == 3 ? "F$$" : "K$$"));
     EXPECT_NE(std::string::npos, str(rho.getReference()).find(str(NoteAndReference::getReferenceSeparator())));
   }
   // Batch 0: 0.0074 at 323.16 K, 1.3926 g/cm3 and 17.69 Pa-s at 293 K.

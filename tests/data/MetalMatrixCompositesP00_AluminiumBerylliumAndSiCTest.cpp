@@ -4,6 +4,7 @@
 // low-temperature curves, and the Duralcan expansion quartets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 

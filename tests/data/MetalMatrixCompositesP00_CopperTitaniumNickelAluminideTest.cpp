@@ -5,6 +5,7 @@
 // for the NiAl-AlN records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/MetalMatrixCompositesP00_Support.h"

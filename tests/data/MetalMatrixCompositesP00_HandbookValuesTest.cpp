@@ -116,3 +116,12 @@ TEST(MetalMatrixCompositesP02_HandbookValues, RoomAndElevatedTemperatureValuesAg
 TEST(MetalMatrixCompositesP02_HandbookValues, TheSourcesOwnDeviationsStayRecorded) {
   p02().expectSourcesOwnOf(P02_SOURCES_OWN);
 }
+
+// The expansion coefficients derived from their linear expansions stay
+// positive and rise with temperature.
+TEST(MetalMatrixCompositesP02_HandbookValues, SuppliedCurvesArePositiveAndRise) {
+  for (const HandbookCheck::Family* f : {&p01(), &p02()}) {
+    f->expectNonNegative({CTE});
+    f->expectTrend(CTE, 1, 0.0, 1e9);
+  }
+}

@@ -4,6 +4,7 @@
 // the basalt studies and the diabase samples.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/MaterialStandardsEnums.h"

@@ -5,6 +5,7 @@
 // quartzite's cycled specific heats.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/EquationTypeEnums.h"
