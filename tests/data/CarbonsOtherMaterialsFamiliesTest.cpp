@@ -42,6 +42,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMineralsRocksSoilsP", 4, 42, {
         // MineralsRocksSoils P00 and later
+        {0, 14, 6, 46, 1719},
+        {1, 9, 4, 50, -1},
+        {2, 20, 5, 82, -1},
 
         // MineralsRocksSoils P03 and later
         {3, 21, 6, 100, -1},
@@ -70,6 +73,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {4, 12, 2, 42, 3415},
 
         // Foods P05 and later
+        {5, 9, 1, 104, 9245},
+        {6, 11, 3, 49, -1},
+        {7, 2, 1, 220, -1},
     }},
     {"zDefineAcidsP", 2, 98, {
         // Acids P00 and later
@@ -85,6 +91,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefineMetalMatrixCompositesP", 2, 79, {
         // MetalMatrixComposites P00 and later
+        {0, 8, 1, 84, 1659},
+        {1, 8, 1, 76, 1665},
+        {2, 29, 6, 77, 15087},
     }},
     {"zDefineCeramicMatrixCompositesP", 4, 80, {
         // CeramicMatrixComposites P00 and later
