@@ -22,6 +22,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+        {9, 8, 3, 79, 10338},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

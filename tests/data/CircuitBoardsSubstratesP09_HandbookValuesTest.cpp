@@ -1,0 +1,91 @@
+// The TACONIC laminates of zDefineCircuitBoardsSubstratesP09 against
+// well-established values of woven-glass PTFE microwave laminates: room
+// temperature and 100 to 230 C, the dielectric curves at 10 GHz, and every
+// curve sampled for its sign and its way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/CircuitBoardsSubstratesP09_Support.h"
+
+namespace {
+
+using namespace cb09::Handbook;
+
+// Woven-glass PTFE laminates (the laminate and PTFE handbooks): thermal
+// conductivity 0.2 to 0.26 W/(m K); volume resistivity about 1e11 ohm-m
+// (1e7 Mohm-cm) and surface resistivity 1e13 ohm; in-plane expansion 9e-6
+// to 2e-5 1/K, through the thickness 6e-5 to 1.5e-4 1/K; flexural
+// strength 80 to 170 MPa; at 10 GHz a dielectric constant of 2.6 at the
+// lowest glass content and 2.95 to 3.0 at the usual, a dissipation factor
+// of 0.0015 to 0.003.  RF-301's resistivity of 1e13 ohm-m and its surface
+// resistivity of 1e14 ohm are its sheet's own, a hundred and ten times
+// the usual; so are the minimum flexural strengths of the TLC series and
+// TLE-95 (207 to 276 MPa, of the stiffest woven-glass PTFE) and RF-301's 59
+// MPa across the machine direction.
+const Case CASES[] = {
+    {10338, "TACONIC RF-301", K, 0, 0, 293.15, 0.0023, 0.15},
+    {10358, "TACONIC TLA-6", K, 0, -1, 293.15, 0.0023, 0.15},
+    {10364, "TACONIC TLC series", K, 0, -1, 293.15, 0.0023, 0.15},
+    {10365, "TACONIC TLE series", K, 0, -1, 293.15, 0.0023, 0.15},
+    {10359, "TACONIC TLE-95", K, 0, -1, 293.15, 0.0023, 0.15},
+    {10358, "TACONIC TLA-6", RES, 0, -1, 293.15, 1e11, 0.01},
+    {10364, "TACONIC TLC series", SR, 0, -1, 293.15, 1e13, 0.01},
+    {10338, "TACONIC RF-301", RES, 0, -1, 293.15, 1e11, 0.01, S},
+    {10338, "TACONIC RF-301", SR, 0, -1, 293.15, 1e13, 0.01, S},
+    {10338, "TACONIC RF-301", FS, 0, -1, 293.15, 120, 0.4},
+    {10358, "TACONIC TLA-6", FS, 0, -1, 293.15, 120, 0.4},
+    {10358, "TACONIC TLA-6", FS, 1, -1, 293.15, 120, 0.4},
+    {10338, "TACONIC RF-301", FS, 1, -1, 293.15, 120, 0.4, S},
+    {10364, "TACONIC TLC series", FS, 0, -1, 293.15, 120, 0.4, S},
+    {10359, "TACONIC TLE-95", FS, 1, -1, 293.15, 120, 0.4, S},
+    // in-plane expansion at 100 and 150 C
+    {10338, "TACONIC RF-301", MTE, 0, 0, 423.16, 1.5e-5, 0.35},
+    {10338, "TACONIC RF-301", MTE, 0, 1, 423.16, 1.5e-5, 0.35},
+    {10358, "TACONIC TLA-6", DLL, 0, 0, 423.16, 1.5e-5 * 130.16, 0.35},
+    {10364, "TACONIC TLC series", MTE, 0, 1, 373.16, 1.5e-5, 0.35},
+    {10365, "TACONIC TLE series", CTE, 0, 0, 373.16, 1.2e-5, 0.3},
+    {10359, "TACONIC TLE-95", DLL, 0, 1, 373.16, 1.2e-5 * 80.16, 0.3},
+    // through the thickness, at 150 and 230 C
+    {10338, "TACONIC RF-301", MTE, 0, 2, 423.16, 1.05e-4, 0.45},
+    {10358, "TACONIC TLA-6", MTE, 0, 2, 423.16, 1.05e-4, 0.45},
+    {10364, "TACONIC TLC series", MTE, 0, 2, 503.16, 1.05e-4, 0.45},
+    {10359, "TACONIC TLE-95", DLL, 0, 2, 503.16, 1.05e-4 * 210.16, 0.45},
+    // dielectric constant and dissipation factor at 10 GHz
+    {10338, "TACONIC RF-301", DK, 0, 0, 1e10, 2.97, 0.03},
+    {10358, "TACONIC TLA-6", DK, 0, 0, 1e10, 2.6, 0.03},
+    {10359, "TACONIC TLE-95", DK, 0, 0, 1e10, 2.97, 0.03},
+    {10338, "TACONIC RF-301", DF, 0, 0, 1e10, 0.0022, 0.4},
+    {10358, "TACONIC TLA-6", DF, 0, 0, 1e10, 0.0022, 0.4},
+    {10359, "TACONIC TLE-95", DF, 0, 0, 1e10, 0.0022, 0.4},
+};
+
+const HandbookCheck::Family& family() { return cb09::classFamily(9); }
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(26, family().expectAgreeingUnsourced(CASES));
+  family().expectSourcesOwnOf(CASES);
+}
+
+// Every curve is a sheet's own: each is sampled over its range (the
+// dielectric fits on a log scale of the frequency) for its sign and way.
+// dL/L and the mean coefficient rise (the TLC and TLE Z coefficients above
+// their break, the others constant), the dissipation factor rises with
+// frequency and the dielectric constant falls, but for TLE-95's, which
+// rises slowly to 20 GHz, its sheet's own: 2.947 at 1 GHz, 2.968 at 20 GHz.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(15 + 15 + 15 + 3 + 2,
+            PolymerGradesTest::expectCurveTrends(
+                family(),
+                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DF, false, true}, {DK, true, true}},
+                {{10359, DK, 0, 0}}));
+  const FXArray<Material>& m = family().materials();
+  for (long i = 0; i < family().size(); ++i)
+    if (m[(FXint)i].getUniqueID() == 10359) {
+      const BlockOfData* d = DataTest::dataSet(m[(FXint)i], DK, 0, 0);
+      ASSERT_NE(nullptr, d);
+      HandbookCheck::Family::expectMonotone(m[(FXint)i], DK, 0, 0, *d, false, 1e-3, NAN, true);
+    }
+}

@@ -1,0 +1,203 @@
+// The circuit board substrate classes zDefineCircuitBoardsSubstratesP09
+// onwards, for their tests: the run of a class, the family's record check
+// (identity of the laminates and separators) and the relations every
+// laminate's sets keep: versions by property, one reference per record,
+// the resistivity stored twice, the expansion triples by direction and
+// the dielectric curves by test temperature.  Header only: the test folder
+// builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include "catalog/TempConversion.h"
+#include "data/DataChecker.h"
+#include "data/HandbookCheckSupport.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "model/Material.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCircuitBoardsSubstrates.h"
+#include "support/DataTestSupport.h"
+
+namespace cb09 {
+
+using ElementTest::str;
+using P = DefinePropNames;
+
+/// The family's class name prefix.
+constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
+
+/// A run of a class of the family (see PolymerGradesTest::GradesRun).
+using Run = PolymerGradesTest::GradesRun;
+
+/// The run of the family's class `part` alone, its `records` records
+/// loaded once at index 5.
+inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
+
+/// A record as its class appends it (see PolymerGradesTest::GradeRecord:
+/// unique ID, name, Tg, melting point, filler content, curves, single
+/// values); a separator is {-1, "-----", 0, 0, 0, 0, 0}.
+using Record = PolymerGradesTest::GradeRecord;
+
+/// The family's record check: the run's records are the rows, in append
+/// order; every record is tagged "C", has no molecular weight, no generic
+/// polymer type and no other names; a separator is named as a break and
+/// holds nothing else; a laminate has a trimmed name and a composition.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
+  for (std::size_t i = 0; i < N; ++i) {
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "record " << i);
+    EXPECT_EQ("", str(m.getOtherNames()));
+    if (rows[i].uid == -1) {
+      EXPECT_EQ(-1, m.getUniqueID());
+      EXPECT_EQ("", str(m.getMaterialNote()));
+      EXPECT_EQ(0, DataTest::countDataSets(m));
+      continue;
+    }
+    const std::string name = str(m.getFullName());
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(' ', name.front());
+    EXPECT_NE(' ', name.back());
+    EXPECT_FALSE(str(m.getComposition()).empty());
+  }
+}
+
+/// The temperature (C) of a dielectric orientation label "tested at
+/// $$23C$$"; a failure and 1e10 when the label is not of that form.
+inline double testedAtCelsius(const std::string& label) {
+  const std::string head = "tested at $$";
+  const std::size_t c = label.rfind("C$$");
+  if (label.compare(0, head.size(), head) != 0 || c == std::string::npos || c + 3 != label.size()) {
+    ADD_FAILURE() << "not a test temperature: " << label;
+    return 1e10;
+  }
+  return std::atof(label.substr(head.size(), c - head.size()).c_str());
+}
+
+/// The direction label of expansion orientation `o` (0 X, 1 Y, 2 Z).
+inline std::string directionOf(int o) { return std::string(1, (char)('X' + o)) + "-direction"; }
+
+/// Expects the relations every set of the laminate `uid` keeps:
+/// - it cites `reference` under "992" (surface resistivity) or "936";
+/// - the resistivity and conductivity pair, where there is one, store one
+///   number (PolymerGradesTest::expectResistivityPairOf);
+/// - each expansion direction (orientation 0 X, 1 Y, 2 Z of phase 0) holds
+///   the triple dL/L, mean coefficient and coefficient, labelled by its
+///   direction, dL/L and the mean coefficient of reference 293 K and the
+///   coefficient of none, dL/L zero at 293 K; in the one-segment form the
+///   three share one range, the coefficient is the mean coefficient's text
+///   and the mean coefficient's note opens "limited data, " and the
+///   direction, the others' being it and the note that they come from it;
+/// - each dielectric curve (constant and dissipation factor) lies on an
+///   orientation labelled by its test temperature, which is its reference
+///   temperature, and is a polynomial in the frequency or its logarithm.
+inline void expectLaminateRelations(const Run& run, long uid, const FXString& reference) {
+  SCOPED_TRACE(uid);
+  const Material& m = run.byId(uid);
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
+    EXPECT_EQ(str(reference), str(d.getReference()));
+    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "936", str(d.getAddEditHistoryVersionStr()));
+    if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || p == P::DISSIPATION_FACTOR) {
+      ASSERT_GE(o, 0);
+      EXPECT_FALSE(d.isSinglePointData());
+      EXPECT_EQ(TempConversion::convertCtoK(testedAtCelsius(run.orientationLabel(uid, p, q, o))),
+                d.getRefTemperatureK());
+      const int fit = (int)d.getEquationType();
+      EXPECT_TRUE(fit == 0 || fit == 7) << fit;
+      EXPECT_GT(d.getTemperature(0), 1e5) << "breakpoints in Hz";
+    }
+    if (p == P::ELECTRICAL_RESISTIVITY) PolymerGradesTest::expectResistivityPairOf(run, uid, DataChecker::value(d, p, 293.15), o);
+  });
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData* dll = run.find(uid, P::DL_L, 0, o);
+    if (!dll) continue;
+    SCOPED_TRACE(directionOf(o));
+    const BlockOfData &mte = run.at(uid, P::MTE, 0, o), &cte = run.at(uid, P::CTE, 0, o);
+    for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      EXPECT_EQ(directionOf(o), run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
+      EXPECT_EQ(0, (int)run.at(uid, p, 0, o).getEquationType()) << p;
+    }
+    EXPECT_EQ(293.0, dll->getRefTemperatureK());
+    EXPECT_EQ(293.0, mte.getRefTemperatureK());
+    EXPECT_EQ(0.0, cte.getRefTemperatureK());
+    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
+    EXPECT_LT(0.0, run.value(uid, P::MTE, 0, o, 300));
+    if (dll->getNumOfEqu() == 1) {
+      for (const BlockOfData* d : {&mte, &cte}) {
+        EXPECT_EQ(dll->getTemperature(0), d->getTemperature(0));
+        EXPECT_EQ(dll->getTemperature(1), d->getTemperature(1));
+        EXPECT_EQ(1, d->getNumOfEqu());
+      }
+      EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+      const std::string note = str(mte.note);
+      EXPECT_EQ(0u, note.find("limited data, " + directionOf(o))) << note;
+      const std::string derived = note + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
+      EXPECT_EQ(derived, str(dll->note));
+      EXPECT_EQ(derived, str(cte.note));
+      // the line's slope is the mean coefficient
+      EXPECT_NEAR(run.value(uid, P::MTE, 0, o, 300), run.value(uid, P::DL_L, 0, o, 294) - run.value(uid, P::DL_L, 0, o, 293),
+                  1e-12);
+    }
+  }
+}
+
+/// The same for every laminate of the run.
+inline void expectRunRelations(const Run& run, const FXString& reference) {
+  for (int i = 0; i < run.records(); ++i) {
+    const long uid = run.record(i).getUniqueID();
+    if (uid != -1) expectLaminateRelations(run, uid, reference);
+  }
+}
+
+/// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
+/// a single value `value`; returns it.
+inline const BlockOfData& expectSingle(const Run& run, long uid, int p, int q, int o, double value) {
+  SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
+  const BlockOfData& d = run.at(uid, p, q, o);
+  EXPECT_TRUE(d.isSinglePointData());
+  EXPECT_NEAR(value, run.value(uid, p, q, o, 293.15), 1e-12 * std::fabs(value));
+  return d;
+}
+
+/// Expects the flexural strengths of `uid` in the machine (phase 0) and
+/// cross-machine direction (phase 1) to be the sheet's `mdKsi` and `cdKsi`
+/// stored in MPa, under two direction labels, their notes opened by `head`
+/// and otherwise the ones of `like` (a laminate of the same layout).
+inline void expectFlexuralKsi(const Run& run, long uid, double mdKsi, double cdKsi, const std::string& head, long like) {
+  const double ksi[] = {mdKsi, cdKsi};
+  for (int q = 0; q < 2; ++q) {
+    const std::string note = str(expectSingle(run, uid, P::FLEXURAL_STRENGTH, q, -1, ksi[q] * 6.895).note);
+    EXPECT_EQ(0u, note.find(head)) << note;
+    EXPECT_EQ(run.phaseLabel(like, P::FLEXURAL_STRENGTH, q), run.phaseLabel(uid, P::FLEXURAL_STRENGTH, q));
+    const std::string other = str(run.at(like, P::FLEXURAL_STRENGTH, q).note);
+    EXPECT_EQ(other.substr(other.size() - (note.size() - head.size())), note.substr(head.size()));
+  }
+  EXPECT_NE(run.phaseLabel(uid, P::FLEXURAL_STRENGTH, 0), run.phaseLabel(uid, P::FLEXURAL_STRENGTH, 1));
+}
+
+/// The minimum-value opening of a flexural note.
+inline std::string minimumHead() { return str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", "; }
+
+/// The class `part` alone as a handbook run, its records by unique ID,
+/// made once.
+inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
+
+/// What the line's handbook tests are written in.
+namespace Handbook {
+using HandbookCheck::Case;
+using HandbookCheck::Source;
+using namespace HandbookCheck::Shorthand;
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = DefinePropNames::DISSIPATION_FACTOR,
+              FS = DefinePropNames::FLEXURAL_STRENGTH, SR = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
+}  // namespace Handbook
+
+}  // namespace cb09
