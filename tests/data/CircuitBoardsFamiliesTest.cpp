@@ -23,6 +23,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
 
         // CircuitBoardsSubstrates P09 and later
         {9, 8, 3, 79, 10338},
+        {10, 13, 3, 93, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -60,6 +60,55 @@ const Case CASES[] = {
     {10359, "TACONIC TLE-95", DF, 0, 0, 1e10, 0.0022, 0.4},
 };
 
+// P10: the low-glass woven PTFE laminates of a dielectric constant of 2.2
+// to 2.65: 2.2 g/cm3; conductivity 0.2 to 0.26 W/(m K); in-plane
+// expansion 1.5e-5 to 3e-5 1/K and through the thickness 2e-4 to 2.8e-4
+// 1/K; tensile modulus about 10 GPa; flexural strength 80 to 170 MPa; at
+// 10 GHz a dielectric constant of 2.17 to 2.2 at the lowest glass content
+// and 2.5 at the TLT-9's, a dissipation factor of about 0.0009.  The
+// sheets' own: TLP-5A's fit gives 2.25 at 10 GHz, 3.7 % above the line's
+// 2.17; the TLT series' dissipation factor rises to 0.0017 at 10 GHz and
+// TLY-5A's in the warp direction to 0.0014; the TLT volume resistivity of
+// 1.7e13 ohm-m and the TLY's 1e14 are 170 and 1000 times the usual, and the
+// TLY's surface resistivity of 1e14 ohm ten times.
+const Case P10[] = {
+    {10366, "TACONIC TLP series", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10352, "TACONIC TLP-5A", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10367, "TACONIC TLT series", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10354, "TACONIC TLT-9", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10369, "TACONIC TLY series", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10366, "TACONIC TLP series", RES, 0, -1, 293.15, 1e11, 0.01},
+    {10366, "TACONIC TLP series", SR, 0, -1, 293.15, 1e13, 0.5},
+    {10367, "TACONIC TLT series", SR, 0, -1, 293.15, 1e13, 0.5},
+    {10367, "TACONIC TLT series", RES, 0, -1, 293.15, 1e11, 0.5, S},
+    {10369, "TACONIC TLY series", RES, 0, 0, 293.15, 1e11, 0.5, S},
+    {10369, "TACONIC TLY series", SR, 1, -1, 293.15, 1e13, 0.5, S},
+    {10366, "TACONIC TLP series", FS, 0, -1, 293.15, 120, 0.4},
+    {10367, "TACONIC TLT series", FS, 0, -1, 293.15, 120, 0.4},
+    {10369, "TACONIC TLY series", FS, 1, -1, 293.15, 120, 0.4},
+    {10369, "TACONIC TLY series", E, 0, 0, 293.15, 10, 0.2},
+    {10369, "TACONIC TLY series", RHO, 0, -1, 293, 2.2, 0.02},
+    {10369, "TACONIC TLY series", RHO, 0, -1, 523.16, 2.2 / (1 + 2.5e-4 * 230.16), 0.02},
+    // in-plane and through-the-thickness expansion at 100 C and 250 C
+    {10366, "TACONIC TLP series", MTE, 0, 0, 373.16, 2.2e-5, 0.4},
+    {10367, "TACONIC TLT series", CTE, 0, 1, 373.16, 2.2e-5, 0.4},
+    {10369, "TACONIC TLY series", DLL, 0, 0, 523.16, 2.2e-5 * 230.16, 0.4},
+    {10369, "TACONIC TLY series", MTE, 0, 1, 523.16, 2.2e-5, 0.4},
+    {10366, "TACONIC TLP series", MTE, 0, 2, 373.16, 2.4e-4, 0.2},
+    {10367, "TACONIC TLT series", DLL, 0, 2, 373.16, 2.4e-4 * 80.16, 0.2},
+    {10369, "TACONIC TLY series", MTE, 0, 2, 523.16, 2.4e-4, 0.2},
+    // dielectric constant and dissipation factor at 10 GHz
+    {10354, "TACONIC TLT-9", DK, 0, 0, 1e10, 2.5, 0.02},
+    {10367, "TACONIC TLT series", DK, 0, 0, 1e10, 2.5, 0.02},
+    {10361, "TACONIC TLY-5A", DK, 0, 0, 1e10, 2.2, 0.04},
+    {10361, "TACONIC TLY-5A", DK, 2, 0, 1e10, 2.2, 0.04},
+    {10352, "TACONIC TLP-5A", DK, 0, 0, 1e10, 2.17, 0.02, Q},
+    {10352, "TACONIC TLP-5A", DF, 0, 0, 1e10, 0.0009, 0.3},
+    {10361, "TACONIC TLY-5A", DF, 2, 0, 1e10, 0.0009, 0.3},
+    {10367, "TACONIC TLT series", DF, 0, 0, 1e10, 0.0009, 0.3, Q},
+    {10361, "TACONIC TLY-5A", DF, 0, 0, 1e10, 0.0009, 0.3, Q},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -67,6 +116,8 @@ const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(26, family().expectAgreeingUnsourced(CASES));
   family().expectSourcesOwnOf(CASES);
+  EXPECT_EQ(27, cb09::classFamily(10).expectAgreeingUnsourced(P10));
+  cb09::classFamily(10).expectSourcesOwnOf(P10);
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -87,5 +138,31 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, CurvesRunTheRightWay) {
       const BlockOfData* d = DataTest::dataSet(m[(FXint)i], DK, 0, 0);
       ASSERT_NE(nullptr, d);
       HandbookCheck::Family::expectMonotone(m[(FXint)i], DK, 0, 0, *d, false, 1e-3, NAN, true);
+    }
+}
+
+// P10: the density falls, dL/L and the coefficients rise, and the
+// dissipation factor rises with frequency; the dielectric constants rise
+// slowly with it as well, their sheets' own (TLP-5A from 2.247 to 2.255,
+// the TLT grades' quadratics in ln f towards their peaks past 100 GHz,
+// TLY-5A's lines by 1e-2), but for the TLT series' line, which falls from
+// 2.50 at 1 MHz to 2.48 at 10 GHz.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P10CurvesRunTheRightWay) {
+  const HandbookCheck::Family& p10 = cb09::classFamily(10);
+  EXPECT_EQ(1 + 9 + 9 + 9 + 6 + 9,
+            PolymerGradesTest::expectCurveTrends(p10,
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, false, true}},
+                                                 {{10367, DK, 0, 0}}));
+  const FXArray<Material>& m = p10.materials();
+  for (long i = 0; i < p10.size(); ++i)
+    if (m[(FXint)i].getUniqueID() == 10367) {
+      const BlockOfData* d = DataTest::dataSet(m[(FXint)i], DK, 0, 0);
+      ASSERT_NE(nullptr, d);
+      HandbookCheck::Family::expectMonotone(m[(FXint)i], DK, 0, 0, *d, true, 1e-3, NAN, true);
     }
 }
