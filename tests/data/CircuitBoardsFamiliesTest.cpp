@@ -24,6 +24,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P09 and later
         {9, 8, 3, 79, 10338},
         {10, 13, 3, 93, -1},
+        {11, 7, 2, 92, 10370},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -4,8 +4,6 @@
 // curve sampled for its sign and its way.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "data/CircuitBoardsSubstratesP09_Support.h"
 
 namespace {
@@ -109,6 +107,52 @@ const Case P10[] = {
     {10361, "TACONIC TLY-5A", DF, 0, 0, 1e10, 0.0009, 0.3, Q},
 };
 
+// P11: woven-glass PTFE as above, 2.2 g/cm3 and a diffusivity of about
+// 0.00105 cm2/s (0.22 W/(m K) over 2.2 g/cm3 and 0.96 J/(g K)); the
+// specific heat 0.23 cal/(g K) between PTFE's 0.25 and E-glass's 0.19; the
+// tensile modulus about 10 GPa to ASTM D3039; the TLX line's dissipation
+// factor about 0.0017 at 10 GHz.  Ceramic-filled woven PTFE of a
+// dielectric constant of 4.1 (TRF-41): 0.45 W/(m K), in-plane expansion
+// 1e-5 1/K and 4.5e-5 through the thickness, a dissipation factor of
+// 0.0035 at 10 GHz.  The sheets' own: TLY-5Z, filled with hollow
+// microspheres, 1.92 g/cm3, 3.5e-5 1/K in-plane and 1.3e-4 through the
+// thickness, a tensile modulus of 1.26 GPa, 71 MPa in flexure and a loss
+// of 0.0015 at 10 GHz, the TLX line's; TLX-8's 6.8 GPa to ASTM D902 and
+// 199 MPa in flexure; TRF-41's surface resistivity of 3e13 ohm.
+const Case P11[] = {
+    {10370, "TACONIC TLY-5Z", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10368, "TACONIC TLX series", K, 0, -1, 293.15, 0.0022, 0.2},
+    {10347, "TACONIC TRF-41", K, 0, -1, 293.15, 0.0045, 0.25},
+    {10370, "TACONIC TLY-5Z", CP, 0, -1, 293.15, 0.23, 0.15},
+    {10370, "TACONIC TLY-5Z", DIF, 0, -1, 293.15, 0.00105, 0.15},
+    {10351, "TACONIC TLY-3FF", RHO, 0, -1, 293.15, 2.2, 0.03},
+    {10368, "TACONIC TLX series", RHO, 0, -1, 293, 2.2, 0.03},
+    {12251, "TACONIC TLX-8", RHO, 0, -1, 523.16, 2.2 / (1 + 2.5e-4 * 230.16), 0.03},
+    {10370, "TACONIC TLY-5Z", RHO, 0, -1, 293, 2.2, 0.03, Q},
+    {12251, "TACONIC TLX-8", E, 2, -1, 293.15, 10, 0.25},
+    {12251, "TACONIC TLX-8", E, 0, -1, 293.15, 10, 0.25, S},
+    {10370, "TACONIC TLY-5Z", E, 0, -1, 293.15, 10, 0.25, S},
+    {10347, "TACONIC TRF-41", FS, 0, -1, 293.15, 120, 0.4},
+    {12251, "TACONIC TLX-8", FS, 0, -1, 293.15, 120, 0.4, S},
+    {10370, "TACONIC TLY-5Z", FS, 0, -1, 293.15, 120, 0.4, S},
+    {10347, "TACONIC TRF-41", SR, 0, -1, 293.15, 1e13, 0.5, S},
+    // expansion at 100, 150 and 250 C
+    {10368, "TACONIC TLX series", MTE, 0, 0, 523.16, 2.2e-5, 0.4},
+    {12251, "TACONIC TLX-8", DLL, 0, 1, 523.16, 2.2e-5 * 230.16, 0.4},
+    {10368, "TACONIC TLX series", MTE, 0, 2, 523.16, 2.4e-4, 0.2},
+    {10347, "TACONIC TRF-41", MTE, 0, 0, 373.16, 1e-5, 0.2},
+    {10347, "TACONIC TRF-41", CTE, 0, 2, 373.16, 4.5e-5, 0.3},
+    {10370, "TACONIC TLY-5Z", MTE, 0, 0, 423.16, 2.2e-5, 0.4, Q},
+    {10370, "TACONIC TLY-5Z", MTE, 0, 2, 423.16, 2.4e-4, 0.2, Q},
+    // dielectric values at 5 and 10 GHz
+    {10347, "TACONIC TRF-41", DK, 0, 0, 5e9, 4.1, 0.02},
+    {10351, "TACONIC TLY-3FF", DK, 0, 0, 1e10, 2.33, 0.02},
+    {10347, "TACONIC TRF-41", DF, 0, 0, 1e10, 0.0035, 0.2},
+    {12251, "TACONIC TLX-8", DF, 0, 0, 1e10, 0.0017, 0.3},
+    {10351, "TACONIC TLY-3FF", DF, 0, 0, 1e10, 0.0009, 0.3},
+    {10370, "TACONIC TLY-5Z", DF, 0, 0, 1e10, 0.0009, 0.3, Q},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -118,6 +162,8 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   family().expectSourcesOwnOf(CASES);
   EXPECT_EQ(27, cb09::classFamily(10).expectAgreeingUnsourced(P10));
   cb09::classFamily(10).expectSourcesOwnOf(P10);
+  EXPECT_EQ(20, cb09::classFamily(11).expectAgreeingUnsourced(P11));
+  cb09::classFamily(11).expectSourcesOwnOf(P11);
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -132,13 +178,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, CurvesRunTheRightWay) {
                 family(),
                 {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DF, false, true}, {DK, true, true}},
                 {{10359, DK, 0, 0}}));
-  const FXArray<Material>& m = family().materials();
-  for (long i = 0; i < family().size(); ++i)
-    if (m[(FXint)i].getUniqueID() == 10359) {
-      const BlockOfData* d = DataTest::dataSet(m[(FXint)i], DK, 0, 0);
-      ASSERT_NE(nullptr, d);
-      HandbookCheck::Family::expectMonotone(m[(FXint)i], DK, 0, 0, *d, false, 1e-3, NAN, true);
-    }
+  cb09::expectMonotoneOf(family(), 10359, DK, 0, 0, false);
 }
 
 // P10: the density falls, dL/L and the coefficients rise, and the
@@ -158,11 +198,22 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P10CurvesRunTheRightWay) {
                                                   {DF, false, true},
                                                   {DK, false, true}},
                                                  {{10367, DK, 0, 0}}));
-  const FXArray<Material>& m = p10.materials();
-  for (long i = 0; i < p10.size(); ++i)
-    if (m[(FXint)i].getUniqueID() == 10367) {
-      const BlockOfData* d = DataTest::dataSet(m[(FXint)i], DK, 0, 0);
-      ASSERT_NE(nullptr, d);
-      HandbookCheck::Family::expectMonotone(m[(FXint)i], DK, 0, 0, *d, true, 1e-3, NAN, true);
-    }
+  cb09::expectMonotoneOf(p10, 10367, DK, 0, 0, true);
+}
+
+// P11: the densities fall, dL/L and the coefficients rise, the dissipation
+// factors rise with frequency and TLY-3FF's dielectric constant falls;
+// TRF-41's rises from 4.04 at 1 GHz to 4.09 at 9 GHz, its sheet's own.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P11CurvesRunTheRightWay) {
+  const HandbookCheck::Family& p11 = cb09::classFamily(11);
+  EXPECT_EQ(3 + 12 + 12 + 12 + 4 + 1,
+            PolymerGradesTest::expectCurveTrends(p11,
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, true, true}},
+                                                 {{10347, DK, 0, 0}}));
+  cb09::expectMonotoneOf(p11, 10347, DK, 0, 0, false);
 }

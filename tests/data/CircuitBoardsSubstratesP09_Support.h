@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "catalog/TempConversion.h"
 #include "data/DataChecker.h"
@@ -98,12 +99,17 @@ inline std::string directionOf(int o) { return std::string(1, (char)('X' + o)) +
 /// - each dielectric curve (constant and dissipation factor) lies on an
 ///   orientation labelled by its test temperature, which is its reference
 ///   temperature, and is a polynomial in the frequency or its logarithm.
-inline void expectLaminateRelations(const Run& run, long uid, const FXString& reference) {
+/// The sets of the properties `unreferenced` are the sheets' bare values,
+/// of no reference.
+inline void expectLaminateRelations(const Run& run, long uid, const FXString& reference,
+                                    const std::vector<int>& unreferenced = {}) {
   SCOPED_TRACE(uid);
   const Material& m = run.byId(uid);
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    EXPECT_EQ(str(reference), str(d.getReference()));
+    bool bare = false;
+    for (int u : unreferenced) bare = bare || u == p;
+    EXPECT_EQ(bare ? "" : str(reference), str(d.getReference()));
     EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "936", str(d.getAddEditHistoryVersionStr()));
     if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || p == P::DISSIPATION_FACTOR) {
       ASSERT_GE(o, 0);
@@ -190,6 +196,22 @@ inline std::string minimumHead() { return str(ConstantsForEstimatedFrom::MINIMUM
 /// The class `part` alone as a handbook run, its records by unique ID,
 /// made once.
 inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
+
+/// Expects the curve of `uid` in the handbook run at (property, phase,
+/// orientation) to fall (or rise) over its whole range and stay above
+/// zero (see HandbookCheck::Family::expectMonotone).
+inline void expectMonotoneOf(const HandbookCheck::Family& family, long uid, int p, int q, int o, bool falling) {
+  const FXArray<Material>& m = family.materials();
+  bool found = false;
+  for (long i = 0; i < family.size(); ++i)
+    if (m[(FXint)i].getUniqueID() == uid) {
+      const BlockOfData* d = DataTest::dataSet(m[(FXint)i], p, q, o);
+      ASSERT_NE(nullptr, d) << uid << ": " << p << "|" << q << "|" << o;
+      HandbookCheck::Family::expectMonotone(m[(FXint)i], p, q, o, *d, falling, 1e-3, NAN, true);
+      found = true;
+    }
+  EXPECT_TRUE(found) << "no record " << uid;
+}
 
 /// What the line's handbook tests are written in.
 namespace Handbook {
