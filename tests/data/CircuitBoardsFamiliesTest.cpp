@@ -25,6 +25,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {9, 8, 3, 79, 10338},
         {10, 13, 3, 93, -1},
         {11, 7, 2, 92, 10370},
+        {12, 3, 1, 77, 10348},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

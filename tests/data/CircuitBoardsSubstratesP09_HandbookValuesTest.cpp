@@ -153,6 +153,30 @@ const Case P11[] = {
     {10370, "TACONIC TLY-5Z", DF, 0, 0, 1e10, 0.0009, 0.3, Q},
 };
 
+// P12: ceramic-filled woven PTFE of a dielectric constant of 4.3 (TRF-43)
+// as TRF-41 above; ceramic-filled PTFE of 3.0 with a few per cent of glass
+// (TSM-DS3): 2.1 g/cm3, 0.6 W/(m K), expansion 1e-5 1/K in-plane and 2.4e-5
+// through the thickness, a dielectric constant of 3.0 and a dissipation
+// factor of 0.0011 at 10 GHz, the constant steady from -30 to 110 C.
+const Case P12[] = {
+    {10348, "TACONIC TRF-43", K, 0, -1, 293.15, 0.0045, 0.25},
+    {10348, "TACONIC TRF-43", FS, 0, -1, 293.15, 120, 0.4},
+    {10348, "TACONIC TRF-43", MTE, 0, 0, 373.16, 1e-5, 0.2},
+    {10348, "TACONIC TRF-43", CTE, 0, 2, 373.16, 4.5e-5, 0.3},
+    {10348, "TACONIC TRF-43", DK, 0, 0, 5e9, 4.3, 0.02},
+    {10343, "TACONIC TSM-DS3", K, 0, -1, 293.15, 0.006, 0.15},
+    {10343, "TACONIC TSM-DS3", RHO, 0, -1, 293, 2.1, 0.03},
+    {10343, "TACONIC TSM-DS3", RHO, 0, -1, 398.16, 2.1 / (1 + 5e-5 * 105.16), 0.03},
+    {10343, "TACONIC TSM-DS3", MTE, 0, 0, 398.16, 1e-5, 0.2},
+    {10343, "TACONIC TSM-DS3", DLL, 0, 2, 398.16, 2.4e-5 * 105.16, 0.2},
+    {10343, "TACONIC TSM-DS3", FS, 0, -1, 293.15, 120, 0.4},
+    {10343, "TACONIC TSM-DS3", DK, 0, 5, 1e10, 3.0, 0.02},
+    {10343, "TACONIC TSM-DS3", DK, 0, 0, 1e10, 3.0, 0.02},
+    {10343, "TACONIC TSM-DS3", DK, 0, 14, 1e10, 3.0, 0.02},
+    {10343, "TACONIC TSM-DS3", DF, 0, 5, 1e10, 0.0011, 0.2},
+    {10343, "TACONIC TSM-DS3", DF, 0, 13, 1e10, 0.0011, 0.2},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -164,6 +188,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   cb09::classFamily(10).expectSourcesOwnOf(P10);
   EXPECT_EQ(20, cb09::classFamily(11).expectAgreeingUnsourced(P11));
   cb09::classFamily(11).expectSourcesOwnOf(P11);
+  EXPECT_EQ(16, cb09::classFamily(12).expectAgreeingUnsourced(P12));
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -216,4 +241,21 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P11CurvesRunTheRightWay) {
                                                   {DK, true, true}},
                                                  {{10347, DK, 0, 0}}));
   cb09::expectMonotoneOf(p11, 10347, DK, 0, 0, false);
+}
+
+// P12: the density falls, dL/L and the coefficients rise, the dissipation
+// factors rise with frequency and TSM-DS3's dielectric constants fall;
+// TRF-43's rises from 4.23 at 1 GHz to 4.29 at 9 GHz, its sheet's own.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P12CurvesRunTheRightWay) {
+  const HandbookCheck::Family& p12 = cb09::classFamily(12);
+  EXPECT_EQ(1 + 6 + 6 + 6 + 16 + 15,
+            PolymerGradesTest::expectCurveTrends(p12,
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, true, true}},
+                                                 {{10348, DK, 0, 0}}));
+  cb09::expectMonotoneOf(p12, 10348, DK, 0, 0, false);
 }

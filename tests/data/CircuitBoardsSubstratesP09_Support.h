@@ -164,6 +164,25 @@ inline void expectRunRelations(const Run& run, const FXString& reference) {
   }
 }
 
+/// Expects `uid`'s dielectric curves of property `p` on phase `q` to be one
+/// per test temperature of `celsius`, in ascending order at orientations 0,
+/// 1, ..., each labelled by its temperature, of that reference temperature,
+/// on `lo` to `hi` Hz in one segment of ln f; and nothing past them.
+inline void expectTestTemperatures(const Run& run, long uid, int p, int q, const std::vector<int>& celsius, double lo,
+                                   double hi) {
+  for (std::size_t o = 0; o < celsius.size(); ++o) {
+    SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
+    const BlockOfData& d = run.at(uid, p, q, (int)o);
+    EXPECT_EQ(celsius[o], testedAtCelsius(run.orientationLabel(uid, p, q, (int)o)));
+    EXPECT_EQ(TempConversion::convertCtoK(celsius[o]), d.getRefTemperatureK());
+    EXPECT_EQ(7, (int)d.getEquationType());
+    ASSERT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(lo, d.getTemperature(0));
+    EXPECT_EQ(hi, d.getTemperature(1));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, p, q, (int)celsius.size()));
+}
+
 /// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
 /// a single value `value`; returns it.
 inline const BlockOfData& expectSingle(const Run& run, long uid, int p, int q, int o, double value) {
