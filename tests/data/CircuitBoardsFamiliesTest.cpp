@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {10, 13, 3, 93, -1},
         {11, 7, 2, 92, 10370},
         {12, 3, 1, 77, 10348},
+        {13, 4, 1, 95, 10341},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -177,6 +177,23 @@ const Case P12[] = {
     {10343, "TACONIC TSM-DS3", DF, 0, 13, 1e10, 0.0011, 0.2},
 };
 
+// P13: TSM-DS3b and TSM-DS3M as TSM-DS3 above; the non-reinforced
+// fastRise 27 bonding material of a dielectric constant of 2.7 and a
+// dissipation factor of about 0.0017.
+const Case P13[] = {
+    {10341, "TACONIC TSM-DS3b", K, 0, -1, 293.15, 0.006, 0.15},
+    {10341, "TACONIC TSM-DS3b", RHO, 0, -1, 398.16, 2.1 / (1 + 5e-5 * 105.16), 0.03},
+    {10341, "TACONIC TSM-DS3b", DK, 0, 8, 1e10, 3.0, 0.02},
+    {10341, "TACONIC TSM-DS3b", DF, 0, 5, 1e10, 0.0011, 0.2},
+    {10363, "TACONIC TSM-DS3M", RHO, 0, -1, 293, 2.1, 0.03},
+    {10363, "TACONIC TSM-DS3M", MTE, 0, 1, 398.16, 1.3e-5, 0.3},
+    {10363, "TACONIC TSM-DS3M", CTE, 0, 2, 398.16, 2.4e-5, 0.2},
+    {10360, "TACONIC fastRise FR-27-0042-75", DK, 0, 0, 1.2e10, 2.7, 0.02},
+    {10360, "TACONIC fastRise FR-27-0042-75", DK, 1, 0, 1.2e10, 2.7, 0.02},
+    {10360, "TACONIC fastRise FR-27-0042-75", DF, 0, 0, 3.3e10, 0.0017, 0.2},
+    {10360, "TACONIC fastRise FR-27-0042-75", DF, 1, 0, 4.2e10, 0.0017, 0.2},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -189,6 +206,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(20, cb09::classFamily(11).expectAgreeingUnsourced(P11));
   cb09::classFamily(11).expectSourcesOwnOf(P11);
   EXPECT_EQ(16, cb09::classFamily(12).expectAgreeingUnsourced(P12));
+  EXPECT_EQ(11, cb09::classFamily(13).expectAgreeingUnsourced(P13));
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -258,4 +276,25 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P12CurvesRunTheRightWay) {
                                                   {DK, true, true}},
                                                  {{10348, DK, 0, 0}}));
   cb09::expectMonotoneOf(p12, 10348, DK, 0, 0, false);
+}
+
+// P13: the TSM-DS3 variants' curves run as TSM-DS3's.  FR-27-0042-75's
+// curves are its sources' own: the 0.032 inch constant rises from 2.680 at
+// 9.7 GHz to 2.702 at 17 GHz, the 0.017 inch one passes a highest 2.674
+// near 17 GHz and falls to 2.669 at 19 GHz, and both losses fall slowly,
+// from 0.00172 and 0.00163 at 33 GHz by 0.0001 to 42 GHz.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P13CurvesRunTheRightWay) {
+  const HandbookCheck::Family& p13 = cb09::classFamily(13);
+  EXPECT_EQ(2 + 6 + 6 + 6 + 15 + 15,
+            PolymerGradesTest::expectCurveTrends(p13,
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, true, true}},
+                                                 {{10360, DK, 0, 0}, {10360, DK, 1, 0}, {10360, DF, 0, 0}, {10360, DF, 1, 0}}));
+  cb09::expectMonotoneOf(p13, 10360, DK, 1, 0, false);
+  cb09::expectMonotoneOf(p13, 10360, DF, 0, 0, true);
+  cb09::expectMonotoneOf(p13, 10360, DF, 1, 0, true);
 }

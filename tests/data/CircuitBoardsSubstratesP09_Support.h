@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,17 +100,16 @@ inline std::string directionOf(int o) { return std::string(1, (char)('X' + o)) +
 /// - each dielectric curve (constant and dissipation factor) lies on an
 ///   orientation labelled by its test temperature, which is its reference
 ///   temperature, and is a polynomial in the frequency or its logarithm.
-/// The sets of the properties `unreferenced` are the sheets' bare values,
-/// of no reference.
+/// The sets of the properties of `others` cite the reference given there
+/// instead (the empty text for a sheet's bare value).
 inline void expectLaminateRelations(const Run& run, long uid, const FXString& reference,
-                                    const std::vector<int>& unreferenced = {}) {
+                                    const std::map<int, std::string>& others = {}) {
   SCOPED_TRACE(uid);
   const Material& m = run.byId(uid);
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    bool bare = false;
-    for (int u : unreferenced) bare = bare || u == p;
-    EXPECT_EQ(bare ? "" : str(reference), str(d.getReference()));
+    const auto other = others.find(p);
+    EXPECT_EQ(other != others.end() ? other->second : str(reference), str(d.getReference()));
     EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "936", str(d.getAddEditHistoryVersionStr()));
     if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || p == P::DISSIPATION_FACTOR) {
       ASSERT_GE(o, 0);

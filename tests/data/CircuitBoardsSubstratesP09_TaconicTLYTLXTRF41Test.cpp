@@ -51,7 +51,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTLYTLXTRF41, AppendsFiveLaminatesInThreeG
 TEST(CircuitBoardsSubstratesP09_TaconicTLYTLXTRF41, KeepTheFamilysRelations) {
   for (long uid : {TLY5Z, TLX, TLX8, TRF41})
     expectLaminateRelations(run(), uid, ReferencesCircuitBoardsSubstrates::AGC_MULTI_MATERIAL_DATASHEET);
-  expectLaminateRelations(run(), TLY3FF, ReferencesCircuitBoardsSubstrates::AGC_MULTI_MATERIAL_DATASHEET, {P::DENSITY});
+  expectLaminateRelations(run(), TLY3FF, ReferencesCircuitBoardsSubstrates::AGC_MULTI_MATERIAL_DATASHEET, {{P::DENSITY, ""}});
   const BlockOfData& rho = expectSingle(run(), TLY3FF, P::DENSITY, 0, -1, 2.19);
   EXPECT_EQ("", str(rho.note));
   EXPECT_EQ("", str(rho.getReference()));

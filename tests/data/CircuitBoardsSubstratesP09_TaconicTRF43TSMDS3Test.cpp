@@ -117,7 +117,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTRF43TSMDS3, TSMDS3Values) {
 TEST(CircuitBoardsSubstratesP09_TaconicTRF43TSMDS3, RingResonatorCurves) {
   expectTestTemperatures(run(), TSM, DK, 0, ringTemperatures(), 2e9, 4.9e10);
   expectTestTemperatures(run(), TSM, DF, 0, ringTemperatures(), 1.9e9, 4.9e10);
-  EXPECT_EQ(383.15, run().at(TSM, DK, 0, 14).getRefTemperatureK());
+  EXPECT_DOUBLE_EQ(383.15, run().at(TSM, DK, 0, 14).getRefTemperatureK());
   EXPECT_EQ(run().phaseLabel(TSM, DK, 0), run().phaseLabel(TSM, DF, 0));
   const std::string base = str(ReferencesCircuitBoardsSubstrates::AGC_TSM_D53_D53b_BASE_NOTE);
   for (int p : {DK, DF})
