@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {11, 7, 2, 92, 10370},
         {12, 3, 1, 77, 10348},
         {13, 4, 1, 95, 10341},
+        {14, 5, 1, 91, 10371},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -194,6 +194,26 @@ const Case P13[] = {
     {10360, "TACONIC fastRise FR-27-0042-75", DF, 1, 0, 4.2e10, 0.0017, 0.2},
 };
 
+// P14: filled non-reinforced low-loss thermoset films of a dielectric
+// constant of 2.7: about 0.25 W/(m K), expansion about 6.5e-5 1/K in
+// every direction, a dissipation factor of about 0.0017 at 10 GHz; the
+// unreinforced bondplies on a PTFE carrier expand as unfilled polymer
+// films, about 1.3e-4 1/K.
+const Case P14[] = {
+    {10371, "TACONIC fastRise FR-27-0045-35", K, 0, -1, 293.15, 0.0025, 0.25},
+    {10371, "TACONIC fastRise FR-27-0045-35", MTE, 0, 0, 398.16, 6.5e-5, 0.25},
+    {10371, "TACONIC fastRise FR-27-0045-35", CTE, 0, 1, 250, 6.5e-5, 0.25},
+    {10371, "TACONIC fastRise FR-27-0045-35", DLL, 0, 2, 398.16, 6.5e-5 * 105.16, 0.25},
+    {10371, "TACONIC fastRise FR-27-0045-35", DK, 0, 0, 1e10, 2.7, 0.02},
+    {10371, "TACONIC fastRise FR-27-0045-35", DF, 0, 0, 1e10, 0.0017, 0.2},
+    {10373, "TACONIC fastRise EZ FR-EZ22p Bondply", MTE, 0, 0, 398.16, 1.3e-4, 0.35},
+    {10373, "TACONIC fastRise EZ FR-EZ22p Bondply", MTE, 0, 1, 398.16, 1.3e-4, 0.35},
+    {10374, "TACONIC fastRise EZ FR-EZ33p Bondply", DLL, 0, 1, 398.16, 1.3e-4 * 105.16, 0.35},
+    {10374, "TACONIC fastRise EZ FR-EZ33p Bondply", CTE, 0, 2, 398.16, 1.3e-4, 0.35},
+    {10375, "TACONIC fastRise EZ FR-EZ27f Bondply", MTE, 0, 0, 398.16, 1.3e-4, 0.35},
+    {10375, "TACONIC fastRise EZ FR-EZ27f Bondply", MTE, 0, 2, 398.16, 1.3e-4, 0.35},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -207,6 +227,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   cb09::classFamily(11).expectSourcesOwnOf(P11);
   EXPECT_EQ(16, cb09::classFamily(12).expectAgreeingUnsourced(P12));
   EXPECT_EQ(11, cb09::classFamily(13).expectAgreeingUnsourced(P13));
+  EXPECT_EQ(12, cb09::classFamily(14).expectAgreeingUnsourced(P14));
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -297,4 +318,16 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P13CurvesRunTheRightWay) {
   cb09::expectMonotoneOf(p13, 10360, DK, 1, 0, false);
   cb09::expectMonotoneOf(p13, 10360, DF, 0, 0, true);
   cb09::expectMonotoneOf(p13, 10360, DF, 1, 0, true);
+}
+
+// P14: the densities fall, dL/L and the coefficients rise, FR-27-0045-35's
+// dielectric constant falls and its loss rises with frequency.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P14CurvesRunTheRightWay) {
+  EXPECT_EQ(4 + 12 + 12 + 12 + 1 + 1,
+            PolymerGradesTest::expectCurveTrends(cb09::classFamily(14), {{RHO, true, true},
+                                                                         {DLL, false, false},
+                                                                         {MTE, false, true},
+                                                                         {CTE, false, true},
+                                                                         {DF, false, true},
+                                                                         {DK, true, true}}));
 }
