@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {12, 3, 1, 77, 10348},
         {13, 4, 1, 95, 10341},
         {14, 5, 1, 91, 10371},
+        {15, 5, 1, 92, 10376},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

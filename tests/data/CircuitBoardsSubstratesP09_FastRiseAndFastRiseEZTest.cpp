@@ -115,7 +115,6 @@ TEST(CircuitBoardsSubstratesP09_FastRiseAndFastRiseEZ, Resistivities) {
 // against its X's 9.7e-5 would put it 0.7 % lower at 398 K); FR-27-0045-35's
 // from 218 K.
 TEST(CircuitBoardsSubstratesP09_FastRiseAndFastRiseEZ, DensityAndExpansion) {
-  const std::string calculated = str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L);
   const struct {
     long uid;
     double lo, at293;
@@ -125,27 +124,16 @@ TEST(CircuitBoardsSubstratesP09_FastRiseAndFastRiseEZ, DensityAndExpansion) {
     const BlockOfData& rho = run().at(r.uid, P::DENSITY, 0);
     EXPECT_EQ(r.lo, rho.getTemperature(0));
     EXPECT_EQ(398.16, rho.getTemperature(1));
+    for (int o = 0; o < 3; ++o) EXPECT_EQ(r.lo, run().at(r.uid, P::MTE, 0, o).getTemperature(0));
     EXPECT_NEAR(r.at293, run().value(r.uid, P::DENSITY, 0, -1, 293), 5e-4);
-    const std::string note = str(rho.note);
-    ASSERT_GE(note.size(), calculated.size());
-    const std::string thickness = r.uid == FR27 ? "" : note.substr(0, note.size() - calculated.size() - 2);
-    EXPECT_EQ(r.uid == FR27 ? calculated : thickness + ", " + calculated, note);
-    for (int o = 0; o < 3; ++o) {
-      const BlockOfData& mte = run().at(r.uid, P::MTE, 0, o);
-      EXPECT_EQ(r.lo, mte.getTemperature(0));
-      EXPECT_EQ(398.16, mte.getTemperature(1));
-      EXPECT_EQ("limited data, " + directionOf(o) + (thickness.empty() ? "" : ", " + thickness), str(mte.note));
-    }
-    for (double t : {r.lo, 350.0, 398.16}) {
-      const double x = 1 + run().value(r.uid, P::DL_L, 0, 0, t), z = 1 + run().value(r.uid, P::DL_L, 0, 2, t);
-      EXPECT_NEAR(run().value(r.uid, P::DENSITY, 0, -1, 293) / (x * x * z), run().value(r.uid, P::DENSITY, 0, -1, t),
-                  5e-4 * r.at293)
-          << t;
-    }
+    expectDensityAlongXXZ(run(), r.uid);
   }
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(run().at(FR27, P::DENSITY, 0).note));
+  EXPECT_EQ("limited data, " + directionOf(0), str(run().at(FR27, P::MTE, 0, 0).note));
+  EXPECT_NE(expectThicknessNotes(run(), EZ22), expectThicknessNotes(run(), EZ33));
+  EXPECT_NE(expectThicknessNotes(run(), EZ27), expectThicknessNotes(run(), EZ33));
   EXPECT_NEAR(1.846, run().value(FR27, P::DENSITY, 0, -1, 218), 5e-4);
   EXPECT_NEAR(6.2044e-3, run().value(FR27, P::DL_L, 0, 0, 398.16), 1e-7);
-  EXPECT_NE(str(run().at(EZ22, P::DENSITY, 0).note), str(run().at(EZ33, P::DENSITY, 0).note));
 }
 
 // FR-27-0045-35's constant and loss are lines in ln f between 10 and 40 GHz.

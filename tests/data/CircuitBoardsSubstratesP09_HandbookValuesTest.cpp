@@ -214,6 +214,35 @@ const Case P14[] = {
     {10375, "TACONIC fastRise EZ FR-EZ27f Bondply", MTE, 0, 2, 398.16, 1.3e-4, 0.35},
 };
 
+// P15: the coverplies expand as the bondplies above; ceramic-filled
+// glass-reinforced prepregs of a high dielectric constant (fastRise 7):
+// 0.45 W/(m K), in-plane expansion 1.2e-5 1/K and 5e-5 through the
+// thickness; low-loss woven-glass thermoset prepregs (meteorwave): 1.9
+// g/cm3, 0.4 W/(m K), 0.22 cal/(g K), an in-plane modulus of 20 GPa,
+// expansion 1.4e-5 1/K in-plane and 5e-5 through the thickness, a
+// dielectric constant of 3.4 and a dissipation factor of 0.002 at 10 GHz.
+// fastRise 7's 1.7e-5 1/K in the Y direction is its sheet's own.
+const Case P15[] = {
+    {10376, "TACONIC fastRise EZ FR-EZCLHH Coverply", MTE, 0, 0, 398.16, 1.3e-4, 0.35},
+    {10376, "TACONIC fastRise EZ FR-EZCLHH Coverply", CTE, 0, 2, 398.16, 1.3e-4, 0.35},
+    {10377, "TACONIC fastRise EZ FR-EZCL2H Coverply", DLL, 0, 0, 398.16, 1.3e-4 * 105.16, 0.35},
+    {10377, "TACONIC fastRise EZ FR-EZCL2H Coverply", MTE, 0, 2, 398.16, 1.3e-4, 0.35},
+    {10372, "TACONIC fastRise 7 prepreg", K, 0, -1, 293.15, 0.0045, 0.25},
+    {10372, "TACONIC fastRise 7 prepreg", MTE, 0, 0, 398.16, 1.2e-5, 0.35},
+    {10372, "TACONIC fastRise 7 prepreg", MTE, 0, 2, 398.16, 5e-5, 0.3},
+    {10372, "TACONIC fastRise 7 prepreg", MTE, 0, 1, 398.16, 1.2e-5, 0.35, Q},
+    {10394, "meteorwave m-ply", RHO, 0, -1, 293, 1.9, 0.05},
+    {10394, "meteorwave m-ply", RHO, 0, -1, 398.16, 1.9 / (1 + 8e-5 * 105.16), 0.05},
+    {10394, "meteorwave m-ply", K, 0, -1, 293.15, 0.004, 0.2},
+    {10394, "meteorwave m-ply", CP, 0, -1, 293.15, 0.22, 0.15},
+    {10394, "meteorwave m-ply", E, 0, 0, 293.15, 20, 0.15},
+    {10394, "meteorwave m-ply", E, 0, 2, 293.15, 20, 0.15},
+    {10394, "meteorwave m-ply", CTE, 0, 0, 250, 1.4e-5, 0.25},
+    {10394, "meteorwave m-ply", DLL, 0, 2, 398.16, 5e-5 * 105.16, 0.3},
+    {10394, "meteorwave m-ply", DK, 0, 0, 1e10, 3.4, 0.05},
+    {10394, "meteorwave m-ply", DF, 0, 0, 1e10, 0.002, 0.3},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -228,6 +257,8 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(16, cb09::classFamily(12).expectAgreeingUnsourced(P12));
   EXPECT_EQ(11, cb09::classFamily(13).expectAgreeingUnsourced(P13));
   EXPECT_EQ(12, cb09::classFamily(14).expectAgreeingUnsourced(P14));
+  EXPECT_EQ(17, cb09::classFamily(15).expectAgreeingUnsourced(P15));
+  cb09::classFamily(15).expectSourcesOwnOf(P15);
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -330,4 +361,23 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P14CurvesRunTheRightWay) {
                                                                          {CTE, false, true},
                                                                          {DF, false, true},
                                                                          {DK, true, true}}));
+}
+
+// P15: the densities fall, dL/L and the coefficients rise and the m-ply's
+// loss rises with frequency; its dielectric constant rises too, from 3.2
+// at 2 GHz to 3.3 at 10 GHz, and fastRise 7's loss falls from 0.00375 at
+// 1.2 GHz to 0.00332 at 8.2 GHz: the sheets' own.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P15CurvesRunTheRightWay) {
+  const HandbookCheck::Family& p15 = cb09::classFamily(15);
+  EXPECT_EQ(4 + 12 + 12 + 12 + 1,
+            PolymerGradesTest::expectCurveTrends(p15,
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, true, true}},
+                                                 {{10372, DF, 0, 0}, {10394, DK, 0, 0}}));
+  cb09::expectMonotoneOf(p15, 10372, DF, 0, 0, true);
+  cb09::expectMonotoneOf(p15, 10394, DK, 0, 0, false);
 }

@@ -183,6 +183,36 @@ inline void expectTestTemperatures(const Run& run, long uid, int p, int q, const
   EXPECT_EQ(nullptr, run.find(uid, p, q, (int)celsius.size()));
 }
 
+/// Expects `uid`'s density curve to fall from its value at 293 K as the
+/// sheets calculate it, along the expansion of the X direction taken twice
+/// and of the Z direction, within `tolerance` of that value, at its ends and
+/// 350 K.
+inline void expectDensityAlongXXZ(const Run& run, long uid, double tolerance = 5e-4) {
+  SCOPED_TRACE(uid);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, 0);
+  const double at293 = run.value(uid, P::DENSITY, 0, -1, 293);
+  for (double t : {rho.getTemperature(0), 350.0, rho.getTemperature(1)}) {
+    const double x = 1 + run.value(uid, P::DL_L, 0, 0, t), z = 1 + run.value(uid, P::DL_L, 0, 2, t);
+    EXPECT_NEAR(at293 / (x * x * z), run.value(uid, P::DENSITY, 0, -1, t), tolerance * at293) << t;
+  }
+}
+
+/// The thickness text that opens `uid`'s density note and closes its mean
+/// coefficients' notes (a fastRise EZ bondply or coverply); a failure when
+/// they do not agree.
+inline std::string expectThicknessNotes(const Run& run, long uid) {
+  SCOPED_TRACE(uid);
+  const std::string calculated = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L);
+  const std::string note = str(run.at(uid, P::DENSITY, 0).note);
+  EXPECT_GT(note.size(), calculated.size());
+  if (note.size() <= calculated.size()) return "";
+  const std::string thickness = note.substr(0, note.size() - calculated.size());
+  EXPECT_EQ(thickness + calculated, note);
+  for (int o = 0; o < 3; ++o)
+    EXPECT_EQ("limited data, " + directionOf(o) + ", " + thickness, str(run.at(uid, P::MTE, 0, o).note));
+  return thickness;
+}
+
 /// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
 /// a single value `value`; returns it.
 inline const BlockOfData& expectSingle(const Run& run, long uid, int p, int q, int o, double value) {
