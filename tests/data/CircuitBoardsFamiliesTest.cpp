@@ -29,6 +29,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {13, 4, 1, 95, 10341},
         {14, 5, 1, 91, 10371},
         {15, 5, 1, 92, 10376},
+        {16, 4, 0, 84, 10389},
+        {17, 4, 0, 84, 10392},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

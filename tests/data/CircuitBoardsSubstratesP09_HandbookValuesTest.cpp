@@ -243,6 +243,46 @@ const Case P15[] = {
     {10394, "meteorwave m-ply", DF, 0, 0, 1e10, 0.002, 0.3},
 };
 
+// P16 and P17: low-loss woven-glass thermoset laminates, 1.8 to 2.1
+// g/cm3 by glass and filler content, 0.3 to 0.5 W/(m K), 0.22 cal/(g K),
+// expansion 1.4e-5 1/K in-plane and 3e-5 to 6e-5 through the thickness, a
+// dielectric constant of 3.0 to 3.6 at 10 GHz, a dissipation factor of
+// about 0.004 (the 1000 to 3000 grades) or 0.002 (the 4000 and 8000
+// grades).
+const Case P16[] = {
+    {10389, "meteorwave 1000", RHO, 0, -1, 293, 1.9, 0.1},
+    {10390, "meteorwave 2000", RHO, 0, -1, 398.16, 1.9 / (1 + 8e-5 * 105.16), 0.1},
+    {10391, "meteorwave 3000", RHO, 0, -1, 293, 1.9, 0.1},
+    {10389, "meteorwave 1000", K, 0, -1, 293.15, 0.004, 0.3},
+    {10391, "meteorwave 3000", CP, 0, -1, 293.15, 0.22, 0.15},
+    {10385, "meteorwave 1000NF", DIF, 0, -1, 293.15, 0.004 / (1.9 * 0.92), 0.3},
+    {10385, "meteorwave 1000NF", MTE, 0, 0, 398.16, 1.4e-5, 0.25},
+    {10390, "meteorwave 2000", CTE, 0, 1, 250, 1.4e-5, 0.25},
+    {10391, "meteorwave 3000", DLL, 0, 2, 398.16, 4.5e-5 * 105.16, 0.3},
+    {10389, "meteorwave 1000", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10390, "meteorwave 2000", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10391, "meteorwave 3000", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10389, "meteorwave 1000", DF, 0, 0, 1e10, 0.004, 0.25},
+    {10390, "meteorwave 2000", DF, 0, 0, 1e10, 0.004, 0.25},
+    {10391, "meteorwave 3000", DF, 0, 0, 1e10, 0.004, 0.25},
+};
+const Case P17[] = {
+    {10392, "meteorwave 4000", RHO, 0, -1, 293, 1.9, 0.1},
+    {10386, "meteorwave 8000", RHO, 0, -1, 398.16, 1.9 / (1 + 6.5e-5 * 105.16), 0.1},
+    {10387, "meteorwave 8300", K, 0, -1, 293.15, 0.004, 0.3},
+    {10388, "meteorwave 8350", CP, 0, -1, 293.15, 0.22, 0.15},
+    {10392, "meteorwave 4000", MTE, 0, 1, 398.16, 1.4e-5, 0.25},
+    {10386, "meteorwave 8000", DLL, 0, 0, 398.16, 1.4e-5 * 105.16, 0.25},
+    {10387, "meteorwave 8300", MTE, 0, 2, 398.16, 4.5e-5, 0.3},
+    {10388, "meteorwave 8350", CTE, 0, 2, 350, 4.5e-5, 0.3},
+    {10392, "meteorwave 4000", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10387, "meteorwave 8300", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10388, "meteorwave 8350", DK, 0, 0, 1e10, 3.3, 0.1},
+    {10392, "meteorwave 4000", DF, 0, 0, 1e10, 0.002, 0.3},
+    {10386, "meteorwave 8000", DF, 0, 0, 1e10, 0.002, 0.3},
+    {10387, "meteorwave 8300", DF, 0, 0, 1e10, 0.002, 0.3},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -259,6 +299,8 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(12, cb09::classFamily(14).expectAgreeingUnsourced(P14));
   EXPECT_EQ(17, cb09::classFamily(15).expectAgreeingUnsourced(P15));
   cb09::classFamily(15).expectSourcesOwnOf(P15);
+  EXPECT_EQ(15, cb09::classFamily(16).expectAgreeingUnsourced(P16));
+  EXPECT_EQ(14, cb09::classFamily(17).expectAgreeingUnsourced(P17));
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -380,4 +422,18 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P15CurvesRunTheRightWay) {
                                                  {{10372, DF, 0, 0}, {10394, DK, 0, 0}}));
   cb09::expectMonotoneOf(p15, 10372, DF, 0, 0, true);
   cb09::expectMonotoneOf(p15, 10394, DK, 0, 0, false);
+}
+
+// P16 and P17: the densities fall, dL/L and the coefficients rise, the
+// dielectric constants fall and the losses rise with frequency.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P16AndP17CurvesRunTheRightWay) {
+  for (int part : {16, 17})
+    EXPECT_EQ(4 + 12 + 12 + 12 + 4 + 4,
+              PolymerGradesTest::expectCurveTrends(cb09::classFamily(part), {{RHO, true, true},
+                                                                             {DLL, false, false},
+                                                                             {MTE, false, true},
+                                                                             {CTE, false, true},
+                                                                             {DF, false, true},
+                                                                             {DK, true, true}}))
+        << part;
 }

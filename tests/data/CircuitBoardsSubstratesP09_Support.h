@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
@@ -211,6 +212,79 @@ inline std::string expectThicknessNotes(const Run& run, long uid) {
   for (int o = 0; o < 3; ++o)
     EXPECT_EQ("limited data, " + directionOf(o) + ", " + thickness, str(run.at(uid, P::MTE, 0, o).note));
   return thickness;
+}
+
+/// The values of one record of the meteorwave sheet: surface resistivities
+/// after high temperature and humidity exposure (ohm), conductivity (W/(cm
+/// K)), specific heat (J/(g K)), diffusivity (cm2/s), volume resistivities
+/// after the two exposures (ohm-m), density at 293 K, the in-plane and Z
+/// mean coefficients, the dielectric constant and dissipation factor at 2
+/// and 10 GHz, and the resin content that opens the dielectric notes ("" for
+/// none).
+struct MeteorwaveValues {
+  long uid;
+  double sHot, sHumid, k, cpJ, dif, rHot, rHumid, rho293, aXY, aZ, dk2, dk10, df2, df10;
+  const char* resin;
+};
+
+/// Expects `v.uid` to hold the meteorwave sheet's 21 sets of those values:
+/// the resistivities after exposure (the volume ones stored twice), the
+/// thermal values with the diffusivity k / (rho cp), the density along 2 X
+/// + Z, X and Y expansion from 233 K and Z from 293 K to 398.16 K, and
+/// the dielectric lines in f from 2 to 10 GHz under their method labels.
+inline void expectMeteorwaveSheet(const Run& run, const MeteorwaveValues& v) {
+  SCOPED_TRACE(v.uid);
+  const long uid = v.uid;
+  EXPECT_EQ(21, DataTest::countDataSets(run.byId(uid)));
+  const double surface[] = {v.sHot, v.sHumid}, volume[] = {v.rHot, v.rHumid};
+  for (int i = 0; i < 2; ++i) {
+    const BlockOfData& s = run.at(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, i);
+    EXPECT_TRUE(s.isSinglePointData());
+    EXPECT_NEAR(surface[i], run.value(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, i, -1, 293.15), 1e-9 * surface[i]);
+    EXPECT_EQ(0u, str(s.note).find(run.phaseLabel(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, i) + ", "));
+    PolymerGradesTest::expectResistivityPairOf(run, uid, volume[i], i);
+    EXPECT_EQ(run.orientationLabel(uid, P::ELECTRICAL_RESISTIVITY, 0, i), str(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, i).note));
+  }
+  const double k = run.value(uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15), rho = run.value(uid, P::DENSITY, 0, -1, 293);
+  EXPECT_NEAR(v.k, k, 1e-12);
+  EXPECT_NEAR(v.cpJ / 4.184, run.value(uid, P::SPECIFIC_HEAT, 0, -1, 293.15), 1e-9);
+  EXPECT_NEAR(v.rho293, rho, 5e-4);
+  EXPECT_NEAR(v.dif, run.value(uid, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-9);
+  EXPECT_NEAR(k / (rho * v.cpJ), v.dif, 2e-4 * v.dif);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY), str(run.at(uid, P::THERMAL_DIFFUSIVITY, 0).note));
+  expectDensityAlongXXZ(run, uid);
+  const BlockOfData& density = run.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(293.0, density.getTemperature(0));
+  EXPECT_EQ(398.16, density.getTemperature(1));
+  const double a[] = {v.aXY, v.aXY, v.aZ};
+  for (int o = 0; o < 3; ++o) {
+    const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+    EXPECT_EQ(o < 2 ? 233.0 : 293.0, mte.getTemperature(0)) << o;
+    EXPECT_EQ(398.16, mte.getTemperature(1)) << o;
+    EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 300), 1e-15) << o;
+  }
+  const std::string x = str(run.at(uid, P::MTE, 0, 0).note), y = str(run.at(uid, P::MTE, 0, 1).note);
+  const std::string head = "limited data, ";
+  EXPECT_EQ(head + directionOf(0), x.substr(0, head.size() + 11));
+  EXPECT_EQ(head + directionOf(1), y.substr(0, head.size() + 11));
+  EXPECT_EQ(x.substr(head.size() + 11), y.substr(head.size() + 11));
+  const std::string limited = str(UserLabels::limitedData("2 GHz and 10 GHz"));
+  const struct {
+    int p;
+    double at2, at10, tolerance;
+  } lines[] = {{P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, v.dk2, v.dk10, 5e-3}, {P::DISSIPATION_FACTOR, v.df2, v.df10, 5e-5}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.p);
+    const BlockOfData& d = run.at(uid, l.p, 0, 0);
+    EXPECT_EQ(0, (int)d.getEquationType());
+    EXPECT_EQ(2e9, d.getTemperature(0));
+    EXPECT_EQ(1e10, d.getTemperature(1));
+    EXPECT_NEAR(l.at2, run.value(uid, l.p, 0, 0, 2e9), l.tolerance);
+    EXPECT_NEAR(l.at10, run.value(uid, l.p, 0, 0, 1e10), l.tolerance);
+    EXPECT_EQ(0u, str(d.note).find(v.resin + (l.p == P::DISSIPATION_FACTOR ? run.phaseLabel(uid, l.p, 0) + ", " + limited : limited)))
+        << str(d.note);
+  }
+  EXPECT_NE(run.phaseLabel(uid, P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, 0), run.phaseLabel(uid, P::DISSIPATION_FACTOR, 0));
 }
 
 /// Expects `uid`'s set (property, phase, orientation; -1 phase level) to be
