@@ -31,6 +31,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {15, 5, 1, 92, 10376},
         {16, 4, 0, 84, 10389},
         {17, 4, 0, 84, 10392},
+        {18, 6, 2, 96, 10393},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -283,6 +283,43 @@ const Case P17[] = {
     {10387, "meteorwave 8300", DF, 0, 0, 1e10, 0.002, 0.3},
 };
 
+// P18: epoxy woven E-glass laminates (FR-4 and its high-Tg grades): 1.9
+// g/cm3, 0.35 W/(m K), 0.22 cal/(g K), expansion 1.4e-5 1/K in-plane and
+// 4.5e-5 through the thickness below the glass transition, an in-plane
+// modulus of 24 GPa, tensile strength 350 MPa, flexural strength 550 MPa,
+// Poisson's ratio 0.17, a dielectric constant of 4.4 at 1 MHz and 4.1 at
+// 0.5 to 1 GHz and a dissipation factor of 0.016 to 0.02.  N4000-29NF's
+// conductivity of 0.46 W/(m K) is its sheet's own.
+const Case P18[] = {
+    {10393, "meteorwave N4000-29NF", RHO, 0, -1, 293, 1.9, 0.05},
+    {10393, "meteorwave N4000-29NF", CP, 0, -1, 293.15, 0.22, 0.15},
+    {10393, "meteorwave N4000-29NF", MTE, 0, 0, 398.16, 1.4e-5, 0.2},
+    {10393, "meteorwave N4000-29NF", DLL, 0, 2, 398.16, 4.5e-5 * 105.16, 0.25},
+    {10393, "meteorwave N4000-29NF", DK, 0, 0, 1e6, 4.4, 0.05},
+    {10393, "meteorwave N4000-29NF", DF, 0, 0, 1e6, 0.016, 0.2},
+    {10393, "meteorwave N4000-29NF", K, 0, -1, 293.15, 0.0035, 0.2, S},
+    {10445, "Isola 185HR", K, 0, -1, 293.15, 0.0035, 0.2},
+    {10447, "Isola IS400", K, 0, -1, 293.15, 0.0035, 0.2},
+    {10445, "Isola 185HR", MTE, 0, 0, 448.16, 1.4e-5, 0.2},
+    {10446, "Isola 370HR", CTE, 0, 1, 300, 1.4e-5, 0.2},
+    {10447, "Isola IS400", DLL, 0, 0, 413.16, 1.4e-5 * 120.16, 0.2},
+    {10445, "Isola 185HR", MTE, 0, 2, 400, 4.5e-5, 0.25},
+    {10446, "Isola 370HR", MTE, 0, 2, 400, 4.5e-5, 0.25},
+    {10447, "Isola IS400", DLL, 0, 2, 400, 4.5e-5 * 107, 0.25},
+    {10445, "Isola 185HR", E, 0, 0, 293.15, 24, 0.15},
+    {10446, "Isola 370HR", E, 0, 1, 293.15, 24, 0.15},
+    {10447, "Isola IS400", UTS, 0, 0, 293.15, 350, 0.2},
+    {10446, "Isola 370HR", FS, 0, 0, 293.15, 550, 0.25},
+    {10445, "Isola 185HR", FS, 0, 0, 293.15, 550, 0.25},
+    {10447, "Isola IS400", NU, 0, 0, 293.15, 0.17, 0.1},
+    {10445, "Isola 185HR", DK, 0, 0, 1e9, 4.1, 0.06},
+    {10446, "Isola 370HR", DK, 0, 0, 1e9, 4.1, 0.06},
+    {10447, "Isola IS400", DK, 0, 0, 5e8, 4.1, 0.06},
+    {10445, "Isola 185HR", DF, 0, 0, 1e9, 0.017, 0.25},
+    {10446, "Isola 370HR", DF, 0, 0, 1e9, 0.017, 0.25},
+    {10447, "Isola IS400", DF, 0, 0, 1e8, 0.017, 0.25},
+};
+
 const HandbookCheck::Family& family() { return cb09::classFamily(9); }
 
 }  // namespace
@@ -301,6 +338,8 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
   cb09::classFamily(15).expectSourcesOwnOf(P15);
   EXPECT_EQ(15, cb09::classFamily(16).expectAgreeingUnsourced(P16));
   EXPECT_EQ(14, cb09::classFamily(17).expectAgreeingUnsourced(P17));
+  EXPECT_EQ(26, cb09::classFamily(18).expectAgreeingUnsourced(P18));
+  cb09::classFamily(18).expectSourcesOwnOf(P18);
 }
 
 // Every curve is a sheet's own: each is sampled over its range (the
@@ -436,4 +475,21 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P16AndP17CurvesRunTheRightWay) {
                                                                              {DF, false, true},
                                                                              {DK, true, true}}))
         << part;
+}
+
+// P18: the density falls, dL/L and the coefficients rise (the Isola Z
+// mean coefficients faster above the glass transition), the dielectric
+// constants fall and the Isola losses rise with frequency; N4000-29NF's
+// loss passes a lowest 0.0148 near 4.2 GHz between its 0.016 at 1 MHz and
+// 0.0170 at 10 GHz, its sheet's own fit.
+TEST(CircuitBoardsSubstratesP09_HandbookValues, P18CurvesRunTheRightWay) {
+  EXPECT_EQ(1 + 12 + 12 + 9 + 3 + 4,
+            PolymerGradesTest::expectCurveTrends(cb09::classFamily(18),
+                                                 {{RHO, true, true},
+                                                  {DLL, false, false},
+                                                  {MTE, false, true},
+                                                  {CTE, false, true},
+                                                  {DF, false, true},
+                                                  {DK, true, true}},
+                                                 {{10393, DF, 0, 0}}));
 }

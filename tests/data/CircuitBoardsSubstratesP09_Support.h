@@ -48,17 +48,17 @@ inline const Run& classRun(int part, int records) { return PolymerGradesTest::cl
 using Record = PolymerGradesTest::GradeRecord;
 
 /// The family's record check: the run's records are the rows, in append
-/// order; every record is tagged "C", has no molecular weight, no generic
-/// polymer type and no other names; a separator is named as a break and
-/// holds nothing else; a laminate has a trimmed name and a composition.
+/// order; every record is tagged "C", has no molecular weight and no
+/// generic polymer type; a separator is named as a break and holds nothing
+/// else; a laminate has a trimmed name and a composition.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
   PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
   for (std::size_t i = 0; i < N; ++i) {
     const Material& m = run.record((int)i);
     SCOPED_TRACE(testing::Message() << "record " << i);
-    EXPECT_EQ("", str(m.getOtherNames()));
     if (rows[i].uid == -1) {
+      EXPECT_EQ("", str(m.getOtherNames()));
       EXPECT_EQ(-1, m.getUniqueID());
       EXPECT_EQ("", str(m.getMaterialNote()));
       EXPECT_EQ(0, DataTest::countDataSets(m));
@@ -92,9 +92,10 @@ inline std::string directionOf(int o) { return std::string(1, (char)('X' + o)) +
 /// - the resistivity and conductivity pair, where there is one, store one
 ///   number (PolymerGradesTest::expectResistivityPairOf);
 /// - each expansion direction (orientation 0 X, 1 Y, 2 Z of phase 0) holds
-///   the triple dL/L, mean coefficient and coefficient, labelled by its
-///   direction, dL/L and the mean coefficient of reference 293 K and the
-///   coefficient of none, dL/L zero at 293 K; in the one-segment form the
+///   the triple dL/L, mean coefficient and coefficient (which a direction in
+///   two segments may lack), labelled by its direction, dL/L and the mean
+///   coefficient of reference 293 K and the coefficient of none, dL/L zero
+///   at 293 K, segments meeting at their breakpoints; in the one-segment form the
 ///   three share one range, the coefficient is the mean coefficient's text
 ///   and the mean coefficient's note opens "limited data, " and the
 ///   direction, the others' being it and the note that they come from it;
@@ -121,35 +122,61 @@ inline void expectLaminateRelations(const Run& run, long uid, const FXString& re
       EXPECT_TRUE(fit == 0 || fit == 7) << fit;
       EXPECT_GT(d.getTemperature(0), 1e5) << "breakpoints in Hz";
     }
-    if (p == P::ELECTRICAL_RESISTIVITY) PolymerGradesTest::expectResistivityPairOf(run, uid, DataChecker::value(d, p, 293.15), o);
+    if (p == P::ELECTRICAL_RESISTIVITY) {
+      // the conductivity at the same place holds the same text under the
+      // note the shared builder makes of the resistivity's
+      const BlockOfData& c = run.at(uid, P::ELECTRICAL_CONDUCTIVITY, q, o);
+      EXPECT_EQ(str(d.getEquation(0)), str(c.getEquation(0)));
+      EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, d.note)),
+                str(c.note));
+      EXPECT_EQ(run.phaseLabel(uid, p, q), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, q));
+      if (o >= 0) EXPECT_EQ(run.orientationLabel(uid, p, q, o), run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, q, o));
+      const double r = DataChecker::value(d, p, 293.15);
+      EXPECT_NEAR(1 / r, DataChecker::value(c, P::ELECTRICAL_CONDUCTIVITY, 293.15), 1e-6 / r);
+    }
   });
   for (int o = 0; o < 3; ++o) {
     const BlockOfData* dll = run.find(uid, P::DL_L, 0, o);
     if (!dll) continue;
     SCOPED_TRACE(directionOf(o));
-    const BlockOfData &mte = run.at(uid, P::MTE, 0, o), &cte = run.at(uid, P::CTE, 0, o);
+    const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
+    const BlockOfData* cte = run.find(uid, P::CTE, 0, o);
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
+      if (!run.find(uid, p, 0, o)) continue;
       EXPECT_EQ(directionOf(o), run.orientationLabel(uid, p, 0, o)) << p;
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
       EXPECT_EQ(0, (int)run.at(uid, p, 0, o).getEquationType()) << p;
     }
     EXPECT_EQ(293.0, dll->getRefTemperatureK());
     EXPECT_EQ(293.0, mte.getRefTemperatureK());
-    EXPECT_EQ(0.0, cte.getRefTemperatureK());
+    // only a two-segment direction may go without its coefficient
+    if (cte) {
+      EXPECT_EQ(0.0, cte->getRefTemperatureK());
+    } else {
+      EXPECT_GT(dll->getNumOfEqu(), 1);
+    }
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
     EXPECT_LT(0.0, run.value(uid, P::MTE, 0, o, 300));
+    // segments meet at their inner breakpoints, to the sheets' digits
+    for (const BlockOfData* d : {dll, &mte})
+      for (int k = 1; k < d->getNumOfEqu(); ++k) {
+        const double x = d->getTemperature(k), p = d == dll ? P::DL_L : P::MTE;
+        const double below = DataChecker::value(*d, (int)p, x - 1e-9), above = DataChecker::value(*d, (int)p, x + 1e-9);
+        EXPECT_NEAR(below, above, 1e-6 * std::fabs(below)) << p << " at " << x;
+      }
     if (dll->getNumOfEqu() == 1) {
-      for (const BlockOfData* d : {&mte, &cte}) {
+      ASSERT_NE(nullptr, cte);
+      for (const BlockOfData* d : {&mte, cte}) {
         EXPECT_EQ(dll->getTemperature(0), d->getTemperature(0));
         EXPECT_EQ(dll->getTemperature(1), d->getTemperature(1));
         EXPECT_EQ(1, d->getNumOfEqu());
       }
-      EXPECT_EQ(str(mte.getEquation(0)), str(cte.getEquation(0)));
+      EXPECT_EQ(str(mte.getEquation(0)), str(cte->getEquation(0)));
       const std::string note = str(mte.note);
       EXPECT_EQ(0u, note.find("limited data, " + directionOf(o))) << note;
       const std::string derived = note + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
       EXPECT_EQ(derived, str(dll->note));
-      EXPECT_EQ(derived, str(cte.note));
+      EXPECT_EQ(derived, str(cte->note));
       // the line's slope is the mean coefficient
       EXPECT_NEAR(run.value(uid, P::MTE, 0, o, 300), run.value(uid, P::DL_L, 0, o, 294) - run.value(uid, P::DL_L, 0, o, 293),
                   1e-12);
