@@ -93,7 +93,9 @@ TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, Coverplies) 
 TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, FastRise7) {
   const BlockOfData& s = expectSingle(run(), FR7, SR, 0, -1, 5.5e11);
   EXPECT_NE(run().phaseLabel(FR7, SR, 0), run().phaseLabel(MPLY, SR, 0));
-  EXPECT_EQ(0u, str(s.note).find("after high temperature and humidity exposure, "));
+  // noted by its method as the m-ply's exposed values are, after its label
+  const std::string method = str(run().at(MPLY, SR, 0).note).substr(run().phaseLabel(MPLY, SR, 0).size());
+  EXPECT_EQ(str(s.note).size() - method.size(), str(s.note).rfind(method));
   for (int o = 0; o < 2; ++o) {
     PolymerGradesTest::expectResistivityPairOf(run(), FR7, 5.9e9, o);
     EXPECT_EQ(0u, str(run().at(FR7, P::ELECTRICAL_RESISTIVITY, 0, o).note)

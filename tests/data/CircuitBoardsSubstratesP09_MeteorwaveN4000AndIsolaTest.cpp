@@ -67,11 +67,15 @@ TEST(CircuitBoardsSubstratesP09_MeteorwaveN4000AndIsola, N4000Values) {
   EXPECT_NEAR(k / (rho * 0.92), run().value(N4000, P::THERMAL_DIFFUSIVITY, 0, -1, 293.15), 1e-4 * 0.002512593);
   expectDensityAlongXXZ(run(), N4000);
   for (int o = 0; o < 3; ++o) EXPECT_EQ(o < 2 ? 233.0 : 293.0, run().at(N4000, P::MTE, 0, o).getTemperature(0));
+  // the dielectric notes open with the resin content of the density's
+  const std::string rhoNote = str(run().at(N4000, P::DENSITY, 0).note);
+  const std::string resin = rhoNote.substr(0, rhoNote.find(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L)));
+  EXPECT_FALSE(resin.empty());
   for (int p : {DK, DF}) {
     const BlockOfData& d = run().at(N4000, p, 0, 0);
     EXPECT_EQ(1e6, d.getTemperature(0));
     EXPECT_EQ(1e10, d.getTemperature(1));
-    EXPECT_EQ(0u, str(d.note).find("50% resin content, measured by the "));
+    EXPECT_EQ(0u, str(d.note).find(resin)) << str(d.note);
   }
   EXPECT_NEAR(4.42, run().value(N4000, DK, 0, 0, 1e6), 1e-3);
   EXPECT_NEAR(4.096, run().value(N4000, DK, 0, 0, 1e10), 1e-3);
