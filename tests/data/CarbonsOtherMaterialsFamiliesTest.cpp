@@ -1,5 +1,5 @@
 // The carbon, insulator, coating, mineral, wood, foam, food, acid,
-// composite and mould material classes landed so far, family by family:
+// composite and mould material classes, family by family:
 // what each class appends (one row per class; a class registered without a
 // row fails), each family's classes loaded together in load order, and the
 // list box the loader files each family in.
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/FamilyCountTable.h"
+#include "data/SubsystemListBoxes.h"
 #include "data/WeightedClassRun.h"
 
 namespace {
@@ -124,4 +125,25 @@ TEST(CarbonsOtherMaterialsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
 // them in the family's list box.
 TEST(CarbonsOtherMaterialsFamilies, EachFamilyFillsItsListBox) {
   FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES);
+}
+
+// The whole subsystem, every class the load order names compiled in: 510
+// entries, 429 materials and 81 separators, each family filling its own
+// list box of the loaded database.
+TEST(CarbonsOtherMaterialsFamilies, TheSubsystemFillsItsListBoxes) {
+  const SubsystemListBoxes::Totals t =
+      SubsystemListBoxes::expectOwnBoxesFilled({{15, "zDefineCarbonsP", 8, 67, 58},
+                                                {16, "zDefineThermalInsulatorsP", 2, 43, 36},
+                                                {20, "zDefineThermalBarrierCoatingsP", 1, 32, 30},
+                                                {42, "zDefineMineralsRocksSoilsP", 5, 81, 58},
+                                                {43, "zDefineWoodsP", 3, 28, 24},
+                                                {48, "zDefineStructuralFoamsP", 5, 27, 22},
+                                                {73, "zDefineFoodsP", 8, 52, 45},
+                                                {98, "zDefineAcidsP", 3, 34, 33},
+                                                {74, "zDefineOtherMatsP", 3, 7, 4},
+                                                {79, "zDefineMetalMatrixCompositesP", 3, 45, 37},
+                                                {80, "zDefineCeramicMatrixCompositesP", 5, 77, 67},
+                                                {99, "zDefineMoldMatsP", 1, 17, 15}});
+  EXPECT_EQ(510, t.entries);
+  EXPECT_EQ(429, t.materials);
 }

@@ -138,21 +138,19 @@ TEST(CommodityPolymersFamilies, ClassesAppendTheirRecordsInLoadOrder) {
 
 // The loader names each family's classes from part 0 to its last and files
 // them in the family's list box.
-TEST(CommodityPolymersFamilies, EachFamilyFillsItsListBox) {
-  FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES);
-}
+TEST(CommodityPolymersFamilies, EachFamilyFillsItsListBox) { FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES); }
 
 // The whole subsystem, every class the load order names compiled in: 430
 // entries, 347 materials and 83 separators, each family filling its own
 // list box of the loaded database.
 TEST(CommodityPolymersFamilies, TheSubsystemFillsItsListBoxes) {
-  const SubsystemListBoxes::Totals t = SubsystemListBoxes::expectBoxesFilled({{58, "zDefineABSsP", 8, 67, 58},
-                                                                              {31, "zDefineEVAsP", 2, 31, 27},
-                                                                              {34, "zDefineMiscPolymersP", 3, 21, 20},
-                                                                              {35, "zDefineParylenesPolyolefinsP", 2, 13, 10},
-                                                                              {52, "zDefinePolyethylenesP", 3, 25, 21},
-                                                                              {44, "zDefinePolypropylenesP", 27, 273, 211}});
+  const SubsystemListBoxes::Totals t =
+      SubsystemListBoxes::expectOwnBoxesFilled({{58, "zDefineABSsP", 8, 67, 58},
+                                                {31, "zDefineEVAsP", 2, 31, 27},
+                                                {34, "zDefineMiscPolymersP", 3, 21, 20},
+                                                {35, "zDefineParylenesPolyolefinsP", 2, 13, 10},
+                                                {52, "zDefinePolyethylenesP", 3, 25, 21},
+                                                {44, "zDefinePolypropylenesP", 27, 273, 211}});
   EXPECT_EQ(430, t.entries);
   EXPECT_EQ(347, t.materials);
-  SubsystemListBoxes::expectLoadedBoxes({{58, 67, 58}, {31, 31, 27}, {34, 21, 20}, {35, 13, 10}, {52, 25, 21}, {44, 273, 211}});
 }

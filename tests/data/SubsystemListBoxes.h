@@ -91,6 +91,16 @@ inline void expectLoadedBoxes(const std::vector<LoadedBox>& boxes) {
   }
 }
 
+/// expectBoxesFilled for families that each fill a list box of their own:
+/// the loaded database's list boxes hold just what the families append.
+inline Totals expectOwnBoxesFilled(const std::vector<Box>& boxes) {
+  const Totals totals = expectBoxesFilled(boxes);
+  std::vector<LoadedBox> loaded;
+  for (const Box& b : boxes) loaded.push_back({b.listBoxId, b.entries, b.materials});
+  expectLoadedBoxes(loaded);
+  return totals;
+}
+
 /// Once a family's count table has a row for every class of its list box,
 /// the load order's classes, each compiled in and loaded in order, fill the
 /// list box with the `whole` materials and separators; before that, nothing.
