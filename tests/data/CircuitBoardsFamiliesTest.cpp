@@ -22,6 +22,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+
+        // CircuitBoardsSubstrates P28 and later
+        {28, 1, 0, 82, 10486},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

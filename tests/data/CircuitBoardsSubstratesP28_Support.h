@@ -1,0 +1,222 @@
+// The circuit board substrate classes zDefineCircuitBoardsSubstratesP28
+// and after (the MEGTRON laminates and prepregs), for their tests: the
+// family's record check, the sources and versions of the Panasonic sheets,
+// and the relations their permittivity and dissipation-factor curves
+// against frequency keep: one sample's two curves share labels and note,
+// the note repeats the phase's glass and the sample's words and ends with
+// the test method, whose range the breakpoints span, and an average passes
+// through the mean of the samples it averages.  Header only: the test
+// folder builds its *Test.cpp files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalog/UserLabels.h"
+#include "data/PolymerGradesTestSupport.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesCircuitBoardsSubstrates.h"
+
+namespace cb28 {
+
+using ElementTest::str;
+using Run = PolymerGradesTest::GradesRun;
+
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+constexpr int SR = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
+
+/// The run of the family's class `part` alone, `records` records, made once.
+inline const Run& classRun(int part, int records) {
+  return PolymerGradesTest::classRunOf("zDefineCircuitBoardsSubstratesP", part, records);
+}
+
+/// The handbook run of the family's class `part` alone, made once.
+inline const HandbookCheck::Family& classFamily(int part) {
+  return PolymerGradesTest::classFamilyOf("zDefineCircuitBoardsSubstratesP", part);
+}
+
+/// A record as its class appends it (uid -1: a separator): full name,
+/// composition text, Tg (K), material note, curves and single values.
+struct Record {
+  long uid;
+  const char* name;
+  const char* composition;
+  double tg;
+  const char* note;
+  int curves, singles;
+};
+
+/// The family's record check: the run's records are the rows in append
+/// order, every record tagged "C" and of no molecular weight, other names,
+/// standard or polymer type; every separator named as a break and of no
+/// unique ID, composition, note or data.
+template <std::size_t N>
+void expectRecords(const Run& run, const Record (&rows)[N]) {
+  ASSERT_EQ((long)N, run.end() - run.start());
+  for (std::size_t i = 0; i < N; ++i) {
+    const Record& want = rows[i];
+    const Material& m = run.record((int)i);
+    SCOPED_TRACE(testing::Message() << "record " << i << " " << want.name);
+    const bool separator = want.uid == -1;
+    EXPECT_EQ(want.uid, m.getUniqueID());
+    EXPECT_EQ(separator ? str(Material::BREAK_STRING) : std::string(want.name), str(m.getFullName()));
+    EXPECT_EQ("C", str(m.getElementFamily()));
+    EXPECT_EQ(want.composition, str(m.getComposition()));
+    EXPECT_EQ(0.0, m.getMolecularWeight());
+    EXPECT_DOUBLE_EQ(want.tg, m.getTg());
+    EXPECT_EQ(want.note, str(m.getMaterialNote()));
+    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ(0, (int)m.getGenericPolymerType());
+    const auto n = FeAlloysTest::countSets(m);
+    EXPECT_EQ(want.curves, n.curves);
+    EXPECT_EQ(want.singles, n.singles);
+  }
+}
+
+/// Expects every data set of `uid` to cite the Panasonic sheet (the Isola
+/// sheet where `isola` says so) under version "936", the surface
+/// resistivity under "992", every curve a plain polynomial; the number of
+/// sets.
+inline int expectMegtronSources(const Run& run, long uid,
+                                const std::function<bool(int, int, int)>& isola = nullptr) {
+  SCOPED_TRACE(uid);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
+    const bool fromIsola = isola && isola(p, q, o);
+    EXPECT_EQ(str(fromIsola ? ReferencesCircuitBoardsSubstrates::ISOLA_GROUP_DATA_SHEET
+                            : ReferencesCircuitBoardsSubstrates::PANASONIC_INDUSTRIAL_DEVICES_DATA_SHEET),
+              str(d.getReference()));
+    EXPECT_EQ(p == SR ? "992" : "936", str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    ++sets;
+  });
+  return sets;
+}
+
+/// The test method a dielectric phase label opens with: "2.5.5.9",
+/// "2.5.5.5" or "" (an average over both methods, or a sheet of one).
+inline std::string methodOf(const std::string& phaseLabel) {
+  for (const char* m : {"2.5.5.9", "2.5.5.5"})
+    if (phaseLabel.rfind(std::string("IPC-650 ") + m + ", ", 0) == 0) return m;
+  return "";
+}
+
+/// What a dielectric note ends with for its test method.
+inline std::string methodEnding(const std::string& method) {
+  if (method == "2.5.5.9")
+    return ", " + str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
+  if (method == "2.5.5.5") return ", IPC650(2.5.5.5)IPC650";
+  return "";
+}
+
+inline bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+/// Expects the relations every permittivity and dissipation-factor curve
+/// of `uid` keeps: tested at 23 C (296.15 K); a phase of a test method
+/// spans its range (2.5.5.9: 1 MHz to 1 GHz, inner breakpoint 100 MHz;
+/// 2.5.5.5: 2 to 10 GHz, inner breakpoint 4, 6 or 8 GHz) and its notes end
+/// with the method (the limited-data words only for 2.5.5.9, no method
+/// marker without a method); a sample's label opens with the test
+/// temperature and its note is the phase's glass, the sample's words and
+/// the method ending, the same as its twin of the other property's; an
+/// average stands at phase level alone, noted with its spread.  Returns
+/// the number of curves checked.
+inline int expectDielectricCurves(const Run& run, long uid) {
+  SCOPED_TRACE(uid);
+  const Material& m = run.byId(uid);
+  const std::string tested = "tested at $$23C$$, ";
+  int curves = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DK && p != DF) return;
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
+    ++curves;
+    EXPECT_FALSE(d.isSinglePointData());
+    EXPECT_DOUBLE_EQ(296.15, d.getRefTemperatureK());
+    const std::string phase = str(DataTest::phaseLabel(m, p, q)), method = methodOf(phase);
+    const std::string note = str(d.note);
+    const int n = d.getNumOfEqu();
+    if (method == "2.5.5.9") {
+      EXPECT_EQ(1e6, d.getTemperature(0));
+      EXPECT_EQ(1e9, d.getTemperature(n));
+      for (int k = 1; k < n; ++k) EXPECT_EQ(1e8, d.getTemperature(k));
+    } else if (method == "2.5.5.5") {
+      EXPECT_EQ(2e9, d.getTemperature(0));
+      EXPECT_EQ(1e10, d.getTemperature(n));
+      for (int k = 1; k < n; ++k) {
+        const double x = d.getTemperature(k);
+        EXPECT_TRUE(x == 4e9 || x == 6e9 || x == 8e9) << x;
+      }
+      EXPECT_EQ(std::string::npos, note.find("data given at"));
+    } else {
+      EXPECT_EQ(std::string::npos, note.find("IPC650("));
+    }
+    EXPECT_TRUE(endsWith(note, methodEnding(method))) << note;
+    const std::string glass = method.empty() ? phase : phase.substr(std::string("IPC-650 2.5.5.9, ").size());
+    if (o == -1) {
+      EXPECT_EQ("average of all samples", glass);
+      EXPECT_EQ(0u, note.find("average of all samples, +/- ")) << note;
+      EXPECT_NE(std::string::npos, note.find("% spread in the data")) << note;
+      EXPECT_EQ(nullptr, DataTest::orientation(m, p, q, 0));
+      EXPECT_TRUE(endsWith(str(d.getDatasetUniqueIdentifierStr()), "|-1"));
+      return;
+    }
+    const std::string label = str(DataTest::orientationLabel(m, p, q, o));
+    ASSERT_EQ(0u, label.find(tested)) << label;
+    EXPECT_EQ(glass + ", " + label.substr(tested.size()) + methodEnding(method), note);
+    const BlockOfData* twin = DataTest::dataSet(m, p == DK ? DF : DK, q, o);
+    ASSERT_NE(nullptr, twin);
+    EXPECT_EQ(phase, str(DataTest::phaseLabel(m, p == DK ? DF : DK, q)));
+    EXPECT_EQ(label, str(DataTest::orientationLabel(m, p == DK ? DF : DK, q, o)));
+    EXPECT_EQ(note, str(twin->note));
+  });
+  return curves;
+}
+
+/// Expects phases first + k and first + offset + k (k < count) of `uid`'s
+/// property `p` to hold the same samples: the same orientation indices and
+/// labels, the two methods measuring one sample each.
+inline void expectSamplesOfBothMethods(const Run& run, long uid, int p, int first, int count, int offset) {
+  const Material& m = run.byId(uid);
+  for (int q = first; q < first + count; ++q) {
+    SCOPED_TRACE(testing::Message() << uid << " " << p << "|" << q);
+    int o = 0;
+    for (; DataTest::orientation(m, p, q, o); ++o)
+      EXPECT_EQ(str(DataTest::orientationLabel(m, p, q, o)), str(DataTest::orientationLabel(m, p, q + offset, o)));
+    EXPECT_LT(0, o);
+    EXPECT_EQ(nullptr, DataTest::orientation(m, p, q + offset, o)) << o;
+  }
+}
+
+/// The mean at x of the sample curves of `uid`'s property `p` in phases
+/// first to last.
+inline double meanOfSamples(const Run& run, long uid, int p, int first, int last, double x) {
+  const Material& m = run.byId(uid);
+  double sum = 0;
+  int n = 0;
+  for (int q = first; q <= last; ++q)
+    for (int o = 0; DataTest::dataSet(m, p, q, o); ++o, ++n) sum += DataTest::curveValue(*DataTest::dataSet(m, p, q, o), x);
+  EXPECT_LT(0, n);
+  return sum / n;
+}
+
+/// Expects the average curve of `uid`'s property `p` at phase `average` to
+/// lie within `tolerance` (relative) of the mean of the samples of phases
+/// first to last at each x.
+inline void expectAverageOfSamples(const Run& run, long uid, int p, int average, int first, int last,
+                                   const std::vector<double>& xs, double tolerance) {
+  const BlockOfData& d = run.at(uid, p, average, -1);
+  for (double x : xs) {
+    const double mean = meanOfSamples(run, uid, p, first, last, x);
+    EXPECT_NEAR(mean, DataTest::curveValue(d, x), tolerance * mean) << uid << " " << p << "|" << average << " at " << x;
+  }
+}
+
+}  // namespace cb28
