@@ -1,9 +1,10 @@
-// The MEGTRON 4 prepreg R-5620 of zDefineCircuitBoardsSubstratesP28
-// against well-established values of low-loss E-glass laminates and
-// prepregs of modified epoxy and polyphenylene ether resins: the
-// permittivity of a resin-rich and of a glass-rich sample at 1 and
-// 10 GHz, the dissipation factor at the same, and every curve sampled for
-// sign and for its trend.
+// The MEGTRON laminates and prepregs of zDefineCircuitBoardsSubstratesP28
+// and after against well-established values of low-loss E-glass
+// laminates and prepregs of modified epoxy and polyphenylene ether
+// resins: the permittivity of resin-rich and glass-rich samples at 1 and
+// 10 GHz and the dissipation factor at the same, the expansion in and
+// across the plane at room temperature and above Tg, the resistivities;
+// every curve sampled for sign and for its trend.
 #include <gtest/gtest.h>
 
 #include "data/CircuitBoardsSubstratesP28_Support.h"
@@ -13,11 +14,14 @@ namespace {
 using namespace cb28;
 using namespace HandbookCheck::Shorthand;
 
-// Low-loss epoxy/PPE laminates on E glass (the makers' tables and the
-// circuit-board handbooks): the permittivity falls with resin content
-// from about 4.2 to 4.4 at 40 to 45 % resin to 3.3 to 3.5 at 70 to 75 %,
-// by a few hundredths per frequency decade; the dissipation factor of
-// these grades is 0.004 to 0.006 at 1 GHz and 0.005 to 0.008 at 10 GHz.
+// Low-loss epoxy/PPE resin on E glass (the makers' tables and the
+// circuit-board handbooks): the permittivity falls with resin content,
+// from about 4.2 to 4.4 at 40 to 45 % resin through 4.0 to 4.2 at 50 % to
+// 3.3 to 3.5 at 70 to 75 %, by a few hundredths per frequency decade; the
+// dissipation factor of these grades is 0.004 to 0.006 at 1 GHz and 0.005
+// to 0.008 at 10 GHz.  E-glass laminates expand 12 to 16 ppm/K in the
+// plane and 30 to 50 ppm/K through the thickness below Tg; their volume
+// resistivity is 1e12 to 1e14 ohm-m.
 const HandbookCheck::Case P28[] = {
     {10486, "MEGTRON 4 prepreg R-5620", DK, 0, 1, 1e9, 3.35, 0.05},
     {10486, "MEGTRON 4 prepreg R-5620", DK, 8, 0, 1e9, 4.25, 0.05},
@@ -28,29 +32,41 @@ const HandbookCheck::Case P28[] = {
     {10486, "MEGTRON 4 prepreg R-5620", DF, 19, -1, 1e10, 0.0075, 0.25},
 };
 
+const HandbookCheck::Case P29[] = {
+    {10475, "MEGTRON 4S laminate R-5725S", MTE, 0, 0, 300, 1.4e-5, 0.15},
+    {10475, "MEGTRON 4S laminate R-5725S", MTE, 0, 1, 300, 1.4e-5, 0.15},
+    {10475, "MEGTRON 4S laminate R-5725S", MTE, 0, 2, 300, 3.5e-5, 0.15},
+    {10475, "MEGTRON 4S laminate R-5725S", CTE, 0, 0, 450, 1.4e-5, 0.15},
+    {10475, "MEGTRON 4S laminate R-5725S", RES, 0, -1, 293.15, 1e13, 0.1},
+    {10475, "MEGTRON 4S laminate R-5725S", DK, 10, 1, 1e9, 3.45, 0.05},
+    {10475, "MEGTRON 4S laminate R-5725S", DK, 10, 0, 1e9, 4.05, 0.05},
+    {10475, "MEGTRON 4S laminate R-5725S", DK, 26, 1, 1e10, 3.4, 0.05},
+    {10475, "MEGTRON 4S laminate R-5725S", DK, 26, 0, 1e10, 3.95, 0.05},
+    {10475, "MEGTRON 4S laminate R-5725S", DF, 15, -1, 1e9, 0.005, 0.2},
+    {10475, "MEGTRON 4S laminate R-5725S", DF, 31, -1, 1e10, 0.0067, 0.2},
+};
+
 }  // namespace
 
-TEST(CircuitBoardsSubstratesP28_HandbookValues, ValuesAtOneAndTenGigahertzAgree) {
+TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
   EXPECT_EQ(7, classFamily(28).expectAgreeing(P28));
+  EXPECT_EQ(11, classFamily(29).expectAgreeing(P29));
 }
 
-// Every curve is the sheet's own: sampled over its range, the permittivity
-// stays positive and falls with frequency, the dissipation factor stays
-// positive (its course with frequency differs from sample to sample).
+// Above Tg the expansion through the thickness is that of the rubbery
+// resin: 200 to 300 ppm/K.
+TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResins) {
+  const BlockOfData& z = classRun(29, 1).at(10475, DLL, 0, 2);
+  const double slope = (DataTest::curveValue(z, 515) - DataTest::curveValue(z, 495)) / 20;
+  EXPECT_GT(slope, 2e-4);
+  EXPECT_LT(slope, 3e-4);
+}
+
+// Every curve is the sheets' own: sampled over its range, each stays
+// positive, the permittivity falls with frequency and dL/L rises with
+// temperature (the dissipation factor's course differs from sample to
+// sample).
 TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
-  const Material& m = classRun(28, 1).byId(10486);
-  int sampled = 0;
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
-    double previous = DataTest::curveValue(d, lo);
-    for (int k = 1; k <= 200; ++k) {
-      const double x = lo + (hi - lo) * k / 200, v = DataTest::curveValue(d, x);
-      EXPECT_GT(v, 0) << x;
-      if (p == DK) EXPECT_LE(v, previous * (1 + 1e-9)) << x;
-      previous = v;
-    }
-    ++sampled;
-  });
-  EXPECT_EQ(82, sampled);
+  EXPECT_EQ(82, expectCurvesRunTheirWay(classRun(28, 1).byId(10486)));
+  EXPECT_EQ(108, expectCurvesRunTheirWay(classRun(29, 1).byId(10475)));
 }

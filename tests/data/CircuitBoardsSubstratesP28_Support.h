@@ -1,7 +1,7 @@
 // The circuit board substrate classes zDefineCircuitBoardsSubstratesP28
 // and after (the MEGTRON laminates and prepregs), for their tests: the
 // family's record check, the sources and versions of the Panasonic sheets,
-// and the relations their permittivity and dissipation-factor curves
+// a laminate's resistivities and expansion by direction, and the relations their permittivity and dissipation-factor curves
 // against frequency keep: one sample's two curves share labels and note,
 // the note repeats the phase's glass and the sample's words and ends with
 // the test method, whose range the breakpoints span, and an average passes
@@ -18,6 +18,8 @@
 
 #include "catalog/UserLabels.h"
 #include "data/PolymerGradesTestSupport.h"
+#include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCircuitBoardsSubstrates.h"
 
@@ -217,6 +219,117 @@ inline void expectAverageOfSamples(const Run& run, long uid, int p, int average,
     const double mean = meanOfSamples(run, uid, p, first, last, x);
     EXPECT_NEAR(mean, DataTest::curveValue(d, x), tolerance * mean) << uid << " " << p << "|" << average << " at " << x;
   }
+}
+
+/// Expects `uid`'s room-temperature electrical values at phase 0 "solid":
+/// the surface resistivity `surface` (ohm) to IPC-TM-650 2.5.17.1, and the
+/// resistivity `volume` (ohm-m) stored twice, as the resistivity and as
+/// the conductivity's resistivity, each noted for its property.
+inline void expectResistivities(const Run& run, long uid, double surface, double volume) {
+  SCOPED_TRACE(uid);
+  const std::string solid = str(PhaseOrientationNames::SOLID_PHASE);
+  const BlockOfData& sr = run.at(uid, SR, 0);
+  EXPECT_TRUE(sr.isSinglePointData());
+  EXPECT_EQ(solid, run.phaseLabel(uid, SR, 0));
+  EXPECT_EQ("IPC650(2.5.17.1)IPC650", str(sr.note));
+  EXPECT_EQ(surface, DataTest::curveValue(sr, 293.15));
+  for (int p : {(int)DefinePropNames::ELECTRICAL_RESISTIVITY, (int)DefinePropNames::ELECTRICAL_CONDUCTIVITY}) {
+    SCOPED_TRACE(p);
+    const BlockOfData& d = run.at(uid, p, 0);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(solid, run.phaseLabel(uid, p, 0));
+    EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(p)), str(d.note));
+    EXPECT_EQ(volume, DataTest::curveValue(d, 293.15));
+  }
+}
+
+/// A direction of a laminate's expansion: orientation and label, the
+/// breakpoints (K) and the constant mean coefficient below the first
+/// inner one (the split at Tg, if any).
+struct Direction {
+  int orientation;
+  const char* label;
+  std::vector<double> x;
+};
+
+/// Expects the relations of `uid`'s expansion at phase 0 "solid" in each
+/// direction: dL/L and MTE over the same breakpoints, their reference
+/// temperature 293 K (CTE 0); dL/L zero at 293 K and MTE (T - 293 K)
+/// where the MTE is constant; above a split at Tg the MTE within 0.1 % of
+/// dL/L / (T - 293 K) and no CTE, else the CTE the MTE; the notes opened
+/// with "limited data, " and the direction, the dL/L and CTE notes the
+/// MTE's with the calculated-from-MTE words before the Tg warning.
+inline void expectExpansion(const Run& run, long uid, const std::vector<Direction>& directions) {
+  const int DLL = DefinePropNames::DL_L, MTE = DefinePropNames::MTE, CTE = DefinePropNames::CTE;
+  const std::string calc = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()),
+                    warning = ", " + str(ConstantsForPlasticsData::TG_WARNING);
+  for (const Direction& dir : directions) {
+    SCOPED_TRACE(testing::Message() << uid << " " << dir.label);
+    const int o = dir.orientation;
+    const BlockOfData &dll = run.at(uid, DLL, 0, o), &mte = run.at(uid, MTE, 0, o);
+    for (int p : {DLL, MTE}) {
+      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
+      EXPECT_EQ(dir.label, run.orientationLabel(uid, p, 0, o));
+    }
+    ASSERT_EQ((int)dir.x.size() - 1, dll.getNumOfEqu());
+    ASSERT_EQ((int)dir.x.size() - 1, mte.getNumOfEqu());
+    for (std::size_t k = 0; k < dir.x.size(); ++k) {
+      EXPECT_EQ(dir.x[k], dll.getTemperature((int)k));
+      EXPECT_EQ(dir.x[k], mte.getTemperature((int)k));
+    }
+    EXPECT_EQ(293, dll.getRefTemperatureK());
+    EXPECT_EQ(293, mte.getRefTemperatureK());
+    EXPECT_NEAR(0, DataTest::curveValue(dll, 293), 1e-12);
+    const double alpha = DataTest::polynomialValue(mte.getEquation(0), 300);
+    EXPECT_EQ(alpha, DataTest::polynomialValue(mte.getEquation(0), 400)) << "not constant below the split";
+    for (double T = dir.x[0]; T <= dir.x[1]; T += 5)
+      EXPECT_NEAR(alpha * (T - 293), DataTest::curveValue(dll, T), 1e-9) << T;
+    for (std::size_t k = 1; k + 1 < dir.x.size(); ++k)
+      for (double T = dir.x[k]; T <= dir.x.back(); T += 2)
+        EXPECT_NEAR(DataTest::curveValue(dll, T) / (T - 293), DataTest::curveValue(mte, T),
+                    1e-3 * DataTest::curveValue(mte, T)) << T;
+    const std::string mteNote = str(mte.note), head = std::string("limited data, ") + dir.label;
+    EXPECT_EQ(0u, mteNote.find(head)) << mteNote;
+    const bool warned = endsWith(mteNote, warning);
+    const std::string dllNote =
+        warned ? mteNote.substr(0, mteNote.size() - warning.size()) + ", " + calc + warning : mteNote + ", " + calc;
+    EXPECT_EQ(dllNote, str(dll.note));
+    const BlockOfData* cte = run.find(uid, CTE, 0, o);
+    if (dir.x.size() > 2) {
+      EXPECT_EQ(nullptr, cte);
+      continue;
+    }
+    ASSERT_NE(nullptr, cte);
+    EXPECT_EQ(dir.label, run.orientationLabel(uid, CTE, 0, o));
+    EXPECT_EQ(0, cte->getRefTemperatureK());
+    EXPECT_EQ(dllNote, str(cte->note));
+    EXPECT_EQ(str(mte.getEquation(0)), str(cte->getEquation(0)));
+    EXPECT_EQ(dir.x.front(), cte->getTemperature(0));
+    EXPECT_EQ(dir.x.back(), cte->getTemperature(1));
+  }
+}
+
+/// Samples every curve of `m` over its range (200 steps): each stays
+/// positive (dL/L above 293 K), the permittivity does not rise with
+/// frequency and dL/L rises with temperature.  Returns the curves sampled.
+inline int expectCurvesRunTheirWay(const Material& m) {
+  const int DLL = DefinePropNames::DL_L;
+  int sampled = 0;
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    if (d.isSinglePointData()) return;
+    SCOPED_TRACE(testing::Message() << m.getUniqueID() << " " << p << "|" << q << "|" << o);
+    const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+    double previous = DataTest::curveValue(d, lo);
+    for (int k = 1; k <= 200; ++k) {
+      const double x = lo + (hi - lo) * k / 200, v = DataTest::curveValue(d, x);
+      if (p != DLL || x > 293) EXPECT_GT(v, 0) << x;
+      if (p == DK) EXPECT_LE(v, previous * (1 + 1e-9)) << x;
+      if (p == DLL) EXPECT_GT(v, previous) << x;
+      previous = v;
+    }
+    ++sampled;
+  });
+  return sampled;
 }
 
 }  // namespace cb28
