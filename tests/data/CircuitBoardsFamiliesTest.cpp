@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P28 and later
         {28, 1, 0, 82, 10486},
         {29, 1, 0, 111, 10475},
+        {30, 3, 1, 69, 10485},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

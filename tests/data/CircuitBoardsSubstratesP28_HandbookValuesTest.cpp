@@ -46,20 +46,38 @@ const HandbookCheck::Case P29[] = {
     {10475, "MEGTRON 4S laminate R-5725S", DF, 31, -1, 1e10, 0.0067, 0.2},
 };
 
+// The MEGTRON 6 resin is a lower-loss polyphenylene ether blend: its
+// laminates' dissipation factor about 0.004 at 12 GHz rising to 0.006 at
+// 50 GHz; the prepreg's as the MEGTRON 4's above.
+const HandbookCheck::Case P30[] = {
+    {10485, "MEGTRON 4S prepreg R-5620S", DK, 0, 1, 1e9, 3.4, 0.05},
+    {10485, "MEGTRON 4S prepreg R-5620S", DK, 3, 0, 1e9, 4.0, 0.05},
+    {10485, "MEGTRON 4S prepreg R-5620S", DK, 15, -1, 1e10, 3.6, 0.05},
+    {10485, "MEGTRON 4S prepreg R-5620S", DF, 7, -1, 1e9, 0.005, 0.2},
+    {10477, "MEGTRON 6 laminate R-5775", MTE, 0, 0, 300, 1.4e-5, 0.15},
+    {10477, "MEGTRON 6 laminate R-5775", MTE, 0, 2, 300, 4.5e-5, 0.15},
+    {10477, "MEGTRON 6 laminate R-5775", RES, 0, -1, 293.15, 1e13, 0.1},
+    {10477, "MEGTRON 6 laminate R-5775", DF, 0, -1, 1.2e10, 0.004, 0.15},
+    {10477, "MEGTRON 6 laminate R-5775", DF, 0, -1, 5e10, 0.006, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
   EXPECT_EQ(7, classFamily(28).expectAgreeing(P28));
   EXPECT_EQ(11, classFamily(29).expectAgreeing(P29));
+  EXPECT_EQ(9, classFamily(30).expectAgreeing(P30));
 }
 
 // Above Tg the expansion through the thickness is that of the rubbery
 // resin: 200 to 300 ppm/K.
 TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResins) {
-  const BlockOfData& z = classRun(29, 1).at(10475, DLL, 0, 2);
-  const double slope = (DataTest::curveValue(z, 515) - DataTest::curveValue(z, 495)) / 20;
-  EXPECT_GT(slope, 2e-4);
-  EXPECT_LT(slope, 3e-4);
+  const BlockOfData* laminates[] = {&classRun(29, 1).at(10475, DLL, 0, 2), &classRun(30, 3).at(10477, DLL, 0, 2)};
+  for (const BlockOfData* z : laminates) {
+    const double slope = (DataTest::curveValue(*z, 510) - DataTest::curveValue(*z, 490)) / 20;
+    EXPECT_GT(slope, 2e-4);
+    EXPECT_LT(slope, 3e-4);
+  }
 }
 
 // Every curve is the sheets' own: sampled over its range, each stays
@@ -69,4 +87,6 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResi
 TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(82, expectCurvesRunTheirWay(classRun(28, 1).byId(10486)));
   EXPECT_EQ(108, expectCurvesRunTheirWay(classRun(29, 1).byId(10475)));
+  EXPECT_EQ(57, expectCurvesRunTheirWay(classRun(30, 3).byId(10485)));
+  EXPECT_EQ(9, expectCurvesRunTheirWay(classRun(30, 3).byId(10477)));
 }

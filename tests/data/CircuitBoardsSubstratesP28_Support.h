@@ -125,11 +125,12 @@ inline bool endsWith(const std::string& s, const std::string& end) {
 /// of `uid` keeps: tested at 23 C (296.15 K); a phase of a test method
 /// spans its range (2.5.5.9: 1 MHz to 1 GHz, inner breakpoint 100 MHz;
 /// 2.5.5.5: 2 to 10 GHz, inner breakpoint 4, 6 or 8 GHz) and its notes end
-/// with the method (the limited-data words only for 2.5.5.9, no method
-/// marker without a method); a sample's label opens with the test
-/// temperature and its note is the phase's glass, the sample's words and
-/// the method ending, the same as its twin of the other property's; an
-/// average stands at phase level alone, noted with its spread.  Returns
+/// with the method (a sample's with the limited-data words for 2.5.5.9
+/// only, no method marker without a method); a sample's label opens with
+/// the test temperature and its note is the phase's glass, the sample's
+/// words and the method ending, the same as its twin of the other
+/// property's where that has the phase; an average stands at phase level
+/// alone, noted with its spread.  Returns
 /// the number of curves checked.
 inline int expectDielectricCurves(const Run& run, long uid) {
   SCOPED_TRACE(uid);
@@ -160,19 +161,21 @@ inline int expectDielectricCurves(const Run& run, long uid) {
     } else {
       EXPECT_EQ(std::string::npos, note.find("IPC650("));
     }
-    EXPECT_TRUE(endsWith(note, methodEnding(method))) << note;
     const std::string glass = method.empty() ? phase : phase.substr(std::string("IPC-650 2.5.5.9, ").size());
     if (o == -1) {
-      EXPECT_EQ("average of all samples", glass);
-      EXPECT_EQ(0u, note.find("average of all samples, +/- ")) << note;
-      EXPECT_NE(std::string::npos, note.find("% spread in the data")) << note;
       EXPECT_EQ(nullptr, DataTest::orientation(m, p, q, 0));
       EXPECT_TRUE(endsWith(str(d.getDatasetUniqueIdentifierStr()), "|-1"));
+      if (glass != "average of all samples") return;  // a sheet's one curve of the property
+      EXPECT_EQ(0u, note.find("average of all samples, +/- ")) << note;
+      EXPECT_NE(std::string::npos, note.find("% spread in the data")) << note;
+      if (!method.empty()) EXPECT_TRUE(endsWith(note, ", IPC650(" + method + ")IPC650")) << note;
       return;
     }
+    EXPECT_TRUE(endsWith(note, methodEnding(method))) << note;
     const std::string label = str(DataTest::orientationLabel(m, p, q, o));
     ASSERT_EQ(0u, label.find(tested)) << label;
     EXPECT_EQ(glass + ", " + label.substr(tested.size()) + methodEnding(method), note);
+    if (!DataTest::phase(m, p == DK ? DF : DK, q)) return;  // the other property not measured so
     const BlockOfData* twin = DataTest::dataSet(m, p == DK ? DF : DK, q, o);
     ASSERT_NE(nullptr, twin);
     EXPECT_EQ(phase, str(DataTest::phaseLabel(m, p == DK ? DF : DK, q)));
