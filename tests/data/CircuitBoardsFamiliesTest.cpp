@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {28, 1, 0, 82, 10486},
         {29, 1, 0, 111, 10475},
         {30, 3, 1, 69, 10485},
+        {31, 2, 0, 72, 10492},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -61,12 +61,25 @@ const HandbookCheck::Case P30[] = {
     {10477, "MEGTRON 6 laminate R-5775", DF, 0, -1, 5e10, 0.006, 0.15},
 };
 
+// MEGTRON 6 on E glass: about 3.6 to 3.7 at 54 % resin and 3.2 to 3.3 at
+// 75 % near 2 to 10 GHz; the dissipation factor 0.002 at 1 GHz rising to
+// about 0.004 at 10 GHz.
+const HandbookCheck::Case P31[] = {
+    {10492, "MEGTRON 6 laminate R-5775(K)", DK, 4, 0, 1e9, 3.7, 0.04},
+    {10492, "MEGTRON 6 laminate R-5775(K)", DK, 4, 0, 1e10, 3.6, 0.04},
+    {10492, "MEGTRON 6 laminate R-5775(K)", DK, 15, -1, 1e10, 3.5, 0.04},
+    {10493, "MEGTRON 6 prepreg R-5670(K)", DK, 0, 0, 1e10, 3.2, 0.04},
+    {10492, "MEGTRON 6 laminate R-5775(K)", DF, 15, -1, 1e9, 0.002, 0.15},
+    {10493, "MEGTRON 6 prepreg R-5670(K)", DF, 6, -1, 1e10, 0.004, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
   EXPECT_EQ(7, classFamily(28).expectAgreeing(P28));
   EXPECT_EQ(11, classFamily(29).expectAgreeing(P29));
   EXPECT_EQ(9, classFamily(30).expectAgreeing(P30));
+  EXPECT_EQ(6, classFamily(31).expectAgreeing(P31));
 }
 
 // Above Tg the expansion through the thickness is that of the rubbery
@@ -89,4 +102,6 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(108, expectCurvesRunTheirWay(classRun(29, 1).byId(10475)));
   EXPECT_EQ(57, expectCurvesRunTheirWay(classRun(30, 3).byId(10485)));
   EXPECT_EQ(9, expectCurvesRunTheirWay(classRun(30, 3).byId(10477)));
+  EXPECT_EQ(42, expectCurvesRunTheirWay(classRun(31, 2).byId(10492)));
+  EXPECT_EQ(30, expectCurvesRunTheirWay(classRun(31, 2).byId(10493)));
 }

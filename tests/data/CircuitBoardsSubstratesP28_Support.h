@@ -130,9 +130,11 @@ inline bool endsWith(const std::string& s, const std::string& end) {
 /// the test temperature and its note is the phase's glass, the sample's
 /// words and the method ending, the same as its twin of the other
 /// property's where that has the phase; an average stands at phase level
-/// alone, noted with its spread.  Returns
+/// alone, noted with its spread.  A sheet that measures each sample by
+/// both methods over one range names no method in its phases; its sample
+/// notes end with `bothMethods`.  Returns
 /// the number of curves checked.
-inline int expectDielectricCurves(const Run& run, long uid) {
+inline int expectDielectricCurves(const Run& run, long uid, const std::string& bothMethods = "") {
   SCOPED_TRACE(uid);
   const Material& m = run.byId(uid);
   const std::string tested = "tested at $$23C$$, ";
@@ -158,7 +160,7 @@ inline int expectDielectricCurves(const Run& run, long uid) {
         EXPECT_TRUE(x == 4e9 || x == 6e9 || x == 8e9) << x;
       }
       EXPECT_EQ(std::string::npos, note.find("data given at"));
-    } else {
+    } else if (bothMethods.empty()) {
       EXPECT_EQ(std::string::npos, note.find("IPC650("));
     }
     const std::string glass = method.empty() ? phase : phase.substr(std::string("IPC-650 2.5.5.9, ").size());
@@ -171,10 +173,11 @@ inline int expectDielectricCurves(const Run& run, long uid) {
       if (!method.empty()) EXPECT_TRUE(endsWith(note, ", IPC650(" + method + ")IPC650")) << note;
       return;
     }
-    EXPECT_TRUE(endsWith(note, methodEnding(method))) << note;
+    const std::string ending = method.empty() ? bothMethods : methodEnding(method);
+    EXPECT_TRUE(endsWith(note, ending)) << note;
     const std::string label = str(DataTest::orientationLabel(m, p, q, o));
     ASSERT_EQ(0u, label.find(tested)) << label;
-    EXPECT_EQ(glass + ", " + label.substr(tested.size()) + methodEnding(method), note);
+    EXPECT_EQ(glass + ", " + label.substr(tested.size()) + ending, note);
     if (!DataTest::phase(m, p == DK ? DF : DK, q)) return;  // the other property not measured so
     const BlockOfData* twin = DataTest::dataSet(m, p == DK ? DF : DK, q, o);
     ASSERT_NE(nullptr, twin);
