@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {29, 1, 0, 111, 10475},
         {30, 3, 1, 69, 10485},
         {31, 2, 0, 72, 10492},
+        {32, 1, 0, 50, 10494},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

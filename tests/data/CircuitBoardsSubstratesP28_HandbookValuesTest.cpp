@@ -73,6 +73,18 @@ const HandbookCheck::Case P31[] = {
     {10493, "MEGTRON 6 prepreg R-5670(K)", DF, 6, -1, 1e10, 0.004, 0.15},
 };
 
+// As the R-5775(K): 3.6 to 3.7 at 54 % resin; on 7628 glass at 42 % resin
+// about 4.0 to 4.1.  The sheet gives its 42 % curve to the 2116 x 5 core
+// of 54 % resin and its 54 % curve to the 7628 x 4 core of 42 % resin.
+const HandbookCheck::Case P32[] = {
+    {10494, "MEGTRON 6 laminate R-5775(G)", DK, 4, 0, 1e9, 3.7, 0.04},
+    {10494, "MEGTRON 6 laminate R-5775(G)", DK, 13, 0, 1e9, 4.05, 0.04},
+    {10494, "MEGTRON 6 laminate R-5775(G)", DK, 18, -1, 1e10, 3.6, 0.04},
+    {10494, "MEGTRON 6 laminate R-5775(G)", DF, 18, -1, 1e10, 0.004, 0.15},
+    {10494, "MEGTRON 6 laminate R-5775(G)", DK, 14, 0, 1e9, 3.7, 0.04, Q, -1, "the 42 % curve on a 54 % core"},
+    {10494, "MEGTRON 6 laminate R-5775(G)", DK, 15, 0, 1e9, 4.05, 0.04, Q, -1, "the 54 % curve on a 42 % core"},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
@@ -80,6 +92,11 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValue
   EXPECT_EQ(11, classFamily(29).expectAgreeing(P29));
   EXPECT_EQ(9, classFamily(30).expectAgreeing(P30));
   EXPECT_EQ(6, classFamily(31).expectAgreeing(P31));
+  EXPECT_EQ(4, classFamily(32).expectAgreeingUnsourced(P32));
+}
+
+TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
+  classFamily(32).expectSourcesOwnOf(P32);
 }
 
 // Above Tg the expansion through the thickness is that of the rubbery
@@ -104,4 +121,5 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(9, expectCurvesRunTheirWay(classRun(30, 3).byId(10477)));
   EXPECT_EQ(42, expectCurvesRunTheirWay(classRun(31, 2).byId(10492)));
   EXPECT_EQ(30, expectCurvesRunTheirWay(classRun(31, 2).byId(10493)));
+  EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(32, 1).byId(10494)));
 }
