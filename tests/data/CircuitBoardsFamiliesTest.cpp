@@ -29,6 +29,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {30, 3, 1, 69, 10485},
         {31, 2, 0, 72, 10492},
         {32, 1, 0, 50, 10494},
+        {33, 2, 0, 38, 10495},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -85,6 +85,14 @@ const HandbookCheck::Case P32[] = {
     {10494, "MEGTRON 6 laminate R-5775(G)", DK, 15, 0, 1e9, 4.05, 0.04, Q, -1, "the 54 % curve on a 42 % core"},
 };
 
+// As the R-5670(K), and through the thickness 40 to 50 ppm/K below Tg.
+const HandbookCheck::Case P33[] = {
+    {10495, "MEGTRON 6 prepreg R-5670(G)", DK, 5, 0, 1e9, 3.7, 0.04},
+    {10495, "MEGTRON 6 prepreg R-5670(G)", DK, 0, 0, 1e10, 3.2, 0.04},
+    {10495, "MEGTRON 6 prepreg R-5670(G)", DF, 7, -1, 1e10, 0.004, 0.15},
+    {10478, "MEGTRON 6 R-5775(N) laminate low Dk glass", MTE, 0, 0, 300, 4.5e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
@@ -93,6 +101,7 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValue
   EXPECT_EQ(9, classFamily(30).expectAgreeing(P30));
   EXPECT_EQ(6, classFamily(31).expectAgreeing(P31));
   EXPECT_EQ(4, classFamily(32).expectAgreeingUnsourced(P32));
+  EXPECT_EQ(4, classFamily(33).expectAgreeing(P33));
 }
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
@@ -102,9 +111,10 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
 // Above Tg the expansion through the thickness is that of the rubbery
 // resin: 200 to 300 ppm/K.
 TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResins) {
-  const BlockOfData* laminates[] = {&classRun(29, 1).at(10475, DLL, 0, 2), &classRun(30, 3).at(10477, DLL, 0, 2)};
+  const BlockOfData* laminates[] = {&classRun(29, 1).at(10475, DLL, 0, 2), &classRun(30, 3).at(10477, DLL, 0, 2),
+                                    &classRun(33, 2).at(10478, DLL, 0, 0)};
   for (const BlockOfData* z : laminates) {
-    const double slope = (DataTest::curveValue(*z, 510) - DataTest::curveValue(*z, 490)) / 20;
+    const double hi = z->getTemperature(2), slope = (DataTest::curveValue(*z, hi) - DataTest::curveValue(*z, hi - 20)) / 20;
     EXPECT_GT(slope, 2e-4);
     EXPECT_LT(slope, 3e-4);
   }
@@ -122,4 +132,6 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(42, expectCurvesRunTheirWay(classRun(31, 2).byId(10492)));
   EXPECT_EQ(30, expectCurvesRunTheirWay(classRun(31, 2).byId(10493)));
   EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(32, 1).byId(10494)));
+  EXPECT_EQ(36, expectCurvesRunTheirWay(classRun(33, 2).byId(10495)));
+  EXPECT_EQ(2, expectCurvesRunTheirWay(classRun(33, 2).byId(10478)));
 }

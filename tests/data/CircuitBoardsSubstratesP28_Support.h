@@ -250,19 +250,21 @@ inline void expectResistivities(const Run& run, long uid, double surface, double
 }
 
 /// A direction of a laminate's expansion: orientation and label, the
-/// breakpoints (K) and the constant mean coefficient below the first
-/// inner one (the split at Tg, if any).
+/// breakpoints (K), the mean coefficient constant below the first inner
+/// one (the split at Tg, if any), and how far (relative) the mean
+/// coefficient above the split may part from dL/L / (T - 293 K).
 struct Direction {
   int orientation;
   const char* label;
   std::vector<double> x;
+  double aboveTg = 1e-3;
 };
 
 /// Expects the relations of `uid`'s expansion at phase 0 "solid" in each
 /// direction: dL/L and MTE over the same breakpoints, their reference
 /// temperature 293 K (CTE 0); dL/L zero at 293 K and MTE (T - 293 K)
-/// where the MTE is constant; above a split at Tg the MTE within 0.1 % of
-/// dL/L / (T - 293 K) and no CTE, else the CTE the MTE; the notes opened
+/// where the MTE is constant; above a split at Tg the MTE near
+/// dL/L / (T - 293 K) (Direction::aboveTg) and no CTE, else the CTE the MTE; the notes opened
 /// with "limited data, " and the direction, the dL/L and CTE notes the
 /// MTE's with the calculated-from-MTE words before the Tg warning.
 inline void expectExpansion(const Run& run, long uid, const std::vector<Direction>& directions) {
@@ -293,7 +295,7 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<Directio
     for (std::size_t k = 1; k + 1 < dir.x.size(); ++k)
       for (double T = dir.x[k]; T <= dir.x.back(); T += 2)
         EXPECT_NEAR(DataTest::curveValue(dll, T) / (T - 293), DataTest::curveValue(mte, T),
-                    1e-3 * DataTest::curveValue(mte, T)) << T;
+                    dir.aboveTg * DataTest::curveValue(mte, T)) << T;
     const std::string mteNote = str(mte.note), head = std::string("limited data, ") + dir.label;
     EXPECT_EQ(0u, mteNote.find(head)) << mteNote;
     const bool warned = endsWith(mteNote, warning);
