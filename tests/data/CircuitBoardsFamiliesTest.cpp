@@ -30,6 +30,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {31, 2, 0, 72, 10492},
         {32, 1, 0, 50, 10494},
         {33, 2, 0, 38, 10495},
+        {34, 2, 1, 53, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

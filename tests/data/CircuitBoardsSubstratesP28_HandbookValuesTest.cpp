@@ -93,6 +93,19 @@ const HandbookCheck::Case P33[] = {
     {10478, "MEGTRON 6 R-5775(N) laminate low Dk glass", MTE, 0, 0, 300, 4.5e-5, 0.15},
 };
 
+// MEGTRON 7 on E glass: 3.4 to 3.6 at 1 to 50 GHz, falling with resin
+// content; the dissipation factor about 0.002 at 1 GHz to 0.004 to 0.005
+// at 50 GHz; 14 to 16 ppm/K in the plane, 40 to 45 below Tg through it.
+const HandbookCheck::Case P34[] = {
+    {10479, "MEGTRON 7 laminate R-5785 E glass", DK, 4, 0, 1e9, 3.6, 0.04},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", DK, 15, -1, 50e9, 3.5, 0.04},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", DF, 15, -1, 1e9, 0.0023, 0.15},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", DF, 15, -1, 50e9, 0.0045, 0.15},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", MTE, 0, 0, 300, 1.5e-5, 0.15},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", MTE, 0, 2, 300, 4.2e-5, 0.15},
+    {10479, "MEGTRON 7 laminate R-5785 E glass", RES, 0, -1, 293.15, 1e13, 0.1},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
@@ -102,6 +115,7 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValue
   EXPECT_EQ(6, classFamily(31).expectAgreeing(P31));
   EXPECT_EQ(4, classFamily(32).expectAgreeingUnsourced(P32));
   EXPECT_EQ(4, classFamily(33).expectAgreeing(P33));
+  EXPECT_EQ(7, classFamily(34).expectAgreeing(P34));
 }
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
@@ -112,7 +126,7 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
 // resin: 200 to 300 ppm/K.
 TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResins) {
   const BlockOfData* laminates[] = {&classRun(29, 1).at(10475, DLL, 0, 2), &classRun(30, 3).at(10477, DLL, 0, 2),
-                                    &classRun(33, 2).at(10478, DLL, 0, 0)};
+                                    &classRun(33, 2).at(10478, DLL, 0, 0), &classRun(34, 2).at(10479, DLL, 0, 2)};
   for (const BlockOfData* z : laminates) {
     const double hi = z->getTemperature(2), slope = (DataTest::curveValue(*z, hi) - DataTest::curveValue(*z, hi - 20)) / 20;
     EXPECT_GT(slope, 2e-4);
@@ -134,4 +148,5 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(32, 1).byId(10494)));
   EXPECT_EQ(36, expectCurvesRunTheirWay(classRun(33, 2).byId(10495)));
   EXPECT_EQ(2, expectCurvesRunTheirWay(classRun(33, 2).byId(10478)));
+  EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(34, 2).byId(10479)));
 }
