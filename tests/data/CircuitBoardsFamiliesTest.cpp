@@ -31,6 +31,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {32, 1, 0, 50, 10494},
         {33, 2, 0, 38, 10495},
         {34, 2, 1, 53, -1},
+        {35, 2, 0, 81, 10480},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -106,6 +106,19 @@ const HandbookCheck::Case P34[] = {
     {10479, "MEGTRON 7 laminate R-5785 E glass", RES, 0, -1, 293.15, 1e13, 0.1},
 };
 
+// MEGTRON 7 on low Dk glass: 3.1 to 3.4, the dissipation factor about
+// 0.0013 at 1 GHz to 0.003 at 50 GHz; its prepreg on E glass as the
+// R-5785 above.
+const HandbookCheck::Case P35[] = {
+    {10480, "MEGTRON 7 laminate R-5785(N) low Dk glass", DK, 5, 0, 1e9, 3.35, 0.04},
+    {10480, "MEGTRON 7 laminate R-5785(N) low Dk glass", DK, 17, -1, 50e9, 3.3, 0.04},
+    {10480, "MEGTRON 7 laminate R-5785(N) low Dk glass", DF, 17, -1, 1e9, 0.0013, 0.15},
+    {10480, "MEGTRON 7 laminate R-5785(N) low Dk glass", DF, 17, -1, 50e9, 0.0032, 0.15},
+    {10480, "MEGTRON 7 laminate R-5785(N) low Dk glass", MTE, 0, 2, 300, 4.2e-5, 0.15},
+    {10481, "MEGTRON 7 prepreg R-5680 E glass", DK, 4, 0, 1e9, 3.6, 0.04},
+    {10481, "MEGTRON 7 prepreg R-5680 E glass", DF, 6, -1, 50e9, 0.004, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValuesAgree) {
@@ -116,6 +129,7 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, RoomTemperatureAndGigahertzValue
   EXPECT_EQ(4, classFamily(32).expectAgreeingUnsourced(P32));
   EXPECT_EQ(4, classFamily(33).expectAgreeing(P33));
   EXPECT_EQ(7, classFamily(34).expectAgreeing(P34));
+  EXPECT_EQ(7, classFamily(35).expectAgreeing(P35));
 }
 
 TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
@@ -126,7 +140,8 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, TheSourcesOwnDeviations) {
 // resin: 200 to 300 ppm/K.
 TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResins) {
   const BlockOfData* laminates[] = {&classRun(29, 1).at(10475, DLL, 0, 2), &classRun(30, 3).at(10477, DLL, 0, 2),
-                                    &classRun(33, 2).at(10478, DLL, 0, 0), &classRun(34, 2).at(10479, DLL, 0, 2)};
+                                    &classRun(33, 2).at(10478, DLL, 0, 0), &classRun(34, 2).at(10479, DLL, 0, 2),
+                                    &classRun(35, 2).at(10480, DLL, 0, 2)};
   for (const BlockOfData* z : laminates) {
     const double hi = z->getTemperature(2), slope = (DataTest::curveValue(*z, hi) - DataTest::curveValue(*z, hi - 20)) / 20;
     EXPECT_GT(slope, 2e-4);
@@ -137,7 +152,8 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, ExpansionAboveTgIsTheRubberyResi
 // Every curve is the sheets' own: sampled over its range, each stays
 // positive, the permittivity falls with frequency and dL/L rises with
 // temperature (the dissipation factor's course differs from sample to
-// sample).
+// sample).  The cubic of the R-5785(N)'s average permittivity dips by
+// 5e-6 below its plateau just before 25 GHz, the sheet's own.
 TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(82, expectCurvesRunTheirWay(classRun(28, 1).byId(10486)));
   EXPECT_EQ(108, expectCurvesRunTheirWay(classRun(29, 1).byId(10475)));
@@ -149,4 +165,6 @@ TEST(CircuitBoardsSubstratesP28_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(36, expectCurvesRunTheirWay(classRun(33, 2).byId(10495)));
   EXPECT_EQ(2, expectCurvesRunTheirWay(classRun(33, 2).byId(10478)));
   EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(34, 2).byId(10479)));
+  EXPECT_EQ(50, expectCurvesRunTheirWay(classRun(35, 2).byId(10480)));
+  EXPECT_EQ(28, expectCurvesRunTheirWay(classRun(35, 2).byId(10481)));
 }

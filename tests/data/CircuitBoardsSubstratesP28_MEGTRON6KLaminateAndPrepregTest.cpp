@@ -21,7 +21,7 @@ const char* const BOTH_METHODS = ", IPC650(2.5.5.9)IPC650 and IPC-650 2.5.5.5";
 const Run& run() { return classRun(31, 2); }
 
 // The resin content of a sample's label ("..., 54% resin").
-int resinOf(const std::string& label) {
+int percentOf(const std::string& label) {
   const std::size_t end = label.rfind("% resin");
   return std::stoi(label.substr(label.rfind(' ', end) + 1));
 }
@@ -67,7 +67,7 @@ TEST(CircuitBoardsSubstratesP28_MEGTRON6KLaminateAndPrepreg, OneCurvePerResinCon
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
       if (p == DF) EXPECT_EQ(df, str(d.getEquation(0))) << uid << " " << q << "|" << o;
       if (p != DK || o < 0) return;
-      const int resin = resinOf(run().orientationLabel(uid, p, q, o));
+      const int resin = percentOf(run().orientationLabel(uid, p, q, o));
       const std::vector<std::string> curve = {std::to_string(d.getTemperature(1)), str(d.getEquation(0)),
                                               str(d.getEquation(1))};
       if (resin == 65) {

@@ -5,9 +5,6 @@
 // resin content, with their average.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "data/CircuitBoardsSubstratesP28_Support.h"
@@ -20,9 +17,6 @@ using namespace cb28;
 constexpr long UID = 10479;
 
 const Run& run() { return classRun(34, 2); }
-
-// The resin content of a construction's label ("..., 53% resin").
-std::string resinOf(const std::string& label) { return label.substr(label.rfind(", ") + 2); }
 
 }  // namespace
 
@@ -62,33 +56,19 @@ TEST(CircuitBoardsSubstratesP28_MEGTRON7Laminate, DielectricCurvesKeepTheirRelat
   EXPECT_EQ(nullptr, run().orientation(UID, DK, 15, 0));
 }
 
-// One curve per resin content and property, but the dissipation factor
-// shared by 63 and 65 % resin.
+// One curve per resin content and property, the dissipation factor of 63
+// and 65 % resin one curve.
 TEST(CircuitBoardsSubstratesP28_MEGTRON7Laminate, OneCurvePerResinContent) {
-  std::map<std::pair<int, std::string>, std::string> curves;
-  DataTest::forEachDataSet(run().byId(UID), [&](int p, int q, int o, const BlockOfData& d) {
-    if ((p != DK && p != DF) || o < 0) return;
-    std::string texts = std::to_string(d.getTemperature(1));
-    for (int k = 0; k < d.getNumOfEqu(); ++k) texts += "|" + str(d.getEquation(k));
-    const auto key = std::make_pair(p, resinOf(run().orientationLabel(UID, p, q, o)));
-    if (curves.count(key)) EXPECT_EQ(curves[key], texts) << p << "|" << q << "|" << o;
-    curves[key] = texts;
-  });
-  EXPECT_EQ(10u, curves.size());
-  EXPECT_EQ(curves[std::make_pair(DF, std::string("63% resin"))], curves[std::make_pair(DF, std::string("65% resin"))]);
+  EXPECT_EQ(5, expectOneCurvePerResin(run(), UID, DK));
+  EXPECT_EQ(5, expectOneCurvePerResin(run(), UID, DF));
+  EXPECT_EQ(str(run().at(UID, DF, 0, 0).getEquation(0)), str(run().at(UID, DF, 2, 0).getEquation(0)));
 }
 
 // The two-segment permittivities fall to the constant of the second
 // segment at the inner breakpoint and keep it to 50 GHz; the averages
 // follow the mean of the 20 constructions (0.02 % and 0.3 %).
 TEST(CircuitBoardsSubstratesP28_MEGTRON7Laminate, SegmentsAndAverages) {
-  DataTest::forEachDataSet(run().byId(UID), [&](int p, int q, int o, const BlockOfData& d) {
-    if (p != DK || d.getNumOfEqu() != 2) return;
-    const double x = d.getTemperature(1);
-    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), x), DataTest::polynomialValue(d.getEquation(1), x), 1e-8)
-        << q << "|" << o;
-    EXPECT_EQ(DataTest::polynomialValue(d.getEquation(1), x), DataTest::curveValue(d, 50e9)) << q << "|" << o;
-  });
+  expectPlateaus(run(), UID);
   const std::vector<double> xs = {1e9, 5e9, 12e9, 20e9, 30e9, 50e9};
   expectAverageOfSamples(run(), UID, DK, 15, 0, 14, xs, 2e-4);
   expectAverageOfSamples(run(), UID, DF, 15, 0, 14, xs, 3e-3);

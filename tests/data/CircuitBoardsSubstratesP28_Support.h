@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -319,7 +320,9 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<Directio
 
 /// Samples every curve of `m` over its range (200 steps): each stays
 /// positive (dL/L above 293 K), the permittivity does not rise with
-/// frequency and dL/L rises with temperature.  Returns the curves sampled.
+/// frequency (but by 1e-5 of it: a cubic average may dip by 5e-6 below
+/// its plateau just before it) and dL/L rises with temperature.
+/// Returns the curves sampled.
 inline int expectCurvesRunTheirWay(const Material& m) {
   const int DLL = DefinePropNames::DL_L;
   int sampled = 0;
@@ -331,13 +334,48 @@ inline int expectCurvesRunTheirWay(const Material& m) {
     for (int k = 1; k <= 200; ++k) {
       const double x = lo + (hi - lo) * k / 200, v = DataTest::curveValue(d, x);
       if (p != DLL || x > 293) EXPECT_GT(v, 0) << x;
-      if (p == DK) EXPECT_LE(v, previous * (1 + 1e-9)) << x;
+      if (p == DK) EXPECT_LE(v, previous * (1 + 1e-5)) << x;
       if (p == DLL) EXPECT_GT(v, previous) << x;
       previous = v;
     }
     ++sampled;
   });
   return sampled;
+}
+
+/// The resin content of a sample's label ("..., 53% resin").
+inline std::string resinOf(const std::string& label) { return label.substr(label.rfind(", ") + 2); }
+
+/// Expects the sample curves of `uid`'s property `p` of one resin content
+/// to be one curve (breakpoints and texts), or, where `lastSegment`, to
+/// end in one segment (the plateau of a permittivity).  Returns the number
+/// of resin contents.
+inline int expectOneCurvePerResin(const Run& run, long uid, int p, bool lastSegment = false) {
+  std::map<std::string, std::string> curves;
+  DataTest::forEachDataSet(run.byId(uid), [&](int property, int q, int o, const BlockOfData& d) {
+    if (property != p || o < 0) return;
+    const int n = d.getNumOfEqu();
+    std::string texts = lastSegment ? str(d.getEquation(n - 1)) : "";
+    for (int k = 0; !lastSegment && k < n; ++k)
+      texts += std::to_string(d.getTemperature(k)) + "|" + str(d.getEquation(k)) + "|";
+    const std::string resin = resinOf(run.orientationLabel(uid, p, q, o));
+    if (curves.count(resin)) EXPECT_EQ(curves[resin], texts) << uid << " " << p << "|" << q << "|" << o;
+    curves[resin] = texts;
+  });
+  return (int)curves.size();
+}
+
+/// Expects every two-segment permittivity of `uid` to reach the constant
+/// of its second segment at the inner breakpoint and keep it to the end.
+inline void expectPlateaus(const Run& run, long uid) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    if (p != DK || d.getNumOfEqu() != 2) return;
+    SCOPED_TRACE(testing::Message() << uid << " " << q << "|" << o);
+    const double x = d.getTemperature(1), plateau = DataTest::polynomialValue(d.getEquation(1), x);
+    EXPECT_NEAR(DataTest::polynomialValue(d.getEquation(0), x), plateau, 1e-8);
+    EXPECT_EQ(plateau, DataTest::curveValue(d, d.getTemperature(2)));
+    EXPECT_EQ(std::string::npos, str(d.getEquation(1)).find('x'));
+  });
 }
 
 }  // namespace cb28
