@@ -52,6 +52,16 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {25, 3, 0, 55, 10455},
         {26, 3, 1, 103, -1},
         {27, 2, 1, 161, -1},
+
+        // CircuitBoardsSubstrates P28 and later
+        {28, 1, 0, 82, 10486},
+        {29, 1, 0, 111, 10475},
+        {30, 3, 1, 69, 10485},
+        {31, 2, 0, 72, 10492},
+        {32, 1, 0, 50, 10494},
+        {33, 2, 0, 38, 10495},
+        {34, 2, 1, 53, -1},
+        {35, 2, 0, 81, 10480},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
