@@ -19,6 +19,7 @@
 
 #include "catalog/TempConversion.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -28,26 +29,7 @@
 
 namespace cb00 {
 
-using ElementTest::str;
-using P = DefinePropNames;
-
-/// The family's class names: "zDefineCircuitBoardsSubstratesP" and two digits.
-constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
-
-/// The class `part` alone as a handbook run, its records by unique ID.
-inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
-
-/// A record as its class appends it: unique ID, full name, glass
-/// transition and melting point (0: not set), filler content (wt %) and
-/// its curves and single values (see PolymerGradesTest::GradeRecord).
-using Record = PolymerGradesTest::GradeRecord;
+using namespace CircuitBoardsTest;
 
 /// The family's check of one record: every record is tagged "C", of no
 /// molecular weight, no generic polymer type and no other names; a

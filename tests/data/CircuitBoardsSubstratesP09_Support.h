@@ -20,6 +20,7 @@
 #include "catalog/UserLabels.h"
 #include "data/DataChecker.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -29,23 +30,7 @@
 
 namespace cb09 {
 
-using ElementTest::str;
-using P = DefinePropNames;
-
-/// The family's class name prefix.
-constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
-
-/// A record as its class appends it (see PolymerGradesTest::GradeRecord:
-/// unique ID, name, Tg, melting point, filler content, curves, single
-/// values); a separator is {-1, "-----", 0, 0, 0, 0, 0}.
-using Record = PolymerGradesTest::GradeRecord;
+using namespace CircuitBoardsTest;
 
 /// The family's record check: the run's records are the rows, in append
 /// order; every record is tagged "C", has no molecular weight and no
@@ -342,10 +327,6 @@ inline void expectFlexuralKsi(const Run& run, long uid, double mdKsi, double cdK
 
 /// The minimum-value opening of a flexural note.
 inline std::string minimumHead() { return str(ConstantsForEstimatedFrom::MINIMUM_VALUE) + ", "; }
-
-/// The class `part` alone as a handbook run, its records by unique ID,
-/// made once.
-inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
 
 /// Expects the curve of `uid` in the handbook run at (property, phase,
 /// orientation) to fall (or rise) over its whole range and stay above

@@ -18,6 +18,7 @@
 
 #include "catalog/UserLabels.h"
 #include "data/HandbookCheckSupport.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
@@ -29,25 +30,7 @@
 
 namespace cb19 {
 
-using ElementTest::str;
-using P = DefinePropNames;
-
-/// The family's class names: "zDefineCircuitBoardsSubstratesP" and two digits.
-constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
-
-/// The class `part` alone as a handbook run, its records by unique ID.
-inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
-
-/// A record as its class appends it (see PolymerGradesTest::GradeRecord;
-/// no melting point and no filler content here).
-using Record = PolymerGradesTest::GradeRecord;
+using namespace CircuitBoardsTest;
 
 /// The family's record check: the run's records are the rows, in append
 /// order; every record is tagged "C" and of no molecular weight or generic

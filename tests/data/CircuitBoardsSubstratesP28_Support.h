@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "catalog/UserLabels.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
@@ -26,22 +27,16 @@
 
 namespace cb28 {
 
-using ElementTest::str;
-using Run = PolymerGradesTest::GradesRun;
+// The family's names but its grade record: the line describes its records
+// with a record of its own.
+using CircuitBoardsTest::classFamily;
+using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::Run;
+using CircuitBoardsTest::str;
 
 constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
 constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
 constexpr int SR = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
-
-/// The run of the family's class `part` alone, `records` records, made once.
-inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::classRunOf("zDefineCircuitBoardsSubstratesP", part, records);
-}
-
-/// The handbook run of the family's class `part` alone, made once.
-inline const HandbookCheck::Family& classFamily(int part) {
-  return PolymerGradesTest::classFamilyOf("zDefineCircuitBoardsSubstratesP", part);
-}
 
 /// A record as its class appends it (uid -1: a separator): full name,
 /// composition text, Tg (K), material note, curves and single values.
