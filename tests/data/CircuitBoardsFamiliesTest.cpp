@@ -22,6 +22,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+
+        // CircuitBoardsSubstrates P45 and later
+        {45, 3, 1, 68, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
