@@ -1,9 +1,11 @@
-// The halogen-free laminate and prepreg of zDefineCircuitBoardsSubstratesP45
-// against well-established handbook values of glass-cloth reinforced,
-// resin-rich low-loss laminates: the expansion at room temperature and
-// above the glass transition, the permittivity and dissipation factor at
-// 1, 5 and 10 GHz; every curve sampled for its sign and its trend.
+// The halogen-free laminates and prepreg of zDefineCircuitBoardsSubstratesP45
+// and P46 against well-established handbook values of glass-cloth
+// reinforced laminates: the expansion at room temperature and above the
+// glass transition, the permittivity and dissipation factor from 1 MHz to
+// 10 GHz; every curve sampled for its sign and its trend.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "data/CircuitBoardsSubstratesP45_Support.h"
 
@@ -23,7 +25,7 @@ const char *const LAM = "Halogen-free laminate R-A555(W)", *const PRE = "Halogen
 // resin, about 70 to 85 % resin by volume) of the low-loss resins: a
 // relative permittivity of 3.3 to 3.8 from 1 to 10 GHz, slowly falling,
 // and a dissipation factor of 0.006 to 0.012, slowly rising.
-const Case CASES[] = {
+const Case P45[] = {
     {LAMINATE, LAM, MTE, 0, 0, 300, 1.3e-5, 0.15},
     {LAMINATE, LAM, MTE, 0, 1, 300, 1.3e-5, 0.15},
     {LAMINATE, LAM, CTE, 0, 0, 400, 1.3e-5, 0.15},
@@ -44,17 +46,44 @@ const Case CASES[] = {
     {PREPREG, PRE, DF, 7, -1, 1e10, 0.009, 0.3},
 };
 
+// Halogen-free FR-4 class laminates of 40 to 77 % resin: 12 to 16 ppm/K in
+// the plane, 40 to 50 ppm/K through the thickness below the glass
+// transition and about five times that above it (about 1.3 % from 20 C to
+// 200 C); a relative permittivity of about 4.5 at 1 MHz falling to 4.3 at
+// 1 GHz and 4.4 to 4.6 at 2 to 10 GHz; a dissipation factor of 0.010 to
+// 0.016.
+constexpr long R1566 = 10498;
+const char* const R = "Halogen-free laminate R-1566(W/WN)";
+const Case P46[] = {
+    {R1566, R, MTE, 0, 0, 300, 1.3e-5, 0.15},
+    {R1566, R, MTE, 0, 1, 300, 1.3e-5, 0.15},
+    {R1566, R, MTE, 0, 2, 300, 4.5e-5, 0.15},
+    {R1566, R, MTE, 0, 2, 473, 7.4e-5, 0.2},
+    {R1566, R, DLL, 0, 2, 473, 1.34e-2, 0.2},
+    {R1566, R, DK, 5, -1, 1e6, 4.5, 0.1},
+    {R1566, R, DK, 5, -1, 1e9, 4.3, 0.1},
+    {R1566, R, DK, 19, -1, 2e9, 4.5, 0.1},
+    {R1566, R, DK, 19, -1, 1e10, 4.4, 0.1},
+    {R1566, R, DF, 5, -1, 1e6, 0.013, 0.25},
+    {R1566, R, DF, 19, -1, 1e10, 0.015, 0.25},
+    {R1566, R, DF, 20, -1, 1e9, 0.013, 0.25},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(18, cb45::classFamily(45).expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(18, cb45::classFamily(45).expectAgreeingUnsourced(P45));
+  EXPECT_EQ(12, cb45::classFamily(46).expectAgreeingUnsourced(P46));
 }
 
-// dL/L and the mean coefficients rise with temperature (3 and 3), the
-// permittivities fall and stay positive with frequency and the
-// dissipation factors rise (30 each: 28 constructions and two averages).
+// dL/L and the mean coefficients rise with temperature (3 and 3 per
+// laminate), the permittivities fall and stay positive with frequency and
+// the dissipation factors rise: in P45 30 each (28 constructions and two
+// averages), in P46 30 permittivities and 31 dissipation factors (28
+// samples, the average of each method and that of both).
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 + 3 + 30 + 30, PolymerGradesTest::expectCurveTrends(
-                                 cb45::classFamily(45),
-                                 {{DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}}));
+  const std::vector<PolymerGradesTest::Trend> trends = {
+      {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
+  EXPECT_EQ(3 + 3 + 30 + 30, PolymerGradesTest::expectCurveTrends(cb45::classFamily(45), trends));
+  EXPECT_EQ(3 + 3 + 30 + 31, PolymerGradesTest::expectCurveTrends(cb45::classFamily(46), trends));
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
@@ -295,6 +296,50 @@ std::vector<std::string> expectSamplesAndAverage(const Run& run, long uid, const
   EXPECT_NEAR(c + 0.004, df(5e9), 1e-10);
   EXPECT_NEAR(c + 0.005, df(1e10), 1e-10);
   return notes;
+}
+
+/// A sample set of a phase named by its test method and cloth style
+/// ("IPC-650 <method>, cloth style ..."): the phase index `q` and the
+/// orientation index `o`.
+struct MethodSample {
+  int q, o;
+};
+
+/// Expects `uid`'s set of property `p` of the sample to be labelled
+/// "tested at $$23C$$, " and the construction, and noted by the cloth style
+/// and construction, for IPC-650 2.5.5.9 the frequencies measured, and the
+/// method in its markup; returns the method ("2.5.5.9").
+inline std::string expectMethodSample(const Run& run, long uid, int p, const MethodSample& s) {
+  SCOPED_TRACE(testing::Message() << uid << " " << p << "|" << s.q << "|" << s.o);
+  const std::string phase = run.phaseLabel(uid, p, s.q), label = run.orientationLabel(uid, p, s.q, s.o);
+  const std::string head = "IPC-650 ";
+  EXPECT_EQ(0u, phase.find(head)) << phase;
+  EXPECT_EQ(0u, label.find(testedAt23())) << label;
+  const std::size_t comma = phase.find(", ");
+  if (comma == std::string::npos) {
+    ADD_FAILURE() << phase;
+    return "";
+  }
+  const std::string method = phase.substr(head.size(), comma - head.size()), style = phase.substr(comma + 2);
+  EXPECT_EQ(0u, style.find("cloth style ")) << style;
+  const std::string measured =
+      method == "2.5.5.9" ? ", " + str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) : std::string();
+  EXPECT_EQ(style + ", " + label.substr(testedAt23().size()) + measured + ", IPC650(" + method + ")IPC650",
+            str(run.at(uid, p, s.q, s.o).note));
+  return method;
+}
+
+/// Expects `uid`'s phase-level set of property `p` in phase `q` to give at
+/// each of `xs` the mean of the samples' values there, to `tolerance`.
+inline void expectMeanOf(const Run& run, long uid, int p, int q, const std::vector<MethodSample>& samples,
+                         const std::vector<double>& xs, double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " average " << p << "|" << q);
+  EXPECT_EQ(nullptr, run.find(uid, p, q, 0));
+  for (double x : xs) {
+    double mean = 0;
+    for (const MethodSample& s : samples) mean += run.value(uid, p, s.q, s.o, x) / samples.size();
+    EXPECT_NEAR(mean, run.value(uid, p, q, -1, x), tolerance) << x;
+  }
 }
 
 /// What the line's handbook tests are written in.
