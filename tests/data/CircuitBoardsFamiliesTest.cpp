@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P45 and later
         {45, 3, 1, 68, -1},
         {46, 1, 0, 69, 10498},
+        {47, 1, 0, 118, 10499},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -149,15 +149,10 @@ TEST(CircuitBoardsSubstratesP45_HalogenFreeLaminateR1566, SamplesTo2555AndTheirA
 // then the 2.5.5.5 average raised to meet it at 6 GHz.
 TEST(CircuitBoardsSubstratesP45_HalogenFreeLaminateR1566, AverageOfBothMethods) {
   const double m9 = run().value(R1566, DF, 5, -1, 1e8), m5 = run().value(R1566, DF, 19, -1, 4e9);
-  const double xs[] = {1e6, 1e8, 1e9, 2e9, 4e9, 6e9}, ys[] = {m9, m9, m9, m5, m5, m5};
-  double sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (int j = 0; j < 6; ++j) {
-    sx += xs[j];
-    sy += ys[j];
-    sxx += xs[j] * xs[j];
-    sxy += xs[j] * ys[j];
-  }
-  const double slope = (6 * sxy - sx * sy) / (6 * sxx - sx * sx), intercept = (sy - slope * sx) / 6;
+  // In GHz for the fit.
+  const std::vector<double> line =
+      leastSquares({1e-3, 0.1, 1, 2, 4, 6}, {m9, m9, m9, m5, m5, m5}, 1);
+  const double slope = line[1] / 1e9, intercept = line[0];
   const BlockOfData& d = run().at(R1566, DF, 20);
   ASSERT_EQ(2, d.getNumOfEqu());
   EXPECT_EQ(1e6, d.getTemperature(0));

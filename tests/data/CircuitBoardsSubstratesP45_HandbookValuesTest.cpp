@@ -1,5 +1,5 @@
-// The halogen-free laminates and prepreg of zDefineCircuitBoardsSubstratesP45
-// and P46 against well-established handbook values of glass-cloth
+// The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
+// to P47 against well-established handbook values of glass-cloth
 // reinforced laminates: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
 // 10 GHz; every curve sampled for its sign and its trend.
@@ -69,21 +69,39 @@ const Case P46[] = {
     {R1566, R, DF, 20, -1, 1e9, 0.013, 0.25},
 };
 
+// The same resin system as a prepreg, over the same cloth styles: the
+// averages of all samples to each method and of both.
+constexpr long R1551 = 10499;
+const char* const PP = "Halogen-free prepreg R-1551(W/WN)";
+const Case P47[] = {
+    {R1551, PP, DK, 10, -1, 1e6, 4.6, 0.1},
+    {R1551, PP, DK, 10, -1, 1e9, 4.3, 0.1},
+    {R1551, PP, DK, 21, -1, 2e9, 4.4, 0.1},
+    {R1551, PP, DK, 21, -1, 1e10, 4.3, 0.1},
+    {R1551, PP, DK, 22, -1, 1e8, 4.4, 0.1},
+    {R1551, PP, DF, 10, -1, 1e6, 0.013, 0.25},
+    {R1551, PP, DF, 21, -1, 1e10, 0.015, 0.25},
+    {R1551, PP, DF, 22, -1, 5e9, 0.014, 0.25},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(18, cb45::classFamily(45).expectAgreeingUnsourced(P45));
   EXPECT_EQ(12, cb45::classFamily(46).expectAgreeingUnsourced(P46));
+  EXPECT_EQ(8, cb45::classFamily(47).expectAgreeingUnsourced(P47));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
 // laminate), the permittivities fall and stay positive with frequency and
 // the dissipation factors rise: in P45 30 each (28 constructions and two
 // averages), in P46 30 permittivities and 31 dissipation factors (28
-// samples, the average of each method and that of both).
+// samples, the average of each method and that of both), in P47 59 each
+// (56 samples and three averages).
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
   EXPECT_EQ(3 + 3 + 30 + 30, PolymerGradesTest::expectCurveTrends(cb45::classFamily(45), trends));
   EXPECT_EQ(3 + 3 + 30 + 31, PolymerGradesTest::expectCurveTrends(cb45::classFamily(46), trends));
+  EXPECT_EQ(59 + 59, PolymerGradesTest::expectCurveTrends(cb45::classFamily(47), trends));
 }

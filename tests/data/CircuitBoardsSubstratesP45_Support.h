@@ -342,6 +342,39 @@ inline void expectMeanOf(const Run& run, long uid, int p, int q, const std::vect
   }
 }
 
+/// The least-squares polynomial of `degree` through the points (x, y),
+/// its coefficients from the constant up, by the normal equations; x
+/// should be scaled to order one by the caller.
+inline std::vector<double> leastSquares(const std::vector<double>& x, const std::vector<double>& y, int degree) {
+  const int n = degree + 1;
+  std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0.0));
+  for (std::size_t k = 0; k < x.size(); ++k)
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) a[i][j] += std::pow(x[k], i + j);
+      a[i][n] += y[k] * std::pow(x[k], i);
+    }
+  for (int i = 0; i < n; ++i)
+    for (int r = i + 1; r < n; ++r) {
+      const double f = a[r][i] / a[i][i];
+      for (int j = i; j <= n; ++j) a[r][j] -= f * a[i][j];
+    }
+  std::vector<double> c(n);
+  for (int i = n - 1; i >= 0; --i) {
+    double v = a[i][n];
+    for (int j = i + 1; j < n; ++j) v -= a[i][j] * c[j];
+    c[i] = v / a[i][i];
+  }
+  return c;
+}
+
+/// The value at x of a polynomial given by its coefficients from the
+/// constant up.
+inline double polynomialAt(const std::vector<double>& c, double x) {
+  double v = 0;
+  for (std::size_t i = c.size(); i-- > 0;) v = v * x + c[i];
+  return v;
+}
+
 /// What the line's handbook tests are written in.
 namespace Handbook {
 using HandbookCheck::Case;
