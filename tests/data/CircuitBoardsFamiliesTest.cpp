@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {45, 3, 1, 68, -1},
         {46, 1, 0, 69, 10498},
         {47, 1, 0, 118, 10499},
+        {48, 10, 2, 56, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -67,8 +67,7 @@ TEST(CircuitBoardsSubstratesP45_HalogenFreeLaminateAndPrepreg, ExpansionByBoardD
   expectExpansionTriple(run(), LAMINATE, 1, "Y-direction", 273, 463.16, 1.4e-5);
   const std::string x = str(run().at(LAMINATE, P::MTE, 0, 0).note), y = str(run().at(LAMINATE, P::MTE, 0, 1).note);
   EXPECT_EQ(x.substr(x.rfind(", ")), y.substr(y.rfind(", ")));
-  expectExpansionAcrossTg(run(), LAMINATE, 2, "Z-direction", 273, 473, 503.16, 3.7e-5, 1.7e-4,
-                          "limited data, Z-direction");
+  expectExpansionAcrossTg(run(), LAMINATE, 2, "Z-direction", 273, 473, 503.16, 3.7e-5, 1.7e-4);
   EXPECT_NEAR(6.66e-3, run().value(LAMINATE, P::DL_L, 0, 2, 473), 1e-12);
   EXPECT_EQ(nullptr, run().find(LAMINATE, P::MTE, 0, 3));
   EXPECT_EQ(nullptr, run().find(LAMINATE, P::DL_L, 1, 0));

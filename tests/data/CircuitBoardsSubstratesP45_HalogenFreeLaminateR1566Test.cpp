@@ -71,7 +71,7 @@ TEST(CircuitBoardsSubstratesP45_HalogenFreeLaminateR1566, AppendsOneMaterialWith
 TEST(CircuitBoardsSubstratesP45_HalogenFreeLaminateR1566, ExpansionByBoardDirection) {
   expectExpansionTriple(run(), R1566, 0, "X-direction", 273, 433.16, 1.2e-5);
   expectExpansionTriple(run(), R1566, 1, "Y-direction", 273, 433.16, 1.4e-5);
-  expectExpansionAcrossTg(run(), R1566, 2, "Z-direction", 273, 443, 473.16, 4e-5, 1.8e-4, "limited data, Z-direction");
+  expectExpansionAcrossTg(run(), R1566, 2, "Z-direction", 273, 443, 473.16, 4e-5, 1.8e-4);
   EXPECT_NEAR(0.006, run().value(R1566, P::DL_L, 0, 2, 443), 1e-12);
   EXPECT_NEAR(6.34e-5, run().value(R1566, P::MTE, 0, 2, 473.16), 5e-8);
   EXPECT_EQ(nullptr, run().find(R1566, P::CTE, 0, 2));

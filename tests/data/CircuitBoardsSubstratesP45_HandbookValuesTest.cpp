@@ -1,6 +1,7 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
-// to P47 against well-established handbook values of glass-cloth
-// reinforced laminates: the expansion at room temperature and above the
+// to P47 and the package-substrate laminates and flexible materials of P48
+// against well-established handbook values of glass-cloth reinforced
+// laminates and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
 // 10 GHz; every curve sampled for its sign and its trend.
 #include <gtest/gtest.h>
@@ -84,12 +85,42 @@ const Case P47[] = {
     {R1551, PP, DF, 22, -1, 5e9, 0.014, 0.25},
 };
 
+// Package-substrate laminates of high filler and glass content: 8 to 11
+// ppm/K in the plane on E-glass with the high-elasticity resins, 6 to 8 on
+// normal cloth and 3 to 6 on low-expansion (T or S) glass; 20 to 30 ppm/K
+// through the thickness below the glass transition and 80 to 120 above
+// it; flexural modulus 30 to 35 GPa at room temperature, about half of it
+// at 250 C; the low-loss grades' dissipation factor 0.003 to 0.004 at
+// 20 GHz, less on low-Dk glass.  Flexible liquid-crystal polymer and
+// modified polyimide films: a relative permittivity of 3.0 to 3.3 and a
+// dissipation factor of 0.002 to 0.004 at 1 to 10 GHz.  Stretchable
+// thermoset (elastomer-modified) films: about 3.0 and a high loss, 0.05 to
+// 0.08.
+const Case P48[] = {
+    {10506, "LEXCM GX laminate R-1515E", MTE, 0, 0, 300, 9.5e-6, 0.2},
+    {10506, "LEXCM GX laminate R-1515E", MTE, 0, 2, 300, 2.5e-5, 0.2},
+    {10506, "LEXCM GX laminate R-1515E", MTE, 0, 2, 573, 3.0e-5, 0.2},
+    {10506, "LEXCM GX laminate R-1515E", FM, 0, -1, 298, 32, 0.15},
+    {10506, "LEXCM GX laminate R-1515E", FM, 0, -1, 523, 17, 0.2},
+    {10502, "LEXCM GX laminate R-1515W", FM, 0, -1, 298, 32, 0.15},
+    {10509, "LEXCM GX laminate R-G525F", MTE, 0, 0, 300, 7e-6, 0.2},
+    {10510, "LEXCM GX laminate R-G525T", MTE, 0, 0, 400, 4.5e-6, 0.25},
+    {10507, "LEXCM GX laminate R-G545E", MTE, 0, 2, 300, 2.5e-5, 0.2},
+    {10507, "LEXCM GX laminate R-G545E", DF, 0, -1, 2e10, 0.0035, 0.3},
+    {10508, "LEXCM GX laminate R-G545L", DF, 0, -1, 2e10, 0.003, 0.3},
+    {10501, "Felios R-F775", DK, 0, 0, 1e9, 3.2, 0.1},
+    {10501, "Felios R-F775", DF, 0, 0, 1e10, 0.003, 0.3},
+    {10505, "BEYOLEX", DK, 0, 0, 2e9, 3.0, 0.15},
+    {10505, "BEYOLEX", DF, 0, 0, 2e9, 0.065, 0.25},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(18, cb45::classFamily(45).expectAgreeingUnsourced(P45));
   EXPECT_EQ(12, cb45::classFamily(46).expectAgreeingUnsourced(P46));
   EXPECT_EQ(8, cb45::classFamily(47).expectAgreeingUnsourced(P47));
+  EXPECT_EQ(15, cb45::classFamily(48).expectAgreeingUnsourced(P48));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -97,11 +128,19 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
 // the dissipation factors rise: in P45 30 each (28 constructions and two
 // averages), in P46 30 permittivities and 31 dissipation factors (28
 // samples, the average of each method and that of both), in P47 59 each
-// (56 samples and three averages).
+// (56 samples and three averages); in P48 16 dL/L and 16 mean
+// coefficients, 3 permittivities, 4 dissipation factors and the 2
+// flexural moduli falling with temperature.  BEYOLEX's dissipation factor
+// falls from 0.073 at 2 GHz to 0.052 at 10 GHz, as its sheet gives it: it
+// is left out.
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
   EXPECT_EQ(3 + 3 + 30 + 30, PolymerGradesTest::expectCurveTrends(cb45::classFamily(45), trends));
   EXPECT_EQ(3 + 3 + 30 + 31, PolymerGradesTest::expectCurveTrends(cb45::classFamily(46), trends));
   EXPECT_EQ(59 + 59, PolymerGradesTest::expectCurveTrends(cb45::classFamily(47), trends));
+  std::vector<PolymerGradesTest::Trend> withModulus = trends;
+  withModulus.push_back({FM, true, true});
+  EXPECT_EQ(16 + 16 + 3 + 4 + 2,
+            PolymerGradesTest::expectCurveTrends(cb45::classFamily(48), withModulus, {{10505, DF, 0, 0}}));
 }

@@ -119,9 +119,10 @@ inline std::string fromMte() { return ", " + str(ConstantsForEstimatedFrom::CALC
 /// line zero at 293 K of slope a, the mean coefficient (293 K) and the
 /// coefficient (0 K) one constant text, the mean coefficient noted as
 /// limited data of the direction and the other two noted the same and
-/// calculated from it.
+/// calculated from it (the coefficient noted as the mean coefficient
+/// where `cteFromMte` is false).
 inline void expectExpansionTriple(const Run& run, long uid, int o, const std::string& label, double lo, double hi,
-                                  double a) {
+                                  double a, bool cteFromMte = true) {
   SCOPED_TRACE(testing::Message() << uid << " " << label);
   const std::string note = str(run.at(uid, P::MTE, 0, o).note);
   EXPECT_EQ(0u, note.find("limited data, " + label)) << note;
@@ -134,7 +135,7 @@ inline void expectExpansionTriple(const Run& run, long uid, int o, const std::st
     EXPECT_EQ(hi, d.getTemperature(1)) << p;
     EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK()) << p;
     EXPECT_EQ(0, d.getEquationType()) << p;
-    EXPECT_EQ(p == P::MTE ? note : note + fromMte(), str(d.note)) << p;
+    EXPECT_EQ(p == P::MTE || (p == P::CTE && !cteFromMte) ? note : note + fromMte(), str(d.note)) << p;
   }
   EXPECT_EQ(str(run.at(uid, P::MTE, 0, o).getEquation(0)), str(run.at(uid, P::CTE, 0, o).getEquation(0)));
   for (double t : {lo, 293.0, hi}) {
@@ -149,13 +150,15 @@ inline void expectExpansionTriple(const Run& run, long uid, int o, const std::st
 /// zero at 293 K to tb and a line of slope a2 on from the same value; the
 /// mean coefficient a1 below and above it the least-squares quadratic
 /// through the mean coefficient of that dL/L at tb, tb + 5, ..., tb + 30 K,
-/// continuous at tb; the notes opened by `head` and ended by the warning of
-/// the glass transition, dL/L's calculated from the mean coefficient; no
-/// coefficient set.
+/// continuous at tb; the notes opened by limited data of the direction and
+/// ended by the warning of the glass transition, dL/L's calculated from the
+/// mean coefficient; no coefficient set.
 inline void expectExpansionAcrossTg(const Run& run, long uid, int o, const std::string& label, double lo, double tb,
-                                    double hi, double a1, double a2, const std::string& head) {
+                                    double hi, double a1, double a2) {
   SCOPED_TRACE(testing::Message() << uid << " " << label);
-  const std::string tg = str(ConstantsForPlasticsData::TG_WARNING);
+  const std::string tg = str(ConstantsForPlasticsData::TG_WARNING), mte = str(run.at(uid, P::MTE, 0, o).note);
+  EXPECT_EQ(0u, mte.find("limited data, " + label)) << mte;
+  const std::string head = mte.size() > tg.size() + 2 ? mte.substr(0, mte.size() - tg.size() - 2) : mte;
   for (int p : {P::DL_L, P::MTE}) {
     const BlockOfData& d = run.at(uid, p, 0, o);
     EXPECT_EQ(label, run.orientationLabel(uid, p, 0, o)) << p;
@@ -379,7 +382,7 @@ inline double polynomialAt(const std::vector<double>& c, double x) {
 namespace Handbook {
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
-constexpr int DK = cb45::DK, DF = cb45::DF;
+constexpr int DK = cb45::DK, DF = cb45::DF, FM = P::FLEXURAL_MODULUS;
 }  // namespace Handbook
 
 }  // namespace cb45
