@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {46, 1, 0, 69, 10498},
         {47, 1, 0, 118, 10499},
         {48, 10, 2, 56, -1},
+        {49, 7, 2, 87, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

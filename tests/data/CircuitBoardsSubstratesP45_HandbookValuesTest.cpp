@@ -1,7 +1,8 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
-// to P47 and the package-substrate laminates and flexible materials of P48
-// against well-established handbook values of glass-cloth reinforced
-// laminates and flexible circuit films: the expansion at room temperature and above the
+// to P47, the package-substrate laminates and flexible materials of P48 and
+// the thermally conductive, printable and PTFE materials of P49 against
+// well-established handbook values of glass-cloth reinforced laminates,
+// filled epoxies, photopolymers and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
 // 10 GHz; every curve sampled for its sign and its trend.
 #include <gtest/gtest.h>
@@ -114,6 +115,45 @@ const Case P48[] = {
     {10505, "BEYOLEX", DF, 0, 0, 2e9, 0.065, 0.25},
 };
 
+// Ceramic-filled thermally conductive epoxy laminates: 1.5 to 3 W/(m K) in
+// the plane, 2.0 to 2.3 g/cm3, 14 to 20 ppm/K.  Silver-filled epoxy films:
+// 3 to 8 W/(m K), 1e-6 to 1e-5 ohm-m, 40 to 50 ppm/K below the glass
+// transition, a modulus of 5 to 8 GPa at room temperature and about 0.5
+// GPa above the transition.  Filled photopolymer dielectrics: 0.2 to 0.3
+// W/(m K), about 1.3 g/cm3, 60 to 80 ppm/K, 35 to 45 MPa and 2.3 to 2.8
+// GPa, a permittivity of about 2.8 and a loss of 0.004 at 10 to 24 GHz.
+// Woven-glass PTFE laminates of low glass content: about 2.25 g/cm3, 20
+// to 35 ppm/K in the plane (less as the glass content rises) and 100 to
+// 200 through the thickness, 0.3 to 0.4 W/(m K), 0.8 to 0.9 J/(g K).
+const Case P49[] = {
+    {10546, "92ML StaCool laminates & prepregs", K, 0, 0, 293.15, 0.02, 0.3},
+    {10546, "92ML StaCool laminates & prepregs", K, 0, 2, 323, 0.015, 0.2},
+    {10546, "92ML StaCool laminates & prepregs", RHO, 0, -1, 293, 2.2, 0.1},
+    {10546, "92ML StaCool laminates & prepregs", MTE, 0, 0, 350, 1.6e-5, 0.2},
+    {10547, "COOLSPAN TECA", K, 0, 0, 293.15, 0.05, 0.3},
+    {10547, "COOLSPAN TECA", RES, 0, 0, 293.15, 3e-6, 0.5},
+    {10547, "COOLSPAN TECA", MTE, 0, 0, 300, 4.5e-5, 0.2},
+    {10547, "COOLSPAN TECA", E, 0, -1, 293, 6, 0.2},
+    {10547, "COOLSPAN TECA", E, 0, -1, 400, 0.5, 0.3},
+    {12267, "Radix Printable Dielectric", K, 0, 0, 293.15, 0.0025, 0.3},
+    {12267, "Radix Printable Dielectric", RHO, 0, -1, 293, 1.3, 0.1},
+    {12267, "Radix Printable Dielectric", MTE, 0, 0, 300, 7e-5, 0.2},
+    {12267, "Radix Printable Dielectric", MTE, 0, 0, 610, 7e-5, 0.2},
+    {12267, "Radix Printable Dielectric", UTS, 0, -1, 293.15, 40, 0.2},
+    {12267, "Radix Printable Dielectric", E, 0, -1, 293.15, 2.5, 0.2},
+    {12267, "Radix Printable Dielectric", DK, 0, 0, 1e10, 2.8, 0.1},
+    {12267, "Radix Printable Dielectric", DF, 0, 0, 2.4e10, 0.004, 0.3},
+    {10553, "AD255C-IM laminate", RHO, 0, -1, 293, 2.25, 0.05},
+    {10553, "AD255C-IM laminate", MTE, 0, 0, 300, 3.0e-5, 0.2},
+    {10553, "AD255C-IM laminate", MTE, 0, 2, 500, 2.0e-4, 0.2},
+    {10553, "AD255C-IM laminate", K, 0, 0, 293.15, 0.0033, 0.2},
+    {10553, "AD255C-IM laminate", CP, 0, -1, 293.15, 0.2, 0.1},
+    {10554, "AD300D-IM laminate", RHO, 0, -1, 293, 2.25, 0.05},
+    {10554, "AD300D-IM laminate", MTE, 0, 0, 300, 2.0e-5, 0.25},
+    {10554, "AD300D-IM laminate", MTE, 0, 2, 500, 1.0e-4, 0.2},
+    {10554, "AD300D-IM laminate", CP, 0, -1, 293.15, 0.2, 0.1},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -121,6 +161,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(12, cb45::classFamily(46).expectAgreeingUnsourced(P46));
   EXPECT_EQ(8, cb45::classFamily(47).expectAgreeingUnsourced(P47));
   EXPECT_EQ(15, cb45::classFamily(48).expectAgreeingUnsourced(P48));
+  EXPECT_EQ(26, cb45::classFamily(49).expectAgreeingUnsourced(P49));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -132,7 +173,11 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
 // coefficients, 3 permittivities, 4 dissipation factors and the 2
 // flexural moduli falling with temperature.  BEYOLEX's dissipation factor
 // falls from 0.073 at 2 GHz to 0.052 at 10 GHz, as its sheet gives it: it
-// is left out.
+// is left out.  In P49 13 dL/L, 10 mean coefficients, one permittivity,
+// one dissipation factor, 4 densities and the storage modulus falling with
+// temperature; the printable dielectric's mean coefficients fall above its
+// glass transition (7.5e-5 and 1.2e-4 1/K above it against 7.6e-5 and
+// 1.23e-4 below, its source's own): they are left out.
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
@@ -143,4 +188,10 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   withModulus.push_back({FM, true, true});
   EXPECT_EQ(16 + 16 + 3 + 4 + 2,
             PolymerGradesTest::expectCurveTrends(cb45::classFamily(48), withModulus, {{10505, DF, 0, 0}}));
+  std::vector<PolymerGradesTest::Trend> thermal = trends;
+  thermal.push_back({RHO, true, true});
+  thermal.push_back({E, true, true});
+  EXPECT_EQ(13 + 10 + 1 + 1 + 4 + 1,
+            PolymerGradesTest::expectCurveTrends(cb45::classFamily(49), thermal,
+                                                 {{12267, MTE, 0, 0}, {12267, MTE, 0, 1}, {12267, MTE, 0, 2}}));
 }

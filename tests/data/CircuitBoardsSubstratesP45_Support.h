@@ -57,9 +57,9 @@ struct Record {
 };
 
 /// The family's record check: the run's records are the rows, in append
-/// order, every record tagged "C", of no molecular weight, other names or
-/// generic polymer type; a separator is named as a break and holds
-/// nothing else (no unique ID, composition, note, glass transition or
+/// order, every record tagged "C", of no molecular weight or generic
+/// polymer type; a separator is named as a break and holds nothing else
+/// (no unique ID, other names, composition, note, glass transition or
 /// data); a material has a composition text.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
@@ -74,7 +74,6 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     EXPECT_EQ("C", str(m.getElementFamily()));
     EXPECT_EQ(want.tg, m.getTg());
     EXPECT_EQ(want.note, !str(m.getMaterialNote()).empty());
-    EXPECT_EQ("", str(m.getOtherNames()));
     EXPECT_EQ(0.0, m.getMolecularWeight());
     EXPECT_EQ(0, (int)m.getGenericPolymerType());
     const auto n = FeAlloysTest::countSets(m);
@@ -83,6 +82,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     if (separator) {
       EXPECT_EQ(0, DataTest::countDataSets(m));
       EXPECT_EQ("", str(m.getComposition()));
+      EXPECT_EQ("", str(m.getOtherNames()));
     } else {
       EXPECT_FALSE(str(m.getComposition()).empty());
     }
@@ -144,34 +144,20 @@ inline void expectExpansionTriple(const Run& run, long uid, int o, const std::st
   }
 }
 
-/// Expects `uid`'s expansion at orientation `o` labelled `label` to cross
-/// the glass transition at `tb` K, on (`lo`, `tb`, `hi`), the mean
-/// coefficient `a1` below and the coefficient `a2` above it: dL/L a line
-/// zero at 293 K to tb and a line of slope a2 on from the same value; the
-/// mean coefficient a1 below and above it the least-squares quadratic
-/// through the mean coefficient of that dL/L at tb, tb + 5, ..., tb + 30 K,
-/// continuous at tb; the notes opened by limited data of the direction and
-/// ended by the warning of the glass transition, dL/L's calculated from the
-/// mean coefficient; no coefficient set.
-inline void expectExpansionAcrossTg(const Run& run, long uid, int o, const std::string& label, double lo, double tb,
-                                    double hi, double a1, double a2) {
-  SCOPED_TRACE(testing::Message() << uid << " " << label);
-  const std::string tg = str(ConstantsForPlasticsData::TG_WARNING), mte = str(run.at(uid, P::MTE, 0, o).note);
-  EXPECT_EQ(0u, mte.find("limited data, " + label)) << mte;
-  const std::string head = mte.size() > tg.size() + 2 ? mte.substr(0, mte.size() - tg.size() - 2) : mte;
+/// Expects `uid`'s dL/L and mean coefficient at orientation `o` (-1 phase
+/// level) across the glass transition at `tb` K, from `lo` to `hi` K, to
+/// follow the mean coefficient `a1` below and the coefficient `a2` above
+/// it: dL/L a line zero at 293 K to tb and a line of slope a2 on from the
+/// same value; the mean coefficient a1 below and above it the
+/// least-squares quadratic through the mean coefficient of that dL/L at
+/// tb, tb + 5, ..., tb + 30 K, continuous at tb.
+inline void expectTgPairValues(const Run& run, long uid, int o, double tb, double lo, double hi, double a1,
+                               double a2) {
+  SCOPED_TRACE(testing::Message() << uid << " across " << tb << " K");
   for (int p : {P::DL_L, P::MTE}) {
-    const BlockOfData& d = run.at(uid, p, 0, o);
-    EXPECT_EQ(label, run.orientationLabel(uid, p, 0, o)) << p;
-    ASSERT_EQ(2, d.getNumOfEqu()) << p;
-    EXPECT_EQ(lo, d.getTemperature(0)) << p;
-    EXPECT_EQ(tb, d.getTemperature(1)) << p;
-    EXPECT_EQ(hi, d.getTemperature(2)) << p;
-    EXPECT_EQ(293.0, d.getRefTemperatureK()) << p;
-    EXPECT_EQ(head + (p == P::DL_L ? fromMte() : std::string()) + ", " + tg, str(d.note)) << p;
     const double below = run.value(uid, p, 0, o, tb * (1 - 1e-12)), above = run.value(uid, p, 0, o, tb * (1 + 1e-12));
     EXPECT_NEAR(below, above, 1e-7 * std::fabs(below)) << p;
   }
-  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, o));
   const double b2 = a1 * (tb - 293) - a2 * tb;
   for (double t : {lo, 293.0, tb - 1}) {
     EXPECT_NEAR(a1 * (t - 293), run.value(uid, P::DL_L, 0, o, t), 1e-9) << t;
@@ -203,6 +189,35 @@ inline void expectExpansionAcrossTg(const Run& run, long uid, int o, const std::
     if (ts[k] > hi) continue;
     EXPECT_NEAR(a1 + c1 * u + c2 * u * u, run.value(uid, P::MTE, 0, o, ts[k]), 2e-7 * a1) << ts[k];
   }
+}
+
+/// Expects `uid`'s expansion at orientation `o` labelled `label` to cross
+/// the glass transition at `tb` K, on (`lo`, `tb`, `hi`), the mean
+/// coefficient `a1` below and the coefficient `a2` above it: dL/L a line
+/// zero at 293 K to tb and a line of slope a2 on from the same value; the
+/// mean coefficient a1 below and above it the least-squares quadratic
+/// through the mean coefficient of that dL/L at tb, tb + 5, ..., tb + 30 K,
+/// continuous at tb; the notes opened by limited data of the direction and
+/// ended by the warning of the glass transition, dL/L's calculated from the
+/// mean coefficient; no coefficient set.
+inline void expectExpansionAcrossTg(const Run& run, long uid, int o, const std::string& label, double lo, double tb,
+                                    double hi, double a1, double a2) {
+  SCOPED_TRACE(testing::Message() << uid << " " << label);
+  const std::string tg = str(ConstantsForPlasticsData::TG_WARNING), mte = str(run.at(uid, P::MTE, 0, o).note);
+  EXPECT_EQ(0u, mte.find("limited data, " + label)) << mte;
+  const std::string head = mte.size() > tg.size() + 2 ? mte.substr(0, mte.size() - tg.size() - 2) : mte;
+  for (int p : {P::DL_L, P::MTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, o);
+    EXPECT_EQ(label, run.orientationLabel(uid, p, 0, o)) << p;
+    ASSERT_EQ(2, d.getNumOfEqu()) << p;
+    EXPECT_EQ(lo, d.getTemperature(0)) << p;
+    EXPECT_EQ(tb, d.getTemperature(1)) << p;
+    EXPECT_EQ(hi, d.getTemperature(2)) << p;
+    EXPECT_EQ(293.0, d.getRefTemperatureK()) << p;
+    EXPECT_EQ(head + (p == P::DL_L ? fromMte() : std::string()) + ", " + tg, str(d.note)) << p;
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, o));
+  expectTgPairValues(run, uid, o, tb, lo, hi, a1, a2);
 }
 
 /// One tested construction of a dielectric block: phase `q`, orientation
