@@ -29,6 +29,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {47, 1, 0, 118, 10499},
         {48, 10, 2, 56, -1},
         {49, 7, 2, 87, -1},
+        {50, 5, 1, 88, 10552},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

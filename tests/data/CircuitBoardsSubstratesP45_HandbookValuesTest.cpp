@@ -1,6 +1,7 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
-// to P47, the package-substrate laminates and flexible materials of P48 and
-// the thermally conductive, printable and PTFE materials of P49 against
+// to P47, the package-substrate laminates and flexible materials of P48,
+// the thermally conductive, printable and PTFE materials of P49 and the
+// PTFE laminates of P50 against
 // well-established handbook values of glass-cloth reinforced laminates,
 // filled epoxies, photopolymers and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
@@ -154,6 +155,22 @@ const Case P49[] = {
     {10554, "AD300D-IM laminate", CP, 0, -1, 293.15, 0.2, 0.1},
 };
 
+// Woven-glass PTFE laminates as above; the DiClad 880's low glass content
+// gives it 2.2 to 2.25 g/cm3, 25 to 50 ppm/K in the plane and 250 to 350
+// through the thickness, 0.25 W/(m K).
+const Case P50[] = {
+    {10552, "DiClad 880-IM laminate", RHO, 0, -1, 293, 2.23, 0.05},
+    {10552, "DiClad 880-IM laminate", MTE, 0, 2, 300, 3.0e-4, 0.2},
+    {10552, "DiClad 880-IM laminate", K, 0, 0, 293.15, 0.0025, 0.2},
+    {10552, "DiClad 880-IM laminate", CP, 0, -1, 293.15, 0.21, 0.1},
+    {10548, "AD250C laminate", RHO, 0, -1, 293, 2.25, 0.05},
+    {10548, "AD250C laminate", RHO, 0, -1, 500, 2.1, 0.05},
+    {10548, "AD250C laminate", MTE, 0, 2, 500, 2.0e-4, 0.2},
+    {10549, "AD255C laminate", K, 0, 0, 293.15, 0.0033, 0.2},
+    {10550, "AD300D laminate", MTE, 0, 0, 300, 2.0e-5, 0.25},
+    {10550, "AD300D laminate", CP, 0, -1, 293.15, 0.2, 0.1},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -162,6 +179,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(8, cb45::classFamily(47).expectAgreeingUnsourced(P47));
   EXPECT_EQ(15, cb45::classFamily(48).expectAgreeingUnsourced(P48));
   EXPECT_EQ(26, cb45::classFamily(49).expectAgreeingUnsourced(P49));
+  EXPECT_EQ(10, cb45::classFamily(50).expectAgreeingUnsourced(P50));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -177,7 +195,8 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
 // one dissipation factor, 4 densities and the storage modulus falling with
 // temperature; the printable dielectric's mean coefficients fall above its
 // glass transition (7.5e-5 and 1.2e-4 1/K above it against 7.6e-5 and
-// 1.23e-4 below, its source's own): they are left out.
+// 1.23e-4 below, its source's own): they are left out.  In P50 12 dL/L,
+// 12 mean coefficients and 4 densities.
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
@@ -194,4 +213,5 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(13 + 10 + 1 + 1 + 4 + 1,
             PolymerGradesTest::expectCurveTrends(cb45::classFamily(49), thermal,
                                                  {{12267, MTE, 0, 0}, {12267, MTE, 0, 1}, {12267, MTE, 0, 2}}));
+  EXPECT_EQ(12 + 12 + 4, PolymerGradesTest::expectCurveTrends(cb45::classFamily(50), thermal));
 }

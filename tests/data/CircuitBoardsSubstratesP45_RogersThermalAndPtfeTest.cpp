@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "data/CircuitBoardsSubstratesP45_Support.h"
-#include "notes/ConstantsForSinglePointData.h"
 
 namespace {
 
@@ -90,30 +89,20 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, ResistivityPairs) {
   }
 }
 
-// The AD laminates' strengths and moduli along and across the machine
+// The AD-IM laminates' strengths and moduli along and across the machine
 // direction, noted by the direction and the standard of the phase.
 TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, MechanicalValuesByDirection) {
-  const struct {
-    int p;
-    double ad255c[2], ad300d[2];
-  } values[] = {{P::FLEXURAL_STRENGTH, {60.7, 44.1}, {152.4, 127.6}},
-                {P::ULTIMATE_TENSILE_STRENGTH, {55.8, 45.5}, {122, 120.7}},
-                {P::FLEXURAL_MODULUS, {6.4, 5.65}, {10.4, 9.58}}};
-  const std::string ipc = "IPC-TM-650 ";
-  for (const auto& v : values)
-    for (long uid : {AD255C, AD300D})
-      for (int o : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << uid << " " << v.p << "|" << o);
-        const std::string phase = run().phaseLabel(uid, v.p, 0);
-        ASSERT_EQ(0u, phase.find(ipc));
-        const BlockOfData& d = run().at(uid, v.p, 0, o);
-        EXPECT_TRUE(d.isSinglePointData());
-        EXPECT_EQ(o == 0 ? "machine direction" : "cross-machine direction", run().orientationLabel(uid, v.p, 0, o));
-        EXPECT_EQ(run().orientationLabel(uid, v.p, 0, o) + ", IPC650(" + phase.substr(ipc.size()) + ")IPC650",
-                  str(d.note));
-        EXPECT_EQ(uid == AD255C ? v.ad255c[o] : v.ad300d[o], run().value(uid, v.p, 0, o, 293.15));
-      }
-  // 705 psi, multiplied when loaded.
+  expectMachineDirections(run(), AD255C, P::FLEXURAL_STRENGTH, 60.7, 44.1);
+  expectMachineDirections(run(), AD255C, P::ULTIMATE_TENSILE_STRENGTH, 55.8, 45.5);
+  expectMachineDirections(run(), AD255C, P::FLEXURAL_MODULUS, 6.4, 5.65);
+  expectMachineDirections(run(), AD300D, P::FLEXURAL_STRENGTH, 152.4, 127.6);
+  expectMachineDirections(run(), AD300D, P::ULTIMATE_TENSILE_STRENGTH, 122, 120.7);
+  expectMachineDirections(run(), AD300D, P::FLEXURAL_MODULUS, 10.4, 9.58);
+  for (long uid : {AD255C, AD300D}) {
+    EXPECT_EQ("IPC-TM-650 2.4.4", run().phaseLabel(uid, P::FLEXURAL_STRENGTH, 0));
+    EXPECT_EQ("IPC-TM-650 2.4.18.3", run().phaseLabel(uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  }
+// 705 psi, multiplied when loaded.
   EXPECT_NEAR(705 * ConstantsForSinglePointData::PSI_TO_MPA, run().value(TECA, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15),
               1e-9);
   EXPECT_DOUBLE_EQ(4.860975, run().value(TECA, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 293.15));
@@ -124,20 +113,8 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, MechanicalValuesByDirectio
 // k / (rho c) of the through-thickness conductivity, the sheets' densities
 // and specific heats, to five significant digits.
 TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, DiffusivityFromConductivityDensityAndSpecificHeat) {
-  const struct {
-    long uid;
-    double rho, cp;
-  } laminates[] = {{AD255C, 2.28, 0.81}, {AD300D, 2.23, 0.8}};
-  for (const auto& l : laminates) {
-    SCOPED_TRACE(l.uid);
-    const double c = run().value(l.uid, P::SPECIFIC_HEAT, 0, -1, 293.15);
-    EXPECT_NEAR(l.cp * ConstantsForSinglePointData::JOULES_TO_CALS, c, 1e-9);
-    const double k = run().value(l.uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293.15);
-    EXPECT_EQ("Z-direction", run().orientationLabel(l.uid, P::THERMAL_CONDUCTIVITY, 0, 0));
-    const double dif = k / (l.rho * l.cp), scale = std::pow(10.0, 4 - (int)std::floor(std::log10(dif)));
-    EXPECT_NEAR(std::round(dif * scale) / scale, run().value(l.uid, P::THERMAL_DIFFUSIVITY, 0, 0, 293.15), 1e-12);
-    EXPECT_NEAR(l.rho, run().value(l.uid, P::DENSITY, 0, -1, 293), 1e-4);
-  }
+  expectDiffusivity(run(), AD255C, 2.28, 0.81);
+  expectDiffusivity(run(), AD300D, 2.23, 0.8);
   EXPECT_NEAR(0.19359464627151052, run().value(AD255C, P::SPECIFIC_HEAT, 0, -1, 293.15), 1e-9);
   EXPECT_NEAR(0.19120458891013384, run().value(AD300D, P::SPECIFIC_HEAT, 0, -1, 293.15), 1e-9);
 }
@@ -147,22 +124,8 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, DiffusivityFromConductivit
 // 223, 283, 293 and 561 K; for 92ML StaCool and the printable dielectric
 // within 1e-4 of it over their range.
 TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, DensityFromExpansion) {
-  const auto along = [](long uid, double rho, double t) {
-    double grown = 1;
-    for (int o = 0; o < 3; ++o) grown *= 1 + run().value(uid, P::DL_L, 0, o, t);
-    return rho / grown;
-  };
-  for (const auto& l : {std::make_pair(AD255C, 2.28), std::make_pair(AD300D, 2.23)}) {
-    SCOPED_TRACE(l.first);
-    std::vector<double> x, y;
-    for (double t : {223.0, 283.0, 293.0, 561.0}) {
-      x.push_back(t / 100);
-      y.push_back(along(l.first, l.second, t));
-    }
-    const std::vector<double> q = leastSquares(x, y, 2);
-    for (double t : {223.0, 293.0, 400.0, 561.0})
-      EXPECT_NEAR(polynomialAt(q, t / 100), run().value(l.first, P::DENSITY, 0, -1, t), 1e-8) << t;
-  }
+  expectDensityFitToExpansion(run(), AD255C, 2.28, {223, 283, 293, 561});
+  expectDensityFitToExpansion(run(), AD300D, 2.23, {223, 283, 293, 561});
   const struct {
     long uid;
     double rho, lo, hi;
@@ -170,7 +133,8 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, DensityFromExpansion) {
   for (const auto& o : others)
     for (int k = 0; k <= 10; ++k) {
       const double t = o.lo + (o.hi - o.lo) * k / 10;
-      EXPECT_NEAR(1.0, run().value(o.uid, P::DENSITY, 0, -1, t) / along(o.uid, o.rho, t), 1e-4) << o.uid << " " << t;
+      EXPECT_NEAR(1.0, run().value(o.uid, P::DENSITY, 0, -1, t) / densityAlongExpansion(run(), o.uid, o.rho, t), 1e-4)
+          << o.uid << " " << t;
     }
 }
 

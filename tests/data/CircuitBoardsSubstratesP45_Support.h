@@ -21,6 +21,7 @@
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCircuitBoardsSubstrates.h"
 #include "support/DataTestSupport.h"
@@ -391,6 +392,77 @@ inline double polynomialAt(const std::vector<double>& c, double x) {
   double v = 0;
   for (std::size_t i = c.size(); i-- > 0;) v = v * x + c[i];
   return v;
+}
+
+/// The markup of a test standard named in a phase label: "IPC-TM-650
+/// 2.4.4" gives "IPC650(2.4.4)IPC650", "ASTM D790" "ASTM(D790)ASTM".
+inline std::string standardMarkup(const std::string& standard) {
+  const std::string ipc = "IPC-TM-650 ", astm = "ASTM ";
+  if (standard.find(ipc) == 0) return "IPC650(" + standard.substr(ipc.size()) + ")IPC650";
+  if (standard.find(astm) == 0) return "ASTM(" + standard.substr(astm.size()) + ")ASTM";
+  ADD_FAILURE() << "no standard: " << standard;
+  return standard;
+}
+
+/// Expects `uid`'s single values of property `p` along (orientation 0,
+/// `along`) and across (1, `across`) the machine direction, in the phase
+/// named by the test standard, each noted by its direction and the
+/// standard's markup.
+inline void expectMachineDirections(const Run& run, long uid, int p, double along, double across) {
+  const char* const directions[] = {"machine direction", "cross-machine direction"};
+  const double values[] = {along, across};
+  for (int o : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << uid << " " << p << "|" << o);
+    const BlockOfData& d = run.at(uid, p, 0, o);
+    EXPECT_TRUE(d.isSinglePointData());
+    EXPECT_EQ(directions[o], run.orientationLabel(uid, p, 0, o));
+    EXPECT_EQ(std::string(directions[o]) + ", " + standardMarkup(run.phaseLabel(uid, p, 0)), str(d.note));
+    EXPECT_EQ(values[o], run.value(uid, p, 0, o, 293.15));
+  }
+  EXPECT_EQ(nullptr, run.find(uid, p, 0, 2));
+}
+
+/// Expects `uid`'s specific heat to be the sheet's `cp` J/(g K) in
+/// cal/(g K) (to the nine digits a single value's text holds) and its
+/// through-thickness diffusivity k / (rho c) of its through-thickness
+/// conductivity, the sheet's density `rho` and `cp`, to five significant
+/// digits.
+inline void expectDiffusivity(const Run& run, long uid, double rho, double cp) {
+  SCOPED_TRACE(uid);
+  EXPECT_NEAR(cp * ConstantsForSinglePointData::JOULES_TO_CALS, run.value(uid, P::SPECIFIC_HEAT, 0, -1, 293.15), 1e-9);
+  EXPECT_EQ("Z-direction", run.orientationLabel(uid, P::THERMAL_CONDUCTIVITY, 0, 0));
+  EXPECT_EQ("Z-direction", run.orientationLabel(uid, P::THERMAL_DIFFUSIVITY, 0, 0));
+  const double k = run.value(uid, P::THERMAL_CONDUCTIVITY, 0, 0, 293.15), dif = k / (rho * cp),
+               scale = std::pow(10.0, 4 - (int)std::floor(std::log10(dif)));
+  EXPECT_NEAR(std::round(dif * scale) / scale, run.value(uid, P::THERMAL_DIFFUSIVITY, 0, 0, 293.15), 1e-12);
+}
+
+/// The density `rho` at 293 K of `uid` grown along its three dL/L curves
+/// (orientations 0 to 2) to `t` K.
+inline double densityAlongExpansion(const Run& run, long uid, double rho, double t) {
+  double grown = 1;
+  for (int o = 0; o < 3; ++o) grown *= 1 + run.value(uid, P::DL_L, 0, o, t);
+  return rho / grown;
+}
+
+/// Expects `uid`'s density curve to be the least-squares quadratic through
+/// the density `rho` at 293 K grown along its three expansions at `temps`,
+/// to the printed precision, and `rho` at 293 K to 1e-4.
+inline void expectDensityFitToExpansion(const Run& run, long uid, double rho, const std::vector<double>& temps) {
+  SCOPED_TRACE(uid);
+  std::vector<double> x, y;
+  for (double t : temps) {
+    x.push_back(t / 100);
+    y.push_back(densityAlongExpansion(run, uid, rho, t));
+  }
+  const std::vector<double> q = leastSquares(x, y, 2);
+  const BlockOfData& d = run.at(uid, P::DENSITY, 0);
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int k = 0; k <= 4; ++k) {
+    const double t = lo + (hi - lo) * k / 4;
+    EXPECT_NEAR(polynomialAt(q, t / 100), run.value(uid, P::DENSITY, 0, -1, t), 1e-8) << t;
+  }
+  EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 1e-4);
 }
 
 /// What the line's handbook tests are written in.
