@@ -30,6 +30,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {48, 10, 2, 56, -1},
         {49, 7, 2, 87, -1},
         {50, 5, 1, 88, 10552},
+        {51, 4, 1, 79, 10551},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

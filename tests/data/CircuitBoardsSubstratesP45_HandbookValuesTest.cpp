@@ -1,7 +1,7 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
 // to P47, the package-substrate laminates and flexible materials of P48,
 // the thermally conductive, printable and PTFE materials of P49 and the
-// PTFE laminates of P50 against
+// PTFE laminates of P50 and P51 against
 // well-established handbook values of glass-cloth reinforced laminates,
 // filled epoxies, photopolymers and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
@@ -171,6 +171,27 @@ const Case P50[] = {
     {10550, "AD300D laminate", CP, 0, -1, 293.15, 0.2, 0.1},
 };
 
+// Ceramic-filled PTFE laminates: the AD350A 2.4 to 2.5 g/cm3, 15 to 20
+// ppm/K in the plane and 50 to 70 through the thickness, 0.4 to 0.5
+// W/(m K); the high-permittivity AD1000 about 3.2 g/cm3, a relative
+// permittivity near 10 and a loss of 0.002 to 0.003 at 10 GHz, 0.8 W/(m K);
+// the low-expansion CLTE about 2.3 g/cm3, about 10 ppm/K in the plane and
+// 60 through the thickness, a permittivity near 3.0 and 0.5 W/(m K).
+const Case P51[] = {
+    {10551, "AD350A laminate", RHO, 0, -1, 293, 2.45, 0.05},
+    {10551, "AD350A laminate", MTE, 0, 2, 500, 6.0e-5, 0.2},
+    {10551, "AD350A laminate", K, 0, 0, 293.15, 0.0045, 0.2},
+    {10515, "AD1000 laminate", RHO, 0, -1, 293, 3.2, 0.05},
+    {10515, "AD1000 laminate", DK, 4, 0, 1e10, 10.2, 0.05},
+    {10515, "AD1000 laminate", DF, 0, 0, 1e10, 0.0023, 0.3},
+    {10515, "AD1000 laminate", K, 0, -1, 293.15, 0.008, 0.2},
+    {10511, "CLTE laminate", RHO, 0, -1, 293, 2.3, 0.05},
+    {10511, "CLTE laminate", RHO, 0, -1, 500, 2.28, 0.05},
+    {10511, "CLTE laminate", MTE, 0, 0, 300, 1.0e-5, 0.2},
+    {10511, "CLTE laminate", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10511, "CLTE laminate", K, 0, 0, 293.15, 0.005, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -180,6 +201,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(15, cb45::classFamily(48).expectAgreeingUnsourced(P48));
   EXPECT_EQ(26, cb45::classFamily(49).expectAgreeingUnsourced(P49));
   EXPECT_EQ(10, cb45::classFamily(50).expectAgreeingUnsourced(P50));
+  EXPECT_EQ(12, cb45::classFamily(51).expectAgreeingUnsourced(P51));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -196,7 +218,11 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
 // temperature; the printable dielectric's mean coefficients fall above its
 // glass transition (7.5e-5 and 1.2e-4 1/K above it against 7.6e-5 and
 // 1.23e-4 below, its source's own): they are left out.  In P50 12 dL/L,
-// 12 mean coefficients and 4 densities.
+// 12 mean coefficients and 4 densities; in P51 9 dL/L, 9 mean
+// coefficients, 3 densities and the AD1000's dissipation factor, and its
+// the CLTE's 2 permittivities falling with frequency; the AD1000's
+// quintics fall to about 6 GHz and rise by 0.23 % from there to 14 GHz,
+// their source's own: they are left out.
 TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {DLL, false, false}, {MTE, false, true}, {DK, true, true}, {DF, false, true}};
@@ -214,4 +240,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
             PolymerGradesTest::expectCurveTrends(cb45::classFamily(49), thermal,
                                                  {{12267, MTE, 0, 0}, {12267, MTE, 0, 1}, {12267, MTE, 0, 2}}));
   EXPECT_EQ(12 + 12 + 4, PolymerGradesTest::expectCurveTrends(cb45::classFamily(50), thermal));
+  std::vector<PolymerGradesTest::TrendExemption> quintics;
+  for (int q = 0; q < 9; ++q) quintics.push_back({10515, DK, q, 0});
+  EXPECT_EQ(9 + 9 + 3 + 1 + 2, PolymerGradesTest::expectCurveTrends(cb45::classFamily(51), thermal, quintics));
 }
