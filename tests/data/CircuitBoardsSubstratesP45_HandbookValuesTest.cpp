@@ -219,7 +219,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
 // glass transition (7.5e-5 and 1.2e-4 1/K above it against 7.6e-5 and
 // 1.23e-4 below, its source's own): they are left out.  In P50 12 dL/L,
 // 12 mean coefficients and 4 densities; in P51 9 dL/L, 9 mean
-// coefficients, 3 densities and the AD1000's dissipation factor, and its
+// coefficients, 3 densities, the AD1000's dissipation factor rising and
 // the CLTE's 2 permittivities falling with frequency; the AD1000's
 // quintics fall to about 6 GHz and rise by 0.23 % from there to 14 GHz,
 // their source's own: they are left out.
