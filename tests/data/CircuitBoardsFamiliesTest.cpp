@@ -62,6 +62,15 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {33, 2, 0, 38, 10495},
         {34, 2, 1, 53, -1},
         {35, 2, 0, 81, 10480},
+
+        // CircuitBoardsSubstrates P45 and later
+        {45, 3, 1, 68, -1},
+        {46, 1, 0, 69, 10498},
+        {47, 1, 0, 118, 10499},
+        {48, 10, 2, 56, -1},
+        {49, 7, 2, 87, -1},
+        {50, 5, 1, 88, 10552},
+        {51, 4, 1, 79, 10551},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
