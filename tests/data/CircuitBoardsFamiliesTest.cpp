@@ -22,6 +22,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+
+        // CircuitBoardsSubstrates P54 and later
+        {54, 7, 3, 82, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,0 +1,73 @@
+// The laminates of zDefineCircuitBoardsSubstratesP54 against
+// well-established values of their kinds of laminate: room temperature
+// and the top of each sheet's range, the permittivity at the sheets' test
+// frequencies, the curves sampled for sign and for their trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP54_Support.h"
+
+namespace {
+
+using namespace HandbookCheck::Shorthand;
+using HandbookCheck::Case;
+using P = DefinePropNames;
+
+constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
+              FM = P::FLEXURAL_MODULUS;
+
+// Non-woven glass PTFE laminates (the microwave laminate handbooks): 2.2
+// to 2.3 g/cm3, relative permittivity 2.17 to 2.35 rising with the glass
+// content, dissipation factor 0.0009 to 0.0016 at 10 GHz, conductivity
+// about 0.26 W/(m-K), in-plane expansion 3e-5 to 5e-5 1/K and 2e-4 to
+// 2.5e-4 through the thickness, and about 2.5 % less dense at 100 C.
+// Woven-glass hydrocarbon ceramic laminates: about 1.9 to 2 g/cm3,
+// permittivity 3.5 to 4.4, in-plane expansion matched to copper (1.1e-5
+// to 1.7e-5), 3e-5 to 5e-5 through the thickness, conductivity 0.6 to
+// 0.7 W/(m-K) for the ceramic-rich grades, flexural modulus 14 to 18 GPa.
+// Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
+// 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
+const Case CASES[] = {
+    {10527, "IsoClad 917 laminate", RHO, 0, -1, 293, 2.23, 0.02},
+    {10527, "IsoClad 917 laminate", RHO, 0, -1, 373.16, 2.175, 0.02},
+    {10527, "IsoClad 917 laminate", DK, 0, 0, 1e10, 2.17, 0.02},
+    {10527, "IsoClad 917 laminate", DK, 1, 0, 1e10, 2.2, 0.02},
+    {10527, "IsoClad 917 laminate", DF, 0, 0, 1e10, 0.0013, 0.15},
+    {10527, "IsoClad 917 laminate", K, 0, -1, 293.15, 0.0026, 0.1},
+    {10527, "IsoClad 917 laminate", MTE, 0, 2, 373, 2.3e-4, 0.1},
+    {10522, "IsoClad 933 laminate", RHO, 0, -1, 293, 2.26, 0.02},
+    {10522, "IsoClad 933 laminate", RHO, 0, -1, 373.16, 2.21, 0.02},
+    {10522, "IsoClad 933 laminate", MTE, 0, 0, 300, 3.5e-5, 0.15},
+    {10522, "IsoClad 933 laminate", MTE, 0, 2, 373, 2.1e-4, 0.1},
+    {10523, "Kappa 438 laminate", RHO, 0, -1, 293, 1.98, 0.03},
+    {10523, "Kappa 438 laminate", RHO, 0, -1, 573, 1.95, 0.03},
+    {10523, "Kappa 438 laminate", DK, 0, 0, 2.5e9, 4.3, 0.05},
+    {10523, "Kappa 438 laminate", DK, 0, 0, 1e10, 4.3, 0.05},
+    {10523, "Kappa 438 laminate", MTE, 0, 0, 400, 1.4e-5, 0.2},
+    {10523, "Kappa 438 laminate", MTE, 0, 2, 550, 4e-5, 0.2},
+    {10523, "Kappa 438 laminate", K, 0, 0, 293.15, 0.0065, 0.1},
+    {10523, "Kappa 438 laminate", FM, 0, 0, 293.15, 16, 0.15},
+    {10532, "MAGTREX 555 laminate", RHO, 0, -1, 293, 3.45, 0.03},
+    {10532, "MAGTREX 555 laminate", RHO, 0, -1, 550, 3.39, 0.03},
+    {10532, "MAGTREX 555 laminate", DK, 0, 0, 4e8, 6.5, 0.05},
+    {10532, "MAGTREX 555 laminate", MTE, 0, 0, 500, 2.5e-5, 0.2},
+};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  cb54::classFamily(54).expectAgreeing(CASES);
+}
+
+// Density falls and dL/L rises with temperature; the PTFE and hydrocarbon
+// laminates' permittivity falls with frequency and the IsoClad 917's
+// dissipation factor rises with it.  The MAGTREX 555's permittivity rises
+// from 6.47 at 110 MHz to 6.72 at 5 GHz: the sheet's own curve, in-plane
+// as measured, which its class test checks.
+TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
+  const auto& family = cb54::classFamily(54);
+  EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family,
+                                                     {{RHO, true, true}, {DLL, false, false}, {DK, true, true},
+                                                      {DF, false, true}, {MTE, false, true}, {CTE, false, true}},
+                                                     {{10532, DK, 0, 0}}));
+  family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY});
+}
