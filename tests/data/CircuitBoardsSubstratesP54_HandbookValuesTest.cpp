@@ -24,6 +24,11 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 // permittivity 3.5 to 4.4, in-plane expansion matched to copper (1.1e-5
 // to 1.7e-5), 3e-5 to 5e-5 through the thickness, conductivity 0.6 to
 // 0.7 W/(m-K) for the ceramic-rich grades, flexural modulus 14 to 18 GPa.
+// Ceramic-filled PTFE laminates: 2.1 g/cm3 at a permittivity of 3, 2.6
+// at 6.15 and 2.8 to 2.9 at 10.2, about 1.5 % less dense at 290 C;
+// expansion 1.1e-5 to 1.7e-5 in the plane and 1.6e-5 to 2.5e-5 through
+// the thickness, conductivity 0.5 to 0.95 W/(m-K) rising with the filler,
+// specific heat 0.8 to 0.9 J/(g-K).
 // Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
 // 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
 const Case CASES[] = {
@@ -52,10 +57,33 @@ const Case CASES[] = {
     {10532, "MAGTREX 555 laminate", MTE, 0, 0, 500, 2.5e-5, 0.2},
 };
 
+const Case RO3000[] = {
+    {10528, "RO3003 laminate", RHO, 0, -1, 293, 2.1, 0.02},
+    {10528, "RO3003 laminate", RHO, 0, -1, 561, 2.07, 0.02},
+    {10528, "RO3003 laminate", DK, 0, 0, 1e10, 3.0, 0.02},
+    {10528, "RO3003 laminate", K, 0, -1, 293.15, 0.005, 0.1},
+    {10528, "RO3003 laminate", CP, 0, -1, 293.15, 0.9 * 0.239, 0.05},
+    {10528, "RO3003 laminate", MTE, 0, 0, 500, 1.7e-5, 0.15},
+    {10533, "RO3003G2 laminate", RHO, 0, -1, 293, 2.15, 0.03},
+    {10533, "RO3003G2 laminate", RHO, 0, -1, 423.16, 2.13, 0.03},
+    {10533, "RO3003G2 laminate", DK, 1, 0, 1e10, 3.0, 0.04},
+    {10533, "RO3003G2 laminate", CP, 0, -1, 293, 0.77 * 0.239, 0.05},
+    {10529, "RO3006 laminate", RHO, 0, -1, 293, 2.6, 0.02},
+    {10529, "RO3006 laminate", RHO, 0, -1, 561, 2.56, 0.02},
+    {10529, "RO3006 laminate", DK, 0, 0, 1e10, 6.15, 0.02},
+    {10529, "RO3006 laminate", K, 0, -1, 293.15, 0.0079, 0.1},
+    {10530, "RO3010 laminate", RHO, 0, -1, 293, 2.8, 0.03},
+    {10530, "RO3010 laminate", RHO, 0, -1, 561, 2.77, 0.03},
+    {10530, "RO3010 laminate", DK, 0, 0, 1e10, 10.2, 0.02},
+    {10530, "RO3010 laminate", K, 0, -1, 293.15, 0.0095, 0.1},
+    {10530, "RO3010 laminate", MTE, 0, 2, 500, 1.6e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   cb54::classFamily(54).expectAgreeing(CASES);
+  cb54::classFamily(55).expectAgreeing(RO3000);
 }
 
 // Density falls and dL/L rises with temperature; the PTFE and hydrocarbon
@@ -69,5 +97,14 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
                                                      {{RHO, true, true}, {DLL, false, false}, {DK, true, true},
                                                       {DF, false, true}, {MTE, false, true}, {CTE, false, true}},
                                                      {{10532, DK, 0, 0}}));
-  family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY});
+  family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, CP, DIF});
+}
+
+// The RO3000 permittivities fall with frequency, by 2 % or less over the
+// sheets' ranges; the RO3003G2's specific heat rises with temperature.
+TEST(CircuitBoardsSubstratesP54_HandbookValues, RO3000CurvesRunTheirWay) {
+  const auto& family = cb54::classFamily(55);
+  EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true}, {DLL, false, false}, {DK, true, true},
+                                                             {MTE, false, true}, {CTE, false, true}, {CP, false, true}}));
+  family.expectNonNegative({RHO, MTE, CTE, DK, K, CP, DIF, P::ELASTIC_MODULUS});
 }

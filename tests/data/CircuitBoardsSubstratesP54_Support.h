@@ -93,6 +93,26 @@ inline int expectRogersSets(const Run& run, long uid, double surface) {
   return sets;
 }
 
+/// Expects `uid`'s set of property `p` at phase 0, orientation `o` (-1:
+/// phase level) to be a single value of `value` to the seven digits its
+/// text keeps.
+inline void expectSingleValue(const Run& run, long uid, int p, int o, double value) {
+  SCOPED_TRACE(testing::Message() << uid << ": " << p << "|0|" << o);
+  EXPECT_TRUE(run.at(uid, p, 0, o).isSinglePointData());
+  EXPECT_NEAR(value, run.value(uid, p, 0, o, 293.15), 1e-6 * std::fabs(value));
+}
+
+/// Expects the segments of `uid`'s curve of property `p` at phase `q`,
+/// orientation `o`, to meet at every inner breakpoint within `tolerance`.
+inline void expectContinuous(const Run& run, long uid, int p, int q, int o, double tolerance) {
+  const BlockOfData& d = run.at(uid, p, q, o);
+  for (int i = 1; i < d.getNumOfEqu(); ++i) {
+    const double x = d.getTemperature(i);
+    const double below = DataChecker::value(d, p, x * (1 - 1e-12)), above = DataChecker::value(d, p, x * (1 + 1e-12));
+    EXPECT_NEAR(below, above, tolerance) << uid << ": " << p << "|" << q << "|" << o << " at " << x;
+  }
+}
+
 /// The mean expansion coefficients (1/K) of the X, Y and Z directions.
 struct Directions {
   double x, y, z;
