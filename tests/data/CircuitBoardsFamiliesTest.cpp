@@ -26,6 +26,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P54 and later
         {54, 7, 3, 82, -1},
         {55, 5, 1, 79, -1},
+        {56, 6, 1, 92, 10531},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

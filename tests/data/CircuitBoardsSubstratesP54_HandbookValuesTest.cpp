@@ -29,6 +29,12 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 // expansion 1.1e-5 to 1.7e-5 in the plane and 1.6e-5 to 2.5e-5 through
 // the thickness, conductivity 0.5 to 0.95 W/(m-K) rising with the filler,
 // specific heat 0.8 to 0.9 J/(g-K).
+// Woven-glass ceramic PTFE laminates: 2.1 g/cm3 at a permittivity of 3,
+// 2.7 at 6.15 and 3.0 at 10.2, in-plane expansion 1.3e-5 1/K; woven
+// glass hydrocarbon/ceramic laminates of permittivity 3.38 (process) to
+// 3.55 (design): 1.79 g/cm3, 0.71 W/(m-K), tensile strength 100 to 140 MPa
+// and flexural strength about 276 MPa, in-plane expansion 1.1e-5 to
+// 1.4e-5 and 4.6e-5 1/K through the thickness.
 // Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
 // 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
 const Case CASES[] = {
@@ -79,11 +85,40 @@ const Case RO3000[] = {
     {10530, "RO3010 laminate", MTE, 0, 2, 500, 1.6e-5, 0.15},
 };
 
+// The RO4003C's curve, measured by the microstrip differential phase
+// length method, gives 3.65 at 10 GHz: above the 3.55 design value its
+// sheet states for stripline circuits.
+const Case RO3035_RO4003C[] = {
+    {10531, "RO3035 laminate", RHO, 0, -1, 293, 2.1, 0.02},
+    {10531, "RO3035 laminate", RHO, 0, -1, 561, 2.07, 0.02},
+    {10531, "RO3035 laminate", DK, 0, 0, 1e10, 3.5, 0.02},
+    {10531, "RO3035 laminate", DK, 1, 0, 1e10, 3.6, 0.02},
+    {12268, "RO3203 laminate", RHO, 0, -1, 293, 2.1, 0.02},
+    {12268, "RO3203 laminate", RHO, 0, -1, 561, 2.06, 0.02},
+    {12268, "RO3203 laminate", CP, 0, -1, 293.15, 0.95 * 0.239, 0.05},
+    {12269, "RO3206 laminate", RHO, 0, -1, 293, 2.7, 0.02},
+    {12269, "RO3206 laminate", RHO, 0, -1, 561, 2.66, 0.02},
+    {10555, "RO3210 laminate", RHO, 0, -1, 293, 3.0, 0.02},
+    {10555, "RO3210 laminate", RHO, 0, -1, 561, 2.95, 0.02},
+    {10555, "RO3210 laminate", MTE, 0, 0, 500, 1.3e-5, 0.15},
+    {10536, "RO4003C laminate", RHO, 0, -1, 293, 1.79, 0.02},
+    {10536, "RO4003C laminate", RHO, 0, -1, 591, 1.75, 0.02},
+    {10536, "RO4003C laminate", K, 0, -1, 293.15, 0.0071, 0.1},
+    {10536, "RO4003C laminate", P::FLEXURAL_STRENGTH, 0, -1, 293.15, 276, 0.1},
+    {10536, "RO4003C laminate", MTE, 0, 2, 500, 4.6e-5, 0.15},
+    {10536, "RO4003C laminate", DK, 0, 0, 1e10, 3.55, 0.02, Q, -1, "3.65 at 10 GHz by the microstrip method"},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   cb54::classFamily(54).expectAgreeing(CASES);
   cb54::classFamily(55).expectAgreeing(RO3000);
+  cb54::classFamily(56).expectAgreeingUnsourced(RO3035_RO4003C);
+}
+
+TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
+  cb54::classFamily(56).expectSourcesOwnOf(RO3035_RO4003C);
 }
 
 // Density falls and dL/L rises with temperature; the PTFE and hydrocarbon
@@ -100,11 +135,19 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
   family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, CP, DIF});
 }
 
-// The RO3000 permittivities fall with frequency, by 2 % or less over the
-// sheets' ranges; the RO3003G2's specific heat rises with temperature.
+// The RO3000 and RO4003C permittivities fall with frequency, by 2 % or
+// less over the sheets' ranges; the RO3003G2's specific heat rises with
+// temperature.
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RO3000CurvesRunTheirWay) {
-  const auto& family = cb54::classFamily(55);
-  EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true}, {DLL, false, false}, {DK, true, true},
-                                                             {MTE, false, true}, {CTE, false, true}, {CP, false, true}}));
-  family.expectNonNegative({RHO, MTE, CTE, DK, K, CP, DIF, P::ELASTIC_MODULUS});
+  for (int part : {55, 56}) {
+    const auto& family = cb54::classFamily(part);
+    EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
+                                                               {DLL, false, false},
+                                                               {DK, true, true},
+                                                               {MTE, false, true},
+                                                               {CTE, false, true},
+                                                               {CP, false, true}}))
+        << part;
+    family.expectNonNegative({RHO, MTE, CTE, DK, K, CP, DIF, P::ELASTIC_MODULUS});
+  }
 }
