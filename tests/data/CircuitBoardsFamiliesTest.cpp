@@ -27,6 +27,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {54, 7, 3, 82, -1},
         {55, 5, 1, 79, -1},
         {56, 6, 1, 92, 10531},
+        {57, 6, 1, 91, 10537},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

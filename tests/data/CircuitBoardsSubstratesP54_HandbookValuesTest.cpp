@@ -35,6 +35,11 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 // 3.55 (design): 1.79 g/cm3, 0.71 W/(m-K), tensile strength 100 to 140 MPa
 // and flexural strength about 276 MPa, in-plane expansion 1.1e-5 to
 // 1.4e-5 and 4.6e-5 1/K through the thickness.
+// The RO4350B kind of hydrocarbon/ceramic laminate: 1.86 g/cm3,
+// permittivity 3.48 (process) to 3.66 (design), 0.69 W/(m-K), in-plane
+// expansion 1e-5 to 1.6e-5 and 3.2e-5 to 3.5e-5 1/K through the
+// thickness; the RO4360G2 kind, of permittivity 6.15: 2.16 g/cm3 and
+// 0.75 W/(m-K); the RO4835 kind 1.92 to 1.95 g/cm3.
 // Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
 // 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
 const Case CASES[] = {
@@ -85,6 +90,24 @@ const Case RO3000[] = {
     {10530, "RO3010 laminate", MTE, 0, 2, 500, 1.6e-5, 0.15},
 };
 
+const Case RO4350B_LOPRO[] = {
+    {10537, "RO4350B laminate", RHO, 0, -1, 293, 1.86, 0.02},
+    {10537, "RO4350B laminate", RHO, 0, -1, 591, 1.83, 0.02},
+    {10537, "RO4350B laminate", DK, 0, 0, 1e10, 3.66, 0.03},
+    {10537, "RO4350B laminate", K, 0, -1, 293.15, 0.0069, 0.1},
+    {10537, "RO4350B laminate", MTE, 0, 2, 500, 3.2e-5, 0.15},
+    {10556, "RO4360G2 laminate", RHO, 0, -1, 293, 2.16, 0.02},
+    {10556, "RO4360G2 laminate", RHO, 0, -1, 561, 2.13, 0.02},
+    {10556, "RO4360G2 laminate", K, 0, -1, 293.15, 0.0075, 0.1},
+    {10538, "RO4003C LoPro laminate", RHO, 0, -1, 293, 1.79, 0.02},
+    {10538, "RO4003C LoPro laminate", DK, 0, 0, 1e10, 3.5, 0.03},
+    {10539, "RO4350B LoPro laminate", RHO, 0, -1, 591, 1.83, 0.02},
+    {10539, "RO4350B LoPro laminate", DK, 0, 0, 1e10, 3.55, 0.03},
+    {10540, "RO4835 LoPro laminate", RHO, 0, -1, 293, 1.93, 0.02},
+    {10540, "RO4835 LoPro laminate", RHO, 0, -1, 591, 1.9, 0.02},
+    {10540, "RO4835 LoPro laminate", MTE, 0, 0, 400, 1.1e-5, 0.15},
+};
+
 // The RO4003C's curve, measured by the microstrip differential phase
 // length method, gives 3.65 at 10 GHz: above the 3.55 design value its
 // sheet states for stripline circuits.
@@ -115,6 +138,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(54).expectAgreeing(CASES);
   cb54::classFamily(55).expectAgreeing(RO3000);
   cb54::classFamily(56).expectAgreeingUnsourced(RO3035_RO4003C);
+  cb54::classFamily(57).expectAgreeing(RO4350B_LOPRO);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -135,11 +159,11 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
   family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, CP, DIF});
 }
 
-// The RO3000 and RO4003C permittivities fall with frequency, by 2 % or
+// The RO3000 and RO4000 permittivities fall with frequency, by 2 % or
 // less over the sheets' ranges; the RO3003G2's specific heat rises with
 // temperature.
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RO3000CurvesRunTheirWay) {
-  for (int part : {55, 56}) {
+  for (int part : {55, 56, 57}) {
     const auto& family = cb54::classFamily(part);
     EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
                                                                {DLL, false, false},
