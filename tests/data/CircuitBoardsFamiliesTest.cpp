@@ -28,6 +28,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {55, 5, 1, 79, -1},
         {56, 6, 1, 92, 10531},
         {57, 6, 1, 91, 10537},
+        {58, 2, 1, 13, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

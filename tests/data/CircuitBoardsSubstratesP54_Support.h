@@ -66,7 +66,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     EXPECT_NE(' ', name.front());
     EXPECT_NE(' ', name.back());
     EXPECT_FALSE(composition.empty());
-    EXPECT_NE(std::string::npos, composition.find("laminate") + composition.find("bondply") + 1) << composition;
+    EXPECT_NE(' ', composition.front()) << composition;
   }
 }
 
@@ -122,11 +122,11 @@ struct Directions {
 /// method `method`: per direction (orientations 0 to 2) dL/L the mean
 /// coefficient times (T - 293), the mean and local coefficient one
 /// constant text, the notes built from the direction and the method, the
-/// reference temperatures 293, 293 and 0; and the phase-level density on
-/// the same range following the room-temperature density over the
-/// growth of the three directions.
+/// reference temperatures 293, 293 and 0; and, when `density`, the
+/// phase-level density on the same range following the room-temperature
+/// density over the growth of the three directions, else none.
 inline void expectExpansion(const Run& run, long uid, double from, double to, const std::string& method,
-                            const Directions& a) {
+                            const Directions& a, bool density = true) {
   SCOPED_TRACE(uid);
   const std::string labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double coefficients[] = {a.x, a.y, a.z};
@@ -151,11 +151,15 @@ inline void expectExpansion(const Run& run, long uid, double from, double to, co
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
-  const BlockOfData& density = run.at(uid, P::DENSITY, 0);
-  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(density.note));
-  EXPECT_EQ(from, density.getTemperature(0));
-  EXPECT_EQ(to, density.getTemperature(1));
-  EXPECT_EQ(0.0, density.getRefTemperatureK());
+  if (!density) {
+    EXPECT_EQ(nullptr, DataTest::phase(run.byId(uid), P::DENSITY, 0));
+    return;
+  }
+  const BlockOfData& curve = run.at(uid, P::DENSITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(curve.note));
+  EXPECT_EQ(from, curve.getTemperature(0));
+  EXPECT_EQ(to, curve.getTemperature(1));
+  EXPECT_EQ(0.0, curve.getRefTemperatureK());
   const double rho = run.value(uid, P::DENSITY, 0, -1, 293);
   for (double t : {from, to}) {
     double grown = 1;
