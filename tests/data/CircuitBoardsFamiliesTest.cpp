@@ -29,6 +29,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {56, 6, 1, 92, 10531},
         {57, 6, 1, 91, 10537},
         {58, 2, 1, 13, -1},
+        {59, 1, 0, 100, 10559},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -40,9 +40,9 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 // expansion 1e-5 to 1.6e-5 and 3.2e-5 to 3.5e-5 1/K through the
 // thickness; the RO4360G2 kind, of permittivity 6.15: 2.16 g/cm3 and
 // 0.75 W/(m-K); the RO4835 kind 1.92 to 1.95 g/cm3.
-// Ceramic-filled hydrocarbon thermoset bondplies: about 0.65 W/(m-K)
-// through the thickness, in-plane expansion 1.7e-5 to 1.9e-5 and 5e-5
-// 1/K through the thickness.
+// Ceramic-filled hydrocarbon thermoset bondplies: about 0.5 to
+// 0.65 W/(m-K) through the thickness, in-plane expansion 1.5e-5 to 2e-5
+// and 5e-5 to 6.5e-5 1/K through the thickness.
 // Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
 // 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
 const Case CASES[] = {
@@ -118,6 +118,14 @@ const Case RO4450F[] = {
     {10557, "RO4450F Bondply", DLL, 0, 2, 561, 5e-5 * 268, 0.15},
 };
 
+const Case RO4450T[] = {
+    {10559, "RO4450T Bondply", K, 0, 0, 293.15, 0.0053, 0.1},
+    {10559, "RO4450T Bondply", K, 6, 0, 293.15, 0.0053, 0.1},
+    {10559, "RO4450T Bondply", MTE, 7, 0, 400, 1.8e-5, 0.15},
+    {10559, "RO4450T Bondply", MTE, 7, 2, 440, 6e-5, 0.15},
+    {10559, "RO4450T Bondply", DLL, 0, 2, 448.16, 5.8e-5 * 155.16, 0.15},
+};
+
 // The RO4003C's curve, measured by the microstrip differential phase
 // length method, gives 3.65 at 10 GHz: above the 3.55 design value its
 // sheet states for stripline circuits.
@@ -150,6 +158,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(56).expectAgreeingUnsourced(RO3035_RO4003C);
   cb54::classFamily(57).expectAgreeing(RO4350B_LOPRO);
   cb54::classFamily(58).expectAgreeing(RO4450F);
+  cb54::classFamily(59).expectAgreeing(RO4450T);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -174,7 +183,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
 // less over the sheets' ranges; the RO3003G2's specific heat rises with
 // temperature.
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RO3000CurvesRunTheirWay) {
-  for (int part : {55, 56, 57, 58}) {
+  for (int part : {55, 56, 57, 58, 59}) {
     const auto& family = cb54::classFamily(part);
     EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
                                                                {DLL, false, false},

@@ -93,13 +93,13 @@ inline int expectRogersSets(const Run& run, long uid, double surface) {
   return sets;
 }
 
-/// Expects `uid`'s set of property `p` at phase 0, orientation `o` (-1:
+/// Expects `uid`'s set of property `p` at phase `q`, orientation `o` (-1:
 /// phase level) to be a single value of `value` to the seven digits its
 /// text keeps.
-inline void expectSingleValue(const Run& run, long uid, int p, int o, double value) {
-  SCOPED_TRACE(testing::Message() << uid << ": " << p << "|0|" << o);
-  EXPECT_TRUE(run.at(uid, p, 0, o).isSinglePointData());
-  EXPECT_NEAR(value, run.value(uid, p, 0, o, 293.15), 1e-6 * std::fabs(value));
+inline void expectSingleValue(const Run& run, long uid, int p, int o, double value, int q = 0) {
+  SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
+  EXPECT_TRUE(run.at(uid, p, q, o).isSinglePointData());
+  EXPECT_NEAR(value, run.value(uid, p, q, o, 293.15), 1e-6 * std::fabs(value));
 }
 
 /// Expects the segments of `uid`'s curve of property `p` at phase `q`,
