@@ -30,6 +30,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {57, 6, 1, 91, 10537},
         {58, 2, 1, 13, -1},
         {59, 1, 0, 100, 10559},
+        {60, 7, 2, 68, 10558},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -43,6 +43,10 @@ constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPA
 // Ceramic-filled hydrocarbon thermoset bondplies: about 0.5 to
 // 0.65 W/(m-K) through the thickness, in-plane expansion 1.5e-5 to 2e-5
 // and 5e-5 to 6.5e-5 1/K through the thickness.
+// Glass reinforced hydrocarbon antenna laminates: 1.8 to 1.9 g/cm3,
+// permittivity 3.3 to 3.45, dissipation factor 0.002 to 0.004, about
+// 0.6 W/(m-K); the hollow-filled low-permittivity grades about 1.27
+// g/cm3, permittivity 2.55 and 0.38 W/(m-K).
 // Ceramic-filled thermoplastic laminates of high permittivity: 3.3 to
 // 3.5 g/cm3, permittivity 6 to 7 and expansion 2e-5 to 3e-5 1/K.
 const Case CASES[] = {
@@ -126,6 +130,22 @@ const Case RO4450T[] = {
     {10559, "RO4450T Bondply", DLL, 0, 2, 448.16, 5.8e-5 * 155.16, 0.15},
 };
 
+const Case RO4460G2_RO4725JXR[] = {
+    {10558, "RO4460G2 Bondply", K, 0, 0, 293.15, 0.0067, 0.1},
+    {10558, "RO4460G2 Bondply", MTE, 0, 2, 550, 4.3e-5, 0.15},
+    {10560, "RO4533 laminate", RHO, 0, -1, 293, 1.8, 0.02},
+    {10560, "RO4533 laminate", RHO, 0, -1, 561, 1.78, 0.02},
+    {10560, "RO4533 laminate", DK, 0, 0, 5e9, 3.3, 0.02},
+    {10560, "RO4533 laminate", DF, 0, 0, 1e10, 0.0025, 0.1},
+    {10561, "RO4534 laminate", DK, 0, 0, 5e9, 3.4, 0.02},
+    {10562, "RO4535 laminate", RHO, 0, -1, 293, 1.9, 0.02},
+    {10562, "RO4535 laminate", DK, 0, 0, 5e9, 3.44, 0.02},
+    {10563, "RO4725JXR laminates", RHO, 0, -1, 293, 1.27, 0.02},
+    {10563, "RO4725JXR laminates", RHO, 0, -1, 561, 1.25, 0.02},
+    {10563, "RO4725JXR laminates", K, 0, -1, 293.15, 0.0038, 0.1},
+    {10563, "RO4725JXR laminates", MTE, 0, 1, 500, 1.9e-5, 0.15},
+};
+
 // The RO4003C's curve, measured by the microstrip differential phase
 // length method, gives 3.65 at 10 GHz: above the 3.55 design value its
 // sheet states for stripline circuits.
@@ -159,6 +179,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(57).expectAgreeing(RO4350B_LOPRO);
   cb54::classFamily(58).expectAgreeing(RO4450F);
   cb54::classFamily(59).expectAgreeing(RO4450T);
+  cb54::classFamily(60).expectAgreeing(RO4460G2_RO4725JXR);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -179,19 +200,21 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
   family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, FM, CP, DIF});
 }
 
-// The RO3000 and RO4000 laminates' and bondplies' permittivities fall with frequency, by 2 % or
-// less over the sheets' ranges; the RO3003G2's specific heat rises with
-// temperature.
-TEST(CircuitBoardsSubstratesP54_HandbookValues, RO3000CurvesRunTheirWay) {
-  for (int part : {55, 56, 57, 58, 59}) {
+// The RO3000 and RO4000 laminates' permittivities fall with frequency,
+// by 2 % or less over the sheets' ranges (the RO4533 to RO4535 keep
+// theirs), and their dissipation factors rise; the RO3003G2's specific
+// heat rises with temperature.
+TEST(CircuitBoardsSubstratesP54_HandbookValues, RogersCurvesRunTheirWay) {
+  for (int part : {55, 56, 57, 58, 59, 60}) {
     const auto& family = cb54::classFamily(part);
     EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
                                                                {DLL, false, false},
                                                                {DK, true, true},
+                                                               {DF, false, true},
                                                                {MTE, false, true},
                                                                {CTE, false, true},
                                                                {CP, false, true}}))
         << part;
-    family.expectNonNegative({RHO, MTE, CTE, DK, K, CP, DIF, P::ELASTIC_MODULUS});
+    family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, CP, DIF, P::ELASTIC_MODULUS});
   }
 }

@@ -41,7 +41,8 @@ TEST(CircuitBoardsSubstratesP54_RO4450F, ValuesAndExpansion) {
   EXPECT_EQ(nullptr, run().find(RO4450F, P::THERMAL_CONDUCTIVITY, 0));
   PolymerGradesTest::expectResistivityPairOf(run(), RO4450F, 8.93e12, 0);
   EXPECT_EQ("C-96/35/90", run().orientationLabel(RO4450F, P::ELECTRICAL_RESISTIVITY, 0, 0));
-  expectExpansion(run(), RO4450F, 223, 561, "IPC650(2.4.41)IPC650", {1.9e-5, 1.7e-5, 5.0e-5}, false);
+  expectExpansion(run(), RO4450F, 223, 561, "IPC650(2.4.41)IPC650", {1.9e-5, 1.7e-5, 5.0e-5},
+                  Density::NONE);
 }
 
 }  // namespace

@@ -113,6 +113,10 @@ inline void expectContinuous(const Run& run, long uid, int p, int q, int o, doub
   }
 }
 
+/// The density curve a record gives beside its expansion: none, or on the
+/// expansion's range, or on a range of its own.
+enum class Density { NONE, SAME_RANGE, OWN_RANGE };
+
 /// The mean expansion coefficients (1/K) of the X, Y and Z directions.
 struct Directions {
   double x, y, z;
@@ -122,11 +126,11 @@ struct Directions {
 /// method `method`: per direction (orientations 0 to 2) dL/L the mean
 /// coefficient times (T - 293), the mean and local coefficient one
 /// constant text, the notes built from the direction and the method, the
-/// reference temperatures 293, 293 and 0; and, when `density`, the
-/// phase-level density on the same range following the room-temperature
-/// density over the growth of the three directions, else none.
+/// reference temperatures 293, 293 and 0; and the phase-level density
+/// `density` gives, following the room-temperature density over the
+/// growth of the three directions.
 inline void expectExpansion(const Run& run, long uid, double from, double to, const std::string& method,
-                            const Directions& a, bool density = true) {
+                            const Directions& a, Density density = Density::SAME_RANGE) {
   SCOPED_TRACE(uid);
   const std::string labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double coefficients[] = {a.x, a.y, a.z};
@@ -151,14 +155,16 @@ inline void expectExpansion(const Run& run, long uid, double from, double to, co
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, P::MTE, 0, 3));
-  if (!density) {
+  if (density == Density::NONE) {
     EXPECT_EQ(nullptr, DataTest::phase(run.byId(uid), P::DENSITY, 0));
     return;
   }
   const BlockOfData& curve = run.at(uid, P::DENSITY, 0);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(curve.note));
-  EXPECT_EQ(from, curve.getTemperature(0));
-  EXPECT_EQ(to, curve.getTemperature(1));
+  if (density == Density::SAME_RANGE) {
+    EXPECT_EQ(from, curve.getTemperature(0));
+    EXPECT_EQ(to, curve.getTemperature(1));
+  }
   EXPECT_EQ(0.0, curve.getRefTemperatureK());
   const double rho = run.value(uid, P::DENSITY, 0, -1, 293);
   for (double t : {from, to}) {
