@@ -31,6 +31,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {58, 2, 1, 13, -1},
         {59, 1, 0, 100, 10559},
         {60, 7, 2, 68, 10558},
+        {61, 4, 1, 55, 10564},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -146,6 +146,21 @@ const Case RO4460G2_RO4725JXR[] = {
     {10563, "RO4725JXR laminates", MTE, 0, 1, 500, 1.9e-5, 0.15},
 };
 
+// RO4830 kind of thin hydrocarbon/ceramic laminates: permittivity 3.2 to
+// 3.3, through-thickness expansion about 1e-4 1/K in the thinnest
+// dielectric; RO4835 kind 1.92 g/cm3, 0.66 W/(m-K); RO4730G3 kind 1.58
+// g/cm3, 0.45 W/(m-K).
+const Case RO4730G3_RO4835[] = {
+    {10564, "RO4730G3 laminates", RHO, 0, -1, 293, 1.58, 0.02},
+    {10564, "RO4730G3 laminates", RHO, 0, -1, 561, 1.55, 0.02},
+    {10564, "RO4730G3 laminates", K, 0, -1, 293.15, 0.0045, 0.1},
+    {10541, "RO4830 laminate", DK, 0, 0, 1e10, 3.24, 0.02},
+    {10541, "RO4830 laminate", MTE, 1, 2, 400, 8.3e-5, 0.15},
+    {10565, "RO4835 laminates", RHO, 0, -1, 293, 1.92, 0.02},
+    {10565, "RO4835 laminates", RHO, 0, -1, 561, 1.89, 0.02},
+    {10565, "RO4835 laminates", K, 0, -1, 293.15, 0.0066, 0.1},
+};
+
 // The RO4003C's curve, measured by the microstrip differential phase
 // length method, gives 3.65 at 10 GHz: above the 3.55 design value its
 // sheet states for stripline circuits.
@@ -180,6 +195,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(58).expectAgreeing(RO4450F);
   cb54::classFamily(59).expectAgreeing(RO4450T);
   cb54::classFamily(60).expectAgreeing(RO4460G2_RO4725JXR);
+  cb54::classFamily(61).expectAgreeing(RO4730G3_RO4835);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -205,7 +221,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
 // theirs), and their dissipation factors rise; the RO3003G2's specific
 // heat rises with temperature.
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RogersCurvesRunTheirWay) {
-  for (int part : {55, 56, 57, 58, 59, 60}) {
+  for (int part : {55, 56, 57, 58, 59, 60, 61}) {
     const auto& family = cb54::classFamily(part);
     EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
                                                                {DLL, false, false},
