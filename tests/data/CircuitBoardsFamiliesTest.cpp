@@ -32,6 +32,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {59, 1, 0, 100, 10559},
         {60, 7, 2, 68, 10558},
         {61, 4, 1, 55, 10564},
+        {62, 1, 0, 78, 10566},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

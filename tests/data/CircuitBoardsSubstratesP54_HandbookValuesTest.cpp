@@ -146,7 +146,8 @@ const Case RO4460G2_RO4725JXR[] = {
     {10563, "RO4725JXR laminates", MTE, 0, 1, 500, 1.9e-5, 0.15},
 };
 
-// RO4830 kind of thin hydrocarbon/ceramic laminates: permittivity 3.2 to
+// The thin RO4835T kind: 1.81 g/cm3, 0.52 W/(m-K), 6e-5 1/K through the
+// thickness.  RO4830 kind of thin hydrocarbon/ceramic laminates: permittivity 3.2 to
 // 3.3, through-thickness expansion about 1e-4 1/K in the thinnest
 // dielectric; RO4835 kind 1.92 g/cm3, 0.66 W/(m-K); RO4730G3 kind 1.58
 // g/cm3, 0.45 W/(m-K).
@@ -159,6 +160,13 @@ const Case RO4730G3_RO4835[] = {
     {10565, "RO4835 laminates", RHO, 0, -1, 293, 1.92, 0.02},
     {10565, "RO4835 laminates", RHO, 0, -1, 561, 1.89, 0.02},
     {10565, "RO4835 laminates", K, 0, -1, 293.15, 0.0066, 0.1},
+};
+
+const Case RO4835T[] = {
+    {10566, "RO4835T laminates", RHO, 0, -1, 293, 1.81, 0.02},
+    {10566, "RO4835T laminates", RHO, 0, -1, 561, 1.77, 0.02},
+    {10566, "RO4835T laminates", K, 0, 0, 293.15, 0.0052, 0.1},
+    {10566, "RO4835T laminates", MTE, 4, 2, 500, 6.1e-5, 0.15},
 };
 
 // The RO4003C's curve, measured by the microstrip differential phase
@@ -196,6 +204,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(59).expectAgreeing(RO4450T);
   cb54::classFamily(60).expectAgreeing(RO4460G2_RO4725JXR);
   cb54::classFamily(61).expectAgreeing(RO4730G3_RO4835);
+  cb54::classFamily(62).expectAgreeing(RO4835T);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -221,7 +230,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, CurvesRunTheirWay) {
 // theirs), and their dissipation factors rise; the RO3003G2's specific
 // heat rises with temperature.
 TEST(CircuitBoardsSubstratesP54_HandbookValues, RogersCurvesRunTheirWay) {
-  for (int part : {55, 56, 57, 58, 59, 60, 61}) {
+  for (int part : {55, 56, 57, 58, 59, 60, 61, 62}) {
     const auto& family = cb54::classFamily(part);
     EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family, {{RHO, true, true},
                                                                {DLL, false, false},
