@@ -146,9 +146,8 @@ const Case RO4460G2_RO4725JXR[] = {
     {10563, "RO4725JXR laminates", MTE, 0, 1, 500, 1.9e-5, 0.15},
 };
 
-// The thin RO4835T kind: 1.81 g/cm3, 0.52 W/(m-K), 6e-5 1/K through the
-// thickness.  RO4830 kind of thin hydrocarbon/ceramic laminates: permittivity 3.2 to
-// 3.3, through-thickness expansion about 1e-4 1/K in the thinnest
+// RO4830 kind of thin hydrocarbon/ceramic laminates: permittivity 3.2
+// to 3.3, through-thickness expansion about 1e-4 1/K in the thinnest
 // dielectric; RO4835 kind 1.92 g/cm3, 0.66 W/(m-K); RO4730G3 kind 1.58
 // g/cm3, 0.45 W/(m-K).
 const Case RO4730G3_RO4835[] = {
@@ -162,6 +161,8 @@ const Case RO4730G3_RO4835[] = {
     {10565, "RO4835 laminates", K, 0, -1, 293.15, 0.0066, 0.1},
 };
 
+// The thin RO4835T kind: 1.81 g/cm3, 0.52 W/(m-K), 6e-5 1/K through the
+// thickness.
 const Case RO4835T[] = {
     {10566, "RO4835T laminates", RHO, 0, -1, 293, 1.81, 0.02},
     {10566, "RO4835T laminates", RHO, 0, -1, 561, 1.77, 0.02},
