@@ -71,6 +71,17 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {49, 7, 2, 87, -1},
         {50, 5, 1, 88, 10552},
         {51, 4, 1, 79, 10551},
+
+        // CircuitBoardsSubstrates P54 and later
+        {54, 7, 3, 82, -1},
+        {55, 5, 1, 79, -1},
+        {56, 6, 1, 92, 10531},
+        {57, 6, 1, 91, 10537},
+        {58, 2, 1, 13, -1},
+        {59, 1, 0, 100, 10559},
+        {60, 7, 2, 68, 10558},
+        {61, 4, 1, 55, 10564},
+        {62, 1, 0, 78, 10566},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
