@@ -22,6 +22,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P00 and later
 
         // CircuitBoardsSubstrates P09 and later
+
+        // CircuitBoardsSubstrates P36 and later
+        // The MEGTRON 7 prepreg R-5680(N), then the MEGTRON GX laminates behind a separator.
+        {36, 4, 1, 48, 10482},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,0 +1,51 @@
+// The MEGTRON 7 prepreg and the MEGTRON GX laminates of
+// zDefineCircuitBoardsSubstratesP36 against well-established values of
+// low-loss circuit-board materials: the permittivity and dissipation
+// factor at 1 and 10 GHz, the in-plane expansion at room temperature and
+// near 450 K, the curves sampled for sign and for their trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP36_Support.h"
+
+namespace {
+
+using namespace cb36::Handbook;
+
+// Low-loss polyphenylene-ether laminates and prepregs on low-Dk glass
+// (the makers' tables and the circuit-board handbooks): a relative
+// permittivity about 3.1 to 3.3 at 1 to 10 GHz, falling slightly with
+// frequency and with the resin content, and a dissipation factor of 0.001
+// to 0.002 at 1 GHz and about 0.002 at 10 GHz.  Package substrates on
+// low-CTE glass cloth expand 4 to 6 ppm/K in plane below Tg, on E-glass
+// 7 to 9 ppm/K.
+const Case P36[] = {
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DK, 0, 0, 1e9, 3.2, 0.04},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DK, 0, 0, 1e10, 3.15, 0.04},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DK, 4, 0, 1e10, 3.3, 0.04},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DK, 5, -1, 1e9, 3.2, 0.04},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DK, 5, -1, 1e10, 3.17, 0.04},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DF, 5, -1, 1e9, 1.5e-3, 0.25},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DF, 5, -1, 1e10, 2.0e-3, 0.25},
+    {10482, "MEGTRON 7 prepreg R-5680(N) low Dk glass", DF, 3, 0, 1e10, 2.0e-3, 0.25},
+    {10503, "MEGTRON GX laminate R-G535S", MTE, 0, 0, 296, 5e-6, 0.2},
+    {10503, "MEGTRON GX laminate R-G535S", CTE, 0, 1, 450, 5e-6, 0.2},
+    {10504, "MEGTRON GX laminate R-G535E", MTE, 0, 0, 296, 8e-6, 0.15},
+    {10504, "MEGTRON GX laminate R-G535E", CTE, 0, 1, 450, 8e-6, 0.15},
+};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
+  EXPECT_EQ(12, cb36::classFamily(36).expectAgreeingUnsourced(P36));
+}
+
+TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
+  cb36::classFamily(36).expectNonNegative({MTE, CTE, DK, DF});
+}
+
+// The permittivity falls with frequency (15 sets), the dissipation factor
+// (15) and dL/L (4) rise.
+TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
+  EXPECT_EQ(15 + 15 + 4, PolymerGradesTest::expectCurveTrends(cb36::classFamily(36),
+                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+}
