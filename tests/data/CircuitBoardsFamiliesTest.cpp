@@ -26,6 +26,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         // CircuitBoardsSubstrates P36 and later
         // The MEGTRON 7 prepreg R-5680(N), then the MEGTRON GX laminates behind a separator.
         {36, 4, 1, 48, 10482},
+        // The MEGTRON M laminate R-5735 behind a separator.
+        {37, 2, 1, 111, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,5 +1,5 @@
 // The MEGTRON 7 prepreg and the MEGTRON GX laminates of
-// zDefineCircuitBoardsSubstratesP36 against well-established values of
+// zDefineCircuitBoardsSubstratesP36 and the MEGTRON M laminate of P37 against well-established values of
 // low-loss circuit-board materials: the permittivity and dissipation
 // factor at 1 and 10 GHz, the in-plane expansion at room temperature and
 // near 450 K, the curves sampled for sign and for their trend.
@@ -33,19 +33,40 @@ const Case P36[] = {
     {10504, "MEGTRON GX laminate R-G535E", CTE, 0, 1, 450, 8e-6, 0.15},
 };
 
+// Mid-loss epoxy-blend laminates on E-glass: a permittivity about 3.8 to 4
+// (3.6 to 4.3 with the resin content) at 1 MHz to 10 GHz, a dissipation
+// factor about 0.005 at 1 GHz and 0.006 to 0.008 at 10 GHz; in plane 13 to
+// 16 ppm/K, through the thickness 3.5e-5 to 5e-5 per K below Tg for the
+// filled high-Tg grades.  The sheet's 3.1e-5 through the thickness lies
+// at the low end.
+const Case P37[] = {
+    {10476, "MEGTRON M laminate R-5735", DK, 15, -1, 1e6, 3.9, 0.05},
+    {10476, "MEGTRON M laminate R-5735", DK, 15, -1, 1e9, 3.85, 0.05},
+    {10476, "MEGTRON M laminate R-5735", DK, 31, -1, 1e10, 3.8, 0.05},
+    {10476, "MEGTRON M laminate R-5735", DF, 15, -1, 1e9, 5.0e-3, 0.2},
+    {10476, "MEGTRON M laminate R-5735", DF, 31, -1, 1e10, 7.0e-3, 0.2},
+    {10476, "MEGTRON M laminate R-5735", MTE, 0, 0, 296, 1.4e-5, 0.1},
+    {10476, "MEGTRON M laminate R-5735", CTE, 0, 1, 450, 1.4e-5, 0.1},
+    {10476, "MEGTRON M laminate R-5735", MTE, 0, 2, 400, 4.0e-5, 0.25},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(12, cb36::classFamily(36).expectAgreeingUnsourced(P36));
+  EXPECT_EQ(8, cb36::classFamily(37).expectAgreeingUnsourced(P37));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  cb36::classFamily(36).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
 // (15) and dL/L (4) rise.
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(15 + 15 + 4, PolymerGradesTest::expectCurveTrends(cb36::classFamily(36),
+                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
+  EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
 }

@@ -55,7 +55,9 @@ TEST(CircuitBoardsSubstratesP36_Megtron7AndGX, EverySetCitesTheSheet) {
 // Fifteen keys of each property: phases 0 to 4 by sample, phase 5 the
 // average at phase level; nothing else on the prepreg.
 TEST(CircuitBoardsSubstratesP36_Megtron7AndGX, ThePrepregsDielectricKeys) {
-  EXPECT_EQ(15, expectDielectricTwins(run(), PREPREG, ipc()));
+  EXPECT_EQ(15, expectDielectricTwins(run(), PREPREG, [](const std::string& phase, const std::string& sample) {
+              return phase + ", " + sample + ", " + ipc();
+            }));
   std::set<std::tuple<int, int, int>> keys;
   DataTest::forEachDataSet(run().byId(PREPREG), [&](int p, int q, int r, const BlockOfData&) {
     EXPECT_TRUE(p == DK || p == DF) << p;

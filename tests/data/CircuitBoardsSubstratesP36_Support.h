@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "catalog/TempConversion.h"
@@ -19,6 +20,7 @@
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForMeasuredAccording.h"
+#include "notes/ConstantsForPlasticsData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesCircuitBoardsSubstrates.h"
 #include "support/DataTestSupport.h"
@@ -112,12 +114,17 @@ inline int expectSources(const Run& run, long uid, const std::string& version, c
 /// The opening of a sample's orientation label.
 inline std::string testedAt23() { return "tested at $$23C$$, "; }
 
+/// The note a sample's set carries, from its phase label and its sample
+/// text (its orientation label without "tested at $$23C$$, ").
+using SampleNote = std::function<std::string(const std::string& phase, const std::string& sample)>;
+
 /// Expects the dielectric constant and dissipation factor of `uid` to be
 /// twins: every set of one has the set of the other at its key, under the
-/// same labels, at 23 C converted to kelvin; a sample's note is its cloth,
-/// its sample text and `ending`; a phase-level set (an average) has no
-/// orientations.  Returns the number of keys.
-inline int expectDielectricTwins(const Run& run, long uid, const std::string& ending) {
+/// same labels, at 23 C converted to kelvin; a sample's note is `noteOf`
+/// its phase label and sample text, the same for both; a phase-level set
+/// (an average) has no orientations and a note that opens "average of all
+/// samples, +/- ".  Returns the number of keys.
+inline int expectDielectricTwins(const Run& run, long uid, const SampleNote& noteOf) {
   int keys = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
     if (p != DK && p != DF) return;
@@ -130,17 +137,68 @@ inline int expectDielectricTwins(const Run& run, long uid, const std::string& en
     EXPECT_FALSE(d.isSinglePointData());
     if (r < 0) {
       EXPECT_EQ(nullptr, run.orientation(uid, p, q, 0));
-      EXPECT_EQ(0u, str(d.note).find(run.phaseLabel(uid, p, q) + ", +/- ")) << str(d.note);
+      EXPECT_EQ(0u, str(d.note).find("average of all samples, +/- ")) << str(d.note);
     } else {
       const std::string label = run.orientationLabel(uid, p, q, r);
       EXPECT_EQ(label, run.orientationLabel(uid, twin, q, r));
       ASSERT_EQ(0u, label.find(testedAt23())) << label;
-      EXPECT_EQ(run.phaseLabel(uid, p, q) + ", " + label.substr(testedAt23().size()) + ", " + ending, str(d.note));
+      EXPECT_EQ(noteOf(run.phaseLabel(uid, p, q), label.substr(testedAt23().size())), str(d.note));
       EXPECT_EQ(str(d.note), str(t.note));
     }
     if (p == DK) ++keys;
   });
   return keys;
+}
+
+/// The two IPC-650 methods of a sheet's dielectric data: a phase label's
+/// opening ("IPC-650 2.5.5.9, ") and its samples' note ending.
+inline std::string method9() { return "IPC-650 2.5.5.9, "; }
+inline std::string method5() { return "IPC-650 2.5.5.5, "; }
+
+/// The note of a sample measured by either method: its construction (the
+/// phase label after the method), its sample text, and for 2.5.5.9 the
+/// limited-data note of the values at 1 MHz, 100 MHz and 1 GHz.
+inline std::string twoMethodNote(const std::string& phase, const std::string& sample) {
+  if (phase.find(method9()) == 0)
+    return phase.substr(method9().size()) + ", " + sample + ", " +
+           str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
+  EXPECT_EQ(0u, phase.find(method5())) << phase;
+  return phase.substr(method5().size()) + ", " + sample + ", IPC650(2.5.5.5)IPC650";
+}
+
+/// Expects `uid`'s expansion through the thickness (orientation 2 of the
+/// solid phase, "Z-direction") from 273 K to `hi` K in two segments that
+/// meet at `knee` K: dL/L (reference 293 K) a (T - 293 K) up to the knee,
+/// then rising with `slope` from the same value; the mean coefficient a up
+/// to the knee and dL/L over (T - 293 K) above it within 0.1 %; both noted
+/// "limited data, Z-direction, ", `tail` and the glass-transition warning,
+/// dL/L also as calculated from the mean coefficient; no coefficient.
+inline void expectThroughThickness(const Run& run, long uid, double a, double knee, double slope, double hi,
+                                   const std::string& tail) {
+  SCOPED_TRACE(uid);
+  const std::string head = "limited data, Z-direction, " + tail + ", ",
+                    warning = str(ConstantsForPlasticsData::TG_WARNING);
+  for (int p : {(int)P::DL_L, (int)P::MTE}) {
+    const BlockOfData& d = run.at(uid, p, 0, 2);
+    EXPECT_EQ("Z-direction", run.orientationLabel(uid, p, 0, 2));
+    ASSERT_EQ(2, d.getNumOfEqu()) << p;
+    EXPECT_EQ(273.0, d.getTemperature(0));
+    EXPECT_EQ(knee, d.getTemperature(1));
+    EXPECT_EQ(hi, d.getTemperature(2));
+    EXPECT_EQ(293.0, d.getRefTemperatureK());
+  }
+  EXPECT_EQ(head + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()) + ", " + warning,
+            str(run.at(uid, P::DL_L, 0, 2).note));
+  EXPECT_EQ(head + warning, str(run.at(uid, P::MTE, 0, 2).note));
+  EXPECT_EQ(nullptr, run.find(uid, P::CTE, 0, 2));
+  EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, 2, 293), 1e-9);
+  EXPECT_NEAR(a * (knee - 293), run.value(uid, P::DL_L, 0, 2, knee), 1e-8);
+  EXPECT_NEAR(a * (knee - 293) + slope * (hi - knee), run.value(uid, P::DL_L, 0, 2, hi), 1e-6);
+  EXPECT_NEAR(a, run.value(uid, P::MTE, 0, 2, 400), 1e-12);
+  for (double t = knee; t <= hi; t += (hi - knee) / 10) {
+    const double mean = run.value(uid, P::DL_L, 0, 2, t) / (t - 293);
+    EXPECT_NEAR(mean, run.value(uid, P::MTE, 0, 2, t), 1e-3 * mean) << t;
+  }
 }
 
 /// Expects the surface resistivity of a laminate `uid` (IPC-650 2.5.17.1)
