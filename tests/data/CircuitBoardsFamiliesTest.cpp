@@ -28,6 +28,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {36, 4, 1, 48, 10482},
         // The MEGTRON M laminate R-5735 behind a separator.
         {37, 2, 1, 111, -1},
+        // The MEGTRON M prepreg R-5630.
+        {38, 1, 0, 76, 10484},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

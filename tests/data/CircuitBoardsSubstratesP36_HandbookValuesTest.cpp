@@ -1,8 +1,9 @@
-// The MEGTRON 7 prepreg and the MEGTRON GX laminates of
-// zDefineCircuitBoardsSubstratesP36 and the MEGTRON M laminate of P37 against well-established values of
-// low-loss circuit-board materials: the permittivity and dissipation
-// factor at 1 and 10 GHz, the in-plane expansion at room temperature and
-// near 450 K, the curves sampled for sign and for their trend.
+// The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
+// (the MEGTRON 7 prepreg and the MEGTRON GX laminates), P37 (the MEGTRON M
+// laminate) and P38 (the MEGTRON M prepreg) against well-established
+// values of circuit-board materials: the permittivity and dissipation
+// factor at 1 MHz to 10 GHz, the expansion at room temperature and near
+// 450 K, the curves sampled for sign and for their trend.
 #include <gtest/gtest.h>
 
 #include "data/CircuitBoardsSubstratesP36_Support.h"
@@ -50,15 +51,26 @@ const Case P37[] = {
     {10476, "MEGTRON M laminate R-5735", MTE, 0, 2, 400, 4.0e-5, 0.25},
 };
 
+// The prepreg of the same resin: the permittivity of its resin-rich
+// samples lies a little below the laminate's, its losses alike.
+const Case P38[] = {
+    {10484, "MEGTRON M prepreg R-5630", DK, 8, -1, 1e6, 3.85, 0.05},
+    {10484, "MEGTRON M prepreg R-5630", DK, 8, -1, 1e9, 3.75, 0.05},
+    {10484, "MEGTRON M prepreg R-5630", DK, 17, -1, 1e10, 3.7, 0.05},
+    {10484, "MEGTRON M prepreg R-5630", DF, 8, -1, 1e9, 5.0e-3, 0.2},
+    {10484, "MEGTRON M prepreg R-5630", DF, 17, -1, 1e10, 7.0e-3, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(12, cb36::classFamily(36).expectAgreeingUnsourced(P36));
   EXPECT_EQ(8, cb36::classFamily(37).expectAgreeingUnsourced(P37));
+  EXPECT_EQ(5, cb36::classFamily(38).expectAgreeingUnsourced(P38));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -66,6 +78,8 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(15 + 15 + 4, PolymerGradesTest::expectCurveTrends(cb36::classFamily(36),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  // P38: 38 permittivities and 38 dissipation factors.
+  EXPECT_EQ(38 + 38, PolymerGradesTest::expectCurveTrends(cb36::classFamily(38), {{DK, true, true}, {DF, false, true}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));

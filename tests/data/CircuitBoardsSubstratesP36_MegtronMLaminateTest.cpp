@@ -26,22 +26,11 @@ const Record RECORDS[] = {
 };
 
 // The orientations of a phase of samples (0 to 14, or 16 to 30).
-int samplesOf(int q) {
-  int n = 0;
-  while (run().orientation(LAMINATE, DK, q, n)) ++n;
-  return n;
-}
+int samplesOf(int q) { return cb36::samplesOf(run(), LAMINATE, q); }
 
-// The mean over the samples of one method (first phase `from`) of
+// The mean over the 24 samples of one method (first phase `from`) of
 // property p at x.
-double samplesMean(int p, int from, double x) {
-  double sum = 0;
-  int n = 0;
-  for (int q = from; q < from + 15; ++q)
-    for (int r = 0; r < samplesOf(q); ++r, ++n) sum += run().value(LAMINATE, p, q, r, x);
-  EXPECT_EQ(24, n);
-  return sum / n;
-}
+double samplesMean(int p, int from, double x) { return cb36::samplesMean(run(), LAMINATE, p, from, 15, 24, x); }
 
 TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, AppendsASeparatorAndTheLaminate) {
   expectRecords(run(), RECORDS);

@@ -150,6 +150,26 @@ inline int expectDielectricTwins(const Run& run, long uid, const SampleNote& not
   return keys;
 }
 
+/// The number of samples (orientations 0, 1, ...) under phase `q` of
+/// `uid`'s dielectric constant.
+inline int samplesOf(const Run& run, long uid, int q) {
+  int n = 0;
+  while (run.orientation(uid, DK, q, n)) ++n;
+  return n;
+}
+
+/// The mean of property `p` at x over the samples of `uid` under the
+/// `phases` phases from `from` on (one method's run); expects `samples` of
+/// them.
+inline double samplesMean(const Run& run, long uid, int p, int from, int phases, int samples, double x) {
+  double sum = 0;
+  int n = 0;
+  for (int q = from; q < from + phases; ++q)
+    for (int r = 0; r < samplesOf(run, uid, q); ++r, ++n) sum += run.value(uid, p, q, r, x);
+  EXPECT_EQ(samples, n);
+  return sum / n;
+}
+
 /// The two IPC-650 methods of a sheet's dielectric data: a phase label's
 /// opening ("IPC-650 2.5.5.9, ") and its samples' note ending.
 inline std::string method9() { return "IPC-650 2.5.5.9, "; }
