@@ -30,6 +30,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {37, 2, 1, 111, -1},
         // The MEGTRON M prepreg R-5630.
         {38, 1, 0, 76, 10484},
+        // The HIPER D laminate R-1755D and the HIPER E laminate R-1755E, each behind a separator.
+        {39, 4, 2, 66, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

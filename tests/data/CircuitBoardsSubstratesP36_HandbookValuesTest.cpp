@@ -1,6 +1,7 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
 // (the MEGTRON 7 prepreg and the MEGTRON GX laminates), P37 (the MEGTRON M
-// laminate) and P38 (the MEGTRON M prepreg) against well-established
+// laminate), P38 (the MEGTRON M prepreg) and P39 (the HIPER D and E
+// laminates) against well-established
 // values of circuit-board materials: the permittivity and dissipation
 // factor at 1 MHz to 10 GHz, the expansion at room temperature and near
 // 450 K, the curves sampled for sign and for their trend.
@@ -61,16 +62,34 @@ const Case P38[] = {
     {10484, "MEGTRON M prepreg R-5630", DF, 17, -1, 1e10, 7.0e-3, 0.2},
 };
 
+// Halogen-free FR-4 class laminates on E-glass (epoxy with fillers): a
+// permittivity about 4.8 to 5 at 1 MHz and 4.5 at 1 to 10 GHz, a
+// dissipation factor 0.012 to 0.016 at 1 GHz and up to 0.02 at 10 GHz; in
+// plane 11 to 15 ppm/K, through the thickness 4e-5 to 5e-5 per K below
+// Tg and about 2.5e-4 above it.
+const Case P39[] = {
+    {10490, "HIPER E laminate R-1755E", DK, 24, -1, 1e6, 4.9, 0.05},
+    {10490, "HIPER E laminate R-1755E", DK, 24, -1, 1e9, 4.55, 0.05},
+    {10490, "HIPER E laminate R-1755E", DK, 24, -1, 1e10, 4.5, 0.05},
+    {10490, "HIPER E laminate R-1755E", DF, 24, -1, 1e9, 0.014, 0.15},
+    {10490, "HIPER E laminate R-1755E", DF, 24, -1, 1e10, 0.018, 0.15},
+    {10490, "HIPER E laminate R-1755E", MTE, 0, 0, 296, 1.3e-5, 0.15},
+    {10490, "HIPER E laminate R-1755E", MTE, 0, 2, 400, 4.5e-5, 0.15},
+    {10500, "HIPER D laminate R-1755D", CTE, 0, 1, 400, 1.3e-5, 0.15},
+    {10500, "HIPER D laminate R-1755D", MTE, 0, 2, 300, 4.5e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(12, cb36::classFamily(36).expectAgreeingUnsourced(P36));
   EXPECT_EQ(8, cb36::classFamily(37).expectAgreeingUnsourced(P37));
   EXPECT_EQ(5, cb36::classFamily(38).expectAgreeingUnsourced(P38));
+  EXPECT_EQ(9, cb36::classFamily(39).expectAgreeingUnsourced(P39));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -80,6 +99,9 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P38: 38 permittivities and 38 dissipation factors.
   EXPECT_EQ(38 + 38, PolymerGradesTest::expectCurveTrends(cb36::classFamily(38), {{DK, true, true}, {DF, false, true}}));
+  // P39: 25 permittivities, 25 dissipation factors and 6 dL/L.
+  EXPECT_EQ(25 + 25 + 6, PolymerGradesTest::expectCurveTrends(cb36::classFamily(39),
+                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));

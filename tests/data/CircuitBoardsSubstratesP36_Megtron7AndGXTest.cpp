@@ -140,8 +140,8 @@ TEST(CircuitBoardsSubstratesP36_Megtron7AndGX, TheLaminatesResistivities) {
 // dL/L = a (T - 293 K) in both directions, up to 518.16 K (not 518.15).
 TEST(CircuitBoardsSubstratesP36_Megtron7AndGX, TheLaminatesInPlaneExpansion) {
   const std::string sample = "% spread in the data, LL(0.8 mm)LL thick sample";
-  expectInPlaneExpansion(run(), GX_S, 5e-6, 518.16, "+/- 20" + sample);
-  expectInPlaneExpansion(run(), GX_E, 7.5e-6, 518.16, "+/- 15" + sample);
+  expectInPlaneExpansion(run(), GX_S, 5e-6, 5e-6, 518.16, "+/- 20" + sample);
+  expectInPlaneExpansion(run(), GX_E, 7.5e-6, 7.5e-6, 518.16, "+/- 15" + sample);
   EXPECT_NEAR(-1.0e-4, run().value(GX_S, P::DL_L, 0, 0, 273), 1e-12);
   EXPECT_NEAR(1.1258e-3, run().value(GX_S, P::DL_L, 0, 1, 518.16), 1e-9);
   EXPECT_NEAR(-1.5e-4, run().value(GX_E, P::DL_L, 0, 1, 273), 1e-12);

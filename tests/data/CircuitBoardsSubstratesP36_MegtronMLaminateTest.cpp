@@ -41,7 +41,7 @@ TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, AppendsASeparatorAndTheLaminat
 
 TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, ResistivitiesAndExpansion) {
   expectResistivities(run(), LAMINATE, 1e14, 1e13);
-  expectInPlaneExpansion(run(), LAMINATE, 1.35e-5, 473.16,
+  expectInPlaneExpansion(run(), LAMINATE, 1.35e-5, 1.35e-5, 473.16,
                          "+/- 10% spread in the data, LL(0.032 inch)LL thick, #3313 x 8 ply");
   // The sheet breaks at 483 K, not at the stored glass transition.
   expectThroughThickness(run(), LAMINATE, 3.1e-5, 483, 2.4e-4, 513.16, "LL(0.032 inch)LL thick, #3313 x 8 ply");

@@ -190,13 +190,14 @@ inline std::string twoMethodNote(const std::string& phase, const std::string& sa
 /// solid phase, "Z-direction") from 273 K to `hi` K in two segments that
 /// meet at `knee` K: dL/L (reference 293 K) a (T - 293 K) up to the knee,
 /// then rising with `slope` from the same value; the mean coefficient a up
-/// to the knee and dL/L over (T - 293 K) above it within 0.1 %; both noted
-/// "limited data, Z-direction, ", `tail` and the glass-transition warning,
-/// dL/L also as calculated from the mean coefficient; no coefficient.
+/// to the knee and dL/L over (T - 293 K) above it within `slack` (0.1 %);
+/// both noted "limited data, Z-direction, ", `tail` (the sample, if any)
+/// and the glass-transition warning, dL/L also as calculated from the mean
+/// coefficient; no coefficient.
 inline void expectThroughThickness(const Run& run, long uid, double a, double knee, double slope, double hi,
-                                   const std::string& tail) {
+                                   const std::string& tail, double slack = 1e-3) {
   SCOPED_TRACE(uid);
-  const std::string head = "limited data, Z-direction, " + tail + ", ",
+  const std::string head = "limited data, Z-direction, " + (tail.empty() ? "" : tail + ", "),
                     warning = str(ConstantsForPlasticsData::TG_WARNING);
   for (int p : {(int)P::DL_L, (int)P::MTE}) {
     const BlockOfData& d = run.at(uid, p, 0, 2);
@@ -217,7 +218,7 @@ inline void expectThroughThickness(const Run& run, long uid, double a, double kn
   EXPECT_NEAR(a, run.value(uid, P::MTE, 0, 2, 400), 1e-12);
   for (double t = knee; t <= hi; t += (hi - knee) / 10) {
     const double mean = run.value(uid, P::DL_L, 0, 2, t) / (t - 293);
-    EXPECT_NEAR(mean, run.value(uid, P::MTE, 0, 2, t), 1e-3 * mean) << t;
+    EXPECT_NEAR(mean, run.value(uid, P::MTE, 0, 2, t), slack * mean) << t;
   }
 }
 
@@ -240,17 +241,19 @@ inline void expectResistivities(const Run& run, long uid, double surface, double
 }
 
 /// Expects `uid`'s expansion in the X and Y directions (orientations 0 and
-/// 1 of the solid phase) from 273 to `hi` K of the one mean coefficient
-/// `a`: dL/L (reference 293 K) zero at 293 K with slope a, the mean
+/// 1 of the solid phase) from 273 to `hi` K of the mean coefficients `aX`
+/// and `aY`: dL/L (reference 293 K) zero at 293 K with slope a, the mean
 /// coefficient (293 K) and the coefficient (0 K) one text; the mean
 /// coefficient noted "limited data, ", the direction and `tail`, dL/L and
 /// the coefficient that and the note of a value calculated from it.
-inline void expectInPlaneExpansion(const Run& run, long uid, double a, double hi, const std::string& tail) {
+inline void expectInPlaneExpansion(const Run& run, long uid, double aX, double aY, double hi,
+                                   const std::string& tail) {
   SCOPED_TRACE(uid);
   const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   const char* directions[] = {"X-direction", "Y-direction"};
   for (int o = 0; o < 2; ++o) {
     SCOPED_TRACE(o);
+    const double a = o == 0 ? aX : aY;
     const std::string mteNote = "limited data, " + std::string(directions[o]) + ", " + tail;
     for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
