@@ -32,6 +32,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {38, 1, 0, 76, 10484},
         // The HIPER D laminate R-1755D and the HIPER E laminate R-1755E, each behind a separator.
         {39, 4, 2, 66, -1},
+        // The HIPER E prepreg R-1650E.
+        {40, 1, 0, 54, 10491},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,7 +1,7 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
 // (the MEGTRON 7 prepreg and the MEGTRON GX laminates), P37 (the MEGTRON M
-// laminate), P38 (the MEGTRON M prepreg) and P39 (the HIPER D and E
-// laminates) against well-established
+// laminate), P38 (the MEGTRON M prepreg), P39 (the HIPER D and E
+// laminates) and P40 (the HIPER E prepreg) against well-established
 // values of circuit-board materials: the permittivity and dissipation
 // factor at 1 MHz to 10 GHz, the expansion at room temperature and near
 // 450 K, the curves sampled for sign and for their trend.
@@ -79,6 +79,17 @@ const Case P39[] = {
     {10500, "HIPER D laminate R-1755D", MTE, 0, 2, 300, 4.5e-5, 0.15},
 };
 
+// The prepreg of the same resin system, richer in resin: a permittivity
+// about 4.6 to 4.7 at 1 MHz and 4.2 to 4.3 at 1 to 10 GHz, the losses
+// 0.015 to 0.02.
+const Case P40[] = {
+    {10491, "HIPER E prepreg R-1650E", DK, 12, -1, 1e6, 4.65, 0.04},
+    {10491, "HIPER E prepreg R-1650E", DK, 12, -1, 1e9, 4.3, 0.04},
+    {10491, "HIPER E prepreg R-1650E", DK, 12, -1, 1e10, 4.2, 0.04},
+    {10491, "HIPER E prepreg R-1650E", DF, 12, -1, 1e9, 0.016, 0.15},
+    {10491, "HIPER E prepreg R-1650E", DF, 12, -1, 1e10, 0.02, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
@@ -86,10 +97,11 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(8, cb36::classFamily(37).expectAgreeingUnsourced(P37));
   EXPECT_EQ(5, cb36::classFamily(38).expectAgreeingUnsourced(P38));
   EXPECT_EQ(9, cb36::classFamily(39).expectAgreeingUnsourced(P39));
+  EXPECT_EQ(5, cb36::classFamily(40).expectAgreeingUnsourced(P40));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38, 39}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39, 40}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -102,6 +114,8 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
   // P39: 25 permittivities, 25 dissipation factors and 6 dL/L.
   EXPECT_EQ(25 + 25 + 6, PolymerGradesTest::expectCurveTrends(cb36::classFamily(39),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  // P40: 27 permittivities and 27 dissipation factors.
+  EXPECT_EQ(27 + 27, PolymerGradesTest::expectCurveTrends(cb36::classFamily(40), {{DK, true, true}, {DF, false, true}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
