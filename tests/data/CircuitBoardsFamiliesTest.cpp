@@ -34,6 +34,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {39, 4, 2, 66, -1},
         // The HIPER E prepreg R-1650E.
         {40, 1, 0, 54, 10491},
+        // The HIPER M laminate R-1755M behind a separator.
+        {41, 2, 1, 110, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,7 +1,8 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
 // (the MEGTRON 7 prepreg and the MEGTRON GX laminates), P37 (the MEGTRON M
 // laminate), P38 (the MEGTRON M prepreg), P39 (the HIPER D and E
-// laminates) and P40 (the HIPER E prepreg) against well-established
+// laminates), P40 (the HIPER E prepreg) and P41 (the HIPER M laminate)
+// against well-established
 // values of circuit-board materials: the permittivity and dissipation
 // factor at 1 MHz to 10 GHz, the expansion at room temperature and near
 // 450 K, the curves sampled for sign and for their trend.
@@ -90,6 +91,19 @@ const Case P40[] = {
     {10491, "HIPER E prepreg R-1650E", DF, 12, -1, 1e10, 0.02, 0.15},
 };
 
+// Mid-Tg FR-4 class laminate on E-glass, as the R-1755E: a permittivity
+// about 4.9 at 1 MHz and 4.5 at 1 to 10 GHz, losses 0.014 to 0.018; in
+// plane 12 to 15 ppm/K, through the thickness 4e-5 to 5e-5 per K below Tg.
+const Case P41[] = {
+    {10488, "HIPER M laminate R-1755M", DK, 38, -1, 1e6, 4.9, 0.05},
+    {10488, "HIPER M laminate R-1755M", DK, 38, -1, 1e9, 4.55, 0.05},
+    {10488, "HIPER M laminate R-1755M", DK, 38, -1, 1e10, 4.45, 0.05},
+    {10488, "HIPER M laminate R-1755M", DF, 38, -1, 1e9, 0.0146, 0.15},
+    {10488, "HIPER M laminate R-1755M", DF, 38, -1, 1e10, 0.019, 0.15},
+    {10488, "HIPER M laminate R-1755M", MTE, 0, 0, 296, 1.3e-5, 0.15},
+    {10488, "HIPER M laminate R-1755M", MTE, 0, 2, 400, 4.5e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
@@ -98,10 +112,11 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(5, cb36::classFamily(38).expectAgreeingUnsourced(P38));
   EXPECT_EQ(9, cb36::classFamily(39).expectAgreeingUnsourced(P39));
   EXPECT_EQ(5, cb36::classFamily(40).expectAgreeingUnsourced(P40));
+  EXPECT_EQ(7, cb36::classFamily(41).expectAgreeingUnsourced(P41));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38, 39, 40}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39, 40, 41}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -116,6 +131,9 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P40: 27 permittivities and 27 dissipation factors.
   EXPECT_EQ(27 + 27, PolymerGradesTest::expectCurveTrends(cb36::classFamily(40), {{DK, true, true}, {DF, false, true}}));
+  // P41: 51 permittivities, 51 dissipation factors and 3 dL/L.
+  EXPECT_EQ(51 + 51 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(41),
+                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
