@@ -36,6 +36,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {40, 1, 0, 54, 10491},
         // The HIPER M laminate R-1755M behind a separator.
         {41, 2, 1, 110, -1},
+        // The HIPER M prepreg R-1650M.
+        {42, 1, 0, 58, 10489},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,11 +1,10 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
-// (the MEGTRON 7 prepreg and the MEGTRON GX laminates), P37 (the MEGTRON M
-// laminate), P38 (the MEGTRON M prepreg), P39 (the HIPER D and E
-// laminates), P40 (the HIPER E prepreg) and P41 (the HIPER M laminate)
-// against well-established
-// values of circuit-board materials: the permittivity and dissipation
-// factor at 1 MHz to 10 GHz, the expansion at room temperature and near
-// 450 K, the curves sampled for sign and for their trend.
+// to P42 (the MEGTRON 7 prepreg, the MEGTRON GX laminates, the MEGTRON M
+// laminate and prepreg, the HIPER D laminate and the HIPER E and M
+// laminates and prepregs) against well-established values of circuit-board
+// materials: the permittivity and dissipation factor at 1 MHz to 10 GHz,
+// the expansion at room temperature and near 450 K, the curves sampled for
+// sign and for their trend.
 #include <gtest/gtest.h>
 
 #include "data/CircuitBoardsSubstratesP36_Support.h"
@@ -104,6 +103,17 @@ const Case P41[] = {
     {10488, "HIPER M laminate R-1755M", MTE, 0, 2, 400, 4.5e-5, 0.15},
 };
 
+// The prepreg of the same resin system as the R-1755M, richer in resin: a
+// permittivity about 4.6 at 1 MHz and 4.1 to 4.3 at 1 to 10 GHz, the
+// losses 0.016 to 0.02.
+const Case P42[] = {
+    {10489, "HIPER M prepreg R-1650M", DK, 12, -1, 1e6, 4.65, 0.04},
+    {10489, "HIPER M prepreg R-1650M", DK, 12, -1, 1e9, 4.25, 0.04},
+    {10489, "HIPER M prepreg R-1650M", DK, 12, -1, 1e10, 4.1, 0.04},
+    {10489, "HIPER M prepreg R-1650M", DF, 12, -1, 1e9, 0.0168, 0.15},
+    {10489, "HIPER M prepreg R-1650M", DF, 12, -1, 1e10, 0.0215, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
@@ -113,10 +123,11 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(9, cb36::classFamily(39).expectAgreeingUnsourced(P39));
   EXPECT_EQ(5, cb36::classFamily(40).expectAgreeingUnsourced(P40));
   EXPECT_EQ(7, cb36::classFamily(41).expectAgreeingUnsourced(P41));
+  EXPECT_EQ(5, cb36::classFamily(42).expectAgreeingUnsourced(P42));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38, 39, 40, 41}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39, 40, 41, 42}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -134,6 +145,8 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
   // P41: 51 permittivities, 51 dissipation factors and 3 dL/L.
   EXPECT_EQ(51 + 51 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(41),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  // P42: 29 permittivities and 29 dissipation factors.
+  EXPECT_EQ(29 + 29, PolymerGradesTest::expectCurveTrends(cb36::classFamily(42), {{DK, true, true}, {DF, false, true}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
