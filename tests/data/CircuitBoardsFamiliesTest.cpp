@@ -38,6 +38,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {41, 2, 1, 110, -1},
         // The HIPER M prepreg R-1650M.
         {42, 1, 0, 58, 10489},
+        // The HIPER V laminate R-1755V behind a separator.
+        {43, 2, 1, 74, -1},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,7 +1,7 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
-// to P42 (the MEGTRON 7 prepreg, the MEGTRON GX laminates, the MEGTRON M
-// laminate and prepreg, the HIPER D laminate and the HIPER E and M
-// laminates and prepregs) against well-established values of circuit-board
+// to P43 (the MEGTRON 7 prepreg, the MEGTRON GX laminates, the MEGTRON M
+// laminate and prepreg, the HIPER D laminate, the HIPER E and M laminates
+// and prepregs and the HIPER V laminate) against well-established values of circuit-board
 // materials: the permittivity and dissipation factor at 1 MHz to 10 GHz,
 // the expansion at room temperature and near 450 K, the curves sampled for
 // sign and for their trend.
@@ -114,6 +114,19 @@ const Case P42[] = {
     {10489, "HIPER M prepreg R-1650M", DF, 12, -1, 1e10, 0.0215, 0.15},
 };
 
+// High-Tg FR-4 class laminate on E-glass: a permittivity about 4.5 at
+// 1 MHz and 4.1 to 4.3 at 1 to 10 GHz, losses 0.016 to 0.022; in plane 12
+// to 15 ppm/K, through the thickness 4e-5 to 5e-5 per K below Tg.
+const Case P43[] = {
+    {10483, "HIPER V laminate R-1755V", DK, 28, -1, 1e6, 4.5, 0.05},
+    {10483, "HIPER V laminate R-1755V", DK, 28, -1, 1e9, 4.27, 0.05},
+    {10483, "HIPER V laminate R-1755V", DK, 28, -1, 1e10, 4.15, 0.05},
+    {10483, "HIPER V laminate R-1755V", DF, 13, -1, 1e9, 0.0167, 0.15},
+    {10483, "HIPER V laminate R-1755V", DF, 28, -1, 1e10, 0.0216, 0.15},
+    {10483, "HIPER V laminate R-1755V", MTE, 0, 0, 296, 1.3e-5, 0.15},
+    {10483, "HIPER V laminate R-1755V", MTE, 0, 2, 400, 4.5e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
@@ -124,10 +137,11 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(5, cb36::classFamily(40).expectAgreeingUnsourced(P40));
   EXPECT_EQ(7, cb36::classFamily(41).expectAgreeingUnsourced(P41));
   EXPECT_EQ(5, cb36::classFamily(42).expectAgreeingUnsourced(P42));
+  EXPECT_EQ(7, cb36::classFamily(43).expectAgreeingUnsourced(P43));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38, 39, 40, 41, 42}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39, 40, 41, 42, 43}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -147,6 +161,9 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P42: 29 permittivities and 29 dissipation factors.
   EXPECT_EQ(29 + 29, PolymerGradesTest::expectCurveTrends(cb36::classFamily(42), {{DK, true, true}, {DF, false, true}}));
+  // P43: 33 permittivities, 33 dissipation factors and 3 dL/L.
+  EXPECT_EQ(33 + 33 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(43),
+                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
