@@ -40,6 +40,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {42, 1, 0, 58, 10489},
         // The HIPER V laminate R-1755V behind a separator.
         {43, 2, 1, 74, -1},
+        // The HIPER V prepreg R-1650V.
+        {44, 1, 0, 102, 10487},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,7 +1,7 @@
 // The Panasonic circuit-board materials of zDefineCircuitBoardsSubstratesP36
-// to P43 (the MEGTRON 7 prepreg, the MEGTRON GX laminates, the MEGTRON M
-// laminate and prepreg, the HIPER D laminate, the HIPER E and M laminates
-// and prepregs and the HIPER V laminate) against well-established values of circuit-board
+// to P44 (the MEGTRON 7 prepreg, the MEGTRON GX laminates, the MEGTRON M
+// laminate and prepreg, the HIPER D laminate and the HIPER E, M and V
+// laminates and prepregs) against well-established values of circuit-board
 // materials: the permittivity and dissipation factor at 1 MHz to 10 GHz,
 // the expansion at room temperature and near 450 K, the curves sampled for
 // sign and for their trend.
@@ -127,6 +127,17 @@ const Case P43[] = {
     {10483, "HIPER V laminate R-1755V", MTE, 0, 2, 400, 4.5e-5, 0.15},
 };
 
+// The prepreg of the same resin system as the R-1755V, richer in resin: a
+// permittivity about 4.25 at 1 MHz and 3.9 to 4.1 at 1 to 10 GHz, the
+// losses 0.016 to 0.023.
+const Case P44[] = {
+    {10487, "HIPER V prepreg R-1650V", DK, 20, -1, 1e6, 4.25, 0.04},
+    {10487, "HIPER V prepreg R-1650V", DK, 20, -1, 1e9, 4.08, 0.04},
+    {10487, "HIPER V prepreg R-1650V", DK, 20, -1, 1e10, 3.95, 0.04},
+    {10487, "HIPER V prepreg R-1650V", DF, 20, -1, 1e9, 0.0173, 0.15},
+    {10487, "HIPER V prepreg R-1650V", DF, 20, -1, 1e10, 0.0228, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
@@ -138,10 +149,11 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, RoomAndElevatedValuesAgree) {
   EXPECT_EQ(7, cb36::classFamily(41).expectAgreeingUnsourced(P41));
   EXPECT_EQ(5, cb36::classFamily(42).expectAgreeingUnsourced(P42));
   EXPECT_EQ(7, cb36::classFamily(43).expectAgreeingUnsourced(P43));
+  EXPECT_EQ(5, cb36::classFamily(44).expectAgreeingUnsourced(P44));
 }
 
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
-  for (int part : {36, 37, 38, 39, 40, 41, 42, 43}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
+  for (int part : {36, 37, 38, 39, 40, 41, 42, 43, 44}) cb36::classFamily(part).expectNonNegative({MTE, CTE, DK, DF});
 }
 
 // The permittivity falls with frequency (15 sets), the dissipation factor
@@ -164,6 +176,8 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
   // P43: 33 permittivities, 33 dissipation factors and 3 dL/L.
   EXPECT_EQ(33 + 33 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(43),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  // P44: 51 permittivities and 51 dissipation factors.
+  EXPECT_EQ(51 + 51, PolymerGradesTest::expectCurveTrends(cb36::classFamily(44), {{DK, true, true}, {DF, false, true}}));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
   EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
                                                               {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
