@@ -63,6 +63,26 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {34, 2, 1, 53, -1},
         {35, 2, 0, 81, 10480},
 
+        // CircuitBoardsSubstrates P36 and later
+        // The MEGTRON 7 prepreg R-5680(N), then the MEGTRON GX laminates behind a separator.
+        {36, 4, 1, 48, 10482},
+        // The MEGTRON M laminate R-5735 behind a separator.
+        {37, 2, 1, 111, -1},
+        // The MEGTRON M prepreg R-5630.
+        {38, 1, 0, 76, 10484},
+        // The HIPER D laminate R-1755D and the HIPER E laminate R-1755E, each behind a separator.
+        {39, 4, 2, 66, -1},
+        // The HIPER E prepreg R-1650E.
+        {40, 1, 0, 54, 10491},
+        // The HIPER M laminate R-1755M behind a separator.
+        {41, 2, 1, 110, -1},
+        // The HIPER M prepreg R-1650M.
+        {42, 1, 0, 58, 10489},
+        // The HIPER V laminate R-1755V behind a separator.
+        {43, 2, 1, 74, -1},
+        // The HIPER V prepreg R-1650V.
+        {44, 1, 0, 102, 10487},
+
         // CircuitBoardsSubstrates P45 and later
         {45, 3, 1, 68, -1},
         {46, 1, 0, 69, 10498},
