@@ -62,6 +62,9 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {33, 2, 0, 38, 10495},
         {34, 2, 1, 53, -1},
         {35, 2, 0, 81, 10480},
+
+        // CircuitBoardsSubstrates P64 and later
+        {64, 4, 0, 93, 10571},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,0 +1,57 @@
+// The RT/duroid laminates of zDefineCircuitBoardsSubstratesP64 against
+// well-established values of filled PTFE laminates: density, thermal
+// conductivity, specific heat and expansion at room temperature and above
+// it; every curve sampled for sign and for its trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP64_Support.h"
+
+namespace {
+
+using namespace cb64;
+using namespace HandbookCheck::Shorthand;
+
+// Filled PTFE laminates (the makers' tables and the circuit-board
+// handbooks): PTFE itself 2.15 to 2.2 g/cm3, about 1.0 J/(g-K) and 0.25
+// W/(m-K); woven-glass PTFE about 2.1 to 2.2 g/cm3, 15 to 20 ppm/K in the
+// plane and 25 to 40 ppm/K through it; ceramic-filled PTFE of Dk 6 about
+// 2.7 g/cm3 and 0.5 W/(m-K), of Dk 10 about 3.1 g/cm3 and 0.8 to 0.9
+// W/(m-K), expanding 20 to 50 ppm/K in the plane and 50 to 120 ppm/K
+// through it; the high-conductivity grade of Dk 3.6 about 1.4 W/(m-K).
+// Above room temperature the density falls by the volume growth of the
+// expansion: 2.5 % by 420 K for the Dk 6 grade.
+const HandbookCheck::Case P64[] = {
+    {10571, "RT/duroid 6006", RHO, 0, -1, 293, 2.7, 0.03},
+    {10571, "RT/duroid 6006", RHO, 0, -1, 420, 2.635, 0.03},
+    {10571, "RT/duroid 6006", K, 0, -1, 293.15, 0.005, 0.15},
+    {10571, "RT/duroid 6006", CP, 0, -1, 293.15, 0.23, 0.1},
+    {10571, "RT/duroid 6006", MTE, 0, 0, 300, 4.5e-5, 0.15},
+    {10571, "RT/duroid 6006", MTE, 0, 2, 400, 1.2e-4, 0.15},
+    {10572, "RT/duroid 6010.2LM", RHO, 0, -1, 293, 3.1, 0.03},
+    {10572, "RT/duroid 6010.2LM", K, 0, -1, 293.15, 0.0085, 0.15},
+    {10572, "RT/duroid 6010.2LM", MTE, 0, 0, 300, 2.4e-5, 0.15},
+    {10572, "RT/duroid 6010.2LM", CTE, 0, 2, 400, 4.7e-5, 0.15},
+    {10573, "RT/duroid 6035HTC", RHO, 0, -1, 293, 2.2, 0.03},
+    {10573, "RT/duroid 6035HTC", RHO, 0, -1, 550, 2.157, 0.03},
+    {10573, "RT/duroid 6035HTC", K, 0, -1, 293.15, 0.014, 0.1},
+    {10574, "RT/duroid 6202", RHO, 0, -1, 293, 2.15, 0.04},
+    {10574, "RT/duroid 6202", K, 0, -1, 293.15, 0.0068, 0.15},
+    {10574, "RT/duroid 6202", CP, 0, -1, 293.15, 0.23, 0.1},
+    {10574, "RT/duroid 6202", MTE, 0, 0, 300, 1.6e-5, 0.15},
+    {10574, "RT/duroid 6202", MTE, 0, 2, 500, 3.0e-5, 0.2},
+};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(18, classFamily(64).expectAgreeing(P64));
+}
+
+// Every curve is the sheets' own: sampled over its range, the density
+// stays positive and falls with temperature, dL/L rises through zero at
+// 293 K, the mean coefficient and coefficient stay positive and constant.
+TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
+  const std::vector<PolymerGradesTest::Trend> trends = {
+      {RHO, true, true}, {DLL, false, false}, {MTE, false, true}, {CTE, false, true}};
+  EXPECT_EQ(40, PolymerGradesTest::expectCurveTrends(classFamily(64), trends));
+}
