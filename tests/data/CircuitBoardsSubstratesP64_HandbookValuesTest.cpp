@@ -1,7 +1,9 @@
-// The RT/duroid laminates of zDefineCircuitBoardsSubstratesP64 against
-// well-established values of filled PTFE laminates: density, thermal
+// The Rogers laminates and prepregs of zDefineCircuitBoardsSubstratesP64
+// and after against well-established values of filled PTFE laminates and
+// low-loss prepregs: density, thermal
 // conductivity, specific heat and expansion at room temperature and above
-// it; every curve sampled for sign and for its trend.
+// it, the permittivity and dissipation factor at 10 GHz; every curve
+// sampled for sign and for its trend.
 #include <gtest/gtest.h>
 
 #include "data/CircuitBoardsSubstratesP64_Support.h"
@@ -41,10 +43,36 @@ const HandbookCheck::Case P64[] = {
     {10574, "RT/duroid 6202", MTE, 0, 2, 500, 3.0e-5, 0.2},
 };
 
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+
+// Woven-glass PTFE as above; low-loss thermoset prepregs of 60 to 75 %
+// resin on E glass about 3.0 to 3.2 at 10 GHz, dissipation factor near
+// 0.002, 0.3 to 0.5 W/(m-K) through the thickness; ceramic-filled PTFE on
+// woven glass of Dk 3.5 about 2.3 g/cm3, 0.7 W/(m-K), 7 to 10 ppm/K in the
+// plane and a dissipation factor of 0.0015 to 0.002 at 10 GHz.
+const HandbookCheck::Case P65[] = {
+    {10575, "RT/duroid 6202PR", RHO, 0, -1, 293, 2.15, 0.04},
+    {10575, "RT/duroid 6202PR", RHO, 0, -1, 500, 2.074, 0.04},
+    {10575, "RT/duroid 6202PR", K, 0, -1, 293.15, 0.0068, 0.15},
+    {10575, "RT/duroid 6202PR", MTE, 0, 0, 300, 1.6e-5, 0.15},
+    {10542, "SpeedWave 300P prepreg", K, 0, 0, 293.15, 0.0045, 0.15},
+    {10542, "SpeedWave 300P prepreg", MTE, 0, 0, 400, 1.5e-5, 0.15},
+    {10542, "SpeedWave 300P prepreg", DK, 6, -1, 1e10, 3.1, 0.05},
+    {10542, "SpeedWave 300P prepreg", DF, 6, -1, 1e10, 0.002, 0.2},
+    {10543, "TC350 laminate", RHO, 0, -1, 293, 2.3, 0.03},
+    {10543, "TC350 laminate", RHO, 0, -1, 420, 2.289, 0.03},
+    {10543, "TC350 laminate", K, 0, -1, 293.15, 0.0072, 0.15},
+    {10543, "TC350 laminate", MTE, 0, 0, 300, 7.5e-6, 0.15},
+    {10543, "TC350 laminate", DK, 0, 0, 1e10, 3.5, 0.03},
+    {10543, "TC350 laminate", DF, 0, 0, 1e10, 0.0017, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(18, classFamily(64).expectAgreeing(P64));
+  EXPECT_EQ(14, classFamily(65).expectAgreeing(P65));
 }
 
 // Every curve is the sheets' own: sampled over its range, the density
@@ -54,4 +82,8 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
   const std::vector<PolymerGradesTest::Trend> trends = {
       {RHO, true, true}, {DLL, false, false}, {MTE, false, true}, {CTE, false, true}};
   EXPECT_EQ(40, PolymerGradesTest::expectCurveTrends(classFamily(64), trends));
+  // The permittivity against frequency falls too.
+  std::vector<PolymerGradesTest::Trend> withDk = trends;
+  withDk.push_back({DK, true, true});
+  EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(65), withDk));
 }

@@ -133,8 +133,8 @@ inline void expectConstantExpansion(const Run& run, long uid, double lo, double 
 /// Expects `uid`'s density curve at phase 0 "solid" on the expansion's
 /// breakpoints (reference temperature 0) to be `rho` at 293 K and, over
 /// its range, the room-temperature density over the volume growth of the
-/// three expansions within 1e-4 g/cm3.
-inline void expectDensityFromExpansion(const Run& run, long uid, double rho) {
+/// three expansions within `within` g/cm3.
+inline void expectDensityFromExpansion(const Run& run, long uid, double rho, double within = 1e-4) {
   SCOPED_TRACE(uid);
   const BlockOfData& d = run.at(uid, P::DENSITY, 0, -1);
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));
@@ -148,7 +148,7 @@ inline void expectDensityFromExpansion(const Run& run, long uid, double rho) {
     const double t = lo + (hi - lo) * i / 20;
     double growth = 1;
     for (int o = 0; o < 3; ++o) growth *= 1 + DataTest::curveValue(run.at(uid, P::DL_L, 0, o), t);
-    EXPECT_NEAR(rho / growth, DataTest::curveValue(d, t), 1e-4) << t;
+    EXPECT_NEAR(rho / growth, DataTest::curveValue(d, t), within) << t;
   }
 }
 
