@@ -68,11 +68,34 @@ const HandbookCheck::Case P65[] = {
     {10543, "TC350 laminate", DF, 0, 0, 1e10, 0.0017, 0.2},
 };
 
+// Ceramic-filled PTFE on woven glass of higher conductivity: of Dk 3.5
+// about 2.2 g/cm3 and 1.2 W/(m-K) through the thickness, of Dk 6.15 about
+// 2.9 g/cm3 and 1.1 to 1.4 W/(m-K), both 9 to 10 ppm/K in the plane;
+// ceramic-filled hydrocarbon thermosets of Dk 3.3 about 1.8 g/cm3 and of
+// Dk 4.5 about 2.1 g/cm3, 0.7 W/(m-K), 15 to 16 ppm/K in the plane and
+// near 20 ppm/K through it.
+const HandbookCheck::Case P66[] = {
+    {10544, "TC350 Plus laminate", RHO, 0, -1, 293, 2.22, 0.03},
+    {10544, "TC350 Plus laminate", K, 0, 0, 293.15, 0.012, 0.1},
+    {10544, "TC350 Plus laminate", MTE, 0, 0, 400, 1.0e-5, 0.15},
+    {10545, "TC600 laminate", RHO, 0, -1, 293, 2.9, 0.03},
+    {10545, "TC600 laminate", RHO, 0, -1, 420, 2.886, 0.03},
+    {10545, "TC600 laminate", K, 0, 0, 293.15, 0.014, 0.15},
+    {10545, "TC600 laminate", DK, 0, 0, 1e10, 6.15, 0.02},
+    {10576, "TMM 3 laminate", RHO, 0, -1, 293, 1.78, 0.03},
+    {10576, "TMM 3 laminate", RHO, 0, -1, 400, 1.770, 0.03},
+    {10576, "TMM 3 laminate", K, 0, 0, 293.15, 0.007, 0.15},
+    {10576, "TMM 3 laminate", MTE, 0, 0, 300, 1.5e-5, 0.15},
+    {10577, "TMM 4 laminate", RHO, 0, -1, 293, 2.07, 0.03},
+    {10577, "TMM 4 laminate", MTE, 0, 2, 400, 2.1e-5, 0.15},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(18, classFamily(64).expectAgreeing(P64));
   EXPECT_EQ(14, classFamily(65).expectAgreeing(P65));
+  EXPECT_EQ(13, classFamily(66).expectAgreeing(P66));
 }
 
 // Every curve is the sheets' own: sampled over its range, the density
@@ -86,4 +109,5 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
   std::vector<PolymerGradesTest::Trend> withDk = trends;
   withDk.push_back({DK, true, true});
   EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(65), withDk));
+  EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(66), withDk));
 }
