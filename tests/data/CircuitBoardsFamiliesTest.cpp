@@ -67,6 +67,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {64, 4, 0, 93, 10571},
         {65, 5, 2, 82, 10575},
         {66, 5, 1, 92, 10544},
+        {67, 6, 1, 85, 10578},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

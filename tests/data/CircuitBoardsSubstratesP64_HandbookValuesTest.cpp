@@ -90,12 +90,34 @@ const HandbookCheck::Case P66[] = {
     {10577, "TMM 4 laminate", MTE, 0, 2, 400, 2.1e-5, 0.15},
 };
 
+// Ceramic-filled hydrocarbon thermosets by permittivity: Dk 6 about 2.4
+// g/cm3, Dk 9 to 10 about 2.8, Dk 12 to 13 about 3.0; 0.7 to 0.76
+// W/(m-K) through the thickness, 16 to 21 ppm/K in the plane; a
+// ceramic-filled PTFE bondply of Dk 3 about 2.1 g/cm3, 0.5 W/(m-K),
+// near 30 ppm/K and a permittivity near 3.0 at 10 GHz.
+const HandbookCheck::Case P67[] = {
+    {10578, "TMM 6 laminate", RHO, 0, -1, 293, 2.37, 0.03},
+    {10578, "TMM 6 laminate", RHO, 0, -1, 410, 2.357, 0.03},
+    {10578, "TMM 6 laminate", K, 0, 0, 293.15, 0.0072, 0.15},
+    {10579, "TMM 10 laminate", RHO, 0, -1, 293, 2.77, 0.03},
+    {10579, "TMM 10 laminate", MTE, 0, 0, 400, 2.1e-5, 0.15},
+    {10580, "TMM 10i laminate", RHO, 0, -1, 293, 2.77, 0.03},
+    {10581, "TMM 13i laminate", RHO, 0, -1, 293, 3.0, 0.03},
+    {10581, "TMM 13i laminate", K, 0, -1, 293.15, 0.0076, 0.15},
+    {10535, "XtremeSpeed RO1200 Bondply", RHO, 0, -1, 293, 2.1, 0.04},
+    {10535, "XtremeSpeed RO1200 Bondply", RHO, 0, -1, 550, 2.054, 0.04},
+    {10535, "XtremeSpeed RO1200 Bondply", K, 0, 0, 293.15, 0.005, 0.15},
+    {10535, "XtremeSpeed RO1200 Bondply", DK, 0, 0, 1e10, 3.0, 0.03},
+    {10535, "XtremeSpeed RO1200 Bondply", DF, 0, 0, 1e10, 0.0009, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(18, classFamily(64).expectAgreeing(P64));
   EXPECT_EQ(14, classFamily(65).expectAgreeing(P65));
   EXPECT_EQ(13, classFamily(66).expectAgreeing(P66));
+  EXPECT_EQ(13, classFamily(67).expectAgreeing(P67));
 }
 
 // Every curve is the sheets' own: sampled over its range, the density
@@ -110,4 +132,5 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
   withDk.push_back({DK, true, true});
   EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(65), withDk));
   EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(66), withDk));
+  EXPECT_EQ(51, PolymerGradesTest::expectCurveTrends(classFamily(67), withDk));
 }

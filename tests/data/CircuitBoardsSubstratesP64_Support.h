@@ -78,13 +78,16 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 
 /// Expects every data set of `uid` to cite the Rogers sheet under the
 /// default version, the surface resistivity under "992", every curve but
-/// the dielectric ones a plain polynomial; returns the number of sets.
-inline int expectRogersSources(const Run& run, long uid) {
+/// the dielectric ones a plain polynomial; returns the number of sets.  The
+/// sets of property `fromGuide` cite the Rogers product selection guide.
+inline int expectRogersSources(const Run& run, long uid, int fromGuide = -1) {
   SCOPED_TRACE(uid);
   int sets = 0;
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    EXPECT_EQ(str(ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET), str(d.getReference()));
+    EXPECT_EQ(str(p == fromGuide ? ReferencesCircuitBoardsSubstrates::ROGERS_PRODUCT_SELECTION_GUIDE
+                                 : ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET),
+              str(d.getReference()));
     EXPECT_EQ(p == SR ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()));
     if (p != P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY && p != P::DISSIPATION_FACTOR)
