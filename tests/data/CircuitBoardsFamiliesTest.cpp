@@ -102,6 +102,12 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {60, 7, 2, 68, 10558},
         {61, 4, 1, 55, 10564},
         {62, 1, 0, 78, 10566},
+
+        // CircuitBoardsSubstrates P64 and later
+        {64, 4, 0, 93, 10571},
+        {65, 5, 2, 82, 10575},
+        {66, 5, 1, 92, 10544},
+        {67, 6, 1, 85, 10578},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,0 +1,136 @@
+// The Rogers laminates and prepregs of zDefineCircuitBoardsSubstratesP64
+// and after against well-established values of filled PTFE laminates and
+// low-loss prepregs: density, thermal
+// conductivity, specific heat and expansion at room temperature and above
+// it, the permittivity and dissipation factor at 10 GHz; every curve
+// sampled for sign and for its trend.
+#include <gtest/gtest.h>
+
+#include "data/CircuitBoardsSubstratesP64_Support.h"
+
+namespace {
+
+using namespace cb64;
+using namespace HandbookCheck::Shorthand;
+
+// Filled PTFE laminates (the makers' tables and the circuit-board
+// handbooks): PTFE itself 2.15 to 2.2 g/cm3, about 1.0 J/(g-K) and 0.25
+// W/(m-K); woven-glass PTFE about 2.1 to 2.2 g/cm3, 15 to 20 ppm/K in the
+// plane and 25 to 40 ppm/K through it; ceramic-filled PTFE of Dk 6 about
+// 2.7 g/cm3 and 0.5 W/(m-K), of Dk 10 about 3.1 g/cm3 and 0.8 to 0.9
+// W/(m-K), expanding 20 to 50 ppm/K in the plane and 50 to 120 ppm/K
+// through it; the high-conductivity grade of Dk 3.6 about 1.4 W/(m-K).
+// Above room temperature the density falls by the volume growth of the
+// expansion: 2.5 % by 420 K for the Dk 6 grade.
+const HandbookCheck::Case P64[] = {
+    {10571, "RT/duroid 6006", RHO, 0, -1, 293, 2.7, 0.03},
+    {10571, "RT/duroid 6006", RHO, 0, -1, 420, 2.635, 0.03},
+    {10571, "RT/duroid 6006", K, 0, -1, 293.15, 0.005, 0.15},
+    {10571, "RT/duroid 6006", CP, 0, -1, 293.15, 0.23, 0.1},
+    {10571, "RT/duroid 6006", MTE, 0, 0, 300, 4.5e-5, 0.15},
+    {10571, "RT/duroid 6006", MTE, 0, 2, 400, 1.2e-4, 0.15},
+    {10572, "RT/duroid 6010.2LM", RHO, 0, -1, 293, 3.1, 0.03},
+    {10572, "RT/duroid 6010.2LM", K, 0, -1, 293.15, 0.0085, 0.15},
+    {10572, "RT/duroid 6010.2LM", MTE, 0, 0, 300, 2.4e-5, 0.15},
+    {10572, "RT/duroid 6010.2LM", CTE, 0, 2, 400, 4.7e-5, 0.15},
+    {10573, "RT/duroid 6035HTC", RHO, 0, -1, 293, 2.2, 0.03},
+    {10573, "RT/duroid 6035HTC", RHO, 0, -1, 550, 2.157, 0.03},
+    {10573, "RT/duroid 6035HTC", K, 0, -1, 293.15, 0.014, 0.1},
+    {10574, "RT/duroid 6202", RHO, 0, -1, 293, 2.15, 0.04},
+    {10574, "RT/duroid 6202", K, 0, -1, 293.15, 0.0068, 0.15},
+    {10574, "RT/duroid 6202", CP, 0, -1, 293.15, 0.23, 0.1},
+    {10574, "RT/duroid 6202", MTE, 0, 0, 300, 1.6e-5, 0.15},
+    {10574, "RT/duroid 6202", MTE, 0, 2, 500, 3.0e-5, 0.2},
+};
+
+constexpr int DK = DefinePropNames::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
+constexpr int DF = DefinePropNames::DISSIPATION_FACTOR;
+
+// Woven-glass PTFE as above; low-loss thermoset prepregs of 60 to 75 %
+// resin on E glass about 3.0 to 3.2 at 10 GHz, dissipation factor near
+// 0.002, 0.3 to 0.5 W/(m-K) through the thickness; ceramic-filled PTFE on
+// woven glass of Dk 3.5 about 2.3 g/cm3, 0.7 W/(m-K), 7 to 10 ppm/K in the
+// plane and a dissipation factor of 0.0015 to 0.002 at 10 GHz.
+const HandbookCheck::Case P65[] = {
+    {10575, "RT/duroid 6202PR", RHO, 0, -1, 293, 2.15, 0.04},
+    {10575, "RT/duroid 6202PR", RHO, 0, -1, 500, 2.074, 0.04},
+    {10575, "RT/duroid 6202PR", K, 0, -1, 293.15, 0.0068, 0.15},
+    {10575, "RT/duroid 6202PR", MTE, 0, 0, 300, 1.6e-5, 0.15},
+    {10542, "SpeedWave 300P prepreg", K, 0, 0, 293.15, 0.0045, 0.15},
+    {10542, "SpeedWave 300P prepreg", MTE, 0, 0, 400, 1.5e-5, 0.15},
+    {10542, "SpeedWave 300P prepreg", DK, 6, -1, 1e10, 3.1, 0.05},
+    {10542, "SpeedWave 300P prepreg", DF, 6, -1, 1e10, 0.002, 0.2},
+    {10543, "TC350 laminate", RHO, 0, -1, 293, 2.3, 0.03},
+    {10543, "TC350 laminate", RHO, 0, -1, 420, 2.289, 0.03},
+    {10543, "TC350 laminate", K, 0, -1, 293.15, 0.0072, 0.15},
+    {10543, "TC350 laminate", MTE, 0, 0, 300, 7.5e-6, 0.15},
+    {10543, "TC350 laminate", DK, 0, 0, 1e10, 3.5, 0.03},
+    {10543, "TC350 laminate", DF, 0, 0, 1e10, 0.0017, 0.2},
+};
+
+// Ceramic-filled PTFE on woven glass of higher conductivity: of Dk 3.5
+// about 2.2 g/cm3 and 1.2 W/(m-K) through the thickness, of Dk 6.15 about
+// 2.9 g/cm3 and 1.1 to 1.4 W/(m-K), both 9 to 10 ppm/K in the plane;
+// ceramic-filled hydrocarbon thermosets of Dk 3.3 about 1.8 g/cm3 and of
+// Dk 4.5 about 2.1 g/cm3, 0.7 W/(m-K), 15 to 16 ppm/K in the plane and
+// near 20 ppm/K through it.
+const HandbookCheck::Case P66[] = {
+    {10544, "TC350 Plus laminate", RHO, 0, -1, 293, 2.22, 0.03},
+    {10544, "TC350 Plus laminate", K, 0, 0, 293.15, 0.012, 0.1},
+    {10544, "TC350 Plus laminate", MTE, 0, 0, 400, 1.0e-5, 0.15},
+    {10545, "TC600 laminate", RHO, 0, -1, 293, 2.9, 0.03},
+    {10545, "TC600 laminate", RHO, 0, -1, 420, 2.886, 0.03},
+    {10545, "TC600 laminate", K, 0, 0, 293.15, 0.014, 0.15},
+    {10545, "TC600 laminate", DK, 0, 0, 1e10, 6.15, 0.02},
+    {10576, "TMM 3 laminate", RHO, 0, -1, 293, 1.78, 0.03},
+    {10576, "TMM 3 laminate", RHO, 0, -1, 400, 1.770, 0.03},
+    {10576, "TMM 3 laminate", K, 0, 0, 293.15, 0.007, 0.15},
+    {10576, "TMM 3 laminate", MTE, 0, 0, 300, 1.5e-5, 0.15},
+    {10577, "TMM 4 laminate", RHO, 0, -1, 293, 2.07, 0.03},
+    {10577, "TMM 4 laminate", MTE, 0, 2, 400, 2.1e-5, 0.15},
+};
+
+// Ceramic-filled hydrocarbon thermosets by permittivity: Dk 6 about 2.4
+// g/cm3, Dk 9 to 10 about 2.8, Dk 12 to 13 about 3.0; 0.7 to 0.76
+// W/(m-K) through the thickness, 16 to 21 ppm/K in the plane; a
+// ceramic-filled PTFE bondply of Dk 3 about 2.1 g/cm3, 0.5 W/(m-K),
+// near 30 ppm/K and a permittivity near 3.0 at 10 GHz.
+const HandbookCheck::Case P67[] = {
+    {10578, "TMM 6 laminate", RHO, 0, -1, 293, 2.37, 0.03},
+    {10578, "TMM 6 laminate", RHO, 0, -1, 410, 2.357, 0.03},
+    {10578, "TMM 6 laminate", K, 0, 0, 293.15, 0.0072, 0.15},
+    {10579, "TMM 10 laminate", RHO, 0, -1, 293, 2.77, 0.03},
+    {10579, "TMM 10 laminate", MTE, 0, 0, 400, 2.1e-5, 0.15},
+    {10580, "TMM 10i laminate", RHO, 0, -1, 293, 2.77, 0.03},
+    {10581, "TMM 13i laminate", RHO, 0, -1, 293, 3.0, 0.03},
+    {10581, "TMM 13i laminate", K, 0, -1, 293.15, 0.0076, 0.15},
+    {10535, "XtremeSpeed RO1200 Bondply", RHO, 0, -1, 293, 2.1, 0.04},
+    {10535, "XtremeSpeed RO1200 Bondply", RHO, 0, -1, 550, 2.054, 0.04},
+    {10535, "XtremeSpeed RO1200 Bondply", K, 0, 0, 293.15, 0.005, 0.15},
+    {10535, "XtremeSpeed RO1200 Bondply", DK, 0, 0, 1e10, 3.0, 0.03},
+    {10535, "XtremeSpeed RO1200 Bondply", DF, 0, 0, 1e10, 0.0009, 0.2},
+};
+
+}  // namespace
+
+TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
+  EXPECT_EQ(18, classFamily(64).expectAgreeing(P64));
+  EXPECT_EQ(14, classFamily(65).expectAgreeing(P65));
+  EXPECT_EQ(13, classFamily(66).expectAgreeing(P66));
+  EXPECT_EQ(13, classFamily(67).expectAgreeing(P67));
+}
+
+// Every curve is the sheets' own: sampled over its range, the density
+// stays positive and falls with temperature, dL/L rises through zero at
+// 293 K, the mean coefficient and coefficient stay positive and constant.
+TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
+  const std::vector<PolymerGradesTest::Trend> trends = {
+      {RHO, true, true}, {DLL, false, false}, {MTE, false, true}, {CTE, false, true}};
+  EXPECT_EQ(40, PolymerGradesTest::expectCurveTrends(classFamily(64), trends));
+  // The permittivity against frequency falls too.
+  std::vector<PolymerGradesTest::Trend> withDk = trends;
+  withDk.push_back({DK, true, true});
+  EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(65), withDk));
+  EXPECT_EQ(41, PolymerGradesTest::expectCurveTrends(classFamily(66), withDk));
+  EXPECT_EQ(51, PolymerGradesTest::expectCurveTrends(classFamily(67), withDk));
+}
