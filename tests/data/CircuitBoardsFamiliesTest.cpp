@@ -65,6 +65,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
+        {0, 2, 0, 40, 2260},
     }},
 };
 // clang-format on
