@@ -66,6 +66,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
         {0, 2, 0, 40, 2260},
+        // Partial: the separator and the three dental filling materials
+        {1, 4, 1, 21, -1},
     }},
 };
 // clang-format on

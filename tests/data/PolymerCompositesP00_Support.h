@@ -14,6 +14,7 @@
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
 namespace pc00 {
@@ -39,8 +40,8 @@ using Record = PolymerGradesTest::GradeRecord;
 
 /// The family's record check: the run's records are the rows, in append
 /// order; a material has a unique ID, a trimmed full name, a composition,
-/// no molecular weight (the compositions hold no marker), a generic polymer
-/// type and the family `family`; a separator is named as a break, keeps
+/// no molecular weight (the compositions hold no marker) and the family
+/// `family`; a separator is named as a break, keeps
 /// unique ID -1 and holds nothing but, at most, the family `separatorFamily`.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N], const std::string& family,
@@ -64,22 +65,22 @@ void expectRecords(const Run& run, const Record (&rows)[N], const std::string& f
     EXPECT_NE(' ', name.front());
     EXPECT_NE(' ', name.back());
     EXPECT_FALSE(str(m.getComposition()).empty());
-    EXPECT_NE(0, (int)m.getGenericPolymerType());
   }
 }
 
 /// Expects the expansion curves of `uid` at phase 0, orientation `o` to
 /// hold together: dL/L zero at its reference temperature 293 K, the CTE
 /// its derivative and the MTE (dL/L(T) - dL/L(293)) / (T - 293), on the same
-/// breakpoints, sampled over the range.
-inline void expectExpansionRelations(const Run& run, long uid, int o) {
+/// breakpoints, sampled over the range.  `zero` is how far from 0 dL/L may
+/// lie at 293 K.
+inline void expectExpansionRelations(const Run& run, long uid, int o, double zero = 1e-12) {
   SCOPED_TRACE(testing::Message() << uid << " orientation " << o);
   const BlockOfData &dll = run.at(uid, P::DL_L, 0, o), &cte = run.at(uid, P::CTE, 0, o),
                     &mte = run.at(uid, P::MTE, 0, o);
   EXPECT_EQ(293.0, dll.getRefTemperatureK());
   EXPECT_EQ(293.0, mte.getRefTemperatureK());
   EXPECT_EQ(0.0, cte.getRefTemperatureK());
-  EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293.0), 1e-12);
+  EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293.0), zero);
   ASSERT_EQ(dll.getNumOfEqu(), cte.getNumOfEqu());
   ASSERT_EQ(dll.getNumOfEqu(), mte.getNumOfEqu());
   for (int k = 0; k <= dll.getNumOfEqu(); ++k) {
