@@ -1,6 +1,6 @@
-// zDefinePolymerCompositesP01, its first group: the separator and the
-// light-curable dental filling materials Compoglass F, Tetric and Valux
-// Plus near mouth temperature.
+// zDefinePolymerCompositesP01: the class's records, and its first group,
+// the light-curable dental filling materials Compoglass F, Tetric and
+// Valux Plus near mouth temperature.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,13 +11,16 @@ namespace {
 
 using namespace pc00;
 
-const Run& run() { return classRun(1, 4); }
+const Run& run() { return classRun(1, 7); }
 
 const Record ROWS[] = {
     {-1, "-----", 0, 0, 0, 0, 0},
     {2262, "Compoglass F", 0, 0, 0, 7, 0},
     {2263, "Tetric", 0, 0, 64, 7, 0},
     {2264, "Valux Plus", 0, 0, 85, 7, 0},
+    {-1, "-----", 0, 0, 0, 0, 0},
+    {2265, "CFK-Vicotex 913-46%-G 814", 0, 0, 45, 2, 1},
+    {2266, "Carbon fiber / epoxy", 0, 0, 60, 2, 0},
 };
 
 struct Dental {
@@ -27,10 +30,12 @@ struct Dental {
 
 }  // namespace
 
-// The separator of this class carries no family.
+// The separators of this class carry no family.
 TEST(PolymerCompositesP01_DentalFillingMaterials, RecordsAndIdentity) {
   expectRecords(run(), ROWS, "C", "");
-  EXPECT_EQ(1, run().separators());
+  EXPECT_EQ(2, run().separators());
+  EXPECT_EQ(12, (int)run().byId(2266).getGenericPolymerType());
+  EXPECT_EQ(0, (int)run().byId(2265).getGenericPolymerType());
   for (const Dental& d : DENTAL) EXPECT_EQ(0, (int)run().byId(d.uid).getGenericPolymerType());
 }
 

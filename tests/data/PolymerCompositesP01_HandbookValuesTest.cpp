@@ -28,24 +28,32 @@ const Case P01[] = {
     {2264, "Valux Plus", K, 0, -1, 310, 0.0112, 0.2},
     {2264, "Valux Plus", CP, 0, -1, 310, 0.195, 0.1},
     {2264, "Valux Plus", DIF, 0, -1, 310, 0.0066, 0.25},
+    // Carbon-fibre epoxy, 50 to 60 vol % fibre: about 0.5 to 0.7 W/m-K
+    // across the fibres and 5 to 7 along them, 1.5 g/cm3, 0.9 J/g-K.
+    {2265, "CFK-Vicotex 913-46%-G 814", RHO, 0, -1, 293.15, 1.5, 0.05},
+    {2265, "CFK-Vicotex 913-46%-G 814", DIF, 0, 0, 293, 0.0045, 0.25},
+    {2265, "CFK-Vicotex 913-46%-G 814", DIF, 0, 1, 293, 0.04, 0.3},
+    {2266, "Carbon fiber / epoxy", DIF, 0, 0, 293, 0.0045, 0.25},
+    {2266, "Carbon fiber / epoxy", DIF, 0, 1, 450, 0.04, 0.3},
 };
 
 }  // namespace
 
-TEST(PolymerCompositesP01_HandbookValues, MouthTemperatureValuesAgree) {
-  EXPECT_EQ(14, pc00::classFamily(1).expectAgreeingUnsourced(P01));
+TEST(PolymerCompositesP01_HandbookValues, RoomAndMouthTemperatureValuesAgree) {
+  EXPECT_EQ(19, pc00::classFamily(1).expectAgreeingUnsourced(P01));
 }
 
 TEST(PolymerCompositesP01_HandbookValues, CurvesArePositive) {
   pc00::classFamily(1).expectNonNegative({RHO, K, CP, DIF, MTE, CTE});
 }
 
-// The densities and diffusivities fall with temperature; dL/L, the
+// The densities and diffusivities (the carbon-fibre epoxies' four too)
+// fall with temperature; dL/L, the
 // expansion coefficients, conductivities and specific heats rise.
 // Compoglass F's conductivity, the source's cubic, falls from 0.52 to 0.49
 // W/m-K over its range: it is left out.
 TEST(PolymerCompositesP01_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(3 * 7 - 1, PolymerGradesTest::expectCurveTrends(pc00::classFamily(1), {{RHO, true, true},
+  EXPECT_EQ(3 * 7 - 1 + 4, PolymerGradesTest::expectCurveTrends(pc00::classFamily(1), {{RHO, true, true},
                                                                                 {DIF, true, true},
                                                                                 {DLL, false, false},
                                                                                 {CTE, false, true},
