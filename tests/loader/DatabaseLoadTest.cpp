@@ -1,8 +1,10 @@
 // The built-in database as the data classes compiled in so far give it.
-// Figures of a block are checked once all of its classes are registered;
-// the whole-database figures once every class is.
+// Figures of a block are checked once all of its classes are registered
+// and none of them has landed in part only; the whole-database figures
+// once every class is complete.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "loader/DatabaseLoader.h"
@@ -125,6 +127,16 @@ const BlockFigures EXPECTED_BLOCKS[LoadOrder::NUM_BLOCKS] = {
     {100, 99, 21931, 21947, 15},
 };
 
+// Classes registered with only part of their records so far (their count
+// rows say which): the blocks holding them are not complete yet.
+const char* const PARTIAL_CLASSES[] = {"zDefinePolymerCompositesP01"};
+
+bool isPartial(const char* name) {
+  for (const char* partial : PARTIAL_CLASSES)
+    if (std::strcmp(partial, name) == 0) return true;
+  return false;
+}
+
 struct LoadedDatabase {
   ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];  // definitions, ranges from the loader
   FXArray<Material> materials;
@@ -156,7 +168,7 @@ const LoadedDatabase& database() {
       db->blockComplete.push_back(true);
     for (int part = families[f].firstPart; part <= families[f].lastPart; ++part) {
       LoadOrder::className(families[f], part, name);
-      if (!DataClassRegistry::find(name)) {
+      if (!DataClassRegistry::find(name) || isPartial(name)) {
         db->blockComplete.back() = false;
         db->allRegistered = false;
       }
