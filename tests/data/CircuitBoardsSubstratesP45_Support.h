@@ -16,6 +16,7 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
@@ -28,23 +29,15 @@
 
 namespace cb45 {
 
-using ElementTest::str;
-using P = DefinePropNames;
+// The family's names but its grade record: the line describes its records
+// with a record of its own.
+using CircuitBoardsTest::classFamily;
+using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::P;
+using CircuitBoardsTest::Run;
+using CircuitBoardsTest::str;
 
 constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR;
-
-/// The family's class prefix (two-digit parts).
-constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
-
-/// The class `part` alone as a handbook run, its records by unique ID.
-inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
 
 /// A record as its class appends it: unique ID (-1 for a separator), full
 /// name, glass transition (K, 0 when not set), whether it has a material

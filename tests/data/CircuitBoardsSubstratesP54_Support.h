@@ -14,6 +14,7 @@
 #include <string>
 
 #include "catalog/TempConversion.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
@@ -24,25 +25,7 @@
 
 namespace cb54 {
 
-using ElementTest::str;
-using P = DefinePropNames;
-
-/// The family's class names: "zDefineCircuitBoardsSubstratesP" and two digits.
-constexpr const char* PREFIX = "zDefineCircuitBoardsSubstratesP";
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
-
-/// The handbook run of the family's class `part` alone.
-inline const HandbookCheck::Family& classFamily(int part) { return PolymerGradesTest::classFamilyOf(PREFIX, part); }
-
-/// A record as its class appends it (see PolymerGradesTest::GradeRecord);
-/// the laminates set no glass transition, melting point or filler content.
-using Record = PolymerGradesTest::GradeRecord;
+using namespace CircuitBoardsTest;
 
 /// The family's record check: the run's records are the rows, in append
 /// order; every record is tagged "C", has no molecular weight, no generic
