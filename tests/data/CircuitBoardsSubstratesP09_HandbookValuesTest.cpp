@@ -4,11 +4,21 @@
 // curve sampled for its sign and its way.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/CircuitBoardsSubstratesP09_Support.h"
 
 namespace {
 
 using namespace cb09::Handbook;
+
+// How a laminate's curves run: the density falls, dL/L and the
+// coefficients rise, the dissipation factor rises with frequency and the
+// dielectric constant falls (`dkFalls`) or rises.
+std::vector<PolymerGradesTest::Trend> laminateTrends(bool dkFalls) {
+  return {{RHO, true, true},  {DLL, false, false}, {MTE, false, true},
+          {CTE, false, true}, {DF, false, true},   {DK, dkFalls, true}};
+}
 
 // Woven-glass PTFE laminates (the laminate and PTFE handbooks): thermal
 // conductivity 0.2 to 0.26 W/(m K); volume resistivity about 1e11 ohm-m
@@ -349,11 +359,11 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, RoomAndElevatedTemperatureValues
 // frequency and the dielectric constant falls, but for TLE-95's, which
 // rises slowly to 20 GHz, its sheet's own: 2.947 at 1 GHz, 2.968 at 20 GHz.
 TEST(CircuitBoardsSubstratesP09_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(15 + 15 + 15 + 3 + 2,
-            PolymerGradesTest::expectCurveTrends(
-                family(),
-                {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DF, false, true}, {DK, true, true}},
-                {{10359, DK, 0, 0}}));
+  EXPECT_EQ(
+      15 + 15 + 15 + 3 + 2,
+      PolymerGradesTest::expectCurveTrends(
+          family(), {{DLL, false, false}, {MTE, false, true}, {CTE, false, true}, {DF, false, true}, {DK, true, true}},
+          {{10359, DK, 0, 0}}));
   cb09::expectMonotoneOf(family(), 10359, DK, 0, 0, false);
 }
 
@@ -366,14 +376,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, CurvesRunTheRightWay) {
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P10CurvesRunTheRightWay) {
   const HandbookCheck::Family& p10 = cb09::classFamily(10);
   EXPECT_EQ(1 + 9 + 9 + 9 + 6 + 9,
-            PolymerGradesTest::expectCurveTrends(p10,
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, false, true}},
-                                                 {{10367, DK, 0, 0}}));
+            PolymerGradesTest::expectCurveTrends(p10, laminateTrends(false), {{10367, DK, 0, 0}}));
   cb09::expectMonotoneOf(p10, 10367, DK, 0, 0, true);
 }
 
@@ -383,14 +386,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P10CurvesRunTheRightWay) {
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P11CurvesRunTheRightWay) {
   const HandbookCheck::Family& p11 = cb09::classFamily(11);
   EXPECT_EQ(3 + 12 + 12 + 12 + 4 + 1,
-            PolymerGradesTest::expectCurveTrends(p11,
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, true, true}},
-                                                 {{10347, DK, 0, 0}}));
+            PolymerGradesTest::expectCurveTrends(p11, laminateTrends(true), {{10347, DK, 0, 0}}));
   cb09::expectMonotoneOf(p11, 10347, DK, 0, 0, false);
 }
 
@@ -400,14 +396,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P11CurvesRunTheRightWay) {
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P12CurvesRunTheRightWay) {
   const HandbookCheck::Family& p12 = cb09::classFamily(12);
   EXPECT_EQ(1 + 6 + 6 + 6 + 16 + 15,
-            PolymerGradesTest::expectCurveTrends(p12,
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, true, true}},
-                                                 {{10348, DK, 0, 0}}));
+            PolymerGradesTest::expectCurveTrends(p12, laminateTrends(true), {{10348, DK, 0, 0}}));
   cb09::expectMonotoneOf(p12, 10348, DK, 0, 0, false);
 }
 
@@ -418,15 +407,9 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P12CurvesRunTheRightWay) {
 // from 0.00172 and 0.00163 at 33 GHz by 0.0001 to 42 GHz.
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P13CurvesRunTheRightWay) {
   const HandbookCheck::Family& p13 = cb09::classFamily(13);
-  EXPECT_EQ(2 + 6 + 6 + 6 + 15 + 15,
-            PolymerGradesTest::expectCurveTrends(p13,
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, true, true}},
-                                                 {{10360, DK, 0, 0}, {10360, DK, 1, 0}, {10360, DF, 0, 0}, {10360, DF, 1, 0}}));
+  EXPECT_EQ(2 + 6 + 6 + 6 + 15 + 15, PolymerGradesTest::expectCurveTrends(
+                                         p13, laminateTrends(true),
+                                         {{10360, DK, 0, 0}, {10360, DK, 1, 0}, {10360, DF, 0, 0}, {10360, DF, 1, 0}}));
   cb09::expectMonotoneOf(p13, 10360, DK, 1, 0, false);
   cb09::expectMonotoneOf(p13, 10360, DF, 0, 0, true);
   cb09::expectMonotoneOf(p13, 10360, DF, 1, 0, true);
@@ -436,12 +419,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P13CurvesRunTheRightWay) {
 // dielectric constant falls and its loss rises with frequency.
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P14CurvesRunTheRightWay) {
   EXPECT_EQ(4 + 12 + 12 + 12 + 1 + 1,
-            PolymerGradesTest::expectCurveTrends(cb09::classFamily(14), {{RHO, true, true},
-                                                                         {DLL, false, false},
-                                                                         {MTE, false, true},
-                                                                         {CTE, false, true},
-                                                                         {DF, false, true},
-                                                                         {DK, true, true}}));
+            PolymerGradesTest::expectCurveTrends(cb09::classFamily(14), laminateTrends(true)));
 }
 
 // P15: the densities fall, dL/L and the coefficients rise and the m-ply's
@@ -451,14 +429,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P14CurvesRunTheRightWay) {
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P15CurvesRunTheRightWay) {
   const HandbookCheck::Family& p15 = cb09::classFamily(15);
   EXPECT_EQ(4 + 12 + 12 + 12 + 1,
-            PolymerGradesTest::expectCurveTrends(p15,
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, true, true}},
-                                                 {{10372, DF, 0, 0}, {10394, DK, 0, 0}}));
+            PolymerGradesTest::expectCurveTrends(p15, laminateTrends(true), {{10372, DF, 0, 0}, {10394, DK, 0, 0}}));
   cb09::expectMonotoneOf(p15, 10372, DF, 0, 0, true);
   cb09::expectMonotoneOf(p15, 10394, DK, 0, 0, false);
 }
@@ -468,12 +439,7 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P15CurvesRunTheRightWay) {
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P16AndP17CurvesRunTheRightWay) {
   for (int part : {16, 17})
     EXPECT_EQ(4 + 12 + 12 + 12 + 4 + 4,
-              PolymerGradesTest::expectCurveTrends(cb09::classFamily(part), {{RHO, true, true},
-                                                                             {DLL, false, false},
-                                                                             {MTE, false, true},
-                                                                             {CTE, false, true},
-                                                                             {DF, false, true},
-                                                                             {DK, true, true}}))
+              PolymerGradesTest::expectCurveTrends(cb09::classFamily(part), laminateTrends(true)))
         << part;
 }
 
@@ -484,12 +450,5 @@ TEST(CircuitBoardsSubstratesP09_HandbookValues, P16AndP17CurvesRunTheRightWay) {
 // 0.0170 at 10 GHz, its sheet's own fit.
 TEST(CircuitBoardsSubstratesP09_HandbookValues, P18CurvesRunTheRightWay) {
   EXPECT_EQ(1 + 12 + 12 + 9 + 3 + 4,
-            PolymerGradesTest::expectCurveTrends(cb09::classFamily(18),
-                                                 {{RHO, true, true},
-                                                  {DLL, false, false},
-                                                  {MTE, false, true},
-                                                  {CTE, false, true},
-                                                  {DF, false, true},
-                                                  {DK, true, true}},
-                                                 {{10393, DF, 0, 0}}));
+            PolymerGradesTest::expectCurveTrends(cb09::classFamily(18), laminateTrends(true), {{10393, DF, 0, 0}}));
 }

@@ -28,16 +28,7 @@ TEST(CircuitBoardsSubstratesP36_HiperEPrepreg, AppendsThePrepregAlone) {
 TEST(CircuitBoardsSubstratesP36_HiperEPrepreg, TheTwoMethodsHoldTheSameSamples) {
   EXPECT_EQ(27, expectDielectricTwins(run(), PREPREG, twoMethodNote));
   const int samples[] = {2, 3, 3, 2, 2};
-  for (int q = 0; q < 5; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(samples[q], samplesOf(run(), PREPREG, q));
-    EXPECT_EQ(samples[q], samplesOf(run(), PREPREG, q + 6));
-    EXPECT_EQ(method5() + run().phaseLabel(PREPREG, DK, q).substr(method9().size()), run().phaseLabel(PREPREG, DK, q + 6));
-    for (int r = 0; r < samples[q]; ++r)
-      EXPECT_EQ(run().orientationLabel(PREPREG, DK, q, r), run().orientationLabel(PREPREG, DF, q + 6, r));
-  }
-  for (int q : {5, 11, 12}) EXPECT_EQ(0, samplesOf(run(), PREPREG, q));
-  EXPECT_EQ(nullptr, run().find(PREPREG, DK, 13));
+  expectFiveStylesByBothMethods(run(), PREPREG, samples);
   const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
   for (int p : {DK, DF}) {
     EXPECT_EQ("average of all samples, +/- 5% spread in the data, " + limited, str(run().at(PREPREG, p, 5).note));

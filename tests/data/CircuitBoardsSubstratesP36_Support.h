@@ -175,6 +175,26 @@ inline double samplesMean(const Run& run, long uid, int p, int from, int phases,
 inline std::string method9() { return "IPC-650 2.5.5.9, "; }
 inline std::string method5() { return "IPC-650 2.5.5.5, "; }
 
+/// Expects a prepreg's five cloth styles measured by both methods:
+/// `samples[q]` samples under phase q (2.5.5.9) and q + 6 (2.5.5.5), the
+/// 2.5.5.5 phase labelled as its 2.5.5.9 one under the other method (for
+/// the dielectric constant and the dissipation factor), each sample
+/// labelled alike under both, no samples under the averages (phases 5, 11
+/// and 12) and no phase after 12.
+inline void expectFiveStylesByBothMethods(const Run& run, long uid, const int (&samples)[5]) {
+  for (int q = 0; q < 5; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(samples[q], samplesOf(run, uid, q));
+    EXPECT_EQ(samples[q], samplesOf(run, uid, q + 6));
+    for (int p : {DK, DF})
+      EXPECT_EQ(method5() + run.phaseLabel(uid, DK, q).substr(method9().size()), run.phaseLabel(uid, p, q + 6));
+    for (int r = 0; r < samples[q]; ++r)
+      EXPECT_EQ(run.orientationLabel(uid, DK, q, r), run.orientationLabel(uid, DF, q + 6, r));
+  }
+  for (int q : {5, 11, 12}) EXPECT_EQ(0, samplesOf(run, uid, q));
+  EXPECT_EQ(nullptr, run.find(uid, DK, 13));
+}
+
 /// The note of a sample measured by either method: its construction (the
 /// phase label after the method), its sample text, and for 2.5.5.9 the
 /// limited-data note of the values at 1 MHz, 100 MHz and 1 GHz.
