@@ -14,6 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CarbidesTestSupport.h"
+#include "data/CarbonsP00_Support.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -28,14 +29,9 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// Names of the family's classes first to last ("zDefineCarbonsP04" ...).
-inline std::vector<std::string> classNames(int first, int last) { return DataTest::range("zDefineCarbonsP", first, last, 2); }
-
-/// A run of the family's classes, first to last (see WeightedClassRun).
-class Carbons : public WeightedClassRun {
- public:
-  Carbons(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
-};
+/// The family's class names and runs (see cb00).
+using cb00::classNames;
+using cb00::Carbons;
 
 /// The family check of one record: a material is a carbon ("C" among its
 /// element symbols, a unique ID, data); a separator

@@ -18,6 +18,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FoodsP00_Support.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -30,14 +31,9 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// Names of the food classes first to last ("zDefineFoodsP05" ...).
-inline std::vector<std::string> classNames(int first, int last) { return DataTest::range("zDefineFoodsP", first, last, 2); }
-
-/// A run of the food classes, first to last (see WeightedClassRun).
-class Foods : public WeightedClassRun {
- public:
-  Foods(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
-};
+/// The family's class names and runs (see foods00).
+using foods00::classNames;
+using foods00::Foods;
 
 /// Expects a food record: its unique ID and name, the element family "C",
 /// and no composition, molecular weight, other names, note or melting and

@@ -19,6 +19,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/BoridesTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/MineralsRocksSoilsP00_Support.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/CompoStr.h"
@@ -36,17 +37,9 @@ using FeAlloysTest::sameCurve;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// Names of the family's classes first to last ("zDefineMineralsRocksSoilsP03" ...).
-inline std::vector<std::string> classNames(int first, int last) {
-  return DataTest::range("zDefineMineralsRocksSoilsP", first, last, 2);
-}
-
-/// A run of the family's classes, first to last (see WeightedClassRun).
-class Minerals : public WeightedClassRun {
- public:
-  Minerals(int first, int last, long start, int records)
-      : WeightedClassRun(classNames(first, last), start, records) {}
-};
+/// The family's class names and runs (see min00).
+using min00::classNames;
+using Minerals = min00::Rocks;
 
 /// zDefineMineralsRocksSoilsP03 alone, loaded at an index away from 0.
 inline const Minerals& p03() {
