@@ -33,15 +33,15 @@ using P = DefinePropNames;
 /// The generic polymer type "ABS (Acrylonitrile butadiene styrene)".
 constexpr int ABS_TYPE = 1;
 
-/// The family's class name of a part ("zDefineABSsP00" for 0).
-inline std::string className(int part) { return DataTest::range("zDefineABSsP", part, part, 2)[0]; }
+/// The family's class names: "zDefineABSsP" and two digits.
+constexpr const char* PREFIX = "zDefineABSsP";
 
 /// A run of the family's classes (see PolymerGradesTest::GradesRun).
 using Run = PolymerGradesTest::GradesRun;
 
 /// The run of the family's class `part` alone, its `records` records
 /// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf("zDefineABSsP", part, records); }
+inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(PREFIX, part, records); }
 
 /// A record as its class appends it (see PolymerGradesTest::GradeRecord).
 using Record = PolymerGradesTest::GradeRecord;
@@ -144,20 +144,12 @@ inline void expectParallelExpansion(const Run& run, long uid, double a, double f
   }
 }
 
-/// The family's handbook run: every landed class, records by unique ID.
-inline const HandbookCheck::Family& handbookFamily() { return PolymerGradesTest::handbookFamilyOf("zDefineABSsP"); }
-
-/// The family's class `part` alone as a handbook run, made once.
-inline const HandbookCheck::Family& classFamily(int part) {
-  return PolymerGradesTest::classFamilyOf("zDefineABSsP", part);
-}
-
 /// Expects every curve of the class `part` whose property has a trend to
 /// run that way (see PolymerGradesTest::expectCurveTrends), but for the
 /// exempted ones; returns the number of curves sampled.
 inline int expectClassCurveTrends(int part, const std::vector<PolymerGradesTest::Trend>& trends,
                                   const std::vector<PolymerGradesTest::TrendExemption>& exempted = {}) {
-  return PolymerGradesTest::expectCurveTrends(classFamily(part), trends, exempted);
+  return PolymerGradesTest::expectCurveTrends(PolymerGradesTest::classFamilyOf(PREFIX, part), trends, exempted);
 }
 
 /// What the family's handbook tests are written in; a class's handbook
@@ -168,7 +160,8 @@ using namespace HandbookCheck::Shorthand;
 using P = DefinePropNames;
 constexpr int FM = P::FLEXURAL_MODULUS, FS = P::FLEXURAL_STRENGTH, EL = P::PERCENT_ELONGATION,
               SS = P::ENG_STRESS_ENG_STRAIN;
-inline const HandbookCheck::Family& grades() { return handbookFamily(); }
+/// The family's handbook run: every landed class, records by unique ID.
+inline const HandbookCheck::Family& grades() { return PolymerGradesTest::handbookFamilyOf(PREFIX); }
 }  // namespace Handbook
 
 }  // namespace ABSsTest
