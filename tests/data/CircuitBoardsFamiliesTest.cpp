@@ -91,6 +91,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {49, 7, 2, 87, -1},
         {50, 5, 1, 88, 10552},
         {51, 4, 1, 79, 10551},
+        {52, 5, 1, 91, 10513},
 
         // CircuitBoardsSubstrates P54 and later
         {54, 7, 3, 82, -1},

@@ -1,7 +1,7 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
 // to P47, the package-substrate laminates and flexible materials of P48,
 // the thermally conductive, printable and PTFE materials of P49 and the
-// PTFE laminates of P50 and P51 against
+// PTFE laminates of P50 to P52 against
 // well-established handbook values of glass-cloth reinforced laminates,
 // filled epoxies, photopolymers and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
@@ -192,6 +192,37 @@ const Case P51[] = {
     {10511, "CLTE laminate", K, 0, 0, 293.15, 0.005, 0.2},
 };
 
+// Ceramic-filled PTFE laminates of low expansion: 2.0 to 2.2 g/cm3, 8 to
+// 14 ppm/K in the plane and 20 to 45 through the thickness, a relative
+// permittivity near 3.0 and a loss of about 0.001 at 10 GHz, 0.4 to 0.65
+// W/(m K), 0.6 to 0.95 J/(g K).  Woven fiberglass PTFE laminates of low
+// glass content (permittivity 2.17 to 2.2): about 2.23 g/cm3, 25 to 30
+// ppm/K in the plane and about 250 through the thickness, 0.26 W/(m K), a
+// loss of about 0.0009 at 10 GHz.
+const Case P52[] = {
+    {10513, "CLTE-AT laminate", RHO, 0, -1, 293, 2.06, 0.05},
+    {10513, "CLTE-AT laminate", MTE, 0, 0, 400, 8e-6, 0.25},
+    {10513, "CLTE-AT laminate", DK, 0, 0, 1e10, 3.0, 0.05},
+    {10513, "CLTE-AT laminate", DF, 0, 0, 1e10, 0.0011, 0.3},
+    {10513, "CLTE-AT laminate", K, 0, -1, 293.15, 0.0064, 0.2},
+    {10514, "CLTE-MW laminate", RHO, 0, -1, 293, 2.1, 0.05},
+    {10514, "CLTE-MW laminate", RHO, 0, -1, 500, 2.08, 0.05},
+    {10514, "CLTE-MW laminate", MTE, 0, 2, 500, 3.0e-5, 0.25},
+    {10514, "CLTE-MW laminate", DK, 0, 0, 1e10, 3.05, 0.05},
+    {10514, "CLTE-MW laminate", CP, 0, -1, 293.15, 0.22, 0.1},
+    {10512, "CLTE-XT laminate", RHO, 0, -1, 293, 2.17, 0.05},
+    {10512, "CLTE-XT laminate", MTE, 0, 0, 300, 1.2e-5, 0.2},
+    {10512, "CLTE-XT laminate", DK, 0, 0, 1e10, 2.9, 0.05},
+    {10512, "CLTE-XT laminate", K, 0, 0, 293.15, 0.0056, 0.2},
+    {10516, "CuClad 217 laminate", RHO, 0, -1, 293, 2.23, 0.05},
+    {10516, "CuClad 217 laminate", RHO, 0, -1, 373, 2.18, 0.05},
+    {10516, "CuClad 217 laminate", MTE, 0, 0, 300, 2.9e-5, 0.2},
+    {10516, "CuClad 217 laminate", MTE, 0, 2, 350, 2.5e-4, 0.2},
+    {10516, "CuClad 217 laminate", DK, 0, 0, 1e10, 2.17, 0.03},
+    {10516, "CuClad 217 laminate", DF, 0, 0, 1e10, 0.0009, 0.3},
+    {10516, "CuClad 217 laminate", K, 0, -1, 293.15, 0.0026, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -202,6 +233,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(26, cb45::classFamily(49).expectAgreeingUnsourced(P49));
   EXPECT_EQ(10, cb45::classFamily(50).expectAgreeingUnsourced(P50));
   EXPECT_EQ(12, cb45::classFamily(51).expectAgreeingUnsourced(P51));
+  EXPECT_EQ(21, cb45::classFamily(52).expectAgreeingUnsourced(P52));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -243,4 +275,10 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   std::vector<PolymerGradesTest::TrendExemption> quintics;
   for (int q = 0; q < 9; ++q) quintics.push_back({10515, DK, q, 0});
   EXPECT_EQ(9 + 9 + 3 + 1 + 2, PolymerGradesTest::expectCurveTrends(cb45::classFamily(51), thermal, quintics));
+  // The CLTE-AT's permittivity rises by 0.14 % to 8.84 GHz and falls by
+  // 0.11 % from there to 26 GHz, and both grades of the CuClad 217 rise by
+  // 0.1 % from 3 to 25.6 GHz, their sheets' own: they are left out.
+  EXPECT_EQ(12 + 12 + 4 + 5 + 2,
+            PolymerGradesTest::expectCurveTrends(cb45::classFamily(52), thermal,
+                                                 {{10513, DK, 0, 0}, {10516, DK, 0, 0}, {10516, DK, 1, 0}}));
 }

@@ -36,28 +36,9 @@ TEST(CircuitBoardsSubstratesP45_RogersAd350aAd1000Clte, AppendsTheLaminatesAroun
 // resistivity pair at "C-96/35/90", diffusivity and density from the
 // sheets' values, expansion triples from 223 and 218 K to 561 K.
 TEST(CircuitBoardsSubstratesP45_RogersAd350aAd1000Clte, Ad350aAndClteSheets) {
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
-  const struct {
-    long uid;
-    double rho, cp, lo, surface, volume, fs[2], ts[2], fm[2], a[3];
-  } sheets[] = {{AD350A, 2.43, 0.757, 223, 9.5e13, 1.5e12, {14.2, 9}, {14.2, 6.7}, {1.835, 1.469}, {1.8e-5, 1.8e-5, 6.3e-5}},
-                {CLTE, 2.31, 0.6, 218, 1e12, 1.4e13, {92.4, 86.9}, {73.8, 71}, {8.122, 7.984}, {9.9e-6, 9.4e-6, 5.79e-5}}};
-  for (const auto& l : sheets) {
-    SCOPED_TRACE(l.uid);
-    expectMachineDirections(run(), l.uid, P::FLEXURAL_STRENGTH, l.fs[0], l.fs[1]);
-    expectMachineDirections(run(), l.uid, P::ULTIMATE_TENSILE_STRENGTH, l.ts[0], l.ts[1]);
-    expectMachineDirections(run(), l.uid, P::FLEXURAL_MODULUS, l.fm[0], l.fm[1]);
-    EXPECT_EQ("ASTM D790", run().phaseLabel(l.uid, P::FLEXURAL_STRENGTH, 0));
-    EXPECT_EQ("ASTM D3039", run().phaseLabel(l.uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
-    PolymerGradesTest::expectResistivityPairOf(run(), l.uid, l.volume, 0);
-    EXPECT_EQ("C-96/35/90", run().orientationLabel(l.uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
-    const BlockOfData& sr = run().at(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
-    EXPECT_EQ(run().phaseLabel(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0), str(sr.note));
-    EXPECT_EQ(l.surface, run().value(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
-    expectDiffusivity(run(), l.uid, l.rho, l.cp);
-    for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), l.uid, o, labels[o], l.lo, 561, l.a[o]);
-    expectDensityFitToExpansion(run(), l.uid, l.rho, {l.lo, 283, 293, 561});
-  }
+  const AdSheet sheets[] = {{AD350A, 2.43, 0.757, 223, 9.5e13, 1.5e12, {14.2, 9}, {14.2, 6.7}, {1.835, 1.469}, {1.8e-5, 1.8e-5, 6.3e-5}},
+                             {CLTE, 2.31, 0.6, 218, 1e12, 1.4e13, {92.4, 86.9}, {73.8, 71}, {8.122, 7.984}, {9.9e-6, 9.4e-6, 5.79e-5}}};
+  for (const AdSheet& l : sheets) expectAdSheet(run(), l);
   EXPECT_NEAR(2.44693, run().value(AD350A, P::DENSITY, 0, -1, 223), 1e-5);
   EXPECT_NEAR(2.36676, run().value(AD350A, P::DENSITY, 0, -1, 561), 1e-5);
   EXPECT_NEAR(-4.41e-3, run().value(AD350A, P::DL_L, 0, 2, 223), 1e-12);
@@ -71,16 +52,15 @@ TEST(CircuitBoardsSubstratesP45_RogersAd350aAd1000Clte, Ad350aAndClteSheets) {
 // along it.
 TEST(CircuitBoardsSubstratesP45_RogersAd350aAd1000Clte, Ad1000Values) {
   const char* const conditions[] = {"C-96/35/90", "E24/125"};
-  const double surface[] = {1.8e15, 3.16e14}, volume[] = {1.4e13, 5.36e11};
+  const double surface[] = {1.8e15, 3.16e14};
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(conditions[k]);
     const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
     EXPECT_EQ(conditions[k], run().phaseLabel(AD1000, SR, k));
     EXPECT_EQ(surface[k], run().value(AD1000, SR, k, -1, 293.15));
     EXPECT_NE(std::string::npos, str(run().at(AD1000, SR, k).note).find("IPC650(2.5.17.1)IPC650"));
-    EXPECT_EQ(conditions[k], run().orientationLabel(AD1000, P::ELECTRICAL_RESISTIVITY, 0, k));
-    PolymerGradesTest::expectResistivityPairOf(run(), AD1000, volume[k], k);
   }
+  expectTwoConditionings(run(), AD1000, {1.4e13, 5.36e11});
   EXPECT_NEAR(1.8657e-12, run().value(AD1000, P::ELECTRICAL_CONDUCTIVITY, 0, 1, 293.15), 1e-16);
   expectMachineDirections(run(), AD1000, P::FLEXURAL_STRENGTH, 68, 52);
   expectMachineDirections(run(), AD1000, P::ULTIMATE_TENSILE_STRENGTH, 35, 30);

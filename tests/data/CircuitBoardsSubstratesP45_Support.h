@@ -458,6 +458,164 @@ inline void expectDensityFitToExpansion(const Run& run, long uid, double rho, co
   EXPECT_NEAR(rho, run.value(uid, P::DENSITY, 0, -1, 293), 1e-4);
 }
 
+/// The sheet of a Rogers AD or CLTE laminate: its density `rho` (g/cm3)
+/// and specific heat `cp` (J/(g K)) at 293 K, the lower end `lo` (K) of its
+/// expansion to 561 K, the surface and volume resistivities, the flexural
+/// and tensile strengths and flexural moduli along and across the machine
+/// direction, and the mean coefficients along X, Y and Z.
+struct AdSheet {
+  long uid;
+  double rho, cp, lo, surface, volume, fs[2], ts[2], fm[2], a[3];
+};
+
+/// Expects the sheet's values by standard and direction (the strengths to
+/// ASTM D790 and D3039), the resistivity pair at "C-96/35/90", the
+/// surface resistivity noted by its conditioning, the diffusivity and
+/// density from the sheet's values and the expansion triples from lo to
+/// 561 K.
+inline void expectAdSheet(const Run& run, const AdSheet& l) {
+  SCOPED_TRACE(l.uid);
+  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
+  expectMachineDirections(run, l.uid, P::FLEXURAL_STRENGTH, l.fs[0], l.fs[1]);
+  expectMachineDirections(run, l.uid, P::ULTIMATE_TENSILE_STRENGTH, l.ts[0], l.ts[1]);
+  expectMachineDirections(run, l.uid, P::FLEXURAL_MODULUS, l.fm[0], l.fm[1]);
+  EXPECT_EQ("ASTM D790", run.phaseLabel(l.uid, P::FLEXURAL_STRENGTH, 0));
+  EXPECT_EQ("ASTM D3039", run.phaseLabel(l.uid, P::ULTIMATE_TENSILE_STRENGTH, 0));
+  PolymerGradesTest::expectResistivityPairOf(run, l.uid, l.volume, 0);
+  EXPECT_EQ("C-96/35/90", run.orientationLabel(l.uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  const BlockOfData& sr = run.at(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0);
+  EXPECT_EQ(run.phaseLabel(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0), str(sr.note));
+  EXPECT_EQ(l.surface, run.value(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
+  expectDiffusivity(run, l.uid, l.rho, l.cp);
+  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, l.uid, o, labels[o], l.lo, 561, l.a[o]);
+  expectDensityFitToExpansion(run, l.uid, l.rho, {l.lo, 283, 293, 561});
+}
+
+/// Expects `uid`'s volume resistivity and its conductivity under the two
+/// conditionings "C-96/35/90" and "E24/125" (orientations 0 and 1 of the
+/// solid phase) to be `volume`, each pass of the pair writing both, noted
+/// by the conditioning spelled out and IPC-650 2.5.17.1.
+inline void expectTwoConditionings(const Run& run, long uid, const double (&volume)[2]) {
+  const char* const conditions[] = {"C-96/35/90", "E24/125"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(testing::Message() << uid << " " << conditions[k]);
+    for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
+      EXPECT_EQ(conditions[k], run.orientationLabel(uid, p, 0, k)) << p;
+    }
+    const std::string note = str(run.at(uid, P::ELECTRICAL_RESISTIVITY, 0, k).note), ipc = "IPC650(2.5.17.1)IPC650";
+    EXPECT_EQ(note.size() - ipc.size(), note.rfind(ipc)) << note;
+    PolymerGradesTest::expectResistivityPairOf(run, uid, volume[k], k);
+  }
+  EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 0, 2));
+  EXPECT_EQ(nullptr, run.find(uid, P::ELECTRICAL_RESISTIVITY, 1));
+}
+
+/// Expects `uid`'s curve of property `p` at phase `q`, orientation `o`
+/// (-1 phase level) to give the same value on both sides of each inner
+/// breakpoint, to `relative`.
+inline void expectContinuous(const Run& run, long uid, int p, int q, int o, double relative) {
+  const BlockOfData& d = run.at(uid, p, q, o);
+  for (int j = 1; j < d.getNumOfEqu(); ++j) {
+    const double x = d.getTemperature(j), below = run.value(uid, p, q, o, x * (1 - 1e-12));
+    EXPECT_NEAR(below, run.value(uid, p, q, o, x * (1 + 1e-12)), relative * std::fabs(below))
+        << uid << " " << p << "|" << q << "|" << o << " at " << x;
+  }
+}
+
+/// The measuring methods of a Rogers dissipation-factor set of phase `q`
+/// tested at 23 C, as its note holds them after its phase label and ", ".
+inline std::string methodsOf(const Run& run, long uid, int q) {
+  const std::string head = run.phaseLabel(uid, DF, q), note = str(run.at(uid, DF, q, 0).note);
+  EXPECT_EQ(0u, note.find(head + ", ")) << note;
+  return note.size() > head.size() + 2 ? note.substr(head.size() + 2) : std::string();
+}
+
+/// Expects `uid`'s permittivity of the grade `grade` at 10 GHz (phase `q`)
+/// to be labelled by that grade, tested at 23 C, on the breakpoints
+/// `breaks` (Hz) in polynomials of x, continuous at the inner ones, noted
+/// by its label, the measuring methods of the dissipation-factor set of
+/// phase 0 and the thermal coefficient `ppm` from -10 C to 140 C, and to
+/// give the grade at 10 GHz to `tolerance`.
+inline void expectGradePermittivity(const Run& run, long uid, int q, const char* grade, const char* ppm,
+                                    const std::vector<double>& breaks, double tolerance) {
+  SCOPED_TRACE(testing::Message() << uid << " grade " << grade);
+  const std::string label = str(UserLabels::DC_single_value("10 GHz", grade));
+  EXPECT_EQ(label, run.phaseLabel(uid, DK, q));
+  EXPECT_EQ("tested at $$23C$$", run.orientationLabel(uid, DK, q, 0));
+  const BlockOfData& d = run.at(uid, DK, q, 0);
+  EXPECT_EQ(label + ", " + methodsOf(run, uid, 0) + ", " + str(UserLabels::DC_TCEr(-10, 140, ppm)), str(d.note));
+  EXPECT_EQ(0, d.getEquationType());
+  ASSERT_EQ((int)breaks.size() - 1, d.getNumOfEqu());
+  for (std::size_t j = 0; j < breaks.size(); ++j) EXPECT_EQ(breaks[j], d.getTemperature((int)j)) << j;
+  expectContinuous(run, uid, DK, q, 0, 1e-7);
+  EXPECT_NEAR(std::stod(grade), run.value(uid, DK, q, 0, 1e10), tolerance);
+}
+
+/// Expects `uid`'s permittivity of phase `q` (grade `g`) to be that of
+/// phase 0 (grade `g0`) scaled by g / g0 over the breakpoints of phase 0.
+inline void expectScaledByGrade(const Run& run, long uid, int q, double g, double g0) {
+  SCOPED_TRACE(testing::Message() << uid << " " << q);
+  const BlockOfData& d = run.at(uid, DK, 0, 0);
+  const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
+  for (int k = 0; k <= 8; ++k) {
+    const double x = lo + (hi - lo) * k / 8;
+    EXPECT_NEAR(run.value(uid, DK, 0, 0, x) * g / g0, run.value(uid, DK, q, 0, x), 1e-7 * g) << x;
+  }
+}
+
+/// The sheet of a woven fiberglass PTFE laminate of the CuClad or DiClad
+/// line: its density `rho` (g/cm3) at 293 K, surface resistivity,
+/// conductivity (W/(cm K)), flexural modulus in kpsi (0 where the sheet
+/// gives none), volume resistivity and mean coefficients along X, Y, Z.
+struct WovenSheet {
+  long uid;
+  double rho, surface, k, ksi, volume, a[3];
+};
+
+/// Expects the sheet's room-temperature values at phase level (the
+/// CuClad's surface and volume resistivities labelled by their conditioning
+/// "C-96/35/90", the surface resistivity noted by it, the flexural modulus
+/// of ksi kpsi in GPa to ASTM D790; the DiClad's in the solid phase, the
+/// volume resistivity noted only by its conductivity), the expansion
+/// triples from 273 K to 373.16 K and the density the room-temperature
+/// density at 293.15 K (to 1e-4) and falling along the expansion.
+inline void expectWovenSheet(const Run& run, const WovenSheet& s) {
+  SCOPED_TRACE(s.uid);
+  const bool cuclad = s.ksi > 0;
+  const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
+  const std::string conditioned = cuclad ? "C-96/35/90" : str(PhaseOrientationNames::SOLID_PHASE);
+  EXPECT_EQ(conditioned, run.phaseLabel(s.uid, SR, 0));
+  EXPECT_EQ(s.surface, run.value(s.uid, SR, 0, -1, 293.15));
+  if (cuclad) {
+    EXPECT_EQ(conditioned, str(run.at(s.uid, SR, 0).note));
+  }
+  EXPECT_EQ(s.k, run.value(s.uid, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
+  EXPECT_EQ(nullptr, run.find(s.uid, P::THERMAL_CONDUCTIVITY, 0, 0));
+  if (cuclad) {
+    EXPECT_EQ("ASTM D790", run.phaseLabel(s.uid, P::FLEXURAL_MODULUS, 0));
+    EXPECT_EQ(standardMarkup("ASTM D790"), str(run.at(s.uid, P::FLEXURAL_MODULUS, 0).note));
+    EXPECT_NEAR(s.ksi * ConstantsForSinglePointData::KSI_TO_GPA, run.value(s.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15),
+                1e-9);
+  } else {
+    EXPECT_EQ(nullptr, run.find(s.uid, P::FLEXURAL_MODULUS, 0));
+    EXPECT_EQ("", str(run.at(s.uid, P::ELECTRICAL_RESISTIVITY, 0).note));
+  }
+  EXPECT_EQ(conditioned, run.phaseLabel(s.uid, P::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(conditioned, run.phaseLabel(s.uid, P::ELECTRICAL_CONDUCTIVITY, 0));
+  PolymerGradesTest::expectResistivityPairOf(run, s.uid, s.volume, -1);
+  EXPECT_EQ(nullptr, run.find(s.uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
+  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
+  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, s.uid, o, labels[o], 273, 373.16, s.a[o]);
+  const BlockOfData& d = run.at(s.uid, P::DENSITY, 0);
+  ASSERT_EQ(1, d.getNumOfEqu());
+  EXPECT_EQ(273.0, d.getTemperature(0));
+  EXPECT_EQ(373.16, d.getTemperature(1));
+  EXPECT_NEAR(s.rho, run.value(s.uid, P::DENSITY, 0, -1, 293.15), 1e-4);
+  for (double t : {273.0, 323.0, 373.16})
+    EXPECT_NEAR(1.0, run.value(s.uid, P::DENSITY, 0, -1, t) / densityAlongExpansion(run, s.uid, s.rho, t), 2e-3) << t;
+}
+
 /// What the line's handbook tests are written in.
 namespace Handbook {
 using HandbookCheck::Case;
