@@ -92,6 +92,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {50, 5, 1, 88, 10552},
         {51, 4, 1, 79, 10551},
         {52, 5, 1, 91, 10513},
+        {53, 6, 1, 86, 10517},
 
         // CircuitBoardsSubstrates P54 and later
         {54, 7, 3, 82, -1},

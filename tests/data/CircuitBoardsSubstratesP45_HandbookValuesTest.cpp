@@ -1,7 +1,7 @@
 // The halogen-free laminates and prepregs of zDefineCircuitBoardsSubstratesP45
 // to P47, the package-substrate laminates and flexible materials of P48,
 // the thermally conductive, printable and PTFE materials of P49 and the
-// PTFE laminates of P50 to P52 against
+// PTFE laminates of P50 to P53 against
 // well-established handbook values of glass-cloth reinforced laminates,
 // filled epoxies, photopolymers and flexible circuit films: the expansion at room temperature and above the
 // glass transition, the permittivity and dissipation factor from 1 MHz to
@@ -223,6 +223,32 @@ const Case P52[] = {
     {10516, "CuClad 217 laminate", K, 0, -1, 293.15, 0.0026, 0.2},
 };
 
+// Woven fiberglass PTFE laminates as above, the glass content rising with
+// the permittivity: 2.23 to 2.31 g/cm3, 14 to 30 ppm/K in the plane and 170
+// to 250 through the thickness (less as the glass content rises), 0.25 to
+// 0.26 W/(m K), a loss of 0.0009 to 0.0022 at 10 GHz.
+const Case P53[] = {
+    {10517, "CuClad 233 laminate", RHO, 0, -1, 293, 2.26, 0.05},
+    {10517, "CuClad 233 laminate", MTE, 0, 2, 350, 2.0e-4, 0.2},
+    {10517, "CuClad 233 laminate", K, 0, -1, 293.15, 0.0026, 0.2},
+    {10518, "CuClad 250 laminate", RHO, 0, -1, 373, 2.27, 0.05},
+    {10518, "CuClad 250 laminate", MTE, 0, 0, 300, 1.8e-5, 0.25},
+    {10518, "CuClad 250 laminate", DK, 1, 0, 1e10, 2.5, 0.03},
+    {10518, "CuClad 250 laminate", DF, 0, 0, 1e10, 0.0018, 0.3},
+    {10519, "DiClad 527 laminate", RHO, 0, -1, 293, 2.31, 0.05},
+    {10519, "DiClad 527 laminate", MTE, 0, 2, 350, 1.7e-4, 0.2},
+    {10519, "DiClad 527 laminate", DK, 3, 0, 1e10, 2.65, 0.03},
+    {10519, "DiClad 527 laminate", DF, 0, 0, 1e10, 0.0022, 0.3},
+    {10520, "DiClad 870 laminate", RHO, 0, -1, 293, 2.26, 0.05},
+    {10520, "DiClad 870 laminate", DK, 0, 0, 1e10, 2.33, 0.03},
+    {10520, "DiClad 870 laminate", DF, 0, 0, 1e10, 0.0013, 0.3},
+    {10521, "DiClad 880 laminate", RHO, 0, -1, 373, 2.18, 0.05},
+    {10521, "DiClad 880 laminate", MTE, 0, 1, 300, 3.4e-5, 0.2},
+    {10521, "DiClad 880 laminate", DK, 1, 0, 1e10, 2.2, 0.03},
+    {10521, "DiClad 880 laminate", DF, 0, 0, 1e10, 0.0009, 0.3},
+    {10521, "DiClad 880 laminate", K, 0, -1, 293.15, 0.0026, 0.2},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -234,6 +260,7 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(10, cb45::classFamily(50).expectAgreeingUnsourced(P50));
   EXPECT_EQ(12, cb45::classFamily(51).expectAgreeingUnsourced(P51));
   EXPECT_EQ(21, cb45::classFamily(52).expectAgreeingUnsourced(P52));
+  EXPECT_EQ(19, cb45::classFamily(53).expectAgreeingUnsourced(P53));
 }
 
 // dL/L and the mean coefficients rise with temperature (3 and 3 per
@@ -281,4 +308,5 @@ TEST(CircuitBoardsSubstratesP45_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(12 + 12 + 4 + 5 + 2,
             PolymerGradesTest::expectCurveTrends(cb45::classFamily(52), thermal,
                                                  {{10513, DK, 0, 0}, {10516, DK, 0, 0}, {10516, DK, 1, 0}}));
+  EXPECT_EQ(15 + 15 + 5 + 10 + 4, PolymerGradesTest::expectCurveTrends(cb45::classFamily(53), thermal));
 }
