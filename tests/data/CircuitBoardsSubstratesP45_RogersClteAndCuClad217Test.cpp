@@ -79,17 +79,20 @@ TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, ClteAtValues) {
     EXPECT_EQ(v.v, run().value(CLTE_AT, v.p, 0, -1, 293.15));
     EXPECT_EQ(nullptr, run().find(CLTE_AT, v.p, 0, 0));
   }
-  EXPECT_EQ(standardMarkup(run().phaseLabel(CLTE_AT, P::ELASTIC_MODULUS, 0)), str(run().at(CLTE_AT, P::ELASTIC_MODULUS, 0).note));
-  EXPECT_EQ(standardMarkup(run().phaseLabel(CLTE_AT, P::POISSONS_RATIO, 0)), str(run().at(CLTE_AT, P::POISSONS_RATIO, 0).note));
+  for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO})
+    EXPECT_EQ(standardMarkup(run().phaseLabel(CLTE_AT, p, 0)), str(run().at(CLTE_AT, p, 0).note)) << p;
   const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double a[] = {8e-6, 8e-6, 2e-5};
   for (int o = 0; o < 3; ++o) {
     expectExpansionTriple(run(), CLTE_AT, o, labels[o], 293, 423.16, a[o]);
-    EXPECT_NE(std::string::npos, str(run().at(CLTE_AT, P::MTE, 0, o).note).find(str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C)));
+    const std::string note = str(run().at(CLTE_AT, P::MTE, 0, o).note);
+    EXPECT_NE(std::string::npos, note.find(str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C))) << note;
   }
   EXPECT_NEAR(2.0601, run().value(CLTE_AT, P::DENSITY, 0, -1, 293), 5e-5);
-  for (double t : {293.0, 358.0, 423.15, 423.16})
-    EXPECT_NEAR(1.0, run().value(CLTE_AT, P::DENSITY, 0, -1, t) / densityAlongExpansion(run(), CLTE_AT, 2.0601, t), 2e-3) << t;
+  for (double t : {293.0, 358.0, 423.15, 423.16}) {
+    const double grown = densityAlongExpansion(run(), CLTE_AT, 2.0601, t);
+    EXPECT_NEAR(1.0, run().value(CLTE_AT, P::DENSITY, 0, -1, t) / grown, 2e-3) << t;
+  }
 }
 
 // The CuClad 217: the woven sheet's values at phase level, its flexural
@@ -124,7 +127,8 @@ TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, PermittivityCurves) {
     std::vector<double> breaks;
     const char *df, *ppm;
     int t1, t2;
-  } foils[] = {{CLTE_MW, 3, {1e9, 1e11}, "0.0015", "-35", 0, 100}, {CLTE_XT, 2, {1e8, 1.68e9, 4e10}, "0.0010", "-8", -50, 150}};
+  } foils[] = {{CLTE_MW, 3, {1e9, 1e11}, "0.0015", "-35", 0, 100},
+               {CLTE_XT, 2, {1e8, 1.68e9, 4e10}, "0.0010", "-8", -50, 150}};
   const std::string withFoil = " thick laminate with ";
   for (const auto& l : foils) {
     for (int q = 0; q < l.phases; ++q) {
@@ -140,7 +144,8 @@ TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, PermittivityCurves) {
       EXPECT_EQ(0u, note.find(phase.substr(0, thick + withFoil.size()))) << note;
       const std::string tail = ", " + str(UserLabels::DF_single_value("10 GHz", l.df)) + ", " +
                                str(UserLabels::DC_TCEr(l.t1, l.t2, l.ppm)) + ", " +
-                               str(ConstantsForMeasuredAccording::MEASURED_ACCORDING_TO_MICROSTRIP_DIFFERENTIAL_PHASE_LENGTH);
+                               str(ConstantsForMeasuredAccording::
+                                       MEASURED_ACCORDING_TO_MICROSTRIP_DIFFERENTIAL_PHASE_LENGTH);
       EXPECT_EQ(note.size() - tail.size(), note.rfind(tail)) << note;
       expectContinuous(run(), l.uid, DK, q, 0, 2e-5);
     }
