@@ -39,8 +39,9 @@ TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, AppendsTheLaminatesAroun
 }
 
 // The CLTE-MW and CLTE-XT sheets: values by standard and direction, the
-// resistivity pair at "C-96/35/90", the specific heat in cal/(g K), diffusivity and density from the sheets' values,
-// expansion triples from 218 K (not 218.15) to 561 K.
+// resistivity pair at "C-96/35/90", the specific heat in cal/(g K),
+// diffusivity and density from the sheets' values, expansion triples from
+// 218 K (not 218.15) to 561 K.
 TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, ClteMwAndXtSheets) {
   const AdSheet sheets[] = {
       {CLTE_MW, 2.1, 0.93, 218, 2.5e12, 1.3e11, {113, 99}, {83, 80}, {6.468, 6.36}, {8e-6, 8e-6, 3e-5}},
