@@ -104,6 +104,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {60, 7, 2, 68, 10558},
         {61, 4, 1, 55, 10564},
         {62, 1, 0, 78, 10566},
+        {63, 6, 2, 87, -1},
 
         // CircuitBoardsSubstrates P64 and later
         {64, 4, 0, 93, 10571},

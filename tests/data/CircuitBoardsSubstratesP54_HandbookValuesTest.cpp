@@ -170,6 +170,45 @@ const Case RO4835T[] = {
     {10566, "RO4835T laminates", MTE, 4, 2, 500, 6.1e-5, 0.15},
 };
 
+// Glass microfiber reinforced PTFE laminates (the RT/duroid kind): 2.2
+// g/cm3 at a permittivity of 2.2 to 2.33, about 2.5 % less dense at 100 C
+// in the low-glass grade (1.8 % in the high-glass one); 0.20 to 0.22
+// W/(m-K), about 0.96 J/(g-K); 2e-5 to 5e-5 1/K in the plane and 1.7e-4
+// to 2.4e-4 through the thickness; in tension 1.0 to 1.3 GPa and 30 to 50
+// MPa at room temperature, about 0.45 GPa and 20 to 35 MPa at 100 C.  The
+// hollow-filled low-density grade about 1.4 g/cm3 and 0.33 W/(m-K); the
+// ceramic-filled grade of permittivity 2.94 2.1 g/cm3, 0.6 W/(m-K),
+// 0.93 J/(g-K) and 1.6e-5 1/K in the plane, 2.4e-5 through it, about 1.5 %
+// less dense at 290 C.
+const Case RT_DUROID[] = {
+    {10567, "RT/duroid 5870", RHO, 0, -1, 293, 2.2, 0.02},
+    {10567, "RT/duroid 5870", RHO, 0, -1, 373.16, 2.16, 0.02},
+    {10567, "RT/duroid 5870", K, 0, 0, 293.15, 0.0022, 0.1},
+    {10567, "RT/duroid 5870", CP, 0, -1, 293.15, 0.96 * 0.239, 0.05},
+    {10567, "RT/duroid 5870", MTE, 0, 2, 350, 1.73e-4, 0.1},
+    {10567, "RT/duroid 5870", E, 0, 0, 296, 1.3, 0.1},
+    {10567, "RT/duroid 5870", UTS, 0, 0, 296, 50, 0.1},
+    {10567, "RT/duroid 5870", UTS, 0, 0, 373, 34, 0.15},
+    {10568, "RT/duroid 5880", RHO, 0, -1, 293, 2.2, 0.02},
+    {10568, "RT/duroid 5880", RHO, 0, -1, 373.16, 2.145, 0.02},
+    {10568, "RT/duroid 5880", K, 0, 0, 293.15, 0.002, 0.1},
+    {10568, "RT/duroid 5880", DIF, 0, 0, 293.15, 0.002 / (2.2 * 0.96), 0.05},
+    {10568, "RT/duroid 5880", MTE, 0, 0, 300, 3.1e-5, 0.15},
+    {10568, "RT/duroid 5880", MTE, 0, 2, 350, 2.37e-4, 0.1},
+    {10568, "RT/duroid 5880", E, 0, 0, 296, 1.07, 0.1},
+    {10568, "RT/duroid 5880", E, 0, 0, 373, 0.45, 0.15},
+    {10568, "RT/duroid 5880", UTS, 0, 0, 373, 20, 0.15},
+    {10569, "RT/duroid 5880LZ", RHO, 0, -1, 293, 1.4, 0.02},
+    {10569, "RT/duroid 5880LZ", RHO, 0, -1, 423.16, 1.375, 0.02},
+    {10569, "RT/duroid 5880LZ", K, 0, 0, 293.15, 0.0033, 0.1},
+    {10570, "RT/duroid 6002", RHO, 0, -1, 293, 2.1, 0.02},
+    {10570, "RT/duroid 6002", RHO, 0, -1, 561, 2.069, 0.02},
+    {10570, "RT/duroid 6002", K, 0, -1, 293.15, 0.006, 0.1},
+    {10570, "RT/duroid 6002", CP, 0, -1, 293.15, 0.93 * 0.239, 0.05},
+    {10570, "RT/duroid 6002", MTE, 0, 0, 400, 1.6e-5, 0.15},
+    {10570, "RT/duroid 6002", MTE, 0, 2, 500, 2.4e-5, 0.15},
+};
+
 // The RO4003C's curve, measured by the microstrip differential phase
 // length method, gives 3.65 at 10 GHz: above the 3.55 design value its
 // sheet states for stripline circuits.
@@ -206,6 +245,7 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RoomAndElevatedTemperatureValues
   cb54::classFamily(60).expectAgreeing(RO4460G2_RO4725JXR);
   cb54::classFamily(61).expectAgreeing(RO4730G3_RO4835);
   cb54::classFamily(62).expectAgreeing(RO4835T);
+  cb54::classFamily(63).expectAgreeing(RT_DUROID);
 }
 
 TEST(CircuitBoardsSubstratesP54_HandbookValues, TheSourcesOwnDeviations) {
@@ -243,4 +283,33 @@ TEST(CircuitBoardsSubstratesP54_HandbookValues, RogersCurvesRunTheirWay) {
         << part;
     family.expectNonNegative({RHO, MTE, CTE, DK, DF, K, CP, DIF, P::ELASTIC_MODULUS});
   }
+}
+
+// The RT/duroid tension curves from 23 C to 100 C: the modulus and the
+// strength fall, and so does the 5870's elongation, while the 5880's
+// rises, from 6.0 to 7.2 % along X and 4.9 to 5.8 % along Y: the sheet's
+// own values.
+TEST(CircuitBoardsSubstratesP54_HandbookValues, RTDuroidCurvesRunTheirWay) {
+  constexpr int EL = P::PERCENT_ELONGATION;
+  const auto& family = cb54::classFamily(63);
+  EXPECT_LT(0, PolymerGradesTest::expectCurveTrends(family,
+                                                     {{RHO, true, true},
+                                                      {DLL, false, false},
+                                                      {MTE, false, true},
+                                                      {CTE, false, true},
+                                                      {E, true, true},
+                                                      {UTS, true, true},
+                                                      {EL, true, true}},
+                                                     {{10568, EL, 0, 0}, {10568, EL, 0, 1}}));
+  const FXArray<Material>& m = family.materials();
+  int rising = 0;
+  for (long i = 0; i < family.size(); ++i)
+    if (m[(FXint)i].getUniqueID() == 10568)
+      for (int o : {0, 1}) {
+        const BlockOfData* d = DataTest::dataSet(m[(FXint)i], EL, 0, o);
+        ASSERT_NE(nullptr, d) << o;
+        HandbookCheck::Family::expectMonotone(m[(FXint)i], EL, 0, o, *d, false, 1e-3, NAN, true);
+        ++rising;
+      }
+  EXPECT_EQ(2, rising);
 }
