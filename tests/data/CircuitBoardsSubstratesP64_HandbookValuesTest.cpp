@@ -173,6 +173,32 @@ const HandbookCheck::Case P68[] = {
     {2255, "FR-4 (PWB)", CTE, 0, 1, 300, 6.0e-5, 0.3, Q},
 };
 
+// FR-4 on woven E glass: 1.8 to 1.95 g/cm3, 17 to 24 GPa in the plane
+// (warp and fill alike), an in-plane shear modulus of 2.5 to 3.5 GPa
+// falling by half or more above Tg, 12 to 16 ppm/K in the plane of filled
+// grades, a permittivity of 4.2 to 4.7 at 1 GHz.
+const HandbookCheck::Case P69[] = {
+    {2256, "FR-4 (Matsushita)", MTE, 0, 0, 300, 1.3e-5, 0.2},
+    {10524, "low grade FR-4, at 1 GHz: Dk = 4.34", DK, 0, 0, 1e9, 4.45, 0.06},
+    {10525, "medium grade FR-4, at 1 GHz: Dk = 4.64", DK, 0, 0, 1e9, 4.45, 0.06},
+    {10526, "high grade FR-4, at 1 GHz: Dk = 4.28", DK, 0, 0, 1e9, 4.45, 0.06},
+    {2257, "FR-4 epoxy 1080 glass weave", RHO, 0, -1, 293.15, 1.85, 0.07},
+    {2257, "FR-4 epoxy 1080 glass weave", E, 0, 1, 293, 19, 0.2},
+    {2257, "FR-4 epoxy 1080 glass weave", G, 0, 0, 293, 3.0, 0.25},
+    {2257, "FR-4 epoxy 1080 glass weave", G, 0, 0, 423.16, 1.3, 0.3},
+    {2258, "FR-4 epoxy 2116 glass weave", RHO, 0, -1, 293.15, 1.85, 0.07},
+    {2258, "FR-4 epoxy 2116 glass weave", E, 0, 0, 293, 19, 0.2},
+    {2258, "FR-4 epoxy 2116 glass weave", G, 0, 0, 423.16, 1.3, 0.3},
+    {2259, "FR-4 epoxy 7628 glass weave", RHO, 0, -1, 293.15, 1.85, 0.07},
+    {2259, "FR-4 epoxy 7628 glass weave", E, 0, 0, 293, 19, 0.2},
+    {2259, "FR-4 epoxy 7628 glass weave", G, 0, 0, 293, 3.0, 0.25},
+    // The 2007 article's FR-4 of 40 % fibre in a half-filled resin is
+    // soft in the plane (12.1 GPa) and expands little through it (16
+    // ppm/K against 45 to 70).
+    {2256, "FR-4 (Matsushita)", E, 0, 0, 293, 19, 0.2, Q},
+    {2256, "FR-4 (Matsushita)", MTE, 0, 1, 300, 5.5e-5, 0.3, Q},
+};
+
 }  // namespace
 
 TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
@@ -182,6 +208,8 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(13, classFamily(67).expectAgreeing(P67));
   EXPECT_EQ(42, classFamily(68).expectAgreeingUnsourced(P68));
   classFamily(68).expectSourcesOwnOf(P68);
+  EXPECT_EQ(14, classFamily(69).expectAgreeingUnsourced(P69));
+  classFamily(69).expectSourcesOwnOf(P69);
 }
 
 // Every curve is the sheets' own: sampled over its range, the density
@@ -206,4 +234,7 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, CurvesRunTheRightWay) {
   boards.push_back({NU, false, true});
   EXPECT_EQ(59, PolymerGradesTest::expectCurveTrends(classFamily(68), boards,
                                                      {{2254, MTE, 0, 0}, {2254, CTE, 0, 0}}));
+  // The 2003 article's G13 of the 1080 and 2116 laminates rises first, to
+  // 1.77 GPa near 335 K and 1.79 GPa near 318 K, before it falls.
+  EXPECT_EQ(26, PolymerGradesTest::expectCurveTrends(classFamily(69), boards, {{2257, G, 0, 2}, {2258, G, 0, 2}}));
 }
