@@ -1,10 +1,10 @@
 // The circuit board substrate classes zDefineCircuitBoardsSubstratesP64
-// and after (the Rogers laminates, the Thermal Clad dielectrics, the
-// Cem-3 and FR-4 boards), for their tests: the
-// family's record check, the sources and versions of the Rogers sheets,
-// the expansion of one mean coefficient per direction, the density from
-// it, and the thermal values the diffusivity follows from.  Header only:
-// the test folder builds its *Test.cpp files.
+// to P69 (the Rogers laminates, the Thermal Clad dielectrics, the Cem-3
+// and FR-4 boards), for their tests: the line's record check, the sources
+// and versions of the sets, the expansion of one mean coefficient per
+// direction, the density from it, and the thermal values the diffusivity
+// follows from.  The class runs are the family's (CircuitBoardsTest).
+// Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -22,21 +23,15 @@
 
 namespace cb64 {
 
-using ElementTest::str;
-using Run = PolymerGradesTest::GradesRun;
-using P = DefinePropNames;
+// The family's names but its grade record: the line describes its records
+// with a record of its own.
+using CircuitBoardsTest::classFamily;
+using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::P;
+using CircuitBoardsTest::Run;
+using CircuitBoardsTest::str;
 
 constexpr int SR = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
-
-/// The run of the family's class `part` alone, `records` records, made once.
-inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::classRunOf("zDefineCircuitBoardsSubstratesP", part, records);
-}
-
-/// The handbook run of the family's class `part` alone, made once.
-inline const HandbookCheck::Family& classFamily(int part) {
-  return PolymerGradesTest::classFamilyOf("zDefineCircuitBoardsSubstratesP", part);
-}
 
 /// A record as its class appends it (uid -1: a separator): full name,
 /// composition text, Tg (K, 0 when not set), material note, curves and
@@ -94,8 +89,9 @@ inline int expectRogersSources(const Run& run, long uid, int fromGuide = -1) {
               str(d.getReference()));
     EXPECT_EQ(p == SR ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()));
-    if (p != P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY && p != P::DISSIPATION_FACTOR)
+    if (p != P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY && p != P::DISSIPATION_FACTOR) {
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    }
     ++sets;
   });
   return sets;
