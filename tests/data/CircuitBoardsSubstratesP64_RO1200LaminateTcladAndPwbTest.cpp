@@ -176,9 +176,12 @@ TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, LaminatePermittivityB
   }
   EXPECT_EQ(str(run().at(10534, DK, 2, 0).getEquation(0)), str(run().at(10534, DK, 3, 0).getEquation(0)));
   EXPECT_EQ(nullptr, run().find(10534, DK, 7, 0));
-  // The mended thinnest laminate lies within 0.02 of the next one.
-  for (double f : {1e9, 1e10, 5e10})
-    EXPECT_NEAR(run().value(10534, DK, 1, 0, f), run().value(10534, DK, 0, 0, f), 0.02) << f;
+  // The mended thinnest laminate lies between the next two.
+  for (double f : {1e9, 3e9, 1e10, 3e10, 5e10}) {
+    const double v = run().value(10534, DK, 0, 0, f);
+    EXPECT_GT(v, run().value(10534, DK, 1, 0, f)) << f;
+    EXPECT_LT(v, run().value(10534, DK, 2, 0, f)) << f;
+  }
   const BlockOfData& df = run().at(10534, DF, 0, 0);
   EXPECT_EQ("design value", run().phaseLabel(10534, DF, 0));
   EXPECT_EQ("tested at $$23C$$", run().orientationLabel(10534, DF, 0, 0));
