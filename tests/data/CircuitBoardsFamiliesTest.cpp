@@ -111,6 +111,8 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {65, 5, 2, 82, 10575},
         {66, 5, 1, 92, 10544},
         {67, 6, 1, 85, 10578},
+        {68, 11, 2, 86, 10534},
+        {69, 7, 0, 31, 2256},
     }},
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later

@@ -1,9 +1,10 @@
 // The circuit board substrate classes zDefineCircuitBoardsSubstratesP64
-// and after (the Rogers RT/duroid laminates), for their tests: the
-// family's record check, the sources and versions of the Rogers sheets,
-// the expansion of one mean coefficient per direction, the density from
-// it, and the thermal values the diffusivity follows from.  Header only:
-// the test folder builds its *Test.cpp files.
+// to P69 (the Rogers laminates, the Thermal Clad dielectrics, the Cem-3
+// and FR-4 boards), for their tests: the line's record check, the sources
+// and versions of the sets, the expansion of one mean coefficient per
+// direction, the density from it, and the thermal values the diffusivity
+// follows from.  The class runs are the family's (CircuitBoardsTest).
+// Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForSinglePointData.h"
@@ -21,25 +23,19 @@
 
 namespace cb64 {
 
-using ElementTest::str;
-using Run = PolymerGradesTest::GradesRun;
-using P = DefinePropNames;
+// The family's names but its grade record: the line describes its records
+// with a record of its own.
+using CircuitBoardsTest::classFamily;
+using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::P;
+using CircuitBoardsTest::Run;
+using CircuitBoardsTest::str;
 
 constexpr int SR = DefinePropNames::SURFACE_ELECTRICAL_RESISTIVITY;
 
-/// The run of the family's class `part` alone, `records` records, made once.
-inline const Run& classRun(int part, int records) {
-  return PolymerGradesTest::classRunOf("zDefineCircuitBoardsSubstratesP", part, records);
-}
-
-/// The handbook run of the family's class `part` alone, made once.
-inline const HandbookCheck::Family& classFamily(int part) {
-  return PolymerGradesTest::classFamilyOf("zDefineCircuitBoardsSubstratesP", part);
-}
-
 /// A record as its class appends it (uid -1: a separator): full name,
 /// composition text, Tg (K, 0 when not set), material note, curves and
-/// single values.
+/// single values; other names and filler content where it sets them.
 struct Record {
   long uid;
   const char* name;
@@ -47,12 +43,14 @@ struct Record {
   double tg;
   const char* note;
   int curves, singles;
+  const char* otherNames = "";
+  double filler = 0;
 };
 
 /// The family's record check: the run's records are the rows in append
-/// order, every record tagged "C" and of no molecular weight, other names,
-/// standard or polymer type; every separator named as a break and of no
-/// unique ID, composition, note or data.
+/// order, every record tagged "C" and of no molecular weight, standard or
+/// polymer type; every separator named as a break and of no unique ID,
+/// composition, other names, filler content, note or data.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
   ASSERT_EQ((long)N, run.end() - run.start());
@@ -68,7 +66,8 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     EXPECT_EQ(0.0, m.getMolecularWeight());
     EXPECT_DOUBLE_EQ(want.tg, m.getTg());
     EXPECT_EQ(separator ? "" : want.note, str(m.getMaterialNote()));
-    EXPECT_EQ("", str(m.getOtherNames()));
+    EXPECT_EQ(separator ? "" : want.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ(separator ? 0.0 : want.filler, m.getFillerContentWtPct());
     EXPECT_EQ(0, (int)m.getGenericPolymerType());
     const auto n = FeAlloysTest::countSets(m);
     EXPECT_EQ(separator ? 0 : want.curves, n.curves);
@@ -90,8 +89,26 @@ inline int expectRogersSources(const Run& run, long uid, int fromGuide = -1) {
               str(d.getReference()));
     EXPECT_EQ(p == SR ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()));
-    if (p != P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY && p != P::DISSIPATION_FACTOR)
+    if (p != P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY && p != P::DISSIPATION_FACTOR) {
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+    }
+    ++sets;
+  });
+  return sets;
+}
+
+/// Expects every data set of `uid` to cite `ref` under the default version
+/// and every curve of property `ofType` to be of equation type `type`
+/// (the others plain polynomials); returns the number of sets.
+inline int expectEverySetCites(const Run& run, long uid, const std::string& ref, int ofType = -1,
+                               int type = EquationTypeEnums::POLYNOMINAL) {
+  SCOPED_TRACE(uid);
+  int sets = 0;
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
+    EXPECT_EQ(ref, str(d.getReference()));
+    EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr()));
+    EXPECT_EQ(p == ofType ? type : (int)EquationTypeEnums::POLYNOMINAL, (int)d.getEquationType());
     ++sets;
   });
   return sets;
