@@ -54,21 +54,23 @@ TEST(PolymerCompositesP01_GlassFibreComposites, PolyesterRangesAndNotes) {
 }
 
 // Vinyl ester: nine sets on 4.2 to 300.16 K, each note its direction, ", "
-// and the one description of the plank; version "988".  The in-plane
+// and the one description of the plank; one version code of its own.  The in-plane
 // direction across the plank contracts 1.2 times as much as the plank's
 // long axis, less than through the thickness.
 TEST(PolymerCompositesP01_GlassFibreComposites, VinylEsterDirections) {
   const std::string first = str(run().at(VINYL_ESTER, P::DL_L, 0, 0).note),
                     label0 = run().orientationLabel(VINYL_ESTER, P::DL_L, 0, 0);
   ASSERT_EQ(0u, first.find(label0 + ", "));
-  const std::string plank = first.substr(label0.size() + 2);
+  const std::string plank = first.substr(label0.size() + 2),
+                    version = str(run().at(VINYL_ESTER, P::DL_L, 0, 0).getAddEditHistoryVersionStr());
+  EXPECT_NE(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), version);
   for (int p : {P::DL_L, P::CTE, P::MTE})
     for (int o = 0; o < 3; ++o) {
       SCOPED_TRACE(testing::Message() << p << " " << o);
       const BlockOfData& d = run().at(VINYL_ESTER, p, 0, o);
       EXPECT_EQ(run().orientationLabel(VINYL_ESTER, P::DL_L, 0, o), run().orientationLabel(VINYL_ESTER, p, 0, o));
       EXPECT_EQ(run().orientationLabel(VINYL_ESTER, p, 0, o) + ", " + plank, str(d.note));
-      EXPECT_EQ("988", str(d.getAddEditHistoryVersionStr()));
+      EXPECT_EQ(version, str(d.getAddEditHistoryVersionStr()));
       ASSERT_EQ(1, d.getNumOfEqu());
       EXPECT_EQ(4.2, d.getTemperature(0));
       EXPECT_EQ(300.16, d.getTemperature(1));

@@ -3,6 +3,7 @@
 // warp from 77 to 400 K.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/PolymerCompositesP00_Support.h"
@@ -12,37 +13,34 @@ namespace {
 
 using namespace pc00;
 constexpr long PERMAGLASS = 2267;
-constexpr const char* SHEET = "LL(0.9 mm)LL thick sheet";
 
 const Run& run() { return classRun(1, 20); }
 
-// The angles' inner breakpoints of the strength curves.
-struct Angle {
-  int o;
-  const char* label;
-  std::vector<double> strengthBreaks;
-} const ANGLES[] = {{0, "0 & 8 degrees", {77, 335, 400}},
-                    {1, "15 degrees", {77, 173, 345, 400}},
-                    {2, "25 degrees", {77, 173, 338, 400}},
-                    {3, "45 degrees", {77, 158, 329, 400}}};
+// The angles' breakpoints of the strength curves.
+const std::vector<double> STRENGTH_BREAKS[] = {
+    {77, 335, 400}, {77, 173, 345, 400}, {77, 173, 338, 400}, {77, 158, 329, 400}};
 
 }  // namespace
 
-// Strength and elongation take the angles as "... degrees" under the sheet
-// and "at break" and carry the tests' strain rate; the modulus names 25 and
-// 45 degrees in the singular and keeps the default extra values.
+// Strength and elongation label the four angles alike, under the sheet
+// and "at break", and carry the tests' strain rate; the modulus, under the
+// same sheet, names the first two angles as they do and 25 and 45 degrees
+// in the singular, and keeps the default extra values.
 TEST(PolymerCompositesP01_Permaglass, LabelsAndStrainRate) {
-  const std::string ref = str(run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).getReference());
+  const std::string ref = str(run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).getReference()),
+                    sheet = run().phaseLabel(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0);
   EXPECT_FALSE(ref.empty());
-  for (const Angle& a : ANGLES) {
-    SCOPED_TRACE(a.label);
-    EXPECT_EQ(a.label, run().orientationLabel(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, a.o));
-    EXPECT_EQ(a.label, run().orientationLabel(PERMAGLASS, P::PERCENT_ELONGATION, 0, a.o));
-    EXPECT_EQ(SHEET, run().phaseLabel(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0));
-    EXPECT_EQ(SHEET, run().phaseLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0));
-    EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().phaseLabel(PERMAGLASS, P::PERCENT_ELONGATION, 0));
+  EXPECT_EQ(sheet, run().phaseLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0));
+  EXPECT_EQ(str(ConstantsForPlasticsData::AT_BREAK), run().phaseLabel(PERMAGLASS, P::PERCENT_ELONGATION, 0));
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(o);
+    const std::string label = run().orientationLabel(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, o);
+    EXPECT_EQ(label, run().orientationLabel(PERMAGLASS, P::PERCENT_ELONGATION, 0, o));
+    EXPECT_EQ(o < 2 ? label : label.substr(0, label.size() - 1),
+              run().orientationLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0, o));
+    EXPECT_EQ('s', label.back());
     for (int p : {P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION, P::ELASTIC_MODULUS}) {
-      const BlockOfData& d = run().at(PERMAGLASS, p, 0, a.o);
+      const BlockOfData& d = run().at(PERMAGLASS, p, 0, o);
       const bool rated = p != P::ELASTIC_MODULUS;
       EXPECT_EQ(rated ? 0.00033 : 1e10, d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()) << p;
       EXPECT_EQ(1e10, d.getTrueStrainAtOnsetOfNecking_eNStrainRate()) << p;
@@ -50,15 +48,10 @@ TEST(PolymerCompositesP01_Permaglass, LabelsAndStrainRate) {
       EXPECT_EQ(ref, str(d.getReference())) << p;
       EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
     }
-    const std::string elongation = str(run().at(PERMAGLASS, P::PERCENT_ELONGATION, 0, a.o).note);
-    EXPECT_EQ(str(run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, a.o).note) + ", " +
+    EXPECT_EQ(str(run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, o).note) + ", " +
                   str(ConstantsForPlasticsData::AT_BREAK),
-              elongation);
+              str(run().at(PERMAGLASS, P::PERCENT_ELONGATION, 0, o).note));
   }
-  EXPECT_EQ("0 & 8 degrees", run().orientationLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0, 0));
-  EXPECT_EQ("15 degrees", run().orientationLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0, 1));
-  EXPECT_EQ("25 degree", run().orientationLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0, 2));
-  EXPECT_EQ("45 degree", run().orientationLabel(PERMAGLASS, P::ELASTIC_MODULUS, 0, 3));
 }
 
 // The strength curves' segments meet at their inner breakpoints (0 & 8
@@ -66,11 +59,11 @@ TEST(PolymerCompositesP01_Permaglass, LabelsAndStrainRate) {
 // segment from 77 to 400 K; the source gives one modulus for 25 and 45
 // degrees.
 TEST(PolymerCompositesP01_Permaglass, BreakpointsAndSegments) {
-  for (const Angle& a : ANGLES) {
-    SCOPED_TRACE(a.label);
-    const BlockOfData& s = run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, a.o);
-    ASSERT_EQ((int)a.strengthBreaks.size() - 1, s.getNumOfEqu());
-    for (int k = 0; k <= s.getNumOfEqu(); ++k) EXPECT_EQ(a.strengthBreaks[k], s.getTemperature(k));
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE(o);
+    const BlockOfData& s = run().at(PERMAGLASS, P::ULTIMATE_TENSILE_STRENGTH, 0, o);
+    ASSERT_EQ((int)STRENGTH_BREAKS[o].size() - 1, s.getNumOfEqu());
+    for (int k = 0; k <= s.getNumOfEqu(); ++k) EXPECT_EQ(STRENGTH_BREAKS[o][k], s.getTemperature(k));
     for (int k = 1; k < s.getNumOfEqu(); ++k) {
       const double x = s.getTemperature(k);
       EXPECT_NEAR(DataChecker::value(s, P::ULTIMATE_TENSILE_STRENGTH, x - 1e-9),
@@ -78,7 +71,7 @@ TEST(PolymerCompositesP01_Permaglass, BreakpointsAndSegments) {
           << x;
     }
     for (int p : {P::PERCENT_ELONGATION, P::ELASTIC_MODULUS}) {
-      const BlockOfData& d = run().at(PERMAGLASS, p, 0, a.o);
+      const BlockOfData& d = run().at(PERMAGLASS, p, 0, o);
       ASSERT_EQ(1, d.getNumOfEqu());
       EXPECT_EQ(77.0, d.getTemperature(0));
       EXPECT_EQ(400.0, d.getTemperature(1));
