@@ -43,6 +43,8 @@ const Case P01[] = {
     {2267, "Permaglass 22 FE", UTS, 0, 0, 293, 280, 0.2},
     {2267, "Permaglass 22 FE", UTS, 0, 0, 373, 200, 0.2},
     {2267, "Permaglass 22 FE", UTS, 0, 3, 293, 140, 0.2},
+    // Glass-cloth epoxy breaks along the warp at about 2 % elongation.
+    {2267, "Permaglass 22 FE", DefinePropNames::PERCENT_ELONGATION, 0, 0, 293, 2.0, 0.2},
     // Glass fabric in polyester: in-plane CTE about 1.2e-5 1/K.
     {2268, "Glass fiber/polyester", CTE, 0, 0, 293, 1.2e-5, 0.25},
     {2268, "Glass fiber/polyester", CTE, 0, 1, 293, 1.2e-5, 0.2},
@@ -81,7 +83,7 @@ const Case P01[] = {
 }  // namespace
 
 TEST(PolymerCompositesP01_HandbookValues, RoomAndMouthTemperatureValuesAgree) {
-  EXPECT_EQ(19 + 17, pc00::classFamily(1).expectAgreeingUnsourced(P01));
+  EXPECT_EQ(19 + 18, pc00::classFamily(1).expectAgreeingUnsourced(P01));
 }
 
 TEST(PolymerCompositesP01_HandbookValues, SourcesOwnDeviations) { pc00::classFamily(1).expectSourcesOwnOf(P01); }
