@@ -117,9 +117,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefinePolymerCompositesP", 1, 36, {
         // PolymerComposites P00 and later
         {0, 2, 0, 40, 2260},
-        // Partial: the dental filling materials and the carbon-fibre epoxies
-        // with their separators (records 1 to 7)
-        {1, 7, 2, 26, -1},
+        {1, 20, 4, 61, -1},
     }},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "data/HandbookCheckSupport.h"
@@ -43,9 +44,12 @@ using Record = PolymerGradesTest::GradeRecord;
 /// no molecular weight (the compositions hold no marker) and the family
 /// `family`; a separator is named as a break, keeps
 /// unique ID -1 and holds nothing but, at most, the family `separatorFamily`.
+/// The materials in `otherFamilies` (unique ID, family) take a family of
+/// their own.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N], const std::string& family,
-                   const std::string& separatorFamily) {
+                   const std::string& separatorFamily,
+                   const std::map<long, std::string>& otherFamilies = {}) {
   PolymerGradesTest::expectRecordRows(run, rows);
   for (std::size_t i = 0; i < N; ++i) {
     const Material& m = run.record((int)i);
@@ -59,7 +63,8 @@ void expectRecords(const Run& run, const Record (&rows)[N], const std::string& f
       EXPECT_EQ(0, (int)m.getGenericPolymerType());
       continue;
     }
-    EXPECT_EQ(family, str(m.getElementFamily()));
+    const auto other = otherFamilies.find(rows[i].uid);
+    EXPECT_EQ(other == otherFamilies.end() ? family : other->second, str(m.getElementFamily()));
     const std::string name = m.getFullName().text();
     ASSERT_FALSE(name.empty());
     EXPECT_NE(' ', name.front());

@@ -11,7 +11,7 @@ namespace {
 using namespace pc00;
 constexpr long VICOTEX = 2265, HTA = 2266;
 
-const Run& run() { return classRun(1, 7); }
+const Run& run() { return classRun(1, 20); }
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // Valux Plus near mouth temperature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "data/PolymerCompositesP00_Support.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 using namespace pc00;
 
-const Run& run() { return classRun(1, 7); }
+const Run& run() { return classRun(1, 20); }
 
 const Record ROWS[] = {
     {-1, "-----", 0, 0, 0, 0, 0},
@@ -21,7 +23,24 @@ const Record ROWS[] = {
     {-1, "-----", 0, 0, 0, 0, 0},
     {2265, "CFK-Vicotex 913-46%-G 814", 0, 0, 45, 2, 1},
     {2266, "Carbon fiber / epoxy", 0, 0, 60, 2, 0},
+    {-1, "-----", 0, 0, 0, 0, 0},
+    {2267, "Permaglass 22 FE", 0, 0, Material::UNDEFINED_FILLER_CONTENT_WT_PCT, 12, 0},
+    {2268, "Glass fiber/polyester", 0, 0, Material::UNDEFINED_FILLER_CONTENT_WT_PCT, 6, 0},
+    {17478, "Glass fiber/vinyl ester", 0, 0, 57, 9, 0},
+    {2269, "Glass fiber/polyurethane (50% hardener)", 0, 0, 20, 1, 0},
+    {2270, "Glass fiber/polyurethane (75% hardener)", 0, 0, 20, 1, 0},
+    {-1, "-----", 0, 0, 0, 0, 0},
+    {2271, "Ciba-Geigy 219 epoxy - 10 silica powder (vol %)", 0, 0, 20, 1, 0},
+    {2272, "Ciba-Geigy 219 epoxy - 20 silica powder (vol %)", 0, 0, 40, 1, 0},
+    {2273, "Ciba-Geigy 219 epoxy - 30 silica powder (vol %)", 0, 0, 60, 1, 0},
+    {2274, "Ciba-Geigy 219 epoxy - 40 silica powder (vol %)", 0, 0, 80, 1, 0},
+    {2275, "Ciba-Geigy 219 epoxy - 20 glass spheres (vol %)", 0, 0, 40, 1, 0},
+    {2276, "Ciba-Geigy 219 epoxy - 20 copper (vol %)", 0, 0, 75, 1, 0},
 };
+
+// The records of generic polymer type 12, "EP (Epoxy resin)"; the others
+// set none.
+const long EPOXIES[] = {2266, 2267, 2271, 2272, 2273, 2274, 2275, 2276};
 
 struct Dental {
   long uid;
@@ -30,13 +49,24 @@ struct Dental {
 
 }  // namespace
 
-// The separators of this class carry no family.
+// The separators of this class carry no family; Permaglass alone is
+// tagged "C Si".  Compoglass F sets no filler content and keeps 0, the two
+// glass fabrics the undefined -1.
 TEST(PolymerCompositesP01_DentalFillingMaterials, RecordsAndIdentity) {
-  expectRecords(run(), ROWS, "C", "");
-  EXPECT_EQ(2, run().separators());
-  EXPECT_EQ(12, (int)run().byId(2266).getGenericPolymerType());
-  EXPECT_EQ(0, (int)run().byId(2265).getGenericPolymerType());
-  for (const Dental& d : DENTAL) EXPECT_EQ(0, (int)run().byId(d.uid).getGenericPolymerType());
+  expectRecords(run(), ROWS, "C", "", {{2267, "C Si"}});
+  EXPECT_EQ(4, run().separators());
+  for (const Record& r : ROWS) {
+    if (r.uid == -1) continue;
+    const bool epoxy = std::find(std::begin(EPOXIES), std::end(EPOXIES), r.uid) != std::end(EPOXIES);
+    EXPECT_EQ(epoxy ? 12 : 0, (int)run().byId(r.uid).getGenericPolymerType()) << r.uid;
+  }
+  // Three records take other names, the two epoxy laminates one and the same.
+  for (const Record& r : ROWS) {
+    if (r.uid == -1) continue;
+    const bool named = r.uid == 2266 || r.uid == 2267 || r.uid == 17478;
+    EXPECT_EQ(named, !str(run().byId(r.uid).getOtherNames()).empty()) << r.uid;
+  }
+  EXPECT_EQ(str(run().byId(2266).getOtherNames()), str(run().byId(2267).getOtherNames()));
 }
 
 // Compoglass F's dL/L, the source's own, gives 5e-12 at 293 K.

@@ -128,12 +128,13 @@ const BlockFigures EXPECTED_BLOCKS[LoadOrder::NUM_BLOCKS] = {
 };
 
 // Classes registered with only part of their records so far (their count
-// rows say which): the blocks holding them are not complete yet.
-const char* const PARTIAL_CLASSES[] = {"zDefinePolymerCompositesP01"};
+// rows say which): the blocks holding them are not complete yet.  The list
+// ends with nullptr, its only entry while no class is partial.
+const char* const PARTIAL_CLASSES[] = {nullptr};
 
 bool isPartial(const char* name) {
-  for (const char* partial : PARTIAL_CLASSES)
-    if (std::strcmp(partial, name) == 0) return true;
+  for (const char* const* partial = PARTIAL_CLASSES; *partial; ++partial)
+    if (std::strcmp(*partial, name) == 0) return true;
   return false;
 }
 
