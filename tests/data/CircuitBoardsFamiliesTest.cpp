@@ -17,6 +17,7 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineThermalCondPolymersP", 3, 59, {
         // ThermalCondPolymers P00 and later
+        {0, 5, 0, 91, 13125},
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
