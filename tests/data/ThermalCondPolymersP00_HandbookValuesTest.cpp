@@ -42,6 +42,33 @@ const Case P00[] = {
     {13129, "CoolPoly D8102", E, 0, -1, 293.15, 0.0031, 0.3, S},
 };
 
+// Graphite-filled compounds: LCP with graphite 1.8 to 1.9 g/cm3, of
+// specific heat about 0.9 J/(g-K) (graphite 0.71, LCP 1.1 to 1.2),
+// expanding 5 to 10 ppm/K in both in-plane directions of a graphite-flake
+// filled moulding, 20 to 40 GPa; PA6 with graphite 1.45 to 1.65 g/cm3,
+// about 1.2 J/(g-K), dry 7 to 11 GPa, 35 to 55 MPa and brittle, expanding
+// 20 to 25 ppm/K along the flow and 50 to 65 across it, losing over half
+// its strength by 140 C.
+const Case P01[] = {
+    {13130, "CoolPoly E2", RHO, 0, -1, 293, 1.85, 0.04},
+    {13130, "CoolPoly E2", CP, 0, -1, 293.15, 0.215, 0.15},
+    {13130, "CoolPoly E2", E, 0, -1, 293.15, 25, 0.2},
+    {13130, "CoolPoly E2", MTE, 0, 0, 300, 8e-6, 0.3},
+    {13131, "CoolPoly E3609", RHO, 0, -1, 293, 1.5, 0.05},
+    {13131, "CoolPoly E3609", RHO, 0, -1, 328, 1.4934, 0.05},
+    {13131, "CoolPoly E3609", E, 0, 0, 293.15, 8, 0.2},
+    {13131, "CoolPoly E3609", UTS, 0, 0, 296, 40, 0.15},
+    {13131, "CoolPoly E3609", UTS, 0, 0, 413, 17, 0.2},
+    {13131, "CoolPoly E3609", MTE, 0, 1, 320, 5.5e-5, 0.2},
+    {13132, "CoolPoly E3617", RHO, 0, -1, 293.15, 1.6, 0.05},
+    {13132, "CoolPoly E3617", CP, 0, -1, 293.15, 0.287, 0.15},
+    {13133, "CoolPoly E3629", RHO, 0, -1, 293, 1.6, 0.05},
+    {13133, "CoolPoly E3629", RHO, 0, -1, 328, 1.5917, 0.05},
+    {13133, "CoolPoly E3629", CP, 0, -1, 293.15, 0.287, 0.15},
+    {13133, "CoolPoly E3629", MTE, 0, 0, 300, 2.2e-5, 0.2},
+    {13133, "CoolPoly E3629", MTE, 0, 1, 320, 6.0e-5, 0.2},
+};
+
 constexpr int SS = DefinePropNames::ENG_STRESS_ENG_STRAIN;
 constexpr int EL = DefinePropNames::PERCENT_ELONGATION;
 
@@ -59,10 +86,15 @@ TEST(ThermalCondPolymersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgre
   tcp00::classFamily(0).expectSourcesOwnOf(P00);
 }
 
+TEST(ThermalCondPolymersP00_HandbookValues, GraphiteFilledGradesAgree) {
+  EXPECT_EQ(17, tcp00::classFamily(1).expectAgreeing(P01));
+}
+
 TEST(ThermalCondPolymersP00_HandbookValues, SuppliedCurvesArePositive) {
-  tcp00::classFamily(0).expectNonNegative({RHO, UTS, EL, SS});
+  for (int part : {0, 1}) tcp00::classFamily(part).expectNonNegative({RHO, UTS, EL, SS});
 }
 
 TEST(ThermalCondPolymersP00_HandbookValues, CurvesRunTheRightWay) {
   EXPECT_EQ(25, PolymerGradesTest::expectCurveTrends(tcp00::classFamily(0), TRENDS));
+  EXPECT_EQ(38, PolymerGradesTest::expectCurveTrends(tcp00::classFamily(1), TRENDS));
 }

@@ -109,14 +109,15 @@ inline void expectConductivityAndDiffusivity(const Run& run, long uid, int direc
 }
 
 /// The conductivity of orientation 3 of `uid` (the average) is the mean of
-/// orientations 0 to 2, and so is the diffusivity's when `diffusivity`.
+/// orientations 0 to 2, and so is the diffusivity's when `diffusivity`, to
+/// the stored digits (E3609's 0.15333 has five).
 inline void expectAverageOfThreeDirections(const Run& run, long uid, bool diffusivity) {
   SCOPED_TRACE(uid);
   for (int p : {(int)P::THERMAL_CONDUCTIVITY, (int)P::THERMAL_DIFFUSIVITY}) {
     if (p == P::THERMAL_DIFFUSIVITY && !diffusivity) continue;
     const double mean =
         (singleValue(run, uid, p, 0) + singleValue(run, uid, p, 1) + singleValue(run, uid, p, 2)) / 3;
-    EXPECT_NEAR(mean, singleValue(run, uid, p, 3), 1e-5 * mean) << p;
+    EXPECT_NEAR(mean, singleValue(run, uid, p, 3), 3e-5 * mean) << p;
     EXPECT_EQ(run.orientationLabel(uid, p, 0, 3), str(run.at(uid, p, 0, 3).note)) << p;
   }
 }
