@@ -17,6 +17,9 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineThermalCondPolymersP", 3, 59, {
         // ThermalCondPolymers P00 and later
+        {0, 5, 0, 91, 13125},
+        // A separator, then the CoolPoly E grades.
+        {1, 5, 1, 93, -1},
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
