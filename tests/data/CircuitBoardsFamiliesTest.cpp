@@ -17,6 +17,9 @@ namespace {
 const FamilyCountTable::PrefixRows FAMILIES[] = {
     {"zDefineThermalCondPolymersP", 3, 59, {
         // ThermalCondPolymers P00 and later
+
+        // ThermalCondPolymers P02 and later
+        {2, 6, 1, 96, 13134},
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
