@@ -20,6 +20,7 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
 
         // ThermalCondPolymers P02 and later
         {2, 6, 1, 96, 13134},
+        {3, 1, 0, 21, 13914},
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later

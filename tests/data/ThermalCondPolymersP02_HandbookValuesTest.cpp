@@ -1,5 +1,5 @@
 // The CoolPoly PPS grades and the Makrolon polycarbonates of
-// zDefineThermalCondPolymersP02 and after against well-established values
+// zDefineThermalCondPolymersP02 and P03 against well-established values
 // of filled PPS and of talc- and graphite-filled polycarbonate: density,
 // expansion, stiffness, strength and conductivity at room temperature and
 // above it; every curve sampled for sign and for its trend.
@@ -58,11 +58,20 @@ const HandbookCheck::Case P02[] = {
     {13913, "Makrolon TC210", RES, 0, 0, 293.15, 1e14, 0.5, S},
 };
 
+// Polycarbonate with 35 wt % graphite, as above.
+const HandbookCheck::Case P03[] = {
+    {13914, "Makrolon TC8030", RHO, 0, -1, 293, 1.43, 0.03},
+    {13914, "Makrolon TC8030", RHO, 0, -1, 328.16, 1.425, 0.03},
+    {13914, "Makrolon TC8030", MTE, 0, 2, 300, 3.5e-5, 0.15},
+    {13914, "Makrolon TC8030", E, 0, 0, 293.15, 6.0, 0.15},
+};
+
 }  // namespace
 
 TEST(ThermalCondPolymersP02_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
   EXPECT_EQ(23, tcpFamily(2).expectAgreeingUnsourced(P02));
   tcpFamily(2).expectSourcesOwnOf(P02);
+  EXPECT_EQ(4, tcpFamily(3).expectAgreeing(P03));
 }
 
 // Sampled over its range, the density stays positive and falls with
@@ -75,4 +84,5 @@ TEST(ThermalCondPolymersP02_HandbookValues, CurvesRunTheRightWay) {
   // The E5127's tensile strength rises to 80 C and falls above: its
   // strength curve is checked with its grade.
   EXPECT_EQ(42, PolymerGradesTest::expectCurveTrends(tcpFamily(2), trends));
+  EXPECT_EQ(10, PolymerGradesTest::expectCurveTrends(tcpFamily(3), trends));
 }
