@@ -152,8 +152,8 @@ TEST(ThermalCondPolymersP02_CoolPolyE5101AndE5127, ExpansionAcrossTheGlassTransi
     EXPECT_NEAR((par + 2 * trv) / 3, run().value(E5101, P::DL_L, 0, 2, t), 1e-9) << t;
   }
   const std::string densityNote = str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L) + tg;
-  // The sheet's density line runs 1e-4 g/cm3 off the volume growth at most.
-  expectDensityAlongWeightedExpansion(run(), E5101, 1.71, 2e-4, densityNote);
+  // The sheet's density line keeps within 1.1e-5 g/cm3 of the volume growth.
+  expectDensityAlongWeightedExpansion(run(), E5101, 1.71, 2e-5, densityNote);
 }
 
 // The E5127's strength and elongation at break from 20 to 130 C, split at

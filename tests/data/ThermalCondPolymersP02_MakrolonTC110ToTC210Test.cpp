@@ -152,11 +152,11 @@ TEST(ThermalCondPolymersP02_MakrolonTC110ToTC210, ResistivityIsAnUpperBound) {
 
 // TC110: 1.2306E-3 along the flow at 328.16 K.  The density is the TC110
 // sheet's 1.45 g/cm3; TC110 FR, of the same filler load, 1.45, and TC210,
-// of 40 wt % talc, 1.55 g/cm3.  The sheet's TC110 line runs 6e-5 g/cm3
-// steeper than the volume growth by 328 K (the source's own).
+// of 40 wt % talc, 1.55 g/cm3.  The sheet's TC110 line ends 3e-5 g/cm3
+// under the volume growth at 328.16 K (the source's own).
 TEST(ThermalCondPolymersP02_MakrolonTC110ToTC210, ExpansionByFlowDirectionAndDensity) {
   const std::string note = str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L);
-  const double rho[] = {1.45, 1.45, 1.55}, within[] = {1e-4, 1e-5, 1e-5};
+  const double rho[] = {1.45, 1.45, 1.55}, within[] = {4e-5, 1e-5, 1e-5};
   for (int i = 0; i < 3; ++i) {
     expectFlowExpansion(run(), GRADES[i].uid, GRADES[i].a, GRADES[i].b);
     expectDensityAlongWeightedExpansion(run(), GRADES[i].uid, rho[i], within[i], note);

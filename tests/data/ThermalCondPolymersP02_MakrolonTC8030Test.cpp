@@ -102,12 +102,12 @@ TEST(ThermalCondPolymersP02_MakrolonTC8030, ConductivityByTwoMethods) {
 
 // 24 ppm/K along the flow (8.4384E-4 at 328.16 K), 38 across it; the
 // density 1.42 g/cm3 at 293 K, the only phase-level curve.  The sheet's
-// density line runs 3e-5 g/cm3 steeper than the volume growth by 328 K
-// (the source's own).
+// density line ends 1.4e-5 g/cm3 under the volume growth at 328.16 K (the
+// source's own).
 TEST(ThermalCondPolymersP02_MakrolonTC8030, ExpansionByFlowDirectionAndDensity) {
   expectFlowExpansion(run(), TC8030, 2.4e-5, 3.8e-5);
   EXPECT_NEAR(8.4384e-4, run().value(TC8030, P::DL_L, 0, 0, 328.16), 1e-10);
-  expectDensityAlongWeightedExpansion(run(), TC8030, 1.42, 5e-5,
+  expectDensityAlongWeightedExpansion(run(), TC8030, 1.42, 2e-5,
                                       str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_WEIGHTED_AVERAGE_DL_L));
   int phaseLevelCurves = 0;
   DataTest::forEachDataSet(run().byId(TC8030), [&](int, int, int o, const BlockOfData& d) {
