@@ -20,6 +20,10 @@ const FamilyCountTable::PrefixRows FAMILIES[] = {
         {0, 5, 0, 91, 13125},
         // A separator, then the CoolPoly E grades.
         {1, 5, 1, 93, -1},
+
+        // ThermalCondPolymers P02 and later
+        {2, 6, 1, 96, 13134},
+        {3, 1, 0, 21, 13914},
     }},
     {"zDefineCircuitBoardsSubstratesP", 69, 37, {
         // CircuitBoardsSubstrates P00 and later
