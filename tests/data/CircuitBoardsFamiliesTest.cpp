@@ -1,11 +1,12 @@
 // The circuit board substrate, thermally conductive polymer and polymer
-// composite classes landed so far, family by family: what each class
+// composite classes, family by family: what each class
 // appends (one row per class; a class registered without a row fails),
 // each family's classes loaded together in load order, and the list box
 // the loader files each family in.
 #include <gtest/gtest.h>
 
 #include "data/FamilyCountTable.h"
+#include "data/SubsystemListBoxes.h"
 #include "data/WeightedClassRun.h"
 
 namespace {
@@ -143,4 +144,16 @@ TEST(CircuitBoardsFamilies, ClassesAppendTheirRecordsInLoadOrder) {
 // them in the family's list box.
 TEST(CircuitBoardsFamilies, EachFamilyFillsItsListBox) {
   FamilyCountTable::expectEachFamilyInLoadOrder(FAMILIES);
+}
+
+// The whole subsystem, every class the load order names compiled in: 317
+// entries, 251 materials and 66 separators, each family filling its own
+// list box of the loaded database.
+TEST(CircuitBoardsFamilies, TheSubsystemFillsItsListBoxes) {
+  const SubsystemListBoxes::Totals t =
+      SubsystemListBoxes::expectOwnBoxesFilled({{59, "zDefineThermalCondPolymersP", 4, 17, 15},
+                                                {37, "zDefineCircuitBoardsSubstratesP", 70, 278, 218},
+                                                {36, "zDefinePolymerCompositesP", 2, 22, 18}});
+  EXPECT_EQ(317, t.entries);
+  EXPECT_EQ(251, t.materials);
 }
