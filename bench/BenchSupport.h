@@ -22,7 +22,8 @@ inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::
 /// which bytesInUse() leaves out.
 inline std::size_t bytesMapped() { return mallinfo2().hblkhd; }
 
-/// The data sets of records 0 to n - 1, at phase and orientation level.
+/// The data sets of records 0 to n - 1, at phase and orientation level,
+/// built or still deferred (counting builds none).
 inline long countSets(const FXArray<Material>& m, long n) {
   long sets = 0;
   for (long i = 0; i < n; ++i)
@@ -32,9 +33,9 @@ inline long countSets(const FXArray<Material>& m, long n) {
       for (int q = 0; q < Property::MAX_PHASES; ++q) {
         const Phase* ph = prop->getPhase(q);
         if (!ph) continue;
-        if (ph->getDataSet()) ++sets;
+        if (ph->phaseData) ++sets;
         for (int r = 0; r < Phase::MAX_ORIENTATIONS; ++r)
-          if (ph->getOrientation(r) && ph->getOrientation(r)->getDataSet()) ++sets;
+          if (ph->getOrientation(r) && ph->getOrientation(r)->dataSet) ++sets;
       }
     }
   return sets;

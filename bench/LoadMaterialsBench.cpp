@@ -4,31 +4,13 @@
 
 #include <sys/resource.h>
 
+#include "bench/BenchSupport.h"
 #include "loader/DatabaseLoader.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "catalog/ListBoxIDs.h"
 #include "model/Material.h"
 
 namespace {
-
-long countDataSets(const FXArray<Material>& materials) {
-  long sets = 0;
-  for (int i = 0; i < materials.no(); ++i)
-    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-      const Property* property = materials[i].getProperty(p);
-      if (!property) continue;
-      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-        const Phase* phase = property->getPhase(ph);
-        if (!phase) continue;
-        if (!phase->getDatasetUniqueIdentifierStr().empty()) ++sets;
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
-          const Orientation* orientation = phase->getOrientation(o);
-          if (orientation && !orientation->getDatasetUniqueIdentifierStr().empty()) ++sets;
-        }
-      }
-    }
-  return sets;
-}
 
 double peakResidentMegabytes() {
   struct rusage usage;
@@ -54,7 +36,7 @@ void BM_LoadMaterialData(benchmark::State& state) {
     benchmark::DoNotOptimize(materials.data());
     state.PauseTiming();
     entries = materials.no();
-    if (dataSets == 0) dataSets = countDataSets(materials);
+    if (dataSets == 0) dataSets = BenchSupport::countSets(materials, materials.no());
     state.ResumeTiming();
   }
   const double thousands = dataSets / 1000.0;

@@ -14,7 +14,9 @@ set(VORU_DATA_EVAL_SOURCES
     data/DataExpressionEvaluator.cpp
     data/DataNameResolver.cpp
     data/DataRecordFields.cpp
+    data/DataSetStatement.cpp
     data/DataSetWriter.cpp
+    data/DeferredSetSources.cpp
     data/ElementWeights.cpp
     data/FunctionsForDataInput.cpp
     data/TableTextSlots.cpp)

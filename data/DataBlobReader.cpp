@@ -9,6 +9,10 @@
 DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className)
     : pos_(begin), end_(end), className_(className), owned_(new Pools), pools_(owned_.get()) {
   Pools& p = *owned_;
+  p.begin = begin;
+  p.end = end;
+  // Offsets are 32-bit.
+  if ((std::size_t)(end - begin) > 0xffffffffu) fail("a table of more than 4 GB");
   if (u32() != DataBlobFormat::MAGIC) fail("not a data table");
   std::uint32_t n = u32();
   if (n > (std::uint32_t)(end_ - pos_)) fail("string count beyond the table");
@@ -45,6 +49,11 @@ DataBlobReader::DataBlobReader(const unsigned char* begin, const unsigned char* 
 DataBlobReader DataBlobReader::textCursor(std::uint32_t i) const {
   if (i >= pools_->texts.size()) fail("text index out of range");
   return DataBlobReader(pools_->texts[i].first, pools_->texts[i].second, className_, pools_);
+}
+
+DataBlobReader DataBlobReader::at(std::uint32_t offset) const {
+  if (offset > (std::size_t)(pools_->end - pools_->begin)) fail("offset outside the table");
+  return DataBlobReader(pools_->begin + offset, pools_->end, className_, pools_);
 }
 
 void DataBlobReader::fail(const char* what) const {

@@ -18,6 +18,11 @@ public:
   /// A cursor over text expression i of the text table; it shares this
   /// reader's pools and must not outlive it.
   DataBlobReader textCursor(std::uint32_t i) const;
+  /// Where the cursor stands, counted from the table's first byte.
+  std::uint32_t offset() const { return (std::uint32_t)(pos_ - pools_->begin); }
+  /// A cursor at `offset` of the table (an offset() of a cursor over it);
+  /// it shares this reader's pools and must not outlive it.
+  DataBlobReader at(std::uint32_t offset) const;
 
   // Inline: the writer reads every byte of the table through these.
   std::uint8_t u8() {
@@ -58,6 +63,8 @@ public:
 
 private:
   struct Pools {
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
     std::vector<View> strings;
     std::vector<std::uint32_t> names;
     std::vector<std::pair<const unsigned char*, const unsigned char*>> texts;

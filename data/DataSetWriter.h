@@ -15,7 +15,8 @@ public:
   /// Writing past the end of the array, or a damaged table, ends the
   /// program with a message: the array is sized by the loader beforehand.
   /// The table must stay as long as the records: their data sets refer to
-  /// its strings (the compiled-in tables stay for the whole run).
+  /// its strings, and the deferred ones are read from it when first used
+  /// (the compiled-in tables stay for the whole run).
   static void write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
                     long* index, const double* atomicWeights, const char* className);
 
@@ -29,4 +30,10 @@ public:
   /// the compiled tables' strings and the catalogue's texts (the form the
   /// loaded database is compared with); off in the program.
   static void setCopiesTexts(bool copies);
+
+  /// Whether the data sets (but the Larson-Miller and raw-point curves) are
+  /// left in the table until they are first read (see DeferredDataSet)
+  /// instead of built at once; on in the program, off where the texts are
+  /// copied.
+  static void setDefersSets(bool defers);
 };

@@ -8,6 +8,8 @@
 // (constructor, operator=, copy) are deep.
 #pragma once
 
+#include <cstdint>
+
 #include "catalog/EquationTypeEnums.h"
 #include "model/Composition.h"
 #include "model/FatigueMetaData.h"
@@ -323,6 +325,11 @@ public:
                              const SharedText& note, const SharedText& reference,
                              const Composition& composition, double value, double extra1,
                              const SharedText& history);
+  /// The same for a data set of the compiled tables built when it is first
+  /// read: the set at offset of the table registered as source (see
+  /// DeferredDataSet).
+  void takeDeferredData(int propertyId, int phase, int orientation, const SharedText& phaseName,
+                        const SharedText& orientationName, std::uint32_t source, std::uint32_t offset);
 
 private:
   void zeroValues();

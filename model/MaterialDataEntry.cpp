@@ -103,6 +103,17 @@ void Material::takeSinglePointRTData(int p, int q, int r, const SharedText& phas
                            value, extra1, history);
 }
 
+void Material::takeDeferredData(int p, int q, int r, const SharedText& phaseName,
+                                const SharedText& orientationName, std::uint32_t source, std::uint32_t offset) {
+  if (r == -1) {
+    Phase* level = phasePath(p, q, phaseName);
+    if (level) level->deferData(new DeferredDataSet(source, offset, DataSetIdentifier::of(uniqueID, p, q, -1)));
+  } else {
+    Orientation* level = orientationPath(p, q, r, phaseName, orientationName);
+    if (level) level->deferData(new DeferredDataSet(source, offset, DataSetIdentifier::of(uniqueID, p, q, r)));
+  }
+}
+
 // ---- phase-level curves
 
 void Material::setData(int p, int q, FXString phaseName, FXString note, FXString reference,

@@ -14,7 +14,7 @@ Orientation::Orientation(int id, const SharedText& text, bool userMat)
       propertyId(id),
       name(text),
       rawData(nullptr),
-      dataSet(nullptr) {
+      dataSet() {
   name.trim();
 }
 
@@ -26,8 +26,7 @@ Orientation& Orientation::operator=(const Orientation& other) {
 }
 
 void Orientation::deleteContents() {
-  delete dataSet;
-  dataSet = nullptr;
+  dataSet.clear();
   delete rawData;
   rawData = nullptr;
 }
@@ -41,7 +40,7 @@ void Orientation::zeroLocals() {
   userMatUnitsStr = FXString();
   rawData = nullptr;
   lmpInfo.clear();
-  dataSet = nullptr;
+  dataSet.clear();
 }
 
 void Orientation::copy(const Orientation& other) {
@@ -53,8 +52,8 @@ void Orientation::copy(const Orientation& other) {
   lmpInfo = other.lmpInfo;
   userMatUnitsStr = other.userMatUnitsStr;
   rawDataStored = other.rawDataStored;
-  if (other.availability && other.dataSet) {
-    dataSet = new (std::nothrow) BlockOfData(*other.dataSet);
+  if (const BlockOfData* data = other.availability ? other.getDataSet() : nullptr) {
+    dataSet.set(new (std::nothrow) BlockOfData(*data));
     if (!dataSet) return;
   }
   if (rawDataStored) {
@@ -63,10 +62,10 @@ void Orientation::copy(const Orientation& other) {
   }
 }
 
-int Orientation::getLMP_MinT() const { return dataSet ? dataSet->getLMP_MinT() : lmpInfo.get().minT; }
-int Orientation::getLMP_MaxT() const { return dataSet ? dataSet->getLMP_MaxT() : lmpInfo.get().maxT; }
+int Orientation::getLMP_MinT() const { return getDataSet() ? getDataSet()->getLMP_MinT() : lmpInfo.get().minT; }
+int Orientation::getLMP_MaxT() const { return getDataSet() ? getDataSet()->getLMP_MaxT() : lmpInfo.get().maxT; }
 double Orientation::getLMP_Constant() const {
-  return dataSet ? dataSet->getLMP_Constant() : lmpInfo.get().constant;
+  return getDataSet() ? getDataSet()->getLMP_Constant() : lmpInfo.get().constant;
 }
 
 void Orientation::setRawData(const RawData& raw) {
@@ -77,39 +76,51 @@ void Orientation::setRawData(const RawData& raw) {
 
 RawData Orientation::getRawData() const { return rawData ? *rawData : RawData(); }
 
-bool Orientation::isSinglePointData() const { return dataSet && dataSet->isSinglePointData(); }
-int Orientation::getNumEquation() const { return dataSet ? dataSet->getNumOfEqu() : 0; }
+bool Orientation::isSinglePointData() const { return getDataSet() && getDataSet()->isSinglePointData(); }
+int Orientation::getNumEquation() const { return getDataSet() ? getDataSet()->getNumOfEqu() : 0; }
 EquationTypeEnums::EquationFitTypes Orientation::getEquationType() const {
-  return dataSet ? dataSet->getEquationType() : EquationTypeEnums::NO_DATA_SET;
+  return getDataSet() ? getDataSet()->getEquationType() : EquationTypeEnums::NO_DATA_SET;
 }
-FXString Orientation::getEquation(int i) const { return dataSet ? dataSet->getEquation(i) : FXString(); }
-double Orientation::getTemperature(int i) const { return dataSet ? dataSet->getTemperature(i) : 0.0; }
-double Orientation::getRefTemperatureK() const { return dataSet ? dataSet->getRefTemperatureK() : 0.0; }
+FXString Orientation::getEquation(int i) const { return getDataSet() ? getDataSet()->getEquation(i) : FXString(); }
+double Orientation::getTemperature(int i) const { return getDataSet() ? getDataSet()->getTemperature(i) : 0.0; }
+double Orientation::getRefTemperatureK() const { return getDataSet() ? getDataSet()->getRefTemperatureK() : 0.0; }
 double Orientation::getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const {
-  return dataSet ? dataSet->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
+  return getDataSet() ? getDataSet()->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz()
                  : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 }
 double Orientation::getTrueStrainAtOnsetOfNecking_eNStrainRate() const {
-  return dataSet ? std::fabs(dataSet->getTrueStrainAtOnsetOfNecking_eNStrainRate())
+  return getDataSet() ? std::fabs(getDataSet()->getTrueStrainAtOnsetOfNecking_eNStrainRate())
                  : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 }
 double Orientation::getKtForFatigue() const {
-  return dataSet ? std::fabs(dataSet->getKtForFatigue()) : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
+  return getDataSet() ? std::fabs(getDataSet()->getKtForFatigue()) : ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 }
-FXString Orientation::getComposition() const { return dataSet ? dataSet->getComposition() : FXString(); }
+FXString Orientation::getComposition() const { return getDataSet() ? getDataSet()->getComposition() : FXString(); }
 FXString Orientation::getDatasetUniqueIdentifierStr() const {
-  return dataSet ? dataSet->getDatasetUniqueIdentifierStr() : FXString();
+  return getDataSet() ? getDataSet()->getDatasetUniqueIdentifierStr() : FXString();
 }
 FXString Orientation::getAddEditHistoryVersionStr() const {
-  return dataSet ? dataSet->getAddEditHistoryVersionStr() : FXString();
+  return getDataSet() ? getDataSet()->getAddEditHistoryVersionStr() : FXString();
 }
 int Orientation::getLastAddEditHistoryVersion() const {
-  return dataSet ? dataSet->getLastAddEditHistoryVersion() : 0;
+  return getDataSet() ? getDataSet()->getLastAddEditHistoryVersion() : 0;
 }
 
-void Orientation::replaceDataSet(BlockOfData* data) {
-  delete dataSet;
-  dataSet = data;
+void Orientation::replaceDataSet(BlockOfData* data) { dataSet.set(data); }
+
+void Orientation::deferData(DeferredDataSet* set) { dataSet.defer(set); }
+
+const BlockOfData* Orientation::getDataSet() const {
+  const DeferredDataSet* deferred = dataSet.deferred();
+  if (!deferred) return dataSet.built();
+  DeferredDataSet::Values v;
+  if (!deferred->read(v)) return nullptr;
+  DataSetIdentifier identifier = deferred->identifier();
+  const Composition composition(0, v.composition);
+  dataSet.fill(v.single ? makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, identifier, v.history)
+                        : makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x,
+                                    v.equations, v.extra1, v.extra2, v.Kt, identifier, v.history));
+  return dataSet.built();
 }
 
 void Orientation::storeData(const SharedText& note, const SharedText& reference,
@@ -118,18 +129,32 @@ void Orientation::storeData(const SharedText& note, const SharedText& reference,
                             SegmentTexts equations, double extra1, double extra2, double Kt,
                             DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
-                                       equations, lmpInfo.get(), extra1, extra2, Kt, identifier, history,
-                                       false, isUserMat));
+  replaceDataSet(makeCurve(note, reference, composition, refTemperatureK, n, type, x, equations, extra1, extra2, Kt,
+                           identifier, history));
 }
 
 void Orientation::storeSinglePoint(const SharedText& note, const SharedText& reference,
                                    const Composition& composition, double value, double extra1,
                                    DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(
-      note, reference, composition, value, ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId,
-      extra1, lmpInfo.get(), identifier, history, isUserMat));
+  replaceDataSet(makeSinglePoint(note, reference, composition, value, extra1, identifier, history));
+}
+
+BlockOfData* Orientation::makeCurve(const SharedText& note, const SharedText& reference,
+                                    const Composition& composition, double refTemperatureK, int n,
+                                    EquationTypeEnums::EquationFitTypes type, const double* x,
+                                    SegmentTexts equations, double extra1, double extra2, double Kt,
+                                    DataSetIdentifier& identifier, const SharedText& history) const {
+  return BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type, equations, lmpInfo.get(),
+                               extra1, extra2, Kt, identifier, history, false, isUserMat);
+}
+
+BlockOfData* Orientation::makeSinglePoint(const SharedText& note, const SharedText& reference,
+                                          const Composition& composition, double value, double extra1,
+                                          DataSetIdentifier& identifier, const SharedText& history) const {
+  return BlockOfData::takeOverSingleValue(note, reference, composition, value,
+                                          ConstantsForNumberDecimals::VALUES_DECIMALS, propertyId, extra1,
+                                          lmpInfo.get(), identifier, history, isUserMat);
 }
 
 void Orientation::makeBlockOfData(FXString note, FXString reference, Composition composition,
@@ -205,10 +230,10 @@ FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, d
 
 FXString Orientation::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
                               FXString extraText, bool showTestTemperature) const {
-  return NoteAndReference::getNote(dataSet, lmpInfo.get(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+  return NoteAndReference::getNote(getDataSet(), lmpInfo.get(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
                                    showTestTemperature);
 }
 
 FXString Orientation::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
-  return NoteAndReference::getReference(dataSet, showTitles, quoteTitles, encoding);
+  return NoteAndReference::getReference(getDataSet(), showTitles, quoteTitles, encoding);
 }

@@ -6,6 +6,7 @@
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
+#include "model/DataSetSlot.h"
 #include "model/LMP_info.h"
 #include "model/OptionalLMP_info.h"
 #include "model/PooledNode.h"
@@ -22,7 +23,7 @@ public:
   FXString userMatUnitsStr;
   RawData* rawData;
   OptionalLMP_info lmpInfo;
-  BlockOfData* dataSet;
+  DataSetSlot dataSet;  ///< read through getDataSet(), which builds a deferred set
 
   Orientation(int propertyId, const SharedText& name, bool isUserMat);
   Orientation(const Orientation&) = delete;
@@ -74,7 +75,10 @@ public:
                    bool showTestTemperature) const;
   /// The shown reference of the data set ("" when the level holds none).
   FXString getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const;
-  const BlockOfData* getDataSet() const { return dataSet; }
+  /// The data set (built now if it was deferred), or null.
+  const BlockOfData* getDataSet() const;
+  /// A data set of the compiled tables, built when it is first read.
+  void deferData(DeferredDataSet* set);
 
   // Data entry: each replaces the data set.
   void makeBlockOfData(FXString note, FXString reference, Composition composition,
@@ -114,5 +118,12 @@ public:
 
 private:
   void replaceDataSet(BlockOfData* data);
+  BlockOfData* makeCurve(const SharedText& note, const SharedText& reference, const Composition& composition,
+                         double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+                         SegmentTexts equations, double extra1, double extra2, double Kt,
+                         DataSetIdentifier& identifier, const SharedText& history) const;
+  BlockOfData* makeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                               double value, double extra1, DataSetIdentifier& identifier,
+                               const SharedText& history) const;
   void deleteContents();
 };

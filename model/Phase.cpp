@@ -12,7 +12,7 @@ Phase::Phase(int id, bool userMat)
       hasOrientations(false),
       isUserMat(userMat),
       propertyId(id),
-      phaseData(nullptr) {}
+      phaseData() {}
 
 Phase::Phase(int id, const SharedText& phaseName, int orientation,
              const SharedText& orientationName, bool userMat)
@@ -23,7 +23,6 @@ Phase::Phase(int id, const SharedText& phaseName, int orientation,
 
 Phase::~Phase() {
   deleteOrientations();
-  delete phaseData;
 }
 
 Phase& Phase::operator=(const Phase& other) {
@@ -48,23 +47,22 @@ void Phase::zeroLocals() {
   propertyId = 0;
   name = SharedText();
   userMatUnitsStr = FXString();
-  phaseData = nullptr;
+  phaseData.clear();
   orientations.clear();
 }
 
 void Phase::copy(const Phase& other) {
   if (this == &other) return;
   deleteOrientations();
-  delete phaseData;
-  phaseData = nullptr;
+  phaseData.clear();
   availability = other.availability;
   name = other.name;
   propertyId = other.propertyId;
   hasOrientations = other.hasOrientations;
   isUserMat = other.isUserMat;
   userMatUnitsStr = other.userMatUnitsStr;
-  if (other.availability && other.phaseData)
-    phaseData = new (std::nothrow) BlockOfData(*other.phaseData);
+  const BlockOfData* data = other.availability ? other.getDataSet() : nullptr;
+  if (data) phaseData.set(new (std::nothrow) BlockOfData(*data));
 }
 
 void Phase::setName(const SharedText& text) {
@@ -99,34 +97,46 @@ bool Phase::hasOrientationEntries() const {
   return false;
 }
 
-bool Phase::isSinglePointData() const { return phaseData && phaseData->isSinglePointData(); }
-int Phase::getNumEquation() const { return phaseData ? phaseData->getNumOfEqu() : 0; }
+bool Phase::isSinglePointData() const { return getDataSet() && getDataSet()->isSinglePointData(); }
+int Phase::getNumEquation() const { return getDataSet() ? getDataSet()->getNumOfEqu() : 0; }
 EquationTypeEnums::EquationFitTypes Phase::getEquationType() const {
-  return phaseData ? phaseData->getEquationType() : EquationTypeEnums::NO_DATA_SET;
+  return getDataSet() ? getDataSet()->getEquationType() : EquationTypeEnums::NO_DATA_SET;
 }
-FXString Phase::getEquation(int i) const { return phaseData ? phaseData->getEquation(i) : FXString(); }
-double Phase::getTemperature(int i) const { return phaseData ? phaseData->getTemperature(i) : 0.0; }
-double Phase::getRefTemperatureK() const { return phaseData ? phaseData->getRefTemperatureK() : 0.0; }
+FXString Phase::getEquation(int i) const { return getDataSet() ? getDataSet()->getEquation(i) : FXString(); }
+double Phase::getTemperature(int i) const { return getDataSet() ? getDataSet()->getTemperature(i) : 0.0; }
+double Phase::getRefTemperatureK() const { return getDataSet() ? getDataSet()->getRefTemperatureK() : 0.0; }
 double Phase::getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() const {
-  return phaseData ? phaseData->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() : 0.0;
+  return getDataSet() ? getDataSet()->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz() : 0.0;
 }
 double Phase::getTrueStrainAtOnsetOfNecking_eNStrainRate() const {
-  return phaseData ? std::fabs(phaseData->getTrueStrainAtOnsetOfNecking_eNStrainRate()) : 0.0;
+  return getDataSet() ? std::fabs(getDataSet()->getTrueStrainAtOnsetOfNecking_eNStrainRate()) : 0.0;
 }
-FXString Phase::getComposition() const { return phaseData ? phaseData->getComposition() : FXString(); }
+FXString Phase::getComposition() const { return getDataSet() ? getDataSet()->getComposition() : FXString(); }
 FXString Phase::getDatasetUniqueIdentifierStr() const {
-  return phaseData ? phaseData->getDatasetUniqueIdentifierStr() : FXString();
+  return getDataSet() ? getDataSet()->getDatasetUniqueIdentifierStr() : FXString();
 }
 FXString Phase::getAddEditHistoryVersionStr() const {
-  return phaseData ? phaseData->getAddEditHistoryVersionStr() : FXString();
+  return getDataSet() ? getDataSet()->getAddEditHistoryVersionStr() : FXString();
 }
 int Phase::getLastAddEditHistoryVersion() const {
-  return phaseData ? phaseData->getLastAddEditHistoryVersion() : 0;
+  return getDataSet() ? getDataSet()->getLastAddEditHistoryVersion() : 0;
 }
 
-void Phase::replaceDataSet(BlockOfData* data) {
-  delete phaseData;
-  phaseData = data;
+void Phase::replaceDataSet(BlockOfData* data) { phaseData.set(data); }
+
+void Phase::deferData(DeferredDataSet* set) { phaseData.defer(set); }
+
+const BlockOfData* Phase::getDataSet() const {
+  const DeferredDataSet* deferred = phaseData.deferred();
+  if (!deferred) return phaseData.built();
+  DeferredDataSet::Values v;
+  if (!deferred->read(v)) return nullptr;
+  DataSetIdentifier identifier = deferred->identifier();
+  const Composition composition(0, v.composition);
+  phaseData.fill(v.single ? makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, identifier, v.history)
+                          : makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x,
+                                      v.equations, v.extra1, v.extra2, identifier, v.history));
+  return phaseData.built();
 }
 
 void Phase::storeData(const SharedText& note, const SharedText& reference,
@@ -135,19 +145,32 @@ void Phase::storeData(const SharedText& note, const SharedText& reference,
                       SegmentTexts equations, double extra1, double extra2, DataSetIdentifier identifier,
                       const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type,
-                                       equations, LMP_info(), extra1, extra2,
-                                       ConstantsForCreepFatigueData::UNKNOWN_VALUE, identifier,
-                                       history, false, isUserMat));
+  replaceDataSet(makeCurve(note, reference, composition, refTemperatureK, n, type, x, equations, extra1, extra2,
+                           identifier, history));
 }
 
 void Phase::storeSinglePoint(const SharedText& note, const SharedText& reference,
                              const Composition& composition, double value, double extra1,
                              DataSetIdentifier identifier, const SharedText& history) {
   replaceDataSet(nullptr);
-  replaceDataSet(BlockOfData::takeOverSingleValue(note, reference, composition, value, 8,
-                                                  propertyId, extra1, LMP_info(), identifier,
-                                                  history, isUserMat));
+  replaceDataSet(makeSinglePoint(note, reference, composition, value, extra1, identifier, history));
+}
+
+// The phase level has no Kt and no Larson-Miller information.
+BlockOfData* Phase::makeCurve(const SharedText& note, const SharedText& reference, const Composition& composition,
+                              double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type,
+                              const double* x, SegmentTexts equations, double extra1, double extra2,
+                              DataSetIdentifier& identifier, const SharedText& history) const {
+  return BlockOfData::takeOver(note, reference, composition, refTemperatureK, n, x, type, equations, LMP_info(),
+                               extra1, extra2, ConstantsForCreepFatigueData::UNKNOWN_VALUE, identifier, history,
+                               false, isUserMat);
+}
+
+BlockOfData* Phase::makeSinglePoint(const SharedText& note, const SharedText& reference,
+                                    const Composition& composition, double value, double extra1,
+                                    DataSetIdentifier& identifier, const SharedText& history) const {
+  return BlockOfData::takeOverSingleValue(note, reference, composition, value, 8, propertyId, extra1, LMP_info(),
+                                          identifier, history, isUserMat);
 }
 
 void Phase::setData(FXString note, FXString reference, Composition composition,
@@ -171,10 +194,10 @@ FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double 
 
 FXString Phase::getNote(double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
                         FXString extraText, bool showTestTemperature) const {
-  return NoteAndReference::getNote(phaseData, LMP_info(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
+  return NoteAndReference::getNote(getDataSet(), LMP_info(), propertyId, Tg, Tmp, Tsol, Tliq, Tbp, extraText,
                                    showTestTemperature);
 }
 
 FXString Phase::getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
-  return NoteAndReference::getReference(phaseData, showTitles, quoteTitles, encoding);
+  return NoteAndReference::getReference(getDataSet(), showTitles, quoteTitles, encoding);
 }

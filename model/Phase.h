@@ -5,6 +5,7 @@
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
 #include "model/BlockOfData.h"
+#include "model/DataSetSlot.h"
 #include "model/Orientation.h"
 #include "model/PooledNode.h"
 #include "model/RawData.h"
@@ -21,7 +22,7 @@ public:
   int propertyId;
   SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
-  BlockOfData* phaseData;
+  DataSetSlot phaseData;  ///< read through getDataSet(), which builds a deferred set
   typedef SlotArray<Orientation, MAX_ORIENTATIONS> SlotArrayOfOrientations;
   SlotArrayOfOrientations orientations;
 
@@ -77,7 +78,8 @@ public:
                    bool showTestTemperature) const;
   /// The shown reference of the data set ("" when the level holds none).
   FXString getReference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const;
-  const BlockOfData* getDataSet() const { return phaseData; }
+  /// The phase-level data set (built now if it was deferred), or null.
+  const BlockOfData* getDataSet() const;
 
   // Data entry: each replaces the phase-level data set.
   void setData(FXString note, FXString reference, Composition composition, double refTemperatureK,
@@ -96,6 +98,9 @@ public:
                         const Composition& composition, double value, double extra1,
                         DataSetIdentifier identifier, const SharedText& history);
 
+  /// A data set of the compiled tables, built when it is first read.
+  void deferData(DeferredDataSet* set);
+
   /// Deletes every orientation.
   void deleteOrientations();
   /// Deletes the orientation at j.
@@ -103,4 +108,11 @@ public:
 
 private:
   void replaceDataSet(BlockOfData* data);
+  BlockOfData* makeCurve(const SharedText& note, const SharedText& reference, const Composition& composition,
+                         double refTemperatureK, int n, EquationTypeEnums::EquationFitTypes type, const double* x,
+                         SegmentTexts equations, double extra1, double extra2, DataSetIdentifier& identifier,
+                         const SharedText& history) const;
+  BlockOfData* makeSinglePoint(const SharedText& note, const SharedText& reference, const Composition& composition,
+                               double value, double extra1, DataSetIdentifier& identifier,
+                               const SharedText& history) const;
 };

@@ -109,7 +109,8 @@ TEST(DatabaseTexts, EditingACopiedBuiltInDataSetLeavesTheCompiledTextsAlone) {
     Material copy(original);
     copy.setIsUserMat(true);
     Phase* copiedPhase = copy.getProperty(where[0])->getPhase(where[1]);
-    BlockOfData* edited = where[2] < 0 ? copiedPhase->phaseData : copiedPhase->getOrientation(where[2])->dataSet;
+    BlockOfData* edited =
+        where[2] < 0 ? copiedPhase->phaseData.built() : copiedPhase->getOrientation(where[2])->dataSet.built();
     ASSERT_TRUE(edited);
     EXPECT_TRUE(edited->note.sharesWith(compiled.note));
     edited->note = FXString("edited note");

@@ -118,7 +118,7 @@ TEST(MaterialRecord, DeepCopyIsIndependentOfItsSource) {
                "77|3|1|4");
 
   copy.setData(3, 0, "changed", "", "", 0, 2, POLY, X2, EQ2, "999");
-  copy.getProperty(9)->getPhase(0)->phaseData->equations[0] = "0";
+  copy.getProperty(9)->getPhase(0)->phaseData.built()->equations[0] = "0";
   copy.setAvailableProperty(24, false, 0, "");
   EXPECT_STREQ(source.getProperty(3)->getPhase(0)->getName().text(), "solid");
   EXPECT_STREQ(source.getProperty(9)->getPhase(0)->getEquation(0).text(), "1.0 + 2.0*x");

@@ -2,11 +2,6 @@
 // gets from the embedded tables.
 #include <gtest/gtest.h>
 
-#include <deque>
-
-#include "DataBlobEncoder.h"
-#include "DataFileParser.h"
-#include "DataNameTable.h"
 #include "data/DataDump.h"
 #include "data/DataSetWriter.h"
 #include "model/Material.h"
@@ -14,37 +9,15 @@
 #include "model/Phase.h"
 #include "model/Property.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "tools/DataSetWriterSupport.h"
 
 namespace {
 
+using DataSetWriterTest::setAt;
+using DataSetWriterTest::write;
+
 std::vector<std::uint8_t> compile(const std::string& text) {
-  DataNameTable names;
-  std::string error;
-  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
-  DataFileParser parser(names);
-  DataClassDef def;
-  EXPECT_TRUE(parser.parseClassText(text, "test.vdat", def, error)) << error;
-  return DataBlobEncoder().encode(def);
-}
-
-// The data sets refer to the table's strings: each table stays to the end
-// of the test program, as the compiled-in tables stay in the program.
-long write(const std::vector<std::uint8_t>& blob, FXArray<Material>& materials, long start = 0) {
-  static std::deque<std::vector<std::uint8_t>> kept;
-  kept.push_back(blob);
-  long index = start;
-  DataSetWriter::write(kept.back().data(), kept.back().data() + kept.back().size(), materials, &index, nullptr,
-                       "test");
-  return index;
-}
-
-const BlockOfData* setAt(const Material& m, int p, int q, int r = -1) {
-  const Property* prop = m.getProperty(p);
-  const Phase* ph = prop ? prop->getPhase(q) : nullptr;
-  if (!ph) return nullptr;
-  if (r < 0) return ph->getDataSet();
-  const Orientation* o = ph->getOrientation(r);
-  return o ? o->getDataSet() : nullptr;
+  return DataSetWriterTest::compile(text, VORU_BINARY_DIR "/gen/notes/catalogue_names.txt");
 }
 
 const char* const LITHIUM_LIKE = R"DATA(class zDefineTestP00

@@ -1,0 +1,27 @@
+// The compiled tables the loader has deferred data sets of, and the reading
+// of those sets when they are first used (the reader DeferredDataSet calls).
+// Each class the loader writes is one source: its table, the atomic weights
+// it was handed and the texts its table gives beforehand for them.  A
+// source's table reader and text evaluator are made when one of its sets is
+// first read and then kept, so that a text a class uses more than once is
+// one shared text in every set built from it, as in the sets built at load.
+// Sources stay to the end of the program, as the tables do.
+#pragma once
+
+#include <cstdint>
+
+#include "model/DeferredDataSet.h"
+
+class DeferredSetSources {
+ public:
+  /// Registers the table a class is being written from and the weights it
+  /// is handed (null: none; copied); returns the source's number.
+  static std::uint32_t add(const unsigned char* begin, const unsigned char* end, const char* className,
+                           const double* atomicWeights);
+  /// Text `text` of the source reads as string `string` of its table (see
+  /// DataExpressionEvaluator::useString).
+  static void useString(std::uint32_t source, std::uint32_t text, std::uint32_t string);
+  /// The values of the data set whose statement stands at offset of the
+  /// source's table; false for an unknown source.
+  static bool read(std::uint32_t source, std::uint32_t offset, DeferredDataSet::Values& out);
+};
