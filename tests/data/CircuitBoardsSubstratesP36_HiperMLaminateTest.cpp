@@ -5,7 +5,6 @@
 // average of all samples over both (phase 38).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "data/CircuitBoardsSubstratesP36_Support.h"
@@ -63,13 +62,7 @@ TEST(CircuitBoardsSubstratesP36_HiperMLaminate, TheCurvesValuesAndGrids) {
   for (int q = 0; q < 18; ++q)
     for (int r = 0; r < samplesOf(run(), LAMINATE, q); ++r) {
       SCOPED_TRACE(testing::Message() << q << "|" << r);
-      const double lo[] = {4.5, 4.2, 4.0}, hi[] = {5.1, 4.8, 4.7}, x[] = {1e6, 1e8, 1e9};
-      for (int i = 0; i < 3; ++i) {
-        const double v = run().value(LAMINATE, DK, q, r, x[i]);
-        EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7);
-        EXPECT_GE(v, lo[i] - 1e-7);
-        EXPECT_LE(v, hi[i] + 1e-7);
-      }
+      expectSheetPermittivities(run(), LAMINATE, q, r, {4.5, 4.2, 4.0}, {5.1, 4.8, 4.7});
       const double df = run().value(LAMINATE, DF, q, r, 1e6);
       EXPECT_EQ(df, run().value(LAMINATE, DF, q, r, 1e9));
       EXPECT_GE(df, 0.013 - 1e-12);

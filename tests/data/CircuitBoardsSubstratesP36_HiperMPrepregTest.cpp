@@ -49,16 +49,10 @@ TEST(CircuitBoardsSubstratesP36_HiperMPrepreg, TheAveragesFollowTheSamples) {
       const double average = run().value(PREPREG, p, 11, -1, f);
       EXPECT_NEAR(average, samplesMean(run(), PREPREG, p, 6, 5, 13, f), 2e-3 * average) << p << " " << f;
     }
-  const double lo[] = {4.4, 4.1, 3.9}, hi[] = {5.0, 4.7, 4.6};
   for (int q = 0; q < 5; ++q)
     for (int r = 0; r < samplesOf(run(), PREPREG, q); ++r) {
       SCOPED_TRACE(testing::Message() << q << "|" << r);
-      for (int i = 0; i < 3; ++i) {
-        const double v = run().value(PREPREG, DK, q, r, x[i]);
-        EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7);
-        EXPECT_GE(v, lo[i] - 1e-7);
-        EXPECT_LE(v, hi[i] + 1e-7);
-      }
+      expectSheetPermittivities(run(), PREPREG, q, r, {4.4, 4.1, 3.9}, {5.0, 4.7, 4.6});
       const double df = run().value(PREPREG, DF, q, r, 1e6);
       EXPECT_NEAR(std::round(df * 1000) / 1000, df, 1e-12);
       EXPECT_GE(df, 0.014 - 1e-12);

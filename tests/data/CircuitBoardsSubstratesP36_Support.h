@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -193,6 +194,20 @@ inline void expectFiveStylesByBothMethods(const Run& run, long uid, const int (&
     EXPECT_EQ(method5() + run.phaseLabel(uid, DK, q).substr(method9().size()), run.phaseLabel(uid, DK, q + 6)) << q;
   for (int q : {5, 11, 12}) EXPECT_EQ(0, samplesOf(run, uid, q));
   EXPECT_EQ(nullptr, run.find(uid, DK, 13));
+}
+
+/// Expects the permittivity of `uid`'s sample (phase q, orientation r) by
+/// 2.5.5.9 at 1 MHz, 100 MHz and 1 GHz to one decimal, as the sheet gives
+/// it, and within lo[i] to hi[i] (to 1e-7).
+inline void expectSheetPermittivities(const Run& run, long uid, int q, int r, const double (&lo)[3],
+                                      const double (&hi)[3]) {
+  const double x[] = {1e6, 1e8, 1e9};
+  for (int i = 0; i < 3; ++i) {
+    const double v = run.value(uid, DK, q, r, x[i]);
+    EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7) << x[i];
+    EXPECT_GE(v, lo[i] - 1e-7) << x[i];
+    EXPECT_LE(v, hi[i] + 1e-7) << x[i];
+  }
 }
 
 /// Expects the permittivity of `uid`'s sample (phase q, orientation r)
