@@ -291,11 +291,11 @@ inline std::string twoMethodNote(const std::string& phase, const std::string& sa
 inline void expectThroughThickness(const Run& run, long uid, double a, double knee, double slope, double hi,
                                    const std::string& tail, double slack = 1e-3) {
   SCOPED_TRACE(uid);
-  const std::string head = "limited data, Z-direction, " + (tail.empty() ? "" : tail + ", "),
+  const std::string head = "limited data, " + boardDirection(2) + ", " + (tail.empty() ? "" : tail + ", "),
                     warning = str(ConstantsForPlasticsData::TG_WARNING);
   for (int p : {(int)P::DL_L, (int)P::MTE}) {
     const BlockOfData& d = run.at(uid, p, 0, 2);
-    EXPECT_EQ("Z-direction", run.orientationLabel(uid, p, 0, 2));
+    EXPECT_EQ(boardDirection(2), run.orientationLabel(uid, p, 0, 2));
     ASSERT_EQ(2, d.getNumOfEqu()) << p;
     EXPECT_EQ(273.0, d.getTemperature(0));
     EXPECT_EQ(knee, d.getTemperature(1));
@@ -344,15 +344,14 @@ inline void expectInPlaneExpansion(const Run& run, long uid, double aX, double a
                                    const std::string& tail) {
   SCOPED_TRACE(uid);
   const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-  const char* directions[] = {"X-direction", "Y-direction"};
   for (int o = 0; o < 2; ++o) {
     SCOPED_TRACE(o);
     const double a = o == 0 ? aX : aY;
-    const std::string mteNote = "limited data, " + std::string(directions[o]) + ", " + tail;
+    const std::string mteNote = "limited data, " + boardDirection(o) + ", " + tail;
     for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
-      EXPECT_EQ(directions[o], run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o)) << p;
       ASSERT_EQ(1, d.getNumOfEqu()) << p;
       EXPECT_EQ(273.0, d.getTemperature(0)) << p;
       EXPECT_EQ(hi, d.getTemperature(1)) << p;

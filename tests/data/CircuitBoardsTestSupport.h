@@ -87,6 +87,11 @@ inline int expectSetsCite(const Run& run, long uid, const FXString& reference, c
   return sets;
 }
 
+/// The label of a board's expansion direction, orientation `o` of the
+/// solid phase: "X-direction" (0), "Y-direction" (1) or "Z-direction" (2,
+/// through the thickness).
+inline std::string boardDirection(int o) { return std::string(1, (char)('X' + o)) + "-direction"; }
+
 /// What a dielectric note of a sample measured to IPC-TM-650 `method`
 /// ends with: for "2.5.5.9" the limited-data words of the sheets' 1 MHz,
 /// 100 MHz and 1 GHz, then the method's marker; for "2.5.5.5" the marker
