@@ -7,6 +7,8 @@
 // sign and for their trend.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/CircuitBoardsSubstratesP36_Support.h"
 
 namespace {
@@ -159,26 +161,23 @@ TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesArePositive) {
 // The permittivity falls with frequency (15 sets), the dissipation factor
 // (15) and dL/L (4) rise.
 TEST(CircuitBoardsSubstratesP36_HandbookValues, CurvesRunTheRightWay) {
-  EXPECT_EQ(15 + 15 + 4, PolymerGradesTest::expectCurveTrends(cb36::classFamily(36),
-                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  const std::vector<PolymerGradesTest::Trend> dielectric = {{DK, true, true}, {DF, false, true}},
+                                              withExpansion = {{DK, true, true}, {DF, false, true}, {DLL, false, false}};
+  EXPECT_EQ(15 + 15 + 4, PolymerGradesTest::expectCurveTrends(cb36::classFamily(36), withExpansion));
   // P38: 38 permittivities and 38 dissipation factors.
-  EXPECT_EQ(38 + 38, PolymerGradesTest::expectCurveTrends(cb36::classFamily(38), {{DK, true, true}, {DF, false, true}}));
+  EXPECT_EQ(38 + 38, PolymerGradesTest::expectCurveTrends(cb36::classFamily(38), dielectric));
   // P39: 25 permittivities, 25 dissipation factors and 6 dL/L.
-  EXPECT_EQ(25 + 25 + 6, PolymerGradesTest::expectCurveTrends(cb36::classFamily(39),
-                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  EXPECT_EQ(25 + 25 + 6, PolymerGradesTest::expectCurveTrends(cb36::classFamily(39), withExpansion));
   // P40: 27 permittivities and 27 dissipation factors.
-  EXPECT_EQ(27 + 27, PolymerGradesTest::expectCurveTrends(cb36::classFamily(40), {{DK, true, true}, {DF, false, true}}));
+  EXPECT_EQ(27 + 27, PolymerGradesTest::expectCurveTrends(cb36::classFamily(40), dielectric));
   // P41: 51 permittivities, 51 dissipation factors and 3 dL/L.
-  EXPECT_EQ(51 + 51 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(41),
-                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  EXPECT_EQ(51 + 51 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(41), withExpansion));
   // P42: 29 permittivities and 29 dissipation factors.
-  EXPECT_EQ(29 + 29, PolymerGradesTest::expectCurveTrends(cb36::classFamily(42), {{DK, true, true}, {DF, false, true}}));
+  EXPECT_EQ(29 + 29, PolymerGradesTest::expectCurveTrends(cb36::classFamily(42), dielectric));
   // P43: 33 permittivities, 33 dissipation factors and 3 dL/L.
-  EXPECT_EQ(33 + 33 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(43),
-                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  EXPECT_EQ(33 + 33 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(43), withExpansion));
   // P44: 51 permittivities and 51 dissipation factors.
-  EXPECT_EQ(51 + 51, PolymerGradesTest::expectCurveTrends(cb36::classFamily(44), {{DK, true, true}, {DF, false, true}}));
+  EXPECT_EQ(51 + 51, PolymerGradesTest::expectCurveTrends(cb36::classFamily(44), dielectric));
   // P37: 50 permittivities, 50 dissipation factors and 3 dL/L.
-  EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37),
-                                                              {{DK, true, true}, {DF, false, true}, {DLL, false, false}}));
+  EXPECT_EQ(50 + 50 + 3, PolymerGradesTest::expectCurveTrends(cb36::classFamily(37), withExpansion));
 }

@@ -6,8 +6,8 @@
 // samples over both (phase 24).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/CircuitBoardsSubstratesP36_Support.h"
 
@@ -57,24 +57,11 @@ TEST(CircuitBoardsSubstratesP36_HiperDAndE, TheExpansionInThreeDirections) {
 
 TEST(CircuitBoardsSubstratesP36_HiperDAndE, TheTwoMethodsHoldTheSameConstructions) {
   EXPECT_EQ(25, expectDielectricTwins(run(), HIPER_E, twoMethodNote));
-  for (int q = 0; q < 11; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(1, samplesOf(run(), HIPER_E, q));
-    EXPECT_EQ(1, samplesOf(run(), HIPER_E, q + 12));
-    EXPECT_EQ(method5() + run().phaseLabel(HIPER_E, DK, q).substr(method9().size()), run().phaseLabel(HIPER_E, DF, q + 12));
-    EXPECT_EQ(run().orientationLabel(HIPER_E, DK, q, 0), run().orientationLabel(HIPER_E, DF, q + 12, 0));
-  }
+  expectSamplesByBothMethods(run(), HIPER_E, std::vector<int>(11, 1), 12, true);
   for (int q : {11, 23, 24}) EXPECT_EQ(0, samplesOf(run(), HIPER_E, q));
   EXPECT_EQ(nullptr, run().find(HIPER_E, DK, 25));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 2% spread in the data, " + limited, str(run().at(HIPER_E, DK, 11).note));
-  EXPECT_EQ("average of all samples, +/- 5% spread in the data, " + limited, str(run().at(HIPER_E, DF, 11).note));
-  EXPECT_EQ("average of all samples, +/- 2% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(HIPER_E, DK, 23).note));
-  EXPECT_EQ("average of all samples, +/- 5% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(HIPER_E, DF, 23).note));
-  for (int p : {DK, DF}) {
-    EXPECT_EQ("average of all samples", run().phaseLabel(HIPER_E, p, 24));
-    EXPECT_EQ("average of all samples, +/- 5% spread in the data", str(run().at(HIPER_E, p, 24).note));
-  }
+  expectAverageNotes(run(), HIPER_E, {11, 23, 24}, {2, 2, 5}, {5, 5, 5});
+  for (int p : {DK, DF}) EXPECT_EQ("average of all samples", run().phaseLabel(HIPER_E, p, 24));
 }
 
 // Under 2.5.5.9 the constructions of 44 and 45 % resin share one curve and
@@ -103,28 +90,8 @@ TEST(CircuitBoardsSubstratesP36_HiperDAndE, TheCurvesValues) {
   EXPECT_NEAR(4.466598, run().value(HIPER_E, DK, 24, -1, 1e10), 1e-6);
   EXPECT_EQ(5.3333e9, run().at(HIPER_E, DK, 12, 0).getTemperature(1));
   EXPECT_EQ(6.6666e9, run().at(HIPER_E, DK, 18, 0).getTemperature(1));
-  double lo[2] = {10, 1}, hi[2] = {0, 0};
-  DataTest::forEachDataSet(run().byId(HIPER_E), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p != DK && p != DF) return;
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(q == 24 ? 1e6 : q < 12 ? 1e6 : 2e9, d.getTemperature(0));
-    EXPECT_EQ(q == 24 || q >= 12 ? 1e10 : 1e9, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(run().value(HIPER_E, p, q, r, x * (1 - 1e-12)), run().value(HIPER_E, p, q, r, x * (1 + 1e-12)), 2e-6);
-    }
-    const int i = p == DK ? 0 : 1;
-    const double a = d.getTemperature(0), b = d.getTemperature(d.getNumOfEqu());
-    for (int k = 0; k <= 100; ++k) {
-      const double v = run().value(HIPER_E, p, q, r, a + (b - a) * k / 100);
-      lo[i] = std::min(lo[i], v);
-      hi[i] = std::max(hi[i], v);
-    }
-  });
-  EXPECT_NEAR(4.4, lo[0], 1e-6);
-  EXPECT_NEAR(5.0, hi[0], 1e-6);
-  EXPECT_NEAR(0.013, lo[1], 1e-9);
-  EXPECT_NEAR(0.01901818, hi[1], 1e-8);
+  expectMethodGrids(run(), HIPER_E, 12, 24);
+  expectDielectricSpans(run(), HIPER_E, {4.4, 5.0}, {0.013, 0.01901818}, 1e-8);
 }
 
 }  // namespace

@@ -29,14 +29,8 @@ TEST(CircuitBoardsSubstratesP36_HiperEPrepreg, TheTwoMethodsHoldTheSameSamples) 
   EXPECT_EQ(27, expectDielectricTwins(run(), PREPREG, twoMethodNote));
   const int samples[] = {2, 3, 3, 2, 2};
   expectFiveStylesByBothMethods(run(), PREPREG, samples);
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  for (int p : {DK, DF}) {
-    EXPECT_EQ("average of all samples, +/- 5% spread in the data, " + limited, str(run().at(PREPREG, p, 5).note));
-    EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, p, 11).note));
-    EXPECT_EQ("average of all samples", run().phaseLabel(PREPREG, p, 12));
-  }
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data", str(run().at(PREPREG, DK, 12).note));
-  EXPECT_EQ("average of all samples, +/- 5% spread in the data", str(run().at(PREPREG, DF, 12).note));
+  expectAverageNotes(run(), PREPREG, {5, 11, 12}, {5, 10, 15}, {5, 10, 5});
+  for (int p : {DK, DF}) EXPECT_EQ("average of all samples", run().phaseLabel(PREPREG, p, 12));
 }
 
 // The 1078 samples of 64 and 68 % resin repeat the 1080 samples' curves
@@ -75,15 +69,7 @@ TEST(CircuitBoardsSubstratesP36_HiperEPrepreg, TheCurvesValuesAndGrids) {
     EXPECT_NEAR(samplesMean(run(), PREPREG, DK, 0, 5, 12, x), run().value(PREPREG, DK, 5, -1, x), 1e-7) << x;
     EXPECT_NEAR(samplesMean(run(), PREPREG, DF, 0, 5, 12, x), run().value(PREPREG, DF, 5, -1, x), 1e-9) << x;
   }
-  DataTest::forEachDataSet(run().byId(PREPREG), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(q < 6 || q == 12 ? 1e6 : 2e9, d.getTemperature(0));
-    EXPECT_EQ(q < 6 ? 1e9 : 1e10, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(run().value(PREPREG, p, q, r, x * (1 - 1e-12)), run().value(PREPREG, p, q, r, x * (1 + 1e-12)), 2e-6);
-    }
-  });
+  expectMethodGrids(run(), PREPREG, 6, 12);
 }
 
 }  // namespace

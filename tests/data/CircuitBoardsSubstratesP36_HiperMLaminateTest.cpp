@@ -5,8 +5,6 @@
 // average of all samples over both (phase 38).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/CircuitBoardsSubstratesP36_Support.h"
@@ -46,25 +44,10 @@ TEST(CircuitBoardsSubstratesP36_HiperMLaminate, TheExpansionInThreeDirections) {
 
 TEST(CircuitBoardsSubstratesP36_HiperMLaminate, TheTwoMethodsHoldTheSameSamples) {
   EXPECT_EQ(51, expectDielectricTwins(run(), LAMINATE, twoMethodNote));
-  const int samples[] = {1, 1, 1, 1, 1, 1, 1, 2, 3, 2, 1, 1, 2, 1, 1, 2, 1, 1};
-  for (int q = 0; q < 18; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(samples[q], samplesOf(run(), LAMINATE, q));
-    EXPECT_EQ(samples[q], samplesOf(run(), LAMINATE, q + 19));
-    EXPECT_EQ(method5() + run().phaseLabel(LAMINATE, DK, q).substr(method9().size()),
-              run().phaseLabel(LAMINATE, DF, q + 19));
-    for (int r = 0; r < samples[q]; ++r)
-      EXPECT_EQ(run().orientationLabel(LAMINATE, DK, q, r), run().orientationLabel(LAMINATE, DF, q + 19, r));
-  }
+  expectSamplesByBothMethods(run(), LAMINATE, {1, 1, 1, 1, 1, 1, 1, 2, 3, 2, 1, 1, 2, 1, 1, 2, 1, 1}, 19, true);
   for (int q : {18, 37, 38}) EXPECT_EQ(0, samplesOf(run(), LAMINATE, q));
   EXPECT_EQ(nullptr, run().find(LAMINATE, DK, 39));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, " + limited, str(run().at(LAMINATE, DK, 18).note));
-  EXPECT_EQ("average of all samples, +/- 30% spread in the data, " + limited, str(run().at(LAMINATE, DF, 18).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(LAMINATE, DK, 37).note));
-  EXPECT_EQ("average of all samples, +/- 25% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(LAMINATE, DF, 37).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data", str(run().at(LAMINATE, DK, 38).note));
-  EXPECT_EQ("average of all samples, +/- 30% spread in the data", str(run().at(LAMINATE, DF, 38).note));
+  expectAverageNotes(run(), LAMINATE, {18, 37, 38}, {15, 15, 20}, {30, 25, 30});
   EXPECT_EQ("cloth style 106 x 1, LL(0.002 inch)LL thick, 72% resin, IPC650(2.5.5.5)IPC650",
             str(run().at(LAMINATE, DK, 19, 0).note));
 }
@@ -79,42 +62,15 @@ TEST(CircuitBoardsSubstratesP36_HiperMLaminate, TheCurvesValuesAndGrids) {
   for (int q = 0; q < 18; ++q)
     for (int r = 0; r < samplesOf(run(), LAMINATE, q); ++r) {
       SCOPED_TRACE(testing::Message() << q << "|" << r);
-      const double lo[] = {4.5, 4.2, 4.0}, hi[] = {5.1, 4.8, 4.7}, x[] = {1e6, 1e8, 1e9};
-      for (int i = 0; i < 3; ++i) {
-        const double v = run().value(LAMINATE, DK, q, r, x[i]);
-        EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7);
-        EXPECT_GE(v, lo[i] - 1e-7);
-        EXPECT_LE(v, hi[i] + 1e-7);
-      }
+      expectSheetPermittivities(run(), LAMINATE, q, r, {4.5, 4.2, 4.0}, {5.1, 4.8, 4.7});
       const double df = run().value(LAMINATE, DF, q, r, 1e6);
       EXPECT_EQ(df, run().value(LAMINATE, DF, q, r, 1e9));
       EXPECT_GE(df, 0.013 - 1e-12);
       EXPECT_LE(df, 0.018 + 1e-12);
     }
   EXPECT_EQ(1.2e9, run().at(LAMINATE, DK, 38).getTemperature(1));
-  double lo[2] = {10, 1}, hi[2] = {0, 0};
-  DataTest::forEachDataSet(run().byId(LAMINATE), [&](int p, int q, int r, const BlockOfData& d) {
-    if (p != DK && p != DF) return;
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(q < 19 || q == 38 ? 1e6 : 2e9, d.getTemperature(0));
-    EXPECT_EQ(q < 19 ? 1e9 : 1e10, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(run().value(LAMINATE, p, q, r, x * (1 - 1e-12)), run().value(LAMINATE, p, q, r, x * (1 + 1e-12)),
-                  2e-6);
-    }
-    const int i = p == DK ? 0 : 1;
-    const double a = d.getTemperature(0), b = d.getTemperature(d.getNumOfEqu());
-    for (int k = 0; k <= 100; ++k) {
-      const double v = run().value(LAMINATE, p, q, r, a + (b - a) * k / 100);
-      lo[i] = std::min(lo[i], v);
-      hi[i] = std::max(hi[i], v);
-    }
-  });
-  EXPECT_NEAR(3.8, lo[0], 1e-6);
-  EXPECT_NEAR(5.1, hi[0], 1e-6);
-  EXPECT_NEAR(0.013, lo[1], 1e-9);
-  EXPECT_NEAR(0.0238857, hi[1], 1e-7);
+  expectMethodGrids(run(), LAMINATE, 19, 38);
+  expectDielectricSpans(run(), LAMINATE, {3.8, 5.1}, {0.013, 0.0238857}, 1e-7);
 }
 
 }  // namespace

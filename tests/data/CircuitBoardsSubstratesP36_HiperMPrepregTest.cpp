@@ -30,13 +30,7 @@ TEST(CircuitBoardsSubstratesP36_HiperMPrepreg, TheTwoMethodsHoldTheSameSamples) 
   EXPECT_EQ(29, expectDielectricTwins(run(), PREPREG, twoMethodNote));
   const int samples[] = {2, 3, 2, 2, 4};
   expectFiveStylesByBothMethods(run(), PREPREG, samples);
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, " + limited, str(run().at(PREPREG, DK, 5).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, " + limited, str(run().at(PREPREG, DF, 5).note));
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, DK, 11).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, DF, 11).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data", str(run().at(PREPREG, DK, 12).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data", str(run().at(PREPREG, DF, 12).note));
+  expectAverageNotes(run(), PREPREG, {5, 11, 12}, {10, 10, 15}, {15, 15, 20});
 }
 
 // Phase 5 is the samples' mean at the sheet's three frequencies, phase 11
@@ -55,16 +49,10 @@ TEST(CircuitBoardsSubstratesP36_HiperMPrepreg, TheAveragesFollowTheSamples) {
       const double average = run().value(PREPREG, p, 11, -1, f);
       EXPECT_NEAR(average, samplesMean(run(), PREPREG, p, 6, 5, 13, f), 2e-3 * average) << p << " " << f;
     }
-  const double lo[] = {4.4, 4.1, 3.9}, hi[] = {5.0, 4.7, 4.6};
   for (int q = 0; q < 5; ++q)
     for (int r = 0; r < samplesOf(run(), PREPREG, q); ++r) {
       SCOPED_TRACE(testing::Message() << q << "|" << r);
-      for (int i = 0; i < 3; ++i) {
-        const double v = run().value(PREPREG, DK, q, r, x[i]);
-        EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7);
-        EXPECT_GE(v, lo[i] - 1e-7);
-        EXPECT_LE(v, hi[i] + 1e-7);
-      }
+      expectSheetPermittivities(run(), PREPREG, q, r, {4.4, 4.1, 3.9}, {5.0, 4.7, 4.6});
       const double df = run().value(PREPREG, DF, q, r, 1e6);
       EXPECT_NEAR(std::round(df * 1000) / 1000, df, 1e-12);
       EXPECT_GE(df, 0.014 - 1e-12);
@@ -85,14 +73,9 @@ TEST(CircuitBoardsSubstratesP36_HiperMPrepreg, TheCurvesValuesAndGrids) {
   EXPECT_NEAR(4.621, run().value(PREPREG, DK, 12, -1, 1e6), 1e-3);
   EXPECT_NEAR(4.091, run().value(PREPREG, DK, 12, -1, 1e10), 1e-3);
   EXPECT_EQ(3.8099e9, run().at(PREPREG, DF, 7, 1).getTemperature(1));
-  DataTest::forEachDataSet(run().byId(PREPREG), [&](int p, int q, int r, const BlockOfData& d) {
+  expectMethodGrids(run(), PREPREG, 6, 12);
+  DataTest::forEachDataSet(run().byId(PREPREG), [&](int p, int q, int r, const BlockOfData&) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(q < 6 || q == 12 ? 1e6 : 2e9, d.getTemperature(0));
-    EXPECT_EQ(q < 6 ? 1e9 : 1e10, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(run().value(PREPREG, p, q, r, x * (1 - 1e-12)), run().value(PREPREG, p, q, r, x * (1 + 1e-12)), 2e-6);
-    }
     if (q >= 6 && q < 11 && p == DK) {
       EXPECT_GE(run().value(PREPREG, p, q, r, 2e9), 3.8943 - 1e-4);
       EXPECT_LE(run().value(PREPREG, p, q, r, 2e9), 4.5167 + 1e-4);

@@ -67,24 +67,9 @@ TEST(CircuitBoardsSubstratesP36_HiperVLaminate, TheExpansionInThreeDirections) {
 
 TEST(CircuitBoardsSubstratesP36_HiperVLaminate, TheTwoMethodsHoldTheSameSamples) {
   EXPECT_EQ(33, expectDielectricTwins(run(), LAMINATE, twoMethodNote));
-  for (int q = 0; q < 13; ++q) {
-    SCOPED_TRACE(q);
-    const int n = q == 1 || q == 11 ? 2 : 1;
-    EXPECT_EQ(n, samplesOf(run(), LAMINATE, q));
-    EXPECT_EQ(n, samplesOf(run(), LAMINATE, q + 14));
-    EXPECT_EQ(method5() + run().phaseLabel(LAMINATE, DK, q).substr(method9().size()),
-              run().phaseLabel(LAMINATE, DF, q + 14));
-    for (int r = 0; r < n; ++r)
-      EXPECT_EQ(run().orientationLabel(LAMINATE, DK, q, r), run().orientationLabel(LAMINATE, DF, q + 14, r));
-  }
+  expectSamplesByBothMethods(run(), LAMINATE, {1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1}, 14, true);
   for (int q : {13, 27, 28}) EXPECT_EQ(0, samplesOf(run(), LAMINATE, q));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, " + limited, str(run().at(LAMINATE, DK, 13).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, " + limited, str(run().at(LAMINATE, DF, 13).note));
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(LAMINATE, DK, 27).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(LAMINATE, DF, 27).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data", str(run().at(LAMINATE, DK, 28).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data", str(run().at(LAMINATE, DF, 28).note));
+  expectAverageNotes(run(), LAMINATE, {13, 27, 28}, {10, 10, 15}, {15, 15, 20});
   // The overall permittivity spans both methods, the overall loss the
   // second method's range only.
   EXPECT_EQ(1e6, run().at(LAMINATE, DK, 28).getTemperature(0));

@@ -27,21 +27,9 @@ TEST(CircuitBoardsSubstratesP36_HiperVPrepreg, AppendsThePrepregAlone) {
 
 TEST(CircuitBoardsSubstratesP36_HiperVPrepreg, TheTwoMethodsHoldTheSameSamples) {
   EXPECT_EQ(51, expectDielectricTwins(run(), PREPREG, twoMethodNote));
-  const int samples[] = {4, 3, 2, 4, 1, 3, 4, 1, 2};
-  for (int q = 0; q < 9; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(samples[q], samplesOf(run(), PREPREG, q));
-    EXPECT_EQ(samples[q], samplesOf(run(), PREPREG, q + 10));
-    EXPECT_EQ(method5() + run().phaseLabel(PREPREG, DK, q).substr(method9().size()), run().phaseLabel(PREPREG, DF, q + 10));
-  }
+  expectSamplesByBothMethods(run(), PREPREG, {4, 3, 2, 4, 1, 3, 4, 1, 2}, 10, false);
   for (int q : {9, 19, 20}) EXPECT_EQ(0, samplesOf(run(), PREPREG, q));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, " + limited, str(run().at(PREPREG, DK, 9).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data, " + limited, str(run().at(PREPREG, DF, 9).note));
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, DK, 19).note));
-  EXPECT_EQ("average of all samples, +/- 15% spread in the data, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, DF, 19).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data", str(run().at(PREPREG, DK, 20).note));
-  EXPECT_EQ("average of all samples, +/- 25% spread in the data", str(run().at(PREPREG, DF, 20).note));
+  expectAverageNotes(run(), PREPREG, {9, 19, 20}, {10, 10, 20}, {20, 15, 25});
 }
 
 // The sheet's values and ranges by method; every curve continuous, the
@@ -74,15 +62,7 @@ TEST(CircuitBoardsSubstratesP36_HiperVPrepreg, TheCurvesValuesAndGrids) {
           EXPECT_LE(df, losses[m].hi[i] + 1e-9);
         }
       }
-  DataTest::forEachDataSet(run().byId(PREPREG), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
-    EXPECT_EQ(q < 10 || q == 20 ? 1e6 : 2e9, d.getTemperature(0));
-    EXPECT_EQ(q < 10 ? 1e9 : 1e10, d.getTemperature(d.getNumOfEqu()));
-    for (int k = 1; k < d.getNumOfEqu(); ++k) {
-      const double x = d.getTemperature(k);
-      EXPECT_NEAR(run().value(PREPREG, p, q, r, x * (1 - 1e-12)), run().value(PREPREG, p, q, r, x * (1 + 1e-12)), 2e-6);
-    }
-  });
+  expectMethodGrids(run(), PREPREG, 10, 20);
   EXPECT_EQ(1, run().at(PREPREG, DF, 13, 1).getNumOfEqu());
 }
 

@@ -70,12 +70,10 @@ TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheTwoMethodsHoldTheSameSample
   EXPECT_EQ(method9() + "average of all samples", run().phaseLabel(LAMINATE, DK, AVERAGE9));
   EXPECT_EQ(method5() + "average of all samples", run().phaseLabel(LAMINATE, DF, AVERAGE5));
   EXPECT_EQ(nullptr, run().find(LAMINATE, DK, 32));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, " + limited, str(run().at(LAMINATE, DK, AVERAGE9).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data, " + limited, str(run().at(LAMINATE, DF, AVERAGE9).note));
+  EXPECT_EQ(averageNote(10, "2.5.5.9"), str(run().at(LAMINATE, DK, AVERAGE9).note));
+  EXPECT_EQ(averageNote(20, "2.5.5.9"), str(run().at(LAMINATE, DF, AVERAGE9).note));
   for (int p : {DK, DF})
-    EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650",
-              str(run().at(LAMINATE, p, AVERAGE5).note));
+    EXPECT_EQ(averageNote(10, "2.5.5.5"), str(run().at(LAMINATE, p, AVERAGE5).note));
 }
 
 // The core type 2 sample of 72 % resin is of cloth style 106 x 1, its
@@ -92,20 +90,14 @@ TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheSamplesRanges) {
   const struct {
     int from;
     double lo, hi;
-    double loAt[2], hiAt[2], fall[2];
-  } methods[] = {{0, 1e6, 1e9, {3.65, 3.55}, {4.26, 4.17}, {0.09, 0.10}},
-                 {16, 2e9, 1e10, {3.54, 3.52}, {4.16, 4.14}, {0.020, 0.028}}};
+    double atLo[2], atHi[2], fall[2];
+  } methods[] = {{0, 1e6, 1e9, {3.65, 4.26}, {3.55, 4.17}, {0.09, 0.10}},
+                 {16, 2e9, 1e10, {3.54, 4.16}, {3.52, 4.14}, {0.020, 0.028}}};
   for (const auto& m : methods)
     for (int q = m.from; q < m.from + 15; ++q)
       for (int r = 0; r < samplesOf(q); ++r) {
         SCOPED_TRACE(testing::Message() << q << "|" << r);
-        const double a = run().value(LAMINATE, DK, q, r, m.lo), b = run().value(LAMINATE, DK, q, r, m.hi);
-        EXPECT_GE(a, m.loAt[0] - 1e-6);
-        EXPECT_LE(a, m.hiAt[0] + 1e-6);
-        EXPECT_GE(b, m.loAt[1] - 1e-6);
-        EXPECT_LE(b, m.hiAt[1] + 1e-6);
-        EXPECT_GE(a - b, m.fall[0] - 1e-6);
-        EXPECT_LE(a - b, m.fall[1] + 1e-6);
+        expectPermittivityFall(run(), LAMINATE, q, r, m.lo, m.hi, m.atLo, m.atHi, m.fall);
         for (int p : {DK, DF}) {
           const BlockOfData& d = run().at(LAMINATE, p, q, r);
           EXPECT_EQ(m.lo, d.getTemperature(0));

@@ -35,26 +35,17 @@ TEST(CircuitBoardsSubstratesP36_MegtronMPrepreg, AppendsThePrepregAlone) {
 // samples; the averages at phase level close each run.
 TEST(CircuitBoardsSubstratesP36_MegtronMPrepreg, TheTwoMethodsHoldTheSameSamples) {
   EXPECT_EQ(38, expectDielectricTwins(run(), PREPREG, twoMethodNote));
-  const int samples[] = {2, 3, 3, 2, 3, 3, 1, 1};
+  expectSamplesByBothMethods(run(), PREPREG, {2, 3, 3, 2, 3, 3, 1, 1}, 9, true);
   for (int q = 0; q < 8; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(samples[q], samplesOf(q));
-    EXPECT_EQ(samples[q], samplesOf(q + 9));
     const std::string cloth = run().phaseLabel(PREPREG, DK, q).substr(method9().size());
     EXPECT_EQ(0u, cloth.find("cloth style ")) << cloth;
-    EXPECT_EQ(method5() + cloth, run().phaseLabel(PREPREG, DF, q + 9));
-    for (int r = 0; r < samples[q]; ++r)
-      EXPECT_EQ(run().orientationLabel(PREPREG, DK, q, r), run().orientationLabel(PREPREG, DF, q + 9, r));
   }
   for (int q : {AVERAGE9, AVERAGE5}) EXPECT_EQ(0, samplesOf(q));
   EXPECT_EQ(nullptr, run().find(PREPREG, DK, 18));
-  const std::string limited = str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, " + limited, str(run().at(PREPREG, DK, AVERAGE9).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data, " + limited, str(run().at(PREPREG, DF, AVERAGE9).note));
-  EXPECT_EQ("average of all samples, +/- 10% spread in the data, IPC650(2.5.5.5)IPC650",
-            str(run().at(PREPREG, DK, AVERAGE5).note));
-  EXPECT_EQ("average of all samples, +/- 20% spread in the data, IPC650(2.5.5.5)IPC650",
-            str(run().at(PREPREG, DF, AVERAGE5).note));
+  EXPECT_EQ(averageNote(10, "2.5.5.9"), str(run().at(PREPREG, DK, AVERAGE9).note));
+  EXPECT_EQ(averageNote(20, "2.5.5.9"), str(run().at(PREPREG, DF, AVERAGE9).note));
+  EXPECT_EQ(averageNote(10, "2.5.5.5"), str(run().at(PREPREG, DK, AVERAGE5).note));
+  EXPECT_EQ(averageNote(20, "2.5.5.5"), str(run().at(PREPREG, DF, AVERAGE5).note));
   EXPECT_EQ("cloth style 106, 51 microns thick, 72% resin, IPC650(2.5.5.5)IPC650", str(run().at(PREPREG, DK, 9, 0).note));
 }
 
@@ -72,13 +63,7 @@ TEST(CircuitBoardsSubstratesP36_MegtronMPrepreg, TheSamplesRangesAndGrids) {
     for (int q = m.from; q < m.from + 8; ++q)
       for (int r = 0; r < samplesOf(q); ++r) {
         SCOPED_TRACE(testing::Message() << q << "|" << r);
-        const double a = run().value(PREPREG, DK, q, r, m.lo), b = run().value(PREPREG, DK, q, r, m.hi);
-        EXPECT_GE(a, m.atLo[0] - 1e-6);
-        EXPECT_LE(a, m.atLo[1] + 1e-6);
-        EXPECT_GE(b, m.atHi[0] - 1e-6);
-        EXPECT_LE(b, m.atHi[1] + 1e-6);
-        EXPECT_GE(a - b, m.fall[0] - 1e-6);
-        EXPECT_LE(a - b, m.fall[1] + 1e-6);
+        expectPermittivityFall(run(), PREPREG, q, r, m.lo, m.hi, m.atLo, m.atHi, m.fall);
         for (int p : {DK, DF}) {
           const BlockOfData& d = run().at(PREPREG, p, q, r);
           EXPECT_EQ(m.lo, d.getTemperature(0));

@@ -1,20 +1,26 @@
 // The Panasonic circuit-board classes zDefineCircuitBoardsSubstratesP36
-// onwards, for their tests: the run of a class, the record check every
-// class of the line calls (identity of the laminates, prepregs and
-// separators), the sources of the Panasonic data sheets, the dielectric
-// twins against frequency at 23 C and the laminates' in-plane expansion
-// and resistivities.  Header only: the test folder builds its *Test.cpp
-// files.
+// onwards, for their tests: the record check every class of the line
+// calls (identity of the laminates, prepregs and separators), the sources
+// of the Panasonic data sheets, the dielectric twins against frequency at
+// 23 C, the samples, averages and grids of the two test methods, and the
+// laminates' expansion and resistivities.  The run of a class and the
+// family's checks come from CircuitBoardsTestSupport.h.  Header only: the
+// test folder builds its *Test.cpp files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UserLabels.h"
+#include "data/CircuitBoardsTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/PolymerGradesTestSupport.h"
 #include "model/Material.h"
@@ -27,32 +33,10 @@
 
 namespace cb36 {
 
-using ElementTest::str;
-using P = DefinePropNames;
+using namespace CircuitBoardsTest;
 
 constexpr int DK = P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY, DF = P::DISSIPATION_FACTOR,
               SURFACE = P::SURFACE_ELECTRICAL_RESISTIVITY;
-
-/// The family's class name prefix.
-inline const std::string& prefix() {
-  static const std::string p = "zDefineCircuitBoardsSubstratesP";
-  return p;
-}
-
-/// A run of a class of the family (see PolymerGradesTest::GradesRun).
-using Run = PolymerGradesTest::GradesRun;
-
-/// The run of the family's class `part` alone, its `records` records
-/// loaded once at index 5.
-inline const Run& classRun(int part, int records) { return PolymerGradesTest::classRunOf(prefix(), part, records); }
-
-/// The class `part` alone as a handbook run, its records by unique ID.
-inline const HandbookCheck::Family& classFamily(int part) {
-  return PolymerGradesTest::classFamilyOf(prefix(), part);
-}
-
-/// A record as its class appends it (see PolymerGradesTest::GradeRecord).
-using Record = PolymerGradesTest::GradeRecord;
 
 /// The grade of a full name: its word that begins "R-" ("R-G535S" of
 /// "MEGTRON GX laminate R-G535S"); empty when there is none.
@@ -63,26 +47,19 @@ inline std::string gradeOf(const std::string& name) {
   return name.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-/// The family's record check: the run's records are the rows, in append
-/// order; every record is tagged "C", of no molecular weight, polymer
-/// type, other names, filler or melting point; a separator is named as a
-/// break and holds nothing else; a material is a laminate or a prepreg of
-/// one grade, and its composition names that grade and that word.
+/// The family's record check (CircuitBoardsTest::expectRecordsAndSeparators):
+/// no record has other names or a melting point, a separator no glass
+/// transition; a material is a laminate or a prepreg of one grade, and its
+/// composition names that grade and that word.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "record " << i);
-    EXPECT_EQ("", str(m.getOtherNames()));
+  expectRecordsAndSeparators(run, rows, [](const Material& m, bool separator) {
     EXPECT_EQ(0.0, m.getTmp());
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(-1, m.getUniqueID());
-      EXPECT_EQ("", str(m.getMaterialNote()));
+    if (separator) {
       EXPECT_EQ(0.0, m.getTg());
-      EXPECT_EQ(0, DataTest::countDataSets(m));
-      continue;
+      return;
     }
+    EXPECT_EQ("", str(m.getOtherNames()));
     const std::string name = str(m.getFullName()), composition = str(m.getComposition()), grade = gradeOf(name);
     const std::string kind = name.find(" laminate ") != std::string::npos ? "laminate" : "prepreg";
     EXPECT_NE(std::string::npos, name.find(" " + kind + " ")) << name;
@@ -90,7 +67,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     EXPECT_NE(std::string::npos, composition.find(grade)) << composition;
     EXPECT_NE(std::string::npos, composition.find(kind)) << composition;
     EXPECT_GT(m.getTg(), 373.15);
-  }
+  });
 }
 
 /// Expects every data set of `uid` to cite the Panasonic data sheet under
@@ -98,17 +75,12 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 /// `surfaceVersion`), every curve a polynomial in x; returns the number of
 /// sets.
 inline int expectSources(const Run& run, long uid, const std::string& version, const std::string& surfaceVersion) {
-  int sets = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << uid << "|" << p << "|" << q << "|" << r);
-    EXPECT_EQ(str(ReferencesCircuitBoardsSubstrates::PANASONIC_INDUSTRIAL_DEVICES_DATA_SHEET), str(d.getReference()));
-    EXPECT_EQ(p == SURFACE ? surfaceVersion : version, str(d.getAddEditHistoryVersionStr()));
-    if (!d.isSinglePointData()) {
-      EXPECT_EQ(0, (int)d.getEquationType());
-    }
-    ++sets;
-  });
-  return sets;
+  return expectSetsCite(run, uid, ReferencesCircuitBoardsSubstrates::PANASONIC_INDUSTRIAL_DEVICES_DATA_SHEET, version,
+                        surfaceVersion, [](int, int, int, const BlockOfData& d) {
+                          if (!d.isSinglePointData()) {
+                            EXPECT_EQ(0, (int)d.getEquationType());
+                          }
+                        });
 }
 
 /// The opening of a sample's orientation label.
@@ -175,6 +147,41 @@ inline double samplesMean(const Run& run, long uid, int p, int from, int phases,
 inline std::string method9() { return "IPC-650 2.5.5.9, "; }
 inline std::string method5() { return "IPC-650 2.5.5.5, "; }
 
+/// The note of an average of all samples of a method ("2.5.5.9",
+/// "2.5.5.5", or "" for the average over both) of +/- `spread` %.
+inline std::string averageNote(int spread, const std::string& method) {
+  return "average of all samples, +/- " + std::to_string(spread) + "% spread in the data" +
+         dielectricMethodEnding(method);
+}
+
+/// Expects the notes of `uid`'s averages of all samples, at phases[0]
+/// (2.5.5.9), phases[1] (2.5.5.5) and phases[2] (over both): the
+/// permittivity's of +/- dk[i] %, the dissipation factor's of +/- df[i] %.
+inline void expectAverageNotes(const Run& run, long uid, const int (&phases)[3], const int (&dk)[3],
+                               const int (&df)[3]) {
+  const char* methods[] = {"2.5.5.9", "2.5.5.5", ""};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(averageNote(dk[i], methods[i]), str(run.at(uid, DK, phases[i]).note)) << phases[i];
+    EXPECT_EQ(averageNote(df[i], methods[i]), str(run.at(uid, DF, phases[i]).note)) << phases[i];
+  }
+}
+
+/// Expects `samples[q]` samples under phase q (2.5.5.9) and q + `offset`
+/// (2.5.5.5) of `uid`, the 2.5.5.5 dissipation factor's phase labelled as
+/// the 2.5.5.9 permittivity's under the other method, and, where
+/// `sampleLabels`, each sample labelled alike under both.
+inline void expectSamplesByBothMethods(const Run& run, long uid, const std::vector<int>& samples, int offset,
+                                       bool sampleLabels) {
+  for (int q = 0; q < (int)samples.size(); ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(samples[q], samplesOf(run, uid, q));
+    EXPECT_EQ(samples[q], samplesOf(run, uid, q + offset));
+    EXPECT_EQ(method5() + run.phaseLabel(uid, DK, q).substr(method9().size()), run.phaseLabel(uid, DF, q + offset));
+    for (int r = 0; sampleLabels && r < samples[q]; ++r)
+      EXPECT_EQ(run.orientationLabel(uid, DK, q, r), run.orientationLabel(uid, DF, q + offset, r));
+  }
+}
+
 /// Expects a prepreg's five cloth styles measured by both methods:
 /// `samples[q]` samples under phase q (2.5.5.9) and q + 6 (2.5.5.5), the
 /// 2.5.5.5 phase labelled as its 2.5.5.9 one under the other method (for
@@ -182,28 +189,95 @@ inline std::string method5() { return "IPC-650 2.5.5.5, "; }
 /// labelled alike under both, no samples under the averages (phases 5, 11
 /// and 12) and no phase after 12.
 inline void expectFiveStylesByBothMethods(const Run& run, long uid, const int (&samples)[5]) {
-  for (int q = 0; q < 5; ++q) {
-    SCOPED_TRACE(q);
-    EXPECT_EQ(samples[q], samplesOf(run, uid, q));
-    EXPECT_EQ(samples[q], samplesOf(run, uid, q + 6));
-    for (int p : {DK, DF})
-      EXPECT_EQ(method5() + run.phaseLabel(uid, DK, q).substr(method9().size()), run.phaseLabel(uid, p, q + 6));
-    for (int r = 0; r < samples[q]; ++r)
-      EXPECT_EQ(run.orientationLabel(uid, DK, q, r), run.orientationLabel(uid, DF, q + 6, r));
-  }
+  expectSamplesByBothMethods(run, uid, std::vector<int>(samples, samples + 5), 6, true);
+  for (int q = 0; q < 5; ++q)
+    EXPECT_EQ(method5() + run.phaseLabel(uid, DK, q).substr(method9().size()), run.phaseLabel(uid, DK, q + 6)) << q;
   for (int q : {5, 11, 12}) EXPECT_EQ(0, samplesOf(run, uid, q));
   EXPECT_EQ(nullptr, run.find(uid, DK, 13));
 }
 
+/// Expects the permittivity of `uid`'s sample (phase q, orientation r) by
+/// 2.5.5.9 at 1 MHz, 100 MHz and 1 GHz to one decimal, as the sheet gives
+/// it, and within lo[i] to hi[i] (to 1e-7).
+inline void expectSheetPermittivities(const Run& run, long uid, int q, int r, const double (&lo)[3],
+                                      const double (&hi)[3]) {
+  const double x[] = {1e6, 1e8, 1e9};
+  for (int i = 0; i < 3; ++i) {
+    const double v = run.value(uid, DK, q, r, x[i]);
+    EXPECT_NEAR(std::round(v * 10) / 10, v, 1e-7) << x[i];
+    EXPECT_GE(v, lo[i] - 1e-7) << x[i];
+    EXPECT_LE(v, hi[i] + 1e-7) << x[i];
+  }
+}
+
+/// Expects the permittivity of `uid`'s sample (phase q, orientation r)
+/// within atLo[0] to atLo[1] at `lo` and atHi[0] to atHi[1] at `hi`, and
+/// falling by fall[0] to fall[1] between them (each to 1e-6).
+inline void expectPermittivityFall(const Run& run, long uid, int q, int r, double lo, double hi,
+                                   const double (&atLo)[2], const double (&atHi)[2], const double (&fall)[2]) {
+  const double a = run.value(uid, DK, q, r, lo), b = run.value(uid, DK, q, r, hi);
+  EXPECT_GE(a, atLo[0] - 1e-6);
+  EXPECT_LE(a, atLo[1] + 1e-6);
+  EXPECT_GE(b, atHi[0] - 1e-6);
+  EXPECT_LE(b, atHi[1] + 1e-6);
+  EXPECT_GE(a - b, fall[0] - 1e-6);
+  EXPECT_LE(a - b, fall[1] + 1e-6);
+}
+
+/// Expects the grids of `uid`'s permittivity and dissipation factor curves
+/// by the two methods: a curve of a phase below `second` (the first
+/// 2.5.5.5 phase) from 1 MHz to 1 GHz, from `second` on from 2 to 10 GHz,
+/// the average of all samples (phase `overall`) from 1 MHz to 10 GHz;
+/// every curve continuous at its inner breakpoints (to 2e-6).
+inline void expectMethodGrids(const Run& run, long uid, int second, int overall) {
+  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int r, const BlockOfData& d) {
+    if (p != DK && p != DF) return;
+    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << r);
+    EXPECT_EQ(q < second || q == overall ? 1e6 : 2e9, d.getTemperature(0));
+    EXPECT_EQ(q < second ? 1e9 : 1e10, d.getTemperature(d.getNumOfEqu()));
+    for (int k = 1; k < d.getNumOfEqu(); ++k) {
+      const double x = d.getTemperature(k);
+      EXPECT_NEAR(run.value(uid, p, q, r, x * (1 - 1e-12)), run.value(uid, p, q, r, x * (1 + 1e-12)), 2e-6);
+    }
+  });
+}
+
+/// The lowest and the highest value of `uid`'s curves of property `p`,
+/// each sampled at 101 points over its range.
+inline std::pair<double, double> rangeOfCurves(const Run& run, long uid, int p) {
+  std::pair<double, double> range(1e300, -1e300);
+  DataTest::forEachDataSet(run.byId(uid), [&](int property, int q, int r, const BlockOfData& d) {
+    if (property != p) return;
+    const double a = d.getTemperature(0), b = d.getTemperature(d.getNumOfEqu());
+    for (int k = 0; k <= 100; ++k) {
+      const double v = run.value(uid, p, q, r, a + (b - a) * k / 100);
+      range.first = std::min(range.first, v);
+      range.second = std::max(range.second, v);
+    }
+  });
+  return range;
+}
+
+/// Expects `uid`'s permittivity curves to span dk[0] to dk[1] (to 1e-6),
+/// its dissipation factor curves df[0] (to 1e-9) to df[1] (to `dfTop`),
+/// each curve sampled as by rangeOfCurves.
+inline void expectDielectricSpans(const Run& run, long uid, const double (&dk)[2], const double (&df)[2],
+                                  double dfTop) {
+  const auto k = rangeOfCurves(run, uid, DK), f = rangeOfCurves(run, uid, DF);
+  EXPECT_NEAR(dk[0], k.first, 1e-6);
+  EXPECT_NEAR(dk[1], k.second, 1e-6);
+  EXPECT_NEAR(df[0], f.first, 1e-9);
+  EXPECT_NEAR(df[1], f.second, dfTop);
+}
+
 /// The note of a sample measured by either method: its construction (the
-/// phase label after the method), its sample text, and for 2.5.5.9 the
-/// limited-data note of the values at 1 MHz, 100 MHz and 1 GHz.
+/// phase label after the method), its sample text and the method's ending
+/// (CircuitBoardsTest::dielectricMethodEnding).
 inline std::string twoMethodNote(const std::string& phase, const std::string& sample) {
   if (phase.find(method9()) == 0)
-    return phase.substr(method9().size()) + ", " + sample + ", " +
-           str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
+    return phase.substr(method9().size()) + ", " + sample + dielectricMethodEnding("2.5.5.9");
   EXPECT_EQ(0u, phase.find(method5())) << phase;
-  return phase.substr(method5().size()) + ", " + sample + ", IPC650(2.5.5.5)IPC650";
+  return phase.substr(method5().size()) + ", " + sample + dielectricMethodEnding("2.5.5.5");
 }
 
 /// Expects `uid`'s expansion through the thickness (orientation 2 of the
@@ -217,11 +291,11 @@ inline std::string twoMethodNote(const std::string& phase, const std::string& sa
 inline void expectThroughThickness(const Run& run, long uid, double a, double knee, double slope, double hi,
                                    const std::string& tail, double slack = 1e-3) {
   SCOPED_TRACE(uid);
-  const std::string head = "limited data, Z-direction, " + (tail.empty() ? "" : tail + ", "),
+  const std::string head = "limited data, " + boardDirection(2) + ", " + (tail.empty() ? "" : tail + ", "),
                     warning = str(ConstantsForPlasticsData::TG_WARNING);
   for (int p : {(int)P::DL_L, (int)P::MTE}) {
     const BlockOfData& d = run.at(uid, p, 0, 2);
-    EXPECT_EQ("Z-direction", run.orientationLabel(uid, p, 0, 2));
+    EXPECT_EQ(boardDirection(2), run.orientationLabel(uid, p, 0, 2));
     ASSERT_EQ(2, d.getNumOfEqu()) << p;
     EXPECT_EQ(273.0, d.getTemperature(0));
     EXPECT_EQ(knee, d.getTemperature(1));
@@ -270,15 +344,14 @@ inline void expectInPlaneExpansion(const Run& run, long uid, double aX, double a
                                    const std::string& tail) {
   SCOPED_TRACE(uid);
   const std::string cfm = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-  const char* directions[] = {"X-direction", "Y-direction"};
   for (int o = 0; o < 2; ++o) {
     SCOPED_TRACE(o);
     const double a = o == 0 ? aX : aY;
-    const std::string mteNote = "limited data, " + std::string(directions[o]) + ", " + tail;
+    const std::string mteNote = "limited data, " + boardDirection(o) + ", " + tail;
     for (int p : {(int)P::DL_L, (int)P::MTE, (int)P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
-      EXPECT_EQ(directions[o], run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o)) << p;
       ASSERT_EQ(1, d.getNumOfEqu()) << p;
       EXPECT_EQ(273.0, d.getTemperature(0)) << p;
       EXPECT_EQ(hi, d.getTemperature(1)) << p;
