@@ -30,6 +30,9 @@ FXString UserLabels::convert_cm2_cm3_Strings(Encoding encoding, FXString text) {
       {"mm^2", "mm"}, {"mm^3", "mm"}, {"cm^2", "cm"},       {"cm^3", "cm"},     {"/m^2", "/m"},
       {"/m^3", "/m"}, {"in^2", "in"}, {"in^3", "in"}, {"lbf/ft^2", "lbf/ft"}, {"lb/ft^3", "lb/ft"},
   };
+  // Every pattern holds a caret: most texts (the names of the list boxes)
+  // have none and are returned as they are.
+  if (text.find('^') < 0) return text;
   for (const auto& p : PATTERNS) {
     FXString stored = p[0];
     unsigned char power = (unsigned char)stored[stored.length() - 1];
