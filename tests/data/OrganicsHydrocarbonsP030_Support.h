@@ -177,5 +177,58 @@ void expectTablesIsobarExpansion(const Run& run, long uid, double zero, double f
   }
 }
 
+/// A record of a class in load order: identity (a separator's uid -1),
+/// then the number of curves and single values.
+struct RecordRow {
+  long uid;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  int carbons, hydrogens;
+  double mw, Tmp, Tbp;
+  int curves, singles;
+};
+
+/// Expects the class's records in load order as the rows give them, each
+/// of the C H family with the composition of its formula (a separator with
+/// none), and their curves and single values to total `curves` and
+/// `singles`; where `noNote`, no record with a note of its own.  A fatal
+/// failure where the class holds another number of records.
+template <size_t N>
+inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[N], int curves, int singles,
+                                     bool noNote = false) {
+  ASSERT_EQ(run.start() + (long)N, run.end());
+  int allCurves = 0, allSingles = 0;
+  for (size_t k = 0; k < N; ++k) {
+    const RecordRow& r = rows[k];
+    SCOPED_TRACE(r.name);
+    const Material& m = run.record(k);
+    EXPECT_EQ(r.uid, m.getUniqueID());
+    EXPECT_EQ(r.name, str(m.getFullName()));
+    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
+    EXPECT_EQ("C H", str(m.getElementFamily()));
+    if (r.uid == -1) {
+      EXPECT_EQ("", str(m.getComposition()));
+    } else {
+      EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                                  {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
+                str(m.getComposition()));
+      EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
+    }
+    if (noNote) { EXPECT_EQ("", str(m.getMaterialNote())); }
+    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
+    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+    allCurves += countSets(m).curves;
+    allSingles += countSets(m).singles;
+  }
+  EXPECT_EQ(curves, allCurves);
+  EXPECT_EQ(singles, allSingles);
+}
+
 }  // namespace Alkylbenzenes
 }  // namespace OrganicsHydrocarbonsTest
