@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextConstant.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "data/FamilyClassRun.h"
@@ -98,6 +99,23 @@ struct FluidIsobarRow {
 inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
   ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
   for (size_t i = 0; i < x.size(); ++i) EXPECT_DOUBLE_EQ(x[i], d.getTemperature((int)i)) << i;
+}
+
+/// A set of a pure component holding the text the mixture data use for it:
+/// the record, the property, the text and its range.
+struct MixtureText {
+  long uid;
+  int property;
+  TextConstant eqn;
+  double T0, T1;
+};
+
+/// Expects the phase-level set of `phase` to hold the shared text on its
+/// range.
+inline void expectMixtureText(const Fluids& run, const MixtureText& s, int phase) {
+  const BlockOfData& d = run.at(s.uid, s.property, phase);
+  EXPECT_EQ(str(s.eqn), str(d.getEquation(0)));
+  expectBreakpoints(d, {s.T0, s.T1});
 }
 
 /// The dL/L a density curve gives from its reference temperature to T:
