@@ -50,6 +50,24 @@ inline const HandbookCheck::Family& handbook() {
   return *f;
 }
 
+/// Expects the line's supplied densities, expansion coefficients and
+/// viscosities to stay positive, and the supplied curves of the record
+/// `uid` to thin, expand and flow more easily as they warm, `supplied` of
+/// them.
+inline void expectSuppliedCurvesRunTheHandbookWay(long uid, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = P::VISCOSITY;
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {uid});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {uid});
+  handbook().expectTrend(VIS, -1, 0, 1e4, {}, {uid});
+  int n = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
+    if (m.getUniqueID() == uid) ++n;
+  });
+  EXPECT_EQ(supplied, n);
+}
+
 /// Expects a mixture record of `n` compositions to hold nothing but their
 /// five curves each at orientations 0 to n - 1 of the liquid: no single
 /// value, no phase-level set, no further property and nothing of its own
