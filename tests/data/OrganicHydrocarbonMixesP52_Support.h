@@ -54,6 +54,28 @@ inline const HandbookCheck::Family& handbook() {
   return *f;
 }
 
+/// Expects the line's supplied curves (density, expansion, viscosity,
+/// refractive index) to stay positive, and those of the `records` to thin,
+/// expand, flow more easily and bend light less as they warm, `supplied` of
+/// them.
+inline void expectSuppliedCurvesRunTheHandbookWay(const std::vector<long>& records, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = P::VISCOSITY, RI = P::REFRACTIVE_INDEX_VS_T;
+  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS, RI});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(CTE, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(MTE, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(VIS, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(RI, -1, 0, 1e4, {}, records);
+  int n = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, RI}, [&](const Material& m, int, int, int,
+                                                                    const BlockOfData&) {
+    if (std::find(records.begin(), records.end(), m.getUniqueID()) != records.end()) ++n;
+  });
+  EXPECT_EQ(supplied, n);
+}
+
 /// The notes the sets are made of: the pressure alone, or the pressure and
 /// a second text joined with ", ".
 inline std::string atmospheric() { return str(PhaseOrientationNames::AT_0p1_MPa_1_ATM()); }
