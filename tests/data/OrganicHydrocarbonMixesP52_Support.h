@@ -332,6 +332,45 @@ inline void expectPureChloroaniline(const Run& run, long uid) {
                      CommonData::CHLOROANILINE_2_LIQUID_RI_EQN});
 }
 
+/// Expects the density and the refractive index of a chloroaniline-butanol
+/// record of `n` compositions to rise with the chloroaniline at 303.15 K
+/// and 313.15 K, and to fall as the liquids warm.
+template <class Run>
+inline void expectDensityAndIndexRiseWithTheChloroaniline(const Run& run, long uid, int n) {
+  const auto at = [&](int p, int o, double T) { return valueAt(run.at(uid, p, LIQUID, o), p, T); };
+  for (int p : {P::DENSITY, P::REFRACTIVE_INDEX_VS_T}) {
+    for (int o = 0; o < n; ++o) {
+      if (o > 0) {
+        for (double T : {303.15, 313.15}) EXPECT_GT(at(p, o, T), at(p, o - 1, T)) << p << " " << o << " " << T;
+      }
+      EXPECT_LT(at(p, o, 313.15), at(p, o, 303.15)) << p << " " << o;
+    }
+  }
+}
+
+/// Expects the 9/91 mixture of a chloroaniline-butanol record as the study
+/// gives it: `rho` g/cm^3 at 293 K and the refractive index `nD` at 303 K
+/// (within 5e-5), its CTE and MTE at 293 K within `cteMte` of each other.
+template <class Run>
+inline void expectTheStudysMixture(const Run& run, long uid, double rho, double nD, double cteMte) {
+  const auto at = [&](int p, double T) { return valueAt(run.at(uid, p, LIQUID, 1), p, T); };
+  EXPECT_NEAR(rho, at(P::DENSITY, 293), 5e-5);
+  EXPECT_NEAR(nD, at(P::REFRACTIVE_INDEX_VS_T, 303), 5e-5);
+  EXPECT_NEAR(at(P::CTE, 293), at(P::MTE, 293), cteMte);
+}
+
+/// Expects every mixture of a chloroaniline-butanol record of `n`
+/// compositions to expand as its density gives up to 313.16 K (dL/L within
+/// `dll`, MTE within 1e-4 of the quotient), and the pure butanol's dL/L to
+/// be negative at 280 K and zero at 293 K (within `zero`).
+template <class Run>
+inline void expectExpansionOfEachDensity(const Run& run, long uid, int n, double dll, double zero) {
+  for (int o = 1; o < n - 1; ++o) expectExpansionOfDensity(run, uid, o, 313.16, dll, 1e-4);
+  const BlockOfData& butanol = run.at(uid, P::DL_L, LIQUID, 0);
+  EXPECT_LT(valueAt(butanol, P::DL_L, 280), 0);
+  EXPECT_NEAR(0, valueAt(butanol, P::DL_L, 293), zero);
+}
+
 }  // namespace Series
 }  // namespace OrganicHydrocarbonMixesTest
 
