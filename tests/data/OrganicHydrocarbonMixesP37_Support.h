@@ -87,6 +87,30 @@ inline void expectMixtureRecordSets(const Material& m, int n) {
   }
 }
 
+/// Expects a mixture record of `n` compositions: its unique ID, full name,
+/// the two compounds' CAS and EC numbers, its element family and other
+/// names, and nothing but the compositions' five curves each.
+inline void expectMixtureRecord(const Material& m, long uid, const std::string& fullName, const std::string& cas,
+                                const std::string& ec, const std::string& family, const std::string& otherNames,
+                                int n) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(fullName, str(m.getFullName()));
+  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
+  expectMixtureRecordSets(m, n);
+}
+
+/// Expects a separator of the line: the break name, the family "C H", no
+/// unique ID and no set.
+inline void expectLineSeparator(const Material& separator) {
+  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
+  EXPECT_EQ("C H", str(separator.getElementFamily()));
+  EXPECT_EQ(-1, separator.getUniqueID());
+  EXPECT_EQ(0, countSets(separator).curves + countSets(separator).singles);
+}
+
 /// The label of a mixture: whole mol % printed from the format, A first.
 inline std::string mixtureLabel(const char* format, double a, double b) {
   FXString s;
@@ -421,13 +445,7 @@ inline double valueOf(const Record& r, const Value& v) { return valueAt(run(r).a
 inline void expectRecordAndCounts(const Record& r) {
   EXPECT_EQ(run(r).start() + 1, run(r).end());
   const Material& m = run(r).record(0);
-  EXPECT_EQ(r.uid, m.getUniqueID());
-  EXPECT_EQ(r.fullName, str(m.getFullName()));
-  EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-  EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N Cl", str(m.getElementFamily()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, r.uid, r.fullName, r.cas, r.ec, "C H N Cl", r.otherNames, COMPOSITIONS);
 }
 
 /// The labels in whole mol %, the mixtures' composition texts made from
