@@ -205,20 +205,8 @@ inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[
     const RecordRow& r = rows[k];
     SCOPED_TRACE(r.name);
     const Material& m = run.record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    if (r.uid == -1) {
-      EXPECT_EQ("", str(m.getComposition()));
-    } else {
-      EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                  {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-                str(m.getComposition()));
-      EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
-    }
+    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    if (r.uid != -1) { EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight()); }
     if (noNote) { EXPECT_EQ("", str(m.getMaterialNote())); }
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);

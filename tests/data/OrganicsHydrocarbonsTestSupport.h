@@ -98,6 +98,27 @@ struct FluidIsobarRow {
   const char* change;
 };
 
+/// Expects a record's identity: its unique ID, full name, CAS and EC
+/// numbers and other names, the C H family, and the composition the
+/// builder makes of its formula with the molecular weight it prints (none
+/// for a separator, of no carbons and no hydrogens).
+inline void expectHydrocarbonIdentity(const Material& m, long uid, const std::string& name, const std::string& cas,
+                                      const std::string& ec, const std::string& otherNames, int carbons,
+                                      int hydrogens) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(name, str(m.getFullName()));
+  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  std::string formula;  // a separator's: none
+  if (carbons != 0 || hydrogens != 0) {
+    formula = IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                                {{5, (double)carbons}, {0, (double)hydrogens}});
+  }
+  EXPECT_EQ(formula, str(m.getComposition()));
+}
+
 /// Expects the set's breakpoints to be these, in order.
 inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
   ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
