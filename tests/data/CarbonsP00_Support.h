@@ -1,10 +1,10 @@
-// The first carbon class, zDefineCarbonsP00, for its tests: a run of the
-// carbon classes loaded with the atomic weights of the element records, the
-// checks every carbon record meets (element family, composition, identity
-// fields), and the relations its paired sets follow (the resistivity and
-// conductivity twins of one loop, specific heats stored as heat
-// capacities over a molar mass).  The record checks are kept general: any
-// class of the family can run them over its records.
+// The first carbon class, zDefineCarbonsP00, for its tests: the classes
+// loaded with the atomic weights of the element records (the family's class
+// names and runs from the family header), the checks a pure carbon record
+// of this line meets (element family, composition, identity fields), and
+// the relations its paired sets follow (the resistivity and conductivity
+// twins of one loop, specific heats stored as heat capacities over a molar
+// mass).
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "data/CarbidesTestSupport.h"
+#include "data/CarbonsTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/HandbookCheckSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
@@ -31,14 +32,9 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// Names of the family's classes first to last ("zDefineCarbonsP00" ...).
-inline std::vector<std::string> classNames(int first, int last) { return DataTest::range("zDefineCarbonsP", first, last, 2); }
-
-/// A run of the family's classes, first to last (see WeightedClassRun).
-class Carbons : public WeightedClassRun {
- public:
-  Carbons(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
-};
+/// The family's class names and runs (see CarbonsTest).
+using CarbonsTest::classNames;
+using CarbonsTest::Carbons;
 
 /// Glassy carbon to Graphite ARV-U (zDefineCarbonsP00), loaded at an index
 /// away from 0.

@@ -1,8 +1,8 @@
-// The graphite grades of zDefineCarbonsP04 onwards, for their tests: a run of
-// the classes and the family checks of a carbon record, of its grain
-// directions (with the grain, across it and their weighted average) and of
-// the relations its sets follow.  Kept general over the carbon classes, so
-// that a family header can take them over.
+// The graphite grades of zDefineCarbonsP04 onwards, for their tests: the
+// family's class names, runs and record check (from the family header), the
+// checks of a graphite grade and of its grain directions (with the grain,
+// across it and their weighted average) and of the relations its sets
+// follow.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -14,7 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/CarbidesTestSupport.h"
-#include "data/CarbonsP00_Support.h"
+#include "data/CarbonsTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -29,27 +29,12 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// The family's class names and runs (see cb00).
-using cb00::classNames;
-using cb00::Carbons;
+/// The family's class names and runs (see CarbonsTest).
+using CarbonsTest::classNames;
+using CarbonsTest::Carbons;
 
-/// The family check of one record: a material is a carbon ("C" among its
-/// element symbols, a unique ID, data); a separator
-/// carries nothing but its name and, where its class tags it, "C".
-inline void expectCarbonRecord(const Material& m, bool separator) {
-  const std::string family = str(m.getElementFamily());
-  if (separator) {
-    EXPECT_EQ(-1, m.getUniqueID());
-    EXPECT_TRUE(family.empty() || family == "C") << family;
-    EXPECT_EQ(0, DataTest::countDataSets(m));
-    return;
-  }
-  SCOPED_TRACE(str(m.getFullName()));
-  EXPECT_GT(m.getUniqueID(), 0);
-  EXPECT_NE(std::string::npos, (" " + family + " ").find(" C ")) << family;
-  EXPECT_TRUE(!family.empty() && family.front() != ' ' && family.back() != ' ') << family;
-  EXPECT_GT(DataTest::countDataSets(m), 0);
-}
+/// The family's check of one record (see CarbonsTest).
+using CarbonsTest::expectCarbonRecord;
 
 /// Expects a graphite grade of 99 % carbon or more: element family "C", the
 /// composition "> 99 C (wt %)" and so no molecular weight.

@@ -1,7 +1,7 @@
 // The food classes zDefineFoodsP00 onwards (vegetable oils, oil blends,
-// citrus essential oils, juices and purees), for their tests: a run of
-// classes loaded once away from index 0, and the record checks every food
-// record and every density group shares, kept general so that all the food
+// citrus essential oils, juices and purees), for their tests: the family's
+// class names, runs and identity checks (from the family header), and the
+// checks every density group shares, kept general so that all the food
 // lines can call them.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -17,6 +17,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "data/FeAlloysTestSupport.h"
+#include "data/FoodsTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
 #include "model/NoteAndReference.h"
@@ -33,86 +34,20 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// Names of the family's classes first to last ("zDefineFoodsP00" ...).
-inline std::vector<std::string> classNames(int first, int last) { return DataTest::range("zDefineFoodsP", first, last, 2); }
-
-/// A run of the family's classes, first to last (see WeightedClassRun).
-class Foods : public WeightedClassRun {
- public:
-  Foods(int first, int last, long start, int records) : WeightedClassRun(classNames(first, last), start, records) {}
-};
+/// The family's class names and runs (see FoodsTest).
+using FoodsTest::classNames;
+using FoodsTest::Foods;
 
 /// Two citations of one data set, joined as the program joins them.
 inline std::string joined(const FXString& first, const FXString& second) {
   return str(first) + str(NoteAndReference::getReferenceSeparator()) + str(second);
 }
 
-/// Whether a CAS registry number ("8001-31-8") carries its check digit:
-/// the digits before it weighted 1, 2, 3, ... from the right, modulo 10.
-inline bool isCasNumber(const std::string& cas) {
-  std::string digits;
-  int dashes = 0;
-  for (char c : cas) {
-    if (c == '-') ++dashes;
-    else if (std::isdigit((unsigned char)c)) digits += c;
-    else return false;
-  }
-  if (dashes != 2 || digits.size() < 5 || cas[cas.size() - 2] != '-' || cas[cas.size() - 5] != '-') return false;
-  int sum = 0;
-  for (size_t i = 1; i < digits.size(); ++i) sum += (int)i * (digits[digits.size() - 1 - i] - '0');
-  return sum % 10 == digits.back() - '0';
-}
-
-/// Whether an EC number ("232-282-8") carries its check digit: the first
-/// six digits weighted 1 to 6, modulo 11 (10 is not a valid number).
-inline bool isEcNumber(const std::string& ec) {
-  if (ec.size() != 9 || ec[3] != '-' || ec[7] != '-') return false;
-  int sum = 0, w = 1;
-  for (size_t i = 0; i < 7; ++i) {
-    if (i == 3) continue;
-    if (!std::isdigit((unsigned char)ec[i])) return false;
-    sum += w++ * (ec[i] - '0');
-  }
-  return std::isdigit((unsigned char)ec[8]) && sum % 11 == ec[8] - '0';
-}
-
-/// Splits a designation that holds several numbers joined by " / ".
-inline std::vector<std::string> designations(const std::string& s) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (size_t at; (at = s.find(" / ", from)) != std::string::npos; from = at + 3) out.push_back(s.substr(from, at - from));
-  if (!s.empty()) out.push_back(s.substr(from));
-  return out;
-}
-
-/// The identity of a food record: a unique ID, its name trimmed, the
-/// element family "C", no composition of its own (the tested batches carry
-/// theirs) and so no molecular weight, CAS and EC numbers (when it has
-/// them) with valid check digits, and characteristic temperatures, where
-/// given, those of a food between freezing and frying.
-inline void expectFoodRecord(const Material& m) {
-  const std::string name = str(m.getFullName());
-  SCOPED_TRACE(name);
-  EXPECT_GT(m.getUniqueID(), 0);
-  ASSERT_FALSE(name.empty());
-  EXPECT_NE(' ', name.front());
-  EXPECT_NE(' ', name.back());
-  EXPECT_EQ("C", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ(0.0, m.getMolecularWeight());
-  for (const std::string& cas : designations(str(m.getMaterialStandard(MaterialStandardsEnums::CAS))))
-    EXPECT_TRUE(isCasNumber(cas)) << cas;
-  for (const std::string& ec : designations(str(m.getMaterialStandard(MaterialStandardsEnums::EC))))
-    EXPECT_TRUE(isEcNumber(ec)) << ec;
-  for (int k = 0; k < MaterialStandardsEnums::NUM_STANDARDS; ++k)
-    if (k != MaterialStandardsEnums::CAS && k != MaterialStandardsEnums::EC)
-      EXPECT_EQ("", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)k))) << k;
-  if (m.getTmp() != 0) {
-    EXPECT_GT(m.getTmp(), 250.0);
-    EXPECT_LT(m.getTmp(), 320.0);
-  }
-  if (m.getTbp() != 0) EXPECT_GT(m.getTbp(), 450.0);
-}
+/// The family's identity checks (see FoodsTest).
+using FoodsTest::designations;
+using FoodsTest::expectFoodRecord;
+using FoodsTest::isCasNumber;
+using FoodsTest::isEcNumber;
 
 /// Expects the density of a slot and the dL/L, MTE and CTE calculated from
 /// it: all four present, the three expansion sets on the density's range,

@@ -1,10 +1,10 @@
-// The foods of zDefineFoodsP05 onwards, for their tests: a run of the
-// line's classes loaded once, the identity checks of a food record (element
-// family "C" and nothing more) and of a bare separator, and the relations
-// the foods' sets follow: an expansion derived from the measured density,
-// the mean coefficient from the expansion, and continuity of the sources'
-// multi-segment fits at their inner breakpoints.  Kept general for the food
-// family: nothing here names a record of one class.
+// The foods of zDefineFoodsP05 onwards, for their tests: the family's class
+// names, runs and identity checks (from the family header), the record of a
+// food compound, and the relations the foods' sets follow: an expansion
+// derived from the measured density, the mean coefficient from the
+// expansion, and continuity of the sources' multi-segment fits at their
+// inner breakpoints.  Kept general for the food family: nothing here names
+// a record of one class.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -18,7 +18,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "data/FeAlloysTestSupport.h"
-#include "data/FoodsP00_Support.h"
+#include "data/FoodsTestSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/Material.h"
@@ -31,26 +31,13 @@ using FeAlloysTest::countSets;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// The family's class names and runs (see foods00).
-using foods00::classNames;
-using foods00::Foods;
+/// The family's class names and runs (see FoodsTest).
+using FoodsTest::classNames;
+using FoodsTest::Foods;
 
-/// Expects a food record: its unique ID and name, the element family "C",
-/// and no composition, molecular weight, other names, note or melting and
-/// boiling temperatures.
-inline void expectFoodRecord(const Material& m, long uid, const std::string& name) {
-  SCOPED_TRACE(name);
-  EXPECT_EQ(uid, m.getUniqueID());
-  EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ("C", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getComposition()));
-  EXPECT_EQ(0.0, m.getMolecularWeight());
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getMaterialNote()));
-  EXPECT_EQ(0.0, m.getTmp());
-  EXPECT_EQ(0.0, m.getTbp());
-  EXPECT_GT(DataTest::countDataSets(m), 0);
-}
+/// The family's identity checks (see FoodsTest).
+using FoodsTest::expectBareSeparator;
+using FoodsTest::expectFoodRecord;
 
 /// Expects a food compound's record: the food record's fields but for the
 /// composition and molecular weight made from its formula with the loader's
@@ -68,9 +55,6 @@ inline void expectCompoundRecord(const Material& m, long uid, const std::string&
   EXPECT_EQ(meltingK, m.getTmp());
   EXPECT_EQ(boilingK, m.getTbp());
 }
-
-/// Expects a separator that carries its name only.
-inline void expectBareSeparator(const Material& m) { SimpleOxidesTest::expectSeparator(m, ""); }
 
 /// The linear expansion from T0 to T that a density change implies:
 /// (rho(T0) / rho(T))^(1/3) - 1.

@@ -1,10 +1,9 @@
 // The minerals, rocks and soils line from zDefineMineralsRocksSoilsP03 on, for
-// its tests: a run of the classes loaded once with the atomic weights of
-// the element records, and the family's record checks (kept general for
-// every class of the family): the identity of a rock, mineral or building
-// material record and of a separator, and the relations the sample-by-sample
-// data keep (an average curve the mean of its samples, a property derived
-// from three others by k = 4.184 a cp density).
+// its tests: its classes loaded once with the atomic weights of the element
+// records, the family's class names, runs and record checks (from the
+// family header), and the relations the sample-by-sample data keep (an
+// average curve the mean of its samples, a property derived from three
+// others by k = 4.184 a cp density).
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -19,7 +18,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/BoridesTestSupport.h"
 #include "data/FeAlloysTestSupport.h"
-#include "data/MineralsRocksSoilsP00_Support.h"
+#include "data/MineralsRocksSoilsTestSupport.h"
 #include "data/SimpleOxidesTestSupport.h"
 #include "data/WeightedClassRun.h"
 #include "model/CompoStr.h"
@@ -37,9 +36,9 @@ using FeAlloysTest::sameCurve;
 using FeAlloysTest::valueAt;
 using P = DefinePropNames;
 
-/// The family's class names and runs (see min00).
-using min00::classNames;
-using Minerals = min00::Rocks;
+/// The family's class names and runs (see MineralsRocksSoilsTest).
+using MineralsRocksSoilsTest::classNames;
+using Minerals = MineralsRocksSoilsTest::Rocks;
 
 /// zDefineMineralsRocksSoilsP03 alone, loaded at an index away from 0.
 inline const Minerals& p03() {
@@ -53,42 +52,9 @@ inline const Minerals& p04() {
   return m;
 }
 
-/// Expects every word of an element family to be an element symbol or the
-/// complex-oxides tag.
-inline void expectElementFamily(const Material& m) {
-  std::set<std::string> symbols = {str(CompoStr::COMPLEX_OXIDES_FAMILY)};
-  for (int j = 0; j < ElementTest::NUM_ELEMENTS; ++j) symbols.insert(Elements::ELEMENT_SYMBOLS[j].text());
-  std::istringstream words(str(m.getElementFamily()));
-  std::string w;
-  int n = 0;
-  while (words >> w) {
-    ++n;
-    EXPECT_TRUE(symbols.count(w)) << str(m.getFullName()) << ": \"" << w << "\" in its element family";
-  }
-  EXPECT_GT(n, 0) << str(m.getFullName()) << ": no element family";
-}
-
-/// The family's check of one record: a separator carries the break name,
-/// at most the tag "Si" and nothing else; a material has its unique ID, a
-/// name, an element family of symbols, and, where its composition states a
-/// molecular weight, that weight.
-inline void expectMineralRecord(const Material& r, bool separator) {
-  if (separator) {
-    const std::string family = str(r.getElementFamily());
-    EXPECT_TRUE(family.empty() || family == "Si") << family;
-    SimpleOxidesTest::expectSeparator(r, family);
-    return;
-  }
-  EXPECT_GT(r.getUniqueID(), 0);
-  EXPECT_FALSE(str(r.getFullName()).empty());
-  expectElementFamily(r);
-  const std::string compo = str(r.getComposition());
-  if (compo.find("MW =") != std::string::npos) {
-    EXPECT_GT(r.getMolecularWeight(), 0.0) << str(r.getFullName());
-  } else {
-    EXPECT_EQ(0.0, r.getMolecularWeight()) << str(r.getFullName());
-  }
-}
+/// The family's record checks (see MineralsRocksSoilsTest).
+using MineralsRocksSoilsTest::expectElementFamily;
+using MineralsRocksSoilsTest::expectMineralRecord;
 
 /// Expects the composition a formula's atoms give (atom per cent from
 /// CompoStr), followed by " (nominal)".

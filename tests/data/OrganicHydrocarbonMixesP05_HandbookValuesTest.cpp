@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::IsobarSeries::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 5;
@@ -44,13 +45,7 @@ TEST(OrganicHydrocarbonMixesP05_HandbookValues, RoomAndElevatedTemperatureValues
 // The supplied isobars stay positive, grow lighter and thinner and expand
 // more as they warm; 96 of the record's sets are supplied.
 TEST(OrganicHydrocarbonMixesP05_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook(PART).expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook(PART).expectTrend(p, -1, 0, 1e4);
-  for (int p : {DLL, CTE, MTE}) handbook(PART).expectTrend(p, +1, 0, 1e4);
-  int supplied = 0;
-  handbook(PART).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(103 - 7, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(PART, 103 - 7);
 }
 
 }  // namespace

@@ -189,6 +189,21 @@ inline const HandbookCheck::Family& handbook(int part) {
   return classHandbook(part);
 }
 
+/// Expects the supplied isobars of one class of the line to stay positive
+/// (dL/L apart), grow lighter and thinner and expand more as they warm, and
+/// `supplied` of its records' sets to be supplied.
+inline void expectSuppliedIsobarsRunTheHandbookWay(int part, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = P::VISCOSITY;
+  handbook(part).expectNonNegative({RHO, CTE, MTE, VIS});
+  for (int p : {RHO, VIS}) handbook(part).expectTrend(p, -1, 0, 1e4);
+  for (int p : {DLL, CTE, MTE}) handbook(part).expectTrend(p, +1, 0, 1e4);
+  int n = 0;
+  handbook(part).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
+                                      [&](const Material&, int, int, int, const BlockOfData&) { ++n; });
+  EXPECT_EQ(supplied, n);
+}
+
 }  // namespace IsobarSeries
 }  // namespace OrganicHydrocarbonMixesTest
 

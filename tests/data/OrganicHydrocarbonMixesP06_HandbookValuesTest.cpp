@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::IsobarSeries::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 6;
@@ -40,13 +41,7 @@ TEST(OrganicHydrocarbonMixesP06_HandbookValues, RoomAndElevatedTemperatureValues
 // The supplied isobars stay positive, grow lighter and thinner and expand
 // more as they warm; 66 of the record's sets are supplied.
 TEST(OrganicHydrocarbonMixesP06_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook(PART).expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook(PART).expectTrend(p, -1, 0, 1e4);
-  for (int p : {DLL, CTE, MTE}) handbook(PART).expectTrend(p, +1, 0, 1e4);
-  int supplied = 0;
-  handbook(PART).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(73 - 7, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(PART, 73 - 7);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::IsobarSeries::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 7;
@@ -47,13 +48,7 @@ TEST(OrganicHydrocarbonMixesP07_HandbookValues, RoomAndElevatedTemperatureValues
 // The supplied isobars stay positive, grow lighter and thinner and expand
 // more as they warm; 66 and 65 of the records' sets are supplied.
 TEST(OrganicHydrocarbonMixesP07_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook(PART).expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook(PART).expectTrend(p, -1, 0, 1e4);
-  for (int p : {DLL, CTE, MTE}) handbook(PART).expectTrend(p, +1, 0, 1e4);
-  int supplied = 0;
-  handbook(PART).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(66 + 65, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(PART, 66 + 65);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::IsobarSeries::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 8;
@@ -49,13 +50,7 @@ TEST(OrganicHydrocarbonMixesP08_HandbookValues, RoomAndElevatedTemperatureValues
 // The supplied isobars stay positive, grow lighter and thinner and expand
 // more as they warm; 64 and 72 of the records' sets are supplied.
 TEST(OrganicHydrocarbonMixesP08_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook(PART).expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook(PART).expectTrend(p, -1, 0, 1e4);
-  for (int p : {DLL, CTE, MTE}) handbook(PART).expectTrend(p, +1, 0, 1e4);
-  int supplied = 0;
-  handbook(PART).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(64 + 72, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(PART, 64 + 72);
 }
 
 }  // namespace

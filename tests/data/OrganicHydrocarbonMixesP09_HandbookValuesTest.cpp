@@ -12,6 +12,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::IsobarSeries::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::IsobarSeries::handbook;
 
 constexpr int PART = 9;
@@ -48,13 +49,7 @@ TEST(OrganicHydrocarbonMixesP09_HandbookValues, RoomAndElevatedTemperatureValues
 // The supplied isobars stay positive, grow lighter and thinner and expand
 // more as they warm; 70 and 66 of the records' sets are supplied.
 TEST(OrganicHydrocarbonMixesP09_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook(PART).expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook(PART).expectTrend(p, -1, 0, 1e4);
-  for (int p : {DLL, CTE, MTE}) handbook(PART).expectTrend(p, +1, 0, 1e4);
-  int supplied = 0;
-  handbook(PART).forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                      [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
-  EXPECT_EQ(70 + 66, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(PART, 70 + 66);
 }
 
 }  // namespace

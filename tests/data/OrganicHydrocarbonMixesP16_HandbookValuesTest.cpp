@@ -11,6 +11,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Mixes::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::Mixes::handbook;
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
@@ -45,14 +46,6 @@ TEST(OrganicHydrocarbonMixesP16_HandbookValues, RoomAndElevatedTemperatureValues
 // nothing supplied goes below zero (dL/L starts from zero at its
 // reference temperature, the lower end of its range).
 TEST(OrganicHydrocarbonMixesP16_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, {MIX});
-  for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {MIX});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                  [&](const Material& m, int, int, int, const BlockOfData&) {
-                                    if (m.getUniqueID() == MIX) ++supplied;
-                                  });
   // Twelve isobars of each of four, 51 of the viscosity.
-  EXPECT_EQ(4 * 12 + 51, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(MIX, 4 * 12 + 51);
 }

@@ -277,5 +277,21 @@ inline const HandbookCheck::Family& handbook() {
   return *f;
 }
 
+/// Expects the line's supplied curves to stay positive (dL/L apart) and
+/// the supplied isobars of the mixture `mix` to thin, expand and flow more
+/// easily as they warm, `supplied` of them.
+inline void expectSuppliedIsobarsRunTheHandbookWay(long mix, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = DefinePropNames::VISCOSITY;
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
+  for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, {mix});
+  for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {mix});
+  int n = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
+    if (m.getUniqueID() == mix) ++n;
+  });
+  EXPECT_EQ(supplied, n);
+}
+
 }  // namespace Mixes
 }  // namespace OrganicHydrocarbonMixesTest

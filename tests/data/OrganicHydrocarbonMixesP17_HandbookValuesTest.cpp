@@ -13,6 +13,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Mixes::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::Mixes::handbook;
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
@@ -47,14 +48,6 @@ TEST(OrganicHydrocarbonMixesP17_HandbookValues, TheSourcesOwnDeviations) { handb
 // nothing supplied but dL/L (negative below 348 K, as it must be) goes below
 // zero.
 TEST(OrganicHydrocarbonMixesP17_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, {MIX});
-  for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {MIX});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                  [&](const Material& m, int, int, int, const BlockOfData&) {
-                                    if (m.getUniqueID() == MIX) ++supplied;
-                                  });
   // Nine isobars of each of four, 56 of the viscosity.
-  EXPECT_EQ(4 * 9 + 56, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(MIX, 4 * 9 + 56);
 }

@@ -11,6 +11,7 @@ namespace {
 
 using HandbookCheck::Case;
 using namespace HandbookCheck::Shorthand;
+using OrganicHydrocarbonMixesTest::Mixes::expectSuppliedIsobarsRunTheHandbookWay;
 using OrganicHydrocarbonMixesTest::Mixes::handbook;
 
 constexpr int VIS = DefinePropNames::VISCOSITY;
@@ -42,14 +43,6 @@ TEST(OrganicHydrocarbonMixesP19_HandbookValues, RoomAndElevatedTemperatureValues
 // nothing supplied goes below zero (dL/L starts from zero at its reference
 // temperature, the lower end of its range).
 TEST(OrganicHydrocarbonMixesP19_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
-  for (int p : {RHO, VIS}) handbook().expectTrend(p, -1, 0, 1e4, {}, {MIX});
-  for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {MIX});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS},
-                                  [&](const Material& m, int, int, int, const BlockOfData&) {
-                                    if (m.getUniqueID() == MIX) ++supplied;
-                                  });
   // Eleven isobars of each of four, 56 of the viscosity.
-  EXPECT_EQ(4 * 11 + 56, supplied);
+  expectSuppliedIsobarsRunTheHandbookWay(MIX, 4 * 11 + 56);
 }

@@ -378,6 +378,46 @@ inline void expectIsobarExpansion(const Mixtures& run, long uid, const Series& s
     EXPECT_GT(at(run, uid, VIS, o, 373.16), at(run, uid, VIS, o - 1, 373.16)) << viscosityPressures()[o];
 }
 
+/// Expects the class to hold the one mixture record `uid` of toluene with
+/// acetonitrile: its full name, the two compounds' CAS and EC numbers, the
+/// family, no other names, the composition text its name gives, its
+/// molecular weight (within 0.005) and its number of sets.
+inline void expectIdentity(const Mixtures& run, long uid, const char* fullName, double molecularWeight, int sets) {
+  using ElementTest::str;
+  EXPECT_EQ(run.start() + 1, run.end());
+  const Material& m = run.record(0);
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(fullName, str(m.getFullName()));
+  EXPECT_EQ("108-88-3 / 75-05-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("203-625-9 / 946-198-0 / 200-835-2",
+            str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("C H N", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
+            str(m.getComposition()));
+  EXPECT_NEAR(molecularWeight, m.getMolecularWeight(), 0.005);
+  EXPECT_EQ(sets, DataTest::countDataSets(m));
+}
+
+/// Expects the identifiers of the 20 MPa density and viscosity isobars.
+inline void expectIdentifiers(const Mixtures& run, long uid) {
+  using ElementTest::str;
+  EXPECT_EQ(std::to_string(uid) + "|24|1|1", str(run.at(uid, RHO, LIQUID, 1).getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(std::to_string(uid) + "|26|1|3", str(run.at(uid, VIS, LIQUID, 3).getDatasetUniqueIdentifierStr()));
+}
+
+/// Expects the density at 20 C and one atmosphere within 0.3 % of the ideal
+/// mixture of toluene 0.8669 and acetonitrile 0.7857 g/cm3 at the mole
+/// fraction `xToluene`, and the viscosity between the pure liquids' at
+/// 20 C (acetonitrile 0.37, toluene 0.59 mPa s).
+inline void expectAgainstHandbookValues(const Mixtures& run, long uid, double xToluene) {
+  const double w = xToluene * 92.14 / (xToluene * 92.14 + (1 - xToluene) * 41.05);
+  const double ideal = 1 / (w / 0.8669 + (1 - w) / 0.7857);
+  EXPECT_NEAR(ideal, at(run, uid, RHO, 0, 293.15), 3e-3 * ideal);
+  EXPECT_GT(at(run, uid, VIS, 0, 293.15), 0.37e-3);
+  EXPECT_LT(at(run, uid, VIS, 0, 293.15), 0.59e-3);
+}
+
 }  // namespace TolueneAcetonitrile
 }  // namespace OrganicHydrocarbonMixesTest
 

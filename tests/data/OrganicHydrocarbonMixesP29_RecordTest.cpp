@@ -11,7 +11,6 @@ namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Chloroanilines;
-using ElementTest::str;
 
 const Mixtures& run() { return classRun(29, 40, 1); }
 
@@ -23,26 +22,14 @@ const TolueneAcetonitrile::Series SERIES = {16, 30, 16, 30};
 }  // namespace
 
 TEST(OrganicHydrocarbonMixesP29_Record, Identity) {
-  EXPECT_EQ(run().start() + 1, run().end());
-  const Material& m = run().record(0);
-  EXPECT_EQ(TOLUENE_50, m.getUniqueID());
-  EXPECT_EQ("50 CC(C7H8)CC - 50 CC(CH3CN)CC (mol %) (toluene/acetonitrile)", str(m.getFullName()));
-  EXPECT_EQ("108-88-3 / 75-05-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("203-625-9 / 946-198-0 / 200-835-2",
-            str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
-            str(m.getComposition()));
-  EXPECT_NEAR(66.60, m.getMolecularWeight(), 0.005);
-  EXPECT_EQ(94, DataTest::countDataSets(m));
+  TolueneAcetonitrile::expectIdentity(run(), TOLUENE_50, "50 CC(C7H8)CC - 50 CC(CH3CN)CC (mol %) (toluene/acetonitrile)",
+                                      66.60, 94);
 }
 
 TEST(OrganicHydrocarbonMixesP29_Record, Isobars) {
   TolueneAcetonitrile::expectIsobarSets(run(), TOLUENE_50, SERIES);
   TolueneAcetonitrile::expectIsobarExpansion(run(), TOLUENE_50, SERIES);
-  EXPECT_EQ("17159|24|1|1", str(run().at(TOLUENE_50, RHO, LIQUID, 1).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17159|26|1|3", str(run().at(TOLUENE_50, VIS, LIQUID, 3).getDatasetUniqueIdentifierStr()));
+  TolueneAcetonitrile::expectIdentifiers(run(), TOLUENE_50);
 }
 
 // Each CTE text is the term-by-term derivative of its dL/L text, but at
@@ -78,9 +65,5 @@ TEST(OrganicHydrocarbonMixesP29_Record, ValuesWorkedFromTheTexts) {
 // (0.04 % above), within 0.3 %.  Between the pure liquids' viscosities at
 // 20 C (acetonitrile 0.37, toluene 0.59 mPa s).
 TEST(OrganicHydrocarbonMixesP29_Record, HandbookValues) {
-  const double w = 0.5 * 92.14 / (0.5 * 92.14 + 0.5 * 41.05);
-  const double ideal = 1 / (w / 0.8669 + (1 - w) / 0.7857);
-  EXPECT_NEAR(ideal, at(run(), TOLUENE_50, RHO, 0, 293.15), 3e-3 * ideal);
-  EXPECT_GT(at(run(), TOLUENE_50, VIS, 0, 293.15), 0.37e-3);
-  EXPECT_LT(at(run(), TOLUENE_50, VIS, 0, 293.15), 0.59e-3);
+  TolueneAcetonitrile::expectAgainstHandbookValues(run(), TOLUENE_50, 0.5);
 }

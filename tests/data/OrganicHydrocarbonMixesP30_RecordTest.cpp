@@ -11,7 +11,6 @@ namespace {
 
 using namespace OrganicHydrocarbonMixesTest;
 using namespace OrganicHydrocarbonMixesTest::Chloroanilines;
-using ElementTest::str;
 
 const Mixtures& run() { return classRun(30, 40, 1); }
 
@@ -23,27 +22,15 @@ const TolueneAcetonitrile::Series SERIES = {14, 26, 14, 26};
 }  // namespace
 
 TEST(OrganicHydrocarbonMixesP30_Record, Identity) {
-  EXPECT_EQ(run().start() + 1, run().end());
-  const Material& m = run().record(0);
-  EXPECT_EQ(TOLUENE_75, m.getUniqueID());
-  EXPECT_EQ("75 CC(C7H8)CC - 25 CC(CH3CN)CC (mol %) (toluene/acetonitrile)", str(m.getFullName()));
-  EXPECT_EQ("108-88-3 / 75-05-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("203-625-9 / 946-198-0 / 200-835-2",
-            str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), m.getFullName())),
-            str(m.getComposition()));
-  EXPECT_NEAR(79.37, m.getMolecularWeight(), 0.005);
-  EXPECT_EQ(82, DataTest::countDataSets(m));
+  TolueneAcetonitrile::expectIdentity(run(), TOLUENE_75, "75 CC(C7H8)CC - 25 CC(CH3CN)CC (mol %) (toluene/acetonitrile)",
+                                      79.37, 82);
 }
 
 TEST(OrganicHydrocarbonMixesP30_Record, Isobars) {
   TolueneAcetonitrile::expectIsobarSets(run(), TOLUENE_75, SERIES);
   TolueneAcetonitrile::expectIsobarExpansion(run(), TOLUENE_75, SERIES);
   Texts::expectCteTheSlopeOfDll(run(), TOLUENE_75, SERIES.densities);
-  EXPECT_EQ("17158|24|1|1", str(run().at(TOLUENE_75, RHO, LIQUID, 1).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17158|26|1|3", str(run().at(TOLUENE_75, VIS, LIQUID, 3).getDatasetUniqueIdentifierStr()));
+  TolueneAcetonitrile::expectIdentifiers(run(), TOLUENE_75);
 }
 
 TEST(OrganicHydrocarbonMixesP30_Record, ValuesWorkedFromTheTexts) {
@@ -64,9 +51,5 @@ TEST(OrganicHydrocarbonMixesP30_Record, ValuesWorkedFromTheTexts) {
 // (0.2 % above), within 0.3 %.  Between the pure liquids' viscosities at
 // 20 C (acetonitrile 0.37, toluene 0.59 mPa s).
 TEST(OrganicHydrocarbonMixesP30_Record, HandbookValues) {
-  const double w = 0.75 * 92.14 / (0.75 * 92.14 + 0.25 * 41.05);
-  const double ideal = 1 / (w / 0.8669 + (1 - w) / 0.7857);
-  EXPECT_NEAR(ideal, at(run(), TOLUENE_75, RHO, 0, 293.15), 3e-3 * ideal);
-  EXPECT_GT(at(run(), TOLUENE_75, VIS, 0, 293.15), 0.37e-3);
-  EXPECT_LT(at(run(), TOLUENE_75, VIS, 0, 293.15), 0.59e-3);
+  TolueneAcetonitrile::expectAgainstHandbookValues(run(), TOLUENE_75, 0.75);
 }

@@ -25,19 +25,10 @@ double at(int p, int o, double T) { return valueAt(run().at(UID, p, LIQUID, o), 
 
 TEST(OrganicHydrocarbonMixesP36_Bromobenzene, TheSeparatorAndTheRecord) {
   EXPECT_EQ(run().start() + 2, run().end());
-  const Material& separator = run().record(0);
-  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
-  EXPECT_EQ("C H", str(separator.getElementFamily()));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ(0, countSets(separator).curves + countSets(separator).singles);
+  Binary::expectLineSeparator(run().record(0));
   const Material& m = run().record(1);
-  EXPECT_EQ(UID, m.getUniqueID());
-  EXPECT_EQ("CC(C8H11N)CC - CC(C6H5Br)CC mixtures (N-ethylaniline/bromobenzene)", str(m.getFullName()));
-  EXPECT_EQ("103-69-5 / 108-86-1", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("203-135-5 / 203-623-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N Br", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, UID, "CC(C8H11N)CC - CC(C6H5Br)CC mixtures (N-ethylaniline/bromobenzene)",
+                      "103-69-5 / 108-86-1", "203-135-5 / 203-623-8", "C H N Br", "", COMPOSITIONS);
 }
 
 // The labels show whole mol % (19.65/80.35 as 20/80, 49.58/50.42 as 50/50,

@@ -31,13 +31,8 @@ std::string label(int o) {
 TEST(OrganicHydrocarbonMixesP37_Chlorobenzene, TheRecordAndItsCounts) {
   EXPECT_EQ(run().start() + 1, run().end());
   const Material& m = run().record(0);
-  EXPECT_EQ(UID, m.getUniqueID());
-  EXPECT_EQ("CC(C8H11N)CC - CC(C6H5Cl)CC mixtures (N-ethylaniline/chlorobenzene)", str(m.getFullName()));
-  EXPECT_EQ("103-69-5 / 108-90-7", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("203-135-5 / 203-628-5", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N Cl", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, UID, "CC(C8H11N)CC - CC(C6H5Cl)CC mixtures (N-ethylaniline/chlorobenzene)",
+                      "103-69-5 / 108-90-7", "203-135-5 / 203-628-5", "C H N Cl", "", COMPOSITIONS);
 }
 
 // The labels show whole mol %, and the mixtures' composition texts are made

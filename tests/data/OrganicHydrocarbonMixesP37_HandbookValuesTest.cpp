@@ -53,16 +53,8 @@ TEST(OrganicHydrocarbonMixesP37_HandbookValues, MixturesLieBetweenThePureLiquids
 // they warm, and no density, expansion coefficient or viscosity goes below
 // zero.
 TEST(OrganicHydrocarbonMixesP37_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});
-  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {UID});
-  handbook().expectTrend(VIS, -1, 0, 1e4, {}, {UID});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == UID) ++supplied;
-  });
   // Eleven of the mixtures (the study's own texts of 6/94, 49/51 and pure
   // N-ethylaniline and the shared chlorobenzene curves aside): their five
   // curves; of those three, the CTE derived from their dL/L.
-  EXPECT_EQ(11 * 5 + 3, supplied);
+  expectSuppliedCurvesRunTheHandbookWay(UID, 11 * 5 + 3);
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
@@ -49,6 +50,24 @@ inline const HandbookCheck::Family& handbook() {
   return *f;
 }
 
+/// Expects the line's supplied densities, expansion coefficients and
+/// viscosities to stay positive, and the supplied curves of the record
+/// `uid` to thin, expand and flow more easily as they warm, `supplied` of
+/// them.
+inline void expectSuppliedCurvesRunTheHandbookWay(long uid, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = P::VISCOSITY;
+  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {uid});
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {uid});
+  handbook().expectTrend(VIS, -1, 0, 1e4, {}, {uid});
+  int n = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
+    if (m.getUniqueID() == uid) ++n;
+  });
+  EXPECT_EQ(supplied, n);
+}
+
 /// Expects a mixture record of `n` compositions to hold nothing but their
 /// five curves each at orientations 0 to n - 1 of the liquid: no single
 /// value, no phase-level set, no further property and nothing of its own
@@ -66,6 +85,30 @@ inline void expectMixtureRecordSets(const Material& m, int n) {
     EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, -1)) << p;
     EXPECT_EQ(nullptr, DataTest::dataSet(m, p, LIQUID, n)) << p;
   }
+}
+
+/// Expects a mixture record of `n` compositions: its unique ID, full name,
+/// the two compounds' CAS and EC numbers, its element family and other
+/// names, and nothing but the compositions' five curves each.
+inline void expectMixtureRecord(const Material& m, long uid, const std::string& fullName, const std::string& cas,
+                                const std::string& ec, const std::string& family, const std::string& otherNames,
+                                int n) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(fullName, str(m.getFullName()));
+  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(family, str(m.getElementFamily()));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
+  expectMixtureRecordSets(m, n);
+}
+
+/// Expects a separator of the line: the break name, the family "C H", no
+/// unique ID and no set.
+inline void expectLineSeparator(const Material& separator) {
+  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
+  EXPECT_EQ("C H", str(separator.getElementFamily()));
+  EXPECT_EQ(-1, separator.getUniqueID());
+  EXPECT_EQ(0, countSets(separator).curves + countSets(separator).singles);
 }
 
 /// The label of a mixture: whole mol % printed from the format, A first.
@@ -342,6 +385,123 @@ const std::vector<Measured> MEASURED = {
 inline std::vector<Measured> fromFirstMixture() { return std::vector<Measured>(MEASURED.begin() + 1, MEASURED.end()); }
 
 }  // namespace EthylanilineTrichlorobenzene
+}  // namespace OrganicHydrocarbonMixesTest
+
+// The N-ethylaniline records with a chlorinated benzene
+// (zDefineOrganicHydrocarbonMixesP38 to P40), one class each: what their
+// tests check alike, each record's own values given by its table.
+namespace OrganicHydrocarbonMixesTest {
+namespace EthylanilineChlorinatedBenzenes {
+
+using namespace Binary;
+
+/// A value of a curve: the property, the orientation, the temperature (K),
+/// the value expected and how near it must be.
+struct Value {
+  int p;
+  int o;
+  double T;
+  double expected;
+  double tolerance;
+};
+
+/// One record: its class, unique ID, label format, measured compositions
+/// (pure chlorinated benzene at 0), the pure chlorinated benzene's formula
+/// label, identity texts, labels and composition texts checked, values on
+/// its density and viscosity lines, whether the viscosity rises going to
+/// more N-ethylaniline, and values of the pure chlorinated benzene's
+/// expansion.
+struct Record {
+  int part;
+  long uid;
+  const char* format;
+  const std::vector<Measured>* measured;
+  const char* pureB;
+  const char* fullName;
+  const char* otherNames;
+  const char* cas;
+  const char* ec;
+  std::vector<std::pair<int, std::string>> labels;
+  const char* pureBComposition;
+  const char* midLabel;
+  std::vector<Value> lineValues;
+  bool viscosityRises;
+  std::vector<Value> expansionValues;
+};
+
+constexpr int COMPOSITIONS = 15;
+
+inline const WeightedClassRun& run(const Record& r) { return classRun(r.part, 40, 1); }
+
+/// The label of composition `o` of the record.
+inline std::string label(const Record& r, int o) {
+  const std::vector<Measured> fromFirstMixture(r.measured->begin() + 1, r.measured->end());
+  return compositionLabel(o, COMPOSITIONS, r.pureB, "CC(C8H11N)CC", r.format, fromFirstMixture);
+}
+
+inline double valueOf(const Record& r, const Value& v) { return valueAt(run(r).at(r.uid, v.p, LIQUID, v.o), v.p, v.T); }
+
+/// The record alone in its class, its identity and its sets.
+inline void expectRecordAndCounts(const Record& r) {
+  EXPECT_EQ(run(r).start() + 1, run(r).end());
+  const Material& m = run(r).record(0);
+  expectMixtureRecord(m, r.uid, r.fullName, r.cas, r.ec, "C H N Cl", r.otherNames, COMPOSITIONS);
+}
+
+/// The labels in whole mol %, the mixtures' composition texts made from
+/// them, the pure liquids' from their formulas, every composition citing
+/// the 2014 study alone.
+inline void expectLabelsCompositionTextsNotesAndReference(const Record& r) {
+  for (const auto& l : r.labels) EXPECT_EQ(l.second, label(r, l.first));
+  const auto compo = [&](int o) { return str(run(r).at(r.uid, P::DENSITY, LIQUID, o).getComposition()); };
+  EXPECT_EQ(r.pureBComposition, compo(0));
+  EXPECT_EQ("79.29 C, 9.15 H, 11.56 N (wt %) or 40 C, 55 H, 5 N (at %), MW = 121.18 g/mol", compo(14));
+  EXPECT_EQ(compositionOfLabel(r.midLabel), compo(7));
+  for (int o = 0; o < COMPOSITIONS; ++o) {
+    const std::string text = o == 0 || o == COMPOSITIONS - 1 ? compo(o) : compositionOfLabel(label(r, o));
+    expectCompositionLayout(run(r), r.uid, o, label(r, o), text, 303, 308.16);
+    expectEthylanilineStudyNotes(run(r), r.uid, o);
+  }
+}
+
+/// The density and viscosity lines through the measured values, the
+/// liquid growing lighter going to more N-ethylaniline and its viscosity
+/// rising or falling as the record says.
+inline void expectLinesThroughTheMeasuredValues(const Record& r) {
+  for (const Measured& m : *r.measured) expectThroughMeasured(run(r), r.uid, m);
+  for (const Value& v : r.lineValues)
+    EXPECT_NEAR(v.expected, valueOf(r, v), v.tolerance) << v.p << " " << v.o << " " << v.T;
+  const auto at = [&](int p, int o, double T) { return valueAt(run(r).at(r.uid, p, LIQUID, o), p, T); };
+  for (int o = 1; o < COMPOSITIONS; ++o) {
+    for (double T : {293.0, 308.16}) EXPECT_LT(at(P::DENSITY, o, T), at(P::DENSITY, o - 1, T)) << o << " " << T;
+    for (double T : {303.0, 308.16}) {
+      if (r.viscosityRises)
+        EXPECT_GT(at(P::VISCOSITY, o, T), at(P::VISCOSITY, o - 1, T)) << o << " " << T;
+      else
+        EXPECT_LT(at(P::VISCOSITY, o, T), at(P::VISCOSITY, o - 1, T)) << o << " " << T;
+    }
+  }
+}
+
+/// Every composition's dL/L, CTE and MTE those its density gives.
+inline void expectExpansionOfEachDensity(const Record& r) {
+  for (int o = 0; o < COMPOSITIONS; ++o) expectExpansionOfDensity(run(r), r.uid, o);
+  for (const Value& v : r.expansionValues) EXPECT_NEAR(v.expected, valueOf(r, v), v.tolerance) << v.p << " " << v.T;
+}
+
+/// The pure N-ethylaniline of the record that of the chlorobenzene one.
+inline void expectPureEthylanilineAsInTheChlorobenzeneRecord(const Record& r) {
+  const WeightedClassRun& chloro = classRun(37, 40, 1);
+  for (int p : FIVE) {
+    const BlockOfData& here = run(r).at(r.uid, p, LIQUID, 14);
+    const BlockOfData& there = chloro.at(EthylanilineChlorobenzene::UID, p, LIQUID, 14);
+    EXPECT_EQ(str(there.getEquation(0)), str(here.getEquation(0))) << p;
+    EXPECT_EQ(str(there.getNote()), str(here.getNote())) << p;
+    EXPECT_EQ(str(there.getComposition()), str(here.getComposition())) << p;
+  }
+}
+
+}  // namespace EthylanilineChlorinatedBenzenes
 }  // namespace OrganicHydrocarbonMixesTest
 
 // N-formylmorpholine and fluorobenzene (zDefineOrganicHydrocarbonMixesP41,

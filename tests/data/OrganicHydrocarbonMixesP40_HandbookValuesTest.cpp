@@ -41,16 +41,8 @@ TEST(OrganicHydrocarbonMixesP40_HandbookValues, MixturesLieBetweenThePureLiquids
 // they warm, and no density, expansion coefficient or viscosity goes below
 // zero.
 TEST(OrganicHydrocarbonMixesP40_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, CTE, MTE, VIS});
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, {UID});
-  handbook().expectTrend(DLL, +1, 0, 1e4, {}, {UID});
-  handbook().expectTrend(VIS, -1, 0, 1e4, {}, {UID});
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS}, [&](const Material& m, int, int, int, const BlockOfData&) {
-    if (m.getUniqueID() == UID) ++supplied;
-  });
   // Eleven of the mixtures (the study's own texts of the two pure liquids,
   // 9/91 and 50/50 aside): their five curves; of those four, the CTE
   // derived from their dL/L.
-  EXPECT_EQ(11 * 5 + 4, supplied);
+  expectSuppliedCurvesRunTheHandbookWay(UID, 11 * 5 + 4);
 }

@@ -31,13 +31,8 @@ std::string label(int o) {
 TEST(OrganicHydrocarbonMixesP41_Chlorobenzene, TheRecordAndItsCounts) {
   EXPECT_EQ(run().start() + 3, run().end());
   const Material& m = run().record(2);
-  EXPECT_EQ(UID, m.getUniqueID());
-  EXPECT_EQ("CC(C5H9NO2)CC - CC(C6H5Cl)CC mixtures (N-formylmorpholine/chlorobenzene)", str(m.getFullName()));
-  EXPECT_EQ("4394-85-8 / 108-90-7", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("224-518-3 / 203-628-5", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N O Cl", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, UID, "CC(C5H9NO2)CC - CC(C6H5Cl)CC mixtures (N-formylmorpholine/chlorobenzene)",
+                      "4394-85-8 / 108-90-7", "224-518-3 / 203-628-5", "C H N O Cl", "", COMPOSITIONS);
 }
 
 // Labels, composition texts and ranges; pure chlorobenzene cites both

@@ -30,19 +30,10 @@ std::string label(int o) {
 }
 
 TEST(OrganicHydrocarbonMixesP41_Fluorobenzene, TheSeparatorAndTheRecord) {
-  const Material& separator = run().record(0);
-  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
-  EXPECT_EQ("C H", str(separator.getElementFamily()));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ(0, countSets(separator).curves + countSets(separator).singles);
+  Binary::expectLineSeparator(run().record(0));
   const Material& m = run().record(1);
-  EXPECT_EQ(UID, m.getUniqueID());
-  EXPECT_EQ("CC(C5H9NO2)CC - CC(C6H5F)CC mixtures (N-formylmorpholine/fluorobenzene)", str(m.getFullName()));
-  EXPECT_EQ("4394-85-8 / 462-06-6", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("224-518-3 / 207-321-7", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N O F", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, UID, "CC(C5H9NO2)CC - CC(C6H5F)CC mixtures (N-formylmorpholine/fluorobenzene)",
+                      "4394-85-8 / 462-06-6", "224-518-3 / 207-321-7", "C H N O F", "", COMPOSITIONS);
 }
 
 // The labels show whole mol % (48.47/51.53 as 48/52), the mixtures'

@@ -43,11 +43,7 @@ double at(const Saturated& s, int p, double T) { return valueAt(run().at(s.uid, 
 
 TEST(OrganicHydrocarbonMixesP42_Benzene, TheSeparatorAndTheTwoRecords) {
   EXPECT_EQ(run().start() + 4, run().end());
-  const Material& separator = run().record(1);
-  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
-  EXPECT_EQ("C H", str(separator.getElementFamily()));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ(0, countSets(separator).curves + countSets(separator).singles);
+  Binary::expectLineSeparator(run().record(1));
   const Material& c = run().record(2);
   EXPECT_EQ(WITH_CYCLOHEXANE, c.getUniqueID());
   EXPECT_EQ("CC(C6H6)CC - CC(C6H12)CC mixtures (benzene/cyclohexane)", str(c.getFullName()));

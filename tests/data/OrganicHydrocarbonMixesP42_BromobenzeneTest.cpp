@@ -30,13 +30,8 @@ std::string label(int o) {
 
 TEST(OrganicHydrocarbonMixesP42_Bromobenzene, TheRecordAndItsCounts) {
   const Material& m = run().record(0);
-  EXPECT_EQ(UID, m.getUniqueID());
-  EXPECT_EQ("CC(C5H9NO2)CC - CC(C6H5Br)CC mixtures (N-formylmorpholine/bromobenzene)", str(m.getFullName()));
-  EXPECT_EQ("4394-85-8 / 108-86-1", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("224-518-3 / 203-623-8", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H N O Br", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  expectMixtureRecordSets(m, COMPOSITIONS);
+  expectMixtureRecord(m, UID, "CC(C5H9NO2)CC - CC(C6H5Br)CC mixtures (N-formylmorpholine/bromobenzene)",
+                      "4394-85-8 / 108-86-1", "224-518-3 / 203-623-8", "C H N O Br", "", COMPOSITIONS);
 }
 
 // Labels, composition texts and ranges; only pure bromobenzene's viscosity

@@ -28,11 +28,7 @@ std::string standard(const Material& m, int k) {
 }
 
 TEST(OrganicHydrocarbonMixesP43_Hexafluorobenzene, TheSeparatorAndTheRecords) {
-  const Material& separator = run().record(2);
-  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
-  EXPECT_EQ("C H", str(separator.getElementFamily()));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ(0, FeAlloysTest::countSets(separator).curves + FeAlloysTest::countSets(separator).singles);
+  Binary::expectLineSeparator(run().record(2));
   const Material& b = run().record(3);
   const Material& t = run().record(4);
   EXPECT_EQ(HFB_BENZENE, b.getUniqueID());

@@ -24,11 +24,7 @@ using P = DefinePropNames;
 using ElementTest::str;
 
 TEST(OrganicHydrocarbonMixesP44_PropylPropanoate, TheSeparatorAndTheRecord) {
-  const Material& separator = run().record(2);
-  EXPECT_EQ(Material::BREAK_STRING, separator.getFullName());
-  EXPECT_EQ("C H", str(separator.getElementFamily()));
-  EXPECT_EQ(-1, separator.getUniqueID());
-  EXPECT_EQ(0, FeAlloysTest::countSets(separator).curves + FeAlloysTest::countSets(separator).singles);
+  Binary::expectLineSeparator(run().record(2));
   const Material& m = run().record(3);
   EXPECT_EQ(PROPANOATE_HEPTANE, m.getUniqueID());
   EXPECT_EQ("CC(C6H12O2)CC - CC(C7H16)CC mixtures (propyl propanoate/n-heptane)", str(m.getFullName()));

@@ -54,6 +54,28 @@ inline const HandbookCheck::Family& handbook() {
   return *f;
 }
 
+/// Expects the line's supplied curves (density, expansion, viscosity,
+/// refractive index) to stay positive, and those of the `records` to thin,
+/// expand, flow more easily and bend light less as they warm, `supplied` of
+/// them.
+inline void expectSuppliedCurvesRunTheHandbookWay(const std::vector<long>& records, int supplied) {
+  using namespace HandbookCheck::Shorthand;
+  constexpr int VIS = P::VISCOSITY, RI = P::REFRACTIVE_INDEX_VS_T;
+  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS, RI});
+  handbook().expectTrend(RHO, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(DLL, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(CTE, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(MTE, +1, 0, 1e4, {}, records);
+  handbook().expectTrend(VIS, -1, 0, 1e4, {}, records);
+  handbook().expectTrend(RI, -1, 0, 1e4, {}, records);
+  int n = 0;
+  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, RI}, [&](const Material& m, int, int, int,
+                                                                    const BlockOfData&) {
+    if (std::find(records.begin(), records.end(), m.getUniqueID()) != records.end()) ++n;
+  });
+  EXPECT_EQ(supplied, n);
+}
+
 /// The notes the sets are made of: the pressure alone, or the pressure and
 /// a second text joined with ", ".
 inline std::string atmospheric() { return str(PhaseOrientationNames::AT_0p1_MPa_1_ATM()); }
@@ -308,6 +330,45 @@ inline void expectPureChloroaniline(const Run& run, long uid) {
                     {CommonData::CHLOROANILINE_2_LIQUID_EQN_DENSITY, CommonData::CHLOROANILINE_2_LIQUID_EQN_DL_L,
                      CommonData::CHLOROANILINE_2_LIQUID_EQN_CTE, CommonData::CHLOROANILINE_2_LIQUID_EQN_MTE,
                      CommonData::CHLOROANILINE_2_LIQUID_RI_EQN});
+}
+
+/// Expects the density and the refractive index of a chloroaniline-butanol
+/// record of `n` compositions to rise with the chloroaniline at 303.15 K
+/// and 313.15 K, and to fall as the liquids warm.
+template <class Run>
+inline void expectDensityAndIndexRiseWithTheChloroaniline(const Run& run, long uid, int n) {
+  const auto at = [&](int p, int o, double T) { return valueAt(run.at(uid, p, LIQUID, o), p, T); };
+  for (int p : {P::DENSITY, P::REFRACTIVE_INDEX_VS_T}) {
+    for (int o = 0; o < n; ++o) {
+      if (o > 0) {
+        for (double T : {303.15, 313.15}) EXPECT_GT(at(p, o, T), at(p, o - 1, T)) << p << " " << o << " " << T;
+      }
+      EXPECT_LT(at(p, o, 313.15), at(p, o, 303.15)) << p << " " << o;
+    }
+  }
+}
+
+/// Expects the 9/91 mixture of a chloroaniline-butanol record as the study
+/// gives it: `rho` g/cm^3 at 293 K and the refractive index `nD` at 303 K
+/// (within 5e-5), its CTE and MTE at 293 K within `cteMte` of each other.
+template <class Run>
+inline void expectTheStudysMixture(const Run& run, long uid, double rho, double nD, double cteMte) {
+  const auto at = [&](int p, double T) { return valueAt(run.at(uid, p, LIQUID, 1), p, T); };
+  EXPECT_NEAR(rho, at(P::DENSITY, 293), 5e-5);
+  EXPECT_NEAR(nD, at(P::REFRACTIVE_INDEX_VS_T, 303), 5e-5);
+  EXPECT_NEAR(at(P::CTE, 293), at(P::MTE, 293), cteMte);
+}
+
+/// Expects every mixture of a chloroaniline-butanol record of `n`
+/// compositions to expand as its density gives up to 313.16 K (dL/L within
+/// `dll`, MTE within 1e-4 of the quotient), and the pure butanol's dL/L to
+/// be negative at 280 K and zero at 293 K (within `zero`).
+template <class Run>
+inline void expectExpansionOfEachDensity(const Run& run, long uid, int n, double dll, double zero) {
+  for (int o = 1; o < n - 1; ++o) expectExpansionOfDensity(run, uid, o, 313.16, dll, 1e-4);
+  const BlockOfData& butanol = run.at(uid, P::DL_L, LIQUID, 0);
+  EXPECT_LT(valueAt(butanol, P::DL_L, 280), 0);
+  EXPECT_NEAR(0, valueAt(butanol, P::DL_L, 293), zero);
 }
 
 }  // namespace Series

@@ -56,34 +56,20 @@ TEST(OrganicHydrocarbonMixesP54_ChloroanilineButanol1, LabelsCompositionTextsRan
 // refractive index of 1.4134 at 303 K, its CTE and MTE at 293 K within
 // 1.6e-8 of each other.
 TEST(OrganicHydrocarbonMixesP54_ChloroanilineButanol1, TheStudysMixture) {
-  const auto at = [](int p, double T) { return valueAt(run().at(UID, p, LIQUID, 1), p, T); };
-  EXPECT_NEAR(0.8509, at(P::DENSITY, 293), 5e-5);
-  EXPECT_NEAR(1.4134, at(P::REFRACTIVE_INDEX_VS_T, 303), 5e-5);
-  EXPECT_NEAR(at(P::CTE, 293), at(P::MTE, 293), 1.6e-8);
+  expectTheStudysMixture(run(), UID, 0.8509, 1.4134, 1.6e-8);
 }
 
 // The density and the refractive index rise with the 2-chloroaniline at
 // 303.15 K and 313.15 K, and fall as the liquids warm.
 TEST(OrganicHydrocarbonMixesP54_ChloroanilineButanol1, DensityAndIndexRiseWithTheChloroaniline) {
-  const auto at = [](int p, int o, double T) { return valueAt(run().at(UID, p, LIQUID, o), p, T); };
-  for (int p : {P::DENSITY, P::REFRACTIVE_INDEX_VS_T}) {
-    for (int o = 0; o < COMPOSITIONS; ++o) {
-      if (o > 0) {
-        for (double T : {303.15, 313.15}) EXPECT_GT(at(p, o, T), at(p, o - 1, T)) << p << " " << o << " " << T;
-      }
-      EXPECT_LT(at(p, o, 313.15), at(p, o, 303.15)) << p << " " << o;
-    }
-  }
+  expectDensityAndIndexRiseWithTheChloroaniline(run(), UID, COMPOSITIONS);
 }
 
 // Every mixture's dL/L follows its density's expansion within 1.1e-7, its
 // CTE the slope, its MTE the quotient within 1.6e-8 1/K (1e-4 of it);
 // below 293 K pure 1-butanol's dL/L is negative.
 TEST(OrganicHydrocarbonMixesP54_ChloroanilineButanol1, ExpansionOfEachDensity) {
-  for (int o = 1; o < COMPOSITIONS - 1; ++o) expectExpansionOfDensity(run(), UID, o, 313.16, 1.1e-7, 1e-4);
-  const BlockOfData& butanol = run().at(UID, P::DL_L, LIQUID, 0);
-  EXPECT_LT(valueAt(butanol, P::DL_L, 280), 0);
-  EXPECT_NEAR(0, valueAt(butanol, P::DL_L, 293), 1e-6);
+  expectExpansionOfEachDensity(run(), UID, COMPOSITIONS, 1.1e-7, 1e-6);
 }
 
 // The pure liquids show their shared curves.

@@ -61,21 +61,8 @@ TEST(OrganicHydrocarbonMixesP55_HandbookValues, MixturesLieBetweenThePureLiquids
 // bend light less as they warm, their expansion coefficients grow, and
 // none goes below zero.
 TEST(OrganicHydrocarbonMixesP55_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
-  handbook().expectNonNegative({RHO, DLL, CTE, MTE, VIS, RI});
-  const std::vector<long> both = {Butanol::UID, Ketone::UID};
-  handbook().expectTrend(RHO, -1, 0, 1e4, {}, both);
-  handbook().expectTrend(DLL, +1, 0, 1e4, {}, both);
-  handbook().expectTrend(CTE, +1, 0, 1e4, {}, both);
-  handbook().expectTrend(MTE, +1, 0, 1e4, {}, both);
-  handbook().expectTrend(VIS, -1, 0, 1e4, {}, both);
-  handbook().expectTrend(RI, -1, 0, 1e4, {}, both);
-  int supplied = 0;
-  handbook().forEachSuppliedCurve({RHO, DLL, CTE, MTE, VIS, RI}, [&](const Material& m, int, int, int,
-                                                                    const BlockOfData&) {
-    if (m.getUniqueID() == Butanol::UID || m.getUniqueID() == Ketone::UID) ++supplied;
-  });
   // Of each record the five curves of the eight mixtures mixed from the
   // pure liquids, and the CTE of the study's own mixture, derived from its
   // dL/L.
-  EXPECT_EQ(2 * (8 * 5 + 1), supplied);
+  expectSuppliedCurvesRunTheHandbookWay({Butanol::UID, Ketone::UID}, 2 * (8 * 5 + 1));
 }

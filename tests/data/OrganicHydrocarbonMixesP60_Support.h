@@ -256,3 +256,110 @@ inline int expectSuppliedCurvesRunTheHandbookWay(const HandbookCheck::Family& f,
 
 }  // namespace LowGwpBlends
 }  // namespace OrganicHydrocarbonMixesTest
+
+// The HFC-134a/HFO-1234ze(E) blends (zDefineOrganicHydrocarbonMixesP62 and
+// P63), one blend a class: what their tests check alike, each blend's own
+// isobars and counts given by its tables.
+namespace OrganicHydrocarbonMixesTest {
+namespace LowGwpBlends {
+namespace Hfc134aHfo1234ze {
+
+constexpr int LIQUID = 1, VAPOR = 2;
+
+/// A blend's isobars: liquid density and its dL/L, CTE and MTE, vapour
+/// density, liquid viscosity and liquid conductivity.
+struct Isobars {
+  std::vector<Isobar> liquid, dll, cte, mte, vapour, viscosity, conductivity;
+};
+
+/// The liquid isobars with the expansion's own degrees, one an isobar.
+inline std::vector<Isobar> withDegrees(const std::vector<Isobar>& liquid, const std::vector<int>& degrees) {
+  std::vector<Isobar> out = liquid;
+  for (size_t o = 0; o < out.size(); ++o) out[o].degree = degrees[o];
+  return out;
+}
+
+/// Expects the blend's identity: unique ID, full name, the two compounds'
+/// CAS and EC numbers, the family, no other names or note, the composition
+/// text of `molLabel` with `x134a` mol % HFC-134a and `x1234` mol %
+/// HFO-1234ze(E), and the molecular weight they give.
+inline void expectIdentity(const Material& m, long uid, const char* fullName, const char* molLabel, double x134a,
+                           double x1234) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(fullName, str(m.getFullName()));
+  EXPECT_EQ("811-97-2 / 29118-24-9", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ("212-377-0 / 471-480-0", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ("C H F", str(m.getElementFamily()));
+  EXPECT_EQ("", str(m.getOtherNames()));
+  EXPECT_EQ("", str(m.getMaterialNote()));
+  expectComposition(str(m.getComposition()), molLabel, {{r134a(), x134a}, {r1234(), x1234}});
+  EXPECT_NEAR(meanMolarMass({{r134a(), x134a}, {r1234(), x1234}}), m.getMolecularWeight(), 0.006);
+}
+
+/// Expects the blend `m` to hold `curves` curves (`densities` of them
+/// densities) and no single value, its isobars under their labels, one
+/// segment each, the vapour holding densities alone.
+inline void expectIsobarsUnderTheirLabels(const Mixtures& run, long uid, const Material& m, int curves,
+                                          int densities, const Isobars& i) {
+  EXPECT_EQ(curves, countSets(m).curves);
+  EXPECT_EQ(0, countSets(m).singles);
+  EXPECT_EQ(densities, countSets(m, P::DENSITY).curves);
+  expectBlendIsobars(run, uid, P::DENSITY, LIQUID, i.liquid, 0, nullptr);
+  expectBlendIsobars(run, uid, P::DL_L, LIQUID, i.dll, 0, nullptr);
+  expectBlendIsobars(run, uid, P::CTE, LIQUID, i.cte, 0, nullptr);
+  expectBlendIsobars(run, uid, P::MTE, LIQUID, i.mte, 0, nullptr);
+  expectBlendIsobars(run, uid, P::DENSITY, VAPOR, i.vapour, 0, nullptr);
+  expectBlendIsobars(run, uid, P::VISCOSITY, LIQUID, i.viscosity, 0, nullptr);
+  expectBlendIsobars(run, uid, P::THERMAL_CONDUCTIVITY, LIQUID, i.conductivity, 0, nullptr);
+  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
+    EXPECT_LE(0, o) << p;
+    EXPECT_TRUE(q == LIQUID || (q == VAPOR && p == P::DENSITY)) << p << " " << q;
+    EXPECT_EQ(1, d.getNumOfEqu()) << p;
+  });
+}
+
+/// Expects the identifiers of the first liquid and vapour densities, of the
+/// last vapour density (orientation `lastVapour`) and of the 50 MPa
+/// conductivity.
+inline void expectIdentifiers(const Mixtures& run, long uid, int lastVapour) {
+  const auto id = [&](int p, int q, int o) { return str(run.at(uid, p, q, o).getDatasetUniqueIdentifierStr()); };
+  const std::string u = std::to_string(uid);
+  EXPECT_EQ(u + "|24|1|0", id(P::DENSITY, LIQUID, 0));
+  EXPECT_EQ(u + "|24|2|0", id(P::DENSITY, VAPOR, 0));
+  EXPECT_EQ(u + "|24|2|" + std::to_string(lastVapour), id(P::DENSITY, VAPOR, lastVapour));
+  EXPECT_EQ(u + "|1|1|10", id(P::THERMAL_CONDUCTIVITY, LIQUID, 10));
+}
+
+/// How near an expansion family must follow its density: dL/L at 293 K to
+/// zero, dL/L to the cube-root ratio, MTE (relative) to the secant.
+struct Tolerances {
+  double zero, dll, mte;
+};
+
+/// Expects each liquid isobar's expansion to be the one its density gives
+/// where both are given, within `first` at the first isobar and `rest` on
+/// the others.
+inline void expectExpansionOfEachLiquidDensity(const Mixtures& run, long uid, const Isobars& i,
+                                               const Tolerances& first, const Tolerances& rest) {
+  for (int o = 0; o < (int)i.liquid.size(); ++o) {
+    SCOPED_TRACE(i.liquid[o].mpa);
+    const Tolerances& t = o == 0 ? first : rest;
+    expectExpansionFamily(run.at(uid, P::DENSITY, LIQUID, o), run.at(uid, P::DL_L, LIQUID, o),
+                          run.at(uid, P::CTE, LIQUID, o), run.at(uid, P::MTE, LIQUID, o),
+                          std::max(i.liquid[o].lo, i.dll[o].lo), std::min(i.liquid[o].hi, i.dll[o].hi), t.zero,
+                          t.dll, t.mte);
+  }
+}
+
+/// Expects the liquid and vapour densities, the viscosity and the
+/// conductivity to rise with the pressure.
+inline void expectEveryPropertyRisingWithThePressure(const Mixtures& run, long uid, const Isobars& i) {
+  expectRisingWithPressure(run, uid, P::DENSITY, LIQUID, i.liquid);
+  expectRisingWithPressure(run, uid, P::DENSITY, VAPOR, i.vapour);
+  expectRisingWithPressure(run, uid, P::VISCOSITY, LIQUID, i.viscosity);
+  expectRisingWithPressure(run, uid, P::THERMAL_CONDUCTIVITY, LIQUID, i.conductivity);
+}
+
+}  // namespace Hfc134aHfo1234ze
+}  // namespace LowGwpBlends
+}  // namespace OrganicHydrocarbonMixesTest

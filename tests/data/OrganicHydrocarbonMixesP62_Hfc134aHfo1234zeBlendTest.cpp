@@ -8,7 +8,6 @@
 // pressure.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@
 namespace {
 
 using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends::Hfc134aHfo1234ze;
 
 constexpr long BLEND = 17878;
-constexpr int LIQUID = 1, VAPOR = 2;
 
 const OrganicHydrocarbonMixesTest::Mixtures& blend() { return OrganicHydrocarbonMixesTest::classRun(62, 40, 2); }
 
@@ -29,8 +28,7 @@ const std::vector<Isobar> LIQUID_ISOBARS = {{"1.5", 245, 305.16, 2}, {"4", 245, 
                                             {"8", 245, 380.16, 4},   {"10", 245, 380.16, 3}, {"12", 245, 380.16, 3},
                                             {"14", 245, 380.16, 3},  {"15", 260, 380.16, 2}, {"16", 280, 380.16, 2}};
 std::vector<Isobar> expansion(const std::vector<int>& degrees) {
-  std::vector<Isobar> out = LIQUID_ISOBARS;
-  for (size_t o = 0; o < out.size(); ++o) out[o].degree = degrees[o];
+  std::vector<Isobar> out = withDegrees(LIQUID_ISOBARS, degrees);
   out[1].lo = 240;
   out[1].hi = 360.16;
   return out;
@@ -67,6 +65,9 @@ std::vector<Isobar> conductivityIsobars() {
   return out;
 }
 
+const Isobars ISOBARS = {LIQUID_ISOBARS,  DLL_ISOBARS,         CTE_ISOBARS,          MTE_ISOBARS,
+                         vapourIsobars(), viscosityIsobars(), conductivityIsobars()};
+
 TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, SeparatorThenTheBlend) {
   EXPECT_EQ(blend().start() + 2, blend().end());
   EXPECT_EQ(-1, blend().materials()[(FXint)blend().end()].getUniqueID());
@@ -76,42 +77,16 @@ TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, SeparatorThenTheBlend) {
   EXPECT_EQ("C H F", str(s.getElementFamily()));
   EXPECT_EQ(0, countSets(s).curves);
   const Material& m = blend().record(1);
-  EXPECT_EQ(BLEND, m.getUniqueID());
-  EXPECT_EQ("33.3 CC(C2H2F4)CC - 66.7 CC(C3H2F4)CC (mol %) (HFC-134a/HFO-1234ze(E))", str(m.getFullName()));
-  EXPECT_EQ("811-97-2 / 29118-24-9", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("212-377-0 / 471-480-0", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H F", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getMaterialNote()));
-  expectComposition(str(m.getComposition()), "33.3 CC(C2H2F4)CC, 66.7 CC(C3H2F4)CC", {{r134a(), 33.3}, {r1234(), 66.7}});
-  EXPECT_NEAR(meanMolarMass({{r134a(), 33.3}, {r1234(), 66.7}}), m.getMolecularWeight(), 0.006);
+  expectIdentity(m, BLEND, "33.3 CC(C2H2F4)CC - 66.7 CC(C3H2F4)CC (mol %) (HFC-134a/HFO-1234ze(E))",
+                 "33.3 CC(C2H2F4)CC, 66.7 CC(C3H2F4)CC", 33.3, 66.7);
 }
 
 TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, NinetyEightIsobarsUnderTheirLabels) {
-  const Material& m = blend().record(1);
-  EXPECT_EQ(98, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  EXPECT_EQ(44, countSets(m, P::DENSITY).curves);
-  expectBlendIsobars(blend(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::DL_L, LIQUID, DLL_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::CTE, LIQUID, CTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::MTE, LIQUID, MTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::DENSITY, VAPOR, vapourIsobars(), 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::VISCOSITY, LIQUID, viscosityIsobars(), 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, conductivityIsobars(), 0, nullptr);
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-    EXPECT_LE(0, o) << p;
-    EXPECT_TRUE(q == LIQUID || (q == VAPOR && p == P::DENSITY)) << p << " " << q;
-    EXPECT_EQ(1, d.getNumOfEqu()) << p;
-  });
+  expectIsobarsUnderTheirLabels(blend(), BLEND, blend().record(1), 98, 44, ISOBARS);
 }
 
 TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, Identifiers) {
-  EXPECT_EQ("17878|24|1|0", str(blend().at(BLEND, P::DENSITY, LIQUID, 0).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17878|24|2|0", str(blend().at(BLEND, P::DENSITY, VAPOR, 0).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17878|24|2|34", str(blend().at(BLEND, P::DENSITY, VAPOR, 34).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17878|1|1|10",
-            str(blend().at(BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, 10).getDatasetUniqueIdentifierStr()));
+  expectIdentifiers(blend(), BLEND, 34);
 }
 
 // Each liquid isobar's expansion is the one its density gives, where both
@@ -119,13 +94,7 @@ TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, Identifiers) {
 // term, the dL/L within 1.5e-3 of the cube-root ratio and the MTE within
 // 1.5 % of the secant from 293 K.
 TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, ExpansionOfEachLiquidDensity) {
-  for (int o = 0; o < (int)LIQUID_ISOBARS.size(); ++o) {
-    SCOPED_TRACE(LIQUID_ISOBARS[o].mpa);
-    expectExpansionFamily(blend().at(BLEND, P::DENSITY, LIQUID, o), blend().at(BLEND, P::DL_L, LIQUID, o),
-                          blend().at(BLEND, P::CTE, LIQUID, o), blend().at(BLEND, P::MTE, LIQUID, o),
-                          std::max(LIQUID_ISOBARS[o].lo, DLL_ISOBARS[o].lo),
-                          std::min(LIQUID_ISOBARS[o].hi, DLL_ISOBARS[o].hi), 5e-10, 1.5e-3, 0.015);
-  }
+  expectExpansionOfEachLiquidDensity(blend(), BLEND, ISOBARS, {5e-10, 1.5e-3, 0.015}, {5e-10, 1.5e-3, 0.015});
 }
 
 // The report's 1.5 MPa liquid text evaluated: 1.19729 g/cm^3 at 293 K.
@@ -134,10 +103,7 @@ TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, ValueOfTheReportsText) {
 }
 
 TEST(OrganicHydrocarbonMixesP62_Hfc134aHfo1234zeBlend, EveryPropertyRisesWithThePressure) {
-  expectRisingWithPressure(blend(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS);
-  expectRisingWithPressure(blend(), BLEND, P::DENSITY, VAPOR, vapourIsobars());
-  expectRisingWithPressure(blend(), BLEND, P::VISCOSITY, LIQUID, viscosityIsobars());
-  expectRisingWithPressure(blend(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, conductivityIsobars());
+  expectEveryPropertyRisingWithThePressure(blend(), BLEND, ISOBARS);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 namespace {
 
 using namespace OrganicHydrocarbonMixesTest::LowGwpBlends;
+using namespace OrganicHydrocarbonMixesTest::LowGwpBlends::Hfc134aHfo1234ze;
 
 constexpr long BLEND = 17879;
-constexpr int LIQUID = 1, VAPOR = 2;
 
 const OrganicHydrocarbonMixesTest::Mixtures& blend() { return OrganicHydrocarbonMixesTest::classRun(63, 40, 1); }
 
@@ -29,11 +29,7 @@ const std::vector<Isobar> LIQUID_ISOBARS = {
     {"1.5", 245, 380.16, 5}, {"4", 245, 380.16, 5},  {"6", 245, 380.16, 4},  {"8", 245, 380.16, 4},
     {"10", 245, 380.16, 3},  {"12", 245, 380.16, 3}, {"14", 260, 380.16, 3}, {"15", 260, 380.16, 3},
     {"16", 260, 380.16, 3},  {"17", 280, 380.16, 3}, {"18", 280, 380.16, 3}};
-std::vector<Isobar> expansion(const std::vector<int>& degrees) {
-  std::vector<Isobar> out = LIQUID_ISOBARS;
-  for (size_t o = 0; o < out.size(); ++o) out[o].degree = degrees[o];
-  return out;
-}
+std::vector<Isobar> expansion(const std::vector<int>& degrees) { return withDegrees(LIQUID_ISOBARS, degrees); }
 const std::vector<Isobar> DLL_ISOBARS = expansion({6, 5, 4, 4, 4, 4, 3, 3, 3, 3, 3});
 const std::vector<Isobar> CTE_ISOBARS = expansion({5, 4, 3, 3, 2, 2, 2, 2, 2, 2, 2});
 const std::vector<Isobar> MTE_ISOBARS = expansion({5, 4, 4, 4, 3, 3, 3, 3, 3, 3, 3});
@@ -67,47 +63,24 @@ std::vector<Isobar> conductivityIsobars() {
   return out;
 }
 
+const Isobars ISOBARS = {LIQUID_ISOBARS,  DLL_ISOBARS,         CTE_ISOBARS,          MTE_ISOBARS,
+                         vapourIsobars(), viscosityIsobars(), conductivityIsobars()};
+
 TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, OneRecordAndItsIdentity) {
   EXPECT_EQ(blend().start() + 1, blend().end());
   EXPECT_EQ(-1, blend().materials()[(FXint)blend().end()].getUniqueID());
   EXPECT_EQ(-1, blend().materials()[(FXint)blend().start() - 1].getUniqueID());
   const Material& m = blend().record(0);
-  EXPECT_EQ(BLEND, m.getUniqueID());
-  EXPECT_EQ("66.3 CC(C2H2F4)CC - 33.7 CC(C3H2F4)CC (mol %) (HFC-134a/HFO-1234ze(E))", str(m.getFullName()));
-  EXPECT_EQ("811-97-2 / 29118-24-9", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("212-377-0 / 471-480-0", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("C H F", str(m.getElementFamily()));
-  EXPECT_EQ("", str(m.getOtherNames()));
-  EXPECT_EQ("", str(m.getMaterialNote()));
-  expectComposition(str(m.getComposition()), "66.3 CC(C2H2F4)CC, 33.7 CC(C3H2F4)CC", {{r134a(), 66.3}, {r1234(), 33.7}});
-  EXPECT_NEAR(meanMolarMass({{r134a(), 66.3}, {r1234(), 33.7}}), m.getMolecularWeight(), 0.006);
+  expectIdentity(m, BLEND, "66.3 CC(C2H2F4)CC - 33.7 CC(C3H2F4)CC (mol %) (HFC-134a/HFO-1234ze(E))",
+                 "66.3 CC(C2H2F4)CC, 33.7 CC(C3H2F4)CC", 66.3, 33.7);
 }
 
 TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, HundredAndEightIsobarsUnderTheirLabels) {
-  const Material& m = blend().record(0);
-  EXPECT_EQ(108, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  EXPECT_EQ(48, countSets(m, P::DENSITY).curves);
-  expectBlendIsobars(blend(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::DL_L, LIQUID, DLL_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::CTE, LIQUID, CTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::MTE, LIQUID, MTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::DENSITY, VAPOR, vapourIsobars(), 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::VISCOSITY, LIQUID, viscosityIsobars(), 0, nullptr);
-  expectBlendIsobars(blend(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, conductivityIsobars(), 0, nullptr);
-  DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-    EXPECT_LE(0, o) << p;
-    EXPECT_TRUE(q == LIQUID || (q == VAPOR && p == P::DENSITY)) << p << " " << q;
-    EXPECT_EQ(1, d.getNumOfEqu()) << p;
-  });
+  expectIsobarsUnderTheirLabels(blend(), BLEND, blend().record(0), 108, 48, ISOBARS);
 }
 
 TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, Identifiers) {
-  EXPECT_EQ("17879|24|1|0", str(blend().at(BLEND, P::DENSITY, LIQUID, 0).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17879|24|2|0", str(blend().at(BLEND, P::DENSITY, VAPOR, 0).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17879|24|2|36", str(blend().at(BLEND, P::DENSITY, VAPOR, 36).getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ("17879|1|1|10",
-            str(blend().at(BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, 10).getDatasetUniqueIdentifierStr()));
+  expectIdentifiers(blend(), BLEND, 36);
 }
 
 // Each liquid isobar's expansion is the one its density gives: dL/L zero
@@ -118,12 +91,7 @@ TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, Identifiers) {
 // own 1.5 MPa density and dL/L, through the critical region, part by up to
 // 0.034 above 345 K: kept as it gives them.
 TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, ExpansionOfEachLiquidDensity) {
-  for (int o = 0; o < (int)LIQUID_ISOBARS.size(); ++o) {
-    SCOPED_TRACE(LIQUID_ISOBARS[o].mpa);
-    expectExpansionFamily(blend().at(BLEND, P::DENSITY, LIQUID, o), blend().at(BLEND, P::DL_L, LIQUID, o),
-                          blend().at(BLEND, P::CTE, LIQUID, o), blend().at(BLEND, P::MTE, LIQUID, o),
-                          LIQUID_ISOBARS[o].lo, LIQUID_ISOBARS[o].hi, o == 0 ? 2e-8 : 1e-9, o == 0 ? 0.04 : 1e-3, 0.015);
-  }
+  expectExpansionOfEachLiquidDensity(blend(), BLEND, ISOBARS, {2e-8, 0.04, 0.015}, {1e-9, 1e-3, 0.015});
 }
 
 // The report's texts evaluated: 1.18804 g/cm^3 at 300 K (1.5 MPa liquid),
@@ -137,10 +105,7 @@ TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, ValuesOfTheReportsTexts) 
 }
 
 TEST(OrganicHydrocarbonMixesP63_Hfc134aHfo1234zeBlend, EveryPropertyRisesWithThePressure) {
-  expectRisingWithPressure(blend(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS);
-  expectRisingWithPressure(blend(), BLEND, P::DENSITY, VAPOR, vapourIsobars());
-  expectRisingWithPressure(blend(), BLEND, P::VISCOSITY, LIQUID, viscosityIsobars());
-  expectRisingWithPressure(blend(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, conductivityIsobars());
+  expectEveryPropertyRisingWithThePressure(blend(), BLEND, ISOBARS);
 }
 
 }  // namespace

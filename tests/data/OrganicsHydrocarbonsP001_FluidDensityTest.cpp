@@ -100,15 +100,7 @@ TEST(OrganicsHydrocarbonsP001_FluidDensity, FallsWithTemperatureAndRisesWithPres
       const double right = 2 * rho(r.orientation, T + 0.002) - rho(r.orientation, T + 0.004);
       EXPECT_NEAR(1, rho(r.orientation, T) / right, 5e-4) << T;
     }
-    double last = rho(r.orientation, r.low);
-    for (int i = 1; i <= 600; ++i) {
-      const double T = r.low + (600 - r.low) * i / 600;
-      EXPECT_LT(rho(r.orientation, T), last) << T;
-      last = rho(r.orientation, T);
-    }
-    if (r.orientation > 0) {
-      for (double T : {320.0, 450.0, 600.0}) EXPECT_GT(rho(r.orientation, T), rho(r.orientation - 1, T)) << T;
-    }
+    expectFluidIsobarThinsAndRisesWithPressure(run(), ETHANE, r.orientation, r.low);
   }
 }
 

@@ -25,9 +25,7 @@ double k(int o, double T) { return k(isobar(o), T); }
 
 // Orientation, equation type, segments and the breakpoint of the phase
 // change (-1 above the critical pressure).
-struct Row {
-  int orientation, fit, segments, change;
-};
+using Row = LightLine::IsobarRow;
 const Row ROWS[] = {
     {0, 0, 2, 1},   {1, 0, 2, 1},   {2, 0, 2, 1},   {3, 0, 2, 1},   {4, 0, 2, 1},   {5, 0, 2, 1},   {6, 0, 2, 1},
     {7, 0, 2, 1},   {8, 0, 2, 1},   {9, 0, 2, 1},   {10, 0, 2, 1},  {11, 0, 2, 1},  {12, 0, 2, 1},  {13, 0, 2, 1},
@@ -79,19 +77,12 @@ TEST(OrganicsHydrocarbonsP005_Conductivity, IsobarsFollowTheDensityIsobars) {
     SCOPED_TRACE(r.orientation);
     const BlockOfData& d = isobar(r.orientation);
     const BlockOfData& rho = run().at(BUTANE, P::DENSITY, FLUID, r.orientation);
-    EXPECT_EQ(run().orientationLabel(BUTANE, P::DENSITY, FLUID, r.orientation),
-              run().orientationLabel(BUTANE, TC, FLUID, r.orientation));
     EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
     EXPECT_EQ(str(rho.getReference()), str(d.getReference()));
     EXPECT_EQ(str(rho.getAddEditHistoryVersionStr()), str(d.getAddEditHistoryVersionStr()));
     EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
-    EXPECT_EQ(r.fit, (int)d.getEquationType());
-    ASSERT_EQ(r.segments, d.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
-    const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
-    ASSERT_EQ(r.change < 0, liquid == nullptr);
-    if (liquid) { EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change)); }
+    LightLine::expectOnTheDensityIsobar(run(), BUTANE, TC, r);
+    if (HasFatalFailure()) return;
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       const double below = k(d, T - 1e-9), above = k(d, T + 1e-9);

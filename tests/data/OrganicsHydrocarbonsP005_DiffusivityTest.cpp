@@ -37,9 +37,7 @@ double quotient(int phase, int o, double T) {
 
 // Orientation, equation type, segments and the breakpoint of the phase
 // change (-1 above the critical pressure).
-struct Row {
-  int orientation, fit, segments, change;
-};
+using Row = LightLine::IsobarRow;
 const Row ROWS[] = {
     {0, 0, 3, 2},    {1, 0, 3, 2},    {2, 0, 3, 2},    {3, 0, 3, 2},    {4, 0, 3, 2},    {5, 0, 3, 2},    {6, 0, 3, 2},
     {7, 0, 3, 2},    {8, 0, 3, 2},    {9, 0, 3, 2},    {10, 0, 3, 2},   {11, 0, 3, 2},   {12, 0, 3, 2},   {13, 0, 3, 2},
@@ -96,18 +94,11 @@ TEST(OrganicsHydrocarbonsP005_Diffusivity, IsobarsAreTheQuotientOfTheRecordsOwnS
     SCOPED_TRACE(r.orientation);
     const BlockOfData& d = isobar(r.orientation);
     const BlockOfData& rho = run().at(BUTANE, P::DENSITY, FLUID, r.orientation);
-    EXPECT_EQ(run().orientationLabel(BUTANE, P::DENSITY, FLUID, r.orientation),
-              run().orientationLabel(BUTANE, TD, FLUID, r.orientation));
     EXPECT_EQ(str(rho.getNote()) + ", " + CALCULATED, str(d.getNote()));
     EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
     EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(r.fit, (int)d.getEquationType());
-    ASSERT_EQ(r.segments, d.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
-    const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
-    ASSERT_EQ(r.change < 0, liquid == nullptr);
-    if (liquid) { EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change)); }
+    LightLine::expectOnTheDensityIsobar(run(), BUTANE, TD, r);
+    if (HasFatalFailure()) return;
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       if (s == r.change) {

@@ -101,15 +101,7 @@ TEST(OrganicsHydrocarbonsP005_FluidDensity, FallsWithTemperatureAndRisesWithPres
       const double T = d.getTemperature(k);
       EXPECT_NEAR(valueAt(d, P::DENSITY, T - 1e-9), valueAt(d, P::DENSITY, T + 1e-9), 2e-5) << T;
     }
-    double last = rho(r.orientation, r.low);
-    for (int i = 1; i <= 600; ++i) {
-      const double T = r.low + (600 - r.low) * i / 600;
-      EXPECT_LT(rho(r.orientation, T), last) << T;
-      last = rho(r.orientation, T);
-    }
-    if (r.orientation > 0) {
-      for (double T : {320.0, 450.0, 600.0}) EXPECT_GT(rho(r.orientation, T), rho(r.orientation - 1, T)) << T;
-    }
+    expectFluidIsobarThinsAndRisesWithPressure(run(), BUTANE, r.orientation, r.low);
   }
 }
 

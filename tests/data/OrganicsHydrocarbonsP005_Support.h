@@ -1,7 +1,8 @@
 // The light hydrocarbons zDefineOrganicsHydrocarbonsP005 to P007 (n-butane,
 // cyclopentane, isopentane), for their tests: the classes loaded together
 // for the handbook checks, the expansion family of their liquid isobars and
-// the pairs of heat capacity and specific heat.
+// the pairs of heat capacity and specific heat, and the fluid isobars of
+// n-butane laid on its density isobars.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
 
@@ -69,6 +70,33 @@ inline void expectPerGram(const BlockOfData& hc, const BlockOfData& sh, double m
           << T;
     }
   }
+}
+
+/// A fluid isobar of one property: its orientation, equation type,
+/// segments and the breakpoint of the phase change (-1 above the critical
+/// pressure).
+struct IsobarRow {
+  int orientation, fit, segments, change;
+};
+
+/// Expects the fluid isobar of property `p` at the row's orientation to
+/// carry the label of the density isobar there, the row's equation type and
+/// segments, and the density isobar's start and 600 K as its range; below
+/// the critical pressure its phase change where the liquid density isobar
+/// ends, above it no liquid isobar.  A fatal failure where the segments or
+/// the liquid isobar are not the row's.
+inline void expectOnTheDensityIsobar(const Fluids& run, long uid, int p, const IsobarRow& r) {
+  const BlockOfData& d = run.at(uid, p, FLUID, r.orientation);
+  const BlockOfData& rho = run.at(uid, P::DENSITY, FLUID, r.orientation);
+  EXPECT_EQ(run.orientationLabel(uid, P::DENSITY, FLUID, r.orientation),
+            run.orientationLabel(uid, p, FLUID, r.orientation));
+  EXPECT_EQ(r.fit, (int)d.getEquationType());
+  ASSERT_EQ(r.segments, d.getNumOfEqu());
+  EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
+  EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
+  const BlockOfData* liquid = run.find(uid, P::DENSITY, LIQUID, r.orientation);
+  ASSERT_EQ(r.change < 0, liquid == nullptr);
+  if (liquid) { EXPECT_DOUBLE_EQ(liquid->getTemperature(liquid->getNumOfEqu()), d.getTemperature(r.change)); }
 }
 
 }  // namespace LightLine

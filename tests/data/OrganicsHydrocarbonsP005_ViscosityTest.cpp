@@ -89,19 +89,13 @@ TEST(OrganicsHydrocarbonsP005_Viscosity, IsobarsFollowTheDensityIsobars) {
     SCOPED_TRACE(r.orientation);
     const BlockOfData& d = isobar(r.orientation);
     const BlockOfData& rho = run().at(BUTANE, P::DENSITY, FLUID, r.orientation);
-    EXPECT_EQ(run().orientationLabel(BUTANE, P::DENSITY, FLUID, r.orientation),
-              run().orientationLabel(BUTANE, VIS, FLUID, r.orientation));
     EXPECT_EQ(str(rho.getNote()), str(d.getNote()));
     EXPECT_EQ(str(ReferencesThermo::FLUIDS_II_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
     EXPECT_EQ(r.orientation == 0 ? "908 952 992" : "982 992", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(8, (int)d.getEquationType());
-    ASSERT_EQ(r.segments, d.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(rho.getTemperature(0), d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(600, d.getTemperature(r.segments));
+    LightLine::expectOnTheDensityIsobar(run(), BUTANE, VIS, {r.orientation, 8, r.segments, r.change});
+    if (HasFatalFailure()) return;
     const BlockOfData* liquid = run().find(BUTANE, P::DENSITY, LIQUID, r.orientation);
-    ASSERT_EQ(r.change < 0, liquid == nullptr);
     const double lo = d.getTemperature(0), change = liquid ? liquid->getTemperature(liquid->getNumOfEqu()) : 400;
-    if (liquid) { EXPECT_DOUBLE_EQ(change, d.getTemperature(r.change)); }
     for (int s = 1; s < r.segments; ++s) {
       const double T = d.getTemperature(s);
       if (s == r.change) {

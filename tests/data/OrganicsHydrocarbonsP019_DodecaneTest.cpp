@@ -32,30 +32,12 @@ const double CONDUCTIVITY_PRESSURES[] = {0.1, 25, 50, 75, 100, 125, 150, 175, 20
 double viscosityPressure(int o) { return o == 0 ? 0.1 : o <= 12 ? 5.0 * o : 60.0 + 10 * (o - 12); }
 
 TEST(OrganicsHydrocarbonsP019_Dodecane, IdentityAndCounts) {
-  const Material& m = run().record(3);
-  EXPECT_EQ(DODECANE, m.getUniqueID());
-  EXPECT_EQ("CC(C12H26)CC (n-dodecane)", str(m.getFullName()));
-  EXPECT_EQ("112-40-3", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("203-967-9", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("n-C12H26", str(m.getOtherNames()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  const std::string composition =
-      IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 12}, {0, 26}});
-  EXPECT_EQ(composition, str(m.getComposition()));
-  EXPECT_NE(std::string::npos, composition.find("84.62 C, 15.38 H (wt %) or 31.58 C, 68.42 H (at %), MW = 170.34 g/mol"));
-  EXPECT_DOUBLE_EQ(170.34, m.getMolecularWeight());
-  EXPECT_DOUBLE_EQ(264.0, m.getTmp());
-  EXPECT_DOUBLE_EQ(489.5, m.getTbp());
-  EXPECT_EQ(83, countSets(m).curves);
-  EXPECT_EQ(1, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 12},       {P::DL_L, 12},          {P::MTE, 12},
-                                          {P::CTE, 12},           {P::THERMAL_CONDUCTIVITY, 9},
-                                          {P::VISCOSITY, 22},     {P::HEAT_CAPACITY, 1}, {P::SPECIFIC_HEAT, 1},
-                                          {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}};
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const auto it = perProperty.find(p);
-    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
-  }
+  expectNormalAlkane({3, DODECANE, "CC(C12H26)CC (n-dodecane)", "112-40-3", "203-967-9", "n-C12H26", 12, 26,
+                      "84.62 C, 15.38 H (wt %) or 31.58 C, 68.42 H (at %), MW = 170.34 g/mol",
+                      170.34, 264.0, 489.5, 83, 1,
+                      {{P::DENSITY, 12}, {P::DL_L, 12}, {P::MTE, 12}, {P::CTE, 12},
+                       {P::THERMAL_CONDUCTIVITY, 9}, {P::VISCOSITY, 22}, {P::HEAT_CAPACITY, 1}, {P::SPECIFIC_HEAT, 1},
+                       {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}}});
 }
 
 // The index of the 1985 viscosity measurements: a single point at the

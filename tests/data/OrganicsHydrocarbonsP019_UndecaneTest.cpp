@@ -28,30 +28,13 @@ const BlockOfData& liquid(int property, int o) { return isobar(UNDECANE, propert
 const double DENSITY_PRESSURES[] = {0.1, 20, 40, 60};
 
 TEST(OrganicsHydrocarbonsP019_Undecane, IdentityAndCounts) {
-  const Material& m = run().record(2);
-  EXPECT_EQ(UNDECANE, m.getUniqueID());
-  EXPECT_EQ("CC(C11H24)CC (n-undecane)", str(m.getFullName()));
-  EXPECT_EQ("1120-21-4", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("214-300-6", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("paraffin wax n-C11H24", str(m.getOtherNames()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  const std::string composition =
-      IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 11}, {0, 24}});
-  EXPECT_EQ(composition, str(m.getComposition()));
-  EXPECT_NE(std::string::npos, composition.find("84.52 C, 15.48 H (wt %) or 31.43 C, 68.57 H (at %), MW = 156.31 g/mol"));
-  EXPECT_DOUBLE_EQ(156.31, m.getMolecularWeight());
-  EXPECT_DOUBLE_EQ(247, m.getTmp());
-  EXPECT_DOUBLE_EQ(469, m.getTbp());
-  EXPECT_EQ(35, countSets(m).curves);
-  EXPECT_EQ(0, countSets(m).singles);
-  const std::map<int, int> perProperty = {{P::DENSITY, 4},       {P::DL_L, 4},          {P::MTE, 4},
-                                          {P::CTE, 4},           {P::THERMAL_CONDUCTIVITY, 1},
-                                          {P::VISCOSITY, 14},    {P::HEAT_CAPACITY, 1}, {P::SPECIFIC_HEAT, 1},
-                                          {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}};
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const auto it = perProperty.find(p);
-    EXPECT_EQ(it == perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
-  }
+  expectNormalAlkane({2, UNDECANE, "CC(C11H24)CC (n-undecane)", "1120-21-4", "214-300-6", "paraffin wax n-C11H24",
+                      11, 24,
+                      "84.52 C, 15.48 H (wt %) or 31.43 C, 68.57 H (at %), MW = 156.31 g/mol",
+                      156.31, 247, 469, 35, 0,
+                      {{P::DENSITY, 4}, {P::DL_L, 4}, {P::MTE, 4}, {P::CTE, 4},
+                       {P::THERMAL_CONDUCTIVITY, 1}, {P::VISCOSITY, 14}, {P::HEAT_CAPACITY, 1}, {P::SPECIFIC_HEAT, 1},
+                       {P::VAPOR_PRESSURE, 1}, {P::SURFACE_TENSION, 1}}});
 }
 
 // Label, the extrapolation note (with the derivation for the expansion, the

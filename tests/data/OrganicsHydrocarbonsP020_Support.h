@@ -157,6 +157,7 @@ inline void expectLinesAgreeWithCurves(const Fluids& run, long uid, int curves) 
 
 // zDefineOrganicsHydrocarbonsP019 (the decane isomers, then the n-alkanes
 // from n-undecane on), loaded alone, and the checks its isobars share.
+#include <map>
 #include <vector>
 
 #include "notes/ReferencesThermo.h"
@@ -251,6 +252,49 @@ inline void expectSurfaceTension(long uid, double lo, const std::string& tail, c
   EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_SURFACE_TENSION_PURE_LIQUIDS), str(st.getReference()));
   EXPECT_EQ(version, str(st.getAddEditHistoryVersionStr()));
   expectBreakpoints(st, {lo, 393.16});
+}
+
+/// An n-alkane record of the class: its place, identity, the composition
+/// text its formula gives, its molecular weight, melting and boiling
+/// points, its curves and single values and the curves of each property.
+struct NormalAlkane {
+  int index;
+  long uid;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  int carbons, hydrogens;
+  const char* composition;
+  double mw, Tmp, Tbp;
+  int curves, singles;
+  std::map<int, int> perProperty;
+};
+
+/// Expects the record at the alkane's place to be it: identity, the C H
+/// family, the composition of its formula holding the text, the points and
+/// the number of sets of each property (none of the others).
+inline void expectNormalAlkane(const NormalAlkane& a) {
+  const Material& m = run().record(a.index);
+  EXPECT_EQ(a.uid, m.getUniqueID());
+  EXPECT_EQ(a.name, str(m.getFullName()));
+  EXPECT_EQ(a.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(a.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(a.otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  const std::string composition = IntermetallicsTest::compositionOf(
+      IntermetallicsTest::Compo::WITH_MW, {{5, (double)a.carbons}, {0, (double)a.hydrogens}});
+  EXPECT_EQ(composition, str(m.getComposition()));
+  EXPECT_NE(std::string::npos, composition.find(a.composition));
+  EXPECT_DOUBLE_EQ(a.mw, m.getMolecularWeight());
+  EXPECT_DOUBLE_EQ(a.Tmp, m.getTmp());
+  EXPECT_DOUBLE_EQ(a.Tbp, m.getTbp());
+  EXPECT_EQ(a.curves, countSets(m).curves);
+  EXPECT_EQ(a.singles, countSets(m).singles);
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const auto it = a.perProperty.find(p);
+    EXPECT_EQ(it == a.perProperty.end() ? 0 : it->second, countSets(m, p).curves) << p;
+  }
 }
 
 }  // namespace P019

@@ -18,16 +18,7 @@ using namespace OrganicsHydrocarbonsTest;
 const Fluids& run() { return classRun(30, 40, 16); }
 
 // Per record: identity, then the number of curves and single values.
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
-  double mw, Tmp, Tbp;
-  int curves, singles;
-};
+using Row = Alkylbenzenes::RecordRow;
 
 const Row ROWS[] = {
     {17996, "CC(C9H12)CC (1-ethyl-3-methylbenzene)", "620-14-4", "210-626-8",
@@ -64,38 +55,12 @@ const Row ROWS[] = {
      10, 14, 134.22, 205, 450, 3, 1},
     {17998, "CC(C10H14)CC (isobutylbenzene)", "538-93-2", "208-706-2", "", 10, 14, 134.22, 222, 443, 11, 1},
 };
-constexpr int RECORDS = sizeof(ROWS) / sizeof(ROWS[0]);
 
 // Sixteen records in load order, 61 curves and 8 single values; every
 // record of the C H family with the composition of its formula, and no
 // note of its own.
 TEST(OrganicsHydrocarbonsP030_Records, IdentityAndSetsInLoadOrder) {
-  ASSERT_EQ(run().start() + RECORDS, run().end());
-  int curves = 0, singles = 0;
-  for (int k = 0; k < RECORDS; ++k) {
-    const Row& r = ROWS[k];
-    SCOPED_TRACE(r.name);
-    const Material& m = run().record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-              str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
-    EXPECT_EQ("", str(m.getMaterialNote()));
-    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(61, curves);
-  EXPECT_EQ(8, singles);
+  Alkylbenzenes::expectRecordsInLoadOrder(run(), ROWS, 61, 8, true);
 }
 
 // The bicycloheptanes hold only the ideal gas's heat capacity and specific

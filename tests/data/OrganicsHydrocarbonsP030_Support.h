@@ -18,6 +18,7 @@
 #include "notes/ConstantsForRefractiveIndexData.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesGovernment.h"
+#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "notes/ReferencesThermo.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -177,5 +178,130 @@ void expectTablesIsobarExpansion(const Run& run, long uid, double zero, double f
   }
 }
 
+/// A record of a class in load order: identity (a separator's uid -1),
+/// then the number of curves and single values.
+struct RecordRow {
+  long uid;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  int carbons, hydrogens;
+  double mw, Tmp, Tbp;
+  int curves, singles;
+};
+
+/// Expects the class's records in load order as the rows give them, each
+/// of the C H family with the composition of its formula (a separator with
+/// none), and their curves and single values to total `curves` and
+/// `singles`; where `noNote`, no record with a note of its own.  A fatal
+/// failure where the class holds another number of records.
+template <size_t N>
+inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[N], int curves, int singles,
+                                     bool noNote = false) {
+  ASSERT_EQ(run.start() + (long)N, run.end());
+  int allCurves = 0, allSingles = 0;
+  for (size_t k = 0; k < N; ++k) {
+    const RecordRow& r = rows[k];
+    SCOPED_TRACE(r.name);
+    const Material& m = run.record(k);
+    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    if (r.uid != -1) { EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight()); }
+    if (noNote) { EXPECT_EQ("", str(m.getMaterialNote())); }
+    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
+    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
+    EXPECT_EQ(r.curves, countSets(m).curves);
+    EXPECT_EQ(r.singles, countSets(m).singles);
+    allCurves += countSets(m).curves;
+    allSingles += countSets(m).singles;
+  }
+  EXPECT_EQ(curves, allCurves);
+  EXPECT_EQ(singles, allSingles);
+}
+
 }  // namespace Alkylbenzenes
+}  // namespace OrganicsHydrocarbonsTest
+
+// The liquid isobars of the 1989 synthetic-fuel measurements at five
+// pressures (ethylcyclohexane of zDefineOrganicsHydrocarbonsP034,
+// 1,cis-2-dimethylcyclohexane of P035): density and its expansion, then
+// conductivity, specific heat, heat capacity and diffusivity.
+namespace OrganicsHydrocarbonsTest {
+namespace Synfuel1989 {
+
+/// The pressures (MPa) in orientation order.
+const char* const MPA[] = {"0.1", "0.4", "3.5", "7", "9.7"};
+
+/// The label of the isobar at orientation `o`.
+inline std::string label(int o) {
+  return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
+                : str(UserLabels::getPressureMeasuredAtLabel((std::string(MPA[o]) + " MPa").c_str()));
+}
+
+/// How the notes of the isobar at orientation `o` begin.
+inline std::string head(int o) { return o == 0 ? label(0) : std::string("measured at SS(") + MPA[o] + " MPa)SS, "; }
+
+/// A set of an isobar: its property, note, range and reference temperature.
+struct Set {
+  int property;
+  std::string note;
+  double low, high, refT;
+};
+
+/// The eight sets of the isobar at orientation `o`: the density and its
+/// expansion from 293 K to `high`, the conductivity, specific heat and heat
+/// capacity from `transportLow` and the diffusivity from `tdLow`, those to
+/// `transportHigh`; their notes built from the pressure, the basis and the
+/// derivation.
+inline std::vector<Set> sets(int o, double high, double transportLow, double tdLow, double transportHigh) {
+  const std::string base = str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL_DENSITY_BASE_NOTE);
+  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
+  const std::string density = o == 0 ? label(0) + ", estimated from the high pressure data, " + base : head(o) + base;
+  const std::string hotWire = o == 0 ? label(0) + ", calculated from the high pressure data"
+                                     : head(o) + "single-wire transient hot-wire method";
+  const std::string diffusivity =
+      (o == 0 ? label(0) + ", " : head(o)) + str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY);
+  return {
+      {P::DENSITY, density, 293, high, 0},
+      {P::DL_L, density + derived, 293, high, 293},
+      {P::MTE, density + derived, 293, high, 293},
+      {P::CTE, density + derived, 293, high, 0},
+      {P::THERMAL_CONDUCTIVITY, hotWire, transportLow, transportHigh, 0},
+      {P::SPECIFIC_HEAT, hotWire, transportLow, transportHigh, 0},
+      {P::HEAT_CAPACITY, hotWire, transportLow, transportHigh, 0},
+      {P::THERMAL_DIFFUSIVITY, diffusivity, tdLow, transportHigh, 0},
+  };
+}
+
+/// Expects a set of the record's isobar at orientation `o`: its label and
+/// note, the 1989 reference, version 980 (the 0.1 MPa diffusivity the
+/// default history), the reference temperature and the breakpoints.
+inline void expectSet(const Fluids& run, long uid, int o, const Set& s) {
+  SCOPED_TRACE(s.property);
+  const BlockOfData& d = run.at(uid, s.property, 1, o);
+  EXPECT_EQ(label(o), run.orientationLabel(uid, s.property, 1, o));
+  EXPECT_EQ(s.note, str(d.getNote()));
+  EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL), str(d.getReference()));
+  const bool defaultHistory = o == 0 && s.property == P::THERMAL_DIFFUSIVITY;
+  EXPECT_EQ(defaultHistory ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) : std::string("980"),
+            str(d.getAddEditHistoryVersionStr()));
+  EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
+  expectBreakpoints(d, {s.low, s.high});
+}
+
+/// Expects the record's isobar at orientation `o`, at 31 points from `lo`
+/// to `hi`, to hold a heat capacity 112.2 times its specific heat and the
+/// diffusivity k / (4.184 cp rho) within `tdTolerance` (relative).
+inline void expectTransportRelations(const Fluids& run, long uid, int o, double lo, double hi, double tdTolerance) {
+  const auto at = [&](int p, double T) { return valueAt(run.at(uid, p, 1, o), p, T); };
+  for (int k = 0; k <= 30; ++k) {
+    const double T = lo + (hi - lo) * k / 30;
+    const double cp = at(P::SPECIFIC_HEAT, T);
+    EXPECT_NEAR(112.2 * cp, at(P::HEAT_CAPACITY, T), 1e-8 * 112.2 * cp) << T;
+    const double td = at(P::THERMAL_CONDUCTIVITY, T) / (4.184 * cp * at(P::DENSITY, T));
+    EXPECT_NEAR(td, at(P::THERMAL_DIFFUSIVITY, T), tdTolerance * td) << T;
+  }
+}
+
+}  // namespace Synfuel1989
 }  // namespace OrganicsHydrocarbonsTest

@@ -26,16 +26,7 @@ constexpr long TERT_BUTYL = 17562;
 constexpr long CYCLOHEXYL = 17587;
 
 // Per record: identity, then the number of curves and single values.
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
-  double mw, Tmp, Tbp;
-  int curves, singles;
-};
+using Row = Alkylbenzenes::RecordRow;
 
 const Row ROWS[] = {
     {TERT_BUTYL, "CC(C10H14)CC (tert-butylbenzene)", "98-06-6", "202-632-4", "", 10, 14, 134.22, 215, 442, 13, 1},
@@ -84,31 +75,7 @@ constexpr int RECORDS = sizeof(ROWS) / sizeof(ROWS[0]);
 // Twenty-one records in load order, their IDs out of numeric order, 66
 // curves and 18 single values.
 TEST(OrganicsHydrocarbonsP032_Alkylbenzenes, IdentityAndSetsInLoadOrder) {
-  ASSERT_EQ(run().start() + RECORDS, run().end());
-  int curves = 0, singles = 0;
-  for (int k = 0; k < RECORDS; ++k) {
-    const Row& r = ROWS[k];
-    SCOPED_TRACE(r.name);
-    const Material& m = run().record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-              str(m.getComposition()));
-    EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
-    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(66, curves);
-  EXPECT_EQ(18, singles);
+  Alkylbenzenes::expectRecordsInLoadOrder(run(), ROWS, 66, 18);
 }
 
 // The single densities: four on the solid's phase 0 (durene and three

@@ -26,16 +26,8 @@ constexpr long METHYLCP = 18047;
 constexpr long ETHYLCP = 18471;
 constexpr long DIMETHYLCP = 18048;
 
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
-  double mw, Tmp, Tbp;
-  int curves, singles;
-};
+// Per record: identity, then the number of curves and single values.
+using Row = Alkylbenzenes::RecordRow;
 
 const Row ROWS[] = {
     {HEXYL, "CC(C12H18)CC (hexylbenzene)", "1077-16-3", "214-070-7", "", 12, 18, 162.27, 212.15, 499.15, 105, 0},
@@ -57,35 +49,8 @@ constexpr int RECORDS = sizeof(ROWS) / sizeof(ROWS[0]);
 // Eleven records in load order, the eighth a separator of the C H family
 // with nothing else; 135 curves and 8 single values.
 TEST(OrganicsHydrocarbonsP033_HexylbenzeneAndCyclopentanes, IdentityAndSetsInLoadOrder) {
-  ASSERT_EQ(run().start() + RECORDS, run().end());
-  int curves = 0, singles = 0;
-  for (int k = 0; k < RECORDS; ++k) {
-    const Row& r = ROWS[k];
-    SCOPED_TRACE(r.name);
-    const Material& m = run().record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    if (r.uid == -1) {
-      EXPECT_EQ("", str(m.getComposition()));
-    } else {
-      EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                  {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-                str(m.getComposition()));
-      EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
-    }
-    EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
-    EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    curves += countSets(m).curves;
-    singles += countSets(m).singles;
-  }
-  EXPECT_EQ(135, curves);
-  EXPECT_EQ(8, singles);
+  Alkylbenzenes::expectRecordsInLoadOrder(run(), ROWS, 135, 8);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(str(Material::BREAK_STRING), str(run().record(7).getFullName()));
 }
 

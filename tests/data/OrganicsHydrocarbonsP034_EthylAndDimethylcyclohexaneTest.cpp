@@ -8,30 +8,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "data/OrganicsHydrocarbonsP030_Support.h"
-#include "notes/ConstantsForEstimatedFrom.h"
-#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 #include "notes/ReferencesThermo.h"
 
 namespace {
 
 using namespace OrganicsHydrocarbonsTest;
+using Synfuel1989::MPA;
 
 constexpr long ECH = 17115;
 constexpr long DMCH = 18052;
 const Fluids& run() { return classRun(34, 40, 7); }
 
-const char* const MPA[] = {"0.1", "0.4", "3.5", "7", "9.7"};
 const double HIGH[] = {372, 372, 424, 441, 441};
 const double TD_LOW[] = {325, 325, 327, 327, 327};
 
-std::string label(int o) {
-  return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
-                : str(UserLabels::getPressureMeasuredAtLabel((std::string(MPA[o]) + " MPa").c_str()));
-}
-std::string head(int o) { return o == 0 ? label(0) : std::string("measured at SS(") + MPA[o] + " MPa)SS, "; }
 double at(int p, int o, double T) { return valueAt(run().at(ECH, p, 1, o), p, T); }
 
 // The two records after methylcyclohexane, C8H16 of the C H family, their
@@ -66,42 +58,10 @@ TEST(OrganicsHydrocarbonsP034_EthylAndDimethylcyclohexane, Identity) {
 // pressure, the basis and the derivation; the 1989 reference, version 980
 // (the 0.1 MPa diffusivity the default history); the breakpoints.
 TEST(OrganicsHydrocarbonsP034_EthylAndDimethylcyclohexane, TheIsobarsFields) {
-  const std::string base = str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL_DENSITY_BASE_NOTE);
-  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   for (int o = 0; o < 5; ++o) {
     SCOPED_TRACE(MPA[o]);
-    const std::string density = o == 0 ? label(0) + ", estimated from the high pressure data, " + base : head(o) + base;
-    const std::string hotWire = o == 0 ? label(0) + ", calculated from the high pressure data"
-                                       : head(o) + "single-wire transient hot-wire method";
-    const std::string diffusivity =
-        (o == 0 ? label(0) + ", " : head(o)) + str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY);
-    struct Set {
-      int property;
-      std::string note;
-      double low, high, refT;
-    };
-    const Set SETS[] = {
-        {P::DENSITY, density, 293, HIGH[o], 0},
-        {P::DL_L, density + derived, 293, HIGH[o], 293},
-        {P::MTE, density + derived, 293, HIGH[o], 293},
-        {P::CTE, density + derived, 293, HIGH[o], 0},
-        {P::THERMAL_CONDUCTIVITY, hotWire, 327, HIGH[o] + 0.16, 0},
-        {P::SPECIFIC_HEAT, hotWire, 327, HIGH[o] + 0.16, 0},
-        {P::HEAT_CAPACITY, hotWire, 327, HIGH[o] + 0.16, 0},
-        {P::THERMAL_DIFFUSIVITY, diffusivity, TD_LOW[o], HIGH[o] + 0.16, 0},
-    };
-    for (const Set& s : SETS) {
-      SCOPED_TRACE(s.property);
-      const BlockOfData& d = run().at(ECH, s.property, 1, o);
-      EXPECT_EQ(label(o), run().orientationLabel(ECH, s.property, 1, o));
-      EXPECT_EQ(s.note, str(d.getNote()));
-      EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL), str(d.getReference()));
-      const bool defaultHistory = o == 0 && s.property == P::THERMAL_DIFFUSIVITY;
-      EXPECT_EQ(defaultHistory ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) : std::string("980"),
-                str(d.getAddEditHistoryVersionStr()));
-      EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
-      expectBreakpoints(d, {s.low, s.high});
-    }
+    for (const Synfuel1989::Set& s : Synfuel1989::sets(o, HIGH[o], 327, TD_LOW[o], HIGH[o] + 0.16))
+      Synfuel1989::expectSet(run(), ECH, o, s);
   }
 }
 
@@ -124,13 +84,7 @@ TEST(OrganicsHydrocarbonsP034_EthylAndDimethylcyclohexane, TheIsobarsRelations) 
       const double h = 0.01, slope = (at(P::DL_L, o, T + h) - at(P::DL_L, o, T - h)) / (2 * h);
       EXPECT_NEAR(slope, at(P::CTE, o, T), 1e-6 * slope) << T;
     }
-    for (int k = 0; k <= 30; ++k) {
-      const double T = TD_LOW[o] + (HIGH[o] + 0.16 - TD_LOW[o]) * k / 30;
-      const double cp = at(P::SPECIFIC_HEAT, o, T);
-      EXPECT_NEAR(112.2 * cp, at(P::HEAT_CAPACITY, o, T), 1e-8 * 112.2 * cp) << T;
-      const double td = at(P::THERMAL_CONDUCTIVITY, o, T) / (4.184 * cp * at(P::DENSITY, o, T));
-      EXPECT_NEAR(td, at(P::THERMAL_DIFFUSIVITY, o, T), 2.1e-3 * td) << T;
-    }
+    Synfuel1989::expectTransportRelations(run(), ECH, o, TD_LOW[o], HIGH[o] + 0.16, 2.1e-3);
     if (o > 0) {
       EXPECT_GT(at(P::DENSITY, o, 330), at(P::DENSITY, o - 1, 330));
       EXPECT_GT(at(P::THERMAL_CONDUCTIVITY, o, 330), at(P::THERMAL_CONDUCTIVITY, o - 1, 330));

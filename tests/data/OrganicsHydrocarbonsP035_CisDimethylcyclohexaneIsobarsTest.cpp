@@ -7,28 +7,20 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "data/OrganicsHydrocarbonsP035_Support.h"
-#include "notes/ConstantsForEstimatedFrom.h"
-#include "notes/ReferencesInternationalJournalOfThermophysics.h"
 
 namespace {
 
 using namespace OrganicsHydrocarbonsTest;
+using Synfuel1989::MPA;
 using p035::run;
 
 constexpr long DMCH = 17114;
 
-const char* const MPA[] = {"0.1", "0.4", "3.5", "7", "9.7"};
 const double HIGH[] = {359, 359, 406, 433, 461};
 const double TRANSPORT_HIGH[] = {359.16, 359.16, 406, 433.16, 461.16};
 
-std::string label(int o) {
-  return o == 0 ? str(PhaseOrientationNames::AT_0p1_MPa_1_ATM())
-                : str(UserLabels::getPressureMeasuredAtLabel((std::string(MPA[o]) + " MPa").c_str()));
-}
-std::string head(int o) { return o == 0 ? label(0) : std::string("measured at SS(") + MPA[o] + " MPa)SS, "; }
 double at(int p, int o, double T) { return valueAt(run().at(DMCH, p, 1, o), p, T); }
 
 // The eight properties at every pressure: the label, notes built from the
@@ -36,43 +28,14 @@ double at(int p, int o, double T) { return valueAt(run().at(DMCH, p, 1, o), p, T
 // (the 0.1 MPa diffusivity the default history); the breakpoints, the
 // transport group from 325 K (at 3.5 MPa to 406 K, not 406.16).
 TEST(OrganicsHydrocarbonsP035_CisDimethylcyclohexaneIsobars, TheFields) {
-  const std::string base = str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL_DENSITY_BASE_NOTE);
-  const std::string derived = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);
   for (int o = 0; o < 5; ++o) {
     SCOPED_TRACE(MPA[o]);
-    const std::string density = o == 0 ? label(0) + ", estimated from the high pressure data, " + base : head(o) + base;
-    const std::string hotWire = o == 0 ? label(0) + ", calculated from the high pressure data"
-                                       : head(o) + "single-wire transient hot-wire method";
-    const std::string diffusivity =
-        (o == 0 ? label(0) + ", " : head(o)) + str(ConstantsForEstimatedFrom::CALCULATED_FROM_TC_SH_DENSITY);
-    struct Set {
-      int property;
-      std::string note;
-      double low, high, refT;
-    };
-    const Set SETS[] = {
-        {P::DENSITY, density, 293, HIGH[o], 0},
-        {P::DL_L, density + derived, 293, HIGH[o], 293},
-        {P::MTE, density + derived, 293, HIGH[o], 293},
-        {P::CTE, density + derived, 293, HIGH[o], 0},
-        {P::THERMAL_CONDUCTIVITY, hotWire, 325, TRANSPORT_HIGH[o], 0},
-        {P::SPECIFIC_HEAT, hotWire, 325, TRANSPORT_HIGH[o], 0},
-        {P::HEAT_CAPACITY, hotWire, 325, TRANSPORT_HIGH[o], 0},
-        {P::THERMAL_DIFFUSIVITY, diffusivity, 325, TRANSPORT_HIGH[o], 0},
-    };
-    for (const Set& s : SETS) {
+    for (const Synfuel1989::Set& s : Synfuel1989::sets(o, HIGH[o], 325, 325, TRANSPORT_HIGH[o])) {
+      Synfuel1989::expectSet(run(), DMCH, o, s);
       SCOPED_TRACE(s.property);
       const BlockOfData& d = run().at(DMCH, s.property, 1, o);
-      EXPECT_EQ(label(o), run().orientationLabel(DMCH, s.property, 1, o));
       EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(DMCH, s.property, 1));
-      EXPECT_EQ(s.note, str(d.getNote()));
-      EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1989_SYNFUEL), str(d.getReference()));
-      const bool defaultHistory = o == 0 && s.property == P::THERMAL_DIFFUSIVITY;
-      EXPECT_EQ(defaultHistory ? str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY) : std::string("980"),
-                str(d.getAddEditHistoryVersionStr()));
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-      EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());
-      expectBreakpoints(d, {s.low, s.high});
       EXPECT_EQ(nullptr, run().find(DMCH, s.property, 1, 5));
       EXPECT_EQ(nullptr, run().find(DMCH, s.property, 1));
     }
@@ -101,13 +64,7 @@ TEST(OrganicsHydrocarbonsP035_CisDimethylcyclohexaneIsobars, TheRelations) {
       const double h = 0.01, slope = (at(P::DL_L, o, T + h) - at(P::DL_L, o, T - h)) / (2 * h);
       EXPECT_NEAR(slope, at(P::CTE, o, T), 1e-6 * slope) << T;
     }
-    for (int k = 0; k <= 30; ++k) {
-      const double T = 325 + (TRANSPORT_HIGH[o] - 325) * k / 30;
-      const double cp = at(P::SPECIFIC_HEAT, o, T);
-      EXPECT_NEAR(112.2 * cp, at(P::HEAT_CAPACITY, o, T), 1e-8 * 112.2 * cp) << T;
-      const double td = at(P::THERMAL_CONDUCTIVITY, o, T) / (4.184 * cp * at(P::DENSITY, o, T));
-      EXPECT_NEAR(td, at(P::THERMAL_DIFFUSIVITY, o, T), 1e-3 * td) << T;
-    }
+    Synfuel1989::expectTransportRelations(run(), DMCH, o, 325, TRANSPORT_HIGH[o], 1e-3);
     if (o > 0) {
       EXPECT_GT(at(P::DENSITY, o, 340), at(P::DENSITY, o - 1, 340));
       EXPECT_GT(at(P::THERMAL_CONDUCTIVITY, o, 340), at(P::THERMAL_CONDUCTIVITY, o - 1, 340));

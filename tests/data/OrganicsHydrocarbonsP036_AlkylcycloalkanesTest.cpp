@@ -110,15 +110,7 @@ TEST(OrganicsHydrocarbonsP036_Alkylcycloalkanes, TheMaterialsIdentity) {
     const Row& r = row(k);
     SCOPED_TRACE(r.name);
     const Material& m = material(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-              str(m.getComposition()));
+    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
     EXPECT_NEAR(12.011 * r.carbons + 1.0079 * r.hydrogens, m.getMolecularWeight(), 0.01);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

@@ -214,13 +214,7 @@ TEST(OrganicsHydrocarbonsP057_KetonesAndEthers, MethylIsopropylKetone) {
 // expansion and viscosity are the texts and ranges the mixture data use for
 // the pure component: one place.
 TEST(OrganicsHydrocarbonsP057_KetonesAndEthers, TwoKetonesShareTheMixtureSets) {
-  struct Shared {
-    long uid;
-    int property;
-    TextConstant eqn;
-    double T0, T1;
-  };
-  const Shared SHARED[] = {
+  const MixtureText SHARED[] = {
       {DIMETHYLCYCLOHEXANONE, P::DENSITY, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_EQN, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T0, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T1},
       {DIMETHYLCYCLOHEXANONE, P::DL_L, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DL_L_EQN, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T0, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T1},
       {DIMETHYLCYCLOHEXANONE, P::CTE, CommonData::DIMETHYLCYCLOHEXANONE_2_6_CTE_EQN, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T0, CommonData::DIMETHYLCYCLOHEXANONE_2_6_DENSITY_T1},
@@ -232,11 +226,10 @@ TEST(OrganicsHydrocarbonsP057_KetonesAndEthers, TwoKetonesShareTheMixtureSets) {
       {MIBK, P::MTE, CommonData::MIBK_C6H12O_LIQUID_EQN_MTE, CommonData::MIBK_C6H12O_LIQUID_DENSITY_T0, CommonData::MIBK_C6H12O_LIQUID_DENSITY_T1},
       {MIBK, P::VISCOSITY, CommonData::MIBK_C6H12O_LIQUID_EQN_VISCO, CommonData::MIBK_C6H12O_LIQUID_VISCO_T0, CommonData::MIBK_C6H12O_LIQUID_VISCO_T1},
   };
-  for (const Shared& s : SHARED) {
+  for (const MixtureText& s : SHARED) {
     SCOPED_TRACE(testing::Message() << s.uid << " " << s.property);
+    expectMixtureText(run(), s, LIQUID_PHASE);
     const BlockOfData& d = run().at(s.uid, s.property, LIQUID_PHASE);
-    EXPECT_EQ(str(s.eqn), str(d.getEquation(0)));
-    expectBreakpoints(d, {s.T0, s.T1});
     EXPECT_EQ(s.uid == MIBK ? str(References::MIBK_ANILINE_MIXTURES_JSC_2022) : str(References::ETHYLHEXANOL_MIXTURES_SN_2020),
               str(d.getReference()));
   }

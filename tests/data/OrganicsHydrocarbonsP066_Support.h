@@ -69,17 +69,7 @@ inline const BlockOfData& set(int property, int phase) { return run().at(UID, pr
 /// version and range.
 inline void expectIsobar(int property, int o, double refT) {
   SCOPED_TRACE(testing::Message() << "property " << property << " at " << PRESSURES[o]);
-  const BlockOfData& d = isobar(property, o);
-  EXPECT_EQ(std::to_string(UID) + "|" + std::to_string(property) + "|1|" + std::to_string(o),
-            str(d.getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(UID, property, LIQUID_PHASE));
-  EXPECT_EQ(label(o), run().orientationLabel(UID, property, LIQUID_PHASE, o));
-  EXPECT_EQ(label(o), str(d.getNote()));
-  EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002), str(d.getReference()));
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-  EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
-  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-  expectBreakpoints(d, {LOW, HIGH});
+  expectTablesIsobar(run(), UID, property, LIQUID_PHASE, o, label(o), label(o), refT, LOW, HIGH);
 }
 
 /// zDefineOrganicsHydrocarbonsP067 loaded alone at index 40: butyronitrile,

@@ -68,17 +68,7 @@ inline double isobarAt(int property, int o, double T) { return valueAt(isobar(pr
 /// tables' reference, fit, reference temperature, version and range.
 inline void expectIsobar(int property, int o, double refT) {
   SCOPED_TRACE(testing::Message() << "property " << property << " at " << PRESSURES[o]);
-  const BlockOfData& d = isobar(property, o);
-  EXPECT_EQ(std::to_string(UID) + "|" + std::to_string(property) + "|1|" + std::to_string(o),
-            str(d.getDatasetUniqueIdentifierStr()));
-  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(UID, property, LIQUID_PHASE));
-  EXPECT_EQ(label(o), run().orientationLabel(UID, property, LIQUID_PHASE, o));
-  EXPECT_EQ(note(o), str(d.getNote()));
-  EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002), str(d.getReference()));
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-  EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
-  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
-  expectBreakpoints(d, {LOW, HIGH});
+  expectTablesIsobar(run(), UID, property, LIQUID_PHASE, o, label(o), note(o), refT, LOW, HIGH);
 }
 
 }  // namespace p073

@@ -28,13 +28,7 @@ std::string twoStudies() {
 std::string limited() { return str(UserLabels::limitedData("$$30C$$, $$35C$$, and $$40C$$")); }
 
 TEST(OrganicsHydrocarbonsP077_ChlorobenzeneAndBenzylChloride, TheMixtureDataSetsFromOnePlace) {
-  struct Shared {
-    long uid;
-    int property;
-    TextConstant eqn;
-    double T0, T1;
-  };
-  const Shared SHARED[] = {
+  const MixtureText SHARED[] = {
       {CHLOROBENZENE, P::DENSITY, CommonData::CHLOROBENZENE_DENSITY_EQN, CommonData::CHLOROBENZENE_DENSITY_T0, CommonData::CHLOROBENZENE_DENSITY_T1},
       {CHLOROBENZENE, P::DL_L, CommonData::CHLOROBENZENE_DL_L_EQN, CommonData::CHLOROBENZENE_DENSITY_T0, CommonData::CHLOROBENZENE_DENSITY_T1},
       {CHLOROBENZENE, P::CTE, CommonData::CHLOROBENZENE_CTE_EQN, CommonData::CHLOROBENZENE_DENSITY_T0, CommonData::CHLOROBENZENE_DENSITY_T1},
@@ -44,11 +38,10 @@ TEST(OrganicsHydrocarbonsP077_ChlorobenzeneAndBenzylChloride, TheMixtureDataSets
       {BENZYL_CHLORIDE, P::VISCOSITY, CommonData::BENZYL_CHLORIDE_VISCO_EQN, CommonData::BENZYL_CHLORIDE_VISCO_T0, CommonData::BENZYL_CHLORIDE_VISCO_T1},
       {BENZYL_CHLORIDE, P::SURFACE_TENSION, CommonData::BENZYL_CHLORIDE_ST_EQN, CommonData::BENZYL_CHLORIDE_ST_T0, CommonData::BENZYL_CHLORIDE_ST_T1},
   };
-  for (const Shared& s : SHARED) {
+  for (const MixtureText& s : SHARED) {
     SCOPED_TRACE(testing::Message() << s.uid << " " << s.property);
+    expectMixtureText(run(), s, LIQUID);
     const BlockOfData& d = run().at(s.uid, s.property, LIQUID);
-    EXPECT_EQ(str(s.eqn), str(d.getEquation(0)));
-    expectBreakpoints(d, {s.T0, s.T1});
     EXPECT_EQ(s.property == P::VISCOSITY ? 9 : 0, d.getEquationType());
   }
   // Chlorobenzene's mixture sets cite both studies, the density and

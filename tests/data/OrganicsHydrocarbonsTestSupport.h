@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/TextConstant.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
 #include "data/FamilyClassRun.h"
 #include "data/FeAlloysTestSupport.h"
@@ -21,6 +23,8 @@
 #include "data/WeightedClassRun.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
+#include "notes/PhaseOrientationNames.h"
+#include "notes/ReferencesThermo.h"
 #include "support/DataTestSupport.h"
 
 namespace OrganicsHydrocarbonsTest {
@@ -94,10 +98,83 @@ struct FluidIsobarRow {
   const char* change;
 };
 
+/// Expects a record's identity: its unique ID, full name, CAS and EC
+/// numbers and other names, the C H family, and the composition the
+/// builder makes of its formula with the molecular weight it prints (none
+/// for a separator, of no carbons and no hydrogens).
+inline void expectHydrocarbonIdentity(const Material& m, long uid, const std::string& name, const std::string& cas,
+                                      const std::string& ec, const std::string& otherNames, int carbons,
+                                      int hydrogens) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(name, str(m.getFullName()));
+  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(otherNames, str(m.getOtherNames()));
+  EXPECT_EQ("C H", str(m.getElementFamily()));
+  std::string formula;  // a separator's: none
+  if (carbons != 0 || hydrogens != 0) {
+    formula = IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
+                                                {{5, (double)carbons}, {0, (double)hydrogens}});
+  }
+  EXPECT_EQ(formula, str(m.getComposition()));
+}
+
 /// Expects the set's breakpoints to be these, in order.
 inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
   ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
   for (size_t i = 0; i < x.size(); ++i) EXPECT_DOUBLE_EQ(x[i], d.getTemperature((int)i)) << i;
+}
+
+/// A set of a pure component holding the text the mixture data use for it:
+/// the record, the property, the text and its range.
+struct MixtureText {
+  long uid;
+  int property;
+  TextConstant eqn;
+  double T0, T1;
+};
+
+/// Expects the phase-level set of `phase` to hold the shared text on its
+/// range.
+inline void expectMixtureText(const Fluids& run, const MixtureText& s, int phase) {
+  const BlockOfData& d = run.at(s.uid, s.property, phase);
+  EXPECT_EQ(str(s.eqn), str(d.getEquation(0)));
+  expectBreakpoints(d, {s.T0, s.T1});
+}
+
+/// Expects the record's fluid density isobar at orientation `o` to thin
+/// as it warms from `low` to 600 K and, above the first isobar, to be
+/// denser than the one below it at 320 K, 450 K and 600 K.
+inline void expectFluidIsobarThinsAndRisesWithPressure(const Fluids& run, long uid, int o, double low) {
+  const auto rho = [&](int q, double T) { return valueAt(run.at(uid, P::DENSITY, FLUID, q), P::DENSITY, T); };
+  double last = rho(o, low);
+  for (int i = 1; i <= 600; ++i) {
+    const double T = low + (600 - low) * i / 600;
+    EXPECT_LT(rho(o, T), last) << T;
+    last = rho(o, T);
+  }
+  if (o > 0) {
+    for (double T : {320.0, 450.0, 600.0}) EXPECT_GT(rho(o, T), rho(o - 1, T)) << T;
+  }
+}
+
+/// Expects isobar `o` of a property of the 2002 tables' record in `phase`
+/// to carry its slot, the liquid phase's label, its own label and note,
+/// the tables' reference, the polynomial fit, the reference temperature,
+/// version 990 and the range `lo` to `hi`.
+inline void expectTablesIsobar(const Fluids& run, long uid, int property, int phase, int o, const std::string& label,
+                               const std::string& note, double refT, double lo, double hi) {
+  const BlockOfData& d = run.at(uid, property, phase, o);
+  EXPECT_EQ(std::to_string(uid) + "|" + std::to_string(property) + "|1|" + std::to_string(o),
+            str(d.getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run.phaseLabel(uid, property, phase));
+  EXPECT_EQ(label, run.orientationLabel(uid, property, phase, o));
+  EXPECT_EQ(note, str(d.getNote()));
+  EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002), str(d.getReference()));
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
+  EXPECT_DOUBLE_EQ(refT, d.getRefTemperatureK());
+  EXPECT_EQ("990", str(d.getAddEditHistoryVersionStr()));
+  expectBreakpoints(d, {lo, hi});
 }
 
 /// The dL/L a density curve gives from its reference temperature to T:
