@@ -29,14 +29,26 @@ class DataSetSlot {
   /// Holds data from now on (null: nothing); what it held is deleted.
   void set(BlockOfData* data) { replace(reinterpret_cast<std::uintptr_t>(data)); }
   void defer(DeferredDataSet* set) { replace(set ? reinterpret_cast<std::uintptr_t>(set) | DEFERRED : 0); }
-  /// The deferred set built: data takes its place (a read of the owner may
-  /// build it, so this works on a const slot).
-  void fill(BlockOfData* data) const;
+  /// The data set, a deferred one built first by make(values, identifier)
+  /// (which returns the new set, or null when there is no memory for it).
+  /// A read of the owner may build it, so this works on a const slot.
+  template <class Make>
+  const BlockOfData* get(Make make) const {
+    const DeferredDataSet* set = deferred();
+    if (!set) return built();
+    DeferredDataSet::Values values;
+    if (!set->read(values)) return nullptr;
+    DataSetIdentifier identifier = set->identifier();
+    fill(make(values, identifier));
+    return built();
+  }
   void clear() { replace(0); }
 
  private:
   static constexpr std::uintptr_t DEFERRED = 1;
   bool isDeferred() const { return (bits_ & DEFERRED) != 0; }
+  /// The deferred set built: data takes its place.
+  void fill(BlockOfData* data) const;
   void replace(std::uintptr_t bits) const;
 
   mutable std::uintptr_t bits_;

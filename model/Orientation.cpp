@@ -111,16 +111,12 @@ void Orientation::replaceDataSet(BlockOfData* data) { dataSet.set(data); }
 void Orientation::deferData(DeferredDataSet* set) { dataSet.defer(set); }
 
 const BlockOfData* Orientation::getDataSet() const {
-  const DeferredDataSet* deferred = dataSet.deferred();
-  if (!deferred) return dataSet.built();
-  DeferredDataSet::Values v;
-  if (!deferred->read(v)) return nullptr;
-  DataSetIdentifier identifier = deferred->identifier();
-  const Composition composition(0, v.composition);
-  dataSet.fill(v.single ? makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, identifier, v.history)
-                        : makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x,
-                                    v.equations, v.extra1, v.extra2, v.Kt, identifier, v.history));
-  return dataSet.built();
+  return dataSet.get([this](const DeferredDataSet::Values& v, DataSetIdentifier& id) {
+    const Composition composition(0, v.composition);
+    if (v.single) return makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, id, v.history);
+    return makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x, v.equations, v.extra1,
+                     v.extra2, v.Kt, id, v.history);
+  });
 }
 
 void Orientation::storeData(const SharedText& note, const SharedText& reference,

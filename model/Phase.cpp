@@ -127,16 +127,12 @@ void Phase::replaceDataSet(BlockOfData* data) { phaseData.set(data); }
 void Phase::deferData(DeferredDataSet* set) { phaseData.defer(set); }
 
 const BlockOfData* Phase::getDataSet() const {
-  const DeferredDataSet* deferred = phaseData.deferred();
-  if (!deferred) return phaseData.built();
-  DeferredDataSet::Values v;
-  if (!deferred->read(v)) return nullptr;
-  DataSetIdentifier identifier = deferred->identifier();
-  const Composition composition(0, v.composition);
-  phaseData.fill(v.single ? makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, identifier, v.history)
-                          : makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x,
-                                      v.equations, v.extra1, v.extra2, identifier, v.history));
-  return phaseData.built();
+  return phaseData.get([this](const DeferredDataSet::Values& v, DataSetIdentifier& id) {
+    const Composition composition(0, v.composition);
+    if (v.single) return makeSinglePoint(v.note, v.reference, composition, v.value, v.extra1, id, v.history);
+    return makeCurve(v.note, v.reference, composition, v.refTemperatureK, v.n, v.type, v.x, v.equations, v.extra1,
+                     v.extra2, id, v.history);
+  });
 }
 
 void Phase::storeData(const SharedText& note, const SharedText& reference,
