@@ -32,29 +32,18 @@ namespace cb09 {
 
 using namespace CircuitBoardsTest;
 
-/// The family's record check: the run's records are the rows, in append
-/// order; every record is tagged "C", has no molecular weight and no
-/// generic polymer type; a separator is named as a break and holds nothing
-/// else; a laminate has a trimmed name and a composition.
+/// The family's record check (CircuitBoardsTest::expectRecordsAndSeparators):
+/// a laminate has a trimmed name and a composition.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "record " << i);
-    if (rows[i].uid == -1) {
-      EXPECT_EQ("", str(m.getOtherNames()));
-      EXPECT_EQ(-1, m.getUniqueID());
-      EXPECT_EQ("", str(m.getMaterialNote()));
-      EXPECT_EQ(0, DataTest::countDataSets(m));
-      continue;
-    }
+  expectRecordsAndSeparators(run, rows, [](const Material& m, bool separator) {
+    if (separator) return;
     const std::string name = str(m.getFullName());
     ASSERT_FALSE(name.empty());
     EXPECT_NE(' ', name.front());
     EXPECT_NE(' ', name.back());
     EXPECT_FALSE(str(m.getComposition()).empty());
-  }
+  });
 }
 
 /// The temperature (C) of a dielectric orientation label "tested at

@@ -32,26 +32,16 @@ namespace cb19 {
 
 using namespace CircuitBoardsTest;
 
-/// The family's record check: the run's records are the rows, in append
-/// order; every record is tagged "C" and of no molecular weight or generic
-/// polymer type; a separator is named as a break and holds nothing else; a
-/// laminate has a trimmed name, a product-type composition, a glass
-/// transition in K and a note that is empty, the breakdown strength in
-/// markup or a headline dielectric value; an Isola laminate's other names
-/// open with its file number "E41625".
+/// The family's record check (CircuitBoardsTest::expectRecordsAndSeparators;
+/// a separator holds no data set, so its row counts none): a laminate has a
+/// trimmed name, a product-type composition, a glass transition in K and a
+/// note that is empty, the breakdown strength in markup or a headline
+/// dielectric value; an Isola laminate's other names open with its file
+/// number "E41625".
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "record " << i);
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(-1, m.getUniqueID());
-      EXPECT_EQ("", str(m.getOtherNames()));
-      EXPECT_EQ("", str(m.getMaterialNote()));
-      EXPECT_EQ(0, rows[i].curves + rows[i].singles);
-      continue;
-    }
+  expectRecordsAndSeparators(run, rows, [](const Material& m, bool separator) {
+    if (separator) return;
     const std::string name = m.getFullName().text(), note = str(m.getMaterialNote());
     ASSERT_FALSE(name.empty());
     EXPECT_NE(' ', name.front());
@@ -62,7 +52,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
     if (name.find("Isola ") == 0) {
       EXPECT_EQ(0u, str(m.getOtherNames()).find("E41625")) << str(m.getOtherNames());
     }
-  }
+  });
 }
 
 /// Expects every data set of `uid` to cite `reference`, the surface

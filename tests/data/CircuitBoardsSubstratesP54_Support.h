@@ -27,30 +27,21 @@ namespace cb54 {
 
 using namespace CircuitBoardsTest;
 
-/// The family's record check: the run's records are the rows, in append
-/// order; every record is tagged "C", has no molecular weight, no generic
-/// polymer type and no other names; a laminate has a composition naming
-/// what it is, a separator is named as a break and holds nothing else.
+/// The family's record check (CircuitBoardsTest::expectRecordsAndSeparators):
+/// no record has other names; a laminate has a composition naming what it
+/// is.
 template <std::size_t N>
 void expectRecords(const Run& run, const Record (&rows)[N]) {
-  PolymerGradesTest::expectPlainGradeRows(run, rows, 0);
-  for (std::size_t i = 0; i < N; ++i) {
-    const Material& m = run.record((int)i);
-    SCOPED_TRACE(testing::Message() << "record " << i);
+  expectRecordsAndSeparators(run, rows, [](const Material& m, bool separator) {
     EXPECT_EQ("", str(m.getOtherNames()));
-    if (rows[i].uid == -1) {
-      EXPECT_EQ(-1, m.getUniqueID());
-      EXPECT_EQ("", str(m.getMaterialNote()));
-      EXPECT_EQ(0, DataTest::countDataSets(m));
-      continue;
-    }
+    if (separator) return;
     const std::string name = m.getFullName().text(), composition = str(m.getComposition());
     EXPECT_FALSE(name.empty());
     EXPECT_NE(' ', name.front());
     EXPECT_NE(' ', name.back());
     EXPECT_FALSE(composition.empty());
     EXPECT_NE(' ', composition.front()) << composition;
-  }
+  });
 }
 
 /// Expects every data set of `uid` to cite the Rogers data sheet under the
