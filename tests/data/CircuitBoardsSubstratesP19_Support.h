@@ -59,14 +59,7 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 /// resistivity under the version "992" and every other set under "936";
 /// returns the number of sets.
 inline int expectSources(const Run& run, long uid, const FXString& reference) {
-  int sets = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << uid << ": " << p << "|" << q << "|" << o);
-    EXPECT_EQ(str(reference), str(d.getReference()));
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "936", str(d.getAddEditHistoryVersionStr()));
-    ++sets;
-  });
-  return sets;
+  return expectSetsCite(run, uid, reference, "936", "992");
 }
 
 /// The same for the Isola sheets.

@@ -33,6 +33,7 @@ namespace cb45 {
 // with a record of its own.
 using CircuitBoardsTest::classFamily;
 using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::expectSetsCite;
 using CircuitBoardsTest::P;
 using CircuitBoardsTest::Run;
 using CircuitBoardsTest::str;
@@ -88,20 +89,13 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 /// dielectric set to be a curve in frequency at 23 C; returns the number of
 /// sets.
 inline int expectSources(const Run& run, long uid, const FXString& reference) {
-  SCOPED_TRACE(uid);
-  const std::string standard = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
-  int sets = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    EXPECT_EQ(str(reference), str(d.getReference()));
-    EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : standard, str(d.getAddEditHistoryVersionStr()));
-    if (p == DK || p == DF) {
-      EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
-      EXPECT_FALSE(d.isSinglePointData());
-    }
-    ++sets;
-  });
-  return sets;
+  return expectSetsCite(run, uid, reference, str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), "992",
+                        [](int p, int, int, const BlockOfData& d) {
+                          if (p == DK || p == DF) {
+                            EXPECT_EQ(TempConversion::convertCtoK(23), d.getRefTemperatureK());
+                            EXPECT_FALSE(d.isSinglePointData());
+                          }
+                        });
 }
 
 /// The note ending of dL/L and of the coefficient calculated from the mean

@@ -50,17 +50,13 @@ void expectRecords(const Run& run, const Record (&rows)[N]) {
 inline int expectRogersSets(const Run& run, long uid, double surface) {
   SCOPED_TRACE(uid);
   const int SR = P::SURFACE_ELECTRICAL_RESISTIVITY;
-  int sets = 0;
-  DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-    SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
-    EXPECT_EQ(str(ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET), str(d.getReference()));
-    EXPECT_EQ(p == SR ? "992" : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
-              str(d.getAddEditHistoryVersionStr()));
-    if (p == SR) {
-      EXPECT_EQ(-1, o);
-    }
-    ++sets;
-  });
+  const int sets = expectSetsCite(run, uid, ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET,
+                                  str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), "992",
+                                  [](int p, int, int o, const BlockOfData&) {
+                                    if (p == P::SURFACE_ELECTRICAL_RESISTIVITY) {
+                                      EXPECT_EQ(-1, o);
+                                    }
+                                  });
   const BlockOfData& d = run.at(uid, SR, 0);
   EXPECT_TRUE(d.isSinglePointData());
   EXPECT_EQ(surface, run.value(uid, SR, 0, -1, 293.15));
