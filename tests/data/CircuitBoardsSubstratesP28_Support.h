@@ -31,6 +31,7 @@ namespace cb28 {
 // with a record of its own.
 using CircuitBoardsTest::classFamily;
 using CircuitBoardsTest::classRun;
+using CircuitBoardsTest::dielectricMethodEnding;
 using CircuitBoardsTest::Run;
 using CircuitBoardsTest::str;
 
@@ -105,14 +106,6 @@ inline std::string methodOf(const std::string& phaseLabel) {
   return "";
 }
 
-/// What a dielectric note ends with for its test method.
-inline std::string methodEnding(const std::string& method) {
-  if (method == "2.5.5.9")
-    return ", " + str(UserLabels::limitedData("1 MHz, 100 MHz, and 1 GHz")) + ", IPC650(2.5.5.9)IPC650";
-  if (method == "2.5.5.5") return ", IPC650(2.5.5.5)IPC650";
-  return "";
-}
-
 inline bool endsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -169,7 +162,7 @@ inline int expectDielectricCurves(const Run& run, long uid, const std::string& b
       if (!method.empty()) EXPECT_TRUE(endsWith(note, ", IPC650(" + method + ")IPC650")) << note;
       return;
     }
-    const std::string ending = method.empty() ? bothMethods : methodEnding(method);
+    const std::string ending = method.empty() ? bothMethods : dielectricMethodEnding(method);
     EXPECT_TRUE(endsWith(note, ending)) << note;
     const std::string label = str(DataTest::orientationLabel(m, p, q, o));
     ASSERT_EQ(0u, label.find(tested)) << label;
