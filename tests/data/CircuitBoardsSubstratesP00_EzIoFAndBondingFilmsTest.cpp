@@ -172,7 +172,7 @@ TEST(CircuitBoardsSubstratesP00_EzIoFAndBondingFilms, ExpansionTripletsByDirecti
   for (const auto& f : films) {
     expectExpansion(run(), f.uid, {f.a, f.a}, 423.16);
     for (int o = 0; o < 2; ++o)
-      EXPECT_EQ("limited data, " + directionLabel(o) + ", " + str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C) +
+      EXPECT_EQ("limited data, " + boardDirection(o) + ", " + str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C) +
                     ", +/- " + f.spread + "% spread in the data",
                 str(run().at(f.uid, P::MTE, 0, o).note))
           << f.uid;

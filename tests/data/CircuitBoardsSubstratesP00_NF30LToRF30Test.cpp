@@ -148,7 +148,7 @@ TEST(CircuitBoardsSubstratesP00_NF30LToRF30, ExpansionAndDensity) {
             str(run().at(NF30L, P::MTE, 0, 1).note));
   expectExpansion(run(), RF10, {1.9e-5, 2.5e-5, 4.9e-5}, 423.16);
   for (int o = 0; o < 3; ++o)
-    EXPECT_EQ("limited data, " + directionLabel(o) + ", " + e45, str(run().at(RF10, P::MTE, 0, o).note));
+    EXPECT_EQ("limited data, " + boardDirection(o) + ", " + e45, str(run().at(RF10, P::MTE, 0, o).note));
   for (const auto& d : {std::make_pair(NF30L, 2.1), std::make_pair(RF10, 2.12)}) {
     SCOPED_TRACE(d.first);
     EXPECT_NEAR(d.second, run().value(d.first, P::DENSITY, 0, -1, 293), 5e-7);

@@ -203,7 +203,7 @@ TEST(CircuitBoardsSubstratesP00_RF35HTCToRF60TC, ExpansionAndDensity) {
     SCOPED_TRACE(r.uid);
     expectExpansion(run(), r.uid, r.a, r.hi);
     for (int o = 0; o < 3; ++o)
-      EXPECT_EQ("limited data, " + directionLabel(o) + (r.extrapolated ? ", " + e50 : std::string()),
+      EXPECT_EQ("limited data, " + boardDirection(o) + (r.extrapolated ? ", " + e50 : std::string()),
                 str(run().at(r.uid, P::MTE, 0, o).note));
     const BlockOfData& d = run().at(r.uid, P::DENSITY, 0);
     EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));

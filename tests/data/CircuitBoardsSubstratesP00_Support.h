@@ -101,12 +101,6 @@ inline int expectSources(const Run& run, const std::vector<SetKey>& unsourced = 
   return sets;
 }
 
-/// The labels of the expansion directions, orientations 0 to 2.
-inline std::string directionLabel(int o) {
-  static const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
-  return labels[o];
-}
-
 /// Expects `uid`'s expansion, per direction o (0 X, 1 Y, 2 Z) of mean
 /// coefficient a[o] from 293 to `hi` K, to be the triplet of the solid
 /// phase: dL/L (reference 293 K) the line of slope a zero at 293 K, the
@@ -124,7 +118,7 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<double>&
       const BlockOfData& d = run.at(uid, p, 0, o);
       EXPECT_FALSE(d.isSinglePointData()) << p;
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
-      EXPECT_EQ(directionLabel(o), run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o)) << p;
       EXPECT_EQ(1, d.getNumOfEqu()) << p;
       EXPECT_EQ(0, (int)d.getEquationType()) << p;
       EXPECT_EQ(293.0, d.getTemperature(0)) << p;
@@ -138,7 +132,7 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<double>&
       EXPECT_EQ(str(mte.note) + ", " + cfm, str(dl.note));
     }
     EXPECT_EQ(str(dl.note), str(cte.note));
-    EXPECT_EQ(0u, str(mte.note).find("limited data, " + directionLabel(o))) << str(mte.note);
+    EXPECT_EQ(0u, str(mte.note).find("limited data, " + boardDirection(o))) << str(mte.note);
     EXPECT_NEAR(a[o], run.value(uid, P::MTE, 0, o, 350), 1e-12);
     EXPECT_NEAR(a[o], run.value(uid, P::CTE, 0, o, 350), 1e-12);
     EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-12);

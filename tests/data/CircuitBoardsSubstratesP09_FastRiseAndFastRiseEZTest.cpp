@@ -129,7 +129,7 @@ TEST(CircuitBoardsSubstratesP09_FastRiseAndFastRiseEZ, DensityAndExpansion) {
     expectDensityAlongXXZ(run(), r.uid);
   }
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(run().at(FR27, P::DENSITY, 0).note));
-  EXPECT_EQ("limited data, " + directionOf(0), str(run().at(FR27, P::MTE, 0, 0).note));
+  EXPECT_EQ("limited data, " + boardDirection(0), str(run().at(FR27, P::MTE, 0, 0).note));
   EXPECT_NE(expectThicknessNotes(run(), EZ22), expectThicknessNotes(run(), EZ33));
   EXPECT_NE(expectThicknessNotes(run(), EZ27), expectThicknessNotes(run(), EZ33));
   EXPECT_NEAR(1.846, run().value(FR27, P::DENSITY, 0, -1, 218), 5e-4);

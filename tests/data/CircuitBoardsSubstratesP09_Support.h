@@ -58,9 +58,6 @@ inline double testedAtCelsius(const std::string& label) {
   return std::atof(label.substr(head.size(), c - head.size()).c_str());
 }
 
-/// The direction label of expansion orientation `o` (0 X, 1 Y, 2 Z).
-inline std::string directionOf(int o) { return std::string(1, (char)('X' + o)) + "-direction"; }
-
 /// Expects the relations every set of the laminate `uid` keeps:
 /// - it cites `reference` under "992" (surface resistivity) or "936";
 /// - the resistivity and conductivity pair, where there is one, store one
@@ -112,12 +109,12 @@ inline void expectLaminateRelations(const Run& run, long uid, const FXString& re
   for (int o = 0; o < 3; ++o) {
     const BlockOfData* dll = run.find(uid, P::DL_L, 0, o);
     if (!dll) continue;
-    SCOPED_TRACE(directionOf(o));
+    SCOPED_TRACE(boardDirection(o));
     const BlockOfData& mte = run.at(uid, P::MTE, 0, o);
     const BlockOfData* cte = run.find(uid, P::CTE, 0, o);
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       if (!run.find(uid, p, 0, o)) continue;
-      EXPECT_EQ(directionOf(o), run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o)) << p;
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
       EXPECT_EQ(0, (int)run.at(uid, p, 0, o).getEquationType()) << p;
     }
@@ -147,7 +144,7 @@ inline void expectLaminateRelations(const Run& run, long uid, const FXString& re
       }
       EXPECT_EQ(str(mte.getEquation(0)), str(cte->getEquation(0)));
       const std::string note = str(mte.note);
-      EXPECT_EQ(0u, note.find("limited data, " + directionOf(o))) << note;
+      EXPECT_EQ(0u, note.find("limited data, " + boardDirection(o))) << note;
       const std::string derived = note + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
       EXPECT_EQ(derived, str(dll->note));
       EXPECT_EQ(derived, str(cte->note));
@@ -211,7 +208,7 @@ inline std::string expectThicknessNotes(const Run& run, long uid) {
   const std::string thickness = note.substr(0, note.size() - calculated.size());
   EXPECT_EQ(thickness + calculated, note);
   for (int o = 0; o < 3; ++o)
-    EXPECT_EQ("limited data, " + directionOf(o) + ", " + thickness, str(run.at(uid, P::MTE, 0, o).note));
+    EXPECT_EQ("limited data, " + boardDirection(o) + ", " + thickness, str(run.at(uid, P::MTE, 0, o).note));
   return thickness;
 }
 
@@ -266,8 +263,8 @@ inline void expectMeteorwaveSheet(const Run& run, const MeteorwaveValues& v) {
   }
   const std::string x = str(run.at(uid, P::MTE, 0, 0).note), y = str(run.at(uid, P::MTE, 0, 1).note);
   const std::string head = "limited data, ";
-  EXPECT_EQ(head + directionOf(0), x.substr(0, head.size() + 11));
-  EXPECT_EQ(head + directionOf(1), y.substr(0, head.size() + 11));
+  EXPECT_EQ(head + boardDirection(0), x.substr(0, head.size() + 11));
+  EXPECT_EQ(head + boardDirection(1), y.substr(0, head.size() + 11));
   EXPECT_EQ(x.substr(head.size() + 11), y.substr(head.size() + 11));
   const std::string limited = str(UserLabels::limitedData("2 GHz and 10 GHz"));
   const struct {

@@ -117,7 +117,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicRF301ToTLE95, OneSegmentExpansion) {
   EXPECT_NE(std::string::npos, str(run().at(TLA6, P::MTE, 0, 2).note).find("10%"));
   EXPECT_NE(std::string::npos,
             str(run().at(RF301, P::MTE, 0, 1).note).find(str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C)));
-  EXPECT_EQ("limited data, " + directionOf(0), str(run().at(TLC, P::MTE, 0, 0).note));
+  EXPECT_EQ("limited data, " + boardDirection(0), str(run().at(TLC, P::MTE, 0, 0).note));
 }
 
 // The TLC and TLE Z expansion: dL/L and its mean coefficient in two
@@ -147,8 +147,8 @@ TEST(CircuitBoardsSubstratesP09_TaconicRF301ToTLE95, TwoSegmentZExpansion) {
     // the mean coefficient is dL/L over T - 293 K, as closely as the
     // sheet's two fits agree
     EXPECT_NEAR(run().value(c.uid, P::DL_L, 0, 2, 500) / 207, run().value(c.uid, P::MTE, 0, 2, 500), 1e-7);
-    EXPECT_EQ(directionOf(2), str(run().at(c.uid, P::DL_L, 0, 2).note));
-    const std::string derived = directionOf(2) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DL_L);
+    EXPECT_EQ(boardDirection(2), str(run().at(c.uid, P::DL_L, 0, 2).note));
+    const std::string derived = boardDirection(2) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_DL_L);
     EXPECT_EQ(derived, str(run().at(c.uid, P::MTE, 0, 2).note));
     EXPECT_EQ(derived, str(cte.note));
   }

@@ -167,7 +167,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTLPTLTTLY, SeriesExpansion) {
       EXPECT_NEAR(l.a[o] * (l.end - 293), run().value(l.uid, P::DL_L, 0, o, l.end), 1e-10);
     }
   for (int o = 0; o < 2; ++o) EXPECT_NE(std::string::npos, str(run().at(TLT, P::MTE, 0, o).note).find("5%")) << o;
-  EXPECT_EQ("limited data, " + directionOf(2), str(run().at(TLT, P::MTE, 0, 2).note));
+  EXPECT_EQ("limited data, " + boardDirection(2), str(run().at(TLT, P::MTE, 0, 2).note));
   for (long uid : {TLP5A, TLT0, TLT9, TLY5A}) EXPECT_EQ(nullptr, run().find(uid, P::DL_L, 0, 0)) << uid;
 }
 

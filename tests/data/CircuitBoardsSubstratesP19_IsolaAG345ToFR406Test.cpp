@@ -103,7 +103,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaAG345ToFR406, ThermalConductivity) {
 // the method, FR402 and FR406 the spread of Z.
 TEST(CircuitBoardsSubstratesP19_IsolaAG345ToFR406, ExpansionByDirection) {
   const std::string method = "IPC650(2.4.41)IPC650, ", spread = ", +/- 10% spread in the data";
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   const struct {
     long uid;
     Direction d;

@@ -73,7 +73,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaFR408ToP95, ValuesByDirection) {
 // The FR-4 grades' Z split at Tg with the warning; the polyimides below
 // Tg in every direction, Z a triplet too, without the warning.
 TEST(CircuitBoardsSubstratesP19_IsolaFR408ToP95, ExpansionByDirection) {
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   const struct {
     long uid;
     Direction d;

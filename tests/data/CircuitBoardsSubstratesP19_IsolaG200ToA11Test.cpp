@@ -65,7 +65,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaG200ToA11, ValuesByDirection) {
 // G200's and Astra MT77's Z split at Tg (MT77 with its spread); A11 to
 // Tg - 10 C in every direction, noted by its method.
 TEST(CircuitBoardsSubstratesP19_IsolaG200ToA11, ExpansionByDirection) {
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   const std::string method = "IPC650(1.4.24C)IPC650, ";
   const struct {
     long uid;

@@ -95,7 +95,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaIS410ToIS550H, ThermalConductivityOfTheSoli
 // and Y; every Z note warns of the region of Tg.
 TEST(CircuitBoardsSubstratesP19_IsolaIS410ToIS550H, ExpansionByDirection) {
   const std::string method = "IPC650(2.2.24C)IPC650, ", spread = ", +/- 10% spread in the data";
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   const struct {
     long uid;
     Direction d;

@@ -105,7 +105,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaIS680, ThermalConductivity) {
 // AG338 name the method.
 TEST(CircuitBoardsSubstratesP19_IsolaIS680, ExpansionByDirection) {
   const std::string method = "IPC650(2.4.41)IPC650, ";
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   const struct {
     long uid;
     Direction d;

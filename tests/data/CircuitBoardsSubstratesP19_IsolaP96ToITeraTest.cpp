@@ -97,7 +97,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaP96ToITera, ValuesByDirection) {
 }
 
 TEST(CircuitBoardsSubstratesP19_IsolaP96ToITera, ExpansionByDirection) {
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   std::vector<std::pair<long, Direction>> directions = {
       {P96, {0, 273, 0, 523.16, 1.3e-5, limited(0), false}},
       {P96, {1, 273, 0, 523.16, 1.4e-5, limited(1), false}},

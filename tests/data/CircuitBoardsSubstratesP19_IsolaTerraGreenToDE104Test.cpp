@@ -93,7 +93,7 @@ TEST(CircuitBoardsSubstratesP19_IsolaTerraGreenToDE104, ValuesByDirection) {
 // TerraGreen gives X and Y only; Tachyon 100G and DE104 also Z, split at
 // the glass transition.
 TEST(CircuitBoardsSubstratesP19_IsolaTerraGreenToDE104, ExpansionByDirection) {
-  const auto limited = [](int o) { return "limited data, " + directionLabel(o); };
+  const auto limited = [](int o) { return "limited data, " + boardDirection(o); };
   std::vector<std::pair<long, Direction>> directions = {
       {TACHYON, {0, 273, 0, 483.16, 1.5e-5, limited(0), false}},
       {TACHYON, {1, 273, 0, 483.16, 1.5e-5, limited(1), false}},

@@ -152,12 +152,6 @@ inline DirectionValue poisson(int o, const char* label, double nu) {
   return {P::POISSONS_RATIO, o, label, "ASTM D3039", "ASTM(D3039)ASTM", nu, 1.0};
 }
 
-/// The labels of the expansion directions, orientations 0 to 2.
-inline std::string directionLabel(int o) {
-  static const char* labels[] = {"X-direction", "Y-direction", "Z-direction"};
-  return labels[o];
-}
-
 /// One expansion direction of a laminate: orientation, breakpoints (the
 /// split at the glass transition, 0 for one segment), the mean
 /// coefficient below the split (1/K), the mean coefficient's note,
@@ -180,7 +174,7 @@ struct Direction {
 /// the coefficient are noted as calculated from the mean coefficient.
 inline void expectDirection(const Run& run, long uid, const Direction& d) {
   const int o = d.orientation;
-  const std::string label = d.label.empty() ? directionLabel(o) : d.label;
+  const std::string label = d.label.empty() ? boardDirection(o) : d.label;
   SCOPED_TRACE(testing::Message() << uid << ": " << label);
   const bool split = d.split > 0;
   const std::string tail = d.tgWarning ? ", " + str(ConstantsForPlasticsData::TG_WARNING) : "",

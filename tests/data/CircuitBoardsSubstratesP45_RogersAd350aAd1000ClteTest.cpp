@@ -67,9 +67,8 @@ TEST(CircuitBoardsSubstratesP45_RogersAd350aAd1000Clte, Ad1000Values) {
   EXPECT_EQ(1.38, run().value(AD1000, P::ELASTIC_MODULUS, 0, -1, 293.15));
   EXPECT_EQ(0.16, run().value(AD1000, P::POISSONS_RATIO, 0, -1, 293.15));
   EXPECT_EQ(0.0081, run().value(AD1000, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15));
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double a[] = {8e-6, 1e-5, 2e-5};
-  for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), AD1000, o, labels[o], 293, 423.16, a[o]);
+  for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), AD1000, o, boardDirection(o), 293, 423.16, a[o]);
   for (double t : {293.0, 358.0, 423.16})
     EXPECT_NEAR(1.0, run().value(AD1000, P::DENSITY, 0, -1, t) / densityAlongExpansion(run(), AD1000, 3.2, t), 5e-3) << t;
 }

@@ -82,10 +82,9 @@ TEST(CircuitBoardsSubstratesP45_RogersClteAndCuClad217, ClteAtValues) {
   }
   for (int p : {P::ELASTIC_MODULUS, P::POISSONS_RATIO})
     EXPECT_EQ(standardMarkup(run().phaseLabel(CLTE_AT, p, 0)), str(run().at(CLTE_AT, p, 0).note)) << p;
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double a[] = {8e-6, 8e-6, 2e-5};
   for (int o = 0; o < 3; ++o) {
-    expectExpansionTriple(run(), CLTE_AT, o, labels[o], 293, 423.16, a[o]);
+    expectExpansionTriple(run(), CLTE_AT, o, boardDirection(o), 293, 423.16, a[o]);
     const std::string note = str(run().at(CLTE_AT, P::MTE, 0, o).note);
     EXPECT_NE(std::string::npos, note.find(str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C))) << note;
   }

@@ -78,9 +78,8 @@ TEST(CircuitBoardsSubstratesP45_RogersDiCladAndAd, RoomTemperatureValues) {
 // Expansion triples by direction from 223 to 561 K and the density the
 // least-squares quadratic through the sheet's density grown along them.
 TEST(CircuitBoardsSubstratesP45_RogersDiCladAndAd, ExpansionAndDensity) {
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   for (const Laminate& l : LAMINATES) {
-    for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), l.uid, o, labels[o], 223, 561, l.a[o]);
+    for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), l.uid, o, boardDirection(o), 223, 561, l.a[o]);
     expectDensityFitToExpansion(run(), l.uid, l.rho, {223, 283, 293, 561});
   }
   EXPECT_NEAR(-0.02219, run().value(DICLAD, P::DL_L, 0, 2, 223), 1e-12);

@@ -145,7 +145,6 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, DensityFromExpansion) {
 // the stored ones), noted with the warning of the transition and without
 // a coefficient set.
 TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, Expansion) {
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const struct {
     long uid;
     double lo, hi, a[3];
@@ -153,7 +152,7 @@ TEST(CircuitBoardsSubstratesP45_RogersThermalAndPtfe, Expansion) {
                  {AD255C, 223, 561, {3.4e-5, 2.6e-5, 1.96e-4}},
                  {AD300D, 223, 561, {2.4e-5, 2.3e-5, 9.8e-5}}};
   for (const auto& t : triples)
-    for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), t.uid, o, labels[o], t.lo, t.hi, t.a[o]);
+    for (int o = 0; o < 3; ++o) expectExpansionTriple(run(), t.uid, o, boardDirection(o), t.lo, t.hi, t.a[o]);
   const std::string tg = str(ConstantsForPlasticsData::TG_WARNING);
   const struct {
     long uid;

@@ -31,6 +31,7 @@ namespace cb45 {
 
 // The family's names but its grade record: the line describes its records
 // with a record of its own.
+using CircuitBoardsTest::boardDirection;
 using CircuitBoardsTest::classFamily;
 using CircuitBoardsTest::classRun;
 using CircuitBoardsTest::expectSetsCite;
@@ -469,7 +470,6 @@ struct AdSheet {
 /// 561 K.
 inline void expectAdSheet(const Run& run, const AdSheet& l) {
   SCOPED_TRACE(l.uid);
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
   expectMachineDirections(run, l.uid, P::FLEXURAL_STRENGTH, l.fs[0], l.fs[1]);
   expectMachineDirections(run, l.uid, P::ULTIMATE_TENSILE_STRENGTH, l.ts[0], l.ts[1]);
   expectMachineDirections(run, l.uid, P::FLEXURAL_MODULUS, l.fm[0], l.fm[1]);
@@ -481,7 +481,7 @@ inline void expectAdSheet(const Run& run, const AdSheet& l) {
   EXPECT_EQ(run.phaseLabel(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0), str(sr.note));
   EXPECT_EQ(l.surface, run.value(l.uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0, -1, 293.15));
   expectDiffusivity(run, l.uid, l.rho, l.cp);
-  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, l.uid, o, labels[o], l.lo, 561, l.a[o]);
+  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, l.uid, o, boardDirection(o), l.lo, 561, l.a[o]);
   expectDensityFitToExpansion(run, l.uid, l.rho, {l.lo, 283, 293, 561});
 }
 
@@ -599,8 +599,7 @@ inline void expectWovenSheet(const Run& run, const WovenSheet& s) {
   EXPECT_EQ(conditioned, run.phaseLabel(s.uid, P::ELECTRICAL_CONDUCTIVITY, 0));
   PolymerGradesTest::expectResistivityPairOf(run, s.uid, s.volume, -1);
   EXPECT_EQ(nullptr, run.find(s.uid, P::ELECTRICAL_RESISTIVITY, 0, 0));
-  const char* const labels[] = {"X-direction", "Y-direction", "Z-direction"};
-  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, s.uid, o, labels[o], 273, 373.16, s.a[o]);
+  for (int o = 0; o < 3; ++o) expectExpansionTriple(run, s.uid, o, boardDirection(o), 273, 373.16, s.a[o]);
   const BlockOfData& d = run.at(s.uid, P::DENSITY, 0);
   ASSERT_EQ(1, d.getNumOfEqu());
   EXPECT_EQ(273.0, d.getTemperature(0));

@@ -89,7 +89,6 @@ TEST(CircuitBoardsSubstratesP54_RO4450T, ExpansionByThickness) {
                           {1.5e-5, 1.6e-5, 5.8e-5}, {1.7e-5, 1.7e-5, 5.2e-5}, {1.9e-5, 2.0e-5, 6.2e-5},
                           {1.8e-5, 1.8e-5, 6.4e-5}, {1.814e-5, 1.843e-5, 5.914e-5}};
   const char* glass[] = {"106", "106", "106", "1078", "1078", "1078", "1078"};
-  const char* labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const std::string fromMte = ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   for (int o = 0; o < 3; ++o) {
     double sum = 0;
@@ -97,7 +96,7 @@ TEST(CircuitBoardsSubstratesP54_RO4450T, ExpansionByThickness) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
       if (q < 7) sum += a[q][o];
       const std::string mte = str(run().at(RO4450T, P::MTE, q, o).note);
-      const std::string head = "limited data, " + std::string(labels[o]) + ", " +
+      const std::string head = "limited data, " + boardDirection(o) + ", " +
                                (q < 7 ? thickness(q) + ", glass type " + glass[q] + ", "
                                       : std::string("average of all thicknesses, +/- ") + (o == 2 ? "10" : "15") +
                                             "% spread in the data, ");
@@ -106,7 +105,7 @@ TEST(CircuitBoardsSubstratesP54_RO4450T, ExpansionByThickness) {
       for (int p : {DLL, CTE}) EXPECT_EQ(mte + fromMte, str(run().at(RO4450T, p, q, o).note)) << p;
       for (int p : {DLL, MTE, CTE}) {
         const BlockOfData& d = run().at(RO4450T, p, q, o);
-        EXPECT_EQ(labels[o], run().orientationLabel(RO4450T, p, q, o));
+        EXPECT_EQ(boardDirection(o), run().orientationLabel(RO4450T, p, q, o));
         EXPECT_EQ(223, d.getTemperature(0));
         EXPECT_EQ(448.16, d.getTemperature(1));
         EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());

@@ -93,15 +93,14 @@ TEST(CircuitBoardsSubstratesP54_RO4730G3ToRO4835, ExpansionAndDensity) {
   EXPECT_NEAR(1.58, run().value(G3, P::DENSITY, 0, -1, 293), 1e-4);
   EXPECT_NEAR(1.92, run().value(RO4835, P::DENSITY, 0, -1, 293), 1e-4);
   const double a[2][3] = {{2.3e-5, 2.3e-5, 1.1e-4}, {2.1e-5, 2.1e-5, 8.3e-5}};
-  const char* labels[] = {"X-direction", "Y-direction", "Z-direction"};
   for (int q = 0; q < 2; ++q)
     for (int o = 0; o < 3; ++o) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
-      const std::string base = std::string("limited data, ") + labels[o] + ", IPC650(2.4.41)IPC650";
+      const std::string base = "limited data, " + boardDirection(o) + ", IPC650(2.4.41)IPC650";
       for (int p : {DLL, MTE, CTE}) {
         const BlockOfData& d = run().at(RO4830, p, q, o);
         EXPECT_EQ(DIELECTRICS[q], run().phaseLabel(RO4830, p, q));
-        EXPECT_EQ(labels[o], run().orientationLabel(RO4830, p, q, o));
+        EXPECT_EQ(boardDirection(o), run().orientationLabel(RO4830, p, q, o));
         EXPECT_EQ(p == MTE ? base : base + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(d.note));
         EXPECT_EQ(273, d.getTemperature(0));
         EXPECT_EQ(423.16, d.getTemperature(1));

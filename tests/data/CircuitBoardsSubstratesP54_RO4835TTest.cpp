@@ -93,21 +93,20 @@ TEST(CircuitBoardsSubstratesP54_RO4835T, SingleValuesByThickness) {
 TEST(CircuitBoardsSubstratesP54_RO4835T, ExpansionByThicknessAndDensity) {
   const double a[5][3] = {{1.4e-5, 1.6e-5, 6.2e-5}, {1.5e-5, 1.6e-5, 6.0e-5}, {1.7e-5, 1.3e-5, 6.0e-5},
                           {1.4e-5, 1.6e-5, 6.2e-5}, {1.5e-5, 1.525e-5, 6.1e-5}};
-  const char* labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const char* spread[] = {"10", "15", "5"};
   for (int o = 0; o < 3; ++o) {
     double sum = 0;
     for (int q = 0; q < 5; ++q) {
       SCOPED_TRACE(testing::Message() << q << "|" << o);
       if (q < 4) sum += a[q][o];
-      const std::string base = "limited data, " + std::string(labels[o]) + ", " +
+      const std::string base = "limited data, " + boardDirection(o) + ", " +
                                (q < 4 ? thickness(q) : std::string("average of all thicknesses, +/- ") + spread[o] +
                                                            "% spread in the data") +
                                ", IPC650(2.4.41)IPC650";
       for (int p : {DLL, MTE, CTE}) {
         const BlockOfData& d = run().at(RO4835T, p, q, o);
         EXPECT_EQ(p == MTE ? base : base + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE()), str(d.note));
-        EXPECT_EQ(labels[o], run().orientationLabel(RO4835T, p, q, o));
+        EXPECT_EQ(boardDirection(o), run().orientationLabel(RO4835T, p, q, o));
         EXPECT_EQ(218, d.getTemperature(0));
         EXPECT_EQ(561, d.getTemperature(1));
         EXPECT_EQ(p == CTE ? 0.0 : 293.0, d.getRefTemperatureK());

@@ -37,8 +37,6 @@ const Record RECORDS[] = {
 };
 // clang-format on
 
-const char* const DIRECTIONS[] = {"X-direction", "Y-direction", "Z-direction"};
-
 std::string note(long uid) { return str(run().byId(uid).getMaterialNote()); }
 
 // A laminate's tension data: the modulus (GPa), strength (MPa) and
@@ -107,11 +105,11 @@ TEST(CircuitBoardsSubstratesP54_RTDuroid, ModuliInTensionAndCompression) {
     EXPECT_EQ(compression, run().phaseLabel(uid, E, 1));
     EXPECT_EQ(nullptr, run().orientation(uid, E, 0, 2));
     for (int o = 0; o < 3; ++o) {
-      SCOPED_TRACE(DIRECTIONS[o]);
+      SCOPED_TRACE(boardDirection(o));
       expectSingleValue(run(), uid, E, o, moduli[i][o], 1);
-      EXPECT_EQ(DIRECTIONS[o], run().orientationLabel(uid, E, 1, o));
+      EXPECT_EQ(boardDirection(o), run().orientationLabel(uid, E, 1, o));
       const std::string n = str(run().at(uid, E, 1, o).note),
-                        head = compression + ", " + DIRECTIONS[o] + ", ASTM(D638)ASTM, at $$100C$$ E = SS(";
+                        head = compression + ", " + boardDirection(o) + ", ASTM(D638)ASTM, at $$100C$$ E = SS(";
       ASSERT_EQ(0u, n.find(head)) << n;
       EXPECT_EQ(n.size() - 7, n.find(" MPa)SS")) << n;
       const double hot = std::atof(n.c_str() + head.size()) / 1000;
@@ -124,7 +122,7 @@ TEST(CircuitBoardsSubstratesP54_RTDuroid, ModuliInTensionAndCompression) {
   EXPECT_EQ(compression, run().phaseLabel(R6002, E, 1));
   for (int o = 0; o < 2; ++o) {
     expectSingleValue(run(), R6002, E, o, 0.828);
-    EXPECT_EQ(DIRECTIONS[o], run().orientationLabel(R6002, E, 0, o));
+    EXPECT_EQ(boardDirection(o), run().orientationLabel(R6002, E, 0, o));
     EXPECT_EQ(tension, str(run().at(R6002, E, 0, o).note));
   }
   expectSingleValue(run(), R6002, E, 0, 2.482, 1);
@@ -143,12 +141,12 @@ TEST(CircuitBoardsSubstratesP54_RTDuroid, StrengthAndElongationOf6002) {
   EXPECT_EQ("ASTM D638", run().phaseLabel(R6002, UTS, 0));
   EXPECT_EQ(atBreak, run().phaseLabel(R6002, EL, 0));
   for (int o = 0; o < 2; ++o) {
-    SCOPED_TRACE(DIRECTIONS[o]);
+    SCOPED_TRACE(boardDirection(o));
     expectSingleValue(run(), R6002, UTS, o, 6.9);
     expectSingleValue(run(), R6002, EL, o, 7.3);
-    EXPECT_EQ(DIRECTIONS[o], run().orientationLabel(R6002, UTS, 0, o));
-    EXPECT_EQ(DIRECTIONS[o], run().orientationLabel(R6002, EL, 0, o));
-    EXPECT_EQ(std::string(DIRECTIONS[o]) + ", ASTM(D638)ASTM", str(run().at(R6002, UTS, 0, o).note));
+    EXPECT_EQ(boardDirection(o), run().orientationLabel(R6002, UTS, 0, o));
+    EXPECT_EQ(boardDirection(o), run().orientationLabel(R6002, EL, 0, o));
+    EXPECT_EQ(boardDirection(o) + ", ASTM(D638)ASTM", str(run().at(R6002, UTS, 0, o).note));
     EXPECT_EQ(str(run().at(R6002, UTS, 0, o).note) + ", " + atBreak, str(run().at(R6002, EL, 0, o).note));
   }
 }
@@ -176,9 +174,9 @@ TEST(CircuitBoardsSubstratesP54_RTDuroid, TensionCurvesFrom23CTo100C) {
         EXPECT_NEAR(v23, run().value(t.uid, p, 0, o, 296), 1e-6 * v23);
         EXPECT_NEAR(v100, run().value(t.uid, p, 0, o, 373), 1e-6 * v100);
         const std::string modulus = str(run().at(t.uid, E, 0, o).note);
-        EXPECT_EQ(modulus.size() - std::string(DIRECTIONS[o]).size() - 16, modulus.find(DIRECTIONS[o])) << modulus;
+        EXPECT_EQ(modulus.size() - boardDirection(o).size() - 16, modulus.find(boardDirection(o))) << modulus;
         EXPECT_EQ(p == EL ? modulus + ", " + atBreak : modulus, str(d.note));
-        EXPECT_EQ(p == EL ? std::string(DIRECTIONS[o]) + ", " + atBreak : std::string(DIRECTIONS[o]),
+        EXPECT_EQ(p == EL ? boardDirection(o) + ", " + atBreak : boardDirection(o),
                   run().orientationLabel(t.uid, p, 0, o));
         std::string y = str(run().at(t.uid, p, 0, 0).note);
         y.replace(y.find("X-direction"), 1, "Y");

@@ -102,15 +102,14 @@ struct Directions {
 inline void expectExpansion(const Run& run, long uid, double from, double to, const std::string& method,
                             const Directions& a, Density density = Density::SAME_RANGE) {
   SCOPED_TRACE(uid);
-  const std::string labels[] = {"X-direction", "Y-direction", "Z-direction"};
   const double coefficients[] = {a.x, a.y, a.z};
   const std::string fromMte = str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
   for (int o = 0; o < 3; ++o) {
-    SCOPED_TRACE(labels[o]);
-    const std::string base = "limited data, " + labels[o] + ", " + method;
+    SCOPED_TRACE(boardDirection(o));
+    const std::string base = "limited data, " + boardDirection(o) + ", " + method;
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
-      EXPECT_EQ(labels[o], run.orientationLabel(uid, p, 0, o)) << p;
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o)) << p;
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0)) << p;
       EXPECT_EQ(p == P::MTE ? base : base + ", " + fromMte, str(d.note)) << p;
       EXPECT_EQ(1, d.getNumOfEqu()) << p;

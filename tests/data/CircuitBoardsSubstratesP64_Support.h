@@ -25,6 +25,7 @@ namespace cb64 {
 
 // The family's names but its grade record: the line describes its records
 // with a record of its own.
+using CircuitBoardsTest::boardDirection;
 using CircuitBoardsTest::classFamily;
 using CircuitBoardsTest::classRun;
 using CircuitBoardsTest::P;
@@ -122,17 +123,16 @@ inline int expectEverySetCites(const Run& run, long uid, const std::string& ref,
 /// note and the calculated-from-MTE words.
 inline void expectConstantExpansion(const Run& run, long uid, double lo, double hi, const std::vector<double>& a,
                                     const std::vector<std::string>& notes = {}) {
-  const char* dirs[] = {"X-direction", "Y-direction", "Z-direction"};
   ASSERT_LE(a.size(), 3u);
   for (int o = 0; o < (int)a.size(); ++o) {
-    SCOPED_TRACE(testing::Message() << uid << " " << dirs[o]);
+    SCOPED_TRACE(testing::Message() << uid << " " << boardDirection(o));
     const std::string mteNote =
-        notes.empty() ? std::string("limited data, ") + dirs[o] + ", IPC650(2.4.41)IPC650" : notes.at(o);
+        notes.empty() ? "limited data, " + boardDirection(o) + ", IPC650(2.4.41)IPC650" : notes.at(o);
     const std::string derived = mteNote + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
     for (int p : {P::DL_L, P::MTE, P::CTE}) {
       const BlockOfData& d = run.at(uid, p, 0, o);
       SCOPED_TRACE(p);
-      EXPECT_EQ(dirs[o], run.orientationLabel(uid, p, 0, o));
+      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o));
       EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
       ASSERT_EQ(1, d.getNumOfEqu());
       EXPECT_EQ(lo, d.getTemperature(0));
