@@ -156,32 +156,11 @@ TEST(CircuitBoardsSubstratesP00_RF30AToRF35A2, ElectricalAndThermalValues) {
 // (the organic-ceramic sheets' quadratics lie up to 4e-4 of it above at
 // 423.16 K, the RF-35A2's within 2e-4).
 TEST(CircuitBoardsSubstratesP00_RF30AToRF35A2, ExpansionAndDensity) {
-  const std::string e50 = str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
-  const struct {
-    long uid;
-    std::vector<double> a;
-    double hi, rho;
-    bool extrapolated;
-  } rows[] = {{RF30A, {8e-6, 1.1e-5, 6e-5}, 423.16, 2.16, true},
-              {RF30A2, {9e-6, 1.2e-5, 1.1e-4}, 423.16, 2.26, true},
-              {RF35, {1.9e-5, 2.4e-5, 6.4e-5}, 373.16, 0, false},
-              {RF35A2, {1e-5, 1.3e-5, 1.08e-4}, 398.16, 2.28, false}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    expectExpansion(run(), r.uid, r.a, r.hi);
-    for (int o = 0; o < 3; ++o)
-      EXPECT_EQ("limited data, " + boardDirection(o) + (r.extrapolated ? ", " + e50 : std::string()),
-                str(run().at(r.uid, P::MTE, 0, o).note));
-    if (r.rho == 0) continue;
-    const BlockOfData& d = run().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));
-    EXPECT_EQ(r.hi, d.getTemperature(1));
-    for (double t : {330.0, 360.0, r.hi}) {
-      double grown = 1;
-      for (int o = 0; o < 3; ++o) grown *= 1 + run().value(r.uid, P::DL_L, 0, o, t);
-      EXPECT_NEAR(r.rho / grown, run().value(r.uid, P::DENSITY, 0, -1, t), (r.extrapolated ? 4.5e-4 : 1e-4) * r.rho) << t;
-    }
-  }
+  const ExpansionRow rows[] = {{RF30A, {8e-6, 1.1e-5, 6e-5}, 423.16, 2.16, true},
+                               {RF30A2, {9e-6, 1.2e-5, 1.1e-4}, 423.16, 2.26, true},
+                               {RF35, {1.9e-5, 2.4e-5, 6.4e-5}, 373.16, 0, false},
+                               {RF35A2, {1e-5, 1.3e-5, 1.08e-4}, 398.16, 2.28, false}};
+  for (const auto& r : rows) expectExpansionAndDensity(run(), r, 4.5e-4);
 }
 
 // The dielectric curves at 23 C: the organic-ceramic laminates'

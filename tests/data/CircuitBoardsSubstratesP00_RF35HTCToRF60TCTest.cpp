@@ -190,30 +190,12 @@ TEST(CircuitBoardsSubstratesP00_RF35HTCToRF60TC, ElectricalAndThermalValues) {
 // RF-35TC-A sheet's quadratic 5.2e-4 of the density above the volume
 // growth at 423.16 K, as if of 3.8e-5 1/K in place of its 4.2e-5).
 TEST(CircuitBoardsSubstratesP00_RF35HTCToRF60TC, ExpansionAndDensity) {
-  const std::string e50 = str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
-  const struct {
-    long uid;
-    std::vector<double> a;
-    double hi, rho;
-    bool extrapolated;
-  } rows[] = {{HTC, {1.1e-5, 1.4e-5, 7.7e-5}, 398.16, 2.28, false},
-              {TCA, {9e-6, 1.3e-5, 2e-5}, 423.16, 2.35, true},
-              {RF60TC, {9.9e-6, 9.9e-6, 4e-5}, 423.16, 2.84, false}};
+  const ExpansionRow rows[] = {{HTC, {1.1e-5, 1.4e-5, 7.7e-5}, 398.16, 2.28, false},
+                               {TCA, {9e-6, 1.3e-5, 2e-5}, 423.16, 2.35, true},
+                               {RF60TC, {9.9e-6, 9.9e-6, 4e-5}, 423.16, 2.84, false}};
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.uid);
-    expectExpansion(run(), r.uid, r.a, r.hi);
-    for (int o = 0; o < 3; ++o)
-      EXPECT_EQ("limited data, " + boardDirection(o) + (r.extrapolated ? ", " + e50 : std::string()),
-                str(run().at(r.uid, P::MTE, 0, o).note));
-    const BlockOfData& d = run().at(r.uid, P::DENSITY, 0);
-    EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));
-    EXPECT_EQ(r.hi, d.getTemperature(1));
-    EXPECT_NEAR(r.rho, run().value(r.uid, P::DENSITY, 0, -1, 293), 1e-7);
-    for (double t : {330.0, 360.0, r.hi}) {
-      double grown = 1;
-      for (int o = 0; o < 3; ++o) grown *= 1 + run().value(r.uid, P::DL_L, 0, o, t);
-      EXPECT_NEAR(r.rho / grown, run().value(r.uid, P::DENSITY, 0, -1, t), (r.extrapolated ? 6e-4 : 1e-4) * r.rho) << t;
-    }
+    expectExpansionAndDensity(run(), r, 6e-4);
+    EXPECT_NEAR(r.rho, run().value(r.uid, P::DENSITY, 0, -1, 293), 1e-7) << r.uid;
   }
   EXPECT_EQ(str(run().at(RF60TC, P::DL_L, 0, 0).getEquation(0)), str(run().at(RF60TC, P::DL_L, 0, 1).getEquation(0)));
 }

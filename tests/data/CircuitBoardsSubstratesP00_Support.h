@@ -144,6 +144,41 @@ inline void expectExpansion(const Run& run, long uid, const std::vector<double>&
   }
 }
 
+/// A laminate's expansion from 293 K to `hi` (mean coefficients `a` by
+/// direction), its density `rho` g/cm3 at 293 K (0: none stored over the
+/// range) and whether its sheet extrapolates the expansion from 50 C.
+struct ExpansionRow {
+  long uid;
+  std::vector<double> a;
+  double hi, rho;
+  bool extrapolated;
+};
+
+/// Expects `r`'s expansion (expectExpansion), each mean coefficient noted
+/// "limited data, " and the direction (and the extrapolated-from-50 C words
+/// where the sheet extrapolates); and, where it has a density, the density
+/// calculated from the room-temperature one and dL/L up to `hi`, within
+/// `extrapolatedSpread` of rho over the volume growth at 330, 360 K and
+/// `hi` for an extrapolating sheet (1e-4 for any other).
+inline void expectExpansionAndDensity(const Run& run, const ExpansionRow& r, double extrapolatedSpread) {
+  SCOPED_TRACE(r.uid);
+  const std::string e50 = str(ConstantsForEstimatedFrom::EXTRAP_50C_TO_20C);
+  expectExpansion(run, r.uid, r.a, r.hi);
+  for (int o = 0; o < 3; ++o)
+    EXPECT_EQ("limited data, " + boardDirection(o) + (r.extrapolated ? ", " + e50 : std::string()),
+              str(run.at(r.uid, P::MTE, 0, o).note));
+  if (r.rho == 0) return;
+  const BlockOfData& d = run.at(r.uid, P::DENSITY, 0);
+  EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_RT_DENSITY_AND_DL_L), str(d.note));
+  EXPECT_EQ(r.hi, d.getTemperature(1));
+  for (double t : {330.0, 360.0, r.hi}) {
+    double grown = 1;
+    for (int o = 0; o < 3; ++o) grown *= 1 + run.value(r.uid, P::DL_L, 0, o, t);
+    const double spread = (r.extrapolated ? extrapolatedSpread : 1e-4) * r.rho;
+    EXPECT_NEAR(r.rho / grown, run.value(r.uid, P::DENSITY, 0, -1, t), spread) << t;
+  }
+}
+
 /// Expects `uid`'s resistivity and conductivity at phase `q` (labelled
 /// `label`, phase level) to store the one number `v`, the conductivity
 /// reading its reciprocal under the note the shared builder makes of the
