@@ -69,17 +69,6 @@ inline void expectRecordSets(const Material& m, int n, const std::vector<int>& p
   }
 }
 
-/// Expects the identity of a mixture record: unique ID, full name, CAS and
-/// EC numbers (standards 11 and 12) and element family.
-inline void expectIdentity(const Material& m, long uid, const char* name, const char* cas, const char* ec,
-                           const char* family) {
-  EXPECT_EQ(uid, m.getUniqueID());
-  EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ(family, str(m.getElementFamily()));
-}
-
 using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// How the curves of one mixture lie: from `x0` to `x1` K, the dL/L and MTE
