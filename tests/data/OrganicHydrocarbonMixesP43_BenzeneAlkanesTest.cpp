@@ -24,24 +24,15 @@ using namespace OrganicHydrocarbonMixesTest::SaturatedAromatics;
 using Binary::FIVE;
 using IJTP = ReferencesInternationalJournalOfThermophysics;
 
-std::string standard(const Material& m, int k) {
-  return str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)k));
-}
-
 TEST(OrganicHydrocarbonMixesP43_BenzeneAlkanes, TheRecordsAndTheirCounts) {
   EXPECT_EQ(run().start() + 5, run().end());
   const Material& d = run().record(0);
   const Material& h = run().record(1);
-  EXPECT_EQ(WITH_DODECANE, d.getUniqueID());
-  EXPECT_EQ("CC(C6H6)CC - CC(C12H26)CC mixtures (benzene/n-dodecane)", str(d.getFullName()));
-  EXPECT_EQ("71-43-2 / 112-40-3", standard(d, 11));
-  EXPECT_EQ("200-753-7 / 203-967-9", standard(d, 12));
-  EXPECT_EQ(WITH_HEXADECANE, h.getUniqueID());
-  EXPECT_EQ("CC(C6H6)CC - CC(C16H34)CC mixtures (benzene/n-hexadecane)", str(h.getFullName()));
-  EXPECT_EQ("71-43-2 / 544-76-3", standard(h, 11));
-  EXPECT_EQ("200-753-7 / 208-878-9", standard(h, 12));
+  expectIdentity(d, WITH_DODECANE, "CC(C6H6)CC - CC(C12H26)CC mixtures (benzene/n-dodecane)", "71-43-2 / 112-40-3",
+                 "200-753-7 / 203-967-9", "C H");
+  expectIdentity(h, WITH_HEXADECANE, "CC(C6H6)CC - CC(C16H34)CC mixtures (benzene/n-hexadecane)", "71-43-2 / 544-76-3",
+                 "200-753-7 / 208-878-9", "C H");
   for (const Material* m : {&d, &h}) {
-    EXPECT_EQ("C H", str(m->getElementFamily()));
     EXPECT_EQ("", str(m->getComposition()));
     EXPECT_EQ("", str(m->getOtherNames()));
     EXPECT_EQ(0, FeAlloysTest::countSets(*m).singles);

@@ -23,25 +23,16 @@ using namespace OrganicHydrocarbonMixesTest::SaturatedAromatics;
 using Binary::FIVE;
 using IJTP = ReferencesInternationalJournalOfThermophysics;
 
-std::string standard(const Material& m, int k) {
-  return str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)k));
-}
-
 TEST(OrganicHydrocarbonMixesP43_Hexafluorobenzene, TheSeparatorAndTheRecords) {
   Binary::expectLineSeparator(run().record(2));
   const Material& b = run().record(3);
   const Material& t = run().record(4);
-  EXPECT_EQ(HFB_BENZENE, b.getUniqueID());
-  EXPECT_EQ("CC(C6F6)CC - CC(C6H6)CC mixtures (hexafluorobenzene/benzene)", str(b.getFullName()));
-  EXPECT_EQ("392-56-3 / 71-43-2", standard(b, 11));
-  EXPECT_EQ("206-876-2 / 200-753-7", standard(b, 12));
-  EXPECT_EQ(HFB_TOLUENE, t.getUniqueID());
+  expectIdentity(b, HFB_BENZENE, "CC(C6F6)CC - CC(C6H6)CC mixtures (hexafluorobenzene/benzene)", "392-56-3 / 71-43-2",
+                 "206-876-2 / 200-753-7", "C H F");
   // Its compounds are hexafluorobenzene and toluene: its name says so.
-  EXPECT_EQ("CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorobenzene/toluene)", str(t.getFullName()));
-  EXPECT_EQ("392-56-3 / 108-88-3", standard(t, 11));
-  EXPECT_EQ("206-876-2 / 203-625-9 / 946-198-0", standard(t, 12));
+  expectIdentity(t, HFB_TOLUENE, "CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorobenzene/toluene)", "392-56-3 / 108-88-3",
+                 "206-876-2 / 203-625-9 / 946-198-0", "C H F");
   for (const Material* m : {&b, &t}) {
-    EXPECT_EQ("C H F", str(m->getElementFamily()));
     EXPECT_EQ("", str(m->getComposition()));
     EXPECT_EQ(25, FeAlloysTest::countSets(*m).curves);
     for (int p : FIVE) {

@@ -23,26 +23,17 @@ using Binary::FIVE;
 using P = DefinePropNames;
 using ElementTest::str;
 
-std::string standard(const Material& m, int k) {
-  return str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)k));
-}
-
 TEST(OrganicHydrocarbonMixesP44_HexafluorobenzeneAromatics, TheRecordsAndTheirCounts) {
   EXPECT_EQ(run().start() + 4, run().end());
   const Material& x = run().record(0);
   const Material& m = run().record(1);
-  EXPECT_EQ(HFB_XYLENE, x.getUniqueID());
   // Their compounds are hexafluorobenzene and the methylbenzenes: their
   // names say so.
-  EXPECT_EQ("CC(C6F6)CC - CC(C8H10)CC mixtures (hexafluorobenzene/p-xylene)", str(x.getFullName()));
-  EXPECT_EQ("392-56-3 / 106-42-3", standard(x, 11));
-  EXPECT_EQ("206-876-2 / 203-396-5", standard(x, 12));
-  EXPECT_EQ(HFB_MESITYLENE, m.getUniqueID());
-  EXPECT_EQ("CC(C6F6)CC - CC(C9H12)CC mixtures (hexafluorobenzene/mesitylene)", str(m.getFullName()));
-  EXPECT_EQ("392-56-3 / 108-67-8", standard(m, 11));
-  EXPECT_EQ("206-876-2 / 203-604-4", standard(m, 12));
+  expectIdentity(x, HFB_XYLENE, "CC(C6F6)CC - CC(C8H10)CC mixtures (hexafluorobenzene/p-xylene)", "392-56-3 / 106-42-3",
+                 "206-876-2 / 203-396-5", "C H F");
+  expectIdentity(m, HFB_MESITYLENE, "CC(C6F6)CC - CC(C9H12)CC mixtures (hexafluorobenzene/mesitylene)",
+                 "392-56-3 / 108-67-8", "206-876-2 / 203-604-4", "C H F");
   for (const Material* r : {&x, &m}) {
-    EXPECT_EQ("C H F", str(r->getElementFamily()));
     EXPECT_EQ("", str(r->getComposition()));
     EXPECT_EQ(0, FeAlloysTest::countSets(*r).singles);
   }

@@ -69,17 +69,6 @@ inline void expectRecordSets(const Material& m, int n, const std::vector<int>& p
   }
 }
 
-/// Expects the identity of a mixture record: unique ID, full name, CAS and
-/// EC numbers (standards 11 and 12) and element family.
-inline void expectIdentity(const Material& m, long uid, const char* name, const char* cas, const char* ec,
-                           const char* family) {
-  EXPECT_EQ(uid, m.getUniqueID());
-  EXPECT_EQ(name, str(m.getFullName()));
-  EXPECT_EQ(cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ(ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ(family, str(m.getElementFamily()));
-}
-
 using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// How the curves of one mixture lie: from `x0` to `x1` K, the dL/L and MTE
@@ -303,7 +292,10 @@ const std::vector<double> HEXANOL_MOL_PCT = {7.98, 16.63, 25.36, 35.33, 45.28, 5
 
 // Acetic acid with o-cresol and with m-cresol
 // (zDefineOrganicHydrocarbonMixesP48, after its separator): the records,
-// their label format and the mole fractions of their mixtures.
+// their label format, the mole fractions of their mixtures and pure acetic
+// acid.
+#include "notes/CommonData.h"
+
 namespace OrganicHydrocarbonMixesTest {
 namespace AceticAcidCresols {
 
@@ -316,6 +308,23 @@ constexpr const char* FORMAT = "%.0lf CC(C2H4O2)CC, %.0lf CC(C7H8O)CC (mol %%)";
 /// The mol % of acetic acid of the nine mixtures of each record.
 const std::vector<double> O_CRESOL_MOL_PCT = {16.7, 31.09, 43.61, 54.61, 64.34, 73.02, 80.81, 87.83, 94.2};
 const std::vector<double> M_CRESOL_MOL_PCT = {16.84, 31.3, 43.85, 54.85, 64.57, 73.21, 80.96, 87.94, 94.25};
+
+/// Pure acetic acid, the last composition of both records, on its catalogue
+/// curves: its density group cited by `ref`, its viscosity and surface
+/// tension by `furtherRefs`.
+inline AtmosphericMixtures::Pure aceticAcid(const std::string& ref, const std::vector<std::string>& furtherRefs) {
+  return AtmosphericMixtures::Pure{
+      COMPOSITIONS - 1,
+      "CC(C2H4O2)CC",
+      {CommonData::ACETIC_ACID_DENSITY_EQN, CommonData::ACETIC_ACID_DL_L_EQN, CommonData::ACETIC_ACID_CTE_EQN,
+       CommonData::ACETIC_ACID_MTE_EQN, CommonData::ACETIC_ACID_VISCO_EQN, CommonData::ACETIC_ACID_ST_EQN},
+      CommonData::ACETIC_ACID_DENSITY_T0,
+      CommonData::ACETIC_ACID_DENSITY_T1,
+      {CommonData::ACETIC_ACID_VISCO_T0, CommonData::ACETIC_ACID_VISCO_T1, CommonData::ACETIC_ACID_ST_T0,
+       CommonData::ACETIC_ACID_ST_T1},
+      ref,
+      furtherRefs};
+}
 
 }  // namespace AceticAcidCresols
 }  // namespace OrganicHydrocarbonMixesTest

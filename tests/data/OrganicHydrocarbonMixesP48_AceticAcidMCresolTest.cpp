@@ -74,17 +74,7 @@ TEST(OrganicHydrocarbonMixesP48_AceticAcidMCresol, PureLiquidsOnTheCatalogueCurv
                     coal,
                     {coal, str(ReferencesThermo::SURFACE_TENSION_PHYS_CHEM_REF_DATA_1972)}};
   const std::string study = str(R::O_TOLUIDINE_ALKANOLS_IJTP_2024);
-  const Pure acid{10,
-                  "CC(C2H4O2)CC",
-                  {CommonData::ACETIC_ACID_DENSITY_EQN, CommonData::ACETIC_ACID_DL_L_EQN,
-                   CommonData::ACETIC_ACID_CTE_EQN, CommonData::ACETIC_ACID_MTE_EQN, CommonData::ACETIC_ACID_VISCO_EQN,
-                   CommonData::ACETIC_ACID_ST_EQN},
-                  CommonData::ACETIC_ACID_DENSITY_T0,
-                  CommonData::ACETIC_ACID_DENSITY_T1,
-                  {CommonData::ACETIC_ACID_VISCO_T0, CommonData::ACETIC_ACID_VISCO_T1, CommonData::ACETIC_ACID_ST_T0,
-                   CommonData::ACETIC_ACID_ST_T1},
-                  str(run().at(O_CRESOL_UID, P::DENSITY, LIQUID, 10).getReference()),
-                  {study, study}};
+  const Pure acid = aceticAcid(str(run().at(O_CRESOL_UID, P::DENSITY, LIQUID, 10).getReference()), {study, study});
   EXPECT_DOUBLE_EQ(358.16, cresol.t1);
   expectPure(run(), M_CRESOL_UID, cresol, formulaComposition({5, 7, 0, 8, 7, 1}), SIX);
   expectPure(run(), M_CRESOL_UID, acid, formulaComposition({5, 2, 0, 4, 7, 2}), SIX);

@@ -77,17 +77,8 @@ TEST(OrganicHydrocarbonMixesP48_AceticAcidOCresol, PureLiquidsOnTheCatalogueCurv
                     str(References::CARBOXYLIC_ACIDS_CRESOLS_JSC_2013),
                     {str(R::O_TOLUIDINE_ALKANOLS_IJTP_2024), st}};
   const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP);
-  const Pure acid{10,
-                  "CC(C2H4O2)CC",
-                  {CommonData::ACETIC_ACID_DENSITY_EQN, CommonData::ACETIC_ACID_DL_L_EQN,
-                   CommonData::ACETIC_ACID_CTE_EQN, CommonData::ACETIC_ACID_MTE_EQN, CommonData::ACETIC_ACID_VISCO_EQN,
-                   CommonData::ACETIC_ACID_ST_EQN},
-                  CommonData::ACETIC_ACID_DENSITY_T0,
-                  CommonData::ACETIC_ACID_DENSITY_T1,
-                  {CommonData::ACETIC_ACID_VISCO_T0, CommonData::ACETIC_ACID_VISCO_T1, CommonData::ACETIC_ACID_ST_T0,
-                   CommonData::ACETIC_ACID_ST_T1},
-                  str(run().at(O_CRESOL_UID, P::DENSITY, LIQUID, 10).getReference()),
-                  {str(R::ACETIC_ACID_WATER_IJTP_2005), st}};
+  const Pure acid = aceticAcid(str(run().at(O_CRESOL_UID, P::DENSITY, LIQUID, 10).getReference()),
+                               {str(R::ACETIC_ACID_WATER_IJTP_2005), st});
   expectPure(run(), O_CRESOL_UID, cresol, formulaComposition({5, 7, 0, 8, 7, 1}), SIX);
   expectPure(run(), O_CRESOL_UID, acid, formulaComposition({5, 2, 0, 4, 7, 2}), SIX);
   // The acetic acid datasheet: the database's citation, then its page.

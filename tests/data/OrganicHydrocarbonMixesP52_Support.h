@@ -85,7 +85,7 @@ inline std::string calculated() { return atmosphericAnd(ConstantsForEstimatedFro
 using OrganicHydrocarbonMixesTest::expectSeparator;
 
 /// The record checks of the atmospheric mixtures: identity and curves.
-using AtmosphericMixtures::expectIdentity;
+using OrganicHydrocarbonMixesTest::expectIdentity;
 using AtmosphericMixtures::expectRecordSets;
 
 /// The label of composition `o` of a record of `n` compositions: the pure

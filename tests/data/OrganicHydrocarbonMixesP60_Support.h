@@ -199,6 +199,25 @@ inline void expectBlendIsobars(const Mixtures& run, long uid, int p, int phase, 
   }
 }
 
+/// Expects the isobars of a blend of the 2023 report, family by family:
+/// the liquid density and the dL/L, CTE and MTE calculated from it, the
+/// vapour density (no lot named on these), then the liquid viscosity and
+/// conductivity of their tested lots.
+inline void expectBlendFamilies(const Mixtures& run, long uid, const std::vector<Isobar>& liquid,
+                                const std::vector<Isobar>& dll, const std::vector<Isobar>& cte,
+                                const std::vector<Isobar>& mte, const std::vector<Isobar>& vapour,
+                                const std::vector<Isobar>& viscosity, const Lot& viscosityLot,
+                                const std::vector<Isobar>& conductivity, const Lot& conductivityLot) {
+  const int liquidPhase = 1, vapourPhase = 2;
+  expectBlendIsobars(run, uid, P::DENSITY, liquidPhase, liquid, 0, nullptr);
+  expectBlendIsobars(run, uid, P::DL_L, liquidPhase, dll, 0, nullptr);
+  expectBlendIsobars(run, uid, P::CTE, liquidPhase, cte, 0, nullptr);
+  expectBlendIsobars(run, uid, P::MTE, liquidPhase, mte, 0, nullptr);
+  expectBlendIsobars(run, uid, P::DENSITY, vapourPhase, vapour, 0, nullptr);
+  expectBlendIsobars(run, uid, P::VISCOSITY, liquidPhase, viscosity, 0, &viscosityLot);
+  expectBlendIsobars(run, uid, P::THERMAL_CONDUCTIVITY, liquidPhase, conductivity, 0, &conductivityLot);
+}
+
 /// Expects each isobar of a blend's property in one phase to lie above the
 /// one of the next lower pressure wherever the two share a range: the
 /// denser vapour and liquid, the more viscous and better conducting liquid.

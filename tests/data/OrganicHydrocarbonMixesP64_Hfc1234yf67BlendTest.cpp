@@ -81,13 +81,8 @@ TEST(OrganicHydrocarbonMixesP64_Hfc1234yf67Blend, SixtySevenIsobarsUnderTheirLab
   EXPECT_EQ(67, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   EXPECT_EQ(44, countSets(m, P::DENSITY).curves);
-  expectBlendIsobars(blends(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::DL_L, LIQUID, DLL_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::CTE, LIQUID, CTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::MTE, LIQUID, MTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::DENSITY, VAPOR, vapourIsobars(), 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS, 0, &LOT);
-  expectBlendIsobars(blends(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS, 0, &LOT);
+  expectBlendFamilies(blends(), BLEND, LIQUID_ISOBARS, DLL_ISOBARS, CTE_ISOBARS, MTE_ISOBARS, vapourIsobars(),
+                      VISCOSITY_ISOBARS, LOT, CONDUCTIVITY_ISOBARS, LOT);
   int split = 0;
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_LE(0, o) << p;

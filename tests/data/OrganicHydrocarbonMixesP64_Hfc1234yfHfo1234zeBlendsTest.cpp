@@ -87,13 +87,8 @@ TEST(OrganicHydrocarbonMixesP64_Hfc1234yfHfo1234zeBlends, SixtyOneIsobarsUnderTh
   EXPECT_EQ(61, countSets(m).curves);
   EXPECT_EQ(0, countSets(m).singles);
   EXPECT_EQ(38, countSets(m, P::DENSITY).curves);
-  expectBlendIsobars(blends(), BLEND, P::DENSITY, LIQUID, LIQUID_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::DL_L, LIQUID, DLL_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::CTE, LIQUID, CTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::MTE, LIQUID, MTE_ISOBARS, 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::DENSITY, VAPOR, vapourIsobars(), 0, nullptr);
-  expectBlendIsobars(blends(), BLEND, P::VISCOSITY, LIQUID, VISCOSITY_ISOBARS, 0, &VISCOSITY_LOT);
-  expectBlendIsobars(blends(), BLEND, P::THERMAL_CONDUCTIVITY, LIQUID, CONDUCTIVITY_ISOBARS, 0, &CONDUCTIVITY_LOT);
+  expectBlendFamilies(blends(), BLEND, LIQUID_ISOBARS, DLL_ISOBARS, CTE_ISOBARS, MTE_ISOBARS, vapourIsobars(),
+                      VISCOSITY_ISOBARS, VISCOSITY_LOT, CONDUCTIVITY_ISOBARS, CONDUCTIVITY_LOT);
   DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_LE(0, o) << p;
     EXPECT_TRUE(q == LIQUID || (q == VAPOR && p == P::DENSITY)) << p << " " << q;

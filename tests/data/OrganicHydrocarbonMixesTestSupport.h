@@ -67,4 +67,15 @@ inline void expectSeparator(const Material& m) {
   EXPECT_EQ(0, DataTest::countDataSets(m));
 }
 
+/// Expects the identity of a mixture record: unique ID, full name, CAS and
+/// EC numbers (standards 11 and 12) and element family.
+inline void expectIdentity(const Material& m, long uid, const char* name, const char* cas, const char* ec,
+                           const char* family) {
+  EXPECT_EQ(uid, m.getUniqueID());
+  EXPECT_EQ(name, ElementTest::str(m.getFullName()));
+  EXPECT_EQ(cas, ElementTest::str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
+  EXPECT_EQ(ec, ElementTest::str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
+  EXPECT_EQ(family, ElementTest::str(m.getElementFamily()));
+}
+
 }  // namespace OrganicHydrocarbonMixesTest

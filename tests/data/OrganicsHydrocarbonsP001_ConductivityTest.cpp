@@ -7,9 +7,7 @@
 
 #include <string>
 
-#include "catalog/UserLabels.h"
-#include "data/OrganicsHydrocarbonsTestSupport.h"
-#include "notes/ConstantsForDiscontinuities.h"
+#include "data/OrganicsHydrocarbonsP001_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesThermo.h"
@@ -18,7 +16,7 @@ namespace {
 
 using namespace OrganicsHydrocarbonsTest;
 
-constexpr long ETHANE = 2105;
+constexpr long ETHANE = Ethane::UID;
 const Fluids& run() { return classRun(1, 50, 1); }
 const BlockOfData& tc(int slot, int o = -1) { return run().at(ETHANE, P::THERMAL_CONDUCTIVITY, slot, o); }
 double k(int o, double T) { return valueAt(tc(FLUID, o), P::THERMAL_CONDUCTIVITY, T); }
@@ -95,27 +93,12 @@ TEST(OrganicsHydrocarbonsP001_Conductivity, StatesAtTheirSlotsLabelsNotesAndVers
 // breakpoints.
 TEST(OrganicsHydrocarbonsP001_Conductivity, IsobarsAtTheirOrientationsNotesAndRanges) {
   EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(ETHANE, P::THERMAL_CONDUCTIVITY, FLUID));
-  const std::string suffix = ", " + str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$";
   for (const Row& r : ROWS) {
-    SCOPED_TRACE(r.pressure);
-    const std::string label = str(UserLabels::getPressureMeasuredAtLabel(r.pressure));
-    const std::string change = r.change;
+    Ethane::expectIsobar(run(), P::THERMAL_CONDUCTIVITY, r, "992", 0);
     const BlockOfData& d = tc(FLUID, r.orientation);
-    EXPECT_EQ(label, run().orientationLabel(ETHANE, P::THERMAL_CONDUCTIVITY, FLUID, r.orientation));
-    EXPECT_EQ(change.empty() ? label : label + suffix + change + "K$$", str(d.getNote()));
-    EXPECT_EQ(str(ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
-    EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(0, (int)d.getEquationType());
-    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
-    EXPECT_EQ(r.segments, d.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(run().at(ETHANE, P::DENSITY, FLUID, r.orientation).getTemperature(0), d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(r.low, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
-    if (!change.empty()) {
-      bool found = false;
-      for (int j = 1; j < d.getNumOfEqu(); ++j) found = found || d.getTemperature(j) == std::stod(change);
-      EXPECT_TRUE(found);
-    }
+    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK()) << r.pressure;
+    EXPECT_DOUBLE_EQ(run().at(ETHANE, P::DENSITY, FLUID, r.orientation).getTemperature(0), d.getTemperature(0))
+        << r.pressure;
   }
   for (int o : {20, 21, 23, 26, 36, 37, 39, 40, 41, 42, 43, 44, 45}) {
     const BlockOfData& h = run().at(ETHANE, P::HEAT_CAPACITY, FLUID, o);

@@ -8,9 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "catalog/UserLabels.h"
-#include "data/OrganicsHydrocarbonsTestSupport.h"
-#include "notes/ConstantsForDiscontinuities.h"
+#include "data/OrganicsHydrocarbonsP001_Support.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/PhaseOrientationNames.h"
 #include "notes/ReferencesThermo.h"
@@ -19,7 +17,7 @@ namespace {
 
 using namespace OrganicsHydrocarbonsTest;
 
-constexpr long ETHANE = 2105;
+constexpr long ETHANE = Ethane::UID;
 const Fluids& run() { return classRun(1, 50, 1); }
 const BlockOfData& vis(int slot, int o = -1) { return run().at(ETHANE, P::VISCOSITY, slot, o); }
 double mu(int o, double T) { return valueAt(vis(FLUID, o), P::VISCOSITY, T); }
@@ -110,26 +108,7 @@ TEST(OrganicsHydrocarbonsP001_Viscosity, StatesAtTheirSlotsLabelsNotesAndValues)
 // breakpoints the data share with the other properties' isobars.
 TEST(OrganicsHydrocarbonsP001_Viscosity, IsobarsAtTheirOrientationsNotesAndRanges) {
   EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(ETHANE, P::VISCOSITY, FLUID));
-  const std::string suffix = ", " + str(ConstantsForDiscontinuities::PHASE_CHANGE) + " at $$";
-  for (const Row& r : ROWS) {
-    SCOPED_TRACE(r.pressure);
-    const std::string label = str(UserLabels::getPressureMeasuredAtLabel(r.pressure));
-    const std::string change = r.change;
-    const BlockOfData& d = vis(FLUID, r.orientation);
-    EXPECT_EQ(label, run().orientationLabel(ETHANE, P::VISCOSITY, FLUID, r.orientation));
-    EXPECT_EQ(change.empty() ? label : label + suffix + change + "K$$", str(d.getNote()));
-    EXPECT_EQ(str(ReferencesThermo::LIGHT_HYDROCARBON_FLUIDS_PHYS_CHEM_REF_DATA_1987), str(d.getReference()));
-    EXPECT_EQ("982 992", str(d.getAddEditHistoryVersionStr()));
-    EXPECT_EQ(8, (int)d.getEquationType());
-    EXPECT_EQ(r.segments, d.getNumOfEqu());
-    EXPECT_DOUBLE_EQ(r.low, d.getTemperature(0));
-    EXPECT_DOUBLE_EQ(600, d.getTemperature(d.getNumOfEqu()));
-    if (!change.empty()) {
-      bool found = false;
-      for (int j = 1; j < d.getNumOfEqu(); ++j) found = found || d.getTemperature(j) == std::stod(change);
-      EXPECT_TRUE(found);
-    }
-  }
+  for (const Row& r : ROWS) Ethane::expectIsobar(run(), P::VISCOSITY, r, "982 992", 8);
   for (int o : {0, 1, 2, 3, 4}) {
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_CONDUCTIVITY, FLUID, o));
     expectSameBreakpoints(vis(FLUID, o), run().at(ETHANE, P::THERMAL_DIFFUSIVITY, FLUID, o));

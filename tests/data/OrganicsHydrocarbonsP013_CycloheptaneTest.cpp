@@ -19,14 +19,7 @@ const Fluids& run() { return classRun(13, 40, 4); }
 
 TEST(OrganicsHydrocarbonsP013_Cycloheptane, TheRecordAndItsSets) {
   const Material& m = run().record(0);
-  EXPECT_EQ(CYCLOHEPTANE, m.getUniqueID());
-  EXPECT_EQ("CC(C7H14)CC (cycloheptane)", str(m.getFullName()));
-  EXPECT_EQ("291-64-5", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ("206-030-2", str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ("Suberane", str(m.getOtherNames()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 7}, {0, 14}}),
-            str(m.getComposition()));
+  expectHydrocarbonIdentity(m, CYCLOHEPTANE, "CC(C7H14)CC (cycloheptane)", "291-64-5", "206-030-2", "Suberane", 7, 14);
   EXPECT_DOUBLE_EQ(98.19, m.getMolecularWeight());
   EXPECT_EQ("", str(m.getMaterialNote()));
   EXPECT_DOUBLE_EQ(261.0, m.getTmp());

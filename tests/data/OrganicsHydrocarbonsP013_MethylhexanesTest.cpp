@@ -64,14 +64,7 @@ TEST(OrganicsHydrocarbonsP013_Methylhexanes, TheRecordsAndTheirCounts) {
   for (const Twin& t : TWINS) {
     SCOPED_TRACE(t.name);
     const Material& m = run().record(t.index);
-    EXPECT_EQ(t.uid, m.getUniqueID());
-    EXPECT_EQ(t.name, str(m.getFullName()));
-    EXPECT_EQ(t.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(t.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(t.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 7}, {0, 16}}),
-              str(m.getComposition()));
+    expectHydrocarbonIdentity(m, t.uid, t.name, t.cas, t.ec, t.otherNames, 7, 16);
     EXPECT_DOUBLE_EQ(100.2, m.getMolecularWeight());
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_DOUBLE_EQ(154.0, m.getTmp());

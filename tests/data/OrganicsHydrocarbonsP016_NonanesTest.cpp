@@ -53,13 +53,7 @@ TEST(OrganicsHydrocarbonsP016_Nonanes, IdentityAndCounts) {
     const Row& r = ROWS[k];
     SCOPED_TRACE(r.name);
     const Material& m = run().record(15 + k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(std::string("CC(C9H20)CC (") + r.name + ")", str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.other, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(composition, str(m.getComposition()));
+    expectHydrocarbonIdentity(m, r.uid, std::string("CC(C9H20)CC (") + r.name + ")", r.cas, r.ec, r.other, 9, 20);
     EXPECT_NE(std::string::npos, composition.find(", MW = 128.257 g/mol"));
     EXPECT_DOUBLE_EQ(128.257, m.getMolecularWeight());
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

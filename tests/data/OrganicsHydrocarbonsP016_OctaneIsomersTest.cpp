@@ -68,20 +68,12 @@ const BlockOfData& set(const Isomer& r, int property, int phase = LIQUID_PHASE) 
 
 TEST(OrganicsHydrocarbonsP016_OctaneIsomers, IdentityAndCountsOfEachRecord) {
   ASSERT_EQ(run().start() + 18, run().end());
-  const std::string composition =
-      IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW, {{5, 8}, {0, 18}});
   int curves = 0;
   for (int k = 0; k < RECORDS; ++k) {
     const Isomer& r = ISOMERS[k];
     SCOPED_TRACE(r.name);
     const Material& m = run().record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(std::string("CC(C8H18)CC (") + r.name + ")", str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.other, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(composition, str(m.getComposition()));
+    expectHydrocarbonIdentity(m, r.uid, std::string("CC(C8H18)CC (") + r.name + ")", r.cas, r.ec, r.other, 8, 18);
     EXPECT_DOUBLE_EQ(114.23, m.getMolecularWeight());
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);

@@ -61,16 +61,8 @@ TEST(OrganicsHydrocarbonsP019_HeavyAlkanes, IdentityAndCounts) {
     const Row& r = ROWS[k];
     SCOPED_TRACE(r.name);
     const Material& m = run().record(4 + k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ(r.name, str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.other, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    const std::string composition = IntermetallicsTest::compositionOf(
-        IntermetallicsTest::Compo::WITH_MW, {{5, (double)r.carbons}, {0, 2.0 * r.carbons + 2}});
-    EXPECT_EQ(composition, str(m.getComposition()));
-    EXPECT_EQ(r.composition, composition);
+    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.other, r.carbons, 2 * r.carbons + 2);
+    EXPECT_EQ(r.composition, str(m.getComposition()));
     EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
     EXPECT_DOUBLE_EQ(r.Tmp, m.getTmp());
     EXPECT_DOUBLE_EQ(r.Tbp, m.getTbp());

@@ -257,14 +257,7 @@ inline void expectSurfaceTension(long uid, double lo, const std::string& tail, c
 /// An n-alkane record of the class: its place, identity, the composition
 /// text its formula gives, its molecular weight, melting and boiling
 /// points, its curves and single values and the curves of each property.
-struct NormalAlkane {
-  int index;
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct NormalAlkane : RecordPlace, HydrocarbonIdentity {
   const char* composition;
   double mw, Tmp, Tbp;
   int curves, singles;
@@ -275,17 +268,9 @@ struct NormalAlkane {
 /// family, the composition of its formula holding the text, the points and
 /// the number of sets of each property (none of the others).
 inline void expectNormalAlkane(const NormalAlkane& a) {
-  const Material& m = run().record(a.index);
-  EXPECT_EQ(a.uid, m.getUniqueID());
-  EXPECT_EQ(a.name, str(m.getFullName()));
-  EXPECT_EQ(a.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-  EXPECT_EQ(a.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-  EXPECT_EQ(a.otherNames, str(m.getOtherNames()));
-  EXPECT_EQ("C H", str(m.getElementFamily()));
-  const std::string composition = IntermetallicsTest::compositionOf(
-      IntermetallicsTest::Compo::WITH_MW, {{5, (double)a.carbons}, {0, (double)a.hydrogens}});
-  EXPECT_EQ(composition, str(m.getComposition()));
-  EXPECT_NE(std::string::npos, composition.find(a.composition));
+  const Material& m = run().record(a.position);
+  expectHydrocarbonIdentity(m, a);
+  EXPECT_NE(std::string::npos, str(m.getComposition()).find(a.composition));
   EXPECT_DOUBLE_EQ(a.mw, m.getMolecularWeight());
   EXPECT_DOUBLE_EQ(a.Tmp, m.getTmp());
   EXPECT_DOUBLE_EQ(a.Tbp, m.getTbp());

@@ -180,13 +180,7 @@ void expectTablesIsobarExpansion(const Run& run, long uid, double zero, double f
 
 /// A record of a class in load order: identity (a separator's uid -1),
 /// then the number of curves and single values.
-struct RecordRow {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct RecordRow : HydrocarbonIdentity {
   double mw, Tmp, Tbp;
   int curves, singles;
 };
@@ -205,7 +199,7 @@ inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[
     const RecordRow& r = rows[k];
     SCOPED_TRACE(r.name);
     const Material& m = run.record(k);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     if (r.uid != -1) { EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight()); }
     if (noNote) { EXPECT_EQ("", str(m.getMaterialNote())); }
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

@@ -26,13 +26,7 @@ constexpr long O_XYLENE = 2120;
 // reference and version, the vapour pressure's label, whether its note
 // repeats it, its reference, breakpoints and version, and whether the
 // record has the refractive-index block.
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : HydrocarbonIdentity {
   double Tmp, Tbp;
   double density;
   FXString densityRef;
@@ -110,7 +104,7 @@ TEST(OrganicsHydrocarbonsP036_Alkylcycloalkanes, TheMaterialsIdentity) {
     const Row& r = row(k);
     SCOPED_TRACE(r.name);
     const Material& m = material(k);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     EXPECT_NEAR(12.011 * r.carbons + 1.0079 * r.hydrogens, m.getMolecularWeight(), 0.01);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

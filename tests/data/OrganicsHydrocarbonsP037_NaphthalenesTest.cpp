@@ -25,14 +25,7 @@ using IJTP = ReferencesInternationalJournalOfThermophysics;
 // Per material after the xylenes: its position in the class, identity,
 // the critical values its note gives (0: no note), its curves and single
 // values, and the vapour pressure's phase, label and breakpoints.
-struct Row {
-  int position;
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : RecordPlace, HydrocarbonIdentity {
   double Tmp, Tbp, Tc, Pc;
   int curves, singles;
   int vpPhase;
@@ -103,7 +96,7 @@ TEST(OrganicsHydrocarbonsP037_Naphthalenes, TheRecords) {
   for (const Row& r : rows()) {
     SCOPED_TRACE(r.name);
     const Material& m = run37().record(r.position);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     EXPECT_EQ(r.Tc > 0 ? str(UserLabels::getOrganicLiquidCriticalValuesLabel(r.Tc, r.Pc)) : "",
               str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

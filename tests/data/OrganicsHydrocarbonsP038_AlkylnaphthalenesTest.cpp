@@ -15,13 +15,7 @@ using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::Cycloalkanes;
 using Liquids::LIQUID_PHASE;
 
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : HydrocarbonIdentity {
   double Tmp, Tbp, density;
   bool saturated;
   double low, high;
@@ -47,16 +41,9 @@ TEST(OrganicsHydrocarbonsP038_Alkylnaphthalenes, TheRecords) {
     const Row& r = ROWS[k];
     SCOPED_TRACE(r.name);
     const Material& m = run38().record(k);
-    EXPECT_EQ(r.uid, m.getUniqueID());
-    EXPECT_EQ("CC(C" + std::to_string(r.carbons) + "H" + std::to_string(r.hydrogens) + ")CC (" + r.name + ")",
-              str(m.getFullName()));
-    EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
-    EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
-    EXPECT_EQ(r.otherNames, str(m.getOtherNames()));
-    EXPECT_EQ("C H", str(m.getElementFamily()));
-    EXPECT_EQ(IntermetallicsTest::compositionOf(IntermetallicsTest::Compo::WITH_MW,
-                                                {{5, (double)r.carbons}, {0, (double)r.hydrogens}}),
-              str(m.getComposition()));
+    const std::string name =
+        "CC(C" + std::to_string(r.carbons) + "H" + std::to_string(r.hydrogens) + ")CC (" + r.name + ")";
+    expectHydrocarbonIdentity(m, r.uid, name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);

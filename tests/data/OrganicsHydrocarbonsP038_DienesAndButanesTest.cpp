@@ -26,14 +26,7 @@ constexpr long BUTADIENE = 18522;
 // identity, the molecular weight its composition prints, its curves and
 // single values, and the room-temperature density with its reference and
 // version.
-struct Row {
-  int position;
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : RecordPlace, HydrocarbonIdentity {
   double mw, Tmp, Tbp;
   int curves, singles;
   double density;
@@ -91,7 +84,7 @@ TEST(OrganicsHydrocarbonsP038_DienesAndButanes, TheRecords) {
   for (const Row& r : rows()) {
     SCOPED_TRACE(r.name);
     const Material& m = run38().record(r.position);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     EXPECT_DOUBLE_EQ(r.mw, m.getMolecularWeight());
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

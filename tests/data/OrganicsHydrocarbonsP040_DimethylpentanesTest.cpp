@@ -18,14 +18,7 @@ using Liquids::LIQUID_PHASE;
 
 // Per material: its position in the class, identity, its curves and single
 // values.
-struct Row {
-  int position;
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : RecordPlace, HydrocarbonIdentity {
   double Tmp, Tbp;
   int curves, singles;
 };
@@ -49,7 +42,7 @@ TEST(OrganicsHydrocarbonsP040_Dimethylpentanes, TheRecords) {
   for (const Row& r : ROWS) {
     SCOPED_TRACE(r.name);
     const Material& m = run40().record(r.position);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);

@@ -26,13 +26,7 @@ enum Kind { LIQ, SAT, ALL };
 // Per record in load order: identity (0 where a point is not given), the
 // density (0: none) with its note and version, and the vapour pressure's
 // kind and breakpoints.
-struct Row {
-  long uid;
-  const char* name;
-  const char* cas;
-  const char* ec;
-  const char* otherNames;
-  int carbons, hydrogens;
+struct Row : HydrocarbonIdentity {
   double Tmp, Tbp;
   double density;
   const char* densityNote;
@@ -356,7 +350,7 @@ TEST(OrganicsHydrocarbonsP042_PolycyclicHydrocarbons, TheRecordsInLoadOrder) {
     const Row& r = rows()[k];
     SCOPED_TRACE(r.name);
     const Material& m = run().record(k);
-    expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+    expectHydrocarbonIdentity(m, r);
     EXPECT_NEAR(molarMass(r.carbons, r.hydrogens), m.getMolecularWeight(), 0.005);
     EXPECT_EQ("", str(m.getMaterialNote()));
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);

@@ -40,6 +40,11 @@ constexpr long CAGE_C14H16 = 18443;
 }  // namespace Polycyclic
 }  // namespace OrganicsHydrocarbonsTest
 
+#include <vector>
+
+#include "notes/ConstantsForDiscontinuities.h"
+#include "notes/PhaseOrientationNames.h"
+
 namespace OrganicsHydrocarbonsTest {
 namespace Methanol {
 
@@ -72,6 +77,33 @@ inline std::string label(int o) { return str(UserLabels::getPressureMeasuredAtLa
 
 /// Isobar o of a property.
 inline const BlockOfData& isobar(int property, int o) { return run().at(UID, property, ISOBAR_PHASE, o); }
+
+/// Where each isobar's liquid ends below its phase change (to 8 MPa), for
+/// the density and the viscosity alike.
+constexpr int SUBCRITICAL = 23;
+constexpr double LIQUID_END[SUBCRITICAL] = {280, 320, 320, 340, 340, 360, 360, 360, 360, 380, 380, 380,
+                                            400, 400, 420, 420, 440, 440, 460, 460, 480, 480, 500};
+
+/// Expects isobar `o` of the property at its slot (the identifier `id`
+/// followed by the orientation), under the fluid phase and its label, its
+/// note (to 10 MPa the label and the estimate of the phase change, above it
+/// the label alone), the saturated liquid density's reference, the fit
+/// `fit`, no reference temperature, version 982 990 and the breakpoints.
+inline void expectIsobarTexts(int property, int o, const std::string& id, EquationTypeEnums::EquationFitTypes fit,
+                              const std::vector<double>& breakpoints) {
+  const std::string estimate = ", actual " + str(ConstantsForDiscontinuities::PHASE_CHANGE) +
+                               " temperature is estimated and is within 10K of the temperature here";
+  const BlockOfData& d = isobar(property, o);
+  EXPECT_EQ(id + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
+  EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(UID, property, ISOBAR_PHASE));
+  EXPECT_EQ(label(o), run().orientationLabel(UID, property, ISOBAR_PHASE, o));
+  EXPECT_EQ(o <= 23 ? label(o) + estimate : label(o), str(d.getNote()));
+  EXPECT_EQ(str(set(P::DENSITY, SAT_LIQUID_PHASE).getReference()), str(d.getReference()));
+  EXPECT_EQ(fit, d.getEquationType());
+  EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
+  EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
+  expectBreakpoints(d, breakpoints);
+}
 
 }  // namespace Methanol
 }  // namespace OrganicsHydrocarbonsTest

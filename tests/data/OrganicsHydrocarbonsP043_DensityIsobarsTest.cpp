@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP042_Support.h"
-#include "notes/ConstantsForDiscontinuities.h"
-#include "notes/PhaseOrientationNames.h"
 
 namespace {
 
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::Methanol;
-
-// Where each isobar's liquid ends below its phase change (to 8 MPa).
-constexpr int SUBCRITICAL = 23;
-constexpr double LIQUID_END[SUBCRITICAL] = {280, 320, 320, 340, 340, 360, 360, 360, 360, 380, 380, 380,
-                                            400, 400, 420, 420, 440, 440, 460, 460, 480, 480, 500};
 
 // The breakpoints of isobar o.
 std::vector<double> breakpoints(int o) {
@@ -35,21 +28,9 @@ std::vector<double> breakpoints(int o) {
 // the phase change, above it the label alone), reference, fit, version and
 // breakpoints.
 TEST(OrganicsHydrocarbonsP043_DensityIsobars, TheIsobarsAndTheirTexts) {
-  const std::string estimate = ", actual " + str(ConstantsForDiscontinuities::PHASE_CHANGE) +
-                               " temperature is estimated and is within 10K of the temperature here";
-  const std::string reference = str(set(P::DENSITY, SAT_LIQUID_PHASE).getReference());
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(PRESSURES[o]);
-    const BlockOfData& d = isobar(P::DENSITY, o);
-    EXPECT_EQ("2125|24|1|" + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
-    EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(UID, P::DENSITY, ISOBAR_PHASE));
-    EXPECT_EQ(label(o), run().orientationLabel(UID, P::DENSITY, ISOBAR_PHASE, o));
-    EXPECT_EQ(o <= 23 ? label(o) + estimate : label(o), str(d.getNote()));
-    EXPECT_EQ(reference, str(d.getReference()));
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d.getEquationType());
-    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
-    EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
-    expectBreakpoints(d, breakpoints(o));
+    expectIsobarTexts(P::DENSITY, o, "2125|24|1|", EquationTypeEnums::POLYNOMINAL, breakpoints(o));
   }
   EXPECT_EQ(43, ISOBARS);
   EXPECT_EQ(nullptr, run().find(UID, P::DENSITY, ISOBAR_PHASE, ISOBARS));

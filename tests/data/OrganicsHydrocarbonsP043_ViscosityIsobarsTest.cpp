@@ -12,19 +12,12 @@
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP042_Support.h"
-#include "notes/ConstantsForDiscontinuities.h"
 #include "notes/PhaseOrientationNames.h"
 
 namespace {
 
 using namespace OrganicsHydrocarbonsTest;
 using namespace OrganicsHydrocarbonsTest::Methanol;
-
-// Where each isobar's liquid ends below its phase change (to 8 MPa), the
-// density isobars' own breakpoints.
-constexpr int SUBCRITICAL = 23;
-constexpr double LIQUID_END[SUBCRITICAL] = {280, 320, 320, 340, 340, 360, 360, 360, 360, 380, 380, 380,
-                                            400, 400, 420, 420, 440, 440, 460, 460, 480, 480, 500};
 
 // The breakpoints of viscosity isobar o.
 std::vector<double> breakpoints(int o) {
@@ -41,21 +34,10 @@ double viscosity(const BlockOfData& d, double T) { return valueAt(d, P::VISCOSIT
 // breakpoints; up to 25 MPa the density isobar of the same pressure has the
 // same breakpoints.  Phase 1 holds no phase-level viscosity.
 TEST(OrganicsHydrocarbonsP043_ViscosityIsobars, TheIsobarsAndTheirTexts) {
-  const std::string estimate = ", actual " + str(ConstantsForDiscontinuities::PHASE_CHANGE) +
-                               " temperature is estimated and is within 10K of the temperature here";
-  const std::string reference = str(set(P::DENSITY, SAT_LIQUID_PHASE).getReference());
   for (int o = 0; o < ISOBARS; ++o) {
     SCOPED_TRACE(PRESSURES[o]);
+    expectIsobarTexts(P::VISCOSITY, o, "2125|26|1|", EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, breakpoints(o));
     const BlockOfData& d = isobar(P::VISCOSITY, o);
-    EXPECT_EQ("2125|26|1|" + std::to_string(o), str(d.getDatasetUniqueIdentifierStr()));
-    EXPECT_EQ(str(PhaseOrientationNames::FLUID_PHASE), run().phaseLabel(UID, P::VISCOSITY, ISOBAR_PHASE));
-    EXPECT_EQ(label(o), run().orientationLabel(UID, P::VISCOSITY, ISOBAR_PHASE, o));
-    EXPECT_EQ(o <= 23 ? label(o) + estimate : label(o), str(d.getNote()));
-    EXPECT_EQ(reference, str(d.getReference()));
-    EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, d.getEquationType());
-    EXPECT_DOUBLE_EQ(0, d.getRefTemperatureK());
-    EXPECT_EQ("982 990", str(d.getAddEditHistoryVersionStr()));
-    expectBreakpoints(d, breakpoints(o));
     if (o <= 26) {
       const BlockOfData& rho = isobar(P::DENSITY, o);
       for (int k = 0; k <= 3; ++k) EXPECT_DOUBLE_EQ(rho.getTemperature(k), d.getTemperature(k)) << k;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/OrganicsHydrocarbonsP047_Support.h"
@@ -110,6 +111,38 @@ inline void expectVapourEnds(const Fluids& run, const VapourEnds& v) {
   EXPECT_LE(hi, v.hiMax);
   EXPECT_GE(bp, v.bpMin);
   EXPECT_LE(bp, v.bpMax);
+}
+
+/// A record's liquid density curve and the range its dL/L, CTE and MTE
+/// share with it.
+struct DensityRange {
+  long uid;
+  double lo, hi;
+};
+
+/// Expects the density, dL/L, CTE and MTE of the range's record to share
+/// its breakpoints and the expansion to follow the density within
+/// `dllTolerance` and `mteTolerance`.
+inline void expectExpansionOnRange(const Fluids& run, const DensityRange& r, double dllTolerance,
+                                   double mteTolerance) {
+  SCOPED_TRACE(r.uid);
+  for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) expectBreakpoints(run.at(r.uid, p, LIQUID_PHASE), {r.lo, r.hi});
+  Alcohols::expectExpansion(run.at(r.uid, P::DENSITY, LIQUID_PHASE), run.at(r.uid, P::DL_L, LIQUID_PHASE),
+                            run.at(r.uid, P::CTE, LIQUID_PHASE), run.at(r.uid, P::MTE, LIQUID_PHASE), dllTolerance,
+                            mteTolerance, 1e-13);
+}
+
+/// Expects each record's liquid density to be the one value at 293.15 K,
+/// with no expansion beside it.
+template <size_t N>
+inline void expectSingleDensities(const Fluids& run, const std::pair<long, double> (&single)[N]) {
+  for (const auto& d : single) {
+    SCOPED_TRACE(d.first);
+    const BlockOfData& rho = run.at(d.first, P::DENSITY, LIQUID_PHASE);
+    EXPECT_TRUE(rho.isSinglePointData());
+    EXPECT_DOUBLE_EQ(d.second, valueAt(rho, P::DENSITY, 293.15));
+    for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(nullptr, run.find(d.first, p, LIQUID_PHASE));
+  }
 }
 
 /// The unique IDs of a class's materials.

@@ -84,33 +84,20 @@ TEST(OrganicsHydrocarbonsP051_BranchedOctanolsAndNonanols, TheRecordsInAppendOrd
   // The densities given as one value, and no expansion beside them.
   const std::pair<long, double> single[] = {{18661, 0.827},  {18662, 0.838},  {18663, 0.846},  {18664, 0.8324}, {18676, 0.826},
                                             {NONANOL5, 0.822}, {18672, 0.8464}, {18673, 0.8588}, {18674, 0.8565}};
-  for (const auto& d : single) {
-    SCOPED_TRACE(d.first);
-    const BlockOfData& rho = run().at(d.first, P::DENSITY, LIQUID_PHASE);
-    EXPECT_TRUE(rho.isSinglePointData());
-    EXPECT_DOUBLE_EQ(d.second, valueAt(rho, P::DENSITY, 293.15));
-    for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(nullptr, run().find(d.first, p, LIQUID_PHASE));
-  }
+  p050::expectSingleDensities(run(), single);
 }
 
 // Each density curve with its dL/L, CTE and MTE: the octanols within 2e-6
 // and 0.02 %, the nonanols within 2e-5 and 1e-6 (2-methyl-2-octanol's
 // expansion calculated from its density, see its record).
 TEST(OrganicsHydrocarbonsP051_BranchedOctanolsAndNonanols, TheLiquidExpansionIsTheDensitys) {
-  struct Range {
-    long uid;
-    double lo, hi;
-  };
+  using Range = p050::DensityRange;
   const Range RANGES[] = {{18658, 273, 373.15}, {ETHYLHEXANOL, 273, 373.16}, {18659, 273, 333.15}, {18660, 273, 323.15},
                           {NONANOL, 273, 313.15}, {18665, 273, 403.15},      {18666, 283, 403.15}, {18667, 273, 343.15},
                           {18675, 273, 433.15},   {18668, 293, 333.15},      {18669, 293, 333.15}, {18671, 283, 343.15}};
   for (const Range& r : RANGES) {
-    SCOPED_TRACE(r.uid);
     const bool octanol = run().byId(r.uid).getMolecularWeight() < 131;
-    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) expectBreakpoints(run().at(r.uid, p, LIQUID_PHASE), {r.lo, r.hi});
-    expectExpansion(run().at(r.uid, P::DENSITY, LIQUID_PHASE), run().at(r.uid, P::DL_L, LIQUID_PHASE),
-                    run().at(r.uid, P::CTE, LIQUID_PHASE), run().at(r.uid, P::MTE, LIQUID_PHASE), octanol ? 2e-6 : 2e-5,
-                    octanol ? 2e-4 : 1e-6, 1e-13);
+    p050::expectExpansionOnRange(run(), r, octanol ? 2e-6 : 2e-5, octanol ? 2e-4 : 1e-6);
   }
   EXPECT_NEAR(0.823460, valueAt(run().at(METHYLHEPTANOL44, P::DENSITY, LIQUID_PHASE), P::DENSITY, 293.15), 1e-6);
   EXPECT_NEAR(0.832623, valueAt(run().at(ETHYLHEXANOL, P::DENSITY, LIQUID_PHASE), P::DENSITY, 293.15), 1e-6);

@@ -80,32 +80,18 @@ TEST(OrganicsHydrocarbonsP052_DecanolsAndUndecanols, TheRecordsInAppendOrder) {
   // The densities given as one value, and no expansion beside them.
   const std::pair<long, double> single[] = {{PROPYLHEPTANOL, 0.8322}, {18687, 0.8632}, {18507, 0.829},
                                             {18691, 0.833},           {18693, 0.848},   {18694, 0.869}};
-  for (const auto& d : single) {
-    SCOPED_TRACE(d.first);
-    const BlockOfData& rho = run().at(d.first, P::DENSITY, LIQUID_PHASE);
-    EXPECT_TRUE(rho.isSinglePointData());
-    EXPECT_DOUBLE_EQ(d.second, valueAt(rho, P::DENSITY, 293.15));
-    for (int p : {P::DL_L, P::CTE, P::MTE}) EXPECT_EQ(nullptr, run().find(d.first, p, LIQUID_PHASE));
-  }
+  p050::expectSingleDensities(run(), single);
   EXPECT_EQ("18688|18|1|-1", str(run().at(18688, P::VAPOR_PRESSURE, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
 }
 
 // Each density curve with its dL/L, CTE and MTE within 2e-5 and 0.2 %.
 TEST(OrganicsHydrocarbonsP052_DecanolsAndUndecanols, TheLiquidExpansionIsTheDensitys) {
-  struct Range {
-    long uid;
-    double lo, hi;
-  };
+  using Range = p050::DensityRange;
   const Range RANGES[] = {{18677, 283, 433.15}, {18678, 283, 413.15}, {18679, 293, 363.15}, {18506, 273, 433.15},
                           {18680, 273, 343.15}, {18681, 293, 333.15}, {18682, 293, 333.15}, {18684, 273, 343.15},
                           {18686, 273, 303.15}, {UNDECANOL, 293, 363.15}, {18689, 283, 413.15}, {18690, 283, 383.15},
                           {18692, 273, 343.15}};
-  for (const Range& r : RANGES) {
-    SCOPED_TRACE(r.uid);
-    for (int p : {P::DENSITY, P::DL_L, P::CTE, P::MTE}) expectBreakpoints(run().at(r.uid, p, LIQUID_PHASE), {r.lo, r.hi});
-    expectExpansion(run().at(r.uid, P::DENSITY, LIQUID_PHASE), run().at(r.uid, P::DL_L, LIQUID_PHASE),
-                    run().at(r.uid, P::CTE, LIQUID_PHASE), run().at(r.uid, P::MTE, LIQUID_PHASE), 2e-5, 2e-3, 1e-13);
-  }
+  for (const Range& r : RANGES) p050::expectExpansionOnRange(run(), r, 2e-5, 2e-3);
 }
 
 // One atmosphere at the boiling point where a curve ends there, about 10 mm

@@ -119,6 +119,27 @@ inline void expectHydrocarbonIdentity(const Material& m, long uid, const std::st
   EXPECT_EQ(formula, str(m.getComposition()));
 }
 
+/// A record's identity as the rows of the record tables give it.
+struct HydrocarbonIdentity {
+  long uid;
+  const char* name;
+  const char* cas;
+  const char* ec;
+  const char* otherNames;
+  int carbons, hydrogens;
+};
+
+/// A record's place in its class, for the rows that give it before the
+/// identity.
+struct RecordPlace {
+  int position;
+};
+
+/// Expects a record's identity to be the row's (as above).
+inline void expectHydrocarbonIdentity(const Material& m, const HydrocarbonIdentity& r) {
+  expectHydrocarbonIdentity(m, r.uid, r.name, r.cas, r.ec, r.otherNames, r.carbons, r.hydrogens);
+}
+
 /// Expects the set's breakpoints to be these, in order.
 inline void expectBreakpoints(const BlockOfData& d, const std::vector<double>& x) {
   ASSERT_EQ((int)x.size() - 1, d.getNumOfEqu());
