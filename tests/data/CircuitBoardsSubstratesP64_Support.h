@@ -116,37 +116,19 @@ inline int expectEverySetCites(const Run& run, long uid, const std::string& ref,
 }
 
 /// Expects `uid`'s expansion at phase 0 "solid" along X, Y and Z (the
-/// coefficients `a`, 1/K; the first directions only where fewer are given) over lo to hi K, one segment each: dL/L the line
-/// a (T - 293 K), MTE and CTE the constant a, reference temperatures 293,
-/// 293 and 0; the MTE noted `notes` by direction ("limited data, " +
-/// direction + the IPC method where none are given), dL/L and CTE that
-/// note and the calculated-from-MTE words.
+/// coefficients `a`, 1/K; the first directions only where fewer are given)
+/// over lo to hi K, one segment each (see
+/// PolymerGradesTest::expectConstantExpansionAt); the MTE noted `notes` by
+/// direction ("limited data, " + direction + the IPC method where none are
+/// given), dL/L and CTE that note and the calculated-from-MTE words.
 inline void expectConstantExpansion(const Run& run, long uid, double lo, double hi, const std::vector<double>& a,
                                     const std::vector<std::string>& notes = {}) {
   ASSERT_LE(a.size(), 3u);
   for (int o = 0; o < (int)a.size(); ++o) {
-    SCOPED_TRACE(testing::Message() << uid << " " << boardDirection(o));
     const std::string mteNote =
         notes.empty() ? "limited data, " + boardDirection(o) + ", IPC650(2.4.41)IPC650" : notes.at(o);
     const std::string derived = mteNote + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      const BlockOfData& d = run.at(uid, p, 0, o);
-      SCOPED_TRACE(p);
-      EXPECT_EQ(boardDirection(o), run.orientationLabel(uid, p, 0, o));
-      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
-      ASSERT_EQ(1, d.getNumOfEqu());
-      EXPECT_EQ(lo, d.getTemperature(0));
-      EXPECT_EQ(hi, d.getTemperature(1));
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());
-      EXPECT_EQ(p == P::MTE ? mteNote : derived, str(d.note));
-      for (double x : {lo, 293.0, 350.0, hi}) {
-        const double v = DataTest::curveValue(d, x);
-        if (p == P::DL_L)
-          EXPECT_NEAR(a[o] * (x - 293.0), v, 1e-9) << x;
-        else
-          EXPECT_NEAR(a[o], v, 1e-12) << x;
-      }
-    }
+    PolymerGradesTest::expectConstantExpansionAt(run, uid, o, boardDirection(o), lo, hi, a[o], mteNote, derived);
   }
 }
 

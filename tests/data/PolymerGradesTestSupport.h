@@ -20,6 +20,7 @@
 #include "model/Material.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "notes/ConstantsForPlasticsData.h"
+#include "notes/PhaseOrientationNames.h"
 #include "support/DataTestSupport.h"
 
 namespace PolymerGradesTest {
@@ -211,6 +212,34 @@ inline const BlockOfData& expectCreepModulusSet(const WeightedClassRun& run, lon
   EXPECT_EQ(refT, d.getRefTemperatureK());
   EXPECT_EQ(7, d.getEquationType());
   return d;
+}
+
+/// Expects `uid`'s expansion at phase 0 "solid", orientation `o` (labelled
+/// `direction`) over lo to hi K in one segment: dL/L the line a (T - 293 K),
+/// MTE and CTE the constant a (1/K), reference temperatures 293, 293 and 0;
+/// the MTE noted `mteNote`, dL/L and CTE `derivedNote`.
+inline void expectConstantExpansionAt(const WeightedClassRun& run, long uid, int o, const std::string& direction,
+                                      double lo, double hi, double a, const std::string& mteNote,
+                                      const std::string& derivedNote) {
+  using P = DefinePropNames;
+  for (int p : {P::DL_L, P::MTE, P::CTE}) {
+    SCOPED_TRACE(testing::Message() << uid << " " << direction << " " << p);
+    const BlockOfData& d = run.at(uid, p, 0, o);
+    EXPECT_EQ(direction, run.orientationLabel(uid, p, 0, o));
+    EXPECT_EQ(ElementTest::str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
+    ASSERT_EQ(1, d.getNumOfEqu());
+    EXPECT_EQ(lo, d.getTemperature(0));
+    EXPECT_EQ(hi, d.getTemperature(1));
+    EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());
+    EXPECT_EQ(p == P::MTE ? mteNote : derivedNote, ElementTest::str(d.note));
+    for (double x : {lo, 293.0, (lo + hi) / 2, hi}) {
+      const double v = DataTest::curveValue(d, x);
+      if (p == P::DL_L)
+        EXPECT_NEAR(a * (x - 293.0), v, 1e-10) << x;
+      else
+        EXPECT_NEAR(a, v, 1e-13) << x;
+    }
+  }
 }
 
 }  // namespace PolymerGradesTest

@@ -144,29 +144,11 @@ inline void expectFlowExpansion(const Run& run, long uid, double a, double b) {
   const double lo = ConstantsForPlasticsData::ISO_10350_MIN_T, hi = ConstantsForPlasticsData::ISO_10350_MAX_T;
   const double coefficient[] = {a, b, (a + 2 * b) / 3};
   for (int o = 0; o < 3; ++o) {
-    SCOPED_TRACE(testing::Message() << uid << " " << flowDirection(o));
     const std::string mteNote = o == 2 ? str(ConstantsForPlasticsData::WEIGHTED_AVE_FLOW_XFLOW_EXPANSION)
                                        : "limited data, " + flowDirection(o) + ", ISO(11359-2)ISO";
     const std::string derived =
         o == 2 ? mteNote : "limited data, " + flowDirection(o) + ", " + str(ConstantsForEstimatedFrom::CALCULATED_FROM_MTE());
-    for (int p : {P::DL_L, P::MTE, P::CTE}) {
-      SCOPED_TRACE(p);
-      const BlockOfData& d = run.at(uid, p, 0, o);
-      EXPECT_EQ(flowDirection(o), run.orientationLabel(uid, p, 0, o));
-      EXPECT_EQ(str(PhaseOrientationNames::SOLID_PHASE), run.phaseLabel(uid, p, 0));
-      ASSERT_EQ(1, d.getNumOfEqu());
-      EXPECT_EQ(lo, d.getTemperature(0));
-      EXPECT_EQ(hi, d.getTemperature(1));
-      EXPECT_EQ(p == P::CTE ? 0.0 : 293.0, d.getRefTemperatureK());
-      EXPECT_EQ(p == P::MTE ? mteNote : derived, str(d.note));
-      for (double x : {lo, 300.0, hi}) {
-        const double v = DataTest::curveValue(d, x);
-        if (p == P::DL_L)
-          EXPECT_NEAR(coefficient[o] * (x - 293.0), v, 1e-10) << x;
-        else
-          EXPECT_NEAR(coefficient[o], v, 1e-13) << x;
-      }
-    }
+    PolymerGradesTest::expectConstantExpansionAt(run, uid, o, flowDirection(o), lo, hi, coefficient[o], mteNote, derived);
   }
 }
 
