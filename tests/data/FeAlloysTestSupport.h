@@ -84,6 +84,16 @@ inline SetCounts countSets(const Material& m, int property = -1) {
   return n;
 }
 
+/// Expects record `m` to hold `curves` curves and `singles` single values
+/// and adds its numbers to `total`.
+inline void expectSetCounts(const Material& m, int curves, int singles, SetCounts& total) {
+  const SetCounts n = countSets(m);
+  EXPECT_EQ(curves, n.curves);
+  EXPECT_EQ(singles, n.singles);
+  total.curves += n.curves;
+  total.singles += n.singles;
+}
+
 // ---- Record identity ----
 
 /// A designation of a record: its slot and text.

@@ -101,7 +101,7 @@ template <class Run>
 void expectRecords(const Run& run, const std::vector<Row>& rows, int curves, int singles) {
   EXPECT_EQ(run.start() + (long)rows.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // nothing written past them
-  int allCurves = 0, allSingles = 0;
+  FeAlloysTest::SetCounts all;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     SCOPED_TRACE(testing::Message() << i << " " << r.id.fullName);
@@ -111,13 +111,10 @@ void expectRecords(const Run& run, const std::vector<Row>& rows, int curves, int
       continue;
     }
     expectIdentity(m, r.id);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    allCurves += countSets(m).curves;
-    allSingles += countSets(m).singles;
+    FeAlloysTest::expectSetCounts(m, r.curves, r.singles, all);
   }
-  EXPECT_EQ(curves, allCurves);
-  EXPECT_EQ(singles, allSingles);
+  EXPECT_EQ(curves, all.curves);
+  EXPECT_EQ(singles, all.singles);
 }
 
 /// A run of the family's classes, first to last (see WeightedClassRun).

@@ -50,7 +50,7 @@ struct Row {
 inline void expectRecords(const Glasses& run, const std::vector<Row>& rows, int curves, int singles) {
   EXPECT_EQ(run.start() + (long)rows.size(), run.end());
   EXPECT_EQ(-1, run.materials()[(FXint)run.end()].getUniqueID());  // nothing written past them
-  int allCurves = 0, allSingles = 0;
+  FeAlloysTest::SetCounts all;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& r = rows[i];
     const Material& m = run.record((int)i);
@@ -63,13 +63,10 @@ inline void expectRecords(const Glasses& run, const std::vector<Row>& rows, int 
       EXPECT_EQ(0, DataTest::countDataSets(m));
       continue;
     }
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    allCurves += countSets(m).curves;
-    allSingles += countSets(m).singles;
+    FeAlloysTest::expectSetCounts(m, r.curves, r.singles, all);
   }
-  EXPECT_EQ(curves, allCurves);
-  EXPECT_EQ(singles, allSingles);
+  EXPECT_EQ(curves, all.curves);
+  EXPECT_EQ(singles, all.singles);
 }
 
 /// Expects a glass's shear and bulk moduli to follow from its elastic

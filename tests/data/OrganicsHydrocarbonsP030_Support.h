@@ -194,7 +194,7 @@ template <size_t N>
 inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[N], int curves, int singles,
                                      bool noNote = false) {
   ASSERT_EQ(run.start() + (long)N, run.end());
-  int allCurves = 0, allSingles = 0;
+  FeAlloysTest::SetCounts all;
   for (size_t k = 0; k < N; ++k) {
     const RecordRow& r = rows[k];
     SCOPED_TRACE(r.name);
@@ -204,13 +204,10 @@ inline void expectRecordsInLoadOrder(const Fluids& run, const RecordRow (&rows)[
     if (noNote) { EXPECT_EQ("", str(m.getMaterialNote())); }
     EXPECT_NEAR(r.Tmp, m.getTmp(), 1e-9);
     EXPECT_NEAR(r.Tbp, m.getTbp(), 1e-9);
-    EXPECT_EQ(r.curves, countSets(m).curves);
-    EXPECT_EQ(r.singles, countSets(m).singles);
-    allCurves += countSets(m).curves;
-    allSingles += countSets(m).singles;
+    FeAlloysTest::expectSetCounts(m, r.curves, r.singles, all);
   }
-  EXPECT_EQ(curves, allCurves);
-  EXPECT_EQ(singles, allSingles);
+  EXPECT_EQ(curves, all.curves);
+  EXPECT_EQ(singles, all.singles);
 }
 
 }  // namespace Alkylbenzenes
