@@ -21,11 +21,12 @@
 
 namespace DataSetWriterTest {
 
-/// The table of a data file, its names read from the build's catalogue names.
-inline std::vector<std::uint8_t> compile(const std::string& text) {
+/// The table of a data file; namesFile: the build's catalogue names
+/// (gen/notes/catalogue_names.txt of the build folder).
+inline std::vector<std::uint8_t> compile(const std::string& text, const char* namesFile) {
   DataNameTable names;
   std::string error;
-  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
+  EXPECT_TRUE(names.readNamesFile(namesFile, error)) << error;
   DataFileParser parser(names);
   DataClassDef def;
   EXPECT_TRUE(parser.parseClassText(text, "test.vdat", def, error)) << error;

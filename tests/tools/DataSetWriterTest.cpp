@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "data/DataDump.h"
+#include "data/DataSetWriter.h"
+#include "model/Material.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+#include "model/Property.h"
 #include "notes/ConstantsForEstimatedFrom.h"
 #include "tools/DataSetWriterSupport.h"
 
 namespace {
 
-using DataSetWriterTest::compile;
 using DataSetWriterTest::setAt;
 using DataSetWriterTest::write;
+
+std::vector<std::uint8_t> compile(const std::string& text) {
+  return DataSetWriterTest::compile(text, VORU_BINARY_DIR "/gen/notes/catalogue_names.txt");
+}
 
 const char* const LITHIUM_LIKE = R"DATA(class zDefineTestP00
 record

@@ -8,13 +8,21 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "data/DataDump.h"
+#include "data/DataSetWriter.h"
+#include "model/Material.h"
+#include "model/Orientation.h"
+#include "model/Phase.h"
+#include "model/Property.h"
 #include "tools/DataSetWriterSupport.h"
 
 namespace {
 
-using DataSetWriterTest::compile;
 using DataSetWriterTest::setAt;
 using DataSetWriterTest::write;
+
+std::vector<std::uint8_t> compile(const std::string& text) {
+  return DataSetWriterTest::compile(text, VORU_BINARY_DIR "/gen/notes/catalogue_names.txt");
+}
 
 // A phase-level curve, a single value at an orientation, a fatigue curve
 // and a Larson-Miller master curve, the last built at once.
