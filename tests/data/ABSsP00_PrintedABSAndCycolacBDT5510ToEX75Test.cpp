@@ -78,7 +78,7 @@ TEST(ABSsP00_PrintedABSAndCycolac, OrientationsOfThePrintedABS) {
     EXPECT_EQ(nullptr, run().find(ABS, c[0], 1, 0));
     const bool solid = c[0] == P::SPECIFIC_HEAT || c[0] == P::DENSITY;
     EXPECT_EQ(solid ? text(PhaseOrientationNames::SOLID_PHASE) : fff(), run().phaseLabel(ABS, c[0], 0));
-    if (solid) EXPECT_EQ(fff(), run().orientationLabel(ABS, c[0], 0, 0));
+    if (solid) { EXPECT_EQ(fff(), run().orientationLabel(ABS, c[0], 0, 0)); }
   }
 }
 
@@ -97,8 +97,8 @@ TEST(ABSsP00_PrintedABSAndCycolac, StrainRatesAndVersionsOfTheSingleValues) {
       EXPECT_EQ(sheetValue ? 1e10 : (o == 0 ? 0.0013 : 0.0079), d->getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz())
           << o;
       EXPECT_EQ(sheetValue ? "968" : "958", text(d->getAddEditHistoryVersionStr())) << o;
-      if (sheetValue) EXPECT_EQ(sheet, text(d->getReference())) << o;
-      if (o >= 1 && o <= 3) EXPECT_EQ(tafm, text(d->getReference())) << o;
+      if (sheetValue) { EXPECT_EQ(sheet, text(d->getReference())) << o; }
+      if (o >= 1 && o <= 3) { EXPECT_EQ(tafm, text(d->getReference())) << o; }
     }
   }
   for (int p : {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH}) {

@@ -73,7 +73,7 @@ TEST(ABSsP05_CycolacKJWToETC, GuideValuesToAstm) {
     SCOPED_TRACE(uid);
     EXPECT_EQ(v[1], run().value(uid, P::YIELD_STRENGTH, 0, -1, 293.15));
     EXPECT_EQ(v[2], run().value(uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
-    if (v[3] > 0) EXPECT_EQ(v[3], run().value(uid, P::ELASTIC_MODULUS, 1, -1, 293.15));
+    if (v[3] > 0) { EXPECT_EQ(v[3], run().value(uid, P::ELASTIC_MODULUS, 1, -1, 293.15)); }
     EXPECT_EQ(v[4], run().value(uid, P::FLEXURAL_STRENGTH, 0, 0, 293.15));
     EXPECT_EQ(v[5], run().value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {

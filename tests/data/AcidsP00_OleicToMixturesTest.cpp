@@ -154,7 +154,7 @@ TEST(AcidsP00_OleicToMixtures, MixturesByComposition) {
     if (o == 0) EXPECT_EQ(SimpleOxidesTest::formulaComposition({{0, 2}, {7, 1}}), batch);
     else if (o == 7) EXPECT_EQ(SimpleOxidesTest::formulaComposition({{5, 2}, {0, 4}, {7, 2}}), batch);
     else EXPECT_EQ(str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), labels[o])), batch);
-    if (r.find(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, o)) EXPECT_EQ(batch, str(r.at(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, o).composition.getComposition()));
+    if (r.find(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, o)) { EXPECT_EQ(batch, str(r.at(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, o).composition.getComposition())); }
     EXPECT_EQ(0.0, r.at(MIXTURES, P::VISCOSITY, 1, o).getRefTemperatureK());
   }
   FeAlloysTest::expectSameSegments(r.at(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, 1), r.at(MIXTURES, P::THERMAL_CONDUCTIVITY, 1, 2));

@@ -57,7 +57,7 @@ TEST(AcidsP00_SulfuricAcidMixtures, OrientationsByComposition) {
     const std::string batch = k == 0 ? SimpleOxidesTest::formulaComposition({{0, 2}, {7, 1}})
                                      : str(CompoStr::getCompoStrForOrganicMixesAsCompounds(ElementTest::atomicWeights(), label(k).c_str()));
     DataTest::forEachDataSet(r.record(0), [&](int p, int, int o, const BlockOfData& d) {
-      if (o == k) EXPECT_EQ(batch, str(d.composition.getComposition())) << p;
+      if (o == k) { EXPECT_EQ(batch, str(d.composition.getComposition())) << p; }
     });
     const double rho = valueAt(r.at(MIX, P::DENSITY, 1, k), P::DENSITY, 293.15);
     EXPECT_GT(rho, density);

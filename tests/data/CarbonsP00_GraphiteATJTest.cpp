@@ -94,7 +94,7 @@ TEST(CarbonsP00_GraphiteATJ, CreepStrengthGrid) {
     EXPECT_EQ(filled[q], filledOrientations(r, ATJ, CS, q));
     const bool against = q >= 9;
     EXPECT_NE(std::string::npos, r.phaseLabel(ATJ, CS, q).find(str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL)));
-    if (against) EXPECT_NE(r.phaseLabel(ATJ, CS, q - 9), r.phaseLabel(ATJ, CS, q));
+    if (against) { EXPECT_NE(r.phaseLabel(ATJ, CS, q - 9), r.phaseLabel(ATJ, CS, q)); }
     for (int o : filled[q]) {
       const BlockOfData& d = r.at(ATJ, CS, q, o);
       const std::string label = str(r.orientation(ATJ, CS, q, o)->getName());
@@ -137,7 +137,7 @@ TEST(CarbonsP00_GraphiteATJ, CreepStrengthFallsWithTemperature) {
       if (prev) {
         const double lo = std::fmax(prev->getTemperature(0), d.getTemperature(0)), hi = std::fmin(prev->getTemperature(1), d.getTemperature(1));
         for (double t : {lo, std::sqrt(lo * hi), hi})
-          if (hi >= lo) EXPECT_LT(valueAt(d, CS, t), valueAt(*prev, CS, t)) << q << " orientation " << o << " at " << t << " h";
+          if (hi >= lo) { EXPECT_LT(valueAt(d, CS, t), valueAt(*prev, CS, t)) << q << " orientation " << o << " at " << t << " h"; }
       }
       prev = &d;
       if (!master) continue;

@@ -53,7 +53,7 @@ TEST(CarbonsP00_GraphitesDFP1ToPLS1, RecordsInTheOrderOfTheirNames) {
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
       EXPECT_EQ(0, (int)d.getEquationType()) << p;
       EXPECT_LE(d.getNumOfEqu(), 4) << p;
-      if (!d.isSinglePointData()) EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p;
+      if (!d.isSinglePointData()) { EXPECT_EQ(p == P::DL_L || p == P::MTE ? 293.0 : 0.0, d.getRefTemperatureK()) << p; }
       const std::string v = str(d.getAddEditHistoryVersionStr());
       EXPECT_EQ(rows[i].uid == MPG6 ? "992" : (p == P::DENSITY && !d.isSinglePointData() && (rows[i].uid == DFP1 || rows[i].uid == HPD || rows[i].uid == PLS1)) ? "948 960" : "948", v) << p;
     });
@@ -150,7 +150,7 @@ TEST(CarbonsP00_GraphitesDFP1ToPLS1, MPG6BulkDensities) {
       const double k = valueAt(r.at(MPG6, P::THERMAL_CONDUCTIVITY, 0, o), P::THERMAL_CONDUCTIVITY, T);
       EXPECT_NEAR(k / (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * rho[o]), valueAt(r.at(MPG6, P::THERMAL_DIFFUSIVITY, 0, o), P::THERMAL_DIFFUSIVITY, T),
                   0.03 * k / (4.184 * valueAt(cp, P::SPECIFIC_HEAT, T) * rho[o])) << T;
-      if (o > 0) EXPECT_GT(k, valueAt(r.at(MPG6, P::THERMAL_CONDUCTIVITY, 0, o - 1), P::THERMAL_CONDUCTIVITY, T));
+      if (o > 0) { EXPECT_GT(k, valueAt(r.at(MPG6, P::THERMAL_CONDUCTIVITY, 0, o - 1), P::THERMAL_CONDUCTIVITY, T)); }
     }
   }
   EXPECT_EQ(nullptr, r.orientation(MPG6, P::SPECIFIC_HEAT, 0, 0));

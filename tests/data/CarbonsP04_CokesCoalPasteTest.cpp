@@ -78,7 +78,7 @@ TEST(CarbonsP07, CoalRunsInSeveralAtmospheres) {
   const char* labels[] = {"in air", "in CC(N2)CC", "in Ar", "in He", "in CO", "average of atmospheres"};
   for (int o = 0; o < 6; ++o) {
     EXPECT_EQ(labels[o], r.orientationLabel(COAL, P::SPECIFIC_HEAT, 0, o));
-    if (o > 0) EXPECT_EQ(labels[o], r.orientationLabel(COAL, P::SPECIFIC_HEAT, 1, o));
+    if (o > 0) { EXPECT_EQ(labels[o], r.orientationLabel(COAL, P::SPECIFIC_HEAT, 1, o)); }
   }
   DataTest::forEachDataSet(r.byId(COAL), [&](int p, int q, int o, const BlockOfData& d) {
     EXPECT_EQ(P::SPECIFIC_HEAT, p);

@@ -73,8 +73,9 @@ inline void expectCompositeRecord(const Material& m, bool separator) {
     EXPECT_TRUE(seen.insert(e).second) << family;
   }
   const std::string comp = str(m.getComposition());
-  if (!comp.empty() && comp.find('%') != std::string::npos)
+  if (!comp.empty() && comp.find('%') != std::string::npos) {
     EXPECT_TRUE(comp.find("vol %") != std::string::npos || comp.find("wt %") != std::string::npos) << comp;
+  }
   EXPECT_EQ(0.0, m.getMolecularWeight());
 }
 
@@ -152,7 +153,7 @@ inline void expectNasaCarbonCarbon(const Composites& run, long uid, double toler
   }
   DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
     EXPECT_EQ("948", str(d.getAddEditHistoryVersionStr())) << p;
-    if (!d.isSinglePointData()) EXPECT_EQ(str(run.at(uid, P::SPECIFIC_HEAT, 0).getReference()), str(d.getReference()));
+    if (!d.isSinglePointData()) { EXPECT_EQ(str(run.at(uid, P::SPECIFIC_HEAT, 0).getReference()), str(d.getReference())); }
   });
 }
 

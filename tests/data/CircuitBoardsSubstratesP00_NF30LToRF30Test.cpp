@@ -186,8 +186,9 @@ TEST(CircuitBoardsSubstratesP00_NF30LToRF30, Rf10PermittivityByTestTemperature) 
                      : str(ReferencesCircuitBoardsSubstrates::AGC_10_GHZ_IPC650_BASE_NOTE),
               str(run().at(RF10, DK, 0, o).note))
         << o;
-    if (o > 0)
+    if (o > 0) {
       for (double f : {1e9, 3e9, 1e10, 1.1e10}) EXPECT_LT(run().value(RF10, DK, 0, o, f), run().value(RF10, DK, 0, o - 1, f)) << o;
+    }
   }
   EXPECT_EQ(nullptr, run().find(RF10, DK, 0, 21));
   EXPECT_EQ("IPC-650 2.5.5.5.1", run().phaseLabel(RF10, DK, 0));

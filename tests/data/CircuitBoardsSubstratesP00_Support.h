@@ -281,8 +281,9 @@ inline void expectPermittivityFamily(const Run& run, long uid, int q, const std:
     const double lo = x.front(), hi = x.back();
     for (int k = 0; k <= 40; ++k) {
       const double f = lo * std::pow(hi / lo, k / 40.0), v = run.value(uid, p, q, o, f);
-      if (f <= members[o].ownFrom)
+      if (f <= members[o].ownFrom) {
         EXPECT_NEAR(members[o].factor, v / run.value(uid, p, q, base, f), slack) << f;
+      }
       if (o > 0 && members[o].ordered && members[o - 1].ordered) {
         EXPECT_GT(v, run.value(uid, p, q, o - 1, f)) << f;
       }

@@ -45,8 +45,9 @@ TEST(CircuitBoardsSubstratesP09_FastRiseAndFastRiseEZ, AppendsFourMaterialsAndAS
             str(run().byId(EZ22).getMaterialNote()).find(str(UserLabels::DC_DF_single_value("10 GHz", "2.40", "0.0018"))));
   for (long uid : {FR27, EZ27})
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-      if (!d.isSinglePointData() && d.getTemperature(0) < 1e5)
+      if (!d.isSinglePointData() && d.getTemperature(0) < 1e5) {
         EXPECT_LT(d.getTemperature(d.getNumOfEqu()), run().byId(uid).getTg()) << p << "|" << q << "|" << o;
+      }
     });
 }
 

@@ -133,7 +133,7 @@ TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, MPlyElasticC
                   run().value(MPLY, p, 0, 2, 293.15), 1e-9)
           << p;
     }
-    if (o < 2) EXPECT_EQ(boardDirection(o), label);
+    if (o < 2) { EXPECT_EQ(boardDirection(o), label); }
     const double e = run().value(MPLY, P::ELASTIC_MODULUS, 0, o, 293.15), v = run().value(MPLY, P::POISSONS_RATIO, 0, o, 293.15);
     EXPECT_NEAR(e / (2 * (1 + v)), run().value(MPLY, P::SHEAR_MODULUS, 0, o, 293.15), 0.06);
     EXPECT_NEAR(e / (3 * (1 - 2 * v)), run().value(MPLY, P::BULK_MODULUS, 0, o, 293.15), 0.06);

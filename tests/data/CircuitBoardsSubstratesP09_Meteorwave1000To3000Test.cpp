@@ -58,7 +58,7 @@ TEST(CircuitBoardsSubstratesP09_Meteorwave1000To3000, TheNFGradeRepeatsThe1000) 
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
     const BlockOfData& nf = run().at(M1000NF, p, q, o);
     const bool dk = p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY;
-    if (!dk) EXPECT_EQ(str(d.getEquation(0)), str(nf.getEquation(0)));
+    if (!dk) { EXPECT_EQ(str(d.getEquation(0)), str(nf.getEquation(0))); }
     if (p == P::DIELECTRIC_CONSTANT_RELATIVE_PERMITTIVITY || p == P::DISSIPATION_FACTOR) {
       EXPECT_EQ(str(d.note), "65% resin content, " + str(nf.note));
     } else if (o < 2 && (p == P::DL_L || p == P::MTE || p == P::CTE)) {

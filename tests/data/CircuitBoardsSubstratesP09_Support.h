@@ -101,7 +101,7 @@ inline void expectLaminateRelations(const Run& run, long uid, const FXString& re
       EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(P::ELECTRICAL_CONDUCTIVITY, d.note)),
                 str(c.note));
       EXPECT_EQ(run.phaseLabel(uid, p, q), run.phaseLabel(uid, P::ELECTRICAL_CONDUCTIVITY, q));
-      if (o >= 0) EXPECT_EQ(run.orientationLabel(uid, p, q, o), run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, q, o));
+      if (o >= 0) { EXPECT_EQ(run.orientationLabel(uid, p, q, o), run.orientationLabel(uid, P::ELECTRICAL_CONDUCTIVITY, q, o)); }
       const double r = DataChecker::value(d, p, 293.15);
       EXPECT_NEAR(1 / r, DataChecker::value(c, P::ELECTRICAL_CONDUCTIVITY, 293.15), 1e-6 / r);
     }

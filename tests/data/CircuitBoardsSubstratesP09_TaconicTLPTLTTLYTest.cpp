@@ -51,7 +51,7 @@ const std::string& agc() {
 TEST(CircuitBoardsSubstratesP09_TaconicTLPTLTTLY, AppendsTenLaminatesInThreeLines) {
   expectRecords(run(), RECORDS);
   for (const Record& r : RECORDS)
-    if (r.uid != -1) EXPECT_EQ(str(run().byId(TLP).getComposition()), str(run().byId(r.uid).getComposition())) << r.uid;
+    if (r.uid != -1) { EXPECT_EQ(str(run().byId(TLP).getComposition()), str(run().byId(r.uid).getComposition())) << r.uid; }
   for (long uid : {TLT, TLT0, TLT6, TLT7, TLT8, TLT9})
     EXPECT_EQ(str(UserLabels::getULFlammability("V-0")), str(run().byId(uid).getMaterialNote())) << uid;
   for (long uid : {TLP5A, TLY5A}) EXPECT_EQ("", str(run().byId(uid).getMaterialNote())) << uid;
@@ -188,7 +188,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTLPTLTTLY, GradesDielectricCurves) {
     EXPECT_EQ(2e10, d.getTemperature(1));
     EXPECT_NEAR(g.dk10, run().value(g.uid, DK, 0, 0, 1e10), 2e-3);
     EXPECT_EQ(run().phaseLabel(TLP5A, DK, 0), run().phaseLabel(g.uid, DK, 0));
-    if (g.uid != TLT9) EXPECT_EQ(nullptr, run().find(g.uid, DF, 0, 0));
+    if (g.uid != TLT9) { EXPECT_EQ(nullptr, run().find(g.uid, DF, 0, 0)); }
   }
   const BlockOfData& df9 = run().at(TLT9, DF, 0, 0);
   ASSERT_EQ(2, df9.getNumOfEqu());
@@ -222,7 +222,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTLPTLTTLY, TLY5ADielectricByDirection) {
       EXPECT_EQ(q == 2 ? 2e10 : 2.3e10, d.getTemperature(1));
       EXPECT_EQ(run().phaseLabel(TLY5A, DK, q), run().phaseLabel(TLY5A, DF, q));
       EXPECT_EQ(str(run().at(TLY5A, DK, q, 0).note), str(d.note));
-      if (q < 2) EXPECT_GT(run().value(TLY5A, p, q, 0, 1e10), run().value(TLY5A, p, 2, 0, 1e10));
+      if (q < 2) { EXPECT_GT(run().value(TLY5A, p, q, 0, 1e10), run().value(TLY5A, p, 2, 0, 1e10)); }
     }
   EXPECT_EQ(6, DataTest::countDataSets(run().byId(TLY5A)));
   EXPECT_NEAR(2.2, run().value(TLY5A, DK, 2, 0, 1e10), 0.03);

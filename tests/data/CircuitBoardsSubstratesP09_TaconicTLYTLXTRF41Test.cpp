@@ -152,7 +152,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTLYTLXTRF41, DensityAlongTheExpansion) {
     for (int o : {-1, 0, 1, 2}) {
       const BlockOfData *a = run().find(TLX, p, 0, o), *b = run().find(TLX8, p, 0, o);
       ASSERT_EQ(a == nullptr, b == nullptr);
-      if (a) EXPECT_EQ(str(a->getEquation(0)), str(b->getEquation(0)));
+      if (a) { EXPECT_EQ(str(a->getEquation(0)), str(b->getEquation(0))); }
     }
   EXPECT_EQ(373.16, run().at(TRF41, P::DL_L, 0, 0).getTemperature(1));
   EXPECT_EQ(nullptr, run().find(TRF41, P::DENSITY, 0));

@@ -67,7 +67,7 @@ TEST(CircuitBoardsSubstratesP09_TaconicTSMDS3bToFastRise27, VariantsCarryTheTSMD
       ASSERT_EQ(d.getNumOfEqu(), v->getNumOfEqu());
       for (int k = 0; k <= d.getNumOfEqu(); ++k) EXPECT_EQ(d.getTemperature(k), v->getTemperature(k));
       const bool modulus = p == P::ELASTIC_MODULUS && q == 0;
-      if (!modulus || uid == DS3M) EXPECT_EQ(str(d.getEquation(0)), str(v->getEquation(0)));
+      if (!modulus || uid == DS3M) { EXPECT_EQ(str(d.getEquation(0)), str(v->getEquation(0))); }
       ++compared;
     });
     EXPECT_EQ(30, compared);

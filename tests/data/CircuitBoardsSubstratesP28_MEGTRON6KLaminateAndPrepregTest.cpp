@@ -65,7 +65,7 @@ TEST(CircuitBoardsSubstratesP28_MEGTRON6KLaminateAndPrepreg, OneCurvePerResinCon
   const std::string df = str(run().at(LAMINATE, DF, 0, 0).getEquation(0));
   for (long uid : {LAMINATE, PREPREG})
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int q, int o, const BlockOfData& d) {
-      if (p == DF) EXPECT_EQ(df, str(d.getEquation(0))) << uid << " " << q << "|" << o;
+      if (p == DF) { EXPECT_EQ(df, str(d.getEquation(0))) << uid << " " << q << "|" << o; }
       if (p != DK || o < 0) return;
       const int resin = percentOf(run().orientationLabel(uid, p, q, o));
       const std::vector<std::string> curve = {std::to_string(d.getTemperature(1)), str(d.getEquation(0)),
@@ -74,7 +74,7 @@ TEST(CircuitBoardsSubstratesP28_MEGTRON6KLaminateAndPrepreg, OneCurvePerResinCon
         EXPECT_NEAR(3.372, DataTest::curveValue(d, 1e10), 1e-9);
         return;
       }
-      if (byResin.count(resin)) EXPECT_EQ(byResin[resin], curve) << uid << " " << q << "|" << o;
+      if (byResin.count(resin)) { EXPECT_EQ(byResin[resin], curve) << uid << " " << q << "|" << o; }
       byResin[resin] = curve;
     });
   EXPECT_NE(str(run().at(LAMINATE, DK, 0, 0).getEquation(0)), str(run().at(LAMINATE, DK, 4, 1).getEquation(0)));

@@ -159,7 +159,7 @@ inline int expectDielectricCurves(const Run& run, long uid, const std::string& b
       if (glass != "average of all samples") return;  // a sheet's one curve of the property
       EXPECT_EQ(0u, note.find("average of all samples, +/- ")) << note;
       EXPECT_NE(std::string::npos, note.find("% spread in the data")) << note;
-      if (!method.empty()) EXPECT_TRUE(endsWith(note, ", IPC650(" + method + ")IPC650")) << note;
+      if (!method.empty()) { EXPECT_TRUE(endsWith(note, ", IPC650(" + method + ")IPC650")) << note; }
       return;
     }
     const std::string ending = method.empty() ? bothMethods : dielectricMethodEnding(method);
@@ -321,9 +321,9 @@ inline int expectCurvesRunTheirWay(const Material& m) {
     double previous = DataTest::curveValue(d, lo);
     for (int k = 1; k <= 200; ++k) {
       const double x = lo + (hi - lo) * k / 200, v = DataTest::curveValue(d, x);
-      if (p != DLL || x > 293) EXPECT_GT(v, 0) << x;
-      if (p == DK) EXPECT_LE(v, previous * (1 + 1e-5)) << x;
-      if (p == DLL) EXPECT_GT(v, previous) << x;
+      if (p != DLL || x > 293) { EXPECT_GT(v, 0) << x; }
+      if (p == DK) { EXPECT_LE(v, previous * (1 + 1e-5)) << x; }
+      if (p == DLL) { EXPECT_GT(v, previous) << x; }
       previous = v;
     }
     ++sampled;
@@ -347,7 +347,7 @@ inline int expectOneCurvePerResin(const Run& run, long uid, int p, bool lastSegm
     for (int k = 0; !lastSegment && k < n; ++k)
       texts += std::to_string(d.getTemperature(k)) + "|" + str(d.getEquation(k)) + "|";
     const std::string resin = resinOf(run.orientationLabel(uid, p, q, o));
-    if (curves.count(resin)) EXPECT_EQ(curves[resin], texts) << uid << " " << p << "|" << q << "|" << o;
+    if (curves.count(resin)) { EXPECT_EQ(curves[resin], texts) << uid << " " << p << "|" << q << "|" << o; }
     curves[resin] = texts;
   });
   return (int)curves.size();

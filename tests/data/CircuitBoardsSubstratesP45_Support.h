@@ -277,7 +277,7 @@ std::vector<std::string> expectSamplesAndAverage(const Run& run, long uid, const
   int sets[2] = {};
   DataTest::forEachDataSet(run.byId(uid), [&](int p, int q, int o, const BlockOfData&) {
     if ((p == DK || p == DF) && o >= 0) ++sets[p == DF];
-    if (p == DK || p == DF) EXPECT_TRUE(o >= 0 || q == last) << p << "|" << q;
+    if (p == DK || p == DF) { EXPECT_TRUE(o >= 0 || q == last) << p << "|" << q; }
   });
   EXPECT_EQ((int)N, sets[0]);
   EXPECT_EQ((int)N, sets[1]);

@@ -67,8 +67,9 @@ TEST(CircuitBoardsSubstratesP54_RO3035ToRO4003C, MaterialNotes) {
 TEST(CircuitBoardsSubstratesP54_RO3035ToRO4003C, SourcesAndVersions) {
   const double surface[] = {1e13, 1e13, 1e9, 1e9, 0, 4.2e15};
   for (int i = 0; i < 6; ++i)
-    if (RECORDS[i].uid != -1)
+    if (RECORDS[i].uid != -1) {
       EXPECT_EQ(RECORDS[i].curves + RECORDS[i].singles, expectRogersSets(run(), RECORDS[i].uid, surface[i]));
+    }
 }
 
 // The woven-glass grades' moduli along the machine and across it, from

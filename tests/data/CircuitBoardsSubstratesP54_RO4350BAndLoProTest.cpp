@@ -57,8 +57,9 @@ TEST(CircuitBoardsSubstratesP54_RO4350BAndLoPro, MaterialNotes) {
 TEST(CircuitBoardsSubstratesP54_RO4350BAndLoPro, SourcesAndVersions) {
   const double surface[] = {5.7e15, 9e12, 0, 4.2e15, 5.7e15, 1e15};
   for (int i = 0; i < 6; ++i)
-    if (RECORDS[i].uid != -1)
+    if (RECORDS[i].uid != -1) {
       EXPECT_EQ(RECORDS[i].curves + RECORDS[i].singles, expectRogersSets(run(), RECORDS[i].uid, surface[i]));
+    }
   EXPECT_EQ("after elevated temperature", run().phaseLabel(G2, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
 }
 

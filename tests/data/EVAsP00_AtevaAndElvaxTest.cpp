@@ -79,7 +79,7 @@ TEST(EVAsP00_AtevaAndElvax, AtevaSheetValues) {
     SCOPED_TRACE(uid);
     EXPECT_EQ(v[1], run().value(uid, P::ULTIMATE_TENSILE_STRENGTH, 0, 0, 293.15));
     EXPECT_EQ(v[2], run().value(uid, P::PERCENT_ELONGATION, 0, 0, 293.15));
-    if (v[3] > 0) EXPECT_EQ(v[3], run().value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));
+    if (v[3] > 0) { EXPECT_EQ(v[3], run().value(uid, P::FLEXURAL_MODULUS, 0, -1, 293.15)); }
     EXPECT_EQ(v[4], run().value(uid, P::DENSITY, 0, -1, 293.15));
     EXPECT_EQ("ASTM D638, " + text(UserLabels::getCrossHeadSpeedLabel(50)), run().phaseLabel(uid, P::PERCENT_ELONGATION, 0));
     EXPECT_EQ(atBreak, run().orientationLabel(uid, P::PERCENT_ELONGATION, 0, 0));

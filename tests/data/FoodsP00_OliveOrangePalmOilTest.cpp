@@ -93,6 +93,6 @@ TEST(FoodsP00, OliveAndPalmOilDensityGroups) {
   EXPECT_NE(std::string::npos, str(r.at(PALM, P::VISCOSITY, 1).getEquation(0)).find("x4"));
   EXPECT_EQ(std::string::npos, str(r.at(OLIVE, P::VISCOSITY, 1).getEquation(0)).find("x4"));
   DataTest::forEachDataSet(r.byId(OLIVE), [&](int p, int, int, const BlockOfData& d) {
-    if (p != P::SPECIFIC_HEAT) EXPECT_EQ("", str(d.getComposition())) << p;
+    if (p != P::SPECIFIC_HEAT) { EXPECT_EQ("", str(d.getComposition())) << p; }
   });
 }

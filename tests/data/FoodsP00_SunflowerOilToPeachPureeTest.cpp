@@ -126,8 +126,8 @@ TEST(FoodsP00, JuiceViscositiesByBrix) {
       const BlockOfData& d = r.at(k.uid, P::VISCOSITY, k.phase, o);
       const std::string note = str(d.note), label = r.orientationLabel(k.uid, P::VISCOSITY, k.phase, o);
       EXPECT_EQ(tail, note.substr(note.size() - tail.size()));
-      if (k.uid == APPLE) EXPECT_EQ(r.phaseLabel(APPLE, P::VISCOSITY, k.phase) + ", " + label + tail, note);
-      if (k.uid == CONCORD) EXPECT_EQ(label + tail, note.substr(note.size() - label.size() - tail.size()));
+      if (k.uid == APPLE) { EXPECT_EQ(r.phaseLabel(APPLE, P::VISCOSITY, k.phase) + ", " + label + tail, note); }
+      if (k.uid == CONCORD) { EXPECT_EQ(label + tail, note.substr(note.size() - label.size() - tail.size())); }
       const double at343 = valueAt(d, P::VISCOSITY, 343.16);
       EXPECT_GT(at343, last);
       EXPECT_LT(at343, valueAt(d, P::VISCOSITY, d.getTemperature(0)));

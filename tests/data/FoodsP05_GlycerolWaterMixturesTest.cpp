@@ -99,7 +99,7 @@ TEST(FoodsP07, LabelsAreTheWeightPercentCompositions) {
     EXPECT_EQ(composition.substr(0, composition.find(" or ")), label);
     const double g = glycerolOf(k);
     const double step = k <= 39 ? 1 : k <= 107 ? 0.5 : k <= 197 ? 0.25 : 0.2;
-    if (k > 1) EXPECT_NEAR(glycerolOf(k - 1) + step, g, 1e-9);
+    if (k > 1) { EXPECT_NEAR(glycerolOf(k - 1) + step, g, 1e-9); }
     EXPECT_NEAR(100 - g, std::stod(label.substr(label.find(", ") + 2)), 1e-9);
   }
   EXPECT_NEAR(1.0, glycerolOf(1), 1e-12);

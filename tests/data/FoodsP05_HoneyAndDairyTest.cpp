@@ -81,8 +81,9 @@ TEST(FoodsP05, HoneyTreeOfCountriesAndBatches) {
     for (int q = 0; q < 9; ++q) EXPECT_EQ(q == ROMANIA, DataTest::phase(r.byId(HONEY), p, q) != nullptr) << p << " " << q;
     for (int o = 0; o < 8; ++o) {
       EXPECT_EQ(o < 7, r.find(HONEY, p, ROMANIA, o) != nullptr) << p << " " << o;
-      if (o < 7)
+      if (o < 7) {
         EXPECT_EQ(r.orientationLabel(HONEY, P::VISCOSITY, ROMANIA, o), r.orientationLabel(HONEY, p, ROMANIA, o));
+      }
     }
   }
   EXPECT_EQ("Polyfloral 17.8% moisture", r.orientationLabel(HONEY, P::DENSITY, ROMANIA, 2));

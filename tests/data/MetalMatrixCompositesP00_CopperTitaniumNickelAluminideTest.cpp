@@ -144,9 +144,10 @@ TEST(MetalMatrixCompositesP02, FitsJoinAndModuliFall) {
         const double a = DataTest::polynomialValue(d.getEquation(k - 1), x), b = DataTest::polynomialValue(d.getEquation(k), x);
         EXPECT_NEAR(a, b, 0.03 + 1e-3 * std::fabs(a)) << r.record(i).getUniqueID() << "|" << p << "|" << q << "|" << o << " at " << x;
       }
-      if (p == P::ELASTIC_MODULUS && !d.isSinglePointData())
+      if (p == P::ELASTIC_MODULUS && !d.isSinglePointData()) {
         EXPECT_LT(valueAt(d, p, d.getTemperature(d.getNumOfEqu())), valueAt(d, p, d.getTemperature(0)))
             << r.record(i).getUniqueID();
+      }
     });
   EXPECT_EQ("106.0E+00", str(r.at(TI_TIC, P::ELASTIC_MODULUS, 0).getEquation(1)));
   EXPECT_NEAR(106.0, valueAt(r.at(TI_TIC, P::ELASTIC_MODULUS, 0), P::ELASTIC_MODULUS, 720.0), 1e-9);

@@ -45,7 +45,7 @@ TEST(MineralsRocksSoilsP01, RecordsBehindTaggedSeparators) {
     EXPECT_EQ(row.curves, countSets(m).curves) << row.name;
     EXPECT_EQ(row.singles, countSets(m).singles) << row.name;
     DataTest::forEachDataSet(m, [&](int p, int q, int o, const BlockOfData& d) {
-      if (d.isSinglePointData()) EXPECT_EQ(P::DENSITY, p) << row.name;
+      if (d.isSinglePointData()) { EXPECT_EQ(P::DENSITY, p) << row.name; }
       EXPECT_EQ(row.uid == GNEISS && p == P::THERMAL_CONDUCTIVITY && o == 2 ? "958" : "948",
                 str(d.getAddEditHistoryVersionStr()))
           << row.name << " " << p << "|" << q << "|" << o;
@@ -86,7 +86,7 @@ TEST(MineralsRocksSoilsP01, GraniteSamples) {
     const std::string label = r.orientationLabel(GRANITE, first, 0, o);
     labels.insert(label);
     for (int p : {P::THERMAL_DIFFUSIVITY, P::SPECIFIC_HEAT, P::DENSITY})
-      if (r.find(GRANITE, p, 0, o)) EXPECT_EQ(label, r.orientationLabel(GRANITE, p, 0, o)) << o << " " << p;
+      if (r.find(GRANITE, p, 0, o)) { EXPECT_EQ(label, r.orientationLabel(GRANITE, p, 0, o)) << o << " " << p; }
   }
   EXPECT_EQ(10u, labels.size());
 }

@@ -57,7 +57,7 @@ TEST(MineralsRocksSoilsP00, RecordsAndTaggedSeparators) {
     EXPECT_EQ(row.singles, countSets(m).singles) << row.name;
     // Every single value is a density.
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
-      if (d.isSinglePointData()) EXPECT_EQ(P::DENSITY, p) << row.name;
+      if (d.isSinglePointData()) { EXPECT_EQ(P::DENSITY, p) << row.name; }
     });
   }
   expectTaggedSeparator(r.record(1), "Si Ca");
@@ -129,8 +129,9 @@ TEST(MineralsRocksSoilsP00, SamplesOfTheRocks) {
   EXPECT_EQ("", str(r.at(BASALT, P::THERMAL_DIFFUSIVITY, 0, 0).getComposition()));
   for (int o : {0, 1})
     DataTest::forEachDataSet(r.byId(BASALT), [&](int p, int q, int oo, const BlockOfData& d) {
-      if (q == 1 && oo == o)
+      if (q == 1 && oo == o) {
         EXPECT_EQ(str(r.at(BASALT, P::DENSITY, 1, o).getComposition()), str(d.getComposition())) << p;
+      }
     });
   EXPECT_EQ("1729|1|0|4", str(r.at(DIABASE, P::THERMAL_CONDUCTIVITY, 0, 4).getDatasetUniqueIdentifierStr()));
   EXPECT_EQ("glass", r.orientationLabel(DIABASE, P::THERMAL_CONDUCTIVITY, 0, 4));

@@ -91,8 +91,9 @@ TEST(OrganicsHydrocarbonsP035_Cyclopentanes, TheVaporPressures) {
     SCOPED_TRACE(r.id.name);
     const BlockOfData& d = run().at(r.id.uid, P::VAPOR_PRESSURE, 1);
     if (k != 3 && k != 6) Alkylbenzenes::expectReviewVaporPressure(run(), r.id.uid, r.x, saturated);
-    if (r.atTbp > 0)
+    if (r.atTbp > 0) {
       EXPECT_NEAR(r.atTbp, valueAt(d, P::VAPOR_PRESSURE, run().record(FIRST + k).getTbp()), 1e-4 * r.atTbp);
+    }
   }
   const BlockOfData& liquid = run().at(18062, P::VAPOR_PRESSURE, 1);
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(18062, P::VAPOR_PRESSURE, 1));

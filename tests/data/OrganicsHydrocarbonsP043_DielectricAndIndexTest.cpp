@@ -83,7 +83,7 @@ TEST(OrganicsHydrocarbonsP043_DielectricAndIndex, TheRelaxationRunsTheHandbookWa
       EXPECT_GT(valueAt(e, EPS, f), 4) << o << " " << f;
       EXPECT_LT(valueAt(e, EPS, f), 6) << o << " " << f;
       EXPECT_GT(valueAt(t, TAN, f), 0) << o << " " << f;
-      if (f > 1.1e11) EXPECT_LT(valueAt(t, TAN, f), valueAt(t, TAN, f - 5e9)) << o << " " << f;
+      if (f > 1.1e11) { EXPECT_LT(valueAt(t, TAN, f), valueAt(t, TAN, f - 5e9)) << o << " " << f; }
     }
     if (o > 0) {
       EXPECT_GT(valueAt(e, EPS, 1.1e11), valueAt(run().at(UID, EPS, 1, o - 1), EPS, 1.1e11));

@@ -53,7 +53,7 @@ TEST(OrganicsHydrocarbonsP046_Isobutanol, TheLiquidAndItsExpansion) {
     SCOPED_TRACE(T);
     const double d = valueAt(dll, P::DL_L, T);
     EXPECT_NEAR(dLLFromDensity(rho, 293, T), d, T < 353 ? 1e-7 : 5e-5);
-    if (std::fabs(T - 293) > 0.5) EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 1e-3 * std::fabs(d / (T - 293)));
+    if (std::fabs(T - 293) > 0.5) { EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 1e-3 * std::fabs(d / (T - 293))); }
     if (T < 353) {
       const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
       EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));

@@ -93,7 +93,7 @@ TEST(OrganicsHydrocarbonsP061_Cresols, TheLiquidSetsAreTheCataloguesEquations) {
       expectBreakpoints(d, tension ? c.tension : e.first == P::VISCOSITY ? c.viscosity : c.density);
       EXPECT_EQ(tension ? str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972) : c.ref, str(d.getReference()));
       EXPECT_EQ(tension ? "990" : c.version, str(d.getAddEditHistoryVersionStr()));
-      if (!tension) EXPECT_EQ(expansion ? str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : "", str(d.getNote()));
+      if (!tension) { EXPECT_EQ(expansion ? str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY) : "", str(d.getNote())); }
       EXPECT_DOUBLE_EQ(e.first == P::DL_L || e.first == P::MTE ? c.refT : 0, d.getRefTemperatureK());
     }
     EXPECT_DOUBLE_EQ(c.refT, c.density[0] < 293 ? 293 : c.density[0]);
@@ -136,7 +136,7 @@ TEST(OrganicsHydrocarbonsP061_Cresols, TheIdealGasAndVapourPressureSets) {
     EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), run().phaseLabel(c.uid, P::VAPOR_PRESSURE, LIQ));
     EXPECT_EQ(str(PhaseOrientationNames::SATURATED_LIQUID_PHASE), str(vp.getNote()));
     EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1993), str(vp.getReference()));
-    if (c.Tc > 0) EXPECT_NEAR(c.Tc, c.vp.back(), 1.0);
+    if (c.Tc > 0) { EXPECT_NEAR(c.Tc, c.vp.back(), 1.0); }
   }
 }
 

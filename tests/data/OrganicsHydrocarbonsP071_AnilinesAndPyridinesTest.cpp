@@ -62,7 +62,7 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, TheRecordsInAppendOrder) {
     const Material& m = run().record(position++);
     p071::expectIdentity(m, r);
     // The quinolines' critical points: see their own tests.
-    if (r.uid != QUINOLINE && r.uid != ISOQUINOLINE) EXPECT_EQ("", str(m.getMaterialNote()));
+    if (r.uid != QUINOLINE && r.uid != ISOQUINOLINE) { EXPECT_EQ("", str(m.getMaterialNote())); }
     curves += countSets(m).curves;
     singles += countSets(m).singles;
   }

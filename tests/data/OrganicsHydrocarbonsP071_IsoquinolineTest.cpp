@@ -84,7 +84,7 @@ TEST(OrganicsHydrocarbonsP071_Isoquinoline, TheDerivedSets) {
     // The source's MTE: within 4 % of the mean over the first 50 K, 0.5 %
     // above 400 K.
     const double mean = T < 400 ? 0.04 : 5e-3;
-    if (T > 310) EXPECT_NEAR(d / (T - 299.6), valueAt(mte, P::MTE, T), mean * std::fabs(d / (T - 299.6)));
+    if (T > 310) { EXPECT_NEAR(d / (T - 299.6), valueAt(mte, P::MTE, T), mean * std::fabs(d / (T - 299.6))); }
   }
   for (int phase : {SOLID, LIQUID, IDEAL_GAS}) {
     const BlockOfData &hc = set(P::HEAT_CAPACITY, phase), &sh = set(P::SPECIFIC_HEAT, phase);

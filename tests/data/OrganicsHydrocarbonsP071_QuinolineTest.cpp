@@ -125,7 +125,7 @@ TEST(OrganicsHydrocarbonsP071_Quinoline, TheIsobarsOrderedByPressure) {
     }
     for (int o = 0; o < 9; ++o) {
       const double cp = valueAt(isobar(P::HEAT_CAPACITY, o), P::HEAT_CAPACITY, T);
-      if (o > 0) EXPECT_LT(cp, valueAt(isobar(P::HEAT_CAPACITY, o - 1), P::HEAT_CAPACITY, T)) << o;
+      if (o > 0) { EXPECT_LT(cp, valueAt(isobar(P::HEAT_CAPACITY, o - 1), P::HEAT_CAPACITY, T)) << o; }
       EXPECT_NEAR(cp / 129.2, valueAt(isobar(P::SPECIFIC_HEAT, o), P::SPECIFIC_HEAT, T), 1e-8) << o;
     }
   }

@@ -92,7 +92,7 @@ inline void expectVapourPressure(const Fluids& run, const VapourRow& v) {
     EXPECT_GT(p, last) << T;
     last = p;
   }
-  if (v.Tbp > 0) EXPECT_NEAR(760, valueAt(d, P::VAPOR_PRESSURE, v.Tbp), 0.015 * 760);
+  if (v.Tbp > 0) { EXPECT_NEAR(760, valueAt(d, P::VAPOR_PRESSURE, v.Tbp), 0.015 * 760); }
 }
 
 /// The unique IDs of a class's materials.

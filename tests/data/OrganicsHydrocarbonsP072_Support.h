@@ -61,7 +61,7 @@ inline void expectDerivedSets(const Tricyclic& t, double tolerance, double meanT
     EXPECT_NEAR(dLLFromDensity(rho, t.Tm, T), d, tolerance);
     const double h = 0.01, slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 1e-6 * std::fabs(slope));
-    if (T > t.Tm + 10) EXPECT_NEAR(d / (T - t.Tm), valueAt(mte, P::MTE, T), meanTolerance * std::fabs(d / (T - t.Tm)));
+    if (T > t.Tm + 10) { EXPECT_NEAR(d / (T - t.Tm), valueAt(mte, P::MTE, T), meanTolerance * std::fabs(d / (T - t.Tm))); }
   }
   for (int phase : {SOLID, LIQUID, IDEAL_GAS}) {
     if (phase != IDEAL_GAS && t.solid.empty()) continue;

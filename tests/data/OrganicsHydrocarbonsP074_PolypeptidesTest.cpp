@@ -122,9 +122,10 @@ TEST(OrganicsHydrocarbonsP074_Polypeptides, HeatCapacityPairs) {
       expectBreakpoints(*d, p.x);
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, d->getEquationType());
     }
-    if (p.orientation >= 0)
+    if (p.orientation >= 0) {
       for (int q : {P::HEAT_CAPACITY, P::SPECIFIC_HEAT})
         EXPECT_EQ(p.form, run().orientationLabel(p.uid, q, SOLID, p.orientation));
+    }
     for (double T = p.x.front(); T <= p.x.back(); T += (p.x.back() - p.x.front()) / 40)
       EXPECT_NEAR(p.mass, valueAt(hc, P::HEAT_CAPACITY, T) / valueAt(cp, P::SPECIFIC_HEAT, T), 2e-6 * p.mass) << T;
   }

@@ -131,7 +131,7 @@ TEST(OrganicsHydrocarbonsP075_AlkanolaminesAndBromides, EthanolamineSets) {
     expectBreakpoints(run().at(r.uid, P::HEAT_CAPACITY, LIQUID), {265, 345});
     DataTest::forEachDataSet(run().byId(r.uid), [&](int p, int, int, const BlockOfData& d) {
       EXPECT_EQ("992", str(d.getAddEditHistoryVersionStr())) << p;
-      if (p != P::DENSITY) EXPECT_EQ(study, str(d.getReference())) << p;
+      if (p != P::DENSITY) { EXPECT_EQ(study, str(d.getReference())) << p; }
     });
     const BlockOfData& liquid = run().at(r.uid, P::VAPOR_PRESSURE, LIQUID);
     EXPECT_EQ(r.liquidNote, str(liquid.getNote()));

@@ -126,7 +126,7 @@ TEST(OrganicsHydrocarbonsP076_BromineCompounds, BromomethaneIdealGasAndVapourPre
   for (double T : {150.0, 298.15, 600.0, 1200.0}) {
     const double di = valueAt(run().at(CH2BR2, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, T);
     const double tri = valueAt(run().at(CHBR3, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, T);
-    if (T == 298.15) EXPECT_NEAR((di + 21.7825) / 2, tri, 0.0021 * tri);
+    if (T == 298.15) { EXPECT_NEAR((di + 21.7825) / 2, tri, 0.0021 * tri); }
     EXPECT_GT(tri, di) << T;
   }
 }

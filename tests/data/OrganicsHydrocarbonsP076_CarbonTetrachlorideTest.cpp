@@ -45,7 +45,7 @@ TEST(OrganicsHydrocarbonsP076_CarbonTetrachloride, DensityAndExpansion) {
     EXPECT_EQ(str(ReferencesGovernment::JRNBS_1964), str(d->getReference()));
     EXPECT_EQ("948", str(d->getAddEditHistoryVersionStr()));
     expectBreakpoints(*d, {293, 328});
-    if (d != &rho) EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d->getNote()));
+    if (d != &rho) { EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d->getNote())); }
   }
   EXPECT_DOUBLE_EQ(293, dll.getRefTemperatureK());
   EXPECT_DOUBLE_EQ(293, mte.getRefTemperatureK());
@@ -155,8 +155,8 @@ TEST(OrganicsHydrocarbonsP076_CarbonTetrachloride, RefractiveIndexAgainstWavelen
       EXPECT_EQ("948", str(n.getAddEditHistoryVersionStr()));
       expectBreakpoints(n, {467, 668});
       EXPECT_GT(valueAt(n, WL, 467), valueAt(n, WL, 668));
-      if (o > 0) EXPECT_GT(valueAt(n, WL, 589), valueAt(run().at(CCL4, WL, ph, o - 1), WL, 589));
-      if (ph > 0 && o == 0) EXPECT_LT(valueAt(n, WL, 589), valueAt(run().at(CCL4, WL, ph - 1, 0), WL, 589));
+      if (o > 0) { EXPECT_GT(valueAt(n, WL, 589), valueAt(run().at(CCL4, WL, ph, o - 1), WL, 589)); }
+      if (ph > 0 && o == 0) { EXPECT_LT(valueAt(n, WL, 589), valueAt(run().at(CCL4, WL, ph - 1, 0), WL, 589)); }
     }
   }
 }
@@ -183,7 +183,7 @@ TEST(OrganicsHydrocarbonsP076_CarbonTetrachloride, RefractiveIndexAgainstTempera
     expectBreakpoints(n, {293, 328});
     EXPECT_NEAR(valueAt(table, WL, WAVELENGTHS[k]), valueAt(n, T, 297.95), 1e-4);
     EXPECT_GT(valueAt(n, T, 293), valueAt(n, T, 328));
-    if (k > 0) EXPECT_LT(valueAt(n, T, 300), valueAt(run().at(CCL4, T, 0, k - 1), T, 300));
+    if (k > 0) { EXPECT_LT(valueAt(n, T, 300), valueAt(run().at(CCL4, T, 0, k - 1), T, 300)); }
   }
   EXPECT_NEAR(1.4601, valueAt(run().at(CCL4, T, 0, 5), T, 293.15), 1e-3);
 }

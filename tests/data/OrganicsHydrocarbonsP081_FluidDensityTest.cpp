@@ -65,8 +65,9 @@ TEST(OrganicsHydrocarbonsP081_FluidDensity, TheDensities) {
     const BlockOfData& d = fluid(o);
     EXPECT_GT(valueAt(d, P::DENSITY, 450), 0);
     EXPECT_LT(valueAt(d, P::DENSITY, 450), valueAt(d, P::DENSITY, 390));
-    if (o > 0)
+    if (o > 0) {
       for (double T : {390.0, 420.0, 450.0}) EXPECT_GT(valueAt(d, P::DENSITY, T), valueAt(fluid(o - 1), P::DENSITY, T)) << T;
+    }
   }
   const double ideal = 0.2e6 * 102.03 / (8.314462618 * 450) * 1e-6;
   EXPECT_NEAR(1.017, valueAt(fluid(0), P::DENSITY, 450) / ideal, 0.003);

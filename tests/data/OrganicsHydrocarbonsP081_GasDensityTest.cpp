@@ -82,8 +82,9 @@ TEST(OrganicsHydrocarbonsP081_GasDensity, TheDensities) {
       EXPECT_GT(v, 0) << T;
       EXPECT_LT(v, before) << T;
       before = v;
-      if (o > 0 && T >= gas(o - 1).getTemperature(0) && T <= gas(o - 1).getTemperature(1))
+      if (o > 0 && T >= gas(o - 1).getTemperature(0) && T <= gas(o - 1).getTemperature(1)) {
         EXPECT_GT(v, valueAt(gas(o - 1), P::DENSITY, T)) << T;
+      }
     }
     const double p = o == 0 ? 0.1 : std::stod(GAS_PRESSURES[o - 1]);
     const double ideal = p * 1e6 * 102.03 / (8.314462618 * hi) * 1e-6;

@@ -100,7 +100,7 @@ TEST(OrganicsHydrocarbonsP081_GasExpansion, TheMteFollowsTheDensitysMean) {
       const double tolerance = o < 35 ? (o == 34 ? 0.13 : o == 0 ? 3e-2 : 3e-3) : (o == 39 ? 0.25 : 4e-2);
       EXPECT_NEAR(mean(T), valueAt(mte, P::MTE, T), tolerance * mean(T)) << T;
     }
-    if (o < 35) EXPECT_LT(valueAt(mte, P::MTE, hi), mean(hi));
+    if (o < 35) { EXPECT_LT(valueAt(mte, P::MTE, hi), mean(hi)); }
     EXPECT_GT(valueAt(mte, P::MTE, hi), 0);
   }
   EXPECT_NEAR(9.17750e-4, valueAt(gas(P::MTE, 0), P::MTE, 450), 5e-9);

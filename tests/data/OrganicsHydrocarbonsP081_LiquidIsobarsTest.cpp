@@ -66,7 +66,7 @@ TEST(OrganicsHydrocarbonsP081_LiquidIsobars, TheDensities) {
     for (int j = 0; j <= 40; ++j) {
       const double T = LIQUID_LOW + (LIQUID_ISOBARS[o].high - LIQUID_LOW) * j / 40, v = valueAt(rho, P::DENSITY, T);
       EXPECT_LT(v, before) << T;
-      if (o > 0 && T <= LIQUID_ISOBARS[o - 1].high) EXPECT_GT(v, valueAt(liquid(P::DENSITY, o - 1), P::DENSITY, T)) << T;
+      if (o > 0 && T <= LIQUID_ISOBARS[o - 1].high) { EXPECT_GT(v, valueAt(liquid(P::DENSITY, o - 1), P::DENSITY, T)) << T; }
       before = v;
     }
   }
@@ -96,8 +96,8 @@ TEST(OrganicsHydrocarbonsP081_LiquidIsobars, TheDlLAndMteFollowTheDensity) {
       before = v;
       if (std::fabs(T - LIQUID_REF) < 3) continue;
       const double mean = v / (T - LIQUID_REF);
-      if (o > 0) EXPECT_NEAR(mean, valueAt(mte, P::MTE, T), 1e-3 * mean) << T;
-      if (o < 2) EXPECT_NEAR(dll(o, T) / (T - LIQUID_REF), valueAt(mte, P::MTE, T), 5e-3 * mean) << T;
+      if (o > 0) { EXPECT_NEAR(mean, valueAt(mte, P::MTE, T), 1e-3 * mean) << T; }
+      if (o < 2) { EXPECT_NEAR(dll(o, T) / (T - LIQUID_REF), valueAt(mte, P::MTE, T), 5e-3 * mean) << T; }
     }
   }
 }
@@ -117,7 +117,7 @@ TEST(OrganicsHydrocarbonsP081_LiquidIsobars, TheCteIsTheSlope) {
       const double slope = (valueAt(dl, P::DL_L, T + 0.01) - valueAt(dl, P::DL_L, T - 0.01)) / 0.02;
       EXPECT_GT(c, 0) << T;
       EXPECT_NEAR(slope, c, (o < 4 ? 1e-5 : 1.5e-2) * largest) << T;
-      if (o < 2) EXPECT_NEAR(dllSlope(o, T), c, 1.2e-2 * c) << T;
+      if (o < 2) { EXPECT_NEAR(dllSlope(o, T), c, 1.2e-2 * c) << T; }
     }
   }
   // The 2 MPa liquid's CTE near 9.84e-4 /K at 293 K, a third of its volume

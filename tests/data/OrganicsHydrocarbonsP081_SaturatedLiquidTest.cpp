@@ -83,7 +83,7 @@ TEST(OrganicsHydrocarbonsP081_SaturatedLiquid, TheExpansionFollowsTheDensity) {
     const double T = 243.01 + (363.15 - 243.01) * j / 60, v = valueAt(dl, P::DL_L, T);
     EXPECT_NEAR(dLLFromDensity(rho, 293, T), v, T < 313 ? 1e-5 : 2e-4) << T;
     const double slope = (valueAt(dl, P::DL_L, T + 0.005) - valueAt(dl, P::DL_L, T - 0.005)) / 0.01;
-    if (std::fabs(T - 313) > 0.01) EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), T < 313 ? 1e-6 * slope : 1e-2 * largest) << T;
+    if (std::fabs(T - 313) > 0.01) { EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), T < 313 ? 1e-6 * slope : 1e-2 * largest) << T; }
     EXPECT_GT(valueAt(cte, P::CTE, T), 0) << T;
     if (std::fabs(T - 293) < 3) continue;
     EXPECT_NEAR(v / (T - 293), valueAt(mte, P::MTE, T), 1e-2 * v / (T - 293)) << T;

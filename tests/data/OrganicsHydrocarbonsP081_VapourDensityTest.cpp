@@ -77,8 +77,9 @@ TEST(OrganicsHydrocarbonsP081_VapourDensity, TheDensities) {
   for (int o = 0; o < VAPOUR_ISOBARS; ++o) {
     SCOPED_TRACE(o);
     const BlockOfData& d = vapour(o);
-    if (o <= 5)
+    if (o <= 5) {
       EXPECT_NEAR(valueAt(d, P::DENSITY, 350 - 1e-9), valueAt(d, P::DENSITY, 350 + 1e-9), 1e-5 * valueAt(d, P::DENSITY, 350));
+    }
     const double p = std::stod(VAPOUR_PRESSURES[o]);
     const double ideal = p * 1e6 * 102.03 / (8.314462618 * 370) * 1e-6;
     EXPECT_GT(valueAt(d, P::DENSITY, 370), ideal) << "denser than the ideal gas";
@@ -94,7 +95,7 @@ TEST(OrganicsHydrocarbonsP081_VapourDensity, TheDensities) {
       EXPECT_GT(v, 0) << T;
       EXPECT_LT(v, before) << T;
       before = v;
-      if (T >= lowOf(o - 1)) EXPECT_GT(v, valueAt(vapour(o - 1), P::DENSITY, T)) << T;
+      if (T >= lowOf(o - 1)) { EXPECT_GT(v, valueAt(vapour(o - 1), P::DENSITY, T)) << T; }
     }
   }
 }

@@ -90,7 +90,7 @@ TEST(OrganicsHydrocarbonsP082_HFC143a, TheGasConductsBetterUnderPressure) {
     for (double T : Alcohols::overRange(d, 10)) {
       SCOPED_TRACE(testing::Message() << GAS_ISOBARS[o].p << " at " << T << " K");
       EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), valueAt(below, P::THERMAL_CONDUCTIVITY, T));
-      if (o < 12) EXPECT_LT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), valueAt(top, P::THERMAL_CONDUCTIVITY, T));
+      if (o < 12) { EXPECT_LT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), valueAt(top, P::THERMAL_CONDUCTIVITY, T)); }
     }
   }
 }

@@ -177,7 +177,7 @@ TEST(OrganicsHydrocarbonsP082_HFC152a, TheSaturatedLiquidFollowsItsDlL) {
     EXPECT_NEAR(rho293 / std::pow(1 + d, 3), valueAt(rho, P::DENSITY, T), 1e-3 * rho293);
     const double slope = (valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02;
     EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 0.03 * top);
-    if (std::fabs(T - 293) > 5) EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 0.01 * std::fabs(d / (T - 293)));
+    if (std::fabs(T - 293) > 5) { EXPECT_NEAR(d / (T - 293), valueAt(mte, P::MTE, T), 0.01 * std::fabs(d / (T - 293))); }
   }
   // The quoted specific heat divides by the unrounded 66.0504 g/mol, not
   // the 66.05 the composition prints: 6e-6 apart.

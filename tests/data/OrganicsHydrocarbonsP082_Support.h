@@ -92,7 +92,7 @@ inline void expectSets(long uid, const std::vector<Set>& sets) {
                   std::to_string(s.o),
               str(d.getDatasetUniqueIdentifierStr()));
     EXPECT_EQ(s.label, run().phaseLabel(uid, s.property, s.phase));
-    if (s.o >= 0) EXPECT_EQ(s.orientation, run().orientationLabel(uid, s.property, s.phase, s.o));
+    if (s.o >= 0) { EXPECT_EQ(s.orientation, run().orientationLabel(uid, s.property, s.phase, s.o)); }
     EXPECT_EQ(s.note, str(d.getNote()));
     EXPECT_EQ(s.ref, str(d.getReference()));
     EXPECT_DOUBLE_EQ(s.refT, d.getRefTemperatureK());

@@ -180,7 +180,7 @@ TEST(OrganicsHydrocarbonsP083_Trichlorofluoromethane, SuppliedSetsRunTheHandbook
     const double lo = d.getTemperature(0), hi = d.getTemperature(d.getNumOfEqu());
     for (int k = 1; k <= 100; ++k) {
       const double a = valueAt(d, p, lo + (hi - lo) * (k - 1) / 100), b = valueAt(d, p, lo + (hi - lo) * k / 100);
-      if (p != DLL) EXPECT_GT(a, 0) << p << " phase " << phase << " orientation " << o;
+      if (p != DLL) { EXPECT_GT(a, 0) << p << " phase " << phase << " orientation " << o; }
       EXPECT_TRUE(falls ? b < a : b > a) << p << " phase " << phase << " orientation " << o << " at "
                                          << lo + (hi - lo) * k / 100 << " K";
     }

@@ -87,9 +87,10 @@ TEST(OrganicsHydrocarbonsP084_Dichlorodifluoromethane, TheLiquidDensitiesAndThei
     EXPECT_EQ(o == 0 ? "974" : "982", str(rho.getAddEditHistoryVersionStr()));
     expectBreakpoints(rho, {253, 333.16});
     expectExpansionOf(run(), CFC_12, ISOBARS, o, 3e-5);
-    if (o > 0)
+    if (o > 0) {
       for (double T : {253.0, 293.0, 333.16})
         EXPECT_GT(valueAt(rho, P::DENSITY, T), valueAt(run().at(CFC_12, P::DENSITY, ISOBARS, o - 1), P::DENSITY, T));
+    }
   }
   EXPECT_EQ(nullptr, run().find(CFC_12, P::DENSITY, ISOBARS, 5));
 }

@@ -108,11 +108,12 @@ TEST(OrganicsHydrocarbonsP084_Halomethanes, TheGasConductivityIsobarsOfCfc13) {
     EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, {283, 373.16});
     for (double T : Alcohols::overRange(d)) EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), 5e-5) << T;
-    if (o > 0)
+    if (o > 0) {
       for (double T : {350.0, 373.16})
         EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T),
                   valueAt(run().at(CFC_13, P::THERMAL_CONDUCTIVITY, 2, o - 1), P::THERMAL_CONDUCTIVITY, T))
             << T;
+    }
   }
   EXPECT_EQ("at SS(69.6 bar)SS", run().orientationLabel(CFC_13, P::THERMAL_CONDUCTIVITY, 2, 28));
   EXPECT_EQ("16283|1|2|28", str(run().at(CFC_13, P::THERMAL_CONDUCTIVITY, 2, 28).getDatasetUniqueIdentifierStr()));

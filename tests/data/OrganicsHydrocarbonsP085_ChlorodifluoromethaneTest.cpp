@@ -88,9 +88,10 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheLiquidDensitiesAndTheirE
     expectBreakpoints(d, {o == 5 ? 293 : 273.0, 333.16});
     expectExpansionOf(HCFC_22, LIQUID, o, 3e-5);
     // The compressed liquid is denser, the more the higher the pressure.
-    if (o > 0)
+    if (o > 0) {
       for (double T : {293.0, 313.0, 333.0})
         EXPECT_GT(valueAt(d, P::DENSITY, T), valueAt(run().at(HCFC_22, P::DENSITY, LIQUID, o - 1), P::DENSITY, T)) << T;
+    }
   }
 }
 
@@ -110,9 +111,10 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheLiquidViscosityAndConduc
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, d.getEquationType());
     expectBreakpoints(d, RANGES[o]);
     EXPECT_GT(valueAt(d, P::VISCOSITY, RANGES[o][0]), valueAt(d, P::VISCOSITY, RANGES[o][1]));
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::VISCOSITY, 300),
                 valueAt(run().at(HCFC_22, P::VISCOSITY, LIQUID, o - 1), P::VISCOSITY, 300));
+    }
   }
   const BlockOfData& sat = run().at(HCFC_22, P::VISCOSITY, SATURATED);
   EXPECT_EQ(bothViscosityArticles(), str(sat.getReference()));
@@ -129,9 +131,10 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheLiquidViscosityAndConduc
     expectBreakpoints(d, {223, 323.16});
     for (double T = 223; T < 323; T += 10)
       EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), valueAt(d, P::THERMAL_CONDUCTIVITY, T + 10)) << T;
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 300),
                 valueAt(run().at(HCFC_22, P::THERMAL_CONDUCTIVITY, LIQUID, o - 1), P::THERMAL_CONDUCTIVITY, 300));
+    }
   }
 }
 
@@ -155,11 +158,12 @@ TEST(OrganicsHydrocarbonsP085_Chlorodifluoromethane, TheGasConductivityIsobars) 
     EXPECT_EQ("974", str(d.getAddEditHistoryVersionStr()));
     expectBreakpoints(d, {298, 393.16});
     EXPECT_EQ(o == 10 ? 4 : 3, degreeOf(d)) << "the 3.4 MPa isobar alone is quartic";
-    if (o > 0)
+    if (o > 0) {
       for (double T : {298.0, 393.0})
         EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T),
                   valueAt(run().at(HCFC_22, P::THERMAL_CONDUCTIVITY, GAS, o - 1), P::THERMAL_CONDUCTIVITY, T))
             << T;
+    }
   }
   // The dilute gas conducts better as it warms.
   const BlockOfData& dilute = run().at(HCFC_22, P::THERMAL_CONDUCTIVITY, GAS, 0);

@@ -147,9 +147,10 @@ TEST(OrganicsHydrocarbonsP085_Chlorofluorocarbons, TheFluidConductivityIsobars) 
       expectBreakpoints(d, {i.low, i.high});
       for (double T = i.low; T + 10 <= i.high; T += 10)
         EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, T), valueAt(d, P::THERMAL_CONDUCTIVITY, T + 10)) << T;
-      if (o > 1)
+      if (o > 1) {
         EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 300),
                   valueAt(run().at(uid, P::THERMAL_CONDUCTIVITY, 1, o - 1), P::THERMAL_CONDUCTIVITY, 300));
+      }
     }
   }
 }

@@ -131,8 +131,9 @@ inline void expectExpansionOf(const Fluids& fluids, long uid, int phase, int o, 
   }
   for (int p : {P::DL_L, P::MTE, P::CTE}) {
     EXPECT_EQ(fluids.phaseLabel(uid, P::DENSITY, phase), fluids.phaseLabel(uid, p, phase));
-    if (o >= 0)
+    if (o >= 0) {
       EXPECT_EQ(fluids.orientationLabel(uid, P::DENSITY, phase, o), fluids.orientationLabel(uid, p, phase, o));
+    }
   }
   EXPECT_DOUBLE_EQ(refT, dll.getRefTemperatureK());
   EXPECT_DOUBLE_EQ(refT, mte.getRefTemperatureK());

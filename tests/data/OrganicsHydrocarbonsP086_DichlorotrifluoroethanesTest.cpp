@@ -100,8 +100,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheDensitiesAndTheirExpa
     // The article's own 2 MPa expansion: its CTE and MTE are lines, within
     // 1 % of the slope and the mean of its cubic dL/L.
     expectExpansionOf(fluids(), HCFC_123, 1, o, 3e-5, 293, true, o == 0 ? 1e-2 : 0);
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::DENSITY, 300), valueAt(fluids().at(HCFC_123, P::DENSITY, 1, o - 1), P::DENSITY, 300));
+    }
   }
   const BlockOfData& sat = fluids().at(HCFC_123, P::DENSITY, 2);
   EXPECT_EQ("948", str(sat.getAddEditHistoryVersionStr()));
@@ -119,8 +120,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheDensitiesAndTheirExpa
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_P79_1993), str(d.getReference()));
     expectBreakpoints(d, {o < 5 ? 313 : 353.0, 373.16});
     expectExpansionOf(fluids(), HCFC_123, 3, o, 2e-6, 353, false);
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::DENSITY, 360), valueAt(fluids().at(HCFC_123, P::DENSITY, 3, o - 1), P::DENSITY, 360));
+    }
   }
 }
 
@@ -176,8 +178,9 @@ TEST(OrganicsHydrocarbonsP086_Dichlorotrifluoroethanes, TheHeatCapacitiesAre152p
     if (o > 1 && o < 15) {
       const BlockOfData& below = fluids().at(HCFC_123, P::SPECIFIC_HEAT, 2, o - 1);
       const double T = std::max(cp.getTemperature(0), below.getTemperature(0)) + 1;
-      if (T < below.getTemperature(below.getNumOfEqu()))
+      if (T < below.getTemperature(below.getNumOfEqu())) {
         EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, T), valueAt(below, P::SPECIFIC_HEAT, T)) << T;
+      }
     }
     EXPECT_GT(
         valueAt(cp, P::SPECIFIC_HEAT, cp.getTemperature(0) + 1),

@@ -83,9 +83,10 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheDensitiesAndTheirExpan
     EXPECT_EQ(str(ReferencesInternationalJournalOfThermophysics::IJTP_1995), str(d.getReference()));
     expectBreakpoints(d, {253, 333.16});
     expectExpansionOf(fluids(), HCFC_124, LIQUID, o, 1e-4);
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::DENSITY, 300),
                 valueAt(fluids().at(HCFC_124, P::DENSITY, LIQUID, o - 1), P::DENSITY, 300));
+    }
   }
   for (int o = 0; o < 18; ++o) {
     const char* pressure = FLUID_PRESSURES[o + 1];
@@ -122,9 +123,10 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheConductivityViscosityA
     const BlockOfData& d = fluids().at(HCFC_124, P::THERMAL_CONDUCTIVITY, LIQUID, o);
     EXPECT_EQ(at(K_PRESSURES[o]) + (o == 0 ? "" : ", " + hotWire), str(d.getNote()));
     EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 253), valueAt(d, P::THERMAL_CONDUCTIVITY, 333.16));
-    if (o > 0)
+    if (o > 0) {
       EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 300),
                 valueAt(fluids().at(HCFC_124, P::THERMAL_CONDUCTIVITY, LIQUID, o - 1), P::THERMAL_CONDUCTIVITY, 300));
+    }
   }
   EXPECT_EQ("at saturation, pressure varied from SS(0.07 MPa)SS to SS(1 MPa)SS, " + hotWire,
             str(fluids().at(HCFC_124, P::THERMAL_CONDUCTIVITY, SATURATED).getNote()));
@@ -151,9 +153,10 @@ TEST(OrganicsHydrocarbonsP087_Chlorotetrafluoroethane, TheConductivityViscosityA
     const double low = o == 0 ? 273 : o < 15 ? 150 : o < 19 ? 350 : 370;
     expectBreakpoints(d, {low, o == 0 ? 333.16 : 420});
     EXPECT_GT(valueAt(d, P::VISCOSITY, low), valueAt(d, P::VISCOSITY, d.getTemperature(1)));
-    if (o > 1 && low < 360)
+    if (o > 1 && low < 360) {
       EXPECT_GT(valueAt(d, P::VISCOSITY, 360),
                 valueAt(fluids().at(HCFC_124, P::VISCOSITY, FLUID, o - 1), P::VISCOSITY, 360));
+    }
   }
   expectBreakpoints(fluids().at(HCFC_124, P::VISCOSITY, SATURATED), {120, 215, 323, 385});
 }

@@ -65,7 +65,7 @@ TEST(OrganicsHydrocarbonsP088_Oxygenates, TheIdentities) {
     EXPECT_EQ(r.cas, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)11)));
     EXPECT_EQ(r.ec, str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)12)));
     EXPECT_EQ("", str(m.getMaterialNote()));
-    if (r.Tmp > 0) EXPECT_DOUBLE_EQ(r.Tmp, m.getTmp());
+    if (r.Tmp > 0) { EXPECT_DOUBLE_EQ(r.Tmp, m.getTmp()); }
     EXPECT_DOUBLE_EQ(r.Tbp, m.getTbp());
     EXPECT_EQ(r.curves, countSets(m).curves);
     EXPECT_EQ(r.singles, countSets(m).singles);
@@ -138,7 +138,7 @@ TEST(OrganicsHydrocarbonsP088_Oxygenates, TheHydrofluoroetherSets) {
     EXPECT_NEAR(dLLFromDensity(run().at(HFE_245, P::DENSITY, 1), 293, T), at(P::DL_L, 1, T), 1e-5) << T;
     const double slope = (at(P::DL_L, 1, T + 0.005) - at(P::DL_L, 1, T - 0.005)) / 0.01;
     EXPECT_NEAR(slope, at(P::CTE, 1, T), 1e-6 * slope) << T;
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(at(P::DL_L, 1, T) / (T - 293), at(P::MTE, 1, T), 1e-5 * slope) << T;
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(at(P::DL_L, 1, T) / (T - 293), at(P::MTE, 1, T), 1e-5 * slope) << T; }
     EXPECT_GT(at(P::DENSITY, 2, T), at(P::DENSITY, 2, T - 1)) << T;
     EXPECT_LT(at(P::DENSITY, 1, T), at(P::DENSITY, 1, T - 1)) << T;
     EXPECT_LT(at(P::VISCOSITY, 1, T), at(P::VISCOSITY, 1, T - 1)) << T;

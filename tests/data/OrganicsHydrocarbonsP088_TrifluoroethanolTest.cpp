@@ -99,7 +99,7 @@ TEST(OrganicsHydrocarbonsP088_Trifluoroethanol, TheIsobarsHoldTheirRelations) {
       EXPECT_NEAR(dLLFromDensity(isobarOf(P::DENSITY, o), 293, T), d, 1.5e-3 * largest) << T;
       const double slope = (at(P::DL_L, o, T + 0.005) - at(P::DL_L, o, T - 0.005)) / 0.01;
       EXPECT_NEAR(slope, at(P::CTE, o, T), 1e-6 * slope) << T;
-      if (T - 293 > 25) EXPECT_NEAR(d / (T - 293), at(P::MTE, o, T), 0.01 * d / (T - 293)) << T;
+      if (T - 293 > 25) { EXPECT_NEAR(d / (T - 293), at(P::MTE, o, T), 0.01 * d / (T - 293)) << T; }
       EXPECT_LT(at(P::DENSITY, o, T), at(P::DENSITY, o, T - (high(o) - 293) / 20)) << T;
     }
     if (o > 0) {

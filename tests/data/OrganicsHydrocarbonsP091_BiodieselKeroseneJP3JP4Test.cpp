@@ -83,7 +83,7 @@ TEST(OrganicsHydrocarbonsP091_BiodieselKeroseneJP3JP4, BiodieselsSetsOnOneCompos
     EXPECT_EQ(p == P::VISCOSITY ? std::string("974") : str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY),
               str(d.getAddEditHistoryVersionStr()));
     const bool expansion = p == P::DL_L || p == P::CTE || p == P::MTE;
-    if (expansion) EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote()));
+    if (expansion) { EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY), str(d.getNote())); }
   }
   EXPECT_EQ("", str(run().at(BIODIESEL, P::DENSITY, LIQ).getNote()));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::CALCULATED_FROM_KINEMATIC_VISCOSITY),

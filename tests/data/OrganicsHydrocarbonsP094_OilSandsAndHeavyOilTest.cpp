@@ -71,9 +71,10 @@ TEST(OrganicsHydrocarbonsP094_OilSandsAndHeavyOil, TheSandsConductLessWhenWarmer
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     expectFalls(r().at(OIL_SANDS[i], P::THERMAL_CONDUCTIVITY, 0), P::THERMAL_CONDUCTIVITY);
-    if (i > 0) EXPECT_LT(k(i, 293), k(i - 1, 293));
-    if (i % 2 == 1)
+    if (i > 0) { EXPECT_LT(k(i, 293), k(i - 1, 293)); }
+    if (i % 2 == 1) {
       for (double T : {293.0, 340.0, 393.0}) EXPECT_LT(k(i, T), k(i - 1, T)) << T;
+    }
   }
 }
 
@@ -156,9 +157,10 @@ TEST(OrganicsHydrocarbonsP094_OilSandsAndHeavyOil, DensityExpansionAndViscosity)
     if (o > 0) {
       EXPECT_GT(valueAt(heavy(P::DENSITY, o), P::DENSITY, 293), valueAt(heavy(P::DENSITY, o - 1), P::DENSITY, 293));
     }
-    if (o > 0 && o < 3)
+    if (o > 0 && o < 3) {
       for (double T : {293.0, 343.0})
         EXPECT_GT(valueAt(heavy(P::VISCOSITY, o), P::VISCOSITY, T), valueAt(heavy(P::VISCOSITY, o - 1), P::VISCOSITY, T));
+    }
   }
 }
 

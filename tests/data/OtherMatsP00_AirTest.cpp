@@ -83,7 +83,7 @@ TEST(OtherMatsP00, PhaseLabelsPerProperty) {
   for (int phase = 2; phase <= 5; ++phase) {
     const std::string humid = r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, phase);
     EXPECT_EQ(0u, humid.find(str(PhaseOrientationNames::GAS_PHASE) + ", ")) << humid;
-    if (phase > 2) EXPECT_NE(r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, phase - 1), humid);
+    if (phase > 2) { EXPECT_NE(r.phaseLabel(AIR, P::THERMAL_CONDUCTIVITY, phase - 1), humid); }
   }
   for (int p : {P::SPECIFIC_HEAT, P::THERMAL_DIFFUSIVITY, P::VISCOSITY})
     EXPECT_EQ(str(PhaseOrientationNames::GAS_PHASE), r.phaseLabel(AIR, p, 2)) << p;
@@ -111,9 +111,10 @@ TEST(OtherMatsP00, HumidAirCompositions) {
       EXPECT_EQ(1, d.getNumOfEqu());
       EXPECT_EQ(phase == 2 ? 425.16 : 426.16, d.getTemperature(1));
       // more pressure, more conductivity
-      if (o > 0)
+      if (o > 0) {
         EXPECT_GT(valueAt(d, P::THERMAL_CONDUCTIVITY, 420),
                   valueAt(r.at(AIR, P::THERMAL_CONDUCTIVITY, phase, o - 1), P::THERMAL_CONDUCTIVITY, 420));
+      }
     }
   }
   EXPECT_EQ(378, r.at(AIR, P::THERMAL_CONDUCTIVITY, 5, 0).getTemperature(0));

@@ -105,9 +105,10 @@ TEST(OtherMatsP01, NaturalAverageAndDiluteSolutions) {
     const std::string tail = compo.substr(label.size() + 8);
     if (o == 0) recipe = tail;
     EXPECT_EQ(recipe, tail);
-    if (o > 0)
+    if (o > 0) {
       for (double T : {280.0, 323.0, 390.0})
         EXPECT_LT(valueAt(d, RES, T), valueAt(r.at(SEAWATER, RES, 1, o - 1), RES, T)) << T;
+    }
   }
   EXPECT_EQ(nullptr, r.find(SEAWATER, RES, 1, 9));
 }
@@ -126,8 +127,9 @@ TEST(OtherMatsP01, SalinityLabelsAndSources) {
     const BlockOfData& st = r.at(SEAWATER, P::SURFACE_TENSION, 1, o);
     EXPECT_EQ(o < 4, str(st.getReference()).find(separator) != std::string::npos) << o;
     EXPECT_EQ(o < 4 ? 248.0 : 273.0, st.getTemperature(0));
-    if (o > 0 && o < 4)
+    if (o > 0 && o < 4) {
       EXPECT_GT(valueAt(st, P::SURFACE_TENSION, 298), valueAt(r.at(SEAWATER, P::SURFACE_TENSION, 1, o - 1), P::SURFACE_TENSION, 298));
+    }
   }
   const double a = valueAt(r.at(SEAWATER, P::THERMAL_DIFFUSIVITY, 1, 0), P::THERMAL_DIFFUSIVITY, 293.15);
   const double k = valueAt(r.at(SEAWATER, P::THERMAL_CONDUCTIVITY, 1, 0), P::THERMAL_CONDUCTIVITY, 293.15);
@@ -147,7 +149,7 @@ TEST(OtherMatsP01, PermittivityOverFrequency) {
       EXPECT_DOUBLE_EQ(o == 0 ? 288.15 : 302.15, d.getRefTemperatureK());
       EXPECT_DOUBLE_EQ(5.33e9, d.getTemperature(0));
       EXPECT_DOUBLE_EQ(7.0e9, d.getTemperature(3));
-      if (phase > 0) EXPECT_LT(valueAt(d, EPS, 6e9), valueAt(r.at(SEAWATER, EPS, phase - 1, o), EPS, 6e9));
+      if (phase > 0) { EXPECT_LT(valueAt(d, EPS, 6e9), valueAt(r.at(SEAWATER, EPS, phase - 1, o), EPS, 6e9)); }
     }
   EXPECT_EQ(r.orientationLabel(SEAWATER, EPS, 0, 1), r.orientationLabel(SEAWATER, EPS, 2, 1));
 }

@@ -113,7 +113,7 @@ TEST(ParylenesPolyolefinsP00_HotMeltsAndPolybutylene, PolybutyleneStressStrain) 
     const double x = d.getTemperature(1), left = DataTest::polynomialValue(d.getEquation(0), x);
     EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(1), x), 1e-4);
     for (int k = 1; k <= 40; ++k) EXPECT_GT(run().value(PB, SS, 0, o, ends[o] * k / 40), 0.0) << k;
-    if (o > 0) EXPECT_LT(run().value(PB, SS, 0, o, 0.3), run().value(PB, SS, 0, 0, 0.3));
+    if (o > 0) { EXPECT_LT(run().value(PB, SS, 0, o, 0.3), run().value(PB, SS, 0, 0, 0.3)); }
     EXPECT_EQ(str(ReferencesGovernment::ADA305290_1979), str(d.getReference()));
   }
   EXPECT_EQ(nullptr, run().find(PB, SS, 0, 6));

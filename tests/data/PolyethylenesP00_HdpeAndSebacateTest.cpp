@@ -133,7 +133,7 @@ TEST(PolyethylenesP00_HdpeAndSebacate, HdpeStressStrainAfterExposure) {
     const double left = DataTest::polynomialValue(d.getEquation(0), 0.35);
     EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(1), 0.35), 1e-3 * left);
     for (int k = 1; k <= 40; ++k) EXPECT_GT(run().value(HDPE, SS, 0, o, k / 40.0), 0.0) << k;
-    if (o > 0) EXPECT_LT(run().value(HDPE, SS, 0, o, 0.3), run().value(HDPE, SS, 0, 0, 0.3));
+    if (o > 0) { EXPECT_LT(run().value(HDPE, SS, 0, o, 0.3), run().value(HDPE, SS, 0, 0, 0.3)); }
   }
   EXPECT_EQ(nullptr, run().find(HDPE, SS, 0, 6));
 }
@@ -145,7 +145,7 @@ TEST(PolyethylenesP00_HdpeAndSebacate, SebacateDensitiesAndHeatCapacity) {
   const char* states[] = {"crystalline", "semi-crystalline", "amorphous"};
   for (int o = 0; o < 3; ++o) {
     EXPECT_EQ(states[o], run().orientationLabel(PES, P::DENSITY, 0, o));
-    if (o > 0) EXPECT_LT(run().value(PES, P::DENSITY, 0, o, 293.15), run().value(PES, P::DENSITY, 0, o - 1, 293.15));
+    if (o > 0) { EXPECT_LT(run().value(PES, P::DENSITY, 0, o, 293.15), run().value(PES, P::DENSITY, 0, o - 1, 293.15)); }
   }
   EXPECT_EQ(1.25, run().value(PES, P::DENSITY, 0, 0, 293.15));
   for (double t : {250.0, 285.0, 320.0})

@@ -97,8 +97,9 @@ inline void expectExpansionRelations(const Run& run, long uid, int o, double zer
     const double x = lo + (hi - lo) * i / 10.0, h = 0.01;
     const double slope = (run.value(uid, P::DL_L, 0, o, x + h) - run.value(uid, P::DL_L, 0, o, x - h)) / (2 * h);
     EXPECT_NEAR(slope, run.value(uid, P::CTE, 0, o, x), 1e-9) << x;
-    if (std::fabs(x - 293.0) > 1.0)
+    if (std::fabs(x - 293.0) > 1.0) {
       EXPECT_NEAR(run.value(uid, P::DL_L, 0, o, x) / (x - 293.0), run.value(uid, P::MTE, 0, o, x), 1e-10) << x;
+    }
   }
 }
 

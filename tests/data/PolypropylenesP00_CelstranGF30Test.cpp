@@ -84,7 +84,7 @@ TEST(PolypropylenesP00_CelstranGF30, ValuesAndFlexuralLines) {
       EXPECT_EQ(values, run().at(uid, p, 0).isSinglePointData()) << p;
       EXPECT_EQ("ISO 178", run().phaseLabel(uid, p, 0)) << p;
     }
-    if (values) EXPECT_EQ("ISO(178)ISO, " + rt(), str(run().at(uid, FM, 0).getNote()));
+    if (values) { EXPECT_EQ("ISO(178)ISO, " + rt(), str(run().at(uid, FM, 0).getNote())); }
   }
   expectLine23To80(run(), HS3002, FM, 0, -1, 6.2, 4.6);
   expectLine23To80(run(), HS3002, FS, 0, -1, 165, 100);

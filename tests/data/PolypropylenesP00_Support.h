@@ -143,8 +143,8 @@ inline void expectCreepAt23C(const Run& run, long uid, const std::vector<double>
     expectContinuous(run, uid, CM, 0, (int)o);
     for (double t : {0.1, 1.0, 10.0, 100.0, 1000.0}) {
       EXPECT_GT(run.value(uid, CM, 0, (int)o, t), 0.0) << t;
-      if (t > 0.1) EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, t / 10)) << t;
-      if (o > 0) EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t;
+      if (t > 0.1) { EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o, t / 10)) << t; }
+      if (o > 0) { EXPECT_LT(run.value(uid, CM, 0, (int)o, t), run.value(uid, CM, 0, (int)o - 1, t)) << t; }
     }
   }
   EXPECT_EQ(nullptr, run.find(uid, CM, 0, (int)stresses.size()));

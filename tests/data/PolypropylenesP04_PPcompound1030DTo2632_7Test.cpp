@@ -63,7 +63,7 @@ TEST(PolypropylenesP04_PPcompound1030DTo2632_7, AppendsSixGroupsEachBehindASepar
 
 TEST(PolypropylenesP04_PPcompound1030DTo2632_7, SourcesAndVersions) {
   for (const Record& r : RECORDS) {
-    if (r.uid != -1) EXPECT_LT(0, expectSources(run(), r.uid, ReferencesSabic::SABIC_PPC_COMPOUND_DATA_SHEET, "938"));
+    if (r.uid != -1) { EXPECT_LT(0, expectSources(run(), r.uid, ReferencesSabic::SABIC_PPC_COMPOUND_DATA_SHEET, "938")); }
   }
 }
 

@@ -60,7 +60,7 @@ TEST(PolypropylenesP04_PPcompound19T1040To108CSF10, AppendsFiveGroups) {
 
 TEST(PolypropylenesP04_PPcompound19T1040To108CSF10, SourcesAndVersions) {
   for (const Record& r : RECORDS) {
-    if (r.uid != -1) EXPECT_LT(0, expectSources(run(), r.uid, ReferencesSabic::SABIC_PPC_COMPOUND_DATA_SHEET, "938"));
+    if (r.uid != -1) { EXPECT_LT(0, expectSources(run(), r.uid, ReferencesSabic::SABIC_PPC_COMPOUND_DATA_SHEET, "938")); }
   }
 }
 
@@ -76,7 +76,7 @@ TEST(PolypropylenesP04_PPcompound19T1040To108CSF10, ValuesToTheStandards) {
              {CS20, 1.5, 20, 100, 1.5},  {CSF10, 1.2, 20, 500, 1.3}};
   for (const auto& v : iso) {
     SCOPED_TRACE(v.uid);
-    if (v.e > 0) EXPECT_EQ(v.e, run().value(v.uid, P::ELASTIC_MODULUS, 0, -1, 293.15));
+    if (v.e > 0) { EXPECT_EQ(v.e, run().value(v.uid, P::ELASTIC_MODULUS, 0, -1, 293.15)); }
     EXPECT_EQ(v.ys, run().value(v.uid, P::YIELD_STRENGTH, 0, -1, 293.15));
     EXPECT_EQ(v.el, run().value(v.uid, P::PERCENT_ELONGATION, 0, 0, 293.15));
     EXPECT_EQ(v.fm, run().value(v.uid, P::FLEXURAL_MODULUS, 0, -1, 293.15));

@@ -106,7 +106,7 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, TensileCreepAt80C) {
     EXPECT_EQ(0.05, d.getTemperature(0));
     for (double t : {0.1, 1.0, 10.0, 100.0, 180.0}) {
       EXPECT_LT(run().value(E11, CM, 0, o, t), run().value(E11, CM, 0, o, t / 2)) << t;
-      if (o == 1) EXPECT_LT(run().value(E11, CM, 0, 1, t), run().value(E11, CM, 0, 0, t)) << t;
+      if (o == 1) { EXPECT_LT(run().value(E11, CM, 0, 1, t), run().value(E11, CM, 0, 0, t)) << t; }
     }
   }
   EXPECT_NEAR(0.718312351, run().value(E11, CM, 0, 0, 1.0), 1e-9);
@@ -154,7 +154,7 @@ TEST(PolypropylenesP04_PoliforAndPPcompoundS3615, TensileCreepAt80C) {
     EXPECT_EQ(strains[q].from, d.getTemperature(0));
     EXPECT_EQ(100.0, d.getTemperature(1));
     EXPECT_GT(run().value(E11, CS, q, 0, strains[q].from), run().value(E11, CS, q, 0, 100));
-    if (q > 0) EXPECT_GT(run().value(E11, CS, q, 0, 100), run().value(E11, CS, q - 1, 0, 100));
+    if (q > 0) { EXPECT_GT(run().value(E11, CS, q, 0, 100), run().value(E11, CS, q - 1, 0, 100)); }
   }
   EXPECT_NEAR(3.09391087, run().value(E11, CS, 0, 0, 1.0), 1e-8);
   EXPECT_EQ(nullptr, run().find(E11, CS, 4, 0));

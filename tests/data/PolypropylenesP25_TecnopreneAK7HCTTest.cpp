@@ -85,7 +85,7 @@ TEST(PolypropylenesP25_TecnopreneAK7HCT, CreepModuliAt80C) {
     }
     for (double t : {0.1, 1.0, 10.0, 100.0, 700.0}) {
       EXPECT_LT(run().value(AK7HCT, CM, 0, o, t), run().value(AK7HCT, CM, 0, o, t / 2)) << t;
-      if (o > 0) EXPECT_LT(run().value(AK7HCT, CM, 0, o, t), run().value(AK7HCT, CM, 0, o - 1, t)) << t;
+      if (o > 0) { EXPECT_LT(run().value(AK7HCT, CM, 0, o, t), run().value(AK7HCT, CM, 0, o - 1, t)) << t; }
     }
   }
   EXPECT_EQ(nullptr, run().find(AK7HCT, CM, 0, 3));
@@ -154,7 +154,7 @@ TEST(PolypropylenesP25_TecnopreneAK7HCT, CreepStrengthsAt80C) {
     EXPECT_EQ(strengths[q].from, d.getTemperature(0));
     EXPECT_EQ(1000.0, d.getTemperature(1));
     EXPECT_GT(run().value(AK7HCT, CS, q, 0, strengths[q].from), run().value(AK7HCT, CS, q, 0, 1000));
-    if (q > 0) EXPECT_GT(run().value(AK7HCT, CS, q, 0, 1000), run().value(AK7HCT, CS, q - 1, 0, 1000));
+    if (q > 0) { EXPECT_GT(run().value(AK7HCT, CS, q, 0, 1000), run().value(AK7HCT, CS, q - 1, 0, 1000)); }
     EXPECT_EQ(nullptr, run().find(AK7HCT, CS, q, 1));
   }
   EXPECT_EQ(nullptr, run().find(AK7HCT, CS, 5, 0));

@@ -120,7 +120,7 @@ TEST(SaltMix2P296, EachSetKeepsItsOwnRange) {
     for (int p : {RHO, CTE, RES, SIGMA}) EXPECT_EQ(0.0, p296run().at(uid, p, LIQUID).getRefTemperatureK()) << p;
   }
   for (long uid : CRYOLITE)
-    if (p296run().find(uid, VIS, LIQUID)) EXPECT_EQ(0.0, p296run().at(uid, VIS, LIQUID).getRefTemperatureK()) << uid;
+    if (p296run().find(uid, VIS, LIQUID)) { EXPECT_EQ(0.0, p296run().at(uid, VIS, LIQUID).getRefTemperatureK()) << uid; }
 }
 
 // Worked from the quoted text of 78.05 mol % NaCl - Na2TiF6: 3.0316e-3

@@ -65,9 +65,10 @@ TEST(SaltMix2P340, NotesSourcesAndVersions) {
     EXPECT_EQ(6, powerTerms(melts().at(uid, SIGMA, LIQUID).getEquation(0)).rbegin()->first) << uid;
   }
   for (long uid : holding(melts(), RES))
-    if (uid != 8460 && uid != 8461)
+    if (uid != 8460 && uid != 8461) {
       EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_ARRHENIUS, melts().at(uid, SIGMA, LIQUID).getEquationType())
           << uid;
+    }
 }
 
 // Each set keeps the range the correlations give it, whatever the

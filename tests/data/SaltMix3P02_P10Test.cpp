@@ -131,7 +131,7 @@ TEST(SaltMix3P10, TheRangesAndLines) {
     const double lo = low(rho), hi = high(rho);
     EXPECT_EQ(0.0, std::fmod(lo - 273, 10));
     EXPECT_NEAR(0.0, std::fmod(hi - 273.16 + 1e-6, 10), 1e-5);
-    if (uid >= 16768) EXPECT_NEAR(100.16, hi - lo, 1e-9);
+    if (uid >= 16768) { EXPECT_NEAR(100.16, hi - lo, 1e-9); }
     for (int p : {DLL, MTE, CTE}) {
       EXPECT_EQ(lo, low(p10Melts().at(uid, p, LIQUID)));
       EXPECT_EQ(hi, high(p10Melts().at(uid, p, LIQUID)));

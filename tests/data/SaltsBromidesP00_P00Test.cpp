@@ -170,7 +170,7 @@ TEST(SaltsBromidesP00, AluminumBromideExpansionNearTheCriticalPoint) {
     EXPECT_NEAR(e, valueAt(dll, P::DL_L, T), 0.01 * l1) << T;
     const double h = 0.5;
     const double slope = (valueAt(dll, P::DL_L, T + h) - valueAt(dll, P::DL_L, T - h)) / (2 * h);
-    if (T + h <= 760) EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 0.03 * a1) << T;
+    if (T + h <= 760) { EXPECT_NEAR(slope, valueAt(cte, P::CTE, T), 0.03 * a1) << T; }
     const double mean = valueAt(mte, P::MTE, T);
     EXPECT_NEAR(e / (T - 380), mean, (T < 450 ? 0.05 : 0.005) * e / (T - 380)) << T;
   }

@@ -96,7 +96,7 @@ TEST(SaltsBromidesP01, CaesiumBromideSolidExpansionFromTwoKelvin) {
     SCOPED_TRACE(T);
     const double e = at(dll, P::DL_L, T);
     EXPECT_NEAR(4.44 / std::pow(1 + e, 3), at(rho, P::DENSITY, T), 0.005 * 4.44);
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), at(mte, P::MTE, T), 0.005 * e / (T - 293));
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(e / (T - 293), at(mte, P::MTE, T), 0.005 * e / (T - 293)); }
     EXPECT_GT(at(cte, P::CTE, T), 0);
     if (T > 30) {
       const double slope = (at(dll, P::DL_L, T + 0.5) - at(dll, P::DL_L, T - 0.5));

@@ -70,7 +70,7 @@ TEST(SaltsBromidesP03, SodiumBromideSolidFromThreeKelvin) {
     SCOPED_TRACE(T);
     const double e = at(dll, P::DL_L, T);
     EXPECT_NEAR(3.203 / std::pow(1 + e, 3), at(rho, P::DENSITY, T), 3e-4 * 3.203);
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), at(mte, P::MTE, T), 0.01 * e / (T - 293));
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(e / (T - 293), at(mte, P::MTE, T), 0.01 * e / (T - 293)); }
     EXPECT_GT(at(cte, P::CTE, T), 0);
     if (T > 30) {
       const double slope = (at(dll, P::DL_L, T + 0.25) - at(dll, P::DL_L, T - 0.25)) / 0.5;

@@ -85,7 +85,7 @@ TEST(SaltsChloridesP00, SilverChlorideSolidExpansion) {
   for (double T = 130; T <= 710; T += 40) {
     SCOPED_TRACE(T);
     const double e = at(dll, P::DL_L, T);
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), at(r.at(AGCL, P::MTE, 0), P::MTE, T), 1e-9);
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(e / (T - 293), at(r.at(AGCL, P::MTE, 0), P::MTE, T), 1e-9); }
     const double slope = at(dll, P::DL_L, T + 0.5) - at(dll, P::DL_L, T - 0.5);
     EXPECT_NEAR(slope, at(r.at(AGCL, P::CTE, 0), P::CTE, T), 1e-9);
     EXPECT_NEAR(5.56 / std::pow(1 + e, 3), at(r.at(AGCL, P::DENSITY, 0), P::DENSITY, T), 1e-4);

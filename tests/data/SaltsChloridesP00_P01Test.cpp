@@ -69,7 +69,7 @@ TEST(SaltsChloridesP01, CaesiumChlorideSolidAndDiffusivities) {
     SCOPED_TRACE(T);
     const double e = at(dll, P::DL_L, T);
     EXPECT_NEAR(3.988 / std::pow(1 + e, 3), at(r.at(CSCL, P::DENSITY, 0), P::DENSITY, T), 2e-4 * 3.988);
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(e / (T - 293), at(r.at(CSCL, P::MTE, 0), P::MTE, T), 0.005 * e / (T - 293));
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(e / (T - 293), at(r.at(CSCL, P::MTE, 0), P::MTE, T), 0.005 * e / (T - 293)); }
     if (T < 110 || T > 141) {
       const double slope = at(dll, P::DL_L, T + 0.25) - at(dll, P::DL_L, T - 0.25);
       EXPECT_NEAR(slope / 0.5, at(r.at(CSCL, P::CTE, 0), P::CTE, T), 0.005 * slope / 0.5);

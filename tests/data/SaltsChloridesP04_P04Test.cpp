@@ -86,15 +86,15 @@ TEST(SaltsChloridesP04, SodiumChlorideSolutionsByContentAndPressure) {
       // Pressures in MPa: the solutions are liquid up to 100 MPa.
       EXPECT_NE(std::string::npos, label.find(" MPa)SS")) << label;
       EXPECT_EQ(std::string::npos, label.find("GPa")) << label;
-      if (o > 0) EXPECT_EQ("at SS(" + std::to_string(SOLUTION_MPA[o]) + " MPa)SS", label);
+      if (o > 0) { EXPECT_EQ("at SS(" + std::to_string(SOLUTION_MPA[o]) + " MPa)SS", label); }
       EXPECT_EQ("measured " + label + ", " + str(ReferencesSalts::IJTP_1994_BASE_NOTE), str(d.getNote()));
       for (double T : {293.0, 373.0, 473.16}) {
         const double k = valueAt(d, TC, T);
         // Water's 0.0060 to 0.0068 W/cm-K, a few per cent less with the salt.
         EXPECT_GT(k, 0.0054) << T;
         EXPECT_LT(k, 0.0075) << T;
-        if (o > 0) EXPECT_GT(k, valueAt(run().at(SOLUTIONS, TC, p, o - 1), TC, T)) << T;
-        if (p > 0) EXPECT_LT(k, valueAt(run().at(SOLUTIONS, TC, p - 1, o), TC, T)) << T;
+        if (o > 0) { EXPECT_GT(k, valueAt(run().at(SOLUTIONS, TC, p, o - 1), TC, T)) << T; }
+        if (p > 0) { EXPECT_LT(k, valueAt(run().at(SOLUTIONS, TC, p - 1, o), TC, T)) << T; }
       }
     }
   }

@@ -105,7 +105,7 @@ inline void expectSaltIdentity(const Material& m) {
   EXPECT_NEAR(mw, m.getMolecularWeight(), 0.006) << composition;
   EXPECT_NE(std::string::npos, composition.find("MW =")) << composition;
   EXPECT_NE("", str(m.getChemicalCompoundName()));
-  if (m.getTmp() > 0 && m.getTbp() > 0) EXPECT_LT(m.getTmp(), m.getTbp());
+  if (m.getTmp() > 0 && m.getTbp() > 0) { EXPECT_LT(m.getTmp(), m.getTbp()); }
 }
 
 /// Expects every phase-level resistivity to come with its conductivity as
@@ -247,9 +247,10 @@ inline void expectMeltTrends(const Material& m) {
     for (int k = 0; k <= 60; ++k) {
       const double T = low(d) + (high(d) - low(d)) * k / 60;
       const double v = valueAt(d, p, T);
-      if (p != DLL) EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
-      if (k > 0 && direction != 0)
+      if (p != DLL) { EXPECT_GT(v, 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K"; }
+      if (k > 0 && direction != 0) {
         EXPECT_GT(direction * (v - before), 0) << str(m.getFullName()) << ", property " << p << " at " << T << " K";
+      }
       before = v;
     }
   });

@@ -50,7 +50,7 @@ TEST(SaltsFluoridesP02, LithiumFluoride) {
   EXPECT_NEAR(0.0, at(LIF, DLL, SOLID, 293), 1e-6);
   for (double T : {71.0, 293.0, 700.0, 1123.16}) {
     EXPECT_NEAR(2.64 / std::pow(1 + at(LIF, DLL, SOLID, T), 3), at(LIF, RHO, SOLID, T), 5e-4 * 2.64) << T;
-    if (std::fabs(T - 293) > 1) EXPECT_NEAR(at(LIF, DLL, SOLID, T) / (T - 293), at(LIF, MTE, SOLID, T), 0.01 * 4e-5) << T;
+    if (std::fabs(T - 293) > 1) { EXPECT_NEAR(at(LIF, DLL, SOLID, T) / (T - 293), at(LIF, MTE, SOLID, T), 0.01 * 4e-5) << T; }
   }
   EXPECT_EQ(nullptr, r.find(LIF, VP, SOLID));
   for (double T : {1073.0, 1200.0, 1373.16}) {

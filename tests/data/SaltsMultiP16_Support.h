@@ -57,8 +57,9 @@ inline void expectSolidExpansion(const Material& m, int orientation, int phase =
   }
   for (int k = 0; k <= 10; ++k) {
     const double T = low(*dll) + (high(*dll) - low(*dll)) * k / 10;
-    if (std::fabs(T - t0) > 20)
+    if (std::fabs(T - t0) > 20) {
       EXPECT_NEAR(valueAt(*dll, DLL, T) / (T - t0), valueAt(*mte, MTE, T), meanTolerance * largest) << T << " K";
+    }
     const double h = 0.5;
     const double slope = (valueAt(*dll, DLL, T + h) - valueAt(*dll, DLL, T - h)) / (2 * h);
     EXPECT_NEAR(slope, valueAt(*cte, CTE, T), 0.01 * largest) << T << " K";

@@ -96,12 +96,12 @@ TEST(SaltsSulfidesP00_HandbookValues, QuotedCurvesRunTheRightWay) {
       // temperature (the correlations' own).
       const bool metallic = m.getUniqueID() == 7253 || m.getUniqueID() == 3549 || m.getUniqueID() == 3551;
       const int way = metallic ? -1 : 1;
-      if (p == RHO && ph == 1) EXPECT_LT(b, a);
-      if (p == ST || p == VISC) EXPECT_LT(b, a);
-      if (p == DefinePropNames::ELECTRICAL_RESISTIVITY) EXPECT_LT(way * b, way * a);
-      if (p == VP || p == DefinePropNames::ELECTRICAL_CONDUCTIVITY) EXPECT_GT(way * b, way * a);
+      if (p == RHO && ph == 1) { EXPECT_LT(b, a); }
+      if (p == ST || p == VISC) { EXPECT_LT(b, a); }
+      if (p == DefinePropNames::ELECTRICAL_RESISTIVITY) { EXPECT_LT(way * b, way * a); }
+      if (p == VP || p == DefinePropNames::ELECTRICAL_CONDUCTIVITY) { EXPECT_GT(way * b, way * a); }
       // Solid heat capacities do not fall over their range.
-      if ((p == CPM || p == CP) && ph == 0) EXPECT_GE(b, 0.98 * a);
+      if ((p == CPM || p == CP) && ph == 0) { EXPECT_GE(b, 0.98 * a); }
     });
   }
 }

@@ -148,9 +148,10 @@ TEST(StructuralFoamsP00, IsochronousCreepBlock) {
     const std::string note = str(d.note);
     EXPECT_EQ(note.size() - tail.size(), note.rfind(tail)) << note;
     EXPECT_EQ(o < 6 ? 2 : 1, d.getNumOfEqu());
-    if (o < 6) EXPECT_EQ(minimum[o], d.getTemperature(1));
-    if (o > 0)
+    if (o < 6) { EXPECT_EQ(minimum[o], d.getTemperature(1)); }
+    if (o > 0) {
       EXPECT_LT(valueAt(d, P::ISOCHRONOUS_CREEP, 0.0035), valueAt(run().at(FL900, P::ISOCHRONOUS_CREEP, 0, o - 1), P::ISOCHRONOUS_CREEP, 0.0035));
+    }
   }
   EXPECT_EQ(run().phaseLabel(FL900, P::ISOCHRONOUS_CREEP, 0), run().phaseLabel(FL900, P::ISOCHRONOUS_CREEP, 0));
 }

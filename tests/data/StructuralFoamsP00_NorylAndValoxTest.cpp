@@ -37,7 +37,7 @@ TEST(StructuralFoamsP03, RecordsAndSets) {
   for (int i = 0; i < 8; ++i) {
     const Material& m = run().record(i);
     expectFoamRecord(m, m.getUniqueID() == -1);
-    if (m.getUniqueID() != -1) EXPECT_EQ(i < 3 ? 76 : 42, (int)m.getGenericPolymerType()) << i;
+    if (m.getUniqueID() != -1) { EXPECT_EQ(i < 3 ? 76 : 42, (int)m.getGenericPolymerType()) << i; }
     DataTest::forEachDataSet(m, [&](int p, int, int, const BlockOfData& d) {
       ++versions[str(d.getAddEditHistoryVersionStr())];
       EXPECT_EQ(p == P::SURFACE_ELECTRICAL_RESISTIVITY ? "992" : "952", str(d.getAddEditHistoryVersionStr()));
@@ -93,8 +93,9 @@ TEST(StructuralFoamsP03, FN215XFatigueAndCreep) {
     EXPECT_EQ(hours[o], d.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     const std::string tail = str(FunctionsForDataInput::getPlasticStrain_IC_Note_no_LMP(minimum[o], shown.c_str()));
     EXPECT_EQ(str(d.note).size() - tail.size(), str(d.note).rfind(tail));
-    if (o > 0)
+    if (o > 0) {
       EXPECT_LT(valueAt(d, P::ISOCHRONOUS_CREEP, 0.0035), valueAt(run().at(FN215X, P::ISOCHRONOUS_CREEP, 0, o - 1), P::ISOCHRONOUS_CREEP, 0.0035));
+    }
   }
   EXPECT_EQ(nullptr, run().orientation(FN215X, P::ISOCHRONOUS_CREEP, 0, 7));
 }

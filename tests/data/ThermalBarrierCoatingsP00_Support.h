@@ -62,8 +62,9 @@ inline void expectExpansionCoefficients(const BlockOfData& dll, const BlockOfDat
   double scale = 0;
   for (double x : across(lo, hi, 24)) scale = std::fmax(scale, std::fabs(valueAt(mte, P::MTE, x)));
   for (double x : across(lo, hi, 24)) {
-    if (std::fabs(x - ref) > 25)
+    if (std::fabs(x - ref) > 25) {
       EXPECT_NEAR(valueAt(dll, P::DL_L, x) / (x - ref), valueAt(mte, P::MTE, x), tolerance * scale) << x << " K";
+    }
     if (cte) {
       const double h = 0.01, a = std::fmax(lo, x - h), b = std::fmin(hi, x + h);
       EXPECT_NEAR((valueAt(dll, P::DL_L, b) - valueAt(dll, P::DL_L, a)) / (b - a), valueAt(*cte, P::CTE, x),

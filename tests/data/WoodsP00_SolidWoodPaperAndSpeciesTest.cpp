@@ -66,11 +66,12 @@ TEST(WoodsP00, SolidWoodSpecificHeatByMoisture) {
   for (int q = 0; q < 6; ++q) {
     EXPECT_EQ(labels[q], r.phaseLabel(SOLID_WOOD, P::SPECIFIC_HEAT, q));
     EXPECT_EQ(q == 0 ? 418.16 : 363.16, r.at(SOLID_WOOD, P::SPECIFIC_HEAT, q).getTemperature(1));
-    if (q > 0)
+    if (q > 0) {
       for (double T : across(280.0, 363.16))
         EXPECT_GT(valueAt(r.at(SOLID_WOOD, P::SPECIFIC_HEAT, q), P::SPECIFIC_HEAT, T),
                   valueAt(r.at(SOLID_WOOD, P::SPECIFIC_HEAT, q - 1), P::SPECIFIC_HEAT, T))
             << q << " " << T;
+    }
   }
 }
 
