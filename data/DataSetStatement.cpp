@@ -24,33 +24,21 @@ void text(DataBlobReader& in, DataExpressionEvaluator& ev, bool evaluate, Shared
   }
 }
 
-}  // namespace
-
-bool DataSetStatement::deferrable(std::uint32_t flags) { return (flags & (HAS_LMP | HAS_RAW)) == 0; }
-
-void DataSetStatement::readPlace(DataBlobReader& in, DataExpressionEvaluator& ev, Place& place, bool labels) {
-  place.flags = in.u32();
-  place.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
-  place.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
-  text(in, ev, labels, place.phaseLabel);
-  place.orientation = -1;
-  place.orientationLabel = SharedText();
-  if (place.flags & HAS_ORIENTATION) {
-    place.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
-    text(in, ev, labels, place.orientationLabel);
-  }
-}
-
-void DataSetStatement::readCurve(DataBlobReader& in, DataExpressionEvaluator& ev, const Place& place, bool texts,
-                                 DeferredDataSet::Values& out, Extras* extras) {
-  const std::uint32_t flags = place.flags;
-  out.single = false;
+// The texts every set's values begin with.
+void readLeadingTexts(DataBlobReader& in, DataExpressionEvaluator& ev, std::uint32_t flags, bool texts,
+                      DeferredDataSet::Values& out) {
   text(in, ev, texts, out.note);
   text(in, ev, texts, out.reference);
   if (flags & HAS_COMPOSITION)
     text(in, ev, texts, out.composition);
   else if (texts)
     out.composition = SharedText();
+}
+
+void readCurve(DataBlobReader& in, DataExpressionEvaluator& ev, std::uint32_t flags, bool texts,
+               DeferredDataSet::Values& out, DataSetStatement::Extras* extras) {
+  out.single = false;
+  readLeadingTexts(in, ev, flags, texts, out);
   out.refTemperatureK = ev.number(in);
   out.type = (EquationTypeEnums::EquationFitTypes)checkedIndex(in, ev.number(in), 9, "equation type out of range");
   const int n = in.u8();
@@ -92,16 +80,38 @@ void DataSetStatement::readCurve(DataBlobReader& in, DataExpressionEvaluator& ev
   text(in, ev, texts, out.history);
 }
 
-void DataSetStatement::readSingle(DataBlobReader& in, DataExpressionEvaluator& ev, const Place& place, bool texts,
-                                  DeferredDataSet::Values& out) {
+void readSingle(DataBlobReader& in, DataExpressionEvaluator& ev, std::uint32_t flags, bool texts,
+                DeferredDataSet::Values& out) {
   out.single = true;
-  text(in, ev, texts, out.note);
-  text(in, ev, texts, out.reference);
-  if (place.flags & HAS_COMPOSITION)
-    text(in, ev, texts, out.composition);
-  else if (texts)
-    out.composition = SharedText();
+  readLeadingTexts(in, ev, flags, texts, out);
   out.value = ev.number(in);
-  out.extra1 = (place.flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
+  out.extra1 = (flags & HAS_EXTRA1) ? ev.number(in) : NOT_GIVEN;
   text(in, ev, texts, out.history);
+}
+
+}  // namespace
+
+bool DataSetStatement::deferrable(std::uint32_t flags) { return (flags & (HAS_LMP | HAS_RAW)) == 0; }
+
+void DataSetStatement::readPlace(DataBlobReader& in, DataExpressionEvaluator& ev, Place& place, bool labels) {
+  place.flags = in.u32();
+  place.property = checkedIndex(in, ev.number(in), 51, "property id out of range");
+  place.phase = checkedIndex(in, ev.number(in), 85, "phase index out of range");
+  text(in, ev, labels, place.phaseLabel);
+  place.orientation = -1;
+  place.orientationLabel = SharedText();
+  if (place.flags & HAS_ORIENTATION) {
+    place.orientation = checkedIndex(in, ev.number(in), 63, "orientation index out of range");
+    text(in, ev, labels, place.orientationLabel);
+  }
+}
+
+void DataSetStatement::readValues(DataBlobReader& in, DataExpressionEvaluator& ev, std::uint8_t statement,
+                                  const Place& place, bool texts, DeferredDataSet::Values& out, Extras* extras) {
+  if (statement == CURVE)
+    readCurve(in, ev, place.flags, texts, out, extras);
+  else if (statement == SINGLE)
+    readSingle(in, ev, place.flags, texts, out);
+  else
+    in.fail("no data set statement");
 }

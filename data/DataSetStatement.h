@@ -30,14 +30,13 @@ class DataSetStatement {
 
   /// labels: the labels are evaluated (otherwise passed over).
   static void readPlace(DataBlobReader& in, DataExpressionEvaluator& ev, Place& place, bool labels);
-  /// The values of a curve after its place.  texts: its texts are evaluated
-  /// (otherwise their indices are checked and passed over, and out's texts
-  /// are left as they were).  extras may be null when the curve has neither.
-  static void readCurve(DataBlobReader& in, DataExpressionEvaluator& ev, const Place& place, bool texts,
-                        DeferredDataSet::Values& out, Extras* extras);
-  /// The same for a single value.
-  static void readSingle(DataBlobReader& in, DataExpressionEvaluator& ev, const Place& place, bool texts,
-                         DeferredDataSet::Values& out);
+  /// The values after the place of a CURVE or SINGLE statement (any other
+  /// fails the table).  texts: its texts are evaluated (otherwise their
+  /// indices are checked and passed over, and out's texts are left as they
+  /// were).  extras, for a curve's Larson-Miller numbers and raw points,
+  /// may be null where they are not wanted.
+  static void readValues(DataBlobReader& in, DataExpressionEvaluator& ev, std::uint8_t statement,
+                         const Place& place, bool texts, DeferredDataSet::Values& out, Extras* extras);
   /// Whether a set with these flags may be deferred: the Larson-Miller and
   /// raw-point forms are built at once (they fill in their orientation).
   static bool deferrable(std::uint32_t flags);

@@ -38,12 +38,10 @@ struct WorkArea {
   bool defers = false;
 };
 
-// A data set the class builds at once, read from `in` after its place.
-void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, WorkArea& w) {
+// A curve the class builds at once, its values read.
+void writeCurve(Material& m, const WorkArea& w) {
   const DataSetStatement::Place& h = w.place;
-  DeferredDataSet::Values& v = w.values;
-  DataSetStatement::readCurve(in, ev, h, true, v, &w.extras);
-  observe(index, h);
+  const DeferredDataSet::Values& v = w.values;
   const bool atOrientation = (h.flags & HAS_ORIENTATION) != 0;
   const Composition composition(0, v.composition);
   // The Larson-Miller and raw-point forms give the set no second extra
@@ -70,11 +68,9 @@ void writeCurve(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, lo
              v.history);
 }
 
-void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, WorkArea& w) {
+void writeSingle(Material& m, const WorkArea& w) {
   const DataSetStatement::Place& h = w.place;
-  DeferredDataSet::Values& v = w.values;
-  DataSetStatement::readSingle(in, ev, h, true, v);
-  observe(index, h);
+  const DeferredDataSet::Values& v = w.values;
   const Composition composition(0, v.composition);
   m.takeSinglePointRTData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, v.note,
                           v.reference, composition, v.value, v.extra1, v.history);
@@ -84,17 +80,17 @@ void writeSingle(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, l
 // over and left to be built from the table when it is first read.
 void writeDataSet(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, long index, WorkArea& w,
                   std::uint8_t statement, std::uint32_t at) {
-  DataSetStatement::readPlace(in, ev, w.place, true);
-  if (!w.defers || !DataSetStatement::deferrable(w.place.flags)) {
-    if (statement == CURVE) writeCurve(in, ev, m, index, w);
-    else writeSingle(in, ev, m, index, w);
-    return;
-  }
-  if (statement == CURVE) DataSetStatement::readCurve(in, ev, w.place, false, w.values, nullptr);
-  else DataSetStatement::readSingle(in, ev, w.place, false, w.values);
-  observe(index, w.place);
   const DataSetStatement::Place& h = w.place;
-  m.takeDeferredData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, w.source, at);
+  DataSetStatement::readPlace(in, ev, w.place, true);
+  const bool deferred = w.defers && DataSetStatement::deferrable(h.flags);
+  DataSetStatement::readValues(in, ev, statement, h, !deferred, w.values, deferred ? nullptr : &w.extras);
+  observe(index, h);
+  if (deferred)
+    m.takeDeferredData(h.property, h.phase, h.orientation, h.phaseLabel, h.orientationLabel, w.source, at);
+  else if (w.values.single)
+    writeSingle(m, w);
+  else
+    writeCurve(m, w);
 }
 
 // The texts worked out beforehand for a set of atomic weights: they are

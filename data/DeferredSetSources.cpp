@@ -80,11 +80,6 @@ bool DeferredSetSources::read(std::uint32_t i, std::uint32_t offset, DeferredDat
   const std::uint8_t statement = in.u8();
   DataSetStatement::Place place;
   DataSetStatement::readPlace(in, *s->evaluator, place, false);
-  if (statement == DataBlobFormat::CURVE)
-    DataSetStatement::readCurve(in, *s->evaluator, place, true, out, nullptr);
-  else if (statement == DataBlobFormat::SINGLE)
-    DataSetStatement::readSingle(in, *s->evaluator, place, true, out);
-  else
-    in.fail("no data set where a deferred one stands");
+  DataSetStatement::readValues(in, *s->evaluator, statement, place, true, out, nullptr);
   return true;
 }
