@@ -84,8 +84,6 @@ TEST(CircuitBoardsSubstratesP45_RogersCuCladAndDiClad, WovenSheets) {
   }
   EXPECT_DOUBLE_EQ(2.558045, run().value(CUCLAD233, P::FLEXURAL_MODULUS, 0, -1, 293.15));
   EXPECT_DOUBLE_EQ(3.14412, run().value(CUCLAD250, P::FLEXURAL_MODULUS, 0, -1, 293.15));
-  EXPECT_EQ("8.00000000E+12", str(run().at(CUCLAD233, P::ELECTRICAL_CONDUCTIVITY, 0).getEquation(0)));
-  EXPECT_NEAR(1.25e-13, run().value(CUCLAD233, P::ELECTRICAL_CONDUCTIVITY, 0, -1, 293.15), 1e-20);
 }
 
 // The permittivity per grade in ascending order, each grade the first

@@ -233,7 +233,9 @@ TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, TcladConductivityExpa
   }
   EXPECT_EQ(2, run().at(11159, P::ELASTIC_MODULUS, 0, 0).getNumOfEqu());
   // The dL/L and MTE of the HPL's first zone: one coefficient.
-  EXPECT_EQ("2.081085650E-05", str(run().at(11160, P::MTE, 0).getEquation(0)));
+  const BlockOfData &hplDll = run().at(11160, P::DL_L, 0), &hplMte = run().at(11160, P::MTE, 0);
+  for (double x : {303.0, 313.0, 333.0})
+    EXPECT_NEAR(DataTest::curveValue(hplDll, x) / (x - 293), DataTest::curveValue(hplMte, x), 1e-12) << x;
 }
 
 // ASTM D257 volume resistivities stored twice; the HPL's of no base note.

@@ -1,10 +1,8 @@
 // The built-in database as the data classes compiled in so far give it.
-// Figures of a block are checked once all of its classes are registered
-// and none of them has landed in part only; the whole-database figures
-// once every class is complete.
+// Figures of a block are checked once all of its classes are registered;
+// the whole-database figures once every class is.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "loader/DatabaseLoader.h"
@@ -127,17 +125,6 @@ const BlockFigures EXPECTED_BLOCKS[LoadOrder::NUM_BLOCKS] = {
     {100, 99, 21931, 21947, 15},
 };
 
-// Classes registered with only part of their records so far (their count
-// rows say which): the blocks holding them are not complete yet.  The list
-// ends with nullptr, its only entry while no class is partial.
-const char* const PARTIAL_CLASSES[] = {nullptr};
-
-bool isPartial(const char* name) {
-  for (const char* const* partial = PARTIAL_CLASSES; *partial; ++partial)
-    if (std::strcmp(*partial, name) == 0) return true;
-  return false;
-}
-
 struct LoadedDatabase {
   ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];  // definitions, ranges from the loader
   FXArray<Material> materials;
@@ -169,7 +156,7 @@ const LoadedDatabase& database() {
       db->blockComplete.push_back(true);
     for (int part = families[f].firstPart; part <= families[f].lastPart; ++part) {
       LoadOrder::className(families[f], part, name);
-      if (!DataClassRegistry::find(name) || isPartial(name)) {
+      if (!DataClassRegistry::find(name)) {
         db->blockComplete.back() = false;
         db->allRegistered = false;
       }
