@@ -129,3 +129,26 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
   __global_unitsIndexClass = before;
 }
+
+TEST(ExportMaterialWriter, ClassicConstantPoissonsRatioCarriesItsLabel) {
+  // A modulus without Poisson's ratio data: the ratio's row offers no
+  // direction, and the constant the user types still needs PRXY.
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  const std::string path = ProgramRun::makeTempDir() + "/plain.SI_MPL";
+  ZadarClassicFile file;
+  ASSERT_TRUE(file.create(path.c_str(), 0));
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  Fixture f;
+  f.tick(MODULUS, "EX", 0);
+  f.prompts.answers = {0.3};
+  EXPECT_TRUE(f.write(m, W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
+  __global_unitsIndexClass = before;
+  const FXString text = file.getText();
+  EXPECT_GE(text.find("/COM, data is in units of unitless\nMPDATA, PRXY, _MATL, 1, 3.000000e-01\n"), 0)
+      << text.text();
+  EXPECT_LT(text.find("MPDATA, ,"), 0);
+  EXPECT_GE(text.find("MPDATA, EX, _MATL, 1, 2.000000e+11"), 0);
+}
