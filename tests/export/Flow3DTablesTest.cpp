@@ -35,12 +35,25 @@ protected:
   }
   void TearDown() override { __global_unitsIndexClass = saved; }
 
-  std::vector<SolidWorksProp> records(int format, const Material& m, std::initializer_list<int> properties) {
-    std::vector<SolidWorksProp> r(SolidWorksProp::NUM_ENTRIES);
+  // The file of the properties of m (tabulated into r), named "M".
+  FXString file(int format, const Material& m, std::initializer_list<int> properties) {
+    r.assign(SolidWorksProp::NUM_ENTRIES, SolidWorksProp());
     for (int p : properties) tabulate(m, format, UO::FLOW_3D_FORMAT, p, r.data());
-    return r;
+    return W::getFlow3DFile(format, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(), "M", "", r.data(),
+                            &messages);
+  }
+  // A solids database of the data sheet's specific heat and density over
+  // their ranges.
+  FXString solidsFile(double heatLo, double heatHi, double densityLo, double densityHi) {
+    Material m;
+    m.setFullName("Steel");
+    addSet(&m, SPECIFIC_HEAT, heatLo, heatHi, SPECIFIC_HEAT_EQUATION);
+    addSet(&m, DENSITY, densityLo, densityHi, DENSITY_EQUATION);
+    return file(W::FLOW_3D_DBS, m, {DENSITY, SPECIFIC_HEAT});
   }
   UnitsIndexClass saved;
+  std::vector<SolidWorksProp> r;
+  FXString messages;
 };
 
 // The "temperature value" lines of one table of a database.
@@ -69,10 +82,7 @@ TEST_F(Flow3DTables, CsvPropertyDroppedForLackOfOverlapLeavesTheRangeAlone) {
   both.setMatArrayIndex(500);
   addSet(&both, DENSITY, 300.0, 960.0, DENSITY_EQUATION);
   addSet(&both, CONDUCTIVITY, 961.0, 1500.0, "5.0E-01");  // meets density nowhere
-  std::vector<SolidWorksProp> r = records(W::FLOW_3D_CSV, both, {DENSITY, CONDUCTIVITY});
-  FXString messages;
-  const FXString text = W::getFlow3DFile(W::FLOW_3D_CSV, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
-                                         "Melt", "melt.csv", r.data(), &messages);
+  const FXString text = file(W::FLOW_3D_CSV, both, {DENSITY, CONDUCTIVITY});
   EXPECT_TRUE(messages.empty()) << messages.text();
   const std::string path = save("overlap.csv", text);
   // Rows from 300.5 (the density's range less the margin), each holding the
@@ -97,10 +107,7 @@ TEST_F(Flow3DTables, CsvRowsStartPastEveryKeptPropertysMargin) {
   m.setFullName("Three");
   for (int p : {DENSITY, SPECIFIC_HEAT, CONDUCTIVITY}) addSet(&m, p, 300.0, 900.0, "1.0E+00");
   addSet(&m, MODULUS, 300.0, 300.8, "2.0E+02");  // inside the others' margin: dropped
-  std::vector<SolidWorksProp> r = records(W::FLOW_3D_CSV, m, {DENSITY, SPECIFIC_HEAT, CONDUCTIVITY, MODULUS});
-  FXString messages;
-  const FXString text = W::getFlow3DFile(W::FLOW_3D_CSV, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
-                                         "Three", "", r.data(), &messages);
+  const FXString text = file(W::FLOW_3D_CSV, m, {DENSITY, SPECIFIC_HEAT, CONDUCTIVITY, MODULUS});
   EXPECT_TRUE(messages.empty()) << messages.text();
   const std::vector<std::string> l = lines(text);
   size_t header = 0;
@@ -115,23 +122,13 @@ TEST_F(Flow3DTables, CsvWithNothingToWriteIsNoFile) {
   Material m;
   m.setFullName("Short");
   addSet(&m, DENSITY, 300.0, 300.8, "7.85E+00");
-  std::vector<SolidWorksProp> r = records(W::FLOW_3D_CSV, m, {DENSITY});
-  FXString messages;
-  const FXString text = W::getFlow3DFile(W::FLOW_3D_CSV, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
-                                         "Short", "", r.data(), &messages);
+  const FXString text = file(W::FLOW_3D_CSV, m, {DENSITY});
   EXPECT_STREQ(messages.text(), "There is no data to write");
   EXPECT_TRUE(text.empty()) << text.text();
 }
 
 TEST_F(Flow3DTables, SolidsDensityAndSpecificHeatOneDegreeApart) {
-  Material m;
-  m.setFullName("Steel");
-  addSet(&m, DENSITY, 4.0, 600.0, DENSITY_EQUATION);
-  addSet(&m, SPECIFIC_HEAT, 4.0, 600.0, SPECIFIC_HEAT_EQUATION);
-  std::vector<SolidWorksProp> r = records(W::FLOW_3D_DBS, m, {DENSITY, SPECIFIC_HEAT});
-  FXString messages;
-  const FXString text = W::getFlow3DFile(W::FLOW_3D_DBS, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
-                                         "Steel", "", r.data(), &messages);
+  const FXString text = solidsFile(4.0, 600.0, 4.0, 600.0);
   EXPECT_TRUE(messages.empty()) << messages.text();
   for (const char* name : {"rhobs", "cobs"}) {
     const auto points = table(text, name);
@@ -145,17 +142,10 @@ TEST_F(Flow3DTables, SolidsDensityAndSpecificHeatOneDegreeApart) {
 
 TEST_F(Flow3DTables, RcobsTakesBothPropertiesAtTheRowsTemperature) {
   // Two ranges, so the two tables step 1.0014 K and 1.0009 K apart.
-  Material m;
-  m.setFullName("Steel");
-  addSet(&m, SPECIFIC_HEAT, 300.0, 1000.0, SPECIFIC_HEAT_EQUATION);
-  addSet(&m, DENSITY, 293.15, 1200.0, DENSITY_EQUATION);
-  std::vector<SolidWorksProp> r = records(W::FLOW_3D_DBS, m, {DENSITY, SPECIFIC_HEAT});
+  const FXString text = solidsFile(300.0, 1000.0, 293.15, 1200.0);
+  EXPECT_TRUE(messages.empty()) << messages.text();
   ASSERT_NE(r[DENSITY].getTemperature(1) - r[DENSITY].getTemperature(0),
             r[SPECIFIC_HEAT].getTemperature(1) - r[SPECIFIC_HEAT].getTemperature(0));
-  FXString messages;
-  const FXString text = W::getFlow3DFile(W::FLOW_3D_DBS, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
-                                         "Steel", "", r.data(), &messages);
-  EXPECT_TRUE(messages.empty()) << messages.text();
   const auto rows = table(text, "rcobs");
   ASSERT_GT(rows.size(), 690u);
   EXPECT_EQ(rows.front().first, 300.0);
