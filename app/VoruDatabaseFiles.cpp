@@ -195,9 +195,12 @@ void Voru::writeFlow3DDatabase(int format) {
                                          outputOptions->formatting,
                                          settings.multiplePropOutputOptions.databaseMaterialName,
                                          FXPath::title(databaseFileName), records.data(), &messages);
-  const bool written = AtomicFileWriter::writeFile(databaseFilePath, text);
+  // A table the writer refused leaves the file as it was.
+  const bool refused = text.empty();
+  const bool written = refused || AtomicFileWriter::writeFile(databaseFilePath, text);
   getApp()->endWaitCursor();
-  if (!messages.empty()) showDatabaseMessage(this, "Data error", messages);
+  if (!messages.empty())
+    showDatabaseMessage(this, "Data error", refused ? messages + "\n\nThe file was not written." : messages);
   if (!written)
     showDatabaseMessage(this, "File write error",
                         "Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)");

@@ -6,60 +6,103 @@ namespace {
 
 typedef UnitsNamesEnums U;
 
+// The definitions every factor is derived from, in SI units; all exact but
+// the gas constant's last digits.
+constexpr double CIRCLE = 3.14159265358979323846;  // pi
+constexpr double INCH = 0.0254;                            // m
+constexpr double FOOT = 0.3048;                            // m
+constexpr double CM = 0.01, MM = 0.001;                    // m
+constexpr double POUND = 0.45359237;                       // kg (avoirdupois)
+constexpr double STANDARD_GRAVITY = 9.80665;               // m/s^2
+constexpr double POUND_FORCE = POUND * STANDARD_GRAVITY;   // 4.4482216152605 N
+constexpr double KILOGRAM_FORCE = STANDARD_GRAVITY;        // N
+constexpr double SLUG = POUND_FORCE / FOOT;                // kg: lbf-s^2/ft
+constexpr double SLINCH = POUND_FORCE / INCH;              // kg: lbf-s^2/in
+constexpr double PSI = POUND_FORCE / (INCH * INCH);        // Pa
+constexpr double LBF_PER_FT2 = POUND_FORCE / (FOOT * FOOT);  // Pa
+constexpr double BTU = 1055.05585262;                      // J, International Table
+constexpr double CALORIE = 4.184;                          // J, thermochemical
+constexpr double HOUR = 3600.0;                            // s
+constexpr double DEGREE_F = 5.0 / 9.0;                     // K per degree F or R
+constexpr double MM_HG = 133.322387415;                    // Pa, conventional
+constexpr double IN_HG = 25.4 * MM_HG;                     // Pa, conventional
+constexpr double ATMOSPHERE = 101325.0;                    // Pa
+constexpr double GAS_CONSTANT = 8.31446261815324;          // J/(mol-K)
+constexpr double OERSTED = 1000.0 / (4.0 * CIRCLE);            // A/m
+constexpr double CIRCULAR_MIL = CIRCLE / 4.0 * (INCH / 1000.0) * (INCH / 1000.0);  // m^2
+
+// Each table gives, in the order of the family's labels, the storage
+// unit's size divided by the unit's size, both in the same SI unit.
+
 // 1/K per unit of temperature: kelvin, Celsius, Rankine, Fahrenheit.
-const double RECIPROCAL_TEMPERATURE[U::NUM_TEMPERATURE_UNITS] = {
-    1, 1, 0.5555555555555556, 0.5555555555555556};
+const double RECIPROCAL_TEMPERATURE[U::NUM_TEMPERATURE_UNITS] = {1, 1, DEGREE_F, DEGREE_F};
 
+constexpr double TC = 1 / CM;  // W/(m-K): W/(cm-K)
 const double THERMAL_CONDUCTIVITY[U::NUM_TC_UNITS] = {
-    1, 0.239006, 100, 100000, 693.811, 10000000, 0.001337474537037037, 57.7789, 401.83, 12.489,
-    0.016049694444444443, 100, 100000, 1000, 239.006, 0.1927252777777778};
+    1, TC / (CALORIE / CM), TC, TC / (1e-6 / MM), TC / (BTU * INCH / (HOUR * FOOT * FOOT * DEGREE_F)),
+    TC / (1e-7 / CM), TC / (BTU / (INCH * DEGREE_F)), TC / (BTU / (HOUR * FOOT * DEGREE_F)),
+    TC / (POUND * FOOT / DEGREE_F), TC / (POUND_FORCE / DEGREE_F), TC / (BTU / (FOOT * DEGREE_F)),
+    TC / (1e-3 / MM), TC / 1e-3, TC / (1e-3 / CM), TC / (1e-3 * CALORIE / CM),
+    TC / (BTU * INCH / (FOOT * FOOT * DEGREE_F))};
 
+constexpr double TD = CM * CM;  // m^2/s: cm^2/s
 const double THERMAL_DIFFUSIVITY[U::NUM_TD_UNITS] = {
-    1, 0.155, 3600, 0.00107639, 0.0001, 3.87501, 0.36, 100, 558, 360000};
+    1, TD / (INCH * INCH), TD / (CM * CM / HOUR), TD / (FOOT * FOOT), TD, TD / (FOOT * FOOT / HOUR),
+    TD / (1 / HOUR), TD / (MM * MM), TD / (INCH * INCH / HOUR), TD / (MM * MM / HOUR)};
 
-// Unit 6 "MJ/(kg-K)" is 4184e6, the unit the mm-t-s-mJ systems select;
-// unit 10 "mJ/(Mg-K)" is 4186.8 * 1.0002376666666666 * 1e6.
+// Unit 6, shown as "MJ/(kg-K)", is the specific-heat unit of the consistent
+// mm-t-s-mJ systems, which select it: mJ/(t-K), the same as unit 10.
+constexpr double SH = CALORIE / 1e-3;  // J/(kg-K): cal/(g-K)
 const double SPECIFIC_HEAT[U::NUM_SH_UNITS] = {
-    1, 1.0002376666666666, 4.184, 386.1803483877479, 4184, 32.18169569897899, 4184000000,
-    777.647036070363, 3602887.7534254976, 25020.053843232625, 4187795062.7999997};
+    1, SH / (BTU / (POUND * DEGREE_F)), SH / 1e3, SH / (BTU / (SLINCH * DEGREE_F)), SH,
+    SH / (BTU / (SLUG * DEGREE_F)), SH / (1e-3 / 1e3), SH / (POUND_FORCE * FOOT / (POUND * DEGREE_F)),
+    SH / (INCH * INCH / DEGREE_F), SH / (FOOT * FOOT / DEGREE_F), SH / (1e-3 / 1e3)};
 
-const double HEAT_CAPACITY[U::NUM_HC_UNITS] = {
-    1, 4.184, 0.0022031666666666666, 4184, 0.5032195334987661};
+constexpr double HC = CALORIE;  // J/(mol-K): cal/(mol-K)
+const double HEAT_CAPACITY[U::NUM_HC_UNITS] = {1, HC, HC / (BTU / DEGREE_F), HC / 1e-3, HC / GAS_CONSTANT};
 
+// Pa-s is the storage unit.
 const double VISCOSITY[U::NUM_VISCOSITY_UNITS] = {
-    1, 0.000001, 1000, 2419.1, 10, 0.67197, 0.020886, 0.00014504166666666666,
-    0.10197162129779283, 1000000, 10, 10000, 10000000, 10, 1};
+    1, 1 / 1e6, 1 / 1e-3, 1 / (POUND / (FOOT * HOUR)), 1 / 0.1, 1 / (POUND / FOOT), 1 / LBF_PER_FT2,
+    1 / PSI, 1 / KILOGRAM_FORCE, 1 / 1e-6, 1 / 0.1, 1 / 1e-4, 1 / 1e-7, 1 / 0.1, 1};
 
 const double VAPOR_PRESSURE[U::NUM_VP_UNITS] = {
-    0.0013158, 133.32, 1333.2, 1, 0.03937, 1.3332, 0.13332, 0.00013332, 0.019337, 2.7845, 89.588,
-    133.32 / 100000, 1.3332 * 0.000001};
+    MM_HG / ATMOSPHERE, MM_HG, MM_HG / 0.1, 1, MM_HG / IN_HG, MM_HG / 1e2, MM_HG / 1e3, MM_HG / 1e6,
+    MM_HG / PSI, MM_HG / LBF_PER_FT2, MM_HG / (POUND / FOOT), MM_HG / 1e5, MM_HG / 1e8};
 
-// 6895 Pa per psi.
+constexpr double GPA = 1e9;  // Pa
 const double MODULUS[U::NUM_MODULUS_UNITS] = {
-    0.001, 1000.0 / 6895, 1, 1000000.0 / 6895, 1000, 1000000000.0 / 6895, 1000000, 1000000000,
-    10000000000.0, 101.9368, 10193.68, (1000000000.0 / 6895) * 12 * 12, 10, 10000};
+    GPA / 1e12, GPA / (1e6 * PSI), 1, GPA / (1e3 * PSI), GPA / 1e6, GPA / PSI, GPA / 1e3, GPA, GPA / 0.1,
+    GPA / (KILOGRAM_FORCE / (MM * MM)), GPA / (KILOGRAM_FORCE / (CM * CM)), GPA / LBF_PER_FT2,
+    GPA / 1e8, GPA / 1e5};
 
+constexpr double DEN = 1e-3 / (CM * CM * CM);  // kg/m^3: g/cm^3
 const double DENSITY[U::NUM_DENSITY_UNITS] = {
-    1, 0.036094854625550656, 1.94032, 0.001, 62.371908792951544, 0.0011228703703703702, 1000,
-    0.000001, 9.399701725403817e-5, 0.001, 1e-9, 1000};
+    1, DEN / (POUND / (INCH * INCH * INCH)), DEN / (SLUG / (FOOT * FOOT * FOOT)), DEN / (1 / (CM * CM * CM)),
+    DEN / (POUND / (FOOT * FOOT * FOOT)), DEN / (SLUG / (INCH * INCH * INCH)), DEN,
+    DEN / (1 / (MM * MM * MM)), DEN / (SLINCH / (INCH * INCH * INCH)), DEN / (1e-3 / (MM * MM * MM)),
+    DEN / (1e3 / (MM * MM * MM)), DEN / 1};
 
 // Conductivity uses the same numbers: its data hold the resistivity curve,
 // and the reciprocal of the converted value is the conductivity.
 const double ELECTRICAL_RESISTIVITY[U::NUM_ER_UNITS] = {
-    1, 3.28084, 100, 39.370079, 1000, 50127549.549829535, 1000000, 601530534.2914512, 100000000,
-    39370079, 0.0001, 0.000001, 1000, 100000, 1000000000};
+    1, 1 / FOOT, 1 / CM, 1 / INCH, 1 / MM, 1 / (CIRCULAR_MIL / INCH), 1 / 1e-6, 1 / (CIRCULAR_MIL / FOOT),
+    1 / (1e-6 * CM), 1 / (1e-6 * INCH), 1 / (1e6 * CM), 1 / 1e6, 1 / 1e-3, 1 / (1e-3 * CM),
+    1 / (1e-6 * MM)};
 
-const double SURFACE_ELECTRICAL_RESISTIVITY[U::NUM_SER_UNITS] = {1000000, 1000, 1, 0.000001};
-const double MAGNETIC_FLUX[U::NUM_FLUX_UNITS] = {1, 10000, 10};
-const double MAGNETIC_FIELD[U::NUM_FIELD_UNITS] = {1, 0.012566371};
-const double MAGNETIC_CORE_LOSS[U::NUM_CL_UNITS] = {1, 0.4536, 453.6};
-const double MAGNETIC_EXCITING_POWER[U::NUM_EP_UNITS] = {1, 0.4536};
+const double SURFACE_ELECTRICAL_RESISTIVITY[U::NUM_SER_UNITS] = {1 / 1e-6, 1 / 1e-3, 1, 1 / 1e6};
+const double MAGNETIC_FLUX[U::NUM_FLUX_UNITS] = {1, 1 / 1e-4, 1 / 0.1};
+const double MAGNETIC_FIELD[U::NUM_FIELD_UNITS] = {1, 1 / OERSTED};
+const double MAGNETIC_CORE_LOSS[U::NUM_CL_UNITS] = {1, 1 / (1 / POUND), 1 / (1e-3 / POUND)};
+const double MAGNETIC_EXCITING_POWER[U::NUM_EP_UNITS] = {1, 1 / (1 / POUND)};
 const double ABSOLUTE_PERMEABILITY[U::NUM_AP_UNITS] = {1};
 const double SURFACE_TENSION[U::NUM_ST_UNITS] = {
-    1, 1, 1000, 1000, 1000, 1000000, 0.001, 0.0057104430755624104, 0.06852183599051877};
-const double SEEBECK_COEFF[U::NUM_SEEBECK_UNITS] = {
-    1, 0.000001, 0.5555555555555556, 5.555555555555555e-7};
-const double STRAIN_RATE[U::NUM_STRAIN_RATE_UNITS] = {1, 60, 3600};
+    1, 1, 1 / 1e-3, 1 / (1e-5 / CM), 1 / (1e-7 / (CM * CM)), 1 / (1e-6 / MM), 1 / (1 / MM),
+    1 / (POUND_FORCE / INCH), 1 / (POUND_FORCE / FOOT)};
+
+constexpr double SB = 1e-6;  // V/K: micro-V/K
+const double SEEBECK_COEFF[U::NUM_SEEBECK_UNITS] = {1, SB, SB / (1e-6 / DEGREE_F), SB * DEGREE_F};
+const double STRAIN_RATE[U::NUM_STRAIN_RATE_UNITS] = {1, 1 / (1 / 60.0), 1 / (1 / HOUR)};
 
 double lookUp(const double* table, int count, int unitIndex) {
   return unitIndex >= 0 && unitIndex < count ? table[unitIndex] : 0.0;

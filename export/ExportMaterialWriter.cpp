@@ -74,7 +74,9 @@ void ExportMaterialWriter::fillConstantPoissonsRatio(double value, const FXStrin
   int slots[SolidWorksProp::NUM_ENTRIES];
   units.setAllUnits(slots);
   nu.setUnitsStr(UnitsDefinitions::getUnitLabel(DP::POISSONS_RATIO, slots));
-  nu.setXYZStr(direction);
+  // Without Poisson's ratio data the ratio's row offers no direction; the
+  // Classic file still needs the property's label.
+  nu.setXYZStr(direction.empty() ? DP::propName(DP::ZADAR_CLASSIC_LABEL, DP::POISSONS_RATIO) : direction);
 }
 
 void ExportMaterialWriter::tabulate(ZadarSolidWorksData* tabulator, int p, const Choice& c,

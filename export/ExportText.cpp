@@ -1,7 +1,5 @@
 #include "export/ExportText.h"
 
-#include "base/XML_Utilities.h"
-
 namespace {
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
@@ -14,41 +12,47 @@ FXString blankControls(const FXString& text) {
   return out;
 }
 
-bool isPredefinedEntity(const FXString& name) {
-  return name == "amp" || name == "lt" || name == "gt" || name == "apos" || name == "quot";
-}
-
-// Whether a numeric reference names a character XML allows.
-bool isXmlCharacter(unsigned long c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-bool referenceIsWellFormed(const FXString& ref) {  // ref without '&' and ';'
-  if (ref.length() > 1 && ref[0] == '#') {
-    const bool hex = ref[1] == 'x' || ref[1] == 'X';
-    const FXString digits = ref.mid(hex ? 2 : 1, ref.length());
-    if (digits.empty() || digits.length() > 8) return false;
-    const unsigned long c = strtoul(digits.text(), nullptr, hex ? 16 : 10);
-    return isXmlCharacter(c);
+// Runs of blanks shrunk to one, trimmed.
+FXString shrinkBlanks(const FXString& s) {
+  FXString out;
+  for (FXint i = 0; i < s.length(); ++i) {
+    if (s[i] == ' ' && out.length() > 0 && out[out.length() - 1] == ' ') continue;
+    out.append(s[i]);
   }
-  return isPredefinedEntity(ref);
+  return out.trim();
+}
+
+// The position at or before pos where a character of a valid UTF-8 text
+// starts (continuation bytes are 10xxxxxx); never below 1 unless pos is.
+FXint characterStart(const FXString& s, FXint pos) {
+  while (pos > 1 && pos < s.length() && ((unsigned char)s[pos] & 0xC0) == 0x80) --pos;
+  return pos;
+}
+
+// U+FFFE and U+FFFF are no XML characters; the replacement character
+// stands for them.
+FXString withoutNonCharacters(FXString s) {
+  s.substitute("\xef\xbf\xbe", "\xef\xbf\xbd", true);
+  s.substitute("\xef\xbf\xbf", "\xef\xbf\xbd", true);
+  return s;
 }
 
 }  // namespace
 
 FXString ExportText::xml(const FXString& text) {
-  FXString s = XML_Utilities::cleanUpXML_Str(blankControls(FoxCompat::validUtf8(text)));
-  // The escaper keeps references already in the text; XML itself knows only
-  // the predefined entities and character references.
-  for (FXint pos = 0; pos < s.length(); ++pos) {
-    if (s[pos] != '&') continue;
-    const FXint end = s.find(';', pos);
-    if (!XML_Utilities::startsReference(s, pos) || end < 0 ||
-        !referenceIsWellFormed(s.mid(pos + 1, end - pos - 1)))
-      s.replace(pos, 1, "&amp;");
+  const FXString s = withoutNonCharacters(blankControls(FoxCompat::validUtf8(text)));
+  FXString out;
+  for (FXint i = 0; i < s.length(); ++i) {
+    switch (s[i]) {
+      case '&': out.append("&amp;"); break;
+      case '<': out.append("&lt;"); break;
+      case '>': out.append("&gt;"); break;
+      case '\'': out.append("&apos;"); break;
+      case '"': out.append("&quot;"); break;
+      default: out.append(s[i]); break;
+    }
   }
-  return s;
+  return out;
 }
 
 FXString ExportText::xmlComment(const FXString& text) {
@@ -65,12 +69,7 @@ FXString ExportText::xmlComment(const FXString& text) {
 FXString ExportText::classicLine(const FXString& text) {
   FXString s = blankControls(FoxCompat::validUtf8(text));
   s.substitute(";", ",", true);
-  FXString out;
-  for (FXint i = 0; i < s.length(); ++i) {
-    if (s[i] == ' ' && out.length() > 0 && out[out.length() - 1] == ' ') continue;
-    out.append(s[i]);
-  }
-  return out.trim();
+  return shrinkBlanks(s);
 }
 
 FXString ExportText::classicComments(const FXString& head, const FXString& text) {
@@ -83,9 +82,7 @@ FXString ExportText::classicComments(const FXString& head, const FXString& text)
       cut = room;
       const FXint blank = rest.rfind(' ', room);
       if (blank > room / 2) cut = blank;
-      // Never split a UTF-8 character (the text is valid UTF-8, so at most
-      // three bytes back a character starts).
-      while (cut > 1 && ((unsigned char)rest[cut] & 0xC0) == 0x80) --cut;
+      cut = characterStart(rest, cut);  // never split a character
     }
     FXString piece = rest.left(cut);
     rest = rest.mid(cut, rest.length()).trim();
@@ -96,21 +93,28 @@ FXString ExportText::classicComments(const FXString& head, const FXString& text)
   return out;
 }
 
-FXString ExportText::flow3dComment(const FXString& text) {
-  FXString s = text;
-  s.substitute("*/", "* /", true);
+FXString ExportText::flow3d(const FXString& text, bool csv) {
+  FXString s = blankControls(FoxCompat::validUtf8(text));
+  if (csv) s.substitute("\"", "'", true);
+  // Breaking one pair can make another ("*/*/"), so until none is left.
+  while (s.find("*/") >= 0 || s.find("/*") >= 0) {
+    s.substitute("*/", "* /", true);
+    s.substitute("/*", "/ *", true);
+  }
+  s = shrinkBlanks(s);
+  FXint hashes = 0;
+  while (hashes < s.length() && (s[hashes] == '#' || s[hashes] == ' ')) ++hashes;
+  s = s.mid(hashes, s.length());
+  if (s.length() > FLOW3D_TEXT_LIMIT) {
+    const FXString ellipsis = "...";
+    s = s.left(characterStart(s, FLOW3D_TEXT_LIMIT - ellipsis.length())).trimEnd() + ellipsis;
+  }
   return s;
 }
 
-FXString ExportText::singleLine(const FXString& text) {
-  FXString s = blankControls(text);
-  return s.trim();
-}
-
 FXString ExportText::csvField(const FXString& text) {
-  const FXString s = singleLine(text);
+  FXString s = flow3d(text, false);
   if (s.find(',') < 0 && s.find('"') < 0) return s;
-  FXString quoted = s;
-  quoted.substitute("\"", "\"\"", true);
-  return "\"" + quoted + "\"";
+  s.substitute("\"", "\"\"", true);
+  return "\"" + s + "\"";
 }

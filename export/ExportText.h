@@ -11,10 +11,14 @@ public:
   /// ("/COM," and its text) is at most this long.
   static constexpr int CLASSIC_COMMENT_LINE = 80;
 
+  /// FLOW-3D files take an outside text on one line of at most this many
+  /// bytes, "..." included.
+  static constexpr int FLOW3D_TEXT_LIMIT = 1000;
+
   /// Element or attribute text: valid UTF-8, no control characters (line
-  /// feeds and tabs become blanks), every markup character escaped; only the
-  /// five predefined entities and references to XML characters survive as
-  /// references, any other "&name;" has its "&" escaped.
+  /// feeds and tabs become blanks), every markup character escaped.  The
+  /// text is taken as it is: an "&" in it is an ampersand, so "&amp;" or
+  /// "&#x41;" in a name reads back as those very characters.
   static FXString xml(const FXString& text);
   /// Text of an XML comment: escaped as xml(), and no "--" inside nor a "-"
   /// at the end, which would end or break the comment.
@@ -29,13 +33,17 @@ public:
   /// each line ended by "\n".  An empty text gives one line of the head.
   static FXString classicComments(const FXString& head, const FXString& text);
 
-  /// Text inside a FLOW-3D "/* */" block: "*/" cannot close it early.
-  static FXString flow3dComment(const FXString& text);
-  /// One line of a FLOW-3D file (the material name): control characters
-  /// become blanks; trimmed.
-  static FXString singleLine(const FXString& text);
-  /// One CSV field: quoted (with inner quotes doubled) when it holds a
-  /// comma, a quote or a line break.
+  /// An outside text in a FLOW-3D database or CSV table (the material name,
+  /// the names, compositions, notes and references of the comment block):
+  /// valid UTF-8 on one line (control characters blanks, runs of blanks one,
+  /// trimmed); no "/*" or "*/", which would open or close the comment block;
+  /// no "#" at its start (a line that starts with one begins or ends a table);
+  /// in a CSV table no double quote, which would open a field that runs on
+  /// into the data rows; at most FLOW3D_TEXT_LIMIT bytes.
+  static FXString flow3d(const FXString& text, bool csv);
+  /// One field of a FLOW-3D CSV table (a column name, the material name):
+  /// the text as flow3d() gives it for a database, in quotes, with its own
+  /// quotes doubled, when it holds a comma or a quote.
   static FXString csvField(const FXString& text);
 
   ExportText() = delete;

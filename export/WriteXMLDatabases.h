@@ -178,11 +178,14 @@ public:
                                         bool temperatures);
 
   // ---- FLOW-3D ------------------------------------------------------------------------------
-  /// Lines 2 to 8 of a solids (4) or fluids (5) database.
-  static FXString writeDataTo_flow3D_dbs_dbf_database(int format, double increment, int units,
+  /// Lines 2 to 8 of a solids (4) or fluids (5) database; every point of
+  /// every table is written.
+  static FXString writeDataTo_flow3D_dbs_dbf_database(int format, int units,
                                                       const OutputOptions::Formatting& formatting,
                                                       SolidWorksProp* records, FXString* messages);
-  /// Lines 2 to 4 of a CSV table.
+  /// Lines 2 to 4 of a CSV table: rows over the range every kept property
+  /// covers (a property too short for it is dropped); "" and *messages set
+  /// when there is nothing to write or a row would lack a value.
   static FXString writeDataTo_flow3D_csv_database(double increment,
                                                   const OutputOptions::Formatting& formatting,
                                                   const FXString& materialName,
@@ -192,18 +195,17 @@ public:
   static FXString getFLOW3DUnitsStr(int format, const SolidWorksProp* records);
   static FXString getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records);
   static void constantPoissonsRatioFlow3D(int format, SolidWorksProp* records);
-  static FXString writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* records,
-                                             FXString* messages);
+  /// The product of specific heat and density at each specific-heat
+  /// temperature where both tables hold data.
+  static FXString writeFlow3D_rocbs_sh_x_den(const SolidWorksProp* records, FXString* messages);
   /// A whole FLOW-3D file: the material name (else the file's title) as its
   /// first line, then the database or table; a database ends with
-  /// "#End Start Tables" only when *messages stays empty.
+  /// "#End Start Tables" only when *messages stays empty; a CSV table with
+  /// a message is "" (nothing to write to the file).
   static FXString getFlow3DFile(int format, double increment, int units,
                                 const OutputOptions::Formatting& formatting,
                                 const FXString& materialName, const FXString& fileName,
                                 SolidWorksProp* records, FXString* messages);
-  /// Every "thinning step"th point of the solids tables is written.
-  static int thinningStep(double increment) { return (int)(increment + 0.1); }
-
   WriteXMLDatabases() {}
   ~WriteXMLDatabases() {}
 };

@@ -16,8 +16,10 @@ using W = WriteXMLDatabases;
 using DP = DefinePropNames;
 constexpr int DIGITS = ConstantsForNumberDecimals::VALUES_DECIMALS;
 constexpr long LAST_ELEMENT_INDEX = 102;
-constexpr double NEAREST_POINT_LIMIT = 2.0;
-constexpr double CSV_MATCH = 0.9;
+constexpr const char* CSV_TEMPERATURE = "%.1lf";
+constexpr const char* RCOBS_TEMPERATURE = "%.1lf";
+constexpr double CSV_MARGIN = 0.5;
+constexpr double MIN_RCOBS_OVERLAP = 5.0;
 
 const unsigned* order(int format, int* n) { return W::propertyOrder(format, n); }
 
@@ -25,18 +27,34 @@ FXString plain(const OutputOptions::Formatting& f, const FXString& t) {
   return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, f, t);
 }
 
-bool writeNth(int i, int last, int step) {
-  return i == 0 || i == last || (step > 0 && i % step == 0);
+// Every text of a FLOW-3D file goes in through here.
+FXString text(int format, const FXString& t) { return ExportText::flow3d(t, format == W::FLOW_3D_CSV); }
+
+// The temperature as a row shows it (*text), and that number.
+double shownTemperature(const char* format, double t, FXString* text) {
+  text->format(format, t);
+  return FoxCompat::toDouble(*text);
 }
 
-// The point nearest to t closer than the limit; -1 when none.
-int nearest(const SolidWorksProp& r, double t) {
-  int best = -1;
-  for (int i = 0; i < r.getArraySize(); ++i) {
-    const double d = std::fabs(r.getTemperature(i) - t);
-    if (d < NEAREST_POINT_LIMIT && (best < 0 || d < std::fabs(r.getTemperature(best) - t))) best = i;
+// The value of a table at t: a point's own value where t is one, else the
+// straight line between the two points around it; false outside the table.
+bool tableValue(const SolidWorksProp& r, double t, double* value) {
+  const int n = r.getArraySize();
+  if (n < 1 || !(t >= r.getTemperature(0) && t <= r.getTemperature(n - 1))) return false;
+  int below = 0, above = n - 1;  // the first point not below t lies in [below, above]
+  while (below < above) {
+    const int mid = (below + above) / 2;
+    if (r.getTemperature(mid) < t) below = mid + 1;
+    else above = mid;
   }
-  return best;
+  const double t1 = r.getTemperature(below);
+  if (t1 == t || below == 0) {
+    *value = r.getValue(below);
+    return true;
+  }
+  const double t0 = r.getTemperature(below - 1), v0 = r.getValue(below - 1);
+  *value = v0 + (r.getValue(below) - v0) * (t - t0) / (t1 - t0);
+  return true;
 }
 
 }  // namespace
@@ -45,20 +63,20 @@ FXString W::getFLOW3DUnitsStr(int format, const SolidWorksProp* records) {
   const bool database = format != FLOW_3D_CSV;
   FXString s = "units:  ";
   if (database) s += "tunits = ";
-  s += records[SolidWorksProp::TEMPERATURE_ENTRY].getIndependentUnitsStr() + ";  ";
+  s += text(format, records[SolidWorksProp::TEMPERATURE_ENTRY].getIndependentUnitsStr()) + ";  ";
   int n = 0;
   const unsigned* o = order(format, &n);
   for (int i = 0; i < n; ++i) {
     const SolidWorksProp& r = records[o[i]];
     if (!r.getProp()) continue;
-    if (database) s += r.getShortName() + " = ";
-    s += r.getUnitsStr() + ";  ";
+    if (database) s += text(format, r.getShortName()) + " = ";
+    s += text(format, r.getUnitsStr()) + ";  ";
   }
   s += "\n";
   if (!database) return s;
   for (int i = 0; i < n; ++i) {
     const SolidWorksProp& r = records[o[i]];
-    if (r.getProp()) s += r.getShortName() + " = " + r.getLongName() + ";  ";
+    if (r.getProp()) s += text(format, r.getShortName()) + " = " + text(format, r.getLongName()) + ";  ";
   }
   return s + "\n";
 }
@@ -85,11 +103,11 @@ FXString W::getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records)
         composition = r.getMainComposition();
       }
       if (!names.empty()) names += ", ";
-      names += r.getLongName();
+      names += text(format, r.getLongName());
     }
-    s += "\n    " + display;
+    s += "\n    " + text(format, display);
     if (materials.size() > 1) s += " (" + names + ")";
-    if (m > LAST_ELEMENT_INDEX && !composition.empty()) s += ":  " + composition;
+    if (m > LAST_ELEMENT_INDEX && !text(format, composition).empty()) s += ":  " + text(format, composition);
   }
   return s + "\n";
 }
@@ -102,16 +120,13 @@ FXString W::getFlow3D_commentsStr(int format, const OutputOptions::Formatting& f
   for (int i = 0; i < n; ++i) {
     const SolidWorksProp& r = records[o[i]];
     if (!r.getProp()) continue;
-    s += "  " + r.getLongName() + ":\n";
-    s += "    note: " + (r.getNote().empty() ? FXString("no note") : r.getNote()) + "\n";
-    s += "    reference: " +
-         (r.getReference().empty() ? FXString("no reference") : plain(formatting, r.getReference())) + "\n";
+    const FXString note = text(format, r.getNote());
+    const FXString reference = text(format, plain(formatting, r.getReference()));
+    s += "  " + text(format, r.getLongName()) + ":\n";
+    s += "    note: " + (note.empty() ? FXString("no note") : note) + "\n";
+    s += "    reference: " + (reference.empty() ? FXString("no reference") : reference) + "\n";
   }
-  // Nothing inside may end the block before its own end, and in a CSV
-  // table no quote may open a field that runs on into the data rows.
-  FXString inner = ExportText::flow3dComment(s.mid(2, s.length()));
-  if (format == FLOW_3D_CSV) inner.substitute("\"", "'", true);
-  return "/*" + inner + "*/\n";
+  return s + "*/\n";
 }
 
 void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {
@@ -146,8 +161,7 @@ void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {
   }
 }
 
-FXString W::writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* records,
-                                       FXString* messages) {
+FXString W::writeFlow3D_rocbs_sh_x_den(const SolidWorksProp* records, FXString* messages) {
   const SolidWorksProp& c = records[DP::SPECIFIC_HEAT];
   const SolidWorksProp& d = records[DP::DENSITY];
   if (c.getArraySize() < 1 || d.getArraySize() < 1) {
@@ -156,59 +170,58 @@ FXString W::writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* r
   }
   const double lo = std::max(c.getTemperature(0), d.getTemperature(0));
   const double hi = std::min(c.getTemperature(c.getArraySize() - 1), d.getTemperature(d.getArraySize() - 1));
-  if (!(hi - lo > 5.0)) {
+  if (!(hi - lo > MIN_RCOBS_OVERLAP)) {
     *messages = "Cannot write out the rcobs data(3)";
     return "";
   }
-  const int cLo = nearest(c, lo), cHi = nearest(c, hi), dLo = nearest(d, lo), dHi = nearest(d, hi);
-  if (cLo < 0 || cHi < 0 || dLo < 0 || dHi < 0) {
-    *messages = "Cannot write out the rcobs data(1)";
-    return "";
+  // The two tables need not share their temperatures (each spans its own
+  // data set), so a row, one per specific-heat point, takes both at the
+  // temperature it shows.
+  FXString out = "#rcobs\n", shown, line;
+  int rows = 0;
+  double previous = NAN;
+  for (int k = 0; k < c.getArraySize(); ++k) {
+    const double t = shownTemperature(RCOBS_TEMPERATURE, c.getTemperature(k), &shown);
+    double heat = 0.0, density = 0.0;
+    if (t < lo || t > hi || t == previous || !tableValue(c, t, &heat) || !tableValue(d, t, &density))
+      continue;
+    line.format(" %.*le\n", DIGITS, heat * density);
+    out += shown + line;
+    previous = t;
+    ++rows;
   }
-  const int count = std::min(cHi - cLo, dHi - dLo) + 1;
-  if (count < 1) {
+  if (rows == 0) {
     *messages = "Cannot write out the rcobs data(2)";
     return "";
-  }
-  const int s = thinningStep(increment);
-  FXString out = "#rcobs\n", line;
-  for (int k = 0; k < count; ++k) {
-    if (!writeNth(k, count - 1, s)) continue;
-    line.format("%.1lf %.*le\n", c.getTemperature(cLo + k), DIGITS,
-                c.getValue(cLo + k) * d.getValue(dLo + k));
-    out += line;
   }
   return out + "#End rcobs\n";
 }
 
-FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, double increment, int units,
+FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, int units,
                                                 const OutputOptions::Formatting& formatting,
                                                 SolidWorksProp* records, FXString* messages) {
   messages->clear();
   constantPoissonsRatioFlow3D(format, records);
   FXString out = units == FLOW3D_SI ? "units si\n" : units == FLOW3D_CGS ? "units cgs\n" : "units eng\n";
-  out += "tunits " + records[SolidWorksProp::TEMPERATURE_ENTRY].getIndependentUnitsStr() + "\n\n";
+  out += "tunits " + text(format, records[SolidWorksProp::TEMPERATURE_ENTRY].getIndependentUnitsStr()) + "\n\n";
   out += getFlow3D_commentsStr(format, formatting, records);
   out += "#Start Tables:\n";
   int n = 0;
   const unsigned* o = order(format, &n);
-  const int s = thinningStep(increment);
   FXString line;
   for (int i = 0; i < n; ++i) {
-    const unsigned p = o[i];
-    const SolidWorksProp& r = records[p];
+    const SolidWorksProp& r = records[o[i]];
     if (!r.getProp()) continue;
-    out += "#" + r.getShortName() + "\n";
-    const bool thin = format == FLOW_3D_DBS && (p == DP::SPECIFIC_HEAT || p == DP::DENSITY);
+    const FXString name = text(format, r.getShortName());
+    out += "#" + name + "\n";
     for (int k = 0; k < r.getArraySize(); ++k) {
-      if (thin && !writeNth(k, r.getArraySize() - 1, s)) continue;
       line.format("%.2lf %.*le\n", r.getTemperature(k), DIGITS, r.getValue(k));
       out += line;
     }
-    out += "#End " + r.getShortName() + "\n";
+    out += "#End " + name + "\n";
   }
   if (format == FLOW_3D_DBS && records[DP::SPECIFIC_HEAT].getProp() && records[DP::DENSITY].getProp())
-    out += writeFlow3D_rocbs_sh_x_den(increment, records, messages);
+    out += writeFlow3D_rocbs_sh_x_den(records, messages);
   return out;
 }
 
@@ -228,10 +241,17 @@ FXString W::writeDataTo_flow3D_csv_database(double increment,
       r.setProp(false);
       continue;
     }
-    lo = std::max(lo, r.getTemperature(0)) + 0.5;
-    hi = std::min(hi, r.getTemperature(r.getArraySize() - 1)) - 0.5;
-    if (hi - lo < 1.0) r.setProp(false);
-    any = any || r.getProp();
+    // A property that would leave too little room is dropped and takes no
+    // part in the common range.
+    const double newLo = std::max(lo, r.getTemperature(0)) + CSV_MARGIN;
+    const double newHi = std::min(hi, r.getTemperature(r.getArraySize() - 1)) - CSV_MARGIN;
+    if (newHi - newLo < 1.0) {
+      r.setProp(false);
+      continue;
+    }
+    lo = newLo;
+    hi = newHi;
+    any = true;
   }
   // An increment that is no positive number would never end the rows.
   if (materialName.empty() || !any || !(increment > 0.0)) {
@@ -242,41 +262,40 @@ FXString W::writeDataTo_flow3D_csv_database(double increment,
   for (int i = 0; i < n; ++i)
     if (records[o[i]].getProp()) out += "," + ExportText::csvField(records[o[i]].getLongName());
   out += "\n";
-  FXString cell;
-  int missed = -1;
-  long missedMaterial = 0;
+  FXString shown, cell;
   for (double x = lo;; x += increment) {
-    cell.format("%.1lf", x);
-    out += cell;
+    // Every value of a row is the property's at the temperature the row shows.
+    const double t = shownTemperature(CSV_TEMPERATURE, x, &shown);
+    out += shown;
     for (int i = 0; i < n; ++i) {
       const SolidWorksProp& r = records[o[i]];
       if (!r.getProp()) continue;
-      int k = 0;
-      while (k < r.getArraySize() && std::fabs(r.getTemperature(k) - x) > CSV_MATCH) ++k;
-      cell.format(",%.*le", DIGITS, k < r.getArraySize() ? r.getValue(k) : 0.0);
-      out += cell;
-      if (k == r.getArraySize()) {
-        missed = (int)o[i];
-        missedMaterial = r.getMaterialIndex();
+      double value = 0.0;
+      if (!tableValue(r, t, &value)) {
+        // A row with a hole would pass for data: the table is refused.
+        messages->format("FLOW-3D csv data error (22): %ld %d", r.getMaterialIndex(), (int)o[i]);
+        return "";
       }
+      cell.format(",%.*le", DIGITS, value);
+      out += cell;
     }
     out += "\n";
     if (!(x < hi - increment)) break;
   }
-  if (missed >= 0) messages->format("FLOW-3D csv data error (22): %ld %d", missedMaterial, missed);
   return out;
 }
 
 FXString W::getFlow3DFile(int format, double increment, int units,
                           const OutputOptions::Formatting& formatting, const FXString& materialName,
                           const FXString& fileName, SolidWorksProp* records, FXString* messages) {
-  FXString name = ExportText::singleLine(materialName);
-  if (name.empty()) name = ExportText::singleLine(FXPath::title(fileName));
-  if (format == FLOW_3D_CSV)
-    return ExportText::csvField(name) + "\n" +
-           writeDataTo_flow3D_csv_database(increment, formatting, name, records, messages);
-  FXString text = name + "\n" +
-                  writeDataTo_flow3D_dbs_dbf_database(format, increment, units, formatting, records, messages);
-  if (messages->empty()) text += "#End Start Tables\n";
-  return text;
+  // The name line is a line of a database, a field of a CSV table.
+  FXString name = ExportText::flow3d(materialName, false);
+  if (name.empty()) name = ExportText::flow3d(FXPath::title(fileName), false);
+  if (format == FLOW_3D_CSV) {
+    const FXString table = writeDataTo_flow3D_csv_database(increment, formatting, name, records, messages);
+    return messages->empty() ? ExportText::csvField(name) + "\n" + table : FXString();
+  }
+  FXString file = name + "\n" + writeDataTo_flow3D_dbs_dbf_database(format, units, formatting, records, messages);
+  if (messages->empty()) file += "#End Start Tables\n";
+  return file;
 }

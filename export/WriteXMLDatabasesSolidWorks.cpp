@@ -65,7 +65,12 @@ FXString WriteXMLDatabases::writeDataToSolidWorksXMLdatabase(const FXString& mat
                 ExportText::xmlComment(r.getUnitsStr()).text());
     out += indent(4) + line;
     for (int i = 0; i < r.getArraySize(); ++i) {
-      line.format("<data points=\"%.2lf %.*le\"/>\n", r.getTemperature(i), DIGITS, r.getValue(i));
+      // Strains of a few thousandths carry the elastic part of a curve, so
+      // they keep as many digits as the values.
+      if (isStressStrain(p))
+        line.format("<data points=\"%.*le %.*le\"/>\n", DIGITS, r.getTemperature(i), DIGITS, r.getValue(i));
+      else
+        line.format("<data points=\"%.2lf %.*le\"/>\n", r.getTemperature(i), DIGITS, r.getValue(i));
       out += indent(5) + line;
     }
     if (p == 6) out += indent(5) + "<data extraparam=\"-1\"/>\n";

@@ -1,8 +1,9 @@
 // The forms outside texts (names, notes, references) take in the CAD/FEA
-// files: whatever the bytes, XML text holds no bare markup character or
-// undeclared reference, an XML comment no "--" and no "-" at its end, a
-// ZADAR Classic line no control character and no ";" and a /COM line at
-// most the solver's length, a FLOW-3D comment no "*/", a CSV field no line
+// files: whatever the bytes, XML text holds no bare markup character and no
+// reference but the five escapes, an XML comment no "--" and no "-" at its
+// end, a ZADAR Classic line no control character and no ";" and a /COM line
+// at most the solver's length, a FLOW-3D line no control character, no
+// comment mark, no leading "#" and at most its length, a CSV field no line
 // break and no unbalanced quote.
 #include <cstring>
 
@@ -25,8 +26,7 @@ void checkXml(const FXString& s) {
     const FXint end = s.find(';', i);
     FuzzInput::fault(end < 0);
     const FXString ref = s.mid(i + 1, end - i - 1);
-    FuzzInput::fault(!(ref == "amp" || ref == "lt" || ref == "gt" || ref == "apos" || ref == "quot" ||
-                       (ref.length() > 1 && ref[0] == '#')));
+    FuzzInput::fault(!(ref == "amp" || ref == "lt" || ref == "gt" || ref == "apos" || ref == "quot"));
   }
 }
 
@@ -52,13 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FuzzInput::fault(start != comments.length());
 
-  FuzzInput::fault(ExportText::flow3dComment(text).find("*/") >= 0);
+  for (bool csv : {false, true}) {
+    const FXString flow = ExportText::flow3d(text, csv);
+    FuzzInput::fault(!FoxCompat::isValidUtf8(flow) || hasControl(flow) || flow.find("*/") >= 0 ||
+                     flow.find("/*") >= 0 || (flow.length() > 0 && flow[0] == '#') ||
+                     flow.length() > ExportText::FLOW3D_TEXT_LIMIT || (csv && flow.find('"') >= 0));
+  }
   const FXString field = ExportText::csvField(text);
   FuzzInput::fault(field.find('\n') >= 0 || field.find('\r') >= 0);
   if (field.length() > 0 && field[0] == '"') {
     // Inside the quotes every quote is doubled.
     const FXString inner = field.mid(1, field.length() - 2);
-    FuzzInput::fault(field[field.length() - 1] != '"');
+    FuzzInput::fault(field.length() < 2 || field[field.length() - 1] != '"');
     for (FXint i = 0; i < inner.length(); ++i)
       if (inner[i] == '"') FuzzInput::fault(++i >= inner.length() || inner[i] != '"');
   } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsDefinitions.h"
 
@@ -18,31 +20,24 @@ protected:
 
 }  // namespace
 
-// Factors the catalogue states to the last digit.
-TEST(UnitsDefinitions, FactorsToTheLastDigit) {
+// Factors that follow from others to the last digit (every factor is
+// checked against its unit's definition in UnitFactorsTest).
+TEST(UnitsDefinitions, FactorsThatFollowFromOthers) {
   UnitsDefinitions d;
-  EXPECT_EQ(d.setStressUnitConversionFactor(U::STRESS_KSI), 0.14503263234227703);
-  EXPECT_EQ(d.setModulusUnitConversionFactor(U::MOD_KSI), 145.03263234227703);
-  EXPECT_EQ(d.setModulusUnitConversionFactor(U::MOD_LBF_FT2), 20884699.05728789);
-  EXPECT_EQ(d.setStressUnitConversionFactor(U::STRESS_KGF_MM2), 0.10193680000000001);
+  for (int i = 0; i < U::NUM_STRESS_UNITS; ++i)
+    EXPECT_EQ(d.setStressUnitConversionFactor(U::StressUnitTypes(i)),
+              d.setModulusUnitConversionFactor(U::ModulusUnitTypes(i)) * 0.001) << i;
   EXPECT_EQ(d.setStressUnitConversionFactor(U::STRESS_BAR), 10.0);
-  EXPECT_EQ(d.setStressUnitConversionFactor(U::STRESS_LBF_FT2), 20884.69905728789);
-  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_BTU_LBM_F), 1.0002376666666666);
   EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MJ_KG_K), 4184000000.0);
-  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MILLI_J_MG_K), 4187795062.7999997);
-  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_IN2_S2_F), 3602887.7534254976);
-  EXPECT_EQ(d.setVaporPressureConversionFactor(U::VP_BAR), 0.0013331999999999999);
-  EXPECT_EQ(d.setVaporPressureConversionFactor(U::VP_KBAR), 1.3331999999999998e-6);
-  EXPECT_EQ(d.setElectricalCondUnitConversionFactor(U::EC_S_FT), 3.28084);
-  EXPECT_EQ(d.setElectricalResistivityUnitConversionFactor(U::ER_OHM_FT), 3.28084);
+  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MILLI_J_MG_K), 4184000000.0);
+  for (int i = 0; i < U::NUM_ER_UNITS; ++i)
+    EXPECT_EQ(d.setElectricalCondUnitConversionFactor(U::ElectricConductivityUnitTypes(i)),
+              d.setElectricalResistivityUnitConversionFactor(U::ElectricResistivityUnitTypes(i))) << i;
   EXPECT_EQ(d.setMTE_CTE_UnitConversionFactor(U::FAHRENHEIT), 0.5555555555555556);
   EXPECT_EQ(d.setSeebeckCoeffUnitConversionFactor(U::SB_V_R), 5.555555555555555e-7);
-  const double specificVolume[U::NUM_SV_UNITS] = {
-      1, 27.70477981900846, 0.5153789065721118, 1000, 0.01603285869155582, 890.5747505566094,
-      0.001, 1000000, 10638.635450499249, 1000, 999999999.9999999, 0.001};
   for (int i = 0; i < U::NUM_SV_UNITS; ++i)
     EXPECT_EQ(d.setSpecificVolumeUnitConversionFactor(U::SpecificVolumeUnitTypes(i)),
-              specificVolume[i]) << i;
+              1.0 / d.setDensityUnitConversionFactor(U::DensityUnitTypes(i))) << i;
 }
 
 TEST(UnitsDefinitions, OutOfRangeUnitIndices) {
@@ -70,7 +65,7 @@ TEST_F(UnitsDefinitionsTest, SetAllUnitsReadsTheProgramWideSelection) {
   int slots[54];
   d.setAllUnits(slots);
   EXPECT_EQ(d.getUnitConversionFactor(7), 795774.7154594767);
-  EXPECT_EQ(d.getUnitConversionFactor(51), 0.14503263234227703);  // stress family
+  EXPECT_EQ(d.getUnitConversionFactor(51), UnitsDefinitions().setStressUnitConversionFactor(U::STRESS_KSI));
   EXPECT_EQ(d.getUnitConversionFactor(3), 1.0);                   // GPa
   EXPECT_EQ(d.getUnitConversionFactor(1), 100.0);                 // W/(m-K)
   EXPECT_EQ(d.getUnitConversionFactor(16), 0.5555555555555556);
@@ -97,8 +92,8 @@ TEST_F(UnitsDefinitionsTest, MagneticIndependentVariable) {
   __global_unitsIndexClass.setUnitIndex(U::MAGNETIC_FLUX_FAMILY, U::FLUX_G);
   UnitsDefinitions d;
   d.setAllUnits();
-  EXPECT_EQ(d.getIndependentUnitsCorrection(23), 1 / 0.012566371);
-  EXPECT_EQ(d.getIndependentUnitsCorrection(7), 1 / 0.012566371);
+  EXPECT_DOUBLE_EQ(d.getIndependentUnitsCorrection(23), 1000 / (4 * M_PI));  // A/m per Oe
+  EXPECT_DOUBLE_EQ(d.getIndependentUnitsCorrection(7), 1000 / (4 * M_PI));
   EXPECT_EQ(d.getIndependentUnitsCorrection(43), 1 / 10000.0);
   EXPECT_EQ(d.getIndependentUnitsCorrection(1), 1.0);
   EXPECT_EQ(d.getIndependentUnitsCorrection(99), 1.0);
@@ -117,7 +112,8 @@ TEST(UnitsDefinitions, LocalFactorsLeaveTheCurrentOnesAlone) {
   EXPECT_EQ(d.getLocalUnitConversionFactor(53, 2), 3600.0);
   EXPECT_EQ(d.getLocalUnitConversionFactor(54, 0), 0.0);
   EXPECT_EQ(d.getLocalUnitConversionFactor(16, 2), 0.5555555555555556);
-  EXPECT_EQ(d.getLocalUnitConversionFactor(40, 10), 999999999.9999999);
+  EXPECT_EQ(d.getLocalUnitConversionFactor(40, 10),
+            1.0 / UnitsDefinitions().setDensityUnitConversionFactor(U::DEN_MG_MM3));
 }
 
 TEST(UnitsDefinitions, UnitsIndexFromAFactor) {
@@ -136,7 +132,7 @@ TEST(UnitsDefinitions, UnitsIndexFromAFactor) {
       {15, 2, -1},
       {52, 1, -1},
       {-1, 1, -1},
-      {51, 145.03263234227703, 5},  // psi
+      {51, 145.03263234227703, 5},  // psi, the factor of 6895 Pa to it, within 1 %
       {10, 1000000, 6},
       {40, 999999999.9999999, 10},
       {24, 0, -1},

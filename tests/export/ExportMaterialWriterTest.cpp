@@ -52,6 +52,19 @@ struct Fixture {
   }
 };
 
+// A new SI ZADAR Classic file in a folder of its own, with the Classic
+// units in force for as long as it lives.
+struct ClassicFile {
+  explicit ClassicFile(const char* name) : before(__global_unitsIndexClass) {
+    __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+    opened = file.create((ProgramRun::makeTempDir() + "/" + name).c_str(), 0);
+  }
+  ~ClassicFile() { __global_unitsIndexClass = before; }
+  UnitsIndexClass before;
+  ZadarClassicFile file;
+  bool opened = false;
+};
+
 }  // namespace
 
 TEST(ExportMaterialWriter, RefusesTwoStressStrainCurvesAndBlankPhases) {
@@ -105,11 +118,9 @@ TEST(ExportMaterialWriter, SingleDatabaseRatioNeedsNoPrompt) {
 }
 
 TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
-  const UnitsIndexClass before = __global_unitsIndexClass;
-  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
-  const std::string path = ProgramRun::makeTempDir() + "/a.SI_MPL";
-  ZadarClassicFile file;
-  ASSERT_TRUE(file.create(path.c_str(), 0));
+  ClassicFile classic("a.SI_MPL");
+  ASSERT_TRUE(classic.opened);
+  ZadarClassicFile& file = classic.file;
   Fixture f;
   f.tick(CONDUCTIVITY, "KXX", 0);
   EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
@@ -127,5 +138,23 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   g.tick(DENSITY, "DENS", 0);
   EXPECT_FALSE(g.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
-  __global_unitsIndexClass = before;
+}
+
+TEST(ExportMaterialWriter, ClassicConstantPoissonsRatioCarriesItsLabel) {
+  // A modulus without Poisson's ratio data: the ratio's row offers no
+  // direction, and the constant the user types still needs PRXY.
+  ClassicFile classic("plain.SI_MPL");
+  ASSERT_TRUE(classic.opened);
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  Fixture f;
+  f.tick(MODULUS, "EX", 0);
+  f.prompts.answers = {0.3};
+  EXPECT_TRUE(f.write(m, W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &classic.file));
+  const FXString text = classic.file.getText();
+  EXPECT_GE(text.find("/COM, data is in units of unitless\nMPDATA, PRXY, _MATL, 1, 3.000000e-01\n"), 0)
+      << text.text();
+  EXPECT_LT(text.find("MPDATA, ,"), 0);
+  EXPECT_GE(text.find("MPDATA, EX, _MATL, 1, 2.000000e+11"), 0);
 }

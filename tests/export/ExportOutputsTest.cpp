@@ -4,15 +4,19 @@
 // commands used, FLOW-3D CSV rows parse with Python's csv reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "base/AtomicFileWriter.h"
 #include "catalog/GlobalUnits.h"
+#include "export/XmlMaterialsDatabase.h"
 #include "export/ZadarClassicFile.h"
+#include "tests/export/ExportFileChecks.h"
 #include "tests/export/ExportFixtures.h"
-#include "tests/support/ProgramRunSupport.h"
+#include "tests/export/HostileTexts.h"
 
+using namespace ExportFileChecks;
 using namespace ExportFixtures;
 
 namespace {
@@ -21,37 +25,10 @@ struct Records {
   SolidWorksProp r[SolidWorksProp::NUM_ENTRIES];
 };
 
-std::string dir() {
-  static const std::string d = ProgramRun::makeTempDir();
-  return d;
-}
-
-std::string save(const char* name, const FXString& text) {
-  const std::string path = dir() + "/" + name;
-  EXPECT_TRUE(AtomicFileWriter::writeFile(path.c_str(), text));
-  return path;
-}
-
-int run(const std::vector<std::string>& args) {
-  const pid_t pid = ProgramRun::start(args[0], std::vector<std::string>(args.begin() + 1, args.end()), {});
-  return pid < 0 ? -1 : ProgramRun::waitExit(pid, 20000);
-}
-
-bool wellFormed(const char* name, const FXString& text) {
-  return run({"/usr/bin/xmllint", "--noout", save(name, text)}) == 0;
-}
-
 Records tabulated(int format, int output, std::initializer_list<int> properties, const Material& m) {
   Records a;
   for (int p : properties) tabulate(m, format, output, p, a.r);
   return a;
-}
-
-std::vector<std::string> lines(const FXString& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text.text());
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
 }
 
 }  // namespace
@@ -98,6 +75,32 @@ TEST(ExportOutputs, SolidWorksStressStrainAndFatigueForms) {
   EXPECT_GE(text.find("<data extraparam=\"-1\"/>"), 0);
   EXPECT_LT(text.find("<SN displayname"), 0);
   EXPECT_TRUE(wellFormed("ss.sldmat", W::getSolidWorksFile(text)));
+}
+
+TEST(ExportOutputs, SolidWorksStrainsSurviveReadingBack) {
+  // An elastic line of 200 GPa up to a strain of 0.02: the first points lie
+  // below 0.005, where two decimals would make every strain 0.
+  Material m;
+  m.setFullName("Elastic");
+  addSet(&m, STRESS_STRAIN, 0.0, 0.02, "2.0E+05x");
+  Records a = tabulated(W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, {STRESS_STRAIN}, m);
+  const SolidWorksProp& r = a.r[STRESS_STRAIN];
+  ASSERT_GT(r.getArraySize(), 50);
+  const std::string path = save("strain.sldmat", W::getSolidWorksFile(W::writeDataToSolidWorksXMLdatabase("Elastic", 0, a.r)));
+  EXPECT_EQ(run({"/usr/bin/xmllint", "--noout", path}), 0);
+  XmlMaterialsDatabase own;
+  ASSERT_TRUE(own.read(path.c_str()));
+  ASSERT_EQ(own.count(), 1);
+  int k = 0;
+  for (const std::string& line : lines(own.materials[0].text)) {
+    double strain = 0.0, stress = 0.0;
+    if (std::sscanf(line.c_str(), " <data points=\"%lf %lf\"/>", &strain, &stress) != 2) continue;
+    ASSERT_LT(k, r.getArraySize());
+    EXPECT_NEAR(strain, r.getTemperature(k), 1e-6 * std::max(1.0, r.getTemperature(k))) << line;
+    EXPECT_NEAR(stress, 2e11 * strain, 1e-6 * 2e11 * strain + 1e-6) << line;  // the data sheet's, in Pa
+    ++k;
+  }
+  EXPECT_EQ(k, r.getArraySize());
 }
 
 TEST(ExportOutputs, WorkbenchFileIsWellFormed) {
@@ -201,12 +204,8 @@ std::string checkClassic(const std::vector<std::string>& file) {
   return endProperty();
 }
 
-}  // namespace
-
-TEST(ExportOutputs, ClassicFilePassesTheCommandChecker) {
-  const UnitsIndexClass before = __global_unitsIndexClass;
-  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
-  const Material m = steel(trickyName(), trickyNote());
+// Steel's density, modulus, conductivity and mean expansion for a Classic file.
+Records classicRecords(const Material& m) {
   Records a;
   struct { int p; const char* label; } props[] = {{DENSITY, "DENS"}, {MODULUS, "EX"},
                                                   {CONDUCTIVITY, "KXX"}, {MEAN_EXPANSION, "ALPX"}};
@@ -218,8 +217,36 @@ TEST(ExportOutputs, ClassicFilePassesTheCommandChecker) {
     r.property = p.p;
     r.zadarLabel = p.label;
     t.getData(m, r);
-    ASSERT_TRUE(a.r[p.p].getProp()) << p.p;
   }
+  return a;
+}
+
+}  // namespace
+
+TEST(ExportOutputs, ClassicHostileTextsStayComments) {
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  for (const HostileTexts::Case& c : HostileTexts::cases()) {
+    const Material m = steel(c.text.c_str(), c.text.c_str());
+    Records a = classicRecords(m);
+    for (int p : {DENSITY, MODULUS}) {
+      a.r[p].setReference(c.text.c_str());
+      a.r[p].setMainComposition(c.text.c_str());
+    }
+    const FXString file = W::getZadarClassicHeader(3) +
+                          W::getZadarClassicMaterial(c.text.c_str(), a.r, OutputOptions::Formatting()) +
+                          W::getZadarClassicEnd();
+    EXPECT_EQ(checkClassic(lines(file)), "") << c.what;
+  }
+  __global_unitsIndexClass = before;
+}
+
+TEST(ExportOutputs, ClassicFilePassesTheCommandChecker) {
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  const Material m = steel(trickyName(), trickyNote());
+  Records a = classicRecords(m);
+  for (int p : {DENSITY, MODULUS, CONDUCTIVITY, MEAN_EXPANSION}) ASSERT_TRUE(a.r[p].getProp()) << p;
   ZadarClassicFile file;
   const std::string path = dir() + "/steel.SI_MPL";
   ASSERT_TRUE(file.create(path.c_str(), 7));
@@ -329,10 +356,10 @@ TEST(ExportOutputs, Flow3DSolidsDatabase) {
   EXPECT_GE(text.find("#rcobs\n200.0 "), 0);
   EXPECT_GE(text.find("#shrmod\n293.00 7.692308e+10"), 0) << text.text();
   EXPECT_GE(text.find("#blkmod\n293.00 1.666667e+11"), 0);
-  // Density thinned to every fifth point: first, 5, 10, ..., last.
+  // Density at every point of its one-degree table.
   const FXint start = text.find("#rhobs\n");
   const FXString second = text.mid(text.find('\n', text.find('\n', start) + 1) + 1, 6);
-  EXPECT_STREQ(second.text(), "205.01") << text.mid(start, 80).text();
+  EXPECT_STREQ(second.text(), "201.00") << text.mid(start, 80).text();
   // Overlap of 4 degrees: no product table, the message, no end line.
   Records b = a;
   b.r[SPECIFIC_HEAT].setTemperature(0, 996.0);

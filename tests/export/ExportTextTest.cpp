@@ -10,10 +10,12 @@ TEST(ExportText, XmlEscapesEverythingXmlCannotTake) {
       {"R&D", "R&amp;D"},
       {"a < b > c", "a &lt; b &gt; c"},
       {"\"q\" 'a'", "&quot;q&quot; &apos;a&apos;"},
-      {"&amp; &#176; &#x2082;", "&amp; &#176; &#x2082;"},
-      {"&deg; &nbsp; &D;", "&amp;deg; &amp;nbsp; &amp;D;"},   // undeclared entities
-      {"&#0; &#xFFFFFFFFF;", "&amp;#0; &amp;#xFFFFFFFFF;"},  // no XML character
+      // Outside text is text: what looks like a reference is its characters.
+      {"&amp; &#176; &#x41;", "&amp;amp; &amp;#176; &amp;#x41;"},
+      {"&deg; &nbsp; &D; &&", "&amp;deg; &amp;nbsp; &amp;D; &amp;&amp;"},
+      {"&#0; &#xFFFFFFFFF;", "&amp;#0; &amp;#xFFFFFFFFF;"},
       {"line\nbreak\x01", "line break "},
+      {"\xef\xbf\xbe\xef\xbf\xbf", "\xef\xbf\xbd\xef\xbf\xbd"},  // no XML characters
   };
   for (const Case& c : cases) EXPECT_STREQ(ExportText::xml(c.in).text(), c.out) << c.in;
 }
@@ -51,11 +53,29 @@ TEST(ExportText, ClassicLinesCannotStartCommands) {
   EXPECT_STREQ(ExportText::classicComments("/COM note: ", "").text(), "/COM note: \n");
 }
 
-TEST(ExportText, Flow3DAndCsv) {
-  EXPECT_STREQ(ExportText::flow3dComment("a */ b /* c").text(), "a * / b /* c");
-  EXPECT_STREQ(ExportText::singleLine(" a\nb\r ").text(), "a b");
+TEST(ExportText, Flow3DLines) {
+  struct Case { const char* in; const char* database; const char* csv; } cases[] = {
+      {"a */ b /* c", "a * / b / * c", "a * / b / * c"},
+      {"*/*/ /*/", "* / * / / * /", "* / * / / * /"},
+      {" a\nb\r\n\t c ", "a b c", "a b c"},
+      {"#Start Tables:\n#rhobs", "Start Tables: #rhobs", "Start Tables: #rhobs"},
+      {"# # x", "x", "x"},
+      {"say \"hi\"", "say \"hi\"", "say 'hi'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(ExportText::flow3d(c.in, false).text(), c.database) << c.in;
+    EXPECT_STREQ(ExportText::flow3d(c.in, true).text(), c.csv) << c.in;
+  }
+  // Long texts are cut, never inside a character.
+  const FXString cut = ExportText::flow3d(FXString(std::string(996, 'x').c_str()) + "\xe2\x82\x82 tail", false);
+  EXPECT_EQ(cut.length(), 996 + 3);
+  EXPECT_TRUE(FoxCompat::isValidUtf8(cut));
+  EXPECT_EQ(cut.right(3), FXString("..."));
+}
+
+TEST(ExportText, CsvFields) {
   struct Case { const char* in; const char* out; } cases[] = {
       {"density", "density"}, {"a, b", "\"a, b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\nlines", "two lines"}};
+      {"two\nlines", "two lines"}, {"#1, */", "\"1, * /\""}};
   for (const Case& c : cases) EXPECT_STREQ(ExportText::csvField(c.in).text(), c.out) << c.in;
 }
