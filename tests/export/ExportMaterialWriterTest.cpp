@@ -1,9 +1,11 @@
 // The "Write data" step: refused choices, the Poisson's ratio source of the
-// elastic modulus, ZADAR Classic duplicates and a missing file.
+// elastic modulus, ZADAR Classic duplicates, a missing file and the text
+// that says what a write left.
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
 #include "export/ExportMaterialWriter.h"
 #include "export/ZadarClassicFile.h"
@@ -127,5 +129,41 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   g.tick(DENSITY, "DENS", 0);
   EXPECT_FALSE(g.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
+  __global_unitsIndexClass = before;
+}
+
+TEST(ExportMaterialWriter, TheWrittenTextNamesWhatTheWriteLeft) {
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  addSet(&m, DENSITY, 293.0, 1200.0, "7.8E+00");
+  Fixture f;
+  f.tick(MODULUS);
+  f.tick(DENSITY);
+  for (int p = 0; p < 52; ++p) f.choices[p].caption = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, p);
+  f.prompts.answers = {0.28};
+  ExportMaterialWriter::Settings s;
+  s.format = W::SOLIDWORKS_DB;
+  s.outputFormat = UO::SOLIDWORKS_XML_FORMAT;
+  ExportMaterialWriter w(m, s, &f.options, f.records);
+  ASSERT_TRUE(w.write(f.choices.data(), true, &f.prompts));
+  // In the order of the dialog, the constant Poisson's ratio with its value.
+  EXPECT_STREQ(w.writtenText(f.choices.data()).text(),
+               "Written for the database material \"Plain\": Density, Elastic modulus, Poisson's ratio (constant 0.28)");
+
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  const std::string path = ProgramRun::makeTempDir() + "/b.SI_MPL";
+  ZadarClassicFile file;
+  ASSERT_TRUE(file.create(path.c_str(), 0));
+  Fixture g;
+  g.tick(DENSITY, "DENS", 0);
+  g.choices[DENSITY].caption = "Density";
+  s.format = W::ZADAR_CLASSIC_DB;
+  s.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
+  s.classicFile = &file;
+  ExportMaterialWriter classic(m, s, &g.options, g.records);
+  ASSERT_TRUE(classic.write(g.choices.data(), true, &g.prompts));
+  EXPECT_STREQ(classic.writtenText(g.choices.data()).text(), "Written to the database file for \"Plain\": Density");
   __global_unitsIndexClass = before;
 }
