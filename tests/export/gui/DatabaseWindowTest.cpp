@@ -3,7 +3,8 @@
 // material is appended and saved back, renumbered, without a dialog; every
 // save of a created or opened database after a removal, a rename or an
 // append is a whole file; a damaged file keeps its back-up; the Properties
-// column and a long name.
+// column and a long name; a change made after a save is not dropped on
+// closing without a question.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -453,4 +454,26 @@ TEST(DatabaseWindow, ALongNameLeavesTheMarksInView) {
   ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
   s.send(DW::ID_CANCEL);
   s.send(DW::ID_CLOSE);
+}
+
+TEST(DatabaseWindow, AChangeAfterASaveIsNotDroppedWithoutAsking) {
+  Session s(true);
+  s.startNew({"First", "Second"});
+  const std::string file = s.path("kept");
+  s.saveAs(file);
+  s.window->clickCell(1, 1);
+  s.send(DW::ID_REMOVE);
+  std::string asked;
+  ModalDriver::expect("FXMessageBox", [&asked](FXTopWindow* m) {
+    asked = m->getTitle().text();
+    ModalDriver::clickNo(m);
+  });
+  s.send(DW::ID_CLOSE);
+  EXPECT_EQ(asked, "Database not saved");
+  EXPECT_TRUE(s.window->shown());
+  EXPECT_EQ(s.window->getDatabase().count(), 1);
+  s.saveAs(file);
+  EXPECT_EQ(s.namesInFile(file), std::vector<std::string>{"First"});
+  s.send(DW::ID_CLOSE);
+  EXPECT_FALSE(s.window->shown());
 }
