@@ -54,6 +54,18 @@ struct Fixture {
   }
 };
 
+// An open ZADAR Classic file in SI units; the program's unit selection is
+// given back afterwards.
+struct OpenClassicFile {
+  explicit OpenClassicFile(const char* name) : before(__global_unitsIndexClass) {
+    __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+    EXPECT_TRUE(file.create((ProgramRun::makeTempDir() + "/" + name).c_str(), 0));
+  }
+  ~OpenClassicFile() { __global_unitsIndexClass = before; }
+  UnitsIndexClass before;
+  ZadarClassicFile file;
+};
+
 }  // namespace
 
 TEST(ExportMaterialWriter, RefusesTwoStressStrainCurvesAndBlankPhases) {
@@ -107,11 +119,9 @@ TEST(ExportMaterialWriter, SingleDatabaseRatioNeedsNoPrompt) {
 }
 
 TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
-  const UnitsIndexClass before = __global_unitsIndexClass;
-  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
-  const std::string path = ProgramRun::makeTempDir() + "/a.SI_MPL";
-  ZadarClassicFile file;
-  ASSERT_TRUE(file.create(path.c_str(), 0));
+  OpenClassicFile classic("a.SI_MPL");
+  ZadarClassicFile& file = classic.file;
+  ASSERT_TRUE(file.isOpen());
   Fixture f;
   f.tick(CONDUCTIVITY, "KXX", 0);
   EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
@@ -129,7 +139,6 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   g.tick(DENSITY, "DENS", 0);
   EXPECT_FALSE(g.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
-  __global_unitsIndexClass = before;
 }
 
 TEST(ExportMaterialWriter, TheWrittenTextNamesWhatTheWriteLeft) {
@@ -151,19 +160,14 @@ TEST(ExportMaterialWriter, TheWrittenTextNamesWhatTheWriteLeft) {
   EXPECT_STREQ(w.writtenText(f.choices.data()).text(),
                "Written for the database material \"Plain\": Density, Elastic modulus, Poisson's ratio (constant 0.28)");
 
-  const UnitsIndexClass before = __global_unitsIndexClass;
-  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
-  const std::string path = ProgramRun::makeTempDir() + "/b.SI_MPL";
-  ZadarClassicFile file;
-  ASSERT_TRUE(file.create(path.c_str(), 0));
+  OpenClassicFile open("b.SI_MPL");
   Fixture g;
   g.tick(DENSITY, "DENS", 0);
   g.choices[DENSITY].caption = "Density";
   s.format = W::ZADAR_CLASSIC_DB;
   s.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
-  s.classicFile = &file;
+  s.classicFile = &open.file;
   ExportMaterialWriter classic(m, s, &g.options, g.records);
   ASSERT_TRUE(classic.write(g.choices.data(), true, &g.prompts));
   EXPECT_STREQ(classic.writtenText(g.choices.data()).text(), "Written to the database file for \"Plain\": Density");
-  __global_unitsIndexClass = before;
 }
