@@ -53,8 +53,8 @@ long Voru::onCmdWriteMaterialsFile(FXObject*, FXSelector sel, void*) {
   getApp()->beginWaitCursor();
   writer->writeFiles(r);
   getApp()->endWaitCursor();
-  if (!writer->getStatus())
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), "Material file", writer->getStatusString());
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), "Material file",
+                                   writer->getStatus() ? writer->getWrittenString() : writer->getStatusString());
   focusQuickSearch();
   return 1;
 }
@@ -78,15 +78,19 @@ long Voru::onCmdWriteChangesFile(FXObject*, FXSelector sel, void*) {
   const FXString path = r.directory + r.fileName;
   if (!writer->getStatus()) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Changes file", writer->getStatusString());
-  } else if (openChangesFileCheck->getCheck()) {
-    if (html)
-      Utilities_zrk1::openWebSite(path);
-    else
-      Utilities_zrk1::openFileWithoutPrompt(this, false, path,
-                                            useSystemProgramCheck->getCheck() == TRUE, "*.txt",
-                                            getUIColors(),
-                                            &settings.materialDataFormOptions.editorWindowWidth,
-                                            &settings.materialDataFormOptions.editorWindowHeight);
+  } else if (!openChangesFileCheck->getCheck()) {
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "Changes file", writer->getWrittenString());
+  } else if (html) {
+    // The page is a file: it goes to the desktop's opener, which finds the browser.
+    if (!Utilities_zrk1::openFileWithDesktop(path))
+      Utilities_voru::ThemedMessageBox(this, getUIColors(), "Changes file",
+                                       writer->getWrittenString() +
+                                           "\n\nIt could not be opened: the desktop's opener xdg-open "
+                                           "could not be started.");
+  } else {
+    Utilities_zrk1::openFileWithoutPrompt(this, false, path, useSystemProgramCheck->getCheck() == TRUE, "*.txt",
+                                          getUIColors(), &settings.materialDataFormOptions.editorWindowWidth,
+                                          &settings.materialDataFormOptions.editorWindowHeight);
   }
   focusQuickSearch();
   return 1;

@@ -22,6 +22,16 @@ FXString downloadAreaPassword() {
   return value ? FXString(value) : FXString();
 }
 
+// An address read from the settings file, as a message shows it: short enough to draw.
+constexpr int SHOWN_ADDRESS_LENGTH = 200;
+FXString shownAddress(const FXString& address) {
+  const FXString valid = FoxCompat::validUtf8(address);
+  if (valid.length() <= SHOWN_ADDRESS_LENGTH) return valid;
+  FXint cut = SHOWN_ADDRESS_LENGTH;
+  while (cut > 0 && ((unsigned char)valid[cut] & 0xC0) == 0x80) --cut;  // not inside a character
+  return valid.left(cut) + "...";
+}
+
 double runningVersion() {
   return FoxCompat::toDouble(VoruConstants::VERSION_MAJOR) +
          0.01 * FoxCompat::toDouble(VoruConstants::VERSION_MINOR);
@@ -48,7 +58,16 @@ FXString Voru::getPathToRemoteUserMatCompletePathName() const {
 }
 
 long Voru::onCmdOpenWebSite(FXObject*, FXSelector, void*) {
-  Utilities_zrk1::openWebSite(settings.webSiteURL);
+  const FXString& address = settings.webSiteURL;
+  FXString why;
+  if (address.empty())
+    why = "No web site address is set (the <webSiteURL> line of the settings file), so no browser was opened.";
+  else if (!Utilities_zrk1::isWebAddress(address))
+    why.format("The web site address \"%s\" is not an http or https address, so no browser was opened.",
+               shownAddress(address).text());
+  else if (!Utilities_zrk1::openWebAddress(address))
+    why = "No browser was opened: the desktop's opener xdg-open could not be started.";
+  if (!why.empty()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "Web site", why);
   return 1;
 }
 

@@ -68,7 +68,10 @@ bool AtomicFileWriter::write(const void* data, FXlong size) {
   return true;
 }
 
-bool AtomicFileWriter::commit() {
+bool AtomicFileWriter::commit() { return commit(ReadBack()); }
+
+bool AtomicFileWriter::commit(const ReadBack& readBack) {
+  readBackFailed = false;
   if (fd < 0 || failed) {
     discard();
     return false;
@@ -76,7 +79,8 @@ bool AtomicFileWriter::commit() {
   const bool flushed = fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   fd = -1;
-  if (!flushed || !closed || rename(temporary.text(), target.text()) != 0) {
+  if (flushed && closed && readBack && !readBack(temporary)) readBackFailed = true;
+  if (!flushed || !closed || readBackFailed || rename(temporary.text(), target.text()) != 0) {
     discard();
     return false;
   }
@@ -94,4 +98,21 @@ void AtomicFileWriter::discard() {
 bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong size, int mode) {
   AtomicFileWriter writer(path, mode);
   return writer.open() && writer.write(data, size) && writer.commit();
+}
+
+bool AtomicFileWriter::copyFile(const FXString& source, const FXString& target) {
+  struct stat st;
+  if (stat(source.text(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FXFile in(source, FXIO::Reading);
+  if (!in.isOpen()) return false;
+  AtomicFileWriter writer(target, (int)(st.st_mode & 07777));
+  if (!writer.open()) return false;
+  char buffer[1 << 16];
+  for (;;) {
+    const FXival n = in.readBlock(buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (!writer.write(buffer, n)) return false;
+  }
+  return writer.commit();
 }

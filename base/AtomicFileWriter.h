@@ -3,6 +3,8 @@
 // leaves a half-written or emptied file behind.
 #pragma once
 
+#include <functional>
+
 #include "base/FoxCompat.h"
 
 class AtomicFileWriter {
@@ -25,12 +27,22 @@ class AtomicFileWriter {
   /// Flushes the temporary file and renames it over the target; false when
   /// anything failed, and the target is then untouched.
   bool commit();
+  /// Reads a written file back: given the path of the complete temporary
+  /// file, true when it holds what was meant.
+  using ReadBack = std::function<bool(const FXString& writtenPath)>;
+  /// As commit(), but the target is replaced only when `readBack` accepts
+  /// the flushed temporary file; checkFailed() then tells the two failures apart.
+  bool commit(const ReadBack& readBack);
+  bool checkFailed() const { return readBackFailed; }
 
   /// open(), write() and commit() in one go.
   static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE);
   static bool writeFile(const FXString& path, const FXString& text, int mode = KEEP_MODE) {
     return writeFile(path, text.text(), text.length(), mode);
   }
+  /// Copies the bytes of `source` to `target` (replacing it as above), with
+  /// the mode of `source`; false when either could not be read or written.
+  static bool copyFile(const FXString& source, const FXString& target);
 
  private:
   void discard();
@@ -41,4 +53,5 @@ class AtomicFileWriter {
   int fd = -1;
   bool failed = false;
   bool committed = false;
+  bool readBackFailed = false;
 };

@@ -139,6 +139,13 @@ class Utilities_zrk1 {
   /// Hands a web address to the desktop opener xdg-open without waiting;
   /// anything but an http or https address is ignored.
   static void openWebSite(const FXString& address);
+  /// The same; false when the address is not an http or https address or
+  /// the opener could not be started.
+  static bool openWebAddress(const FXString& address);
+  /// Hands an existing file to the desktop opener xdg-open (its absolute
+  /// path as the one argument, no shell) without waiting; false when there
+  /// is no such file or the opener could not be started.
+  static bool openFileWithDesktop(const FXString& path);
   /// Spreadsheet files are not opened by the program; always true.
   static bool openExcelxlsFile(const FXString& path);
 

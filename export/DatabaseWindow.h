@@ -131,7 +131,11 @@ private:
   void tell(FXSelector message);
   bool saveDatabase(bool useCurrentFile);
   bool chooseSaveFile(bool useCurrentFile, FXString* path);
-  bool writeFile(const FXString& path, const FXString& text, int errorNumber);
+  bool writeFile(const FXString& path, const std::vector<bool>& removed, int errorNumber);
+  /// After a rename or a removal: the database is unsaved, and "Save DB" writes it
+  /// unless an append is in progress (whose end saves it).
+  void markChanged();
+  void keepUnsavedChangesSavable(bool changed);
 
   FXMainWindow* owner = nullptr;
   MaterialsDataBase database;
@@ -148,6 +152,7 @@ private:
   FXString databaseDirectory;
   FXString openedFile;
   FXString currentFile;
+  FXString savedFile;  ///< the file the last save wrote, named by the count label
   FXString versionMajor;
   FXString versionMinor;
   UnitsIndexClass savedUnits;

@@ -38,6 +38,7 @@ void DatabaseWindow::setButtonsAfterAppend() {
 void DatabaseWindow::resetAll() {
   newDatabase = false;
   openedFile = "";
+  savedFile = "";
   database.clear();
   updateNumMaterialsLabel();
   clearTable();
@@ -129,17 +130,27 @@ long DatabaseWindow::onCmdFinishAppendMat(FXObject*, FXSelector, void*) {
   const int before = database.count();
   tell(MSG_FINISH_APPEND);
   // Only a material that arrived is written, to the opened file without asking.
-  if (database.count() > before) onCmdSave(nullptr, 0, nullptr);
+  const bool arrived = database.count() > before;
+  if (arrived) onCmdSave(nullptr, 0, nullptr);
+  const bool changed = arrived || databaseModified;
   databaseModified = true;
   setButtonsAfterAppend();
+  keepUnsavedChangesSavable(changed);
   updateNumMaterialsLabel();
   return 1;
 }
 
 long DatabaseWindow::onCmdCancelAppendMat(FXObject*, FXSelector, void*) {
   setButtonsAfterAppend();
+  keepUnsavedChangesSavable(databaseModified);
   updateNumMaterialsLabel();
   return 1;
+}
+
+// A change made during an append, or an append whose save failed, stays
+// for "Save DB" once the append has ended.
+void DatabaseWindow::keepUnsavedChangesSavable(bool changed) {
+  if (changed && !databaseSaved) getButton(ID_SAVE)->enable();
 }
 
 long DatabaseWindow::onCmdCloseDialog(FXObject*, FXSelector, void*) {

@@ -1,6 +1,5 @@
-// The database window's files: "Open existing" (a backup copy, then the
-// reading) and "Save DB" with the save that ends an append.
-#include "base/AtomicFileWriter.h"
+// The database window's files: "Open existing" (the reading, then a backup
+// copy of a file that read) and "Save DB" with the save that ends an append.
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
 #include "widgets/ChangeWidgetColors.h"
@@ -25,10 +24,15 @@ long DatabaseWindow::onCmdOpen(FXObject*, FXSelector, void*) {
   openedFile = dialog.getFilename();
   clearTable();
   database.clear();
-  XmlMaterialsDatabase::backUp(openedFile);
+  savedFile = "";
   const bool ok = database.read(openedFile);
+  // Only a file that reads is copied: a damaged one never replaces a good back-up.
+  const bool backedUp = ok && XmlMaterialsDatabase::backUp(openedFile);
   getApp()->endWaitCursor();
   showNotices();
+  if (ok && !backedUp)
+    message("Back-up error", FXStringFormat("The back-up copy of the database could not be written to\n\"%s\"",
+                                            XmlMaterialsDatabase::backUpPath(openedFile).text()));
   if (!ok) {
     // A refused file is never current: no later save can write over it.
     setButtonsAfterAppend();
@@ -59,6 +63,7 @@ long DatabaseWindow::onCmdSave(FXObject* sender, FXSelector, void*) {
     newDatabase = false;
     databaseSaved = true;
     setInitialButtonStates();
+    updateNumMaterialsLabel();
   }
   return 1;
 }
@@ -77,15 +82,22 @@ bool DatabaseWindow::chooseSaveFile(bool useCurrentFile, FXString* path) {
   return true;
 }
 
-bool DatabaseWindow::writeFile(const FXString& path, const FXString& text, int errorNumber) {
+bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& removed, int errorNumber) {
   getApp()->beginWaitCursor();
-  const bool written = AtomicFileWriter::writeFile(path, text);
+  const XmlMaterialsDatabase::SaveResult result =
+      database.save(path, newDatabase, removed, versionMajor, versionMinor);
   getApp()->endWaitCursor();
-  if (!written)
+  if (result == XmlMaterialsDatabase::NOT_WRITTEN)
     message("Write error", FXStringFormat("Make sure your have write permissions to the directory \"%s\"\nand "
                                           "that the \"%s\" file is not read only. (%d)",
                                           FXPath::directory(path).text(), FXPath::name(path).text(), errorNumber));
-  return written;
+  else if (result == XmlMaterialsDatabase::NOT_READ_BACK)
+    message("Write error", FXStringFormat("The database did not read back as it was written, so nothing was "
+                                          "written to\n\"%s\"",
+                                          path.text()));
+  if (result != XmlMaterialsDatabase::SAVED) return false;
+  savedFile = path;
+  return true;
 }
 
 bool DatabaseWindow::saveDatabase(bool useCurrentFile) {
@@ -111,6 +123,5 @@ bool DatabaseWindow::saveDatabase(bool useCurrentFile) {
   }
   database.markHeaderUtf8();
   if (database.workbench && newDatabase) tell(MSG_WORKBENCH_METADATA);
-  return writeFile(path, database.compose(newDatabase, removed, versionMajor, versionMinor),
-                   database.workbench ? 0 : 1);
+  return writeFile(path, removed, database.workbench ? 0 : 1);
 }

@@ -6,12 +6,18 @@
 
 namespace {
 const int MATERIAL_COLUMN = 0, REMOVE_COLUMN = 1, DISPLAY_COLUMN = 2, PROPERTIES_COLUMN = 3;
+const int MARK_COLUMN_WIDTH = 80, TEXT_COLUMN_WIDTH = 300;
+// A fitted name column stops here, so that however long a name is, the
+// Remove and Display cells stay in view beside it.
+const int MAX_FITTED_NAME_WIDTH = 500;
 }
 
 void DatabaseWindow::updateNumMaterialsLabel() {
   const int n = database.count();
-  if (!appendingMaterial && !openedFile.empty())
-    countLabel->setText(FXStringFormat("%d materials in database\n\"%s\"", n, FXPath::name(openedFile).text()));
+  // The file the table belongs to: the opened one, else the one a new database was saved to.
+  const FXString& file = openedFile.empty() ? savedFile : openedFile;
+  if (!appendingMaterial && !file.empty())
+    countLabel->setText(FXStringFormat("%d materials in database\n\"%s\"", n, FXPath::name(file).text()));
   else
     countLabel->setText(FXStringFormat("%d materials in database", n));
   if (n >= 1)
@@ -31,12 +37,14 @@ void DatabaseWindow::updateNumToRemoveLabel() {
 }
 
 void DatabaseWindow::setColumnWidths(bool fit) {
-  table->setColumnWidth(REMOVE_COLUMN, 80);
-  table->setColumnWidth(DISPLAY_COLUMN, 80);
+  table->setColumnWidth(REMOVE_COLUMN, MARK_COLUMN_WIDTH);
+  table->setColumnWidth(DISPLAY_COLUMN, MARK_COLUMN_WIDTH);
   for (int c : {MATERIAL_COLUMN, PROPERTIES_COLUMN}) {
     if (fit) table->fitColumnsToContents(c);
-    if (!fit || table->getColumnWidth(c) < 300) table->setColumnWidth(c, 300);
+    if (!fit || table->getColumnWidth(c) < TEXT_COLUMN_WIDTH) table->setColumnWidth(c, TEXT_COLUMN_WIDTH);
   }
+  if (table->getColumnWidth(MATERIAL_COLUMN) > MAX_FITTED_NAME_WIDTH)
+    table->setColumnWidth(MATERIAL_COLUMN, MAX_FITTED_NAME_WIDTH);
   for (int r = 0; r < table->getNumRows(); ++r) {
     table->setItemJustify(r, MATERIAL_COLUMN, FXTableItem::LEFT | FXTableItem::CENTER_Y);
     table->setItemJustify(r, PROPERTIES_COLUMN, FXTableItem::LEFT | FXTableItem::CENTER_Y);
@@ -145,9 +153,15 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     if (database.rename(row, name)) break;
     showNotices();
   }
-  databaseModified = true;
+  markChanged();
   table->setItemText(row, MATERIAL_COLUMN, XML_Utilities::replaceXMLcharacters(database.materials[row].name));
   return 1;
+}
+
+void DatabaseWindow::markChanged() {
+  databaseModified = true;
+  databaseSaved = false;
+  if (!appendingMaterial) getButton(ID_SAVE)->enable();
 }
 
 long DatabaseWindow::onCmdRemoveMats(FXObject*, FXSelector, void*) {
@@ -155,11 +169,10 @@ long DatabaseWindow::onCmdRemoveMats(FXObject*, FXSelector, void*) {
   for (int r = 0; r < database.count() && r < table->getNumRows(); ++r)
     flags[r] = table->getItemIcon(r, REMOVE_COLUMN) != nullptr;
   if (!database.remove(flags)) return 1;
-  databaseModified = true;
+  markChanged();
   fillTable();
   setRenameBtnState();
   updateNumMaterialsLabel();
-  getButton(ID_SAVE)->enable();
   return 1;
 }
 

@@ -155,6 +155,12 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
     }
     if (settings.format == W::ZADAR_CLASSIC_DB) checkClassicRepeat(p, c.directionIndex, prompts);
   }
+  // Taken before the Classic file takes the records and they are cleared;
+  // in the order the dialog shows them.
+  written.clear();
+  for (int p : DP::propertyOrderInUI)
+    if (records[p].getProp()) written.push_back(p);
+  writtenConstant = constant ? constantValue : -1.0;
   bool done = true;
   if (settings.format == W::ZADAR_CLASSIC_DB) {
     if (!settings.classicFile || !settings.classicFile->isOpen()) {
@@ -169,4 +175,19 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
     prompts->message("Database error",
                      "Some of the shear/bulk modulus values calculated using the constant Poission's ratio are less than 0.");
   return done;
+}
+
+FXString ExportMaterialWriter::writtenText(const Choice* choices) const {
+  if (written.empty()) return "No property data were written.";
+  FXString names;
+  for (int p : written) {
+    FXString caption = choices[p].caption.empty() ? DP::propName(DP::MEDIUM_NAME, p) : choices[p].caption;
+    if (p == DP::POISSONS_RATIO && writtenConstant >= 0.0)
+      caption += FXString().format(" (constant %g)", writtenConstant);
+    names += (names.empty() ? "" : ", ") + caption;
+  }
+  if (settings.format == W::ZADAR_CLASSIC_DB)
+    return FXString().format("Written to the database file for \"%s\": ", material.getFullName().text()) + names;
+  const FXString& name = options->databaseMaterialName.empty() ? material.getFullName() : options->databaseMaterialName;
+  return FXString().format("Written for the database material \"%s\": ", name.text()) + names;
 }

@@ -5,6 +5,8 @@
 // messages go through Prompts, so the dialog shows them and tests answer them.
 #pragma once
 
+#include <vector>
+
 #include "catalog/OutputOptions.h"
 #include "export/MultiplePropOutputOptions.h"
 #include "export/SolidWorksProp.h"
@@ -71,6 +73,10 @@ public:
   /// the prompt was cancelled).  Without a Poisson's ratio at the modulus's
   /// place the constant source becomes the record's choice.
   bool write(const Choice* choices, bool databaseChosen, Prompts* prompts);
+  /// What the last write that went through holds, in one line for the
+  /// user: where the data went and the properties written (by the captions
+  /// of the choices).
+  FXString writtenText(const Choice* choices) const;
 
 private:
   void tabulate(ZadarSolidWorksData* tabulator, int property, const Choice& choice, bool constant,
@@ -84,4 +90,6 @@ private:
   Settings settings;
   MultiplePropOutputOptions* options;
   SolidWorksProp* records;
+  std::vector<int> written;        ///< the properties whose records the last write left filled
+  double writtenConstant = -1.0;   ///< the constant Poisson's ratio it used, -1 for none
 };

@@ -91,3 +91,13 @@ bool ExportPropertyChoices::moreThanOneStressStrain(const bool* ticked) {
   for (int p : {4, 12, 35, 36}) n += ticked[p] ? 1 : 0;
   return n > 1;
 }
+
+void ExportPropertyChoices::selectAll(const bool* enabled, bool* ticked) {
+  int kept = -1;
+  for (int p : {4, 12, 35, 36})
+    if (kept < 0 && enabled[p] && ticked[p]) kept = p;
+  for (int p : {4, 12, 35, 36})
+    if (kept < 0 && enabled[p]) kept = p;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
+    if (enabled[p]) ticked[p] = !isStressStrain(p) || p == kept;
+}

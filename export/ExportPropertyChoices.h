@@ -46,6 +46,10 @@ public:
   static std::vector<FXString> classicDirections(int property);
   /// More than one of the four stress-strain curves is ticked.
   static bool moreThanOneStressStrain(const bool* ticked);
+  /// "Select all" over the 52 properties: ticks every enabled one that can
+  /// be written with the others, so of the stress-strain curves only one:
+  /// the one already ticked, else the first enabled.
+  static void selectAll(const bool* enabled, bool* ticked);
 
   static bool isStressStrain(int property) {
     return property == 4 || property == 12 || property == 35 || property == 36;

@@ -90,6 +90,8 @@ MultiplePropOutput::MultiplePropOutput(FXTopWindow* owner, const Material& m, in
                                      this, ID_USE_DATABASE_POISSONS);
   new FXButton(bottom, "Select all", nullptr, this, ID_SELECT_ALL, BUTTON_NORMAL | LAYOUT_FIX_WIDTH, 0, 0, 120, 0);
   new FXButton(bottom, "De-select all", nullptr, this, ID_DESELECT_ALL, BUTTON_NORMAL | LAYOUT_FIX_WIDTH, 0, 0, 120, 0);
+  // What the last "Write data" wrote.
+  writtenLabel = new FXLabel(frame, "", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X);
 
   // The Classic directions.
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
@@ -269,6 +271,7 @@ long MultiplePropOutput::onCmdWriteData(FXObject*, FXSelector, void*) {
   ExportMaterialWriter writer(material, s, setup.options);
   const std::vector<ExportMaterialWriter::Choice> c = choices();
   const bool database = (databaseRadio->getCheck() && databaseRadio->isEnabled()) || alwaysDatabase->getCheck();
+  bool written = false;
   {
     // Ended also when the write throws (the data sheet reports that).
     struct WaitCursor {
@@ -276,8 +279,9 @@ long MultiplePropOutput::onCmdWriteData(FXObject*, FXSelector, void*) {
       explicit WaitCursor(FXApp* a) : app(a) { app->beginWaitCursor(); }
       ~WaitCursor() { app->endWaitCursor(); }
     } wait(getApp());
-    writer.write(c.data(), database, prompts);
+    written = writer.write(c.data(), database, prompts);
   }
+  writtenLabel->setText(written ? writer.writtenText(c.data()) : FXString());
   // A modulus without its Poisson's ratio has turned the source to the constant.
   if (setup.options->poissonsRatioType == MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO &&
       c[DP::ELASTIC_MODULUS].phase >= 0 && !writer.findPoissonsRatio(c[DP::ELASTIC_MODULUS], database).pairs)
@@ -320,8 +324,13 @@ long MultiplePropOutput::onCmdPhaseCombo(FXObject* sender, FXSelector, void*) {
 }
 
 long MultiplePropOutput::onCmdSelectAll(FXObject*, FXSelector, void*) {
-  for (Row& row : rows)
-    if (row.include->isEnabled()) row.include->setCheck(true);
+  bool enabled[NUM_PROPERTIES], ticked[NUM_PROPERTIES];
+  for (int p = 0; p < NUM_PROPERTIES; ++p) {
+    enabled[p] = rows[p].include->isEnabled() != FALSE;
+    ticked[p] = rows[p].include->getCheck() != FALSE;
+  }
+  ExportPropertyChoices::selectAll(enabled, ticked);
+  for (int p = 0; p < NUM_PROPERTIES; ++p) rows[p].include->setCheck(ticked[p]);
   return onCmdCheckProp(nullptr, 0, nullptr);
 }
 

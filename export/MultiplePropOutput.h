@@ -79,6 +79,8 @@ public:
   ComboBox_zrk1* getOrientationList(int p) const { return rows[p].orientation; }
   ComboBox_zrk1* getDirectionList(int p) const { return rows[p].direction; }
   FXButton* getWriteButton() const { return writeButton; }
+  /// The line that says what the last "Write data" wrote.
+  FXLabel* getWrittenLabel() const { return writtenLabel; }
   FXRadioButton* getDatabaseRadio() const { return databaseRadio; }
   FXRadioButton* getConstantRadio() const { return constantRadio; }
   /// The choices as the write reads them.
@@ -118,6 +120,7 @@ private:
   FXRadioButton* constantRadio = nullptr;
   FXCheckButton* alwaysDatabase = nullptr;
   FXButton* writeButton = nullptr;
+  FXLabel* writtenLabel = nullptr;
   FXFont* boldFont = nullptr;
   HighLightWidgets* highlighter = nullptr;
   DialogPrompts* ownPrompts = nullptr;

@@ -25,6 +25,7 @@ bool hasAnyCurveData(const Material& m) {
 
 int WriteMaterialListingsFiles::writeFiles(const Request& r) {
   status = true;
+  writtenText = "";
   if (!ExportFiles::makeFolder(r.directory)) {
     status = false;
     statusText.format("can't create the directory \"%s\"", r.directory.text());
@@ -33,6 +34,9 @@ int WriteMaterialListingsFiles::writeFiles(const Request& r) {
   if (r.type == MATERIALS_LISTING) return writeMaterialsFile(r);
   if (r.type == PROPERTY_LISTINGS) return writePropertiesFiles(r);
   const int result = writeChangesFiles(r);
+  if (result == WRITTEN)
+    writtenText.format("The list of the changes in version %s was written to:\n\n\"%s%s\"", r.version.text(),
+                       r.directory.text(), r.fileName.text());
   if (result == TOO_MANY_MATERIALS) {
     status = false;
     statusText = "Too many materials";
@@ -119,7 +123,10 @@ int WriteMaterialListingsFiles::writeMaterialsFile(const Request& r) {
     count.format("\nThere are currently %ld materials in the database, %ld are from WEXO the other "
                  "%ld are yours\n", n, builtIn, n - builtIn);
   text += count;
-  if (!(ok && out.write(text) && out.commit())) addFileError(path);
+  if (!(ok && out.write(text) && out.commit()))
+    addFileError(path);
+  else
+    writtenText.format("The listing of the materials and properties was written to:\n\n\"%s\"", path.text());
   return WRITTEN;
 }
 
@@ -171,5 +178,8 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
                       MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
     if (!(ok && out.write(text) && out.commit())) addFileError(path);
   }
+  if (status)
+    writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
+                       DefinePropNames::NUM_PROPERTIES, DefinePropNames::NUM_PROPERTIES, r.directory.text());
   return WRITTEN;
 }

@@ -54,6 +54,8 @@ public:
   int writeFiles(const Request& request);
   bool getStatus() const { return status; }
   FXString getStatusString() const { return statusText; }
+  /// After a run that wrote its files: what was written where, for the user.
+  FXString getWrittenString() const { return writtenText; }
 
   /// The property listing's file name: the long name and the version with
   /// every character but letters, digits, blanks, "'", "-" and "." blanked,
@@ -94,4 +96,5 @@ private:
 
   bool status = true;
   FXString statusText;
+  FXString writtenText;
 };

@@ -2,6 +2,7 @@
 // and composing the whole file back.
 #include "export/XmlMaterialsDatabase.h"
 
+#include "base/AtomicFileWriter.h"
 #include "base/XML_Utilities.h"
 #include "export/WriteXMLDatabases.h"
 
@@ -135,34 +136,96 @@ void XmlMaterialsDatabase::markHeaderUtf8() {
   if (at >= 0) header.replace(at, 6, "utf-8");
 }
 
-FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>& removed,
-                                       const FXString& versionMajor, const FXString& versionMinor) const {
+std::vector<int> XmlMaterialsDatabase::writeOrder(const std::vector<bool>& removed) const {
+  std::vector<int> rows;
   if (workbench) {
-    FXString out = newDatabase ? W::getZadarXML_WB_2_FileStart(versionMajor, versionMinor) : header;
-    for (size_t row = 0; row < materials.size(); ++row)
-      if (!flagged(removed, row)) out += materials[row].text;
-    return out + metadataSection + W::getZadarXML_WB_2_FileEnd();
+    for (int row = 0; row < count(); ++row)
+      if (!flagged(removed, row)) rows.push_back(row);
+    return rows;
   }
-  if (newDatabase) {
-    FXString texts;
-    for (size_t row = 0; row < materials.size(); ++row)
-      if (!flagged(removed, row)) texts += materials[row].text;
-    return W::getSolidWorksFile(texts);
-  }
-  // Each classification once, in the order its name first occurs.
-  FXString out = header;
+  // SOLIDWORKS: each classification once, in the order its name first occurs.
   std::vector<FXString> done;
-  for (size_t row = 0; row < materials.size(); ++row) {
+  for (int row = 0; row < count(); ++row) {
     if (flagged(removed, row)) continue;
     const FXString& name = materials[row].classification;
     bool seen = false;
     for (const FXString& d : done) seen = seen || d == name;
     if (seen) continue;
     done.push_back(name);
+    for (int r = row; r < count(); ++r)
+      if (!flagged(removed, r) && materials[r].classification == name) rows.push_back(r);
+  }
+  return rows;
+}
+
+FXString XmlMaterialsDatabase::fileStart(bool newDatabase, const FXString& versionMajor,
+                                         const FXString& versionMinor) const {
+  if (!newDatabase) return header;
+  return workbench ? W::getZadarXML_WB_2_FileStart(versionMajor, versionMinor) : W::getSolidWorksFileStart();
+}
+
+FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>& removed,
+                                       const FXString& versionMajor, const FXString& versionMinor) const {
+  FXString out = fileStart(newDatabase, versionMajor, versionMinor);
+  const std::vector<int> rows = writeOrder(removed);
+  if (workbench) {
+    for (int row : rows) out += materials[row].text;
+    return out + metadataSection + W::getZadarXML_WB_2_FileEnd();
+  }
+  // A new database's materials all belong to the program's classification.
+  for (size_t at = 0; at < rows.size();) {
+    const FXString& name = materials[rows[at]].classification;
     FXString texts;
-    for (size_t r = row; r < materials.size(); ++r)
-      if (!flagged(removed, r) && materials[r].classification == name) texts += materials[r].text;
+    for (; at < rows.size() && materials[rows[at]].classification == name; ++at) texts += materials[rows[at]].text;
     out += W::getSolidWorksClassification(name, texts);
   }
   return out + trailer + W::getSolidWorksFileEnd();
+}
+
+XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path, bool newDatabase,
+                                                            const std::vector<bool>& removed,
+                                                            const FXString& versionMajor,
+                                                            const FXString& versionMinor) {
+  const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
+  const std::vector<int> rows = writeOrder(removed);
+  AtomicFileWriter writer(path);
+  const bool written =
+      writer.open() && writer.write(text) &&
+      writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
+  if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+  if (newDatabase) header = fileStart(true, versionMajor, versionMinor);
+  return SAVED;
+}
+
+bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
+  XmlMaterialsDatabase back(workbench);
+  if (!back.read(path) || back.count() != (int)rows.size()) return false;
+  for (size_t at = 0; at < rows.size(); ++at) {
+    const Material& meant = materials[rows[at]];
+    const Material& read = back.materials[at];
+    if (read.name != meant.name || read.text != meant.text) return false;
+    if (!workbench && read.classification != meant.classification) return false;
+  }
+  return true;
+}
+
+FXString XmlMaterialsDatabase::solidWorksProperties(const FXString& text) {
+  std::vector<FXString> names;
+  for (FXint at = 0; at < text.length();) {
+    FXint lf = text.find('\n', at);
+    if (lf < 0) lf = text.length();
+    const FXString line = text.mid(at, lf - at);
+    at = lf + 1;
+    if (key(line).find("displayname=") < 0) continue;
+    const FXint lt = line.find('<');
+    const FXint blank = lt < 0 ? -1 : line.find(' ', lt + 1);
+    if (blank <= lt + 1) continue;
+    const FXString name = line.mid(lt + 1, blank - lt - 1);
+    bool seen = false;
+    for (const FXString& n : names) seen = seen || n == name;
+    if (!seen) names.push_back(name);
+  }
+  FXString list;
+  for (const FXString& n : names) list += (list.empty() ? "" : ", ") + n;
+  return list;
 }

@@ -64,7 +64,8 @@ public:
   /// The version check of a Workbench file: 1 the reference version, -1
   /// an older unsupported one (three dots, smaller first number), 0 other.
   static int compareVersion(const FXString& version, const FXString& reference);
-  /// Copies dir/name.ext to dir/name_bak.ext; false when the copy failed.
+  /// Copies dir/name.ext to dir/name_bak.ext (through a temporary file, with
+  /// the mode of the copied file); false when the copy failed.
   static bool backUp(const FXString& path);
   static FXString backUpPath(const FXString& path);
 
@@ -94,6 +95,19 @@ public:
                    const FXString& versionMinor) const;
   /// Materials not flagged.
   int countKept(const std::vector<bool>& removed) const;
+  /// The rows of the materials not flagged, in the order compose writes them.
+  std::vector<int> writeOrder(const std::vector<bool>& removed) const;
+
+  enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK };
+  /// Writes compose() to `path` through a temporary file that replaces it
+  /// only once this program's reader has read it back with the materials
+  /// written.  A new database once saved keeps the header it was given, so
+  /// that its next save (after a removal or a rename) is a whole file too.
+  SaveResult save(const FXString& path, bool newDatabase, const std::vector<bool>& removed,
+                  const FXString& versionMajor, const FXString& versionMinor);
+  /// True when the file at `path` reads as the materials of `rows`, in that
+  /// order, with their names, texts and (SOLIDWORKS) classifications.
+  bool readsBackAs(const FXString& path, const std::vector<int>& rows) const;
 
   // ---- the line tests ----------------------------------------------------------------
   /// The line with every blank removed, in lower case.
@@ -105,13 +119,21 @@ public:
   /// The number of a quoted id such as "pa12"; -1 when there is none.
   static int idNumber(const FXString& line);
 
+  /// The Properties column of a SOLIDWORKS material: the element names of
+  /// its property lines (those with a display name), each once, in the
+  /// order of the lines, separated by ", ".
+  static FXString solidWorksProperties(const FXString& text);
+
 private:
+  FXString fileStart(bool newDatabase, const FXString& versionMajor, const FXString& versionMinor) const;
   bool readSolidWorks(const FXArray<FXString>& lines, const FXString& path);
   bool readWorkbench(const FXArray<FXString>& lines, const FXString& path);
   bool scanMetadata();
   bool fileEntry(const FXString& name, int pa, int pr);
   void numberUnmatchedIds();
   FXString propertiesFromIds(const FXString& ids, const FXString* names);
+  /// The names of the property ids pr0-pr51 that a metadata section defines.
+  static void propertyNames(const FXString& metadata, FXString* names);
   void fail(const FXString& title, const FXString& text);
   void warn(const FXString& title, const FXString& text);
 };

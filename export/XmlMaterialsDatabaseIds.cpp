@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "catalog/DefinePropNames.h"
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 
@@ -185,8 +184,6 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
   }
   Material m;
   m.text = given;
-  const unsigned* order;
-  int orderSize, nameKind;
   if (workbench) {
     if (renumberIds) {
       m.text = renumber(m.text, "ParameterValue", "PropertyData");
@@ -205,27 +202,21 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
         m.name = elementText(line, "</");
         break;
       }
-    order = W::ZADAR_XML_WB_2_PROPERTY_ORDER;
-    orderSize = W::NUM_ZADAR_XML_WB_2_PROPERTY_ORDER;
-    nameKind = DefinePropNames::ZADAR_WB_NAME;
+    for (const FXString& line : splitLines(m.text))
+      if (key(line).find("<propertydataproperty=") >= 0) m.propertyIds += firstQuoted(line) + " ";
+    // Listed by the names the saved file will give its ids, as when it is opened:
+    // those of the opened file's metadata, else those the program writes.
+    FXString names[NUM_PROPERTY_NAMES];
+    propertyNames(metadataSection, names);
+    bool anyName = false;
+    for (const FXString& n : names) anyName = anyName || !n.empty();
+    if (!anyName) propertyNames(W::getZadarXML_WB_2_Meta(true, useOldMTERefTName), names);
+    m.properties = propertiesFromIds(m.propertyIds, names);
   } else {
     m.name = firstQuoted(m.text);
     m.classification = W::WEXO_CLASSIFICATION_NAME;
-    order = W::SOLIDWORKS_PROPERTY_ORDER;
-    orderSize = W::NUM_SOLIDWORKS_PROPERTY_ORDER;
-    nameKind = DefinePropNames::SOLIDWORKS_ID;
+    m.properties = solidWorksProperties(m.text);
   }
-  for (int i = 0; i < orderSize; ++i) {
-    const FXString name = DefinePropNames::propName(nameKind, (int)order[i]);
-    // A SOLIDWORKS id is an element name, often one letter ("C"): it is
-    // looked for as an element, not as any letter of the text.
-    const FXString mark = workbench ? name : "<" + name + " ";
-    if (name != DefinePropNames::UNKNOWN_PROPERTY_NAME && m.text.find(mark) >= 0 &&
-        m.properties.find(name) < 0)
-      m.properties += name + ", ";
-  }
-  m.properties.trim();
-  if (m.properties.length() > 2) m.properties.trunc(m.properties.length() - 1);
   materials.push_back(m);
   return true;
 }

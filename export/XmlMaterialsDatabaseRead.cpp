@@ -3,6 +3,7 @@
 // lower case) and every material is kept as its lines.
 #include <cstdlib>
 
+#include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
@@ -70,18 +71,12 @@ bool XmlMaterialsDatabase::readSolidWorks(const FXArray<FXString>& lines, const 
       trailer += withLf(line);
       inTable = !has(k, "</propertytable>");
     }
-    if (inMaterial && !line.empty()) {
-      Material& m = materials.back();
-      m.text += withLf(line);
-      if (has(k, "displayname=")) {
-        const FXint lt = line.find('<');
-        const FXint blank = line.find(' ', lt + 1);
-        if (lt >= 0 && blank > lt) m.properties += line.mid(lt + 1, blank - lt - 1) + " ";
-      }
-    }
+    if (inMaterial && !line.empty()) materials.back().text += withLf(line);
     if (has(k, "</mstns:materials>")) {
-      if (!inMaterial) return true;
-      break;
+      if (inMaterial) break;
+      // Listed as for a material the program adds.
+      for (Material& m : materials) m.properties = solidWorksProperties(m.text);
+      return true;
     }
   }
   fail("File error", FXStringFormat(MISSING, path.text(), 0));
@@ -90,9 +85,7 @@ bool XmlMaterialsDatabase::readSolidWorks(const FXArray<FXString>& lines, const 
 
 bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const FXString& path) {
   metadataSection = "";
-  FXString names[NUM_PROPERTY_NAMES];
-  bool inMaterial = false, inMetadata = false, inUnit = false, ended = false;
-  int slot = 0;
+  bool inMaterial = false, inMetadata = false, ended = false;
   for (FXint n = 0; n < lines.no() && !ended; ++n) {
     const FXString& line = lines[n];
     const FXString k = key(line);
@@ -148,18 +141,6 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
     if (metadataLine) {
       if (has(k, "<metadata>") || inMetadata) {
         metadataSection += withLf(line);
-        if (has(k, "<propertydetailsid=\"pr")) {
-          slot = -1;
-          for (int s = 0; s < NUM_PROPERTY_NAMES && slot < 0; ++s)
-            if (has(k, FXStringFormat("\"pr%d\"", s).text())) slot = s;
-        } else if (has(k, "<unit>")) {
-          inUnit = true;
-        } else if (has(k, "</unit>")) {
-          inUnit = false;
-        } else if (!inUnit && has(k, "<name>")) {
-          if (slot >= 0 && slot < NUM_PROPERTY_NAMES) names[slot] = elementText(line, "<");
-          slot = -1;
-        }
         inMetadata = !(has(k, "</metadata>") && !has(k, "<metadata>"));
       }
       inMaterial = false;
@@ -176,8 +157,34 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
     return false;
   }
   numberUnmatchedIds();
+  FXString names[NUM_PROPERTY_NAMES];
+  propertyNames(metadataSection, names);
   for (Material& m : materials) m.properties = propertiesFromIds(m.propertyIds, names);
   return true;
+}
+
+void XmlMaterialsDatabase::propertyNames(const FXString& metadata, FXString* names) {
+  bool inUnit = false;
+  int slot = 0;
+  for (FXint at = 0; at < metadata.length();) {
+    FXint lf = metadata.find('\n', at);
+    if (lf < 0) lf = metadata.length();
+    const FXString line = metadata.mid(at, lf - at);
+    at = lf + 1;
+    const FXString k = key(line);
+    if (has(k, "<propertydetailsid=\"pr")) {
+      slot = -1;
+      for (int s = 0; s < NUM_PROPERTY_NAMES && slot < 0; ++s)
+        if (has(k, FXStringFormat("\"pr%d\"", s).text())) slot = s;
+    } else if (has(k, "<unit>")) {
+      inUnit = true;
+    } else if (has(k, "</unit>")) {
+      inUnit = false;
+    } else if (!inUnit && has(k, "<name>")) {
+      if (slot >= 0 && slot < NUM_PROPERTY_NAMES) names[slot] = elementText(line, "<");
+      slot = -1;
+    }
+  }
 }
 
 FXString XmlMaterialsDatabase::propertiesFromIds(const FXString& ids, const FXString* names) {
@@ -218,5 +225,5 @@ FXString XmlMaterialsDatabase::backUpPath(const FXString& path) {
 }
 
 bool XmlMaterialsDatabase::backUp(const FXString& path) {
-  return FXFile::copy(path, backUpPath(path), true);
+  return AtomicFileWriter::copyFile(path, backUpPath(path));
 }

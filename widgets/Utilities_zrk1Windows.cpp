@@ -115,9 +115,15 @@ bool Utilities_zrk1::isWebAddress(const FXString& address) {
   return true;
 }
 
-void Utilities_zrk1::openWebSite(const FXString& address) {
-  if (!isWebAddress(address)) return;
-  ProgramLauncher::start("xdg-open", {address});
+void Utilities_zrk1::openWebSite(const FXString& address) { openWebAddress(address); }
+
+bool Utilities_zrk1::openWebAddress(const FXString& address) {
+  return isWebAddress(address) && ProgramLauncher::start("xdg-open", {address});
+}
+
+bool Utilities_zrk1::openFileWithDesktop(const FXString& path) {
+  // An absolute path can never be taken for an option of the opener.
+  return !path.empty() && FXStat::isFile(path) && ProgramLauncher::start("xdg-open", {FXPath::absolute(path)});
 }
 
 bool Utilities_zrk1::openExcelxlsFile(const FXString&) { return true; }

@@ -88,4 +88,14 @@ inline FXString workbenchMaterial(const char* name, std::initializer_list<int> p
   return W::get_Zadar_WB2_material(name, written, records.data(), true, &messages);
 }
 
+/// The SOLIDWORKS material element of steel() under a name, with the
+/// given properties tabulated.
+inline FXString solidWorksMaterial(const char* name,
+                                   std::initializer_list<int> properties = {CONDUCTIVITY, DENSITY, MODULUS}) {
+  const Material m = steel(name);
+  std::vector<SolidWorksProp> records(SolidWorksProp::NUM_ENTRIES);
+  for (int p : properties) tabulate(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, p, records.data());
+  return W::writeDataToSolidWorksXMLdatabase(name, 0xff102030, records.data());
+}
+
 }  // namespace ExportFixtures

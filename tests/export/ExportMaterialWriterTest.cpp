@@ -1,9 +1,11 @@
 // The "Write data" step: refused choices, the Poisson's ratio source of the
-// elastic modulus, ZADAR Classic duplicates and a missing file.
+// elastic modulus, ZADAR Classic duplicates, a missing file and the text
+// that says what a write left.
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
 #include "export/ExportMaterialWriter.h"
 #include "export/ZadarClassicFile.h"
@@ -52,17 +54,16 @@ struct Fixture {
   }
 };
 
-// A new SI ZADAR Classic file in a folder of its own, with the Classic
-// units in force for as long as it lives.
-struct ClassicFile {
-  explicit ClassicFile(const char* name) : before(__global_unitsIndexClass) {
+// An open ZADAR Classic file in SI units; the program's unit selection is
+// given back afterwards.
+struct OpenClassicFile {
+  explicit OpenClassicFile(const char* name) : before(__global_unitsIndexClass) {
     __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
-    opened = file.create((ProgramRun::makeTempDir() + "/" + name).c_str(), 0);
+    EXPECT_TRUE(file.create((ProgramRun::makeTempDir() + "/" + name).c_str(), 0));
   }
-  ~ClassicFile() { __global_unitsIndexClass = before; }
+  ~OpenClassicFile() { __global_unitsIndexClass = before; }
   UnitsIndexClass before;
   ZadarClassicFile file;
-  bool opened = false;
 };
 
 }  // namespace
@@ -118,9 +119,9 @@ TEST(ExportMaterialWriter, SingleDatabaseRatioNeedsNoPrompt) {
 }
 
 TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
-  ClassicFile classic("a.SI_MPL");
-  ASSERT_TRUE(classic.opened);
+  OpenClassicFile classic("a.SI_MPL");
   ZadarClassicFile& file = classic.file;
+  ASSERT_TRUE(file.isOpen());
   Fixture f;
   f.tick(CONDUCTIVITY, "KXX", 0);
   EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &file));
@@ -143,8 +144,8 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
 TEST(ExportMaterialWriter, ClassicConstantPoissonsRatioCarriesItsLabel) {
   // A modulus without Poisson's ratio data: the ratio's row offers no
   // direction, and the constant the user types still needs PRXY.
-  ClassicFile classic("plain.SI_MPL");
-  ASSERT_TRUE(classic.opened);
+  OpenClassicFile classic("plain.SI_MPL");
+  ASSERT_TRUE(classic.file.isOpen());
   Material m;
   m.setFullName("Plain");
   addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
@@ -157,4 +158,35 @@ TEST(ExportMaterialWriter, ClassicConstantPoissonsRatioCarriesItsLabel) {
       << text.text();
   EXPECT_LT(text.find("MPDATA, ,"), 0);
   EXPECT_GE(text.find("MPDATA, EX, _MATL, 1, 2.000000e+11"), 0);
+}
+
+TEST(ExportMaterialWriter, TheWrittenTextNamesWhatTheWriteLeft) {
+  Material m;
+  m.setFullName("Plain");
+  addSet(&m, MODULUS, 293.0, 1200.0, "2.0E+02");
+  addSet(&m, DENSITY, 293.0, 1200.0, "7.8E+00");
+  Fixture f;
+  f.tick(MODULUS);
+  f.tick(DENSITY);
+  for (int p = 0; p < 52; ++p) f.choices[p].caption = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, p);
+  f.prompts.answers = {0.28};
+  ExportMaterialWriter::Settings s;
+  s.format = W::SOLIDWORKS_DB;
+  s.outputFormat = UO::SOLIDWORKS_XML_FORMAT;
+  ExportMaterialWriter w(m, s, &f.options, f.records);
+  ASSERT_TRUE(w.write(f.choices.data(), true, &f.prompts));
+  // In the order of the dialog, the constant Poisson's ratio with its value.
+  EXPECT_STREQ(w.writtenText(f.choices.data()).text(),
+               "Written for the database material \"Plain\": Density, Elastic modulus, Poisson's ratio (constant 0.28)");
+
+  OpenClassicFile open("b.SI_MPL");
+  Fixture g;
+  g.tick(DENSITY, "DENS", 0);
+  g.choices[DENSITY].caption = "Density";
+  s.format = W::ZADAR_CLASSIC_DB;
+  s.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
+  s.classicFile = &open.file;
+  ExportMaterialWriter classic(m, s, &g.options, g.records);
+  ASSERT_TRUE(classic.write(g.choices.data(), true, &g.prompts));
+  EXPECT_STREQ(classic.writtenText(g.choices.data()).text(), "Written to the database file for \"Plain\": Density");
 }

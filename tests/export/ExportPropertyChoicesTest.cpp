@@ -1,6 +1,6 @@
 // What the property selection offers: phases and orientations that hold
 // data, the orientation measured nearest room temperature, the Classic
-// directions, and Workbench's rule on stress-strain curves.
+// directions, Workbench's rule on stress-strain curves, and Select all.
 #include <gtest/gtest.h>
 
 #include "export/ExportPropertyChoices.h"
@@ -66,4 +66,26 @@ TEST(ExportPropertyChoices, DirectionsAndStressStrainRule) {
   EXPECT_FALSE(C::moreThanOneStressStrain(ticked));
   ticked[35] = true;
   EXPECT_TRUE(C::moreThanOneStressStrain(ticked));
+}
+
+TEST(ExportPropertyChoices, SelectAllTicksOneStressStrainCurve) {
+  struct Case {
+    std::vector<int> enabled, tickedBefore;
+    int curveKept;  ///< the one stress-strain curve ticked after, -1 none
+  } cases[] = {{{4, 12, 35, 36, 24}, {}, 4},
+               {{12, 36, 24}, {}, 12},
+               {{4, 12, 35, 36}, {36}, 36},
+               {{4, 35}, {4, 35}, 4},  // two ticked by hand: the first stays
+               {{24, 1}, {}, -1}};
+  for (const Case& c : cases) {
+    bool enabled[52] = {}, ticked[52] = {};
+    for (int p : c.enabled) enabled[p] = true;
+    for (int p : c.tickedBefore) ticked[p] = true;
+    C::selectAll(enabled, ticked);
+    EXPECT_FALSE(C::moreThanOneStressStrain(ticked));
+    for (int p = 0; p < 52; ++p) {
+      const bool expected = enabled[p] && (!C::isStressStrain(p) || p == c.curveKept);
+      EXPECT_EQ(ticked[p], expected) << p << " kept " << c.curveKept;
+    }
+  }
 }

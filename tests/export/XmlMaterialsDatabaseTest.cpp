@@ -1,8 +1,13 @@
 // The database window's file model: a file this program wrote reads and
 // writes back byte for byte, Workbench versions are checked, an appended
 // material takes the opened file's ids, the 1000-material limit holds, a
-// rename touches only the name, and every written file is well-formed.
+// rename touches only the name, and every written file is well-formed; a
+// save replaces a file only with what reads back, a new database saved once
+// saves whole again, and materials list their properties alike however
+// they came in.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
@@ -15,10 +20,6 @@ using namespace ExportFixtures;
 namespace {
 
 using DB = XmlMaterialsDatabase;
-
-struct Records {
-  SolidWorksProp r[SolidWorksProp::NUM_ENTRIES];
-};
 
 std::string dir() {
   static const std::string d = ProgramRun::makeTempDir();
@@ -35,13 +36,6 @@ bool wellFormed(const FXString& text) {
   const FXString path = save("check.xml", text);
   const pid_t pid = ProgramRun::start("/usr/bin/xmllint", {"--noout", path.text()}, {});
   return pid >= 0 && ProgramRun::waitExit(pid, 20000) == 0;
-}
-
-FXString solidWorksMaterial(const char* name) {
-  const Material m = steel(name);
-  Records a;
-  for (int p : {CONDUCTIVITY, DENSITY, MODULUS}) tabulate(m, W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, p, a.r);
-  return W::writeDataToSolidWorksXMLdatabase(name, 0xff102030, a.r);
 }
 
 // A new Workbench database of the given materials as the window writes it.
@@ -265,4 +259,95 @@ TEST(XmlMaterialsDatabase, FileReadFromUtf16IsDeclaredUtf8) {
   db.markHeaderUtf8();
   EXPECT_STREQ(db.header.text(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n");
   EXPECT_STREQ(DB::backUpPath("/d/steel.sldmat").text(), "/d/steel_bak.sldmat");
+}
+
+namespace {
+
+FXString fileText(const FXString& path) {
+  FXString text;
+  EXPECT_TRUE(Utilities_zrk1::readFile(path, text));
+  return text;
+}
+
+FXString material(bool workbench, const char* name) {
+  return workbench ? workbenchMaterial(name, {DENSITY, CONDUCTIVITY, MEAN_EXPANSION})
+                   : solidWorksMaterial(name, {DENSITY, CONDUCTIVITY, MODULUS});
+}
+
+}  // namespace
+
+TEST(XmlMaterialsDatabase, ANewDatabaseSavedTwiceIsWholeBothTimes) {
+  for (bool workbench : {true, false}) {
+    DB db(workbench);
+    ASSERT_TRUE(db.add(material(workbench, "6061"), false));
+    ASSERT_TRUE(db.add(material(workbench, "304"), false));
+    db.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+    const FXString a = (dir() + (workbench ? "/twice_a.xml" : "/twice_a.sldmat")).c_str();
+    const FXString b = (dir() + (workbench ? "/twice_b.xml" : "/twice_b.sldmat")).c_str();
+    EXPECT_EQ(db.save(a, true, {}, "9", "95"), DB::SAVED);
+    // Saved once, the database is no longer new: reduced and saved again.
+    ASSERT_TRUE(db.remove({false, true}));
+    EXPECT_EQ(db.save(b, false, {}, "9", "95"), DB::SAVED) << workbench;
+    const FXString first = fileText(a), second = fileText(b);
+    EXPECT_TRUE(wellFormed(second)) << second.text();
+    EXPECT_EQ(second.find(workbench ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EngineeringData"
+                                    : "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<mstns:materials"),
+              0);
+    DB back(workbench);
+    ASSERT_TRUE(back.read(b)) << workbench;
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_STREQ(back.materials[0].name.text(), "6061");
+    // The second file is the first without the removed material.
+    DB firstBack(workbench);
+    ASSERT_TRUE(firstBack.read(a));
+    ASSERT_EQ(firstBack.count(), 2);
+    EXPECT_EQ(firstBack.compose(false, {false, true}, "", ""), second) << workbench;
+  }
+}
+
+TEST(XmlMaterialsDatabase, ASaveThatWouldNotReadBackLeavesTheFileAlone) {
+  for (bool workbench : {true, false}) {
+    // A note that the line tests take for the end of the material.
+    FXString text = material(workbench, "Noted");
+    const char* const end = workbench ? "        </BulkDetails>\n" : "      </physicalproperties>\n";
+    ASSERT_GE(text.find(end), 0);
+    text.substitute(end, workbench ? "<!-- </Material> -->\n" + FXString(end) : "<!-- </material> -->\n" + FXString(end),
+                    false);
+    DB db(workbench);
+    ASSERT_TRUE(db.add(material(workbench, "Plain"), false));
+    ASSERT_TRUE(db.add(text, false));
+    db.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+    const std::string folder = ProgramRun::makeTempDir();
+    const FXString path = (folder + "/kept.db").c_str();
+    ASSERT_TRUE(AtomicFileWriter::writeFile(path, FXString("the file as it was")));
+    EXPECT_EQ(db.save(path, true, {}, "9", "95"), DB::NOT_READ_BACK) << workbench;
+    EXPECT_STREQ(fileText(path).text(), "the file as it was");
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+    // Without that material the same database saves.
+    EXPECT_EQ(db.save(path, true, {false, true}, "9", "95"), DB::SAVED);
+    EXPECT_TRUE(wellFormed(fileText(path)));
+    EXPECT_EQ(db.save((folder + "/no/such/folder/x.db").c_str(), false, {}, "9", "95"), DB::NOT_WRITTEN);
+  }
+}
+
+TEST(XmlMaterialsDatabase, PropertiesReadTheSameAddedAndOpened) {
+  for (bool workbench : {true, false}) {
+    DB db(workbench);
+    ASSERT_TRUE(db.add(material(workbench, "Added"), false));
+    db.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+    const FXString added = db.materials[0].properties;
+    EXPECT_STREQ(added.text(), workbench ? "Density, Coefficient of Thermal Expansion, Zero-Thermal-Strain "
+                                           "Reference Temperature, Thermal Conductivity, Color"
+                                         : "EX, DENS, KX")
+        << workbench;
+    DB opened(workbench);
+    ASSERT_TRUE(opened.read(save(workbench ? "props.xml" : "props.sldmat", db.compose(true, {}, "9", "95"))));
+    EXPECT_EQ(opened.materials[0].properties, added) << workbench;
+    // A material appended to the opened file, renumbered to its ids, too.
+    ASSERT_TRUE(opened.add(material(workbench, "Appended"), workbench));
+    DB again(workbench);
+    ASSERT_TRUE(again.read(save(workbench ? "props2.xml" : "props2.sldmat", opened.compose(false, {}, "9", "95"))));
+    EXPECT_EQ(again.materials[1].properties, opened.materials[1].properties) << workbench;
+    EXPECT_EQ(opened.materials[1].properties, added) << workbench;
+  }
 }

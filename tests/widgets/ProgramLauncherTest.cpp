@@ -121,3 +121,31 @@ TEST_F(FakePrograms, TextFileGoesToTheTextEditorAsAnAbsolutePath) {
   Utilities_zrk1::openFileWithoutPrompt(nullptr, true, "/tmp/plot.bmp", false, "", theme, &w, &h);
   EXPECT_TRUE(argsOf("xdg-open", 300).empty());
 }
+
+TEST_F(FakePrograms, AFileGoesToTheDesktopOpenerAsAnAbsolutePath) {
+  fake("xdg-open", 0);
+  const std::string page = dir + "/-changes page;$(touch pwned).html";
+  std::ofstream(page) << "<html></html>";
+  char cwd[4096];
+  ASSERT_TRUE(getcwd(cwd, sizeof(cwd)));
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  EXPECT_TRUE(Utilities_zrk1::openFileWithDesktop("-changes page;$(touch pwned).html"));
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(argsOf("xdg-open"), (std::vector<std::string>{page}));
+  EXPECT_FALSE(exists("pwned"));
+  // No file, no opener.
+  unlink((dir + "/xdg-open.args").c_str());
+  EXPECT_FALSE(Utilities_zrk1::openFileWithDesktop((dir + "/none.html").c_str()));
+  EXPECT_FALSE(Utilities_zrk1::openFileWithDesktop(""));
+  EXPECT_TRUE(argsOf("xdg-open", 300).empty());
+  EXPECT_TRUE(Utilities_zrk1::openWebAddress("https://example.org/"));
+  EXPECT_FALSE(Utilities_zrk1::openWebAddress(page.c_str()));
+}
+
+TEST_F(FakePrograms, NoOpenerIsReportedAsNothingOpened) {
+  setenv("PATH", dir.c_str(), 1);  // an empty folder only
+  const std::string page = dir + "/page.html";
+  std::ofstream(page) << "<html></html>";
+  EXPECT_FALSE(Utilities_zrk1::openFileWithDesktop(page.c_str()));
+  EXPECT_FALSE(Utilities_zrk1::openWebAddress("https://example.org/"));
+}

@@ -212,3 +212,49 @@ TEST(WebAddresses, OnlyHttpAndHttps) {
     EXPECT_FALSE(U::isWebAddress(bad)) << bad;
   EXPECT_TRUE(U::openExcelxlsFile("whatever.xls"));
 }
+
+TEST_F(TextFiles, AtomicWriterReplacesOnlyWhatReadsBack) {
+  const FXString path = write("checked.txt", "old contents");
+  FXString seen;
+  AtomicFileWriter refused(path);
+  ASSERT_TRUE(refused.open());
+  ASSERT_TRUE(refused.write("new contents"));
+  EXPECT_FALSE(refused.commit([&](const FXString& written) {
+    EXPECT_STRNE(written.text(), path.text());  // the temporary file, complete
+    return U::readFile(written, seen) && false;
+  }));
+  EXPECT_TRUE(refused.checkFailed());
+  EXPECT_STREQ(seen.text(), "new contents");
+  FXString text;
+  ASSERT_TRUE(U::readFile(path, text));
+  EXPECT_STREQ(text.text(), "old contents");
+  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+
+  AtomicFileWriter accepted(path);
+  ASSERT_TRUE(accepted.open() && accepted.write("new contents"));
+  EXPECT_TRUE(accepted.commit([](const FXString&) { return true; }));
+  EXPECT_FALSE(accepted.checkFailed());
+  ASSERT_TRUE(U::readFile(path, text));
+  EXPECT_STREQ(text.text(), "new contents");
+}
+
+TEST_F(TextFiles, CopiedFilesKeepTheirBytesAndMode) {
+  const std::string bytes("\xff\xfe" "a\0b\r\n", 7);
+  const FXString source = write("source.db", bytes);
+  chmod(source.text(), 0604);
+  const FXString target = (dir + "/target.db").c_str();
+  write("target.db", "an older copy");
+  chmod(target.text(), 0600);
+  ASSERT_TRUE(AtomicFileWriter::copyFile(source, target));
+  FILE* f = fopen(target.text(), "rb");
+  ASSERT_NE(f, nullptr);
+  char buffer[16];
+  const size_t n = fread(buffer, 1, sizeof buffer, f);
+  fclose(f);
+  EXPECT_EQ(std::string(buffer, n), bytes);
+  struct stat st;
+  ASSERT_EQ(stat(target.text(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_FALSE(AtomicFileWriter::copyFile((dir + "/none").c_str(), target));
+  EXPECT_FALSE(AtomicFileWriter::copyFile(dir.c_str(), target));  // a folder is no file to copy
+}

@@ -1,12 +1,16 @@
 // The listing commands of the Materials menu, as a user runs them: each
-// writes its file into the listing folder, and a failure is shown in a box.
+// writes its file into the listing folder and says where, a failure is
+// shown in a box, and the changes file opens when asked.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Voru.h"
 #include "catalog/DefinePropNames.h"
@@ -14,6 +18,7 @@
 #include "widgets/EditorWindow.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "app/gui/SearchTestFixture.h"
 
@@ -48,6 +53,17 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
   clickCheck(open);  // nothing is opened in this test
   const UserOptionsEnums::PowerOfTenType powers =
       window->listingRequest().formatting.powerOfTenTypeForLabelsNotes;
+  // Each command says where it wrote.
+  std::vector<std::string> said;
+  for (int i = 0; i < 4; ++i)
+    MD::expect("FXMessageBox", [&said](FXTopWindow* box) {
+      if (said.empty()) {
+        GuiTest::runEventsFor(100);
+        GuiTest::screenshotWhenAsked("listing_written.png");
+      }
+      said.push_back(MD::textOf(box));
+      MD::accept(box);
+    });
 
   run("Write materials file (materials_and_data_v9.95.txt)");
   const std::string listing = readFile(folder() + "materials_and_data_v9.95.txt");
@@ -77,6 +93,58 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
   EXPECT_EQ(readFile(lint), "");
   EXPECT_FALSE(readFile(folder() + "changes_v9.95.txt").empty());  // both forms stay
   EXPECT_EQ(window->listingRequest().formatting.powerOfTenTypeForLabelsNotes, powers);
+  ASSERT_EQ(said.size(), 4u);
+  const std::string where[] = {
+      "The listing of the materials and properties was written to:\n\n\"" + folder() + "materials_and_data_v9.95.txt\"",
+      "The datasets of the 52 properties were written to 52 text files in:\n\n\"" + folder() + "\"",
+      "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.txt\"",
+      "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.html\""};
+  for (int i = 0; i < 4; ++i) EXPECT_NE(said[i].find(where[i]), std::string::npos) << said[i];
+}
+
+namespace {
+
+// A desktop opener first on PATH that notes the one argument it is given.
+class FakeOpener {
+public:
+  FakeOpener() : dir(ProgramRun::makeTempDir()), oldPath(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    const std::string opener = dir + "/xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$*\" > '" << dir << "/noted.tmp'\nmv '" << dir
+                          << "/noted.tmp' '" << dir << "/noted'\n";
+    chmod(opener.c_str(), 0755);
+    setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
+  }
+  ~FakeOpener() { setenv("PATH", oldPath.c_str(), 1); }
+  /// What the opener was given, once it has run (up to 5 s).
+  std::string noted() const {
+    for (int i = 0; i < 250 && !std::ifstream(dir + "/noted").good(); ++i) GuiTest::runEventsFor(20);
+    return readFile(dir + "/noted");
+  }
+
+private:
+  std::string dir, oldPath;
+};
+
+}  // namespace
+
+TEST_F(ListingCommands, TheHtmlChangesFileGoesToTheDesktopOpener) {
+  FakeOpener opener;
+  run("Write a list of the changes in version 9.95 as an html file");
+  EXPECT_EQ(opener.noted(), folder() + "changes_v9.95.html");
+}
+
+TEST_F(ListingCommands, AnHtmlChangesFileThatCannotBeOpenedSaysWhereItIs) {
+  const char* old = std::getenv("PATH");
+  const std::string oldPath = old ? old : "";
+  setenv("PATH", ProgramRun::makeTempDir().c_str(), 1);  // no opener anywhere
+  std::string shown;
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = MD::textOf(box);
+    MD::accept(box);
+  });
+  run("Write a list of the changes in version 9.95 as an html file");
+  setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_NE(shown.find(folder() + "changes_v9.95.html\"\n\nIt could not be opened"), std::string::npos) << shown;
 }
 
 TEST_F(ListingCommands, AFolderThatCannotBeMadeIsReportedAndNothingIsOpened) {

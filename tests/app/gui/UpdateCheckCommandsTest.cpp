@@ -59,12 +59,12 @@ protected:
   // The window reads a settings file that points the check at `port`; with
   // no web site named, an OK in the prompt starts no browser.
   void open(int port, bool every30Days = false, long stamp = OLD_STAMP,
-            const std::string& host = "127.0.0.1") {
+            const std::string& host = "127.0.0.1", const std::string& webSite = "") {
     home.writeIni("<version>9.95\n<webSiteHost>" + host + "\n<webSitePort>" +
                   std::to_string(port) + "\n<lastTimeUpdatesChecked_secondsSince1970>" +
                   std::to_string(stamp) + "\n<checkForUpdatesEvery30Days_Menu>" +
                   (every30Days ? "1" : "0") +
-                  "\n<usersEmailAddress_str>me@example.org\n<webSiteURL>\n");
+                  "\n<usersEmailAddress_str>me@example.org\n<webSiteURL>" + webSite + "\n");
     window = SmallDatabase::openWindow();
   }
 
@@ -267,3 +267,22 @@ TEST_F(UpdateCheck, WithoutCredentialsOneOkEndsThePrompt) {
 }
 
 }  // namespace
+
+TEST_F(UpdateCheck, TheWebSiteCommandSaysWhyNoBrowserOpened) {
+  struct Case {
+    const char* address;
+    const char* said;
+  } cases[] = {{"", "No web site address is set"},
+               {"file:///etc/passwd", "\"file:///etc/passwd\" is not an http or https address"}};
+  for (const Case& c : cases) {
+    open(LocalHttpServer::closedPort(), false, OLD_STAMP, "127.0.0.1", c.address);
+    std::string title, text;
+    expectMessageBox(text, &title);
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_OPEN_WEB_SITE), nullptr);
+    EXPECT_EQ(title, "Web site") << c.address;
+    EXPECT_TRUE(contains(text, c.said)) << text;
+    EXPECT_TRUE(contains(text, "no browser was opened")) << text;
+    delete window;
+    window = nullptr;
+  }
+}

@@ -1,9 +1,18 @@
 // The database window as a user drives it: a fresh window, a refused file
 // that leaves nothing current, and an opened Workbench file to which a
-// material is appended and saved back, renumbered, without a dialog.
+// material is appended and saved back, renumbered, without a dialog; every
+// save of a created or opened database after a removal, a rename or an
+// append is a whole file; a damaged file keeps its back-up; the Properties
+// column and a long name; a change made after a save is not dropped on
+// closing without a question.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
@@ -29,6 +38,8 @@ public:
     received.push_back(id);
     if (id == DatabaseWindow::MSG_FINISH_APPEND || id == DatabaseWindow::MSG_FINISH_MATERIAL)
       window->passMaterial(material, id == DatabaseWindow::MSG_FINISH_APPEND && window->isWorkbench());
+    if (id == DatabaseWindow::MSG_WORKBENCH_METADATA)
+      window->pass_ZadarXML_WB_2_Meta(W::getZadarXML_WB_2_Meta(true, window->getUseOldMTERefTName()));
     return 1;
   }
   DatabaseWindow* window = nullptr;
@@ -107,7 +118,7 @@ TEST(DatabaseWindow, OpenRefuseAppendAndSave) {
   EXPECT_TRUE(window->getOpenedFile().empty());
   EXPECT_TRUE(window->getCurrentFile().empty());
   EXPECT_FALSE(window->getButton(DatabaseWindow::ID_APPEND)->isEnabled());
-  EXPECT_TRUE(FXStat::exists((dir + "/old_bak.xml").c_str()));
+  EXPECT_FALSE(FXStat::exists((dir + "/old_bak.xml").c_str()));  // only a file that reads is backed up
 
   // The good file opens silently into the table.
   ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, goodPath); });
@@ -224,4 +235,245 @@ TEST(DatabaseWindow, NewSolidWorksDatabaseOfTwoMaterials) {
   delete window;
   delete owner;
   GuiTest::runEventsFor(30);
+}
+
+namespace {
+
+using DW = DatabaseWindow;
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A database window and its owner on one format, driven as a user does.
+struct Session {
+  explicit Session(bool workbench) : dir(ProgramRun::makeTempDir()), workbench(workbench) {
+    ModalDriver::reset();
+    owner = new Owner(GuiTest::app());
+    owner->create();
+    owner->show(PLACEMENT_SCREEN);
+    window = new DatabaseWindow(GuiTest::app(), owner, 1, "9", "95");
+    owner->window = window;
+    window->create();
+    window->setData(dir.c_str(), workbench ? 10 : DW::SOLIDWORKS_FORMAT, true, 0, 5.0, true, false, COLORS, true,
+                    true, 1000, 600);
+    window->show(PLACEMENT_SCREEN);
+    GuiTest::runEventsFor(100);
+  }
+  ~Session() {
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete window;
+    delete owner;
+    GuiTest::runEventsFor(30);
+  }
+  std::string path(const std::string& name) const { return dir + "/" + name + (workbench ? ".xml" : ".sldmat"); }
+  FXString material(const char* name) const {
+    return workbench ? workbenchMaterial(name, {DENSITY, CONDUCTIVITY}) : solidWorksMaterial(name);
+  }
+  void send(int id) { DialogTestActions::send(window, id); }
+  bool enabled(int id) const { return window->getButton(id)->isEnabled() == TRUE; }
+  // "Start DB", then each material through "Start Mat" and "Finish mat".
+  void startNew(std::initializer_list<const char*> names) {
+    send(DW::ID_START);
+    for (const char* name : names) {
+      owner->material = material(name);
+      send(DW::ID_START);
+      send(DW::ID_FINISH_MAT);
+    }
+  }
+  // "Save DB" to a file chosen in the dialog, an existing one confirmed.
+  void saveAs(const std::string& file) {
+    const bool exists = FXStat::exists(file.c_str());
+    ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    if (exists) ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
+    send(DW::ID_SAVE);
+  }
+  // "Open existing" on a file; `message` answers the box the opening shows.
+  void open(const std::string& file, ModalDriver::Action message = nullptr) {
+    ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    if (message) ModalDriver::expect("FXMessageBox", message);
+    send(DW::ID_OPEN);
+  }
+  // A file this program wrote, of the given materials.
+  void writeFile(const std::string& file, std::initializer_list<const char*> names) const {
+    XmlMaterialsDatabase made(workbench);
+    for (const char* name : names) EXPECT_TRUE(made.add(material(name), false));
+    made.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+    EXPECT_TRUE(AtomicFileWriter::writeFile(file.c_str(), made.compose(true, {}, "9", "95")));
+  }
+  // The names a file holds (as written), checked to be taken by xmllint and by this program.
+  std::vector<std::string> namesInFile(const std::string& file) const {
+    const pid_t lint = ProgramRun::start("/usr/bin/xmllint", {"--noout", file}, {});
+    EXPECT_EQ(ProgramRun::waitExit(lint, 20000), 0) << file;
+    XmlMaterialsDatabase back(workbench);
+    EXPECT_TRUE(back.read(file.c_str())) << file;
+    std::vector<std::string> names;
+    for (const XmlMaterialsDatabase::Material& m : back.materials) names.push_back(m.name.text());
+    return names;
+  }
+
+  std::string dir;
+  bool workbench;
+  Owner* owner = nullptr;
+  DatabaseWindow* window = nullptr;
+};
+
+}  // namespace
+
+TEST(DatabaseWindow, EverySaveOfEveryStateIsAWholeFile) {
+  enum Origin { CREATED, OPENED };
+  enum Change { REMOVE, RENAME, APPEND };
+  using Names = std::vector<std::string>;
+  const Names both = {"First", "Second"}, removed = {"First"}, renamed = {"Renamed &amp; more", "Second"},
+              appended = {"First", "Second", "Third"};
+  struct Case {
+    Origin origin;
+    Change change;
+    bool sameFile;  ///< saved over the file it came from, else to another
+    Names names;
+  };
+  // A created database takes an append once its file is opened; the save
+  // that ends an append always goes to the opened file.
+  const Case cases[] = {
+      {CREATED, REMOVE, false, removed}, {CREATED, REMOVE, true, removed}, {CREATED, RENAME, false, renamed},
+      {CREATED, RENAME, true, renamed},  {CREATED, APPEND, true, appended}, {OPENED, REMOVE, false, removed},
+      {OPENED, REMOVE, true, removed},   {OPENED, RENAME, false, renamed},  {OPENED, RENAME, true, renamed},
+      {OPENED, APPEND, true, appended},
+  };
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    int n = 0;
+    for (const Case& c : cases) {
+      const std::string label = std::string(workbench ? "Workbench " : "SOLIDWORKS ") +
+                                (c.origin == CREATED ? "created, " : "opened, ") +
+                                (c.change == REMOVE ? "remove, " : c.change == RENAME ? "rename, " : "append, ") +
+                                (c.sameFile ? "saved over itself" : "saved as another file");
+      const std::string a = s.path("a" + std::to_string(n)), b = s.path("b" + std::to_string(n));
+      ++n;
+      if (c.origin == CREATED) {
+        s.startNew({"First", "Second"});
+        s.saveAs(a);
+        EXPECT_EQ(s.namesInFile(a), both) << label;
+        EXPECT_FALSE(s.enabled(DW::ID_SAVE)) << label;
+        if (c.change == APPEND) s.open(a);
+      } else {
+        s.writeFile(a, {"First", "Second"});
+        s.open(a);
+      }
+      if (c.change == REMOVE) {
+        s.window->clickCell(1, 1);
+        s.send(DW::ID_REMOVE);
+      } else if (c.change == RENAME) {
+        s.window->clickCell(0, 0);
+        ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
+          static_cast<FXInputDialog*>(m)->setText("Renamed & more");
+          ModalDriver::accept(m);
+        });
+        s.send(DW::ID_RENAME);
+      } else {
+        s.owner->material = s.material("Third");
+        s.send(DW::ID_APPEND);
+        s.send(DW::ID_FINISH_APPEND);
+      }
+      if (c.change != APPEND) {
+        EXPECT_TRUE(s.enabled(DW::ID_SAVE)) << label;  // every change can be saved
+        if (!workbench && c.origin == CREATED && c.change == RENAME && c.sameFile) {
+          s.window->raise();  // "Start Mat" raised the main window
+          GuiTest::runEventsFor(200);
+          GuiTest::screenshotWhenAsked("database-window-renamed-after-save.png");
+        }
+        s.saveAs(c.sameFile ? a : b);
+      }
+      EXPECT_EQ(s.namesInFile(c.sameFile ? a : b), c.names) << label;
+      EXPECT_FALSE(s.enabled(DW::ID_SAVE)) << label;
+      if (!workbench && c.origin == CREATED && c.change == REMOVE && !c.sameFile) {
+        s.window->raise();
+        GuiTest::runEventsFor(200);
+        GuiTest::screenshotWhenAsked("database-window-reduced-and-saved.png");
+      }
+      s.send(DW::ID_CLOSE);  // saved: no question
+      EXPECT_FALSE(s.window->shown()) << label;
+      s.window->show(PLACEMENT_SCREEN);
+    }
+  }
+}
+
+TEST(DatabaseWindow, ADamagedFileKeepsItsGoodBackUp) {
+  Session s(false);
+  const std::string file = s.path("steel"), backUp = s.dir + "/steel_bak.sldmat";
+  s.writeFile(file, {"First", "Second"});
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  const std::string good = bytesOf(file);
+  s.open(file);
+  EXPECT_EQ(bytesOf(backUp), good);
+  struct stat st;
+  ASSERT_EQ(stat(backUp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);  // the mode of the file it copies
+  s.send(DW::ID_CLOSE);
+
+  // The file is damaged: its opening is refused and the back-up stays the good copy.
+  ASSERT_TRUE(AtomicFileWriter::writeFile(file.c_str(), good.substr(0, good.size() / 2).c_str()));
+  s.open(file, okBox);
+  EXPECT_NE(okBoxText.find("Some XML is missing in:"), std::string::npos) << okBoxText;
+  EXPECT_TRUE(s.window->getCurrentFile().empty());
+  EXPECT_EQ(bytesOf(backUp), good);
+  s.send(DW::ID_CLOSE);
+}
+
+TEST(DatabaseWindow, PropertiesListAlikeAddedAndOpened) {
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    s.startNew({"First"});
+    const FXString added = s.window->getTable()->getItemText(0, 3);
+    EXPECT_FALSE(added.empty());
+    const std::string file = s.path("listed");
+    s.saveAs(file);
+    s.open(file);
+    EXPECT_STREQ(s.window->getTable()->getItemText(0, 3).text(), added.text()) << workbench;
+    s.send(DW::ID_CLOSE);
+  }
+}
+
+TEST(DatabaseWindow, ALongNameLeavesTheMarksInView) {
+  Session s(false);
+  std::string name;
+  while (name.size() < 2000) name += "Steel 4340 quenched and tempered ";
+  name.resize(2000);
+  s.startNew({name.c_str()});
+  s.window->raise();
+  GuiTest::runEventsFor(200);
+  FXTable* table = s.window->getTable();
+  EXPECT_STREQ(table->getItemText(0, 0).text(), name.c_str());  // the whole name is kept
+  // The Material, Remove and Display columns fit the table beside the row numbers.
+  EXPECT_LE(table->getRowHeaderWidth() + table->getColumnWidth(0) + table->getColumnWidth(1) +
+                table->getColumnWidth(2),
+            table->getWidth());
+  GuiTest::screenshotWhenAsked("database-window-long-name.png");
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
+  s.send(DW::ID_CANCEL);
+  s.send(DW::ID_CLOSE);
+}
+
+TEST(DatabaseWindow, AChangeAfterASaveIsNotDroppedWithoutAsking) {
+  Session s(true);
+  s.startNew({"First", "Second"});
+  const std::string file = s.path("kept");
+  s.saveAs(file);
+  s.window->clickCell(1, 1);
+  s.send(DW::ID_REMOVE);
+  std::string asked;
+  ModalDriver::expect("FXMessageBox", [&asked](FXTopWindow* m) {
+    asked = m->getTitle().text();
+    ModalDriver::clickNo(m);
+  });
+  s.send(DW::ID_CLOSE);
+  EXPECT_EQ(asked, "Database not saved");
+  EXPECT_TRUE(s.window->shown());
+  EXPECT_EQ(s.window->getDatabase().count(), 1);
+  s.saveAs(file);
+  EXPECT_EQ(s.namesInFile(file), std::vector<std::string>{"First"});
+  s.send(DW::ID_CLOSE);
+  EXPECT_FALSE(s.window->shown());
 }

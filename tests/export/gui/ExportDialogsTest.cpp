@@ -1,8 +1,9 @@
 // The export dialogs on a real display: the constant Poisson's ratio prompt,
 // the FLOW-3D units prompt, the SOLIDWORKS colour window and the property
-// selection with its write.
+// selection with its write, its Select all and the line saying what it wrote.
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
 #include "export/ConstantPoissonsRatio.h"
 #include "export/Flow3Dunits.h"
 #include "export/MultiplePropOutput.h"
@@ -15,6 +16,7 @@
 #include "widgets/ComboBox_zrk1.h"
 
 using namespace ExportFixtures;
+using DP = DefinePropNames;
 
 namespace {
 
@@ -232,4 +234,55 @@ TEST_F(ExportDialogs, WorkbenchSelectionFollowsTheData) {
   EXPECT_TRUE(dialog->getWriteButton()->isEnabled());
   EXPECT_FALSE(dialog->getInclude(STRESS_STRAIN)->getCheck());
   delete dialog;
+}
+
+TEST_F(ExportDialogs, SelectAllTicksWhatWritesTogetherAndTheWriteSaysWhatItWrote) {
+  // Two stress-strain curves from zero strain, in each format whose list
+  // holds two: true tension and compression for SOLIDWORKS, true and
+  // engineering tension for Workbench.
+  struct Case {
+    int format, outputFormat, first, second;
+    const char* picture;
+  } cases[] = {{W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, STRESS_STRAIN, 12, "export_select_all_solidworks.png"},
+               {W::ZADAR_WB_12_DB, UO::ZADAR_XML_FORMAT, STRESS_STRAIN, 35, "export_select_all_workbench.png"}};
+  for (const Case& c : cases) {
+    for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+    Material m = steel("Steel SS");
+    addSet(&m, c.first, 0.0, 0.2, "1.0E+03x + 1.0E+02");
+    addSet(&m, c.second, 0.0, 0.2, "1.0E+03x + 1.0E+02");
+    MultiplePropOutput* dialog =
+        new MultiplePropOutput(owner, m, c.format, theme(), OutputOptions::Formatting(), false);
+    MultiplePropOutputOptions options;
+    MultiplePropOutput::Setup setup;
+    setup.options = &options;
+    setup.outputFormat = c.outputFormat;
+    dialog->setData(setup);
+    show(dialog);
+    ASSERT_TRUE(dialog->getInclude(c.first)->isEnabled()) << c.format;
+    ASSERT_TRUE(dialog->getInclude(c.second)->isEnabled()) << c.format;
+    // One curve is kept when the user has ticked it already.
+    DialogTestActions::click(dialog->getInclude(c.second));
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+    EXPECT_TRUE(dialog->getInclude(c.second)->getCheck()) << c.format;
+    EXPECT_FALSE(dialog->getInclude(c.first)->getCheck()) << c.format;
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_DESELECT_ALL);
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+    EXPECT_TRUE(dialog->getInclude(c.first)->getCheck()) << c.format;
+    EXPECT_FALSE(dialog->getInclude(c.second)->getCheck()) << c.format;
+    EXPECT_TRUE(dialog->getInclude(DENSITY)->getCheck());
+    EXPECT_TRUE(dialog->getWrittenLabel()->getText().empty());
+    // The write goes through without a stress-strain error and says what it wrote.
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+    EXPECT_TRUE(__global_solidWorksZadarXML_PropArray[c.first].getProp()) << c.format;
+    EXPECT_FALSE(__global_solidWorksZadarXML_PropArray[c.second].getProp()) << c.format;
+    const std::string written = dialog->getWrittenLabel()->getText().text();
+    EXPECT_EQ(written.find("Written for the database material \"Steel SS\": "), 0u) << written;
+    for (int p : {DENSITY, CONDUCTIVITY, c.first})
+      EXPECT_NE(written.find(DP::propName(DP::MEDIUM_NAME, p).text()), std::string::npos) << p << written;
+    EXPECT_EQ(written.find(DP::propName(DP::MEDIUM_NAME, c.second).text()), std::string::npos) << written;
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked(c.picture);
+    delete dialog;
+  }
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
 }
