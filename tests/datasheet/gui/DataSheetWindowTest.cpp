@@ -249,12 +249,12 @@ TEST_F(DataSheet, NoteIdentifierReferenceLinkAndRangeTips) {
 }
 
 TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
-  options.materialDataFormWidth = 1000;
+  options.materialDataFormWidth = 1600;  // wide enough for every caption
   options.materialDataFormHeight = 700;
   options.materialDataFormLeft = 200;
   options.materialDataFormTop = 150;
   MaterialDataForm* sheet = open(curveMaterial(), 10);
-  EXPECT_EQ(sheet->getWidth(), 1000);
+  EXPECT_EQ(sheet->getWidth(), 1600);
   EXPECT_EQ(sheet->getX(), 200);
   EXPECT_EQ(sheet->getY(), 150);
   bool bold = true, colour = false, quit = true;
