@@ -109,11 +109,8 @@ void LMPForm::clearResults() {
 // The units dialog as the data sheet runs it; every text shown in the old
 // units is made again.
 long LMPForm::onCmdUnits(FXObject*, FXSelector, void*) {
-  UnitsWindow window(this, colors);
-  window.setData(showUnitsInLabels, colorHighlighting, presetUnitSystems, boldHighlighting,
-                 useUnicode, unitOptions);
-  window.execute(PLACEMENT_SCREEN);
-  window.getData(&showUnitsInLabels);
+  UnitsWindow::run(this, colors, &showUnitsInLabels, colorHighlighting, presetUnitSystems,
+                   boldHighlighting, useUnicode, unitOptions);
   clearResults();
   rebuildLabels();
   plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();

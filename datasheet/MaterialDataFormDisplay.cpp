@@ -420,11 +420,8 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
         "You cannot change the units once you've starting building a database.");
     return 1;
   }
-  UnitsWindow window(this, colors);
-  window.setData(options->showUnitsInPropLabels, colorHighlighting, false, boldHighlighting,
-                 useUnicode, unitOptions);
-  window.execute(PLACEMENT_SCREEN);
-  window.getData(&options->showUnitsInPropLabels);
+  UnitsWindow::run(this, colors, &options->showUnitsInPropLabels, colorHighlighting, false,
+                   boldHighlighting, useUnicode, unitOptions);
   plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   unitsMayHaveChanged = true;
   clearAllTextOutputs();

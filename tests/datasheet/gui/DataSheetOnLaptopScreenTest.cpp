@@ -18,7 +18,7 @@
 #include "dialogs/RadeVovurezod.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
-#include "tests/datasheet/gui/OwnerWindowFixture.h"
+#include "tests/datasheet/gui/DataSheetFixture.h"
 #include "widgets/LowTemperatureWarning.h"
 #include "base/UnicodeXmlHTMLSpecialChars.h"
 #include "catalog/UnitsDefinitions.h"
@@ -45,10 +45,11 @@ public:
   int runs = 0;
 };
 
-class LaptopScreen : public OwnerWindowFixture {
+class LaptopScreen : public DataSheetFixture {
 protected:
+  LaptopScreen() { launcher = &plots; }
   void SetUp() override {
-    OwnerWindowFixture::SetUp();
+    DataSheetFixture::SetUp();
     ASSERT_TRUE(GuiTest::screenIs(SCREEN_WIDTH, SCREEN_HEIGHT))
         << "run with VORU_TEST_SCREEN=1600x1000x24 (see tests/CMakeLists.txt)";
     owner->position(0, 0, 1500, 940);  // the main window's default place
@@ -59,18 +60,7 @@ protected:
   }
   void TearDown() override {
     __global_unitsIndexClass = unitsBefore;
-    OwnerWindowFixture::TearDown();
-  }
-  MaterialDataForm* openSheet(const Material& m) {
-    MaterialDataForm* sheet = new MaterialDataForm(owner, DataSheetSelection::NO_DATABASE, colors,
-                                                   &options, 1);
-    sheet->setPlotWindowLauncher(&plots);
-    sheet->setData(m, false, true, false, 0, false, false, 3, 5.0, 0, false, 1000, nullptr, 10,
-                   "/tmp", false, "", false, "", false, &output, &iteration, &units);
-    sheet->create();
-    sheet->show(PLACEMENT_OWNER);
-    GuiTest::runEventsFor(250);
-    return sheet;
+    DataSheetFixture::TearDown();
   }
   LMPForm* openForm(const Orientation* curve, const char* temperature, const char* time) {
     LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
@@ -84,10 +74,6 @@ protected:
     GuiTest::runEventsFor(150);
     return form;
   }
-  MaterialDataFormOptions options;
-  OutputOptions output;
-  IterationOptions iteration;
-  UnitOptions units;
   PlotOptions plot;
   RecordingPlotOpener plots;
   UnitsIndexClass unitsBefore;
@@ -155,6 +141,15 @@ void expectConverter(const char* picture) {
     GuiTest::runEventsFor(150);
     GuiTest::screenshotWhenAsked(picture);
     ModalDriver::cancel(modal);
+  });
+}
+
+// A dialog that comes up is drawn, pictured when asked and accepted.
+void expectLookedAtAndAccepted(const char* className, const char* picture) {
+  ModalDriver::expect(className, [picture](FXTopWindow* dialog) {
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked(picture);
+    ModalDriver::accept(dialog);
   });
 }
 
@@ -254,11 +249,7 @@ TEST_F(LaptopScreen, LarsonMillerFormOpensTheUnitsAndOutputOptionsDialogsAt1600x
   LMPForm* form = openForm(creepCurve(m), "1000.0", "100");
   ASSERT_TRUE(form->display(false));
   EXPECT_FALSE(form->getResults()->getText().empty());
-  ModalDriver::expect("UnitsWindow", [](FXTopWindow* dialog) {
-    GuiTest::runEventsFor(200);
-    GuiTest::screenshotWhenAsked("larson_miller_units.png");
-    ModalDriver::accept(dialog);
-  });
+  expectLookedAtAndAccepted("UnitsWindow", "larson_miller_units.png");
   form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_UNITS), nullptr);
   EXPECT_EQ(ModalDriver::pending(), 0);
   // The results were in the old units: they go.
@@ -266,11 +257,7 @@ TEST_F(LaptopScreen, LarsonMillerFormOpensTheUnitsAndOutputOptionsDialogsAt1600x
   EXPECT_FALSE(form->getWriteButton()->isEnabled());
 
   ASSERT_TRUE(form->display(false));
-  ModalDriver::expect("OptionsWindow", [](FXTopWindow* dialog) {
-    GuiTest::runEventsFor(200);
-    GuiTest::screenshotWhenAsked("larson_miller_output_options.png");
-    ModalDriver::accept(dialog);
-  });
+  expectLookedAtAndAccepted("OptionsWindow", "larson_miller_output_options.png");
   form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_OPTIONS), nullptr);
   EXPECT_EQ(ModalDriver::pending(), 0);
   EXPECT_TRUE(form->getResults()->getText().empty());
@@ -400,12 +387,10 @@ TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
   options.showUnitsInPropLabels = true;
   options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
   options.singleTemperatureUnitsStr = "293";  // typed in kelvin before the database
-  MaterialDataForm* sheet = new MaterialDataForm(owner, 2, colors, &options, 1);
-  sheet->setData(transportMaterial(), false, true, false, 0, false, false, 3, 5.0, 0, true, 1000,
-                 nullptr, 10, "/tmp", false, "", false, "", true, &output, &iteration, &units);
-  sheet->create();
-  sheet->show(PLACEMENT_OWNER);
-  GuiTest::runEventsFor(250);
+  databaseFormat = 2;  // ZADAR Classic
+  presetUnits = true;
+  useUnicode = true;
+  MaterialDataForm* sheet = openSheet(transportMaterial());
   GuiTest::screenshotWhenAsked("datasheet_zadar_classic_si.png");
   const FXString degree = UnicodeXmlHTMLSpecialChars::UNICODE_DEGREE_SYMBOL;
   EXPECT_STREQ(sheet->getSingleTemperatureField()->getText().text(), "19.85");
