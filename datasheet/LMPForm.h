@@ -109,7 +109,7 @@ private:
   void warnOutsideFittedRange(double kelvin);
   FXString plotNote(int mode, double kelvin) const;
   FXString plotAxisLabel(int mode) const;
-  void clearResults();
+  void afterUnitsChanged(int previousUnit);
   char unitLetter() const;
   int formUnit() const;
   void error(const FXString& text);

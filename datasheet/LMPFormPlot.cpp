@@ -8,6 +8,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "datasheet/LarsonMillerCurve.h"
+#include "datasheet/TemperatureFieldText.h"
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/UnitsWindow.h"
 #include "base/Utilities_zrk1.h"
@@ -78,7 +79,9 @@ long LMPForm::onCmdPlot(FXObject*, FXSelector, void*) {
     error("There is no data in the allowed time/temperature range.");
     return 1;
   }
-  plotOptions->plotFilePath = FXPath::directory(lastFilePath) + "/" + subFunctionName(true);
+  // Beside the file written last, else in the folder for text files.
+  const FXString folder = lastFilePath.empty() ? directory : FXPath::directory(lastFilePath);
+  plotOptions->plotFilePath = folder + "/" + subFunctionName(true);
   double kelvin = 0;
   readTemperatureK(&kelvin, false);
   plotOptions->plotNote = plotNote(mode, kelvin);
@@ -99,32 +102,38 @@ long LMPForm::onCmdPlot(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-void LMPForm::clearResults() {
+// After the units or the label units changed: what was shown in the old
+// units goes, and the typed temperature is written in the form's new unit.
+void LMPForm::afterUnitsChanged(int previousUnit) {
   results->setText("");
   for (FXText* tab : tabTexts) tab->setText("");
   writeButton->disable();
   appendButton->disable();
+  rebuildLabels();
+  temperatureField->setText(
+      TemperatureFieldText::convert(temperatureField->getText(), previousUnit, formUnit()));
+  setTimeToolTip();
 }
 
 // The units dialog as the data sheet runs it; every text shown in the old
 // units is made again.
 long LMPForm::onCmdUnits(FXObject*, FXSelector, void*) {
+  const int previousUnit = formUnit();
   UnitsWindow::run(this, colors, &showUnitsInLabels, colorHighlighting, presetUnitSystems,
                    boldHighlighting, useUnicode, unitOptions);
-  clearResults();
-  rebuildLabels();
+  afterUnitsChanged(previousUnit);
   plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   tabBook->setFocus();
   return 1;
 }
 
 long LMPForm::onCmdOptions(FXObject*, FXSelector, void*) {
+  const int previousUnit = formUnit();
   OptionsWindow window(this, colors, useUnicode, outputOptions);
   window.setData(directory, boldHighlighting, colorHighlighting);
   window.execute(PLACEMENT_OWNER);
   window.getData(outputOptions);
-  clearResults();
-  rebuildLabels();
+  afterUnitsChanged(previousUnit);
   tabBook->setFocus();
   return 1;
 }

@@ -201,9 +201,6 @@ void MaterialDataForm::setWindowSizePosition() {
   storedTop = top > SMALLEST_STORED_POSITION ? top : -1;
 }
 
-// As wide as the captions of the selection groups ask (with their units
-// they grow), so that no column of them is clipped; the screen may still
-// leave them to the horizontal scroll bar.
 // The record keeps the "at T = " number in the user's own unit; while a
 // CAD/FEA database is open the program shows the database's units and
 // keeps the user's aside.
@@ -213,6 +210,9 @@ int MaterialDataForm::keptTemperatureUnit() const {
                                : units.getTemperatureUnits();
 }
 
+// As wide as the captions of the selection groups ask (with their units
+// they grow), so that no column of them is clipped; the screen may still
+// leave them to the horizontal scroll bar.
 bool MaterialDataForm::widenToCaptions() {
   if (!id()) return false;  // sizes are known once the window exists
   layout();

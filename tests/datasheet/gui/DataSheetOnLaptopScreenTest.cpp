@@ -5,6 +5,7 @@
 
 #include <fxkeys.h>
 
+#include <cmath>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -15,7 +16,9 @@
 #include "datasheet/LMPForm.h"
 #include "datasheet/MaterialDataForm.h"
 #include "datasheet/PlotWindowOpener.h"
+#include "dialogs/OptionsWindow.h"
 #include "dialogs/RadeVovurezod.h"
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "tests/datasheet/gui/DataSheetFixture.h"
@@ -144,6 +147,12 @@ void expectConverter(const char* picture) {
   });
 }
 
+UnitsDefinitions displayUnits() {
+  UnitsDefinitions u;
+  u.setAllUnits();
+  return u;
+}
+
 // A dialog that comes up is drawn, pictured when asked and accepted.
 void expectLookedAtAndAccepted(const char* className, const char* picture) {
   ModalDriver::expect(className, [picture](FXTopWindow* dialog) {
@@ -257,10 +266,22 @@ TEST_F(LaptopScreen, LarsonMillerFormOpensTheUnitsAndOutputOptionsDialogsAt1600x
   EXPECT_FALSE(form->getWriteButton()->isEnabled());
 
   ASSERT_TRUE(form->display(false));
-  expectLookedAtAndAccepted("OptionsWindow", "larson_miller_output_options.png");
+  // Labels in Celsius and Fahrenheit: the form works in Celsius now, and the
+  // typed 1000 K is shown as the Celsius it is.
+  ModalDriver::expect("OptionsWindow", [](FXTopWindow* dialog) {
+    DialogTestActions::click(static_cast<OptionsWindow*>(dialog)->getTemperatureRadio(O::C_AND_F));
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("larson_miller_output_options.png");
+    ModalDriver::accept(dialog);
+  });
   form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_OPTIONS), nullptr);
   EXPECT_EQ(ModalDriver::pending(), 0);
   EXPECT_TRUE(form->getResults()->getText().empty());
+  EXPECT_STREQ(form->getTemperatureField()->getText().text(), "726.85");
+  ASSERT_TRUE(form->display(false));
+  FXString stress;
+  stress.format("%.6le", std::exp(4.5 - 0.075 * 22.0) * displayUnits().getUnitConversionFactor(22));
+  EXPECT_STREQ(form->getResults()->getText().text(), stress.text());  // still LMP 22
   delete form;
 }
 
@@ -403,10 +424,9 @@ TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
   sheet->getSingleTemperatureCheck()->setCheck(TRUE);
   ASSERT_TRUE(sheet->singleTemperatureAsked());
   sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-  UnitsDefinitions u;
-  u.setAllUnits();
   FXString expected;
-  expected.format("%.6le", (2.0e-2 * 293.0 + 10.0) * u.getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
+  expected.format("%.6le", (2.0e-2 * 293.0 + 10.0) *
+                               displayUnits().getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
   EXPECT_STREQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), expected.text());
 
   bool bold = false, colour = false, quit = false;
