@@ -128,6 +128,10 @@ void assignMember(const Rule& rule, SettingsValueRef member, const FXString& val
     double v = FoxCompat::toDouble(value);
     // A sampling step must move forward.
     if (rule.kind == Rule::INCREMENT && !(std::isfinite(v) && v > 0)) v = rule.fallback;
+    // A value of a dialog's number field is checked as the field checks it.
+    if (rule.kind == Rule::NUMBER_RANGE &&
+        TypedNumber::read(value, *rule.range, &v) != TypedNumber::ACCEPTED)
+      v = rule.fallback;
     member.setDouble(v);
     break;
   }

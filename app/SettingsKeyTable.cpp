@@ -11,8 +11,9 @@ using Key = SettingsKeyTable::Key;
 using U = UnitsNamesEnums;
 
 constexpr Rule rule(Rule::Kind kind, long lo = 0, long hi = 0, long replacement = 0,
-                    double fallback = 0, FXuint colour = 0) {
-  return Rule{kind, lo, hi, replacement, fallback, colour};
+                    double fallback = 0, FXuint colour = 0,
+                    const TypedNumber::Range* numbers = nullptr) {
+  return Rule{kind, lo, hi, replacement, fallback, colour, numbers};
 }
 constexpr Rule asRead() { return rule(Rule::AS_READ); }
 constexpr Rule range(long lo, long hi, long replacement) {
@@ -25,6 +26,9 @@ constexpr Rule size(long lowest, long replacement) {
   return rule(Rule::SIZE, lowest, 0, replacement);
 }
 constexpr Rule increment(double fallback) { return rule(Rule::INCREMENT, 0, 0, 0, fallback); }
+constexpr Rule numbers(const TypedNumber::Range& range, double fallback) {
+  return rule(Rule::NUMBER_RANGE, 0, 0, 0, fallback, 0, &range);
+}
 constexpr Rule colour(FXuint argb) { return rule(Rule::COLOUR, 0, 0, 0, 0, argb); }
 constexpr Rule special(Rule::Kind kind) { return rule(kind); }
 
@@ -73,7 +77,8 @@ const Key KEYS[] = {
     readOnly("<smoothScrollingMacOnly_Chk>", special(Rule::IGNORED)),
     key("<iMaterialProperty>", S(materialDataFormOptions.iMaterialProperty), range(0, 51, 0)),
     key("<addMatSplitterHeight>", S(addMatSplitterHeight), rule(Rule::SIZE_OR_UNSET, 10, 0, 300)),
-    key("<undefinedValue>", S(outputOptions.undefinedValue), asRead()),
+    key("<undefinedValue>", S(outputOptions.undefinedValue),
+        numbers(OutputOptions::UNDEFINED_VALUE_RANGE, OutputOptions::DEFAULT_UNDEFINED_VALUE)),
     key("<materialDataFormWidth>", S(materialDataFormOptions.materialDataFormWidth), size(50, 400)),
     key("<materialDataFormHeight>", S(materialDataFormOptions.materialDataFormHeight),
         size(50, 600)),
@@ -195,7 +200,8 @@ const Key KEYS[] = {
     key("<consistentUnitsSetsIndex>", S(unitOptions.consistentUnitsSetsIndex), range(0, 9, 1)),
     key("<temperatureIncrementForData>", S(iterationOptions.temperatureIncrementForData),
         increment(10.0)),
-    key("<constantPoissonsRatio>", S(iterationOptions.constantPoissonsRatio), asRead()),
+    key("<constantPoissonsRatio>", S(iterationOptions.constantPoissonsRatio),
+        numbers(IterationOptions::POISSONS_RATIO_RANGE, IterationOptions::DEFAULT_POISSONS_RATIO)),
     key("<outOfRangeValueType>", S(outputOptions.outOfRangeValueType), range(0, 1, 0)),
     key("<useNAForExcelOutOfRangeValue>", S(outputOptions.useNAForExcelOutOfRangeValue), asRead()),
     key("<LMPTempStr>", S(materialDataFormOptions.LMPTempStr), asRead()),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/SettingsValueRef.h"
+#include "base/TypedNumber.h"
 
 class SettingsKeyTable {
 public:
@@ -19,6 +20,7 @@ public:
       XML_DB_FORMAT,      ///< 1 and values above 6 become 3
       EXISTING_DIRECTORY, ///< not an existing directory: the data directory
       INCREMENT,          ///< zero, negative or not finite: `fallback`
+      NUMBER_RANGE,       ///< not a number of `range` (as the dialog's field checks): `fallback`
       COLOUR,             ///< rejected: the colour `fallbackColour` (0xAARRGGBB)
       WINDOW_COLOUR,      ///< rejected: the default window background
       MATERIAL_INDEX,     ///< as read; marks the current material as chosen
@@ -37,6 +39,7 @@ public:
     long replacement;
     double fallback;
     FXuint fallbackColour;
+    const TypedNumber::Range* range;
   };
 
   /// One key.  `tail` makes every key that ends with it this key; the older

@@ -183,11 +183,7 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
 
 // The converter runs in the program itself: no separate program is started.
 long Voru::onCmdRadeVovurezod(FXObject*, FXSelector, void*) {
-  {
-    RadeVovurezod dialog(this);
-    ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
-    dialog.execute(PLACEMENT_DEFAULT);
-  }
+  RadeVovurezod::run(this, getUIColors());
   focusQuickSearch();
   return 1;
 }

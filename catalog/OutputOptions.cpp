@@ -9,7 +9,7 @@ OutputOptions::OutputOptions() : status(true), numMembers(0) {
   printNoteToSubroutine = true;           ++numMembers;
   includeArticleTitleInReference = true;  ++numMembers;
   enquoteArticleTitleInReference = false; ++numMembers;
-  undefinedValue = 1e100;                 ++numMembers;
+  undefinedValue = DEFAULT_UNDEFINED_VALUE; ++numMembers;
   directoryForUserDataFilesStr = FXSystem::getCurrentDirectory(); ++numMembers;
   formatting = Formatting();              numMembers += 4;
   c_cpp_comment_symbol = 1;               ++numMembers;

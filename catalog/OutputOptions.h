@@ -6,10 +6,15 @@
 
 #include "catalog/UserOptionsEnums.h"
 #include "base/FoxCompat.h"
+#include "base/TypedNumber.h"
 
 class OutputOptions {
 public:
   static constexpr int NUM_MEMBERS = 21;
+  /// The values undefinedValue may take: numbers that every output format
+  /// writes and reads back, spreadsheets included (they stop short of 1e308).
+  static constexpr TypedNumber::Range UNDEFINED_VALUE_RANGE = {-1e300, 1e300};
+  static constexpr double DEFAULT_UNDEFINED_VALUE = 1e100;
 
   /// The four rendering choices passed by value to the label renderer.
   struct Formatting {

@@ -11,6 +11,7 @@
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
+#include "base/TypedNumber.h"
 #include "datasheet/ThemeHighlighting.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
@@ -19,8 +20,8 @@ namespace {
 
 using UO = UserOptionsEnums;
 
-constexpr double POISSON_LOWEST = -0.99;
-constexpr double POISSON_HIGHEST = 0.49;
+constexpr double POISSON_LOWEST = IterationOptions::POISSONS_RATIO_RANGE.lowest;
+constexpr double POISSON_HIGHEST = IterationOptions::POISSONS_RATIO_RANGE.highest;
 // A strain rate this large is the data model's "not given".
 constexpr double UNKNOWN_STRAIN_RATE = 5e9;
 constexpr int STRAIN_RATE_SLOT = 53;
@@ -40,6 +41,8 @@ FXDEFMAP(IterationDialog) IterationDialogMap[] = {
     FXMAPFUNC(SEL_COMMAND, IterationDialog::ID_POISSON_RANGE, IterationDialog::onCmdCheck),
     FXMAPFUNC(SEL_MOUSEWHEEL, IterationDialog::ID_INCREMENT_FIELD,
               IterationDialog::onMouseWheelIncrement),
+    FXMAPFUNC(SEL_CHANGED, IterationDialog::ID_INCREMENT_FIELD,
+              IterationDialog::onChangedIncrement),
     FXMAPFUNCS(SEL_COMMAND, IterationDialog::ID_INCREMENT_DOWN, IterationDialog::ID_INCREMENT_UP,
                IterationDialog::onCmdIncrementArrow),
     FXMAPFUNCS(SEL_COMMAND, IterationDialog::ID_SPECIFIER_X, IterationDialog::ID_SPECIFIER_Z,
@@ -126,6 +129,8 @@ void IterationDialog::buildLeftColumn(FXComposite* parent, bool hideIncrement) {
   incrementUp = new FXArrowButton(arrows, this, ID_INCREMENT_UP, ARROW_UP | FRAME_RAISED);
   incrementDown = new FXArrowButton(arrows, this, ID_INCREMENT_DOWN, ARROW_DOWN | FRAME_RAISED);
   rangeLabel = new FXLabel(iterationsGroup, rules.rangeText(false), nullptr, JUSTIFY_LEFT);
+  shrunkNote = new FXLabel(iterationsGroup, "", nullptr, JUSTIFY_LEFT);
+  shrunkNote->hide();
   if (hideIncrement) incrementRow->hide();
 
   sampleGroup = new FXGroupBox(parent, "Sample output",
@@ -272,6 +277,8 @@ void IterationDialog::setData(bool printAbaqusHeaders, bool poissonsAvailable,
   poissonsRatioAvailable = poissonsAvailable;
   boldHighlighting = bold;
   colorHighlighting = colour;
+  if (!TypedNumber::accepts(options->constantPoissonsRatio, IterationOptions::POISSONS_RATIO_RANGE))
+    options->constantPoissonsRatio = IterationOptions::DEFAULT_POISSONS_RATIO;
   poissonField->setText(FXString().format("%.2f", options->constantPoissonsRatio));
   separator = (sep >= 0 && sep < 4) ? (int)sep : (int)UO::TAB_SEPARATOR;
   checkOnly(separatorRadios, 4, separator);
@@ -298,6 +305,7 @@ void IterationDialog::setData(bool printAbaqusHeaders, bool poissonsAvailable,
     incrementUp->disable();
     incrementDown->disable();
   }
+  refreshShrunkNote();
   ThemeHighlighting::prepare(&highlighter, colorHighlighting, boldHighlighting, colors,
                              getApp()->getNormalFont(), boldFont);
   highlight();
@@ -320,10 +328,29 @@ void IterationDialog::getData(bool* printAbaqusHeaders,
   if (std::isfinite(v)) rules.store(options, v);
 }
 
+bool IterationDialog::incrementUsed() const {
+  return iterationsGroup->shown() && incrementRow->shown() && incrementField->isEnabled();
+}
+
 double IterationDialog::fieldValue() const {
-  bool ok = false;
-  const double v = FoxCompat::toDouble(incrementField->getText(), &ok);
-  return ok ? v : NAN;
+  return IterationIncrementRules::readValue(incrementField->getText());
+}
+
+// The table keeps at least its hundred rows: the user learns here, before
+// OK, that a larger increment is not the one the table is written with.
+void IterationDialog::refreshShrunkNote() {
+  const FXString note =
+      incrementUsed() ? rules.shrunkIncrementNote(fieldValue(), useUnicodeSymbols) : FXString();
+  if (note == shrunkNote->getText() && (shrunkNote->shown() != 0) == !note.empty()) return;
+  shrunkNote->setText(note);
+  if (note.empty()) shrunkNote->hide(); else shrunkNote->show();
+  // The dialog has a fixed size: it grows or shrinks with the note.
+  if (shown()) resize(getDefaultWidth(), getDefaultHeight());
+}
+
+long IterationDialog::onChangedIncrement(FXObject*, FXSelector, void*) {
+  refreshShrunkNote();
+  return 1;
 }
 
 void IterationDialog::checkOnly(FXRadioButton* const* group, int n, int chosen) {
@@ -347,9 +374,7 @@ void IterationDialog::highlight() {
 }
 
 long IterationDialog::onCmdOK(FXObject*, FXSelector, void*) {
-  const bool incrementUsed = iterationsGroup->shown() && incrementRow->shown() &&
-                             incrementField->isEnabled();
-  if (incrementUsed) {
+  if (incrementUsed()) {
     const double v = fieldValue();
     const int check = rules.checkValue(v, format);
     if (check != 0) {
@@ -358,6 +383,7 @@ long IterationDialog::onCmdOK(FXObject*, FXSelector, void*) {
       Utilities_voru::ThemedMessageBox(this, colors, "Increment range error",
                                        FXString(lead) + rules.formatValue(limit));
       incrementField->setText(rules.formatValue(limit));
+      refreshShrunkNote();
       return 1;
     }
   }
@@ -410,6 +436,7 @@ long IterationDialog::onCmdIncrementArrow(FXObject*, FXSelector sel, void*) {
   if (!std::isfinite(shown)) shown = rules.maximum();
   const double v = rules.stepArrow(&tableIndex, up, shown);
   incrementField->setText(rules.formatValue(v));
+  refreshShrunkNote();
   // The per-decade arrows store at once.
   if (rules.perDecade() && options) rules.store(options, v);
   return 1;

@@ -66,11 +66,13 @@ public:
   long onCmdCheck(FXObject*, FXSelector, void*);
   long onCmdIncrementArrow(FXObject*, FXSelector, void*);
   long onMouseWheelIncrement(FXObject*, FXSelector, void*);
+  long onChangedIncrement(FXObject*, FXSelector, void*);
   long onCmdSpecifier(FXObject*, FXSelector, void*);
   long onCmdPoissonArrow(FXObject*, FXSelector, void*);
 
-  /// The increment field, for the window tests.
+  /// The increment field and the note on a shrunk increment, for the window tests.
   FXTextField* getIncrementField() const { return incrementField; }
+  FXLabel* getShrunkIncrementNote() const { return shrunkNote; }
 
 private:
   IterationDialog(const IterationDialog&) = delete;
@@ -81,9 +83,12 @@ private:
   void buildBottom(FXComposite* parent);
   void applyFormatVisibility();
   void refreshSample();
+  void refreshShrunkNote();
   void highlight();
   void checkOnly(FXRadioButton* const* group, int n, int chosen);
   double fieldValue() const;
+  /// Whether the table takes the increment field (it is shown and enabled).
+  bool incrementUsed() const;
 
   IterationOptions* options = nullptr;
   IterationIncrementRules rules;
@@ -110,6 +115,7 @@ private:
   FXArrowButton* incrementUp = nullptr;
   FXArrowButton* incrementDown = nullptr;
   FXLabel* rangeLabel = nullptr;
+  FXLabel* shrunkNote = nullptr;  ///< shown only while the increment gives too few rows
   FXGroupBox* sampleGroup = nullptr;
   FXLabel* sampleLabel = nullptr;
   FXGroupBox* poissonGroup = nullptr;

@@ -8,6 +8,8 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserOptionsEnums.h"
+#include "base/TypedNumber.h"
+#include "numeric/GetNumericData.h"
 
 namespace {
 
@@ -58,6 +60,9 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
 
   decades = !lmp && !isWavelength(p) && DefinePropNames::outputNumericDataInDecades(type, lo, hi);
   const bool temperature = DefinePropNames::isPropTemperatureDependent(p);
+  // The table counts its rows over x as stored, with a temperature step
+  // in the user's unit (which gives the same count over the shown range).
+  pointSpan = hi - lo;
 
   if (p == 23 || isFlux(p)) {
     lo *= xScale;
@@ -67,6 +72,7 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
     hi = TempConversion::getUserTemp(temperatureUnit, hi);
     unitLetter = FXString(UserLabels::temperatureLabel(
         (UnitsNamesEnums::TemperatureUnitTypes)temperatureUnit), 1);
+    pointSpan = hi - lo;
   }
 
   // Range text and lowest increment by the kind of x.
@@ -205,12 +211,39 @@ double IterationIncrementRules::stepArrow(int* index, bool up, double shown) con
 
 int IterationIncrementRules::checkValue(double v, int outputFormat) const {
   if (outputFormat == UserOptionsEnums::RAW_DATA_FORMAT) return 0;
+  if (std::isinf(v) && v > 0) return 1;
   // The time, cycle and frequency steps have no range of their own, but a
   // step that is not a positive number never reaches the end of the data.
   if (isCreepGroup(property)) return (v > 0.0 && std::isfinite(v)) ? 0 : -1;
   if (!(v >= lowest)) return -1;  // also for a value that is not a number
   if (v > MAXIMUM_SLACK * highest) return 1;
   return 0;
+}
+
+double IterationIncrementRules::readValue(const FXString& text) {
+  double v = NAN;
+  TypedNumber::parse(text, &v);
+  return v;
+}
+
+double IterationIncrementRules::shrunkIncrement(double v) const {
+  if (decades || !(v > 0.0) || !std::isfinite(v) || !(pointSpan > 0.0)) return 0.0;
+  const double rows = pointSpan / v;
+  if (rows >= GetNumericData::MIN_TABLE_POINTS - 1) return 0.0;  // (int)(span / v) + 1 rows suffice
+  return pointSpan / (GetNumericData::MIN_TABLE_POINTS - 1);
+}
+
+FXString IterationIncrementRules::shrunkIncrementNote(double v, bool degreeSign) const {
+  const double used = shrunkIncrement(v);
+  if (used <= 0.0) return FXString();
+  FXString unit;
+  if (!unitLetter.empty())
+    unit = " " + (degreeSign ? UnitsNamesEnums::addDegreeSymbolTemperatureLabels(unitLetter)
+                             : unitLetter);
+  FXString note;
+  note.format("Fewer than %d rows with this increment:\nthe table is written in steps of %s%s",
+              GetNumericData::MIN_TABLE_POINTS, formatValue(used).text(), unit.text());
+  return note;
 }
 
 FXString IterationIncrementRules::sampleOutput(int property, const FXString& sep,

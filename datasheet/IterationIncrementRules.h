@@ -49,8 +49,21 @@ public:
 
   /// Checked by OK: 0 accepted, -1 below the minimum, 1 above 1.01 times
   /// the maximum.  The creep, rupture and fatigue properties only need a
-  /// positive number; the raw data format is not checked.
+  /// positive number; the raw data format is not checked.  A number too
+  /// large for a double (+infinity) is above every maximum.
   int checkValue(double value, int outputFormat) const;
+  /// The increment field's text as a number: +infinity or -infinity for a
+  /// number too large for a double ("1e999", ten thousand digits), NaN for
+  /// a text that is no number.
+  static double readValue(const FXString& text);
+
+  /// The step a table is written with when the increment gives fewer rows
+  /// than a table has at least (GetNumericData::MIN_TABLE_POINTS); 0 when
+  /// the increment stands (also per decade, where rows are counted otherwise).
+  double shrunkIncrement(double value) const;
+  /// What the dialog tells about a shrunk increment ("" when it stands);
+  /// the unit letter follows temperatures, with its degree sign when asked.
+  FXString shrunkIncrementNote(double value, bool degreeSign) const;
 
   /// The sample line of the dialog: x then value or the reverse.
   static FXString sampleOutput(int property, const FXString& separator, bool valueFirst,
@@ -67,5 +80,6 @@ private:
   double hi;
   double lowest;
   double highest;
+  double pointSpan;  ///< the range the table's rows are counted over, in the increment's unit
   FXString unitLetter;
 };

@@ -16,6 +16,7 @@
 #include "datasheet/DataSheetNames.h"
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LarsonMillerCurve.h"
+#include "dialogs/RadeVovurezod.h"
 #include "numeric/MaterialDataFormOptions.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/ChangeWidgetColors.h"
@@ -171,7 +172,7 @@ void LMPForm::setData(bool showUnits, FXString savedTemperature, FXString savedT
                       FXString dir, double Tg, double Tmp, double Tsol, double Tliq, double Tbp,
                       bool bold, double creep, int width, int height, FXString lastPath,
                       bool systemEditor, FXString note, FXString creepType, bool unicode,
-                      IterationOptions* iteration, UnitOptions* unitRecord) {
+                      PlotOptions* plot, IterationOptions* iteration, UnitOptions* unitRecord) {
   showUnitsInLabels = showUnits;
   colorHighlighting = colour;
   equationFlag = eqnFlag;
@@ -189,6 +190,7 @@ void LMPForm::setData(bool showUnits, FXString savedTemperature, FXString savedT
   materialNote = note;
   creepStrainType = creepType;
   useUnicode = unicode;
+  plotOptions = plot ? plot : &ownPlotOptions;
   iterationOptions = iteration;
   unitOptions = unitRecord;
 
@@ -197,8 +199,11 @@ void LMPForm::setData(bool showUnits, FXString savedTemperature, FXString savedT
   const double hours = FoxCompat::toDouble(savedTime, &ok);
   if (ok && hours > 0) timeField->setText(FXString(savedTime).trim());
   const double kelvin = FoxCompat::toDouble(savedTemperature, &ok);
-  if (ok && kelvin > 0)
-    temperatureField->setText(FXString().format("%.0lf", TempConversion::getUserTemp(formUnit(), kelvin)));
+  const double shown = TempConversion::getUserTemp(formUnit(), kelvin);
+  if (ok && kelvin > 0 && std::isfinite(shown))
+    temperatureField->setText(FXString().format("%.0lf", shown));
+  plotMode = false;
+  plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   rebuildLabels();
   if (temperatureField->getText().empty()) clearTemperature->disable(); else clearTemperature->enable();
   if (timeField->getText().empty()) clearTime->disable(); else clearTime->enable();
@@ -304,52 +309,73 @@ bool LMPForm::readTime(double* hours, bool report) {
   return true;
 }
 
-bool LMPForm::display(bool askIterationSettings) {
-  results->setText("");
-  const int mode = setPlotType();
+// The checks of the inputs, each with its message; *mode from the fields.
+bool LMPForm::readInputs(int* mode, double* kelvin, double* hours) {
+  *mode = setPlotType();
   const bool haveT = !FXString(temperatureField->getText()).trim().empty();
   const bool haveTime = !FXString(timeField->getText()).trim().empty();
   if (!haveT && !haveTime) {
     error("You must enter temperature and/or time values. (0)");
     return false;
   }
-  double kelvin = 0, hours = 0;
-  if (haveT && !readTemperatureK(&kelvin, true)) return false;
-  if (haveTime && !readTime(&hours, true)) return false;
-  const int unit = formUnit();
-  if (haveT && (kelvin < lmp.getMinT() - RANGE_SLACK_K || kelvin > lmp.getMaxT() + RANGE_SLACK_K)) {
-    FXString letter(unitLetter(), 1);
-    if (useUnicode) letter = UN::addDegreeSymbolTemperatureLabels(letter);
-    Utilities_voru::ThemedMessageBox(
-        this, colors, "Warning",
-        FXString().format("Your temperature is out of the suggested range (%.0lf %s - %.0lf %s).",
-                          TempConversion::getUserTemp(unit, lmp.getMinT()), letter.text(),
-                          TempConversion::getUserTemp(unit, lmp.getMaxT()), letter.text()));
-  }
-  const int n = dataSet ? dataSet->getNumEquation() : 0;
-  if (n < 1) {
+  if (haveT && !readTemperatureK(kelvin, true)) return false;
+  if (haveTime && !readTime(hours, true)) return false;
+  if (haveT) warnOutsideFittedRange(*kelvin);
+  if (!dataSet || dataSet->getNumEquation() < 1) {
     error("There is a unknown error in the number of data ranges in this equation.");
     return false;
   }
-  if (mode != LarsonMillerCurve::BOTH_OR_NONE && askIterationSettings) {
-    const int d = ConstantsForNumberDecimals::NUM_DECIMALS_IN_LMP;
-    IterationDialog dialog(this,
-                           FXString().format("%.*lf %.*lf", d, dataSet->getTemperature(0), d,
-                                             dataSet->getTemperature(n)),
-                           "", EquationTypeEnums::LMP, true,
-                           mode == LarsonMillerCurve::TEMPERATURE_GIVEN ? "Time" : "Temperature",
-                           false, (UO::EquationOutputFormatTypes)outputFormat, property, colors,
-                           useUnicode);
-    dialog.setData(outputOptions->printAbaqusHeaders, false,
-                   (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false, false,
-                   boldHighlighting, colorHighlighting, iterationOptions);
-    if (!dialog.execute(PLACEMENT_OWNER)) return false;
-    bool headers = false;
-    UO::DataSeperatorTypes separator = UO::SPACES_SEPARATOR;
-    dialog.getData(&headers, &separator);
-    outputOptions->printAbaqusHeaders = headers;
-    outputOptions->dataSeparatorSymbol = separator;
+  return true;
+}
+
+// A warning only: the curve may be used outside the range it was fitted to.
+void LMPForm::warnOutsideFittedRange(double kelvin) {
+  if (kelvin >= lmp.getMinT() - RANGE_SLACK_K && kelvin <= lmp.getMaxT() + RANGE_SLACK_K) return;
+  const int unit = formUnit();
+  FXString letter(unitLetter(), 1);
+  if (useUnicode) letter = UN::addDegreeSymbolTemperatureLabels(letter);
+  Utilities_voru::ThemedMessageBox(
+      this, colors, "Warning",
+      FXString().format("Your temperature is out of the suggested range (%.0lf %s - %.0lf %s).",
+                        TempConversion::getUserTemp(unit, lmp.getMinT()), letter.text(),
+                        TempConversion::getUserTemp(unit, lmp.getMaxT()), letter.text()));
+}
+
+bool LMPForm::askIterationSettings(int mode) {
+  const int n = dataSet->getNumEquation();
+  const int d = ConstantsForNumberDecimals::NUM_DECIMALS_IN_LMP;
+  IterationDialog dialog(this,
+                         FXString().format("%.*lf %.*lf", d, dataSet->getTemperature(0), d,
+                                           dataSet->getTemperature(n)),
+                         "", EquationTypeEnums::LMP, true,
+                         mode == LarsonMillerCurve::TEMPERATURE_GIVEN ? "Time" : "Temperature",
+                         false, (UO::EquationOutputFormatTypes)outputFormat, property, colors,
+                         useUnicode);
+  dialog.setData(outputOptions->printAbaqusHeaders, false,
+                 (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false, false,
+                 boldHighlighting, colorHighlighting, iterationOptions);
+  if (!dialog.execute(PLACEMENT_OWNER)) return false;
+  bool headers = false;
+  UO::DataSeperatorTypes separator = UO::SPACES_SEPARATOR;
+  dialog.getData(&headers, &separator);
+  outputOptions->printAbaqusHeaders = headers;
+  outputOptions->dataSeparatorSymbol = separator;
+  return true;
+}
+
+bool LMPForm::display(bool askIterationSettings) {
+  results->setText("");
+  if (plotMode) {
+    plotX.clear();
+    plotY.clear();
   }
+  int mode = LarsonMillerCurve::BOTH_OR_NONE;
+  double kelvin = 0, hours = 0;
+  if (!readInputs(&mode, &kelvin, &hours)) return false;
+  if (!plotMode && mode != LarsonMillerCurve::BOTH_OR_NONE && askIterationSettings &&
+      !this->askIterationSettings(mode))
+    return false;
+  const int n = dataSet->getNumEquation();
   double bounds[LarsonMillerCurve::MAX_ZONES + 1];
   FXString equations[LarsonMillerCurve::MAX_ZONES];
   const int zones = n > LarsonMillerCurve::MAX_ZONES ? LarsonMillerCurve::MAX_ZONES : n;
@@ -364,12 +390,8 @@ bool LMPForm::display(bool askIterationSettings) {
   if (mode == LarsonMillerCurve::BOTH_OR_NONE) {
     double value = 0, stress = 0;
     const auto placement = curve.stressFor(kelvin, hours, &value, &stress);
-    if (placement == LarsonMillerCurve::BELOW_CURVE || placement == LarsonMillerCurve::NOT_COMPUTABLE) {
-      error("Your values are out of range.\nTry a higher temperature or a longer time.");
-      return false;
-    }
-    if (placement == LarsonMillerCurve::ABOVE_CURVE) {
-      error("Your values are out of range.\nTry a lower temperature or a shorter time.");
+    if (placement != LarsonMillerCurve::ON_CURVE) {
+      error(LarsonMillerCurve::placementMessage(placement));
       return false;
     }
     text.format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, stress);
@@ -378,7 +400,15 @@ bool LMPForm::display(bool askIterationSettings) {
     int onCurve = 0;
     const auto rows = curve.sweep((LarsonMillerCurve::Mode)mode,
                                   mode == LarsonMillerCurve::TEMPERATURE_GIVEN ? kelvin : hours,
-                                  unit, &onCurve);
+                                  formUnit(), &onCurve);
+    if (plotMode) {
+      // An empty curve is the plot command's to report.
+      for (const LarsonMillerCurve::Row& row : rows) {
+        plotX.append(row.x);
+        plotY.append(row.stress);
+      }
+      return true;
+    }
     if (onCurve == 0) {
       error("Your values are out of range.");
       return false;
@@ -397,19 +427,7 @@ long LMPForm::onCmdDisplay(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The curve goes to the plot window once that exists; the checks of the
-// inputs are already those of a plot.
-long LMPForm::onCmdPlot(FXObject*, FXSelector, void*) {
-  const bool haveT = !FXString(temperatureField->getText()).trim().empty();
-  const bool haveTime = !FXString(timeField->getText()).trim().empty();
-  if (haveT && haveTime)
-    error("To make a plot you can only enter the temperature or the time, not both.");
-  else if (!haveT && !haveTime)
-    error("To make a plot you must enter the temperature or the time.");
-  return 1;
-}
-
-FXString LMPForm::subFunctionName() const {
+FXString LMPForm::subFunctionName(bool plotting) const {
   const FXString prefix = DefinePropNames::propName(DefinePropNames::CODE_FUNCTION_PREFIX, property);
   FXString input;
   if (setPlotType() == LarsonMillerCurve::TEMPERATURE_GIVEN)
@@ -417,7 +435,7 @@ FXString LMPForm::subFunctionName() const {
   else
     input = FXString(timeField->getText()).trim() + "h";
   const FXString name = outputOptions->matNameOrPropertyFirst ? prefix + title : title + "_" + prefix;
-  return DataSheetNames::toIdentifier(name + "_" + input);
+  return DataSheetNames::toIdentifier(name + "_" + input + (plotting ? "_plot" : ""));
 }
 
 long LMPForm::onCmdWriteAppend(FXObject* sender, FXSelector, void*) {
@@ -430,7 +448,7 @@ long LMPForm::onCmdWriteAppend(FXObject* sender, FXSelector, void*) {
   const bool append = sender == appendButton || sender == appendCommand;
   const bool writeSender = sender == writeButton || sender == saveCommand;
   const FXString proposed = !lastFilePath.empty() && !writeSender ? FXPath::name(lastFilePath)
-                                                                  : subFunctionName();
+                                                                  : subFunctionName(false);
   const FXString patterns =
       FXString().format("VORU data (*.%s)", MaterialDataFormOptions::VORU_DATA_FILE_EXTENSION.text());
   FXString path;
@@ -457,23 +475,8 @@ long LMPForm::onCmdOpen(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The units and output-options dialogs come with the options dialogs; the
-// form rebuilds what depends on them.
-long LMPForm::onCmdUnits(FXObject*, FXSelector, void*) {
-  results->setText("");
-  writeButton->disable();
-  appendButton->disable();
-  rebuildLabels();
-  tabBook->setFocus();
-  return 1;
-}
-
-long LMPForm::onCmdOptions(FXObject* sender, FXSelector sel, void* ptr) {
-  return onCmdUnits(sender, sel, ptr);
-}
-
 long LMPForm::onCmdConverter(FXObject*, FXSelector, void*) {
-  Utilities_voru::launchRadeVovurezod(this, directory);
+  RadeVovurezod::run(this, colors);
   tabBook->setFocus();
   return 1;
 }

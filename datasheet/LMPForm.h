@@ -2,17 +2,20 @@
 // Larson-Miller master curve.  A temperature and a time give the one
 // stress they imply; a temperature alone gives the stress over the times
 // the curve allows, a time alone the stress over the temperatures.  The
-// results are listed, written or appended to a file, or copied.
+// results are listed, written or appended to a file, copied, or plotted in
+// the single-curve plot window.
 //
-// Protocol: construct on the stack, setData, execute, getData.  The
-// arithmetic is LarsonMillerCurve's.
+// Protocol: construct on the stack, setPlotWindowLauncher, setData,
+// execute, getData.  The arithmetic is LarsonMillerCurve's.
 #pragma once
 
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitOptions.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserOptionsEnums.h"
+#include "datasheet/PlotWindowLauncher.h"
 #include "numeric/IterationOptions.h"
+#include "plot/PlotOptions.h"
 #include "model/LMP_info.h"
 #include "model/Orientation.h"
 #include "base/FoxCompat.h"
@@ -55,7 +58,11 @@ public:
                double Tmp, double Tsol, double Tliq, double Tbp, bool boldHighlighting,
                double creepValue, int editorWidth, int editorHeight, FXString lastFilePath,
                bool useSystemTextEditor, FXString materialNote, FXString creepStrainType,
-               bool useUnicode, IterationOptions* iterationOptions, UnitOptions* unitOptions);
+               bool useUnicode, PlotOptions* plotOptions, IterationOptions* iterationOptions,
+               UnitOptions* unitOptions);
+  /// Who opens the plot window (the form does not own it); without one
+  /// "Plot data" stops after the curve is made.
+  void setPlotWindowLauncher(PlotWindowLauncher* launcher) { plotLauncher = launcher; }
   /// The temperature is given back in kelvin ("%.1lf", empty when none).
   void getData(bool* showUnitsInLabels, FXString* temperature, FXString* time, int* editorWidth,
                int* editorHeight, FXString* lastFilePath);
@@ -78,8 +85,12 @@ public:
   FXTextField* getTemperatureField() const { return temperatureField; }
   FXTextField* getTimeField() const { return timeField; }
   FXText* getResults() const { return results; }
+  FXButton* getWriteButton() const { return writeButton; }
   /// Runs the display without asking for the iteration settings.
   bool display(bool askIterationSettings);
+  /// The curve the last plot run made.
+  const FXArray<double>& getPlotX() const { return plotX; }
+  const FXArray<double>& getPlotY() const { return plotY; }
 
 private:
   LMPForm(const LMPForm&) = delete;
@@ -92,7 +103,13 @@ private:
   bool readTime(double* hours, bool report);
   void rebuildLabels();
   void setTimeToolTip();
-  FXString subFunctionName() const;
+  FXString subFunctionName(bool plotting) const;
+  bool readInputs(int* mode, double* kelvin, double* hours);
+  bool askIterationSettings(int mode);
+  void warnOutsideFittedRange(double kelvin);
+  FXString plotNote(int mode, double kelvin) const;
+  FXString plotAxisLabel(int mode) const;
+  void afterUnitsChanged(int previousUnit);
   char unitLetter() const;
   int formUnit() const;
   void error(const FXString& text);
@@ -102,6 +119,11 @@ private:
   LMP_info lmp;
   OutputOptions* outputOptions = nullptr;
   IterationOptions* iterationOptions = nullptr;
+  PlotOptions ownPlotOptions;
+  PlotOptions* plotOptions = &ownPlotOptions;
+  PlotWindowLauncher* plotLauncher = nullptr;
+  bool plotMode = false;  ///< the display fills plotX and plotY instead of the text
+  FXArray<double> plotX, plotY;
   UnitOptions* unitOptions = nullptr;
   UIColorsStruct colors{};
   int osType = 1;

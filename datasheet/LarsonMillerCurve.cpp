@@ -64,9 +64,26 @@ bool LarsonMillerCurve::stressAt(double lmp, double* stress) const {
 
 LarsonMillerCurve::Placement LarsonMillerCurve::stressFor(double temperatureK, double timeH,
                                                           double* lmp, double* stress) const {
-  if (!parameter(temperatureK, timeH, constant, lmp)) return NOT_COMPUTABLE;
+  if (!parameter(temperatureK, timeH, constant, lmp)) {
+    if (!(temperatureK > 0.0) || !(timeH > 0.0) || !std::isfinite(temperatureK) ||
+        !std::isfinite(timeH))
+      return NOT_COMPUTABLE;
+    // The inputs are numbers, but their parameter is out of a double's reach.
+    *lmp = temperatureK * (constant + std::log10(timeH)) / 1000.0;
+    if (std::isnan(*lmp)) return NOT_COMPUTABLE;
+    return *lmp > 0 ? ABOVE_CURVE : BELOW_CURVE;
+  }
   if (stressAt(*lmp, stress)) return ON_CURVE;
   return *lmp < bound[0] ? BELOW_CURVE : ABOVE_CURVE;
+}
+
+FXString LarsonMillerCurve::placementMessage(Placement placement) {
+  switch (placement) {
+    case BELOW_CURVE: return "Your values are out of range.\nTry a higher temperature or a longer time.";
+    case ABOVE_CURVE: return "Your values are out of range.\nTry a lower temperature or a shorter time.";
+    case NOT_COMPUTABLE: return "Your values are out of range.";
+    default: return FXString();
+  }
 }
 
 std::vector<LarsonMillerCurve::Row> LarsonMillerCurve::sweep(Mode mode, double input,

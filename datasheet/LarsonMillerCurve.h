@@ -59,8 +59,12 @@ public:
   int zoneOf(double lmp) const;
   /// Stress of the curve at a parameter; false outside the curve.
   bool stressAt(double lmp, double* stress) const;
-  /// The stress of one temperature and time.
+  /// The stress of one temperature and time.  A parameter too large for a
+  /// double (T = 1e308 C) lies above the curve, one too far below zero
+  /// below it; NOT_COMPUTABLE only when T or t is not a positive number.
   Placement stressFor(double temperatureK, double timeH, double* lmp, double* stress) const;
+  /// What the form says of a point off the curve; empty on it.
+  static FXString placementMessage(Placement placement);
 
   /// The rows of a sweep over the LMP range: stress over time for a given
   /// temperature (K), or over temperature for a given time (h), temperatures

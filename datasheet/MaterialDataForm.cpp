@@ -6,8 +6,11 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/DataSheetIcons.h"
+#include "dialogs/RadeVovurezod.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/RowScrollWindow.h"
+#include "widgets/ScreenFit.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
 
@@ -80,6 +83,8 @@ FXDEFMAP(MaterialDataForm) MaterialDataFormMap[] = {
               MaterialDataForm::onCmdDoubleClickOutputFormatTimer),
     FXMAPFUNC(SEL_TIMEOUT, MaterialDataForm::ID_POSITION_TIMER,
               MaterialDataForm::onCmdYPositionTimer),
+    FXMAPFUNC(SEL_CHORE, MaterialDataForm::ID_WIDEN_TO_CAPTIONS,
+              MaterialDataForm::onChoreWidenToCaptions),
     FXMAPFUNC(SEL_TIMEOUT, MaterialDataForm::ID_DISPLAY_FROM_FORMAT_TIMER,
               MaterialDataForm::onCmdDoubleClickOutputFormatTimer),
     FXMAPFUNC(SEL_COMMAND, MaterialDataForm::ID_PLOT, MaterialDataForm::onCmdPlot),
@@ -119,8 +124,8 @@ MaterialDataForm::MaterialDataForm(FXTopWindow* ownerWindow, int dbFormat, UICol
   FXHorizontalFrame* upper = new FXHorizontalFrame(body, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   FXVerticalFrame* left = new FXVerticalFrame(upper, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
                                               0, 0, 0, 0);
-  FXScrollWindow* scroll = new FXScrollWindow(left, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  buildSelectionGroups(new FXVerticalFrame(scroll, LAYOUT_FILL_X | LAYOUT_FILL_Y));
+  selectionScroll = new RowScrollWindow(left, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  buildSelectionGroups(new FXVerticalFrame(selectionScroll, LAYOUT_FILL_X | LAYOUT_FILL_Y));
   buildButtonColumn(new FXVerticalFrame(upper, LAYOUT_FILL_Y));
   buildTabs(new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0));
 
@@ -140,6 +145,7 @@ MaterialDataForm::~MaterialDataForm() {
   getApp()->removeTimeout(this, ID_PLOT_TIMER);
   getApp()->removeTimeout(this, ID_DISPLAY_TIMER);
   getApp()->removeTimeout(this, ID_DISPLAY_FROM_FORMAT_TIMER);
+  getApp()->removeChore(this, ID_WIDEN_TO_CAPTIONS);
   delete fileMenu;
   delete optionsMenu;
   delete copyMenu;
@@ -355,7 +361,7 @@ long MaterialDataForm::onCmdOpen(FXObject*, FXSelector, void*) {
 }
 
 long MaterialDataForm::onCmdRadeVovurezod(FXObject*, FXSelector, void*) {
-  Utilities_voru::launchRadeVovurezod(this, dataDirectory);
+  RadeVovurezod::run(this, colors);
   tabBook->setFocus();
   return 1;
 }
@@ -371,10 +377,18 @@ long MaterialDataForm::onCmdExitProgram(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+long MaterialDataForm::onChoreWidenToCaptions(FXObject*, FXSelector, void*) {
+  if (widenToCaptions()) ScreenFit::fit(this);
+  return 1;
+}
+
 long MaterialDataForm::onCmdYPositionTimer(FXObject*, FXSelector, void*) {
   const int below = Utilities_zrk1::getWidget_Y_InRoot(tabItems[REFERENCE_TAB]) +
                     tabTexts[REFERENCE_TAB]->getHeight();
   const int gap = getHeight() - below;
-  if (gap > getY() && gap >= 1 && gap <= 99) move(getX(), gap);
+  if (gap > getY() && gap >= 1 && gap <= 99) {
+    move(getX(), gap);
+    ScreenFit::fit(this);
+  }
   return 1;
 }

@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdio>
+#include <set>
+#include <tuple>
 
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitOptions.h"
@@ -35,6 +37,7 @@
 #include "base/UIColorsStruct.h"
 
 class HighLightWidgets;
+class RowScrollWindow;
 class PlotWindowLauncher;
 class DatabaseOutputLauncher;
 
@@ -93,6 +96,7 @@ public:
     ID_POSITION_TIMER,
     ID_DISPLAY_FROM_FORMAT_TIMER,
     ID_AUTO_COPY,
+    ID_WIDEN_TO_CAPTIONS,  ///< a chore after a layout that left captions clipped
     ID_LAST
   };
 
@@ -156,6 +160,7 @@ public:
   long onCmdDoubleClickPlotDataTimer(FXObject*, FXSelector, void*);
   long onCmdDoubleClickOutputFormatTimer(FXObject*, FXSelector, void*);
   long onCmdYPositionTimer(FXObject*, FXSelector, void*);
+  long onChoreWidenToCaptions(FXObject*, FXSelector, void*);
   long onCmdPlot(FXObject*, FXSelector, void*);
   long onCmdMultiPlot(FXObject*, FXSelector, void*);
   long onCmdDisplayData(FXObject*, FXSelector, void*);
@@ -173,6 +178,10 @@ public:
   FXButton* getWriteButton() const { return writeButton; }
   FXButton* getAppendButton() const { return appendButton; }
   FXTabItem* getTab(int tab) const { return tabItems[tab]; }
+  RowScrollWindow* getSelectionScroll() const { return selectionScroll; }
+  FXCheckButton* getSingleTemperatureCheck() const { return atTemperatureCheck; }
+  FXTextField* getSingleTemperatureField() const { return temperatureField; }
+  FXLabel* getSingleTemperatureUnit() const { return temperatureUnitLabel; }
   FXText* getText(int tab) const { return tabTexts[tab]; }
   const Material& getMaterial() const { return material; }
   /// The raw points of the selected data set (stress rupture and creep
@@ -231,6 +240,8 @@ public:
   /// and the spreadsheet cells; false when the user cancels.
   bool showWarnings(bool skipWarnings, bool belowRoomTemperature);
   bool showWarnings(bool skipWarnings);
+  /// Whether "at T = " asks for the one value of a table format.
+  bool singleTemperatureAsked() const;
   /// Displays the selected data set as the Display button does, without
   /// asking for the iteration settings (the benchmark and the tests); *why
   /// says what stood in the way when it could not.
@@ -250,6 +261,10 @@ private:
   // hand-over, defaults, geometry, raw data (MaterialDataFormHandOver.cpp)
   void setDefaults();
   void setWindowSizePosition();
+  /// Widens the sheet so far as the screen allows until no caption of the
+  /// selection groups is clipped; true when it changed its width.
+  bool widenToCaptions();
+  int keptTemperatureUnit() const;
   void showUserFields();
   void setDatabaseFormatButtons();
   void reportEmptyRawData(int errorNumber);
@@ -307,6 +322,7 @@ private:
   void printDataForAllOrientations();
   void addMaterialToDatabase();
   bool singleTemperatureK(const FXString& range, double* temperatureK);
+  void warnOfLowTemperatureData();
 
   // plots (MaterialDataFormPlot.cpp)
   bool defineIncrementForPlots(const FXString& range, bool multiPlot);
@@ -381,6 +397,9 @@ private:
   bool tableWhileSampling = false;
   bool collectingMultiPlot = false;        ///< a multi-plot asks its warnings once
   bool lowTemperatureWarningAsked = false;  ///< displaySelectedData writes text in plot mode too
+  /// The data sets (property, phase, orientation or -1) warned of their
+  /// low-temperature data while this sheet is open.
+  std::set<std::tuple<int, int, int>> lowTemperatureWarned;
   FXString numericProblem;          ///< why the numeric iteration gave no table
 
   // state
@@ -389,6 +408,7 @@ private:
   int savedPlotSettings[4] = {};
   int storedLeft = -1;  ///< the stored position, -1 where the toolkit places
   int storedTop = -1;  ///< format, column order, decimal symbol, separator
+  int temperatureFieldUnit = -1;  ///< the unit of the "at T = " field's number
   bool userFieldsShown = false;
   double dataRangeLow = 0;
   double dataRangeHigh = 0;
@@ -418,6 +438,7 @@ private:
   FXCheckButton* autoCopyCheck = nullptr;
   FXCheckButton* boldCheck = nullptr;
   FXCheckButton* colorsCheck = nullptr;
+  RowScrollWindow* selectionScroll = nullptr;  ///< the property, phase and orientation groups
   FXGroupBox* propertiesGroup = nullptr;
   FXGroupBox* phaseGroup = nullptr;
   FXGroupBox* orientationGroup = nullptr;

@@ -16,6 +16,7 @@
 #include "datasheet/PlotSampling.h"
 #include "catalog/DataSeparators.h"
 #include "model/Property.h"
+#include <algorithm>
 #include <vector>
 #include "numeric/GetNumericData.h"
 #include "catalog/FormattedEquation.h"
@@ -24,6 +25,7 @@
 #include "dialogs/UnitsWindow.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/LowTemperatureWarning.h"
+#include "base/TypedNumber.h"
 #include <cstdio>
 #include <fxkeys.h>
 #include "datasheet/IterationDialog.h"
@@ -52,16 +54,8 @@ bool isTransportProperty(int property) {
 
 bool MaterialDataForm::showWarnings(bool skipWarnings, bool belowRoomTemperature) {
   if (skipWarnings) return true;
-  if (outputOptions->showLowTemperatureDataWarning && belowRoomTemperature &&
-      isTransportProperty(options->iMaterialProperty) && !lowTemperatureWarningAsked) {
-    LowTemperatureWarning warning(this, colors.windowBackgroundColor, colors.widgetBackgroundColor);
-    warning.execute(PLACEMENT_OWNER);
-    bool showAgain = true;
-    warning.getData(&showAgain);
-    outputOptions->showLowTemperatureDataWarning = showAgain;
-    // A multi-plot asks once for all its data sets.
-    if (collectingMultiPlot) lowTemperatureWarningAsked = true;
-  }
+  if (belowRoomTemperature && isTransportProperty(options->iMaterialProperty))
+    warnOfLowTemperatureData();
   if (options->equationOutputFormat != UO::EXCEL_FORMAT) return true;
   const Orientation* o = selection->selectedOrientation(*options);
   const Phase* phase = selection->selectedPhase(*options);
@@ -75,14 +69,48 @@ bool MaterialDataForm::showWarnings(bool skipWarnings, bool belowRoomTemperature
   return true;
 }
 
+// Once per data set and sheet: a user who has read it about this data set
+// needs it no more, and a multi-plot asks once for all its data sets.
+void MaterialDataForm::warnOfLowTemperatureData() {
+  if (!outputOptions->showLowTemperatureDataWarning) return;
+  const Orientation* o = selection->selectedOrientation(*options);
+  const std::tuple<int, int, int> set(options->iMaterialProperty, options->iPhaseToGetDataFor,
+                                      o ? options->iOrientationToGetDataFor : -1);
+  if (!lowTemperatureWarned.insert(set).second) return;
+  if (collectingMultiPlot && lowTemperatureWarningAsked) return;
+  if (collectingMultiPlot) lowTemperatureWarningAsked = true;
+  LowTemperatureWarning warning(this, colors.windowBackgroundColor, colors.widgetBackgroundColor);
+  warning.execute(PLACEMENT_OWNER);
+  bool showAgain = true;
+  warning.getData(&showAgain);
+  outputOptions->showLowTemperatureDataWarning = showAgain;
+}
+
+// "at T = " in a table format: the table is the one value at that
+// temperature.
+bool MaterialDataForm::singleTemperatureAsked() const {
+  const int format = options->equationOutputFormat;
+  return (format == UO::DATA_FORMAT || format == UO::ABAQUS_FORMAT) && !makingPlotData &&
+         DefinePropNames::isPropTemperatureDependent(options->iMaterialProperty) &&
+         atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
+}
+
 bool MaterialDataForm::showWarnings(bool skipWarnings) {
   if (!DefinePropNames::isPropTemperatureDependent(options->iMaterialProperty))
     return showWarnings(skipWarnings, false);
   const FXString range = getFormattedResults(true, true, nullptr, "");
   if (range.find(FormattedEquation::getErrorStr()) >= 0) return false;
   double lo = 0, hi = 0;
-  const bool below = CodeOutputTexts::readMinMaxStr(range, &lo, &hi) && lo < ROOM_TEMPERATURE_K;
-  return showWarnings(skipWarnings, below);
+  if (!CodeOutputTexts::readMinMaxStr(range, &lo, &hi)) return showWarnings(skipWarnings, false);
+  // The output reaches below room temperature only where the data do and
+  // the user did not ask for one value above it.
+  double lowest = lo;
+  if (singleTemperatureAsked()) {
+    double typed = 0;
+    if (TypedNumber::parse(FXString(temperatureField->getText()).trim(), &typed))
+      lowest = std::max(lo, TempConversion::getTempK(__global_unitsIndexClass.getTemperatureUnits(), typed));
+  }
+  return showWarnings(skipWarnings, lowest < ROOM_TEMPERATURE_K);
 }
 
 bool MaterialDataForm::askIterationSettings(const FXString& range, const FXString& conditions,
@@ -181,10 +209,7 @@ void MaterialDataForm::displayData() {
     const FXString range = getFormattedResults(true, true, nullptr, "");
     if (range.find(FormattedEquation::getErrorStr()) >= 0) return;
     if (format == UO::ABAQUS_FORMAT) forced.force(format);
-    const bool atTemperature = format != UO::ZADAR_FORMAT &&
-                               DefinePropNames::isPropTemperatureDependent(property) &&
-                               atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
-    if (atTemperature) {
+    if (singleTemperatureAsked()) {
       if (!singleTemperatureK(range, &temperatureK)) return;
       single = true;
     }
@@ -395,11 +420,8 @@ long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {
         "You cannot change the units once you've starting building a database.");
     return 1;
   }
-  UnitsWindow window(this, colors);
-  window.setData(options->showUnitsInPropLabels, colorHighlighting, false, boldHighlighting,
-                 useUnicode, unitOptions);
-  window.execute(PLACEMENT_SCREEN);
-  window.getData(&options->showUnitsInPropLabels);
+  UnitsWindow::run(this, colors, &options->showUnitsInPropLabels, colorHighlighting, false,
+                   boldHighlighting, useUnicode, unitOptions);
   plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();
   unitsMayHaveChanged = true;
   clearAllTextOutputs();
@@ -447,7 +469,8 @@ long MaterialDataForm::onCmdLMP(FXObject*, FXSelector, void*) {
                options->editorWindowWidth, options->editorWindowHeight, lastFilePath,
                options->useLinuxOSXSystemTextEditor_Chk, material.getMaterialNote(),
                Utilities_voru::getCreepStrainType(o->getNote(0, 0, 0, 0, 0, "")), useUnicode,
-               iterationOptions, unitOptions);
+               plotOptions, iterationOptions, unitOptions);
+  form.setPlotWindowLauncher(plotLauncher);
   form.execute(PLACEMENT_OWNER);
   form.getData(&options->showUnitsInPropLabels, &options->LMPTempStr, &options->LMPTimeStr,
                &options->editorWindowWidth, &options->editorWindowHeight, &lastFilePath);

@@ -9,7 +9,10 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
+#include "datasheet/TemperatureFieldText.h"
 #include "datasheet/ThemeHighlighting.h"
+#include "widgets/RowScrollWindow.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 using UO = UserOptionsEnums;
@@ -73,7 +76,10 @@ void MaterialDataForm::setData(const Material& m, bool fromSearchReport, bool co
   threeColumnCheck->setCheck(options->zadar3ColumnChecked);
   setDatabaseFormatButtons();
   atTemperatureCheck->setCheck(options->singleTemperatureUnitsChk);
-  temperatureField->setText(options->singleTemperatureUnitsStr);
+  // Shown in the unit beside it, which a CAD/FEA database may have changed.
+  temperatureFieldUnit = __global_unitsIndexClass.getTemperatureUnits();
+  temperatureField->setText(TemperatureFieldText::convert(
+      options->singleTemperatureUnitsStr, keptTemperatureUnit(), temperatureFieldUnit));
   consistentUnitsCheck->setCheck(options->show_consistentUnits_Btn);
   autoCopyCheck->setCheck(options->autoCopyDataToClipBoardOnMaterialDataForm);
   plainNoteCheck->setCheck(options->copyNoteAsPlainText);
@@ -181,20 +187,50 @@ void MaterialDataForm::setWindowSizePosition() {
   const int needed = tabBook->getDefaultHeight() + propertiesGroup->getDefaultHeight() +
                      phaseGroup->getDefaultHeight() + 2 * orientationGroup->getDefaultHeight();
   if (height < needed) height = needed;
-  // A damaged settings file may ask for more than the screen holds.
+  // One row of radio buttons is what the arrows and the wheel move by.
+  const FXMatrix* rows = static_cast<const FXMatrix*>(propertyButtons[0]->getParent());
+  selectionScroll->setRowHeight(propertyButtons[0]->getDefaultHeight() + rows->getVSpacing());
+  // Fitted as the main window is: a stored size larger than the screen
+  // (a damaged settings file, another screen) shrinks to fit it.  The
+  // captions widen it once it is shown (show).
   FXWindow* root = getApp()->getRootWindow();
-  if (root->getWidth() > 0 && width > root->getWidth()) width = root->getWidth();
-  if (root->getHeight() > 0 && height > root->getHeight()) height = root->getHeight();
+  ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
   resize(width, height);
   const int left = options->materialDataFormLeft, top = options->materialDataFormTop;
   storedLeft = left > SMALLEST_STORED_POSITION ? left : -1;
   storedTop = top > SMALLEST_STORED_POSITION ? top : -1;
 }
 
+// The record keeps the "at T = " number in the user's own unit; while a
+// CAD/FEA database is open the program shows the database's units and
+// keeps the user's aside.
+int MaterialDataForm::keptTemperatureUnit() const {
+  const UnitsIndexClass& units = __global_unitsIndexClass;
+  return options->databaseOpen ? units.getSavedUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY)
+                               : units.getTemperatureUnits();
+}
+
+// As wide as the captions of the selection groups ask (with their units
+// they grow), so that no column of them is clipped; the screen may still
+// leave them to the horizontal scroll bar.
+bool MaterialDataForm::widenToCaptions() {
+  if (!id()) return false;  // sizes are known once the window exists
+  layout();
+  const int hidden = selectionScroll->getContentWidth() - selectionScroll->getViewportWidth();
+  const int screen = getApp()->getRootWindow()->getWidth();
+  int width = getWidth() + (hidden > 0 ? hidden : 0);
+  if (screen > 1 && width > screen) width = screen;
+  if (width <= getWidth()) return false;
+  resize(width, getHeight());
+  return true;
+}
+
 void MaterialDataForm::show(FXuint placement) {
   FXDialogBox::show(placement);
   if (storedLeft >= 0 || storedTop >= 0)
     move(storedLeft >= 0 ? storedLeft : getX(), storedTop >= 0 ? storedTop : getY());
+  widenToCaptions();
+  ScreenFit::fit(this);
 }
 
 void MaterialDataForm::getData(bool* bold, bool* colour, bool* exitFlag, FXString* lastPath) {
@@ -210,7 +246,9 @@ void MaterialDataForm::getData(bool* bold, bool* colour, bool* exitFlag, FXStrin
   options->enableColorTabsOfMaterialDataForm = colorTabsCheck->getCheck() == TRUE;
   options->zadar3ColumnChecked = threeColumnCheck->getCheck() == TRUE;
   options->singleTemperatureUnitsChk = atTemperatureCheck->getCheck() == TRUE;
-  options->singleTemperatureUnitsStr = temperatureField->getText();
+  options->singleTemperatureUnitsStr =
+      TemperatureFieldText::convert(temperatureField->getText(), temperatureFieldUnit,
+                                    keptTemperatureUnit());
   options->autoCopyDataToClipBoardOnMaterialDataForm = autoCopyCheck->getCheck() == TRUE;
   options->copyNoteAsPlainText = plainNoteCheck->getCheck() == TRUE;
 }

@@ -4,6 +4,8 @@
 // and the unit-consistency indicator.
 #include "datasheet/MaterialDataForm.h"
 
+#include "datasheet/TemperatureFieldText.h"
+
 #include "catalog/GlobalUnits.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsNamesEnums.h"
@@ -13,6 +15,7 @@
 #include "notes/ConstantsForSinglePointData.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/RowScrollWindow.h"
 #include "base/UnicodeXmlHTMLSpecialChars.h"
 
 namespace {
@@ -312,6 +315,12 @@ void MaterialDataForm::refreshUnitLabels() {
     letter.format("%c", UnitsDefinitions::getUnitLabel(52, displayUnits)[0]);
     temperatureUnitLabel->setText(useUnicode ? UnitsNamesEnums::addDegreeSymbolTemperatureLabels(letter)
                                              : letter);
+    // The field's number goes with its label into the new unit.
+    const int unit = __global_unitsIndexClass.getTemperatureUnits();
+    if (temperatureFieldUnit >= 0 && unit != temperatureFieldUnit)
+      temperatureField->setText(
+          TemperatureFieldText::convert(temperatureField->getText(), temperatureFieldUnit, unit));
+    temperatureFieldUnit = unit;
     for (int id = 0; id < DataSheetSelection::NUM_PROPERTIES; ++id) {
       FXString caption = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, id);
       if (options->showUnitsInPropLabels) {
@@ -451,4 +460,10 @@ long MaterialDataForm::onCmdResized(FXObject* sender, FXSelector sel, void* ptr)
 void MaterialDataForm::layout() {
   FXDialogBox::layout();
   if (userFieldsShown && tabBook) setSpacerTabText();
+  // Captions grow with other units and with the bold font of a highlighted
+  // button: the sheet widens to them once this layout is done.
+  if (shown() && selectionScroll &&
+      selectionScroll->getContentWidth() > selectionScroll->getViewportWidth() &&
+      getWidth() < getApp()->getRootWindow()->getWidth())
+    getApp()->addChore(this, ID_WIDEN_TO_CAPTIONS);
 }

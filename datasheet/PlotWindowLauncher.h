@@ -25,6 +25,8 @@ public:
     FXArray<double> rawX, rawY;
     bool useUnicode = false;
     FXString userDirectory;
+    /// Axis titles in place of the ones the property gives; empty keeps those.
+    FXString xAxisLabel, yAxisLabel;
   };
   /// Every curve of the material for one property.
   struct MultiCurve {

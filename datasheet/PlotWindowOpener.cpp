@@ -13,7 +13,7 @@ void PlotWindowOpener::runSingleCurve(FXTopWindow* owner, const SingleCurve& cur
       curve.dataSetNote, curve.equationType, curve.property, colors, curve.arrheniusAllowed,
       static_cast<ProgramOSTypes::OS_TYPE>(osType), plot, output));
   if (curve.withRawPoints) window->setRawDataPoints(curve.rawX, curve.rawY);
-  window->setData(curve.useUnicode, curve.userDirectory);
+  window->setData(curve.useUnicode, curve.userDirectory, curve.xAxisLabel, curve.yAxisLabel);
   window->execute(PLACEMENT_OWNER);
   window->getData(plot);
 }

@@ -216,6 +216,7 @@ void OptionsWindow::setData(const FXString& directory, bool bold, bool colours) 
   resetButton->setTipText(tip);
   defaultDirectory = directory;
   directoryLabel->setText(options->directoryForUserDataFilesStr);
+  options->undefinedValue = OutputOptionsRules::undefinedValue(options->undefinedValue);
   valueField->setText(OutputOptionsRules::formatUndefinedValue(options->undefinedValue));
   for (int i = 0; i < NUM_CHECK_BOXES; ++i)
     checkBoxes[i]->setCheck((options->*CHECK_BOXES[i].member) != CHECK_BOXES[i].negated);
@@ -417,18 +418,18 @@ long OptionsWindow::onCmdResetDirectory(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// "Close" and the close box need a value in the field.  A text that is only
-// part of a number (a lone sign or point) reads as 0.
+// "Close" and the close box need a number in the field that every output
+// format can write: an empty field, a lone sign or point, and a number too
+// large ("1e999" would be written as "inf") turn the field red.
 long OptionsWindow::onCmdVerifyValue(FXObject*, FXSelector, void*) {
   valueField->setBackColor(colors.widgetBackgroundColor);
-  FXString text = valueField->getText();
-  text.trim();
-  if (text.empty()) {
+  double value = 0.0;
+  if (!OutputOptionsRules::readUndefinedValue(valueField->getText(), &value)) {
     valueField->setBackColor(INVALID_FIELD_COLOR);
     valueField->setFocus();
     return 1;
   }
-  options->undefinedValue = FoxCompat::toDouble(text);
+  options->undefinedValue = value;
   handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
   return 1;
 }

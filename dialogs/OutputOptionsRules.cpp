@@ -5,6 +5,7 @@
 
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
+#include "base/TypedNumber.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ int OutputOptionsRules::powerOfTen(int value) { return inRangeOr(value, 3, 0); }
 int OutputOptionsRules::stressOrder(int value) { return inRangeOr(value, 3, 0); }
 int OutputOptionsRules::lengthOrder(int value) { return inRangeOr(value, 3, 0); }
 int OutputOptionsRules::temperatureLabels(int value) { return inRangeOr(value, 7, 2); }
+double OutputOptionsRules::undefinedValue(double value) {
+  return TypedNumber::accepts(value, OutputOptions::UNDEFINED_VALUE_RANGE)
+             ? value
+             : OutputOptions::DEFAULT_UNDEFINED_VALUE;
+}
 
 void OutputOptionsRules::normalize(OutputOptions& o) {
   o.c_cpp_comment_symbol = cCppCommentSymbol(o.c_cpp_comment_symbol);
@@ -37,6 +43,7 @@ void OutputOptionsRules::normalize(OutputOptions& o) {
   o.matNameOrPropertyFirst = binaryChoice(o.matNameOrPropertyFirst);
   o.lmpGroupArgumentType = binaryChoice(o.lmpGroupArgumentType);
   o.outOfRangeValueType = binaryChoice(o.outOfRangeValueType);
+  o.undefinedValue = undefinedValue(o.undefinedValue);
   OutputOptions::Formatting& f = o.formatting;
   f.tempUnitsToUseInLabels =
       (UserOptionsEnums::TemperatureLabelUnits)temperatureLabels(f.tempUnitsToUseInLabels);
@@ -46,6 +53,11 @@ void OutputOptionsRules::normalize(OutputOptions& o) {
       (UserOptionsEnums::StressOrder)stressOrder(f.outputOrderTypeForLabelsNoteStress);
   f.powerOfTenTypeForLabelsNotes =
       (UserOptionsEnums::PowerOfTenType)powerOfTen(f.powerOfTenTypeForLabelsNotes);
+}
+
+bool OutputOptionsRules::readUndefinedValue(const FXString& text, double* value) {
+  return TypedNumber::read(text, OutputOptions::UNDEFINED_VALUE_RANGE, value) ==
+         TypedNumber::ACCEPTED;
 }
 
 FXString OutputOptionsRules::formatUndefinedValue(double value) {

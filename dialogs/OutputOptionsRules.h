@@ -17,9 +17,16 @@ public:
   static int stressOrder(int value);           ///< 0 to 3, else 0
   static int lengthOrder(int value);           ///< 0 to 3, else 0
   static int temperatureLabels(int value);     ///< 0 to 7, else 2
+  /// A value of OutputOptions::UNDEFINED_VALUE_RANGE, else the default.
+  static double undefinedValue(double value);
 
-  /// Replaces in the record every value the dialog's radio groups do not offer.
+  /// Replaces in the record every value the dialog's radio groups do not
+  /// offer, and an out-of-range value outside its range by the default.
   static void normalize(OutputOptions& options);
+
+  /// The out-of-range value typed into the dialog's field; false for a text
+  /// that is no number of OutputOptions::UNDEFINED_VALUE_RANGE.
+  static bool readUndefinedValue(const FXString& text, double* value);
 
   /// The out-of-range value as the dialog's field shows it: "%.4le" when its
   /// magnitude is above 1000 or below 0.0001 (0 included), else "%.4f".

@@ -1,6 +1,9 @@
 // The temperature converter dialog.
 #include "dialogs/RadeVovurezod.h"
 
+#include "base/TypedNumber.h"
+#include "widgets/ChangeWidgetColors.h"
+
 // clang-format off
 FXDEFMAP(RadeVovurezod) RadeVovurezodMap[] = {
     FXMAPFUNC(SEL_COMMAND, RadeVovurezod::ID_CLEAR_ALL, RadeVovurezod::onCmdClearAll),
@@ -14,6 +17,9 @@ FXIMPLEMENT(RadeVovurezod, FXDialogBox, RadeVovurezodMap, ARRAYNUMBER(RadeVovure
 namespace {
 
 const int FIELD_COLUMNS = 15;
+// A typed number out of the converter's reach is marked as the options
+// dialogs mark a refused field.
+const FXColor REFUSED_FIELD_COLOR = FXRGB(255, 0, 0);
 
 }  // namespace
 
@@ -38,6 +44,12 @@ RadeVovurezod::RadeVovurezod(FXWindow* owner)
   new FXButton(frame, "Clear", nullptr, this, ID_CLEAR_ALL, BUTTON_NORMAL | LAYOUT_CENTER_X);
 }
 
+void RadeVovurezod::run(FXWindow* owner, const UIColorsStruct& colors) {
+  RadeVovurezod dialog(owner);
+  ChangeWidgetColors::changeWidgetColors(&dialog, colors);
+  dialog.execute(PLACEMENT_DEFAULT);
+}
+
 void RadeVovurezod::create() {
   FXDialogBox::create();
   fields[TemperatureConverter::FAHRENHEIT]->setFocus();
@@ -47,7 +59,16 @@ long RadeVovurezod::onCmdConvertTemps(FXObject*, FXSelector sel, void*) {
   const int id = FXSELID(sel);
   if (id < ID_KELVIN || id > ID_RANKINE) return 1;
   const TemperatureConverter::Scale from = (TemperatureConverter::Scale)(id - ID_KELVIN);
-  const double value = FoxCompat::toDouble(fields[from]->getText());
+  if (!fieldBackground) fieldBackground = fields[from]->getBackColor();
+  for (FXTextField* field : fields) field->setBackColor(fieldBackground);
+  // An empty field counts as 0 in its own scale.
+  const FXString typed = FXString(fields[from]->getText()).trim();
+  double value = 0.0;
+  if (!typed.empty() &&
+      TypedNumber::read(typed, TemperatureConverter::TYPED_RANGE, &value) != TypedNumber::ACCEPTED) {
+    fields[from]->setBackColor(REFUSED_FIELD_COLOR);
+    return 1;
+  }
   double values[TemperatureConverter::NUM_SCALES];
   if (!TemperatureConverter::convert(from, value, values)) return 1;
   for (int s = 0; s < TemperatureConverter::NUM_SCALES; ++s)
@@ -56,6 +77,9 @@ long RadeVovurezod::onCmdConvertTemps(FXObject*, FXSelector sel, void*) {
 }
 
 long RadeVovurezod::onCmdClearAll(FXObject*, FXSelector, void*) {
-  for (FXTextField* field : fields) field->setText("");
+  for (FXTextField* field : fields) {
+    field->setText("");
+    if (fieldBackground) field->setBackColor(fieldBackground);
+  }
   return 1;
 }

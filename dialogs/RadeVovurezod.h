@@ -1,10 +1,13 @@
 // A small dialog that converts a temperature between kelvin, Celsius,
 // Fahrenheit and Rankine ("TC").  Enter in a field, or leaving a changed
-// field, fills the other three.
+// field, fills the other three.  Every temperature-converter command of the
+// program (main window, data sheet, Larson-Miller form, Search/Report)
+// opens it through run().
 #pragma once
 
 #include "dialogs/TemperatureConverter.h"
 #include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class RadeVovurezod : public FXDialogBox {
   FXDECLARE(RadeVovurezod)
@@ -24,6 +27,8 @@ public:
 
   explicit RadeVovurezod(FXWindow* owner);
   virtual ~RadeVovurezod() {}
+  /// Runs the converter modally over the owner, in the owner's colours.
+  static void run(FXWindow* owner, const UIColorsStruct& colors);
   /// Also gives the Fahrenheit field the keyboard focus (a text field takes
   /// it only once it exists on the display).
   virtual void create();
@@ -34,6 +39,7 @@ public:
   FXTextField* getField(TemperatureConverter::Scale scale) const { return fields[scale]; }
 
 private:
+  FXColor fieldBackground = 0;  ///< a field's colour while it holds no refused text
   FXTextField* fields[TemperatureConverter::NUM_SCALES] = {};
   FXLabel* labels[TemperatureConverter::NUM_SCALES] = {};
 };

@@ -1,6 +1,8 @@
 // Conversions of the temperature converter, refusing temperatures below absolute zero.
 #include "dialogs/TemperatureConverter.h"
 
+#include <cmath>
+
 #include "catalog/TempConversion.h"
 
 bool TemperatureConverter::convert(Scale from, double value, double values[NUM_SCALES]) {
@@ -36,6 +38,7 @@ bool TemperatureConverter::convert(Scale from, double value, double values[NUM_S
       break;
     default: return false;
   }
+  if (!std::isfinite(k) || !std::isfinite(c) || !std::isfinite(f) || !std::isfinite(r)) return false;
   values[KELVIN] = k;
   values[CELSIUS] = c;
   values[FAHRENHEIT] = f;

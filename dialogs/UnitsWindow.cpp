@@ -165,6 +165,15 @@ void UnitsWindow::setDefaults(bool presetsEnabled) {
   showUnitsCheck->setCheck(showUnits);
 }
 
+void UnitsWindow::run(FXTopWindow* owner, UIColorsStruct colors, bool* showUnits, bool useColors,
+                      bool presetsEnabled, bool useBoldFont, bool useUnicodeSymbols,
+                      UnitOptions* options) {
+  UnitsWindow window(owner, colors);
+  window.setData(*showUnits, useColors, presetsEnabled, useBoldFont, useUnicodeSymbols, options);
+  window.execute(PLACEMENT_SCREEN);
+  window.getData(showUnits);
+}
+
 void UnitsWindow::getData(bool* showUnitsInPropLabels) {
   *showUnitsInPropLabels = showUnitsCheck->getCheck() == TRUE;
   G::writeGroups(groupIndices, *units);

@@ -40,6 +40,12 @@ public:
   /// The show-units check into *showUnits; the chosen units into the
   /// program-wide unit selection.
   void getData(bool* showUnits);
+  /// The whole round of a window's units command: the dialog on the screen's
+  /// centre with these choices, then, whatever ended it, *showUnits and the
+  /// program-wide unit selection taken from it.
+  static void run(FXTopWindow* owner, UIColorsStruct colors, bool* showUnits, bool useColors,
+                  bool presetsEnabled, bool useBoldFont, bool useUnicodeSymbols,
+                  UnitOptions* options);
 
   /// The dialog's id of a number of the unit tables (62 and up).
   static int idOf(int number) { return ID_FIRST + (number - 62); }

@@ -9,7 +9,7 @@ IterationOptions::IterationOptions() : status(true), numMembers(0) {
   incrementForCreep_SR_FatigueData = 10000.0;    ++numMembers;
   incrementForLMP = 0.1;                         ++numMembers;
   incrementForWavelength = 10.0;                 ++numMembers;
-  constantPoissonsRatio = 0.33;                  ++numMembers;
+  constantPoissonsRatio = DEFAULT_POISSONS_RATIO; ++numMembers;
   temperatureIncrementForData = 10.0;            ++numMembers;
   zadarPropertySpecifier = "X";                  ++numMembers;
   zadarMaterialNumber = "1";                     ++numMembers;

@@ -8,10 +8,14 @@
 #pragma once
 
 #include "base/FoxCompat.h"
+#include "base/TypedNumber.h"
 
 class IterationOptions {
 public:
   static constexpr int NUM_MEMBERS = 14;
+  /// The constant Poisson's ratio the iteration dialog offers.
+  static constexpr TypedNumber::Range POISSONS_RATIO_RANGE = {-0.99, 0.49};
+  static constexpr double DEFAULT_POISSONS_RATIO = 0.33;
 
   IterationOptions();
   IterationOptions(const IterationOptions& other);

@@ -5,6 +5,7 @@
 #include "catalog/GlobalUnits.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
+#include "dialogs/RadeVovurezod.h"
 #include "dialogs/UnitsWindow.h"
 #include "search/SearchReport.h"
 #include "search/SearchReportEngine.h"
@@ -345,7 +346,7 @@ long SearchReport::onCmdUnits(FXObject*, FXSelector, void*) {
 }
 
 long SearchReport::onCmdRadeVovurezod(FXObject*, FXSelector, void*) {
-  Utilities_voru::launchRadeVovurezod(this, context.userDirectory);
+  RadeVovurezod::run(this, colors);
   return 1;
 }
 

@@ -1,9 +1,8 @@
-// Message boxes, the bold font and the start of the temperature converter.
+// Message boxes and the bold font.
 #include "utilities/Utilities_voru.h"
 
 #include "utilities/MessageBoxIcons.h"
 #include "widgets/ChangeWidgetColors.h"
-#include "widgets/ProgramLauncher.h"
 
 int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
                                      MessageBoxIconTypes icon, int buttons, FXString title,
@@ -41,17 +40,4 @@ FXFont* Utilities_voru::getBoldFont(FXApp* app) {
   FXFont* bold = new FXFont(app, description);
   bold->create();
   return bold;
-}
-
-bool Utilities_voru::launchRadeVovurezod(FXWindow* owner, FXString directory) {
-  FXString program = directory + "RadeVovurezod";
-  if (!FXStat::exists(program)) {
-    FXMessageBox::error(owner, MBOX_OK, "RadeVovurezod Error",
-                        "Cannot execute RadeVovurezod\n\nIt should be in the %s directory",
-                        directory.text());
-    return false;
-  }
-  // The program at exactly this path, never one found on the PATH.
-  if (program.find('/') < 0) program = "./" + program;
-  return ProgramLauncher::start(program, std::vector<FXString>());
 }

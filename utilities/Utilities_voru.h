@@ -21,7 +21,7 @@ public:
     WARNING_ICON = 3
   };
 
-  // ---- message boxes, bold font, converter ----
+  // ---- message boxes, bold font ----
 
   /// Modal message box in the colour theme with the program's icon, centred
   /// on its owner.  buttons is a toolkit button set (MBOX_OK, MBOX_OK_CANCEL,
@@ -39,11 +39,6 @@ public:
   /// A new, created bold variant of the application's normal font; the
   /// caller destroys and deletes it.
   static FXFont* getBoldFont(FXApp* app);
-
-  /// Starts the temperature converter "RadeVovurezod" of the directory (which
-  /// ends with a path separator) without waiting for it; says so in an error
-  /// box and returns false when it is not there.
-  static bool launchRadeVovurezod(FXWindow* owner, FXString directory);
 
   /// Text naming a strain level, such as "0.2% creep strain": the strain in
   /// per cent with the fewest of 3 to 0 decimals that drops no non-zero

@@ -36,9 +36,12 @@ LowTemperatureWarning::LowTemperatureWarning(FXTopWindow* owner, FXColor windowB
   new FXLabel(hint, "If you disable this now you can reset\nthis option in the Options->Output menu item",
               nullptr, JUSTIFY_LEFT);
   spacer(frame);
+  // Return closes the notice, as it closes a message box.
   FXButton* close = new FXButton(frame, "Close", nullptr, this, FXDialogBox::ID_ACCEPT,
-                                 BUTTON_NORMAL | LAYOUT_CENTER_X | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0,
-                                 0, 120, 30);
+                                 BUTTON_NORMAL | BUTTON_DEFAULT | BUTTON_INITIAL | LAYOUT_CENTER_X |
+                                     LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
+                                 0, 0, 120, 30);
+  close->setFocus();
   ChangeWidgetColors::changeWidgetColors(this, windowBackground, widgetBackground, close->getShadowColor(),
                                          close->getHiliteColor());
 }

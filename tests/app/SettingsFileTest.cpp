@@ -327,6 +327,25 @@ TEST_F(SettingsFile, IncrementsFromADamagedFileStayPositiveAndFinite) {
   EXPECT_EQ(s.iterationOptions.temperatureIncrementForData, 2.5);
 }
 
+// The out-of-range value goes into every generated routine: "1e999" from a
+// damaged file would be written as "inf", which no compiler takes.
+TEST_F(SettingsFile, NumberFieldValuesAreCheckedAsTheirFieldsCheckThem) {
+  const std::string huge(10000, '9');
+  const char* bad[] = {"1e999", "-1e999", "inf", "nan", "x", "", "1e301", huge.c_str()};
+  for (const char* value : bad) {
+    const VoruSettings s = readText(std::string("<version>9.95\n<undefinedValue>") + value +
+                                    "\n<constantPoissonsRatio>" + value + "\n");
+    EXPECT_EQ(s.outputOptions.undefinedValue, 1e100) << std::string(value).substr(0, 12);
+    EXPECT_EQ(s.iterationOptions.constantPoissonsRatio, 0.33) << std::string(value).substr(0, 12);
+  }
+  const VoruSettings poisson = readText("<version>9.95\n<constantPoissonsRatio>0.6\n");
+  EXPECT_EQ(poisson.iterationOptions.constantPoissonsRatio, 0.33);
+  const VoruSettings s =
+      readText("<version>9.95\n<undefinedValue>-1.5e+20\n<constantPoissonsRatio>0.49\n");
+  EXPECT_EQ(s.outputOptions.undefinedValue, -1.5e20);
+  EXPECT_EQ(s.iterationOptions.constantPoissonsRatio, 0.49);
+}
+
 TEST_F(SettingsFile, IndicesSizesAndTheFaceNameAreKeptUsable) {
   const std::string longFace(200, 'F');
   const VoruSettings s = readText(
@@ -404,7 +423,12 @@ void changeEveryKey(VoruSettings& s, const std::string& directory) {
       default: v.setWhole(whole + 17); break;
       }
       break;
-    case SettingsValueRef::DOUBLE: v.setDouble(v.getDouble() * 3 + 1.5); break;
+    case SettingsValueRef::DOUBLE:
+      if (k.rule.kind == Rule::NUMBER_RANGE)  // a quarter of the way up its range
+        v.setDouble(k.rule.range->lowest + (k.rule.range->highest - k.rule.range->lowest) / 4);
+      else
+        v.setDouble(v.getDouble() * 3 + 1.5);
+      break;
     case SettingsValueRef::TEXT:
       v.setText(k.rule.kind == Rule::EXISTING_DIRECTORY ? FXString(directory.c_str())
                                                         : FXString("text ") + k.key);

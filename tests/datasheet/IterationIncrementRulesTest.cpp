@@ -5,6 +5,9 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/IterationIncrementRules.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
+
+#include <string>
 
 namespace {
 using R = IterationIncrementRules;
@@ -96,4 +99,75 @@ TEST(IterationIncrementRules, TimeStepsNeedOnlyBePositive) {
   EXPECT_EQ(r.checkValue(1e7, UserOptionsEnums::DATA_FORMAT), 0);
   EXPECT_EQ(r.checkValue(0.0, UserOptionsEnums::DATA_FORMAT), -1);
   EXPECT_EQ(r.checkValue(-5.0, UserOptionsEnums::DATA_FORMAT), -1);
+}
+
+// What OK answers to a typed text: a number too large for a double is
+// above the maximum, not below the minimum.
+TEST(IterationIncrementRules, TypedTextsAgainstTheLimits) {
+  const R temperature(1, E::POLYNOMINAL, 300, 500, 1.0, KELVIN);  // 0.1 to 100
+  const R time(22, E::POLYNOMINAL, 10, 1000, 1.0, KELVIN);        // any positive step
+  const R lmp(22, E::LMP, 15, 25, 1.0, KELVIN);                   // a rupture curve: any positive step
+  const std::string digits(10000, '9');
+  const std::string tiny = "0." + std::string(10000, '0') + "1";
+  struct Case {
+    const R* rules;
+    std::string text;
+    int verdict;
+  };
+  const Case cases[] = {
+      {&temperature, "1e999", 1},  {&temperature, digits, 1},     {&temperature, "inf", 1},
+      {&temperature, "-1e999", -1}, {&temperature, tiny, -1},      {&temperature, "", -1},
+      {&temperature, "-", -1},     {&temperature, "abc", -1},     {&temperature, "50", 0},
+      {&temperature, "101", 0},    {&temperature, "1e3", 1},      {&time, "1e999", 1},
+      {&time, digits, 1},          {&time, "1e300", 0},           {&time, "0", -1},
+      {&lmp, "1e999", 1},          {&lmp, "0.005", 0},            {&lmp, "0.1", 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.rules->checkValue(R::readValue(c.text.c_str()), UserOptionsEnums::DATA_FORMAT),
+              c.verdict)
+        << c.text.substr(0, 16);
+}
+
+// A table keeps at least 100 rows: an increment that would give fewer is
+// shrunk, and the dialog says to what.
+TEST(IterationIncrementRules, IncrementsTheHundredRowRuleShrinks) {
+  const int C = UnitsNamesEnums::CELSIUS;
+  const int F = UnitsNamesEnums::FAHRENHEIT;
+  struct Case {
+    int property, type;
+    double lo, hi;
+    int unit;
+    double increment;
+    double used;  // 0: the increment stands
+    const char* note;
+  };
+  const Case cases[] = {
+      // 1700 degrees wide: 100 C steps become 17.17 C steps
+      {1, E::POLYNOMINAL, 300, 2000, C, 100, 1700.0 / 99,
+       "Fewer than 100 rows with this increment:\nthe table is written in steps of 17.17 C"},
+      {1, E::POLYNOMINAL, 300, 2000, KELVIN, 17.0, 0, ""},  // 101 rows
+      {1, E::POLYNOMINAL, 300, 1290, KELVIN, 10.0, 0, ""},  // exactly 100 rows
+      {1, E::POLYNOMINAL, 300, 1280, KELVIN, 10.0, 980.0 / 99,
+       "Fewer than 100 rows with this increment:\nthe table is written in steps of 9.90 K"},
+      // 500 K are 900 F: the rows are the same in either unit
+      {1, E::POLYNOMINAL, 300, 800, F, 50, 900.0 / 99,
+       "Fewer than 100 rows with this increment:\nthe table is written in steps of 9.09 F"},
+      {4, E::POLYNOMINAL, 0, 0.2, KELVIN, 0.01, 0.2 / 99,
+       "Fewer than 100 rows with this increment:\nthe table is written in steps of 2.02E-03"},
+      {22, E::POLYNOMINAL, 10, 1000, KELVIN, 100, 990.0 / 99,
+       "Fewer than 100 rows with this increment:\nthe table is written in steps of 10"},
+      {22, E::POLYNOMINAL, 10, 1e5, KELVIN, 20, 0, ""},     // per decade: counted otherwise
+      {24, E::POLYNOMINAL, 293.15, 293.15, KELVIN, 0.1, 0, ""},  // a single value
+  };
+  for (const Case& c : cases) {
+    const R r(c.property, c.type, c.lo, c.hi, 1.0, c.unit);
+    EXPECT_NEAR(r.shrunkIncrement(c.increment), c.used, 1e-9) << c.property << " " << c.increment;
+    EXPECT_STREQ(r.shrunkIncrementNote(c.increment, false).text(), c.note) << c.property;
+  }
+  // With Unicode symbols only the unit takes the degree sign.
+  const R celsius(1, E::POLYNOMINAL, 300, 2000, 1.0, C);
+  const FXString note = celsius.shrunkIncrementNote(100, true);
+  EXPECT_EQ(note.find("Fewer"), 0) << note.text();
+  EXPECT_GT(note.find("17.17 " + FXString(UnicodeXmlHTMLSpecialChars::UNICODE_DEGREE_SYMBOL) + "C"), 0)
+      << note.text();
 }

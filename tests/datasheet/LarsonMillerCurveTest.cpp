@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/LarsonMillerCurve.h"
@@ -108,4 +109,42 @@ TEST(LarsonMillerCurve, RecordsOutsideThePlausibleLimitsAreRefused) {
                         {1, 20.0, 900, 300, false},  {790, 1.0, 0, 5000, true}};
   for (const Case& c : cases)
     EXPECT_EQ(LarsonMillerCurve::plausibleRecord(c.id, c.c, c.lo, c.hi), c.ok) << c.c << " " << c.lo;
+}
+
+// A temperature and a time as typed into the form: the answer names the
+// side of the curve they lie on, also when their parameter is too large
+// for a double.
+TEST(LarsonMiller, PointsOffTheCurveAreReportedOnTheirSide) {
+  const FXString lower = "Your values are out of range.\nTry a lower temperature or a shorter time.";
+  const FXString higher = "Your values are out of range.\nTry a higher temperature or a longer time.";
+  const int C = UnitsNamesEnums::CELSIUS, K = UnitsNamesEnums::KELVIN, F = UnitsNamesEnums::FAHRENHEIT;
+  struct Case {
+    double typed;
+    int unit;
+    double hours;
+    LarsonMillerCurve::Placement placement;
+  };
+  const Case cases[] = {
+      {1e308, C, 100.0, LarsonMillerCurve::ABOVE_CURVE},
+      {1e308, K, 1.0, LarsonMillerCurve::ABOVE_CURVE},
+      {1.7e308, F, 1e300, LarsonMillerCurve::ABOVE_CURVE},
+      {1e308, C, 1e-40, LarsonMillerCurve::BELOW_CURVE},  // C + log10 t far below zero
+      {3000.0, K, 1e300, LarsonMillerCurve::ABOVE_CURVE},
+      {300.0, K, 1.0, LarsonMillerCurve::BELOW_CURVE},
+      {726.85, C, 100.0, LarsonMillerCurve::ON_CURVE},  // 1000 K: LMP 22
+  };
+  for (const Case& c : cases) {
+    double lmp = 0.0, stress = 0.0;
+    const double kelvin = TempConversion::getTempK(c.unit, c.typed);
+    const LarsonMillerCurve::Placement placement = curve().stressFor(kelvin, c.hours, &lmp, &stress);
+    EXPECT_EQ(placement, c.placement) << c.typed << " " << c.hours;
+    const FXString expected = c.placement == LarsonMillerCurve::ABOVE_CURVE   ? lower
+                              : c.placement == LarsonMillerCurve::BELOW_CURVE ? higher
+                                                                              : FXString();
+    EXPECT_STREQ(LarsonMillerCurve::placementMessage(placement).text(), expected.text())
+        << c.typed << " " << c.hours;
+  }
+  double lmp = 0.0, stress = 0.0;
+  EXPECT_EQ(curve().stressFor(0.0, 100.0, &lmp, &stress), LarsonMillerCurve::NOT_COMPUTABLE);
+  EXPECT_EQ(curve().stressFor(INFINITY, 100.0, &lmp, &stress), LarsonMillerCurve::NOT_COMPUTABLE);
 }

@@ -2,6 +2,9 @@
 // the out-of-range value's text and the temperature captions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "dialogs/OutputOptionsRules.h"
 #include "base/UnicodeXmlHTMLSpecialChars.h"
 
@@ -46,6 +49,42 @@ TEST(OutputOptionsRules, OutOfRangeValueIsShownFixedOrInScientificNotation) {
   } cases[] = {{1e100, "1.0000e+100"}, {0, "0.0000e+00"},   {12.5, "12.5000"},
                {1000, "1000.0000"},    {1000.5, "1.0005e+03"}, {-0.00005, "-5.0000e-05"}};
   for (const auto& c : cases) EXPECT_STREQ(R::formatUndefinedValue(c.value).text(), c.text) << c.value;
+}
+
+// Every routine generated afterwards writes the value: an infinite one
+// ("inf") would not compile, so the field takes only what every format
+// can write.
+TEST(OutputOptionsRules, OutOfRangeValueFieldTakesOnlyNumbersOfItsRange) {
+  const struct {
+    const char* text;
+    bool accepted;
+    double value;
+  } cases[] = {{"1e100", true, 1e100},  {"-12.5", true, -12.5}, {" 0 ", true, 0.0},
+               {"1e300", true, 1e300},  {"-1e300", true, -1e300}, {"1e999", false, 0},
+               {"-1e999", false, 0},    {"1e301", false, 0},      {"inf", false, 0},
+               {"nan", false, 0},       {"", false, 0},           {"-", false, 0},
+               {".", false, 0},         {"1.5.2", false, 0}};
+  for (const auto& c : cases) {
+    double value = 7.0;
+    EXPECT_EQ(R::readUndefinedValue(c.text, &value), c.accepted) << c.text;
+    EXPECT_DOUBLE_EQ(value, c.accepted ? c.value : 7.0) << c.text;
+  }
+  const std::string digits(10000, '9');
+  double value = 7.0;
+  EXPECT_FALSE(R::readUndefinedValue(digits.c_str(), &value));
+}
+
+TEST(OutputOptionsRules, StoredOutOfRangeValueOutsideItsRangeBecomesTheDefault) {
+  for (double stored : {(double)INFINITY, -(double)INFINITY, (double)NAN, 1e301, -1e305}) {
+    OutputOptions o;
+    o.undefinedValue = stored;
+    R::normalize(o);
+    EXPECT_DOUBLE_EQ(o.undefinedValue, OutputOptions::DEFAULT_UNDEFINED_VALUE) << stored;
+  }
+  OutputOptions kept;
+  kept.undefinedValue = -999.0;
+  R::normalize(kept);
+  EXPECT_DOUBLE_EQ(kept.undefinedValue, -999.0);
 }
 
 TEST(OutputOptionsRules, TemperatureCaptions) {

@@ -1,6 +1,7 @@
 // The temperature converter's arithmetic and what its fields show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "dialogs/TemperatureConverter.h"
@@ -44,6 +45,25 @@ TEST(TemperatureConverter, BelowAbsoluteZeroChangesNothing) {
     EXPECT_EQ(values[0], 1);
     EXPECT_EQ(values[3], 4);
   }
+}
+
+// "1e999" typed into a field would fill the others with "inf".
+TEST(TemperatureConverter, NothingThatIsNotAFiniteNumberInEveryScaleIsConverted) {
+  const struct {
+    T::Scale from;
+    double value;
+  } cases[] = {{T::KELVIN, INFINITY}, {T::CELSIUS, NAN},      {T::CELSIUS, 1e308},
+               {T::FAHRENHEIT, INFINITY}, {T::RANKINE, INFINITY}, {T::KELVIN, 1.79e308}};
+  for (const auto& c : cases) {
+    double values[T::NUM_SCALES] = {1, 2, 3, 4};
+    EXPECT_FALSE(T::convert(c.from, c.value, values)) << c.from << " " << c.value;
+    EXPECT_EQ(values[1], 2);
+  }
+  double values[T::NUM_SCALES];
+  double typed = 0;
+  ASSERT_EQ(TypedNumber::read("1e300", T::TYPED_RANGE, &typed), TypedNumber::ACCEPTED);
+  EXPECT_TRUE(T::convert(T::CELSIUS, typed, values));
+  EXPECT_NE(TypedNumber::read("1e999", T::TYPED_RANGE, &typed), TypedNumber::ACCEPTED);
 }
 
 }  // namespace

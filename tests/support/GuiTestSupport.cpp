@@ -60,6 +60,12 @@ FXMainWindow* openOwnerWindow(int x, int y, int width, int height) {
   return owner;
 }
 
+bool screenIs(int width, int height) {
+  if (!g_app) return false;
+  FXWindow* root = g_app->getRootWindow();
+  return root->getWidth() == width && root->getHeight() == height;
+}
+
 void runEventsFor(int milliseconds) {
   if (!g_app) return;
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

@@ -14,6 +14,10 @@ FXApp* app();
 /// deletes it.
 FXMainWindow* openOwnerWindow(int x, int y, int width, int height);
 
+/// Whether the display's screen has this size (tests named ...At1600x1000
+/// run on such a screen, see tests/CMakeLists.txt).
+bool screenIs(int width, int height);
+
 /// Lets the event loop run for about the given milliseconds.
 void runEventsFor(int milliseconds);
 

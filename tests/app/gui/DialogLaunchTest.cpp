@@ -174,7 +174,8 @@ TEST_F(DialogLaunch, ColourDialogOKKeepsTheColoursAndReturnsToTheOpeningTab) {
   EXPECT_EQ(window->getCurrentTab(), TAB_IRON);
 }
 
-TEST_F(DialogLaunch, TemperatureConverterRunsInTheProgram) {
+TEST_F(DialogLaunch, TemperatureConverterRunsInTheProgramAt1600x1000) {
+  ASSERT_TRUE(GuiTest::screenIs(1600, 1000)) << "run with VORU_TEST_SCREEN=1600x1000x24";
   std::string celsius;
   MD::expect("RadeVovurezod", [&](FXTopWindow* modal) {
     RadeVovurezod* converter = static_cast<RadeVovurezod*>(modal);

@@ -13,7 +13,7 @@
 #include "datasheet/PlotWindowLauncher.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
-#include "tests/datasheet/gui/OwnerWindowFixture.h"
+#include "tests/datasheet/gui/DataSheetFixture.h"
 
 namespace {
 
@@ -43,30 +43,20 @@ public:
   int multiProperty = -1;
 };
 
-class DataSheetOutput : public OwnerWindowFixture {
+class DataSheetOutput : public DataSheetFixture {
 protected:
-  MaterialDataForm* open(const Material& m) {
-    MaterialDataForm* sheet = new MaterialDataForm(owner, DataSheetSelection::NO_DATABASE, colors,
-                                                   &options, 1);
-    sheet->setData(m, false, true, false, 0, false, false, 3, 5.0, 0, false, 1000, nullptr, 10,
-                   "/tmp", false, "", false, "help@example.org", false, &output, &iteration, &units);
-    sheet->setPlotWindowLauncher(&launcher);
-    sheet->create();
-    sheet->show(PLACEMENT_OWNER);
-    GuiTest::runEventsFor(150);
-    return sheet;
+  DataSheetOutput() {
+    supportAddress = "help@example.org";
+    launcher = &recorder;
   }
+  MaterialDataForm* open(const Material& m) { return openSheet(m); }
   void display(MaterialDataForm* sheet) {
     sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
   }
   std::string dataText(MaterialDataForm* sheet) {
     return sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
   }
-  MaterialDataFormOptions options;
-  OutputOptions output;
-  IterationOptions iteration;
-  UnitOptions units;
-  RecordingLauncher launcher;
+  RecordingLauncher recorder;
 };
 
 // Thermal conductivity from 200 K in two zones; electrical resistivity in
@@ -147,15 +137,15 @@ TEST_F(DataSheetOutput, PlotHandsOverADenseCurveWithoutAWarning) {
   output.directoryForUserDataFilesStr = "/tmp/plots";
   MaterialDataForm* sheet = open(sample());
   sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
-  ASSERT_EQ(launcher.singles.size(), 1u);
-  const PlotWindowLauncher::SingleCurve& c = launcher.singles[0];
+  ASSERT_EQ(recorder.singles.size(), 1u);
+  const PlotWindowLauncher::SingleCurve& c = recorder.singles[0];
   EXPECT_GE(c.x.no(), 1000);
   EXPECT_EQ(c.x.no(), c.y.no());
   EXPECT_DOUBLE_EQ(c.x[0], 200.0);
   EXPECT_DOUBLE_EQ(c.x[c.x.no() - 1], 1300.0);
   EXPECT_STREQ(c.phaseName.text(), "solid");
   EXPECT_TRUE(c.arrheniusAllowed);
-  EXPECT_EQ(launcher.filePath.rfind("/tmp/plots/", 0), 0u) << launcher.filePath;
+  EXPECT_EQ(recorder.filePath.rfind("/tmp/plots/", 0), 0u) << recorder.filePath;
   EXPECT_NEAR(iteration.temperatureIncrementForData, 1.0, 1e-12);  // 1100 K span: 1 K
   EXPECT_EQ(options.equationOutputFormat, O::C_CPP_FORMAT);  // restored after sampling
   EXPECT_FALSE(sheet->getWriteButton()->isEnabled());
@@ -176,15 +166,15 @@ TEST_F(DataSheetOutput, MultiPlotCollectsEveryDataSetInOrderAndRestoresTheSelect
   });
   sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_MULTI_PLOT), nullptr);
   EXPECT_EQ(warnings, 1);
-  EXPECT_EQ(launcher.multiRuns, 1);
-  EXPECT_EQ(launcher.multiProperty, P::ELECTRICAL_RESISTIVITY);
-  ASSERT_EQ(launcher.multi.size(), 3u);
-  EXPECT_EQ(launcher.multi[0].getOrientationIndex(), 0);
-  EXPECT_EQ(launcher.multi[1].getOrientationIndex(), 2);
-  EXPECT_EQ(launcher.multi[2].getPhaseIndex(), 1);
-  EXPECT_EQ(launcher.multi[2].getOrientationIndex(), -1);
-  EXPECT_STREQ(launcher.multi[1].getOrientationName().text(), "transverse");
-  for (const PlotData& c : launcher.multi) EXPECT_GE(c.numPoints, 100);
+  EXPECT_EQ(recorder.multiRuns, 1);
+  EXPECT_EQ(recorder.multiProperty, P::ELECTRICAL_RESISTIVITY);
+  ASSERT_EQ(recorder.multi.size(), 3u);
+  EXPECT_EQ(recorder.multi[0].getOrientationIndex(), 0);
+  EXPECT_EQ(recorder.multi[1].getOrientationIndex(), 2);
+  EXPECT_EQ(recorder.multi[2].getPhaseIndex(), 1);
+  EXPECT_EQ(recorder.multi[2].getOrientationIndex(), -1);
+  EXPECT_STREQ(recorder.multi[1].getOrientationName().text(), "transverse");
+  for (const PlotData& c : recorder.multi) EXPECT_GE(c.numPoints, 100);
   EXPECT_EQ(options.iPhaseToGetDataFor, 0);
   EXPECT_EQ(options.iOrientationToGetDataFor, 2);
   EXPECT_EQ(options.equationOutputFormat, O::DATA_FORMAT);
@@ -228,16 +218,16 @@ TEST_F(DataSheetOutput, PlotNotesOfTheTestConditions) {
   options.equationOutputFormat = O::DATA_FORMAT;
   MaterialDataForm* sheet = open(m);
   sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
-  ASSERT_EQ(launcher.singles.size(), 1u);
-  EXPECT_FALSE(launcher.note.empty());
-  EXPECT_EQ(launcher.note.find('&'), std::string::npos) << launcher.note;  // only the temperature
+  ASSERT_EQ(recorder.singles.size(), 1u);
+  EXPECT_FALSE(recorder.note.empty());
+  EXPECT_EQ(recorder.note.find('&'), std::string::npos) << recorder.note;  // only the temperature
   options.iMaterialProperty = 46;
   options.iOrientationToGetDataFor = -1;
   delete sheet;
   sheet = open(m);
   sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
-  ASSERT_EQ(launcher.singles.size(), 2u);
-  EXPECT_EQ(launcher.note, "632.8 nm");
+  ASSERT_EQ(recorder.singles.size(), 2u);
+  EXPECT_EQ(recorder.note, "632.8 nm");
   delete sheet;
 }
 

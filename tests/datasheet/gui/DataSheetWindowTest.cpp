@@ -13,30 +13,19 @@
 #include "datasheet/MaterialDataForm.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
-#include "tests/datasheet/gui/OwnerWindowFixture.h"
+#include "tests/datasheet/gui/DataSheetFixture.h"
 
 namespace {
 
 using O = UserOptionsEnums;
 
-// A sheet of its own over a plain owner window.
-class DataSheet : public OwnerWindowFixture {
+// A sheet of its own over a plain owner window, with Unicode symbols.
+class DataSheet : public DataSheetFixture {
 protected:
+  DataSheet() { useUnicode = true; }
   MaterialDataForm* open(const Material& m, long index, bool fromSearchReport = false) {
-    MaterialDataForm* sheet = new MaterialDataForm(owner, DataSheetSelection::NO_DATABASE, colors,
-                                                   &options, 1);
-    sheet->setData(m, fromSearchReport, true, false, 0, false, false, 3, 5.0, 0, false, 1000,
-                   nullptr, index, "/tmp", false, "", false, "", true, &output, &iteration,
-                   &units);
-    sheet->create();
-    sheet->show(PLACEMENT_OWNER);
-    GuiTest::runEventsFor(150);
-    return sheet;
+    return openSheet(m, index, fromSearchReport);
   }
-  MaterialDataFormOptions options;
-  OutputOptions output;
-  IterationOptions iteration;
-  UnitOptions units;
 };
 
 Material curveMaterial() {
@@ -249,12 +238,12 @@ TEST_F(DataSheet, NoteIdentifierReferenceLinkAndRangeTips) {
 }
 
 TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
-  options.materialDataFormWidth = 1000;
+  options.materialDataFormWidth = 1600;  // wide enough for every caption
   options.materialDataFormHeight = 700;
   options.materialDataFormLeft = 200;
   options.materialDataFormTop = 150;
   MaterialDataForm* sheet = open(curveMaterial(), 10);
-  EXPECT_EQ(sheet->getWidth(), 1000);
+  EXPECT_EQ(sheet->getWidth(), 1600);
   EXPECT_EQ(sheet->getX(), 200);
   EXPECT_EQ(sheet->getY(), 150);
   bool bold = true, colour = false, quit = true;

@@ -67,6 +67,36 @@ TEST_F(Dialogs, IncrementAboveTheMaximumIsRefusedAndReplaced) {
   delete d;
 }
 
+// "1e999" and a 10,000-digit number are too large, not too small; the
+// note under the range tells when the table shrinks the increment.
+TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
+  IterationDialog* d = iterationDialog("300 2000", "", O::DATA_FORMAT, 1);  // maximum 850
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    for (const std::string& typed : {std::string("1e999"), std::string(10000, '9')}) {
+      d->getIncrementField()->setText(typed.c_str());
+      const std::string message = pressOkExpectingMessage(dialog);
+      EXPECT_NE(message.find("The maximum allowed value is 850.00"), std::string::npos) << message;
+      EXPECT_STREQ(d->getIncrementField()->getText().text(), "850.00");
+    }
+    // 850 degree steps would give 3 rows: the table takes 17.17 degree steps, and says so.
+    EXPECT_TRUE(d->getShrunkIncrementNote()->shown());
+    EXPECT_NE(std::string(d->getShrunkIncrementNote()->getText().text()).find("steps of 17.17 "),
+              std::string::npos);
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("iteration_dialog_shrunk_increment.png");
+    d->getIncrementField()->setText("10");
+    d->handle(d->getIncrementField(), FXSEL(SEL_CHANGED, IterationDialog::ID_INCREMENT_FIELD), nullptr);
+    EXPECT_FALSE(d->getShrunkIncrementNote()->shown());  // 171 rows
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+  });
+  EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
+  bool headers = false;
+  O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
+  d->getData(&headers, &separator);
+  EXPECT_DOUBLE_EQ(iteration.temperatureIncrementForData, 10.0);
+  delete d;
+}
+
 TEST_F(Dialogs, CommaCannotBeSeparatorAndDecimalSymbolAtOnce) {
   IterationDialog* d = iterationDialog("300 1300", "", O::DATA_FORMAT, 1);
   ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
@@ -118,7 +148,7 @@ TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
   LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
                               DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
   form->setData(true, "1000.0", "100", false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0, 0,
-                false, 0, 600, 800, "", false, "", "", true, &iteration, &units);
+                false, 0, 600, 800, "", false, "", "", true, nullptr, &iteration, &units);
   form->create();
   form->show(PLACEMENT_OWNER);
   GuiTest::runEventsFor(150);

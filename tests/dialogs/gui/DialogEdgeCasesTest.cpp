@@ -139,6 +139,31 @@ TEST_F(Dialogs, OutputOptionsClosestValueResetAndNegatedChecks) {
   EXPECT_TRUE(record.hideANSYSWBWarning);
 }
 
+// "1e999" was taken as infinity, shown as "inf" and written into every
+// routine generated afterwards: the field turns red as an empty one does.
+TEST_F(Dialogs, OutputOptionsRefuseAValueOutOfItsRangeLikeAnEmptyOne) {
+  OutputOptions record;
+  record.undefinedValue = 1e100;
+  OptionsWindow dialog(owner, THEME, false, &record);
+  dialog.setData("/default/folder", false, false);
+  const FXColor normal = dialog.getValueField()->getBackColor();
+  int result = -1;
+  MD::expect("OptionsWindow", [&](FXTopWindow* modal) {
+    for (const char* refused : {"1e999", "-1e999", "", "-", "1e301"}) {
+      dialog.getValueField()->setText(refused);
+      send(modal, OptionsWindow::ID_VERIFY_VALUE);
+      EXPECT_EQ(dialog.getValueField()->getBackColor(), FXRGB(255, 0, 0)) << refused;
+      EXPECT_EQ(record.undefinedValue, 1e100) << refused;
+    }
+    dialog.getValueField()->setText("-999.5");
+    send(modal, OptionsWindow::ID_VERIFY_VALUE);
+  });
+  result = dialog.execute(PLACEMENT_OWNER);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(record.undefinedValue, -999.5);
+  EXPECT_EQ(dialog.getValueField()->getBackColor(), normal);
+}
+
 // ---- spreadsheet cells -------------------------------------------------------------------------
 
 TEST_F(Dialogs, ExcelCellTypedLowerCaseIsStoredUpperCase) {
@@ -480,6 +505,29 @@ TEST_F(ColorDialog, GetDataReturnsTheWellsAndTheSwitch) {
 }
 
 // ---- temperature converter --------------------------------------------------------------------------
+
+TEST_F(Dialogs, ConverterRefusesANumberOutOfItsReach) {
+  RadeVovurezod dialog(owner);
+  dialog.create();
+  FXTextField* celsius = dialog.getField(TemperatureConverter::CELSIUS);
+  FXTextField* kelvin = dialog.getField(TemperatureConverter::KELVIN);
+  const FXColor normal = celsius->getBackColor();
+  celsius->setText("20");
+  dialog.handle(celsius, FXSEL(SEL_COMMAND, RadeVovurezod::ID_CELSIUS), nullptr);
+  EXPECT_STREQ(kelvin->getText().text(), "293.1");
+  for (const char* refused : {"1e999", "1e308"}) {  // 1e308 C is no number in Fahrenheit
+    celsius->setText(refused);
+    dialog.handle(celsius, FXSEL(SEL_COMMAND, RadeVovurezod::ID_CELSIUS), nullptr);
+    EXPECT_STREQ(kelvin->getText().text(), "293.1") << refused;  // nothing became "inf"
+  }
+  celsius->setText("1e999");
+  dialog.handle(celsius, FXSEL(SEL_COMMAND, RadeVovurezod::ID_CELSIUS), nullptr);
+  EXPECT_EQ(celsius->getBackColor(), FXRGB(255, 0, 0));
+  celsius->setText("100");
+  dialog.handle(celsius, FXSEL(SEL_COMMAND, RadeVovurezod::ID_CELSIUS), nullptr);
+  EXPECT_EQ(celsius->getBackColor(), normal);
+  EXPECT_STREQ(kelvin->getText().text(), "373.1");
+}
 
 TEST_F(Dialogs, ConverterFieldsBelowAbsoluteZeroAndClear) {
   RadeVovurezod dialog(owner);

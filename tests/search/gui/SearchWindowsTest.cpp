@@ -8,6 +8,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "datasheet/MaterialDataForm.h"
+#include "dialogs/RadeVovurezod.h"
 #include "search/CompositionMatch.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
@@ -471,3 +472,22 @@ TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {
 }
 
 }  // namespace
+
+// The converter is the program's own dialog, as from every other window;
+// no separate program is looked for (it never was there and only said so).
+TEST_F(SearchReportWindow, ConverterCommandOpensTheConverterDialogAt1600x1000) {
+  ASSERT_TRUE(GuiTest::screenIs(1600, 1000)) << "run with VORU_TEST_SCREEN=1600x1000x24";
+  std::string fahrenheit;
+  ModalDriver::expect("RadeVovurezod", [&](FXTopWindow* modal) {
+    RadeVovurezod* converter = static_cast<RadeVovurezod*>(modal);
+    FXTextField* celsius = converter->getField(TemperatureConverter::CELSIUS);
+    celsius->setText("100");
+    converter->handle(celsius, FXSEL(SEL_COMMAND, RadeVovurezod::ID_CELSIUS), nullptr);
+    fahrenheit = converter->getField(TemperatureConverter::FAHRENHEIT)->getText().text();
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("converter_from_search_report.png");
+    ModalDriver::cancel(modal);
+  });
+  send(window, SearchReport::ID_TEMPERATURE_CONVERTER);
+  EXPECT_EQ(fahrenheit, "212.0");
+}

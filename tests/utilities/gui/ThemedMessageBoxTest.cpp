@@ -1,13 +1,7 @@
-// The themed message box, the bold font and the start of the converter.
+// The themed message box and the bold font.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fxkeys.h>
@@ -16,7 +10,6 @@
 #include "utilities/Utilities_voru.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
-#include "support/ProgramRunSupport.h"
 #include "widgets/ChangeWidgetColors.h"
 
 namespace {
@@ -186,51 +179,6 @@ TEST(BoldFont, FollowsTheNormalFontOfTheMomentOfTheCall) {
     f->destroy();
     delete f;
   }
-}
-
-class ConverterLaunch : public ThemedMessageBox {};
-
-TEST_F(ConverterLaunch, MissingConverterIsReportedWithItsDirectory) {
-  const std::string dir = ProgramRun::makeTempDir() + "/";
-  std::string title, text;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    title = box->getTitle().text();
-    text = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
-  EXPECT_FALSE(Utilities_voru::launchRadeVovurezod(owner, dir.c_str()));
-  EXPECT_EQ(title, "RadeVovurezod Error");
-  EXPECT_NE(text.find("Cannot execute RadeVovurezod\n\nIt should be in the " + dir + " directory"),
-            std::string::npos);
-}
-
-TEST_F(ConverterLaunch, StartsTheProgramAtThatPathWithoutAShell) {
-  // A directory name that a shell would take apart.
-  const std::string base = ProgramRun::makeTempDir();
-  const std::string dir = base + "/data dir; touch injected $(touch injected2) '\"/";
-  ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
-  const std::string program = dir + "RadeVovurezod";
-  const std::string marker = base + "/started";
-  {
-    std::ofstream script(program);
-    script << "#!/bin/sh\necho started > '" << marker << "'\nsleep 1\n";
-  }
-  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
-  const auto begin = std::chrono::steady_clock::now();
-  EXPECT_TRUE(Utilities_voru::launchRadeVovurezod(owner, dir.c_str()));
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(900));
-  bool started = false;
-  for (int i = 0; i < 200 && !started; ++i) {
-    started = access(marker.c_str(), F_OK) == 0;
-    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(started);
-  EXPECT_NE(access((base + "/injected").c_str(), F_OK), 0);
-  EXPECT_NE(access("injected2", F_OK), 0);
-
-  // present but not executable: false, and no message
-  ASSERT_EQ(chmod(program.c_str(), 0600), 0);
-  EXPECT_FALSE(Utilities_voru::launchRadeVovurezod(owner, dir.c_str()));
 }
 
 }  // namespace

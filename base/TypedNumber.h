@@ -1,0 +1,29 @@
+// A number typed into a field or read back from the settings file, checked
+// against the range of the value it sets, so that no infinite or undefined
+// value ever reaches a table, a generated routine or a saved file.
+#pragma once
+
+#include "base/FoxCompat.h"
+
+class TypedNumber {
+public:
+  /// The values a setting accepts, both ends included.
+  struct Range {
+    double lowest;
+    double highest;
+  };
+
+  enum Verdict { ACCEPTED = 0, NOT_A_NUMBER, TOO_LOW, TOO_HIGH };
+
+  /// Reads a text in the C locale, blanks around it allowed.  A number too
+  /// large for a double (as "1e999", or ten thousand digits) is +infinity,
+  /// or -infinity when negative; false (and *value NaN) when the text is
+  /// no number at all (empty, a lone sign or point, words, "nan").
+  static bool parse(const FXString& text, double* value);
+
+  /// Whether the text is a number of the range; *value is set when it is.
+  static Verdict read(const FXString& text, Range range, double* value);
+
+  /// Whether a value is finite and lies in the range.
+  static bool accepts(double value, Range range);
+};

@@ -1,0 +1,437 @@
+// The data sheet and the Larson-Miller form as a new user meets them on a
+// 1600 x 1000 screen: the converter, the form's plot and dialogs, the sheet's
+// size and scrolling, the low-temperature warning.
+#include <gtest/gtest.h>
+
+#include <fxkeys.h>
+
+#include <cmath>
+#include <string>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/ExportFormatEnums.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "catalog/UserOptionsEnums.h"
+#include "datasheet/LMPForm.h"
+#include "datasheet/MaterialDataForm.h"
+#include "datasheet/PlotWindowOpener.h"
+#include "dialogs/OptionsWindow.h"
+#include "dialogs/RadeVovurezod.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+#include "tests/datasheet/gui/DataSheetFixture.h"
+#include "widgets/LowTemperatureWarning.h"
+#include "base/UnicodeXmlHTMLSpecialChars.h"
+#include "catalog/UnitsDefinitions.h"
+#include "widgets/RowScrollWindow.h"
+
+namespace {
+
+using O = UserOptionsEnums;
+constexpr int SCREEN_WIDTH = 1600;
+constexpr int SCREEN_HEIGHT = 1000;
+
+// The real plot window, with what the form handed to it kept for the test.
+class RecordingPlotOpener : public PlotWindowOpener {
+public:
+  void runSingleCurve(FXTopWindow* owner, const SingleCurve& c, UIColorsStruct colors, int osType,
+                      PlotOptions* plot, OutputOptions* output) override {
+    curve = c;
+    note = plot->plotNote;
+    ++runs;
+    PlotWindowOpener::runSingleCurve(owner, c, colors, osType, plot, output);
+  }
+  SingleCurve curve;
+  FXString note;
+  int runs = 0;
+};
+
+class LaptopScreen : public DataSheetFixture {
+protected:
+  LaptopScreen() { launcher = &plots; }
+  void SetUp() override {
+    DataSheetFixture::SetUp();
+    ASSERT_TRUE(GuiTest::screenIs(SCREEN_WIDTH, SCREEN_HEIGHT))
+        << "run with VORU_TEST_SCREEN=1600x1000x24 (see tests/CMakeLists.txt)";
+    owner->position(0, 0, 1500, 940);  // the main window's default place
+    // Kelvin, and labels in the current unit only, so the numbers read plainly.
+    unitsBefore = __global_unitsIndexClass;
+    __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::KELVIN);
+    output.formatting.tempUnitsToUseInLabels = O::CURRENT_UNIT_ONLY;
+  }
+  void TearDown() override {
+    __global_unitsIndexClass = unitsBefore;
+    DataSheetFixture::TearDown();
+  }
+  LMPForm* openForm(const Orientation* curve, const char* temperature, const char* time) {
+    LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
+                                DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
+    form->setPlotWindowLauncher(&plots);
+    form->setData(true, temperature, time, false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0,
+                  0, false, 0, 600, 800, "/tmp/last.voru", false, "", "", false, &plot, &iteration,
+                  &units);
+    form->create();
+    form->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(150);
+    return form;
+  }
+  PlotOptions plot;
+  RecordingPlotOpener plots;
+  UnitsIndexClass unitsBefore;
+};
+
+// Thermal conductivity from 10 K, in two orientations, and a density.
+Material transportMaterial() {
+  Material m;
+  m.setFullName("Pure copper");
+  m.setFullNamePlainText("Pure copper");
+  const double x[3] = {10.0, 300.0, 1300.0};
+  const FXString eq[2] = {"2.0E-02x + 1.0E+01", "-1.0E-02x + 1.9E+01"};
+  m.setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, 0, "solid", "rolling direction", "", "",
+            293.15, 2, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  m.setData(DefinePropNames::THERMAL_CONDUCTIVITY, 0, 1, "solid", "transverse", "", "", 293.15, 2,
+            EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  const double rt[2] = {300.0, 800.0};
+  const FXString one[1] = {"8.9E+03"};
+  m.setData(DefinePropNames::DENSITY, 0, "solid", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL,
+            rt, one, "");
+  return m;
+}
+
+// Thermal conductivity in six phases, the first of them in six orientations.
+Material manyConditionsMaterial() {
+  Material m = transportMaterial();
+  const double x[2] = {300.0, 800.0};
+  const FXString eq[1] = {"1.0E+01"};
+  const char* const phases[6] = {"annealed", "cold worked", "aged", "solution treated",
+                                 "quenched", "tempered"};
+  const char* const orientations[6] = {"L", "T", "ST", "45 degrees", "radial", "axial"};
+  for (int p = 0; p < 6; ++p)
+    for (int o = 0; o < 6; ++o)
+      m.setData(DefinePropNames::THERMAL_CONDUCTIVITY, p, o, phases[p], orientations[o], "", "",
+                293.15, 1, EquationTypeEnums::POLYNOMINAL, x, eq, "");
+  return m;
+}
+
+// A Larson-Miller master curve: ln(stress) = 5 - 0.1 LMP, then 4.5 - 0.075 LMP.
+Material creepMaterial() {
+  Material m;
+  m.setFullName("Alloy 718");
+  m.setFullNamePlainText("Alloy 718");
+  const double x[3] = {15.0, 20.0, 25.0};
+  const FXString eq[2] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
+  m.setData(DefinePropNames::STRESS_RUPTURE, 0, 0, "aged", "Master curve (LMP)", "a note",
+            "Rupture data 1999", Composition(), LMP_info(20.0, 800, 1100, 10), 293.15, 2,
+            EquationTypeEnums::LMP, x, eq, "");
+  return m;
+}
+
+const Orientation* creepCurve(const Material& m) {
+  return m.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(0);
+}
+
+// The converter of a window: the same dialog as the main window's, never a
+// program of its own (which was not there and only said so).
+void expectConverter(const char* picture) {
+  ModalDriver::expect("RadeVovurezod", [picture](FXTopWindow* modal) {
+    RadeVovurezod* converter = static_cast<RadeVovurezod*>(modal);
+    FXTextField* kelvin = converter->getField(TemperatureConverter::KELVIN);
+    kelvin->setText("300");
+    converter->handle(kelvin, FXSEL(SEL_COMMAND, RadeVovurezod::ID_KELVIN), nullptr);
+    EXPECT_STREQ(converter->getField(TemperatureConverter::CELSIUS)->getText().text(), "26.9");
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked(picture);
+    ModalDriver::cancel(modal);
+  });
+}
+
+UnitsDefinitions displayUnits() {
+  UnitsDefinitions u;
+  u.setAllUnits();
+  return u;
+}
+
+// A dialog that comes up is drawn, pictured when asked and accepted.
+void expectLookedAtAndAccepted(const char* className, const char* picture) {
+  ModalDriver::expect(className, [picture](FXTopWindow* dialog) {
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked(picture);
+    ModalDriver::accept(dialog);
+  });
+}
+
+// A click on the arrow at the lower end of a vertical scroll bar.
+void clickDownArrow(FXScrollBar* bar) {
+  FXEvent event{};
+  event.win_x = bar->getWidth() / 2;
+  event.win_y = bar->getHeight() - bar->getWidth() / 2;
+  event.click_count = 1;
+  bar->handle(bar, FXSEL(SEL_LEFTBUTTONPRESS, 0), &event);
+  bar->handle(bar, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &event);
+}
+
+// Return in a dialog: the key goes down and comes up.
+void pressReturn(FXTopWindow* dialog) {
+  FXEvent event{};
+  event.code = KEY_Return;
+  dialog->handle(dialog, FXSEL(SEL_KEYPRESS, 0), &event);
+  dialog->handle(dialog, FXSEL(SEL_KEYRELEASE, 0), &event);
+}
+
+}  // namespace
+
+TEST_F(LaptopScreen, ConverterCommandsOpenTheConverterDialogAt1600x1000) {
+  options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
+  const Material m = creepMaterial();
+  MaterialDataForm* sheet = openSheet(m);
+  expectConverter("converter_from_data_sheet.png");
+  sheet->handle(sheet, FXSEL(SEL_COMMAND, MaterialDataForm::ID_CONVERTER), nullptr);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  delete sheet;
+
+  LMPForm* form = openForm(creepCurve(m), "1000.0", "");
+  expectConverter("converter_from_larson_miller_form.png");
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_CONVERTER), nullptr);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  delete form;
+}
+
+TEST_F(LaptopScreen, LarsonMillerFormPlotsTimeOrTemperatureAgainstStressAt1600x1000) {
+  const Material m = creepMaterial();
+  LMPForm* form = openForm(creepCurve(m), "1000.0", "");
+  std::string title;
+  ModalDriver::expect("PlotWindow", [&](FXTopWindow* window) {
+    title = window->getTitle().text();
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("larson_miller_plot.png");
+    ModalDriver::cancel(window);
+  });
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_PLOT), nullptr);
+  ASSERT_EQ(plots.runs, 1);
+  // Stress over time at 1000 K: the times of the curve's LMP range, the
+  // stress of the zone each lies in.
+  const FXArray<double>& t = plots.curve.x;
+  const FXArray<double>& stress = plots.curve.y;
+  ASSERT_GT(t.no(), 100);
+  ASSERT_EQ(t.no(), stress.no());
+  for (int i = 1; i < t.no(); ++i) ASSERT_GT(t[i], t[i - 1]) << i;
+  EXPECT_GT(t[0], 1.0 / 60.0);
+  EXPECT_NEAR(t[t.no() - 1], 1e5, 1.0);  // LMP 25 at 1000 K: 10^(25 - 20) h
+  EXPECT_STREQ(plots.curve.xAxisLabel.text(), "Time (h)");
+  EXPECT_EQ(plots.curve.equationType, 0);
+  EXPECT_FALSE(plots.curve.arrheniusAllowed);
+  EXPECT_FALSE(title.empty());
+  EXPECT_GE(plots.note.find("1000"), 0) << plots.note.text();
+  EXPECT_STREQ(FXPath::name(plot.plotFilePath).text(), "Alloy_718_sr_1000K_plot");
+  EXPECT_FALSE(form->getWriteButton()->isEnabled());
+
+  // A time alone: stress over temperature, the time in the note with its
+  // thousands separator.
+  form->getTemperatureField()->setText("");
+  form->getTimeField()->setText("100000");
+  ModalDriver::expect("PlotWindow", ModalDriver::cancel);
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_PLOT), nullptr);
+  ASSERT_EQ(plots.runs, 2);
+  EXPECT_STREQ(plots.curve.xAxisLabel.text(), "Temperature (K)");
+  EXPECT_STREQ(plots.note.text(), "100,000 h");
+  EXPECT_GT(plots.curve.x.no(), 100);
+
+  // Both inputs make no plot.
+  form->getTemperatureField()->setText("1000");
+  std::string message;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    message = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_PLOT), nullptr);
+  EXPECT_NE(message.find("you can only enter the temperature or the time, not both"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(plots.runs, 2);
+  delete form;
+}
+
+TEST_F(LaptopScreen, LarsonMillerFormOpensTheUnitsAndOutputOptionsDialogsAt1600x1000) {
+  const Material m = creepMaterial();
+  LMPForm* form = openForm(creepCurve(m), "1000.0", "100");
+  ASSERT_TRUE(form->display(false));
+  EXPECT_FALSE(form->getResults()->getText().empty());
+  expectLookedAtAndAccepted("UnitsWindow", "larson_miller_units.png");
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_UNITS), nullptr);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  // The results were in the old units: they go.
+  EXPECT_TRUE(form->getResults()->getText().empty());
+  EXPECT_FALSE(form->getWriteButton()->isEnabled());
+
+  ASSERT_TRUE(form->display(false));
+  // Labels in Celsius and Fahrenheit: the form works in Celsius now, and the
+  // typed 1000 K is shown as the Celsius it is.
+  ModalDriver::expect("OptionsWindow", [](FXTopWindow* dialog) {
+    DialogTestActions::click(static_cast<OptionsWindow*>(dialog)->getTemperatureRadio(O::C_AND_F));
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("larson_miller_output_options.png");
+    ModalDriver::accept(dialog);
+  });
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_OPTIONS), nullptr);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_TRUE(form->getResults()->getText().empty());
+  EXPECT_STREQ(form->getTemperatureField()->getText().text(), "726.85");
+  ASSERT_TRUE(form->display(false));
+  FXString stress;
+  stress.format("%.6le", std::exp(4.5 - 0.075 * 22.0) * displayUnits().getUnitConversionFactor(22));
+  EXPECT_STREQ(form->getResults()->getText().text(), stress.text());  // still LMP 22
+  delete form;
+}
+
+TEST_F(LaptopScreen, DataSheetFitsTheScreenShowsWholeCaptionsAndScrollsByRowsAt1600x1000) {
+  // The stored geometry of a first start: 1200 x 800 at 100, 100.
+  options.showUnitsInPropLabels = true;
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  MaterialDataForm* sheet = openSheet(transportMaterial());
+  GuiTest::screenshotWhenAsked("datasheet_on_1600x1000.png");
+  EXPECT_GE(sheet->getX(), 0);
+  EXPECT_GE(sheet->getY(), 0);
+  EXPECT_LE(sheet->getX() + sheet->getWidth(), SCREEN_WIDTH);
+  EXPECT_LE(sheet->getY() + sheet->getHeight(), SCREEN_HEIGHT);
+  // Every property caption, units included, is whole, and no column of
+  // them hides behind the scroll window's right edge.
+  RowScrollWindow* scroll = sheet->getSelectionScroll();
+  EXPECT_LE(scroll->getContentWidth(), scroll->getViewportWidth())
+      << sheet->getWidth() << " " << scroll->getWidth() << " " << scroll->verticalScrollBar()->shown();
+  for (int id = 0; id < DataSheetSelection::NUM_PROPERTIES; ++id) {
+    FXRadioButton* b = sheet->getPropertyButton(id);
+    EXPECT_GE(b->getWidth(), b->getDefaultWidth()) << b->getText().text();
+  }
+
+  // A row per arrow click, a few rows per wheel step.
+  GuiTest::app()->setWheelLines(1);
+  const int row = scroll->getRowHeight();
+  EXPECT_GE(row, sheet->getPropertyButton(0)->getHeight());
+  EXPECT_EQ(scroll->verticalScrollBar()->getLine(), row);
+  delete sheet;
+  // Six phases and six orientations: the lowest rows and the LMP button
+  // lie below the scroll window's lower edge.
+  sheet = openSheet(manyConditionsMaterial());
+  scroll = sheet->getSelectionScroll();
+  GuiTest::screenshotWhenAsked("datasheet_many_conditions.png");
+  ASSERT_GT(scroll->getContentHeight(), scroll->getViewportHeight() + 4 * row);
+  EXPECT_EQ(scroll->verticalScrollBar()->getLine(), row);
+  const int top = scroll->getYPosition();
+  FXEvent wheel{};
+  wheel.code = -120;  // one step towards the user
+  scroll->handle(sheet->getPropertyButton(0), FXSEL(SEL_MOUSEWHEEL, 0), &wheel);
+  EXPECT_EQ(top - scroll->getYPosition(), RowScrollWindow::FEWEST_WHEEL_ROWS * row);
+  clickDownArrow(scroll->verticalScrollBar());
+  EXPECT_EQ(top - scroll->getYPosition(), (RowScrollWindow::FEWEST_WHEEL_ROWS + 1) * row);
+  GuiTest::runEventsFor(200);
+  GuiTest::screenshotWhenAsked("datasheet_scrolled.png");
+  delete sheet;
+
+  // A size stored on a larger screen is fitted into this one.
+  options.materialDataFormWidth = 2400;
+  options.materialDataFormHeight = 1500;
+  options.materialDataFormTop = 400;
+  sheet = openSheet(transportMaterial());
+  EXPECT_LE(sheet->getX() + sheet->getWidth(), SCREEN_WIDTH);
+  EXPECT_LE(sheet->getY() + sheet->getHeight(), SCREEN_HEIGHT);
+  delete sheet;
+}
+
+TEST_F(LaptopScreen, LowTemperatureWarningOncePerDataSetOutsideRoomTemperatureAt1600x1000) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.iOrientationToGetDataFor = 0;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  output.showLowTemperatureDataWarning = true;
+  MaterialDataForm* sheet = openSheet(transportMaterial());
+  int warnings = 0;
+  auto warningClosedByReturn = [&](FXTopWindow* dialog) {
+    ++warnings;
+    GuiTest::runEventsFor(150);
+    GuiTest::screenshotWhenAsked("low_temperature_warning.png");
+    pressReturn(dialog);  // closes it, as it closes a message box
+  };
+  ModalDriver::expect("LowTemperatureWarning", warningClosedByReturn);
+  ModalDriver::expect("IterationDialog", ModalDriver::accept);
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_FALSE(sheet->getText(MaterialDataForm::DATA_TAB)->getText().empty());
+  EXPECT_TRUE(output.showLowTemperatureDataWarning);  // it was not switched off
+
+  // The same data set again, displayed and plotted: no second warning.
+  ModalDriver::expect("IterationDialog", ModalDriver::accept);
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  ModalDriver::expect("PlotWindow", ModalDriver::cancel);
+  sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+
+  delete sheet;
+
+  // One value at 301 K lies above the low range: no warning for the other
+  // orientation then, but one when its table is asked for.
+  options.iOrientationToGetDataFor = 1;
+  options.singleTemperatureUnitsChk = true;
+  options.singleTemperatureUnitsStr = "301";
+  sheet = openSheet(transportMaterial());
+  ASSERT_TRUE(sheet->singleTemperatureAsked());
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  const std::string value = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  EXPECT_FALSE(value.empty());
+  delete sheet;
+
+  options.singleTemperatureUnitsChk = false;
+  sheet = openSheet(transportMaterial());
+  ModalDriver::expect("LowTemperatureWarning", warningClosedByReturn);
+  ModalDriver::expect("IterationDialog", ModalDriver::accept);
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  EXPECT_EQ(warnings, 2);
+  delete sheet;
+}
+
+// A ZADAR Classic database in SI units shows temperatures in Celsius: the
+// "at T = " number the user left at room temperature in kelvin is shown,
+// and used, as the Celsius it is, and kept in kelvin for afterwards.
+TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
+  __global_unitsIndexClass.saveUnits();  // kelvin: as the database begins
+  __global_unitsIndexClassDatabases = __global_unitsIndexClass;
+  __global_unitsIndexClassDatabases.setZadarClassicUnits(ExportFormatEnums::SI_MPL);
+  __global_unitsIndexClass = __global_unitsIndexClassDatabases;
+  ASSERT_EQ(__global_unitsIndexClass.getTemperatureUnits(), UnitsNamesEnums::CELSIUS);
+  options.databaseOpen = true;
+  options.databaseMaterialOpen = true;
+  options.equationOutputFormat = O::ZADAR_CLASSIC_FORMAT;
+  options.showUnitsInPropLabels = true;
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.singleTemperatureUnitsStr = "293";  // typed in kelvin before the database
+  databaseFormat = 2;  // ZADAR Classic
+  presetUnits = true;
+  useUnicode = true;
+  MaterialDataForm* sheet = openSheet(transportMaterial());
+  GuiTest::screenshotWhenAsked("datasheet_zadar_classic_si.png");
+  const FXString degree = UnicodeXmlHTMLSpecialChars::UNICODE_DEGREE_SYMBOL;
+  EXPECT_STREQ(sheet->getSingleTemperatureField()->getText().text(), "19.85");
+  EXPECT_STREQ(sheet->getSingleTemperatureUnit()->getText().text(), (degree + "C").text());
+
+  // The value at that temperature is the value at 293 K.
+  FXRadioButton* data = sheet->getFormatButton(O::DATA_FORMAT);
+  data->setCheck(TRUE);
+  sheet->handle(data, FXSEL(SEL_COMMAND, MaterialDataForm::ID_SELECT_FORMAT), nullptr);
+  sheet->getSingleTemperatureCheck()->setCheck(TRUE);
+  ASSERT_TRUE(sheet->singleTemperatureAsked());
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  FXString expected;
+  expected.format("%.6le", (2.0e-2 * 293.0 + 10.0) *
+                               displayUnits().getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
+  EXPECT_STREQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), expected.text());
+
+  bool bold = false, colour = false, quit = false;
+  FXString path;
+  sheet->getData(&bold, &colour, &quit, &path);
+  EXPECT_STREQ(options.singleTemperatureUnitsStr.text(), "293");
+  delete sheet;
+}

@@ -1,0 +1,43 @@
+#include "widgets/RowScrollWindow.h"
+
+#include <algorithm>
+
+FXDEFMAP(RowScrollWindow) RowScrollWindowMap[] = {
+    FXMAPFUNC(SEL_MOUSEWHEEL, 0, RowScrollWindow::onVMouseWheel),
+};
+
+FXIMPLEMENT(RowScrollWindow, FXScrollWindow, RowScrollWindowMap, ARRAYNUMBER(RowScrollWindowMap))
+
+namespace {
+// A wheel notch reports this much rotation.
+constexpr int WHEEL_NOTCH = 120;
+}  // namespace
+
+RowScrollWindow::RowScrollWindow(FXComposite* parent, FXuint options)
+    : FXScrollWindow(parent, options) {}
+
+void RowScrollWindow::setRowHeight(int pixels) {
+  rowHeight = std::max(pixels, 1);
+  verticalScrollBar()->setLine(rowHeight);
+  horizontalScrollBar()->setLine(rowHeight);
+}
+
+int RowScrollWindow::wheelStep(int row, int wheelLines, int page) {
+  const int step = std::max(FEWEST_WHEEL_ROWS, wheelLines) * std::max(row, 1);
+  return page > 0 ? std::min(step, page) : step;
+}
+
+void RowScrollWindow::layout() {
+  FXScrollWindow::layout();
+  verticalScrollBar()->setLine(rowHeight);
+  horizontalScrollBar()->setLine(rowHeight);
+}
+
+long RowScrollWindow::onVMouseWheel(FXObject*, FXSelector, void* ptr) {
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  if (!event) return 0;
+  const int step = wheelStep(rowHeight, getApp()->getWheelLines(), getViewportHeight());
+  // Forward (a positive code) scrolls up, as in the toolkit's lists.
+  setPosition(getXPosition(), getYPosition() + event->code * step / WHEEL_NOTCH);
+  return 1;
+}

@@ -1,0 +1,34 @@
+// A scroll window over rows of buttons: a click on a scroll arrow moves by
+// one row and a step of the mouse wheel by a few rows, where the toolkit's
+// own scroll window moves by a single pixel.
+#pragma once
+
+#include "base/FoxCompat.h"
+
+class RowScrollWindow : public FXScrollWindow {
+  FXDECLARE(RowScrollWindow)
+
+protected:
+  RowScrollWindow() {}
+
+public:
+  /// Rows a step of the wheel moves at least (more when the user's wheel
+  /// setting asks for more lines).
+  static constexpr int FEWEST_WHEEL_ROWS = 3;
+
+  RowScrollWindow(FXComposite* parent, FXuint options);
+
+  /// The height of one row of the content, in pixels (at least 1).
+  void setRowHeight(int pixels);
+  int getRowHeight() const { return rowHeight; }
+
+  /// Pixels one wheel step moves: FEWEST_WHEEL_ROWS rows or wheelLines rows,
+  /// whichever is more, but never more than a page.
+  static int wheelStep(int rowHeight, int wheelLines, int page);
+
+  virtual void layout();
+  long onVMouseWheel(FXObject*, FXSelector, void*);
+
+private:
+  int rowHeight = 1;
+};
