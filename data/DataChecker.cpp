@@ -5,6 +5,7 @@
 
 #include "catalog/FormattedEquation.h"
 #include "data/DataBlobFormat.h"
+#include "data/WebAddressCheck.h"
 #include "model/BlockOfData.h"
 #include "model/Material.h"
 #include "model/Orientation.h"
@@ -274,10 +275,20 @@ void checkRelations(const Place& at, int property, const BlockOfData& d, std::ve
   }
 }
 
+// A web address in a note or reference is a link a reader can open only
+// with its scheme.
+void checkAddress(const std::string& prefix, const char* field, const FXString& text,
+                  std::vector<std::string>& problems) {
+  const std::string address = WebAddressCheck::firstAddressWithoutScheme(text.text());
+  if (!address.empty()) problems.push_back(prefix + "the " + field + " cites \"" + address + "\" without its scheme");
+}
+
 void checkSet(const Place& at, int property, const BlockOfData& d, DataChecker::HintLookup hints,
               std::vector<std::string>& problems) {
   std::uint32_t h = hints ? hints(at.index, property, at.phase, at.orientation) : 0;
   checkShape(at, property, d, h, problems);
+  checkAddress(where(at, property), "note", d.getNote(), problems);
+  checkAddress(where(at, property), "reference", d.getReference(), problems);
   if (!(h & (DataBlobFormat::CHECK_NO_RELATION | DataBlobFormat::CHECK_QUOTED)) && !d.isSinglePointData())
     checkRelations(at, property, d, problems);
 }
@@ -295,6 +306,8 @@ double DataChecker::value(const BlockOfData& d, int property, double x) {
 }
 
 void DataChecker::check(const Material& m, long index, HintLookup hints, std::vector<std::string>& problems) {
+  checkAddress("[" + std::to_string(index) + "] uid " + std::to_string(m.getUniqueID()) + ": ", "material note",
+               m.getMaterialNote(), problems);
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
     const Property* prop = m.getProperty(p);
     if (!prop) continue;

@@ -4,7 +4,8 @@
 // curves that break a relation their note states (expansion coefficients from dL/L, density from expansion or
 // expansion from density, specific heat from heat capacity, thermal
 // diffusivity from conductivity, specific heat and density, conductivity
-// stored as the resistivity curve).
+// stored as the resistivity curve), and web addresses in notes and
+// references written without their scheme.
 #pragma once
 
 #include <cstdint>

@@ -51,8 +51,8 @@ TEST(CircuitBoardsSubstratesP54_RO4460G2ToRO4725JXR, AppendsFiveMaterialsInThree
     for (int p : {DK, DF}) EXPECT_EQ(nullptr, DataTest::phase(run().byId(uid), p, 0)) << uid;
 }
 
-// Every set cites the Rogers sheet, the dielectric curves of the RO4533 to
-// RO4535 too.
+// Every set cites the Rogers sheet but the dielectric curves of the RO4533
+// to RO4535, which cite the AGC Multi Material datasheet.
 TEST(CircuitBoardsSubstratesP54_RO4460G2ToRO4725JXR, SourcesAndVersions) {
   EXPECT_EQ(13, expectRogersSets(run(), G2, 1.5e14));
   EXPECT_EQ(16, expectRogersSets(run(), JXR, 4.8e13));
@@ -62,7 +62,9 @@ TEST(CircuitBoardsSubstratesP54_RO4460G2ToRO4725JXR, SourcesAndVersions) {
     EXPECT_EQ(nullptr, run().find(uid, P::SURFACE_ELECTRICAL_RESISTIVITY, 0));
     int sets = 0;
     DataTest::forEachDataSet(run().byId(uid), [&](int p, int, int, const BlockOfData& d) {
-      EXPECT_EQ(str(ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET), str(d.getReference())) << p;
+      const TextConstant& cited = (p == DK || p == DF) ? ReferencesCircuitBoardsSubstrates::AGC_MULTI_MATERIAL_DATASHEET
+                                                       : ReferencesCircuitBoardsSubstrates::ROGERS_DATA_SHEET;
+      EXPECT_EQ(str(cited), str(d.getReference())) << p;
       EXPECT_EQ(str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY), str(d.getAddEditHistoryVersionStr())) << p;
       ++sets;
     });

@@ -11,6 +11,7 @@
 #include "data/DataChecker.h"
 #include "data/DataClassRegistry.h"
 #include "data/DataSetWriter.h"
+#include "data/WebAddressCheck.h"
 #include "support/DataTestSupport.h"
 
 namespace {
@@ -97,4 +98,34 @@ TEST(DataChecker, RefusesAnEquationTextTheProgramCannotRead) {
     bool unreadable = !problems.empty() && problems[0].find("does not read") != std::string::npos;
     EXPECT_EQ(texts == slip, unreadable) << (problems.empty() ? std::string("no problem") : problems[0]);
   }
+}
+
+// A web address without its scheme is found wherever it stands; addresses
+// with a scheme, mail boxes, file names and decimal numbers are not
+// addresses to mend.
+TEST(DataChecker, FindsWebAddressesWithoutTheirScheme) {
+  const struct {
+    const char* text;
+    const char* found;
+  } CASES[] = {
+      {"NOAA, TT(CAMEO Chemical database)TT, cameochemicals.noaa.gov/chemical/2272", "cameochemicals.noaa.gov/chemical/2272"},
+      {"Specialty Coating Systems (2007), www.scscoatings.com", "www.scscoatings.com"},
+      {"Apiezon N Product Datasheet apiezon.com", "apiezon.com"},
+      {"en.wikipedia.org/wiki/Manganese(II)_chloride", "en.wikipedia.org/wiki/Manganese(II)_chloride"},
+      {"see pubchem.ncbi.nlm.nih.gov/compound/resorcinol; measured", "pubchem.ncbi.nlm.nih.gov/compound/resorcinol"},
+      {"NOAA, https://cameochemicals.noaa.gov/chemical/2272", ""},
+      {"http://www.example.org/a.com/b and https://x.info", ""},
+      {"write to sales@example.com", ""},
+      {"ASTM E1461, 0.5 mm disc, data.txt, Fig. 3", ""},
+      {"", ""},
+  };
+  for (const auto& c : CASES) EXPECT_EQ(c.found, WebAddressCheck::firstAddressWithoutScheme(c.text)) << c.text;
+  Material m;
+  const double x[2] = {300, 500};
+  const FXString texts[1] = {"1.0E+00"};
+  m.setData(1, 0, "solid", "", "en.wikipedia.org/wiki/Copper", 0, 1, EquationTypeEnums::POLYNOMINAL, x, texts, "948");
+  std::vector<std::string> problems;
+  DataChecker::check(m, 0, nullptr, problems);
+  ASSERT_EQ(1u, problems.size());
+  EXPECT_NE(std::string::npos, problems[0].find("\"en.wikipedia.org/wiki/Copper\" without its scheme")) << problems[0];
 }

@@ -83,7 +83,7 @@ TEST(OrganicHydrocarbonMixesP48_AceticAcidOCresol, PureLiquidsOnTheCatalogueCurv
   expectPure(run(), O_CRESOL_UID, acid, formulaComposition({5, 2, 0, 4, 7, 2}), SIX);
   // The acetic acid datasheet: the database's citation, then its page.
   EXPECT_EQ(0u, acid.ref.find(cameo));
-  EXPECT_EQ("cameochemicals.noaa.gov/chemical/2272", acid.ref.substr(cameo.size()));
+  EXPECT_EQ("https://cameochemicals.noaa.gov/chemical/2272", acid.ref.substr(cameo.size()));
   EXPECT_DOUBLE_EQ(453.16, acid.further[1]);
   EXPECT_DOUBLE_EQ(273, cresol.further[2]);
   // Fits and reference temperatures: o-cresol from 298 K with a polynomial

@@ -63,7 +63,7 @@ TEST(OrganicHydrocarbonMixesP49_AceticAcidPCresol, PureLiquidsOnTheirSharedCurve
        str(ReferencesThermo::PURE_LIQUID_SURFACE_TENSION_PHYS_CHEM_REF_DATA_1972_CAP_RISE_METHOD) + " in air"},
       {study(), study(), study(), study(), study(), review});
   const std::string cameo =
-      str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/2272";
+      str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/2272";
   expectNotesAndReferences(run(), UID, 10,
                            {atmospheric(), fromDensity(), fromDensity(), fromDensity(), atmospheric(), ""},
                            {cameo, cameo, cameo, cameo,

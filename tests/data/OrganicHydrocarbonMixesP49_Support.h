@@ -372,7 +372,7 @@ constexpr const char* BUTYRIC_ACID_COMPOSITION =
 /// 2013 study.
 inline std::string butyricAcidReference() {
   return study() + str(NoteAndReference::getReferenceSeparator()) +
-         str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/2749";
+         str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/2749";
 }
 
 }  // namespace AcidCresol

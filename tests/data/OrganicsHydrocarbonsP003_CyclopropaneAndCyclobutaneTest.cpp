@@ -102,7 +102,7 @@ TEST(OrganicsHydrocarbonsP003_CyclopropaneAndCyclobutane, SetsAtTheirSlotsLabels
       {C4, P::VAPOR_PRESSURE, 1, PhaseOrientationNames::SATURATED_LIQUID_PHASE, 0, 8, "990", {182, 305.6}},
   };
   const std::string cameo =
-      str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/500";
+      str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/500";
   for (const StateSet& s : SETS) {
     SCOPED_TRACE(testing::Message() << s.uid << " property " << s.property << " slot " << s.slot);
     const BlockOfData& d = set(s.uid, s.property, s.slot);
@@ -152,7 +152,7 @@ TEST(OrganicsHydrocarbonsP003_CyclopropaneAndCyclobutane, SetsAtTheirSlotsLabels
   EXPECT_EQ(str(PhaseOrientationNames::LIQUID_PHASE), run().phaseLabel(C4, P::DENSITY, 1));
   EXPECT_DOUBLE_EQ(0.72, valueAt(rho, P::DENSITY, 293));
   EXPECT_EQ("room temperature value", str(rho.getNote()));  // the single-value form of an empty note
-  EXPECT_EQ("en.wikipedia.org/wiki/Cyclobutane", str(rho.getReference()));
+  EXPECT_EQ("https://en.wikipedia.org/wiki/Cyclobutane", str(rho.getReference()));
   EXPECT_EQ("990", str(rho.getAddEditHistoryVersionStr()));
 }
 

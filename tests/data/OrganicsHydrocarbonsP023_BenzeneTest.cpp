@@ -35,7 +35,7 @@ const BlockOfData& set(int property, int phase) { return run().at(BENZENE, prope
 // The page of benzene in the chemical database.
 std::string database() {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-         "cameochemicals.noaa.gov/chemical/2577";
+         "https://cameochemicals.noaa.gov/chemical/2577";
 }
 const std::string SATURATED = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
 const std::string EXTRAPOLATED = ", " + str(ConstantsForEstimatedFrom::EXTRAP_25C_TO_20C);

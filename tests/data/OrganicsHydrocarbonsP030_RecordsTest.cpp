@@ -121,7 +121,7 @@ TEST(OrganicsHydrocarbonsP030_Records, TheSingleDensities) {
   // The hazard database's page follows its citation head directly.
   const std::string pCymene = str(run().at(17709, P::DENSITY, 1).getReference());
   EXPECT_EQ(cameo, pCymene.substr(0, cameo.size()));
-  EXPECT_EQ("cameochemicals.noaa.gov/chemical/3065", pCymene.substr(cameo.size()));
+  EXPECT_EQ("https://cameochemicals.noaa.gov/chemical/3065", pCymene.substr(cameo.size()));
 }
 
 }  // namespace

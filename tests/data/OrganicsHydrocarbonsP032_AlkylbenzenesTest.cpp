@@ -130,7 +130,7 @@ TEST(OrganicsHydrocarbonsP032_Alkylbenzenes, TheSingleDensities) {
   }
   EXPECT_EQ("18014|24|0|-1", str(run().at(18014, P::DENSITY, 0).getDatasetUniqueIdentifierStr()));
   const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP);
-  EXPECT_EQ(cameo + "cameochemicals.noaa.gov/chemical/17836", str(run().at(18013, P::DENSITY, 1).getReference()));
+  EXPECT_EQ(cameo + "https://cameochemicals.noaa.gov/chemical/17836", str(run().at(18013, P::DENSITY, 1).getReference()));
   for (long uid : {18018L, 18019L, 18020L})
     for (int q = 0; q < 2; ++q) EXPECT_EQ(nullptr, run().find(uid, P::DENSITY, q)) << uid;
 }

@@ -47,7 +47,7 @@ const Row& row(int k) {
        "cis,trans,cis-1,2,4-trimethylcyclopentane", 8, 16, 142.15, 382.45, 0.74, "", "990", SAT, false,
        ReferencesGovernment::JRNBS_V43_1949, {306, 383.4}, "992", true},
       {18065, "CC(C9H18)CC (isopropylcyclohexane)", "696-29-7", "211-792-4", "normanthane", 9, 18, 205.5, 429, 0.8,
-       "pubchem.ncbi.nlm.nih.gov/compound/Isopropylcyclohexane", "990", LIQ, false, VP83, {343, 428}, "990", true},
+       "https://pubchem.ncbi.nlm.nih.gov/compound/Isopropylcyclohexane", "990", LIQ, false, VP83, {343, 428}, "990", true},
       {PROPYLCYCLOHEXANE, "CC(C9H18)CC (n-propylcyclohexane)", "1678-92-8", "216-836-6", "", 9, 18, 178.25, 429.85, 0,
        "", "", SAT, true, VP83, {313, 459}, "990", true},
       {18066, "CC(C9H18)CC (cis-3-ethyl-1-methylcyclohexane)", "19489-10-2", "", "", 9, 18, 205.5, 429, 0.78, "", "990",

@@ -165,7 +165,7 @@ TEST(OrganicsHydrocarbonsP037_Naphthalenes, SingleValues) {
   EXPECT_EQ(nullptr, run37().find(18034, P::DENSITY, LIQUID_PHASE));
   EXPECT_EQ("17765|24|1|-1", str(run37().at(17765, P::DENSITY, LIQUID_PHASE).getDatasetUniqueIdentifierStr()));
   EXPECT_NE(std::string::npos,
-            str(run37().at(17765, P::DENSITY, LIQUID_PHASE).getReference()).find("cameochemicals.noaa.gov/chemical/4553"));
+            str(run37().at(17765, P::DENSITY, LIQUID_PHASE).getReference()).find("https://cameochemicals.noaa.gov/chemical/4553"));
   const BlockOfData& k = run37().at(17700, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE);
   EXPECT_TRUE(k.isSinglePointData());
   EXPECT_DOUBLE_EQ(0.00135, valueAt(k, P::THERMAL_CONDUCTIVITY, 298.15));
@@ -227,7 +227,7 @@ TEST(OrganicsHydrocarbonsP037_Naphthalenes, NaphthaleneStatesAndHandbookConducti
   EXPECT_NEAR(0.00144, valueAt(vapour, P::DENSITY, 456 - 1e-9), 1e-5);
   EXPECT_NEAR(0.00144, valueAt(vapour, P::DENSITY, 456 + 1e-9), 1e-5);
   const std::string cameo = str(vapour.getReference());
-  EXPECT_NE(std::string::npos, cameo.find("cameochemicals.noaa.gov/chemical/4005"));
+  EXPECT_NE(std::string::npos, cameo.find("https://cameochemicals.noaa.gov/chemical/4005"));
   const double mw = run37().record(9).getMolecularWeight();
   for (int phase : {1, 2}) {
     SCOPED_TRACE(phase);

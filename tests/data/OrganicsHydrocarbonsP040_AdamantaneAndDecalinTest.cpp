@@ -32,7 +32,7 @@ TEST(OrganicsHydrocarbonsP040_AdamantaneAndDecalin, Adamantane) {
   const BlockOfData& rho = run40().at(ADAMANTANE, P::DENSITY, LIQUID_PHASE);
   EXPECT_TRUE(rho.isSinglePointData());
   EXPECT_DOUBLE_EQ(1.07, valueAt(rho, P::DENSITY, 298.15));
-  EXPECT_EQ("en.wikipedia.org/wiki/Adamantane", str(rho.getReference()));
+  EXPECT_EQ("https://en.wikipedia.org/wiki/Adamantane", str(rho.getReference()));
   EXPECT_EQ("992", str(rho.getAddEditHistoryVersionStr()));
   const BlockOfData& vp = run40().at(ADAMANTANE, P::VAPOR_PRESSURE, LIQUID_PHASE);
   EXPECT_EQ(str(PhaseOrientationNames::ENTIRE_RANGE_VP), run40().phaseLabel(ADAMANTANE, P::VAPOR_PRESSURE, LIQUID_PHASE));

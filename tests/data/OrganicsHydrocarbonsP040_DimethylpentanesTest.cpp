@@ -73,8 +73,8 @@ TEST(OrganicsHydrocarbonsP040_Dimethylpentanes, TheirSets) {
     double vpLow, vpHigh;
   } PENTANES[] = {
       {17616, 0.674, str(ReferencesGovernment::JRNBS_V36_1946), 285, 353.2},
-      {17617, 0.71, "en.wikipedia.org/wiki/2,3-Dimethylpentane", 291, 364},
-      {17618, 0.69, "en.wikipedia.org/wiki/2,4-Dimethylpentane", 286, 354.5},
+      {17617, 0.71, "https://en.wikipedia.org/wiki/2,3-Dimethylpentane", 291, 364},
+      {17618, 0.69, "https://en.wikipedia.org/wiki/2,4-Dimethylpentane", 286, 354.5},
       {17619, 0.693, str(ReferencesGovernment::JRNBS_V36_1946), 286, 360},
   };
   for (int k = 0; k < 4; ++k) {

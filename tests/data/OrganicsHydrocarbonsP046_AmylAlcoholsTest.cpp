@@ -20,7 +20,7 @@ constexpr int SATURATED_VAPOR = 2, SATURATED_VAPOR_DENSITY = 3;
 
 std::string database() {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-         "cameochemicals.noaa.gov/chemical/3659";
+         "https://cameochemicals.noaa.gov/chemical/3659";
 }
 
 TEST(OrganicsHydrocarbonsP046_AmylAlcohols, TheSeparatorAndTheRecords) {

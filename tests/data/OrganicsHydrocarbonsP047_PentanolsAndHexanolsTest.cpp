@@ -230,7 +230,7 @@ TEST(OrganicsHydrocarbonsP047_PentanolsAndHexanols, Cyclohexanol) {
   const BlockOfData& rho = run().at(CYCLOHEXANOL, P::DENSITY, LIQUID_PHASE);
   EXPECT_TRUE(rho.isSinglePointData());
   EXPECT_DOUBLE_EQ(0.947, valueAt(rho, P::DENSITY, 293.15));
-  EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/8481",
+  EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/8481",
             str(rho.getReference()));
   const BlockOfData& vp = run().at(CYCLOHEXANOL, P::VAPOR_PRESSURE, LIQUID_PHASE);
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, vp.getEquationType());

@@ -82,7 +82,7 @@ TEST(OrganicsHydrocarbonsP053_LongChainAlcohols, SingleDensities) {
     EXPECT_EQ(s.uid == 17882 ? "990" : "992", str(d.getAddEditHistoryVersionStr()));
   }
   EXPECT_NE(std::string::npos,
-            str(run().at(17882, P::DENSITY, LIQUID_PHASE).getReference()).find("wikipedia.org/wiki/1-Tridecanol"));
+            str(run().at(17882, P::DENSITY, LIQUID_PHASE).getReference()).find("https://en.wikipedia.org/wiki/1-Tridecanol"));
 }
 
 // Every density curve's dL/L, CTE and MTE: from 293 K, or from the first

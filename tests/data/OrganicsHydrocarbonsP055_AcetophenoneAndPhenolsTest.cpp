@@ -54,7 +54,7 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
   // the CAMEO record's address alone.
   for (long uid = 18178; uid <= 18183; ++uid)
     EXPECT_NEAR(1.0, valueAt(run().at(uid, P::DENSITY, 0), P::DENSITY, 298.15), 0.05) << uid;
-  EXPECT_EQ("cameochemicals.noaa.gov/chemical/16091", str(run().at(18179, P::DENSITY, 0).getReference()));
+  EXPECT_EQ("https://cameochemicals.noaa.gov/chemical/16091", str(run().at(18179, P::DENSITY, 0).getReference()));
   // From the ethylanisoles on no element family; the ethylanisoles' and
   // 4-isopropylphenol's densities cite nothing, 3-methyl-5-ethylphenol has
   // none.
@@ -91,13 +91,13 @@ TEST(OrganicsHydrocarbonsP055_AcetophenoneAndPhenols, TheEntries) {
                       8, 1, "");
   EXPECT_NEAR(1.1, valueAt(run().at(18195, P::DENSITY, 0), P::DENSITY, 298.15), 1e-12);
   // 2- and 3-isopropylphenol cite the one compound page.
-  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/2-Isopropylphenol",
+  EXPECT_EQ("https://pubchem.ncbi.nlm.nih.gov/compound/2-Isopropylphenol",
             str(run().at(18188, P::DENSITY, LIQUID_PHASE).getReference()));
   EXPECT_EQ(str(run().at(18188, P::DENSITY, LIQUID_PHASE).getReference()),
             str(run().at(18189, P::DENSITY, LIQUID_PHASE).getReference()));
   EXPECT_NEAR(269.15, run().record(17).getTmp(), 1e-9);
   EXPECT_EQ(str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-                "cameochemicals.noaa.gov/chemical/7421",
+                "https://cameochemicals.noaa.gov/chemical/7421",
             str(run().at(ACETOPHENONE, P::DENSITY, LIQUID_PHASE).getReference()));
   EXPECT_EQ("988", str(run().at(ACETOPHENONE, P::THERMAL_CONDUCTIVITY, LIQUID_PHASE).getAddEditHistoryVersionStr()));
   EXPECT_NEAR(1.04, valueAt(run().at(ETHYLPHENOL_2, P::DENSITY, LIQUID_PHASE), P::DENSITY, 298.15), 1e-12);

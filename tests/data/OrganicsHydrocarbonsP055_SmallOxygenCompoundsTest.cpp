@@ -112,7 +112,7 @@ TEST(OrganicsHydrocarbonsP055_SmallOxygenCompounds, EthyleneOxideHeatAndSaturati
   EXPECT_GT(valueAt(vapour, P::DENSITY, 283.8), ideal);
   EXPECT_LT(valueAt(vapour, P::DENSITY, 283.8), 1.06 * ideal);
   const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-                            "cameochemicals.noaa.gov/chemical/694";
+                            "https://cameochemicals.noaa.gov/chemical/694";
   EXPECT_EQ(cameo, str(run().at(ETHYLENE_OXIDE, P::DENSITY, GAS).getReference()));
   EXPECT_EQ(cameo + str(NoteAndReference::getReferenceSeparator()) +
                 str(ReferencesThermo::OXYGEN_COMPOUNDS_CONDENSED_PHYS_CHEM_REF_DATA_Cp_1985),

@@ -26,7 +26,7 @@ const std::string SAT = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
 const std::string ENT = str(PhaseOrientationNames::ENTIRE_RANGE_VP);
 
 std::string cameo(int record) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          std::to_string(record);
 }
 std::string both(const std::string& a, const std::string& b) {
@@ -35,30 +35,30 @@ std::string both(const std::string& a, const std::string& b) {
 
 TEST(OrganicsHydrocarbonsP056_PhenolsAldehydesAndPhthalates, ThePhenolsInAppendOrder) {
   const Phenol PHENOLS[] = {
-    {0, {18196, "CC(C10H8O)CC (2-naphthol)", "135-19-3", "205-182-7", "2-hydroxynaphthalene naphthalen-2-ol beta-naphthol", 10, 8, 1, 395, 560, 144.17, 2}, 0, 1.28, "pubchem.ncbi.nlm.nih.gov/compound/2-naphthol", LIQ, {402, 560}},
+    {0, {18196, "CC(C10H8O)CC (2-naphthol)", "135-19-3", "205-182-7", "2-hydroxynaphthalene naphthalen-2-ol beta-naphthol", 10, 8, 1, 395, 560, 144.17, 2}, 0, 1.28, "https://pubchem.ncbi.nlm.nih.gov/compound/2-naphthol", LIQ, {402, 560}},
     {1, {18197, "CC(C10H14O)CC (4-sec-butylphenol)", "99-71-8", "202-781-5", "p-sec-Butylphenol 4-(1-Methylpropyl)phenol 4-(2-Butyl)phenol 4-butan-2-ylphenol", 10, 14, 1, 326.15, 408.15, 150.22, 1}, -1, 0, "", SAT, {344, 515}},
-    {2, {18198, "CC(C10H14O)CC (2-tert-butylphenol)", "88-18-6", "201-807-2", "2-(tert-butyl)phenol 2-t-Butylphenol", 10, 14, 1, 266.15, 496.15, 150.22, 2}, 1, 0.98, "pubchem.ncbi.nlm.nih.gov/compound/2-tert-butylphenol", LIQ, {408, 496}},
-    {3, {18199, "CC(C10H14O)CC (4-tert-butylphenol)", "98-54-4", "202-679-0", "4-tert-Butylphenol 4-tert-butyl-phenol para-tertiary-butylphenol 4-tert-butyl phenol", 10, 14, 1, 371.15, 512.15, 150.22, 2}, 0, 1.04, "pubchem.ncbi.nlm.nih.gov/compound/4-tert-Butylphenol", ENT, {343, 432, 524}},
+    {2, {18198, "CC(C10H14O)CC (2-tert-butylphenol)", "88-18-6", "201-807-2", "2-(tert-butyl)phenol 2-t-Butylphenol", 10, 14, 1, 266.15, 496.15, 150.22, 2}, 1, 0.98, "https://pubchem.ncbi.nlm.nih.gov/compound/2-tert-butylphenol", LIQ, {408, 496}},
+    {3, {18199, "CC(C10H14O)CC (4-tert-butylphenol)", "98-54-4", "202-679-0", "4-tert-Butylphenol 4-tert-butyl-phenol para-tertiary-butylphenol 4-tert-butyl phenol", 10, 14, 1, 371.15, 512.15, 150.22, 2}, 0, 1.04, "https://pubchem.ncbi.nlm.nih.gov/compound/4-tert-Butylphenol", ENT, {343, 432, 524}},
     {4, {18200, "CC(C10H14O)CC (3,5-diethylphenol)", "1197-34-8", "214-824-5", "", 10, 14, 1, 349.15, 521.15, 150.22, 2}, 0, 0.97, "", LIQ, {388, 512.15}},
     {5, {18202, "CC(C11H16O)CC (2-tert-butyl-4-methylphenol)", "2409-55-4", "", "2-tert-butyl-4-cresol 2-tert-Butyl-p-creso 4-Methyl-2-(2-methyl-2-propanyl)phenol", 11, 16, 1, 325.15, 517.15, 164.25, 2}, 0, 1, "", LIQ, {343, 506}},
     {6, {18203, "CC(C11H16O)CC (4-tert-butyl-3-methylphenol)", "2219-72-9", "215-579-7", "4-tert-Butyl-m-cresol Mono-tert-butyl-m-cresol 4-(1,1-Dimethylethyl)-3-methylphenol", 11, 16, 1, 385.15, 525.15, 164.25, 2}, 0, 0.98, "", ENT, {347, 432, 520.15}},
-    {7, {18204, "CC(C12H10O)CC (2-phenylphenol)", "90-43-7", "201-993-5", "2-Hydroxybiphenyl Biphenyl-2-ol o-phenylphenol", 12, 10, 1, 333.15, 559.15, 170.21, 2}, 0, 1.21, "pubchem.ncbi.nlm.nih.gov/compound/2-Phenylphenol", LIQ, {373, 459, 548.15}},
-    {8, {18205, "CC(C12H10O)CC (4-phenylphenol)", "92-69-3", "202-179-2", "4-Hydroxybiphenyl Biphenyl-4-ol p-phenylphenol [1,1'-Biphenyl]-4-ol", 12, 10, 1, 437.15, 581.15, 170.21, 2}, 0, 1.27, "pubchem.ncbi.nlm.nih.gov/compound/4-hydroxybiphenyl", LIQ, {450, 581.15}},
+    {7, {18204, "CC(C12H10O)CC (2-phenylphenol)", "90-43-7", "201-993-5", "2-Hydroxybiphenyl Biphenyl-2-ol o-phenylphenol", 12, 10, 1, 333.15, 559.15, 170.21, 2}, 0, 1.21, "https://pubchem.ncbi.nlm.nih.gov/compound/2-Phenylphenol", LIQ, {373, 459, 548.15}},
+    {8, {18205, "CC(C12H10O)CC (4-phenylphenol)", "92-69-3", "202-179-2", "4-Hydroxybiphenyl Biphenyl-4-ol p-phenylphenol [1,1'-Biphenyl]-4-ol", 12, 10, 1, 437.15, 581.15, 170.21, 2}, 0, 1.27, "https://pubchem.ncbi.nlm.nih.gov/compound/4-hydroxybiphenyl", LIQ, {450, 581.15}},
     {9, {18206, "CC(C12H18O)CC (2-tert-Butyl-4-ethylphenol)", "96-70-8", "202-526-8", "2-t-butyl-4-ethylphenol", 12, 18, 1, 296.15, 523.15, 178.27, 2}, 0, 1.5, "", LIQ, {349, 434, 521}},
     {10, {18207, "CC(C12H18O)CC (4-tert-butyl-2,5-xylenol)", "17696-37-6", "", "4-tert-Butyl-2,5-xylenol 2,5-Dimethyl-4-tert-butylphenol", 12, 18, 1, 344.15, 533.15, 178.27, 2}, 0, 0.94, "", LIQ, {361, 448, 533}},
     {11, {18208, "CC(C12H18O)CC (4-tert-butyl-2,6-xylenol)", "879-97-0", "212-910-7", "4-tert-Butyl-2,6-xylenol 2,6-Dimethyl-4-tert-butylphenol", 12, 18, 1, 355.15, 521.15, 178.27, 2}, 0, 0.92, "", ENT, {347, 512}},
     {12, {18209, "CC(C12H18O)CC (6-tert-butyl-2,4-xylenol)", "1879-09-0", "217-533-1", "2-tert-Butyl-4,6-dimethylphenol 2,4-Dimethyl-6-tert-butylphenol 6-tert-Butyl-2,4-xylenol Topanol A", 12, 18, 1, 296.15, 522.15, 178.27, 2}, 0, 1, "", LIQ, {343, 425, 510}},
     {13, {18210, "CC(C12H18O)CC (6-tert-butyl-3,4-xylenol)", "1445-23-4", "215-891-3", "", 12, 18, 1, 319.15, 531.15, 178.27, 2}, 0, 0.95, "", LIQ, {357, 438, 523}},
-    {14, {18211, "CC(C12H18O)CC (2,4-diisopropylphenol)", "2934-05-6", "220-906-1", "2,4-di(propan-2-yl)phenol", 12, 18, 1, 0, 370.15, 178.27, 2}, 0, 0.98, "commonchemistry.cas.org/detail?cas_rn=2934-05-6&search=2934-05-6", SAT, {395, 528.15}},
+    {14, {18211, "CC(C12H18O)CC (2,4-diisopropylphenol)", "2934-05-6", "220-906-1", "2,4-di(propan-2-yl)phenol", 12, 18, 1, 0, 370.15, 178.27, 2}, 0, 0.98, "https://commonchemistry.cas.org/detail?cas_rn=2934-05-6&search=2934-05-6", SAT, {395, 528.15}},
     {15, {18201, "CC(C13H20O)CC (4-(1,1,2,2-Tetramethylpropyl)phenol)", "72861-06-4", "", "4-(2,3,3-Trimethyl-2-butanyl)phenol", 13, 20, 1, 0, 549.15, 192.3, 2}, 0, 0.94, "", SAT, {473, 565}},
     {16, {18212, "CC(C14H14O)CC (2-phenylethylphenol)", "7294-84-0", "", "2-(2-phenylethyl)phenol o-Phenethylphenol", 14, 14, 1, 355.15, 448.15, 198.264, 2}, 0, 1.1, "", SAT, {442, 523.5}},
     {17, {18213, "CC(C14H14O)CC (4-phenylethylphenol)", "1988-89-2", "217-864-1", "4-(1-phenylethyl)phenol p-Phenethylphenol", 14, 14, 1, 355.15, 448.15, 198.264, 2}, 0, 1.1, "", SAT, {447, 523.5}},
-    {18, {18214, "CC(C6H6O2)CC (1,2-dihydroxybenzene)", "120-80-9", "204-427-5", "Catechol bis(1,2-dihydroxybenzene) Benzene-1,2-diol Pyrocatechol 2-Hydroxyphenol o-Benzenediol o-Dihydroxybenzene", 6, 6, 2, 378, 518.6, 110.11, 2}, 0, 1.3, "pubchem.ncbi.nlm.nih.gov/compound/catechol", LIQ, {378, 518.5}},
-    {19, {18215, "CC(C6H6O2)CC (1,3-dihydroxybenzene)", "108-46-3", "203-585-2", "benzene-1,3-diol m-Hydroquinone resorcinol", 6, 6, 2, 383, 522, 110.11, 2}, 0, 1.2, "pubchem.ncbi.nlm.nih.gov/compound/resorcinol", SAT, {383, 443, 550}},
-    {20, {18216, "CC(C6H6O2)CC (1,4-dihydroxybenzene)", "123-31-9", "204-617-8", "benzene-1,4-diol hydroquinone Quinol", 6, 6, 2, 444, 504, 110.11, 2}, 0, 1.33, "pubchem.ncbi.nlm.nih.gov/compound/hydroquinone", ENT, {432, 559.15}},
-    {21, {18217, "CC(C6H6O3)CC (pyrogallol)", "87-66-1", "201-762-9", "benzene-1,2,3-triol 1,2,3-trihydroxybenzene pyrogallic acid", 6, 6, 3, 407, 583, 126.11, 2}, 0, 1.45, "pubchem.ncbi.nlm.nih.gov/compound/pyrogallol", LIQ, {450, 582.15}},
+    {18, {18214, "CC(C6H6O2)CC (1,2-dihydroxybenzene)", "120-80-9", "204-427-5", "Catechol bis(1,2-dihydroxybenzene) Benzene-1,2-diol Pyrocatechol 2-Hydroxyphenol o-Benzenediol o-Dihydroxybenzene", 6, 6, 2, 378, 518.6, 110.11, 2}, 0, 1.3, "https://pubchem.ncbi.nlm.nih.gov/compound/catechol", LIQ, {378, 518.5}},
+    {19, {18215, "CC(C6H6O2)CC (1,3-dihydroxybenzene)", "108-46-3", "203-585-2", "benzene-1,3-diol m-Hydroquinone resorcinol", 6, 6, 2, 383, 522, 110.11, 2}, 0, 1.2, "https://pubchem.ncbi.nlm.nih.gov/compound/resorcinol", SAT, {383, 443, 550}},
+    {20, {18216, "CC(C6H6O2)CC (1,4-dihydroxybenzene)", "123-31-9", "204-617-8", "benzene-1,4-diol hydroquinone Quinol", 6, 6, 2, 444, 504, 110.11, 2}, 0, 1.33, "https://pubchem.ncbi.nlm.nih.gov/compound/hydroquinone", ENT, {432, 559.15}},
+    {21, {18217, "CC(C6H6O3)CC (pyrogallol)", "87-66-1", "201-762-9", "benzene-1,2,3-triol 1,2,3-trihydroxybenzene pyrogallic acid", 6, 6, 3, 407, 583, 126.11, 2}, 0, 1.45, "https://pubchem.ncbi.nlm.nih.gov/compound/pyrogallol", LIQ, {450, 582.15}},
     // hexanitrobenzene: its own checks below
-    {23, {18218, "CC(C7H8O2)CC (quaiacol)", "90-05-1", "201-964-7", "o-Methoxyphenol 2-Hydroxyanisole Guaiastil", 7, 8, 2, 301, 478, 124.139, 2}, 0, 1.13, "pubchem.ncbi.nlm.nih.gov/compound/guaiacol", LIQ, {355, 478}},
+    {23, {18218, "CC(C7H8O2)CC (quaiacol)", "90-05-1", "201-964-7", "o-Methoxyphenol 2-Hydroxyanisole Guaiastil", 7, 8, 2, 301, 478, 124.139, 2}, 0, 1.13, "https://pubchem.ncbi.nlm.nih.gov/compound/guaiacol", LIQ, {355, 478}},
     {24, {18219, "CC(C12H10O2)CC (2,2'-diphenol)", "1806-29-7", "217-303-0", "2,2'-Dihydroxybiphenyl Biphenyl-2,2'-diol", 12, 10, 2, 383, 588, 186.21, 2}, 0, 1.6, "", SAT, {444, 598.15}},
 
   };
@@ -72,7 +72,7 @@ TEST(OrganicsHydrocarbonsP056_PhenolsAldehydesAndPhthalates, ThePhenolsInAppendO
   EXPECT_DOUBLE_EQ(533, h.getTmp());
   EXPECT_EQ(3, countSets(h).all());
   EXPECT_EQ(nullptr, run().find(HEXANITROBENZENE, P::VAPOR_PRESSURE, 1));
-  EXPECT_EQ("en.wikipedia.org/wiki/Hexanitrobenzene", str(run().at(HEXANITROBENZENE, P::DENSITY, 0).getReference()));
+  EXPECT_EQ("https://en.wikipedia.org/wiki/Hexanitrobenzene", str(run().at(HEXANITROBENZENE, P::DENSITY, 0).getReference()));
   const BlockOfData& hc = run().at(HEXANITROBENZENE, P::HEAT_CAPACITY, 2);
   expectBreakpoints(hc, {50, 200, 600, 1500});
   EXPECT_EQ(str(ReferencesThermo::TRC_TABLES_NON_HYDROCARBONS_SUPPLEMENT_88_2002), str(hc.getReference()));

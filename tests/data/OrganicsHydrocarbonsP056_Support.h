@@ -86,7 +86,7 @@ inline const HandbookCheck::Family& handbook() { return lineHandbook(PART, PART)
 
 /// The CAMEO Chemicals reference of record `record`.
 inline std::string cameo(int record) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          std::to_string(record);
 }
 

@@ -42,10 +42,10 @@ TEST(OrganicsHydrocarbonsP057_Ethers, TheEthersInAppendOrder) {
       {16, {DME, "CC(C2H6O)CC (dimethyl ether)", "115-10-6", "204-065-8", "DME methoxymethane Refrigerant CH3OCH3 freon RE-170", 2, 6, 1, 132, 249, 46.07, 19}, 0, "", "", ""},
       {17, {EME, "CC(C3H8O)CC (ethyl methyl ether)", "540-67-0", "611-089-6", "Methoxyethane", 3, 8, 1, 160, 280.5, 60.1, 3}, 0, "", "", ""},
       {18, {DEE, "CC(C4H10O)CC (diethyl ether)", "60-29-7", "200-467-2", "", 4, 10, 1, 157, 308, 74.12, 16}, 0, "", "", ""},
-      {19, {MPE, "CC(C4H10O)CC (methyl propyl ether)", "557-17-5", "209-158-7", "1-methoxypropane", 4, 10, 1, 134, 312, 74.12, 5}, 0.735, "room temperature value", "en.wikipedia.org/wiki/Methoxypropane", "990"},
+      {19, {MPE, "CC(C4H10O)CC (methyl propyl ether)", "557-17-5", "209-158-7", "1-methoxypropane", 4, 10, 1, 134, 312, 74.12, 5}, 0.735, "room temperature value", "https://en.wikipedia.org/wiki/Methoxypropane", "990"},
       {20, {MIPE, "CC(C4H10O)CC (methyl isopropyl ether)", "598-53-8", "209-937-1", "2-methoxypropane isopropyl methyl ether", 4, 10, 1, 127.9, 324, 74.12, 5}, 0.73, "estimated value, room temperature value", "", "990"},
       {21, {MTBE, "CC(C5H12O)CC (methyl tert-butyl ether)", "1634-04-4", "216-653-1", "MTBE alkyl ethers (CH3)3COCH3", 5, 12, 1, 164, 328, 88.15, 2}, 0.7405, "room temperature value", cameo(7091), "982"},
-      {22, {DPE, "CC(C6H14O)CC (dipropyl ether)", "111-43-3", "203-869-6", "dipropyl ether dipropyl oxide propyl ether", 6, 14, 1, 151, 363, 102.176, 3}, 0.75, "room temperature value", "en.wikipedia.org/wiki/Di-n-propyl_ether", "988"},
+      {22, {DPE, "CC(C6H14O)CC (dipropyl ether)", "111-43-3", "203-869-6", "dipropyl ether dipropyl oxide propyl ether", 6, 14, 1, 151, 363, 102.176, 3}, 0.75, "room temperature value", "https://en.wikipedia.org/wiki/Di-n-propyl_ether", "988"},
       {23, {DIPE, "CC(C6H14O)CC (diisopropyl ether)", "108-20-3", "203-560-6", "alkyl ethers DIPE", 6, 14, 1, 187, 342, 102.176, 3}, 0.724, "room temperature value", cameo(3232), "982"},
       {24, {DBE, "CC(C8H18O)CC (dibutyl ether)", "142-96-1", "205-575-3", "alkyl ethers", 8, 18, 1, 175, 415, 130.23, 3}, 0.767, "room temperature value", cameo(281), "982"},
   };

@@ -41,15 +41,15 @@ TEST(OrganicsHydrocarbonsP057_KetonesAndEthers, TheKetonesInAppendOrder) {
     const char* version;
   };
   const Row ROWS[] = {
-      {0, {17743, "CC(C5H8O2)CC (acetylacetone)", "123-54-6", "204-634-0", "2,4-Pentanedione Hacac", 5, 8, 2, 250, 413, 100.117, 3}, "C H O", 0.975, "en.wikipedia.org/wiki/Acetylacetone", "990"},
+      {0, {17743, "CC(C5H8O2)CC (acetylacetone)", "123-54-6", "204-634-0", "2,4-Pentanedione Hacac", 5, 8, 2, 250, 413, 100.117, 3}, "C H O", 0.975, "https://en.wikipedia.org/wiki/Acetylacetone", "990"},
       {1, {ACETONE, "CC(C3H6O)CC (acetone)", "67-64-1", "200-662-2", "(CH3)2CO Propan-2-one 2-Propanone Dimethyl ketone Dimethyl carbonyl Ketone propane", 3, 6, 1, 178.5, 329.3, 58.08, 15}, "C H O", 0, "", ""},
-      {2, {18172, "CC(C4H6O)CC (cyclobutanone)", "1191-95-3", "214-745-6", "", 4, 6, 1, 222, 373, 70.09, 2}, "C H O", 0.95, "en.wikipedia.org/wiki/Cyclobutanone", "990"},
+      {2, {18172, "CC(C4H6O)CC (cyclobutanone)", "1191-95-3", "214-745-6", "", 4, 6, 1, 222, 373, 70.09, 2}, "C H O", 0.95, "https://en.wikipedia.org/wiki/Cyclobutanone", "990"},
       {3, {17748, "CC(C5H10O)CC (3-pentanone)", "96-22-0", "202-490-3", "DEK diethyl ketone dimethyl acetone", 5, 10, 1, 231, 375, 86.13, 3}, "C H O", 0.816, cameo(563), "990"},
       {4, {17585, "CC(C6H10O)CC (cyclohexanone)", "108-94-1", "203-631-1", "alcohol", 6, 10, 1, 257, 429, 98.14, 4}, "C H O", 0.945, cameo(3044), "988"},
       {5, {DIMETHYLCYCLOHEXANONE, "CC(C8H14O)CC (2,6-dimethylcyclohexanone)", "2816-57-1", "220-570-6", "", 8, 14, 1, 0, 447, 126.198, 5}, "C H O", 0, "", ""},
       {6, {17664, "CC(C7H14O)CC (3-heptanone)", "106-35-4", "203-388-1", "BEK EBK butyl ethyl ketone ethyl butyl ketone", 7, 14, 1, 234, 420, 114.187, 3}, "H C O", 0.82, cameo(24046), "988"},
       {7, {17665, "CC(C7H14O)CC (4-heptanone)", "123-19-3", "204-608-9", "butyrone propyl ketone DPK GBL", 7, 14, 1, 240, 417, 114.187, 3}, "H C O", 0.82, cameo(3317), "988"},
-      {8, {OCTANONE, "CC(C8H16O)CC (2-octanone)", "111-13-7", "203-837-1", "alkanones CH3C(O)C6H13 n-Hexyl methyl ketone", 8, 16, 1, 257, 445.5, 128.21, 2}, "C H O", 0.82, "en.wikipedia.org/wiki/2-Octanone", "982"},
+      {8, {OCTANONE, "CC(C8H16O)CC (2-octanone)", "111-13-7", "203-837-1", "alkanones CH3C(O)C6H13 n-Hexyl methyl ketone", 8, 16, 1, 257, 445.5, 128.21, 2}, "C H O", 0.82, "https://en.wikipedia.org/wiki/2-Octanone", "982"},
       {10, {MEK, "CC(C4H8O)CC (methyl ethyl ketone)", "78-93-3", "201-159-0", "MEK alkanones 2-Butanone H3C(O)CH2CH3", 4, 8, 1, 187, 353, 72.11, 15}, "C H O", 0, "", ""},
       {11, {MIPK, "CC(C5H10O)CC (methyl isopropyl ketone)", "563-80-4", "209-264-3", "Isopropyl methyl ketone 3-methylbutan-2-one 3-methyl-2-butanone MIK IMK", 5, 10, 1, 178.75, 367.35, 86.13, 2}, "C H O", 0.81, str(ReferencesGovernment::OLEFINS_PARAFFINS_SYNTHESES_JRNBS_1950), "992"},
       {12, {16080, "CC(C5H10O)CC (methyl propyl ketone)", "107-87-9", "203-528-1", "2-Pentanone MPK", 5, 10, 1, 195, 374, 86.13, 3}, "C H O", 0.81, cameo(1130), "990"},

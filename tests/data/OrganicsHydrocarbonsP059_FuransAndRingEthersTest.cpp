@@ -74,10 +74,10 @@ TEST(OrganicsHydrocarbonsP059_FuransAndRingEthers, TheSingleValues) {
     const char* version;
   };
   const Row ROWS[] = {
-      {DIHYDROFURAN, P::DENSITY, AT_SOLID, 0.946, "en.wikipedia.org/wiki/2,5-Dihydrofuran", "980"},
-      {METHYLFURAN, P::DENSITY, AT_LIQUID, 0.91, "pubchem.ncbi.nlm.nih.gov/compound/2-Methylfuran", "990"},
-      {METHYL_THF, P::DENSITY, AT_LIQUID, 0.85, "en.wikipedia.org/wiki/2-Methyltetrahydrofuran", "990"},
-      {BENZOFURAN, P::DENSITY, AT_LIQUID, 1.08, "cameochemicals.noaa.gov/chemical/19862", "990"},
+      {DIHYDROFURAN, P::DENSITY, AT_SOLID, 0.946, "https://en.wikipedia.org/wiki/2,5-Dihydrofuran", "980"},
+      {METHYLFURAN, P::DENSITY, AT_LIQUID, 0.91, "https://pubchem.ncbi.nlm.nih.gov/compound/2-Methylfuran", "990"},
+      {METHYL_THF, P::DENSITY, AT_LIQUID, 0.85, "https://en.wikipedia.org/wiki/2-Methyltetrahydrofuran", "990"},
+      {BENZOFURAN, P::DENSITY, AT_LIQUID, 1.08, "https://cameochemicals.noaa.gov/chemical/19862", "990"},
       {FURFURYL_ALCOHOL, P::THERMAL_CONDUCTIVITY, AT_LIQUID, 0.00179, str(ReferencesGovernment::LIQUID_THERMAL_CONDUCTIVITY_CRC_HANDBOOK_2021), "988"},
   };
   for (const Row& r : ROWS) {

@@ -149,14 +149,14 @@ TEST(OrganicsHydrocarbonsP060_Esters, TheReferencesNameTheirSources) {
       EXPECT_EQ(method ? str(ReferencesThermo::PHYS_CHEM_REF_DATA_1972_DIFF_CAP_RISE_METHOD) : "", str(st->getNote()));
     }
   }
-  EXPECT_EQ("sigmaaldrich.com/US/en/product/aldrich/w236705",
+  EXPECT_EQ("https://sigmaaldrich.com/US/en/product/aldrich/w236705",
             str(run().at(DECYL_ACETATE, P::DENSITY, LIQUID).getReference()));
-  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Propyl-formate",
+  EXPECT_EQ("https://pubchem.ncbi.nlm.nih.gov/compound/Propyl-formate",
             str(run().at(PROPYL_FORMATE, P::DENSITY, LIQUID).getReference()));
-  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Hexyl-formate",
+  EXPECT_EQ("https://pubchem.ncbi.nlm.nih.gov/compound/Hexyl-formate",
             str(run().at(HEXYL_FORMATE, P::DENSITY, LIQUID).getReference()));
-  EXPECT_EQ("en.wikipedia.org/wiki/Ethyl_pentanoate", str(run().at(ETHYL_PENTANOATE, P::DENSITY, LIQUID).getReference()));
-  EXPECT_EQ("en.wikipedia.org/wiki/Ethyl_hexanoate", str(run().at(ETHYL_HEXANOATE, P::DENSITY, LIQUID).getReference()));
+  EXPECT_EQ("https://en.wikipedia.org/wiki/Ethyl_pentanoate", str(run().at(ETHYL_PENTANOATE, P::DENSITY, LIQUID).getReference()));
+  EXPECT_EQ("https://en.wikipedia.org/wiki/Ethyl_hexanoate", str(run().at(ETHYL_HEXANOATE, P::DENSITY, LIQUID).getReference()));
   for (long uid : {DECYL_ACETATE, PROPYL_FORMATE, HEXYL_FORMATE, ETHYL_PENTANOATE, ETHYL_HEXANOATE, ETHYL_BENZOATE})
     EXPECT_EQ(handbook, str(run().at(uid, P::THERMAL_CONDUCTIVITY, LIQUID).getReference())) << uid;
   // The liquid heat capacity of ethyl acetate and its twin join the 1985

@@ -77,7 +77,7 @@ inline void expectSeparator(const Fluids& run, int position, const char* family)
 /// The public chemical-hazard database's citation of the compound's page
 /// `page` (its number there).
 inline std::string databasePage(const std::string& page) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          page;
 }
 

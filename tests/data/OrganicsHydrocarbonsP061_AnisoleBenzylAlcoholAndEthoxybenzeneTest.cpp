@@ -41,7 +41,7 @@ TEST(OrganicsHydrocarbonsP061_AnisoleBenzylAlcoholAndEthoxybenzene, TheRecordsAf
 // of the plain liquid, and its surface tension by capillary rise.
 TEST(OrganicsHydrocarbonsP061_AnisoleBenzylAlcoholAndEthoxybenzene, TheRoomTemperatureAndAnisoleSets) {
   const std::pair<long, std::pair<double, const char*>> DENSITIES[] = {
-      {ANISOLE, {0.995, "en.wikipedia.org/wiki/Anisole"}}, {ETHOXYBENZENE, {0.967, "en.wikipedia.org/wiki/Ethyl_phenyl_ether"}}};
+      {ANISOLE, {0.995, "https://en.wikipedia.org/wiki/Anisole"}}, {ETHOXYBENZENE, {0.967, "https://en.wikipedia.org/wiki/Ethyl_phenyl_ether"}}};
   for (const auto& d : DENSITIES) {
     SCOPED_TRACE(d.first);
     const BlockOfData& rho = run().at(d.first, P::DENSITY, LIQ);

@@ -96,14 +96,14 @@ TEST(OrganicsHydrocarbonsP061_EstersAndEthers, TheDensitiesAndConductivities) {
     bool extrapolated;
     const char* conductivityVersion;
   };
-  const Set SETS[] = {{17698, 0.865, "sigmaaldrich.com/US/en/product/mm/814992", "988", true, "990"},
-                      {17667, 0.87, "pubchem.ncbi.nlm.nih.gov/compound/Heptyl-butyrate", "988", false, "988"},
-                      {17740, 0.855, "pubchem.ncbi.nlm.nih.gov/compound/Octyl-butyrate", "990", true, "990"},
+  const Set SETS[] = {{17698, 0.865, "https://sigmaaldrich.com/US/en/product/mm/814992", "988", true, "990"},
+                      {17667, 0.87, "https://pubchem.ncbi.nlm.nih.gov/compound/Heptyl-butyrate", "988", false, "988"},
+                      {17740, 0.855, "https://pubchem.ncbi.nlm.nih.gov/compound/Octyl-butyrate", "990", true, "990"},
                       {17566, 0.875, "", "988", false, "988"},
-                      {17741, 0.87, "pubchem.ncbi.nlm.nih.gov/compound/Octyl-propionate", "990", true, "990"},
-                      {17565, 0.86, "en.wikipedia.org/wiki/2-Butanol", "988", false, "988"},
+                      {17741, 0.87, "https://pubchem.ncbi.nlm.nih.gov/compound/Octyl-propionate", "990", true, "990"},
+                      {17565, 0.86, "https://en.wikipedia.org/wiki/2-Butanol", "988", false, "988"},
                       {BUTYL_OLEATE, 0.885, nullptr, "988", false, "988"},
-                      {17567, 0.86, "sigmaaldrich.com/US/en/product/aldrich/85720", "988", false, "988"}};
+                      {17567, 0.86, "https://sigmaaldrich.com/US/en/product/aldrich/85720", "988", false, "988"}};
   for (const Set& s : SETS) {
     SCOPED_TRACE(s.uid);
     const BlockOfData& rho = run().at(s.uid, P::DENSITY, LIQ);
@@ -120,7 +120,7 @@ TEST(OrganicsHydrocarbonsP061_EstersAndEthers, TheDensitiesAndConductivities) {
   const BlockOfData& stearate = run().at(ETHYL_STEARATE, P::DENSITY, LIQ);
   EXPECT_TRUE(stearate.isSinglePointData());
   EXPECT_DOUBLE_EQ(0.89, valueAt(stearate, P::DENSITY, 293.15));
-  EXPECT_EQ("pubchem.ncbi.nlm.nih.gov/compound/Ethyl-stearate#section=Physical-Description", str(stearate.getReference()));
+  EXPECT_EQ("https://pubchem.ncbi.nlm.nih.gov/compound/Ethyl-stearate#section=Physical-Description", str(stearate.getReference()));
   EXPECT_EQ(nullptr, run().find(ETHYL_STEARATE, P::THERMAL_CONDUCTIVITY, LIQ));
 }
 

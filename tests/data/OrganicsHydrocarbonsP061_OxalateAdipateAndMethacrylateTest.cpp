@@ -42,8 +42,8 @@ TEST(OrganicsHydrocarbonsP061_OxalateAdipateAndMethacrylate, TheDensitiesAndCond
     const char* version;
     double lo;  // the conductivity's first breakpoint, K
   };
-  const Set SETS[] = {{OXALATE, 1.08, "pubchem.ncbi.nlm.nih.gov/compound/Diethyl-oxalate", "988", 248},
-                      {ADIPATE, 0.98, "en.wikipedia.org/wiki/Dioctyl_adipate", "988", 293},
+  const Set SETS[] = {{OXALATE, 1.08, "https://pubchem.ncbi.nlm.nih.gov/compound/Diethyl-oxalate", "988", 248},
+                      {ADIPATE, 0.98, "https://en.wikipedia.org/wiki/Dioctyl_adipate", "988", 293},
                       {METHACRYLATE, 0.945, p060::databasePage("7108"), "990", 273}};
   for (const Set& s : SETS) {
     SCOPED_TRACE(s.uid);

@@ -302,11 +302,11 @@ TEST(OrganicsHydrocarbonsP064_Amines, TheRoomTemperatureValuesAreStoredAsWritten
     const char* version;
   };
   const Density DENSITIES[] = {
-      {DIPHENYLAMINE, SOLID, 1.2, "en.wikipedia.org/wiki/Diphenylamine", "990"},
+      {DIPHENYLAMINE, SOLID, 1.2, "https://en.wikipedia.org/wiki/Diphenylamine", "990"},
       {TRIBUTYLAMINE, SOLID, 0.774, str(ReferencesInternationalJournalOfThermophysics::IJTP_P801_1992), "982"},
       {METHYLDIPHENYLAMINE, LIQUID, 1.05, "", "990"},
       {ETHYLCARBAZOL, LIQUID, 1.06, "", "990"},
-      {DIBENZYLAMINE, LIQUID, 1.03, "en.wikipedia.org/wiki/Dibenzylamine", "990"}};
+      {DIBENZYLAMINE, LIQUID, 1.03, "https://en.wikipedia.org/wiki/Dibenzylamine", "990"}};
   for (const Density& s : DENSITIES) {
     SCOPED_TRACE(s.uid);
     const BlockOfData& d = run().at(s.uid, P::DENSITY, s.phase);

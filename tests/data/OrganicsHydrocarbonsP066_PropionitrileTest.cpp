@@ -88,7 +88,7 @@ TEST(OrganicsHydrocarbonsP066_Propionitrile, ThePhaseLevelSets) {
   };
   const std::string ref = str(set(P::SPECIFIC_HEAT, GAS_PHASE).getReference());
   EXPECT_EQ(0u, ref.find(DATABASE));
-  EXPECT_EQ(DATABASE.size() + std::string("cameochemicals.noaa.gov/chemical/4346").size(), ref.size());
+  EXPECT_EQ(DATABASE.size() + std::string("https://cameochemicals.noaa.gov/chemical/4346").size(), ref.size());
   EXPECT_EQ("/chemical/4346", ref.substr(ref.size() - 14));
   for (const auto& s : SETS) {
     SCOPED_TRACE(s.property);

@@ -114,7 +114,7 @@ inline void expectBenzonitrileIsobar(int property, int o, double refT) {
 /// The reference of a set of the government chemical database: its
 /// citation and the compound's page (such as "/chemical/2752").
 inline std::string databaseReference(const std::string& page) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov" + page;
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov" + page;
 }
 
 /// zDefineOrganicsHydrocarbonsP068 loaded alone at index 40: the separator,

@@ -92,10 +92,10 @@ std::vector<RingSet> benzylamineSets() {
 // (the supplier's page, the public database's pages or none) and the
 // vapour pressures beside them; the two amines' eight sets each.
 TEST(OrganicsHydrocarbonsP070_AminesAndEthylpyridines, TheSets) {
-  const std::string PUBCHEM = "pubchem.ncbi.nlm.nih.gov/compound/";
+  const std::string PUBCHEM = "https://pubchem.ncbi.nlm.nih.gov/compound/";
   expectRoomValues(run(), {
                               {DIMETHYLPYRROLE_25, P::DENSITY, 1, LIQUID, 0.94,
-                               "sigmaaldrich.com/US/en/product/aldrich/d183601"},
+                               "https://sigmaaldrich.com/US/en/product/aldrich/d183601"},
                               {METHYLPIPERIDINE_2, P::DENSITY, 1, LIQUID, 0.84, PUBCHEM + "2-methylpiperidine"},
                               {ETHYLPYRIDINE_2, P::DENSITY, 1, LIQUID, 0.94, ""},
                               {ETHYLPYRIDINE_3, P::DENSITY, 1, LIQUID, 0.95, PUBCHEM + "3-ethylpyridine"},

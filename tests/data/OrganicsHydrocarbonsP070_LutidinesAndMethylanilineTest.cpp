@@ -85,7 +85,7 @@ TEST(OrganicsHydrocarbonsP070_LutidinesAndMethylaniline, TheSets) {
   expectRoomValues(run(), {
                               {LUTIDINE_23, P::DENSITY, 1, LIQUID, 0.95, ""},
                               {LUTIDINE_24, P::DENSITY, 1, LIQUID, 0.93,
-                               "pubchem.ncbi.nlm.nih.gov/compound/2_4-Dimethylpyridine"},
+                               "https://pubchem.ncbi.nlm.nih.gov/compound/2_4-Dimethylpyridine"},
                               {LUTIDINE_25, P::DENSITY, 1, LIQUID, 0.93, ""},
                               {LUTIDINE_34, P::DENSITY, 1, LIQUID, 0.95, ""},
                               {LUTIDINE_35, P::DENSITY, 1, LIQUID, 0.93, ""},

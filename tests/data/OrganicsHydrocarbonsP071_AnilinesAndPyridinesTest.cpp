@@ -86,24 +86,24 @@ TEST(OrganicsHydrocarbonsP071_AnilinesAndPyridines, RoomTemperatureValues) {
     const char* note = "room temperature value";
   };
   const Single SINGLES[] = {
-      {18132, P::DENSITY, 0.98, "cameochemicals.noaa.gov/chemical/5164", "990"},
+      {18132, P::DENSITY, 0.98, "https://cameochemicals.noaa.gov/chemical/5164", "990"},
       {ETHYLANILINE, P::THERMAL_CONDUCTIVITY, 0.0015, str(ReferencesGovernment::NIST_CRC_HANDBOOK_2021), "988"},
-      {18133, P::DENSITY, 0.98, "sigmaaldrich.com/US/en/product/aldrich/e12001", "990"},
+      {18133, P::DENSITY, 0.98, "https://sigmaaldrich.com/US/en/product/aldrich/e12001", "990"},
       {DIMETHYLANILINE, P::DENSITY, 0.956,
-       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/3247", "988"},
-      {18134, P::DENSITY, 0.98, "pubchem.ncbi.nlm.nih.gov/compound/2,4-Dimethylaniline", "988"},
-      {18135, P::DENSITY, 0.98, "pubchem.ncbi.nlm.nih.gov/compound/2,6-Dimethylaniline", "988"},
-      {18136, P::DENSITY, 0.92, "pubchem.ncbi.nlm.nih.gov/compound/5-Ethyl-2-methylpyridine", "988"},
-      {18137, P::DENSITY, 0.91, "pubchem.ncbi.nlm.nih.gov/compound/2,4,6-Trimethylpyridine", "988"},
+       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/3247", "988"},
+      {18134, P::DENSITY, 0.98, "https://pubchem.ncbi.nlm.nih.gov/compound/2,4-Dimethylaniline", "988"},
+      {18135, P::DENSITY, 0.98, "https://pubchem.ncbi.nlm.nih.gov/compound/2,6-Dimethylaniline", "988"},
+      {18136, P::DENSITY, 0.92, "https://pubchem.ncbi.nlm.nih.gov/compound/5-Ethyl-2-methylpyridine", "988"},
+      {18137, P::DENSITY, 0.91, "https://pubchem.ncbi.nlm.nih.gov/compound/2,4,6-Trimethylpyridine", "988"},
       {18138, P::DENSITY, 0.8, "", "988"},
-      {18139, P::DENSITY, 0.99, "sigmaaldrich.com/US/en/product/aldrich/175439", "988"},
+      {18139, P::DENSITY, 0.99, "https://sigmaaldrich.com/US/en/product/aldrich/175439", "988"},
       {18141, P::DENSITY, 0.94, "", "988"},
-      {18142, P::DENSITY, 0.96, "pubchem.ncbi.nlm.nih.gov/compound/2,4,5-Trimethylaniline", "988", 0},
+      {18142, P::DENSITY, 0.96, "https://pubchem.ncbi.nlm.nih.gov/compound/2,4,5-Trimethylaniline", "988", 0},
       {18143, P::DENSITY, 1.06, "", "988", 0, "estimated, room temperature value"},
-      {18144, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/Quinaldine", "988"},
-      {18145, P::DENSITY, 1.08, "pubchem.ncbi.nlm.nih.gov/compound/Lepidine", "988"},
-      {18146, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/6-Methylquinoline", "988"},
-      {18147, P::DENSITY, 1.06, "pubchem.ncbi.nlm.nih.gov/compound/7-Methylquinoline", "988"},
+      {18144, P::DENSITY, 1.06, "https://pubchem.ncbi.nlm.nih.gov/compound/Quinaldine", "988"},
+      {18145, P::DENSITY, 1.08, "https://pubchem.ncbi.nlm.nih.gov/compound/Lepidine", "988"},
+      {18146, P::DENSITY, 1.06, "https://pubchem.ncbi.nlm.nih.gov/compound/6-Methylquinoline", "988"},
+      {18147, P::DENSITY, 1.06, "https://pubchem.ncbi.nlm.nih.gov/compound/7-Methylquinoline", "988"},
   };
   for (const Single& s : SINGLES) {
     SCOPED_TRACE(s.uid);

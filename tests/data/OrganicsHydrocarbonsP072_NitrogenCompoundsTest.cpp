@@ -88,7 +88,7 @@ TEST(OrganicsHydrocarbonsP072_NitrogenCompounds, TheRecordsInAppendOrder) {
 // ("988" for the first four only); the nitroalkanes' of the CAMEO
 // Chemicals database.
 TEST(OrganicsHydrocarbonsP072_NitrogenCompounds, RoomTemperatureDensities) {
-  const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov";
+  const std::string cameo = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov";
   struct Single {
     long uid;
     int phase;
@@ -97,20 +97,20 @@ TEST(OrganicsHydrocarbonsP072_NitrogenCompounds, RoomTemperatureDensities) {
     const char* version;
   };
   const Single SINGLES[] = {
-      {18148, 1, 1.07, "pubchem.ncbi.nlm.nih.gov/compound/8-Methylquinoline", "988"},
-      {18149, 1, 0.91, "pubchem.ncbi.nlm.nih.gov/compound/N,N-Diethylaniline", "988"},
+      {18148, 1, 1.07, "https://pubchem.ncbi.nlm.nih.gov/compound/8-Methylquinoline", "988"},
+      {18149, 1, 0.91, "https://pubchem.ncbi.nlm.nih.gov/compound/N,N-Diethylaniline", "988"},
       {18150, 1, 1.06, "", "988"},
       {18151, 0, 1.1, "", "988"},
-      {18157, 0, 1.03, "en.wikipedia.org/wiki/Pyrazine", "990"},
-      {18158, 0, 1.1, "pubchem.ncbi.nlm.nih.gov/compound/Piperazine", "990"},
-      {18159, 1, 1.02, "pubchem.ncbi.nlm.nih.gov/compound/2-Methylpyrazine", "990"},
-      {18160, 0, 1.14, "pubchem.ncbi.nlm.nih.gov/compound/m-Phenylenediamine", "990"},
-      {PHENYLHYDRAZINE, 1, 1.1, "pubchem.ncbi.nlm.nih.gov/compound/Phenylhydrazine", "990"},
+      {18157, 0, 1.03, "https://en.wikipedia.org/wiki/Pyrazine", "990"},
+      {18158, 0, 1.1, "https://pubchem.ncbi.nlm.nih.gov/compound/Piperazine", "990"},
+      {18159, 1, 1.02, "https://pubchem.ncbi.nlm.nih.gov/compound/2-Methylpyrazine", "990"},
+      {18160, 0, 1.14, "https://pubchem.ncbi.nlm.nih.gov/compound/m-Phenylenediamine", "990"},
+      {PHENYLHYDRAZINE, 1, 1.1, "https://pubchem.ncbi.nlm.nih.gov/compound/Phenylhydrazine", "990"},
       {18162, 1, 0.53, "", "990"},
       {18164, 0, 1.26, "", "990"},
-      {18166, 1, 1.03, "en.wikipedia.org/wiki/Phenylpiperazine", "990"},
-      {AZOBENZENE, 1, 1.2, "en.wikipedia.org/wiki/Azobenzene", "990"},
-      {18168, 1, 1.05, "en.wikipedia.org/wiki/4,4'-Methylenedianiline", "990"},
+      {18166, 1, 1.03, "https://en.wikipedia.org/wiki/Phenylpiperazine", "990"},
+      {AZOBENZENE, 1, 1.2, "https://en.wikipedia.org/wiki/Azobenzene", "990"},
+      {18168, 1, 1.05, "https://en.wikipedia.org/wiki/4,4'-Methylenedianiline", "990"},
       {17736, 1, 1.14, cameo, "990"},
       {17735, 1, 1.05, cameo, "990"},
       {17737, 1, 0.9934, cameo, "990"},

@@ -48,7 +48,7 @@ struct PhaseSet {
 // 1972 compilation's.
 TEST(OrganicsHydrocarbonsP073_Nitrobenzene, ThePhaseLevelSets) {
   const std::string DATABASE = str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-                               "cameochemicals.noaa.gov/chemical/4053";
+                               "https://cameochemicals.noaa.gov/chemical/4053";
   const std::string TABLES = str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_88_2002);
   const std::string SAT = str(PhaseOrientationNames::SATURATED_LIQUID_PHASE);
   const std::string VAPOUR = str(PhaseOrientationNames::SATURATED_VAPOR_PHASE);

@@ -67,10 +67,10 @@ TEST(OrganicsHydrocarbonsP074_AlanineToMethoxyaniline, TheRecordsBehindTheirSepa
     std::string ref;
     const char* version;
   } SINGLES[] = {
-      {ALANINE, 1.432, "pubchem.ncbi.nlm.nih.gov/compound/L-alanine", "976"},
+      {ALANINE, 1.432, "https://pubchem.ncbi.nlm.nih.gov/compound/L-alanine", "976"},
       {UREA, 1.34,
-       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/9165", "982"},
-      {NDMA, 1.005, "en.wikipedia.org/wiki/N-Nitrosodimethylamine", "990"},
+       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/9165", "982"},
+      {NDMA, 1.005, "https://en.wikipedia.org/wiki/N-Nitrosodimethylamine", "990"},
   };
   for (const auto& s : SINGLES) {
     SCOPED_TRACE(s.uid);

@@ -30,7 +30,7 @@ constexpr long FORMAMIDE = 17963, NMF = 17719, ETHANOLAMINE = 17627, ISOXAZOLE =
                DMAC = 17629, NMP = 17733;
 
 std::string cameo(int entry) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          std::to_string(entry);
 }
 
@@ -75,8 +75,8 @@ TEST(OrganicsHydrocarbonsP074_AmidesAndLiquids, LiquidDensities) {
       {FORMAMIDE, 1.13, cameo(11433), "990"},
       {NMF, 1.011, cameo(20654), "990"},
       {ETHANOLAMINE, 1.016, cameo(1146), "988"},
-      {ISOXAZOLE, 1.08, "en.wikipedia.org/wiki/Isoxazole", "990"},
-      {OXAZOLE, 1.05, "en.wikipedia.org/wiki/Oxazole", "990"},
+      {ISOXAZOLE, 1.08, "https://en.wikipedia.org/wiki/Isoxazole", "990"},
+      {OXAZOLE, 1.05, "https://en.wikipedia.org/wiki/Oxazole", "990"},
       {DMF, 0.95, cameo(3271), "988"},
       {DMAC, 0.943, cameo(8561), "988"},
       {NMP, 1.03, cameo(8857), "990"},

@@ -64,7 +64,7 @@ TEST(OrganicsHydrocarbonsP074_NitroAromatics, TheRecordsInAppendOrder) {
 // The solid densities at room temperature, three of them estimated without
 // a source; the two tetranitrobenzenes without one have none.
 TEST(OrganicsHydrocarbonsP074_NitroAromatics, SolidDensities) {
-  const std::string PUBCHEM = "pubchem.ncbi.nlm.nih.gov/compound/";
+  const std::string PUBCHEM = "https://pubchem.ncbi.nlm.nih.gov/compound/";
   struct Single {
     long uid;
     double value;

@@ -74,7 +74,7 @@ TEST(OrganicsHydrocarbonsP074_Polypeptides, CrystalDensities) {
   } FORMS[] = {
       {POLYALANINE, 0, "alpha", 1.25, str(References::PHYS_CHEM_REF_DATA_1983)},
       {POLYALANINE, 1, "beta", 1.37, str(References::PHYS_CHEM_REF_DATA_1983)},
-      {VALINE, 0, "beta", 1.62, "en.wikipedia.org/wiki/Valine"},
+      {VALINE, 0, "beta", 1.62, "https://en.wikipedia.org/wiki/Valine"},
       {POLYVALINE, 0, "beta", 1.18, "Journal article in polymer science: the crystal structure of beta poly(L-valine)"},
   };
   for (const auto& f : FORMS) {

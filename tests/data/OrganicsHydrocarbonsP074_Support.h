@@ -152,7 +152,7 @@ inline void expectIdealGasPair(const Fluids& run, long uid, double mass) {
 /// The reference of a compound's entry `entry` of the hazardous chemicals
 /// database.
 inline std::string cameo(int entry) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          std::to_string(entry);
 }
 

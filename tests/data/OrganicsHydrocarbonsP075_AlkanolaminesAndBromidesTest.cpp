@@ -34,7 +34,7 @@ constexpr long EAE = 18454, IPAE = 18455, DEAE = 18453, TETRYL = 12288, CBR4 = 1
                ETBR = 17550, EDB = 17593, TBE = 17970;
 
 std::string cameo(int entry) {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/" +
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/" +
          std::to_string(entry);
 }
 
@@ -89,9 +89,9 @@ TEST(OrganicsHydrocarbonsP075_AlkanolaminesAndBromides, RoomTemperatureDensities
     std::string ref;
     const char* version;
   } SINGLES[] = {
-      {EAE, LIQUID, 0.914, "sigmaaldrich.com/US/en/product/aldrich/801392", "992"},
+      {EAE, LIQUID, 0.914, "https://sigmaaldrich.com/US/en/product/aldrich/801392", "992"},
       {IPAE, LIQUID, 0.9, "", "992"},
-      {DEAE, LIQUID, 0.884, "en.wikipedia.org/wiki/Diethylethanolamine", "992"},
+      {DEAE, LIQUID, 0.884, "https://en.wikipedia.org/wiki/Diethylethanolamine", "992"},
       {TETRYL, SOLID, 1.57, cameo(7962), "948"},
       {CBR4, LIQUID, 3.42, cameo(2827), "990"},
       {ETBR, LIQUID, 1.46, cameo(3384), "988"},

@@ -81,8 +81,8 @@ TEST(OrganicsHydrocarbonsP076_BromineCompounds, LiquidDensities) {
       {CHBR3, 2.89, cameo(2656), "990"},
       {PROPYL, 1.354, cameo(2660), "988"},
       {BUTYL, 1.276, cameo(5676), "988"},
-      {PENTYL, 1.22, "en.wikipedia.org/wiki/1-Bromopentane", "988"},
-      {HEXYL, 1.176, "en.wikipedia.org/wiki/1-Bromohexane", "988"},
+      {PENTYL, 1.22, "https://en.wikipedia.org/wiki/1-Bromopentane", "988"},
+      {HEXYL, 1.176, "https://en.wikipedia.org/wiki/1-Bromohexane", "988"},
       {NONYL, 1.08, "", "988"},
       {NAPHTHYL, 1.1, str(References::JSC_1994), "988"},
   };

@@ -138,10 +138,10 @@ TEST(OrganicsHydrocarbonsP083_Records, TheSingleValues) {
     const std::string ref = str(d.getReference());
     EXPECT_EQ(s.ref == CAMEO, ref.rfind(cameo, 0) == 0) << ref;
     if (s.ref == CAMEO) {
-      EXPECT_EQ(0u, ref.find(cameo + "cameochemicals.noaa.gov/chemical/")) << ref;
+      EXPECT_EQ(0u, ref.find(cameo + "https://cameochemicals.noaa.gov/chemical/")) << ref;
     }
     if (s.ref == WEB) {
-      EXPECT_TRUE(ref.find('/') != std::string::npos && ref.find("http") == std::string::npos) << ref;
+      EXPECT_EQ(0u, ref.find("https://")) << ref;
     }
     if (s.ref == NONE) {
       EXPECT_EQ("", ref);

@@ -34,16 +34,16 @@ TEST(OrganicsHydrocarbonsP089_RingsAndSulfides,
     const char *reference; // the public page's address, "" for none
     double low, high;
   } RINGS[] = {
-      {THIIRANE, 1.01, "pubchem.ncbi.nlm.nih.gov/compound/Ethylene-sulfide",
+      {THIIRANE, 1.01, "https://pubchem.ncbi.nlm.nih.gov/compound/Ethylene-sulfide",
        238, 360.1},
-      {THIETANE, 1.03, "en.wikipedia.org/wiki/Thietane", 268, 405},
-      {THIOLANE, 1.0, "pubchem.ncbi.nlm.nih.gov/compound/tetrahydrothiophene",
+      {THIETANE, 1.03, "https://en.wikipedia.org/wiki/Thietane", 268, 405},
+      {THIOLANE, 1.0, "https://pubchem.ncbi.nlm.nih.gov/compound/tetrahydrothiophene",
        287, 420.6},
-      {METHYLTHIOPHENE_2, 1.0, "en.wikipedia.org/wiki/2-Methylthiophene", 282,
+      {METHYLTHIOPHENE_2, 1.0, "https://en.wikipedia.org/wiki/2-Methylthiophene", 282,
        411.15},
-      {METHYLTHIOPHENE_3, 1.0, "en.wikipedia.org/wiki/3-Methylthiophene", 248,
+      {METHYLTHIOPHENE_3, 1.0, "https://en.wikipedia.org/wiki/3-Methylthiophene", 248,
        414.15},
-      {CYCLOPENTANETHIOL, 0.95, "sigmaaldrich.com/US/en/product/aldrich/319708",
+      {CYCLOPENTANETHIOL, 0.95, "https://sigmaaldrich.com/US/en/product/aldrich/319708",
        354, 446},
       {METHYLTHIOLANE_2, 0.96, "", 295, 446.2},
       {METHYLTHIOLANE_3, 0.96, "", 300, 451.6},
@@ -63,7 +63,7 @@ TEST(OrganicsHydrocarbonsP089_RingsAndSulfides,
   const std::string cameo =
       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP);
   expectDensity(THIOPHENE, 1.065,
-                cameo + "cameochemicals.noaa.gov/chemical/4632", "990");
+                cameo + "https://cameochemicals.noaa.gov/chemical/4632", "990");
   expectVapourPressure(THIOPHENE, saturated, vp1983(),
                        EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, 4, 287,
                        433.6);
@@ -115,7 +115,7 @@ TEST(OrganicsHydrocarbonsP089_RingsAndSulfides,
       {METHYL_PROPYL_SULFIDE, 0.84, "", 160.2, 320, 3, false, 273, 393.15,
        MW_C4H10S},
       {DIETHYL_SULFIDE, 0.84,
-       "pubchem.ncbi.nlm.nih.gov/compound/Diethyl-sulfide", 169.2, 320, 3,
+       "https://pubchem.ncbi.nlm.nih.gov/compound/Diethyl-sulfide", 169.2, 320, 3,
        false, 273, 390.15, MW_C4H10S},
       {ISOPROPYL_METHYL_SULFIDE, 0.83, "", 171.7, 360, 3, false, 266, 383.16,
        MW_C4H10S},

@@ -145,7 +145,7 @@ TEST(OrganicsHydrocarbonsP090_BenzenethiolAndOrganometallics, TheFilmsConductivi
   EXPECT_NEAR(1.89255e-12, valueAt(run().at(COPPER_ACETYLACETONATE, SIGMA, 0, 0), SIGMA, 303), 1e-16);
   EXPECT_NEAR(2.98057e-6, valueAt(run().at(COPPER_ACETYLACETONATE, SIGMA, 0, 9), SIGMA, 373.16), 1e-10);
   p089::expectDensity(run(), COPPER_ACETYLACETONATE, SOLID_SLOT, str(PhaseOrientationNames::SOLID_PHASE), 0.721,
-                      "en.wikipedia.org/wiki/Copper(II)_acetylacetonate",
+                      "https://en.wikipedia.org/wiki/Copper(II)_acetylacetonate",
                       str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY).c_str());
 }
 

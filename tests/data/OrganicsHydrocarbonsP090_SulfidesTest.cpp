@@ -36,7 +36,7 @@ TEST(OrganicsHydrocarbonsP090_Sulfides, EachDensityAndVapourPressure) {
       {TERT_BUTYL_METHYL_SULFIDE, 0.83, "", SATURATED, true, 276, 398.16},
       {DIMETHYLTHIOPHENE, 0.99, "", LIQUID, false, 333, 371.5},
       {ETHYLTHIOPHENE, 0.99, "", LIQUID, false, 333, 371.5},
-      {CYCLOHEXANETHIOL, 0.98, "pubchem.ncbi.nlm.nih.gov/compound/Cyclohexanethiol", SATURATED_NOTED, false, 357, 476},
+      {CYCLOHEXANETHIOL, 0.98, "https://pubchem.ncbi.nlm.nih.gov/compound/Cyclohexanethiol", SATURATED_NOTED, false, 357, 476},
       {CIS_DIMETHYLTHIOLANE, 0.92, "", SATURATED_NOTED, false, 303, 444.15},
       {TRANS_DIMETHYLTHIOLANE, 0.92, "", LIQUID, false, 302, 443.15},
       {METHYLTHIANE_2, 0.94, "", SATURATED_NOTED, false, 309, 455.15},
@@ -48,13 +48,13 @@ TEST(OrganicsHydrocarbonsP090_Sulfides, EachDensityAndVapourPressure) {
       {SEC_BUTYL_ETHYL_SULFIDE, 0.84, "", SATURATED, true, 303, 432.16},
       {ISOBUTYL_ETHYL_SULFIDE, 0.83, "", SATURATED, true, 305, 434.5},
       {TERT_BUTYL_ETHYL_SULFIDE, 0.82, "", SATURATED, true, 293, 420.3},
-      {THIOCRESOL_2, 1.04, "pubchem.ncbi.nlm.nih.gov/compound/2-Thiocresol", SATURATED_NOTED, false, 343, 498.15},
-      {THIOCRESOL_3, 1.04, "sigmaaldrich.com/US/en/product/aldrich/t28517", SATURATED_NOTED, false, 343, 498.15},
-      {THIOCRESOL_4, 1.04, "sigmaaldrich.com/US/en/product/aldrich/t28517", SATURATED_NOTED, false, 343, 499.15},
+      {THIOCRESOL_2, 1.04, "https://pubchem.ncbi.nlm.nih.gov/compound/2-Thiocresol", SATURATED_NOTED, false, 343, 498.15},
+      {THIOCRESOL_3, 1.04, "https://sigmaaldrich.com/US/en/product/aldrich/t28517", SATURATED_NOTED, false, 343, 498.15},
+      {THIOCRESOL_4, 1.04, "https://sigmaaldrich.com/US/en/product/aldrich/t28517", SATURATED_NOTED, false, 343, 499.15},
       {THIOANISOLE, 1.06, "", LIQUID, false, 390, 453},
       {NAPHTHALENETHIOL_1, 1.15, "", SATURATED_NOTED, false, 380, 559.15},
       {NAPHTHALENETHIOL_2, 0, "", LIQUID, false, 419, 559.15},
-      {DIBENZOTHIOPHENE, 1.25, "en.wikipedia.org/wiki/Dibenzothiophene", LIQUID, false, 425, 605},
+      {DIBENZOTHIOPHENE, 1.25, "https://en.wikipedia.org/wiki/Dibenzothiophene", LIQUID, false, 425, 605},
   };
   for (const auto &r : RECORDS_) {
     SCOPED_TRACE(r.uid);

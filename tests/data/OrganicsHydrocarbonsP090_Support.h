@@ -78,7 +78,7 @@ inline std::string trc() { return str(ReferencesThermo::TRC_TABLES_SUPPLEMENT_12
 inline std::string vp1983() { return str(ReferencesThermo::PHYS_CHEM_REF_DATA_VP_V12_P1033_1983); }
 inline std::string cameo(const char *record) {
   return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) +
-         "cameochemicals.noaa.gov/chemical/" + record;
+         "https://cameochemicals.noaa.gov/chemical/" + record;
 }
 
 } // namespace p090

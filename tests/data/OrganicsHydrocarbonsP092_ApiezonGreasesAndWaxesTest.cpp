@@ -27,7 +27,7 @@ const Fluids& run() { return p091::p092Run(); }
 const BlockOfData& set(long uid, int property) { return run().at(uid, property, SOLID); }
 
 std::string sheet(const char* product) {
-  return std::string("M and I Materials Ltd., Manchester, UK, ") + product + " Product Datasheet apiezon.com";
+  return std::string("M and I Materials Ltd., Manchester, UK, ") + product + " Product Datasheet https://apiezon.com";
 }
 std::string standard(const Material& m, int type) {
   return str(m.getMaterialStandard((MaterialStandardsEnums::MaterialStandardsTypes)type));

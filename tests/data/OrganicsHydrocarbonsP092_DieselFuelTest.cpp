@@ -30,7 +30,7 @@ const BlockOfData& set(int property, int phase = LIQ, int orientation = -1) {
 
 std::string handbookPage() { return str(References::HANDBOOK_LIQUIDS_GASES_1996_BASE) + " p1265 (1996)"; }
 std::string cameo() {
-  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "cameochemicals.noaa.gov/chemical/11452";
+  return str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP) + "https://cameochemicals.noaa.gov/chemical/11452";
 }
 const char* const DIESEL_NOTE = "boiling point at 1 atm = $$550F$$ to $$612K$$, freezing point = $$239K$$ to $$255K$$";
 
