@@ -10,7 +10,7 @@ fi
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 1; }
 tmp=$(mktemp -d) || exit 1
 mkfifo "$tmp/fd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$tmp/fd" 2>"$tmp/log" &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$tmp/fd" 2>"$tmp/log" &
 xpid=$!
 read -r num <"$tmp/fd"
 if [ -z "$num" ]; then
