@@ -3,12 +3,16 @@
 #include <cstring>
 
 #include "app/VoruSettings.h"
+#include "widgets/FontSelector_zrk1.h"
 
 namespace {
 
 using Rule = SettingsKeyTable::Rule;
 using Key = SettingsKeyTable::Key;
 using U = UnitsNamesEnums;
+
+// A program font size out of bounds in the file: the default 9 points.
+constexpr long PROGRAM_FONT_SIZE = 90;
 
 constexpr Rule rule(Rule::Kind kind, long lo = 0, long hi = 0, long replacement = 0,
                     double fallback = 0, FXuint colour = 0,
@@ -264,7 +268,8 @@ const Key KEYS[] = {
         S(materialDataFormOptions.enableColorTabsOfMaterialDataForm), asRead()),
     key("<autoSwitchToTabIndex>", S(materialDataFormOptions.autoSwitchToTabIndex), asRead()),
     key("<programFontDescription.face>", S(programFontDescription.face), asRead()),
-    key("<programFontDescription.size>", S(programFontDescription.size), below(4, 10)),
+    key("<programFontDescription.size>", S(programFontDescription.size),
+        range(FontSelector_zrk1::SMALLEST_SIZE, FontSelector_zrk1::LARGEST_SIZE, PROGRAM_FONT_SIZE)),
     key("<programFontDescription.weight>", S(programFontDescription.weight), asRead()),
     key("<programFontDescription.slant>", S(programFontDescription.slant), asRead()),
     key("<programFontDescription.encoding>", S(programFontDescription.encoding), asRead()),
@@ -318,8 +323,8 @@ const Key KEYS[] = {
            ".y_axisNumberFormat>", ".y_axisScientificNotation>"),
     ending("<<plotOptions.plotBackgroundColor>", S(plotOptions.plotBackgroundColor), range(0, 2, 2),
            "plotBackgroundColor>", nullptr, "<whiteBlackPlotBackground>"),
-    ending("<dataPlotFontSize>", S(plotOptions.dataPlotFontSize), below(4, 10),
-           "dataPlotFontSize>"),
+    ending("<dataPlotFontSize>", S(plotOptions.dataPlotFontSize),
+           range(PlotOptions::SMALLEST_FONT_SIZE, PlotOptions::LARGEST_FONT_SIZE, 10), "dataPlotFontSize>"),
     ending("<plotOptions.mousewheelChangesXaxisPlot>", S(plotOptions.mousewheelChangesXaxisPlot),
            asRead(), "mousewheelChangesXaxisPlot>"),
     ending("<plotOptions.drawTrueStrainAtOnsetOfNeckingMarkOnPlot>",

@@ -39,6 +39,7 @@ class DatabaseWindow;
 class ExportDatabaseLauncher;
 class MenuTitleWin10Style;
 class OutputOptions;
+class PeriodicTablePage;
 class SearchHitList;
 class SearchResults;
 struct ResultsListRequest;
@@ -539,6 +540,9 @@ private:
   void applyFullRead();
   void applyUnitsFromSettings();
   void applyProgramFont();
+  /// The largest program font size (tenths of a point) in the face of
+  /// `face` at which every fixed menu still fits the screen's height.
+  FXushort largestFontSizeForScreen(const FXFontDesc& face);
   void collectSettingsFromWidgets();
   int tabOfCurrentMaterial() const;
   void updateExcludedTypesFromSearch();
@@ -811,7 +815,7 @@ private:
   FXSwitcher* tabSwitcher;
   FXButton* tabButtons[TabIDs::NUM_TABS];
   FXMatrix* tabPages[TabIDs::NUM_TABS];
-  FXVerticalFrame* periodicTablePage;
+  PeriodicTablePage* periodicTablePage;
   FXMatrix* periodicTableMatrix;
   FXMatrix* fBlockMatrix;
   FXButton* elementButtons[Elements::NUM_ELEMENTS];

@@ -104,6 +104,15 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   }
   currentListBoxIndex = box;
   FXList* list = matLists[box];
+  const FXEvent* event = static_cast<const FXEvent*>(ptr);
+  // The menu acts on the row it was opened on: that row is chosen first,
+  // as a left click chooses it (a drag with the right button scrolls).
+  const int pointed = event && !event->moved ? list->getItemAt(event->win_x, event->win_y) : -1;
+  if (pointed >= 0) {
+    list->setCurrentItem(pointed);
+    list->selectItem(pointed);
+    onCmdClickMatList(sender, FXSEL(SEL_CLICKED, ID_MAT_LIST), (void*)(FXival)pointed);
+  }
   if (list->getCurrentItem() < 0 && list->getNumItems() > 0) list->setCurrentItem(0);
   const int row = list->getCurrentItem();
   if (row >= 0) list->selectItem(row);
@@ -116,7 +125,6 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     focusQuickSearch();
     return 1;
   }
-  const FXEvent* event = static_cast<const FXEvent*>(ptr);
   if (!event || row < 0 || event->moved) return 1;
 
   newPopUpPane();

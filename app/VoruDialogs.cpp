@@ -156,6 +156,7 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   dialog->setWidth(FONT_DIALOG_WIDTH);
   dialog->setHeight(FONT_DIALOG_HEIGHT);
   dialog->setFontDesc(description);
+  dialog->setLargestSize(largestFontSizeForScreen(description));
   dialog->setIcon(icons[ICON_FONT]);
   FXIcon* unicodeImage = WidgetIcons::make(getApp(), WidgetIcons::UNICODE_CHARACTERS);
   dialog->setUnicodeImage(unicodeImage);
@@ -164,6 +165,15 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   ChangeWidgetColors::changeWidgetColors(dialog, getUIColors());
   if (dialog->execute(PLACEMENT_OWNER)) {
     description = dialog->getFontDesc();
+    // Another face may stand taller at the same size.
+    const FXushort largest = largestFontSizeForScreen(description);
+    if (description.size > largest) {
+      description.size = largest;
+      FXString text;
+      text.format("At a larger size the menus would not fit on the screen: the font is set to %.1f points.",
+                  largest / 10.0);
+      Utilities_voru::ThemedMessageBox(this, getUIColors(), "Font size", text);
+    }
     FXFont* font = getApp()->getNormalFont();
     font->destroy();
     font->setFontDesc(description);

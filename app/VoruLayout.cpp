@@ -3,6 +3,7 @@
 // list boxes; the information fields below.
 #include "app/Voru.h"
 
+#include "app/PeriodicTablePage.h"
 #include "app/VoruStackedLists.h"
 
 namespace {
@@ -19,9 +20,9 @@ void Voru::layoutMaterialsTabs(FXVerticalFrame* frame) {
       MATRIX_BY_COLUMNS | PACK_UNIFORM_WIDTH | PACK_UNIFORM_HEIGHT | FRAME_SUNKEN | LAYOUT_FILL_X,
       0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   tabSwitcher = new FXSwitcher(frame, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  periodicTablePage = new FXVerticalFrame(tabSwitcher, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
-                                          0, 0, 0, 0, 0, 0);
+  periodicTablePage = new PeriodicTablePage(tabSwitcher);
   layoutPeriodicTable(periodicTablePage);
+  periodicTablePage->setParts(periodicTableMatrix, fBlockMatrix, elementButtons[0]->getParent());
   layoutListBoxPages(frame, tabButtonMatrix);
   tabPages[0]->hide();  // the periodic table stands for the Elements list
 }
@@ -57,8 +58,8 @@ void Voru::layoutPeriodicTable(FXComposite* page) {
           periodicTableMatrix, VoruPeriodicTable::labelText(c.label), nullptr, FILL_CELL);
     }
   }
-  // The f-block rows lie over the bottom of the grid; the window places
-  // them once the grid has its size.
+  // The f-block rows lie over the bottom of the grid; the page places
+  // them whenever it lays the grid out.
   fBlockMatrix = new FXMatrix(page, VoruPeriodicTable::NUM_F_BLOCK_COLUMNS,
                               MATRIX_BY_COLUMNS | PACK_UNIFORM_WIDTH | LAYOUT_EXPLICIT, 0, 0, 0, 0,
                               0, 0, 0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "app/VoruIcons.h"
 #include "catalog/DefinePropNames.h"
 #include "widgets/MenuButtonWin10Style.h"
+#include "widgets/MenuItemButtons.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "widgets/WidgetIcons.h"
 
@@ -39,13 +40,12 @@ void Voru::createIcons() {
 
 FXCheckButton* Voru::addMenuCheck(FXComposite* pane, const FXString& text, FXSelector id,
                                   bool leftAligned) {
-  const FXuint options = leftAligned ? (JUSTIFY_LEFT | ICON_BEFORE_TEXT | LAYOUT_FILL_X)
-                                     : CHECKBUTTON_NORMAL;
-  return new FXCheckButton(pane, text, id ? this : nullptr, id, options);
+  if (leftAligned) return MenuItemButtons::addCheck(pane, text, id ? this : nullptr, id);
+  return new FXCheckButton(pane, text, id ? this : nullptr, id, CHECKBUTTON_NORMAL);
 }
 
 FXRadioButton* Voru::addMenuRadio(FXComposite* pane, const FXString& text, FXSelector id) {
-  return new FXRadioButton(pane, text, this, id, JUSTIFY_LEFT | ICON_BEFORE_TEXT | LAYOUT_FILL_X);
+  return MenuItemButtons::addRadio(pane, text, this, id);
 }
 
 void Voru::createMenus() {

@@ -115,3 +115,10 @@ FXString VoruPeriodicTable::legendText(int legend) {
     default: return "";
   }
 }
+
+VoruPeriodicTable::Box VoruPeriodicTable::fBlockBox(const Box& grid, int cellWidth, int cellHeight) {
+  const int unlaid = 30;
+  const int w = cellWidth > 0 && cellHeight > 0 ? cellWidth : unlaid;
+  const int h = cellWidth > 0 && cellHeight > 0 ? cellHeight : unlaid;
+  return Box{grid.x + 7 * w / 2, grid.y + grid.height - 2 * h, NUM_F_BLOCK_COLUMNS * w, 2 * h};
+}

@@ -51,4 +51,13 @@ public:
 
   /// The legend captions "Solid", "Liquid", "Gas".
   static FXString legendText(int legend);
+
+  struct Box {
+    int x, y, width, height;
+  };
+  /// Where the f-block grid lies over the main grid (in the page's
+  /// coordinates), from the size of one element cell: over the bottom two
+  /// cell heights, from half-way into the fourth column, 14 cells wide.
+  /// A grid not laid out yet counts its cells 30 pixels square.
+  static Box fBlockBox(const Box& grid, int cellWidth, int cellHeight);
 };

@@ -3,6 +3,7 @@
 // in the lists and the tool tips of the periodic table.
 #include "app/Voru.h"
 
+#include "app/PeriodicTablePage.h"
 #include "app/VoruInfoTexts.h"
 #include "app/VoruListNavigation.h"
 #include "catalog/OutputOptions.h"
@@ -424,20 +425,8 @@ void Voru::setSaltListBoxTitles() {
 
 void Voru::sizeOtherEls(bool force) {
   if (getCurrentTab() != 0 && !force) return;
-  int w = elementButtons[0]->getWidth();
-  int h = elementButtons[0]->getHeight();
-  if (w <= 0 || h <= 0) {
-    w = 30;
-    h = 30;
-  } else {
-    w += 2;  // the line around the button
-    h += 2;
-  }
-  const int x = periodicTableMatrix->getX() + 7 * w / 2;
-  const int y = periodicTableMatrix->getY() + periodicTableMatrix->getHeight() - 2 * h;
-  fBlockMatrix->position(x, y, VoruPeriodicTable::NUM_F_BLOCK_COLUMNS * w, 2 * h);
-  fBlockMatrix->raise();
-  fBlockMatrix->recalc();
+  // The page places the f-block over the grid whenever it lays them out.
+  periodicTablePage->recalc();
 }
 
 long Voru::onCmdSizeOtherEls(FXObject* sender, FXSelector sel, void* ptr) {

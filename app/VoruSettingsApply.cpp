@@ -8,12 +8,11 @@
 #include "app/SettingsFileWriter.h"
 #include "utilities/Utilities_voru.h"
 #include "base/Utilities_zrk1.h"
+#include "widgets/FontSelector_zrk1.h"
 
 namespace {
 
-// Program font sizes, in tenths of a point, that leave the window usable.
-const FXushort SMALLEST_FONT_SIZE = 50;
-const FXushort LARGEST_FONT_SIZE = 720;
+// A program font size beyond the bounds: 9 points.
 const FXushort FALLBACK_FONT_SIZE = 90;
 
 } // namespace
@@ -86,8 +85,10 @@ void Voru::applyUnitsFromSettings() {
 
 void Voru::applyProgramFont() {
   FXFontDesc description = settings.programFontDescription;
-  if (description.size < SMALLEST_FONT_SIZE || description.size > LARGEST_FONT_SIZE)
+  if (description.size != FontSelector_zrk1::boundedSize(description.size))
     description.size = FALLBACK_FONT_SIZE;
+  // A font from a larger screen would leave menus taller than this one.
+  description.size = FXMIN(description.size, largestFontSizeForScreen(description));
   FXFont* font = getApp()->getNormalFont();
   font->destroy();
   font->setFontDesc(description);

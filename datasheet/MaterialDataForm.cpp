@@ -9,6 +9,7 @@
 #include "dialogs/RadeVovurezod.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/MenuItemButtons.h"
 #include "widgets/RowScrollWindow.h"
 #include "widgets/ScreenFit.h"
 #include "base/Utilities_zrk1.h"
@@ -179,28 +180,27 @@ void MaterialDataForm::buildMenus() {
       new FXMenuCommand(optionsMenu, "Output all orientations data...", nullptr, this,
                         ID_ALL_ORIENTATIONS);
   new FXMenuSeparator(optionsMenu);
-  colorTabsCheck = new FXCheckButton(optionsMenu, "Color the tabs", this, ID_HIGHLIGHT_TABS);
+  colorTabsCheck = MenuItemButtons::addCheck(optionsMenu, "Color the tabs", this, ID_HIGHLIGHT_TABS);
   new FXMenuSeparator(optionsMenu);
-  consistentUnitsCheck =
-      new FXCheckButton(optionsMenu, "Show red/green bar to indicate if consistent units are selected",
-                        this, ID_SHOW_CONSISTENT_UNITS);
+  consistentUnitsCheck = MenuItemButtons::addCheck(
+      optionsMenu, "Show red/green bar to indicate if consistent units are selected", this,
+      ID_SHOW_CONSISTENT_UNITS);
   new FXMenuSeparator(optionsMenu);
   const char* const switches[4] = {"Don't change tab",
                                    "Switch to \"Reference\" tab when displaying data or plot",
                                    "Switch to \"Note\" tab when displaying data or plot",
                                    "Switch to \"Data\" tab when displaying data or plot"};
   for (int i = 0; i < 4; ++i)
-    new FXRadioButton(optionsMenu, switches[i], &tabSwitchTarget,
-                      FXDataTarget::ID_OPTION + i);
+    MenuItemButtons::addRadio(optionsMenu, switches[i], &tabSwitchTarget, FXDataTarget::ID_OPTION + i);
   new FXMenuSeparator(optionsMenu);
-  plainNoteCheck = new FXCheckButton(optionsMenu, "Always write the note in plain text");
-  autoCopyCheck = new FXCheckButton(
+  plainNoteCheck = MenuItemButtons::addCheck(optionsMenu, "Always write the note in plain text");
+  autoCopyCheck = MenuItemButtons::addCheck(
       optionsMenu, "Automatically copy the contents of the \"Data\" tab when displaying data ",
       this, ID_AUTO_COPY);
   new FXMenuSeparator(optionsMenu);
-  boldCheck = new FXCheckButton(optionsMenu, "Use bold font for highlighting", this,
-                                ID_BOLD_HIGHLIGHTING);
-  colorsCheck = new FXCheckButton(
+  boldCheck = MenuItemButtons::addCheck(optionsMenu, "Use bold font for highlighting", this,
+                                        ID_BOLD_HIGHLIGHTING);
+  colorsCheck = MenuItemButtons::addCheck(
       optionsMenu,
       "Use colors for highlighting (\"Options->Color\" from the main menu to set color) ", this,
       ID_COLOR_HIGHLIGHTING);

@@ -1,8 +1,8 @@
 // The database window's commands: the button states, starting, finishing
 // and cancelling databases, materials and appends, and closing.
-#include "base/XML_Utilities.h"
 #include "catalog/GlobalUnits.h"
 #include "export/DatabaseWindow.h"
+#include "export/ExportText.h"
 #include "widgets/ComboBox_zrk1.h"
 
 void DatabaseWindow::setStartButton(bool started) {
@@ -176,7 +176,7 @@ void DatabaseWindow::passMaterial(const FXString& text, bool renumberIds) {
       table->insertRows(table->getNumRows(), n + 1 - table->getNumRows());
       table->setRowText(n, FXStringFormat("%d", n + 1));
     }
-    table->setItemText(n, 0, XML_Utilities::replaceXMLcharacters(database.materials[n].name));
+    table->setItemText(n, 0, ExportText::fromXml(database.materials[n].name));
     table->setItemText(n, 3, database.materials[n].properties);
   }
   if (database.count() > 0) setColumnWidths(true);

@@ -1,7 +1,7 @@
 // The database window's table: labels, column widths, the Remove and
 // Display marks, and the Rename, Remove and Display commands.
-#include "base/XML_Utilities.h"
 #include "export/DatabaseWindow.h"
+#include "export/ExportText.h"
 #include "widgets/ChangeWidgetColors.h"
 
 namespace {
@@ -60,7 +60,7 @@ void DatabaseWindow::fillTable() {
   }
   clearTable();
   for (int k = 0; k < n; ++k) {
-    table->setItemText(k, MATERIAL_COLUMN, XML_Utilities::replaceXMLcharacters(database.materials[k].name));
+    table->setItemText(k, MATERIAL_COLUMN, ExportText::fromXml(database.materials[k].name));
     table->setItemText(k, PROPERTIES_COLUMN, database.materials[k].properties);
   }
   setColumnWidths(true);
@@ -142,7 +142,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     return 1;
   }
   if (row >= database.count() || table->getItemText(row, MATERIAL_COLUMN).empty()) return 1;
-  FXString name = XML_Utilities::replaceXMLcharacters(database.materials[row].name);
+  FXString name = ExportText::fromXml(database.materials[row].name);
   for (;;) {
     FXInputDialog dialog(this, "Material name", "Enter a name for this material");
     dialog.setText(name);
@@ -154,7 +154,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     showNotices();
   }
   markChanged();
-  table->setItemText(row, MATERIAL_COLUMN, XML_Utilities::replaceXMLcharacters(database.materials[row].name));
+  table->setItemText(row, MATERIAL_COLUMN, ExportText::fromXml(database.materials[row].name));
   return 1;
 }
 

@@ -66,6 +66,83 @@ FXString ExportText::xmlComment(const FXString& text) {
   return out;
 }
 
+namespace {
+
+// The UTF-8 bytes of code point c, or an empty text when c is none XML can
+// hold.
+FXString utf8Of(unsigned long c) {
+  const bool valid = (c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                      (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF));
+  FXString out;
+  if (!valid) return out;
+  if (c < 0x80) {
+    out.append((FXchar)c);
+  } else if (c < 0x800) {
+    out.append((FXchar)(0xC0 | (c >> 6)));
+    out.append((FXchar)(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.append((FXchar)(0xE0 | (c >> 12)));
+    out.append((FXchar)(0x80 | ((c >> 6) & 0x3F)));
+    out.append((FXchar)(0x80 | (c & 0x3F)));
+  } else {
+    out.append((FXchar)(0xF0 | (c >> 18)));
+    out.append((FXchar)(0x80 | ((c >> 12) & 0x3F)));
+    out.append((FXchar)(0x80 | ((c >> 6) & 0x3F)));
+    out.append((FXchar)(0x80 | (c & 0x3F)));
+  }
+  return out;
+}
+
+// The text the reference "&name;" between `from` (after "&") and `semicolon`
+// stands for; empty when it is none this program turns back.
+FXString referenceText(const FXString& text, FXint from, FXint semicolon) {
+  const FXString name = text.mid(from, semicolon - from);
+  static const struct {
+    const char* name;
+    const char* text;
+  } NAMED[] = {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"apos", "'"}, {"quot", "\""}, {"nbsp", " "}};
+  for (const auto& n : NAMED)
+    if (name == n.name) return n.text;
+  if (name.length() < 2 || name[0] != '#' || name.length() > 10) return FXString();
+  const bool hex = name[1] == 'x' || name[1] == 'X';
+  unsigned long c = 0;
+  FXint i = hex ? 2 : 1;
+  if (i >= name.length()) return FXString();
+  for (; i < name.length(); ++i) {
+    const FXchar d = name[i];
+    int v = -1;
+    if (d >= '0' && d <= '9') v = d - '0';
+    else if (hex && d >= 'a' && d <= 'f') v = d - 'a' + 10;
+    else if (hex && d >= 'A' && d <= 'F') v = d - 'A' + 10;
+    if (v < 0) return FXString();
+    c = c * (hex ? 16 : 10) + (unsigned long)v;
+  }
+  return utf8Of(c);
+}
+
+}  // namespace
+
+FXString ExportText::fromXml(const FXString& text) {
+  FXString out;
+  FXint i = 0;
+  while (i < text.length()) {
+    if (text[i] == '&') {
+      const FXint semicolon = text.find(';', i + 1);
+      if (semicolon > i + 1 && semicolon - i <= 12) {
+        const FXString c = referenceText(text, i + 1, semicolon);
+        if (!c.empty()) {
+          out.append(c);
+          i = semicolon + 1;
+          continue;
+        }
+      }
+    }
+    out.append(text[i]);
+    ++i;
+  }
+  return out;
+}
+
 FXString ExportText::classicLine(const FXString& text) {
   FXString s = blankControls(FoxCompat::validUtf8(text));
   s.substitute(";", ",", true);

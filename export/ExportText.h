@@ -23,6 +23,11 @@ public:
   /// Text of an XML comment: escaped as xml(), and no "--" inside nor a "-"
   /// at the end, which would end or break the comment.
   static FXString xmlComment(const FXString& text);
+  /// The characters an element or attribute text of a file stands for: its
+  /// character and entity references turned back in one pass, so that
+  /// "&amp;lt;" reads as "&lt;", not "<".  Unknown entities, and references
+  /// to no valid character, stay as they are.
+  static FXString fromXml(const FXString& text);
 
   /// One line of a ZADAR Classic file: valid UTF-8, every control character
   /// (a line break would start a new solver command) a blank, ";" a ",",

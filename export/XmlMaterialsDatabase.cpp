@@ -3,7 +3,7 @@
 #include "export/XmlMaterialsDatabase.h"
 
 #include "base/AtomicFileWriter.h"
-#include "base/XML_Utilities.h"
+#include "export/ExportText.h"
 #include "export/WriteXMLDatabases.h"
 
 namespace {
@@ -66,7 +66,7 @@ bool XmlMaterialsDatabase::rename(int row, const FXString& newName) {
     return false;
   }
   Material& m = materials[row];
-  const FXString escaped = XML_Utilities::replaceInvalidXMLcharacters(trimmed);
+  const FXString escaped = ExportText::xml(trimmed);
   // Only the material's own name changes: the name attribute of its start
   // line (SOLIDWORKS) or its Name elements (Workbench).  The old name may
   // be a part of anything else in the text ("1" of "pa1").

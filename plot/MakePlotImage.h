@@ -11,6 +11,7 @@
 
 #include "plot/GraphicsTextUtilities.h"
 #include "plot/PlotData.h"
+#include "plot/PlotLabelSpacing.h"
 #include "plot/PlotOptions.h"
 #include "plot/PlotScales.h"
 #include "base/FoxCompat.h"
@@ -64,6 +65,8 @@ public:
   void getAxisTypes(bool& xLogarithmic, bool& yLogarithmic) const;
   bool isYaxisPercent() const { return scales.yPercent; }
   bool getIsArrheniusPlot() const { return scales.isArrhenius(); }
+  /// Why an axis the options ask to be logarithmic was drawn linear; empty when none was.
+  FXString logAxisRefusal() const { return scales.logAxisRefusal(); }
   bool hasPlotDataBeenDefined() const { return scales.hasCurves(); }
   FXColor getDataLineColor() const { return dataLineColor; }
   FXImage* getImage() const { return image; }
@@ -71,6 +74,14 @@ public:
   void getValues(FXlong index, double& x, double& y) const { scales.getValues(0, index, x, y); }
   void getAxisLabelFormats(FXString& xFormat, FXString& yFormat) const;
   bool plotHasBeenMade() const { return plotMade; }
+  /// A tick label as the last drawing placed it: its axis (0 X, 1 Y, 2 the
+  /// Arrhenius temperature axis), text and box in image pixels.
+  struct DrawnLabel {
+    int axis;
+    FXString text;
+    int x, y, width, height;
+  };
+  const std::vector<DrawnLabel>& getDrawnLabels() const { return drawnLabels; }
   /// The axis state, for the windows' read-outs and for tests.
   const PlotScales& getScales() const { return scales; }
 
@@ -122,6 +133,19 @@ public:
 
 private:
   struct Layout;
+  /// A tick label: its value, text, baseline and box in image pixels, and
+  /// the pixels it covers along its axis.
+  struct TickLabel {
+    double value = 0;
+    FXString text;
+    bool powerOfTen = false;  ///< "10" with the value raised as its exponent
+    int x = 0, y = 0, width = 0, height = 0, baseline = 0;
+    PlotLabelSpacing::Span span{0, 0};
+  };
+  static bool boxesMeet(const TickLabel& a, const TickLabel& b);
+  /// Every k-th label, for the smallest k at which none runs into the next.
+  static std::vector<TickLabel> everyFittingLabel(const std::vector<TickLabel>& labels, int gap);
+  void drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLabel>& labels, int axis);
   void prepareColors(FXColor& background, FXColor& foreground);
   /// Draws the large picture of saveImage and copyImage and hands it to
   /// `output`; the window's font and plot box are kept.
@@ -130,8 +154,9 @@ private:
   void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
   void measure(Layout& l, int width, int height);
   void drawFrameAndTicks(FXDC& dc, Layout& l);
-  void drawYTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
-  void drawXTicks(FXDC& dc, Layout& l, bool fullLines, bool labels);
+  /// Ticks and grid lines; the labels, when asked for, are collected.
+  void drawYTicks(FXDC& dc, Layout& l, bool fullLines, std::vector<TickLabel>* labels);
+  void drawXTicks(FXDC& dc, Layout& l, bool fullLines, std::vector<TickLabel>* labels);
   void drawSecondAxis(FXDC& dc, Layout& l);
   void drawTitles(FXDC& dc, Layout& l);
   void drawCurves(FXDC& dc, Layout& l);
@@ -151,6 +176,7 @@ private:
   /// The note position was left to the program: it may move off the curves.
   bool noteAutomatic = false;
   double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
+  std::vector<DrawnLabel> drawnLabels;
   PlotScales scales;
   int shortDashLength = 10;
   int longDashLength = 20;

@@ -8,6 +8,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "plot/MakePlotImage.h"
 #include "plot/MakePlotImageLayout.h"
+#include "plot/PlotLabelSpacing.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void MakePlotImage::makePlot(FXDrawable* canvas, int scale, FXFont* plotFont, FX
 
 void MakePlotImage::drawPlot(int width, int height, int s, FXColor background, FXColor foreground) {
   plotMade = false;
+  drawnLabels.clear();
   if (!scales.hasCurves() || !font || !app || width < 1 || height < 1) return;
   Layout l;
   l.s = s < 1 ? 1 : s;
@@ -154,7 +156,13 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   } else if (scales.isArrhenius()) {
     l.xFactor = 1000;
     getAxisLabelForArrheniusPlots(l.xFactor, l.xTitle, l.secondAxis, l.secondAxisTitle);
-    if (l.secondAxis) l.extraTop = f->getTextHeight(l.secondAxisTitle) + 5 * s + 10 * s;
+    // The temperature labels stand clear above the top label of the Y axis,
+    // which a label at the hot end reaches into.
+    // (a label "10" with its exponent raised stands a line and a half high).
+    const int line = f->getTextHeight("0");
+    const int topYLabelRise = scales.yLog && o.logAxisWithBase10 ? line * 5 / 4 : line * 3 / 4;
+    l.secondAxisLabelDrop = FXMAX(10 * s, topYLabelRise + line / 4 + 2 * s);
+    if (l.secondAxis) l.extraTop = f->getTextHeight(l.secondAxisTitle) + 5 * s + l.secondAxisLabelDrop;
   } else if (scales.equationType == EQN_LMP) {
     l.xTitle = getPLotLMPLabel();
     l.extraBottom = f->getTextHeight("0") / 6;
@@ -171,7 +179,10 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   const int r = scales.xLog ? f->getTextWidth("000") : 0;
   l.xLabelFormat = scales.redefineTheXaxisFormat(l.xFactor);
   if (l.xLabelFormat.empty()) l.xLabelFormat = scales.xFormat;
-  int w = f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMax * l.xFactor));
+  // The widest end label (a negative minimum may be the wider one) sets
+  // how many ticks fit.
+  int w = FXMAX(f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMax * l.xFactor)),
+                f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMin * l.xFactor)));
   if (w < 1) w = 1;
   l.top = l.h + (l.secondAxis ? l.extraTop : 0);
   l.bottom = height - 2 * l.h - 5 * s - 10 * s - l.extraBottom;
@@ -234,13 +245,22 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   }
   // Tick marks, then grid lines over them; the labels go on with the last
   // pass only, since antialiased text drawn twice turns bold.
+  std::vector<TickLabel> yLabels, xLabels;
   for (int pass = 0; pass < passes; ++pass) {
     const bool full = fullLines || pass == 1;
-    const bool labels = pass == passes - 1;
-    drawYTicks(dc, l, full, labels);
-    drawXTicks(dc, l, full, labels);
+    const bool last = pass == passes - 1;
+    drawYTicks(dc, l, full, last ? &yLabels : nullptr);
+    drawXTicks(dc, l, full, last ? &xLabels : nullptr);
   }
   dc.setLineStyle(LINE_SOLID);
+  yLabels = everyFittingLabel(yLabels, 2 * s);
+  xLabels = everyFittingLabel(xLabels, l.normal->getTextWidth("0"));
+  // Where the axes meet, large letters bring the lowest Y label down onto
+  // the first X label: the Y label gives way.
+  if (!yLabels.empty() && !xLabels.empty() && boxesMeet(yLabels.front(), xLabels.front()))
+    yLabels.erase(yLabels.begin());
+  drawTickLabels(dc, l, yLabels, 1);
+  drawTickLabels(dc, l, xLabels, 0);
   dc.setLineWidth(s);
   if (l.secondAxis) drawSecondAxis(dc, l);
   // Room temperature in plotted units: on a log axis its logarithm, on an
@@ -259,25 +279,58 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   }
 }
 
-void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, bool labels) {
+bool MakePlotImage::boxesMeet(const TickLabel& a, const TickLabel& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<MakePlotImage::TickLabel> MakePlotImage::everyFittingLabel(const std::vector<TickLabel>& labels,
+                                                                       int gap) {
+  std::vector<PlotLabelSpacing::Span> spans;
+  for (const TickLabel& label : labels) spans.push_back(label.span);
+  const size_t k = PlotLabelSpacing::labelStep(spans, gap);
+  std::vector<TickLabel> kept;
+  for (size_t i = 0; i < labels.size(); i += k) kept.push_back(labels[i]);
+  return kept;
+}
+
+void MakePlotImage::drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLabel>& labels, int axis) {
+  for (const TickLabel& label : labels) {
+    if (label.powerOfTen) drawPowerOfTen(dc, l, label.value, label.x, label.baseline, false);
+    else drawLabel(dc, l, label.text, label.x, label.baseline);
+    drawnLabels.push_back({axis, label.text, label.x, label.y, label.width, label.height});
+  }
+}
+
+void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.yStep;
+  const bool powers = scales.yLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.yDivisions; ++i) {
     const int y = l.bottom - pixel(i * step / l.yPerPixel);
     if (y < l.top - 1) break;
     const bool tickOnly = !full || i == scales.yDivisions;
     dc.drawLine(tickOnly ? l.left : l.right, y, l.left - 5 * s, y);
-    const double value = i * step + l.a;
     if (!labels) continue;
-    if (scales.yLog && o.logAxisWithBase10) {
-      const FXString exponent = PlotScales::formatValue("%.0lf", value);
-      const int x = l.left - 5 * s - l.normal->getTextWidth("10") - l.normal->getTextWidth(exponent);
-      drawPowerOfTen(dc, l, value, x, y + l.h / 4, false);
+    TickLabel label;
+    label.value = i * step + l.a;
+    label.powerOfTen = powers;
+    label.baseline = y + l.h / 4;
+    if (powers) {
+      // "10" with the exponent raised beside it: a line and a half high.
+      label.text = PlotScales::formatValue("%.0lf", label.value);
+      label.width = l.normal->getTextWidth("10") + l.normal->getTextWidth(label.text);
+      label.x = l.left - 5 * s - label.width;
+      label.height = l.h * 3 / 2;
     } else {
-      const FXString label = PlotScales::formatValue(l.yLabelFormat, value);
-      drawLabel(dc, l, label, l.left - 10 * s - l.normal->getTextWidth(label), y + l.h / 4);
+      label.text = PlotScales::formatValue(l.yLabelFormat, label.value);
+      label.width = l.normal->getTextWidth(label.text);
+      label.x = l.left - 10 * s - label.width;
+      label.height = l.h;
     }
+    label.y = label.baseline - label.height;
+    label.span = {label.y, label.baseline};
+    labels->push_back(label);
   }
   // Minor lines of each decade on a logarithmic axis.
   if (scales.yLog && std::fabs(step - 1) < 0.001) {
@@ -292,25 +345,39 @@ void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, bool labels) {
   }
 }
 
-void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, bool labels) {
+void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.xStep;
   const int labelY = l.bottom + 5 * s + l.h;
+  const bool powers = scales.xLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.xDivisions; ++i) {
     const int x = l.left + pixel(i * step / l.xPerPixel);
     if (x >= l.right + 1) break;
     const bool tickOnly = !full || i == scales.xDivisions;
     dc.drawLine(x, tickOnly ? l.bottom : l.top, x, l.bottom + 5 * s);
-    const double value = (i * step + scales.xMin) * l.xFactor;
     if (!labels) continue;
-    if (scales.xLog && o.logAxisWithBase10) {
-      drawPowerOfTen(dc, l, value, x, labelY, true);
+    TickLabel label;
+    label.value = (i * step + scales.xMin) * l.xFactor;
+    label.powerOfTen = powers;
+    label.baseline = labelY;
+    if (powers) {
+      FXString parts[2] = {"10", PlotScales::formatValue("%.0lf", label.value)};
+      const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
+      int sub = 0, sup = 0;
+      label.text = parts[1];
+      label.width = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, 2, parts, levels, sub, sup);
+      label.height = l.h * 3 / 2;
     } else {
-      FXString label = PlotScales::formatValue(l.xLabelFormat, value);
-      if (o.useCommaInsteadOfDotForDecimalPoint) label.substitute('.', ',');
-      drawLabel(dc, l, label, x - l.normal->getTextWidth(label) / 2, labelY);
+      label.text = PlotScales::formatValue(l.xLabelFormat, label.value);
+      if (o.useCommaInsteadOfDotForDecimalPoint) label.text.substitute('.', ',');
+      label.width = l.normal->getTextWidth(label.text);
+      label.height = l.h;
     }
+    label.x = x - label.width / 2;
+    label.y = labelY - label.height;
+    label.span = {label.x, label.x + label.width};
+    labels->push_back(label);
   }
   if (scales.xLog && std::fabs(step - 1) < 0.001 && scales.xDivisions >= 1) {
     const int start = o.drawLogGridLinesInsidePlot ? (full ? l.top : l.bottom) : l.bottom;
@@ -336,13 +403,8 @@ void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
   dc.setFont(l.normal);
   const double range = scales.xMax - scales.xMin;
   if (range == 0) return;
-  // Positions and half widths of the labels that fall on the plot, from
-  // the coldest (rightmost) on.
-  struct Label {
-    int x, half;
-    FXString text;
-  };
-  std::vector<Label> labels;
+  // The labels that fall on the plot, from the coldest (rightmost) on.
+  std::vector<TickLabel> labels;
   for (int i = 0; i < PlotScales::NUM_SECOND_AXIS_TEMPERATURES; ++i) {
     const double t = scales.secondAxisTemperatures[i];
     if (t <= PlotScales::NO_TEMPERATURE) break;
@@ -350,23 +412,23 @@ void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
     if (!(absolute > 0)) continue;
     const int x = pixel((1 / absolute - scales.xMin) * l.width / range + l.left);
     if (x < l.left || x > l.right) continue;
-    const FXString text = PlotScales::formatValue("%.0lf", t);
-    labels.push_back({x, (int)(l.normal->getTextWidth(text) * 1.25 * 0.5), text});
+    TickLabel label;
+    label.value = t;
+    label.text = PlotScales::formatValue("%.0lf", t);
+    label.width = l.normal->getTextWidth(label.text);
+    label.height = l.h;
+    label.x = x - label.width / 2;
+    label.baseline = l.top - l.secondAxisLabelDrop;
+    label.y = label.baseline - label.height;
+    label.span = {label.x, label.x + label.width};
+    labels.push_back(label);
   }
   // Every k-th label, with the same k all along, so that the labels keep
   // even steps where the hot end crowds them together.
-  size_t k = 1;
-  for (; k < labels.size(); ++k) {
-    bool fits = true;
-    for (size_t i = k; i < labels.size() && fits; i += k)
-      fits = labels[i].x + labels[i].half < labels[i - k].x - labels[i - k].half;
-    if (fits) break;
-  }
-  for (size_t i = 0; i < labels.size(); i += k) {
-    const Label& label = labels[i];
-    dc.drawLine(label.x, l.top, label.x, l.top - 5 * s);
-    drawLabel(dc, l, label.text, label.x - l.normal->getTextWidth(label.text) / 2, l.top - 10 * s);
-  }
+  labels = everyFittingLabel(labels, l.normal->getTextWidth("0"));
+  for (const TickLabel& label : labels)
+    dc.drawLine(label.x + label.width / 2, l.top, label.x + label.width / 2, l.top - 5 * s);
+  drawTickLabels(dc, l, labels, 2);
 }
 
 void MakePlotImage::drawTitles(FXDC& dc, Layout& l) {

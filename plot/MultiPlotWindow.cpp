@@ -9,6 +9,7 @@
 #include "plot/PlotIcons.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/MenuItemButtons.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "widgets/TreeList_zrk1.h"
 
@@ -147,19 +148,19 @@ void MultiPlotWindow::buildMenus() {
   new FXMenuSeparator(save);
   FXString caption;
   for (int i = 0; i < PlotOptions::NUM_IMAGE_SCALE_FACTORS; ++i)
-    scaleRadios.push_back(new FXRadioButton(
+    scaleRadios.push_back(MenuItemButtons::addRadio(
         save, caption.format("Scale image by %dx when saving", PlotOptions::IMAGE_SCALE_FACTORS[i]), this,
-        ID_SCALE_FIRST + i, RADIOBUTTON_NORMAL | LAYOUT_FILL_X));
+        ID_SCALE_FIRST + i));
   saveTitle = new MenuTitleWin10Style(bar, "Save", nullptr, save);
   FXMenuPane* options = new FXMenuPane(this);
   panes.push_back(options);
   new FXMenuCommand(options, "Reset to program defaults", nullptr, this, ID_PROGRAM_DEFAULTS);
   new FXMenuSeparator(options);
-  checkShowValues = new FXCheckButton(options, "Show values", this, ID_SHOW_VALUES);
+  checkShowValues = MenuItemButtons::addCheck(options, "Show values", this, ID_SHOW_VALUES);
   new FXMenuSeparator(options);
-  backgroundRadios[1] = new FXRadioButton(options, "Black background", this, ID_BACKGROUND_BLACK);
-  backgroundRadios[0] = new FXRadioButton(options, "White background", this, ID_BACKGROUND_WHITE);
-  backgroundRadios[2] = new FXRadioButton(options, "Gray background", this, ID_BACKGROUND_GRAY);
+  backgroundRadios[1] = MenuItemButtons::addRadio(options, "Black background", this, ID_BACKGROUND_BLACK);
+  backgroundRadios[0] = MenuItemButtons::addRadio(options, "White background", this, ID_BACKGROUND_WHITE);
+  backgroundRadios[2] = MenuItemButtons::addRadio(options, "Gray background", this, ID_BACKGROUND_GRAY);
   new MenuTitleWin10Style(bar, "Options", nullptr, options);
   warningLabel = new FXLabel(bar, "", nullptr, LAYOUT_RIGHT | LAYOUT_FIX_WIDTH | LAYOUT_CENTER_Y);
   warningLabel->setFont(boldFont);

@@ -145,9 +145,16 @@ void PlotAxisOptions::onCmdCheckAll() {
   updateOptions();
 }
 
-long PlotAxisOptions::onCmdOtherPlotOptions(FXObject*, FXSelector, void*) {
+long PlotAxisOptions::onCmdOtherPlotOptions(FXObject* sender, FXSelector, void*) {
   onCmdCheckAll();
+  // The axis-type buttons leave the label formats to the program; a format
+  // chosen here is the user's again.
+  for (const AxisControls* c : {&x, &y})
+    if (sender == c->defaults || sender == c->scientific || sender == c->figures)
+      plotOptions->automaticAxisNumberFormats = false;
   plotWindow->updatePlotOptions(plotOptions);
   plotWindow->handle(this, FXSEL(SEL_COMMAND, PlotWindow::ID_CHANGED_OTHER_OPTIONS), nullptr);
+  for (const AxisControls* c : {&x, &y})
+    if (sender == c->scale || sender == c->defaults) plotWindow->explainRefusedLogAxes();
   return 1;
 }

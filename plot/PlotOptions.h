@@ -14,6 +14,9 @@ public:
   static constexpr int NUM_LINE_THICKNESSES = 4;
   /// The saved-image scale factors chosen by `imageOutputScaleFactorIndex`.
   static constexpr int NUM_IMAGE_SCALE_FACTORS = 4;
+  /// Plot font sizes in points: the font-size menu's smallest and largest.
+  static constexpr int SMALLEST_FONT_SIZE = 6;
+  static constexpr int LARGEST_FONT_SIZE = 72;
   static constexpr int IMAGE_SCALE_FACTORS[NUM_IMAGE_SCALE_FACTORS] = {1, 2, 4, 8};
 
   /// Captions and colours of the single-curve line colours.

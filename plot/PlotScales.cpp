@@ -5,6 +5,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "catalog/UnitsNamesEnums.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void PlotScales::setUpPlot() {
     }
   }
   for (Curve& c : curves) c.plottedX = c.X;
-  const DataFacts facts = rangesFromData(k);
+  const DataFacts facts = dataFacts = rangesFromData(k);
   chooseXAxisType(facts);
   chooseYAxisType(facts);
   plotYValues(k);
@@ -143,6 +144,8 @@ PlotScales::DataFacts PlotScales::rangesFromData(double k) {
     }
   }
   if (!started) xMin = xMax = yMin = yMax = 0;
+  facts.lowestX = xMin;
+  facts.lowestY = yMin;
   return facts;
 }
 
@@ -391,4 +394,32 @@ void PlotScales::getValues(FXlong curve, FXlong index, double& x, double& y) con
   if (index < 0 || index >= c.numPoints) return;
   x = c.X[index];
   y = c.Y[index];
+}
+
+FXString PlotScales::logAxisRefusal() const {
+  if (curves.empty()) return FXString();
+  const bool xAsked = options.x_axisSettings == 1 && options.x_axisScaling == PlotOptions::AXIS_LOG;
+  const bool yAsked = options.y_axisSettings == 1 && options.y_axisScaling == PlotOptions::AXIS_LOG;
+  FXString why, line;
+  if (xAsked && !xLog) {
+    if (equationType == EQN_LMP) {
+      why = "The X-axis stays linear: it is the Larson-Miller parameter, which is plotted on a linear scale.";
+    } else if (dataFacts.someXNonPositive) {
+      why.format("The X-axis stays linear: a logarithmic axis needs values above 0, "
+                 "and the X values of this plot go down to %g.",
+                 dataFacts.lowestX);
+      const int unit = options.temperatureUnits;
+      if (DefinePropNames::isPropTemperatureDependent(property) &&
+          (unit == UnitsNamesEnums::CELSIUS || unit == UnitsNamesEnums::FAHRENHEIT))
+        why += "\nTemperatures in C or F reach 0 and below: with K or R as the temperature unit "
+               "the X-axis can be logarithmic.";
+    }
+  }
+  if (yAsked && !yLog && dataFacts.someYNonPositive) {
+    line.format("The Y-axis stays linear: a logarithmic axis needs values above 0, "
+                "and the Y values of this plot go down to %g.",
+                dataFacts.lowestY);
+    why += why.empty() ? line : "\n\n" + line;
+  }
+  return why;
 }

@@ -58,6 +58,10 @@ public:
   FXString redefineTheXaxisFormat(double factor) const;
   /// Temperatures of the Arrhenius plot's second axis.
   void defineTsForArrhenius2axis();
+  /// Why an axis the user's settings ask to be logarithmic is drawn linear
+  /// (its values reach 0 or below, or it is the Larson-Miller parameter),
+  /// as a message for the user; empty when every asked scale is drawn.
+  FXString logAxisRefusal() const;
 
   void setPlotMinMaxXYvalues(double xMinimum, double xMaximum, double yMinimum, double yMaximum);
   void resetMinMaxArrayIndex();
@@ -100,7 +104,9 @@ private:
   struct DataFacts {
     bool someXNonPositive = false;
     bool someYNonPositive = false;
+    double lowestX = 0, lowestY = 0;  ///< of the drawn points
   };
+  DataFacts dataFacts;  ///< of the last set-up
   DataFacts rangesFromData(double k);
   void chooseXAxisType(const DataFacts& facts);
   void takeUsersXAxisType();

@@ -64,9 +64,9 @@ void PlotScales::getNumXTicks() {
     step = std::ceil(a * f) / f;
   }
   const bool users = options.x_axisSettings == 1 && !options.automaticAxisNumberFormats;
-  if (!xLog && !isArrhenius() && !users && step > 0) {
-    // Ticks the program chooses fall on round values: a range of 0 to
-    // 1360 K is ticked every 200 K, not every 136 K.
+  if (!xLog && !isArrhenius() && step > 0) {
+    // Ticks fall on round values, whoever chose the label format: a range
+    // of 0 to 1360 K is ticked every 200 K, not every 136 K.
     step = roundStep(step);
     xDivisions = clampDivisions((int)std::ceil((xMax - xMin) / step - 1e-9));
   }
@@ -275,12 +275,9 @@ void PlotScales::getNumYTicks() {
   } else {
     step = (yMax - yMin) / 10;
   }
-  if (options.y_axisSettings == 1 && !options.automaticAxisNumberFormats) {
-    yStep = step;
-    yFormat = options.y_axisNumberFormat == 1 ? fixedFormat(options.y_axisSignificantFigsInPlot)
-                                              : scientificFormat(options.y_axisSignificantFigsInPlot);
-    return;
-  }
+  // The user's label format prints ticks the division search has put on
+  // round values, as it does for the program's formats.
+  const bool usersFormat = options.y_axisSettings == 1 && !options.automaticAxisNumberFormats;
   const bool refractive = property == 45 || property == 46 || property == 49;
   bool scientific = !refractive && (step < 0.001 || step > 1000);
   int e = 0, c = 2;
@@ -306,7 +303,10 @@ void PlotScales::getNumYTicks() {
     scientific = false;
   }
   yStep = step;
-  if (scientific) {
+  if (usersFormat) {
+    yFormat = options.y_axisNumberFormat == 1 ? fixedFormat(options.y_axisSignificantFigsInPlot)
+                                              : scientificFormat(options.y_axisSignificantFigsInPlot);
+  } else if (scientific) {
     const double top = yMax != 0 ? yMax : yMin;
     int l = 1;
     if (top != 0 && step > 0) l = (int)std::fabs(std::floor(std::log10(std::fabs(step / top))));

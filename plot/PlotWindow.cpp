@@ -4,6 +4,8 @@
 #include "base/Utilities_zrk1.h"
 #include "plot/PlotIcons.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/ColumnMenuPane.h"
+#include "widgets/MenuItemButtons.h"
 #include "widgets/MenuTitleWin10Style.h"
 
 FXDEFMAP(PlotWindow) PlotWindowMap[] = {
@@ -54,6 +56,11 @@ FXIMPLEMENT(PlotWindow, FXDialogBox, PlotWindowMap, ARRAYNUMBER(PlotWindowMap))
 namespace {
 constexpr int INITIAL_SIZE = 400;
 constexpr int FONT_GRID_ROWS = 7;
+// Every decoration but the resize handles' shrinking below the size at
+// which the menus, the axis-type buttons and the read-out all show.
+constexpr FXuint DECORATIONS = DECOR_ALL & ~DECOR_SHRINKABLE;
+// The widest read-out the value texts make: two exponent numbers.
+constexpr const char* WIDEST_READOUT = "Values: x = -8.888e-308   y = -8.888e-308";
 constexpr const char* AXIS_CAPTIONS[PlotWindow::NUM_AXIS_BUTTONS] = {
     "Default", "Linear-linear", "Linear-log", "Log-linear", "Log-log", "Arrhenius"};
 constexpr const char* AXIS_BUTTONS[PlotWindow::NUM_AXIS_BUTTONS] = {
@@ -69,7 +76,7 @@ PlotWindow::PlotWindow(FXTopWindow* owner, FXArray<double> x, FXArray<double> y,
                        const FXString& phase, const FXString& orientation, const FXString& noteText,
                        int equation, int prop, UIColorsStruct c, bool arrhenius, ProgramOSTypes::OS_TYPE os,
                        PlotOptions* options, OutputOptions* output)
-    : FXDialogBox(owner, "Plot", DECOR_ALL, 0, 0, INITIAL_SIZE, INITIAL_SIZE, 0, 0, 0, 0, 0, 0),
+    : FXDialogBox(owner, "Plot", DECORATIONS, 0, 0, INITIAL_SIZE, INITIAL_SIZE, 0, 0, 0, 0, 0, 0),
       arrheniusAllowed(arrhenius), property(prop), plotTitle(title), phaseName(phase),
       orientationName(orientation), note(noteText), osType(os), equationType(equation), plotOptions(options),
       outputOptions(output) {
@@ -118,9 +125,22 @@ PlotWindow::~PlotWindow() {
 }
 
 FXCheckButton* PlotWindow::addCheck(FXComposite* pane, const char* caption, FXSelector id, bool state) {
-  FXCheckButton* check = new FXCheckButton(pane, caption, this, id, CHECKBUTTON_NORMAL | LAYOUT_FILL_X);
+  FXCheckButton* check = MenuItemButtons::addCheck(pane, caption, this, id);
   check->setCheck(state);
   return check;
+}
+
+FXint PlotWindow::getDefaultWidth() {
+  const FXint readout = valuesLabel ? valuesLabel->getFont()->getTextWidth(WIDEST_READOUT) +
+                                          valuesLabel->getPadLeft() + valuesLabel->getPadRight() +
+                                          2 * valuesLabel->getBorderWidth() + 2 * READOUT_PADDING
+                                    : 0;
+  return FXMAX(FXDialogBox::getDefaultWidth(), readout);
+}
+
+FXint PlotWindow::getDefaultHeight() {
+  const FXint canvas = plotCanvas ? plotCanvas->getDefaultHeight() : 0;
+  return FXDialogBox::getDefaultHeight() + FXMAX(MIN_CANVAS_SIZE - canvas, 0);
 }
 
 void PlotWindow::buildMenus() {
@@ -146,11 +166,11 @@ void PlotWindow::buildMenus() {
   FXString caption;
   for (int i = 0; i < PlotOptions::NUM_IMAGE_SCALE_FACTORS; ++i) {
     caption.format("Scale image by %dx when saving", PlotOptions::IMAGE_SCALE_FACTORS[i]);
-    scaleRadios.push_back(new FXRadioButton(save, caption, this, ID_SCALE_FIRST + i, RADIOBUTTON_NORMAL | LAYOUT_FILL_X));
+    scaleRadios.push_back(MenuItemButtons::addRadio(save, caption, this, ID_SCALE_FIRST + i));
   }
   saveTitle = new MenuTitleWin10Style(bar, "Save", nullptr, save);
 
-  FXMenuPane* options = new FXMenuPane(this);
+  ColumnMenuPane* options = new ColumnMenuPane(this);
   panes.push_back(options);
   buildOptionsMenu(options);
   new MenuTitleWin10Style(bar, "Options", nullptr, options);
@@ -159,9 +179,13 @@ void PlotWindow::buildMenus() {
   panes.push_back(size);
   new FXMenuCommand(size, "Enter image size...", nullptr, this, ID_IMAGE_SIZE);
   new MenuTitleWin10Style(bar, "Image size", nullptr, size);
-
-  valuesLabel = new FXLabel(bar, "", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
   buildAxisButtons(bar);
+
+  // The read-out has a row of its own: beside the menus it had only what
+  // they and the buttons left over.
+  FXHorizontalFrame* readout = new FXHorizontalFrame(this, LAYOUT_SIDE_TOP | LAYOUT_FILL_X, 0, 0, 0, 0,
+                                                     READOUT_PADDING, READOUT_PADDING, 0, 0, 0, 0);
+  valuesLabel = new FXLabel(readout, "", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
 }
 
 void PlotWindow::buildAxisButtons(FXMenuBar* bar) {
@@ -172,7 +196,7 @@ void PlotWindow::buildAxisButtons(FXMenuBar* bar) {
                                   BUTTON_TOOLBAR | FRAME_RAISED | LAYOUT_CENTER_Y);
 }
 
-void PlotWindow::buildOptionsMenu(FXMenuPane* pane) {
+void PlotWindow::buildOptionsMenu(ColumnMenuPane* pane) {
   PlotOptions& o = *plotOptions;
   new FXMenuCommand(pane, "Axis options...", nullptr, this, ID_AXIS_OPTIONS);
   new FXMenuCommand(pane, "Set min/max plot limits...", nullptr, this, ID_SET_LIMITS);
@@ -197,12 +221,13 @@ void PlotWindow::buildOptionsMenu(FXMenuPane* pane) {
   if (!found) o.dataPlotFontSize = DEFAULT_FONT_SIZE;
   FXString caption;
   for (int size : FONT_SIZES) {
-    FXRadioButton* r = new FXRadioButton(grid, caption.format("%d", size), this, ID_FONT_SIZE);
+    FXRadioButton* r = MenuItemButtons::addRadio(grid, caption.format("%d", size), this, ID_FONT_SIZE);
     r->setCheck(size == o.dataPlotFontSize);
     fontRadios.push_back(r);
   }
   fontCascade = new FXMenuCascade(pane, caption.format("Font size (%d)", o.dataPlotFontSize), nullptr, fonts);
-  new FXMenuSeparator(pane);
+  // Too long for one column beside its title on a screen 1000 pixels high.
+  pane->startColumn();
   checkShowValues = addCheck(pane, "Show values when graph is clicked on", ID_SHOW_VALUES, o.showDataPointValuesInPlot);
   checkCurrentPoint = addCheck(pane, "Show plot symbol indicating current point", ID_CURRENT_POINT_SYMBOL,
                                o.showCurrentPointSymbol);
@@ -212,9 +237,9 @@ void PlotWindow::buildOptionsMenu(FXMenuPane* pane) {
   checkWheel = addCheck(pane, "Mouse wheel changes X-axis limits", ID_WHEEL_CHANGES_X, o.mousewheelChangesXaxisPlot);
   new FXMenuSeparator(pane);
   checkBlackWhite = addCheck(pane, "Black && white plot", ID_BLACK_AND_WHITE, o.blackAndWhitePlot);
-  backgroundRadios[1] = new FXRadioButton(pane, "Black background", this, ID_BACKGROUND_BLACK);
-  backgroundRadios[0] = new FXRadioButton(pane, "White background", this, ID_BACKGROUND_WHITE);
-  backgroundRadios[2] = new FXRadioButton(pane, "Gray background", this, ID_BACKGROUND_GRAY);
+  backgroundRadios[1] = MenuItemButtons::addRadio(pane, "Black background", this, ID_BACKGROUND_BLACK);
+  backgroundRadios[0] = MenuItemButtons::addRadio(pane, "White background", this, ID_BACKGROUND_WHITE);
+  backgroundRadios[2] = MenuItemButtons::addRadio(pane, "Gray background", this, ID_BACKGROUND_GRAY);
   new FXMenuSeparator(pane);
   checkGrid = addCheck(pane, "Show grid lines", ID_GRID_LINES, o.showPlotGridLines);
   checkDashed = addCheck(pane, "Dashed grid lines", ID_GRID_LINES, o.dashedGridLines);
@@ -228,19 +253,19 @@ void PlotWindow::buildOptionsMenu(FXMenuPane* pane) {
   const char* noteCaptions[NUM_NOTE_POSITIONS] = {"Do not show note", "Upper left corner", "Upper right corner",
                                                   "Lower right corner", "Lower left corner", "Auto position"};
   for (int i = 0; i < NUM_NOTE_POSITIONS; ++i)
-    noteRadios.push_back(new FXRadioButton(notes, noteCaptions[i], this, ID_NOTE_POSITION_FIRST + i));
+    noteRadios.push_back(MenuItemButtons::addRadio(notes, noteCaptions[i], this, ID_NOTE_POSITION_FIRST + i));
   new FXMenuCascade(pane, "Plot note position...", nullptr, notes);
   new FXMenuSeparator(pane);
   FXMenuPane* colorsPane = new FXMenuPane(this);
   panes.push_back(colorsPane);
   for (const char* name : PlotOptions::PLOT_LINE_COLOR_NAMES)
-    colorRadios.push_back(new FXRadioButton(colorsPane, name, this, ID_CURVE_COLOR));
+    colorRadios.push_back(MenuItemButtons::addRadio(colorsPane, name, this, ID_CURVE_COLOR));
   new FXMenuCascade(pane, "Plot curve color...", nullptr, colorsPane);
   new FXMenuSeparator(pane);
   FXMenuPane* thickness = new FXMenuPane(this);
   panes.push_back(thickness);
   for (const char* name : PlotOptions::LINE_THICKNESSES_NAMES)
-    thicknessRadios.push_back(new FXRadioButton(thickness, name, this, ID_LINE_THICKNESS));
+    thicknessRadios.push_back(MenuItemButtons::addRadio(thickness, name, this, ID_LINE_THICKNESS));
   new FXMenuCascade(pane, "Plot line thickness...", nullptr, thickness);
 }
 
@@ -249,7 +274,7 @@ void PlotWindow::setToolbarPlotAxisButtons() {
     if (plotOptions->showPlotAxisScaleTypesOnToolbar) b->show();
     else b->hide();
   }
-  if (valuesLabel->getParent()->id()) valuesLabel->getParent()->recalc();
+  if (axisButtons[0]->getParent()->id()) axisButtons[0]->getParent()->recalc();
 }
 
 void PlotWindow::setRadios(std::vector<FXRadioButton*>& radios, int checkedIndex) {

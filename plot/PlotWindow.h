@@ -17,6 +17,8 @@
 #include "plot/PlotData.h"
 #include "plot/PlotOptions.h"
 
+class ColumnMenuPane;
+
 class PlotWindow : public FXDialogBox {
   FXDECLARE(PlotWindow)
 protected:
@@ -27,12 +29,17 @@ public:
   static constexpr int FONT_SIZES[NUM_FONT_SIZES] = {6,  7,  8,  9,  10, 11, 12, 14, 16, 18,
                                                      20, 22, 24, 26, 28, 36, 42, 48, 60, 72};
   static constexpr int DEFAULT_FONT_SIZE = 10;
+  static_assert(FONT_SIZES[0] == PlotOptions::SMALLEST_FONT_SIZE &&
+                    FONT_SIZES[NUM_FONT_SIZES - 1] == PlotOptions::LARGEST_FONT_SIZE,
+                "the font menu spans the plot font sizes");
   /// The smallest canvas "Resize image" makes.
   static constexpr int MIN_CANVAS_SIZE = 50;
   /// Delay of the image save after its file dialog: 0.5 ms.
   static constexpr long long SAVE_DELAY_NS = 500000;
   static constexpr int NUM_NOTE_POSITIONS = 6;
   static constexpr int NUM_AXIS_BUTTONS = 6;
+  /// Room left and right of the read-out in its row.
+  static constexpr int READOUT_PADDING = 4;
 
   enum {
     ID_CANVAS = FXDialogBox::ID_LAST + 1,
@@ -93,6 +100,14 @@ public:
   void updatePlotOptions(PlotOptions* options);
   void makePlot(FXDrawable* canvas, int scale);
   void makePlot();
+  /// Tells the user why an axis asked to be logarithmic is drawn linear
+  /// (values at or below zero, a Larson-Miller parameter); nothing when
+  /// every asked scale is drawn.
+  void explainRefusedLogAxes();
+  /// The smallest size: every menu, the axis-type buttons, the widest
+  /// read-out and a canvas of MIN_CANVAS_SIZE show.
+  virtual FXint getDefaultWidth();
+  virtual FXint getDefaultHeight();
 
   // For the window tests and the axis dialogs.
   FXCanvas* getCanvas() const { return plotCanvas; }
@@ -132,7 +147,7 @@ public:
 
 private:
   void buildMenus();
-  void buildOptionsMenu(FXMenuPane* pane);
+  void buildOptionsMenu(ColumnMenuPane* pane);
   void buildAxisButtons(FXMenuBar* bar);
   FXCheckButton* addCheck(FXComposite* pane, const char* caption, FXSelector id, bool state);
   void setDefaults();

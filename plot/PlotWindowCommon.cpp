@@ -7,6 +7,7 @@
 FXFont* PlotWindowCommon::makePlotFont(FXApp* app, int points, int scale) {
   FXFontDesc desc;
   app->getNormalFont()->getFontDesc(desc);
+  points = FXCLAMP(PlotOptions::SMALLEST_FONT_SIZE, points, PlotOptions::LARGEST_FONT_SIZE);
   desc.size = (FXushort)(scale * points * 10);  // tenths of a point
   FXFont* font = new FXFont(app, desc);
   font->create();

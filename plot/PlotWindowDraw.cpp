@@ -5,6 +5,8 @@
 #include "plot/PlotIcons.h"
 #include "plot/PlotWindow.h"
 #include "plot/PlotWindowCommon.h"
+#include "plot/PlotWindowGeometry.h"
+#include "utilities/Utilities_voru.h"
 
 namespace {
 constexpr int SEEBECK = 48;
@@ -45,7 +47,10 @@ void PlotWindow::setDefaults() {
   if (!arrowCursor) {
     if (o.userPlotWidth <= 199) o.userPlotWidth = 400;
     if (o.userPlotHeight <= 199) o.userPlotHeight = 400;
-    resize(o.userPlotWidth, o.userPlotHeight);
+    const PlotWindowGeometry::Size size =
+        PlotWindowGeometry::fitted({o.userPlotWidth, o.userPlotHeight}, {getDefaultWidth(), getDefaultHeight()},
+                                   {getRoot()->getWidth(), getRoot()->getHeight()});
+    resize(size.width, size.height);
   }
   checkCurrentPoint->setCheck(o.showCurrentPointSymbol);
   checkRawPoints->setCheck(o.displayRawDataPoints);
@@ -254,6 +259,7 @@ long PlotWindow::onCmdDefaultAxisType(FXObject*, FXSelector, void*) {
   PlotOptions& o = *plotOptions;
   o.x_axisSettings = o.y_axisSettings = 0;
   o.x_axisScaling = o.y_axisScaling = 0;
+  o.automaticAxisNumberFormats = false;
   afterOptionChange();
   return 1;
 }
@@ -266,9 +272,14 @@ long PlotWindow::onCmdAxesType(FXObject*, FXSelector sel, void*) {
   const int i = (int)FXSELID(sel) - ID_LINEAR_LINEAR;
   o.x_axisScaling = X_SCALING[i];
   o.y_axisScaling = Y_SCALING[i];
+  // A button chooses the scales only: the tick labels keep the formats the
+  // program chooses, as on the default axes, until the user sets formats
+  // in the axis options.
+  o.automaticAxisNumberFormats = true;
   if (o.x_axisScaling == PlotOptions::AXIS_LINEAR) o.x_axisPlotCreepStrengthStressRuptureAsLog = false;
   afterOptionChange();
   setInvertZeroYaxisChecks();
+  explainRefusedLogAxes();
   return 1;
 }
 
@@ -292,4 +303,10 @@ long PlotWindow::onCmdImageOutputScaleFactor(FXObject*, FXSelector sel, void*) {
   plotOptions->imageOutputScaleFactorIndex = (int)FXSELID(sel) - ID_SCALE_FIRST;
   setImageOutputScaleFactor();
   return 1;
+}
+
+void PlotWindow::explainRefusedLogAxes() {
+  if (!plotRenderer) return;
+  const FXString why = plotRenderer->logAxisRefusal();
+  if (!why.empty()) Utilities_voru::ThemedMessageBox(this, colors, "Axis type", why);
 }

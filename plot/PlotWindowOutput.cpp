@@ -8,6 +8,7 @@
 #include "plot/PlotPointsFile.h"
 #include "plot/PlotWindow.h"
 #include "plot/PlotWindowCommon.h"
+#include "plot/PlotWindowGeometry.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 
@@ -138,9 +139,20 @@ long PlotWindow::onCmdEnterImageSize(FXObject*, FXSelector, void*) {
   new FXButton(buttons, "OK", nullptr, &dialog, FXDialogBox::ID_ACCEPT,
                BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, SIZE_BUTTON_WIDTH, SIZE_BUTTON_HEIGHT);
   ChangeWidgetColors::changeWidgetColors(&dialog, colors);
-  if (!dialog.execute(PLACEMENT_OWNER)) return 1;
-  if (width < MIN_CANVAS_SIZE) width = MIN_CANVAS_SIZE;
-  if (height < MIN_CANVAS_SIZE) height = MIN_CANVAS_SIZE;
+  using G = PlotWindowGeometry;
+  const G::Size largest = G::largestCanvas(
+      {getRoot()->getWidth(), getRoot()->getHeight()},
+      {getWidth() - plotCanvas->getWidth(), getHeight() - plotCanvas->getHeight()},
+      PlotOptions::IMAGE_SCALE_FACTORS[PlotOptions::NUM_IMAGE_SCALE_FACTORS - 1]);
+  // A size the window cannot take is refused and the dialog asked again
+  // with what was typed.
+  while (true) {
+    if (!dialog.execute(PLACEMENT_OWNER)) return 1;
+    if (width < MIN_CANVAS_SIZE) width = MIN_CANVAS_SIZE;
+    if (height < MIN_CANVAS_SIZE) height = MIN_CANVAS_SIZE;
+    if (G::canvasSizeAllowed({width, height}, largest)) break;
+    Utilities_voru::ThemedMessageBox(this, colors, "Resize image", G::tooLargeMessage(largest));
+  }
   resize(getWidth() + width - plotCanvas->getWidth(), getHeight() + height - plotCanvas->getHeight());
   layout();
   makePlot();

@@ -222,7 +222,7 @@ void FontSelector_zrk1::setFontDesc(const FXFontDesc& desc) {
   selected.slant = FXMIN(selected.slant, (FXushort)FXFont::Oblique);
   selected.weight = FXMIN(selected.weight, (FXushort)FXFont::Black);
   selected.setwidth = FXMIN(selected.setwidth, (FXushort)FXFont::UltraExpanded);
-  selected.size = FXMIN(selected.size, (FXushort)10000);
+  selected.size = boundedSize(selected.size, largestSize);
   selected.flags &= ~FLAG_ALL_FONTS;
   relistAll();
   previewFont();
@@ -290,21 +290,27 @@ void FontSelector_zrk1::listFontSizes() {
     FXint index = 0;
     for (FXuint f = 0; f < listed.count; ++f) {
       const FXuint s = listed.fonts[f].size;
-      if (f > 0 && s == last) continue;
+      if ((f > 0 && s == last) || s != boundedSize(s, largestSize)) continue;
       if (s == selected.size) index = sizelist->getNumItems();
       sizelist->appendItem(sizeText(s), nullptr, (void*)(FXuval)s);
       last = s;
     }
+    if (sizelist->getNumItems() == 0) return;  // every size of the font out of bounds
     sizelist->setCurrentItem(index);
     sizelist->makeItemVisible(index);
     size->setText(sizelist->getItemText(index));
     selected.size = (FXushort)(FXuval)sizelist->getItemData(index);
     return;
   }
-  for (FXushort s : standardSizes()) sizelist->appendItem(sizeText(s), nullptr, (void*)(FXuval)s);
-  const FXint index = nearestSizeIndex(standardSizes(), selected.size);
-  sizelist->setCurrentItem(index);
-  sizelist->makeItemVisible(index);
+  std::vector<FXushort> offered;
+  for (FXushort s : standardSizes())
+    if (s == boundedSize(s, largestSize)) offered.push_back(s);
+  for (FXushort s : offered) sizelist->appendItem(sizeText(s), nullptr, (void*)(FXuval)s);
+  const FXint index = nearestSizeIndex(offered, selected.size);
+  if (index >= 0) {
+    sizelist->setCurrentItem(index);
+    sizelist->makeItemVisible(index);
+  }
   size->setText(sizeText(selected.size));
 }
 
@@ -316,11 +322,23 @@ void FontSelector_zrk1::previewFont() {
   previewfont = font;
 }
 
-FXushort FontSelector_zrk1::sizeFromText(const FXString& text) {
+FXushort FontSelector_zrk1::boundedSize(FXuint tenths, FXushort largest) {
+  const FXuint top = FXCLAMP((FXuint)SMALLEST_SIZE, (FXuint)largest, (FXuint)LARGEST_SIZE);
+  return (FXushort)FXCLAMP((FXuint)SMALLEST_SIZE, tenths, top);
+}
+
+FXushort FontSelector_zrk1::sizeFromText(const FXString& text, FXushort largest) {
   const double tenths = 10.0 * FoxCompat::toDouble(text);
-  if (!(tenths >= 60.0)) return 60;  // also catches text that is no number
-  if (tenths >= 2400.0) return 2400;
-  return (FXushort)tenths;
+  if (!(tenths >= SMALLEST_SIZE)) return SMALLEST_SIZE;  // also catches text that is no number
+  if (tenths >= LARGEST_SIZE) return boundedSize(LARGEST_SIZE, largest);
+  return boundedSize((FXuint)tenths, largest);
+}
+
+void FontSelector_zrk1::setLargestSize(FXushort tenths) {
+  largestSize = boundedSize(tenths);
+  selected.size = boundedSize(selected.size, largestSize);
+  listFontSizes();
+  previewFont();
 }
 
 const char* FontSelector_zrk1::weightName(FXuint w) {
@@ -401,7 +419,13 @@ long FontSelector_zrk1::onCmdSize(FXObject*, FXSelector, void* ptr) {
 }
 
 long FontSelector_zrk1::onCmdSizeText(FXObject*, FXSelector, void*) {
-  selected.size = sizeFromText(size->getText());
+  selected.size = sizeFromText(size->getText(), largestSize);
+  size->setText(sizeText(selected.size));  // a size beyond the bounds shows as the one taken
+  for (FXint i = 0; i < sizelist->getNumItems(); ++i)
+    if ((FXushort)(FXuval)sizelist->getItemData(i) == selected.size) {
+      sizelist->setCurrentItem(i);
+      sizelist->makeItemVisible(i);
+    }
   previewFont();
   return 1;
 }

@@ -34,6 +34,7 @@ class FontSelector_zrk1 : public FXPacker {
   FXFontDesc selected;
   FXLabel* unicodeCaption = nullptr;
   FXLabel* unicodePicture = nullptr;
+  FXushort largestSize = LARGEST_SIZE;
 
  public:
   enum {
@@ -85,9 +86,20 @@ class FontSelector_zrk1 : public FXPacker {
 
   // ---- rules of the panel, usable without a display ----------------------
 
+  /// Font sizes the program takes, in tenths of a point: 6 to 72 points.
+  /// A larger font makes menus and windows taller than a screen shows.
+  static constexpr FXushort SMALLEST_SIZE = 60;
+  static constexpr FXushort LARGEST_SIZE = 720;
+  /// A size in tenths of a point kept within SMALLEST_SIZE .. `largest`
+  /// (itself no more than LARGEST_SIZE).
+  static FXushort boundedSize(FXuint tenths, FXushort largest = LARGEST_SIZE);
   /// Size in tenths of a point from a typed size in points: ten times the
-  /// number, cut to a whole number, kept within 60 .. 2400.
-  static FXushort sizeFromText(const FXString& text);
+  /// number, cut to a whole number, kept within the bounds above.
+  static FXushort sizeFromText(const FXString& text, FXushort largest = LARGEST_SIZE);
+  /// The largest size the panel offers and takes, for a caller that knows
+  /// what its screen shows (kept within the bounds above); relists.
+  void setLargestSize(FXushort tenths);
+  FXushort getLargestSize() const { return largestSize; }
   static const char* weightName(FXuint weight);
   static const char* slantName(FXuint slant);
   /// The fifteen sizes offered for a scalable font, in tenths of a point.

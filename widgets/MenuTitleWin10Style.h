@@ -1,5 +1,6 @@
 // A flat menu-bar title with a hover colour; the main window can also mark
 // a title with a colour of its own that stays after the pointer leaves.
+// Its pane opens where the whole of it fits without covering the title.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -27,6 +28,7 @@ class MenuTitleWin10Style : public FXMenuTitle {
 
   long onEnter(FXObject* sender, FXSelector sel, void* ptr);
   long onLeave(FXObject* sender, FXSelector sel, void* ptr);
+  long onCmdPost(FXObject* sender, FXSelector sel, void* ptr);
 
  private:
   FXColor enterBackColor = FXRGB(200, 200, 200);

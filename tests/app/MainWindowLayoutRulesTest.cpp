@@ -5,6 +5,7 @@
 #include <set>
 
 #include "loader/SetUpTabsAndListboxes.h"
+#include "app/ProgramFontFit.h"
 #include "app/VoruGeometry.h"
 #include "app/VoruListNavigation.h"
 #include "app/VoruPeriodicTable.h"
@@ -234,3 +235,33 @@ TEST(StackedLists, AZeroAfterAZeroDoesNotStack) {
 }
 
 }  // namespace
+
+TEST(ProgramFont, LargestSizeKeepsTheTallestMenuOnTheScreen) {
+  // A face whose lines are 15 pixels high at 9 points, growing with the size.
+  auto lineHeightOf = [](FXushort tenths) { return (int)tenths * 15 / 90; };
+  struct Case {
+    const char* what;
+    ProgramFontFit::TallestMenu menu;
+    int screenHeight;
+    FXushort largest;
+  };
+  const Case cases[] = {
+      // The Options menu, 603 pixels and 29 lines at 9 points: each line may
+      // grow by 13 pixels on a screen 1000 high, to 28: 17.3 points.
+      {"1000-pixel screen", {603, 29}, 1000, 173},
+      {"taller screen", {603, 29}, 1600, 299},
+      {"every size fits", {100, 4}, 4000, 720},
+      {"nothing fits", {900, 40}, 500, 60},
+      {"exactly full", {600, 30}, 600, 95},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FXushort size = ProgramFontFit::largestSize(c.menu, 15, c.screenHeight, 60, 720, lineHeightOf);
+    EXPECT_EQ(size, c.largest);
+    if (size > 60 && size < 720) {
+      // The menu at that size fits, one tenth of a point more does not.
+      EXPECT_LE(c.menu.height + c.menu.textLines * (lineHeightOf(size) - 15), c.screenHeight);
+      EXPECT_GT(c.menu.height + c.menu.textLines * (lineHeightOf(size + 1) - 15), c.screenHeight);
+    }
+  }
+}

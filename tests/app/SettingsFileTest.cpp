@@ -276,7 +276,7 @@ TEST_F(SettingsFile, WholeNumbersPassTheKeyRuleAndThenTheRangeCheck) {
   EXPECT_EQ(s.multiMaterialsPropertyPlotsOptions.multiPlotTop, 10);
   EXPECT_EQ(s.multiMaterialsPropertyPlotsOptions.multiPlotLeft, 100);
   EXPECT_EQ(s.multiMaterialsPropertyPlotsOptions.multiPlotPlotBackgroundColor, 1);
-  EXPECT_EQ(s.programFontDescription.size, 10);
+  EXPECT_EQ(s.programFontDescription.size, 90);  // out of 6 to 72 points: 9 points
   EXPECT_EQ(s.unitIndex[UnitsNamesEnums::DENSITY_FAMILY], 0);
   EXPECT_EQ(s.outputOptions.dataSeparatorSymbol, 3);
   EXPECT_TRUE(s.checkEnumBounds()); // unitsSelectIndex above 1 is no error
@@ -286,6 +286,25 @@ TEST_F(SettingsFile, WholeNumbersPassTheKeyRuleAndThenTheRangeCheck) {
   s = readText("<version>9.95\n<unitsSelectIndex>1\n");
   s.checkEnumBounds();
   EXPECT_EQ(s.unitOptions.unitsSelectIndex, 1);
+}
+
+TEST_F(SettingsFile, FontSizesAreKeptToWhatTheScreenShows) {
+  const struct {
+    const char* value;
+    int programTenths, plotPoints;
+  } cases[] = {
+      // The program font in tenths of a point, the plot font in points.
+      {"9999", 90, 10}, {"99999", 90, 10}, {"-5", 90, 10},  {"0", 90, 10},
+      {"5", 90, 10},    {"6", 90, 6},      {"59", 90, 59},  {"60", 60, 60},
+      {"72", 72, 72},   {"73", 73, 10},    {"120", 120, 10}, {"720", 720, 10},
+      {"721", 90, 10},
+  };
+  for (const auto& c : cases) {
+    const VoruSettings s = readText(std::string("<version>9.95\n<programFontDescription.size>") + c.value +
+                                    "\n<plotOptions.dataPlotFontSize>" + c.value + "\n");
+    EXPECT_EQ(s.programFontDescription.size, c.programTenths) << c.value;
+    EXPECT_EQ(s.plotOptions.dataPlotFontSize, c.plotPoints) << c.value;
+  }
 }
 
 TEST_F(SettingsFile, RangeCheckReplacesValuesThatDidNotComeFromTheFile) {

@@ -20,6 +20,23 @@ TEST(ExportText, XmlEscapesEverythingXmlCannotTake) {
   for (const Case& c : cases) EXPECT_STREQ(ExportText::xml(c.in).text(), c.out) << c.in;
 }
 
+// A name read from a file shows the characters it stands for; what the
+// program escaped comes back exactly, reference-like text and all.
+TEST(ExportText, FromXmlTurnsReferencesBackInOnePass) {
+  struct Case { const char* in; const char* out; } cases[] = {
+      {"R&amp;D &lt;1&gt; &quot;q&quot; &apos;a&apos;", "R&D <1> \"q\" 'a'"},
+      {"&amp;lt; &amp;amp;", "&lt; &amp;"},
+      {"25&#176;C &#x41;&#X42;", "25\xc2\xb0" "C AB"},
+      {"&#x1F600;", "\xf0\x9f\x98\x80"},
+      {"&nbsp;", " "},
+      {"&deg; &D; & ; &; &#; &#x; &#0; &#xFFFFFFFFF; &#12a;", "&deg; &D; & ; &; &#; &#x; &#0; &#xFFFFFFFFF; &#12a;"},
+      {"&amp", "&amp"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(ExportText::fromXml(c.in).text(), c.out) << c.in;
+  for (const char* typed : {"&amp; &#x41; <b>", "R&D \"1\"", "a & b", "&&"})
+    EXPECT_STREQ(ExportText::fromXml(ExportText::xml(typed)).text(), typed);
+}
+
 TEST(ExportText, XmlCommentsHoldNoDoubleHyphen) {
   struct Case { const char* in; const char* out; } cases[] = {
       {"a -- b", "a - - b"}, {"--->", "- - -&gt;"}, {"ends -", "ends - "}, {"x-y", "x-y"}};

@@ -226,6 +226,11 @@ TEST(XmlMaterialsDatabase, RenameChangesOnlyTheName) {
     EXPECT_EQ(back, before) << workbench;
     EXPECT_FALSE(db.rename(0, "   "));
     EXPECT_GE(db.notices.at(0).text.find("is invalid. (3)"), 0);
+    // What the user types is text: a reference-like name is escaped whole,
+    // so every reader of the file sees the very characters typed.
+    ASSERT_TRUE(db.rename(0, "&amp; &#x41;"));
+    EXPECT_STREQ(db.materials[0].name.text(), "&amp;amp; &amp;#x41;");
+    EXPECT_TRUE(wellFormed(db.compose(true, {}, "9", "95"))) << workbench;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "plot/MakePlotImage.h"
 #include "plot/PlotScales.h"
@@ -255,4 +256,80 @@ TEST(PlotScales, ProgramTicksFallOnRoundValues) {
   EXPECT_GE(s.xMax, 1.0 / 300);
   EXPECT_LE(s.xDivisions, PlotScales::MAX_DIVISIONS);
   EXPECT_STREQ(s.xFormat.text(), "%.1lf");
+}
+
+// The scale settings of an axis-type button of the plot window: both axes
+// the user's, linear or logarithmic; the label formats the program's.
+PlotOptions axisTypeButton(int xScaling, int yScaling, bool programFormats = true) {
+  PlotOptions o;
+  o.x_axisSettings = o.y_axisSettings = 1;
+  o.x_axisScaling = xScaling;
+  o.y_axisScaling = yScaling;
+  o.automaticAxisNumberFormats = programFormats;
+  return o;
+}
+
+TEST(PlotScales, AxisTypeSettingsTickAsTheDefaultAxesDo) {
+  // Conductivity from -273.15 C to 1426.85 C: the default axes tick X from
+  // -280 every 200 C and Y every 20 with plain numbers.
+  FXArray<double> x = PlotTest::samplePoints(-273.15, 1426.85, 60, false), y;
+  for (FXint j = 0; j < x.no(); ++j) y.append(400 - 0.1 * x[j]);
+  FXArray<PlotData> list;
+  list.append(PlotData(x, y));
+  PlotOptions celsius;
+  celsius.temperatureUnits = 1;
+  const PlotScales byDefault = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, list, celsius);
+  ASSERT_DOUBLE_EQ(byDefault.xStep, 200);
+  ASSERT_STREQ(byDefault.xFormat.text(), "%.0lf");
+  PlotOptions o = axisTypeButton(PlotOptions::AXIS_LINEAR, PlotOptions::AXIS_LINEAR);
+  o.temperatureUnits = 1;
+  const PlotScales linear = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, list, o);
+  EXPECT_FALSE(linear.xLog);
+  EXPECT_FALSE(linear.yLog);
+  EXPECT_DOUBLE_EQ(linear.xMin, byDefault.xMin);
+  EXPECT_DOUBLE_EQ(linear.xStep, byDefault.xStep);
+  EXPECT_STREQ(linear.xFormat.text(), byDefault.xFormat.text());
+  EXPECT_DOUBLE_EQ(linear.yMin, byDefault.yMin);
+  EXPECT_DOUBLE_EQ(linear.yStep, byDefault.yStep);
+  EXPECT_STREQ(linear.yFormat.text(), byDefault.yFormat.text());
+  // Formats the user chose print the same round ticks in the user's style.
+  const PlotScales users = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, list,
+                                     axisTypeButton(PlotOptions::AXIS_LINEAR, PlotOptions::AXIS_LINEAR, false));
+  EXPECT_STREQ(users.xFormat.text(), "%.2lE");
+  EXPECT_DOUBLE_EQ(users.xStep, byDefault.xStep);
+  EXPECT_DOUBLE_EQ(users.yMin, byDefault.yMin);
+  EXPECT_DOUBLE_EQ(users.yStep, byDefault.yStep);
+  EXPECT_DOUBLE_EQ(users.yMax, byDefault.yMax);
+}
+
+TEST(PlotScales, RefusedLogarithmicAxesSayWhy) {
+  const FXArray<PlotData> celsiusCurve = curves({curve({-273.15, 20, 500, 1400}, {30, 25, 20, 18})});
+  PlotOptions o = axisTypeButton(PlotOptions::AXIS_LOG, PlotOptions::AXIS_LINEAR);
+  o.temperatureUnits = 1;
+  PlotScales s = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, celsiusCurve, o);
+  EXPECT_FALSE(s.xLog);
+  std::string why = s.logAxisRefusal().text();
+  EXPECT_NE(why.find("The X-axis stays linear"), std::string::npos) << why;
+  EXPECT_NE(why.find("-273.15"), std::string::npos) << why;
+  EXPECT_NE(why.find("Temperatures in C or F"), std::string::npos) << why;
+  // The same temperatures in kelvin take the logarithmic axis, silently.
+  o.temperatureUnits = 0;
+  s = scalesFor(THERMAL_CONDUCTIVITY, POLYNOMIAL, curves({curve({0.5, 293, 773, 1673}, {30, 25, 20, 18})}), o);
+  EXPECT_TRUE(s.xLog);
+  EXPECT_TRUE(s.logAxisRefusal().empty());
+  // A Larson-Miller parameter stays linear, and says so.
+  s = scalesFor(CREEP_STRENGTH, 6, curves({curve({14, 18, 22}, {500, 300, 100})}), o);
+  EXPECT_FALSE(s.xLog);
+  EXPECT_NE(std::string(s.logAxisRefusal().text()).find("Larson-Miller"), std::string::npos);
+  // Y values at or below zero keep a logarithmic Y axis from being drawn.
+  s = scalesFor(SEEBECK, POLYNOMIAL, curves({curve({300, 600, 900}, {1, -3, 7})}),
+                axisTypeButton(PlotOptions::AXIS_LINEAR, PlotOptions::AXIS_LOG));
+  EXPECT_FALSE(s.yLog);
+  why = s.logAxisRefusal().text();
+  EXPECT_EQ(why.find("The Y-axis stays linear"), 0u) << why;
+  EXPECT_NE(why.find("down to -3"), std::string::npos) << why;
+  // The program's own choice of a linear axis is no refusal.
+  s = scalesFor(THERMAL_CONDUCTIVITY, LN_LN, curves({curve({0, 10, 100}, {5, 50, 500})}));
+  EXPECT_FALSE(s.xLog);
+  EXPECT_TRUE(s.logAxisRefusal().empty());
 }

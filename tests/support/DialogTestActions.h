@@ -1,6 +1,9 @@
 // What the user does in the options dialogs, for the window tests.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "base/FoxCompat.h"
 
 namespace DialogTestActions {
@@ -18,6 +21,23 @@ inline void click(FXWindow* button, bool check = true) {
 inline void pickColor(FXColorWell* well, FXColor color) {
   well->setRGBA(color);
   well->getTarget()->handle(well, FXSEL(SEL_COMMAND, well->getSelector()), (void*)(FXuval)color);
+}
+
+/// Types the texts into the first text fields of a window's tree, in tree
+/// order, each taken by its target as a finished entry.
+inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> texts) {
+  auto next = texts.begin();
+  std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
+    for (FXWindow* c = parent->getFirst(); c && next != texts.end(); c = c->getNext()) {
+      if (c->isMemberOf(FXMETACLASS(FXTextField))) {
+        FXTextField* field = static_cast<FXTextField*>(c);
+        field->setText(*next++);
+        field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+      }
+      visit(c);
+    }
+  };
+  visit(window);
 }
 
 /// A command with the given id sent to a dialog (a button press).

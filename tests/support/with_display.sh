@@ -3,10 +3,10 @@
 # own free display number (-displayfd), so several test programs, or several
 # test runs, can start at the same time without racing for a number.
 # VORU_TEST_DISPLAY=keep runs on the current $DISPLAY instead.
-# VORU_TEST_SCREEN gives the screen (width x height x depth), 1920x1080x24
-# when unset.
+# The screen is a common laptop's, 1600x1000, on which every window must fit;
+# VORU_TEST_SCREEN gives another (width x height x depth).
 set -u
-screen=${VORU_TEST_SCREEN:-1920x1080x24}
+screen=${VORU_TEST_SCREEN:-1600x1000x24}
 if [ "${VORU_TEST_DISPLAY:-}" = keep ] && [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi

@@ -5,10 +5,29 @@
 using FS = FontSelector_zrk1;
 
 TEST(FontRules, TypedSizeInTenthsOfAPoint) {
+  // Sizes are kept to what a screen shows: 6 to 72 points.
   struct Case { const char* typed; FXushort want; };
-  const Case cases[] = {{"7.25", 72}, {"3", 60}, {"500", 2400}, {"12", 120}, {"6", 60},
-                        {"240", 2400}, {"13.99", 139}, {"", 60}, {"abc", 60}, {"-5", 60}};
+  const Case cases[] = {{"7.25", 72}, {"3", 60}, {"500", 720}, {"12", 120}, {"6", 60},
+                        {"240", 720}, {"13.99", 139}, {"", 60}, {"abc", 60}, {"-5", 60},
+                        {"72", 720}, {"72.5", 720}, {"9999", 720}, {"1e999", 720}};
   for (const Case& c : cases) EXPECT_EQ(FS::sizeFromText(c.typed), c.want) << c.typed;
+}
+
+TEST(FontRules, SizesBoundedToWhatTheScreenShows) {
+  EXPECT_EQ(FS::SMALLEST_SIZE, 60);
+  EXPECT_EQ(FS::LARGEST_SIZE, 720);
+  struct Case { FXuint tenths; FXushort want; };
+  const Case cases[] = {{0, 60}, {59, 60}, {60, 60}, {90, 90}, {720, 720}, {721, 720}, {99990, 720}};
+  for (const Case& c : cases) EXPECT_EQ(FS::boundedSize(c.tenths), c.want) << c.tenths;
+  for (FXushort s : FS::standardSizes()) EXPECT_EQ(FS::boundedSize(s), s);
+  // A screen that shows menus up to 16 points only.
+  EXPECT_EQ(FS::boundedSize(720, 160), 160);
+  EXPECT_EQ(FS::boundedSize(90, 160), 90);
+  EXPECT_EQ(FS::boundedSize(90, 10), 60);      // never below the smallest
+  EXPECT_EQ(FS::boundedSize(900, 9000), 720);  // nor above the largest
+  EXPECT_EQ(FS::sizeFromText("9999", 160), 160);
+  EXPECT_EQ(FS::sizeFromText("14", 160), 140);
+  EXPECT_EQ(FS::sizeFromText("1", 160), 60);
 }
 
 TEST(FontRules, SizeListSelection) {

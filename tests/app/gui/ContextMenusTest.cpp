@@ -72,6 +72,9 @@ protected:
     event.root_y = 60;
     event.state = state;
     event.moved = moved;
+    // On a list the pointer stands on its current row, the row the test chose.
+    FXList* list = dynamic_cast<FXList*>(sender);
+    if (list && list->getCurrentItem() >= 0) pointAtRow(list, list->getCurrentItem(), &event);
     window->handle(sender, FXSEL(SEL_RIGHTBUTTONRELEASE, id), &event);
     GuiTest::runEventsFor(150); // lets a queued reader run when no menu came up
     return entries;
@@ -84,6 +87,14 @@ protected:
   }
 
   void selectRow(int listBox, int row) { window->getMatList(listBox)->setCurrentItem(row); }
+
+  // The event's pointer over the middle of a row, in the list's own pixels.
+  static void pointAtRow(FXList* list, int row, FXEvent* event) {
+    int y = list->getYPosition();
+    for (int r = 0; r < row; ++r) y += list->getItemHeight(r);
+    event->win_x = 10;
+    event->win_y = y + list->getItemHeight(row) / 2;
+  }
 
   TemporaryHome home;
   Voru* window = nullptr;
@@ -212,6 +223,43 @@ TEST_F(ContextMenus, CopyCommandsPutTheTextsOnTheClipboard) {
   EXPECT_EQ(clipboard(), "\"Steel B\"");
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_LIST_NAMES), nullptr);
   EXPECT_EQ(clipboard(), "Steel A\nSteel B\n-----\nSteel C\nSteel D\n");
+}
+
+TEST_F(ContextMenus, RightClickChoosesTheRowUnderThePointerFirst) {
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getWidth(), 1600);
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getHeight(), 1000);
+  window->onCmdMatTabButton(window->getTabButton(TAB_IRON), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
+                            nullptr);
+  GuiTest::runEventsFor(200);
+  FXList* list = window->getMatList(IRON);
+  selectRow(IRON, 0);  // "Steel A" chosen before
+  const int row = 3;   // "Steel C", below the separator
+  ASSERT_STREQ(list->getItemText(row).text(), "Steel C");
+  FXEvent event{};
+  pointAtRow(list, row, &event);
+  event.root_x = 200;
+  event.root_y = 300;
+  std::vector<Entry> entries;
+  GuiTest::runLater(100, [&] {
+    FXMenuPane* pane = window->getPopUpPane();
+    if (!pane || !pane->shown()) return;
+    collectEntries(pane, &entries);
+    GuiTest::runEventsFor(200);
+    GuiTest::screenshotWhenAsked("list-menu-right-clicked-row.png");
+    for (const Entry& e : entries)
+      if (e.text.find("Add \"Steel C\" to ") == 0)
+        e.widget->getTarget()->handle(e.widget, FXSEL(SEL_COMMAND, e.id), nullptr);
+    if (pane->shown()) pane->popdown();
+  });
+  window->handle(list, FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST), &event);
+  GuiTest::runEventsFor(150);
+  EXPECT_EQ(list->getCurrentItem(), row);
+  EXPECT_TRUE(list->isItemSelected(row));
+  EXPECT_FALSE(list->isItemSelected(0));
+  EXPECT_EQ(window->getMaterialIndexToGetDataFor(), window->getListBoxDefinition(IRON).firstIndex + row);
+  EXPECT_NE(find(entries, "Copy material name to clipboard \"Steel C\""), nullptr);
+  ASSERT_EQ(window->getMultiPlotMaterials().no(), 1);
+  EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullNamePlainText().text(), "Steel C");
 }
 
 TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "catalog/GlobalUnits.h"
@@ -17,6 +18,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "widgets/FontDialog_zrk1.h"
 
 namespace {
 
@@ -206,6 +208,58 @@ TEST_F(DialogLaunch, CancelledFontDialogLeavesTheFont) {
   EXPECT_STREQ(after.face, before.face);
   EXPECT_EQ(after.size, before.size);
   EXPECT_STREQ(window->getSettings().programFontDescription.face, before.face);
+}
+
+TEST_F(DialogLaunch, TypedFontSizeIsKeptToWhatTheScreenShows) {
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getHeight(), 1000);
+  FXFontDesc before;
+  GuiTest::app()->getNormalFont()->getFontDesc(before);
+  FXushort offered = 0, taken = 0;
+  FXString shown;
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    FontSelector_zrk1* selector = static_cast<FontDialog_zrk1*>(modal)->getFontSelector();
+    offered = selector->getLargestSize();
+    std::function<FXTextField*(FXWindow*)> sizeField = [&](FXWindow* w) -> FXTextField* {
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+        if (c->isMemberOf(FXMETACLASS(FXTextField)) && static_cast<FXTextField*>(c)->isEditable())
+          return static_cast<FXTextField*>(c);
+        if (FXTextField* found = sizeField(c)) return found;
+      }
+      return nullptr;
+    };
+    FXTextField* field = sizeField(selector);
+    ASSERT_NE(field, nullptr);
+    field->setText("9999");
+    field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+    taken = selector->getFontDesc().size;
+    shown = field->getText();
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("font-dialog-9999.png");
+    MD::accept(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  GuiTest::runEventsFor(300);
+  // On a screen 1000 pixels high the menus fit up to some 16 points.
+  EXPECT_GE(offered, 140);
+  EXPECT_LT(offered, FontSelector_zrk1::LARGEST_SIZE);
+  EXPECT_EQ(taken, offered);
+  EXPECT_STREQ(shown.text(), FXStringFormat("%.1f", offered / 10.0).text());
+  FXFontDesc now;
+  GuiTest::app()->getNormalFont()->getFontDesc(now);
+  EXPECT_EQ(now.size, offered);
+  EXPECT_EQ(window->getSettings().programFontDescription.size, offered);
+  for (FXMenuPane* pane : {window->getFileMenu(), window->getMaterialsMenu(), window->getSearchMenu(),
+                           window->getOptionsMenu(), window->getUserMaterialsMenu()})
+    EXPECT_LE(pane->getDefaultHeight(), GuiTest::app()->getRootWindow()->getHeight());
+  GuiTest::screenshotWhenAsked("main-window-largest-font.png");
+  // The font of the other tests again.
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    static_cast<FontDialog_zrk1*>(modal)->setFontDesc(before);
+    MD::accept(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  GuiTest::app()->getNormalFont()->getFontDesc(now);
+  EXPECT_EQ(now.size, before.size);
 }
 
 TEST_F(DialogLaunch, OpenFileShowsTheChosenTextFileAndRemembersIt) {

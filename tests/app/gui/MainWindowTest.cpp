@@ -18,6 +18,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "widgets/FontDialog_zrk1.h"
 
 namespace {
 
@@ -111,6 +112,70 @@ TEST_F(MainWindow, PeriodicTableAndFBlockPlacement) {
   EXPECT_EQ(fBlock->getWidth(), 14 * cellWidth);
   EXPECT_GT(fBlock->getY(), actinium->getY());  // below the last main row
   EXPECT_STREQ(window->getElementButton(0)->getText().text(), "H\n 1 ");
+}
+
+// The f-block lies over the grid's bottom: level with its last pixel row,
+// below the sixth period (Cs to Rn), within the page the user sees.
+void expectFBlockOverTheGridsBottom(Voru* window) {
+  FXMatrix* grid = window->getPeriodicTableMatrix();
+  FXMatrix* fBlock = window->getFBlockMatrix();
+  FXWindow* page = grid->getParent();
+  FXWindow* cell = window->getElementButton(0)->getParent();
+  FXWindow* hafnium = window->getElementButton(71)->getParent();
+  FXWindow* astatine = window->getElementButton(84)->getParent();
+  ASSERT_TRUE(page->shown());
+  EXPECT_TRUE(fBlock->shown());
+  EXPECT_EQ(fBlock->getY() + fBlock->getHeight(), grid->getY() + grid->getHeight());
+  EXPECT_EQ(fBlock->getHeight(), 2 * cell->getHeight());
+  EXPECT_EQ(fBlock->getX(), grid->getX() + 7 * cell->getWidth() / 2);
+  EXPECT_EQ(fBlock->getWidth(), 14 * cell->getWidth());
+  EXPECT_GE(fBlock->getY(), grid->getY() + hafnium->getY() + hafnium->getHeight());
+  EXPECT_GE(fBlock->getY(), grid->getY() + astatine->getY() + astatine->getHeight());
+  EXPECT_LE(fBlock->getY() + fBlock->getHeight(), page->getHeight());
+  // Cerium's row shows on the screen, not below the window's edge.
+  FXint x = 0, y = 0;
+  window->getElementButton(89)->translateCoordinatesTo(x, y, window, 0, 0);
+  EXPECT_LE(y + window->getElementButton(89)->getHeight(), window->getHeight());
+}
+
+TEST_F(MainWindow, FBlockFollowsTheGridThroughFontChanges) {
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getWidth(), 1600);
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getHeight(), 1000);
+  FXFontDesc original;
+  GuiTest::app()->getNormalFont()->getFontDesc(original);
+  ModalDriver::reset();
+  auto changeFont = [&](FXushort tenths) {
+    ModalDriver::expect("FontDialog_zrk1", [tenths](FXTopWindow* modal) {
+      FontDialog_zrk1* dialog = static_cast<FontDialog_zrk1*>(modal);
+      FXFontDesc desc = dialog->getFontDesc();
+      desc.size = tenths;
+      dialog->setFontDesc(desc);
+      ModalDriver::accept(modal);
+    });
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_FONT), nullptr);
+    GuiTest::runEventsFor(400);
+    FXFontDesc now;
+    GuiTest::app()->getNormalFont()->getFontDesc(now);
+    EXPECT_EQ(now.size, tenths);
+  };
+  ASSERT_EQ(window->getCurrentTab(), 0);
+  changeFont(140);
+  expectFBlockOverTheGridsBottom(window);
+  GuiTest::screenshotWhenAsked("main-periodic-table-14pt.png");
+  changeFont(90);
+  expectFBlockOverTheGridsBottom(window);
+  GuiTest::screenshotWhenAsked("main-periodic-table-9pt.png");
+  // A font changed while a list tab shows, then the table shown again by
+  // choosing the Elements list, not by the Elements tab.
+  showTab(TAB_IRON);
+  changeFont(140);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_MAT_LIST_MENU_FIRST + 0), nullptr);
+  GuiTest::runEventsFor(300);
+  ASSERT_EQ(window->getCurrentTab(), 0);
+  expectFBlockOverTheGridsBottom(window);
+  changeFont(original.size);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
 TEST_F(MainWindow, ListBoxesStackedUnderAnother) {

@@ -99,14 +99,14 @@ TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
 }
 
 TEST(SettingsWindow, ASavedWindowThatWouldRunOffTheScreenIsMovedOntoIt) {
-  TemporaryHome home;  // the test screen is 1920 x 1080
+  TemporaryHome home;  // the test screen is 1600 x 1000
   home.writeIni("<version>9.95\n<mainWindowStartUpX>1000\n<mainWindowStartUpY>500\n"
                 "<mainWindowStartUpWidth>1500\n<mainWindowStartUpHeight>940\n");
   Voru* window = openWindow();
   EXPECT_EQ(window->getWidth(), 1500);
   EXPECT_EQ(window->getHeight(), 940);
-  EXPECT_EQ(window->getX(), 1920 - 1500);
-  EXPECT_EQ(window->getY(), 1080 - 940);
+  EXPECT_EQ(window->getX(), 1600 - 1500);
+  EXPECT_EQ(window->getY(), 1000 - 940);
   delete window;
   GuiTest::runEventsFor(50);
 }

@@ -14,6 +14,7 @@
 #include "plot/PlotAxisRange.h"
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
@@ -222,19 +223,7 @@ TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
   Fixture f(sevenTemperatures(), sevenConductivities());
   ModalDriver::reset();
   ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
-    const char* typed[] = {"20", "300"};
-    int i = 0;
-    std::function<void(FXWindow*)> visit = [&](FXWindow* w) {
-      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
-        if (c->isMemberOf(FXMETACLASS(FXTextField)) && i < 2) {
-          FXTextField* field = static_cast<FXTextField*>(c);
-          field->setText(typed[i++]);
-          field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
-        }
-        visit(c);
-      }
-    };
-    visit(m);
+    DialogTestActions::typeIntoFields(m, {"20", "300"});
     ModalDriver::accept(m);
   });
   f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);

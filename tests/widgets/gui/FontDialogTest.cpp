@@ -103,11 +103,20 @@ TEST(FontDialog, TypedSizeIsTenTimesTheNumberWithinLimits) {
   auto d = makeDialog();
   const Panel p = panelOf(d.get());
   struct Case { const char* typed; FXushort want; };
-  for (const Case& c : {Case{"7.25", 72}, Case{"3", 60}, Case{"500", 2400}}) {
+  for (const Case& c : {Case{"7.25", 72}, Case{"3", 60}, Case{"500", 720}, Case{"9999", 720}}) {
     p.size->setText(c.typed);
     p.handle(p.size, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_SIZE_TEXT), nullptr);
     EXPECT_EQ(d->getFontDesc().size, c.want) << c.typed;
   }
+  // A caller's screen shows less: the panel takes at most that, and shows
+  // the size it took, on its list too.
+  d->setLargestSize(160);
+  p.size->setText("9999");
+  p.handle(p.size, FXSEL(SEL_COMMAND, FontSelector_zrk1::ID_SIZE_TEXT), nullptr);
+  EXPECT_EQ(d->getFontDesc().size, 160);
+  EXPECT_STREQ(p.size->getText().text(), "16.0");
+  for (FXint i = 0; i < p.sizelist->getNumItems(); ++i)
+    EXPECT_LE((FXushort)(FXuval)p.sizelist->getItemData(i), 160) << p.sizelist->getItemText(i).text();
 }
 
 TEST(FontDialog, ScalableFaceShowsTheSelectedSizeAndSelectsTheNextListed) {

@@ -1,0 +1,37 @@
+#include "plot/PlotWindowGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+PlotWindowGeometry::Size PlotWindowGeometry::fitted(Size wanted, Size smallest, Size screen) {
+  const int w = std::max(wanted.width, smallest.width), h = std::max(wanted.height, smallest.height);
+  return Size{std::min(w, std::max(screen.width - FRAME_ALLOWANCE_WIDTH, 1)),
+              std::min(h, std::max(screen.height - FRAME_ALLOWANCE_HEIGHT, 1))};
+}
+
+PlotWindowGeometry::Size PlotWindowGeometry::largestCanvas(Size screen, Size chrome, int largestScale) {
+  const int scale = std::max(largestScale, 1);
+  int w = std::min(screen.width - FRAME_ALLOWANCE_WIDTH - chrome.width, MAX_SAVED_SIDE / scale);
+  int h = std::min(screen.height - FRAME_ALLOWANCE_HEIGHT - chrome.height, MAX_SAVED_SIDE / scale);
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  // A screen that large only: both sides shrink alike to the pixel count.
+  const double pixels = (double)w * h * scale * scale;
+  if (pixels > MAX_SAVED_PIXELS) {
+    const double f = std::sqrt(MAX_SAVED_PIXELS / pixels);
+    w = std::max((int)(w * f), 1);
+    h = std::max((int)(h * f), 1);
+  }
+  return Size{w, h};
+}
+
+bool PlotWindowGeometry::canvasSizeAllowed(Size canvas, Size largest) {
+  return canvas.width <= largest.width && canvas.height <= largest.height;
+}
+
+FXString PlotWindowGeometry::tooLargeMessage(Size largest) {
+  FXString text;
+  return text.format("The image can be at most %d x %d pixels: the plot window must fit on the screen.\n"
+                     "Use \"Scale image by 8x when saving\" for a larger picture in the file.",
+                     largest.width, largest.height);
+}

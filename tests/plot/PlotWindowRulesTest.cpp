@@ -1,0 +1,89 @@
+// Rules of the plot window that need no display: which tick labels are
+// drawn so that none run into another, and how large the window and its
+// canvas may be.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot/PlotLabelSpacing.h"
+#include "plot/PlotWindowGeometry.h"
+
+namespace {
+
+using Span = PlotLabelSpacing::Span;
+
+// Labels `width` pixels wide centred on ticks at these pixels.
+std::vector<Span> centredOn(std::initializer_list<int> ticks, int width) {
+  std::vector<Span> spans;
+  for (int x : ticks) spans.push_back({x - width / 2, x - width / 2 + width});
+  return spans;
+}
+
+}  // namespace
+
+TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
+  struct Case {
+    const char* what;
+    std::vector<Span> spans;
+    int gap;
+    size_t step;
+  };
+  const Case cases[] = {
+      {"wide apart", centredOn({0, 100, 200, 300}, 40), 5, 1},
+      {"touching needs the gap", centredOn({0, 40, 80, 120}, 40), 1, 2},
+      {"every third", centredOn({0, 30, 60, 90, 120, 150, 180}, 70), 4, 3},
+      // The Arrhenius temperature axis over 1 to 1700 K: from the cold end
+      // at the right, the hot labels crowd into the first pixels.
+      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, 2},
+      {"one label", centredOn({10}, 30), 5, 1},
+      {"none", {}, 5, 1},
+      {"none fit beside another", centredOn({0, 1, 2}, 50), 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t k = PlotLabelSpacing::labelStep(c.spans, c.gap);
+    EXPECT_EQ(k, c.step);
+    for (size_t i = k; i < c.spans.size(); i += k)
+      EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - k], c.spans[i], c.gap)) << i;
+  }
+}
+
+TEST(PlotWindowGeometry, WindowOpensWithinTheScreenAndNoSmallerThanItsMenus) {
+  using G = PlotWindowGeometry;
+  const G::Size screen{1600, 1000}, smallest{556, 94};
+  struct Case {
+    G::Size wanted, got;
+  };
+  const Case cases[] = {
+      {{630, 440}, {630, 440}},
+      {{400, 400}, {556, 400}},      // below the menus' width
+      {{16384, 16384}, {1584, 952}},  // a size from the settings file
+  };
+  for (const Case& c : cases) {
+    const G::Size s = G::fitted(c.wanted, smallest, screen);
+    EXPECT_EQ(s.width, c.got.width) << c.wanted.width;
+    EXPECT_EQ(s.height, c.got.height) << c.wanted.height;
+  }
+}
+
+TEST(PlotWindowGeometry, ResizeImageIsBoundedByTheScreenAndTheSavedPicture) {
+  using G = PlotWindowGeometry;
+  const G::Size chrome{0, 60};  // menu bar and read-out above the canvas
+  const G::Size largest = G::largestCanvas({1600, 1000}, chrome, 8);
+  EXPECT_EQ(largest.width, 1600 - G::FRAME_ALLOWANCE_WIDTH);
+  EXPECT_EQ(largest.height, 1000 - G::FRAME_ALLOWANCE_HEIGHT - 60);
+  EXPECT_TRUE(G::canvasSizeAllowed({630, 400}, largest));
+  EXPECT_TRUE(G::canvasSizeAllowed(largest, largest));
+  EXPECT_FALSE(G::canvasSizeAllowed({99999, 99999}, largest));
+  EXPECT_FALSE(G::canvasSizeAllowed({largest.width + 1, 100}, largest));
+  EXPECT_FALSE(G::canvasSizeAllowed({100, largest.height + 1}, largest));
+  // On a very large screen the picture saved at 8x bounds the canvas.
+  const G::Size wall = G::largestCanvas({40000, 40000}, chrome, 8);
+  EXPECT_LE(wall.width * 8, G::MAX_SAVED_SIDE);
+  EXPECT_LE(wall.height * 8, G::MAX_SAVED_SIDE);
+  EXPECT_LE((double)wall.width * wall.height * 64, G::MAX_SAVED_PIXELS);
+  EXPECT_GT(wall.width, 2000);
+  const std::string message = G::tooLargeMessage(largest).text();
+  EXPECT_NE(message.find("at most 1584 x 892 pixels"), std::string::npos) << message;
+}
