@@ -14,8 +14,8 @@ FXApp* app();
 /// deletes it.
 FXMainWindow* openOwnerWindow(int x, int y, int width, int height);
 
-/// Whether the display's screen has this size (tests named ...At1600x1000
-/// run on such a screen, see tests/CMakeLists.txt).
+/// Whether the display's screen has this size (window tests run on a
+/// 1600x1000 screen, see support/with_display.sh).
 bool screenIs(int width, int height);
 
 /// Lets the event loop run for about the given milliseconds.
