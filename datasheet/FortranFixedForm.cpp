@@ -103,7 +103,7 @@ FXString FortranFixedForm::apply(const FXString& text) {
     if (isCommentLine(line) || FXString(line).trim().empty())
       out += line;
     else
-      out += continuationLines(doublePrecisionLiterals(line));
+      out += continuationLines(doublePrecisionLiterals(FoxCompat::upperAscii(line)));
   }
   return out;
 }

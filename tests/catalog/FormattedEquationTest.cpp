@@ -180,6 +180,12 @@ TEST(FormattedEquation, PrintedFormsOfCodeAndSpreadsheet) {
       {7, E::POLYNOMINAL, O::C_CPP_FORMAT, "3.0E+00x", "A1", true, "3.000000000000e+00*h"},
       {15, E::POLYNOMINAL_FIT_OF_LN_X, O::EXCEL_FORMAT, "3.0E+00x", "C3", false,
        "(3.000000000000e+00*ln(C3))/C3"},
+      // In code an ln x fit takes the field as hh and ln of it as h: B / H
+      // divides by the field itself.
+      {15, E::POLYNOMINAL_FIT_OF_LN_X, O::C_CPP_FORMAT, "3.0E+00x", "A1", false,
+       "(3.000000000000e+00*h)/hh"},
+      {7, E::POLYNOMINAL_FIT_OF_LN_LN, O::PYTHON_FORMAT, "2.0E+00x + 1.0E+00", "A1", false,
+       "(exp(2.000000000000e+00*h +1.000000000000e+00))/hh"},
       {10, E::POLYNOMINAL, O::C_CPP_FORMAT, "2.0E+00", "A1", false, "1.0/(2.000000000000e+00)"},
       {1, E::POLYNOMINAL_FIT_OF_LN_LN, O::C_CPP_FORMAT, "2.0E+00x + 1.0E+00", "A1", false,
        "exp(2.000000000000e+00*t +1.000000000000e+00)"},
