@@ -53,6 +53,7 @@ constexpr double UNDEFINED = 1e100;
 // What a formula's NA() stands for among the expected values.
 constexpr double NOT_AVAILABLE = 7.7e77;
 constexpr int SINGLE_POINT = -1;  // in the case key, in place of the type
+const std::tuple<int, int, int> LONG_NAME = {-2, -2, -2};  // the key of a set with a long name
 
 enum XKind { TEMPERATURE, STRAIN, CYCLES, HOURS, FIELD, FLUX, FREQUENCY, WAVELENGTH, SHEAR_RATE, CREEP_RATE };
 const char* const KIND_NAMES[] = {"temperature", "strain", "cycles", "hours", "field",
@@ -164,8 +165,14 @@ std::vector<Case> pickCases(const MaterialDatabase& db) {
           DataSetCollector::Collected collected;
           if (!collector.collect(options, false, &collected)) continue;
           c.zones = collected.zones;
-          const auto key = std::make_tuple(c.zones.singlePoint ? SINGLE_POINT : (int)c.zones.type,
-                                           (int)kindOf(p), groupOf(p));
+          auto key = std::make_tuple(c.zones.singlePoint ? SINGLE_POINT : (int)c.zones.type,
+                                     (int)kindOf(p), groupOf(p));
+          // And one set of a material whose routine names are cut.
+          const FXString prefix = DefinePropNames::propName(DefinePropNames::CODE_FUNCTION_PREFIX, p);
+          if (!best.count(LONG_NAME) &&
+              DataSheetNames::getSubFunctionName(m.getFullNamePlainText(), prefix, 0, false, "", "")
+                      .length() > DataSheetNames::MAX_ROUTINE_NAME_LENGTH)
+            key = LONG_NAME;
           auto at = best.find(key);
           if (at != best.end() && at->second.first >= 5) continue;
           const int score = scoreOf(c);
@@ -264,7 +271,9 @@ constexpr double PRINTED_COEFFICIENT = 1e-12;
 // size times PRINTED_COEFFICIENT, carried through the form of the equation
 // type (an error in an exponent is a relative error of the value) and the
 // property's transform (reciprocal, division by the field).  Only sets whose
-// terms nearly cancel come near the agreement asked for.
+// terms nearly cancel pass the agreement asked for: a polynomial of high
+// degree in ln T, or in a wavelength in nm, shown in a unit other than the
+// stored one (whose coefficients then carry all the digits of the factor).
 double printingSlack(const Case& c, double x, double want) {
   const DataSetZones& z = c.zones;
   const double tolerance = GetNumericData::zoneTolerance(c.property, z.type, z.low(), z.high());
@@ -441,7 +450,8 @@ std::string pythonCall(const Routine& r, const Point& p) {
 // Compares a program's output lines with the points of the routines, in
 // order; returns the failures (at most a few, with their routines).
 std::vector<std::string> compare(const std::vector<const Routine*>& routines,
-                                 const std::vector<std::string>& lines, const char* language) {
+                                 const std::vector<std::string>& lines, const char* language,
+                                 long* slackUsed) {
   std::vector<std::string> failures;
   size_t line = 0;
   for (const Routine* r : routines) {
@@ -459,6 +469,7 @@ std::vector<std::string> compare(const std::vector<const Routine*>& routines,
                          : std::sscanf(text.c_str(), "%lf %7s", &got, flag) == 2;
       const bool error = flag[0] == '1' || flag[0] == 'T';
       const double scale = std::max(std::fabs(p.want), 1e-300);
+      if (read && std::fabs(got - p.want) > AGREEMENT * scale) ++*slackUsed;
       if (!read || !(std::fabs(got - p.want) <= AGREEMENT * scale + p.slack) || error != p.error) {
         char b[160];
         std::snprintf(b, sizeof b, " gives %.17g (error flag %d) where the engine gives %.17g (%d)",
@@ -535,7 +546,7 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
   ASSERT_GE(cases.size(), 30u);
 
   std::vector<Routine> routines;
-  long skipped = 0;
+  long skipped = 0, slackUsed = 0, points = 0;
   const int formats[] = {O::C_CPP_FORMAT, O::FORTRAN_FORMAT, O::C_SHARP_FORMAT, O::PYTHON_FORMAT};
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -607,7 +618,7 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
   ASSERT_EQ(G::run({"g++", "-x", "c++", "-Wall", "-Wextra", "-Werror", "-fsyntax-only", dir + "/all.c"}, out), 0)
       << G::readFile(out).substr(0, 4000);
   ASSERT_EQ(G::run({dir + "/c"}, out), 0);
-  std::vector<std::string> failures = compare(cRoutines, G::linesOf(G::readFile(out)), "C");
+  std::vector<std::string> failures = compare(cRoutines, G::linesOf(G::readFile(out)), "C", &slackUsed);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 
   // Fortran: the driver declares the functions.
@@ -615,23 +626,27 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
                                    "      PROGRAM DRIVER\n      IMPLICIT NONE\n      DOUBLE PRECISION V\n"
                                    "      LOGICAL ERR\n" +
                                    fortranDeclarations + fortranCalls + "      END\n");
-  ASSERT_EQ(G::run({"gfortran", "-ffixed-form", "-Wall", "-Werror", "-o", dir + "/f", dir + "/all.f"}, out), 0)
+  ASSERT_EQ(G::run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/f", dir + "/all.f"}, out), 0)
       << G::readFile(out).substr(0, 4000);
   ASSERT_EQ(G::run({dir + "/f"}, out), 0);
-  failures = compare(fortranRoutines, G::linesOf(G::readFile(out)), "Fortran");
+  failures = compare(fortranRoutines, G::linesOf(G::readFile(out)), "Fortran", &slackUsed);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 
   // Python, warnings as errors.
   G::writeFile(dir + "/all.py", pythonDefinitions + pythonCalls);
   ASSERT_EQ(G::run({"python3", "-W", "error", dir + "/all.py"}, out), 0) << G::tail(G::readFile(out));
-  failures = compare(pythonRoutines, G::linesOf(G::readFile(out)), "Python");
+  failures = compare(pythonRoutines, G::linesOf(G::readFile(out)), "Python", &slackUsed);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%zu data sets, %zu routines, %ld points without a finite engine value; "
+  for (const Routine& r : routines)
+    if (r.format != O::C_SHARP_FORMAT) points += (long)r.points.size();
+  std::printf("%zu data sets, %zu routines, %ld evaluations (%ld off by more than 1e-9 within what "
+              "12-decimal coefficients allow), %ld points without a finite engine value; "
               "picked in %.2f s, all in %.2f s\n%s",
-              cases.size(), routines.size(), skipped, pickSeconds, seconds, kinds.c_str());
+              cases.size(), routines.size(), points, slackUsed, skipped, pickSeconds, seconds,
+              kinds.c_str());
 }
 
 // The spreadsheet formulas of the same data sets, evaluated as a
@@ -642,7 +657,7 @@ TEST_F(GeneratedCodeOverDatabase, EveryFormulaGivesTheEnginesValues) {
   const std::vector<Case>& cases = databaseCases();
   const OutOfRange rules[] = {{true, 0, false}, {false, 0, false}, {false, 1, false}};
   std::vector<Routine> formulas;
-  long skipped = 0;
+  long skipped = 0, slackUsed = 0;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     selectUnits(c, i);
@@ -678,9 +693,10 @@ TEST_F(GeneratedCodeOverDatabase, EveryFormulaGivesTheEnginesValues) {
   const std::string out = dir + "/formulas.txt";
   G::writeFile(dir + "/formulas.py", python);
   ASSERT_EQ(G::run({"python3", "-W", "error", dir + "/formulas.py"}, out), 0) << G::tail(G::readFile(out));
-  const std::vector<std::string> failures = compare(all, G::linesOf(G::readFile(out)), "Formula");
+  const std::vector<std::string> failures = compare(all, G::linesOf(G::readFile(out)), "Formula", &slackUsed);
   EXPECT_TRUE(failures.empty()) << joined(failures);
-  std::printf("%zu formulas checked in %.2f s\n", formulas.size(),
+  std::printf("%zu formulas checked (%ld values off by more than 1e-9 within what their printed "
+              "digits allow) in %.2f s\n", formulas.size(), slackUsed,
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 

@@ -130,8 +130,13 @@ inline std::string csharpProblem(const std::string& code, const std::string& nam
        it != std::sregex_iterator(); ++it)
     if (!declared.insert((*it)[1]).second) return "a parameter named twice";
   const std::regex local("\\n\\s*double ([A-Za-z_][A-Za-z_0-9]*);");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), local); it != std::sregex_iterator(); ++it)
-    if (!declared.insert((*it)[1]).second) return "a second declaration of " + (*it)[1].str();
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), local); it != std::sregex_iterator(); ++it) {
+    const std::string variable = (*it)[1];
+    if (!declared.insert(variable).second) return "a second declaration of " + variable;
+    // C# warns of a local that is declared and never used.
+    const std::string after = text.substr((size_t)((*it).position() + (*it).length()));
+    if (!std::regex_search(after, std::regex("\\b" + variable + "\\b"))) return "an unused local " + variable;
+  }
   const std::set<std::string> own = {"double", "void", "ref", "bool", "if", "else", "return",
                                      "true", "false", "Math", "Exp", "Log", "Log10"};
   const std::regex word("[A-Za-z_][A-Za-z_0-9]*");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/CodeRoutineWriter.h"
 #include "datasheet/GeneratedCodeSupport.h"
+#include "datasheet/SpreadsheetFormulaWriter.h"
 #include "numeric/GetNumericData.h"
 #include "support/ProgramRunSupport.h"
 
@@ -167,78 +169,79 @@ using GeneratedCodeRun::readFile;
 using GeneratedCodeRun::run;
 using GeneratedCodeRun::writeFile;
 
-std::string cDriver(const std::string& code, const std::vector<double>& args, bool function) {
-  std::string s = "#include <math.h>\n#include <stdio.h>\n" + code + "\nint main(void) {\n";
+// The calls of one routine for the arguments, each printing the value and
+// the error flag on a line.
+std::string cCalls(const std::string& name, const std::vector<double>& args, bool function) {
+  std::string s;
   for (double a : args) {
     if (function) {
-      s += "  printf(\"%.17e 0\\n\", Alloy_7_k_0(" + literal(a, false) + "));\n";
+      s += "  printf(\"%.17e 0\\n\", " + name + "(" + literal(a, false) + "));\n";
     } else {
-      s += "  { int e = 7; double v = 0; Alloy_7_k_0(" + literal(a, false) +
+      s += "  { int e = 7; double v = 0; " + name + "(" + literal(a, false) +
            ", &e, &v); printf(\"%.17e %d\\n\", v, e); }\n";
     }
   }
-  return s + "  return 0;\n}\n";
+  return s;
 }
 
-std::string fortranDriver(const std::string& code, const std::vector<double>& args, bool function) {
-  std::string s = code + "\n      PROGRAM DRIVER\n      IMPLICIT NONE\n      DOUBLE PRECISION V\n"
-                         "      LOGICAL ERR\n";
-  if (function) s += "      DOUBLE PRECISION ALLOY_7_K_0\n";
+std::string fortranCalls(const std::string& name, const std::vector<double>& args, bool function) {
+  std::string s;
   for (double a : args) {
     if (function) {
-      s += "      V = ALLOY_7_K_0(" + literal(a, true) + ")\n      ERR = .FALSE.\n";
+      s += "      V = " + name + "(" + literal(a, true) + ")\n      ERR = .FALSE.\n";
     } else {
-      s += "      CALL ALLOY_7_K_0(" + literal(a, true) + ",\n     &  ERR, V)\n";
+      s += "      CALL " + name + "(" + literal(a, true) + ",\n     &  ERR, V)\n";
     }
     s += "      WRITE(*,'(ES26.17E3,1X,L1)') V, ERR\n";
   }
-  return s + "      END\n";
-}
-
-std::string pythonDriver(const std::string& code, const std::vector<double>& args) {
-  std::string s = code + "\n";
-  for (double a : args) s += "print('%.17e 0' % Alloy_7_k_0(" + literal(a, false) + "))\n";
   return s;
 }
+
+std::string pythonCalls(const std::string& name, const std::vector<double>& args) {
+  std::string s;
+  for (double a : args) s += "print('%.17e 0' % " + name + "(" + literal(a, false) + "))\n";
+  return s;
+}
+
+// The routines of one language in one file, called by one driver.
+struct Batch {
+  std::string routines, declarations, calls;
+};
 
 class GeneratedCode : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { dir = ProgramRun::makeTempDir(); }
   static std::string dir;
 
-  // The routine's output lines for the arguments, or why there are none.
-  std::vector<std::string> runRoutine(Language lang, const std::string& code,
-                                      const std::vector<double>& args, bool function,
-                                      std::string* failure) {
+  // The batch's output lines, compiled and run at once, or why there are none.
+  std::vector<std::string> runBatch(Language lang, const Batch& b, std::string* failure) {
     const std::string out = dir + "/out.txt";
     int rc = 0;
     if (lang == C_LANG) {
-      writeFile(dir + "/r.c", cDriver(code, args, function));
-      rc = run({"gcc", "-std=c99", "-Wall", "-Werror", "-o", dir + "/r", dir + "/r.c", "-lm"}, out);
+      writeFile(dir + "/r.c", "#include <math.h>\n#include <stdio.h>\n" + b.routines +
+                                  "\nint main(void) {\n" + b.calls + "  return 0;\n}\n");
+      rc = run({"gcc", "-std=c99", "-Wall", "-Wextra", "-Werror", "-o", dir + "/r", dir + "/r.c", "-lm"}, out);
     } else if (lang == FORTRAN_LANG) {
-      writeFile(dir + "/r.f", fortranDriver(code, args, function));
-      rc = run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Werror=line-truncation", "-o",
-                dir + "/r", dir + "/r.f"},
-               out);
+      writeFile(dir + "/r.f", b.routines + "\n      PROGRAM DRIVER\n      IMPLICIT NONE\n" +
+                                  "      DOUBLE PRECISION V\n      LOGICAL ERR\n" + b.declarations +
+                                  b.calls + "      END\n");
+      rc = run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/r", dir + "/r.f"}, out);
     }
     if (lang != PYTHON_LANG && rc != 0) {
       *failure = "does not compile:\n" + readFile(out);
       return {};
     }
     if (lang == PYTHON_LANG) {
-      writeFile(dir + "/r.py", pythonDriver(code, args));
-      rc = run({"python3", dir + "/r.py"}, out);
+      writeFile(dir + "/r.py", b.routines + "\n" + b.calls);
+      rc = run({"python3", "-W", "error", dir + "/r.py"}, out);
     } else {
       rc = run({dir + "/r"}, out);
     }
     if (rc != 0) {
-      *failure = "does not run:\n" + readFile(out);
+      *failure = "does not run:\n" + GeneratedCodeRun::tail(readFile(out));
       return {};
     }
-    std::vector<std::string> lines;
-    std::istringstream in(readFile(out));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return GeneratedCodeRun::linesOf(readFile(out));
   }
 };
 std::string GeneratedCode::dir;
@@ -246,12 +249,22 @@ std::string GeneratedCode::dir;
 TEST_F(GeneratedCode, RoutinesCompileRunAndAgreeWithTheEvaluator) {
   const struct { Language lang; int format; } languages[] = {
       {C_LANG, O::C_CPP_FORMAT}, {FORTRAN_LANG, O::FORTRAN_FORMAT}, {PYTHON_LANG, O::PYTHON_FORMAT}};
-  for (const Case& c : CASES) {
-    const std::vector<double> args = argumentsOf(c);
-    for (const auto& l : languages) {
+  for (const auto& l : languages) {
+    // What each output line must say, and where it comes from.
+    struct Line {
+      Expected want;
+      std::string where;
+    };
+    std::vector<Line> lines;
+    Batch batch;
+    int n = 0;
+    for (const Case& c : CASES) {
+      const std::vector<double> args = argumentsOf(c);
       for (bool function : {false, true}) {
         for (int outOfRange : {0, 1}) {
-          const DataSetOutputContext ctx = contextOf(c, l.format, function, outOfRange);
+          DataSetOutputContext ctx = contextOf(c, l.format, function, outOfRange);
+          const std::string name = "Alloy_7_k_" + std::to_string(n++);
+          ctx.name = name.c_str();
           OutputProblem problem;
           const FXString code = CodeRoutineWriter::write(zonesOf(c), ctx, &problem);
           const std::string where = std::string(c.what) + " format " + std::to_string(l.format) +
@@ -259,23 +272,33 @@ TEST_F(GeneratedCode, RoutinesCompileRunAndAgreeWithTheEvaluator) {
                                     std::to_string(outOfRange);
           ASSERT_EQ(problem.errorNumber, 0) << where;
           if (std::getenv("VORU_SHOW_CODE")) std::printf("==== %s\n%s", where.c_str(), code.text());
-          std::string failure;
-          const std::vector<std::string> lines =
-              runRoutine(l.lang, code.text(), args, function, &failure);
-          ASSERT_EQ(lines.size(), args.size()) << where << "\n" << failure << "\n" << code.text();
-          for (size_t i = 0; i < args.size(); ++i) {
-            double got = 0;
-            char flag[8] = {};
-            ASSERT_EQ(std::sscanf(lines[i].c_str(), "%lf %7s", &got, flag), 2) << lines[i];
-            const Expected want = expectedAt(c, ctx, args[i]);
-            EXPECT_NEAR(got, want.value, 1e-9 * std::fabs(want.value))
-                << where << " at " << args[i] << "\n" << code.text();
-            const bool error = flag[0] == '1' || flag[0] == 'T';
-            const bool flagged = want.error && l.lang != PYTHON_LANG;
-            EXPECT_EQ(error, flagged) << where << " at " << args[i];
+          batch.routines += std::string(code.text()) + "\n";
+          if (l.lang == C_LANG) batch.calls += cCalls(name, args, function);
+          if (l.lang == PYTHON_LANG) batch.calls += pythonCalls(name, args);
+          if (l.lang == FORTRAN_LANG) {
+            batch.calls += fortranCalls(name, args, function);
+            if (function) batch.declarations += "      DOUBLE PRECISION " + name + "\n";
+          }
+          for (double a : args) {
+            char at[64];
+            std::snprintf(at, sizeof at, " at %.17g\n", a);
+            lines.push_back({expectedAt(c, ctx, a), where + at + code.text()});
           }
         }
       }
+    }
+    std::string failure;
+    const std::vector<std::string> out = runBatch(l.lang, batch, &failure);
+    ASSERT_EQ(out.size(), lines.size()) << failure;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      double got = 0;
+      char flag[8] = {};
+      ASSERT_EQ(std::sscanf(out[i].c_str(), "%lf %7s", &got, flag), 2) << out[i];
+      const Expected& want = lines[i].want;
+      EXPECT_NEAR(got, want.value, 1e-9 * std::fabs(want.value)) << lines[i].where;
+      const bool error = flag[0] == '1' || flag[0] == 'T';
+      const bool flagged = want.error && l.lang != PYTHON_LANG;
+      EXPECT_EQ(error, flagged) << lines[i].where;
     }
   }
 }
@@ -385,7 +408,7 @@ TEST_F(GeneratedCode, GroupedLarsonMillerRoutinesTakeTemperatureAndTime) {
                               "      PROGRAM DRIVER\n      IMPLICIT NONE\n      DOUBLE PRECISION V\n"
                               "      LOGICAL ERR\n      CALL ALLOY_7_K_0(773.15D0, 1000.0D0, ERR, V)\n"
                               "      WRITE(*,'(ES26.17E3)') V\n      END\n");
-  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-o", dir + "/gf", dir + "/g.f"},
+  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/gf", dir + "/g.f"},
                 dir + "/g.txt"),
             0)
       << readFile(dir + "/g.txt") << fortran.text();
@@ -522,11 +545,39 @@ TEST_F(GeneratedCode, OutsideTextsStayInsideTheirComments) {
   writeFile(dir + "/notes.f", fortran + "      PROGRAM DRIVER\n      IMPLICIT NONE\n" +
                                   "      DOUBLE PRECISION V\n      LOGICAL ERR\n" + fortranCalls +
                                   "      END\n");
-  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-Wall", "-Werror", "-o", dir + "/notesf", dir + "/notes.f"}, out), 0)
+  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/notesf", dir + "/notes.f"}, out), 0)
       << readFile(out).substr(0, 3000);
   ASSERT_EQ(run({dir + "/notesf"}, out), 0);
   agree(readFile(out), routines[1], "Fortran");
   writeFile(dir + "/notes.py", python + pythonCalls);
   ASSERT_EQ(run({"python3", "-W", "error", dir + "/notes.py"}, out), 0) << readFile(out).substr(0, 3000);
   agree(readFile(out), routines[2], "Python");
+}
+
+// An end where the equation gives no finite number (ln x at 0), and an
+// undefined value that is none, still give routines and formulas that
+// hold only numbers: the undefined value in their place.
+TEST(GeneratedCodeText, NoOutputHoldsAValueThatIsNoNumber) {
+  const Case atZero = {"ln x from 0", THERMAL_CONDUCTIVITY, E::POLYNOMINAL_FIT_OF_LN_X, U::KELVIN,
+                       {0, 800}, {"2.5E+00x + 1.0E+00"}};
+  const std::regex noNumber("\\b(inf|nan|infinity)\\b", std::regex::icase);
+  for (int format : {O::C_CPP_FORMAT, O::FORTRAN_FORMAT, O::C_SHARP_FORMAT, O::PYTHON_FORMAT}) {
+    for (bool function : {false, true}) {
+      const std::string code = routine(atZero, format, function, 1).text();
+      EXPECT_FALSE(std::regex_search(code, noNumber)) << code;
+      EXPECT_NE(code.find(format == O::FORTRAN_FORMAT ? "1.000000D+100" : "1.000000e+100"),
+                std::string::npos)
+          << code;
+      DataSetOutputContext ctx = contextOf(CASES[1], format, function, 0);
+      ctx.output.undefinedValue = HUGE_VAL;
+      const std::string undefined = CodeRoutineWriter::write(zonesOf(CASES[1]), ctx, nullptr).text();
+      EXPECT_FALSE(std::regex_search(undefined, noNumber)) << undefined;
+    }
+  }
+  DataSetOutputContext ctx = contextOf(atZero, O::EXCEL_FORMAT, true, 1);
+  ctx.output.useNAForExcelOutOfRangeValue = false;
+  const std::string formula =
+      SpreadsheetFormulaWriter::write(zonesOf(atZero), ctx, ExcelOptions(), nullptr).text();
+  EXPECT_FALSE(std::regex_search(formula, noNumber)) << formula;
+  EXPECT_NE(formula.find("1.000000E+100"), std::string::npos) << formula;
 }
