@@ -141,7 +141,7 @@ FXString fortranHead(const DataSetZones& z, const DataSetOutputContext& ctx, con
          (z.singlePoint ? FXString("(result)\n") : "(" + dummies + ", error, result)\n");
   } else {
     s += l.open + UNCOMMENT + l.close + "\n";
-    s += l.open + l.indent + "DOUBLE PRECISION " + ctx.name + l.close + "\n";
+    s += FortranFixedForm::commentedStatement(l.open, l.indent + "DOUBLE PRECISION " + ctx.name);
     s += l.indent + " DOUBLE PRECISION FUNCTION " + ctx.name +
          (z.singlePoint ? FXString("()\n") : "(" + dummies + ")\n");
   }

@@ -13,12 +13,17 @@ public:
   /// Last column a fixed-form statement may use.
   static constexpr int LAST_COLUMN = 72;
   /// Every line of a text: comment lines (a "C", "c", "*" or "!" in the
-  /// first column) are left as they are; statements are upper-cased (ASCII
+  /// first column) keep their text, broken after blanks into more comment
+  /// lines where they pass LAST_COLUMN; statements are upper-cased (ASCII
   /// letters only) and get both treatments below.
   static FXString apply(const FXString& text);
+  /// A statement as comment lines (each opened by commentOpen) that are the
+  /// statement, continued where needed, once the opener is taken away: the
+  /// declaration a caller is to uncomment.
+  static FXString commentedStatement(const FXString& commentOpen, const FXString& statement);
   /// Real literals of one statement with a D exponent ("1.5D+02", "273.15D0").
   static FXString doublePrecisionLiterals(const FXString& statement);
-  /// One statement as lines of at most LAST_COLUMN characters, each further
+  /// One statement as lines of at most lastColumn characters, each further
   /// line marked as a continuation in column 6.
-  static FXString continuationLines(const FXString& statement);
+  static FXString continuationLines(const FXString& statement, int lastColumn = LAST_COLUMN);
 };

@@ -31,7 +31,9 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
   if (z.singlePoint) {
     // The value the data sheet shows: the equation read in the display unit,
     // so a conductivity is the reciprocal of the resistivity it stores.
-    f.format("= %.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, ctx.valueAt(z, 0, z.low()));
+    const double value = ctx.valueAt(z, 0, z.low());
+    f = "= " + (std::isfinite(value) ? FXString().format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, value)
+                                     : CodeOutputTexts::undefinedText(ctx.output.undefinedValue));
   } else {
     FXString cell = excel.column_for_excel_str;
     if (z.type == E::LMP && ctx.output.lmpGroupArgumentType == 1) {

@@ -132,6 +132,10 @@ TEST(FormattedEquation, ErrorsAreReportedThroughThePrintedForm) {
                "VORU_ERROR - units=0.000000e+00");
   EXPECT_TRUE(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, QUADRATIC, "A1", false, 1e-21)
                   .find(FormattedEquation::getErrorStr()) == 0);
+  // A coefficient the units factor carries past the doubles would print as "inf".
+  EXPECT_STREQ(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, "1.0E+308x + 1.0E+00", "A1", false, 1e10)
+                   .text(),
+               "VORU_ERROR - coefficient 0 is no finite number");
   EXPECT_STREQ(printed(1, E::VAPOR_PRESSURE, O::C_CPP_FORMAT, "1 2 3 4 5 6 7 8").text(),
                "error in MAX_NUM_TERMS_IN_POLY_EQN");
   EXPECT_STREQ(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, "1.0x999999999").text(),

@@ -581,3 +581,31 @@ TEST(GeneratedCodeText, NoOutputHoldsAValueThatIsNoNumber) {
   EXPECT_FALSE(std::regex_search(formula, noNumber)) << formula;
   EXPECT_NE(formula.find("1.000000E+100"), std::string::npos) << formula;
 }
+
+// A Fortran function of a 63-character name: every line, comments too, ends
+// before column 72, and the declaration it asks the caller to uncomment
+// compiles in the caller once its comment openers are taken away.
+TEST_F(GeneratedCode, FortranDeclarationToUncommentCompilesInTheCaller) {
+  DataSetOutputContext ctx = contextOf(CASES[7], O::FORTRAN_FORMAT, true, 0);
+  ctx.name = FXString('L', 40) + "_ong_name_of_sixty_three_chars_0";
+  ctx.name.trunc(63);
+  const FXString code = CodeRoutineWriter::write(zonesOf(CASES[7]), ctx, nullptr);
+  // The commented declaration and its commented continuation lines.
+  std::string declaration;
+  for (const std::string& line : GeneratedCodeRun::linesOf(code.text())) {
+    EXPECT_LE(line.size(), 72u) << line << "\n" << code.text();
+    const bool opens = line.rfind("C       DOUBLE PRECISION ", 0) == 0;
+    const bool continues = !declaration.empty() && line.rfind("C      &", 0) == 0;
+    if (opens || continues) declaration += line.substr(2) + "\n";
+  }
+  ASSERT_FALSE(declaration.empty()) << code.text();
+  writeFile(dir + "/decl.f", std::string(code.text()) + "\n      PROGRAM DRIVER\n      IMPLICIT NONE\n" +
+                                 declaration + "      WRITE(*,'(ES26.17E3)')\n     &" + ctx.name.text() +
+                                 "(\n     &2.0D1)\n      END\n");
+  const std::string out = dir + "/decl.txt";
+  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/decl",
+                 dir + "/decl.f"},
+                out),
+            0)
+      << readFile(out) << code.text() << declaration;
+}
