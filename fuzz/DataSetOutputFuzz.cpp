@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ctx.output.function_or_subroutine = takeByte(data, size) % 2;
   ctx.output.outOfRangeValueType = takeByte(data, size) % 2;
   ctx.output.lmpGroupArgumentType = takeByte(data, size) % 2;
+  ctx.output.fortran_comment_symbol = takeByte(data, size) % 3;
+  ctx.output.c_cpp_comment_symbol = 0;  // the "/* */" kind, which a text could end early
   ctx.name = "fuzzed";
   const FXString text(reinterpret_cast<const char*>(data), (FXint)size);
   for (int k = 0; k < z.count; ++k) z.equations[k] = text.section('|', k);
@@ -69,8 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ctx.note = text;
   ctx.reference = text;
   ctx.userFields = text + "\n";
-  ctx.output.c_cpp_comment_symbol = 0;  // the "/* */" kind, which a text could end early
-  ctx.output.fortran_comment_symbol = takeByte(data, size) % 3;
   for (int format = UserOptionsEnums::C_CPP_FORMAT; format <= UserOptionsEnums::PYTHON_FORMAT; ++format) {
     ctx.outputFormat = format;
     OutputProblem problem;
