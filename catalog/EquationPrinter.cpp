@@ -15,6 +15,17 @@ namespace {
 // " +" before a positive coefficient, a blank before a negative one.
 FXString signedPiece(double c) { return (c > 0 ? " +" : " ") + EquationPrinter::number(c); }
 
+// A permeability is B / H: the flux density of the segment divided by the
+// field itself, never by its logarithm.  The spreadsheet's plain variable
+// is the cell; generated code of an ln x type takes the field as its
+// argument, the letter written twice (hh), and the equations use ln of it
+// in the letter (h).
+FXString divisorOfPermeability(const EquationPrinter::Segment& s, bool spreadsheet,
+                               const FXString& plain, const FXString& v) {
+  if (!E::isLogOfXFit(s.equationType)) return v;
+  return spreadsheet ? plain : plain + plain;
+}
+
 }  // namespace
 
 FXString EquationPrinter::number(double value) {
@@ -58,7 +69,7 @@ FXString EquationPrinter::print(const Segment& s, bool asBH) {
   form.trim();
   if ((s.property == DefinePropNames::RELATIVE_PERMEABILITY ||
        s.property == DefinePropNames::ABSOLUTE_PERMEABILITY) && !asBH)
-    form = "(" + form + ")/" + (E::isLogOfXFit(s.equationType) ? plain : v);
+    form = "(" + form + ")/" + divisorOfPermeability(s, spreadsheet, plain, v);
   if (s.property == DefinePropNames::ELECTRICAL_CONDUCTIVITY) form = "1.0/(" + form + ")";
   form.substitute(',', '.');
   return form;

@@ -74,6 +74,14 @@ void FormattedEquation::setEquationString(int prop, int format, int type, const 
 
 FXString FormattedEquation::getEquationString(bool asBH) {
   if (!parse()) return outputStr;
+  // A coefficient that the units factor carried past the doubles would be
+  // printed as "inf", which no language reads as a number.
+  for (int i = 0; i < numTerms; ++i) {
+    if (!std::isfinite(y_Terms[i])) {
+      outputStr.format("%s - coefficient %d is no finite number", ERROR_MARKER.text(), i);
+      return outputStr;
+    }
+  }
   const EquationPrinter::Segment segment = {equationType, property, outputFormat, xStr,
                                             numTerms, powerOfX, y_Terms};
   outputStr = EquationPrinter::print(segment, asBH);

@@ -3,9 +3,9 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserOptionsEnums.h"
+#include "numeric/CodeCommentText.h"
 #include "numeric/CodeOutputTexts.h"
 #include "datasheet/FortranFixedForm.h"
-#include "notes/ConstantsForNumberDecimals.h"
 
 namespace {
 
@@ -82,17 +82,10 @@ Names namesOf(const DataSetZones& z, const DataSetOutputContext& ctx) {
   return n;
 }
 
-FXString number(const char* format, int decimals, double v) {
-  FXString s;
-  s.format(format, decimals, v);
-  return s;
-}
-
 FXString noteComments(const DataSetOutputContext& ctx, const FXString& indent, const Language& l) {
   if (!ctx.output.printNoteToSubroutine) return FXString();
-  return CodeOutputTexts::wrapAsComment(ctx.reference, indent, l.open, l.close) +
-         CodeOutputTexts::wrapAsComment(ctx.note, indent, l.open, l.close) +
-         CodeOutputTexts::linesAsComment(ctx.userFields, indent, l.open, l.close) + "\n";
+  return CodeCommentText::noteComments(l.format, ctx.reference, ctx.note, ctx.userFields, indent,
+                                       l.open, l.close);
 }
 
 const char* const UNCOMMENT =
@@ -122,9 +115,10 @@ FXString cLikeHead(const DataSetZones& z, const DataSetOutputContext& ctx, const
     s += "void " + ctx.name + "(" + (z.singlePoint ? valueArg : params + ", " + outArgs) + ")\n{\n";
   else
     s += "double " + ctx.name + "(" + (z.singlePoint ? FXString() : params) + ")\n{\n";
-  if (!z.singlePoint || cSharp)
-    s += CodeOutputTexts::declareTvariable(l.format, ctx.property, z.type, l.indent, n.letter, n.arg);
   if (!z.singlePoint) {
+    // A routine of one value has no argument, and an unused local would
+    // draw a warning.
+    s += CodeOutputTexts::declareTvariable(l.format, ctx.property, z.type, l.indent, n.letter, n.arg);
     // The variable the equations use, where the table of declarations has
     // none: ln of a temperature, and the parameter of the grouped routine.
     if (n.logOfX && n.temperature) s += l.indent + "double " + n.letter + ";\n";
@@ -147,7 +141,7 @@ FXString fortranHead(const DataSetZones& z, const DataSetOutputContext& ctx, con
          (z.singlePoint ? FXString("(result)\n") : "(" + dummies + ", error, result)\n");
   } else {
     s += l.open + UNCOMMENT + l.close + "\n";
-    s += l.open + l.indent + "DOUBLE PRECISION " + ctx.name + l.close + "\n";
+    s += FortranFixedForm::commentedStatement(l.open, l.indent + "DOUBLE PRECISION " + ctx.name);
     s += l.indent + " DOUBLE PRECISION FUNCTION " + ctx.name +
          (z.singlePoint ? FXString("()\n") : "(" + dummies + ")\n");
   }
@@ -178,55 +172,54 @@ FXString pythonHead(const DataSetZones& z, const DataSetOutputContext& ctx, cons
   return s + noteComments(ctx, l.indent, l);
 }
 
-// One test line of the zone chain.
-FXString zoneTest(const Language& l, const FXString& arg, int zone, int count, const FXString& lo,
-                  const FXString& hi) {
-  const bool last = zone == count - 1;
+// One test line of the zone chain.  A zone takes x from above the top of
+// the zone before it (the first zone from the low end itself) up to and
+// including its own top.
+FXString zoneTest(const Language& l, const FXString& arg, int zone, const FXString& below,
+                  const FXString& top) {
+  const bool first = zone == 0;
   switch (l.format) {
     case UO::FORTRAN_FORMAT:
-      return l.indent + (zone == 0 ? "IF(" : "ELSE IF(") + arg + " .GE. " + lo + " .AND. " + arg +
-             (last ? " .LE. " : " .LT. ") + hi + ") THEN\n";
+      return l.indent + (first ? "IF(" : "ELSE IF(") + arg + (first ? " .GE. " : " .GT. ") + below +
+             " .AND. " + arg + " .LE. " + top + ") THEN\n";
     case UO::PYTHON_FORMAT:
-      return l.indent + (zone == 0 ? "if " : "elif ") + arg + " >= " + lo + " and " + arg +
-             (last ? " <= " : " < ") + hi + " :\n";
+      return l.indent + (first ? "if " : "elif ") + arg + (first ? " >= " : " > ") + below + " and " +
+             arg + " <= " + top + " :\n";
     default:
-      return l.indent + (zone == 0 ? "if(" : "} else if(") + arg + " >= " + lo + " && " + arg +
-             (last ? " <= " : " < ") + hi + ") {\n";
+      return l.indent + (first ? "if(" : "} else if(") + arg + (first ? " >= " : " > ") + below +
+             " && " + arg + " <= " + top + ") {\n";
   }
 }
 
 // The branch for an argument outside every zone.  A function closes its
 // chain with a plain else, so it returns a value on every path.
-FXString outOfRange(const DataSetZones& z, const DataSetOutputContext& ctx, const Language& l,
-                    const Names& n, const FXString& lowText, const FXString& highEnd) {
+FXString outOfRange(const DataSetOutputContext& ctx, const Language& l, const Names& n,
+                    const ZoneTests& t, const FXString& highText) {
   const bool nearestEnd = ctx.output.outOfRangeValueType != 0;
   const bool fortran = l.format == UO::FORTRAN_FORMAT;
   const bool python = l.format == UO::PYTHON_FORMAT;
   const bool cSharp = l.format == UO::C_SHARP_FORMAT;
-  const FXString undefined =
-      number("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, ctx.output.undefinedValue);
+  const FXString undefined = CodeOutputTexts::undefinedText(ctx.output.undefinedValue);
   FXString s;
   if (nearestEnd) {
-    const FXString lowValue =
-        number("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, ctx.valueAt(z, 0, z.low()));
-    const FXString highValue = number("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS,
-                                      ctx.valueAt(z, z.count - 1, z.high()));
+    const FXString lowValue = CodeOutputTexts::endValueText(t.lowValue, ctx.output.undefinedValue);
+    const FXString highValue = CodeOutputTexts::endValueText(t.highValue, ctx.output.undefinedValue);
     const bool plainElse = !l.subroutine;
     if (fortran) {
-      s += l.indent + "ELSE IF(" + n.arg + " .LT. " + lowText + ") THEN\n";
+      s += l.indent + "ELSE IF(" + n.arg + " .LT. " + t.low + ") THEN\n";
       s += l.indent2 + l.prefix + lowValue + "\n";
-      s += l.indent + (plainElse ? FXString("ELSE\n") : "ELSE IF(" + n.arg + " .GT. " + highEnd + ") THEN\n");
+      s += l.indent + (plainElse ? FXString("ELSE\n") : "ELSE IF(" + n.arg + " .GT. " + highText + ") THEN\n");
       s += l.indent2 + l.prefix + highValue + "\n";
     } else if (python) {
-      s += l.indent + "elif " + n.arg + " < " + lowText + " :\n";
+      s += l.indent + "elif " + n.arg + " < " + t.low + " :\n";
       s += l.indent2 + "return " + lowValue + "\n";
-      s += l.indent + (plainElse ? FXString("else :\n") : "elif " + n.arg + " > " + highEnd + " :\n");
+      s += l.indent + (plainElse ? FXString("else :\n") : "elif " + n.arg + " > " + highText + " :\n");
       s += l.indent2 + "return " + highValue + "\n";
       return s + l.indent + "\n";
     } else {
-      s += l.indent + "} else if (" + n.arg + " < " + lowText + ") {\n";
+      s += l.indent + "} else if (" + n.arg + " < " + t.low + ") {\n";
       s += l.indent2 + l.prefix + lowValue + ";\n";
-      s += l.indent + (plainElse ? FXString("} else {\n") : "} else if (" + n.arg + " > " + highEnd + ") {\n");
+      s += l.indent + (plainElse ? FXString("} else {\n") : "} else if (" + n.arg + " > " + highText + ") {\n");
       s += l.indent2 + l.prefix + highValue + ";\n";
       return s + l.indent + "}\n";
     }
@@ -293,14 +286,12 @@ FXString CodeRoutineWriter::write(const DataSetZones& z, const DataSetOutputCont
          l.lineEnd;
     if (fortran) s += l.indent + "END\n";
   } else {
-    // The ends are written like the zone bounds, so no gap opens between
-    // the last zone test and the out-of-range test.
-    FXString lowText, highText;
-    CodeOutputTexts::getT1T2Strings(ctx.property, z.type, z.low(), z.high(), &lowText, &highText);
-    FXString hi;
+    // The zones are chosen as the numeric engine chooses them, so the
+    // routine gives the data sheet's numbers at a break point too, and the
+    // ends are written like the zone bounds, so no gap opens between the
+    // last zone test and the out-of-range test.
+    const ZoneTests t = ctx.zoneTests(z, " + ", " - ");
     for (int k = 0; k < z.count; ++k) {
-      FXString lo;
-      CodeOutputTexts::getT1T2Strings(ctx.property, z.type, z.bounds[k], z.bounds[k + 1], &lo, &hi);
       const FXString eq = printer.getEquationString(ctx.factor, ctx.property, l.format, z.type, "",
                                                     z.equations[k], false);
       if (eq.find(FormattedEquation::getErrorStr()) >= 0) {
@@ -311,10 +302,10 @@ FXString CodeRoutineWriter::write(const DataSetZones& z, const DataSetOutputCont
         }
         return FormattedEquation::getErrorStr();
       }
-      s += zoneTest(l, n.arg, k, z.count, lo, hi);
+      s += zoneTest(l, n.arg, k, k == 0 ? t.low : t.tops[k - 1], t.tops[k]);
       s += l.indent2 + l.prefix + eq + l.lineEnd;
     }
-    s += outOfRange(z, ctx, l, n, lowText, z.count > 1 ? hi : highText);
+    s += outOfRange(ctx, l, n, t, t.high(z));
   }
   s += (l.format == UO::C_CPP_FORMAT || l.format == UO::C_SHARP_FORMAT) ? "}\n" : "\n";
 
@@ -324,6 +315,6 @@ FXString CodeRoutineWriter::write(const DataSetZones& z, const DataSetOutputCont
     s = mathPrefixes(s, "Math.Exp(", "Math.Log(", "Math.Log10(");
   if (l.format == UO::PYTHON_FORMAT && mathCalls)
     s = mathPrefixes(s, "math.exp(", "math.log(", "math.log10(");
-  if (fortran) s = FortranFixedForm::apply(s.upper());
+  if (fortran) s = FortranFixedForm::apply(s);
   return s;
 }

@@ -1,5 +1,7 @@
 #include "datasheet/DataSetCollector.h"
 
+#include <cmath>
+
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserOptionsEnums.h"
 #include "model/Orientation.h"
@@ -52,7 +54,7 @@ bool DataSetCollector::takeSet(const Phase* phase, const Orientation* o, DataSet
 
 bool DataSetCollector::zonesSound(const DataSetZones& z) {
   for (int k = 0; k < z.count; ++k)
-    if (!(z.bounds[k] < z.bounds[k + 1]) || z.bounds[k] < 0.0 ||
+    if (!(z.bounds[k] < z.bounds[k + 1]) || z.bounds[k] < 0.0 || !std::isfinite(z.bounds[k + 1]) ||
         FXString(z.equations[k]).trim().empty())
       return false;
   return true;

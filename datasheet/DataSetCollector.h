@@ -60,7 +60,8 @@ public:
   /// The zones of the orientation's data set when o is given, else of the
   /// phase's; false when that level holds no data set.
   static bool takeSet(const Phase* phase, const Orientation* o, DataSetZones* z);
-  /// Whether the bounds ascend, start at 0 or above and every zone has a text.
+  /// Whether the bounds ascend, start at 0 or above, end at a finite number
+  /// and every zone has a text.
   static bool zonesSound(const DataSetZones& z);
 
   /// The error text (n) for the selection; property 19 for (4) to (7).

@@ -34,6 +34,18 @@ struct OutputProblem {
   FXString detail;
 };
 
+/// What the zone tests of a code routine or a spreadsheet formula compare
+/// x with, by the numeric engine's rule: a point up to its tolerance past a
+/// bound counts as at the bound, so it belongs to the zone below an inner
+/// bound and inside the range at either end.
+struct ZoneTests {
+  FXString low;                             ///< the low end, less the tolerance
+  FXString tops[DataSetZones::MAX_ZONES];   ///< top of each zone, plus the tolerance
+  double lowValue = 0.0;   ///< the value at the low end (display unit)
+  double highValue = 0.0;  ///< the value at the high end, of the zone the engine picks there
+  const FXString& high(const DataSetZones& z) const { return tops[z.count - 1]; }
+};
+
 /// The preamble of every output format.
 struct DataSetOutputContext {
   int property = 0;
@@ -51,7 +63,15 @@ struct DataSetOutputContext {
   FXString userFields;      ///< lines, each ended by "\n"
   OutputOptions output;
 
+  /// property, temperatureUnit, factor, correction, unitNote and xUnit of a
+  /// data set of the type, from the program-wide unit selection;
+  /// slotUnits (54 ints) receives the unit index of every unit slot.
+  void setUnits(int property, EquationTypeEnums::EquationFitTypes type, int* slotUnits);
   double xFactor() const { return correction != 0.0 ? 1.0 / correction : 1.0; }
-  /// The value of a zone's equation at x, in the display unit.
+  /// The value of a zone's equation at x (stored unit of x, like the
+  /// bounds), in the display unit.
   double valueAt(const DataSetZones& zones, int zone, double x) const;
+  /// The zone tests of a data set with at least one zone; plus and minus
+  /// join a bound and the tolerance (" + " in code, "+" in a formula).
+  ZoneTests zoneTests(const DataSetZones& zones, const FXString& plus, const FXString& minus) const;
 };

@@ -2,6 +2,22 @@
 
 #include "catalog/UserOptionsEnums.h"
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 32-bit FNV-1a of the bytes of a text.
+unsigned fnv1a(const FXString& text) {
+  unsigned h = 2166136261u;
+  for (int i = 0; i < text.length(); ++i) {
+    h ^= (unsigned char)text[i];
+    h *= 16777619u;
+  }
+  return h;
+}
+
+}  // namespace
+
 FXString DataSheetNames::getPhaseOrientLabel(int phase, int orientation, bool hasOrientations) {
   FXString s;
   if (hasOrientations)
@@ -29,13 +45,30 @@ FXString DataSheetNames::getSubFunctionName(const FXString& name, const FXString
                                             int matNameOrPropertyFirst, bool fullName,
                                             const FXString& phaseOrientLabel,
                                             const FXString& suffix) {
-  FXString s = matNameOrPropertyFirst == 0 ? name + "_" + prefix : prefix + name;
-  if (fullName) {
-    s += phaseOrientLabel + suffix;
-  } else if (!s.empty() && s[0] >= '0' && s[0] <= '9') {
-    s.prepend('a');
-  }
-  return toIdentifier(s);
+  const FXString s = matNameOrPropertyFirst == 0 ? name + "_" + prefix : prefix + name;
+  if (fullName) return toIdentifier(s + phaseOrientLabel + suffix);
+  // Whether the identifier starts with a digit shows only once the other
+  // characters are gone: "(26 to 31) vol %" begins with "26".  The "a" is
+  // kept apart by a "_": Fortran reads a355_0 (alloy 355.0) as A355_0
+  // (alloy A355.0).
+  FXString id = toIdentifier(s);
+  if (id.empty()) return "a";
+  if (isDigit(id[0])) id.prepend("a_");
+  return id;
+}
+
+FXString DataSheetNames::routineName(const FXString& name, const FXString& prefix,
+                                     int matNameOrPropertyFirst, const FXString& phaseOrientLabel) {
+  const FXString full =
+      getSubFunctionName(name, prefix, matNameOrPropertyFirst, false, "", "") + phaseOrientLabel;
+  if (full.length() <= MAX_ROUTINE_NAME_LENGTH) return full;
+  // Cut the name part, and keep what was cut as a checksum: two long names
+  // that begin alike stay apart, and one name is always cut the same way.
+  FXString checksum;
+  checksum.format("_%08x", fnv1a(full));
+  FXString kept = full.left(MAX_ROUTINE_NAME_LENGTH - checksum.length() - phaseOrientLabel.length());
+  while (!kept.empty() && kept[kept.length() - 1] == '_') kept.trunc(kept.length() - 1);
+  return kept + checksum + phaseOrientLabel;
 }
 
 FXString DataSheetNames::toIdentifier(const FXString& text) {

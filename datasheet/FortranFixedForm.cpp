@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "numeric/CodeOutputTexts.h"
+
 namespace {
 
 bool isCommentLine(const FXString& line) {
@@ -18,6 +20,17 @@ bool isDigit(char c) { return std::isdigit((unsigned char)c) != 0; }
 const char* const CONTINUATION = "     &";
 // A break is looked for no earlier than this column, so no line gets short.
 constexpr int EARLIEST_BREAK = 40;
+
+// A comment line as comment lines within LAST_COLUMN, each with the
+// line's own opener ("C ", "! ", "* ").
+FXString commentWithin(const FXString& line) {
+  if (line.length() <= FortranFixedForm::LAST_COLUMN) return line;
+  const int openerLength = line.length() > 1 && line[1] == ' ' ? 2 : 1;
+  const FXString opener = line.left(openerLength);
+  FXString wrapped = CodeOutputTexts::wrapAsComment(line.mid(openerLength, line.length() - openerLength),
+                                                    "", opener, "", FortranFixedForm::LAST_COLUMN);
+  return wrapped.trunc(wrapped.length() - 1);  // the line end is the caller's
+}
 
 }  // namespace
 
@@ -67,13 +80,13 @@ FXString FortranFixedForm::doublePrecisionLiterals(const FXString& statement) {
   return FXString(out.c_str(), (FXint)out.size());
 }
 
-FXString FortranFixedForm::continuationLines(const FXString& statement) {
+FXString FortranFixedForm::continuationLines(const FXString& statement, int lastColumn) {
   FXString rest = statement;
   FXString out;
   bool first = true;
   while (true) {
     const FXString lead = first ? FXString() : FXString(CONTINUATION);
-    const int room = LAST_COLUMN - lead.length();
+    const int room = lastColumn - lead.length();
     if (rest.length() <= room) {
       out += lead + rest;
       return out;
@@ -100,10 +113,20 @@ FXString FortranFixedForm::apply(const FXString& text) {
   for (int i = 0; i < lines; ++i) {
     const FXString line = text.section('\n', i);
     if (i > 0) out += "\n";
-    if (isCommentLine(line) || FXString(line).trim().empty())
+    if (FXString(line).trim().empty())
       out += line;
+    else if (isCommentLine(line))
+      out += commentWithin(line);
     else
-      out += continuationLines(doublePrecisionLiterals(line));
+      out += continuationLines(doublePrecisionLiterals(FoxCompat::upperAscii(line)));
   }
+  return out;
+}
+
+FXString FortranFixedForm::commentedStatement(const FXString& commentOpen, const FXString& statement) {
+  const FXString lines = continuationLines(statement, LAST_COLUMN - commentOpen.length());
+  FXString out;
+  const int n = lines.contains('\n') + 1;
+  for (int i = 0; i < n; ++i) out += commentOpen + lines.section('\n', i) + "\n";
   return out;
 }

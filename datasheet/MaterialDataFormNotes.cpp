@@ -7,7 +7,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserLabels.h"
-#include "numeric/CodeOutputTexts.h"
+#include "numeric/CodeCommentText.h"
 #include "model/NoteAndReference.h"
 #include "base/Utilities_zrk1.h"
 
@@ -85,10 +85,8 @@ FXString MaterialDataForm::getNoteRefCompo(const FXString& indent, const FXStrin
                                           const FXString& close) const {
   FXString plain, unicode;
   getNote(&plain, &unicode);
-  return CodeOutputTexts::wrapAsComment(getReference(), indent, open, close) +
-         CodeOutputTexts::wrapAsComment(plain, indent, open, close) +
-         CodeOutputTexts::linesAsComment(tabTexts[USER_FIELDS_TAB]->getText(), indent, open, close) +
-         "\n";
+  return CodeCommentText::noteComments(options->equationOutputFormat, getReference(), plain,
+                                       tabTexts[USER_FIELDS_TAB]->getText(), indent, open, close);
 }
 
 void MaterialDataForm::displayReference() {

@@ -14,6 +14,7 @@
 #include "datasheet/CodeRoutineWriter.h"
 #include "datasheet/DataSetCollector.h"
 #include "datasheet/DataSetTableWriter.h"
+#include "datasheet/DataSheetNames.h"
 #include "numeric/GetNumericData.h"
 #include "datasheet/SpreadsheetFormulaWriter.h"
 #include "utilities/MyError.h"
@@ -23,9 +24,6 @@
 namespace {
 using UO = UserOptionsEnums;
 constexpr int ELASTIC_MODULUS = 3;
-constexpr int FIELD_STRENGTH = 31;
-constexpr int FLUX_DENSITY = 23;
-constexpr int TEMPERATURE_SLOT = 52;
 
 bool isCodeFormat(int format) { return format >= UO::C_CPP_FORMAT && format <= UO::PYTHON_FORMAT; }
 }  // namespace
@@ -48,22 +46,12 @@ DataSetOutputContext MaterialDataForm::outputContext(EquationTypeEnums::Equation
   unitsDefinitions.setAllUnits(displayUnits);
   const int property = options->iMaterialProperty;
   DataSetOutputContext ctx;
-  ctx.property = property;
+  ctx.setUnits(property, type, displayUnits);
   ctx.outputFormat = options->equationOutputFormat;
-  ctx.temperatureUnit = displayUnits[TEMPERATURE_SLOT];
-  ctx.factor = unitsDefinitions.getUnitConversionFactor(property);
-  ctx.correction = unitsDefinitions.getIndependentUnitsCorrection(property);
-  ctx.unitNote = "data is in units of " + UnitsDefinitions::getUnitLabel(property, displayUnits);
-  if (property == 45 || property == 49) {
-    FXString letter = DefinePropNames::propName(DefinePropNames::INDEPENDENT_VARIABLE, property);
-    if (EquationTypeEnums::isLogOfXFit(type)) letter += letter;
-    ctx.unitNote += FXString().format(" and %s must be in nm", letter.text());
-  }
-  if (property == 7 || property == 15 || property == 23)
-    ctx.xUnit = UnitsDefinitions::getUnitLabel(FIELD_STRENGTH, displayUnits);
-  if (property == 31 || property == 43 || property == 44)
-    ctx.xUnit = UnitsDefinitions::getUnitLabel(FLUX_DENSITY, displayUnits);
-  ctx.name = getSubFunctionName(material.getFullNamePlainText(), false) + getPhaseOrientLabel();
+  ctx.name = DataSheetNames::routineName(
+      material.getFullNamePlainText(),
+      DefinePropNames::propName(DefinePropNames::CODE_FUNCTION_PREFIX, property),
+      outputOptions->matNameOrPropertyFirst, getPhaseOrientLabel());
   ctx.separator = DataSeparators::getSeparator(outputOptions->dataSeparatorSymbol);
   ctx.reference = getReference();
   FXString unicode;

@@ -16,12 +16,6 @@ constexpr int DECIMAL_COMMA_CHOICE = 1;
 // A field or flux factor this close to 1 needs no conversion.
 constexpr double UNIT_FACTOR_TOLERANCE = 1e-6;
 
-FXString formatted(const char* format, int decimals, double v) {
-  FXString s;
-  s.format(format, decimals, v);
-  return CodeOutputTexts::formatExcelEqn(s);
-}
-
 }  // namespace
 
 FXString SpreadsheetFormulaWriter::separator(const ExcelOptions& excel) {
@@ -35,13 +29,16 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
   const FXString sep = separator(excel);
   FXString f;
   if (z.singlePoint) {
-    f.format("= %.*le", ConstantsForNumberDecimals::VALUES_DECIMALS,
-             FoxCompat::toDouble(FXString(z.equations[0]).trim()) * ctx.factor);
+    // The value the data sheet shows: the equation read in the display unit,
+    // so a conductivity is the reciprocal of the resistivity it stores.
+    const double value = ctx.valueAt(z, 0, z.low());
+    f = "= " + (std::isfinite(value) ? FXString().format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, value)
+                                     : CodeOutputTexts::undefinedText(ctx.output.undefinedValue));
   } else {
     FXString cell = excel.column_for_excel_str;
     if (z.type == E::LMP && ctx.output.lmpGroupArgumentType == 1) {
       const FXString temperatureCell =
-          FormattedEquation::getExcelTemperatureStr(FXString(excel.column_for_excel_2_str).upper());
+          FormattedEquation::getExcelTemperatureStr(FoxCompat::upperAscii(excel.column_for_excel_2_str));
       cell.format("(%s*(%.2lf+log10(%s))/1000)", temperatureCell.text(), z.lmpConstant,
                   excel.column_for_excel_str.text());
     }
@@ -50,24 +47,28 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
       ref = FormattedEquation::getExcelTemperatureStr(cell);
     } else if (DefinePropNames::isPropA_Magnetic(ctx.property) &&
                std::fabs(ctx.xFactor() - 1.0) > UNIT_FACTOR_TOLERANCE) {
-      cell.format("(%s/%.*le)", FXString(cell).text(), ConstantsForNumberDecimals::VALUES_DECIMALS,
-                  ctx.xFactor());
+      cell = "(" + cell + "/" +
+             CodeOutputTexts::exactText(ctx.xFactor(), ConstantsForNumberDecimals::VALUES_DECIMALS) +
+             ")";
       ref = cell;
     }
-    FXString lowB, highB;
-    CodeOutputTexts::getT1T2Strings(ctx.property, z.type, z.low(), z.high(), &lowB, &highB);
+    // Zones and ends tested as the numeric engine picks zones (see the code
+    // routines).
+    const ZoneTests t = ctx.zoneTests(z, "+", "-");
     FXString below, above;
     if (ctx.output.useNAForExcelOutOfRangeValue) {
       below = above = "NA()";
     } else if (ctx.output.outOfRangeValueType != 0) {
-      below = formatted("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, ctx.valueAt(z, 0, z.low()));
-      above = formatted("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS,
-                        ctx.valueAt(z, z.count - 1, z.high()));
+      below = CodeOutputTexts::formatExcelEqn(
+          CodeOutputTexts::endValueText(t.lowValue, ctx.output.undefinedValue));
+      above = CodeOutputTexts::formatExcelEqn(
+          CodeOutputTexts::endValueText(t.highValue, ctx.output.undefinedValue));
     } else {
       below = above =
-          formatted("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, ctx.output.undefinedValue);
+          CodeOutputTexts::formatExcelEqn(CodeOutputTexts::undefinedText(ctx.output.undefinedValue));
     }
-    f = "=if(" + ref + "<" + lowB + sep + below + sep + "if(" + ref + ">" + highB + sep + above + sep;
+    f = "=if(" + ref + "<" + t.low + sep + below + sep + "if(" + ref + ">" + t.high(z) + sep + above +
+        sep;
     FormattedEquation printer;
     for (int k = 0; k < z.count; ++k) {
       const FXString expression = printer.getEquationString(
@@ -80,14 +81,14 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
         }
         return FormattedEquation::getErrorStr();
       }
-      FXString lo, hi;
-      CodeOutputTexts::getT1T2Strings(ctx.property, z.type, z.bounds[k], z.bounds[k + 1], &lo, &hi);
-      f += "if(" + ref + "<=" + hi + sep + CodeOutputTexts::formatExcelEqn(expression);
+      f += "if(" + ref + "<=" + t.tops[k] + sep + CodeOutputTexts::formatExcelEqn(expression);
       if (k < z.count - 1) f += sep;
     }
     for (int i = 0; i < z.count + 2; ++i) f += ")";
     f += "    ";
   }
   if (excel.excelDecimalSymbol == DECIMAL_COMMA_CHOICE) f.substitute(".", ",", true);
-  return f.upper();
+  // Cell and function names in capitals; the cell texts come from the
+  // options, so only ASCII letters are changed.
+  return FoxCompat::upperAscii(f);
 }

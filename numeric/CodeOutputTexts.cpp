@@ -1,12 +1,16 @@
 #include "numeric/CodeOutputTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/OutputOptions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "notes/ConstantsForNumberDecimals.h"
+#include "numeric/CodeCommentText.h"
 
 namespace {
 
@@ -16,6 +20,10 @@ using UO = UserOptionsEnums;
 constexpr int COMMENT_LINE_LENGTH = 60;
 // A unit factor this close to 1 needs no conversion line.
 constexpr double UNIT_FACTOR_TOLERANCE = 1e-6;
+// A comment line with a column limit holds at least this much text.
+constexpr int LEAST_COMMENT_ROOM = 20;
+// Beyond this many decimals a bound in fixed form is written in exponent form.
+constexpr int MOST_FIXED_DECIMALS = 20;
 
 FXString commentLine(const FXString& lead, const FXString& open, const FXString& text,
                      const FXString& close) {
@@ -49,8 +57,8 @@ FXString argumentLine(int property, EquationTypeEnums::EquationFitTypes type, do
     default: return FXString();
   }
   if (convertTo && std::fabs(xFactor - 1.0) > UNIT_FACTOR_TOLERANCE) {
-    FXString factor;
-    factor.format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, xFactor);
+    // Every digit of the factor: the argument must meet the bounds exactly.
+    const FXString factor = CodeOutputTexts::exactText(xFactor, ConstantsForNumberDecimals::VALUES_DECIMALS);
     return commentLine(lead, open, arg + " must be converted from " + xUnit + convertTo, close) +
            indent + arg + " = " + arg + "/" + factor + terminator + "\n";
   }
@@ -67,9 +75,11 @@ FXString CodeOutputTexts::getEquationUnitsStr(
     bool singleValue) {
   // Fortran comment lines start in the first column.
   const FXString lead = outputFormat == UO::FORTRAN_FORMAT ? FXString() : indent;
-  FXString s = commentLine(lead, commentOpen, unitsText, commentClose);
-  s += argumentLine(property, type, xFactor, xUnit, lead, indent, terminator, commentOpen,
-                    commentClose, argumentName);
+  // Unit labels are written like any other text in a comment.
+  FXString s = commentLine(lead, commentOpen, CodeCommentText::clean(unitsText, outputFormat),
+                           commentClose);
+  s += argumentLine(property, type, xFactor, CodeCommentText::clean(xUnit, outputFormat), lead,
+                    indent, terminator, commentOpen, commentClose, argumentName);
   const bool temperatureVariable = DefinePropNames::isPropTemperatureDependent(property);
   if ((temperatureVariable || timeArgument) && !singleValue) {
     s += commentLine(lead, commentOpen, "t must be in degrees Kelvin for these equations",
@@ -86,7 +96,12 @@ FXString CodeOutputTexts::getEquationUnitsStr(
   if (EquationTypeEnums::isLogOfXFit(type) && !singleValue) {
     if (temperatureUnit != UnitsNamesEnums::KELVIN && temperatureVariable)
       s += indent + argumentName + " = " + variableName + terminator + "\n";
-    s += indent + variableName + " = log(" + argumentName + ")" + terminator + "\n";
+    // Python's log raises on x <= 0, where the other languages give a NaN
+    // that the range tests then pass by: an argument below the range must
+    // reach its out-of-range value there too.
+    const FXString guard =
+        outputFormat == UO::PYTHON_FORMAT ? " if " + argumentName + " > 0.0 else 0.0" : FXString();
+    s += indent + variableName + " = log(" + argumentName + ")" + guard + terminator + "\n";
   }
   return s;
 }
@@ -127,7 +142,10 @@ FXString CodeOutputTexts::declareTvariable(int outputFormat, int property,
   switch (outputFormat) {
     case UO::C_CPP_FORMAT:
     case UO::C_SHARP_FORMAT:
-      s.format("%sdouble %s;\n", indent.text(), variableName.text());
+      // Only a variable the argument is not: a second declaration of the
+      // argument's own name does not compile.
+      if (argumentName != variableName)
+        s.format("%sdouble %s;\n", indent.text(), variableName.text());
       break;
     case UO::FORTRAN_FORMAT:
       if (comparecase(argumentName, variableName) == 0)
@@ -155,14 +173,61 @@ FXString CodeOutputTexts::getLMPequationAsCode(int outputFormat, const FXString&
 
 void CodeOutputTexts::getT1T2Strings(int property, EquationTypeEnums::EquationFitTypes type,
                                      double t1, double t2, FXString* t1Text, FXString* t2Text) {
-  if (DefinePropNames::printWith6DecimalsInCodeOutput(property)) {
-    t1Text->format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, t1);
-    t2Text->format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, t2);
-  } else {
-    const int decimals = type == EquationTypeEnums::LMP ? 3 : 2;
-    t1Text->format("%.*lf", decimals, t1);
-    t2Text->format("%.*lf", decimals, t2);
+  *t1Text = boundText(property, type, t1);
+  *t2Text = boundText(property, type, t2);
+}
+
+FXString CodeOutputTexts::boundText(int property, EquationTypeEnums::EquationFitTypes type,
+                                    double bound) {
+  // A bound is compared with x exactly, so it is written with the digits
+  // that read back as the very bound: a point just below it must not land
+  // in the next zone.
+  if (DefinePropNames::printWith6DecimalsInCodeOutput(property))
+    return exactText(bound, ConstantsForNumberDecimals::VALUES_DECIMALS);
+  int decimals = type == EquationTypeEnums::LMP ? 3 : 2;
+  FXString s;
+  for (; decimals <= MOST_FIXED_DECIMALS; ++decimals) {
+    s.format("%.*lf", decimals, bound);
+    if (FoxCompat::toDouble(s) == bound || !std::isfinite(bound)) return s;
   }
+  return exactText(bound, ConstantsForNumberDecimals::VALUES_DECIMALS);
+}
+
+FXString CodeOutputTexts::exactText(double v, int decimals) {
+  FXString s;
+  for (; decimals < 17; ++decimals) {
+    s.format("%.*le", decimals, v);
+    if (FoxCompat::toDouble(s) == v || !std::isfinite(v)) return s;
+  }
+  return s.format("%.17le", v);
+}
+
+FXString CodeOutputTexts::boundWithTolerance(int property, EquationTypeEnums::EquationFitTypes type,
+                                             double bound, double tolerance, const FXString& op) {
+  if (!(tolerance > 0.0)) return boundText(property, type, bound);
+  return boundText(property, type, bound) + op + shortestText(tolerance);
+}
+
+FXString CodeOutputTexts::shortestText(double v) {
+  FXString s;
+  for (int digits = 1; digits < 17; ++digits) {
+    s.format("%.*lg", digits, v);
+    if (FoxCompat::toDouble(s) == v) return s;
+  }
+  return s.format("%.17lg", v);
+}
+
+FXString CodeOutputTexts::undefinedText(double undefinedValue) {
+  // A text that is no number ("inf") would not compile.
+  const double v = std::isfinite(undefinedValue) ? undefinedValue : OutputOptions().undefinedValue;
+  FXString s;
+  return s.format("%.*le", ConstantsForNumberDecimals::VALUES_DECIMALS, v);
+}
+
+FXString CodeOutputTexts::endValueText(double value, double undefinedValue) {
+  if (!std::isfinite(value)) return undefinedText(undefinedValue);
+  FXString s;
+  return s.format("%.*le", ConstantsForNumberDecimals::EQN_DECIMALS, value);
 }
 
 FXString CodeOutputTexts::formatExcelEqn(const FXString& formula) {
@@ -220,28 +285,53 @@ bool CodeOutputTexts::getMultiColumnE(int outputFormat, int property, bool zadar
 }
 
 FXString CodeOutputTexts::wrapAsComment(const FXString& text, const FXString& indent,
-                                        const FXString& commentOpen,
-                                        const FXString& commentClose) {
+                                        const FXString& commentOpen, const FXString& commentClose,
+                                        int lastColumn) {
   if (text.empty()) return FXString();
-  FXString s = indent + commentOpen;
-  int onLine = 0;
-  for (int i = 0; i < text.length(); ++i) {
-    s += text[i];
-    ++onLine;
-    if (text[i] == ' ' && onLine > COMMENT_LINE_LENGTH && i + 1 < text.length()) {
-      s += commentClose + "\n" + indent + commentOpen;
-      onLine = 0;
+  const int fixed = indent.length() + commentOpen.length() + commentClose.length();
+  const int room =
+      lastColumn > 0 ? std::max(lastColumn - fixed, LEAST_COMMENT_ROOM) : std::numeric_limits<int>::max();
+  FXString s, line;
+  auto flush = [&](const FXString& l) { s += indent + commentOpen + l + commentClose + "\n"; };
+  const int n = text.length();
+  int i = 0;
+  while (i < n) {
+    const int k = std::max(1, FoxCompat::utf8CharLength(text.text() + i, n - i));
+    if (line.length() + k > room && !line.empty()) {
+      // Full: break after the line's last blank, or within a word that
+      // fills the whole line, never inside a character.
+      const int blank = line.rfind(' ');
+      if (blank > 0) {
+        flush(line.left(blank + 1));
+        line = line.mid(blank + 1, line.length() - blank - 1);
+      } else {
+        flush(line);
+        line = FXString();
+      }
+      continue;
+    }
+    line.append(text.text() + i, k);
+    i += k;
+    if (text[i - 1] == ' ' && line.length() > COMMENT_LINE_LENGTH && i < n) {
+      flush(line);
+      line = FXString();
     }
   }
-  return s + commentClose + "\n";
+  if (!line.empty()) flush(line);
+  return s;
 }
 
 FXString CodeOutputTexts::linesAsComment(const FXString& text, const FXString& indent,
                                          const FXString& commentOpen,
-                                         const FXString& commentClose) {
+                                         const FXString& commentClose, int lastColumn) {
   FXString s;
   const int lines = text.contains('\n');
-  for (int i = 0; i < lines; ++i)
-    s += indent + commentOpen + text.section('\n', i) + commentClose + "\n";
+  for (int i = 0; i < lines; ++i) {
+    const FXString line = text.section('\n', i);
+    if (line.empty())
+      s += indent + commentOpen + commentClose + "\n";
+    else
+      s += wrapAsComment(line, indent, commentOpen, commentClose, lastColumn);
+  }
   return s;
 }

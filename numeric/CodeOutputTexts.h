@@ -27,8 +27,10 @@ public:
   static FXString getTempConversionStr(int outputFormat, int temperatureUnit,
                                        const FXString& indent, const FXString& commentOpen,
                                        const FXString& commentClose, const FXString& terminator);
-  /// Declaration of the argument of a function whose variable is not
-  /// temperature; empty otherwise and for Larson-Miller curves.
+  /// Declaration of the variable the equations use when x is not
+  /// temperature: in C and C# only where it is not the argument itself
+  /// (ln x types), in Fortran with the argument and the result; empty for
+  /// temperature and for Larson-Miller curves.
   static FXString declareTvariable(int outputFormat, int property,
                                    EquationTypeEnums::EquationFitTypes type, const FXString& indent,
                                    const FXString& variableName, const FXString& argumentName);
@@ -38,6 +40,28 @@ public:
   /// Both zone bounds printed alike for the property and equation type.
   static void getT1T2Strings(int property, EquationTypeEnums::EquationFitTypes type, double t1,
                              double t2, FXString* t1Text, FXString* t2Text);
+  /// A bound in exponent form with 6 decimals for the six-decimal
+  /// properties, else with 3 decimals for Larson-Miller curves and 2 for
+  /// the others; more decimals where those would not read back as the
+  /// bound itself.
+  static FXString boundText(int property, EquationTypeEnums::EquationFitTypes type, double bound);
+  /// What a zone test compares x with at a bound, by the numeric engine's
+  /// rule that a point up to the tolerance past a bound still counts as at
+  /// the bound: the bound, op (" + ", "-", ...) and the tolerance in its
+  /// fewest digits; the bound alone for no tolerance.
+  static FXString boundWithTolerance(int property, EquationTypeEnums::EquationFitTypes type,
+                                     double bound, double tolerance, const FXString& op);
+  /// v in exponent form with at least that many decimals, and as many more
+  /// as it takes to read back as v itself.
+  static FXString exactText(double v, int decimals);
+  /// The fewest digits ("%.*lg") that read back as v.
+  static FXString shortestText(double v);
+  /// The undefined value in 6 decimals; the default one when it is no
+  /// finite number.
+  static FXString undefinedText(double undefinedValue);
+  /// A value at an end of the range in 12 decimals; the undefined value
+  /// where the equation gives no finite number there.
+  static FXString endValueText(double value, double undefinedValue);
   /// Exponents in the capital form spreadsheets print ("1.2E-03").
   static FXString formatExcelEqn(const FXString& formula);
   /// The Abaqus keyword line of a property; empty for properties without one.
@@ -54,12 +78,17 @@ public:
   static bool readMinMaxStr(const FXString& range, double* lo, double* hi);
   /// A text as comment lines: each line opens with indent and opener and,
   /// once more than 60 characters are on it, closes after the next blank;
-  /// a text without blanks stays on one line.
+  /// a text without blanks stays on one line.  With a lastColumn no line
+  /// passes that column (in bytes): a full line breaks after its last
+  /// blank, or between two characters of a word that fills it.
   static FXString wrapAsComment(const FXString& text, const FXString& indent,
-                                const FXString& commentOpen, const FXString& commentClose);
-  /// Every line of a text (each ended by a line end) as one comment line.
+                                const FXString& commentOpen, const FXString& commentClose,
+                                int lastColumn = 0);
+  /// Every line of a text (each ended by a line end) as one comment line,
+  /// wrapped as above where a lastColumn is given.
   static FXString linesAsComment(const FXString& text, const FXString& indent,
-                                 const FXString& commentOpen, const FXString& commentClose);
+                                 const FXString& commentOpen, const FXString& commentClose,
+                                 int lastColumn = 0);
   /// Whether the elastic modulus goes out with its Poisson's ratio columns.
   static bool getMultiColumnE(int outputFormat, int property, bool zadarThreeColumns);
 };

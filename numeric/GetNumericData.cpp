@@ -23,6 +23,11 @@ constexpr int CREEP_RATE = 51;
 
 bool isWavelength(int property) { return property == 45 || property == 49; }
 
+bool perDecadeStepping(int property, EquationTypeEnums::EquationFitTypes type, double lo,
+                       double hi) {
+  return DefinePropNames::outputNumericDataInDecades(type, lo, hi) && !isWavelength(property);
+}
+
 bool isCreepRuptureFatigue(int property) {
   switch (property) {
     case 6: case 14: case 22: case 30: case 37: case 41: case 42: return true;
@@ -96,37 +101,40 @@ bool GetNumericData::xIsTemperature() const {
   return DefinePropNames::isPropTemperatureDependent(dataFormOptions.iMaterialProperty);
 }
 
+double GetNumericData::zoneTolerance(int property, EquationTypeEnums::EquationFitTypes type,
+                                     double lo, double hi) {
+  if (property == CREEP_RATE) return lo / 100.0;
+  if (type == EquationTypeEnums::LMP || perDecadeStepping(property, type, lo, hi))
+    return FINE_TOLERANCE;
+  if (DefinePropNames::isPropTemperatureDependent(property) || isWavelength(property))
+    return TEMPERATURE_TOLERANCE;
+  return FINE_TOLERANCE;
+}
+
 GetNumericData::Grid GetNumericData::gridSettings() const {
   const int property = dataFormOptions.iMaterialProperty;
   const double lo = zoneBounds[0];
   const double hi = zoneBounds[numberOfEquations];
   Grid g;
+  g.tolerance = zoneTolerance(property, equationType, lo, hi);
   if (equationType == EquationTypeEnums::LMP) {
     g.step = iterationOptions.incrementForLMP;
     if (resultsAsArrays) g.step = std::max(g.step, (hi - lo) / LMP_PLOT_STEPS);
-    g.tolerance = FINE_TOLERANCE;
-  } else if (DefinePropNames::outputNumericDataInDecades(equationType, lo, hi) &&
-             !isWavelength(property)) {
+  } else if (perDecadeStepping(property, equationType, lo, hi)) {
     g.perDecade = true;
-    g.tolerance = FINE_TOLERANCE;
   } else if (xIsTemperature()) {
     g.step = iterationOptions.temperatureIncrementForData;
     // The increment is given in the user's unit; x is kelvin.
     const int unit = __global_unitsIndexClass.getTemperatureUnits();
     if (unit == UnitsNamesEnums::RANKINE || unit == UnitsNamesEnums::FAHRENHEIT)
       g.step *= 5.0 / 9.0;
-    g.tolerance = TEMPERATURE_TOLERANCE;
   } else if (isWavelength(property)) {
     g.step = iterationOptions.incrementForWavelength;
-    g.tolerance = TEMPERATURE_TOLERANCE;
   } else if (isCreepRuptureFatigue(property)) {
     g.step = iterationOptions.incrementForCreep_SR_FatigueData;
-    g.tolerance = FINE_TOLERANCE;
   } else {
     g.step = iterationOptions.strainIncrementForStressStrainData;
-    g.tolerance = FINE_TOLERANCE;
   }
-  if (property == CREEP_RATE) g.tolerance = lo / 100.0;
 
   g.usable = true;
   if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(hi - lo) || hi < lo) {
@@ -223,9 +231,24 @@ int GetNumericData::zoneOf(double x, int from) const {
   return zoneWithin(x, from, gridSettings().tolerance);
 }
 
+double GetNumericData::valueAt(double x) const {
+  const int property = dataFormOptions.iMaterialProperty;
+  UnitsDefinitions units;
+  units.setAllUnits();
+  FormattedEquation eqn;
+  eqn.setEquation(units.getUnitConversionFactor(property), property,
+                  dataFormOptions.equationOutputFormat, equationType, equations[zoneOf(x, 0)],
+                  equationFlag, 1.0);
+  return eqn.value(x);
+}
+
 int GetNumericData::zoneWithin(double x, int from, double tolerance) const {
+  return zoneFor(zoneBounds, numberOfEquations, x, from, tolerance);
+}
+
+int GetNumericData::zoneFor(const double* bounds, int count, double x, int from, double tolerance) {
   int j = std::max(from, 0);
-  while (j < numberOfEquations - 1 && x > zoneBounds[j + 1] + tolerance) ++j;
+  while (j < count - 1 && x > bounds[j + 1] + tolerance) ++j;
   return j;
 }
 

@@ -58,6 +58,19 @@ public:
   /// Zone that evaluates x (a bound, within the tolerance, belongs to the
   /// zone below it), searching on from zone `from`.
   int zoneOf(double x, int from) const;
+  /// How far above a zone's upper bound a point still belongs to that zone,
+  /// for a data set of the property and type over lo to hi: 0.001 for
+  /// temperature and wavelength stepped linearly, 1e-6 for every other x,
+  /// lo / 100 for the creep rate.  Every output that picks zones uses it.
+  static double zoneTolerance(int property, EquationTypeEnums::EquationFitTypes type, double lo,
+                              double hi);
+  /// The zone of x among count zones over bounds (count + 1 of them): from
+  /// zone `from` on, the first whose upper bound plus the tolerance x does
+  /// not pass; the last zone beyond.
+  static int zoneFor(const double* bounds, int count, double x, int from, double tolerance);
+  /// The value of the data set at x (stored unit), in the display unit,
+  /// from the zone the engine picks for x; no range test.
+  double valueAt(double x) const;
 
 private:
   struct Grid {

@@ -132,6 +132,10 @@ TEST(FormattedEquation, ErrorsAreReportedThroughThePrintedForm) {
                "VORU_ERROR - units=0.000000e+00");
   EXPECT_TRUE(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, QUADRATIC, "A1", false, 1e-21)
                   .find(FormattedEquation::getErrorStr()) == 0);
+  // A coefficient the units factor carries past the doubles would print as "inf".
+  EXPECT_STREQ(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, "1.0E+308x + 1.0E+00", "A1", false, 1e10)
+                   .text(),
+               "VORU_ERROR - coefficient 0 is no finite number");
   EXPECT_STREQ(printed(1, E::VAPOR_PRESSURE, O::C_CPP_FORMAT, "1 2 3 4 5 6 7 8").text(),
                "error in MAX_NUM_TERMS_IN_POLY_EQN");
   EXPECT_STREQ(printed(1, E::POLYNOMINAL, O::C_CPP_FORMAT, "1.0x999999999").text(),
@@ -180,6 +184,12 @@ TEST(FormattedEquation, PrintedFormsOfCodeAndSpreadsheet) {
       {7, E::POLYNOMINAL, O::C_CPP_FORMAT, "3.0E+00x", "A1", true, "3.000000000000e+00*h"},
       {15, E::POLYNOMINAL_FIT_OF_LN_X, O::EXCEL_FORMAT, "3.0E+00x", "C3", false,
        "(3.000000000000e+00*ln(C3))/C3"},
+      // In code an ln x fit takes the field as hh and ln of it as h: B / H
+      // divides by the field itself.
+      {15, E::POLYNOMINAL_FIT_OF_LN_X, O::C_CPP_FORMAT, "3.0E+00x", "A1", false,
+       "(3.000000000000e+00*h)/hh"},
+      {7, E::POLYNOMINAL_FIT_OF_LN_LN, O::PYTHON_FORMAT, "2.0E+00x + 1.0E+00", "A1", false,
+       "(exp(2.000000000000e+00*h +1.000000000000e+00))/hh"},
       {10, E::POLYNOMINAL, O::C_CPP_FORMAT, "2.0E+00", "A1", false, "1.0/(2.000000000000e+00)"},
       {1, E::POLYNOMINAL_FIT_OF_LN_LN, O::C_CPP_FORMAT, "2.0E+00x + 1.0E+00", "A1", false,
        "exp(2.000000000000e+00*t +1.000000000000e+00)"},

@@ -36,7 +36,12 @@ TEST(CodeOutputTexts, MagneticArgumentIsConvertedOnlyWhenItsFactorIsNotOne) {
 
 TEST(CodeOutputTexts, DeclarationOnlyForVariablesOtherThanTemperature) {
   EXPECT_TRUE(C::declareTvariable(O::C_CPP_FORMAT, 1, E::POLYNOMINAL, "    ", "t", "t").empty());
-  EXPECT_STREQ(C::declareTvariable(O::C_SHARP_FORMAT, 4, E::POLYNOMINAL, "    ", "e", "e").text(),
+  // In C and C# the variable is declared only where it is not the argument
+  // itself (a second "double e;" of the argument e does not compile).
+  EXPECT_TRUE(C::declareTvariable(O::C_SHARP_FORMAT, 4, E::POLYNOMINAL, "    ", "e", "e").empty());
+  EXPECT_TRUE(C::declareTvariable(O::C_CPP_FORMAT, 6, E::POLYNOMINAL, "    ", "c", "c").empty());
+  EXPECT_STREQ(C::declareTvariable(O::C_SHARP_FORMAT, 4, E::POLYNOMINAL_FIT_OF_LN_X, "    ", "e", "ee")
+                   .text(),
                "    double e;\n");
   EXPECT_STREQ(C::declareTvariable(O::FORTRAN_FORMAT, 4, E::POLYNOMINAL, "  ", "e", "E").text(),
                "  DOUBLE PRECISION E, result\n");
@@ -72,9 +77,10 @@ TEST(DataSheetNames, IdentifiersOfFilesAndFunctions) {
                                      N::getPhaseOrientLabel(0, 1, true), N::formatSuffix(1))
                    .text(),
                "Alloy_1_hard_cte_0_1_cpp");
-  // A leading digit gets an "a" in function names only.
+  // A leading digit gets an "a" in function names only, kept apart by a "_"
+  // (Fortran would read a2024_T3 as the name of alloy A2024-T3).
   EXPECT_STREQ(N::getSubFunctionName("2024-T3", "E_mod_", 0, false, "", "").text(),
-               "a2024_T3_E_mod");
+               "a_2024_T3_E_mod");
   EXPECT_STREQ(N::getSubFunctionName("2024-T3", "E_mod_", 0, true, "_0", "_data").text(),
                "2024_T3_E_mod_0_data");
   EXPECT_STREQ(N::getSubFunctionName("(&%)", "cte_", 1, true, "_2", "").text(), "cte_2");

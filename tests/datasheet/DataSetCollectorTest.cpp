@@ -3,6 +3,8 @@
 // ratio that goes with an elastic-modulus table and the remembered ranges.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/DataSetCollector.h"
 
@@ -84,11 +86,14 @@ TEST(DataSetCollector, AMissingOrientationFallsBackToThePhaseSet) {
   EXPECT_EQ(c.getLastType(), E::POLYNOMINAL);
 }
 
+// An endless top bound (a user file's 1e999) fails too: no routine could
+// write it as a number.
 TEST(DataSetCollector, ZonesThatTouchOrStartBelowZeroFailTheTest) {
   const FXString eq[2] = {"1.0E+00", "2.0E+00"};
   const double touching[3] = {300.0, 300.0, 500.0};
   const double negative[2] = {-1.0, 500.0};
-  for (const double* bounds : {touching, negative}) {
+  const double endless[2] = {300.0, HUGE_VAL};
+  for (const double* bounds : {touching, negative, endless}) {
     Material m;
     m.setData(DENSITY, 0, "solid", "", "", 293.15, bounds == touching ? 2 : 1, E::POLYNOMINAL,
               bounds, eq, "");

@@ -20,6 +20,7 @@ using T = DataSetTableWriter;
 
 constexpr int THERMAL_CONDUCTIVITY = 1;
 constexpr int ELASTIC_MODULUS = 3;
+constexpr int ELECTRICAL_CONDUCTIVITY = 10;
 constexpr int STRESS_RUPTURE = 22;
 
 DataSetZones zones(std::initializer_list<double> bounds, std::initializer_list<const char*> eqs,
@@ -62,11 +63,13 @@ TEST_F(Spreadsheet, OneZoneGivesTheNestedIfShapeInUpperCase) {
   const FXString f =
       SpreadsheetFormulaWriter::write(zones({300, 800}, {"1.0E-02x + 2.0E+00"}), ctx, excel, &problem);
   EXPECT_STREQ(f.text(),
-               "=IF(A2<300.00,NA(),IF(A2>800.00,NA(),"
-               "IF(A2<=800.00,1.000000000000E-02*A2 +2.000000000000E+00)))    ");
+               "=IF(A2<300.00-0.001,NA(),IF(A2>800.00+0.001,NA(),"
+               "IF(A2<=800.00+0.001,1.000000000000E-02*A2 +2.000000000000E+00)))    ");
   EXPECT_EQ(problem.errorNumber, 0);
 }
 
+// A zone is chosen by its upper bound, as the numeric engine chooses it: a
+// point up to 0.001 K past a bound still counts as at the bound.
 TEST_F(Spreadsheet, OutOfRangeValuesAndZonesChosenByTheirUpperBound) {
   DataSetOutputContext ctx = context(THERMAL_CONDUCTIVITY, O::EXCEL_FORMAT);
   ctx.output.useNAForExcelOutOfRangeValue = false;
@@ -74,13 +77,15 @@ TEST_F(Spreadsheet, OutOfRangeValuesAndZonesChosenByTheirUpperBound) {
   ExcelOptions excel;
   const FXString f = SpreadsheetFormulaWriter::write(
       zones({300, 500, 800}, {"2.0E+00", "3.0E+00"}), ctx, excel, nullptr);
-  EXPECT_EQ(f.find("=IF(A2<300.00,2.000000000000E+00,IF(A2>800.00,3.000000000000E+00,"), 0);
-  EXPECT_GE(f.find("IF(A2<=500.00,2.000000000000E+00,IF(A2<=800.00,3.000000000000E+00))))    "), 0);
+  EXPECT_EQ(f.find("=IF(A2<300.00-0.001,2.000000000000E+00,IF(A2>800.00+0.001,3.000000000000E+00,"), 0)
+      << f.text();
+  EXPECT_GE(f.find("IF(A2<=500.00+0.001,2.000000000000E+00,IF(A2<=800.00+0.001,3.000000000000E+00))))    "), 0)
+      << f.text();
   ctx.output.outOfRangeValueType = 0;
   ctx.output.undefinedValue = 1e100;
   const FXString undefined = SpreadsheetFormulaWriter::write(
       zones({300, 800}, {"2.0E+00"}), ctx, excel, nullptr);
-  EXPECT_EQ(undefined.find("=IF(A2<300.00,1.000000E+100,IF(A2>800.00,1.000000E+100,"), 0);
+  EXPECT_EQ(undefined.find("=IF(A2<300.00-0.001,1.000000E+100,IF(A2>800.00+0.001,1.000000E+100,"), 0);
 }
 
 TEST_F(Spreadsheet, CelsiusCellsAreConvertedInTheTests) {
@@ -89,7 +94,7 @@ TEST_F(Spreadsheet, CelsiusCellsAreConvertedInTheTests) {
   ExcelOptions excel;
   const FXString f =
       SpreadsheetFormulaWriter::write(zones({300, 800}, {"2.0E+00"}), ctx, excel, nullptr);
-  EXPECT_EQ(f.find("=IF((A2+273.15)<300.00,NA(),IF((A2+273.15)>800.00,NA(),"), 0);
+  EXPECT_EQ(f.find("=IF((A2+273.15)<300.00-0.001,NA(),IF((A2+273.15)>800.00+0.001,NA(),"), 0);
 }
 
 TEST_F(Spreadsheet, GroupedLarsonMillerTakesTimeInTheFirstCellAndTemperatureInTheSecond) {
@@ -101,17 +106,37 @@ TEST_F(Spreadsheet, GroupedLarsonMillerTakesTimeInTheFirstCellAndTemperatureInTh
   DataSetZones z = zones({15, 25}, {"-2.0E-01x + 8.0E+00"}, E::LMP);
   z.lmpConstant = 20.0;
   const FXString f = SpreadsheetFormulaWriter::write(z, ctx, excel, nullptr);
-  EXPECT_EQ(f.find("=IF((D5*(20.00+LOG10(C5))/1000)<15.000,NA(),"), 0) << f.text();
+  EXPECT_EQ(f.find("=IF((D5*(20.00+LOG10(C5))/1000)<15.000-1E-06,NA(),"), 0) << f.text();
   EXPECT_GE(f.find("EXP(-2.000000000000E-01*(D5*(20.00+LOG10(C5))/1000)"), 0) << f.text();
 }
 
+// A single value is the value the data sheet shows, in the display unit: a
+// conductivity is the reciprocal of the resistivity the set stores.
 TEST_F(Spreadsheet, SinglePointIsOneNumber) {
-  DataSetOutputContext ctx = context(ELASTIC_MODULUS, O::EXCEL_FORMAT);
-  ctx.factor = 1e-9;
-  DataSetZones z = zones({293.15, 293.15}, {"2.0E+11"});
-  z.singlePoint = true;
-  EXPECT_STREQ(SpreadsheetFormulaWriter::write(z, ctx, ExcelOptions(), nullptr).text(),
-               "= 2.000000E+02");
+  const struct {
+    int property;
+    double factor;
+    const char* stored;
+    const char* formula;
+  } cases[] = {{ELASTIC_MODULUS, 1e-9, "2.0E+11", "= 2.000000E+02"},
+               {ELECTRICAL_CONDUCTIVITY, 2.0, "4.0E-08", "= 1.250000E+07"}};
+  for (const auto& c : cases) {
+    DataSetOutputContext ctx = context(c.property, O::EXCEL_FORMAT);
+    ctx.factor = c.factor;
+    DataSetZones z = zones({293.15, 293.15}, {c.stored});
+    z.singlePoint = true;
+    EXPECT_STREQ(SpreadsheetFormulaWriter::write(z, ctx, ExcelOptions(), nullptr).text(), c.formula);
+  }
+}
+
+// A bound is written with every digit it has, so a cell just below it
+// stays in the zone below.
+TEST_F(Spreadsheet, BoundsKeepEveryDigit) {
+  DataSetOutputContext ctx = context(THERMAL_CONDUCTIVITY, O::EXCEL_FORMAT);
+  const FXString f = SpreadsheetFormulaWriter::write(
+      zones({150.25, 210.4625551, 420.0}, {"2.0E+00", "3.0E+00"}), ctx, ExcelOptions(), nullptr);
+  EXPECT_GE(f.find("IF(A2<=210.4625551+0.001,2.000000000000E+00,"), 0) << f.text();
+  EXPECT_EQ(f.find("=IF(A2<150.25-0.001,NA(),IF(A2>420.00+0.001,NA(),"), 0) << f.text();
 }
 
 TEST_F(Spreadsheet, DecimalCommaForcesSemicolons) {
@@ -121,7 +146,8 @@ TEST_F(Spreadsheet, DecimalCommaForcesSemicolons) {
   excel.excelSeparator = 0;
   const FXString f =
       SpreadsheetFormulaWriter::write(zones({300, 800}, {"2.5E+00"}), ctx, excel, nullptr);
-  EXPECT_STREQ(f.text(), "=IF(A2<300,00;NA();IF(A2>800,00;NA();IF(A2<=800,00;2,500000000000E+00)))    ");
+  EXPECT_STREQ(f.text(),
+               "=IF(A2<300,00-0,001;NA();IF(A2>800,00+0,001;NA();IF(A2<=800,00+0,001;2,500000000000E+00)))    ");
   EXPECT_STREQ(SpreadsheetFormulaWriter::separator(excel).text(), ";");
   excel.excelDecimalSymbol = 0;
   EXPECT_STREQ(SpreadsheetFormulaWriter::separator(excel).text(), ",");

@@ -88,7 +88,7 @@ TEST_F(DataSheetOutput, CodeFormatShowsTheRoutineOnTheDataTab) {
   display(sheet);
   const std::string code = dataText(sheet);
   EXPECT_NE(code.find("(double t, int *error, double *value)\n{\n"), std::string::npos) << code;
-  EXPECT_NE(code.find("    if(t >= 200.00 && t < 700.00) {\n"), std::string::npos) << code;
+  EXPECT_NE(code.find("    if(t >= 200.00 - 0.001 && t <= 700.00 + 0.001) {\n"), std::string::npos) << code;
   EXPECT_NE(code.find("    // Handbook 2001\n"), std::string::npos) << code;
   EXPECT_TRUE(sheet->getWriteButton()->isEnabled());
   sheet->getTab(MaterialDataForm::DATA_TAB)->getParent()->handle(
