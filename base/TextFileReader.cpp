@@ -15,6 +15,18 @@ bool isBigEndian(TextFileReader::Format format) {
   return format == TextFileReader::UTF16_BE || format == TextFileReader::UTF32_BE;
 }
 
+// Bytes of the byte-order mark that identifies a format.
+FXint markLength(TextFileReader::Format format) {
+  switch (format) {
+    case TextFileReader::UTF8_BOM: return 3;
+    case TextFileReader::UTF16_LE:
+    case TextFileReader::UTF16_BE: return 2;
+    case TextFileReader::UTF32_LE:
+    case TextFileReader::UTF32_BE: return 4;
+    default: return 0;
+  }
+}
+
 // The code unit at p, of 2 or 4 bytes.
 unsigned long unitAt(const unsigned char* p, int size, bool bigEndian) {
   unsigned long unit = 0;
@@ -25,7 +37,7 @@ unsigned long unitAt(const unsigned char* p, int size, bool bigEndian) {
   return unit;
 }
 
-// UTF-16 or UTF-32 to UTF-8, mark included.  Written here rather than left
+// UTF-16 or UTF-32 to UTF-8.  Written here rather than left
 // to the toolkit's codecs, which read past the end of the buffer after an
 // unpaired high surrogate: such a surrogate, a lone low one and a value
 // beyond Unicode each become U+FFFD, and a trailing half unit is dropped.
@@ -57,7 +69,20 @@ void appendWithoutCrBeforeLf(const char* src, FXint n, FXString& text) {
   for (FXint i = 0; i < n; ++i)
     if (!(src[i] == '\r' && i + 1 < n && src[i + 1] == '\n')) out[k++] = src[i];
   out.length(k);
-  text = out;
+  text.adopt(out);
+}
+
+// One pass over the bytes of a line: removing each CR from the line in place
+// would move the rest of it every time, so a line of CRs would take time
+// growing with the square of its length.
+void copyWithoutCr(const char* src, FXint n, FXString& line) {
+  FXString out;
+  out.length(n);
+  FXint k = 0;
+  for (FXint i = 0; i < n; ++i)
+    if (src[i] != '\r') out[k++] = src[i];
+  out.length(k);
+  line.adopt(out);
 }
 
 }  // namespace
@@ -78,6 +103,11 @@ bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool*
   unsigned char head[4] = {'0', '0', '0', '0'};
   for (FXint i = 0; i < 4 && i < size; ++i) head[i] = (unsigned char)bytes[i];
   const Format format = formatOf(head[0], head[1], head[2], head[3]);
+  // The mark says how the text is written and is no part of it: readers
+  // that look at the first line (a version, a key) never see it.
+  const FXint mark = markLength(format) < size ? markLength(format) : size;
+  bytes += mark;
+  size -= mark;
   if (format == PLAIN || format == UTF8_BOM) {
     if (takenAsIs) *takenAsIs = true;
     appendWithoutCrBeforeLf(bytes, size, text);
@@ -110,15 +140,15 @@ FXint TextFileReader::countLines(const char* text, FXint length, char separator)
 }
 
 void TextFileReader::splitLines(const FXString& text, char separator, FXArray<FXString>* lines) {
-  const FXint count = countLines(text.text(), text.length(), separator);
+  const char* s = text.text();
+  const FXint length = text.length();
+  const FXint count = countLines(s, length, separator);
   if (!lines || count == 0) return;
   lines->no(count);
   FXint line = 0, start = 0;
-  for (FXint i = 0; i <= text.length() && line < count; ++i) {
-    if (i < text.length() && text[i] != separator) continue;
-    FXString part = text.mid(start, i - start);
-    part.substitute("\r", "", true);
-    (*lines)[line++] = part;
+  for (FXint i = 0; i <= length && line < count; ++i) {
+    if (i < length && s[i] != separator) continue;
+    copyWithoutCr(s + start, i - start, (*lines)[line++]);
     start = i + 1;
   }
 }
