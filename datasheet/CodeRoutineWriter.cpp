@@ -324,6 +324,6 @@ FXString CodeRoutineWriter::write(const DataSetZones& z, const DataSetOutputCont
     s = mathPrefixes(s, "Math.Exp(", "Math.Log(", "Math.Log10(");
   if (l.format == UO::PYTHON_FORMAT && mathCalls)
     s = mathPrefixes(s, "math.exp(", "math.log(", "math.log10(");
-  if (fortran) s = FortranFixedForm::apply(s.upper());
+  if (fortran) s = FortranFixedForm::apply(FoxCompat::upperCase(s));
   return s;
 }

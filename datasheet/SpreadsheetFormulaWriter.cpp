@@ -41,7 +41,7 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
     FXString cell = excel.column_for_excel_str;
     if (z.type == E::LMP && ctx.output.lmpGroupArgumentType == 1) {
       const FXString temperatureCell =
-          FormattedEquation::getExcelTemperatureStr(FXString(excel.column_for_excel_2_str).upper());
+          FormattedEquation::getExcelTemperatureStr(FoxCompat::upperCase(excel.column_for_excel_2_str));
       cell.format("(%s*(%.2lf+log10(%s))/1000)", temperatureCell.text(), z.lmpConstant,
                   excel.column_for_excel_str.text());
     }
@@ -89,5 +89,5 @@ FXString SpreadsheetFormulaWriter::write(const DataSetZones& z, const DataSetOut
     f += "    ";
   }
   if (excel.excelDecimalSymbol == DECIMAL_COMMA_CHOICE) f.substitute(".", ",", true);
-  return f.upper();
+  return FoxCompat::upperCase(f);
 }

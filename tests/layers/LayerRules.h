@@ -13,6 +13,8 @@ public:
 
   /// Position of a folder's layer, lowest first; -1 for a folder no layer lists.
   int levelOf(const std::string& folder) const;
+  /// Every folder some layer lists, by name.
+  std::vector<std::string> folders() const;
 
   /// One line per fault under `root`: "<file>: includes <header> of a later layer"
   /// or "<folder>/: has sources but no layer".  Folders in `ignored` are not
