@@ -52,7 +52,8 @@ void DatabaseWindow::fillTable() {
   }
   clearTable();
   for (int k = 0; k < n; ++k) {
-    table->setItemText(k, MATERIAL_COLUMN, XML_Utilities::replaceXMLcharacters(database.materials[k].name));
+    table->setItemText(k, MATERIAL_COLUMN,
+                       FoxCompat::drawableText(XML_Utilities::replaceXMLcharacters(database.materials[k].name)));
     table->setItemText(k, PROPERTIES_COLUMN, database.materials[k].properties);
   }
   setColumnWidths(true);
@@ -146,7 +147,8 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     showNotices();
   }
   databaseModified = true;
-  table->setItemText(row, MATERIAL_COLUMN, XML_Utilities::replaceXMLcharacters(database.materials[row].name));
+  table->setItemText(row, MATERIAL_COLUMN,
+                     FoxCompat::drawableText(XML_Utilities::replaceXMLcharacters(database.materials[row].name)));
   return 1;
 }
 
