@@ -372,6 +372,7 @@ void Voru::create() {
 Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  getApp()->removeTimeout(this, ID_UPDATE_CHECK_ANSWER_TIMER);
   getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
   getApp()->removeTimeout(this, ID_USER_MAT_ERROR_TIMER);
   // A setting chosen in the CAD/FEA pane just before the window closes leaves
