@@ -1,9 +1,9 @@
 #include "base/TextFileReader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -62,12 +62,26 @@ std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader
 }
 
 // Copies `n` bytes into `text`, leaving out each CR that an LF follows.
+// Copies `n` bytes into `text`, leaving out each CR that an LF follows: the
+// runs between line feeds are copied whole.
 void appendWithoutCrBeforeLf(const char* src, FXint n, FXString& text) {
   FXString out;
   out.length(n);
+  char* to = n > 0 ? &out[0] : nullptr;
   FXint k = 0;
-  for (FXint i = 0; i < n; ++i)
-    if (!(src[i] == '\r' && i + 1 < n && src[i + 1] == '\n')) out[k++] = src[i];
+  const char* end = src + n;
+  for (const char* p = src; p < end;) {
+    const char* lf = static_cast<const char*>(memchr(p, '\n', (size_t)(end - p)));
+    const char* stop = lf ? lf + 1 : end;
+    FXint run = (FXint)(stop - p);
+    memcpy(to + k, p, (size_t)run);
+    if (lf && lf > p && lf[-1] == '\r') {
+      to[k + run - 2] = '\n';
+      --run;
+    }
+    k += run;
+    p = stop;
+  }
   out.length(k);
   text.adopt(out);
 }
@@ -76,11 +90,19 @@ void appendWithoutCrBeforeLf(const char* src, FXint n, FXString& text) {
 // would move the rest of it every time, so a line of CRs would take time
 // growing with the square of its length.
 void copyWithoutCr(const char* src, FXint n, FXString& line) {
+  if (!memchr(src, '\r', (size_t)n)) {  // the usual line: copied whole
+    FXString whole(src, n);
+    line.adopt(whole);
+    return;
+  }
   FXString out;
   out.length(n);
+  char* to = &out[0];
   FXint k = 0;
-  for (FXint i = 0; i < n; ++i)
-    if (src[i] != '\r') out[k++] = src[i];
+  for (FXint i = 0; i < n; ++i) {  // each byte copied, the position kept on a CR
+    to[k] = src[i];
+    k += src[i] != '\r';
+  }
   out.length(k);
   line.adopt(out);
 }
@@ -126,16 +148,18 @@ bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenA
   if (size <= 0 || size > 0x7fffffffL) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.text(), "rb"), fclose);
   if (!file) return false;
-  std::vector<char> bytes((size_t)size);
-  if (fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
-  return decode(bytes.data(), (FXint)size, text, takenAsIs);
+  // Not cleared first: every byte is read over.
+  std::unique_ptr<char[]> bytes(new char[(size_t)size]);
+  if (fread(bytes.get(), 1, (size_t)size, file.get()) != (size_t)size) return false;
+  return decode(bytes.get(), (FXint)size, text, takenAsIs);
 }
 
 FXint TextFileReader::countLines(const char* text, FXint length, char separator) {
   if (!text || length <= 0) return 0;
   FXint n = 0;
-  for (FXint i = 0; i < length; ++i)
-    if (text[i] == separator) ++n;
+  const char* end = text + length;
+  for (const char* p = text; (p = static_cast<const char*>(memchr(p, separator, (size_t)(end - p)))); ++p)
+    ++n;
   return text[length - 1] == separator ? n : n + 1;
 }
 
@@ -146,9 +170,10 @@ void TextFileReader::splitLines(const FXString& text, char separator, FXArray<FX
   if (!lines || count == 0) return;
   lines->no(count);
   FXint line = 0, start = 0;
-  for (FXint i = 0; i <= length && line < count; ++i) {
-    if (i < length && s[i] != separator) continue;
-    copyWithoutCr(s + start, i - start, (*lines)[line++]);
-    start = i + 1;
+  while (line < count) {
+    const char* at = static_cast<const char*>(memchr(s + start, separator, (size_t)(length - start)));
+    const FXint stop = at ? (FXint)(at - s) : length;
+    copyWithoutCr(s + start, stop - start, (*lines)[line++]);
+    start = stop + 1;
   }
 }

@@ -4,8 +4,10 @@
 // carriage returns, random bytes, and ordinary lines.
 //
 // read_ms is the time of the whole read into lines, bytes_ms that of
-// reading the bytes, and times_bytes their ratio: it stays a small number
-// whatever the bytes (the lines are split in one pass).
+// reading the bytes, and times_bytes their ratio: at 20 MB it stays a few
+// times whatever the bytes (the lines are split in one pass).  The 1 MB runs
+// show how the time grows with the size; their bytes come from the cache, so
+// their ratio says little.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
