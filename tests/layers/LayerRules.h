@@ -22,6 +22,13 @@ public:
   std::vector<std::string> faults(const std::string& root,
                                   const std::vector<std::string>& ignored) const;
 
+  /// The fault lines as one text, a line each (for a failure message).
+  static std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+  }
+
 private:
   std::map<std::string, int> levels;
 };

@@ -14,12 +14,6 @@ namespace {
 // The adaptation itself, which validates the text before it calls the toolkit.
 const std::vector<std::string> ADAPTATION = {"base/FoxCompatUtf8.cpp"};
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(RawCaseCalls, NoSourceCallsTheToolkitsCaseFunctions) {
   LayerRules rules;
   ASSERT_TRUE(rules.readTable(VORU_SOURCE_DIR "/cmake/layers.txt"));
@@ -27,13 +21,13 @@ TEST(RawCaseCalls, NoSourceCallsTheToolkitsCaseFunctions) {
   ASSERT_GT(folders.size(), 10u);
   folders.push_back("fuzz");  // the fuzz targets feed outside bytes to the readers
   const std::vector<std::string> calls = RawCaseCalls::find(VORU_SOURCE_DIR, folders, ADAPTATION);
-  EXPECT_TRUE(calls.empty()) << joined(calls);
+  EXPECT_TRUE(calls.empty()) << LayerRules::joined(calls);
 }
 
 TEST(RawCaseCalls, ACallIsFoundAndLookAlikesAreNot) {
   const std::string root = VORU_SOURCE_DIR "/tests/layers/fixtures/rawcase";
   const std::vector<std::string> calls = RawCaseCalls::find(root, {"low", "adapt"}, {"adapt/Adapt.cpp"});
-  ASSERT_EQ(calls.size(), 1u) << joined(calls);
+  ASSERT_EQ(calls.size(), 1u) << LayerRules::joined(calls);
   EXPECT_EQ(calls[0], "low/Low.cpp:11:   return copy.upper();");
   EXPECT_EQ(RawCaseCalls::find(root, {"adapt"}, {}).size(), 1u);
 }
