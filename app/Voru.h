@@ -589,6 +589,10 @@ private:
   void backupUserMatDataFile();
   /// Every run backs the file up before it first writes it.
   void backupBeforeFirstWrite();
+  /// Whether the local user-material file may be written in this run: not
+  /// when the remote file is in use, the file failed to read or the user
+  /// made it read only (the user is then told why, once for each refusal).
+  bool mayWriteLocalUserMatFile();
   void showUserMatFileWarning(bool show);
   void updateUserCustomProperties();
   void updateMultiPlotMenuListing();

@@ -106,8 +106,7 @@ void Voru::addUserMatsToListBox() {
   lastIndices[id] = box.lastIndex;
 }
 
-bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
-                                  const Material& replacement) {
+bool Voru::mayWriteLocalUserMatFile() {
   const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
   // The array holds the remote file's materials then: they must not
   // replace the local ones.
@@ -117,20 +116,21 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
                                      "Switch to the local file to change your materials.");
     return false;
   }
-  if (userMatFileReadFailed) {
-    FXString message;
-    message.format(READ_ONLY_AFTER_FAILED_READ, local.text());
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
-    return false;
-  }
-  // The user made the file read only: it is kept as it is (and needs no
-  // back-up, since nothing replaces it).
-  if (AtomicFileWriter::isReadOnly(local)) {
-    FXString message;
-    message.format(READ_ONLY_FILE, local.text());
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
-    return false;
-  }
+  const char* refusal = userMatFileReadFailed ? READ_ONLY_AFTER_FAILED_READ
+                        // The user made the file read only: it is kept as it
+                        // is (and needs no back-up, since nothing replaces it).
+                        : AtomicFileWriter::isReadOnly(local) ? READ_ONLY_FILE
+                                                               : nullptr;
+  if (!refusal) return true;
+  FXString message;
+  message.format(refusal, local.text());
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
+  return false;
+}
+
+bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
+                                  const Material& replacement) {
+  if (!mayWriteLocalUserMatFile()) return false;
   const long first = lastBuiltInIndex + 1;
   FXArray<Material> list;
   Material spacer;
