@@ -22,8 +22,9 @@ public:
 
   static constexpr int DEFAULT_PORT = 80;
   /// Bound on the whole exchange from the first connection attempt to the
-  /// end of the reply, so a silent server cannot hold the window for long
-  /// (the host-name lookup before it has the resolver's own time-outs).
+  /// end of the reply, so a silent server cannot keep a check going for
+  /// long (the host-name lookup before it has the resolver's own time-outs).
+  /// The window never waits for it: the check runs on a thread of its own.
   static constexpr int DEFAULT_TIMEOUT_MS = 10000;
   /// A web version counts as newer when it exceeds the running one by more.
   static constexpr double NEWER_MARGIN = 0.009;
