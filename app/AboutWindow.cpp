@@ -135,8 +135,8 @@ void AboutWindow::setData(bool useLocalFile, FXString userMatFilePath, FXString 
   localtime_r(&now, &local);
   titleLabel->setText(title);
   noticeLabel->setText(noticeText(local.tm_year + 1900, webSite, supportAddress));
-  directoryLabel->setText(directoryText(useLocalFile, userMatFilePath, textFileDirectory,
-                                        settingsFilePath, remoteFolder));
+  directoryLabel->setText(FoxCompat::drawableText(
+      directoryText(useLocalFile, userMatFilePath, textFileDirectory, settingsFilePath, remoteFolder)));
 }
 
 long AboutWindow::onCmdClose(FXObject*, FXSelector, void*) {

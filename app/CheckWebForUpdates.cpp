@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -26,13 +27,20 @@ int remainingMs(long long deadline) {
   return left > 0 ? (int)left : 0;
 }
 
-// Waits until the socket is ready for `events` or the deadline passes.
-bool waitFor(int fd, short events, long long deadline) {
+// How often a wait looks whether the check has been called off.
+constexpr int CANCEL_LOOK_MS = 50;
+
+// Waits until the socket is ready for `events`, the deadline passes or the
+// check is called off.
+bool waitFor(int fd, short events, long long deadline, const std::atomic<bool>* cancel) {
   for (;;) {
+    if (cancel && cancel->load()) return false;
+    const int left = remainingMs(deadline);
+    if (left <= 0) return false;
     pollfd p{fd, events, 0};
-    const int n = poll(&p, 1, remainingMs(deadline));
+    const int n = poll(&p, 1, cancel && left > CANCEL_LOOK_MS ? CANCEL_LOOK_MS : left);
     if (n > 0) return true;
-    if (n == 0 || errno != EINTR) return false;
+    if (n < 0 && errno != EINTR) return false;
   }
 }
 
@@ -65,17 +73,18 @@ private:
 };
 
 // A non-blocking connect that gives up at the deadline; true when connected.
-bool connectBefore(int fd, const addrinfo* address, long long deadline) {
+bool connectBefore(int fd, const addrinfo* address, long long deadline,
+                   const std::atomic<bool>* cancel) {
   if (connect(fd, address->ai_addr, address->ai_addrlen) == 0) return true;
   if (errno != EINPROGRESS) return false;
-  if (!waitFor(fd, POLLOUT, deadline)) return false;
+  if (!waitFor(fd, POLLOUT, deadline, cancel)) return false;
   int error = 0;
   socklen_t size = sizeof(error);
   return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
 // Sends the whole request; a failure is left to the reply to show.
-void sendAll(int fd, const FXString& request, long long deadline) {
+void sendAll(int fd, const FXString& request, long long deadline, const std::atomic<bool>* cancel) {
   const char* p = request.text();
   FXint left = request.length();
   while (left > 0) {
@@ -86,29 +95,30 @@ void sendAll(int fd, const FXString& request, long long deadline) {
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!waitFor(fd, POLLOUT, deadline)) return;
+      if (!waitFor(fd, POLLOUT, deadline, cancel)) return;
     } else {
       return;
     }
   }
 }
 
-// Reads until the server closes, the reply is as long as it may be, or the
-// deadline passes.
-void receiveReply(int fd, UpdateReply& reply, long long deadline) {
+// Reads until the server closes (the reply is then whole), the reply grows
+// longer than it may be, an error, or the deadline passes.
+void receiveReply(int fd, UpdateReply& reply, long long deadline, const std::atomic<bool>* cancel) {
   char buffer[1024];
   for (;;) {
-    if (!waitFor(fd, POLLIN, deadline)) return;
+    if (!waitFor(fd, POLLIN, deadline, cancel)) return;
     const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    if (n <= 0) return;
-    if (!reply.add(buffer, (std::size_t)n)) return;
+    if (n == 0) reply.end();
+    if (n <= 0 || !reply.add(buffer, (std::size_t)n)) return;
   }
 }
 
 }  // namespace
 
-CheckWebForUpdates::CheckWebForUpdates() : statusCode(NO_SOCKET), timeoutMs(DEFAULT_TIMEOUT_MS) {}
+CheckWebForUpdates::CheckWebForUpdates()
+    : statusCode(NO_SOCKET), timeoutMs(DEFAULT_TIMEOUT_MS), cancel(nullptr) {}
 
 bool CheckWebForUpdates::isValidHost(const FXString& host) {
   if (host.empty() || host.length() > 253) return false;
@@ -155,7 +165,7 @@ int CheckWebForUpdates::connectToHost(const FXString& host, int port, long long 
     const int s = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
     if (s < 0) continue;
     anySocket = true;
-    if (connectBefore(s, a, deadline)) {
+    if (connectBefore(s, a, deadline, cancel)) {
       *fd = s;
       return CONNECTED;
     }
@@ -174,10 +184,10 @@ int CheckWebForUpdates::runCheck(double runningVersion, double* webVersion, cons
   const int connection = connectToHost(host, port, deadline, &fd);
   if (connection != CONNECTED) return connection;
   SocketGuard guard(fd);
-  sendAll(fd, requestText(host, path, port), deadline);
+  sendAll(fd, requestText(host, path, port), deadline, cancel);
   UpdateReply reply;
-  receiveReply(fd, reply, deadline);
-  if (!reply.success() || reply.headerTooLong()) return NO_SUCCESS_REPLY;
+  receiveReply(fd, reply, deadline, cancel);
+  if (!reply.success() || !reply.complete()) return NO_SUCCESS_REPLY;
   const double version = reply.version();
   *webVersion = version;
   return isNewer(version, runningVersion) ? NEWER_VERSION : NO_NEWER_VERSION;

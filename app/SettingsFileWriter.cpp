@@ -102,7 +102,8 @@ bool SettingsFileWriter::write(const FXString& path, const VoruSettings& setting
     if (!existing) return false;
     std::fclose(existing);
   }
-  // Only the new file gets the owner-only mode, so a failed save leaves the
-  // old one exactly as it was.
-  return AtomicFileWriter::writeFile(path, text(settings), S_IRUSR | S_IWUSR);
+  // A new file is for its owner only; an existing one keeps the mode the
+  // user gave it (and one made read only is not replaced at all).
+  const int mode = FXStat::exists(path) ? AtomicFileWriter::KEEP_MODE : (int)(S_IRUSR | S_IWUSR);
+  return AtomicFileWriter::writeFile(path, text(settings), mode);
 }

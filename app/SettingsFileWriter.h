@@ -14,9 +14,10 @@ public:
   static FXString valueText(SettingsValueRef member, const char* doubleFormat);
 
   /// Writes the file through a temporary file in the same folder that
-  /// replaces it only once every byte is written; the file is readable by
-  /// its owner only (it holds the user's e-mail address and paths).  An
-  /// existing file that cannot be read is left alone, since replacing it
-  /// would lose what it holds.  False when nothing was written.
+  /// replaces it only once every byte is written.  A new file is readable
+  /// by its owner only (it holds the user's e-mail address and paths); an
+  /// existing one keeps its mode.  An existing file that cannot be read is
+  /// left alone, since replacing it would lose what it holds, and so is one
+  /// the user made read only.  False when nothing was written.
   static bool write(const FXString& path, const VoruSettings& settings);
 };

@@ -1,7 +1,6 @@
 #include "app/UpdateReply.h"
 
-#include <cmath>
-#include <cstring>
+#include <string>
 
 #include "base/FoxCompat.h"
 
@@ -13,32 +12,6 @@ bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// The longest prefix of `s` of the number form version() reads; strtod alone
-// would also take "inf", "nan" and hexadecimal forms.
-std::string leadingNumber(const char* s) {
-  const char* p = s;
-  if (*p == '+' || *p == '-') ++p;
-  const char* digits = p;
-  while (isDigit(*p)) ++p;
-  bool any = p != digits;
-  if (*p == '.') {
-    ++p;
-    const char* fraction = p;
-    while (isDigit(*p)) ++p;
-    any = any || p != fraction;
-  }
-  if (!any) return std::string();
-  if (*p == 'e' || *p == 'E') {
-    const char* q = p + 1;
-    if (*q == '+' || *q == '-') ++q;
-    if (isDigit(*q)) {
-      while (isDigit(*q)) ++q;
-      p = q;
-    }
-  }
-  return std::string(s, (std::size_t)(p - s));
-}
-
 }  // namespace
 
 UpdateReply::UpdateReply()
@@ -47,7 +20,9 @@ UpdateReply::UpdateReply()
       onFirstLine(true),
       headerEnded(false),
       statusOk(false),
-      tooLong(false) {}
+      tooLong(false),
+      bodyOverflow(false),
+      ended(false) {}
 
 bool UpdateReply::isSuccessStatusLine(const std::string& line) {
   if (line.compare(0, 5, "HTTP/") != 0) return false;
@@ -80,24 +55,39 @@ bool UpdateReply::add(const char* data, std::size_t length) {
   std::size_t i = 0;
   while (!headerEnded && i < length)
     if (!addHeaderByte(data[i++])) return false;
-  if (!headerEnded) return true;
+  if (!headerEnded || bodyOverflow) return !tooLong && !bodyOverflow;
   const std::size_t room = MAX_BODY_BYTES - body.size();
-  const std::size_t taken = length - i < room ? length - i : room;
-  body.append(data + i, taken);
-  return body.size() < MAX_BODY_BYTES;
+  if (length - i > room) {
+    bodyOverflow = true;
+    return false;
+  }
+  body.append(data + i, length - i);
+  return true;
+}
+
+std::size_t UpdateReply::plainVersionLength(const char* s) {
+  std::size_t n = 0;
+  while (isDigit(s[n])) ++n;
+  if (n == 0 || n > (std::size_t)MAX_VERSION_INTEGER_DIGITS) return 0;
+  if (s[n] == '.') {
+    std::size_t fraction = 0;
+    while (isDigit(s[n + 1 + fraction])) ++fraction;
+    if (fraction > (std::size_t)MAX_VERSION_FRACTION_DIGITS) return 0;
+    n += 1 + fraction;
+  }
+  return s[n] == '\0' || isWhiteSpace(s[n]) ? n : 0;
 }
 
 double UpdateReply::version() const {
   const char* s = body.c_str();  // ends at the first 0 byte of the body
   while (isWhiteSpace(*s)) ++s;
-  const std::string number = leadingNumber(s);
-  if (number.empty()) return 0.0;
-  const double value = FoxCompat::scanDouble(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
+  const std::size_t n = plainVersionLength(s);
+  if (n == 0) return 0.0;
+  return FoxCompat::scanDouble(std::string(s, n).c_str(), nullptr);
 }
 
 UpdateReply UpdateReply::parse(const char* data, std::size_t length) {
   UpdateReply reply;
-  reply.add(data, length);
+  if (reply.add(data, length)) reply.end();
   return reply;
 }

@@ -1,6 +1,7 @@
 // The web server's answer to the version request, read as it arrives: the
-// header up to its empty line, then the body, whose leading number is the
-// newest version.  Plain logic, so tests and the fuzz target feed it bytes.
+// header up to its empty line, then the body up to the end of the stream,
+// whose leading number is the newest version.  Plain logic, so tests and
+// the fuzz target feed it bytes.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +13,18 @@ public:
   /// anything longer is not the answer we asked for.
   static constexpr std::size_t MAX_HEADER_BYTES = 16384;
   static constexpr std::size_t MAX_BODY_BYTES = 4096;
+  /// A version is a plain number: 1 to 3 digits, then optionally a point
+  /// and at most 4 more digits (9.95, 10, 10.1).
+  static constexpr int MAX_VERSION_INTEGER_DIGITS = 3;
+  static constexpr int MAX_VERSION_FRACTION_DIGITS = 4;
 
   UpdateReply();
 
   /// Takes the next bytes of the reply.  False once no more are wanted: the
-  /// header grew past its bound, or the body is full.
+  /// header grew past its bound, or the body did.
   bool add(const char* data, std::size_t length);
+  /// The server has closed the connection: nothing more is coming.
+  void end() { ended = true; }
 
   /// The empty line that ends the header has arrived.
   bool headerComplete() const { return headerEnded; }
@@ -25,18 +32,27 @@ public:
   bool success() const { return statusOk; }
   /// The header passed MAX_HEADER_BYTES before it ended.
   bool headerTooLong() const { return tooLong; }
+  /// The body passed MAX_BODY_BYTES.
+  bool bodyTooLong() const { return bodyOverflow; }
+  /// The whole reply is in: the header ended, the server then closed the
+  /// connection, and neither part passed its bound.  Anything less is no
+  /// answer: a reply cut short or endless says nothing about the version.
+  bool complete() const { return headerEnded && ended && !tooLong && !bodyOverflow; }
 
-  /// The number the body begins with (after white space): an optional sign,
-  /// digits with an optional point and fraction, an optional exponent.
-  /// 0 when the body begins otherwise, or the number is not finite.  The
-  /// body counts up to its first 0 byte.
+  /// The version the body begins with (after white space), when it is a
+  /// plain number of the form above followed by white space or the end of
+  /// the body; 0 otherwise (no number, a sign, an exponent, more digits, a
+  /// letter right after it).  The body counts up to its first 0 byte.
   double version() const;
 
-  /// A whole reply at once (tests, fuzzing).
+  /// A whole reply at once, the connection closed after it (tests, fuzzing).
   static UpdateReply parse(const char* data, std::size_t length);
 
   /// The status line says 200 (the line without its CR LF).
   static bool isSuccessStatusLine(const std::string& line);
+  /// The length of the plain version number at the start of `s`, 0 when
+  /// there is none.
+  static std::size_t plainVersionLength(const char* s);
 
 private:
   bool addHeaderByte(char c);
@@ -48,5 +64,7 @@ private:
   bool headerEnded;
   bool statusOk;
   bool tooLong;
+  bool bodyOverflow;
+  bool ended;
   std::string body;
 };

@@ -1,6 +1,7 @@
 // Construction, message map and destruction of the main window.
 #include "app/Voru.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "base/AtomicFileWriter.h"
 
 #include <cstring>
 
@@ -152,6 +153,7 @@ FXDEFMAP(Voru) VoruMap[] = {
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES_EVERY_X_DAYS, Voru::onCmdCheckForUpdatesEveryXDays),
     FXMAPFUNC(SEL_TIMEOUT, Voru::ID_CHECK_FOR_UPDATES_TIMER, Voru::onCmdCheckForUpdatesEvery30DaysTimer),
     FXMAPFUNC(SEL_COMMAND, Voru::ID_CHECK_WEB_UPDATES_THREAD_ENDED, Voru::onCmdCheckWebUpdatesThreadEnded),
+    FXMAPFUNC(SEL_TIMEOUT, Voru::ID_UPDATE_CHECK_ANSWER_TIMER, Voru::onUpdateCheckAnswerTimer),
 
 };
 // clang-format on
@@ -175,6 +177,8 @@ Voru::Voru(FXApp* app, const LoadSource& source)
 void Voru::construct(const LoadSource* source) {
   initMembers();
   setDirectoriesForDifferentVersions();
+  // What saves cut short by a kill or a crash left behind.
+  AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory);
   outputOptions = &settings.outputOptions;
   unitOptions = &settings.unitOptions;
   settings.dataDirectory = dataDirectory;
@@ -219,7 +223,8 @@ void Voru::construct(const LoadSource* source) {
   // A file of the oldest layouts is rewritten at once in today's; the
   // first write of the run backs it up before.
   if (userMatFileVersion < ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS &&
-      settings.readLocalUserMatFile && !userMatFileReadFailed)
+      settings.readLocalUserMatFile && !userMatFileReadFailed &&
+      !AtomicFileWriter::isReadOnly(getPathToRemoteUserMatCompletePathName()))
     writeLocalUserMatsFile(true, -1, 0, false, Material());
 
   boldFont = Utilities_voru::getBoldFont(getApp());
@@ -367,6 +372,7 @@ void Voru::create() {
 Voru::~Voru() {
   getApp()->removeTimeout(this, ID_MAIN_WINDOW_POSITION_TIMER);
   getApp()->removeTimeout(this, ID_CHECK_FOR_UPDATES_TIMER);
+  getApp()->removeTimeout(this, ID_UPDATE_CHECK_ANSWER_TIMER);
   getApp()->removeTimeout(this, ID_QUICK_SEARCH_AGAIN_TIMER);
   getApp()->removeTimeout(this, ID_USER_MAT_ERROR_TIMER);
   // A setting chosen in the CAD/FEA pane just before the window closes leaves

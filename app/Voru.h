@@ -21,6 +21,7 @@
 #include "loader/ListBoxStruct.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "app/LoadMaterials.h"
+#include "app/UpdateCheckWorker.h"
 #include "loader/LoadOrder.h"
 #include "loader/TabIDs.h"
 #include "app/VoruSettings.h"
@@ -171,7 +172,8 @@ public:
     ID_CHECK_WEB_UPDATES_THREAD_ENDED = 980,
     ID_POPUP_PROPERTIES_FIRST = 982,
     ID_POPUP_PROPERTIES_LAST = 1034,
-    ID_SHOW_DATABASE_MENU_AGAIN = 1035  ///< a chore: the CAD/FEA pane, after its own unpost
+    ID_SHOW_DATABASE_MENU_AGAIN = 1035,  ///< a chore: the CAD/FEA pane, after its own unpost
+    ID_UPDATE_CHECK_ANSWER_TIMER = 1036  ///< looks for the answer of the running update check
   };
 
   /// Modes of the settings read: the whole file, up to the e-mail key, or
@@ -339,9 +341,15 @@ public:
   // About, web site and update check (VoruUpdateCommands.cpp).
   long onCmdAbout(FXObject*, FXSelector, void*);
   long onCmdOpenWebSite(FXObject*, FXSelector, void*);
+  /// Starts a check off the event loop; its answer is shown when it comes.
   /// A sender (the menu) shows every outcome; none (the schedule) only a
   /// newer version.
   long onCmdCheckForUpdates(FXObject*, FXSelector, void*);
+  /// Takes the answer of the running check when it has come, else looks
+  /// again a little later.
+  long onUpdateCheckAnswerTimer(FXObject*, FXSelector, void*);
+  /// A check has been started and its answer not yet shown.
+  bool updateCheckRunning() const { return updateCheck.busy(); }
   long onCmdCheckForUpdatesEveryXDays(FXObject*, FXSelector, void*);
   long onCmdCheckForUpdatesEvery30DaysTimer(FXObject*, FXSelector, void*);
   /// Shows a result handed in through the two handlers below.
@@ -585,6 +593,10 @@ private:
   void backupUserMatDataFile();
   /// Every run backs the file up before it first writes it.
   void backupBeforeFirstWrite();
+  /// Whether the local user-material file may be written in this run: not
+  /// when the remote file is in use, the file failed to read or the user
+  /// made it read only (the user is then told why, once for each refusal).
+  bool mayWriteLocalUserMatFile();
   void showUserMatFileWarning(bool show);
   void updateUserCustomProperties();
   void updateMultiPlotMenuListing();
@@ -806,6 +818,8 @@ private:
   FXMenuCheck* checkForUpdatesEvery30DaysCheck;
   int webUpdatesStatus;     ///< a result handed in for command 980
   double webVersionNumber;
+  UpdateCheckWorker updateCheck;  ///< the check under way, if any
+  bool updateCheckNotifies = false;  ///< it was asked for from the menu: say every outcome
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
   FXTextField* quickSearchField;

@@ -147,7 +147,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   }
   FXString copy = "Copy material name to clipboard";
   if (!text.empty()) copy += " \"" + asLabel(text) + "\"";
-  new FXMenuCommand(popUpPane, copy, icons[ICON_COPY], this, ID_COPY_MAT_NAME);
+  new FXMenuCommand(popUpPane, FoxCompat::drawableText(copy), icons[ICON_COPY], this, ID_COPY_MAT_NAME);
   new FXMenuSeparator(popUpPane);
 
   const int size = materialsArrayForMultiPlot.no();
@@ -169,8 +169,8 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
       withSalts->disable();
   } else {
     label.format("Add \"%s\" to multi-material plot (%d/%d)", asLabel(text).text(), size, most);
-    FXMenuCommand* add =
-        new FXMenuCommand(popUpPane, label, icons[ICON_ADD], this, ID_ADD_SELECTED_TO_MULTI_PLOT);
+    FXMenuCommand* add = new FXMenuCommand(popUpPane, FoxCompat::drawableText(label), icons[ICON_ADD],
+                                           this, ID_ADD_SELECTED_TO_MULTI_PLOT);
     if (!canAdd) add->disable();
   }
 

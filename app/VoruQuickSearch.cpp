@@ -77,7 +77,7 @@ long Voru::onCmdSearchFromMenuRightClick(FXObject*, FXSelector, void* ptr) {
     for (int k = 0; k < used; ++k) {
       // A history text is shown as typed: "&" is no hot-key mark here.
       FXString caption = settings.quickSearchHistory[k];
-      new FXMenuCommand(popUpPane, caption.substitute("&", "&&"), nullptr, this,
+      new FXMenuCommand(popUpPane, FoxCompat::drawableText(caption.substitute("&", "&&")), nullptr, this,
                         ID_SEARCH_HISTORY_FIRST + k);
     }
   }

@@ -39,7 +39,7 @@ void Voru::addMatToRecentlyUsedList(bool add, long index) {
     FXMenuCommand* entry = recentMaterialEntries[k];
     if (!entry) continue;
     const FXString& name = settings.recentlyUsedMatsDisplayStr[k];
-    entry->setText(RecentlyUsedList::caption(name));
+    entry->setText(FoxCompat::drawableText(RecentlyUsedList::caption(name)));
     if (name.empty())
       entry->hide();
     else
@@ -139,7 +139,8 @@ void Voru::updateMultiPlotMenuListing() {
     FXMenuCommand* entry = multiPlotEntries[i];
     if (!entry) continue;
     if (i < size) {
-      entry->setText(RecentlyUsedList::caption(materialsArrayForMultiPlot[i].getDisplayName()));
+      entry->setText(FoxCompat::drawableText(
+          RecentlyUsedList::caption(materialsArrayForMultiPlot[i].getDisplayName())));
       entry->show();
     } else {
       entry->setText(Material::BREAK_STRING);

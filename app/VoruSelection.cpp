@@ -21,7 +21,7 @@ const int USER_MATERIALS_TAB = 24;
 // A text field scrolls to the end of a new text; the information fields
 // show their beginning, where the first designations and elements stand.
 void showFromStart(FXTextField* field, const FXString& text) {
-  field->setText(text);
+  field->setText(FoxCompat::drawableText(text));
   field->setCursorPos(0);
   field->makePositionVisible(0);
 }
@@ -394,7 +394,7 @@ void Voru::setDisplayNames() {
     for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no(); ++i) {
       const FXString name = getDisplayName(i);
       materialsArray[(FXint)i].setDisplayName(name);
-      list->appendItem(UserLabels::getCompoWithSubScripts(labelEncoding, name));
+      list->appendItem(FoxCompat::drawableText(UserLabels::getCompoWithSubScripts(labelEncoding, name)));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "catalog/GlobalUnits.h"
 #include "app/SettingsFileReader.h"
 #include "app/SettingsFileWriter.h"
+#include "base/AtomicFileWriter.h"
 #include "utilities/Utilities_voru.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/FontSelector_zrk1.h"
@@ -158,6 +159,14 @@ void Voru::collectSettingsFromWidgets() {
 
 void Voru::writeIniFile() {
   collectSettingsFromWidgets();
+  if (AtomicFileWriter::isReadOnly(iniFilePathName)) {
+    FXString message;
+    message.format("The settings file (%s) is read only, so it is not changed:\nthe settings of "
+                   "this run are not saved.",
+                   iniFilePathName.text());
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "Ini file write error", message);
+    return;
+  }
   if (!SettingsFileWriter::write(iniFilePathName, settings)) showIniFileWriteError();
 }
 

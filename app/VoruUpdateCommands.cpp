@@ -1,5 +1,7 @@
 // The main window's About command, its web-site command and the update
 // check: on the user's command, and silently at start-up every 30 days.
+// The check runs off the event loop (UpdateCheckWorker); the window shows
+// its answer when it comes and stays usable meanwhile.
 #include <cstdlib>
 #include <ctime>
 
@@ -7,6 +9,7 @@
 #include "app/CheckWebForUpdates.h"
 #include "app/UIForWebUpdates.h"
 #include "app/UpdateCheckSchedule.h"
+#include "app/UpdateCheckWorker.h"
 #include "utilities/Utilities_voru.h"
 #include "app/Voru.h"
 #include "base/Utilities_zrk1.h"
@@ -31,6 +34,9 @@ FXString shownAddress(const FXString& address) {
   while (cut > 0 && ((unsigned char)valid[cut] & 0xC0) == 0x80) --cut;  // not inside a character
   return valid.left(cut) + "...";
 }
+
+// How often the window looks whether the answer of a check has come.
+constexpr long long ANSWER_LOOK_NS = 50000000LL;
 
 double runningVersion() {
   return FoxCompat::toDouble(VoruConstants::VERSION_MAJOR) +
@@ -87,16 +93,32 @@ long Voru::onCmdCheckForUpdates(FXObject* sender, FXSelector, void*) {
                                        "No web server is set for the update check.");
     return 1;
   }
-  CheckWebForUpdates client;
-  double webVersion = 0.0;
-  client.checkForUpdates(runningVersion(), &webVersion, settings.webSiteHost,
-                         VoruConstants::WEB_FILE_URL, settings.webSitePort);
-  const int status = client.getStatusCode();
+  // A check under way answers this request too; from the menu it then says
+  // whatever it finds.
+  updateCheckNotifies = updateCheckNotifies || notify;
+  if (updateCheck.busy()) return 1;
+  updateCheckNotifies = notify;
+  updateCheck.start(runningVersion(), settings.webSiteHost, VoruConstants::WEB_FILE_URL,
+                    settings.webSitePort);
+  getApp()->addTimeout(this, ID_UPDATE_CHECK_ANSWER_TIMER, FoxCompat::timeoutMs(ANSWER_LOOK_NS));
+  return 1;
+}
+
+long Voru::onUpdateCheckAnswerTimer(FXObject*, FXSelector, void*) {
+  UpdateCheckWorker::Answer answer;
+  if (!updateCheck.takeAnswer(&answer)) {
+    if (updateCheck.busy())
+      getApp()->addTimeout(this, ID_UPDATE_CHECK_ANSWER_TIMER, FoxCompat::timeoutMs(ANSWER_LOOK_NS));
+    return 1;
+  }
+  const bool notify = updateCheckNotifies;
+  updateCheckNotifies = false;
   UIForWebUpdates messages;
-  messages.messageForUpdates(this, getURLForUpdates(), webVersion, settings.usersEmailAddress_str,
-                             downloadAreaPassword(), true, status, notify, getUIColors());
+  messages.messageForUpdates(this, getURLForUpdates(), answer.webVersion,
+                             settings.usersEmailAddress_str, downloadAreaPassword(), true,
+                             answer.status, notify, getUIColors());
   settings.usersEmailAddress_str = messages.getUserEmailAddress();
-  if (UpdateCheckSchedule::completesCheck(status))
+  if (UpdateCheckSchedule::completesCheck(answer.status))
     setLastTimeUpdatesChecked(&settings.lastTimeUpdatesChecked_secondsSince1970);
   return 1;
 }

@@ -31,7 +31,7 @@ void Voru::enableDisableAllUserMatMenuCommands(int tab) {
       entry->disable();
   }
   if (FXMenuCommand* copy = dynamic_cast<FXMenuCommand*>(userMatMenuItems[UserMatCommandState::COPY]))
-    copy->setText(userMatCommand.copyItemText());
+    copy->setText(FoxCompat::drawableText(userMatCommand.copyItemText()));
 }
 
 bool Voru::copyPendingMaterialToUserMaterials() {

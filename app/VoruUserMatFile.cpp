@@ -19,6 +19,9 @@ namespace {
 
 const char* const CORRUPT_FILE =
     "The file (%s) is corrupt and can't be open.\nPlease delete it and use a backup copy. (%d)";
+const char* const READ_ONLY_FILE =
+    "The file (%s) is read only, so it is not changed:\nyour change is not saved.\n"
+    "Make the file writable to change your user materials.";
 const char* const READ_ONLY_AFTER_FAILED_READ =
     "The file (%s) could not be read when it was opened, so it is not written in this run:\n"
     "your materials in it are kept as they are.\nRepair it or replace it with a back-up copy and "
@@ -90,7 +93,7 @@ void Voru::addUserMatsToListBox() {
   int count = 0;
   for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no(); ++i) {
     Material& material = materialsArray[(FXint)i];
-    if (list) list->appendItem(material.getFullName());
+    if (list) list->appendItem(FoxCompat::drawableText(material.getFullName()));
     material.setDisplayName(material.getFullName());
     material.setMatArrayIndex(i);
     material.listBoxIndex = id;
@@ -103,8 +106,7 @@ void Voru::addUserMatsToListBox() {
   lastIndices[id] = box.lastIndex;
 }
 
-bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
-                                  const Material& replacement) {
+bool Voru::mayWriteLocalUserMatFile() {
   const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
   // The array holds the remote file's materials then: they must not
   // replace the local ones.
@@ -114,12 +116,21 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
                                      "Switch to the local file to change your materials.");
     return false;
   }
-  if (userMatFileReadFailed) {
-    FXString message;
-    message.format(READ_ONLY_AFTER_FAILED_READ, local.text());
-    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
-    return false;
-  }
+  const char* refusal = userMatFileReadFailed ? READ_ONLY_AFTER_FAILED_READ
+                        // The user made the file read only: it is kept as it
+                        // is (and needs no back-up, since nothing replaces it).
+                        : AtomicFileWriter::isReadOnly(local) ? READ_ONLY_FILE
+                                                               : nullptr;
+  if (!refusal) return true;
+  FXString message;
+  message.format(refusal, local.text());
+  Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
+  return false;
+}
+
+bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target, bool replace,
+                                  const Material& replacement) {
+  if (!mayWriteLocalUserMatFile()) return false;
   const long first = lastBuiltInIndex + 1;
   FXArray<Material> list;
   Material spacer;
@@ -170,9 +181,8 @@ bool Voru::backupUserMatDataFile(bool doIt) {
   name.substitute(".", stamp, true);
   const FXString backup = dataDirectory + PATHSEPSTRING + name;
   if (fileExists(backup)) return false;
-  FXString bytes;
-  if (!Utilities_zrk1::readFile(local, bytes)) return false;
-  return AtomicFileWriter::writeFile(backup, bytes);
+  // Byte for byte, and as read only as the file it keeps.
+  return AtomicFileWriter::copyFile(local, backup);
 }
 
 void Voru::backupUserMatDataFile() {

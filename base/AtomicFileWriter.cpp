@@ -1,12 +1,21 @@
 #include "base/AtomicFileWriter.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
 namespace {
+
+// The six characters mkstemp puts in place of "XXXXXX".
+const int TEMPORARY_SUFFIX_LENGTH = 6;
 
 // A symbolic link is followed, so that the file it names is replaced and
 // the link itself stays.
@@ -29,6 +38,39 @@ mode_t modeFor(const FXString& path) {
   return 0666 & ~mask;
 }
 
+FXString folderOf(const FXString& path) {
+  const FXString folder = FXPath::directory(path);
+  return folder.empty() ? FXString(".") : folder;
+}
+
+// The rename is an entry of the folder: only once the folder is on the disk
+// does a crash keep the new file.
+void syncFolder(const FXString& path) {
+  const int dir = ::open(folderOf(path).text(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  fsync(dir);
+  ::close(dir);
+}
+
+bool isNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Removes one file of a temporary name when it is stale; true when removed.
+bool removeIfStale(const FXString& path, std::time_t now) {
+  const int fd = ::open(path.text(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool removed = false;
+  // A running save holds its file locked; a killed one has let go of it.
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+      now - st.st_mtime >= AtomicFileWriter::STALE_AFTER_SECONDS &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0)
+    removed = unlink(path.text()) == 0;
+  ::close(fd);
+  return removed;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const FXString& path, int newMode)
@@ -40,12 +82,14 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 bool AtomicFileWriter::open() {
   if (fd >= 0 || target.empty()) return false;
-  FXString pattern = FXPath::directory(target);
-  if (pattern.empty()) pattern = ".";
-  pattern += PATHSEPSTRING "." + FXPath::name(target) + ".XXXXXX";
-  FXString buffer(pattern);
-  fd = mkstemp(&buffer[0]);
+  readOnly = isReadOnly(target);
+  if (readOnly) return false;
+  FXString buffer = folderOf(target) + PATHSEPSTRING "." + FXPath::name(target) + ".XXXXXX";
+  fd = mkostemp(&buffer[0], O_CLOEXEC);
   if (fd < 0) return false;
+  // Held until the file is renamed or removed: the start-up clean-up leaves
+  // the temporary file of a save under way alone.
+  flock(fd, LOCK_EX | LOCK_NB);
   temporary = buffer;
   failed = false;
   fchmod(fd, mode == KEEP_MODE ? modeFor(target) : (mode_t)mode);
@@ -76,15 +120,18 @@ bool AtomicFileWriter::commit(const ReadBack& readBack) {
     discard();
     return false;
   }
+  // Read back and renamed while still open, and so still locked: until the
+  // rename the temporary file is visibly a save under way.
   const bool flushed = fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  fd = -1;
-  if (flushed && closed && readBack && !readBack(temporary)) readBackFailed = true;
-  if (!flushed || !closed || readBackFailed || rename(temporary.text(), target.text()) != 0) {
+  if (flushed && readBack && !readBack(temporary)) readBackFailed = true;
+  if (!flushed || readBackFailed || rename(temporary.text(), target.text()) != 0) {
     discard();
     return false;
   }
+  ::close(fd);  // the bytes are on the disk already: nothing left to fail
+  fd = -1;
   committed = true;
+  syncFolder(target);
   return true;
 }
 
@@ -100,19 +147,51 @@ bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong 
   return writer.open() && writer.write(data, size) && writer.commit();
 }
 
-bool AtomicFileWriter::copyFile(const FXString& source, const FXString& target) {
+bool AtomicFileWriter::copyFile(const FXString& from, const FXString& to) {
+  const int in = ::open(from.text(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
   struct stat st;
-  if (stat(source.text(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  FXFile in(source, FXIO::Reading);
-  if (!in.isOpen()) return false;
-  AtomicFileWriter writer(target, (int)(st.st_mode & 07777));
-  if (!writer.open()) return false;
-  char buffer[1 << 16];
-  for (;;) {
-    const FXival n = in.readBlock(buffer, sizeof buffer);
-    if (n < 0) return false;
-    if (n == 0) break;
-    if (!writer.write(buffer, n)) return false;
+  std::vector<char> bytes;
+  bool read = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+  char buffer[65536];
+  while (read) {
+    const ssize_t n = ::read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      read = n == 0;
+      break;
+    }
+    bytes.insert(bytes.end(), buffer, buffer + n);
   }
-  return writer.commit();
+  ::close(in);
+  return read && writeFile(to, bytes.data(), (FXlong)bytes.size(), (int)(st.st_mode & 07777));
+}
+
+bool AtomicFileWriter::isReadOnly(const FXString& path) {
+  struct stat st;
+  if (path.empty() || stat(path.text(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.text(), W_OK) != 0;
+}
+
+bool AtomicFileWriter::isTemporaryName(const FXString& name) {
+  const FXint n = name.length();
+  const FXint dot = n - TEMPORARY_SUFFIX_LENGTH - 1;
+  if (n < TEMPORARY_SUFFIX_LENGTH + 3 || name[0] != '.' || name[dot] != '.') return false;
+  for (FXint i = dot + 1; i < n; ++i)
+    if (!isNameCharacter(name[i])) return false;
+  return name.find('/') < 0;
+}
+
+int AtomicFileWriter::removeStaleTemporaryFiles(const FXString& folder) {
+  DIR* dir = opendir(folder.text());
+  if (!dir) return 0;
+  std::vector<FXString> candidates;
+  while (const dirent* entry = readdir(dir))
+    if (isTemporaryName(entry->d_name)) candidates.push_back(entry->d_name);
+  closedir(dir);
+  const std::time_t now = std::time(nullptr);
+  int removed = 0;
+  for (const FXString& name : candidates)
+    if (removeIfStale(folder + PATHSEPSTRING + name, now)) ++removed;
+  return removed;
 }

@@ -1,6 +1,8 @@
 // Writes a file through a temporary file in the same folder that replaces
 // the target only once every byte has been written, so a failed save never
-// leaves a half-written or emptied file behind.
+// leaves a half-written or emptied file behind.  A file the user made read
+// only is never replaced, and a save killed half-way leaves a temporary
+// file that the next start removes (removeStaleTemporaryFiles).
 #pragma once
 
 #include <functional>
@@ -10,6 +12,9 @@
 class AtomicFileWriter {
  public:
   static constexpr int KEEP_MODE = -1;
+  /// A temporary file not changed for this long, and held by no save, is
+  /// left over from a save that never ended.
+  static constexpr int STALE_AFTER_SECONDS = 2;
 
   /// `mode` is the mode of the new file; by default (-1) that of the file
   /// it replaces, else what a plain create would give.
@@ -19,13 +24,15 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  /// Creates the temporary file; false when the folder cannot take it.
+  /// Creates the temporary file; false when the folder cannot take it or
+  /// the target is read only (targetReadOnly() then tells).
   bool open();
   /// Appends bytes; false (and the writer stays failed) on any short write.
   bool write(const void* data, FXlong size);
   bool write(const FXString& text) { return write(text.text(), text.length()); }
-  /// Flushes the temporary file and renames it over the target; false when
-  /// anything failed, and the target is then untouched.
+  /// Flushes the temporary file, renames it over the target and flushes the
+  /// folder, so that a crash keeps either the old file or the new one;
+  /// false when anything failed, and the target is then untouched.
   bool commit();
   /// Reads a written file back: given the path of the complete temporary
   /// file, true when it holds what was meant.
@@ -34,15 +41,28 @@ class AtomicFileWriter {
   /// the flushed temporary file; checkFailed() then tells the two failures apart.
   bool commit(const ReadBack& readBack);
   bool checkFailed() const { return readBackFailed; }
+  /// open() refused because the target is read only.
+  bool targetReadOnly() const { return readOnly; }
 
   /// open(), write() and commit() in one go.
   static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE);
   static bool writeFile(const FXString& path, const FXString& text, int mode = KEEP_MODE) {
     return writeFile(path, text.text(), text.length(), mode);
   }
-  /// Copies the bytes of `source` to `target` (replacing it as above), with
-  /// the mode of `source`; false when either could not be read or written.
-  static bool copyFile(const FXString& source, const FXString& target);
+  /// A copy of a file, byte for byte, with the mode of the file it copies
+  /// (a back-up of a read-only file is read only too).
+  static bool copyFile(const FXString& from, const FXString& to);
+
+  /// A file the user made read only: no write permission bit at all, or
+  /// none for this process.  Such a file is never replaced.
+  static bool isReadOnly(const FXString& path);
+  /// A name this writer gives its temporary files: "." + the target's name
+  /// + "." + six letters or digits.
+  static bool isTemporaryName(const FXString& name);
+  /// Removes from `folder` the temporary files of saves that never ended:
+  /// only regular files of the names above, not changed for
+  /// STALE_AFTER_SECONDS and held by no running save.  The number removed.
+  static int removeStaleTemporaryFiles(const FXString& folder);
 
  private:
   void discard();
@@ -54,4 +74,5 @@ class AtomicFileWriter {
   bool failed = false;
   bool committed = false;
   bool readBackFailed = false;
+  bool readOnly = false;
 };

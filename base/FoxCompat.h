@@ -11,9 +11,12 @@
 //    (FXString, FXArray, plain values, raw pointers, std::vector only).
 //  - Numbers: FXString has no toInt/toDouble; toDouble()/toInt() parse in
 //    the C locale whatever the user's locale is.
-//  - Text: FXString::upper and the UTF-16 codec read past ill-formed UTF-8
-//    or an unpaired surrogate; outside text is upper-cased with upperCase()
-//    or upperAscii() and decoded by TextFileReader, never by the codec.
+//  - Text: FXString::upper/lower and the UTF-16 codec read past ill-formed
+//    UTF-8 or an unpaired surrogate; text changes case only through
+//    upperCase()/lowerCase() (letters) or upperAscii()/lowerAscii()
+//    (positions kept), and is decoded by TextFileReader, never by the codec.
+//  - Widgets: text of any length from outside goes to the window system
+//    through drawableText(), which cuts it to what a screen can show.
 //  - Strings in place: an FXString is one pointer to its characters, which
 //    follow their length (an int) and end in a NUL; StringInPlace reads
 //    characters stored in that layout elsewhere as an FXString, uncopied.
@@ -87,9 +90,24 @@ FX::FXString validUtf8(const FX::FXString& text);
 /// Appends a code point as UTF-8; a surrogate or a value beyond U+10FFFF
 /// becomes U+FFFD.
 void appendUtf8(std::string& out, unsigned long codePoint);
+/// Longest line, in characters, and most lines of a text handed to the
+/// window system: more is wider or taller than any screen, and a line far
+/// longer makes the X server refuse the request that draws it, which ends
+/// the program.
+const int MAX_DRAWN_LINE_CHARACTERS = 2000;
+const int MAX_DRAWN_LINES = 500;
+/// The text as it goes to a widget (list item, label, title, tool tip, menu
+/// entry, message): made valid UTF-8, each line cut to
+/// MAX_DRAWN_LINE_CHARACTERS and the text to MAX_DRAWN_LINES, a cut shown
+/// by "...".  Text within the bounds comes back unchanged.
+FX::FXString drawableText(const FX::FXString& text);
 /// Upper case of every letter, of a text made valid UTF-8 first.
 FX::FXString upperCase(const FX::FXString& text);
+/// Lower case of every letter, of a text made valid UTF-8 first.
+FX::FXString lowerCase(const FX::FXString& text);
 /// Only a-z upper-cased; every other byte, and so every position, kept.
 FX::FXString upperAscii(const FX::FXString& text);
+/// Only A-Z lower-cased; every other byte, and so every position, kept.
+FX::FXString lowerAscii(const FX::FXString& text);
 
 }  // namespace FoxCompat

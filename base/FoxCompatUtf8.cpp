@@ -6,6 +6,8 @@ namespace FoxCompat {
 namespace {
 
 const unsigned long REPLACEMENT_CHARACTER = 0xFFFD;
+// What stands for the part of a text left out.
+const char* const ELLIPSIS = "...";
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -86,9 +88,49 @@ void appendUtf8(std::string& out, unsigned long c) {
   }
 }
 
+FX::FXString drawableText(const FX::FXString& text) {
+  const char* s = text.text();
+  const int n = text.length();
+  if (n <= MAX_DRAWN_LINE_CHARACTERS && text.contains('\n') < MAX_DRAWN_LINES && isValidUtf8(text))
+    return text;  // the common case: a short, sound text
+  std::string out;
+  int lines = 1, characters = 0;
+  bool cut = false;  // the rest of the current line is left out
+  for (int i = 0; i < n;) {
+    if (s[i] == '\n') {
+      if (++lines > MAX_DRAWN_LINES) {
+        out += "\n" + std::string(ELLIPSIS);
+        break;
+      }
+      out += '\n';
+      characters = 0;
+      cut = false;
+      ++i;
+      continue;
+    }
+    const int k = utf8CharLength(s + i, n - i);
+    if (!cut && ++characters > MAX_DRAWN_LINE_CHARACTERS) {
+      out += ELLIPSIS;
+      cut = true;
+    }
+    if (!cut) {
+      if (k == 0) appendUtf8(out, REPLACEMENT_CHARACTER);
+      else out.append(s + i, (size_t)k);
+    }
+    i += k == 0 ? 1 : k;
+  }
+  if (out.size() == (size_t)n && out.compare(0, out.size(), s, (size_t)n) == 0) return text;
+  return FX::FXString(out.data(), (FX::FXint)out.size());
+}
+
 FX::FXString upperCase(const FX::FXString& text) {
   FX::FXString valid = validUtf8(text);
   return valid.upper();
+}
+
+FX::FXString lowerCase(const FX::FXString& text) {
+  FX::FXString valid = validUtf8(text);
+  return valid.lower();
 }
 
 FX::FXString upperAscii(const FX::FXString& text) {
@@ -96,6 +138,13 @@ FX::FXString upperAscii(const FX::FXString& text) {
   for (FX::FXint i = 0; i < upper.length(); ++i)
     if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = (char)(upper[i] - 'a' + 'A');
   return upper;
+}
+
+FX::FXString lowerAscii(const FX::FXString& text) {
+  FX::FXString lower = text;
+  for (FX::FXint i = 0; i < lower.length(); ++i)
+    if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = (char)(lower[i] - 'A' + 'a');
+  return lower;
 }
 
 }  // namespace FoxCompat

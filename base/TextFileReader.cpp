@@ -1,9 +1,9 @@
 #include "base/TextFileReader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -13,6 +13,18 @@ bool isUtf32(TextFileReader::Format format) {
 
 bool isBigEndian(TextFileReader::Format format) {
   return format == TextFileReader::UTF16_BE || format == TextFileReader::UTF32_BE;
+}
+
+// Bytes of the byte-order mark that identifies a format.
+FXint markLength(TextFileReader::Format format) {
+  switch (format) {
+    case TextFileReader::UTF8_BOM: return 3;
+    case TextFileReader::UTF16_LE:
+    case TextFileReader::UTF16_BE: return 2;
+    case TextFileReader::UTF32_LE:
+    case TextFileReader::UTF32_BE: return 4;
+    default: return 0;
+  }
 }
 
 // The code unit at p, of 2 or 4 bytes.
@@ -25,7 +37,7 @@ unsigned long unitAt(const unsigned char* p, int size, bool bigEndian) {
   return unit;
 }
 
-// UTF-16 or UTF-32 to UTF-8, mark included.  Written here rather than left
+// UTF-16 or UTF-32 to UTF-8.  Written here rather than left
 // to the toolkit's codecs, which read past the end of the buffer after an
 // unpaired high surrogate: such a surrogate, a lone low one and a value
 // beyond Unicode each become U+FFFD, and a trailing half unit is dropped.
@@ -50,14 +62,49 @@ std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader
 }
 
 // Copies `n` bytes into `text`, leaving out each CR that an LF follows.
+// Copies `n` bytes into `text`, leaving out each CR that an LF follows: the
+// runs between line feeds are copied whole.
 void appendWithoutCrBeforeLf(const char* src, FXint n, FXString& text) {
   FXString out;
   out.length(n);
+  char* to = n > 0 ? &out[0] : nullptr;
   FXint k = 0;
-  for (FXint i = 0; i < n; ++i)
-    if (!(src[i] == '\r' && i + 1 < n && src[i + 1] == '\n')) out[k++] = src[i];
+  const char* end = src + n;
+  for (const char* p = src; p < end;) {
+    const char* lf = static_cast<const char*>(memchr(p, '\n', (size_t)(end - p)));
+    const char* stop = lf ? lf + 1 : end;
+    FXint run = (FXint)(stop - p);
+    memcpy(to + k, p, (size_t)run);
+    if (lf && lf > p && lf[-1] == '\r') {
+      to[k + run - 2] = '\n';
+      --run;
+    }
+    k += run;
+    p = stop;
+  }
   out.length(k);
-  text = out;
+  text.adopt(out);
+}
+
+// One pass over the bytes of a line: removing each CR from the line in place
+// would move the rest of it every time, so a line of CRs would take time
+// growing with the square of its length.
+void copyWithoutCr(const char* src, FXint n, FXString& line) {
+  if (!memchr(src, '\r', (size_t)n)) {  // the usual line: copied whole
+    FXString whole(src, n);
+    line.adopt(whole);
+    return;
+  }
+  FXString out;
+  out.length(n);
+  char* to = &out[0];
+  FXint k = 0;
+  for (FXint i = 0; i < n; ++i) {  // each byte copied, the position kept on a CR
+    to[k] = src[i];
+    k += src[i] != '\r';
+  }
+  out.length(k);
+  line.adopt(out);
 }
 
 }  // namespace
@@ -78,6 +125,11 @@ bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool*
   unsigned char head[4] = {'0', '0', '0', '0'};
   for (FXint i = 0; i < 4 && i < size; ++i) head[i] = (unsigned char)bytes[i];
   const Format format = formatOf(head[0], head[1], head[2], head[3]);
+  // The mark says how the text is written and is no part of it: readers
+  // that look at the first line (a version, a key) never see it.
+  const FXint mark = markLength(format) < size ? markLength(format) : size;
+  bytes += mark;
+  size -= mark;
   if (format == PLAIN || format == UTF8_BOM) {
     if (takenAsIs) *takenAsIs = true;
     appendWithoutCrBeforeLf(bytes, size, text);
@@ -96,29 +148,32 @@ bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenA
   if (size <= 0 || size > 0x7fffffffL) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.text(), "rb"), fclose);
   if (!file) return false;
-  std::vector<char> bytes((size_t)size);
-  if (fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
-  return decode(bytes.data(), (FXint)size, text, takenAsIs);
+  // Not cleared first: every byte is read over.
+  std::unique_ptr<char[]> bytes(new char[(size_t)size]);
+  if (fread(bytes.get(), 1, (size_t)size, file.get()) != (size_t)size) return false;
+  return decode(bytes.get(), (FXint)size, text, takenAsIs);
 }
 
 FXint TextFileReader::countLines(const char* text, FXint length, char separator) {
   if (!text || length <= 0) return 0;
   FXint n = 0;
-  for (FXint i = 0; i < length; ++i)
-    if (text[i] == separator) ++n;
+  const char* end = text + length;
+  for (const char* p = text; (p = static_cast<const char*>(memchr(p, separator, (size_t)(end - p)))); ++p)
+    ++n;
   return text[length - 1] == separator ? n : n + 1;
 }
 
 void TextFileReader::splitLines(const FXString& text, char separator, FXArray<FXString>* lines) {
-  const FXint count = countLines(text.text(), text.length(), separator);
+  const char* s = text.text();
+  const FXint length = text.length();
+  const FXint count = countLines(s, length, separator);
   if (!lines || count == 0) return;
   lines->no(count);
   FXint line = 0, start = 0;
-  for (FXint i = 0; i <= text.length() && line < count; ++i) {
-    if (i < text.length() && text[i] != separator) continue;
-    FXString part = text.mid(start, i - start);
-    part.substitute("\r", "", true);
-    (*lines)[line++] = part;
-    start = i + 1;
+  while (line < count) {
+    const char* at = static_cast<const char*>(memchr(s + start, separator, (size_t)(length - start)));
+    const FXint stop = at ? (FXint)(at - s) : length;
+    copyWithoutCr(s + start, stop - start, (*lines)[line++]);
+    start = stop + 1;
   }
 }

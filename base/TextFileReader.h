@@ -1,5 +1,5 @@
 // Reads a text file whatever its byte-order mark into UTF-8 text, with the
-// carriage return of every CR LF pair removed, or into lines.
+// mark and the carriage return of every CR LF pair removed, or into lines.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -22,12 +22,12 @@ class TextFileReader {
 
   static Format formatOf(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3);
 
-  /// The bytes of a file as UTF-8 text.  UTF-16 and UTF-32 are converted,
-  /// their mark becoming the UTF-8 mark; other bytes are kept as they are
-  /// (*takenAsIs is then set).  Every CR directly before an LF is dropped.
-  /// Any bytes decode: an unpaired surrogate or a UTF-32 value beyond
-  /// Unicode becomes U+FFFD, a trailing half code unit is dropped.  False
-  /// only for no bytes.
+  /// The bytes of a file as UTF-8 text, without the byte-order mark (it is
+  /// dropped once, whatever the format).  UTF-16 and UTF-32 are converted;
+  /// other bytes are kept as they are (*takenAsIs is then set).  Every CR
+  /// directly before an LF is dropped.  Any bytes decode: an unpaired
+  /// surrogate or a UTF-32 value beyond Unicode becomes U+FFFD, a trailing
+  /// half code unit is dropped.  False only for no bytes.
   static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs);
 
   /// Reads and decodes a whole file.  False for an empty path or a missing,

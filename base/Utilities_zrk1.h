@@ -99,7 +99,7 @@ class Utilities_zrk1 {
                             FileUTFtypes* type);
 
   /// Reads a whole text file as UTF-8 (UTF-16 and UTF-32 with a mark are
-  /// converted, the mark becoming the UTF-8 mark; CR LF becomes LF).
+  /// converted; the mark itself is dropped; CR LF becomes LF).
   /// *takenAsIs tells that the bytes were not converted.  False, with an
   /// empty text, for an empty path or a missing, empty or unreadable file.
   static bool readFile(const FXString& path, FXString& text, bool* takenAsIs);

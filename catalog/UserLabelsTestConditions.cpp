@@ -161,7 +161,7 @@ FXString UserLabels::getMatStandardsStr(const FXString* designations) {
   for (int i = 0; i < MaterialStandardsEnums::NUM_STANDARDS; ++i) {
     if (designations[i].empty()) continue;
     FXString name = UserLabelsText::replaceAll(MaterialStandardsEnums::STANDARD_NAMES[i], "&&", "&");
-    join(text, name.upper() + " " + designations[i]);
+    join(text, FoxCompat::upperCase(name) + " " + designations[i]);
   }
   return text;
 }

@@ -54,7 +54,7 @@ FXIMPLEMENT(LMPForm, FXDialogBox, LMPFormMap, ARRAYNUMBER(LMPFormMap))
 
 LMPForm::LMPForm(FXWindow* owner, const Orientation* set, FXString formTitle, LMP_info info,
                  int prop, UIColorsStruct theme, int platform, OutputOptions* output)
-    : FXDialogBox(owner, formTitle, DECOR_ALL, 0, 0, 800, 700, 0, 0, 0, 0, 0, 0),
+    : FXDialogBox(owner, FoxCompat::drawableText(formTitle), DECOR_ALL, 0, 0, 800, 700, 0, 0, 0, 0, 0, 0),
       dataSet(set),
       property(prop),
       lmp(info),

@@ -67,7 +67,7 @@ void MaterialDataForm::setData(const Material& m, bool fromSearchReport, bool co
 
   FXString title = material.getFullNamePlainText();
   if (useUnicode && !material.getUnicodeName().empty()) title = material.getUnicodeName();
-  setTitle(title.empty() ? FXString(" ") : title);
+  setTitle(title.empty() ? FXString(" ") : FoxCompat::drawableText(title));
 
   setBoldForHighlighting();
   setColorsForHighlighting();

@@ -92,7 +92,7 @@ FXString MaterialDataForm::getNoteRefCompo(const FXString& indent, const FXStrin
 void MaterialDataForm::displayReference() {
   const FXString reference = getReference();
   tabTexts[REFERENCE_TAB]->setText(reference);
-  if (FXString(reference).upper().find("HTTP") >= 0)
+  if (FoxCompat::upperAscii(reference).find("HTTP") >= 0)
     tabTexts[REFERENCE_TAB]->setTipText(UserLabels::FOLLOW_DOI_LINK.text());
   else
     tabTexts[REFERENCE_TAB]->setTipText("");

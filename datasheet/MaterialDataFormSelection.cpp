@@ -86,6 +86,7 @@ int MaterialDataForm::captionChoiceButton(FXRadioButton* b, bool inUse, bool ava
   } else {
     b->disable();
   }
+  caption = FoxCompat::drawableText(caption);  // a phase or orientation name of the user's
   b->setText(caption);
   return b->getFont()->getTextWidth(caption);
 }

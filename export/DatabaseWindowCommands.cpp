@@ -176,7 +176,7 @@ void DatabaseWindow::passMaterial(const FXString& text, bool renumberIds) {
       table->insertRows(table->getNumRows(), n + 1 - table->getNumRows());
       table->setRowText(n, FXStringFormat("%d", n + 1));
     }
-    table->setItemText(n, 0, ExportText::fromXml(database.materials[n].name));
+    table->setItemText(n, 0, FoxCompat::drawableText(ExportText::fromXml(database.materials[n].name)));
     table->setItemText(n, 3, database.materials[n].properties);
   }
   if (database.count() > 0) setColumnWidths(true);

@@ -60,7 +60,7 @@ void DatabaseWindow::fillTable() {
   }
   clearTable();
   for (int k = 0; k < n; ++k) {
-    table->setItemText(k, MATERIAL_COLUMN, ExportText::fromXml(database.materials[k].name));
+    table->setItemText(k, MATERIAL_COLUMN, FoxCompat::drawableText(ExportText::fromXml(database.materials[k].name)));
     table->setItemText(k, PROPERTIES_COLUMN, database.materials[k].properties);
   }
   setColumnWidths(true);
@@ -154,7 +154,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     showNotices();
   }
   markChanged();
-  table->setItemText(row, MATERIAL_COLUMN, ExportText::fromXml(database.materials[row].name));
+  table->setItemText(row, MATERIAL_COLUMN, FoxCompat::drawableText(ExportText::fromXml(database.materials[row].name)));
   return 1;
 }
 

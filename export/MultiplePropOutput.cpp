@@ -99,7 +99,7 @@ MultiplePropOutput::MultiplePropOutput(FXTopWindow* owner, const Material& m, in
     if (!rows[p].include->isEnabled()) continue;
     const std::vector<FXString> directions = ExportPropertyChoices::classicDirections(p);
     if (directions.empty()) disableControls(p);
-    for (const FXString& d : directions) rows[p].direction->appendItem(d);
+    for (const FXString& d : directions) rows[p].direction->appendItem(FoxCompat::drawableText(d));
     rows[p].direction->setNumVisible(directions.empty() ? 1 : (int)directions.size());
     if (!directions.empty()) rows[p].direction->setCurrentItem(0);
   }
@@ -131,7 +131,7 @@ void MultiplePropOutput::buildRow(FXComposite* parent, int p, bool unicodeSymbol
     disableControls(p);
     return;
   }
-  for (const ExportPropertyChoices::Entry& e : row.phases) row.phase->appendItem(e.name);
+  for (const ExportPropertyChoices::Entry& e : row.phases) row.phase->appendItem(FoxCompat::drawableText(e.name));
   row.phase->setNumVisible((int)row.phases.size());
   row.phase->setCurrentItem(0);
   fillInOrientations(p);
@@ -149,7 +149,7 @@ void MultiplePropOutput::fillInOrientations(int p) {
     row.orientation->disable();
     return;
   }
-  for (const ExportPropertyChoices::Entry& e : o.entries) row.orientation->appendItem(e.name);
+  for (const ExportPropertyChoices::Entry& e : o.entries) row.orientation->appendItem(FoxCompat::drawableText(e.name));
   row.orientation->setNumVisible((int)o.entries.size());
   row.orientation->setCurrentItem(o.selected);
   if (row.include->isEnabled()) row.orientation->enable();

@@ -37,7 +37,8 @@ void XmlMaterialsDatabase::warn(const FXString& title, const FXString& text) {
 FXString XmlMaterialsDatabase::key(const FXString& line) {
   FXString k = line;
   k.substitute(" ", "", true);
-  return k.lower();
+  // The markers looked for are ASCII; the rest of the line is outside text.
+  return FoxCompat::lowerAscii(k);
 }
 
 FXString XmlMaterialsDatabase::firstQuoted(const FXString& line) {
@@ -112,10 +113,10 @@ int XmlMaterialsDatabase::duplicateNames(FXString* list) const {
   *list = "";
   for (int a = 0; a < count(); ++a) {
     FXString first = materials[a].name;
-    first.trim().lower();
+    first = FoxCompat::lowerCase(first.trim());
     for (int b = a + 1; b < count(); ++b) {
       FXString second = materials[b].name;
-      if (second.trim().lower() != first) continue;
+      if (FoxCompat::lowerCase(second.trim()) != first) continue;
       ++pairs;
       *list += FXStringFormat("material \"%s\" in rows %d and %d\n", materials[b].name.text(), a + 1, b + 1);
     }
@@ -132,7 +133,7 @@ int XmlMaterialsDatabase::countKept(const std::vector<bool>& removed) const {
 
 void XmlMaterialsDatabase::markHeaderUtf8() {
   if (readAsPlainText) return;
-  const FXint at = FXString(header).lower().find("utf-16");
+  const FXint at = FoxCompat::lowerAscii(header).find("utf-16");  // a position in header
   if (at >= 0) header.replace(at, 6, "utf-8");
 }
 

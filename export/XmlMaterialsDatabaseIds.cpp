@@ -198,7 +198,7 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
       }
     }
     for (const FXString& line : splitLines(m.text))
-      if (FXString(line).lower().find("<name>") >= 0) {
+      if (FoxCompat::lowerAscii(line).find("<name>") >= 0) {
         m.name = elementText(line, "</");
         break;
       }

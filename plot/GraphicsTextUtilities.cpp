@@ -55,7 +55,7 @@ void GraphicsTextUtilities::drawText(FXDC& dc, FXFont* normal, FXFont* small, in
     FXFont* font = levels[i] == NORMAL ? normal : small;
     dc.setFont(font);
     const int h = font->getTextHeight(parts[i]);
-    dc.drawText(x, y + (int)(h * getCharacterShiftFactor(levels[i]) * 0.5), parts[i]);
+    dc.drawText(x, y + (int)(h * getCharacterShiftFactor(levels[i]) * 0.5), FoxCompat::drawableText(parts[i]));
     x += font->getTextWidth(parts[i]);
   }
 }
@@ -177,7 +177,7 @@ bool GraphicsTextUtilities::drawTextToBox(FXDC& dc, const FXString& text, int x,
     }
     if (lineY > y + height - topMargin) return false;
     line += word + " ";
-    dc.drawText(x + margin, lineY, line);
+    dc.drawText(x + margin, lineY, FoxCompat::drawableText(line));
   }
   return true;
 }

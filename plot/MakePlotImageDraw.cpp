@@ -212,7 +212,7 @@ void MakePlotImage::drawLabel(FXDC& dc, Layout&, const FXString& text, int x, in
   FXString label = text;
   if (scales.options.useCommaInsteadOfDotForDecimalPoint) label.substitute('.', ',');
   if (label == "-0") label = "0";
-  dc.drawText(x, y, label);
+  dc.drawText(x, y, FoxCompat::drawableText(label));
 }
 
 void MakePlotImage::drawPowerOfTen(FXDC& dc, Layout& l, double exponent, int x, int y, bool centred) {

@@ -183,7 +183,8 @@ void MultiPlotWindow::buildTreePane(FXComposite* parent) {
     else text = UserLabels::getLabel(e, outputOptions.formatting, row.text);
     if (row.kind == MultiPlotCurveTree::PHASE_HEAD_ROW && text.empty()) text = "  ";
     FXTreeItem* parentItem = row.parent >= 0 ? items[row.parent] : nullptr;
-    FXTreeItem* item = treeList->appendItem(parentItem, text, nullptr, nullptr, (void*)(FXival)r);
+    FXTreeItem* item =
+        treeList->appendItem(parentItem, FoxCompat::drawableText(text), nullptr, nullptr, (void*)(FXival)r);
     items.push_back(item);
     FXCheckButton* box = new FXCheckButton(checkColumn, "  ", this, ID_INCLUDE_DATASET,
                                            CHECKBUTTON_NORMAL | LAYOUT_FIX_HEIGHT | LAYOUT_FILL_X, 0, 0, 0, 0,

@@ -101,12 +101,11 @@ void MultiPlotWindow::updateInfoTextFields(int curve) {
   if (curve < 0 || curve >= tree.numCurves()) return;
   const PlotData& c = tree.curve(curve);
   const UserLabels::Encoding e = encoding();
-  materialField->setText(UserLabels::getCompoWithSubScripts(e, c.getMaterialName()));
+  materialField->setText(FoxCompat::drawableText(UserLabels::getCompoWithSubScripts(e, c.getMaterialName())));
   const FXString note = c.getComposition().empty() ? c.getNote() : c.getComposition() + ", " + c.getNote();
   noteBox->setText(UserLabels::getLabel(e, outputOptions.formatting, note));
   referenceField->setText(UserLabels::getLabel(e, outputOptions.formatting, c.getReference()));
-  FXString upper = c.getReference();
-  upper.upper();
+  const FXString upper = FoxCompat::upperAscii(c.getReference());
   referenceField->setTipText(upper.find("HTTP") >= 0 ? FXString(UserLabels::FOLLOW_DOI_LINK.text()) : FXString());
 }
 

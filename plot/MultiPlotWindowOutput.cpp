@@ -28,7 +28,7 @@ long MultiPlotWindow::onCmdPlot(FXObject*, FXSelector sel, void*) {
   if (!plotImage || !plotImage->hasPlotDataBeenDefined()) MakePlotImage::blank(plotCanvas, plotBackground);
   else plotImage->makePlot(plotCanvas, 1);
   setInvertZeroYaxisChecks();
-  setTitle(getTitleStr());
+  setTitle(FoxCompat::drawableText(getTitleStr()));
   getApp()->endWaitCursor();
   return 1;
 }

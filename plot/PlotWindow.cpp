@@ -89,7 +89,7 @@ PlotWindow::PlotWindow(FXTopWindow* owner, FXArray<double> x, FXArray<double> y,
   yValues = y;
   buildMenus();
   updateFont(1);
-  setTitle(plotTitle);
+  setTitle(FoxCompat::drawableText(plotTitle));
   bool anyXNotPositive = false, anyYNotPositive = false;
   for (FXint i = 0; i < x.no(); ++i) anyXNotPositive |= x[i] <= 0;
   for (FXint i = 0; i < y.no(); ++i) anyYNotPositive |= y[i] <= 0;

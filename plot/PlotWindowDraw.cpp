@@ -76,7 +76,7 @@ void PlotWindow::setCursorType() {
   } else {
     if (id()) arrowCursor->create();
     plotCanvas->setDefaultCursor(arrowCursor);
-    setTitle(getTitleStr());
+    setTitle(FoxCompat::drawableText(getTitleStr()));
     valuesLabel->setText("");
   }
 }
@@ -134,7 +134,7 @@ long PlotWindow::onPaint(FXObject*, FXSelector, void*) {
   const int w = getWidth(), h = getHeight();
   if (w > 0 && h > 0 && (w != lastPaintWidth || h != lastPaintHeight || !plotRenderer)) {
     makePlot();
-    setTitle(getTitleStr());
+    setTitle(FoxCompat::drawableText(getTitleStr()));
     lastPaintWidth = w;
     lastPaintHeight = h;
     return 1;

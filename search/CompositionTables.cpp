@@ -123,10 +123,10 @@ int CompositionTables::findBase(const FXString& word) {
 
 int CompositionTables::findSalt(const FXString& typed) {
   FXString wanted = typed;
-  wanted.trim().lower();
+  wanted = FoxCompat::lowerCase(wanted.trim());
   if (wanted.empty()) return -1;
   for (int i = 0; i < NUM_SALT_ITEMS; ++i)
-    if (FXString(ALLOYING_SALT_STR[i]).lower() == wanted) return i;
+    if (FoxCompat::lowerCase(ALLOYING_SALT_STR[i]) == wanted) return i;
   return -1;
 }
 

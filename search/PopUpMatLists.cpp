@@ -127,8 +127,9 @@ void PopUpMatLists::fillRows(bool removeTabs) {
   if (list) list->clearItems();
   else twoColumnList->clearItems();
   for (const SearchResults& h : hits) {
-    if (list) list->appendItem(removeTabs ? withoutTabs(h.displayText) : h.displayText);
-    else twoColumnList->appendItem(h.displayText);
+    const FXString shown = FoxCompat::drawableText(removeTabs ? withoutTabs(h.displayText) : h.displayText);
+    if (list) list->appendItem(shown);
+    else twoColumnList->appendItem(FoxCompat::drawableText(h.displayText));
   }
   if (hits.empty()) return;
   if (list) {
@@ -183,7 +184,7 @@ long PopUpMatLists::onCmdSingleClickMatList(FXObject*, FXSelector, void*) {
     const SearchResults& h = hits[selectedRow];
     compositionField->setText(UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, h.compositionText));
     noteField->setText(UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, h.materialNote));
-    propertiesField->setText(h.availablePropertiesText);
+    propertiesField->setText(FoxCompat::drawableText(h.availablePropertiesText));
     if (showReferencePane) {
       if (h.materialNote.find('(') >= 0) {
         const FXString after = h.materialNote.after('(');

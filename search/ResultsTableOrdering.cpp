@@ -21,7 +21,7 @@ std::vector<int> ResultsTableOrdering::order(const std::vector<FXString>& cells,
   std::vector<FXString> keys(byText ? n : 0);
   std::vector<double> values(byText ? 0 : n);
   for (int i = 0; i < n; ++i) {
-    if (byText) keys[i] = FXString(cells[i]).upper();
+    if (byText) keys[i] = FoxCompat::upperCase(cells[i]);
     else values[i] = cellNumber(cells[i]);
   }
   auto before = [&](int a, int b) {

@@ -178,7 +178,7 @@ void SearchByTextComposition::setData(
   if (caseSensitive) caseSensitiveCheck->setCheck(TRUE);
   if (textMode) {
     for (int i = 0; listNames && i < numListNames; ++i)
-      listBox->appendItem(UserLabels::getCompoWithSubScripts(encoding, listNames[i]));
+      listBox->appendItem(FoxCompat::drawableText(UserLabels::getCompoWithSubScripts(encoding, listNames[i])));
     listBox->setNumVisible(numListNames < 20 ? (numListNames > 0 ? numListNames : 1) : 20);
     if (listIndex >= 0 && listIndex < numListNames) listBox->setCurrentItem(listIndex);
     if (limitToList) limitCheck->setCheck(TRUE);

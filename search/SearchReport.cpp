@@ -59,7 +59,7 @@ SearchReport::SearchReport(FXTopWindow* owner, FXString title, const FXArray<Mat
       options(opts),
       osType(os) {
   title.substitute("&&", "&");
-  setTitle(title);
+  setTitle(FoxCompat::drawableText(title));
   if (owner && owner->getIcon()) setIcon(owner->getIcon());
   FXVerticalFrame* body = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   menuBar = new FXMenuBar(body, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);

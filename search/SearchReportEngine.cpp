@@ -346,8 +346,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
           for (int fi = 0; fi < m.getNumberOfUserFields(); ++fi) {
             FXString f = m.getUserField(fi);
             f.simplify();
-            FXString key = firstWord(f);
-            key.upper();
+            const FXString key = FoxCompat::upperCase(firstWord(f));
             if (FXString(" " + key + " ").find(name) < 0) continue;
             FXString part = f.find(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR) >= 0
                                 ? f.before(SearchReportOptions::USER_CUSTOM_PROPERTY_SEPARATOR)

@@ -17,6 +17,11 @@ public:
   static constexpr TextConstant UNASSIGNED_UNITS{"UNASSIGNED"};
   /// The oldest file version whose properties carry data-set counts.
   static constexpr double OLDEST_VERSION_WITH_COUNTS = 5.46;
+  /// No line of the file is longer, in bytes: a name, field, note or
+  /// reference is far shorter, so a longer line is damage.  The writer
+  /// refuses a material with a longer text rather than write a file that
+  /// would not read back.
+  static constexpr int MAX_LINE_BYTES = 65536;
 
   ReadWriteUserMats() {}
   ~ReadWriteUserMats() {}
@@ -44,7 +49,8 @@ public:
   static FXString writtenName(const Material& material);
 
   /// Parses the lines of a file and appends one Material per record; false
-  /// when the file is damaged (the problems text then says why, when it can).
+  /// when the file is damaged (the problems text then says why, when it can),
+  /// a line longer than MAX_LINE_BYTES among the damage.
   static bool readUserMats(double oldestVersionWithCounts, long firstMaterialIndex, long lineCount,
                            const FXArray<FXString>& lines, FXString versionWord,
                            double* fileVersion, FXString* problemsText, bool* unitsMissing,

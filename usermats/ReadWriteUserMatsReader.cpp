@@ -32,7 +32,9 @@ public:
   /// toolkit and the label renderer, which trust their input.
   FXString next() {
     if (position >= count) throw ReadFailure();
+    if (lines[(FXint)position].length() > ReadWriteUserMats::MAX_LINE_BYTES) throw ReadFailure();
     FXString line = FoxCompat::validUtf8(lines[(FXint)position++]);
+    if (line.length() > ReadWriteUserMats::MAX_LINE_BYTES) throw ReadFailure();
     for (FXint i = line.find('\0'); i >= 0; i = line.find('\0', i)) line.erase(i, 1);
     return line;
   }

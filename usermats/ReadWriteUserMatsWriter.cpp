@@ -25,6 +25,21 @@ const char* const OPEN_FAILED_PERMISSIONS =
 const char* const COMPOSE_FAILED =
     "User mat write error\tUnknown User Mat write error.\nSome of your data may not have been "
     "saved.\nYou should revert to a back-up copy.";
+const char* const TEXT_TOO_LONG =
+    "User mat write error\tA text of the material \"%s\" is longer than the %d bytes a line of "
+    "the user-material file holds.\nShorten it and save again: the file is not changed.";
+// How much of the material's name the message shows.
+const FXint NAME_SHOWN = 60;
+
+FXint longestLine(const FXString& text) {
+  FXint longest = 0, start = 0;
+  for (FXint i = 0; i <= text.length(); ++i)
+    if (i == text.length() || text[i] == '\n') {
+      if (i - start > longest) longest = i - start;
+      start = i + 1;
+    }
+  return longest;
+}
 
 /// Points and single values keep 12 significant digits.
 constexpr int VALUE_DECIMALS = 11;
@@ -249,6 +264,12 @@ bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,
     }
     if (!composed) {
       if (errorText) *errorText = COMPOSE_FAILED;
+      return false;
+    }
+    if (longestLine(record) > MAX_LINE_BYTES) {
+      if (errorText)
+        errorText->format(TEXT_TOO_LONG, FoxCompat::validUtf8(writtenName(materials[i]).left(NAME_SHOWN)).text(),
+                          MAX_LINE_BYTES);
       return false;
     }
     text += record;

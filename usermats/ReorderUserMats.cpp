@@ -33,7 +33,8 @@ void emptyLabels(FXComposite* parent, int n) {
 
 ReorderUserMats::ReorderUserMats(FXTopWindow* owner, FXString title, bool allowDelete,
                                  FXColor windowBackgroundColour, FXColor widgetBackgroundColour)
-    : FXDialogBox(owner, title, DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 800, 600) {
+    : FXDialogBox(owner, FoxCompat::drawableText(title), DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 800,
+                  600) {
   if (owner) setIcon(owner->getIcon());
   deleteIcon = makeDeleteIcon(getApp());
   FXHorizontalFrame* frame = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
@@ -77,8 +78,9 @@ ReorderUserMats::~ReorderUserMats() { delete deleteIcon; }
 
 void ReorderUserMats::setData(const FXArray<FXString>& names, const long* numbers) {
   for (FXint i = 0; i < names.no(); ++i) {
-    list->appendItem(names[i]);
+    list->appendItem(FoxCompat::drawableText(names[i]));
     rowNumbers.push_back(numbers ? numbers[i] : i);
+    rowNames.push_back(names[i]);  // whole: the list shows a long one cut short
   }
   if (list->getNumItems() > 0) {
     list->setCurrentItem(0);
@@ -89,7 +91,7 @@ void ReorderUserMats::setData(const FXArray<FXString>& names, const long* number
 void ReorderUserMats::getData(FXArray<FXString>* names, long* numbers) const {
   for (FXint i = 0; i < list->getNumItems(); ++i) {
     if (numbers) numbers[i] = rowNumbers[(size_t)i];
-    if (names) names->append(list->getItemText(i));
+    if (names) names->append(rowNames[(size_t)i]);
   }
 }
 
@@ -97,6 +99,7 @@ long ReorderUserMats::onCmdMoveUp(FXObject*, FXSelector, void*) {
   const FXint c = list->getCurrentItem();
   if (c <= 0) return 1;
   std::swap(rowNumbers[(size_t)c - 1], rowNumbers[(size_t)c]);
+  std::swap(rowNames[(size_t)c - 1], rowNames[(size_t)c]);
   list->moveItem(c - 1, c);
   list->makeItemVisible(c > 5 ? c - 4 : 0);
   return 1;
@@ -107,6 +110,7 @@ long ReorderUserMats::onCmdMoveDown(FXObject*, FXSelector, void*) {
   const FXint n = list->getNumItems();
   if (c < 0 || c >= n - 1) return 1;
   std::swap(rowNumbers[(size_t)c], rowNumbers[(size_t)c + 1]);
+  std::swap(rowNames[(size_t)c], rowNames[(size_t)c + 1]);
   list->moveItem(c + 1, c);
   list->makeItemVisible(c < n - 5 ? c + 4 : n - 1);
   return 1;
@@ -117,6 +121,7 @@ long ReorderUserMats::onCmdDeleteMat(FXObject*, FXSelector, void*) {
   if (a < 0 || a >= list->getNumItems()) return 1;
   list->removeItem(a);
   rowNumbers.erase(rowNumbers.begin() + a);
+  rowNames.erase(rowNames.begin() + a);
   const FXint n = list->getNumItems();
   if (n > 0) {
     const FXint row = a < n ? a : n - 1;

@@ -45,4 +45,5 @@ private:
   FXList* list = nullptr;
   FXButton* deleteButton = nullptr;
   std::vector<long> rowNumbers;
+  std::vector<FXString> rowNames;  ///< entry i belongs to list row i
 };

@@ -10,7 +10,8 @@ int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
   FXApp* app = owner->getApp();
   FXIcon* kindIcon = MessageBoxIcons::makeKind(app, icon);
   FXIcon* programIcon = MessageBoxIcons::makeProgramIcon(app);
-  FXMessageBox* box = new FXMessageBox(owner, title, message, kindIcon,
+  FXMessageBox* box = new FXMessageBox(owner, FoxCompat::drawableText(title),
+                                       FoxCompat::drawableText(message), kindIcon,
                                        (FXuint)buttons | DECOR_TITLE | DECOR_BORDER | DECOR_MENU);
   box->setMiniIcon(programIcon);
   ChangeWidgetColors::changeWidgetColors(box, colors);

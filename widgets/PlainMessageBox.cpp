@@ -12,9 +12,10 @@ const FXuint DECORATIONS = DECOR_TITLE | DECOR_BORDER | DECOR_MENU;
 FXuint run(FXApp* app, FXWindow* owner, const FXString& caption, const FXString& text,
            const unsigned char* iconGif, FXuint buttons, const UIColorsStruct& colors) {
   std::unique_ptr<FXIcon> icon(WidgetIcons::make(app, iconGif));
+  const FXString title = FoxCompat::drawableText(caption), message = FoxCompat::drawableText(text);
   std::unique_ptr<FXMessageBox> box(
-      owner ? new FXMessageBox(owner, caption, text, icon.get(), buttons | DECORATIONS)
-            : new FXMessageBox(app, caption, text, icon.get(), buttons | DECORATIONS));
+      owner ? new FXMessageBox(owner, title, message, icon.get(), buttons | DECORATIONS)
+            : new FXMessageBox(app, title, message, icon.get(), buttons | DECORATIONS));
   if (PlainMessageBox::hasTheme(colors)) ChangeWidgetColors::changeWidgetColors(box.get(), colors);
   const FXuint answer = box->execute(owner ? PLACEMENT_OWNER : PLACEMENT_SCREEN);
   box.reset();

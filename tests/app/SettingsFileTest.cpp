@@ -483,6 +483,7 @@ TEST_F(SettingsFile, EveryKeyReadsWhatItWrites) {
   EXPECT_EQ(str(SettingsFileWriter::text(back)), str(written));
 }
 
+// A new file is private; an existing one keeps the mode its user gave it.
 TEST_F(SettingsFile, WritingTwiceGivesTheSameBytesAndAPrivateFile) {
   VoruSettings s = fresh();
   changeEveryKey(s, dir);
@@ -496,10 +497,20 @@ TEST_F(SettingsFile, WritingTwiceGivesTheSameBytesAndAPrivateFile) {
   ASSERT_EQ(stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  chmod(path.c_str(), 0644); // an older file open to everybody
-  ASSERT_TRUE(SettingsFileWriter::write(FXString(path.c_str()), back));
+  for (unsigned mode : {0644u, 0640u}) {  // the user's choice
+    chmod(path.c_str(), mode);
+    ASSERT_TRUE(SettingsFileWriter::write(FXString(path.c_str()), back));
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode);
+  }
+  // Made read only: not replaced at all.
+  chmod(path.c_str(), 0400);
+  changeEveryKey(back, dir);
+  back.quickSearchText = "something new";
+  EXPECT_FALSE(SettingsFileWriter::write(FXString(path.c_str()), back));
+  EXPECT_EQ(fileText(), first);
   ASSERT_EQ(stat(path.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_mode & 0777, 0400u);
 }
 
 TEST_F(SettingsFile, KeysStandInTheirOrderAfterTheVersionLine) {

@@ -1,13 +1,16 @@
 // The update-check client against a server of the test's own on 127.0.0.1:
 // the request it sends, how it reads the reply, its statuses, its time-out,
-// and that it leaves no descriptor open.
+// that it can be called off, and that it leaves no descriptor open.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CheckWebForUpdates.h"
+#include "app/UpdateCheckWorker.h"
 #include "app/UpdateReply.h"
 #include "support/LocalHttpServerSupport.h"
 
@@ -64,7 +67,19 @@ const std::vector<ReplyCase>& replyCases() {
       {"bare line feeds", {"HTTP/1.0 200 OK\nServer: test\n\n9.96\n"}, 4, 9.96},
       {"first line empty", {"\r\nHTTP/1.0 200 OK\r\n\r\n9.96"}, 3, 0.0},
       {"closed mid-header before 200", {"HTTP/1.0 20"}, 3, 0.0},
-      {"closed mid-header after 200", {"HTTP/1.0 200 OK\r\nServer: te"}, 5, 0.0},
+      // A reply cut short says nothing about the version: no answer.
+      {"closed mid-header after 200", {"HTTP/1.0 200 OK\r\nServer: te"}, 3, 0.0},
+      {"status line only", {"HTTP/1.0 200 OK\r\n"}, 3, 0.0},
+      // A version is a plain number of a sane size, or none (read as 0).
+      {"huge number", {OK_HEADER + "1.8e308"}, 5, 0.0},
+      {"exponent", {OK_HEADER + "9.96e0\n"}, 5, 0.0},
+      {"sign", {OK_HEADER + "+9.96"}, 5, 0.0},
+      {"four integer digits", {OK_HEADER + "1000"}, 5, 0.0},
+      {"309 digits", {OK_HEADER + std::string(309, '9')}, 5, 0.0},
+      {"five decimals", {OK_HEADER + "9.12345"}, 5, 0.0},
+      {"four decimals", {OK_HEADER + "9.9625"}, 4, 9.9625},
+      {"letter after number", {OK_HEADER + "9.96beta"}, 5, 0.0},
+      {"point without fraction", {OK_HEADER + "10.\n"}, 4, 10.0},
   };
   return cases;
 }
@@ -161,7 +176,7 @@ TEST(UpdateCheckClient, NewClientReportsStatus0AndASecondCheckStartsAfresh) {
   EXPECT_DOUBLE_EQ(web, 0.0);
 }
 
-TEST(UpdateCheckClient, OverlongRepliesAreCutShort) {
+TEST(UpdateCheckClient, OverlongRepliesAreNoAnswer) {
   // A header that never ends: read error once the bound is passed.
   {
     LocalHttpServer server({"HTTP/1.0 200 OK\r\n" + std::string(200000, 'x')});
@@ -169,13 +184,102 @@ TEST(UpdateCheckClient, OverlongRepliesAreCutShort) {
     EXPECT_EQ(checkAgainst(server).status, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   }
-  // A long body: its leading number is all that is read.
   {
-    LocalHttpServer server({OK_HEADER + "9.97" + std::string(1000000, ' ')});
-    const Outcome o = checkAgainst(server);
-    EXPECT_EQ(o.status, 4);
-    EXPECT_DOUBLE_EQ(o.webVersion, 9.97);
+    LocalHttpServer server({"HTTP/1.0 200 OK\r\n", "X-Filler: more\r\n"}, LocalHttpServer::ENDLESS, 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(checkAgainst(server).status, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   }
+  // A body longer than any version file is not the version file, however
+  // it begins: neither its start nor anything else is read as a version.
+  for (size_t length : {(size_t)1000000, (size_t)50 << 20}) {
+    SCOPED_TRACE(length);
+    LocalHttpServer server({OK_HEADER + "9.97" + std::string(length, ' ')});
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome o = checkAgainst(server);
+    EXPECT_EQ(o.status, 3);
+    EXPECT_DOUBLE_EQ(o.webVersion, 0.0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  }
+  // A body that keeps coming.
+  {
+    LocalHttpServer server({OK_HEADER, "9.97 "}, LocalHttpServer::ENDLESS, 0);
+    EXPECT_EQ(checkAgainst(server).status, 3);
+  }
+}
+
+TEST(UpdateCheckClient, AReplyNotWholeByTheTimeOutIsNoAnswer) {
+  // One byte a second: the header comes, the version does not in time.
+  LocalHttpServer server({OK_HEADER, "9", ".96"}, LocalHttpServer::REPLY, 1000);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = checkAgainst(server, 1500);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(o.status, 3);
+  EXPECT_DOUBLE_EQ(o.webVersion, 0.0);
+  EXPECT_FALSE(o.result);
+  EXPECT_LT(took, std::chrono::milliseconds(2500));
+}
+
+TEST(UpdateCheckClient, ACheckCalledOffEndsAtOnce) {
+  LocalHttpServer server({}, LocalHttpServer::STAY_SILENT);
+  std::atomic<bool> cancel{false};
+  CheckWebForUpdates client;
+  client.setCancelFlag(&cancel);
+  std::thread caller([&cancel] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancel = true;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  double web = -1.0;
+  EXPECT_FALSE(client.checkForUpdates(RUNNING, &web, "127.0.0.1", "/version.txt", server.port()));
+  const auto took = std::chrono::steady_clock::now() - start;
+  caller.join();
+  EXPECT_EQ(client.getStatusCode(), 3);
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
+}
+
+// ---- the check on a thread of its own ----------------------------------------------------
+
+bool answerWithin(UpdateCheckWorker& worker, UpdateCheckWorker::Answer* answer, int ms) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) {
+    if (worker.takeAnswer(answer)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(UpdateCheckWorker, StartsAtOnceAndHandsOverTheAnswerOnce) {
+  LocalHttpServer server({OK_HEADER + "9.96\n"});
+  UpdateCheckWorker worker;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(worker.start(RUNNING, "127.0.0.1", "/version.txt", server.port(), 3000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  EXPECT_TRUE(worker.busy());
+  EXPECT_FALSE(worker.start(RUNNING, "127.0.0.1", "/version.txt", server.port(), 3000));
+  UpdateCheckWorker::Answer answer;
+  ASSERT_TRUE(answerWithin(worker, &answer, 3000));
+  EXPECT_EQ(answer.status, 4);
+  EXPECT_DOUBLE_EQ(answer.webVersion, 9.96);
+  EXPECT_FALSE(worker.busy());
+  EXPECT_FALSE(worker.takeAnswer(&answer));
+}
+
+TEST(UpdateCheckWorker, AWorkerGoneCallsItsCheckOff) {
+  const int before = LocalHttpServer::openDescriptors();
+  const auto start = std::chrono::steady_clock::now();
+  {
+    LocalHttpServer server({}, LocalHttpServer::STAY_SILENT);
+    {
+      UpdateCheckWorker worker;
+      worker.start(RUNNING, "127.0.0.1", "/version.txt", server.port(), 10000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // The silent server waits for the client to close: it does so at once.
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(LocalHttpServer::openDescriptors(), before);
 }
 
 // ---- the reply on its own -------------------------------------------------------------
@@ -199,7 +303,22 @@ TEST(UpdateReply, ByteByByteReadsAsOneChunk) {
   for (char c : whole) reply.add(&c, 1);
   EXPECT_TRUE(reply.headerComplete());
   EXPECT_TRUE(reply.success());
+  EXPECT_FALSE(reply.complete());  // the server has not closed yet
+  reply.end();
+  EXPECT_TRUE(reply.complete());
   EXPECT_DOUBLE_EQ(reply.version(), 9.96);
+}
+
+TEST(UpdateReply, ABodyPastItsBoundIsRefusedWhole) {
+  UpdateReply reply;
+  const std::string header = OK_HEADER;
+  EXPECT_TRUE(reply.add(header.data(), header.size()));
+  const std::string body(UpdateReply::MAX_BODY_BYTES, '9');
+  EXPECT_TRUE(reply.add(body.data(), body.size()));  // exactly the bound is taken
+  EXPECT_FALSE(reply.add("9", 1));
+  reply.end();
+  EXPECT_TRUE(reply.bodyTooLong());
+  EXPECT_FALSE(reply.complete());
 }
 
 TEST(UpdateReply, NewerMeansMoreThanTheMargin) {

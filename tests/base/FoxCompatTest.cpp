@@ -57,6 +57,21 @@ TEST(FoxCompat, Utf8IsCheckedCharacterByCharacter) {
   EXPECT_FALSE(FoxCompat::isValidUtf8("SS(1 \xFF)SS"));
 }
 
+TEST(FoxCompat, LowerCaseIsSafeOnAnyBytes) {
+  struct Case { std::string text, lower, ascii; };
+  const Case cases[] = {
+      {"<NAME>\xF0", "<name>" + FFFD, "<name>\xF0"},  // a database line cut in a character
+      {"UTF-16\xC3", "utf-16" + FFFD, "utf-16\xC3"},
+      {"\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", "\xC3\x89t\xC3\x89"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const FXString text(c.text.data(), (FXint)c.text.size());
+    EXPECT_EQ(bytesOf(FoxCompat::lowerCase(text)), c.lower) << c.text;
+    EXPECT_EQ(bytesOf(FoxCompat::lowerAscii(text)), c.ascii) << c.text;
+  }
+}
+
 // The toolkit's upper() reads past a lead byte without its continuation
 // bytes; these texts are what labels, identifiers and file names can hold.
 TEST(FoxCompat, UpperCaseIsSafeOnAnyBytes) {
@@ -81,4 +96,34 @@ TEST(FoxCompat, UpperCaseIsSafeOnAnyBytes) {
   FoxCompat::appendUtf8(all, 0x110000);
   FoxCompat::appendUtf8(all, 0x1F600);
   EXPECT_EQ(all, "A" + FFFD + FFFD + "\xF0\x9F\x98\x80");
+}
+
+// What reaches the window system: a line far longer than a screen makes the
+// X server refuse the request that draws it, and the program ends.
+TEST(FoxCompat, DrawableTextIsCutToWhatAScreenShows) {
+  const int most = FoxCompat::MAX_DRAWN_LINE_CHARACTERS;
+  const FXString fine = "Steel \xC3\xA9 AISI 304\nsecond line";
+  EXPECT_EQ(FoxCompat::drawableText(fine), fine);
+  EXPECT_EQ(FoxCompat::drawableText(FXString('x', most)), FXString('x', most));
+
+  const FXString huge('n', 300000);
+  const FXString drawn = FoxCompat::drawableText(huge);
+  EXPECT_EQ(drawn, FXString('n', most) + "...");
+
+  // Cut by characters, never inside one; every line on its own.
+  std::string wide;
+  for (int i = 0; i < most + 10; ++i) wide += "\xE2\x82\xAC";
+  const FXString lines = FXString(wide.c_str()) + "\nshort\n" + FXString('y', most + 1);
+  const std::string cut = bytesOf(FoxCompat::drawableText(lines));
+  std::string euros;
+  for (int i = 0; i < most; ++i) euros += "\xE2\x82\xAC";
+  EXPECT_EQ(cut, euros + "...\nshort\n" + std::string(most, 'y') + "...");
+  EXPECT_TRUE(FoxCompat::isValidUtf8(FoxCompat::drawableText("cut \xF0")));
+
+  // A text of more lines than a screen holds.
+  FXString many;
+  for (int i = 0; i < 3 * FoxCompat::MAX_DRAWN_LINES; ++i) many += "line\n";
+  const FXString shown = FoxCompat::drawableText(many);
+  EXPECT_EQ(shown.contains('\n'), FoxCompat::MAX_DRAWN_LINES);
+  EXPECT_EQ(bytesOf(shown).substr(bytesOf(shown).size() - 4), "\n...");
 }

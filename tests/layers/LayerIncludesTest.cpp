@@ -12,12 +12,6 @@ namespace {
 const std::vector<std::string> NOT_LAYERS = {"tests", "tools", "bench", "fuzz", "cmake",
                                              "scripts"};
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  return all;
-}
-
 TEST(Layers, TheSourceTreeKeepsItsLayers) {
   LayerRules rules;
   ASSERT_TRUE(rules.readTable(VORU_SOURCE_DIR "/cmake/layers.txt"));
@@ -25,7 +19,7 @@ TEST(Layers, TheSourceTreeKeepsItsLayers) {
   EXPECT_LT(rules.levelOf("widgets"), rules.levelOf("app"));
   EXPECT_EQ(rules.levelOf("data"), rules.levelOf("loader"));
   const std::vector<std::string> faults = rules.faults(VORU_SOURCE_DIR, NOT_LAYERS);
-  EXPECT_TRUE(faults.empty()) << joined(faults);
+  EXPECT_TRUE(faults.empty()) << LayerRules::joined(faults);
 }
 
 TEST(Layers, AnUpwardIncludeIsRefused) {
@@ -33,7 +27,7 @@ TEST(Layers, AnUpwardIncludeIsRefused) {
   LayerRules rules;
   ASSERT_TRUE(rules.readTable(root + "/layers.txt"));
   const std::vector<std::string> faults = rules.faults(root, {});
-  ASSERT_EQ(faults.size(), 1u) << joined(faults);
+  ASSERT_EQ(faults.size(), 1u) << LayerRules::joined(faults);
   EXPECT_EQ(faults[0], "low/Low.cpp: includes \"high/High.h\" of a later layer");
 }
 
@@ -43,7 +37,7 @@ TEST(Layers, AFolderWithoutALayerIsReported) {
   ASSERT_TRUE(rules.readTable(root + "/layers.txt"));
   EXPECT_EQ(rules.levelOf("extra"), -1);
   const std::vector<std::string> faults = rules.faults(root, {});
-  ASSERT_EQ(faults.size(), 1u) << joined(faults);
+  ASSERT_EQ(faults.size(), 1u) << LayerRules::joined(faults);
   EXPECT_EQ(faults[0], "extra/: has sources but no layer");
 }
 

@@ -29,6 +29,12 @@ int LayerRules::levelOf(const std::string& folder) const {
   return it == levels.end() ? -1 : it->second;
 }
 
+std::vector<std::string> LayerRules::folders() const {
+  std::vector<std::string> names;
+  for (const auto& entry : levels) names.push_back(entry.first);
+  return names;
+}
+
 namespace {
 
 bool isSource(const fs::path& p) {

@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr int PAUSE_BETWEEN_CHUNKS_MS = 60;
 constexpr int LONGEST_WAIT_MS = 5000;
+// An endless reply stops here in any case, so a client that never gives up
+// cannot keep a test running.
+constexpr size_t LONGEST_ENDLESS_REPLY = 200u << 20;
 
 int listenOnLoopback(int* port) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -38,8 +40,8 @@ bool readable(int fd, int ms) {
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour)
-    : replyChunks(std::move(chunks)), mode(behaviour), listenFd(-1), listenPort(0) {
+LocalHttpServer::LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour, int pauseMs)
+    : replyChunks(std::move(chunks)), mode(behaviour), pause(pauseMs), listenFd(-1), listenPort(0) {
   listenFd = listenOnLoopback(&listenPort);
   worker = std::thread([this] { serve(); });
 }
@@ -66,12 +68,18 @@ void LocalHttpServer::serve() {
       received.append(buffer, (size_t)n);
     }
   }
-  if (mode == REPLY) {
+  if (mode == REPLY || mode == ENDLESS) {
     const int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    size_t sent = 0;
     for (size_t i = 0; i < replyChunks.size(); ++i) {
-      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PAUSE_BETWEEN_CHUNKS_MS));
-      if (send(fd, replyChunks[i].data(), replyChunks[i].size(), MSG_NOSIGNAL) < 0) break;
+      if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+      const std::string& chunk = replyChunks[i];
+      if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0) break;
+      sent += chunk.size();
+      const bool again = mode == ENDLESS && i + 1 == replyChunks.size() && !chunk.empty() &&
+                         sent < LONGEST_ENDLESS_REPLY;
+      if (again) --i;
     }
   } else if (mode == STAY_SILENT) {
     char byte;

@@ -14,10 +14,14 @@ public:
   enum Behaviour {
     REPLY,          ///< sends `chunks` (a pause between them), then closes
     CLOSE_AT_ONCE,  ///< closes right after accepting, reading nothing
-    STAY_SILENT     ///< sends nothing and waits until the client gives up
+    STAY_SILENT,    ///< sends nothing and waits until the client gives up
+    ENDLESS         ///< sends `chunks`, then the last one again and again until the client gives up
   };
 
-  explicit LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour = REPLY);
+  static constexpr int PAUSE_BETWEEN_CHUNKS_MS = 60;
+
+  explicit LocalHttpServer(std::vector<std::string> chunks, Behaviour behaviour = REPLY,
+                           int pauseMs = PAUSE_BETWEEN_CHUNKS_MS);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -36,6 +40,7 @@ private:
 
   std::vector<std::string> replyChunks;
   Behaviour mode;
+  int pause;
   int listenFd;
   int listenPort;
   std::string received;

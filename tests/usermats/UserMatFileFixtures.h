@@ -1,6 +1,8 @@
 // Small user materials and file texts shared by the user-material file tests.
 #pragma once
 
+#include <string>
+
 #include "base/FoxCompat.h"
 #include "model/Material.h"
 #include "usermats/ReadWriteUserMats.h"
@@ -35,6 +37,32 @@ inline Material sample(const FXString& name, const FXString& note, const FXStrin
   const FXString heat[1] = {"1.5 2.5 3.5 4.5 5.5"};
   m.setData(17, 0, phaseName, "", "", 293.0, 1, EquationTypeEnums::HEAT_CAPACITY, zone, heat, "100");
   return m;
+}
+
+/// UTF-8 text (of characters below U+10000) as UTF-16 with its mark.
+inline std::string utf16(const std::string& utf8, bool bigEndian) {
+  std::string out;
+  auto unit = [&out, bigEndian](unsigned u) {
+    const char hi = (char)(u >> 8), lo = (char)(u & 0xff);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  unit(0xFEFF);
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = (unsigned char)utf8[i];
+    unsigned u = c;
+    int n = 1;
+    if (c >= 0xE0) {
+      u = (c & 0x0F) << 12 | ((unsigned char)utf8[i + 1] & 0x3F) << 6 | ((unsigned char)utf8[i + 2] & 0x3F);
+      n = 3;
+    } else if (c >= 0xC0) {
+      u = (c & 0x1F) << 6 | ((unsigned char)utf8[i + 1] & 0x3F);
+      n = 2;
+    }
+    unit(u);
+    i += (size_t)n;
+  }
+  return out;
 }
 
 inline Material spacer() {

@@ -89,29 +89,32 @@ TEST(FileFormats, ByteOrderMarks) {
   }
 }
 
-TEST_F(TextFiles, Utf16And32BecomeUtf8WithLineFeeds) {
+// The byte-order mark says how a file is written and is no part of its text:
+// the first line of a file with a mark reads as that of one without.
+TEST_F(TextFiles, Utf16And32BecomeUtf8WithLineFeedsAndNoMark) {
   struct Case { const char* name; std::string bytes; std::string want; bool asIs; };
   const std::string bom = "\xEF\xBB\xBF";
   const std::string fffd = "\xEF\xBF\xBD";
   const Case cases[] = {
-      {"le16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), bom + "a\nb", false},
-      {"be16", std::string("\xFE\xFF\0a\0\r\0\n\0b", 10), bom + "a\nb", false},
-      {"le32", std::string("\xFF\xFE\0\0a\0\0\0\r\0\0\0\n\0\0\0b\0\0\0", 20), bom + "a\nb", false},
-      {"be32", std::string("\0\0\xFE\xFF\0\0\0a\0\0\0\n", 12), bom + "a\n", false},
+      {"le16", std::string("\xFF\xFE" "a\0\r\0\n\0b\0", 10), "a\nb", false},
+      {"be16", std::string("\xFE\xFF\0a\0\r\0\n\0b", 10), "a\nb", false},
+      {"le32", std::string("\xFF\xFE\0\0a\0\0\0\r\0\0\0\n\0\0\0b\0\0\0", 20), "a\nb", false},
+      {"be32", std::string("\0\0\xFE\xFF\0\0\0a\0\0\0\n", 12), "a\n", false},
       // e-acute, euro sign and an emoji (a surrogate pair) are not cut off
       {"wide", std::string("\xFF\xFE\xE9\0\xAC\x20\x3D\xD8\x00\xDEz\0", 12),
-       bom + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", false},
-      {"odd", std::string("\xFF\xFE" "a\0b", 5), bom + "a", false},  // a trailing half unit is dropped
+       "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", false},
+      {"odd", std::string("\xFF\xFE" "a\0b", 5), "a", false},  // a trailing half unit is dropped
       // A damaged file: an unpaired surrogate becomes U+FFFD, the rest is kept.
-      {"lonehigh", std::string("\xFF\xFE\x3D\xD8", 4), bom + fffd, false},
-      {"lonehighbe", std::string("\xFE\xFF\xD8\x3D", 4), bom + fffd, false},
-      {"lonehighodd", std::string("\xFF\xFE\x3D\xD8\x41", 5), bom + fffd, false},
-      {"highthenA", std::string("\xFF\xFE\x3D\xD8" "A\0", 6), bom + fffd + "A", false},
-      {"lonelow", std::string("\xFF\xFE\x00\xDE" "A\0", 6), bom + fffd + "A", false},
-      {"beyond32", std::string("\xFF\xFE\0\0\0\0\x11\0\0\xD8\0\0", 12), bom + fffd + fffd, false},
+      {"lonehigh", std::string("\xFF\xFE\x3D\xD8", 4), fffd, false},
+      {"lonehighbe", std::string("\xFE\xFF\xD8\x3D", 4), fffd, false},
+      {"lonehighodd", std::string("\xFF\xFE\x3D\xD8\x41", 5), fffd, false},
+      {"highthenA", std::string("\xFF\xFE\x3D\xD8" "A\0", 6), fffd + "A", false},
+      {"lonelow", std::string("\xFF\xFE\x00\xDE" "A\0", 6), fffd + "A", false},
+      {"beyond32", std::string("\xFF\xFE\0\0\0\0\x11\0\0\xD8\0\0", 12), fffd + fffd, false},
       {"plain", "a\r\nb", "a\nb", true},
       {"lonecr", "a\rb\r\r\n", "a\rb\r\n", true},
-      {"utf8bom", bom + "x\r\n", bom + "x\n", true},
+      {"utf8bom", bom + "x\r\n", "x\n", true},
+      {"utf8bomtwice", bom + bom + "x", bom + "x", true},  // one mark is dropped, once
       {"one", "A", "A", true},
   };
   for (const Case& c : cases) {
@@ -139,6 +142,9 @@ TEST_F(TextFiles, Lines) {
       {"lf", "a\nb\n", {"a", "b"}},     {"crlf", "a\r\nb", {"a", "b"}}, {"single", "\n", {""}},
       {"nosep", "abc", {"abc"}},        {"cr", "a\rb\nc", {"ab", "c"}},
       {"blank", "a\n\nb", {"a", "", "b"}},
+      // A file of CR line ends (or of nothing but CRs) is one line without them.
+      {"cronly", "a\rb\rc\r", {"abc"}}, {"crs", "\r\r\r\r", {""}},
+      {"crsthenlf", "\r\r\n\r\rx\r", {"", "x"}},
   };
   for (const Case& c : cases) {
     FXArray<FXString> lines;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/ProgramRunSupport.h"
@@ -50,6 +51,36 @@ TEST(ProgramStart, PlainFileNamedLikeTheDataFolderMakesItUseHome) {
   EXPECT_EQ(runAndClose(home), 0);
   EXPECT_EQ(firstLine(home + "/voru.ini"), "<version>9.95");
   EXPECT_EQ(firstLine(home + "/VORU_WEXO"), "a file, not a folder");
+}
+
+// A user-material file with a name far longer than the file allows once
+// ended the program at every start (the window system refused to draw the
+// name).  Now the program starts, says the file is damaged, leaves it as it
+// is, and ends normally.
+TEST(ProgramStart, AUserFileWithAnOverlongNameStartsAndIsReportedDamaged) {
+  std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  ASSERT_EQ(mkdir((home + "/VORU_WEXO").c_str(), 0700), 0);
+  const std::string file = home + "/VORU_WEXO/user_mats.txt";
+  const std::string text = "version 9 95\n\"##############################\"\n\"" + std::string(300000, 'N') +
+                           "\"\n1\n\"\"\n\"not used\"\n\"\"\n\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+  std::ofstream(file, std::ios::binary) << text;
+  pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  EXPECT_NE(main, 0u);
+  const unsigned long message = ProgramRun::findWindow("User material error", 30000);
+  EXPECT_NE(message, 0u) << "the damage was not reported";
+  if (message) {
+    EXPECT_TRUE(ProgramRun::requestClose(message));
+  }
+  if (main) {
+    EXPECT_TRUE(ProgramRun::requestClose(main));
+  }
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  std::ifstream in(file, std::ios::binary);
+  const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(after == text) << "the damaged file was changed";
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The settings file as the main window uses it: the values of a file shown
-// at start-up, written back on quit, and a file that cannot be written.
+// at start-up, written back on quit, a file that cannot be written or was
+// made read only, and what a killed save left behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Voru.h"
 #include "support/GuiTestSupport.h"
@@ -65,6 +68,7 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
   EXPECT_EQ(window->getCurrentTab(), TAB_IRON);
   EXPECT_EQ(window->getTabButton(TAB_IRON)->getBackColor(), window->getSettings().highlight_color);
 
+  chmod(home.iniPath().c_str(), 0640);  // the user's choice, kept by the save
   quit(window);
   const std::string written = readAll(home.iniPath());
   EXPECT_EQ(written.compare(0, 14, "<version>9.95\n"), 0);
@@ -76,7 +80,7 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
     EXPECT_TRUE(hasLine(written, line)) << line;
   struct stat info;
   ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u); // it holds the e-mail address
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
   delete window;
   GuiTest::runEventsFor(50);
 }
@@ -164,6 +168,63 @@ TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
   struct stat info;
   ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+TEST(SettingsWindow, AFirstSaveIsForTheOwnerAloneAndAFileMadeReadOnlyIsKept) {
+  TemporaryHome home;
+  Voru* window = openWindow();  // no settings file yet
+  quit(window);
+  delete window;
+  struct stat info;
+  ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);  // it holds the e-mail address
+
+  const std::string kept = "<version>9.95\n<showToolbar>0\n";
+  home.writeIni(kept);
+  chmod(home.iniPath().c_str(), 0400);
+  window = openWindow();
+  std::string title, text;
+  int boxes = 0;
+  ModalDriver::reset();
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    ++boxes;
+    title = box->getTitle().text();
+    text = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  quit(window);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(title, "Ini file write error");
+  EXPECT_NE(text.find("is read only, so it is not changed"), std::string::npos) << text;
+  EXPECT_NE(text.find(home.path() + "/VORU_WEXO/"), std::string::npos) << text;
+  EXPECT_NE(text.find("voru.ini"), std::string::npos) << text;
+  EXPECT_EQ(readAll(home.iniPath()), kept);
+  ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0400u);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+// A save cut short by a kill leaves its temporary file beside the settings;
+// the next start removes it, and nothing else.
+TEST(SettingsWindow, TheStartRemovesWhatAKilledSaveLeft) {
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n");
+  const std::string folder = home.path() + "/VORU_WEXO/";
+  const std::vector<std::string> left = {".voru.ini.Q7xk2B", ".user_mats.txt.a1B2c3"};
+  const std::vector<std::string> others = {".voru.ini.bak", "voru.ini.Q7xk2B", "notes.txt"};
+  for (const std::string& name : left) std::ofstream(folder + name) << "<version>9.95\n<sho";
+  for (const std::string& name : others) std::ofstream(folder + name) << "mine";
+  const timespec old[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+  for (const std::string& name : left) utimensat(AT_FDCWD, (folder + name).c_str(), old, 0);
+  for (const std::string& name : others) utimensat(AT_FDCWD, (folder + name).c_str(), old, 0);
+  Voru* window = openWindow();
+  struct stat info;
+  for (const std::string& name : left) EXPECT_NE(stat((folder + name).c_str(), &info), 0) << name;
+  for (const std::string& name : others) EXPECT_EQ(readAll(folder + name), "mine") << name;
   delete window;
   GuiTest::runEventsFor(50);
 }

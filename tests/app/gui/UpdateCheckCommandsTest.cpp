@@ -4,6 +4,7 @@
 // the new-version prompt with its masked password.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -68,8 +69,29 @@ protected:
     window = SmallDatabase::openWindow();
   }
 
-  void checkFromMenu() { window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES), nullptr); }
-  void checkSilently() { window->onCmdCheckForUpdates(nullptr, 0, nullptr); }
+  // A check runs off the event loop: these wait for its answer to be shown.
+  void checkFromMenu() {
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_CHECK_FOR_UPDATES), nullptr);
+    waitForAnswer();
+  }
+  void checkSilently() {
+    window->onCmdCheckForUpdates(nullptr, 0, nullptr);
+    waitForAnswer();
+  }
+  void waitForAnswer(int ms = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (window->updateCheckRunning() && std::chrono::steady_clock::now() < until)
+      GuiTest::runEventsFor(20);
+    EXPECT_FALSE(window->updateCheckRunning());
+  }
+  // Milliseconds the event loop took to run for about `ms`: far more means
+  // the window was held up.
+  static long loopMs(int ms) {
+    const auto start = std::chrono::steady_clock::now();
+    GuiTest::runEventsFor(ms);
+    return (long)std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - start).count();
+  }
   // Answers the next message box with OK; `text` receives what it said.
   static void expectMessageBox(std::string& text, std::string* title = nullptr) {
     ModalDriver::expect("FXMessageBox", [&text, title](FXTopWindow* box) {
@@ -124,8 +146,41 @@ TEST_F(UpdateCheck, StartUpCheckRunsWhenTheOptionIsOnAndTheStampIsOld) {
   LocalHttpServer server({OK_HEADER + "9.95"});
   open(server.port(), true, 0);
   GuiTest::runEventsFor(300);
+  waitForAnswer();
   EXPECT_TRUE(stampIsNow());
   EXPECT_TRUE(contains(server.request(), "GET /version.txt HTTP/1.0\r\n"));
+}
+
+// A server that takes the connection and then says nothing, or one byte a
+// second, holds neither this start nor the next: the window goes on at
+// once, the check fails in the background and the time stamp stays.
+TEST_F(UpdateCheck, StartUpCheckAgainstASilentOrSlowServerNeverHoldsTheWindow) {
+  struct Case {
+    const char* name;
+    LocalHttpServer::Behaviour behaviour;
+    std::vector<std::string> chunks;
+    int pauseMs;
+  };
+  const Case cases[] = {
+      {"silent", LocalHttpServer::STAY_SILENT, {}, 0},
+      {"one byte a second", LocalHttpServer::REPLY, {"H", "T", "T", "P", "/", "1"}, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      LocalHttpServer server(c.chunks, c.behaviour, c.pauseMs);
+      open(server.port(), true, 0);
+      bool timerRan = false;
+      GuiTest::runLater(100, [&timerRan] { timerRan = true; });
+      EXPECT_LT(loopMs(600), 1500);
+      EXPECT_TRUE(timerRan);
+      EXPECT_TRUE(window->updateCheckRunning());
+      EXPECT_EQ(stamp(), 0);
+      delete window;  // quitting calls the check off
+      window = nullptr;
+    }
+  }
 }
 
 TEST_F(UpdateCheck, StartUpCheckWaitsUntilThirtyDaysHavePassed) {

@@ -5,6 +5,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <string>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -272,6 +274,114 @@ TEST_F(UserMatFile, MissingUnitsAreListedAndBackedUp) {
   EXPECT_EQ(userList()->getNumItems(), 3);
   EXPECT_FALSE(window->userMatFileIsReadOnly());
   EXPECT_EQ(backupsIn(dataDir()), 1);
+}
+
+// A name or a line far longer than the file allows is damage, like any
+// other: reported, nothing of the file taken, the file kept as it is.  (A
+// name of 300,000 characters once ended the program at every start: the
+// window system refused to draw it.)
+TEST_F(UserMatFile, AFieldLongerThanTheFileAllowsIsDamageAndTheFileIsKept) {
+  const std::string sound = twoMaterials().text();
+  struct Case {
+    const char* name;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"300,000 characters of name", "\"My steel\"", "\"" + std::string(300000, 'N') + "\""},
+      {"a 10 MB note", "\"a note\"", "\"" + std::string(10 << 20, 'n') + "\""},
+      {"one byte more than a line holds", "\"my lab\"",
+       "\"" + std::string(ReadWriteUserMats::MAX_LINE_BYTES - 1, 'r') + "\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = sound;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    writeFile(text);
+    std::string shown;
+    answerNextMessage(shown);
+    window = openWindow();
+    GuiTest::runEventsFor(300);
+    EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown.substr(0, 200);
+    EXPECT_EQ(userList()->getNumItems(), 0);
+    EXPECT_TRUE(window->userMatFileIsReadOnly());
+    EXPECT_TRUE(readAll(filePath()) == text);
+    delete window;
+    window = nullptr;
+  }
+  // The longest line the file holds reads, and is drawn cut short.
+  std::string text = sound;
+  text.replace(text.find("\"My steel\""), 10, "\"" + std::string(ReadWriteUserMats::MAX_LINE_BYTES - 2, 'N') + "\"");
+  writeFile(text);
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  EXPECT_EQ(userList()->getItemText(0).length(), FoxCompat::MAX_DRAWN_LINE_CHARACTERS + 3);
+  EXPECT_EQ(window->getMaterials()[(FXint)window->getLastBuiltInIndex() + 1].getFullName().length(),
+            ReadWriteUserMats::MAX_LINE_BYTES - 2);
+}
+
+// A mark at the start says how the file is written and is no damage.
+TEST_F(UserMatFile, ByteOrderMarksAreNoDamage) {
+  const std::string utf8 = twoMaterials().text();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+      {"UTF-16 little-endian", UserMatFileFixtures::utf16(utf8, false)},
+      {"UTF-16 big-endian", UserMatFileFixtures::utf16(utf8, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(c.bytes);
+    window = openWindow();
+    GuiTest::runEventsFor(100);
+    ASSERT_EQ(userList()->getNumItems(), 3);
+    EXPECT_STREQ(userList()->getItemText(0).text(), "My steel");
+    EXPECT_STREQ(userList()->getItemText(2).text(), "My \xc3\xa9poxy");
+    EXPECT_FALSE(window->userMatFileIsReadOnly());
+    delete window;
+    window = nullptr;
+  }
+}
+
+// A file the user made read only is not replaced, nor backed up, and the
+// user is told so once; a back-up is the file's bytes with the file's mode.
+TEST_F(UserMatFile, AFileMadeReadOnlyIsKeptAndBackUpsTakeTheModeOfTheirFile) {
+  const std::string bytes = "\xEF\xBB\xBF" + std::string(twoMaterials().text());
+  writeFile(bytes);
+  chmod(filePath().c_str(), 0444);
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  const long first = window->getLastBuiltInIndex() + 1;
+  int boxes = 0;
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    ++boxes;
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, first + 1, 0, false, Material()));  // a spacer
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(shown.find("is read only, so it is not changed"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), bytes);
+  EXPECT_EQ(backupsIn(dataDir()), 0);
+  EXPECT_EQ(userList()->getNumItems(), 3);
+  struct stat info;
+  ASSERT_EQ(stat(filePath().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+
+  chmod(filePath().c_str(), 0640);
+  EXPECT_TRUE(window->writeLocalUserMatsFile(true, first + 1, 0, false, Material()));
+  ASSERT_EQ(backupsIn(dataDir()), 1);
+  DIR* d = opendir(dataDir().c_str());
+  std::string backup;
+  while (dirent* e = readdir(d))
+    if (std::string(e->d_name).rfind("user_mats_", 0) == 0) backup = dataDir() + "/" + e->d_name;
+  closedir(d);
+  EXPECT_EQ(readAll(backup), bytes);  // byte for byte, mark and all
+  ASSERT_EQ(stat(backup.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 }  // namespace

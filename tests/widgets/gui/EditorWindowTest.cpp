@@ -133,7 +133,7 @@ TEST_F(Editor, NewFileOpensEmptyWithoutAMessageAndSaveAsksForAName) {
 TEST_F(Editor, Utf16FileIsShownDecodedAndSavedAsUtf8) {
   const std::string file = write("wide.txt", std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0", 10));
   EditorWindow* e = open(file);
-  EXPECT_STREQ(e->getTextWidget()->getText().text(), "\xEF\xBB\xBF" "a\n\xC3\xA9");
+  EXPECT_STREQ(e->getTextWidget()->getText().text(), "a\n\xC3\xA9");  // the mark is no text
   const std::string copy = path("copy.txt");
   MD::expect("FXFileDialog", [&](FXTopWindow* d) { MD::chooseFile(d, copy); });
   e->handle(e, FXSEL(SEL_COMMAND, EditorWindow::ID_SAVE), nullptr);
@@ -142,7 +142,7 @@ TEST_F(Editor, Utf16FileIsShownDecodedAndSavedAsUtf8) {
   char buf[32];
   const size_t n = fread(buf, 1, sizeof(buf), f);
   fclose(f);
-  EXPECT_EQ(std::string(buf, n), "\xEF\xBB\xBF" "a\n\xC3\xA9");
+  EXPECT_EQ(std::string(buf, n), "a\n\xC3\xA9");
   EXPECT_STREQ(e->getTitle().text(), "copy.txt");
   EXPECT_STREQ(e->getOpenFolder().text(), dir.c_str());  // Save as keeps the Open folder
   delete e;
