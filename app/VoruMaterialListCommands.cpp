@@ -261,6 +261,8 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   context.materialDataFormOptions = &sheet;
   context.unitOptions = unitOptions;
 
+  // The names the user fields define, as the user materials stand now.
+  settings.searchReportOptions.userCustomPropertyNames = userCustomProperties;
   long gotoIndex = -1;
   {
     SearchReport window(this, getSearchReportTitle(), &materialsArray, getCurrentTab(), box,

@@ -17,7 +17,6 @@ const FXColor ERROR_BACK = FXRGB(255, 0, 0);
 const FXColor PLAIN_EVEN_ROWS = FXRGB(255, 255, 255);
 const FXColor PLAIN_ODD_ROWS = FXRGB(200, 255, 200);
 const int VISIBLE_ROWS = 20, VISIBLE_COLUMNS = 8;
-const int HEADER_PADDING = 8;
 
 }  // namespace
 
@@ -101,11 +100,11 @@ void SearchReport::showTable(const std::vector<FXString>& titles,
   const int columns = (int)titles.size();
   // Sized once for all rows: inserting row by row is quadratic.
   resultsTable->setTableSize(1 + (int)rows.size(), columns);
+  numberRows();
   resultsTable->setVisibleRows(VISIBLE_ROWS);
   resultsTable->setVisibleColumns(VISIBLE_COLUMNS);
-  const int h = getApp()->getNormalFont()->getTextHeight("0") + HEADER_PADDING;
-  resultsTable->setDefRowHeight(h);
-  resultsTable->setColumnHeaderHeight(h);
+  resultsTable->setDefRowHeight(tableRowHeight());
+  resultsTable->setColumnHeaderHeight(tableRowHeight());
   for (int c = 0; c < columns; ++c) {
     resultsTable->setColumnText(c, titles[c]);
     resultsTable->setItemText(0, c, titles[c]);
@@ -118,6 +117,12 @@ void SearchReport::showTable(const std::vector<FXString>& titles,
                                    composition && c == columns - 1 ? FXTableItem::LEFT : FXTableItem::CENTER_X);
     }
   for (int c = 0; c < columns; ++c) resultsTable->fitColumnsToContents(c);
+}
+
+void SearchReport::numberRows() {
+  // Row 0 repeats the column titles; the results count from 1.
+  resultsTable->setRowText(0, "");
+  for (int r = 1; r < resultsTable->getNumRows(); ++r) resultsTable->setRowText(r, FXStringVal(r));
 }
 
 long SearchReport::onCmdClearTable(FXObject*, FXSelector, void*) {
@@ -145,6 +150,10 @@ void SearchReport::setOrderValuesBtnLabel(bool reset) {
     name.trim();
   }
   orderValuesButton->setText("Order values\n(" + name + ")");
+}
+
+void SearchReport::setOrderButtonIcon() {
+  orderValuesButton->setIcon(getOrderValuesIcon(orderAscending));
 }
 
 long SearchReport::onCmdTableSelection(FXObject*, FXSelector, void*) {
@@ -178,6 +187,7 @@ long SearchReport::onCmdOrderValues(FXObject*, FXSelector, void*) {
       rowMaterial[r - 1] = materialOfRow[from[r] - 1];
   }
   orderAscending = !orderAscending;
+  setOrderButtonIcon();
   getApp()->endWaitCursor();
   return 1;
 }
