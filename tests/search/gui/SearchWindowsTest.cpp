@@ -205,6 +205,30 @@ TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   EXPECT_FALSE(d.getAdditionButton(5)->isEnabled());
 }
 
+TEST_F(SearchWindows, AnAdditionButtonLooksReleasedOnceItsPaneOpens) {
+  SearchByTextComposition d(owner, 0, colors);
+  setDefaultData(d);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(100);
+  FXButton* addition = d.getAdditionButton(2);
+  FXEvent e{};
+  addition->handle(addition, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
+  EXPECT_EQ(addition->getState(), STATE_DOWN);  // pressed while the mouse button is down
+  int stateWhilePaneOpen = -1;
+  GuiTest::runLater(100, [&]() {
+    stateWhilePaneOpen = addition->getState();
+    GuiTest::screenshotWhenAsked("search_composition_addition_pane.png");
+    send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Mo"));
+  });
+  addition->handle(addition, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &e);
+  EXPECT_EQ(stateWhilePaneOpen, STATE_UP);
+  EXPECT_EQ(addition->getState(), STATE_UP);
+  EXPECT_EQ(std::string(addition->getText().text()), "Mo");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_composition_addition_released.png");
+}
+
 TEST_F(SearchWindows, TypedSaltNamesChooseTheSalt) {
   SearchByTextComposition d(owner, 0, colors);
   setDefaultData(d, "Salts|NaCl 10.0000 20.0000 0 |");
