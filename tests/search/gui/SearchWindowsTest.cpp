@@ -279,6 +279,40 @@ TEST_F(SearchWindows, MultiPlotTakesWhatFitsAndSaysHowManyWereSkipped) {
   EXPECT_EQ(std::string(list.getMultiPlotButton()->getText().text()), "Add to Multi-plot (75/75)");
 }
 
+TEST_F(SearchWindows, OneColumnListShowsNoTabAfterSortingWhileCopyListKeepsThem) {
+  SearchResults r[3];
+  const char* texts[3] = {"Beta\t", "alpha\t", "Gamma"};  // a name and its empty designation column
+  for (int i = 0; i < 3; ++i) {
+    r[i].materialIndex = i;
+    r[i].displayText = texts[i];
+    r[i].sortKey = FXString(texts[i]).upper();
+  }
+  const FXString header = "Matched text";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, false, false, &header, colors);
+  list.setData(0, 3, r, false, '\t', 75, 0, "", OutputOptions::Formatting());
+  list.create();
+  list.show(PLACEMENT_OWNER);
+  auto items = [&]() {
+    std::vector<std::string> v;
+    for (int i = 0; i < list.getList()->getNumItems(); ++i) v.push_back(list.getList()->getItemText(i).text());
+    return v;
+  };
+  auto copied = [&]() {
+    send(&list, PopUpMatLists::ID_COPY_LIST);
+    FXString text;
+    list.getDNDData(FROM_CLIPBOARD, FXWindow::stringType, text);
+    return std::string(text.text());
+  };
+  EXPECT_EQ(items(), (std::vector<std::string>{"Beta", "alpha", "Gamma"}));
+  EXPECT_EQ(copied(), "Beta\t\nalpha\t\nGamma\n");
+  send(&list, PopUpMatLists::ID_HEADER_BUTTON);  // Z to A
+  send(&list, PopUpMatLists::ID_HEADER_BUTTON);  // A to Z
+  EXPECT_EQ(items(), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(copied(), "alpha\t\nBeta\t\nGamma\n");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_results_sorted.png");
+}
+
 TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
   SearchResults r[3];
   const char* names[3] = {"Alpha", "-----", "Beta"};
