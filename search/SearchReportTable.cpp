@@ -10,6 +10,7 @@
 #include "search/SearchReportEngine.h"
 #include "utilities/MyError.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
     message("Material selection error", "You must include at least 1 type of material type. (E6)");
     return 1;
   }
-  getApp()->beginWaitCursor();
+  WaitCursor wait(getApp());
   gotoMaterialButton->disable();
   saveFileMenuCommand->disable();
   for (int i = 0; i < numProperties(); ++i) {
@@ -46,7 +47,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   const SearchReportQuery q = readQuery();
   SearchReportEngine::Table t = SearchReportEngine::run(q, *materials, units, unitIndexByProperty, options);
   if (!t.failures.empty()) {
-    getApp()->endWaitCursor();
+    wait.end();
     auto paint = [&](const std::vector<int>& positions, const std::vector<SearchReportQuery::Included>& list, bool custom) {
       for (int pos : positions) {
         const int row = custom ? NUM_DATABASE_PROPERTIES + list[pos].id : list[pos].id;
@@ -74,7 +75,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   showTable(t.titles, t.rows, t.hasCompositionColumn);
   rowMaterial = t.rowMaterial;
   if (t.internalError) {
-    getApp()->endWaitCursor();
+    wait.end();
     const bool known = t.errorMaterial >= 0 && t.errorMaterial < materials->no();
     const int property = context.materialDataFormOptions ? context.materialDataFormOptions->iMaterialProperty : 0;
     MyError error(this, "Unknown search/report error", known ? 11 : 12,
@@ -91,7 +92,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
     saveFileMenuCommand->enable();
     orderValuesButton->enable();
   }
-  getApp()->endWaitCursor();
+  wait.end();
   return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -644,6 +645,24 @@ TEST_F(SearchReportWindow, UserPropertiesFollowTheLastPropertyAndALongListNameSt
   scroll->setPosition(0, -100000);  // scrolled to the end of the properties
   GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("search_report_user_properties.png");
+}
+
+TEST_F(SearchReportWindow, GetResultsShowsTheWaitCursorUntilTheRowsOrAMessageAppear) {
+  const long before = WaitCursor::timesShown();
+  report();
+  EXPECT_EQ(WaitCursor::timesShown(), before + 1);
+  EXPECT_FALSE(WaitCursor::showing());
+  click(window->getSearchRadio());
+  window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  window->getUpperField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  bool waitingAtMessage = true;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    waitingAtMessage = WaitCursor::showing();
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_EQ(WaitCursor::timesShown(), before + 2);
+  EXPECT_FALSE(waitingAtMessage);
 }
 
 TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {
