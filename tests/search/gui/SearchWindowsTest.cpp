@@ -61,6 +61,14 @@ void setDefaultData(SearchByTextComposition& d, const FXString& query = "", int 
             end, exclude, true, false, false, false, lists, 2, false, 0);
 }
 
+// The dialog in composition mode, shown with its defaults.
+void showComposition(SearchByTextComposition& d) {
+  setDefaultData(d);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(50);
+}
+
 TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
   SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
   setDefaultData(d, "", 2005, 1995);
@@ -174,10 +182,7 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
 
 TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   SearchByTextComposition d(owner, 0, colors);
-  setDefaultData(d);
-  d.create();
-  d.show(PLACEMENT_OWNER);
-  GuiTest::runEventsFor(50);
+  showComposition(d);
   FXEvent release;
   release.moved = false;
   GuiTest::runLater(100, [&]() {
@@ -208,10 +213,7 @@ TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
 
 TEST_F(SearchWindows, AnAdditionButtonLooksReleasedOnceItsPaneOpens) {
   SearchByTextComposition d(owner, 0, colors);
-  setDefaultData(d);
-  d.create();
-  d.show(PLACEMENT_OWNER);
-  GuiTest::runEventsFor(100);
+  showComposition(d);
   FXButton* addition = d.getAdditionButton(2);
   FXEvent e{};
   addition->handle(addition, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
