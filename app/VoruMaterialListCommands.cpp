@@ -11,6 +11,7 @@
 #include "search/SearchHitList.h"
 #include "search/SearchReport.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ long Voru::onCmdDisplayMatsWithSelectedElement(FXObject*, FXSelector sel, void*)
   const int element = FXSELID(sel) - ID_ELEMENT_MATERIALS_FIRST;
   if (element < 0 || element >= Elements::NUM_ELEMENTS) return 1;
   const FXString symbol = Elements::ELEMENT_SYMBOLS[element].text();
+  WaitCursor wait(getApp());
   SearchHitList hits;
   ResultsListRequest request;
   for (long i = Elements::NUM_ELEMENTS; i < materialsArray.no() && !hits.full(); ++i) {
@@ -59,8 +61,9 @@ long Voru::onCmdDisplayMatsWithSelectedElement(FXObject*, FXSelector sel, void*)
     request.fit(0, textWidth(hit.displayText));
     hits.add(hit);
   }
-  if (hits.full()) showTooManyWarning(SearchHitList::ELEMENT_OR_FILLED_LIST);
   hits.orderAlphabetically();
+  wait.end();
+  if (hits.full()) showTooManyWarning(SearchHitList::ELEMENT_OR_FILLED_LIST);
   request.countLimit = hits.count();
   request.headers[0] = "Name in database";
   makePopUpMatList(hits, request);
@@ -75,6 +78,7 @@ long Voru::onCmdListByStandards(FXObject* sender, FXSelector, void*) {
   int standard = 1;
   for (int s = 1; s < Std::NUM_STANDARDS; ++s)
     if (sender == listByStandardEntries[s]) standard = s;
+  WaitCursor wait(getApp());
   SearchHitList hits;
   ResultsListRequest request;
   for (long i = Elements::NUM_ELEMENTS; i < materialsArray.no() && !hits.full(); ++i) {
@@ -93,11 +97,12 @@ long Voru::onCmdListByStandards(FXObject* sender, FXSelector, void*) {
       if (!hits.add(hit)) break;
     }
   }
-  if (hits.full()) showTooManyWarning(SearchHitList::STANDARD_LIST);
   if (standard == Std::IMDS_ID)
     hits.orderNumerically();
   else
     hits.orderAlphabetically();
+  wait.end();
+  if (hits.full()) showTooManyWarning(SearchHitList::STANDARD_LIST);
   request.columns = 2;
   request.widths[1] = ResultsListRequest::DEFAULT_COLUMN_WIDTH;
   request.headers[0] = "Standard number";
@@ -113,6 +118,7 @@ long Voru::onCmdSearchUNS(FXObject*, FXSelector sel, void*) {
   if (id < 0 || id > (int)std::strlen(UNS_LETTERS)) return 1;
   const bool all = id == 0;
   const FXString letter = all ? FXString(ALL_UNS) : FXString(UNS_LETTERS[id - 1], 1);
+  WaitCursor wait(getApp());
   SearchHitList hits;
   ResultsListRequest request;
   for (long i = Elements::NUM_ELEMENTS; i < materialsArray.no() && !hits.full(); ++i) {
@@ -130,8 +136,9 @@ long Voru::onCmdSearchUNS(FXObject*, FXSelector sel, void*) {
       if (!hits.add(hit)) break;
     }
   }
-  if (hits.full()) showTooManyWarning(SearchHitList::UNS_LIST);
   hits.orderAlphabetically();
+  wait.end();
+  if (hits.full()) showTooManyWarning(SearchHitList::UNS_LIST);
   request.columns = 2;
   request.headers[0] = "Standard number";
   request.headers[1] = "Name in database";
@@ -144,8 +151,10 @@ long Voru::onCmdListFilledPolymers(FXObject*, FXSelector sel, void*) {
   if (popUpListBoxIndex < 0 || popUpListBoxIndex >= ListBoxIDs::NUM_LIST_BOXES) return 1;
   const bool filled = FXSELID(sel) == ID_LIST_FILLED_POLYMERS;
   const ListBoxStruct& box = _listBoxDefinition[popUpListBoxIndex];
+  WaitCursor wait(getApp());
   SearchHitList hits;
   ResultsListRequest request;
+  bool tooMany = false;
   for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no(); ++i) {
     if (i < 0) continue;
     const Material& m = materialsArray[(FXint)i];
@@ -156,7 +165,7 @@ long Voru::onCmdListFilledPolymers(FXObject*, FXSelector sel, void*) {
                              : pct == 0.0;
     if (!take) continue;
     if (hits.full()) {
-      showTooManyWarning(SearchHitList::ELEMENT_OR_FILLED_LIST);
+      tooMany = true;
       break;
     }
     SearchResults hit;
@@ -171,6 +180,8 @@ long Voru::onCmdListFilledPolymers(FXObject*, FXSelector sel, void*) {
     hits.orderByFillerContent();
   else
     hits.orderAlphabetically();
+  wait.end();
+  if (tooMany) showTooManyWarning(SearchHitList::ELEMENT_OR_FILLED_LIST);
   noteExcludedClasses = false;
   request.columns = 2;
   request.orderByFillerHeader = filled;
@@ -189,6 +200,7 @@ long Voru::onCmdPopUpMenu_Properties(FXObject*, FXSelector sel, void*) {
     return 1;
   }
   const ListBoxStruct& box = _listBoxDefinition[popUpListBoxIndex];
+  WaitCursor wait(getApp());
   SearchHitList hits;
   ResultsListRequest request;
   for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no() && !hits.full(); ++i) {
@@ -207,8 +219,9 @@ long Voru::onCmdPopUpMenu_Properties(FXObject*, FXSelector sel, void*) {
   // entry is still running this handler, so the pane itself is deleted
   // with the next menu.
   if (popUpPane && popUpPane->shown()) popUpPane->popdown();
-  if (hits.full()) showTooManyWarning(SearchHitList::PROPERTY_LIST);
   hits.orderAlphabetically();
+  wait.end();
+  if (hits.full()) showTooManyWarning(SearchHitList::PROPERTY_LIST);
   request.property = property;
   request.multiPlotMode = true;
   request.headers[0] = "Name in database";
@@ -261,6 +274,8 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   context.materialDataFormOptions = &sheet;
   context.unitOptions = unitOptions;
 
+  // The names the user fields define, as the user materials stand now.
+  settings.searchReportOptions.userCustomPropertyNames = userCustomProperties;
   long gotoIndex = -1;
   {
     SearchReport window(this, getSearchReportTitle(), &materialsArray, getCurrentTab(), box,

@@ -9,6 +9,7 @@
 #include "search/SearchByTextComposition.h"
 #include "search/SearchHitList.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/WaitCursor.h"
 
 long Voru::onQuickSearchAgainTimer(FXObject*, FXSelector, void*) {
   return onCmdSearchByNameOrComposition(this, FXSEL(SEL_COMMAND, ID_SEARCH_BY_NAME), nullptr);
@@ -46,7 +47,6 @@ long Voru::onCmdSearchByNameOrComposition(FXObject*, FXSelector sel, void*) {
                    s.useUnicodeSymbols, s.includeComplexOxides, titles, ListBoxIDs::NUM_LIST_BOXES,
                    s.limitTextSearchToSpecificListbox, s.listboxIndexToLimitTextSearchTo);
     accepted = dialog.execute(PLACEMENT_OWNER) != 0;
-    if (accepted) getApp()->beginWaitCursor();
     MaterialStandardsEnums::SearchTypeOptionTypes type =
         (MaterialStandardsEnums::SearchTypeOptionTypes)s.textSearchType;
     dialog.getData(&textChosen, &type, &s.searchAnywhereInMaterialName, &s.searchTextStr,
@@ -78,11 +78,9 @@ long Voru::onCmdSearchByNameOrComposition(FXObject*, FXSelector sel, void*) {
     focusQuickSearch();
     setShowAvailablePropCompositionMaterialNote();
     setQuickSearchLabel();
-    getApp()->endWaitCursor();
     return 1;
   }
   compositionSearch(mode);
-  getApp()->endWaitCursor();
   focusQuickSearch();
   setShowAvailablePropCompositionMaterialNote();
   setQuickSearchLabel();
@@ -91,6 +89,7 @@ long Voru::onCmdSearchByNameOrComposition(FXObject*, FXSelector sel, void*) {
 
 void Voru::compositionSearch(int mode) {
   noteExcludedClasses = false;  // the composition search leaves no class out
+  WaitCursor wait(getApp());
   CompositionSearch::Options options;
   options.saltsByWeightPercent = settings.saltsCompoSearchByWeightPercent;
   options.includeUnknownFiller = settings.includeUnknownFillerContentsForPolymers;
@@ -122,5 +121,6 @@ void Voru::compositionSearch(int mode) {
   request.searchAgainTarget = mode;
   request.headers[0] = "Name in database";
   request.headers[1] = "Composition";
+  wait.end();
   makePopUpMatList(hits, request);
 }

@@ -12,6 +12,7 @@
 #include "search/SearchHitList.h"
 #include "search/SearchText.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ FXString Voru::getAllReferencesAsAString(long index, bool caseSensitive, const F
 
 bool Voru::searchByString(int listBoxIndex, int type, bool searchAnywhere, bool caseSensitive,
                           FXString text, bool showSearchAgain, int searchAgainTarget) {
+  WaitCursor wait(getApp());  // a reference search over every material takes seconds
   SearchHitList hits;
   ResultsListRequest request;
   request.columns = 1;
@@ -310,6 +312,7 @@ bool Voru::searchByString(int listBoxIndex, int type, bool searchAnywhere, bool 
   request.dataProperty = dataProperty;
   request.dataPhase = dataPhase;
   request.dataOrientation = dataOrientation;
+  wait.end();
   makePopUpMatList(hits, request);
   return found > 0;
 }

@@ -123,12 +123,13 @@ FXString PopUpMatLists::rowText(int row) const {
   return list ? list->getItemText(row) : twoColumnList->getItemText(row);
 }
 
-void PopUpMatLists::fillRows(bool removeTabs) {
+void PopUpMatLists::fillRows() {
   if (list) list->clearItems();
   else twoColumnList->clearItems();
+  // A one-column list would draw a kept TAB as a box; the two-column list
+  // splits its rows at the TAB.
   for (const SearchResults& h : hits) {
-    const FXString shown = FoxCompat::drawableText(removeTabs ? withoutTabs(h.displayText) : h.displayText);
-    if (list) list->appendItem(shown);
+    if (list) list->appendItem(FoxCompat::drawableText(withoutTabs(h.displayText)));
     else twoColumnList->appendItem(FoxCompat::drawableText(h.displayText));
   }
   if (hits.empty()) return;
@@ -159,7 +160,7 @@ void PopUpMatLists::setData(int countLimit, int n, const SearchResults* results,
   setTitle(FXString().format("Search results (%d materials found)", found));
   if (numResults > 0) {
     hits.assign(results, results + numResults);
-    fillRows(true);
+    fillRows();
     if (multiPlotMode) refreshMultiPlotCaption(currentMultiPlot);
     showReferencePane = referencePaneShown;
     if (!referencePaneShown) referenceFrame->hide();
@@ -257,8 +258,9 @@ long PopUpMatLists::onCmdSearchAgain(FXObject*, FXSelector, void*) {
 }
 
 long PopUpMatLists::onCmdCopyList(FXObject*, FXSelector, void*) {
+  // The hits as found, TABs kept, so the columns survive a paste into a sheet.
   FXString all;
-  for (int i = 0; i < rowCount(); ++i) all += rowText(i) + "\n";
+  for (int i = 0; i < rowCount() && i < (int)hits.size(); ++i) all += hits[i].displayText + "\n";
   if (all.empty()) return 1;
   copyText->setText(all);
   copyText->setSelection(0, all.length());
@@ -358,7 +360,7 @@ void PopUpMatLists::reorderLists(int column) {
     if (byFiller) Utilities_voru::orderSearchResultsByFillerLoading((int)hits.size(), hits.data(), sortOrder);
     else Utilities_voru::orderSearchResultsAlphabetically((int)hits.size(), hits.data(), sortOrder);
   }
-  fillRows(false);
+  fillRows();
   onCmdSingleClickMatList(nullptr, 0, nullptr);
   getApp()->endWaitCursor();
   if (twoColumnList) twoColumnList->getHeader()->enable();

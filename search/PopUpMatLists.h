@@ -75,7 +75,7 @@ private:
   FXString rowText(int row) const;
   void setButtonStates();
   void adjustReferenceTxHeight();
-  void fillRows(bool removeTabs);
+  void fillRows();
   void reorderLists(int column);
   void refreshMultiPlotCaption(int count);
 

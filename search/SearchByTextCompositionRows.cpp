@@ -292,6 +292,8 @@ long SearchByTextComposition::onCmdAlloyingElementTypeLeftClick(FXObject*, FXSel
     itemRadios[i]->setCheck(i == rows[row].item ? TRUE : FALSE);
   }
   new FXButton(itemPane, "Close", nullptr, this, ID_CLOSE_PANE, BUTTON_NORMAL | LAYOUT_CENTER_X);
+  // The button leaves its own release to this handler, so it would stay drawn pressed.
+  rows[row].addButton->setState(STATE_UP);
   popUpAtPointer(itemPane, c == CompositionTables::SALT);
   return 1;
 }

@@ -1,11 +1,17 @@
 // The Search/Report window: message map and construction.
 #include "search/SearchReport.h"
 
+#include <algorithm>
+
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsDefinitions.h"
+#include "search/SearchReportIcons.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/MenuButtonWin10Style.h"
+#include "widgets/MenuTitleWin10Style.h"
+#include "widgets/WidgetIcons.h"
 
 FXDEFMAP(SearchReport) SearchReportMap[] = {
     FXMAPFUNC(SEL_PAINT, 0, SearchReport::onCmdMyPaint),
@@ -60,60 +66,155 @@ SearchReport::SearchReport(FXTopWindow* owner, FXString title, const FXArray<Mat
       osType(os) {
   title.substitute("&&", "&");
   setTitle(FoxCompat::drawableText(title));
-  if (owner && owner->getIcon()) setIcon(owner->getIcon());
+  const unsigned char* const pictures[NUM_ICONS] = {
+      SearchReportIcons::WINDOW, SearchReportIcons::TEMPERATURE_CONVERTER, SearchReportIcons::UNITS,
+      SearchReportIcons::SAVE, SearchReportIcons::ABOUT, SearchReportIcons::COPY,
+      SearchReportIcons::OPEN_SPREADSHEET, SearchReportIcons::SORT_ASCENDING,
+      SearchReportIcons::SORT_DESCENDING};
+  for (int i = 0; i < NUM_ICONS; ++i) icons[i] = WidgetIcons::make(getApp(), pictures[i]);
+  setIcon(icons[ICON_WINDOW]);
   FXVerticalFrame* body = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  menuBar = new FXMenuBar(body, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
-  FXMenuPane* file = new FXMenuPane(this);
-  saveFileMenuCommand = new FXMenuCommand(file, "Save file...", nullptr, this, ID_SAVE_FILE);
-  saveFileMenuCommand->disable();
-  if (osType == 0) new FXMenuCommand(file, "Open Excel file...", nullptr, this, ID_OPEN_EXCEL_FILE);
-  new FXMenuSeparator(file);
-  new FXMenuCommand(file, "Close", nullptr, this, ID_ACCEPT);
-  new FXMenuTitle(menuBar, "File", nullptr, file);
-  FXMenuPane* opt = new FXMenuPane(this);
-  new FXMenuCommand(opt, "&Units", nullptr, this, ID_UNITS);
-  if (osType <= 1) new FXMenuCommand(opt, "Show the temperature converter", nullptr, this, ID_TEMPERATURE_CONVERTER);
-  new FXMenuTitle(menuBar, "Options", nullptr, opt);
-  FXMenuPane* copy = new FXMenuPane(this);
-  new FXMenuCommand(copy, "&Select all", nullptr, this, ID_SELECT_ALL);
-  FXMenuCommand* copyCommand = new FXMenuCommand(copy, "&Copy to clipboard");
-  new FXMenuTitle(menuBar, "Copy", nullptr, copy);
-  FXMenuPane* help = new FXMenuPane(this);
-  new FXMenuCommand(help, "&About Search/Report", nullptr, this, ID_ABOUT);
-  new FXMenuTitle(menuBar, "Help", nullptr, help);
-  menuPanes = {file, opt, copy, help};
-
+  buildMenus(body);
+  buildToolBar(body);
   splitter = new FXSplitter(body, this, ID_SPLITTER, SPLITTER_VERTICAL | SPLITTER_TRACKING | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   splitter->setBackColor(SPLITTER_BACK);
-  FXVerticalFrame* upper = new FXVerticalFrame(splitter, FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  buildQueryPane(splitter);
+  buildResultsTable(splitter);
+  buildBottomRows(body);
+  boldFont = Utilities_voru::getBoldFont(getApp());
+  orderValuesButton->disable();
+  setOrderButtonIcon();
+  setOrderValuesBtnLabel(true);
+}
+
+SearchReport::~SearchReport() {
+  cleanUpPopUpPane();
+  for (FXMenuPane* p : menuPanes) delete p;
+  // The tool bar lives in the dock site or, once dragged out, in its shell.
+  delete toolBar;
+  delete dockSite;
+  delete toolBarShell;
+  delete highlighter;
+  delete boldFont;
+  for (FXIcon* icon : icons) delete icon;
+}
+
+void SearchReport::buildMenus(FXComposite* parent) {
+  menuBar = new FXMenuBar(parent, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
+  FXMenuPane* file = new FXMenuPane(this);
+  saveFileMenuCommand = new FXMenuCommand(file, "Save file...", icons[ICON_SAVE], this, ID_SAVE_FILE);
+  saveFileMenuCommand->disable();
+  if (osType == 0)
+    new FXMenuCommand(file, "Open Excel file...", icons[ICON_OPEN_SPREADSHEET], this, ID_OPEN_EXCEL_FILE);
+  new FXMenuSeparator(file);
+  new FXMenuCommand(file, "Close", nullptr, this, ID_ACCEPT);
+  new MenuTitleWin10Style(menuBar, "File", nullptr, file);
+  FXMenuPane* opt = new FXMenuPane(this);
+  if (osType == 0) new FXMenuCommand(opt, "&Units...\tCtl-U", icons[ICON_UNITS], this, ID_UNITS);
+  else new FXMenuCommand(opt, "&Units", nullptr, this, ID_UNITS);
+  if (osType <= 1)
+    new FXMenuCommand(opt, "Show the temperature converter", icons[ICON_TEMPERATURE_CONVERTER], this,
+                      ID_TEMPERATURE_CONVERTER);
+  new MenuTitleWin10Style(menuBar, "Options", nullptr, opt);
+  FXMenuPane* copy = new FXMenuPane(this);
+  new FXMenuCommand(copy, osType == 0 ? "&Select all\tCtl-S" : "&Select all", nullptr, this, ID_SELECT_ALL);
+  // Filled in once the table exists: the table copies its own selection.
+  copyCommand = new FXMenuCommand(copy, osType == 0 ? "&Copy to clipboard\tCtl-C" : "&Copy to clipboard",
+                                  icons[ICON_COPY]);
+  new MenuTitleWin10Style(menuBar, "Copy", nullptr, copy);
+  FXMenuPane* help = new FXMenuPane(this);
+  new FXMenuCommand(help, osType == 0 ? "&About Search/Report\tCtl-A" : "&About Search/Report",
+                    icons[ICON_ABOUT], this, ID_ABOUT);
+  new MenuTitleWin10Style(menuBar, "Help", nullptr, help);
+  menuPanes = {file, opt, copy, help};
+}
+
+void SearchReport::buildToolBar(FXComposite* parent) {
+  toolBarShell = new FXToolBarShell(this, FRAME_SUNKEN | FRAME_THICK, 0, 0, 0, 0, 4, 4);
+  dockSite = new FXDockSite(parent, LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
+  toolBar = new FXToolBar(dockSite, toolBarShell, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | LAYOUT_FILL_X,
+                          0, 0, 0, 0, 3, 3, 2, 2, 4, 4);
+  new FXToolBarGrip(toolBar, toolBar, FXToolBar::ID_TOOLBARGRIP, TOOLBARGRIP_DOUBLE);
+  const FXuint style = BUTTON_TOOLBAR | FRAME_RAISED;
+  // On this platform the tool bar is the only way to "Open Excel file...".
+  new MenuButtonWin10Style(toolBar, "\tOpen Excel file...", icons[ICON_OPEN_SPREADSHEET], this,
+                           ID_OPEN_EXCEL_FILE, style, 0, 0, 0, 0, 6, 6, 6, 6);
+  new MenuButtonWin10Style(toolBar, "\tUnits", icons[ICON_UNITS], this, ID_UNITS, style, 0, 0, 0, 0, 6, 6, 6, 6);
+  if (osType <= 1)
+    new MenuButtonWin10Style(toolBar, "\tTemperature converter", icons[ICON_TEMPERATURE_CONVERTER], this,
+                             ID_TEMPERATURE_CONVERTER, style, 0, 0, 0, 0, 6, 6, 6, 6);
+}
+
+int SearchReport::tableRowHeight() const {
+  const int TEXT_PADDING = 8;
+  return getApp()->getNormalFont()->getTextHeight("0") + TEXT_PADDING;
+}
+
+void SearchReport::layout() {
+  FXDialogBox::layout();
+  if (splitToCheck) {
+    splitToCheck = false;
+    if (keepTableRowsInView()) FXDialogBox::layout();
+  }
+}
+
+bool SearchReport::keepTableRowsInView() {
+  // The results the table shows below its titles row when the window opens,
+  // whatever split was stored; the user may still drag the splitter down.
+  const int RESULT_ROWS_AT_OPENING = 6;
+  const int frames = resultsTable->getParent()->getHeight() - resultsTable->getHeight();
+  const int wanted = frames + resultsTable->getColumnHeaderHeight() + (1 + RESULT_ROWS_AT_OPENING) * tableRowHeight() +
+                     resultsTable->horizontalScrollBar()->getDefaultHeight();
+  const int panes = splitter->getHeight() - splitter->getBarSize();
+  const int upper = std::max(panes / 2, panes - wanted);
+  if (splitter->getSplit(0) <= upper) return false;
+  splitter->setSplit(0, upper);
+  return true;
+}
+
+void SearchReport::buildQueryPane(FXComposite* parent) {
+  FXVerticalFrame* upper = new FXVerticalFrame(parent, FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXScrollWindow* scroll = new FXScrollWindow(upper, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   propertyMatrix = new FXMatrix(scroll, PROPERTY_COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   buildPropertyRows(propertyMatrix);
+  // The conditions beside the classes, in label and field columns narrow
+  // enough for the window's default width.
   FXHorizontalFrame* below = new FXHorizontalFrame(upper, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  FXVerticalFrame* leftColumn = new FXVerticalFrame(below, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  buildConstraints(leftColumn);
-  FXGroupBox* format = new FXGroupBox(leftColumn, "Numeric format", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  FXHorizontalFrame* formatRow = new FXHorizontalFrame(format);
-  decimalCommaCheck = new FXCheckButton(formatRow, "Replace decimals with commas", this, ID_DECIMAL_COMMA);
-  outputAsDecimalCheck = new FXCheckButton(formatRow, "Output data as decimal", this, ID_PROGRAM_OPTION);
-  expansionAsPpmCheck = new FXCheckButton(formatRow, "Expansion values as ppm", this, ID_PROGRAM_OPTION);
-  new FXLabel(formatRow, "   Number of decimals");
-  numDecimalsListBox = new FXListBox(formatRow, nullptr, 0, FRAME_SUNKEN | FRAME_THICK);
-  for (int d = 0; d <= MAX_DECIMALS; ++d) numDecimalsListBox->appendItem(FXString().format("    %d    ", d));
-  numDecimalsListBox->setNumVisible(MAX_DECIMALS + 1);
+  buildConstraints(below);
   buildMaterialChecks(below);
+}
 
-  FXVerticalFrame* lower = new FXVerticalFrame(splitter, FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+void SearchReport::buildResultsTable(FXComposite* parent) {
+  FXVerticalFrame* lower = new FXVerticalFrame(parent, FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   resultsTable = new FXTable(lower, this, ID_TABLE, TABLE_READONLY | TABLE_COL_SIZABLE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  resultsTable->setDefRowHeight(tableRowHeight());
+  resultsTable->setColumnHeaderHeight(tableRowHeight());
   resultsTable->setTableSize(10, NUM_DATABASE_PROPERTIES);
+  numberRows();
   resultsTable->setRowHeaderWidth(40);
   resultsTable->setGridColor(FXRGB(0, 0, 0));
   resultsTable->setMarginLeft(10);
   resultsTable->setMarginRight(10);
   copyCommand->setTarget(resultsTable);
   copyCommand->setSelector(FXTable::ID_COPY_SEL);
+}
 
-  FXHorizontalFrame* bottom = new FXHorizontalFrame(body, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 4, BUTTON_SPACING, 0);
+void SearchReport::buildNumericFormat(FXComposite* parent) {
+  FXGroupBox* format = new FXGroupBox(parent, "Numeric format", GROUPBOX_TITLE_LEFT | FRAME_GROOVE);
+  FXMatrix* formatRows = new FXMatrix(format, 2, MATRIX_BY_COLUMNS, 0, 0, 0, 0, 0, 0, 0, 0, BUTTON_SPACING, 0);
+  decimalCommaCheck = new FXCheckButton(formatRows, "Replace decimals with commas", this, ID_DECIMAL_COMMA);
+  outputAsDecimalCheck = new FXCheckButton(formatRows, "Output data as decimal", this, ID_PROGRAM_OPTION);
+  expansionAsPpmCheck = new FXCheckButton(formatRows, "Expansion values as ppm", this, ID_PROGRAM_OPTION);
+  FXHorizontalFrame* decimals = new FXHorizontalFrame(formatRows, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  new FXLabel(decimals, "Number of decimals", nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y);
+  numDecimalsListBox = new FXListBox(decimals, nullptr, 0, FRAME_SUNKEN | FRAME_THICK);
+  for (int d = 0; d <= MAX_DECIMALS; ++d) numDecimalsListBox->appendItem(FXString().format("    %d    ", d));
+  numDecimalsListBox->setNumVisible(MAX_DECIMALS + 1);
+}
+
+void SearchReport::buildBottomRows(FXComposite* parent) {
+  // How the results are found and shown, under the table.
+  FXHorizontalFrame* bottom = new FXHorizontalFrame(parent, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 4, BUTTON_SPACING, 0);
   FXGroupBox* mode = new FXGroupBox(bottom, "Search/Report", GROUPBOX_TITLE_LEFT | FRAME_GROOVE);
   FXHorizontalFrame* radios = new FXHorizontalFrame(mode);
   searchRadio = new FXRadioButton(radios, "Search", this, ID_SEARCH_RADIO);
@@ -126,26 +227,19 @@ SearchReport::SearchReport(FXTopWindow* owner, FXString title, const FXArray<Mat
       "material will be written.");
   tableRowColorsCheck = new FXCheckButton(checks, "Table row colors follow theme", this, ID_ROW_COLORS);
   showCompositionCheck = new FXCheckButton(checks, "Show material composition", this, ID_SHOW_COMPOSITION);
-  windowSizeWarningLabel = new FXLabel(bottom, "Warning, you should\nincrease the height\nof this window");
+  buildNumericFormat(bottom);
+  // The buttons get a line of their own, so a narrow window does not lay
+  // them over the checks; the height warning stands at its left.
+  FXHorizontalFrame* line = new FXHorizontalFrame(parent, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 0, 4, BUTTON_SPACING, 0);
+  windowSizeWarningLabel = new FXLabel(line, "Warning, you should\nincrease the height\nof this window");
   windowSizeWarningLabel->hide();
-  // The buttons get a line of their own, so a narrow window does not lay them over the checks.
-  FXHorizontalFrame* buttons = new FXHorizontalFrame(body, LAYOUT_RIGHT | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 4, 4, 0, 4, BUTTON_SPACING, 0);
+  FXHorizontalFrame* buttons = new FXHorizontalFrame(line, LAYOUT_RIGHT | PACK_UNIFORM_WIDTH, 0, 0, 0, 0, 0, 0, 0, 0, BUTTON_SPACING, 0);
   new FXButton(buttons, "Get results", nullptr, this, ID_GET_RESULTS);
   orderValuesButton = new FXButton(buttons, "Order values\n", nullptr, this, ID_ORDER_VALUES);
   gotoMaterialButton = new FXButton(buttons, "Go to material", nullptr, this, ID_GOTO_MATERIAL);
   new FXButton(buttons, "Clear table", nullptr, this, ID_CLEAR_TABLE);
   new FXButton(buttons, " Clear selections ", nullptr, this, ID_CLEAR_SELECTIONS);
   new FXButton(buttons, "Close", nullptr, this, ID_ACCEPT);
-  boldFont = Utilities_voru::getBoldFont(getApp());
-  orderValuesButton->disable();
-  setOrderValuesBtnLabel(true);
-}
-
-SearchReport::~SearchReport() {
-  cleanUpPopUpPane();
-  for (FXMenuPane* p : menuPanes) delete p;
-  delete highlighter;
-  delete boldFont;
 }
 
 void SearchReport::addPropertyRow(FXComposite* matrix, const FXString& caption, int index) {
@@ -194,54 +288,55 @@ void SearchReport::buildPropertyRows(FXComposite* matrix) {
 
 void SearchReport::buildConstraints(FXComposite* parent) {
   FXGroupBox* g = new FXGroupBox(parent, "Search/Report constraints", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  auto field = [&](FXComposite* row, const FXString& label, FXuint style, FXSelector id = 0) {
-    if (!label.empty()) new FXLabel(row, label);
-    return new FXTextField(row, CONDITION_COLUMNS, id ? this : nullptr, id, style | JUSTIFY_CENTER_X | FRAME_SUNKEN | FRAME_THICK);
+  // Two label and field pairs a row: a condition beside its partner.
+  FXMatrix* m = new FXMatrix(g, 4, MATRIX_BY_COLUMNS, 0, 0, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING,
+                             DEFAULT_SPACING, DEFAULT_SPACING, BUTTON_SPACING, 2);
+  auto label = [&](const FXString& text) { return new FXLabel(m, text, nullptr, LABEL_NORMAL | LAYOUT_CENTER_Y); };
+  auto field = [&](FXuint style, FXSelector id = 0) {
+    return new FXTextField(m, CONDITION_COLUMNS, id ? this : nullptr, id,
+                           style | JUSTIFY_CENTER_X | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
   };
   const FXString unitB = UnitsDefinitions::getUnitLabel(23, unitIndexByProperty);
   const FXString unitH = UnitsDefinitions::getUnitLabel(31, unitIndexByProperty);
-  FXHorizontalFrame* r1 = new FXHorizontalFrame(g);
-  temperatureLabel = new FXLabel(r1, "Temperature");
-  temperatureField = field(r1, "", TEXTFIELD_REAL, ID_TEMPERATURE_FIELD);
-  new FXLabel(r1, "    ");
-  temperatureRangeLabel = new FXLabel(r1, "Temperature range");
-  temperatureRangeField = field(r1, "", TEXTFIELD_INTEGER);
+  temperatureLabel = label("Temperature");
+  temperatureField = field(TEXTFIELD_REAL, ID_TEMPERATURE_FIELD);
+  temperatureRangeLabel = label("Temperature range");
+  temperatureRangeField = field(TEXTFIELD_INTEGER);
   temperatureRangeField->setTipText("Enter a value greater than 0, data at temperatures within +/- of this value will be returned.");
-  new FXLabel(r1, "    ");
-  timeField = field(r1, "Time (h) ", TEXTFIELD_REAL);
-  new FXLabel(r1, "    ");
-  cyclesField = field(r1, "Cycles ", TEXTFIELD_REAL);
-  FXHorizontalFrame* r2 = new FXHorizontalFrame(g);
-  magneticFluxField = field(r2, FXString().format("Magnetic flux - B (%s) ", unitB.text()), TEXTFIELD_REAL);
-  new FXLabel(r2, "    ");
-  magneticFieldField = field(r2, FXString().format("Magnetic field - H (%s) ", unitH.text()), TEXTFIELD_REAL);
-  new FXLabel(r2, "    ");
-  shearRateField = field(r2, "Shear rate (1/s) ", TEXTFIELD_REAL);
-  new FXLabel(r2, "    ");
-  FXHorizontalFrame* r3 = new FXHorizontalFrame(g);
-  creepRateField = field(r3, "Creep rate (1/s) ", TEXTFIELD_REAL);
-  frequencyField = field(r3, "Frequency (Hz) ", TEXTFIELD_REAL);
-  new FXLabel(r3, "    ");
-  wavelengthField = field(r3, "Wavelength (nm) ", TEXTFIELD_REAL);
-  new FXLabel(r3, "    ");
-  wavelengthRangeField = field(r3, "Wavelength range (nm) ", TEXTFIELD_REAL);
+  label("Time (h) ");
+  timeField = field(TEXTFIELD_REAL);
+  label("Cycles ");
+  cyclesField = field(TEXTFIELD_REAL);
+  label(FXString().format("Magnetic flux - B (%s) ", unitB.text()));
+  magneticFluxField = field(TEXTFIELD_REAL);
+  label(FXString().format("Magnetic field - H (%s) ", unitH.text()));
+  magneticFieldField = field(TEXTFIELD_REAL);
+  label("Shear rate (1/s) ");
+  shearRateField = field(TEXTFIELD_REAL);
+  label("Creep rate (1/s) ");
+  creepRateField = field(TEXTFIELD_REAL);
+  label("Wavelength (nm) ");
+  wavelengthField = field(TEXTFIELD_REAL);
+  label("Wavelength range (nm) ");
+  wavelengthRangeField = field(TEXTFIELD_REAL);
+  label("Frequency (Hz) ");
+  frequencyField = field(TEXTFIELD_REAL);
 }
 
 void SearchReport::buildMaterialChecks(FXComposite* parent) {
-  FXGroupBox* g = new FXGroupBox(parent, "Materials to include", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  // Checks packed without spacing: the group is the tallest below the properties.
+  materialTypesGroup = new FXGroupBox(parent, "Materials to include", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X,
+                                      0, 0, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING, 2, 2, 0, 0);
+  FXGroupBox* g = materialTypesGroup;
   auto check = [&](FXComposite* p, int i) {
     const FXString caption = i == 0 ? FXString("Current list only ()") : FXString(SearchReportRanges::caption(i));
-    materialTypeChecks[i] = new FXCheckButton(p, caption, this, ID_MATERIAL_TYPE);
+    materialTypeChecks[i] = new FXCheckButton(p, caption, this, ID_MATERIAL_TYPE, JUSTIFY_LEFT | ICON_BEFORE_TEXT);
   };
   check(g, 0);
   check(g, 1);
-  FXHorizontalFrame* side = new FXHorizontalFrame(g, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  FXMatrix* left = new FXMatrix(side, 2, MATRIX_BY_COLUMNS);
-  for (int i : {2, 3, 17, 4, 8, 9, 13, 12}) check(left, i);
-  FXVerticalFrame* right = new FXVerticalFrame(side, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  FXMatrix* rightGrid = new FXMatrix(right, 2, MATRIX_BY_COLUMNS);
-  for (int i : {14, 10, 5, 6, 11, 7}) check(rightGrid, i);
-  check(right, 16);
+  // The two blocks of classes one under the other, so the group fits beside the conditions.
+  FXMatrix* classes = new FXMatrix(g, 2, MATRIX_BY_COLUMNS, 0, 0, 0, 0, 0, 0, 0, 0, BUTTON_SPACING, 0);
+  for (int i : {2, 3, 17, 4, 8, 9, 13, 12, 14, 10, 5, 6, 11, 7, 16}) check(classes, i);
   check(g, 15);
 }
 

@@ -134,6 +134,10 @@ public:
   long onCmdSelectAll(FXObject*, FXSelector, void*);
   long onCmdSearchReportValues(FXObject*, FXSelector, void*);
 
+  /// Lays the window out; the first time after setData it also keeps the
+  /// results table tall enough to show a useful number of rows.
+  virtual void layout();
+
   // For the window tests.
   FXCheckButton* getIncludeCheck(int property) const { return includeChecks[property]; }
   FXCheckButton* getOptionalCheck(int property) const { return optionalChecks[property]; }
@@ -151,12 +155,42 @@ public:
   bool getOrderAscending() const { return orderAscending; }
   long getGotoMaterialIndex() const { return gotoMaterialIndex; }
   FXMenuPane* getPopUpPane() const { return popUpPane; }
+  FXToolBar* getToolBar() const { return toolBar; }
+  FXMenuBar* getMenuBar() const { return menuBar; }
+  FXGroupBox* getMaterialTypesGroup() const { return materialTypesGroup; }
+  FXGroupBox* getPropertyGroupBox(int row) const { return propertyGroupBoxes[row]; }
+  /// The database properties, then one row per user-defined property.
+  int getNumPropertyRows() const { return numProperties(); }
+  FXSplitter* getSplitter() const { return splitter; }
+  FXIcon* getOrderValuesIcon(bool ascending) const {
+    return icons[ascending ? ICON_SORT_ASCENDING : ICON_SORT_DESCENDING];
+  }
 
 private:
+  enum Icon {
+    ICON_WINDOW,
+    ICON_TEMPERATURE_CONVERTER,
+    ICON_UNITS,
+    ICON_SAVE,
+    ICON_ABOUT,
+    ICON_COPY,
+    ICON_OPEN_SPREADSHEET,
+    ICON_SORT_ASCENDING,
+    ICON_SORT_DESCENDING,
+    NUM_ICONS
+  };
+
+  void buildMenus(FXComposite* parent);
+  void buildToolBar(FXComposite* parent);
+  void buildQueryPane(FXComposite* parent);
+  void buildResultsTable(FXComposite* parent);
+  void buildNumericFormat(FXComposite* parent);
+  void buildBottomRows(FXComposite* parent);
   void buildPropertyRows(FXComposite* matrix);
   void addPropertyRow(FXComposite* matrix, const FXString& caption, int index);
   void buildConstraints(FXComposite* parent);
   void buildMaterialChecks(FXComposite* parent);
+  FXString currentListCaption(const FXString& listName) const;
   void setDefaults();
   void setSearchReportOption();
   void timeTempCyclesEnable();
@@ -168,6 +202,10 @@ private:
   void updateUnitCaptions();
   void setTableRowColors();
   void setOrderValuesBtnLabel(bool reset);
+  void setOrderButtonIcon();
+  void numberRows();
+  bool keepTableRowsInView();
+  int tableRowHeight() const;
   bool getSelectedTableColumn(int* column) const;
   bool anyChecked() const;
   void showTable(const std::vector<FXString>& titles, const std::vector<std::vector<FXString>>& rows,
@@ -199,6 +237,8 @@ private:
   std::vector<FXString> customNames;
   HighLightWidgets* highlighter = nullptr;
   FXFont* boldFont = nullptr;
+  FXIcon* icons[NUM_ICONS] = {};
+  bool splitToCheck = false;
 
   FXSplitter* splitter = nullptr;
   FXMatrix* propertyMatrix = nullptr;
@@ -235,7 +275,12 @@ private:
   FXButton* orderValuesButton = nullptr;
   FXButton* gotoMaterialButton = nullptr;
   FXMenuCommand* saveFileMenuCommand = nullptr;
+  FXMenuCommand* copyCommand = nullptr;
   FXMenuBar* menuBar = nullptr;
+  FXToolBarShell* toolBarShell = nullptr;
+  FXDockSite* dockSite = nullptr;
+  FXToolBar* toolBar = nullptr;
+  FXGroupBox* materialTypesGroup = nullptr;
   std::vector<FXMenuPane*> menuPanes;
   FXMenuPane* popUpPane = nullptr;
 };

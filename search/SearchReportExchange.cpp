@@ -1,6 +1,8 @@
 // The Search/Report window's data exchange: restoring and saving its state
 // in the options record, Search and Report mode, enabling and highlighting
 // the fields, units and the help text.
+#include <algorithm>
+
 #include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/TempConversion.h"
@@ -38,7 +40,7 @@ void SearchReport::setData(const Context& c) {
   showCompositionCheck->setCheck(options->showMaterialCompositionInSearchReport ? TRUE : FALSE);
   multipleValuesCheck->setCheck(options->searchReportWriteMultipleValuesForAProperty ? TRUE : FALSE);
   tableRowColorsCheck->setCheck(options->searchReportTableRowColorsFollowScheme ? TRUE : FALSE);
-  materialTypeChecks[0]->setText(FXString().format("Current list only (%s)", c.currentListName.text()));
+  materialTypeChecks[0]->setText(currentListCaption(c.currentListName));
   const int d = options->numDecimalsForSearchReportData;
   numDecimalsListBox->setCurrentItem(d >= 0 && d <= 6 ? d : DEFAULT_DECIMALS_ITEM);
   bool checks[SearchReportRanges::NUM_CLASS_CHECKS];
@@ -86,6 +88,7 @@ void SearchReport::setData(const Context& c) {
   const int split = options->searchReportSplitter >= 1 ? options->searchReportSplitter
                                                        : options->searchReportHeight * 2 / 3;
   splitter->setSplit(0, split);
+  splitToCheck = true;
   resize(options->searchReportWidth, options->searchReportHeight);
   ChangeWidgetColors::changeWidgetColors(this, colors);
   for (FXMenuPane* p : menuPanes) ChangeWidgetColors::changeWidgetColors(p, colors);
@@ -99,9 +102,25 @@ void SearchReport::setData(const Context& c) {
                                        getApp()->getNormalFont(), boldFont);
   setTableRowColors();
   setIncludeMaterialType();
+  // The theme has just recoloured the condition fields: mark again the ones that apply.
+  timeTempCyclesEnable();
   highlightChecked();
   setInputFieldTextColor();
   windowSizeWarningLabel->setBackColor(WARNING_BACK);
+}
+
+FXString SearchReport::currentListCaption(const FXString& listName) const {
+  // A long list name goes on a line of its own rather than widen the group
+  // beyond its widest class, which would push it out of the window.
+  const FXFont* font = materialTypeChecks[0]->getFont();
+  auto widestLine = [&](const FXString& text) {
+    int widest = 0;
+    for (int i = 0; i <= text.contains('\n'); ++i) widest = std::max(widest, font->getTextWidth(text.section('\n', i)));
+    return widest;
+  };
+  const FXString caption = FXString().format("Current list only (%s)", listName.text());
+  if (widestLine(caption) <= widestLine(materialTypeChecks[15]->getText())) return caption;
+  return FXString().format("Current list only\n(%s)", listName.text());
 }
 
 void SearchReport::getData(long* gotoIndex, bool* useBoldFont, FXString* lastFilePath) {

@@ -10,6 +10,7 @@
 #include "search/SearchReportEngine.h"
 #include "utilities/MyError.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ const FXColor ERROR_BACK = FXRGB(255, 0, 0);
 const FXColor PLAIN_EVEN_ROWS = FXRGB(255, 255, 255);
 const FXColor PLAIN_ODD_ROWS = FXRGB(200, 255, 200);
 const int VISIBLE_ROWS = 20, VISIBLE_COLUMNS = 8;
-const int HEADER_PADDING = 8;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
     message("Material selection error", "You must include at least 1 type of material type. (E6)");
     return 1;
   }
-  getApp()->beginWaitCursor();
+  WaitCursor wait(getApp());
   gotoMaterialButton->disable();
   saveFileMenuCommand->disable();
   for (int i = 0; i < numProperties(); ++i) {
@@ -47,7 +47,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   const SearchReportQuery q = readQuery();
   SearchReportEngine::Table t = SearchReportEngine::run(q, *materials, units, unitIndexByProperty, options);
   if (!t.failures.empty()) {
-    getApp()->endWaitCursor();
+    wait.end();
     auto paint = [&](const std::vector<int>& positions, const std::vector<SearchReportQuery::Included>& list, bool custom) {
       for (int pos : positions) {
         const int row = custom ? NUM_DATABASE_PROPERTIES + list[pos].id : list[pos].id;
@@ -75,7 +75,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   showTable(t.titles, t.rows, t.hasCompositionColumn);
   rowMaterial = t.rowMaterial;
   if (t.internalError) {
-    getApp()->endWaitCursor();
+    wait.end();
     const bool known = t.errorMaterial >= 0 && t.errorMaterial < materials->no();
     const int property = context.materialDataFormOptions ? context.materialDataFormOptions->iMaterialProperty : 0;
     MyError error(this, "Unknown search/report error", known ? 11 : 12,
@@ -92,7 +92,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
     saveFileMenuCommand->enable();
     orderValuesButton->enable();
   }
-  getApp()->endWaitCursor();
+  wait.end();
   return 1;
 }
 
@@ -101,11 +101,11 @@ void SearchReport::showTable(const std::vector<FXString>& titles,
   const int columns = (int)titles.size();
   // Sized once for all rows: inserting row by row is quadratic.
   resultsTable->setTableSize(1 + (int)rows.size(), columns);
+  numberRows();
   resultsTable->setVisibleRows(VISIBLE_ROWS);
   resultsTable->setVisibleColumns(VISIBLE_COLUMNS);
-  const int h = getApp()->getNormalFont()->getTextHeight("0") + HEADER_PADDING;
-  resultsTable->setDefRowHeight(h);
-  resultsTable->setColumnHeaderHeight(h);
+  resultsTable->setDefRowHeight(tableRowHeight());
+  resultsTable->setColumnHeaderHeight(tableRowHeight());
   for (int c = 0; c < columns; ++c) {
     resultsTable->setColumnText(c, titles[c]);
     resultsTable->setItemText(0, c, titles[c]);
@@ -118,6 +118,12 @@ void SearchReport::showTable(const std::vector<FXString>& titles,
                                    composition && c == columns - 1 ? FXTableItem::LEFT : FXTableItem::CENTER_X);
     }
   for (int c = 0; c < columns; ++c) resultsTable->fitColumnsToContents(c);
+}
+
+void SearchReport::numberRows() {
+  // Row 0 repeats the column titles; the results count from 1.
+  resultsTable->setRowText(0, "");
+  for (int r = 1; r < resultsTable->getNumRows(); ++r) resultsTable->setRowText(r, FXStringVal(r));
 }
 
 long SearchReport::onCmdClearTable(FXObject*, FXSelector, void*) {
@@ -145,6 +151,10 @@ void SearchReport::setOrderValuesBtnLabel(bool reset) {
     name.trim();
   }
   orderValuesButton->setText("Order values\n(" + name + ")");
+}
+
+void SearchReport::setOrderButtonIcon() {
+  orderValuesButton->setIcon(getOrderValuesIcon(orderAscending));
 }
 
 long SearchReport::onCmdTableSelection(FXObject*, FXSelector, void*) {
@@ -178,6 +188,7 @@ long SearchReport::onCmdOrderValues(FXObject*, FXSelector, void*) {
       rowMaterial[r - 1] = materialOfRow[from[r] - 1];
   }
   orderAscending = !orderAscending;
+  setOrderButtonIcon();
   getApp()->endWaitCursor();
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "usermats/UserMatEquationTypes.h"
+#include "usermats/UserMatPropertyLabels.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
@@ -136,6 +137,7 @@ void AddMaterial::buildUpperPane(FXComposite* pane) {
     *fields[i] = new FXText(box, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
   }
   buildEquationBox(top);
+  fixEquationBoxSize();
   FXHorizontalFrame* boxes = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   buildPropertyBox(boxes);
   buildUserFieldsBox(boxes);
@@ -155,9 +157,8 @@ void AddMaterial::buildPropertyBox(FXComposite* row) {
 }
 
 void AddMaterial::buildEquationBox(FXComposite* row) {
-  FXGroupBox* group = new FXGroupBox(row, "Equation definition",
-                                     GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
-  FXVerticalFrame* column = new FXVerticalFrame(group, LAYOUT_FILL_X);
+  equationGroup = new FXGroupBox(row, "Equation definition", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
+  FXVerticalFrame* column = new FXVerticalFrame(equationGroup, LAYOUT_FILL_X);
   FXMatrix* matrix = new FXMatrix(column, 4, MATRIX_BY_ROWS);
   for (int r = 0; r < UserMatEquationTypes::NUM_RADIOS; ++r)
     eqnTypeRadios[r] = new FXRadioButton(matrix, UserMatEquationTypes::RADIO_LABELS[r], this, ID_EQN_TYPE);
@@ -183,6 +184,55 @@ void AddMaterial::buildEquationBox(FXComposite* row) {
                                      ARROW_UP | FRAME_RAISED | LAYOUT_FIX_WIDTH, 0, 0, 20, 0);
   fewerZonesArrow = new FXArrowButton(arrows, this, ID_FEWER_ZONES,
                                       ARROW_DOWN | FRAME_RAISED | LAYOUT_FIX_WIDTH, 0, 0, 20, 0);
+}
+
+void AddMaterial::fixEquationBoxSize() {
+  // The box keeps the size of the most it can hold: a property or an
+  // equation type that changes its texts or rows would otherwise move the
+  // radios beside it and the property grid below, and the next click would
+  // land in another field.
+  const FXFont* font = equationFormLabel->getFont();
+  auto width = [&](const FXString& text) {
+    int widest = 0;
+    for (int i = 0; i <= text.contains('\n'); ++i) widest = std::max(widest, font->getTextWidth(text.section('\n', i)));
+    return widest;
+  };
+  auto widestOf = [&](const std::vector<FXString>& texts) {
+    FXString widest;
+    for (const FXString& t : texts)
+      if (width(t) > width(widest)) widest = t;
+    return widest;
+  };
+  UserMatUnitsChoice longestUnits;
+  for (int k = 0; k < UserMatUnitsChoice::NUM_FAMILIES; ++k) {
+    int longest = 0;
+    for (int u = 1; u < UNIT_FAMILIES[k].count; ++u)
+      if (width(UNIT_FAMILIES[k].labels[u].str()) > width(UNIT_FAMILIES[k].labels[longest].str())) longest = u;
+    longestUnits.choose((UserMatUnitsChoice::Family)k, longest);
+  }
+  std::vector<FXString> sentences, captions;
+  for (int p = 0; p < NUM_PROPERTIES; ++p) {
+    sentences.push_back(UserMatPropertyLabels::unitsSentence(p, longestUnits));
+    captions.push_back(UserMatPropertyLabels::metaDataCaption(p));
+  }
+  const FXString form = equationFormLabel->getText(), units = unitsLabel->getText(), caption = metaDataLabel->getText();
+  equationFormLabel->setText(widestOf(UserMatEquationTypes::allFormTexts()));
+  unitsLabel->setText(widestOf(sentences));
+  metaDataLabel->setText(widestOf(captions));
+  FXWindow* rows[] = {unitsLabel, referenceTemperatureRow, metaDataRow, numberOfEquationsRow};
+  bool shown[4];
+  for (int i = 0; i < 4; ++i) {
+    shown[i] = rows[i]->shown();
+    rows[i]->show();
+  }
+  equationGroup->setLayoutHints(equationGroup->getLayoutHints() | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT);
+  equationGroup->setWidth(equationGroup->getDefaultWidth());
+  equationGroup->setHeight(equationGroup->getDefaultHeight());
+  for (int i = 0; i < 4; ++i)
+    if (!shown[i]) rows[i]->hide();
+  equationFormLabel->setText(form);
+  unitsLabel->setText(units);
+  metaDataLabel->setText(caption);
 }
 
 void AddMaterial::buildUserFieldsBox(FXComposite* row) {

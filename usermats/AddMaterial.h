@@ -133,6 +133,7 @@ private:
   void buildUpperPane(FXComposite* pane);
   void buildPropertyBox(FXComposite* row);
   void buildEquationBox(FXComposite* row);
+  void fixEquationBoxSize();
   void buildUserFieldsBox(FXComposite* row);
   void buildPhaseAndOrientationBoxes(FXComposite* pane);
   void buildLowerPane(FXComposite* pane);
@@ -191,6 +192,7 @@ private:
   FXRadioButton* propertyRadioButtons[NUM_PROPERTIES] = {};
   FXGroupBox* unitsGroups[NUM_UNIT_FAMILIES] = {};
   ComboBox_zrk1* unitsCombos[NUM_UNIT_FAMILIES] = {};
+  FXGroupBox* equationGroup = nullptr;
   FXGroupBox* phaseGroup = nullptr;
   FXGroupBox* orientationGroup = nullptr;
   ComboBox_zrk1* numberOfUserFieldsCombo = nullptr;

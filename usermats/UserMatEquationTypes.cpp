@@ -66,6 +66,15 @@ FXString UserMatEquationTypes::formText(int type, bool roomTemperature, const FX
   return FXString(FORM_PREFIX) + getExampleEqn(type, 6, v);
 }
 
+std::vector<FXString> UserMatEquationTypes::allFormTexts() {
+  std::vector<FXString> texts;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
+    for (int type : TYPE_OF_RADIO)
+      if (isAllowed(p, type))
+        for (bool roomTemperature : {false, true}) texts.push_back(formText(type, roomTemperature, variableOf(p)));
+  return texts;
+}
+
 FXString UserMatEquationTypes::variableOf(int p) {
   if (DefinePropNames::isPropTemperatureDependent(p)) return "T";
   return FoxCompat::upperAscii(DefinePropNames::propName(DefinePropNames::INDEPENDENT_VARIABLE, p));

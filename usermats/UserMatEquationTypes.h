@@ -3,6 +3,8 @@
 // small text helpers of the data-set form.
 #pragma once
 
+#include <vector>
+
 #include "base/FoxCompat.h"
 #include "catalog/EquationTypeEnums.h"
 
@@ -27,6 +29,8 @@ public:
   static FXString getExampleEqn(int type, int highestPower, const FXString& variable);
   /// The whole help text above the zones.
   static FXString formText(int type, bool roomTemperature, const FXString& variable);
+  /// Every help text the editor can show, for each property and the types it allows.
+  static std::vector<FXString> allFormTexts();
   /// The variable of a property's equations: "T" for temperature-dependent ones.
   static FXString variableOf(int property);
   static bool coefficientUsed(int type, int zone, int power);

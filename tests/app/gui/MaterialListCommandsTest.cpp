@@ -3,6 +3,7 @@
 // menu, and the recently used list and multi-plot set kept in the settings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "catalog/DefinePropNames.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
+#include "search/SearchByTextComposition.h"
 #include "usermats/ReorderUserMats.h"
+#include "widgets/WaitCursor.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -81,6 +84,57 @@ TEST_F(MaterialListCommands, AddedToTheMultiPlotEvenWhenTheResultsAreCancelled) 
   });
   send(Voru::ID_POPUP_PROPERTIES_FIRST + DefinePropNames::DENSITY);
   EXPECT_EQ(window->getMultiPlotMaterials().no(), 1);
+}
+
+// Every command that goes through the materials shows the wait cursor while
+// it does, and ends it before its results or its message appear.
+TEST_F(MaterialListCommands, EverySearchShowsTheWaitCursorUntilItsResultsAppear) {
+  auto searchDialog = [](std::function<void(SearchByTextComposition*)> fill) {
+    MD::expect("SearchByTextComposition", [fill](FXTopWindow* modal) { fill(static_cast<SearchByTextComposition*>(modal)); });
+  };
+  struct Case {
+    const char* name;
+    const char* answeredBy;  // the window the command ends in
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"quick search", "PopUpMatLists", [&] { SearchTest::quickSearch(window, "steel"); }},
+      {"text search from the dialog", "PopUpMatLists", [&] { send(Voru::ID_SEARCH_BY_NAME); }},
+      {"composition search", "FXMessageBox", [&] { send(Voru::ID_SEARCH_BY_COMPOSITION); }},  // none of the few
+      {"element list", "FXMessageBox", [&] { send(Voru::ID_ELEMENT_MATERIALS_FIRST + 25); }},
+      {"UNS list", "PopUpMatLists", [&] { send(Voru::ID_SEARCH_UNS_FIRST + 10); }},
+      {"standards list", "FXMessageBox", [&] { send(Voru::ID_LIST_BY_STANDARDS); }},
+      {"property list", "PopUpMatLists", [&] { send(Voru::ID_POPUP_PROPERTIES_FIRST + DefinePropNames::DENSITY); }},
+      {"unfilled polymers of a list", "PopUpMatLists", [&] { send(Voru::ID_LIST_UNFILLED_POLYMERS); }},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.name;
+    if (name == "text search from the dialog")
+      searchDialog([](SearchByTextComposition* dialog) {
+        dialog->getSearchField()->setText("steel");
+        dialog->handle(dialog, FXSEL(SEL_COMMAND, SearchByTextComposition::ID_TEXT_SEARCH), nullptr);
+      });
+    if (name == "composition search")
+      searchDialog([](SearchByTextComposition* dialog) {
+        dialog->chooseItem(0, 8);  // carbon in iron
+        dialog->getMinField(0)->setText("0");
+        dialog->getMaxField(0)->setText("1");
+        dialog->handle(dialog, FXSEL(SEL_COMMAND, SearchByTextComposition::ID_SEARCH_COMPO), nullptr);
+      });
+    if (name.find("list") != std::string::npos) openListMenu(IRON);  // the list the menus work on
+    const long before = WaitCursor::timesShown();
+    bool answered = false, waitingThen = true;
+    MD::expect(c.answeredBy, [&](FXTopWindow* modal) {
+      answered = true;
+      waitingThen = WaitCursor::showing();
+      MD::cancel(modal);
+    });
+    c.run();
+    EXPECT_TRUE(answered) << name;
+    EXPECT_GT(WaitCursor::timesShown(), before) << name;
+    EXPECT_FALSE(waitingThen) << name;
+    EXPECT_FALSE(WaitCursor::showing()) << name;
+  }
 }
 
 TEST_F(MaterialListCommands, ListBoxQuickSearchLooksInThatListOnlyWhateverClassesAreExcluded) {

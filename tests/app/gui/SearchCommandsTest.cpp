@@ -6,6 +6,8 @@
 
 #include <fxkeys.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "widgets/WaitCursor.h"
 #include "app/gui/SearchTestFixture.h"
 
 namespace {
@@ -400,6 +403,24 @@ TEST_F(OnTheDatabase, ReferenceSearchShowsTheMatchingReferences) {
   bool any304 = false;
   for (const std::string& r : rows) any304 = any304 || r.compare(0, 4, "304H") == 0;
   EXPECT_TRUE(any304) << rows.size();
+}
+
+// The slowest search there is, over every material and its references: the
+// user sees the wait cursor until the results come up.
+TEST_F(OnTheDatabase, ReferenceSearchOverEveryMaterialShowsTheWaitCursor) {
+  const long before = WaitCursor::timesShown();
+  bool waitingAtResults = true;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    waitingAtResults = WaitCursor::showing();
+    MD::cancel(modal);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  window->searchByString(-1, MaterialStandardsEnums::SEARCH_REFERENCES, true, false, "steel", false, 1);
+  const long ms = (long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  std::printf("reference search over %d materials, results window included: %ld ms\n", window->getMaterials().no(), ms);
+  EXPECT_EQ(WaitCursor::timesShown(), before + 1);
+  EXPECT_FALSE(waitingAtResults);
+  EXPECT_FALSE(WaitCursor::showing());
 }
 
 TEST_F(OnTheDatabase, CompositionSearchForIronWith16To20PerCentChromium) {

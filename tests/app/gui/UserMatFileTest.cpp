@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Voru.h"
 #include "catalog/ListBoxIDs.h"
@@ -17,6 +18,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "tests/usermats/UserMatFileFixtures.h"
+#include "search/SearchReport.h"
 #include "usermats/ReorderUserMats.h"
 
 namespace {
@@ -104,6 +106,22 @@ TEST_F(UserMatFile, MaterialsOfTheFileFollowTheBuiltInOnesAndSurviveARestart) {
   EXPECT_STREQ(userList()->getItemText(0).text(), "-----");
   EXPECT_STREQ(userList()->getItemText(1).text(), "My \xc3\xa9poxy");
   EXPECT_STREQ(userList()->getItemText(2).text(), "-----");
+}
+
+TEST_F(UserMatFile, SearchReportOffersThePropertiesTheUserFieldsName) {
+  writeFile(twoMaterials().text());  // "hardness: 50 HRC"
+  window = openWindow();
+  std::vector<std::string> userRows;
+  ModalDriver::expect("SearchReport", [&](FXTopWindow* modal) {
+    auto* report = static_cast<SearchReport*>(modal);
+    for (int r = SearchReport::NUM_DATABASE_PROPERTIES; r < report->getNumPropertyRows(); ++r) {
+      userRows.push_back(report->getPropertyGroupBox(r)->getText().text());
+      EXPECT_TRUE(report->getIncludeCheck(r)->shown());
+    }
+    ModalDriver::cancel(modal);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_REPORT), nullptr);
+  EXPECT_EQ(userRows, std::vector<std::string>{"HARDNESS (User)"});
 }
 
 TEST_F(UserMatFile, ReorderAndSpacersRewriteTheFile) {

@@ -19,6 +19,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ void setDefaultData(SearchByTextComposition& d, const FXString& query = "", int 
   const FXString lists[2] = {"Iron", "Nickel"};
   d.setData(MaterialStandardsEnums::SEARCH_DISPLAY_NAME, true, "", query, false, true, false, start,
             end, exclude, true, false, false, false, lists, 2, false, 0);
+}
+
+// The dialog in composition mode, shown with its defaults.
+void showComposition(SearchByTextComposition& d) {
+  setDefaultData(d);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(50);
 }
 
 TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
@@ -174,10 +183,7 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
 
 TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   SearchByTextComposition d(owner, 0, colors);
-  setDefaultData(d);
-  d.create();
-  d.show(PLACEMENT_OWNER);
-  GuiTest::runEventsFor(50);
+  showComposition(d);
   FXEvent release;
   release.moved = false;
   GuiTest::runLater(100, [&]() {
@@ -204,6 +210,27 @@ TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   click(d.getBaseButton(26));
   EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "--");
   EXPECT_FALSE(d.getAdditionButton(5)->isEnabled());
+}
+
+TEST_F(SearchWindows, AnAdditionButtonLooksReleasedOnceItsPaneOpens) {
+  SearchByTextComposition d(owner, 0, colors);
+  showComposition(d);
+  FXButton* addition = d.getAdditionButton(2);
+  FXEvent e{};
+  addition->handle(addition, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
+  EXPECT_EQ(addition->getState(), STATE_DOWN);  // pressed while the mouse button is down
+  int stateWhilePaneOpen = -1;
+  GuiTest::runLater(100, [&]() {
+    stateWhilePaneOpen = addition->getState();
+    GuiTest::screenshotWhenAsked("search_composition_addition_pane.png");
+    send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Mo"));
+  });
+  addition->handle(addition, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &e);
+  EXPECT_EQ(stateWhilePaneOpen, STATE_UP);
+  EXPECT_EQ(addition->getState(), STATE_UP);
+  EXPECT_EQ(std::string(addition->getText().text()), "Mo");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_composition_addition_released.png");
 }
 
 TEST_F(SearchWindows, TypedSaltNamesChooseTheSalt) {
@@ -254,6 +281,40 @@ TEST_F(SearchWindows, MultiPlotTakesWhatFitsAndSaysHowManyWereSkipped) {
   send(&list, PopUpMatLists::ID_ADD_TO_MULTI_PLOT);
   EXPECT_EQ(std::string(list.getMultiPlotData().text()), "100;101;102;103;104;");
   EXPECT_EQ(std::string(list.getMultiPlotButton()->getText().text()), "Add to Multi-plot (75/75)");
+}
+
+TEST_F(SearchWindows, OneColumnListShowsNoTabAfterSortingWhileCopyListKeepsThem) {
+  SearchResults r[3];
+  const char* texts[3] = {"Beta\t", "alpha\t", "Gamma"};  // a name and its empty designation column
+  for (int i = 0; i < 3; ++i) {
+    r[i].materialIndex = i;
+    r[i].displayText = texts[i];
+    r[i].sortKey = FXString(texts[i]).upper();
+  }
+  const FXString header = "Matched text";
+  PopUpMatLists list(owner, 1, 0, nullptr, false, false, false, false, &header, colors);
+  list.setData(0, 3, r, false, '\t', 75, 0, "", OutputOptions::Formatting());
+  list.create();
+  list.show(PLACEMENT_OWNER);
+  auto items = [&]() {
+    std::vector<std::string> v;
+    for (int i = 0; i < list.getList()->getNumItems(); ++i) v.push_back(list.getList()->getItemText(i).text());
+    return v;
+  };
+  auto copied = [&]() {
+    send(&list, PopUpMatLists::ID_COPY_LIST);
+    FXString text;
+    list.getDNDData(FROM_CLIPBOARD, FXWindow::stringType, text);
+    return std::string(text.text());
+  };
+  EXPECT_EQ(items(), (std::vector<std::string>{"Beta", "alpha", "Gamma"}));
+  EXPECT_EQ(copied(), "Beta\t\nalpha\t\nGamma\n");
+  send(&list, PopUpMatLists::ID_HEADER_BUTTON);  // Z to A
+  send(&list, PopUpMatLists::ID_HEADER_BUTTON);  // A to Z
+  EXPECT_EQ(items(), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(copied(), "alpha\t\nBeta\t\nGamma\n");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_results_sorted.png");
 }
 
 TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
@@ -452,6 +513,159 @@ TEST_F(SearchReportWindow, SavedTableHasOneTabEndedLinePerRow) {
   }
   EXPECT_EQ(lines, 4);
   std::remove(path.c_str());
+}
+
+// A user's click: press and release, as the toolkit delivers them.
+void press(FXWindow* button) {
+  FXEvent e{};
+  button->handle(button, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
+  button->handle(button, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &e);
+}
+
+// The tool bar's buttons by their tips, with their icons.
+std::vector<std::string> toolTips(FXToolBar* bar, int* withIcon) {
+  std::vector<std::string> tips;
+  *withIcon = 0;
+  for (FXWindow* w = bar->getFirst(); w; w = w->getNext())
+    if (FXButton* b = dynamic_cast<FXButton*>(w)) {
+      tips.push_back(b->getTipText().text());
+      if (b->getIcon()) ++*withIcon;
+    }
+  return tips;
+}
+
+// Whole: at least as wide and high as it asks to be, and inside the window.
+void expectWhole(FXWindow* w, FXWindow* window) {
+  EXPECT_GE(w->getWidth(), w->getDefaultWidth());
+  EXPECT_GE(w->getHeight(), w->getDefaultHeight());
+  FXint x = 0, y = 0;
+  w->translateCoordinatesTo(x, y, window, w->getWidth(), w->getHeight());
+  EXPECT_LE(x, window->getWidth());
+  EXPECT_LE(y, window->getHeight());
+}
+
+TEST_F(SearchReportWindow, AtItsDefaultSizeTheQueryFitsAndTheTableShowsRowsNumberedFromOne) {
+  report();
+  GuiTest::runEventsFor(150);
+  GuiTest::screenshotWhenAsked("search_report_default_size.png");
+  ASSERT_EQ(window->getWidth(), 1000);
+  ASSERT_EQ(window->getHeight(), 800);
+  expectWhole(window->getMaterialTypesGroup(), window);
+  for (int i = 0; i < SearchReportRanges::NUM_CLASS_CHECKS; ++i) expectWhole(window->getMaterialTypeCheck(i), window);
+  expectWhole(window->getTemperatureField(), window);
+  // Six results below the titles row, though the options hold a split for a
+  // table of two rows.
+  FXTable* t = window->getResultsTable();
+  const int rowsHigh = t->getHeight() - t->getColumnHeaderHeight() - t->horizontalScrollBar()->getHeight();
+  EXPECT_GE(rowsHigh, 7 * t->getDefRowHeight());  // the titles row and six results
+  EXPECT_EQ(std::string(t->getRowText(0).text()), "");
+  EXPECT_EQ(std::string(t->getRowText(1).text()), "1");
+  EXPECT_EQ(std::string(t->getRowText(3).text()), "3");
+  // The property rows keep some room above the conditions.
+  EXPECT_GE(window->getPropertyGroupBox(0)->getParent()->getParent()->getHeight(),
+            2 * window->getPropertyGroupBox(0)->getHeight());
+}
+
+TEST_F(SearchReportWindow, TheDockableToolBarOpensSpreadsheetFilesAndUnits) {
+  FXToolBar* bar = window->getToolBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(dynamic_cast<FXDockSite*>(bar->getParent()), nullptr);
+  EXPECT_NE(dynamic_cast<FXToolBarGrip*>(bar->getFirst()), nullptr);  // dragged out by its grip
+  int withIcon = 0;
+  EXPECT_EQ(toolTips(bar, &withIcon),
+            (std::vector<std::string>{"Open Excel file...", "Units", "Temperature converter"}));
+  EXPECT_EQ(withIcon, 3);
+  // On this platform the File menu has no "Open Excel file...": the tool bar is the way.
+  FXWindow* fileMenu = static_cast<FXMenuTitle*>(window->getMenuBar()->getFirst())->getMenu();
+  for (FXWindow* w = fileMenu->getFirst(); w; w = w->getNext()) {
+    if (FXMenuCommand* c = dynamic_cast<FXMenuCommand*>(w)) {
+      EXPECT_EQ(c->getText().find("Open Excel"), -1) << c->getText().text();
+    }
+  }
+  FXWindow* buttons[3];
+  int n = 0;
+  for (FXWindow* w = bar->getFirst(); w && n < 3; w = w->getNext())
+    if (dynamic_cast<FXButton*>(w)) buttons[n++] = w;
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(buttons[2]->getTarget(), window);
+  EXPECT_EQ(buttons[2]->getSelector(), (FXSelector)SearchReport::ID_TEMPERATURE_CONVERTER);
+  bool fileDialog = false, units = false;
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* modal) {
+    fileDialog = true;
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("search_report_open_excel_file.png");
+    ModalDriver::cancel(modal);
+  });
+  press(buttons[0]);
+  ModalDriver::expect("UnitsWindow", [&](FXTopWindow* modal) {
+    units = true;
+    ModalDriver::cancel(modal);
+  });
+  press(buttons[1]);
+  EXPECT_TRUE(fileDialog);
+  EXPECT_TRUE(units);
+}
+
+TEST_F(SearchReportWindow, OrderValuesShowsTheDirectionOfTheNextOrdering) {
+  FXButton* order = window->getOrderValuesButton();
+  EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
+  EXPECT_NE(window->getOrderValuesIcon(true), window->getOrderValuesIcon(false));
+  report();
+  window->getResultsTable()->selectColumn(1);
+  send(window, SearchReport::ID_ORDER_VALUES);
+  EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(false));
+  window->getResultsTable()->selectColumn(1);
+  send(window, SearchReport::ID_ORDER_VALUES);
+  EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
+}
+
+TEST_F(SearchReportWindow, UserPropertiesFollowTheLastPropertyAndALongListNameStaysInTheWindow) {
+  SearchReportOptions more = options;
+  more.userCustomPropertyNames = " HARDNESS  COLOUR ";
+  SearchReport other(owner, "Search/Report", &materials, 1, 1, colors, &more, 0, 1);
+  SearchReport::Context c;
+  c.materialDataFormOptions = &form;
+  c.currentListName = "PVF/PVDF/PVC (poly(vinyl/idene fluoride/chloride))";
+  other.setData(c);
+  other.create();
+  other.show(PLACEMENT_OWNER);
+  GuiTest::runEventsFor(150);
+  // The temperature always applies: marked yellow from the start, theme or not.
+  EXPECT_EQ(other.getTemperatureField()->getBackColor(), FXRGB(255, 255, 0));
+  ASSERT_EQ(other.getNumPropertyRows(), SearchReport::NUM_DATABASE_PROPERTIES + 2);
+  EXPECT_EQ(std::string(other.getPropertyGroupBox(SearchReport::NUM_DATABASE_PROPERTIES)->getText().text()),
+            "HARDNESS (User)");
+  EXPECT_EQ(std::string(other.getPropertyGroupBox(SearchReport::NUM_DATABASE_PROPERTIES + 1)->getText().text()),
+            "COLOUR (User)");
+  // After every database property in the grid.
+  FXWindow* last = other.getPropertyGroupBox(SearchReport::NUM_DATABASE_PROPERTIES + 1);
+  EXPECT_EQ(last->getParent()->getLast(), last);
+  EXPECT_NE(std::string(other.getMaterialTypeCheck(0)->getText().text()).find("PVF/PVDF/PVC"), std::string::npos);
+  expectWhole(other.getMaterialTypesGroup(), &other);
+  expectWhole(other.getMaterialTypeCheck(0), &other);
+  auto* scroll = dynamic_cast<FXScrollWindow*>(last->getParent()->getParent());
+  ASSERT_NE(scroll, nullptr);
+  scroll->setPosition(0, -100000);  // scrolled to the end of the properties
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_report_user_properties.png");
+}
+
+TEST_F(SearchReportWindow, GetResultsShowsTheWaitCursorUntilTheRowsOrAMessageAppear) {
+  const long before = WaitCursor::timesShown();
+  report();
+  EXPECT_EQ(WaitCursor::timesShown(), before + 1);
+  EXPECT_FALSE(WaitCursor::showing());
+  click(window->getSearchRadio());
+  window->getLowerField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  window->getUpperField(DefinePropNames::THERMAL_CONDUCTIVITY)->setText("5");
+  bool waitingAtMessage = true;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    waitingAtMessage = WaitCursor::showing();
+    ModalDriver::accept(box);
+  });
+  send(window, SearchReport::ID_GET_RESULTS);
+  EXPECT_EQ(WaitCursor::timesShown(), before + 2);
+  EXPECT_FALSE(waitingAtMessage);
 }
 
 TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -436,4 +437,44 @@ TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
   send(AddMaterial::ID_SAVE_DATA_SET);
   EXPECT_STREQ(dialog->getMaterialToAddEdit().getProperty(CONDUCTIVITY)->getPhase(0)->getUserMatUnitsStr().text(),
                "T_K 1.000000000e+00");
+}
+
+TEST_F(Editor, ThePropertyGridStaysStillWhenAPropertyBringsAnotherEquationType) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Two kinds of set");
+  property(CONDUCTIVITY);
+  cell(0, 0, "300");
+  cell(0, 1, "10");
+  cell(1, 0, "400");
+  cell(1, 1, "12");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  property(RESISTIVITY);
+  eqnType(UserMatEquationTypes::LN_X_LN_Y);  // the widest form: exp(C6*ln(T)^6 + ... + C0)
+  dialog->getZoneMinField(0)->setText("300");
+  dialog->getZoneMaxField(0)->setText("900");
+  dialog->getCoefficientField(0, 0)->setText("-18");
+  send(AddMaterial::ID_SAVE_DATA_SET);
+  ASSERT_TRUE(dialog->getMaterialToAddEdit().getAvailableProperty(RESISTIVITY));
+  // Where the property radios and the equation radios are, as the user aims at them.
+  auto where = [&]() {
+    std::vector<int> at;
+    for (FXWindow* w : {(FXWindow*)dialog->getPropertyRadio(DENSITY), (FXWindow*)dialog->getPropertyRadio(HEAT_CAPACITY),
+                        (FXWindow*)dialog->getEqnTypeRadio(UserMatEquationTypes::POLYNOMIAL)}) {
+      FXint x = 0, y = 0;
+      w->translateCoordinatesTo(x, y, dialog, 0, 0);
+      at.push_back(x);
+      at.push_back(y);
+    }
+    return at;
+  };
+  property(CONDUCTIVITY);  // the x-y pairs come back
+  GuiTest::runEventsFor(100);
+  ASSERT_EQ(dialog->getEqnType(), EquationTypeEnums::X_Y_PAIR_USER_DATA);
+  const std::vector<int> withPairs = where();
+  GuiTest::screenshotWhenAsked("add_material_grid_xy_pairs.png");
+  property(RESISTIVITY);  // the fitted equation comes back
+  GuiTest::runEventsFor(100);
+  ASSERT_EQ(dialog->getEqnType(), EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN);
+  EXPECT_EQ(where(), withPairs);
+  GuiTest::screenshotWhenAsked("add_material_grid_ln_ln.png");
 }
