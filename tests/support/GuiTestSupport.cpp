@@ -7,6 +7,8 @@
 #include <deque>
 #include <string>
 
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace GuiTest {
@@ -67,6 +69,42 @@ void runEventsFor(int milliseconds) {
     g_app->runWhileEvents();
     g_app->flush(true);
   } while (std::chrono::steady_clock::now() < until);
+}
+
+namespace {
+
+int windowsBelow(FXWindow* window) {
+  int count = 1;
+  for (FXWindow* child = window->getFirst(); child; child = child->getNext()) count += windowsBelow(child);
+  return count;
+}
+
+bool mapped(FXWindow* window) {
+  if (!window->id()) return false;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes((Display*)g_app->getDisplay(), (Window)window->id(), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready, int limitMilliseconds) {
+  if (!g_app) return false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  // An idle turn of the loop updates (or lays out) one widget at most, and
+  // every event starts the walk over the widgets again: the loop is idle
+  // after a quiet turn per widget, twice over for the walk under way.
+  int quiet = 0, turns = 0;
+  do {
+    if (quiet == 0) turns = 2 * windowsBelow(g_app->getRootWindow()) + 64;
+    quiet = g_app->peekEvent() ? 0 : quiet + 1;
+    g_app->runWhileEvents();
+    if (quiet < turns) continue;
+    g_app->flush(true);  // what the server still had to say is queued now
+    if (!g_app->peekEvent() && mapped(window) && (!ready || ready())) return true;
+    quiet = 0;
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
 }
 
 bool saveScreenshot(const char* pngPath) {
