@@ -91,20 +91,20 @@ bool mapped(FXWindow* window) {
 bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready, int limitMilliseconds) {
   if (!g_app) return false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
-  // An idle turn of the loop updates (or lays out) one widget at most, and
-  // every event starts the walk over the widgets again: the loop is idle
-  // after a quiet turn per widget, twice over for the walk under way.
-  int quiet = 0, turns = 0;
   do {
-    if (quiet == 0) turns = 2 * windowsBelow(g_app->getRootWindow()) + 64;
-    quiet = g_app->peekEvent() ? 0 : quiet + 1;
     g_app->runWhileEvents();
-    if (quiet < turns) continue;
-    g_app->flush(true);  // what the server still had to say is queued now
-    if (!g_app->peekEvent() && mapped(window) && (!ready || ready())) return true;
-    quiet = 0;
-  } while (std::chrono::steady_clock::now() < until);
-  return false;
+    g_app->flush(true);
+    if (std::chrono::steady_clock::now() >= until) return false;
+  } while (!mapped(window) || (ready && !ready()));
+  // An idle turn of the loop updates or lays out one widget at most: a turn
+  // per widget, twice over, finishes the walk under way and one more.  (A
+  // test's own timer, such as the modal driver's, keeps the loop from ever
+  // being quiet for as long.)
+  const int turns = 2 * windowsBelow(g_app->getRootWindow()) + 64;
+  for (int turn = 0; turn < turns; ++turn) g_app->runWhileEvents();
+  g_app->flush(true);  // what the server still had to say is queued now
+  g_app->runWhileEvents();
+  return true;
 }
 
 bool saveScreenshot(const char* pngPath) {

@@ -17,11 +17,10 @@ FXMainWindow* openOwnerWindow(int x, int y, int width, int height);
 /// Lets the event loop run for about the given milliseconds.
 void runEventsFor(int milliseconds);
 
-/// Lets the event loop run until `window` is mapped on the server, `ready`
-/// (when given) holds, and the loop has nothing left to do: no event comes
-/// after a round trip to the server and every widget has had its update
-/// since the last one.  Gives up after `limitMilliseconds`; returns whether
-/// the window got there.
+/// Lets the event loop run until `window` is mapped on the server and
+/// `ready` (when given) holds, then until every widget has had its update
+/// and the loop has taken in what the server still sends.  Gives up after
+/// `limitMilliseconds`; returns whether the window got there.
 bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready = {},
                            int limitMilliseconds = 10000);
 
