@@ -1,30 +1,34 @@
 // Drawing a plot of 5 curves of 500 points each at 1x onto a 630 x 440
 // canvas, the server's drawing included; the goal is one frame (16 ms).
-// Needs an X display (DISPLAY), e.g. under xvfb-run.
+// Needs an X display (DISPLAY), e.g. under xvfb-run; fails without one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "plot/MakePlotImage.h"
 
 namespace {
 
+// Opened as the window tests open theirs (FXApp::init connects to $DISPLAY);
+// without a display the benchmark ends with an error instead of measuring
+// nothing: FXApp::openDisplay() alone, before init, connects to none.
 FXApp* displayApp() {
   static FXApp* app = nullptr;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
+  if (!app) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+      std::fprintf(stderr, "PlotRenderBench: no X display (DISPLAY is not set); run it under "
+                           "xvfb-run or tests/support/with_display.sh\n");
+      std::exit(1);
+    }
     static int argc = 1;
     static char name[] = "PlotRenderBench";
     static char* argv[] = {name, nullptr};
     app = new FXApp("PlotRenderBench", "VORU");
-    if (!app->openDisplay()) {
-      delete app;
-      app = nullptr;
-    } else {
-      app->init(argc, argv, false);
-      app->create();
-    }
+    app->init(argc, argv);  // ends the program with a message when the display does not open
+    app->create();
   }
   return app;
 }
@@ -45,10 +49,6 @@ FXArray<PlotData> fiveCurves() {
 
 void BM_PlotFiveCurves(benchmark::State& state) {
   FXApp* app = displayApp();
-  if (!app) {
-    state.SkipWithError("no X display");
-    return;
-  }
   FXFont font(app, "helvetica", 12);
   font.create();
   FXImage canvas(app, nullptr, 0, 630, 440);

@@ -1,7 +1,9 @@
 # The built-in material database: the data files under data/<Family>/ are
 # compiled by voru_datagen into one embedded table per data-definition class
-# (gen/data/<Family>/<Class>.bin with its .h/.cpp) and a registry of all
-# classes (gen/data/DataClassesTable.cpp), which go into voru_data.
+# (gen/data/<Family>/<Class>.bin, pulled in by its .cpp, which holds nothing
+# else and so compiles without any header) and a registry of all classes
+# (gen/data/DataClassesTable.cpp, the one C++ source that writes their
+# records), which go into voru_data.
 
 # The part of the data runtime that reads a table, evaluates its texts and
 # writes its records: the data compiler evaluates the texts once at build
@@ -59,7 +61,7 @@ foreach(f ${VORU_DATA_FILES})
   get_filename_component(family ${rel} DIRECTORY)
   get_filename_component(cls ${rel} NAME_WE)
   set(base ${VORU_DATA_GEN}/${family}/${cls})
-  list(APPEND VORU_DATA_OUTPUTS ${base}.cpp ${base}.h ${base}.bin)
+  list(APPEND VORU_DATA_OUTPUTS ${base}.cpp ${base}.bin)
   list(APPEND VORU_DATA_SOURCES ${base}.cpp)
   set_source_files_properties(${base}.cpp PROPERTIES OBJECT_DEPENDS ${base}.bin)
 endforeach()

@@ -7,6 +7,8 @@
 #include <deque>
 #include <string>
 
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace GuiTest {
@@ -73,6 +75,42 @@ void runEventsFor(int milliseconds) {
     g_app->runWhileEvents();
     g_app->flush(true);
   } while (std::chrono::steady_clock::now() < until);
+}
+
+namespace {
+
+int windowsBelow(FXWindow* window) {
+  int count = 1;
+  for (FXWindow* child = window->getFirst(); child; child = child->getNext()) count += windowsBelow(child);
+  return count;
+}
+
+bool mapped(FXWindow* window) {
+  if (!window->id()) return false;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes((Display*)g_app->getDisplay(), (Window)window->id(), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready, int limitMilliseconds) {
+  if (!g_app) return false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  do {
+    g_app->runWhileEvents();
+    g_app->flush(true);
+    if (std::chrono::steady_clock::now() >= until) return false;
+  } while (!mapped(window) || (ready && !ready()));
+  // An idle turn of the loop updates or lays out one widget at most: a turn
+  // per widget, twice over, finishes the walk under way and one more.  (A
+  // test's own timer, such as the modal driver's, keeps the loop from ever
+  // being quiet for as long.)
+  const int turns = 2 * windowsBelow(g_app->getRootWindow()) + 64;
+  for (int turn = 0; turn < turns; ++turn) g_app->runWhileEvents();
+  g_app->flush(true);  // what the server still had to say is queued now
+  g_app->runWhileEvents();
+  return true;
 }
 
 bool saveScreenshot(const char* pngPath) {

@@ -21,6 +21,13 @@ bool screenIs(int width, int height);
 /// Lets the event loop run for about the given milliseconds.
 void runEventsFor(int milliseconds);
 
+/// Lets the event loop run until `window` is mapped on the server and
+/// `ready` (when given) holds, then until every widget has had its update
+/// and the loop has taken in what the server still sends.  Gives up after
+/// `limitMilliseconds`; returns whether the window got there.
+bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready = {},
+                           int limitMilliseconds = 10000);
+
 /// Runs `action` once from a timer of the event loop after about the given
 /// milliseconds (for steps that must happen inside FXApp::run()).  Actions
 /// queued before the first one ran run in order, one per timer expiry.

@@ -1,5 +1,6 @@
 #include "support/SmallDatabaseSupport.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -114,7 +115,14 @@ void TemporaryHome::writeIni(const std::string& text) const {
 Voru* openWindow() {
   Voru* window = new Voru(GuiTest::app(), SOURCE);
   window->create();
-  GuiTest::runEventsFor(300);
+  // Up when it is mapped and the timers it set for its start (placing it,
+  // the update check) have run.
+  FXApp* app = GuiTest::app();
+  const bool up = GuiTest::runUntilMappedAndIdle(window, [app, window] {
+    return !app->hasTimeout(window, Voru::ID_MAIN_WINDOW_POSITION_TIMER) &&
+           !app->hasTimeout(window, Voru::ID_CHECK_FOR_UPDATES_TIMER);
+  });
+  EXPECT_TRUE(up) << "the main window was not mapped or did not come to rest";
   // Without a window manager nothing gives the window the keyboard focus.
   FXEvent event{};
   window->handle(window, FXSEL(SEL_FOCUSIN, 0), &event);

@@ -19,16 +19,6 @@ bool makeDirs(const std::string& path) {
   return true;
 }
 
-std::string header(const DataClassDef& def) {
-  std::ostringstream h;
-  h << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
-    << "#pragma once\n\n#include \"base/FoxCompat.h\"\n\nclass Material;\n\n"
-    << "class " << def.name << " {\npublic:\n  " << def.name << "() {}\n  ~" << def.name << "() {}\n"
-    << "  static void AssignData(FXArray<Material>& materials, long* index"
-    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ");\n};\n";
-  return h.str();
-}
-
 // FNV-1a over the table's bytes.  The source pulls the table in with
 // .incbin, which a compiler cache does not see: the digest in the source
 // makes a changed table a changed source, so no cache can answer it with
@@ -44,8 +34,7 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
   std::ostringstream c;
   c << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
     << "// Table digest " << std::hex << digest(blob) << std::dec << "\n"
-    << "#include \"data/" << def.family << "/" << def.name << ".h\"\n"
-    << "#include \"data/DataSetWriter.h\"\n\n"
+    << "// The table alone: the registry (DataClassesTable.cpp) writes its records.\n\n"
     << "__asm__(\".section .rodata\\n\"\n"
     << "        \".balign 8\\n\"\n"
     << "        \".globl " << sym << "_begin\\n\"\n"
@@ -55,13 +44,7 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
     << "        \".globl " << sym << "_end\\n\"\n"
     << "        \".hidden " << sym << "_end\\n\"\n"
     << "        \"" << sym << "_end:\\n\"\n"
-    << "        \".previous\\n\");\n\n"
-    << "extern \"C\" const unsigned char " << sym << "_begin[];\n"
-    << "extern \"C\" const unsigned char " << sym << "_end[];\n\n"
-    << "void " << def.name << "::AssignData(FXArray<Material>& materials, long* index"
-    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ") {\n"
-    << "  DataSetWriter::write(" << sym << "_begin, " << sym << "_end, materials, index, "
-    << (def.takesAtomicWeights ? "atomicWeights" : "nullptr") << ", \"" << def.name << "\");\n}\n";
+    << "        \".previous\\n\");\n";
   return c.str();
 }
 
@@ -104,7 +87,6 @@ bool DataGenOutput::writeClass(const DataClassDef& def, const std::vector<std::u
   const std::string base = binBase_.empty() || binBase_.back() == '/' ? binBase_ : binBase_ + "/";
   if (!base.empty() && bin.compare(0, base.size(), base) == 0) named = bin.substr(base.size());
   return writeIfChanged(bin, std::string(blob.begin(), blob.end()), error) &&
-         writeIfChanged(dir + "/" + def.name + ".h", header(def), error) &&
          writeIfChanged(dir + "/" + def.name + ".cpp", source(def, named, blob), error);
 }
 
@@ -118,13 +100,18 @@ bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::s
     return false;
   }
   std::ostringstream c;
-  c << "// Generated from the data files; do not edit.\n#include \"data/DataClassRegistry.h\"\n\n#include <cstddef>\n\n";
-  for (const DataClassDef& d : classes) c << "#include \"data/" << d.family << "/" << d.name << ".h\"\n";
+  // The classes' tables come from their own sources (writeClass), which hold
+  // nothing else: this one source of C++ writes the records of them all.
+  c << "// Generated from the data files; do not edit.\n#include \"data/DataClassRegistry.h\"\n"
+    << "#include \"data/DataSetWriter.h\"\n\n#include <cstddef>\n\n";
+  for (const DataClassDef& d : classes)
+    c << "extern \"C\" const unsigned char voru_vdat_" << d.name << "_begin[], voru_vdat_" << d.name << "_end[];\n";
   c << "\nnamespace {\n";
   for (const DataClassDef& d : classes) {
     c << "void assign_" << d.name << "(FXArray<Material>& m, long* i, const double* w) { ";
-    if (d.takesAtomicWeights) c << d.name << "::AssignData(m, i, w); }\n";
-    else c << "(void)w; " << d.name << "::AssignData(m, i); }\n";
+    if (!d.takesAtomicWeights) c << "(void)w; ";
+    c << "DataSetWriter::write(voru_vdat_" << d.name << "_begin, voru_vdat_" << d.name << "_end, m, i, "
+      << (d.takesAtomicWeights ? "w" : "nullptr") << ", \"" << d.name << "\"); }\n";
   }
   c << "const DataClassRegistry::Entry ENTRIES[] = {\n";
   for (const DataClassDef& d : classes) c << "    {\"" << d.name << "\", assign_" << d.name << "},\n";
@@ -132,9 +119,6 @@ bool DataGenOutput::writeTable(const std::vector<DataClassDef>& unsorted, std::s
     << "const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count) {\n"
     << "  count = " << classes.size() << ";\n  return ENTRIES;\n}\n";
   // The size of the tables together, for measuring the load against them.
-  c << "\n";
-  for (const DataClassDef& d : classes)
-    c << "extern \"C\" const unsigned char voru_vdat_" << d.name << "_begin[], voru_vdat_" << d.name << "_end[];\n";
   c << "\nstd::size_t voruDataTableBytes() {\n  std::size_t bytes = 0;\n";
   for (const DataClassDef& d : classes)
     c << "  bytes += (std::size_t)(voru_vdat_" << d.name << "_end - voru_vdat_" << d.name << "_begin);\n";

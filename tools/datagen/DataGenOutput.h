@@ -17,11 +17,14 @@ public:
   explicit DataGenOutput(const std::string& outDir, const std::string& binBase = "")
       : outDir_(outDir), binBase_(binBase) {}
 
-  /// Writes <out>/<family>/<class>.bin, .h and .cpp (only files whose
-  /// content changed are rewritten, so unchanged classes are not rebuilt).
+  /// Writes <out>/<family>/<class>.bin and the .cpp that pulls it in (only
+  /// files whose content changed are rewritten, so unchanged classes are not
+  /// rebuilt).  The .cpp holds the table alone and includes nothing: the
+  /// registry's source writes the records of every class.
   bool writeClass(const DataClassDef& def, const std::vector<std::uint8_t>& blob, std::string& error);
 
-  /// Writes <out>/DataClassesTable.cpp, the registry of all classes.
+  /// Writes <out>/DataClassesTable.cpp, the registry of all classes with the
+  /// operation that writes each class's records from its table.
   bool writeTable(const std::vector<DataClassDef>& classes, std::string& error);
 
   /// Writes `content` to `path` unless the file already holds exactly that.

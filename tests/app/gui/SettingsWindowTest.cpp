@@ -103,14 +103,21 @@ TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
 }
 
 TEST(SettingsWindow, ASavedWindowThatWouldRunOffTheScreenIsMovedOntoIt) {
-  TemporaryHome home;  // the test screen is 1600 x 1000
-  home.writeIni("<version>9.95\n<mainWindowStartUpX>1000\n<mainWindowStartUpY>500\n"
-                "<mainWindowStartUpWidth>1500\n<mainWindowStartUpHeight>940\n");
+  TemporaryHome home;
+  // The screen of whatever display the test runs on: the saved window fits
+  // on it but starts 500 x 400 from its bottom right corner.
+  const FXint screenWidth = GuiTest::app()->getRootWindow()->getWidth();
+  const FXint screenHeight = GuiTest::app()->getRootWindow()->getHeight();
+  ASSERT_GT(screenWidth, 1500);
+  ASSERT_GT(screenHeight, 940);
+  home.writeIni("<version>9.95\n<mainWindowStartUpX>" + std::to_string(screenWidth - 500) +
+                "\n<mainWindowStartUpY>" + std::to_string(screenHeight - 400) +
+                "\n<mainWindowStartUpWidth>1500\n<mainWindowStartUpHeight>940\n");
   Voru* window = openWindow();
   EXPECT_EQ(window->getWidth(), 1500);
   EXPECT_EQ(window->getHeight(), 940);
-  EXPECT_EQ(window->getX(), 1600 - 1500);
-  EXPECT_EQ(window->getY(), 1000 - 940);
+  EXPECT_EQ(window->getX(), screenWidth - 1500);
+  EXPECT_EQ(window->getY(), screenHeight - 940);
   delete window;
   GuiTest::runEventsFor(50);
 }
