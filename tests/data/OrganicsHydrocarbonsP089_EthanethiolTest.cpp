@@ -76,7 +76,7 @@ TEST(OrganicsHydrocarbonsP089_Ethanethiol, TheNotesAndReferences) {
   const std::string cameo = str(set(P::DENSITY, LIQUID_SLOT).getReference());
   EXPECT_EQ(
       str(ReferencesGovernment::CAMEO_DATABASE_NOAA_ROOT_NAME_WITHOUT_HTTP),
-      cameo.substr(0, cameo.find("cameo")));
+      cameo.substr(0, cameo.find("https://cameo")));
   EXPECT_NE(std::string::npos, cameo.find("/701"));
   const std::string byDensity =
       str(ConstantsForEstimatedFrom::CALCULATED_FROM_DENSITY);

@@ -238,13 +238,15 @@ TEST_F(DataSheet, NoteIdentifierReferenceLinkAndRangeTips) {
 }
 
 TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
-  options.materialDataFormWidth = 1600;  // wide enough for every caption
+  // Wide enough for every caption, and where it fits on the 1600 x 1000
+  // screen of the window tests.
+  options.materialDataFormWidth = 1550;
   options.materialDataFormHeight = 700;
-  options.materialDataFormLeft = 200;
+  options.materialDataFormLeft = 30;
   options.materialDataFormTop = 150;
   MaterialDataForm* sheet = open(curveMaterial(), 10);
-  EXPECT_EQ(sheet->getWidth(), 1600);
-  EXPECT_EQ(sheet->getX(), 200);
+  EXPECT_EQ(sheet->getWidth(), 1550);
+  EXPECT_EQ(sheet->getX(), 30);
   EXPECT_EQ(sheet->getY(), 150);
   bool bold = true, colour = false, quit = true;
   FXString path;
@@ -252,7 +254,7 @@ TEST_F(DataSheet, StoredGeometryIsUsedWhereItIsUsable) {
   EXPECT_FALSE(bold);
   EXPECT_TRUE(colour);
   EXPECT_FALSE(quit);
-  EXPECT_EQ(options.materialDataFormLeft, 200);
+  EXPECT_EQ(options.materialDataFormLeft, 30);
   delete sheet;
 
   options.materialDataFormWidth = 399;   // no real width: the captions decide
