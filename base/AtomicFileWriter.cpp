@@ -71,6 +71,29 @@ bool removeIfStale(const FXString& path, std::time_t now) {
   return removed;
 }
 
+// Every byte from fd on; false on a read error.
+bool readRest(int fd, std::vector<char>* bytes) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    bytes->insert(bytes->end(), buffer, buffer + n);
+  }
+}
+
+// The regular file at `path` and its mode; false when there is none or it
+// does not read.  (Not blocking: a pipe of that name is no such file.)
+bool readRegularFile(const FXString& path, std::vector<char>* bytes, int* mode) {
+  const int fd = ::open(path.text(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readRest(fd, bytes);
+  ::close(fd);
+  if (read) *mode = (int)(st.st_mode & 07777);
+  return read;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const FXString& path, int newMode)
@@ -148,23 +171,13 @@ bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong 
 }
 
 bool AtomicFileWriter::copyFile(const FXString& from, const FXString& to) {
-  const int in = ::open(from.text(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
-  struct stat st;
-  std::vector<char> bytes;
-  bool read = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
-  char buffer[65536];
-  while (read) {
-    const ssize_t n = ::read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      read = n == 0;
-      break;
-    }
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  ::close(in);
-  return read && writeFile(to, bytes.data(), (FXlong)bytes.size(), (int)(st.st_mode & 07777));
+  std::vector<char> bytes, held;
+  int mode = 0, heldMode = 0;
+  if (!readRegularFile(from, &bytes, &mode)) return false;
+  // A back-up made before of a read-only file is read only too, and so
+  // could never be replaced: one that holds these bytes already is the copy.
+  if (readRegularFile(to, &held, &heldMode) && heldMode == mode && held == bytes) return true;
+  return writeFile(to, bytes.data(), (FXlong)bytes.size(), mode);
 }
 
 bool AtomicFileWriter::isReadOnly(const FXString& path) {

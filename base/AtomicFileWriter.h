@@ -50,7 +50,8 @@ class AtomicFileWriter {
     return writeFile(path, text.text(), text.length(), mode);
   }
   /// A copy of a file, byte for byte, with the mode of the file it copies
-  /// (a back-up of a read-only file is read only too).
+  /// (a back-up of a read-only file is read only too); true without a
+  /// write when `to` holds those bytes with that mode already.
   static bool copyFile(const FXString& from, const FXString& to);
 
   /// A file the user made read only: no write permission bit at all, or

@@ -61,7 +61,6 @@ std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader
   return out;
 }
 
-// Copies `n` bytes into `text`, leaving out each CR that an LF follows.
 // Copies `n` bytes into `text`, leaving out each CR that an LF follows: the
 // runs between line feeds are copied whole.
 void appendWithoutCrBeforeLf(const char* src, FXint n, FXString& text) {

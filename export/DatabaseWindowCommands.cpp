@@ -177,7 +177,7 @@ void DatabaseWindow::passMaterial(const FXString& text, bool renumberIds) {
       table->setRowText(n, FXStringFormat("%d", n + 1));
     }
     table->setItemText(n, 0, FoxCompat::drawableText(ExportText::fromXml(database.materials[n].name)));
-    table->setItemText(n, 3, database.materials[n].properties);
+    table->setItemText(n, 3, FoxCompat::drawableText(database.materials[n].properties));
   }
   if (database.count() > 0) setColumnWidths(true);
   updateNumMaterialsLabel();

@@ -61,7 +61,8 @@ void DatabaseWindow::fillTable() {
   clearTable();
   for (int k = 0; k < n; ++k) {
     table->setItemText(k, MATERIAL_COLUMN, FoxCompat::drawableText(ExportText::fromXml(database.materials[k].name)));
-    table->setItemText(k, PROPERTIES_COLUMN, database.materials[k].properties);
+    // Element names of the file: outside text, like the name.
+    table->setItemText(k, PROPERTIES_COLUMN, FoxCompat::drawableText(database.materials[k].properties));
   }
   setColumnWidths(true);
 }
@@ -142,7 +143,11 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     return 1;
   }
   if (row >= database.count() || table->getItemText(row, MATERIAL_COLUMN).empty()) return 1;
-  FXString name = ExportText::fromXml(database.materials[row].name);
+  // A name too long to draw is offered cut short; given back unchanged, the
+  // whole name is kept.
+  const FXString current = ExportText::fromXml(database.materials[row].name);
+  const FXString offered = FoxCompat::drawableText(current);
+  FXString name = offered;
   for (;;) {
     FXInputDialog dialog(this, "Material name", "Enter a name for this material");
     dialog.setText(name);
@@ -150,6 +155,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     ChangeWidgetColors::changeWidgetColors(&dialog, colors);
     if (!dialog.execute(PLACEMENT_OWNER)) return 1;
     name = dialog.getText();
+    if (name == offered && offered != current) return 1;
     if (database.rename(row, name)) break;
     showNotices();
   }

@@ -124,6 +124,27 @@ TEST_F(AtomicWriter, ACopyIsByteForByteWithTheModeOfItsOriginal) {
   EXPECT_FALSE(exists(at("copy.txt")));
 }
 
+// A back-up taken again of an unchanged read-only file: the read-only copy
+// it made before is that copy already, so taking it again succeeds, while
+// a read-only file of other bytes is still never replaced.
+TEST_F(AtomicWriter, ACopyOfAReadOnlyFileCanBeTakenAgain) {
+  const std::string original = at("steel.sldmat"), copy = at("steel_bak.sldmat");
+  put(original, "<materials>\n");
+  chmod(original.c_str(), 0444);
+  ASSERT_TRUE(AtomicFileWriter::copyFile(original.c_str(), copy.c_str()));
+  EXPECT_TRUE(AtomicFileWriter::copyFile(original.c_str(), copy.c_str()));
+  EXPECT_EQ(contents(copy), "<materials>\n");
+  EXPECT_EQ(modeOf(copy), 0444u);
+
+  chmod(original.c_str(), 0644);
+  put(original, "<materials changed>\n");
+  chmod(original.c_str(), 0444);
+  EXPECT_FALSE(AtomicFileWriter::copyFile(original.c_str(), copy.c_str()));
+  EXPECT_EQ(contents(copy), "<materials>\n");
+  chmod(original.c_str(), 0644);
+  chmod(copy.c_str(), 0644);
+}
+
 TEST_F(AtomicWriter, TheFolderIsFlushedAfterTheFile) {
   const std::string path = at("voru.ini");
   synced.clear();

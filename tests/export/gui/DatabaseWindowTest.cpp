@@ -2,9 +2,10 @@
 // that leaves nothing current, and an opened Workbench file to which a
 // material is appended and saved back, renumbered, without a dialog; every
 // save of a created or opened database after a removal, a rename or an
-// append is a whole file; a damaged file keeps its back-up; the Properties
-// column and a long name; a change made after a save is not dropped on
-// closing without a question.
+// append is a whole file; a damaged file keeps its back-up, a read-only one
+// opens again without a back-up error; the Properties column and a long
+// name, and texts too long to draw; a change made after a save is not
+// dropped on closing without a question.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -476,4 +477,61 @@ TEST(DatabaseWindow, AChangeAfterASaveIsNotDroppedWithoutAsking) {
   EXPECT_EQ(s.namesInFile(file), std::vector<std::string>{"First"});
   s.send(DW::ID_CLOSE);
   EXPECT_FALSE(s.window->shown());
+}
+
+// The back-up of a read-only database is read only too: opening the file
+// again finds that copy already made, and says nothing of a back-up error.
+TEST(DatabaseWindow, AReadOnlyDatabaseOpensAgainWithoutABackUpError) {
+  Session s(false);
+  const std::string file = s.path("shared"), backUp = s.dir + "/shared_bak.sldmat";
+  s.writeFile(file, {"First"});
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    s.open(file);  // no message box expected
+    EXPECT_EQ(s.window->getDatabase().count(), 1);
+    EXPECT_EQ(bytesOf(backUp), bytesOf(file));
+    s.send(DW::ID_CLOSE);
+    s.window->show(PLACEMENT_SCREEN);
+  }
+  chmod(file.c_str(), 0644);
+  chmod(backUp.c_str(), 0644);
+}
+
+// A file may hold a name or a property element name far too long for the
+// window system to draw (it once ended the program): the table and the
+// rename dialog show them cut short, and the name given back unchanged
+// stays whole.
+TEST(DatabaseWindow, TextsTooLongToDrawAreShownCutShort) {
+  Session s(false);
+  const std::string file = s.path("long");
+  const std::string name(300000, 'N');
+  s.writeFile(file, {name.c_str()});
+  std::string text = bytesOf(file);
+  const size_t lt = text.rfind('<', text.find("displayname="));
+  ASSERT_NE(lt, std::string::npos);
+  const size_t blank = text.find(' ', lt);
+  text.replace(lt + 1, blank - lt - 1, std::string(300000, 'P'));
+  std::ofstream(file, std::ios::binary) << text;
+
+  s.open(file);
+  s.window->raise();
+  GuiTest::runEventsFor(200);
+  FXTable* table = s.window->getTable();
+  EXPECT_EQ(table->getItemText(0, 0).length(), FoxCompat::MAX_DRAWN_LINE_CHARACTERS + 3);
+  EXPECT_LE(table->getItemText(0, 3).length(), FoxCompat::MAX_DRAWN_LINE_CHARACTERS + 3);
+  EXPECT_EQ(s.window->getDatabase().materials[0].properties.find(std::string(300000, 'P').c_str()), 0);
+
+  s.window->clickCell(0, 0);
+  FXint offered = 0;
+  ModalDriver::expect("FXInputDialog", [&offered](FXTopWindow* m) {
+    GuiTest::runEventsFor(100);  // drawn
+    offered = static_cast<FXInputDialog*>(m)->getText().length();
+    ModalDriver::accept(m);
+  });
+  s.send(DW::ID_RENAME);
+  EXPECT_EQ(offered, FoxCompat::MAX_DRAWN_LINE_CHARACTERS + 3);
+  EXPECT_EQ(s.window->getDatabase().materials[0].name.length(), 300000);
+  EXPECT_FALSE(s.enabled(DW::ID_SAVE));  // nothing was renamed
+  s.send(DW::ID_CLOSE);
 }
