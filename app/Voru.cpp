@@ -178,7 +178,10 @@ void Voru::construct(const LoadSource* source) {
   initMembers();
   setDirectoriesForDifferentVersions();
   // What saves cut short by a kill or a crash left behind.
-  AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory);
+  // The settings, the user materials and their time-stamped back-ups.
+  FXString userMatStem = VoruConstants::USER_MAT_FILE;
+  userMatStem = userMatStem.before('.');
+  AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory, {FXString(VoruConstants::INI_NAME), userMatStem});
   outputOptions = &settings.outputOptions;
   unitOptions = &settings.unitOptions;
   settings.dataDirectory = dataDirectory;

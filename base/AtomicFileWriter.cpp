@@ -195,12 +195,20 @@ bool AtomicFileWriter::isTemporaryName(const FXString& name) {
   return name.find('/') < 0;
 }
 
-int AtomicFileWriter::removeStaleTemporaryFiles(const FXString& folder) {
+int AtomicFileWriter::removeStaleTemporaryFiles(const FXString& folder, const std::vector<FXString>& targets) {
   DIR* dir = opendir(folder.text());
   if (!dir) return 0;
   std::vector<FXString> candidates;
-  while (const dirent* entry = readdir(dir))
-    if (isTemporaryName(entry->d_name)) candidates.push_back(entry->d_name);
+  while (const dirent* entry = readdir(dir)) {
+    const FXString name = entry->d_name;
+    if (!isTemporaryName(name)) continue;
+    const FXString target = name.mid(1, name.length() - TEMPORARY_SUFFIX_LENGTH - 2);
+    for (const FXString& t : targets)
+      if (!t.empty() && target.left(t.length()) == t) {
+        candidates.push_back(name);
+        break;
+      }
+  }
   closedir(dir);
   const std::time_t now = std::time(nullptr);
   int removed = 0;

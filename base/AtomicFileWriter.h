@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "base/FoxCompat.h"
 
@@ -61,9 +62,11 @@ class AtomicFileWriter {
   /// + "." + six letters or digits.
   static bool isTemporaryName(const FXString& name);
   /// Removes from `folder` the temporary files of saves that never ended:
-  /// only regular files of the names above, not changed for
+  /// only regular files of the names above whose target's name starts with
+  /// one of `targets` (the files the program keeps there: a user's own
+  /// ".notes.backup" is never taken for one), not changed for
   /// STALE_AFTER_SECONDS and held by no running save.  The number removed.
-  static int removeStaleTemporaryFiles(const FXString& folder);
+  static int removeStaleTemporaryFiles(const FXString& folder, const std::vector<FXString>& targets);
 
  private:
   void discard();

@@ -180,7 +180,8 @@ TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {
   EXPECT_EQ(contents(path), "<version>9.95\n<showToolbar>1\n");
 
   // The user's own files, and anything else, stay whatever they are called.
-  const std::vector<std::string> kept = {"user_mats.txt", ".voru.ini.bak", ".voru.ini.Ab3dE", "notes.Ab3dE9"};
+  const std::vector<std::string> kept = {"user_mats.txt", ".voru.ini.bak", ".voru.ini.Ab3dE", "notes.Ab3dE9",
+                                         ".notes.backup"};
   for (const std::string& name : kept) put(at(name), "mine");
   mkdir(at(".folder.Ab3dE9").c_str(), 0700);
   symlink(path.c_str(), at(".link.Ab3dE9").c_str());
@@ -199,7 +200,7 @@ TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {
   if (p) pclose(p);
 
   const int before = entries();
-  EXPECT_EQ(AtomicFileWriter::removeStaleTemporaryFiles(dir.c_str()), 1);
+  EXPECT_EQ(AtomicFileWriter::removeStaleTemporaryFiles(dir.c_str(), {"voru.ini", "user_mats", "fresh"}), 1);
   EXPECT_EQ(entries(), before - 1);
   for (const std::string& name : kept) EXPECT_EQ(contents(at(name)), "mine") << name;
   EXPECT_TRUE(exists(at(".folder.Ab3dE9")));
