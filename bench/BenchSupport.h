@@ -1,11 +1,16 @@
-// What the benchmarks share: counting the data sets written into records,
-// measuring the memory they take.
+// What the benchmarks share: loading the real database as the program does,
+// counting the data sets written into records, measuring the memory they
+// take.
 #pragma once
 
 #include <malloc.h>
 
 #include <cstddef>
 
+#include "app/VoruConstants.h"
+#include "catalog/ListBoxIDs.h"
+#include "loader/DatabaseLoader.h"
+#include "loader/SetUpTabsAndListboxes.h"
 #include "model/LargeNodeBlock.h"
 
 #include "model/Material.h"
@@ -21,6 +26,23 @@ inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::
 /// The bytes of the blocks malloc maps on their own (the material arrays),
 /// which bytesInUse() leaves out.
 inline std::size_t bytesMapped() { return mallinfo2().hblkhd; }
+
+/// The list boxes of the main window, as the program defines them.
+struct ListBoxes {
+  ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
+  ListBoxes() {
+    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+    SetUpTabsAndListboxes::defineTabs(tabs);
+    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
+  }
+};
+
+/// One load of the whole built-in database, by the program's loader, in its
+/// load order: every class once.
+inline MaterialDatabase loadRealDatabase() {
+  static const ListBoxes lists;
+  return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
 
 /// The data sets of records 0 to n - 1, at phase and orientation level,
 /// built or still deferred (counting builds none).

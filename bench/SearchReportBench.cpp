@@ -1,77 +1,250 @@
-// A Search/Report run with three property limits over a database of the
-// whole database's size: the compiled data classes are written again and
-// again into one material array until it holds as many data sets as the
-// whole database (about 230,000), then one Search visits every material.
+// Search/Report runs over the whole built-in database, loaded once by the
+// program's loader: the search of three property limits the window's test
+// of speed has always used (every value of thermal conductivity, density and
+// elastic modulus at 293 K +- 10, each optional), and a search that a user
+// would type (k >= 1 W/(cm K), E >= 50 GPa, 2 <= density <= 5 g/cm3 at
+// 300 K, all required).
+//
+// The first search of a process is measured in fresh processes (this
+// program started again with --first-search, which loads the database and
+// prints the time of one run of each query), the later ones in this
+// process.  The floor is the evaluations alone: the segments the run
+// evaluates, parsed beforehand, evaluated at the query's condition and
+// compared with its limits.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
-#include "data/DataClassRegistry.h"
 #include "search/SearchReportEngine.h"
+
+extern char** environ;
 
 namespace {
 
-const long WHOLE_DATABASE_SETS = 230000;
-const long CAPACITY = 60000;
+const int FIRST_SEARCH_PROCESSES = 9;
+const int LATER_RUNS = 21;
 
-// Fills the array pass by pass; returns the number of records written.
-long buildWholeDatabase(FXArray<Material>& m, long* sets) {
-  int n = 0;
-  const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
-  double weights[103] = {0};
-  m.no(CAPACITY);
-  long index = 0;
-  *sets = 0;
-  while (*sets < WHOLE_DATABASE_SETS) {
-    const long start = index;
-    for (int i = 0; i < n && index < CAPACITY - 2000; ++i) all[i].assign(m, &index, weights);
-    const long passSets = BenchSupport::countSets(m, index) - *sets;
-    if (passSets <= 0 || index == start) break;
-    *sets += passSets;
-  }
-  return index;
-}
+struct Limit {
+  int id;
+  const char* lower;
+  const char* upper;
+  bool optional;
+};
 
-void BM_SearchReportThreeLimits(benchmark::State& state) {
-  static FXArray<Material> materials;
-  static long sets = 0;
-  static const long count = buildWholeDatabase(materials, &sets);
+SearchReportQuery makeQuery(const std::vector<Limit>& limits, const char* temperature, long count) {
   SearchReportQuery q;
   q.searchMode = true;
-  const int ids[3] = {DefinePropNames::THERMAL_CONDUCTIVITY, DefinePropNames::DENSITY,
-                      DefinePropNames::ELASTIC_MODULUS};
-  for (int id : ids) {
+  for (const Limit& l : limits) {
     SearchReportQuery::Included p;
-    p.id = id;
-    p.lowerText = "0";
-    p.upperText = "1e30";
-    p.optional = true;
+    p.id = l.id;
+    p.lowerText = l.lower;
+    p.upperText = l.upper;
+    p.optional = l.optional;
     q.standard.push_back(p);
   }
-  q.temperature = "293";
+  std::sort(q.standard.begin(), q.standard.end(),
+            [](const SearchReportQuery::Included& a, const SearchReportQuery::Included& b) { return a.id < b.id; });
+  q.temperature = temperature;
   q.temperatureRange = "10";
   q.ranges.push_back({0, count - 1});
+  return q;
+}
+
+// The two queries, by number.
+SearchReportQuery query(int which, long count) {
+  using P = DefinePropNames;
+  if (which == 0)
+    return makeQuery({{P::THERMAL_CONDUCTIVITY, "0", "1e30", true},
+                      {P::DENSITY, "0", "1e30", true},
+                      {P::ELASTIC_MODULUS, "0", "1e30", true}},
+                     "293", count);
+  return makeQuery({{P::THERMAL_CONDUCTIVITY, "1", "", false},
+                    {P::DENSITY, "2", "5", false},
+                    {P::ELASTIC_MODULUS, "50", "", false}},
+                   "300", count);
+}
+const int NUM_QUERIES = 2;
+const char* const QUERY_NAMES[NUM_QUERIES] = {"three_optional", "k_E_density"};
+
+MaterialDatabase& database() {
+  static MaterialDatabase db = BenchSupport::loadRealDatabase();
+  return db;
+}
+
+double runMs(const SearchReportQuery& q, size_t* rows) {
   UnitsDefinitions units;
   int unitIndex[54] = {};
   SearchReportOptions options;
-  double ms = 0;
-  size_t rows = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    SearchReportEngine::Table t = SearchReportEngine::run(q, materials, units, unitIndex, &options);
-    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    rows = t.rows.size();
-    benchmark::DoNotOptimize(t);
+  const auto start = std::chrono::steady_clock::now();
+  SearchReportEngine::Table t = SearchReportEngine::run(q, database().materials, units, unitIndex, &options);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (rows) *rows = t.rows.size();
+  benchmark::DoNotOptimize(t);
+  return ms;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+// The child: one load, then the first run of each query.
+int firstSearchChild() {
+  const long count = database().materials.no();
+  for (int k = 0; k < NUM_QUERIES; ++k) std::printf("%.6f\n", runMs(query(k, count), nullptr));
+  return 0;
+}
+
+// The first-search times of each query, one line each, from a fresh process.
+bool firstSearchInChild(std::vector<double>* ms) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char self[] = "/proc/self/exe";
+  char flag[] = "--first-search";
+  char* argv[] = {self, flag, nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  ms->clear();
+  for (const char* p = text.c_str(); *p;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    ms->push_back(v);
+    p = end;
   }
+  return (int)ms->size() == NUM_QUERIES;
+}
+
+// The segments a run of q evaluates, parsed, each with its condition, and
+// the limits they are compared with: what the floor evaluates.
+struct Evaluation {
+  FormattedEquation equation;
+  double x, lower, upper;
+};
+
+std::vector<Evaluation> evaluationsOf(const SearchReportQuery& q) {
+  std::vector<Evaluation> out;
+  const FXArray<Material>& materials = database().materials;
+  UnitsDefinitions units;
+  const double t = std::strtod(q.temperature.text(), nullptr);
+  const double range = std::strtod(q.temperatureRange.text(), nullptr);
+  for (FXint i = 0; i < materials.no(); ++i)
+    for (const SearchReportQuery::Included& p : q.standard) {
+      const Property* property = materials[i].getAvailableProperty(p.id) ? materials[i].getProperty(p.id) : nullptr;
+      if (!property) continue;
+      auto add = [&](const BlockOfData* d) {
+        if (!d || d->numOfEqu < 1) return;
+        const int n = d->numOfEqu;
+        const double margin = 1.0 + (d->isSinglePointData() ? range : 0.0);
+        if (t < d->getTemperature(0) - margin || t > d->getTemperature(n) + margin) return;
+        int zone = 0;
+        while (zone < n - 1 && !(d->getTemperature(zone) <= t && t <= d->getTemperature(zone + 1))) ++zone;
+        Evaluation e;
+        e.equation.setEquation(units.getUnitConversionFactor(p.id), p.id, 0, d->equationType, d->getEquation(zone),
+                               false, 1.0);
+        e.x = t;
+        e.lower = p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr);
+        e.upper = p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr);
+        out.push_back(e);
+      };
+      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
+        const Phase* phase = property->getPhase(ph);
+        if (!phase) continue;
+        if (!phase->getDoesPhaseHaveAnyOrientations()) add(phase->getDataSet());
+        for (int o = 0; o < Phase::MAX_ORIENTATIONS && phase->getDoesPhaseHaveAnyOrientations(); ++o)
+          if (const Orientation* orientation = phase->getOrientation(o)) add(orientation->getDataSet());
+      }
+    }
+  return out;
+}
+
+double floorMs(const std::vector<Evaluation>& evaluations) {
+  std::vector<double> times;
+  for (int run = 0; run < LATER_RUNS; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    long within = 0;
+    for (const Evaluation& e : evaluations) {
+      const double v = e.equation.value(e.x);
+      within += v >= e.lower && v <= e.upper;
+    }
+    benchmark::DoNotOptimize(within);
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return median(times);
+}
+
+void BM_SearchReport(benchmark::State& state) {
+  const int which = (int)state.range(0);
+  std::vector<double> first;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
+      std::vector<double> ms;
+      if (!firstSearchInChild(&ms)) {
+        state.SkipWithError("the first-search process failed");
+        return;
+      }
+      first.push_back(ms[which]);
+    }
+    state.ResumeTiming();
+  }
+  const long count = database().materials.no();
+  const SearchReportQuery q = query(which, count);
+  size_t rows = 0;
+  runMs(q, &rows);  // the first search of this process
+  std::vector<double> later;
+  for (int run = 0; run < LATER_RUNS; ++run) later.push_back(runMs(q, nullptr));
+  const std::vector<Evaluation> evaluations = evaluationsOf(q);
+  const double floor = floorMs(evaluations);
+  state.SetLabel(QUERY_NAMES[which]);
   state.counters["materials"] = (double)count;
-  state.counters["data_sets"] = (double)sets;
+  state.counters["data_sets"] = (double)BenchSupport::countSets(database().materials, count);
   state.counters["rows"] = (double)rows;
-  state.counters["run_ms"] = ms;
+  state.counters["first_ms"] = median(first);
+  state.counters["later_ms"] = median(later);
+  state.counters["evaluations"] = (double)evaluations.size();
+  state.counters["floor_ms"] = floor;
+  state.counters["first_to_floor"] = floor > 0 ? median(first) / floor : 0.0;
+  state.counters["later_to_floor"] = floor > 0 ? median(later) / floor : 0.0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_SearchReportThreeLimits)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchReport)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) return firstSearchChild();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
