@@ -31,6 +31,7 @@
 #include "model/Material.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "model/MatsToExcludeEnum.h"
+#include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
@@ -645,19 +646,12 @@ private:
   void addSearchTextToQuickSearchHistoryArray(const FXString& text);
   void clearQuickSearchHistory();
   void trimQuickSearchField();
-  /// getDisplayName without Unicode names: what the text search compares.
-  FXString plainDisplayName(long index) const;
+  /// What the text search reads of the settings and the list boxes.
+  TextSearchEngine::Options textSearchOptions() const;
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
   void makePopUpMatList(SearchHitList& hits, const ResultsListRequest& request);
   void showTooManyWarning(int code);
-  bool getSearchInfo(long index, bool forTextSearch, int type, FXString* designation,
-                     FXString* matchText, int* columns, FXString* header) const;
-  FXString getAllUniqueIDsAsAString(long index, const FXString& id, bool propertyOnly,
-                                    FXString* matchedId, int* property, int* phase,
-                                    int* orientation) const;
-  FXString getAllReferencesAsAString(long index, bool caseSensitive, const FXString& text,
-                                     int startYear, int endYear, FXString* matched) const;
   void compositionSearch(int mode);
   FXString getSearchReportTitle() const;
   void removeMatFromRecentlyUsedList(int entry);
