@@ -485,6 +485,9 @@ private:
   void showMaterialInList(int listBoxId, long index);
   void switchToTab(int tab, FXObject* sender);
   void setDisplayNames();
+  /// The list text compiled for a built-in record named from the compiled
+  /// record index, with plain-text or Unicode labels; false for any other.
+  static bool compiledListText(const Material& m, bool unicode, FXString* text);
   void setElementButtonsToolTips();
   void setSaltListBoxTitles();
   void fillMaterialNote(long index);

@@ -6,10 +6,13 @@
 #include "app/VoruInfoTexts.h"
 #include "app/VoruListNavigation.h"
 #include "catalog/OutputOptions.h"
+#include "data/CompiledRecords.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/Win10StyleColors.h"
 
 #include <fxkeys.h>
+
+#include <cstring>
 
 namespace {
 
@@ -384,16 +387,48 @@ void Voru::highlightLastSelectedMaterial(bool recolorElements) {
 
 // ---- names, tool tips, titles ---------------------------------------------------------
 
+namespace {
+
+bool sameText(const CompiledRecords::Text& text, const FXString& s) {
+  return (FXint)text.length == s.length() && std::memcmp(text.chars, s.text(), text.length) == 0;
+}
+
+}  // namespace
+
+bool Voru::compiledListText(const Material& m, bool unicode, FXString* text) {
+  const CompiledRecords::Record* linked = CompiledRecords::linked(m.getCompiledRecord());
+  if (!linked) return false;
+  const CompiledRecords::Record& record = *linked;
+  // Named from the index, as the loader names a linked record.
+  if (!sameText(CompiledRecords::text(record.plainName), m.getFullNamePlainText()) ||
+      !sameText(CompiledRecords::text(record.unicodeName), m.getUnicodeName()))
+    return false;
+  const CompiledRecords::Text t = CompiledRecords::text(unicode ? record.listUnicode : record.listPlain);
+  *text = FXString(t.chars, (FXint)t.length);
+  return true;
+}
+
 void Voru::setDisplayNames() {
+  // The list texts of the built-in records are compiled for the names
+  // without designations, in either encoding.
+  bool designations = false;
+  for (bool shown : settings.showStandardInName) designations = designations || shown;
+  const bool compiledTexts =
+      !designations && labelEncoding == (settings.useUnicodeSymbols ? UserLabels::UNICODE_ENCODING
+                                                                    : UserLabels::PLAIN_TEXT_ENCODING);
   for (int j = 0; j < LoadMaterials::NUM_DATABASE_LIST_BOXES; ++j) {
     FXList* list = matLists[j];
     if (!list) continue;
     list->clearItems();
     const ListBoxStruct& def = _listBoxDefinition[j];
     for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no(); ++i) {
+      Material& m = materialsArray[(FXint)i];
       const FXString name = getDisplayName(i);
-      materialsArray[(FXint)i].setDisplayName(name);
-      list->appendItem(UserLabels::getCompoWithSubScripts(labelEncoding, name));
+      m.setDisplayName(name);
+      FXString text;
+      if (!(compiledTexts && compiledListText(m, settings.useUnicodeSymbols, &text)))
+        text = UserLabels::getCompoWithSubScripts(labelEncoding, name);
+      list->appendItem(text);
     }
   }
 }

@@ -10,7 +10,9 @@
 // prints the time of one run of each query), the later ones in this
 // process.  The floor is the evaluations alone: the segments the run
 // evaluates, parsed beforehand, evaluated at the query's condition and
-// compared with its limits.
+// compared with its limits, in the order the run needs them (each
+// property's sets until one lies within its limits; a material's other
+// properties only while no required one has failed).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -92,7 +94,7 @@ double runMs(const SearchReportQuery& q, size_t* rows) {
   const auto start = std::chrono::steady_clock::now();
   SearchReportEngine::Table t = SearchReportEngine::run(q, database().materials, units, unitIndex, &options);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (rows) *rows = t.rows.size();
+  if (rows) *rows = t.rowCount();
   benchmark::DoNotOptimize(t);
   return ms;
 }
@@ -143,23 +145,34 @@ bool firstSearchInChild(std::vector<double>* ms) {
   return (int)ms->size() == NUM_QUERIES;
 }
 
-// The segments a run of q evaluates, parsed, each with its condition, and
-// the limits they are compared with: what the floor evaluates.
+// The segments a run of q evaluates, parsed, each with its condition and
+// the limits it is compared with, grouped by material and property in the
+// order the run visits them: what the floor evaluates.
 struct Evaluation {
   FormattedEquation equation;
   double x, lower, upper;
 };
+struct Group {
+  int evaluations;  ///< of the next ones
+  bool required;
+  bool lastOfMaterial;
+};
+struct Evaluations {
+  std::vector<Evaluation> all;
+  std::vector<Group> groups;
+};
 
-std::vector<Evaluation> evaluationsOf(const SearchReportQuery& q) {
-  std::vector<Evaluation> out;
+Evaluations evaluationsOf(const SearchReportQuery& q) {
+  Evaluations out;
   const FXArray<Material>& materials = database().materials;
   UnitsDefinitions units;
   const double t = std::strtod(q.temperature.text(), nullptr);
   const double range = std::strtod(q.temperatureRange.text(), nullptr);
-  for (FXint i = 0; i < materials.no(); ++i)
+  for (FXint i = 0; i < materials.no(); ++i) {
+    if (materials[i].isSeparator()) continue;
     for (const SearchReportQuery::Included& p : q.standard) {
+      Group group{0, !p.optional, &p == &q.standard.back()};
       const Property* property = materials[i].getAvailableProperty(p.id) ? materials[i].getProperty(p.id) : nullptr;
-      if (!property) continue;
       auto add = [&](const BlockOfData* d) {
         if (!d || d->numOfEqu < 1) return;
         const int n = d->numOfEqu;
@@ -173,27 +186,42 @@ std::vector<Evaluation> evaluationsOf(const SearchReportQuery& q) {
         e.x = t;
         e.lower = p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr);
         e.upper = p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr);
-        out.push_back(e);
+        out.all.push_back(e);
+        ++group.evaluations;
       };
-      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
+      for (int ph = 0; property && ph < Property::MAX_PHASES; ++ph) {
         const Phase* phase = property->getPhase(ph);
         if (!phase) continue;
         if (!phase->getDoesPhaseHaveAnyOrientations()) add(phase->getDataSet());
         for (int o = 0; o < Phase::MAX_ORIENTATIONS && phase->getDoesPhaseHaveAnyOrientations(); ++o)
           if (const Orientation* orientation = phase->getOrientation(o)) add(orientation->getDataSet());
       }
+      out.groups.push_back(group);
     }
+  }
   return out;
 }
 
-double floorMs(const std::vector<Evaluation>& evaluations) {
+// Evaluates as the run does: each property's sets until one lies within its
+// limits, the material's other properties only while none that is required
+// has failed.
+double floorMs(const Evaluations& evaluations) {
   std::vector<double> times;
   for (int run = 0; run < LATER_RUNS; ++run) {
     const auto start = std::chrono::steady_clock::now();
     long within = 0;
-    for (const Evaluation& e : evaluations) {
-      const double v = e.equation.value(e.x);
-      within += v >= e.lower && v <= e.upper;
+    const Evaluation* e = evaluations.all.data();
+    bool skipping = false;
+    for (const Group& g : evaluations.groups) {
+      bool found = false;
+      for (int k = 0; k < g.evaluations; ++k, ++e) {
+        if (skipping || found) continue;
+        const double v = e->equation.value(e->x);
+        found = v >= e->lower && v <= e->upper;
+      }
+      within += found;
+      if (g.required && !found) skipping = true;
+      if (g.lastOfMaterial) skipping = false;
     }
     benchmark::DoNotOptimize(within);
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -222,7 +250,7 @@ void BM_SearchReport(benchmark::State& state) {
   runMs(q, &rows);  // the first search of this process
   std::vector<double> later;
   for (int run = 0; run < LATER_RUNS; ++run) later.push_back(runMs(q, nullptr));
-  const std::vector<Evaluation> evaluations = evaluationsOf(q);
+  const Evaluations evaluations = evaluationsOf(q);
   const double floor = floorMs(evaluations);
   state.SetLabel(QUERY_NAMES[which]);
   state.counters["materials"] = (double)count;
@@ -230,7 +258,7 @@ void BM_SearchReport(benchmark::State& state) {
   state.counters["rows"] = (double)rows;
   state.counters["first_ms"] = median(first);
   state.counters["later_ms"] = median(later);
-  state.counters["evaluations"] = (double)evaluations.size();
+  state.counters["evaluations"] = (double)evaluations.all.size();
   state.counters["floor_ms"] = floor;
   state.counters["first_to_floor"] = floor > 0 ? median(first) / floor : 0.0;
   state.counters["later_to_floor"] = floor > 0 ? median(later) / floor : 0.0;

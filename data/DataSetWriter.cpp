@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataBlobFormat.h"
+#include "data/CompiledRecords.h"
 #include "data/DataBlobReader.h"
 #include "data/DataExpressionEvaluator.h"
 #include "data/DataRecordFields.h"
@@ -122,18 +123,34 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
   WorkArea work;
   work.defers = defersSets && !copiesTexts;
   if (work.defers) work.source = DeferredSetSources::add(begin, end, className, atomicWeights);
+  // The class's records in the compiled record index, when it describes
+  // this very table written with these weights: each record is linked to
+  // its entry once it is written.
+  std::uint32_t compiledCount = 0;
+  const std::uint32_t compiledFirst =
+      CompiledRecords::firstRecordOf(className, (std::size_t)(end - begin), atomicWeights, &compiledCount);
+  std::uint32_t written = 0;
+  auto link = [&](Material* record) {
+    if (record && compiledFirst != RecordIndexFormat::NONE && written < compiledCount)
+      record->setCompiledRecord((int)(compiledFirst + written));
+    ++written;
+  };
   Material* current = nullptr;
   DataBuilderArgs args;
   for (;;) {
     const std::uint32_t at = in.offset();
     std::uint8_t statement = in.u8();
-    if (statement == END) break;
+    if (statement == END) {
+      if (current) link(current);
+      break;
+    }
     if (statement == WEIGHTED) {
       readWeightedTexts(in, ev, atomicWeights, work);
       continue;
     }
     if (statement == RECORD) {
       if (*index < 0 || *index >= materials.no()) in.fail("more records than the material array holds");
+      if (current) link(current);
       current = &materials[(FXint)*index];
       ++*index;
       continue;

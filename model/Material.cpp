@@ -25,6 +25,7 @@ Material::~Material() {
 }
 
 void Material::deleteProperties() {
+  compiledRecord = -1;
   for (int k = 0; k < NUM_PROPERTIES; ++k) {
     delete properties[k];
     properties[k] = nullptr;
@@ -47,6 +48,7 @@ void Material::zeroValues() {
   materialType = MaterialTypes::UNKNOWN;
   genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
   for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+  compiledRecord = -1;
 }
 
 void Material::zeroLocals() {
@@ -116,7 +118,17 @@ bool Material::fillerContentIsUndefined(double pct) {
 
 bool Material::fillerContentIsZero(double pct) { return std::fabs(pct) < ZERO_FILLER_CUTOFF; }
 
+bool Material::isSeparator() const {
+  const FXchar* t = fullName.text();
+  FXint first = 0, last = fullName.length();
+  while (first < last && Ascii::isSpace(t[first])) ++first;
+  while (last > first && Ascii::isSpace(t[last - 1])) --last;
+  const FXint n = BREAK_STRING.length();
+  return last - first == n && std::memcmp(t + first, BREAK_STRING.text(), (std::size_t)n) == 0;
+}
+
 void Material::setFullName(FXString name) {
+  compiledRecord = -1;
   fullName.adopt(name);
   TextTrim::trim(fullName);
 }
@@ -132,17 +144,20 @@ void Material::setElementFamily(FXString family) {
 }
 
 void Material::setComposition(FXString text) {
+  compiledRecord = -1;
   composition.adopt(text);
   TextTrim::trim(composition);
   molecularWeight = getMolecularWeightFromCompoString(composition);
 }
 
 void Material::setChemicalCompoundName(FXString name) {
+  compiledRecord = -1;
   chemicalCompoundName.adopt(name);
   TextTrim::trim(chemicalCompoundName);
 }
 
 void Material::setMaterialNote(FXString note) {
+  compiledRecord = -1;
   materialNote.adopt(note);
   TextTrim::trim(materialNote);
 }
@@ -171,6 +186,7 @@ double Material::getMolecularWeightFromCompoString(const FXString& text) {
 
 void Material::setMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type, FXString text) {
   if (!MaterialStandardsEnums::isValidStandard(type)) return;
+  compiledRecord = -1;
   standards[type].adopt(text);
 }
 
@@ -270,6 +286,7 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
                                     const SharedText& phaseName,
                                     const SharedText& orientationName) {
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
+  compiledRecord = -1;
   if (!available) {
     delete properties[propertyId];
     properties[propertyId] = nullptr;

@@ -64,6 +64,9 @@ public:
   MaterialTypes::MatType materialType;
   GenericPolymerTypes::PolymerTypes genericPolymerType;
   Property* properties[NUM_PROPERTIES];
+  /// The record's entry in the compiled record index of the built-in
+  /// database (data/CompiledRecords.h), -1 for none.
+  int compiledRecord;
 
   Material();
   Material(const Material& other);
@@ -72,8 +75,23 @@ public:
   void copy(const Material& other);
   void zeroLocals();
 
+  /// The entry of the compiled record index that describes this record, -1
+  /// for none.  The data writer sets it once it has written a built-in
+  /// record; every setter of what the entry describes (names, designations,
+  /// note, composition, compound name, unique ID, the data tree) drops it,
+  /// and copies have none.  The names the loader derives (plain-text and
+  /// Unicode) are set from the entry itself.
+  int getCompiledRecord() const { return compiledRecord; }
+  void setCompiledRecord(int record) { compiledRecord = record; }
+
+  /// Whether the full name without its outer white space is BREAK_STRING.
+  bool isSeparator() const;
+
   // Identity and classification.
-  void setUniqueID(long id) { uniqueID = id; }
+  void setUniqueID(long id) {
+    uniqueID = id;
+    compiledRecord = -1;
+  }
   long getUniqueID() const { return uniqueID; }
   long getMatUniqueID() const { return uniqueID; }
   void setMatArrayIndex(long index) { matArrayIndex = index; }
@@ -133,7 +151,10 @@ public:
   FXString getFullNamePlainText() const { return fullNamePlainText; }
   void setDisplayName(FXString name);  ///< trimmed
   FXString getDisplayName() const { return displayName; }
-  void setOtherNames(FXString names) { otherNames.adopt(names); }
+  void setOtherNames(FXString names) {
+    otherNames.adopt(names);
+    compiledRecord = -1;
+  }
   FXString getOtherNames() const { return otherNames; }
   void setUnicodeName(FXString name) { unicodeName.adopt(name); }
   FXString getUnicodeName() const { return unicodeName; }

@@ -1,14 +1,22 @@
 // The text search of the main window: the walk over the materials and what
-// each search type compares.
+// each search type compares.  A record of the built-in database is read from
+// the compiled record index: its fields in normal form, and each distinct
+// literature reference, compared once per search, instead of the texts of
+// every record and data set made again.
 #include "search/TextSearchEngine.h"
 
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
+#include "data/CompiledRecords.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MatsToExcludeEnum.h"
+#include "model/NoteAndReference.h"
+#include "model/SearchNormalForm.h"
 #include "model/Property.h"
 #include "search/CompositionQuery.h"
 #include "search/SearchText.h"
@@ -43,9 +51,129 @@ int currentYear() {
   return local.tm_year + 1900;
 }
 
-bool isSeparator(const Material& m) { return m.getFullName().trim() == Material::BREAK_STRING.text(); }
+namespace F = RecordIndexFormat;
+
+// Whether q occurs in the text; the empty q occurs in every text.
+bool occurs(const char* text, FXint length, const char* q, FXint qLength) {
+  if (qLength == 0) return true;
+  if (qLength > length) return false;
+  const char* end = text + (length - qLength) + 1;
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, q[0], (std::size_t)(end - p))));
+       ++p)
+    if (std::memcmp(p + 1, q + 1, (std::size_t)(qLength - 1)) == 0) return true;
+  return false;
+}
+
+bool occurs(const CompiledRecords::Text& text, const FXString& q) {
+  return occurs(text.chars, (FXint)text.length, q.text(), q.length());
+}
+
+bool sameText(const CompiledRecords::Text& text, const FXString& s) {
+  return (FXint)text.length == s.length() && std::memcmp(text.chars, s.text(), text.length) == 0;
+}
+
+bool anyShown(const bool* flags) {
+  for (int s = 0; s < Std::NUM_STANDARDS; ++s)
+    if (flags[s]) return true;
+  return false;
+}
+
+// The compiled record of a material, or null.
+const CompiledRecords::Record* compiledRecord(const Material& m) { return CompiledRecords::linked(m.getCompiledRecord()); }
+
+// What the haystack of a search over names or fields (SearchText::haystack)
+// says of q: whether it is empty and whether q occurs in it.  A compiled
+// record answers from its fields in normal form: the haystack joins them
+// with blanks, which q, a normal form itself, never holds.
+struct HaystackAnswer {
+  bool empty;
+  bool holds;
+};
+
+HaystackAnswer askHaystack(const Material& m, int type, bool withComposition, bool standardsShown,
+                           const bool* showStandard, const FXString& q) {
+  // The references alone: the haystack is empty.
+  if (type == Std::SEARCH_REFERENCES) return {true, q.empty()};
+  const bool fields = type == Std::SEARCH_DISPLAY_NAME || type == Std::SEARCH_ALL_NO_REFERENCES ||
+                      type == Std::SEARCH_ALL_WITH_REFERENCES || type == SearchText::SEARCH_QUICK;
+  const CompiledRecords::Record* r = compiledRecord(m);
+  if (fields && r && !standardsShown && sameText(CompiledRecords::text(r->plainName), m.getFullNamePlainText())) {
+    const CompiledRecords::Text name = CompiledRecords::text(r->pieces[F::NAME_PIECE]);
+    if (type == Std::SEARCH_DISPLAY_NAME) return {name.length == 0, occurs(name, q)};
+    if (q.empty()) return {false, true};
+    int pieces[F::NUM_PIECES], n = 0;
+    pieces[n++] = F::NAME_PIECE;
+    pieces[n++] = F::DESIGNATIONS_PIECE;
+    pieces[n++] = F::OTHER_NAMES_PIECE;
+    if (type != Std::SEARCH_ALL_WITH_REFERENCES) pieces[n++] = F::COMPOUND_PIECE;
+    pieces[n++] = F::NOTE_PIECE;
+    if (type != Std::SEARCH_ALL_WITH_REFERENCES && withComposition) pieces[n++] = F::COMPOSITION_PIECE;
+    for (int i = 0; i < n; ++i)
+      if (occurs(CompiledRecords::text(r->pieces[pieces[i]]), q)) return {false, true};
+    return {false, false};
+  }
+  const FXString name = MaterialDisplayName::of(m, false, showStandard);
+  const FXString haystack = SearchText::haystack(m, type, name, withComposition);
+  return {haystack.empty(), SearchText::contains(haystack, q)};
+}
 
 }  // namespace
+
+/// The literature references of the compiled record index compared with
+/// one search's text: each distinct reference once, when a data set first
+/// holds it.
+class TextSearchEngine::ReferenceMatcher {
+public:
+  /// Compares nothing unless used.
+  ReferenceMatcher(const Options& options, bool caseSensitive, const FXString& q, bool used)
+      : options_(options), caseSensitive_(caseSensitive), q_(q),
+        state_(used ? CompiledRecords::referenceCount() : 0, UNKNOWN),
+        shown_(used ? CompiledRecords::referenceCount() : 0) {
+    const int minYear = CompositionQuery::getMinYearForSearching();
+    startGiven_ = options.startYear > minYear;
+    endGiven_ = options.endYear > minYear && options.endYear < currentYear();
+    useYears_ = startGiven_ || endGiven_;
+  }
+
+  /// Whether the reference matches; its text as shown then.
+  const FXString* match(std::uint32_t i) {
+    if (state_[i] == UNKNOWN) state_[i] = compare(i) ? MATCHES : DIFFERS;
+    return state_[i] == MATCHES ? &shown_[i] : nullptr;
+  }
+
+private:
+  enum State : unsigned char { UNKNOWN, MATCHES, DIFFERS };
+
+  bool compare(std::uint32_t i) {
+    const CompiledRecords::Reference& r = CompiledRecords::reference(i);
+    const std::uint32_t plainText =
+        !options_.includeTitles ? r.untitled : options_.quoteTitles ? r.titledQuoted : r.titled;
+    const CompiledRecords::Text plain = CompiledRecords::text(plainText);
+    SearchNormalForm::convert(plain.chars, (FXint)plain.length, caseSensitive_, useYears_, &normal_);
+    if (!occurs(normal_.data(), (FXint)normal_.size(), q_.text(), q_.length())) return false;
+    if (useYears_ && !CompositionQuery::getYearFromReference(FXString(normal_.data(), (FXint)normal_.size()),
+                                                             startGiven_, endGiven_, options_.startYear,
+                                                             options_.endYear, q_))
+      return false;
+    if (options_.useUnicodeSymbols) {
+      const CompiledRecords::Text stored = CompiledRecords::text(r.stored);
+      shown_[i] = NoteAndReference::getReference(FXString(stored.chars, (FXint)stored.length),
+                                                 options_.includeTitles, options_.quoteTitles,
+                                                 UserLabels::UNICODE_ENCODING);
+    } else {
+      shown_[i] = FXString(plain.chars, (FXint)plain.length);
+    }
+    return true;
+  }
+
+  const Options& options_;
+  bool caseSensitive_;
+  const FXString& q_;
+  bool startGiven_ = false, endGiven_ = false, useYears_ = false;
+  std::vector<State> state_;
+  std::vector<FXString> shown_;
+  std::string normal_;
+};
 
 bool TextSearchEngine::designationOf(const Material& m, bool forTextSearch, int type,
                                      FXString* designation, FXString* matchText, int* columns,
@@ -70,7 +198,7 @@ FXString TextSearchEngine::uniqueIdPath(const Material& m, const FXString& id, b
                                         int* orientation) {
   *property = *phase = *orientation = -1;
   *matchedId = FXString();
-  if (isSeparator(m)) return FXString();
+  if (m.isSeparator()) return FXString();
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
     if (!m.getAvailableProperty(p)) continue;
     const Property* prop = m.getProperty(p);
@@ -103,9 +231,25 @@ FXString TextSearchEngine::uniqueIdPath(const Material& m, const FXString& id, b
 
 FXString TextSearchEngine::referencesMatched(const Material& m, const Options& options,
                                              bool caseSensitive, const FXString& text,
-                                             FXString* matched) {
+                                             ReferenceMatcher* matcher, FXString* matched) {
   *matched = FXString();
-  if (isSeparator(m)) return FXString();
+  if (m.isSeparator()) return FXString();
+  const CompiledRecords::Record* record = compiledRecord(m);
+  if (record && (record->flags & F::SETS_INDEXED)) {
+    const std::uint32_t r = (std::uint32_t)m.getCompiledRecord();
+    FXString names;
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+      const CompiledRecords::Sets sets = CompiledRecords::sets(p, r);
+      bool marked = false;
+      for (const CompiledRecords::Set* s = sets.begin; s != sets.end; ++s)
+        if (const FXString* shown = matcher->match(s->reference)) {
+          marked = true;
+          *matched += *shown + "\n";
+        }
+      if (marked) names += DefinePropNames::propName(0, p) + " ";
+    }
+    return names.trim();
+  }
   const int startYear = options.startYear, endYear = options.endYear;
   const int minYear = CompositionQuery::getMinYearForSearching();
   const bool startGiven = startYear > minYear;
@@ -182,6 +326,8 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
   if (last >= count) last = count - 1;
 
   auto full = [&]() { return (int)result.hits.size() >= options.limit; };
+  const bool standardsShown = anyShown(options.showStandardInName);
+  ReferenceMatcher matcher(options, query.caseSensitive, q, isReferenceType(type));
   for (long i = first; i <= last && !full(); ++i) {
     const Material& m = materials[(FXint)i];
     Hit hit;
@@ -201,16 +347,15 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
       } else if (type == Std::SEARCH_UNIQUE_ID) {
         FXString matchedId;
         secondary = uniqueIdPath(m, q, false, &matchedId, &property, &phase, &orientation);
-      } else {
-        const FXString name = MaterialDisplayName::of(m, false, options.showStandardInName);
-        haystack = SearchText::haystack(m, type, name, withComposition);
       }
+      HaystackAnswer answer{haystack.empty(), SearchText::contains(haystack, q)};
+      if (!isDesignationType(type) && type != Std::SEARCH_UNIQUE_ID)
+        answer = askHaystack(m, type, withComposition, standardsShown, options.showStandardInName, q);
       FXString matchedReferences;
       if (isReferenceType(type))
-        secondary = referencesMatched(m, options, query.caseSensitive, q, &matchedReferences);
-      if (haystack.empty() && secondary.empty()) continue;
-      if (!SearchText::contains(haystack, q) && secondary.empty() && type != Std::SEARCH_UNIQUE_ID)
-        continue;
+        secondary = referencesMatched(m, options, query.caseSensitive, q, &matcher, &matchedReferences);
+      if (answer.empty && secondary.empty()) continue;
+      if (!answer.holds && secondary.empty() && type != Std::SEARCH_UNIQUE_ID) continue;
       if (isReferenceType(type)) hit.matchedReferences = matchedReferences;
       result.hits.push_back(hit);
       if (type == Std::SEARCH_UNIQUE_ID) {

@@ -54,10 +54,11 @@ public:
   static Result run(const FXArray<Material>& materials, const Options& options, const Query& query);
 
 private:
+  class ReferenceMatcher;
   static bool designationOf(const Material& m, bool forTextSearch, int type, FXString* designation,
                             FXString* matchText, int* columns, FXString* header);
   static FXString uniqueIdPath(const Material& m, const FXString& id, bool propertyOnly,
                                FXString* matchedId, int* property, int* phase, int* orientation);
   static FXString referencesMatched(const Material& m, const Options& options, bool caseSensitive,
-                                    const FXString& text, FXString* matched);
+                                    const FXString& text, ReferenceMatcher* matcher, FXString* matched);
 };

@@ -73,13 +73,13 @@ Outcome outcomeOf(const SearchReportEngine::Table& t) {
   }
   for (int i : t.badLimitStandard) d.add((long)i);
   for (const FXString& title : t.titles) d.add(title);
-  for (size_t r = 0; r < t.rows.size(); ++r) {
+  for (size_t r = 0; r < t.rowCount(); ++r) {
     d.add(t.rowMaterial[r]);
-    for (const FXString& cell : t.rows[r]) d.add(cell);
+    for (const FXString& cell : t.row(r)) d.add(cell);
   }
   d.add((long)t.lastPropertyEvaluated);
   d.add((long)t.internalError);
-  return {(long)t.rows.size(), d.hex()};
+  return {(long)t.rowCount(), d.hex()};
 }
 
 Outcome outcomeOf(const TextSearchEngine::Result& r) {
