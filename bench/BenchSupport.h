@@ -4,8 +4,15 @@
 #pragma once
 
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/VoruConstants.h"
 #include "catalog/ListBoxIDs.h"
@@ -17,6 +24,8 @@
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
+
+extern char** environ;
 
 namespace BenchSupport {
 
@@ -42,6 +51,47 @@ struct ListBoxes {
 inline MaterialDatabase loadRealDatabase() {
   static const ListBoxes lists;
   return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
+
+/// The median of some times.
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+/// Runs this program again with one argument, in a fresh process, and reads
+/// the numbers it prints; false when it fails.  The first search of a
+/// process is measured so.
+inline bool numbersFromFreshProcess(const char* argument, std::vector<double>* numbers) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string self = "/proc/self/exe", flag = argument;
+  char* argv[] = {&self[0], &flag[0], nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  numbers->clear();
+  for (const char* p = text.c_str(); *p;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    numbers->push_back(v);
+    p = end;
+  }
+  return true;
 }
 
 /// The data sets of records 0 to n - 1, at phase and orientation level,

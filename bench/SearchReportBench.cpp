@@ -6,23 +6,20 @@
 // 300 K, all required).
 //
 // The first search of a process is measured in fresh processes (this
-// program started again with --first-search, which loads the database and
-// prints the time of one run of each query), the later ones in this
-// process.  The floor is the evaluations alone: the segments the run
+// program started again with --first-search=<query>, which loads the
+// database and prints the time of one run of the query), the later ones in
+// this process.  The floor is the evaluations alone: the segments the run
 // evaluates, parsed beforehand, evaluated at the query's condition and
 // compared with its limits, in the order the run needs them (each
 // property's sets until one lies within its limits; a material's other
 // properties only while no required one has failed).
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -32,8 +29,6 @@
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
 #include "search/SearchReportEngine.h"
-
-extern char** environ;
 
 namespace {
 
@@ -99,50 +94,23 @@ double runMs(const SearchReportQuery& q, size_t* rows) {
   return ms;
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
-}
+using BenchSupport::median;
 
-// The child: one load, then the first run of each query.
-int firstSearchChild() {
-  const long count = database().materials.no();
-  for (int k = 0; k < NUM_QUERIES; ++k) std::printf("%.6f\n", runMs(query(k, count), nullptr));
+// The child: one load, then the first run of one query.
+int firstSearchChild(const char* which) {
+  const long k = std::strtol(which, nullptr, 10);
+  if (k < 0 || k >= NUM_QUERIES) return 1;
+  std::printf("%.6f\n", runMs(query((int)k, database().materials.no()), nullptr));
   return 0;
 }
 
-// The first-search times of each query, one line each, from a fresh process.
-bool firstSearchInChild(std::vector<double>* ms) {
-  int out[2];
-  if (pipe(out) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  char self[] = "/proc/self/exe";
-  char flag[] = "--first-search";
-  char* argv[] = {self, flag, nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
-  close(out[0]);
-  int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return false;
-  ms->clear();
-  for (const char* p = text.c_str(); *p;) {
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
-    if (end == p) break;
-    ms->push_back(v);
-    p = end;
-  }
-  return (int)ms->size() == NUM_QUERIES;
+// The time of the first search of a fresh process.
+bool firstSearchInChild(int which, double* ms) {
+  std::vector<double> printed;
+  const std::string argument = "--first-search=" + std::to_string(which);
+  if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &printed) || printed.size() != 1) return false;
+  *ms = printed[0];
+  return true;
 }
 
 // The segments a run of q evaluates, parsed, each with its condition and
@@ -235,12 +203,12 @@ void BM_SearchReport(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
-      std::vector<double> ms;
-      if (!firstSearchInChild(&ms)) {
+      double ms = 0;
+      if (!firstSearchInChild(which, &ms)) {
         state.SkipWithError("the first-search process failed");
         return;
       }
-      first.push_back(ms[which]);
+      first.push_back(ms);
     }
     state.ResumeTiming();
   }
@@ -269,7 +237,8 @@ void BM_SearchReport(benchmark::State& state) {
 BENCHMARK(BM_SearchReport)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) return firstSearchChild();
+  const char* flag = "--first-search=";
+  if (argc == 2 && std::strncmp(argv[1], flag, std::strlen(flag)) == 0) return firstSearchChild(argv[1] + std::strlen(flag));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

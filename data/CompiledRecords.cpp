@@ -26,6 +26,7 @@ bool CompiledRecords::install(const unsigned char* begin, std::size_t bytes) {
   index_.segmentIds = area<std::uint32_t>(begin, h->segmentIds);
   index_.segments = area<unsigned char>(begin, h->segments);
   index_.references = area<F::Reference>(begin, h->references);
+  index_.recordReferences = area<std::uint32_t>(begin, h->recordReferences);
   index_.numbers = area<double>(begin, h->numbers);
   index_.texts = area<char>(begin, h->texts);
   index_.weights = area<double>(begin, h->weights);

@@ -80,6 +80,9 @@ public:
 
   static std::uint32_t referenceCount() { return index_.header ? index_.header->referenceCount : 0; }
   static const Reference& reference(std::uint32_t i) { return index_.references[i]; }
+  /// A record's references, one entry per set (RecordIndexFormat::referenceEntry),
+  /// in the order of its sets.
+  static const std::uint32_t* references(const Record& r) { return index_.recordReferences + r.firstReference; }
 
 private:
   struct Index {
@@ -91,6 +94,7 @@ private:
     const std::uint32_t* segmentIds = nullptr;
     const unsigned char* segments = nullptr;
     const Reference* references = nullptr;
+    const std::uint32_t* recordReferences = nullptr;
     const double* numbers = nullptr;
     const char* texts = nullptr;
     const double* weights = nullptr;

@@ -63,6 +63,7 @@ struct Header {
   std::uint32_t segmentIds; ///< u32 per segment of a set: its offset in the segment area
   std::uint32_t segments;   ///< the segment area
   std::uint32_t references; ///< Reference[referenceCount], each distinct one once
+  std::uint32_t recordReferences;  ///< u32 referenceEntry per set, record by record
   std::uint32_t numbers;    ///< double: per set the reference temperature, the first extra value, the break points
   std::uint32_t texts;      ///< the text area
   std::uint32_t weights;    ///< double[NUM_ATOMIC_WEIGHTS]: the weights ELEMENT_WEIGHTS means
@@ -92,8 +93,18 @@ struct Record {
   std::uint32_t listUnicode;  ///< text: with Unicode labels and the Unicode name
   std::uint32_t pieces[NUM_PIECES];  ///< texts in normal form
   std::uint32_t flags;
+  std::uint32_t firstReference;  ///< its sets' references, in the order of its sets (Header::recordReferences)
+  std::uint32_t referenceCount;  ///< one per set
   std::uint32_t spare;
+  std::uint64_t properties;  ///< bit p: the record has sets of property p
 };
+
+/// An entry of the record references: the property of a set and its Reference.
+constexpr std::uint32_t referenceEntry(std::uint32_t property, std::uint32_t reference) {
+  return property << 24 | reference;
+}
+constexpr std::uint32_t entryProperty(std::uint32_t entry) { return entry >> 24; }
+constexpr std::uint32_t entryReference(std::uint32_t entry) { return entry & 0xffffffu; }
 
 enum SetFlags : std::uint8_t {
   SINGLE_VALUE = 1u << 0,  ///< a single room-temperature value
@@ -117,13 +128,16 @@ struct Set {
 /// seven powers (one byte each), two spare bytes, then `count` numbers.
 constexpr int SEGMENT_HEADER_BYTES = 12;
 
-/// A reference as stored, and as shown in plain text with titles, quoted
-/// and not, and without titles.
+/// A reference as stored, as shown in plain text with titles, quoted and
+/// not, and without titles, and the search normal forms (lower case, no
+/// years kept) with titles and without.
 struct Reference {
   std::uint32_t stored;
   std::uint32_t titled;
   std::uint32_t titledQuoted;
   std::uint32_t untitled;
+  std::uint32_t normalTitled;
+  std::uint32_t normalUntitled;
 };
 
 constexpr std::uint32_t structureSizes() {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/Utilities_zrk1.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "model/Material.h"
 
@@ -11,6 +10,12 @@ namespace {
 // A year in parentheses, "(1987)": the parenthesis and its partner five
 // places on.
 const int YEAR_PARENTHESES_DISTANCE = 5;
+
+// '.', the digits and the ASCII letters (Utilities_zrk1's tests, inline:
+// every character of every text a search compares passes here).
+inline bool kept(char c) {
+  return c == '.' || (unsigned char)(c - '0') <= 9 || (unsigned char)((c & ~0x20) - 'A') <= 25;
+}
 
 }  // namespace
 
@@ -39,7 +44,7 @@ void SearchNormalForm::convert(const char* text, FXint n, bool caseSensitive, bo
   for (FXint i = 0; i < n; ++i) {
     char c = text[i];
     if (!caseSensitive && c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
-    bool keep = c == '.' || Utilities_zrk1::characterIsANumber(c) || Utilities_zrk1::characterIsALetter(c);
+    bool keep = kept(c);
     if (!keep && keepYearParentheses) {
       // Lower case leaves the parentheses where they are.
       if (c == '(') keep = i + YEAR_PARENTHESES_DISTANCE < n && text[i + YEAR_PARENTHESES_DISTANCE] == ')';

@@ -149,7 +149,13 @@ private:
     const std::uint32_t plainText =
         !options_.includeTitles ? r.untitled : options_.quoteTitles ? r.titledQuoted : r.titled;
     const CompiledRecords::Text plain = CompiledRecords::text(plainText);
-    SearchNormalForm::convert(plain.chars, (FXint)plain.length, caseSensitive_, useYears_, &normal_);
+    if (!caseSensitive_ && !useYears_) {
+      // The normal form the index holds (the quotes are no part of it).
+      const CompiledRecords::Text normal = CompiledRecords::text(options_.includeTitles ? r.normalTitled : r.normalUntitled);
+      normal_.assign(normal.chars, normal.length);
+    } else {
+      SearchNormalForm::convert(plain.chars, (FXint)plain.length, caseSensitive_, useYears_, &normal_);
+    }
     if (!occurs(normal_.data(), (FXint)normal_.size(), q_.text(), q_.length())) return false;
     if (useYears_ && !CompositionQuery::getYearFromReference(FXString(normal_.data(), (FXint)normal_.size()),
                                                              startGiven_, endGiven_, options_.startYear,
@@ -233,20 +239,21 @@ FXString TextSearchEngine::referencesMatched(const Material& m, const Options& o
                                              bool caseSensitive, const FXString& text,
                                              ReferenceMatcher* matcher, FXString* matched) {
   *matched = FXString();
-  if (m.isSeparator()) return FXString();
   const CompiledRecords::Record* record = compiledRecord(m);
+  if (record ? (record->flags & F::SEPARATOR) != 0 : m.isSeparator()) return FXString();
   if (record && (record->flags & F::SETS_INDEXED)) {
-    const std::uint32_t r = (std::uint32_t)m.getCompiledRecord();
+    // The record's references, property by property.
     FXString names;
-    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-      const CompiledRecords::Sets sets = CompiledRecords::sets(p, r);
+    const std::uint32_t* entries = CompiledRecords::references(*record);
+    for (std::uint32_t i = 0; i < record->referenceCount;) {
+      const std::uint32_t p = F::entryProperty(entries[i]);
       bool marked = false;
-      for (const CompiledRecords::Set* s = sets.begin; s != sets.end; ++s)
-        if (const FXString* shown = matcher->match(s->reference)) {
+      for (; i < record->referenceCount && F::entryProperty(entries[i]) == p; ++i)
+        if (const FXString* shown = matcher->match(F::entryReference(entries[i]))) {
           marked = true;
           *matched += *shown + "\n";
         }
-      if (marked) names += DefinePropNames::propName(0, p) + " ";
+      if (marked) names += DefinePropNames::propName(0, (int)p) + " ";
     }
     return names.trim();
   }

@@ -14,6 +14,7 @@
 #include "data/CompiledRecords.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MaterialNames.h"
+#include "model/NoteAndReference.h"
 #include "model/Property.h"
 #include "model/SearchNormalForm.h"
 #include "support/DataTestSupport.h"
@@ -96,10 +97,18 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
   for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
     const Material& m = db().materials[(FXint)i];
     const std::uint32_t r = (std::uint32_t)m.getCompiledRecord();
+    const CompiledRecords::Record& record = CompiledRecords::record(r);
+    const std::uint32_t* entries = CompiledRecords::references(record);
+    std::uint32_t entry = 0;
     for (int p = 0; p < F::NUM_PROPERTIES; ++p) {
       const auto tree = treeSets(m, p);
       const CompiledRecords::Sets compiled = CompiledRecords::sets(p, r);
       ASSERT_EQ((size_t)(compiled.end - compiled.begin), tree.size()) << i << " property " << p;
+      ASSERT_EQ(((record.properties >> p) & 1u) != 0, !tree.empty()) << i << " property " << p;
+      for (const CompiledRecords::Set* s = compiled.begin; s != compiled.end; ++s, ++entry) {
+        ASSERT_LT(entry, record.referenceCount);
+        ASSERT_EQ(entries[entry], F::referenceEntry((std::uint32_t)p, s->reference));
+      }
       for (size_t k = 0; k < tree.size(); ++k, ++sets) {
         const CompiledRecords::Set& s = compiled.begin[k];
         const BlockOfData& d = *tree[k].second;
@@ -132,8 +141,24 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
         ASSERT_EQ(text(CompiledRecords::reference(s.reference).stored), str(d.getReference()));
       }
     }
+    ASSERT_EQ(entry, record.referenceCount) << i;
   }
   EXPECT_GT(sets, db().lastDatabaseIndex);
+}
+
+TEST(CompiledRecordIndex, ReferencesAreShownAndInNormalFormAsTheProgramWouldShowThem) {
+  ASSERT_GT(db().materials.no(), 0);
+  ASSERT_GT(CompiledRecords::referenceCount(), 0u);
+  const UserLabels::Encoding plain = UserLabels::PLAIN_TEXT_ENCODING;
+  for (std::uint32_t i = 0; i < CompiledRecords::referenceCount(); ++i) {
+    const CompiledRecords::Reference& r = CompiledRecords::reference(i);
+    const FXString stored(text(r.stored).c_str());
+    ASSERT_EQ(text(r.titled), str(NoteAndReference::getReference(stored, true, false, plain)));
+    ASSERT_EQ(text(r.titledQuoted), str(NoteAndReference::getReference(stored, true, true, plain)));
+    ASSERT_EQ(text(r.untitled), str(NoteAndReference::getReference(stored, false, true, plain)));
+    ASSERT_EQ(text(r.normalTitled), str(SearchNormalForm::convert(FXString(text(r.titledQuoted).c_str()), false, false)));
+    ASSERT_EQ(text(r.normalUntitled), str(SearchNormalForm::convert(FXString(text(r.untitled).c_str()), false, false)));
+  }
 }
 
 }  // namespace

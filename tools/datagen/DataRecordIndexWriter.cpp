@@ -76,6 +76,7 @@ struct Index {
   std::unordered_map<std::string, std::uint32_t> segmentOf;
   std::vector<F::Reference> references;
   std::unordered_map<std::string, std::uint32_t> referenceOf;
+  std::vector<std::uint32_t> recordReferences;
   std::vector<double> numbers;
   std::unordered_map<std::string, std::uint32_t> numbersOf;
   Texts texts;
@@ -123,6 +124,9 @@ struct Index {
     r.titled = texts.add(NoteAndReference::getReference(stored, true, false, plain));
     r.titledQuoted = texts.add(NoteAndReference::getReference(stored, true, true, plain));
     r.untitled = texts.add(NoteAndReference::getReference(stored, false, false, plain));
+    r.normalTitled = texts.add(SearchNormalForm::convert(NoteAndReference::getReference(stored, true, false, plain), false, false));
+    r.normalUntitled =
+        texts.add(SearchNormalForm::convert(NoteAndReference::getReference(stored, false, false, plain), false, false));
     references.push_back(r);
     return referenceOf[key] = (std::uint32_t)(references.size() - 1);
   }
@@ -204,7 +208,13 @@ struct Index {
     std::vector<std::pair<int, PendingSet>> found;
     if (setsOf(m, found)) {
       r.flags |= F::SETS_INDEXED;
-      for (auto& s : found) sets[s.first].push_back(std::move(s.second));
+      r.firstReference = (std::uint32_t)recordReferences.size();
+      r.referenceCount = (std::uint32_t)found.size();
+      for (auto& s : found) {
+        r.properties |= std::uint64_t(1) << s.first;
+        recordReferences.push_back(F::referenceEntry((std::uint32_t)s.first, s.second.set.reference));
+        sets[s.first].push_back(std::move(s.second));
+      }
     }
     records.push_back(r);
   }
@@ -252,6 +262,7 @@ struct Index {
     append(out, segmentIds.data(), segmentIds.size(), &h.segmentIds);
     append(out, segments.data(), segments.size(), &h.segments);
     append(out, references.data(), references.size(), &h.references);
+    append(out, recordReferences.data(), recordReferences.size(), &h.recordReferences);
     append(out, numbers.data(), numbers.size(), &h.numbers);
     append(out, texts.area().data(), texts.area().size(), &h.texts);
     append(out, weights, (std::size_t)F::NUM_ATOMIC_WEIGHTS, &h.weights);
