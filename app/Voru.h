@@ -485,9 +485,11 @@ private:
   void showMaterialInList(int listBoxId, long index);
   void switchToTab(int tab, FXObject* sender);
   void setDisplayNames();
-  /// The list text compiled for a built-in record named from the compiled
-  /// record index, with plain-text or Unicode labels; false for any other.
-  static bool compiledListText(const Material& m, bool unicode, FXString* text);
+  /// For a built-in record named from the compiled record index: sets its
+  /// display name without designations and appends the list text compiled
+  /// for it, with plain-text or Unicode labels; false (nothing done) for any
+  /// other record.
+  static bool appendCompiledName(FXList* list, Material& m, bool unicode);
   void setElementButtonsToolTips();
   void setSaltListBoxTitles();
   void fillMaterialNote(long index);

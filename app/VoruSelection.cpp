@@ -395,22 +395,25 @@ bool sameText(const CompiledRecords::Text& text, const FXString& s) {
 
 }  // namespace
 
-bool Voru::compiledListText(const Material& m, bool unicode, FXString* text) {
-  const CompiledRecords::Record* linked = CompiledRecords::linked(m.getCompiledRecord());
-  if (!linked) return false;
-  const CompiledRecords::Record& record = *linked;
+bool Voru::appendCompiledName(FXList* list, Material& m, bool unicode) {
+  const CompiledRecords::Record* record = CompiledRecords::linked(m.getCompiledRecord());
+  if (!record) return false;
+  const CompiledRecords::Text plain = CompiledRecords::text(record->plainName);
+  const CompiledRecords::Text unicodeName = CompiledRecords::text(record->unicodeName);
   // Named from the index, as the loader names a linked record.
-  if (!sameText(CompiledRecords::text(record.plainName), m.getFullNamePlainText()) ||
-      !sameText(CompiledRecords::text(record.unicodeName), m.getUnicodeName()))
-    return false;
-  const CompiledRecords::Text t = CompiledRecords::text(unicode ? record.listUnicode : record.listPlain);
-  *text = FXString(t.chars, (FXint)t.length);
+  if (!sameText(plain, m.getFullNamePlainText()) || !sameText(unicodeName, m.getUnicodeName())) return false;
+  // The display name without designations (MaterialDisplayName) and the
+  // list text compiled for it.
+  const CompiledRecords::Text shown = unicode && unicodeName.length > 0 ? unicodeName : plain;
+  m.setDisplayName(FXString(shown.chars, (FXint)shown.length));
+  const CompiledRecords::Text text = CompiledRecords::text(unicode ? record->listUnicode : record->listPlain);
+  list->appendItem(FXString(text.chars, (FXint)text.length));
   return true;
 }
 
 void Voru::setDisplayNames() {
-  // The list texts of the built-in records are compiled for the names
-  // without designations, in either encoding.
+  // The names and list texts of the built-in records are compiled for the
+  // names without designations, in either encoding.
   bool designations = false;
   for (bool shown : settings.showStandardInName) designations = designations || shown;
   const bool compiledTexts =
@@ -423,12 +426,10 @@ void Voru::setDisplayNames() {
     const ListBoxStruct& def = _listBoxDefinition[j];
     for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no(); ++i) {
       Material& m = materialsArray[(FXint)i];
+      if (compiledTexts && appendCompiledName(list, m, settings.useUnicodeSymbols)) continue;
       const FXString name = getDisplayName(i);
       m.setDisplayName(name);
-      FXString text;
-      if (!(compiledTexts && compiledListText(m, settings.useUnicodeSymbols, &text)))
-        text = UserLabels::getCompoWithSubScripts(labelEncoding, name);
-      list->appendItem(text);
+      list->appendItem(UserLabels::getCompoWithSubScripts(labelEncoding, name));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "catalog/EquationSegment.h"
+#include "data/DataBlobReader.h"
 #include "data/RecordIndexFormat.h"
 
 class CompiledRecords {
@@ -20,19 +21,32 @@ public:
   typedef RecordIndexFormat::Set Set;
   typedef RecordIndexFormat::Reference Reference;
 
-  /// Installs the index at begin (bytes long); null removes it.  False, with
-  /// none installed, when the bytes are no index of this build.
+  /// Installs the index at begin (bytes long), once: records link to it and
+  /// deferred trees are built from it until the program ends.  False when
+  /// the bytes are no index of this build, or another index is installed.
   static bool install(const unsigned char* begin, std::size_t bytes);
   static bool installed() { return index_.header != nullptr; }
   /// Which index is installed (null: none): what is worked out from one
   /// index holds for it alone.
   static const void* identity() { return index_.header; }
+  /// The installed index's bytes, or null.
+  static const unsigned char* installedBytes(std::size_t* bytes) {
+    *bytes = index_.header ? index_.header->bytes : 0;
+    return reinterpret_cast<const unsigned char*>(index_.header);
+  }
 
   /// The first record of the class in the index, when the class's table is
   /// tableBytes long and it is handed exactly the weights it was compiled
   /// with (null: none); *count is its number of records.  NONE otherwise.
   static std::uint32_t firstRecordOf(const char* className, std::size_t tableBytes, const double* weights,
                                      std::uint32_t* count);
+
+  /// Where the pools of the class's table lie, when the index describes a
+  /// table of that size (as firstRecordOf, without the weights).
+  static bool layoutOf(const char* className, std::size_t tableBytes, DataBlobReader::Layout* layout);
+
+  /// A record's data-set statements, in table order.
+  static const RecordIndexFormat::Statement* statements(const Record& r) { return index_.statements + r.firstStatement; }
 
   static std::uint32_t recordCount() { return index_.header ? index_.header->recordCount : 0; }
   static const Record& record(std::uint32_t r) { return index_.records[r]; }
@@ -98,6 +112,9 @@ private:
     const double* numbers = nullptr;
     const char* texts = nullptr;
     const double* weights = nullptr;
+    const RecordIndexFormat::Statement* statements = nullptr;
+    const std::uint32_t* offsets = nullptr;
   };
   static Index index_;
+  static const RecordIndexFormat::Class* findClass(const char* className);
 };

@@ -64,6 +64,8 @@ struct Header {
   std::uint32_t segments;   ///< the segment area
   std::uint32_t references; ///< Reference[referenceCount], each distinct one once
   std::uint32_t recordReferences;  ///< u32 referenceEntry per set, record by record
+  std::uint32_t statements;  ///< Statement per data-set statement, class by class in table order
+  std::uint32_t offsets;     ///< u32: the string and text entry offsets of the classes' tables
   std::uint32_t numbers;    ///< double: per set the reference temperature, the first extra value, the break points
   std::uint32_t texts;      ///< the text area
   std::uint32_t weights;    ///< double[NUM_ATOMIC_WEIGHTS]: the weights ELEMENT_WEIGHTS means
@@ -75,7 +77,19 @@ struct Class {
   std::uint32_t firstRecord;
   std::uint32_t recordCount;
   std::uint32_t weights;     ///< Weights
-  std::uint32_t spare;
+  // Where the pools of its table lie (DataBlobReader::Layout): the offsets
+  // of its strings' and texts' entries (the first of stringCount and
+  // textCount in Header::offsets), of its name pool and of its code.
+  std::uint32_t stringCount, strings;
+  std::uint32_t textCount, texts;
+  std::uint32_t nameCount, namesAt;
+  std::uint32_t codeAt;
+};
+
+/// A data-set statement of a table: from its tag to the next statement.
+struct Statement {
+  std::uint32_t begin;
+  std::uint32_t end;
 };
 
 enum RecordFlags : std::uint32_t {
@@ -84,6 +98,10 @@ enum RecordFlags : std::uint32_t {
   SETS_INDEXED = 1u << 0,
   /// A separator record (its full name is the separator name).
   SEPARATOR = 1u << 1,
+  /// The loader may leave the record's data tree to be built when it is
+  /// first read, from its set statements (Record::firstStatement): nothing
+  /// the record's other statements set changes what they write.
+  TREE_DEFERRED = 1u << 2,
 };
 
 struct Record {
@@ -95,6 +113,8 @@ struct Record {
   std::uint32_t flags;
   std::uint32_t firstReference;  ///< its sets' references, in the order of its sets (Header::recordReferences)
   std::uint32_t referenceCount;  ///< one per set
+  std::uint32_t firstStatement;  ///< its set statements in table order (Header::statements)
+  std::uint32_t statementCount;
   std::uint32_t spare;
   std::uint64_t properties;  ///< bit p: the record has sets of property p
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/CompiledRecords.h"
+#include "data/DeferredSetSources.h"
 #include "data/ElementWeights.h"
 #include "model/Elements.h"
 #include "model/Material.h"
@@ -101,6 +102,9 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   if (materials.no() > count) materials.no((FXint)count);
   db.lastDatabaseIndex = count - 1;
   for (int j = 0; j < numBoxes; ++j) nameEntries(db.listBoxes[j], j, materials);
+  // The program's own tables are read: what is read of them later is read
+  // again from the program file.
+  if (findClass == &DataClassRegistry::find) DeferredSetSources::releasePages();
   return db;
 }
 

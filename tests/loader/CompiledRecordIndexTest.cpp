@@ -12,6 +12,9 @@
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
 #include "data/CompiledRecords.h"
+#include "data/DataDump.h"
+#include "data/DataSetWriter.h"
+#include "loader/DatabaseLoader.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MaterialNames.h"
 #include "model/NoteAndReference.h"
@@ -144,6 +147,32 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
     ASSERT_EQ(entry, record.referenceCount) << i;
   }
   EXPECT_GT(sets, db().lastDatabaseIndex);
+}
+
+// A load that leaves the data trees of the built-in records to be built
+// when they are first read gives every record exactly as a load that builds
+// every tree and every data set at once.
+TEST(CompiledRecordIndex, DeferredTreesReadAsTreesBuiltAtLoad) {
+  ASSERT_GT(db().materials.no(), 0);
+  MaterialDatabase deferred = DatabaseLoader(21947).load(nullptr);
+  long left = 0, marked = 0;
+  for (long i = 0; i <= deferred.lastDatabaseIndex; ++i) {
+    const Material& m = deferred.materials[(FXint)i];
+    left += m.hasDeferredTree();
+    marked += (CompiledRecords::record((std::uint32_t)m.getCompiledRecord()).flags & F::TREE_DEFERRED) != 0;
+  }
+  EXPECT_EQ(left, marked);
+  EXPECT_GT(left, deferred.lastDatabaseIndex / 2);
+  DataSetWriter::setDefersSets(false);
+  MaterialDatabase built = DatabaseLoader(21947).load(nullptr);
+  DataSetWriter::setDefersSets(true);
+  ASSERT_EQ(built.lastDatabaseIndex, deferred.lastDatabaseIndex);
+  for (long i = 0; i <= built.lastDatabaseIndex; ++i) {
+    EXPECT_FALSE(built.materials[(FXint)i].hasDeferredTree());
+    ASSERT_EQ(str(DataDump::material(deferred.materials[(FXint)i], i)), str(DataDump::material(built.materials[(FXint)i], i)))
+        << i;
+    EXPECT_FALSE(deferred.materials[(FXint)i].hasDeferredTree());
+  }
 }
 
 TEST(CompiledRecordIndex, ReferencesAreShownAndInNormalFormAsTheProgramWouldShowThem) {

@@ -10,6 +10,8 @@
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
+#include "data/DataBlobFormat.h"
+#include "data/DataRecordFields.h"
 #include "data/DataSetWriter.h"
 #include "data/ElementWeights.h"
 #include "data/RecordIndexFormat.h"
@@ -57,6 +59,28 @@ private:
 
 const bool NO_STANDARDS[MaterialStandardsEnums::NUM_STANDARDS] = {};
 
+// Where each record's statements lie in its class's table, as the writer
+// reports them.
+struct RecordStatements {
+  std::vector<F::Statement> sets;  ///< its data-set statements, in table order
+  bool idAfterSets = false;        ///< its unique ID is set after one of them
+};
+std::vector<RecordStatements>* observedRecords = nullptr;
+int uniqueIdField = -1;
+
+void observeStatement(long index, std::uint8_t statement, std::uint32_t begin, std::uint32_t end, int field) {
+  if (!observedRecords || index < 0) return;
+  if ((std::size_t)index >= observedRecords->size()) observedRecords->resize((std::size_t)index + 1);
+  RecordStatements& r = (*observedRecords)[(std::size_t)index];
+  if (statement == DataBlobFormat::CURVE || statement == DataBlobFormat::SINGLE) r.sets.push_back(F::Statement{begin, end});
+  if (statement == DataBlobFormat::FIELD && field == uniqueIdField && !r.sets.empty()) r.idAfterSets = true;
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& t, std::size_t at) {
+  return (std::uint32_t)t[at] | (std::uint32_t)t[at + 1] << 8 | (std::uint32_t)t[at + 2] << 16 |
+         (std::uint32_t)t[at + 3] << 24;
+}
+
 // A data set as the searches read it, its numbers and segments not yet
 // placed in their areas.
 struct PendingSet {
@@ -77,6 +101,8 @@ struct Index {
   std::vector<F::Reference> references;
   std::unordered_map<std::string, std::uint32_t> referenceOf;
   std::vector<std::uint32_t> recordReferences;
+  std::vector<F::Statement> statements;
+  std::vector<std::uint32_t> offsets;
   std::vector<double> numbers;
   std::unordered_map<std::string, std::uint32_t> numbersOf;
   Texts texts;
@@ -184,7 +210,30 @@ struct Index {
     return true;
   }
 
-  void addRecord(Material& m) {
+  // Where the pools of a table lie (see DataBlobFormat.h).
+  void layout(const std::vector<std::uint8_t>& t, F::Class& c) {
+    std::size_t at = 4;
+    c.stringCount = le32(t, at);
+    at += 4;
+    c.strings = (std::uint32_t)offsets.size();
+    for (std::uint32_t i = 0; i < c.stringCount; ++i) {
+      offsets.push_back((std::uint32_t)at);
+      at += 4 + le32(t, at) + 1;
+    }
+    c.nameCount = le32(t, at);
+    c.namesAt = (std::uint32_t)(at + 4);
+    at += 4 + 4 * (std::size_t)c.nameCount;
+    c.textCount = le32(t, at);
+    at += 4;
+    c.texts = (std::uint32_t)offsets.size();
+    for (std::uint32_t i = 0; i < c.textCount; ++i) {
+      offsets.push_back((std::uint32_t)at);
+      at += 4 + 1 + le32(t, at);
+    }
+    c.codeAt = (std::uint32_t)at;
+  }
+
+  void addRecord(Material& m, const RecordStatements& where) {
     // Named as the loader names it.
     m.setFullNamePlainText(MaterialNames::plainName(m));
     const FXString unicode = MaterialNames::unicodeName(m);
@@ -206,6 +255,10 @@ struct Index {
     if (m.isSeparator()) r.flags |= F::SEPARATOR;
     for (int p = 0; p < F::NUM_PROPERTIES; ++p) starts[p].push_back((std::uint32_t)sets[p].size());
     std::vector<std::pair<int, PendingSet>> found;
+    r.firstStatement = (std::uint32_t)statements.size();
+    r.statementCount = (std::uint32_t)where.sets.size();
+    statements.insert(statements.end(), where.sets.begin(), where.sets.end());
+    if (!where.idAfterSets && !where.sets.empty()) r.flags |= F::TREE_DEFERRED;
     if (setsOf(m, found)) {
       r.flags |= F::SETS_INDEXED;
       r.firstReference = (std::uint32_t)recordReferences.size();
@@ -263,6 +316,8 @@ struct Index {
     append(out, segments.data(), segments.size(), &h.segments);
     append(out, references.data(), references.size(), &h.references);
     append(out, recordReferences.data(), recordReferences.size(), &h.recordReferences);
+    append(out, statements.data(), statements.size(), &h.statements);
+    append(out, offsets.data(), offsets.size(), &h.offsets);
     append(out, numbers.data(), numbers.size(), &h.numbers);
     append(out, texts.area().data(), texts.area().size(), &h.texts);
     append(out, weights, (std::size_t)F::NUM_ATOMIC_WEIGHTS, &h.weights);
@@ -294,6 +349,9 @@ std::vector<std::uint8_t> DataRecordIndexWriter::build(const std::vector<DataCla
   // memory as the compiled-in ones are, whose strings the program reads in
   // place.  The texts read the same either way.
   DataSetWriter::setCopiesTexts(true);
+  for (int f = 0; f < DataRecordFields::count(); ++f)
+    if (std::strcmp(DataRecordFields::field(f)->name, "setUniqueID") == 0) uniqueIdField = f;
+  DataSetWriter::setStatementObserver(&observeStatement);
   for (std::size_t i : order) {
     const DataClassDef& def = classes[i];
     const std::vector<std::uint8_t>& t = tables[i];
@@ -305,13 +363,19 @@ std::vector<std::uint8_t> DataRecordIndexWriter::build(const std::vector<DataCla
     const bool element = ElementWeights::isElementClass(def.name.c_str());
     c.weights = !def.takesAtomicWeights ? F::NO_WEIGHTS : element ? F::ZERO_WEIGHTS : F::ELEMENT_WEIGHTS;
     const double* handed = !def.takesAtomicWeights ? nullptr : element ? none : weights;
+    index.layout(t, c);
     FXArray<Material> records((FXint)def.records.size());
     long written = 0;
+    std::vector<RecordStatements> where;
+    observedRecords = &where;
     DataSetWriter::write(t.data(), t.data() + t.size(), records, &written, handed, def.name.c_str());
-    for (long r = 0; r < written; ++r) index.addRecord(records[(FXint)r]);
+    observedRecords = nullptr;
+    where.resize((std::size_t)written);
+    for (long r = 0; r < written; ++r) index.addRecord(records[(FXint)r], where[(std::size_t)r]);
     c.recordCount = (std::uint32_t)written;
     index.classes.push_back(c);
   }
+  DataSetWriter::setStatementObserver(nullptr);
   DataSetWriter::setCopiesTexts(false);
   return index.blob(weights);
 }
