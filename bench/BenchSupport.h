@@ -3,6 +3,7 @@
 // take.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,22 @@ inline bool numbersFromFreshProcess(const char* argument, std::vector<double>* n
     p = end;
   }
   return true;
+}
+
+/// The argument that starts this program again for one first search.
+constexpr const char* FIRST_SEARCH_FLAG = "--first-search=";
+
+/// The main of a benchmark program that measures first searches in fresh
+/// processes: started with FIRST_SEARCH_FLAG<n> it returns child(n) (which
+/// prints what it measured); otherwise it runs the benchmarks.
+inline int mainWithFirstSearches(int argc, char** argv, int (*child)(const char* which)) {
+  const std::size_t n = std::strlen(FIRST_SEARCH_FLAG);
+  if (argc == 2 && std::strncmp(argv[1], FIRST_SEARCH_FLAG, n) == 0) return child(argv[1] + n);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 /// The data sets of records 0 to n - 1, at phase and orientation level,

@@ -107,7 +107,7 @@ int firstSearchChild(const char* which) {
 // The time of the first search of a fresh process.
 bool firstSearchInChild(int which, double* ms) {
   std::vector<double> printed;
-  const std::string argument = "--first-search=" + std::to_string(which);
+  const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
   if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &printed) || printed.size() != 1) return false;
   *ms = printed[0];
   return true;
@@ -236,12 +236,4 @@ void BM_SearchReport(benchmark::State& state) {
 
 BENCHMARK(BM_SearchReport)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  const char* flag = "--first-search=";
-  if (argc == 2 && std::strncmp(argv[1], flag, std::strlen(flag)) == 0) return firstSearchChild(argv[1] + std::strlen(flag));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchSupport::mainWithFirstSearches(argc, argv, &firstSearchChild); }

@@ -176,7 +176,7 @@ void BM_Search(benchmark::State& state) {
     state.PauseTiming();
     for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
       std::vector<double> ms;
-      const std::string argument = "--first-search=" + std::to_string(which);
+      const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
       if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &ms) || ms.size() != 1) {
         state.SkipWithError("the first-search process failed");
         return;
@@ -204,12 +204,4 @@ void BM_Search(benchmark::State& state) {
 
 BENCHMARK(BM_Search)->DenseRange(0, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  const char* flag = "--first-search=";
-  if (argc == 2 && std::strncmp(argv[1], flag, std::strlen(flag)) == 0) return firstSearchChild(argv[1] + std::strlen(flag));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return BenchSupport::mainWithFirstSearches(argc, argv, &firstSearchChild); }

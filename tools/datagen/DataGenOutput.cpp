@@ -46,7 +46,19 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
     << "// Table digest " << std::hex << digest(blob) << std::dec << "\n"
     << "#include \"data/" << def.family << "/" << def.name << ".h\"\n"
     << "#include \"data/DataSetWriter.h\"\n\n"
-    << "__asm__(\".section .rodata\\n\"\n"
+    << DataGenOutput::embedding(sym, binPath)
+    << "void " << def.name << "::AssignData(FXArray<Material>& materials, long* index"
+    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ") {\n"
+    << "  DataSetWriter::write(" << sym << "_begin, " << sym << "_end, materials, index, "
+    << (def.takesAtomicWeights ? "atomicWeights" : "nullptr") << ", \"" << def.name << "\");\n}\n";
+  return c.str();
+}
+
+}  // namespace
+
+std::string DataGenOutput::embedding(const std::string& sym, const std::string& binPath) {
+  std::ostringstream c;
+  c << "__asm__(\".section .rodata\\n\"\n"
     << "        \".balign 8\\n\"\n"
     << "        \".globl " << sym << "_begin\\n\"\n"
     << "        \".hidden " << sym << "_begin\\n\"\n"
@@ -57,15 +69,9 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
     << "        \"" << sym << "_end:\\n\"\n"
     << "        \".previous\\n\");\n\n"
     << "extern \"C\" const unsigned char " << sym << "_begin[];\n"
-    << "extern \"C\" const unsigned char " << sym << "_end[];\n\n"
-    << "void " << def.name << "::AssignData(FXArray<Material>& materials, long* index"
-    << (def.takesAtomicWeights ? ", const double* atomicWeights" : "") << ") {\n"
-    << "  DataSetWriter::write(" << sym << "_begin, " << sym << "_end, materials, index, "
-    << (def.takesAtomicWeights ? "atomicWeights" : "nullptr") << ", \"" << def.name << "\");\n}\n";
+    << "extern \"C\" const unsigned char " << sym << "_end[];\n\n";
   return c.str();
 }
-
-}  // namespace
 
 bool DataGenOutput::writeIfChanged(const std::string& path, const std::string& content, std::string& error) {
   {
