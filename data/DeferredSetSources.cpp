@@ -109,15 +109,17 @@ void DeferredSetSources::buildTree(Material& m, int i, int record) {
   }
 }
 
-void DeferredSetSources::releasePages() {
+std::uint32_t DeferredSetSources::count() { return (std::uint32_t)registry().sources.size(); }
+
+void DeferredSetSources::releasePages(std::uint32_t from) {
   const Registry& r = registry();
-  if (r.sources.empty()) return;
+  if (from >= r.sources.size()) return;
   // The tables lie together in the program's read-only data, as does the
   // index; only the whole pages inside their span are given back.
   std::uintptr_t first = UINTPTR_MAX, last = 0;
-  for (const Source& s : r.sources) {
-    first = std::min(first, reinterpret_cast<std::uintptr_t>(s.begin));
-    last = std::max(last, reinterpret_cast<std::uintptr_t>(s.end));
+  for (std::size_t i = from; i < r.sources.size(); ++i) {
+    first = std::min(first, reinterpret_cast<std::uintptr_t>(r.sources[i].begin));
+    last = std::max(last, reinterpret_cast<std::uintptr_t>(r.sources[i].end));
   }
   const std::uintptr_t page = (std::uintptr_t)sysconf(_SC_PAGESIZE);
   auto release = [page](std::uintptr_t begin, std::uintptr_t end) {

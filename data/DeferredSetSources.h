@@ -30,10 +30,14 @@ class DeferredSetSources {
   /// set statements its compiled record entry lists (the tree builder of
   /// Material::deferTree).
   static void buildTree(Material& material, int source, int compiledRecord);
-  /// Hands the memory pages of the registered tables and of the installed
-  /// compiled record index back to the system once a load has read them:
-  /// they are read-only parts of the program file, which the system reads
-  /// again when a deferred set or tree, or a search, reads them later.  The
-  /// program keeps resident only what it goes on using.
-  static void releasePages();
+  /// The number of sources registered so far.
+  static std::uint32_t count();
+  /// Hands the memory pages of the tables of the sources from `first` on,
+  /// and of the installed compiled record index, back to the system once a
+  /// load has read them: they must be tables compiled into the program,
+  /// which lie together in its read-only data, and which the system reads
+  /// again from the program file when a deferred set or tree, or a search,
+  /// reads them later.  The program keeps resident only what it goes on
+  /// using.
+  static void releasePages(std::uint32_t first);
 };

@@ -64,7 +64,9 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
 
   // The program's own classes come with the compiled record index, which
   // names their records and lets the searches read them.
-  if (findClass == &DataClassRegistry::find) {
+  const bool ownTables = findClass == &DataClassRegistry::find;
+  const std::uint32_t firstSource = DeferredSetSources::count();
+  if (ownTables) {
     std::size_t bytes = 0;
     const unsigned char* index = DataClassRegistry::recordIndex(&bytes);
     CompiledRecords::install(index, bytes);
@@ -104,7 +106,7 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   for (int j = 0; j < numBoxes; ++j) nameEntries(db.listBoxes[j], j, materials);
   // The program's own tables are read: what is read of them later is read
   // again from the program file.
-  if (findClass == &DataClassRegistry::find) DeferredSetSources::releasePages();
+  if (ownTables) DeferredSetSources::releasePages(firstSource);
   return db;
 }
 
