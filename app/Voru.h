@@ -386,7 +386,7 @@ public:
   const FXString& getDataDirectory() const { return dataDirectory; }
   const FXString& getIniFilePathName() const { return iniFilePathName; }
   const FXString& getWindowTitle() const { return windowTitle; }
-  FXList* getMatList(int listBoxId) const { return matLists[listBoxId]; }
+  FXList* getMatList(int listBoxId) { return materialList(listBoxId); }
   FXLabel* getCountLabel(int listBoxId) const { return countLabels[listBoxId]; }
   FXButton* getTabButton(int tab) const { return tabButtons[tab]; }
   FXButton* getElementButton(int element) const { return elementButtons[element]; }
@@ -484,12 +484,20 @@ private:
   void setSwitcherToTabWithCurrentMaterial(long index);
   void showMaterialInList(int listBoxId, long index);
   void switchToTab(int tab, FXObject* sender);
+  /// Gives every material its display name and empties the lists: each is
+  /// filled (and so measured) when it is first shown or used.
   void setDisplayNames();
-  /// For a built-in record named from the compiled record index: sets its
-  /// display name without designations and appends the list text compiled
-  /// for it, with plain-text or Unicode labels; false (nothing done) for any
-  /// other record.
-  static bool appendCompiledName(FXList* list, Material& m, bool unicode);
+  /// The list box of an id, filled first when it is still empty.
+  FXList* materialList(int listBoxId);
+  void fillList(int listBoxId);
+  void fillListsOfTab(int tab);
+  /// Shows a tab, its lists filled.
+  void showTab(int tab);
+  /// For a built-in record named from the compiled record index: its
+  /// display name without designations, and the list text compiled for it,
+  /// with plain-text or Unicode labels; false (nothing done) for any other.
+  static bool setCompiledDisplayName(Material& m, bool unicode);
+  static bool compiledListText(const Material& m, bool unicode, FXString* text);
   void setElementButtonsToolTips();
   void setSaltListBoxTitles();
   void fillMaterialNote(long index);
@@ -816,7 +824,15 @@ private:
   FXButton* elementButtons[Elements::NUM_ELEMENTS];
   FXLabel* periodicTableLabels[VoruPeriodicTable::NUM_LABELS];
   FXButton* phaseColorButtons[3];
-  FXList* matLists[ListBoxIDs::NUM_LIST_BOXES];
+  FXList* matLists[ListBoxIDs::NUM_LIST_BOXES];  ///< read through materialList
+  bool listFilled[ListBoxIDs::NUM_LIST_BOXES];
+  /// How setDisplayNames named the lists: what they are filled with.
+  struct ListNames {
+    bool unicode = false;
+    UserLabels::Encoding encoding = UserLabels::PLAIN_TEXT_ENCODING;
+    bool standards[MaterialStandardsEnums::NUM_STANDARDS] = {};
+    bool compiled = false;  ///< the list texts compiled for the built-in records apply
+  } listNames;
   FXLabel* countLabels[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxFrames[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxPanels[ListBoxIDs::NUM_LIST_BOXES];
