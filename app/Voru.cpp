@@ -248,6 +248,7 @@ void Voru::initMembers() {
     firstIndices[j] = 0;
     lastIndices[j] = -1;
     matLists[j] = nullptr;
+    listFilled[j] = true;
     countLabels[j] = nullptr;
     listBoxFrames[j] = nullptr;
     listBoxPanels[j] = nullptr;

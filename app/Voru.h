@@ -32,6 +32,7 @@
 #include "model/Material.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "model/MatsToExcludeEnum.h"
+#include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
@@ -394,7 +395,7 @@ public:
   const FXString& getDataDirectory() const { return dataDirectory; }
   const FXString& getIniFilePathName() const { return iniFilePathName; }
   const FXString& getWindowTitle() const { return windowTitle; }
-  FXList* getMatList(int listBoxId) const { return matLists[listBoxId]; }
+  FXList* getMatList(int listBoxId) { return materialList(listBoxId); }
   FXLabel* getCountLabel(int listBoxId) const { return countLabels[listBoxId]; }
   FXButton* getTabButton(int tab) const { return tabButtons[tab]; }
   FXButton* getElementButton(int element) const { return elementButtons[element]; }
@@ -492,7 +493,20 @@ private:
   void setSwitcherToTabWithCurrentMaterial(long index);
   void showMaterialInList(int listBoxId, long index);
   void switchToTab(int tab, FXObject* sender);
+  /// Gives every material its display name and empties the lists: each is
+  /// filled (and so measured) when it is first shown or used.
   void setDisplayNames();
+  /// The list box of an id, filled first when it is still empty.
+  FXList* materialList(int listBoxId);
+  void fillList(int listBoxId);
+  void fillListsOfTab(int tab);
+  /// Shows a tab, its lists filled.
+  void showTab(int tab);
+  /// For a built-in record named from the compiled record index: its
+  /// display name without designations, and the list text compiled for it,
+  /// with plain-text or Unicode labels; false (nothing done) for any other.
+  static bool setCompiledDisplayName(Material& m, bool unicode);
+  static bool compiledListText(const Material& m, bool unicode, FXString* text);
   void setElementButtonsToolTips();
   void setSaltListBoxTitles();
   void fillMaterialNote(long index);
@@ -661,19 +675,12 @@ private:
   void addSearchTextToQuickSearchHistoryArray(const FXString& text);
   void clearQuickSearchHistory();
   void trimQuickSearchField();
-  /// getDisplayName without Unicode names: what the text search compares.
-  FXString plainDisplayName(long index) const;
+  /// What the text search reads of the settings and the list boxes.
+  TextSearchEngine::Options textSearchOptions() const;
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
   void makePopUpMatList(SearchHitList& hits, const ResultsListRequest& request);
   void showTooManyWarning(int code);
-  bool getSearchInfo(long index, bool forTextSearch, int type, FXString* designation,
-                     FXString* matchText, int* columns, FXString* header) const;
-  FXString getAllUniqueIDsAsAString(long index, const FXString& id, bool propertyOnly,
-                                    FXString* matchedId, int* property, int* phase,
-                                    int* orientation) const;
-  FXString getAllReferencesAsAString(long index, bool caseSensitive, const FXString& text,
-                                     int startYear, int endYear, FXString* matched) const;
   void compositionSearch(int mode);
   FXString getSearchReportTitle() const;
   void removeMatFromRecentlyUsedList(int entry);
@@ -835,7 +842,15 @@ private:
   FXButton* elementButtons[Elements::NUM_ELEMENTS];
   FXLabel* periodicTableLabels[VoruPeriodicTable::NUM_LABELS];
   FXButton* phaseColorButtons[3];
-  FXList* matLists[ListBoxIDs::NUM_LIST_BOXES];
+  FXList* matLists[ListBoxIDs::NUM_LIST_BOXES];  ///< read through materialList
+  bool listFilled[ListBoxIDs::NUM_LIST_BOXES];
+  /// How setDisplayNames named the lists: what they are filled with.
+  struct ListNames {
+    bool unicode = false;
+    UserLabels::Encoding encoding = UserLabels::PLAIN_TEXT_ENCODING;
+    bool standards[MaterialStandardsEnums::NUM_STANDARDS] = {};
+    bool compiled = false;  ///< the list texts compiled for the built-in records apply
+  } listNames;
   FXLabel* countLabels[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxFrames[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxPanels[ListBoxIDs::NUM_LIST_BOXES];

@@ -103,7 +103,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     return 1;
   }
   currentListBoxIndex = box;
-  FXList* list = matLists[box];
+  FXList* list = materialList(box);
   const FXEvent* event = static_cast<const FXEvent*>(ptr);
   // The menu acts on the row it was opened on: that row is chosen first,
   // as a left click chooses it (a drag with the right button scrolls).
@@ -279,7 +279,7 @@ long Voru::onCmdElementAtomicWeight(FXObject*, FXSelector sel, void*) {
 
 long Voru::onCmdCopyMatNameFromListToClipboard(FXObject*, FXSelector sel, void*) {
   if (popUpListBoxIndex < 0 || popUpListBoxIndex >= ListBoxIDs::NUM_LIST_BOXES) return 1;
-  const FXList* list = matLists[popUpListBoxIndex];
+  const FXList* list = materialList(popUpListBoxIndex);
   const int row = list ? list->getCurrentItem() : -1;
   const long index = _listBoxDefinition[popUpListBoxIndex].firstIndex + row;
   if (row < 0 || index < 0 || index >= materialsArray.no()) return 1;
@@ -293,7 +293,7 @@ long Voru::onCmdCopyMatNameFromListToClipboard(FXObject*, FXSelector sel, void*)
 long Voru::onCmdCopyMatListNamesToClipboard(FXObject*, FXSelector, void*) {
   clipboardNameField->setText("");
   if (popUpListBoxIndex < 1 || popUpListBoxIndex >= ListBoxIDs::NUM_LIST_BOXES) return 1;
-  const FXList* list = matLists[popUpListBoxIndex];
+  const FXList* list = materialList(popUpListBoxIndex);
   if (!list) return 1;
   FXString names;
   for (int r = 0; r < list->getNumItems(); ++r) names += list->getItemText(r) + "\n";

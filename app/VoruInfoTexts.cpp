@@ -3,6 +3,7 @@
 #include "catalog/DefinePropNames.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
+#include "model/MaterialDisplayName.h"
 #include "model/NoteAndReference.h"
 #include "notes/ConstantsForSinglePointData.h"
 
@@ -58,19 +59,7 @@ FXString VoruInfoTexts::getMaterialStandards(const Material& material) {
 FXString VoruInfoTexts::getDisplayName(
     const Material& material, bool useUnicodeSymbols,
     const bool showStandard[MaterialStandardsEnums::NUM_STANDARDS]) {
-  FXString name = material.getFullNamePlainText();
-  if (useUnicodeSymbols && !material.getUnicodeName().empty())
-    name = material.getUnicodeName().trim();
-  for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
-    const MaterialStandardsEnums::MaterialStandardsTypes type =
-        (MaterialStandardsEnums::MaterialStandardsTypes)s;
-    if (!showStandard[s] || material.getMaterialStandard(type).empty()) continue;
-    FXString piece;
-    piece.format(" (%s %s)", MaterialStandardsEnums::STANDARD_NAMES[s].text(),
-                 material.getMaterialStandard(type, true).text());
-    name += piece.substitute("&&", "&", true);
-  }
-  return name;
+  return MaterialDisplayName::of(material, useUnicodeSymbols, showStandard);
 }
 
 FXString VoruInfoTexts::getElementToolTip(const Material& element,

@@ -293,8 +293,8 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   }
   if (materialIndexToGetDataFor >= 0 && materialIndexToGetDataFor < materialsArray.no()) {
     const int current = materialsArray[(FXint)materialIndexToGetDataFor].getListBoxIndex();
-    if (current >= 0 && current < ListBoxIDs::NUM_LIST_BOXES && matLists[current])
-      matLists[current]->setFocus();
+    if (current >= 0 && current < ListBoxIDs::NUM_LIST_BOXES && materialList(current))
+      materialList(current)->setFocus();
   }
   setHighlightCurrentTab();
   setElementButtonsToolTips();

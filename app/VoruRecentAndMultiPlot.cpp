@@ -71,7 +71,7 @@ void Voru::openMaterialFromList(long index) {
   enableDisableAllUserMatMenuCommands(tab);
   onCmdMatTabButton(tabButtons[tab], FXSEL(SEL_COMMAND, ID_MAT_TAB_BUTTON), nullptr);
   const int box = materialsArray[(FXint)index].getListBoxIndex();
-  if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES && matLists[box]) matLists[box]->setFocus();
+  if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES && materialList(box)) materialList(box)->setFocus();
   setHighlightCurrentTab();
   highlightLastSelectedMaterial(true);
 }
@@ -199,7 +199,7 @@ long Voru::onCmdAddElementToMultiPlotWindow(FXObject*, FXSelector sel, void*) {
 bool Voru::addListRowsToMultiPlot(int id) {
   lastMultiPlotSaltName = FXString();
   if (currentListBoxIndex < 0 || currentListBoxIndex >= ListBoxIDs::NUM_LIST_BOXES) return false;
-  const FXList* list = matLists[currentListBoxIndex];
+  const FXList* list = materialList(currentListBoxIndex);
   const int row = list ? list->getCurrentItem() : -1;
   if (row < 0) return true;
   if (materialsArrayForMultiPlot.no() >= MAX_SET) {

@@ -7,10 +7,14 @@
 #include "app/VoruInfoTexts.h"
 #include "app/VoruListNavigation.h"
 #include "catalog/OutputOptions.h"
+#include "data/CompiledRecords.h"
+#include "model/MaterialDisplayName.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/Win10StyleColors.h"
 
 #include <fxkeys.h>
+
+#include <cstring>
 
 namespace {
 
@@ -111,7 +115,7 @@ long Voru::onCmdClickMatList(FXObject* sender, FXSelector, void*) {
   const int i = findMatList(sender);
   if (i >= 0) {
     currentListBoxIndex = i;
-    const FXList* list = matLists[i];
+    const FXList* list = materialList(i);
     const int row = list->getCurrentItem();
     if (list->getNumItems() == 0 || row < 0) {
       clearInformationFields();
@@ -132,7 +136,7 @@ long Voru::onCmdKeyPressList(FXObject* sender, FXSelector, void* ptr) {
   if (key == KEY_Up || key == KEY_Down) {
     const int i = findMatList(sender);
     if (i < 0) return 0;
-    FXList* list = matLists[i];
+    FXList* list = materialList(i);
     const int row = VoruListNavigation::nextRow(list->getCurrentItem(), list->getNumItems(),
                                                 key == KEY_Up);
     if (row >= 0) {
@@ -151,14 +155,14 @@ long Voru::onCmdKeyPressList(FXObject* sender, FXSelector, void* ptr) {
   if (k <= 0) return 0;
   int position = -1;
   for (int p = 0; p < k && position < 0; ++p) {
-    const FXList* list = matLists[t.listBoxIds[p]];
+    const FXList* list = materialList(t.listBoxIds[p]);
     if (list && list->hasFocus()) position = p;
   }
   if (position < 0) return 0;
-  FXList* from = matLists[t.listBoxIds[position]];
+  FXList* from = materialList(t.listBoxIds[position]);
   if (from->getCurrentItem() >= 0) from->deselectItem(from->getCurrentItem(), FALSE);
   const bool forward = key == KEY_Right || (key == KEY_Tab && !backTab);
-  FXList* to = matLists[t.listBoxIds[VoruListNavigation::nextList(position, k, forward)]];
+  FXList* to = materialList(t.listBoxIds[VoruListNavigation::nextList(position, k, forward)]);
   to->setFocus();
   if (to->getNumItems() > 0) {
     to->setCurrentItem(0, FALSE);
@@ -172,7 +176,7 @@ long Voru::onCmdKeyPressList(FXObject* sender, FXSelector, void* ptr) {
 long Voru::onCmdDoubleClickMatList(FXObject* sender, FXSelector sel, void* ptr) {
   onCmdClickMatList(sender, sel, ptr);
   if (currentListBoxIndex < 0 || currentListBoxIndex >= ListBoxIDs::NUM_LIST_BOXES) return 1;
-  const FXList* list = matLists[currentListBoxIndex];
+  const FXList* list = materialList(currentListBoxIndex);
   if (list->getCurrentItem() < 0) {
     enableDisableAllUserMatMenuCommands(getCurrentTab());
     return 1;
@@ -190,7 +194,7 @@ long Voru::onCmdDoubleClickMatList(FXObject* sender, FXSelector sel, void* ptr) 
     if (!databaseWindowShown()) {
       highlightLastSelectedMaterial(true);
       const int box = materialsArray[(FXint)index].getListBoxIndex();
-      if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES && matLists[box]) matLists[box]->setFocus();
+      if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES && materialList(box)) materialList(box)->setFocus();
     }
   }
   enableDisableAllUserMatMenuCommands(getCurrentTab());
@@ -210,7 +214,7 @@ long Voru::onCmdElementClick(FXObject*, FXSelector sel, void*) {
         if (tabs[t].listBoxIds[k] == CARBONS_LIST_BOX) tab = t;
     if (tab < 0) return 1;
     onCmdMatTabButton(tabButtons[tab], FXSEL(SEL_COMMAND, ID_MAT_TAB_BUTTON), nullptr);
-    FXList* list = matLists[CARBONS_LIST_BOX];
+    FXList* list = materialList(CARBONS_LIST_BOX);
     int selected = -1;
     for (int r = 0; r < list->getNumItems() && selected < 0; ++r)
       if (list->isItemSelected(r)) selected = r;
@@ -297,7 +301,7 @@ long Voru::onCmdMatTabButton(FXObject* sender, FXSelector, void*) {
     focusQuickSearch();
     return 1;
   }
-  tabSwitcher->setCurrent(tab);
+  showTab(tab);
   clearInformationFields();
   setHighlightCurrentTab();
   enableDisableAllUserMatMenuCommands(tab);
@@ -321,8 +325,7 @@ long Voru::onCmdChangeTabFromColorWindow(FXObject*, FXSelector sel, void* ptr) {
 void Voru::setSwitcherToTabWithCurrentMaterial(long index) {
   if (index >= 0 && index < materialsArray.no()) {
     const int box = materialsArray[(FXint)index].getListBoxIndex();
-    if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES)
-      tabSwitcher->setCurrent(_listBoxDefinition[box].tabIndex);
+    if (box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES) showTab(_listBoxDefinition[box].tabIndex);
   }
   setShowAvailablePropCompositionMaterialNote();
 }
@@ -330,7 +333,7 @@ void Voru::setSwitcherToTabWithCurrentMaterial(long index) {
 // ---- showing the current material -----------------------------------------------------
 
 void Voru::showMaterialInList(int box, long index) {
-  FXList* list = matLists[box];
+  FXList* list = materialList(box);
   list->setFocus();
   const int rows = list->getNumItems();
   if (rows == 0) return;
@@ -370,9 +373,9 @@ void Voru::highlightLastSelectedMaterial(bool recolorElements) {
     if (recolorElements) setElementColors();
     elementButtons[index]->setBackColor(FXRGB(red / 3, green / 3, blue / 3));
     elementButtons[index]->recalc();
-  } else if (box > 0 && box < ListBoxIDs::NUM_LIST_BOXES && matLists[box]) {
+  } else if (box > 0 && box < ListBoxIDs::NUM_LIST_BOXES && materialList(box)) {
     showMaterialInList(box, index);
-    const FXList* list = matLists[box];
+    const FXList* list = materialList(box);
     if (list->getCurrentItem() >= 0)
       fillInformationFields(_listBoxDefinition[box].firstIndex + list->getCurrentItem());
     setShowAvailablePropCompositionMaterialNote();
@@ -385,18 +388,106 @@ void Voru::highlightLastSelectedMaterial(bool recolorElements) {
 
 // ---- names, tool tips, titles ---------------------------------------------------------
 
+namespace {
+
+bool sameText(const CompiledRecords::Text& text, const FXString& s) {
+  return (FXint)text.length == s.length() && std::memcmp(text.chars, s.text(), text.length) == 0;
+}
+
+// The compiled entry of a built-in record named from the compiled record
+// index, as the loader names a linked record; null for any other.
+const CompiledRecords::Record* namedFromIndex(const Material& m) {
+  const CompiledRecords::Record* record = CompiledRecords::linked(m.getCompiledRecord());
+  if (!record || !sameText(CompiledRecords::text(record->plainName), m.getFullNamePlainText()) ||
+      !sameText(CompiledRecords::text(record->unicodeName), m.getUnicodeName()))
+    return nullptr;
+  return record;
+}
+
+}  // namespace
+
+bool Voru::setCompiledDisplayName(Material& m, bool unicode) {
+  const CompiledRecords::Record* record = namedFromIndex(m);
+  if (!record) return false;
+  // The display name without designations (MaterialDisplayName).
+  const CompiledRecords::Text plain = CompiledRecords::text(record->plainName);
+  const CompiledRecords::Text unicodeName = CompiledRecords::text(record->unicodeName);
+  const CompiledRecords::Text shown = unicode && unicodeName.length > 0 ? unicodeName : plain;
+  m.setDisplayName(FXString(shown.chars, (FXint)shown.length));
+  return true;
+}
+
+bool Voru::compiledListText(const Material& m, bool unicode, FXString* text) {
+  const CompiledRecords::Record* record = namedFromIndex(m);
+  if (!record) return false;
+  const CompiledRecords::Text t = CompiledRecords::text(unicode ? record->listUnicode : record->listPlain);
+  *text = FXString(t.chars, (FXint)t.length);
+  return true;
+}
+
 void Voru::setDisplayNames() {
+  // Every material's display name now; each list's items when the list is
+  // first shown or used (a list is measured when it is filled), with the
+  // names and encoding of this moment.
+  listNames.unicode = settings.useUnicodeSymbols;
+  listNames.encoding = labelEncoding;
+  bool designations = false;
+  for (int s = 0; s < MaterialStandardsEnums::NUM_STANDARDS; ++s) {
+    listNames.standards[s] = settings.showStandardInName[s];
+    designations = designations || listNames.standards[s];
+  }
+  // The names and list texts of the built-in records are compiled for the
+  // names without designations, in either encoding.
+  listNames.compiled = !designations && listNames.encoding == (listNames.unicode ? UserLabels::UNICODE_ENCODING
+                                                                                 : UserLabels::PLAIN_TEXT_ENCODING);
   for (int j = 0; j < LoadMaterials::NUM_DATABASE_LIST_BOXES; ++j) {
     FXList* list = matLists[j];
     if (!list) continue;
-    list->clearItems();
     const ListBoxStruct& def = _listBoxDefinition[j];
     for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no(); ++i) {
-      const FXString name = getDisplayName(i);
-      materialsArray[(FXint)i].setDisplayName(name);
-      list->appendItem(FoxCompat::drawableText(UserLabels::getCompoWithSubScripts(labelEncoding, name)));
+      Material& m = materialsArray[(FXint)i];
+      if (!(listNames.compiled && setCompiledDisplayName(m, listNames.unicode)))
+        m.setDisplayName(MaterialDisplayName::of(m, listNames.unicode, listNames.standards));
     }
+    // A list already filled is filled again at once; the others wait.
+    const bool filled = listFilled[j] && list->getNumItems() > 0;
+    list->clearItems();
+    listFilled[j] = false;
+    if (filled) fillList(j);
   }
+  fillListsOfTab(getCurrentTab());
+}
+
+void Voru::fillList(int j) {
+  FXList* list = matLists[j];
+  listFilled[j] = true;
+  if (!list || j >= LoadMaterials::NUM_DATABASE_LIST_BOXES) return;
+  const ListBoxStruct& def = _listBoxDefinition[j];
+  for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no(); ++i) {
+    const Material& m = materialsArray[(FXint)i];
+    FXString text;
+    if (!(listNames.compiled && compiledListText(m, listNames.unicode, &text)))
+      text = UserLabels::getCompoWithSubScripts(listNames.encoding,
+                                                MaterialDisplayName::of(m, listNames.unicode, listNames.standards));
+    list->appendItem(text);
+  }
+}
+
+void Voru::fillListsOfTab(int tab) {
+  if (tab < 0 || tab >= TabIDs::NUM_TABS) return;
+  const TabIDs::TabStruct& t = tabs[tab];
+  for (int p = 0; p < t.numListBoxes && p < TabIDs::MAX_LIST_BOXES_PER_TAB; ++p) materialList(t.listBoxIds[p]);
+}
+
+FXList* Voru::materialList(int box) {
+  if (box < 0 || box >= ListBoxIDs::NUM_LIST_BOXES) return nullptr;
+  if (matLists[box] && !listFilled[box]) fillList(box);
+  return matLists[box];
+}
+
+void Voru::showTab(int tab) {
+  fillListsOfTab(tab);
+  tabSwitcher->setCurrent(tab);
 }
 
 void Voru::setElementButtonsToolTips() {

@@ -72,7 +72,7 @@ void Voru::applyFullRead() {
   setWindowSizePosition();
   setShowHide_WNr_EN_DIN();
   if (settings.lastTabIndex >= 0 && settings.lastTabIndex < TabIDs::NUM_TABS && tabSwitcher)
-    tabSwitcher->setCurrent(settings.lastTabIndex);
+    showTab(settings.lastTabIndex);
   setShowAvailablePropCompositionMaterialNote();
   materialIndexToGetDataFor = settings.materialIndexToGetDataFor;
   materialIndexChosen = settings.materialIndexChosen;

@@ -16,7 +16,7 @@ void Voru::reloadUserMatsFromFile() {
 
 long Voru::onCmdInsertUserMatListSpacer(FXObject*, FXSelector sel, void*) {
   resetUserMatSelectionType();
-  FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  FXList* list = materialList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
   FXint row = list ? list->getCurrentItem() : -1;
   if (row < 0) row = 0;
   if (!list || row >= list->getNumItems() || !list->isItemSelected(row)) {
@@ -85,7 +85,7 @@ long Voru::onCmdCancelUserMatCommand(FXObject*, FXSelector, void*) {
 }
 
 void Voru::deleteUserMat(bool confirm) {
-  FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  FXList* list = materialList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
   const FXint row = list ? list->getCurrentItem() : -1;
   if (row < 0 || getCurrentTab() != USER_MATERIALS_TAB) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Delete error",

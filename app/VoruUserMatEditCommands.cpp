@@ -110,7 +110,7 @@ long Voru::onCmdEditUserMaterialDirect(FXObject*, FXSelector, void*) {
 }
 
 bool Voru::currentUserMatRow(long* index) {
-  FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX];
+  FXList* list = materialList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
   const FXint row = list ? list->getCurrentItem() : -1;
   if (row < 0) return false;
   *index = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX].firstIndex + row;

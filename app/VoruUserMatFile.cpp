@@ -82,13 +82,13 @@ void Voru::readUserMatFile(bool warn) {
 
 void Voru::removeUserMatsFromArray() {
   while (materialsArray.no() > lastBuiltInIndex + 1) materialsArray.erase(materialsArray.no() - 1);
-  if (FXList* list = matLists[ListBoxIDs::USER_MATERIALS_LIST_BOX]) list->clearItems();
+  if (FXList* list = materialList(ListBoxIDs::USER_MATERIALS_LIST_BOX)) list->clearItems();
 }
 
 void Voru::addUserMatsToListBox() {
   const int id = ListBoxIDs::USER_MATERIALS_LIST_BOX;
   ListBoxStruct& box = _listBoxDefinition[id];
-  FXList* list = matLists[id];
+  FXList* list = materialList(id);
   if (list) list->clearItems();
   int count = 0;
   for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no(); ++i) {

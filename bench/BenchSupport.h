@@ -1,17 +1,33 @@
-// What the benchmarks share: counting the data sets written into records,
-// measuring the memory they take.
+// What the benchmarks share: loading the real database as the program does,
+// counting the data sets written into records, measuring the memory they
+// take.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "app/VoruConstants.h"
+#include "catalog/ListBoxIDs.h"
+#include "loader/DatabaseLoader.h"
+#include "loader/SetUpTabsAndListboxes.h"
 #include "model/LargeNodeBlock.h"
 
 #include "model/Material.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
+
+extern char** environ;
 
 namespace BenchSupport {
 
@@ -21,6 +37,80 @@ inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::
 /// The bytes of the blocks malloc maps on their own (the material arrays),
 /// which bytesInUse() leaves out.
 inline std::size_t bytesMapped() { return mallinfo2().hblkhd; }
+
+/// The list boxes of the main window, as the program defines them.
+struct ListBoxes {
+  ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
+  ListBoxes() {
+    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+    SetUpTabsAndListboxes::defineTabs(tabs);
+    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
+  }
+};
+
+/// One load of the whole built-in database, by the program's loader, in its
+/// load order: every class once.
+inline MaterialDatabase loadRealDatabase() {
+  static const ListBoxes lists;
+  return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
+
+/// The median of some times.
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
+/// Runs this program again with one argument, in a fresh process, and reads
+/// the numbers it prints; false when it fails.  The first search of a
+/// process is measured so.
+inline bool numbersFromFreshProcess(const char* argument, std::vector<double>* numbers) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string self = "/proc/self/exe", flag = argument;
+  char* argv[] = {&self[0], &flag[0], nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, (size_t)n);
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  numbers->clear();
+  for (const char* p = text.c_str(); *p;) {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p) break;
+    numbers->push_back(v);
+    p = end;
+  }
+  return true;
+}
+
+/// The argument that starts this program again for one first search.
+constexpr const char* FIRST_SEARCH_FLAG = "--first-search=";
+
+/// The main of a benchmark program that measures first searches in fresh
+/// processes: started with FIRST_SEARCH_FLAG<n> it returns child(n) (which
+/// prints what it measured); otherwise it runs the benchmarks.
+inline int mainWithFirstSearches(int argc, char** argv, int (*child)(const char* which)) {
+  const std::size_t n = std::strlen(FIRST_SEARCH_FLAG);
+  if (argc == 2 && std::strncmp(argv[1], FIRST_SEARCH_FLAG, n) == 0) return child(argv[1] + n);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 /// The data sets of records 0 to n - 1, at phase and orientation level,
 /// built or still deferred (counting builds none).

@@ -1,13 +1,13 @@
-// The database load at its full size, measured rather than projected: in a
-// fresh process the compiled data classes are written again and again into
-// separate material records, all kept alive, until about as many data sets
-// as the whole database holds (about 230,000) have been written.  The heap
-// grows as it does at start-up, so page faults and cold caches are counted
-// once for every data set, not once for the first few thousand.
+// The load of the whole built-in database, measured once in a fresh process
+// as the program does it at start-up: the program's loader runs every data
+// class of its load order once and names every entry.  The heap grows as it
+// does at start-up, so page faults and cold caches are counted for every
+// data set.  The counts printed are those of the database loaded: entries
+// (separator records included) and data sets.
 //
 // The floor is the time to read the compiled tables of the whole database
-// once: as many table bytes as the passes read, from memory that no cache
-// holds, summed word by word.
+// once: as many bytes as the tables hold, from memory that no cache holds,
+// summed word by word.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,12 +17,8 @@
 
 #include "bench/BenchSupport.h"
 #include "data/DataClassRegistry.h"
-#include "data/ElementWeights.h"
 
 namespace {
-
-const long WHOLE_DATABASE_SETS = 230000;
-const long WHOLE_DATABASE_RECORDS = 30000;
 
 // Seconds to read `bytes` bytes of tables once.
 double floorSeconds(std::size_t bytes) {
@@ -39,57 +35,36 @@ double floorSeconds(std::size_t bytes) {
 }
 
 void BM_WholeDatabaseLoad(benchmark::State& state) {
-  int n = 0;
-  const DataClassRegistry::Entry* all = DataClassRegistry::entries(n);
-  // Each class gets the weights the loader hands it.
-  double none[ElementWeights::COUNT] = {0}, weights[ElementWeights::COUNT];
-  DataClassRegistry::elementWeights(weights);
-  std::vector<const double*> given((std::size_t)n);
-  for (int i = 0; i < n; ++i) given[i] = ElementWeights::isElementClass(all[i].className) ? none : weights;
-  // Every pass's records are kept, so the heap only ever grows; the first
-  // pass is counted to know how many data sets one pass writes.
-  std::vector<FXArray<Material>*> keep;
+  // The database is kept to the end of the process, as the program keeps it.
+  static MaterialDatabase* kept = nullptr;
   double seconds = 0, heapBytes = 0, arrayBytes = 0;
-  long sets = 0;
-  int passes = 0;
+  long entries = 0, sets = 0;
   for (auto _ : state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
     const size_t mappedBefore = BenchSupport::bytesMapped();
-    long passSets = 0;
-    // The first pass gets room for the whole database; the others as many
-    // records as one pass wrote, and a few spare, as the loader sizes it.
-    long records = WHOLE_DATABASE_RECORDS;
-    while (sets < WHOLE_DATABASE_SETS) {
-      FXArray<Material>* m = new FXArray<Material>((FXint)records);
-      keep.push_back(m);
-      long index = 0;
-      const auto start = std::chrono::steady_clock::now();
-      for (int i = 0; i < n; ++i) all[i].assign(*m, &index, given[i]);
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (passSets == 0) {
-        passSets = BenchSupport::countSets(*m, index);
-        records = index + 10;
-      }
-      if (passSets == 0) break;
-      sets += passSets;
-      ++passes;
-    }
+    const auto start = std::chrono::steady_clock::now();
+    kept = new MaterialDatabase(BenchSupport::loadRealDatabase());
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
     arrayBytes = (double)(BenchSupport::bytesMapped() - mappedBefore);
+    entries = kept->materials.no();
+    sets = BenchSupport::countSets(kept->materials, entries);
   }
+  state.counters["entries"] = (double)entries;
   state.counters["data_sets"] = (double)sets;
   state.counters["load_s"] = seconds;
   state.counters["us_per_set"] = sets > 0 ? seconds / (double)sets * 1e6 : 0.0;
   state.counters["heap_MB"] = heapBytes / 1048576.0;
   state.counters["arrays_MB"] = arrayBytes / 1048576.0;
-  const std::size_t tableBytes = DataClassRegistry::tableBytes() * (std::size_t)passes;
+  const std::size_t tableBytes = DataClassRegistry::tableBytes();
   const double floor = floorSeconds(tableBytes);
   state.counters["tables_MB"] = (double)tableBytes / 1048576.0;
   state.counters["floor_s"] = floor;
   state.counters["ratio_to_floor"] = floor > 0 ? seconds / floor : 0.0;
-  // The records are left to the end of the process, as the program does.
 }
 
 }  // namespace
 
+// One iteration: a second load in the same process would find the caches
+// and the heap warm.
 BENCHMARK(BM_WholeDatabaseLoad)->Iterations(1)->Unit(benchmark::kMillisecond);

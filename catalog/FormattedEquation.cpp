@@ -58,18 +58,22 @@ FXString FormattedEquation::getEquationString(double factor, int prop, int forma
   return getEquationString(asBH);
 }
 
+FXString FormattedEquation::normalised(int type, const FXString& equation) {
+  if (type != E::VAPOR_PRESSURE) return equation;
+  FXString text = equation;
+  text.substitute(" + ", " ");
+  text.substitute(" - ", " -");
+  text.simplify();
+  return text;
+}
+
 void FormattedEquation::setEquationString(int prop, int format, int type, const FXString& x,
                                           const FXString& equation) {
   property = prop;
   outputFormat = static_cast<UserOptionsEnums::EquationOutputFormatTypes>(format);
   equationType = static_cast<E::EquationFitTypes>(type);
   xStr = x;
-  equationStr = equation;
-  if (type == E::VAPOR_PRESSURE) {
-    equationStr.substitute(" + ", " ");
-    equationStr.substitute(" - ", " -");
-    equationStr.simplify();
-  }
+  equationStr = normalised(type, equation);
 }
 
 FXString FormattedEquation::getEquationString(bool asBH) {
@@ -95,9 +99,71 @@ bool FormattedEquation::fail(const char* message) {
   return false;
 }
 
-bool FormattedEquation::parse() {
+EquationSegment FormattedEquation::readSegment(int prop, int type, const FXString& equation) {
+  return readNormalised(prop, type, normalised(type, equation));
+}
+
+EquationSegment FormattedEquation::readNormalised(int prop, int type, const FXString& text) {
+  EquationSegment s;
+  if (text.find('=') >= 0) {
+    s.status = EquationSegment::EQUALS_SIGN;
+    return s;
+  }
+  if (type == E::VAPOR_PRESSURE) {
+    int n = 0;
+    if (EquationGrammar::splitNumbers(text.text(), text.length(), s.numbers, &n) != EquationGrammar::PARSED)
+      s.status = EquationSegment::TOO_MANY_TERMS;
+    else
+      s.count = (std::uint8_t)n;
+  } else if (type == E::HEAT_CAPACITY) {
+    // Specific heat carries a fifth number, the molar mass, dividing the other four.
+    const bool perMass = prop == DefinePropNames::SPECIFIC_HEAT;
+    const int expected = NUM_TERMS_IN_HEAT_CAPACITY_EQN + (perMass ? 1 : 0);
+    double v[NUM_TERMS_IN_HEAT_CAPACITY_EQN + 1] = {0};
+    if (EquationGrammar::scanNumbers(text.text(), v, expected) != expected ||
+        (perMass && !(v[4] != 0.0 && std::isfinite(v[4])))) {
+      s.status = EquationSegment::BAD_HEAT_CAPACITY;
+      return s;
+    }
+    for (int i = 0; i < NUM_TERMS_IN_HEAT_CAPACITY_EQN; ++i) s.numbers[i] = perMass ? v[i] / v[4] : v[i];
+    s.count = NUM_TERMS_IN_HEAT_CAPACITY_EQN;
+  } else if (E::isPolynomialFamily(type)) {
+    EquationGrammar::Term terms[EquationGrammar::MAX_TERMS];
+    int n = 0;
+    switch (EquationGrammar::parsePolynomial(text.text(), text.length(), terms, &n)) {
+      case EquationGrammar::PARSED: break;
+      case EquationGrammar::POWER_TOO_HIGH: s.status = EquationSegment::POWER_TOO_HIGH; return s;
+      default: s.status = EquationSegment::TOO_MANY_TERMS; return s;
+    }
+    for (int k = 0; k < n; ++k) {
+      s.powers[k] = (std::int8_t)terms[k].power;
+      s.numbers[k] = terms[k].coefficient;
+      if (terms[k].constant) s.constants |= (std::uint8_t)(1u << k);
+    }
+    s.count = (std::uint8_t)n;
+  } else {
+    s.status = EquationSegment::UNKNOWN_TYPE;
+  }
+  return s;
+}
+
+bool FormattedEquation::setSegment(double factor, int prop, int type, const EquationSegment& segment,
+                                   double correction) {
+  xUnitsCorrection = correction;
+  property = prop;
+  outputFormat = static_cast<UserOptionsEnums::EquationOutputFormatTypes>(0);
+  equationType = static_cast<E::EquationFitTypes>(type);
+  unitsFactor = factor;
+  use(segment);
+  outputStr = "";
+  return parsed;
+}
+
+bool FormattedEquation::parse() { return use(readNormalised(property, equationType, equationStr)); }
+
+bool FormattedEquation::use(const EquationSegment& segment) {
   parsed = false;
-  if (equationStr.find('=') >= 0) {
+  if (segment.status == EquationSegment::EQUALS_SIGN) {
     outputStr = "error '=' in equation";
     return false;
   }
@@ -114,22 +180,20 @@ bool FormattedEquation::parse() {
   numTerms = 0;
   lnUnitsFactor = 0.0;
   if (equationType == E::VAPOR_PRESSURE)
-    parsed = parseVaporPressure();
+    parsed = useVaporPressure(segment);
   else if (equationType == E::HEAT_CAPACITY)
-    parsed = parseHeatCapacity();
+    parsed = useHeatCapacity(segment);
   else if (E::isPolynomialFamily(equationType))
-    parsed = parsePolynomial();
+    parsed = usePolynomial(segment);
   else
     return fail("error in EquationTypeEnums::EquationFitTypes");
   return parsed;
 }
 
-bool FormattedEquation::parsePolynomial() {
-  EquationGrammar::Term terms[EquationGrammar::MAX_TERMS];
-  int n = 0;
-  switch (EquationGrammar::parsePolynomial(equationStr.text(), equationStr.length(), terms, &n)) {
-    case EquationGrammar::PARSED: break;
-    case EquationGrammar::POWER_TOO_HIGH: return fail("error in power of x in equation");
+bool FormattedEquation::usePolynomial(const EquationSegment& segment) {
+  switch (segment.status) {
+    case EquationSegment::READ: break;
+    case EquationSegment::POWER_TOO_HIGH: return fail("error in power of x in equation");
     default: return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
   }
   if (E::isExponentialFit(equationType)) {
@@ -137,11 +201,12 @@ bool FormattedEquation::parsePolynomial() {
     lnUnitsFactor = std::log(unitsFactor);
     unitsFactor = 1.0;
   }
+  const int n = segment.count;
   bool hasConstant = false;
   for (int k = 0; k < n; ++k) {
-    const bool constant = terms[k].constant;
-    powerOfX[k] = terms[k].power;
-    y_Terms[k] = terms[k].coefficient * unitsFactor + (constant ? lnUnitsFactor : 0.0);
+    const bool constant = (segment.constants >> k) & 1u;
+    powerOfX[k] = segment.powers[k];
+    y_Terms[k] = segment.numbers[k] * unitsFactor + (constant ? lnUnitsFactor : 0.0);
     hasConstant = hasConstant || constant;
   }
   numTerms = n;
@@ -153,26 +218,18 @@ bool FormattedEquation::parsePolynomial() {
   return true;
 }
 
-bool FormattedEquation::parseVaporPressure() {
-  int n = 0;
-  if (EquationGrammar::splitNumbers(equationStr.text(), equationStr.length(), y_Terms, &n) !=
-      EquationGrammar::PARSED)
-    return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
+bool FormattedEquation::useVaporPressure(const EquationSegment& segment) {
+  if (segment.status != EquationSegment::READ) return fail("error in MAX_NUM_TERMS_IN_POLY_EQN");
+  for (int i = 0; i < segment.count; ++i) y_Terms[i] = segment.numbers[i];
   y_Terms[3] += std::log10(unitsFactor);
-  numTerms = n;
+  numTerms = segment.count;
   return true;
 }
 
-bool FormattedEquation::parseHeatCapacity() {
-  // Specific heat carries a fifth number, the molar mass, dividing the other four.
-  const bool perMass = property == DefinePropNames::SPECIFIC_HEAT;
-  const int expected = NUM_TERMS_IN_HEAT_CAPACITY_EQN + (perMass ? 1 : 0);
-  double v[NUM_TERMS_IN_HEAT_CAPACITY_EQN + 1] = {0};
-  if (EquationGrammar::scanNumbers(equationStr.text(), v, expected) != expected ||
-      (perMass && !(v[4] != 0.0 && std::isfinite(v[4]))))
+bool FormattedEquation::useHeatCapacity(const EquationSegment& segment) {
+  if (segment.status != EquationSegment::READ)
     return fail("error in EquationTypeEnums::EquationFitTypes::HEAT_CAPACITY_EQN");
-  for (int i = 0; i < NUM_TERMS_IN_HEAT_CAPACITY_EQN; ++i)
-    y_Terms[i] = (perMass ? v[i] / v[4] : v[i]) * unitsFactor;
+  for (int i = 0; i < NUM_TERMS_IN_HEAT_CAPACITY_EQN; ++i) y_Terms[i] = segment.numbers[i] * unitsFactor;
   numTerms = NUM_TERMS_IN_HEAT_CAPACITY_EQN;
   return true;
 }

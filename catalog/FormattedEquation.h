@@ -8,6 +8,7 @@
 // form (and setEquation's result); its value is then 0.
 #pragma once
 
+#include "catalog/EquationSegment.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "base/TextConstant.h"
@@ -35,6 +36,14 @@ public:
   /// properties (1 otherwise).  Returns whether the segment parsed.
   bool setEquation(double unitsFactor, int property, int outputFormat, int equationType,
                    const FXString& equation, bool asBH, double xUnitsCorrection);
+  /// A segment's text read into numbers for a property and type, as
+  /// setEquation reads it, before any unit is applied.
+  static EquationSegment readSegment(int property, int equationType, const FXString& equation);
+  /// The same as setEquation for a segment read beforehand: the same value
+  /// at every x.  The printed form is not made (getEquationString needs the
+  /// text).
+  bool setSegment(double unitsFactor, int property, int equationType, const EquationSegment& segment,
+                  double xUnitsCorrection);
   /// Parses a segment and returns its printed form (or its error message).
   FXString getEquationString(double unitsFactor, int property, int outputFormat, int equationType,
                              const FXString& xStr, const FXString& equation, bool asBH);
@@ -81,10 +90,15 @@ public:
   double getCoefficient(int term) const;
 
 private:
+  /// The stored text with vapour-pressure texts normalised, read.
+  static EquationSegment readNormalised(int property, int equationType, const FXString& equation);
+  static FXString normalised(int equationType, const FXString& equation);
   bool parse();
-  bool parsePolynomial();
-  bool parseVaporPressure();
-  bool parseHeatCapacity();
+  /// Checks the segment and the units factor, then applies the factor.
+  bool use(const EquationSegment& segment);
+  bool usePolynomial(const EquationSegment& segment);
+  bool useVaporPressure(const EquationSegment& segment);
+  bool useHeatCapacity(const EquationSegment& segment);
   bool fail(const char* message);
 
   int numTerms;

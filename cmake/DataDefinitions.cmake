@@ -11,6 +11,7 @@
 # it writes, so it links this part of voru_data, not voru_data itself, whose
 # tables it makes.
 set(VORU_DATA_EVAL_SOURCES
+    data/CompiledRecords.cpp
     data/DataBlobReader.cpp
     data/DataCatalogueNames.cpp
     data/DataExpressionEvaluator.cpp
@@ -39,7 +40,8 @@ add_library(voru_datagen_lib STATIC
     tools/datagen/DataBlobEncoder.cpp
     tools/datagen/DataGenOutput.cpp
     tools/datagen/DataTextFolder.cpp
-    tools/datagen/DataSourceTree.cpp)
+    tools/datagen/DataSourceTree.cpp
+    tools/datagen/DataRecordIndexWriter.cpp)
 target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tools/datagen)
 # The data compiler reads equation texts with the program's own grammar.
 target_link_libraries(voru_datagen_lib PUBLIC voru_base voru_data_eval)
@@ -56,6 +58,11 @@ file(GLOB_RECURSE VORU_BLOCK_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.
 set(VORU_DATA_GEN ${CMAKE_BINARY_DIR}/gen/data)
 set(VORU_DATA_OUTPUTS ${VORU_DATA_GEN}/DataClassesTable.cpp)
 set(VORU_DATA_SOURCES ${VORU_DATA_GEN}/DataClassesTable.cpp)
+# The compiled record index (data/RecordIndexFormat.h), embedded like a table.
+list(APPEND VORU_DATA_OUTPUTS ${VORU_DATA_GEN}/DataRecordIndex.cpp ${VORU_DATA_GEN}/DataRecordIndex.bin)
+list(APPEND VORU_DATA_SOURCES ${VORU_DATA_GEN}/DataRecordIndex.cpp)
+set_source_files_properties(${VORU_DATA_GEN}/DataRecordIndex.cpp PROPERTIES OBJECT_DEPENDS
+                            ${VORU_DATA_GEN}/DataRecordIndex.bin)
 foreach(f ${VORU_DATA_FILES})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/data ${f})
   get_filename_component(family ${rel} DIRECTORY)

@@ -12,8 +12,24 @@
 
 class DataBlobReader {
 public:
+  /// Where the pools of a table lie, worked out when it was compiled (the
+  /// compiled record index holds it for every class).  A reader made with it
+  /// does not walk the pools: it reads a string or a text only when asked
+  /// for it, so that a load touches only the texts it uses.
+  struct Layout {
+    const std::uint32_t* stringAt = nullptr;  ///< per string: the offset of its length
+    std::uint32_t strings = 0;
+    const std::uint32_t* textAt = nullptr;  ///< per text: the offset of its length
+    std::uint32_t texts = 0;
+    std::uint32_t namesAt = 0;  ///< the offset of the name pool's first entry
+    std::uint32_t names = 0;
+    std::uint32_t codeAt = 0;   ///< the offset of the code
+  };
+
   /// Reads the header and the pools; the cursor then stands at the code.
   DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className);
+  /// The same with the pools where layout says (checked against the header).
+  DataBlobReader(const unsigned char* begin, const unsigned char* end, const char* className, const Layout& layout);
 
   /// A cursor over text expression i of the text table; it shares this
   /// reader's pools and must not outlive it.
@@ -55,9 +71,14 @@ public:
   FXString name(std::uint32_t i) const;
   View nameView(std::uint32_t i) const;
   std::uint32_t nameCount() const { return (std::uint32_t)pools_->names.size(); }
-  std::uint32_t textCount() const { return (std::uint32_t)pools_->texts.size(); }
+  std::uint32_t textCount() const {
+    return pools_->laidOut ? pools_->layout.texts : (std::uint32_t)pools_->texts.size();
+  }
   /// Whether text i is used more than once in the class.
-  bool textIsShared(std::uint32_t i) const { return i < pools_->shared.size() && pools_->shared[i]; }
+  bool textIsShared(std::uint32_t i) const {
+    if (pools_->laidOut) return i < pools_->layout.texts && textEntry(i)[4] != 0;
+    return i < pools_->shared.size() && pools_->shared[i];
+  }
 
   [[noreturn]] void fail(const char* what) const;
 
@@ -65,6 +86,8 @@ private:
   struct Pools {
     const unsigned char* begin = nullptr;
     const unsigned char* end = nullptr;
+    bool laidOut = false;  ///< strings and texts are found through layout
+    Layout layout;
     std::vector<View> strings;
     std::vector<std::uint32_t> names;
     std::vector<std::pair<const unsigned char*, const unsigned char*>> texts;
@@ -76,6 +99,10 @@ private:
   void need(size_t bytes) {
     if ((size_t)(end_ - pos_) < bytes) fail("unexpected end of the table");
   }
+  /// Where text i's entry (length, shared mark, expression) begins; laid
+  /// out pools only, i checked.
+  const unsigned char* textEntry(std::uint32_t i) const;
+  std::uint32_t le32(const unsigned char* at) const;
 
   const unsigned char* pos_;
   const unsigned char* end_;

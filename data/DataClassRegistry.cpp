@@ -9,6 +9,8 @@
 // time (tools/datagen writes gen/data/DataClassesTable.cpp).
 extern const DataClassRegistry::Entry* voruRegisteredDataClasses(int& count);
 extern std::size_t voruDataTableBytes();
+// The compiled record index, gen/data/DataRecordIndex.cpp.
+extern const unsigned char* voruRecordIndex(std::size_t* bytes);
 
 const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
   count = 0;
@@ -16,6 +18,8 @@ const DataClassRegistry::Entry* DataClassRegistry::entries(int& count) {
 }
 
 std::size_t DataClassRegistry::tableBytes() { return voruDataTableBytes(); }
+
+const unsigned char* DataClassRegistry::recordIndex(std::size_t* bytes) { return voruRecordIndex(bytes); }
 
 DataClassRegistry::AssignFunction DataClassRegistry::find(const char* className) {
   // The generated table is sorted by class name.

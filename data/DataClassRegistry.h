@@ -32,6 +32,10 @@ public:
   /// The bytes of all compiled tables together: what a load reads.
   static std::size_t tableBytes();
 
+  /// The compiled record index of the registered classes (see
+  /// CompiledRecords) and its size.
+  static const unsigned char* recordIndex(std::size_t* bytes);
+
   /// The class's operation, or nullptr when it is not registered.
   static AssignFunction find(const char* className);
 

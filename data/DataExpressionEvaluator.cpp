@@ -50,15 +50,22 @@ DataExpressionEvaluator::DataExpressionEvaluator(const DataBlobReader& table, bo
                                                  const double* atomicWeights)
     : table_(table), texts_(table.textCount()), evaluated_(table.textCount(), NOT_YET), copyTexts_(copyTexts),
       atomicWeights_(atomicWeights) {
-  names_.reserve(table_.nameCount());
-  for (std::uint32_t i = 0; i < table_.nameCount(); ++i) {
-    const DataBlobReader::View name = table_.nameView(i);
-    names_.push_back(&DataNameResolver::resolveOnce(name.text, (FXint)name.length));
-    if (names_.back()->kind == 0) {
-      FXString what = "unknown name " + table_.name(i);
+  // Each name is resolved when it is first used: a load reads only the
+  // record fields, which name few of them.
+  names_.assign(table_.nameCount(), nullptr);
+}
+
+const DataNameResolver::Resolved* DataExpressionEvaluator::name(std::uint32_t n) const {
+  if (n >= names_.size()) return nullptr;
+  if (!names_[n]) {
+    const DataBlobReader::View view = table_.nameView(n);
+    names_[n] = &DataNameResolver::resolveOnce(view.text, (FXint)view.length);
+    if (names_[n]->kind == 0) {
+      FXString what = "unknown name " + table_.name(n);
       table_.fail(what.text());
     }
   }
+  return names_[n];
 }
 
 FXString DataExpressionEvaluator::text(DataBlobReader& in) {
@@ -130,8 +137,9 @@ bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text)
   }
   if (tag == NAMED) {
     const std::uint32_t n = in.u32();
-    if (n >= names_.size() || names_[n]->kind != 't') in.fail("a named text was expected");
-    text = SharedText::lasting(names_[n]->text);  // the resolver keeps it to the end
+    const DataNameResolver::Resolved* r = name(n);
+    if (!r || r->kind != 't') in.fail("a named text was expected");
+    text = SharedText::lasting(r->text);  // the resolver keeps it to the end
     return true;
   }
   return false;
@@ -139,7 +147,7 @@ bool DataExpressionEvaluator::lastingText(std::uint32_t index, SharedText& text)
 
 const DataNameResolver::Builder* DataExpressionEvaluator::builderCall(DataBlobReader& in, std::uint32_t n,
                                                                       DataBuilderArgs& args) {
-  if (n >= names_.size()) in.fail("name index out of range");
+  if (!name(n)) in.fail("name index out of range");
   args.setAtomicWeights(atomicWeights_);
   std::uint8_t argc = in.u8();
   for (std::uint8_t i = 0; i < argc; ++i) {
@@ -167,11 +175,12 @@ void DataExpressionEvaluator::evaluateText(DataBlobReader& in, FXString& out) {
       pieces.add(out, v.text, (FXint)v.length);
     } else if (tag == NAMED) {
       std::uint32_t n = in.u32();
-      if (n >= names_.size() || names_[n]->kind != 't') in.fail("a named text was expected");
-      pieces.add(out, names_[n]->text);
+      const DataNameResolver::Resolved* r = name(n);
+      if (!r || r->kind != 't') in.fail("a named text was expected");
+      pieces.add(out, r->text);
     } else if (tag == BUILDER) {
       std::uint32_t n = in.u32();
-      if (n < names_.size() && names_[n]->kind == 'a') {
+      if (name(n) && names_[n]->kind == 'a') {
         if (in.u8() != 0) in.fail("an accessor takes no arguments");
         pieces.add(out, names_[n]->accessor());
         continue;
@@ -204,8 +213,9 @@ double DataExpressionEvaluator::number(DataBlobReader& in) {
       return TempConversion::convertFtoK(in.f64());
     case NAMED: {
       std::uint32_t n = in.u32();
-      if (n >= names_.size() || names_[n]->kind != 'n') in.fail("a named number was expected");
-      return names_[n]->number;
+      const DataNameResolver::Resolved* r = name(n);
+      if (!r || r->kind != 'n') in.fail("a named number was expected");
+      return r->number;
     }
     case BUILDER: {
       DataBuilderArgs args;

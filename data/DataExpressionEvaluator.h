@@ -15,7 +15,8 @@
 
 class DataExpressionEvaluator {
 public:
-  /// Resolves every name the table uses; an unknown name ends the program.
+  /// Resolves each name the table uses when it is first used; an unknown
+  /// name ends the program.
   /// copyTexts: every text is evaluated into a text of its own, as the
   /// program did before it referred to the tables (for the comparison of both).
   /// atomicWeights: the array the class takes, for its composition builders.
@@ -55,7 +56,10 @@ private:
                                                DataBuilderArgs& args);
 
   const DataBlobReader& table_;
-  std::vector<const DataNameResolver::Resolved*> names_;
+  /// Name n resolved (on its first use; an unknown name ends the program),
+  /// or null for an index outside the name pool.
+  const DataNameResolver::Resolved* name(std::uint32_t n) const;
+  mutable std::vector<const DataNameResolver::Resolved*> names_;
   std::vector<SharedText> texts_;
   std::vector<std::uint8_t> evaluated_;  // NOT_YET, DONE or GIVEN
   bool copyTexts_;

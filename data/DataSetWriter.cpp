@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataBlobFormat.h"
+#include "data/CompiledRecords.h"
 #include "data/DataBlobReader.h"
 #include "data/DataExpressionEvaluator.h"
 #include "data/DataRecordFields.h"
@@ -20,11 +21,12 @@ const double NOT_GIVEN = ConstantsForCreepFatigueData::UNKNOWN_VALUE;
 const double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATIGUE_KT;
 const std::uint32_t HINTS = CHECK_ALLOW_STEP | CHECK_NO_RELATION | CHECK_QUOTED;
 DataSetWriter::Observer observer = nullptr;
+DataSetWriter::StatementObserver statementObserver = nullptr;
 bool copiesTexts = false;
 bool defersSets = true;
 
 void observe(long index, const DataSetStatement::Place& place) {
-  if (observer) observer(index, place.property, place.phase, place.orientation, place.flags & HINTS);
+  if (observer && index >= 0) observer(index, place.property, place.phase, place.orientation, place.flags & HINTS);
 }
 
 // What one class's data sets are read into, reused from set to set; the
@@ -117,30 +119,64 @@ void readWeightedTexts(DataBlobReader& in, DataExpressionEvaluator& ev, const do
 
 void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, FXArray<Material>& materials,
                           long* index, const double* atomicWeights, const char* className) {
-  DataBlobReader in(begin, end, className);
-  DataExpressionEvaluator ev(in, copiesTexts, atomicWeights);
+  // The pools as the compiled record index finds them, or walked.
+  DataBlobReader::Layout layout;
+  const std::size_t bytes = (std::size_t)(end - begin);
+  const DataBlobReader table = CompiledRecords::layoutOf(className, bytes, &layout)
+                                   ? DataBlobReader(begin, end, className, layout)
+                                   : DataBlobReader(begin, end, className);
+  DataExpressionEvaluator ev(table, copiesTexts, atomicWeights);
+  DataBlobReader in = table.at(table.offset());  // at the code
   WorkArea work;
   work.defers = defersSets && !copiesTexts;
   if (work.defers) work.source = DeferredSetSources::add(begin, end, className, atomicWeights);
+  // The class's records in the compiled record index, when it describes
+  // this very table written with these weights: each record is linked to
+  // its entry once it is written, and the tree of a record the index marks
+  // is left to be built when first read (its set statements are passed
+  // over where the index says they lie).
+  std::uint32_t compiledCount = 0;
+  const std::uint32_t compiledFirst = CompiledRecords::firstRecordOf(className, bytes, atomicWeights, &compiledCount);
+  const bool treesDeferred = work.defers && !observer && !statementObserver && compiledFirst != RecordIndexFormat::NONE;
+  std::uint32_t written = 0;
+  const CompiledRecords::Record* compiled = nullptr;  // of the current record
+  std::uint32_t skipped = 0;                            // of its set statements
+  auto link = [&](Material* record) {
+    if (record && compiled) {
+      record->setCompiledRecord((int)(compiledFirst + written));
+      if (skipped > 0) record->deferTree((int)work.source);
+    }
+    ++written;
+  };
+  auto next = [&]() {
+    compiled = compiledFirst != RecordIndexFormat::NONE && written < compiledCount
+                   ? &CompiledRecords::record(compiledFirst + written)
+                   : nullptr;
+    skipped = 0;
+  };
   Material* current = nullptr;
   DataBuilderArgs args;
   for (;;) {
     const std::uint32_t at = in.offset();
     std::uint8_t statement = in.u8();
-    if (statement == END) break;
+    if (statement == END) {
+      if (current) link(current);
+      break;
+    }
+    int field = -1;
     if (statement == WEIGHTED) {
       readWeightedTexts(in, ev, atomicWeights, work);
-      continue;
-    }
-    if (statement == RECORD) {
+    } else if (statement == RECORD) {
       if (*index < 0 || *index >= materials.no()) in.fail("more records than the material array holds");
+      if (current) link(current);
       current = &materials[(FXint)*index];
       ++*index;
-      continue;
-    }
-    if (!current) in.fail("data before the first record");
-    if (statement == FIELD) {
-      const DataRecordFields::Field* f = DataRecordFields::field(in.u16());
+      next();
+    } else if (!current) {
+      in.fail("data before the first record");
+    } else if (statement == FIELD) {
+      field = in.u16();
+      const DataRecordFields::Field* f = DataRecordFields::field(field);
       if (!f) in.fail("unknown record field");
       args.clear();
       for (const char* s = f->signature; *s; ++s) {
@@ -150,12 +186,29 @@ void DataSetWriter::write(const unsigned char* begin, const unsigned char* end, 
       }
       f->set(*current, args);
     } else if (statement == CURVE || statement == SINGLE) {
+      if (treesDeferred && compiled && (compiled->flags & RecordIndexFormat::TREE_DEFERRED)) {
+        if (skipped >= compiled->statementCount || CompiledRecords::statements(*compiled)[skipped].begin != at)
+          in.fail("the compiled record index does not match the table");
+        in = table.at(CompiledRecords::statements(*compiled)[skipped++].end);
+        continue;
+      }
       writeDataSet(in, ev, *current, *index - 1, work, statement, at);
     } else {
       in.fail("unknown statement");
     }
+    if (statementObserver) statementObserver(current ? *index - 1 : -1, statement, at, in.offset(), field);
   }
 }
+
+void DataSetWriter::writeSet(DataBlobReader& in, DataExpressionEvaluator& ev, Material& m, std::uint8_t statement,
+                             std::uint32_t at, std::uint32_t source) {
+  WorkArea work;
+  work.defers = true;
+  work.source = source;
+  writeDataSet(in, ev, m, -1, work, statement, at);
+}
+
+void DataSetWriter::setStatementObserver(StatementObserver o) { statementObserver = o; }
 
 void DataSetWriter::setObserver(Observer o) { observer = o; }
 

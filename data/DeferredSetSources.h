@@ -12,6 +12,8 @@
 
 #include "model/DeferredDataSet.h"
 
+class Material;
+
 class DeferredSetSources {
  public:
   /// Registers the table a class is being written from and the weights it
@@ -24,4 +26,18 @@ class DeferredSetSources {
   /// The values of the data set whose statement stands at offset of the
   /// source's table; false for an unknown source.
   static bool read(std::uint32_t source, std::uint32_t offset, DeferredDataSet::Values& out);
+  /// Builds the data tree of a record written from the source, from the
+  /// set statements its compiled record entry lists (the tree builder of
+  /// Material::deferTree).
+  static void buildTree(Material& material, int source, int compiledRecord);
+  /// The number of sources registered so far.
+  static std::uint32_t count();
+  /// Hands the memory pages of the tables of the sources from `first` on,
+  /// and of the installed compiled record index, back to the system once a
+  /// load has read them: they must be tables compiled into the program,
+  /// which lie together in its read-only data, and which the system reads
+  /// again from the program file when a deferred set or tree, or a search,
+  /// reads them later.  The program keeps resident only what it goes on
+  /// using.
+  static void releasePages(std::uint32_t first);
 };

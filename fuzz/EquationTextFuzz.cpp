@@ -16,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FormattedEquation eq;
   eq.setEquation(1.0, property, format, type, text, asBH, 1.0);
-  for (double x : {-1.0, 0.0, 1e-3, 293.15, 1e4}) eq.value(x);
+  // The text read once into numbers gives the same values.
+  FormattedEquation read;
+  read.setSegment(1.0, property, type, FormattedEquation::readSegment(property, type, text), 1.0);
+  for (double x : {-1.0, 0.0, 1e-3, 293.15, 1e4}) {
+    const double a = eq.value(x), b = read.value(x);
+    if (!(a == b || (a != a && b != b))) __builtin_trap();
+  }
   FormattedEquation printed;
   printed.getEquationString(1.0, property, format, type, "A1", text, asBH);
   FormattedEquation::adjustUserMatPointDataEqn(type, text);

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/UnicodeXmlHTMLSpecialChars.h"
-#include "catalog/UserLabels.h"
+#include "data/CompiledRecords.h"
+#include "data/DeferredSetSources.h"
 #include "data/ElementWeights.h"
 #include "model/Elements.h"
 #include "model/Material.h"
+#include "model/MaterialNames.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ namespace {
 const int SPARE_SLOTS = 100;
 // Classes between two progress reports within a block.
 const int CLASSES_PER_REPORT = 10;
-// The one entry whose Unicode name spells its "e" as a Greek epsilon.
-const long POLY_E_CAPROLACTONE_UNIQUE_ID = 17935;
 
 // Phase at room temperature by element index: 0 solid, 1 liquid, 2 gas.
 int elementPhase(int j) {
@@ -30,6 +29,11 @@ int elementPhase(int j) {
     default:
       return 0;
   }
+}
+
+FXString compiledText(std::uint32_t offset) {
+  const CompiledRecords::Text t = CompiledRecords::text(offset);
+  return FXString(t.chars, (FXint)t.length);
 }
 
 [[noreturn]] void failLoudly(const char* what, const char* className) {
@@ -58,6 +62,15 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   for (int j = 0; j < numBoxes; ++j)
     if (definitions) db.listBoxes[j].type = definitions[j].type;
 
+  // The program's own classes come with the compiled record index, which
+  // names their records and lets the searches read them.
+  const bool ownTables = findClass == &DataClassRegistry::find;
+  const std::uint32_t firstSource = DeferredSetSources::count();
+  if (ownTables) {
+    std::size_t bytes = 0;
+    const unsigned char* index = DataClassRegistry::recordIndex(&bytes);
+    CompiledRecords::install(index, bytes);
+  }
   const long reserve = (expectedCount > 0 ? expectedCount : 0) + SPARE_SLOTS;
   FXArray<Material>& materials = db.materials;
   materials.no((FXint)reserve);
@@ -91,6 +104,9 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   if (materials.no() > count) materials.no((FXint)count);
   db.lastDatabaseIndex = count - 1;
   for (int j = 0; j < numBoxes; ++j) nameEntries(db.listBoxes[j], j, materials);
+  // The program's own tables are read: what is read of them later is read
+  // again from the program file.
+  if (ownTables) DeferredSetSources::releasePages(firstSource);
   return db;
 }
 
@@ -127,20 +143,19 @@ void DatabaseLoader::nameEntries(MaterialDatabase::ListBoxRange& range, int list
   range.count = 0;
   for (long i = range.firstIndex; i <= range.lastIndex && i < materials.no(); ++i) {
     Material& entry = materials[(FXint)i];
-    const FXString name = entry.getFullName();
-    const bool separator = name == Material::BREAK_STRING.text();
+    const bool separator = entry.fullName == Material::BREAK_STRING.text();
     if (!separator) ++range.count;
     entry.setMatArrayIndex(i);
     entry.setListBoxIndex(listBoxId);
     entry.setMaterialType(range.type);
-    entry.setFullNamePlainText(
-        UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING, name));
-    FXString unicode = UserLabels::getCompoWithSubScripts(UserLabels::UNICODE_ENCODING, name);
-    if (entry.getMatUniqueID() == POLY_E_CAPROLACTONE_UNIQUE_ID)
-      unicode.substitute("e-caprolactone",
-                         UnicodeXmlHTMLSpecialChars::UNICODE_GREEK_EPSILON_SYMBOL + "-caprolactone",
-                         true);
-    if (unicode != name && !separator) entry.setUnicodeName(unicode);
+    if (const CompiledRecords::Record* compiled = CompiledRecords::linked(entry.getCompiledRecord())) {
+      entry.setFullNamePlainText(compiledText(compiled->plainName));
+      if (compiled->unicodeName != 0 && !separator) entry.setUnicodeName(compiledText(compiled->unicodeName));
+      continue;
+    }
+    entry.setFullNamePlainText(MaterialNames::plainName(entry));
+    const FXString unicode = MaterialNames::unicodeName(entry);
+    if (!unicode.empty() && !separator) entry.setUnicodeName(unicode);
   }
 }
 

@@ -24,11 +24,50 @@ Material::~Material() {
   delete[] userFields;
 }
 
+namespace {
+
+Material::TreeBuilder treeBuilder = nullptr;
+
+}  // namespace
+
+void Material::setTreeBuilder(TreeBuilder builder) { treeBuilder = builder; }
+
+void Material::deferTree(int source) {
+  if (treeBuilder && compiledRecord >= 0) treeSource = source;
+}
+
+void Material::buildTree() const {
+  const int source = treeSource;
+  treeSource = -1;
+  if (!treeBuilder) return;
+  // Building writes the tree the record was compiled with: its link stays.
+  Material& self = const_cast<Material&>(*this);
+  const int record = compiledRecord;
+  treeBuilder(self, source, record);
+  self.compiledRecord = record;
+}
+
+namespace {
+
+// The slots of every record without a property of its own; never written.
+Property* noProperties[Material::NUM_PROPERTIES] = {};
+
+}  // namespace
+
+Property** Material::ownProperties() {
+  if (properties != noProperties) return properties;
+  Property** own = new (std::nothrow) Property*[NUM_PROPERTIES]();
+  if (own) properties = own;
+  return own;
+}
+
 void Material::deleteProperties() {
-  for (int k = 0; k < NUM_PROPERTIES; ++k) {
-    delete properties[k];
-    properties[k] = nullptr;
-  }
+  treeSource = -1;
+  compiledRecord = -1;
+  if (properties == noProperties) return;
+  for (int k = 0; k < NUM_PROPERTIES; ++k) delete properties[k];
+  delete[] properties;
+  properties = noProperties;
 }
 
 // The texts of a new record are empty already: the array of every record
@@ -46,7 +85,9 @@ void Material::zeroValues() {
   fillerContentWtPct = 0.0;
   materialType = MaterialTypes::UNKNOWN;
   genericPolymerType = GenericPolymerTypes::NOT_DEFINED;
-  for (int k = 0; k < NUM_PROPERTIES; ++k) properties[k] = nullptr;
+  properties = noProperties;
+  compiledRecord = -1;
+  treeSource = -1;
 }
 
 void Material::zeroLocals() {
@@ -99,7 +140,12 @@ void Material::copy(const Material& other) {
     if (!other.getAvailableProperty(k)) continue;
     Property* made = new (std::nothrow) Property(k, isUserMat);
     if (!made) return;
-    properties[k] = made;
+    Property** own = ownProperties();
+    if (!own) {
+      delete made;
+      return;
+    }
+    own[k] = made;
     made->copy(*other.properties[k]);
   }
 }
@@ -116,7 +162,17 @@ bool Material::fillerContentIsUndefined(double pct) {
 
 bool Material::fillerContentIsZero(double pct) { return std::fabs(pct) < ZERO_FILLER_CUTOFF; }
 
+bool Material::isSeparator() const {
+  const FXchar* t = fullName.text();
+  FXint first = 0, last = fullName.length();
+  while (first < last && Ascii::isSpace(t[first])) ++first;
+  while (last > first && Ascii::isSpace(t[last - 1])) --last;
+  const FXint n = BREAK_STRING.length();
+  return last - first == n && std::memcmp(t + first, BREAK_STRING.text(), (std::size_t)n) == 0;
+}
+
 void Material::setFullName(FXString name) {
+  compiledRecord = -1;
   fullName.adopt(name);
   TextTrim::trim(fullName);
 }
@@ -132,17 +188,20 @@ void Material::setElementFamily(FXString family) {
 }
 
 void Material::setComposition(FXString text) {
+  compiledRecord = -1;
   composition.adopt(text);
   TextTrim::trim(composition);
   molecularWeight = getMolecularWeightFromCompoString(composition);
 }
 
 void Material::setChemicalCompoundName(FXString name) {
+  compiledRecord = -1;
   chemicalCompoundName.adopt(name);
   TextTrim::trim(chemicalCompoundName);
 }
 
 void Material::setMaterialNote(FXString note) {
+  compiledRecord = -1;
   materialNote.adopt(note);
   TextTrim::trim(materialNote);
 }
@@ -171,6 +230,7 @@ double Material::getMolecularWeightFromCompoString(const FXString& text) {
 
 void Material::setMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type, FXString text) {
   if (!MaterialStandardsEnums::isValidStandard(type)) return;
+  compiledRecord = -1;
   standards[type].adopt(text);
 }
 
@@ -244,6 +304,7 @@ bool Material::getAvailableProperty(int propertyId) const {
 }
 
 Property* Material::getProperty(int propertyId) const {
+  if (treeSource >= 0) buildTree();
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return nullptr;
   return properties[propertyId];
 }
@@ -270,7 +331,10 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
                                     const SharedText& phaseName,
                                     const SharedText& orientationName) {
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
+  if (treeSource >= 0) buildTree();
+  compiledRecord = -1;
   if (!available) {
+    if (properties == noProperties) return;
     delete properties[propertyId];
     properties[propertyId] = nullptr;
     return;
@@ -278,8 +342,8 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
   if (!properties[propertyId]) {
     if (!Property::PhaseSlots::isValidIndex(phase)) return;
     if (orientation != -1 && !Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return;
-    properties[propertyId] = new (std::nothrow)
-        Property(propertyId, phase, phaseName, orientation, orientationName, isUserMat);
+    Property** own = ownProperties();
+    if (own) own[propertyId] = new (std::nothrow) Property(propertyId, phase, phaseName, orientation, orientationName, isUserMat);
     return;
   }
   properties[propertyId]->setAvailability(phase, phaseName, orientation, orientationName);

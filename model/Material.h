@@ -63,7 +63,17 @@ public:
   FXString* userFields;
   MaterialTypes::MatType materialType;
   GenericPolymerTypes::PolymerTypes genericPolymerType;
-  Property* properties[NUM_PROPERTIES];
+  /// One slot per property id: the record's own block once it has a
+  /// property, else a shared block of empty slots, so that a whole database
+  /// of records whose data trees are not built yet pays for none.  Read
+  /// through getProperty, which builds a deferred tree first.
+  Property** properties;
+  /// The record's entry in the compiled record index of the built-in
+  /// database (data/CompiledRecords.h), -1 for none.
+  int compiledRecord;
+  /// The compiled table the record's data tree is still to be built from
+  /// (a deferred source, see buildTree), -1 once it stands.
+  mutable int treeSource;
 
   Material();
   Material(const Material& other);
@@ -72,8 +82,35 @@ public:
   void copy(const Material& other);
   void zeroLocals();
 
+  /// The entry of the compiled record index that describes this record, -1
+  /// for none.  The data writer sets it once it has written a built-in
+  /// record; every setter of what the entry describes (names, designations,
+  /// note, composition, compound name, unique ID, the data tree) drops it,
+  /// and copies have none.  The names the loader derives (plain-text and
+  /// Unicode) are set from the entry itself.
+  int getCompiledRecord() const { return compiledRecord; }
+  void setCompiledRecord(int record) { compiledRecord = record; }
+
+  /// Whether the full name without its outer white space is BREAK_STRING.
+  bool isSeparator() const;
+
+  /// Builds a record's data tree from the compiled table it was written
+  /// from (source) and its compiled record entry; the data writer installs
+  /// it.
+  typedef void (*TreeBuilder)(Material& material, int source, int compiledRecord);
+  static void setTreeBuilder(TreeBuilder builder);
+  /// The built-in loader leaves the data tree of a linked record to be built
+  /// when it is first read (getProperty and every reader and setter of the
+  /// tree build it first).  Only with a tree builder installed.
+  void deferTree(int source);
+  /// Whether the data tree is still to be built.
+  bool hasDeferredTree() const { return treeSource >= 0; }
+
   // Identity and classification.
-  void setUniqueID(long id) { uniqueID = id; }
+  void setUniqueID(long id) {
+    uniqueID = id;
+    compiledRecord = -1;
+  }
   long getUniqueID() const { return uniqueID; }
   long getMatUniqueID() const { return uniqueID; }
   void setMatArrayIndex(long index) { matArrayIndex = index; }
@@ -133,7 +170,10 @@ public:
   FXString getFullNamePlainText() const { return fullNamePlainText; }
   void setDisplayName(FXString name);  ///< trimmed
   FXString getDisplayName() const { return displayName; }
-  void setOtherNames(FXString names) { otherNames.adopt(names); }
+  void setOtherNames(FXString names) {
+    otherNames.adopt(names);
+    compiledRecord = -1;
+  }
   FXString getOtherNames() const { return otherNames; }
   void setUnicodeName(FXString name) { unicodeName.adopt(name); }
   FXString getUnicodeName() const { return unicodeName; }
@@ -332,6 +372,10 @@ public:
                         const SharedText& orientationName, std::uint32_t source, std::uint32_t offset);
 
 private:
+  void buildTree() const;
+  /// The record's own block of property slots, made when it has none; null
+  /// when there is no memory for it.
+  Property** ownProperties();
   void zeroValues();
   void deleteProperties();
   Phase* phasePath(int propertyId, int phase, const SharedText& phaseName);

@@ -1,6 +1,9 @@
 // The composition search over the material array.
 #include "search/CompositionSearch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "catalog/UserLabels.h"
 #include "model/CompoStr.h"
 #include "model/ElementConcentration.h"
@@ -78,29 +81,37 @@ CompositionSearch::Result CompositionSearch::run(const FXArray<Material>& materi
   if (rows <= 0 || base.empty()) return result;
   const double lo = mins[0] + FILLER_RAISE, hi = maxs[0] + FILLER_RAISE;
 
+  // The list box of every material, the first that holds it.
+  std::vector<const ListBoxStruct*> boxOf((size_t)materials.no(), nullptr);
+  for (int b = 0; b < NUM_BUILT_IN_LIST_BOXES; ++b)
+    for (long i = std::max(0L, boxes[b].firstIndex); i <= boxes[b].lastIndex && i < materials.no(); ++i)
+      if (!boxOf[(size_t)i]) boxOf[(size_t)i] = &boxes[b];
+
   for (long i = 0; i < materials.no(); ++i) {
-    if (getSearchTypeForThisMaterial(materials, boxes, i) != TAKES_PART) continue;
     const Material& m = materials[(FXint)i];
+    const ListBoxStruct* box = boxOf[(size_t)i];
+    // getSearchTypeForThisMaterial, with the list box found above.
+    if (m.isSeparator() || m.composition.empty() || !box ||
+        !(box->inCompositionSearch || box->compositionInTextSearch))
+      continue;
     FXString family = upper(m.getElementFamily());
-    FXString comp = m.getComposition();
-    if (saltOrGlass) {
-      comp = saltOrGlassPart(UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING, comp),
-                             options.saltsByWeightPercent);
-    } else {
+    if (!saltOrGlass) {
       family = replaced(family, CompoStr::SALTS_FAMILY.text(), " ");
       family = replaced(family, CompoStr::GLASSES_FAMILY.text(), " ");
       family = replaced(family, CompoStr::COMPLEX_OXIDES_FAMILY.text(), " ");
-      comp = weightPercentPart(comp);
     }
-    if (comp.empty()) family = FXString();
-
-    const ListBoxStruct* box = listBoxOf(boxes, i);
-    const bool familyMatch =
-        (!family.empty() && family.find(base) >= 0) ||
-        (result.filled && box && box->type == MaterialTypes::POLYMERS) ||
-        (base == glass && options.includeComplexOxides &&
-         family.find(CompoStr::COMPLEX_OXIDES_FAMILY.text()) >= 0);
+    const bool polymerList = result.filled && box->type == MaterialTypes::POLYMERS;
+    const bool familyMatch = (!family.empty() && family.find(base) >= 0) || polymerList ||
+                             (base == glass && options.includeComplexOxides &&
+                              family.find(CompoStr::COMPLEX_OXIDES_FAMILY.text()) >= 0);
     if (!familyMatch) continue;
+    // The compared part of the composition; without one the family is
+    // taken as empty, and only the polymer lists still match.
+    const FXString comp = saltOrGlass ? saltOrGlassPart(UserLabels::getCompoWithSubScripts(
+                                                            UserLabels::PLAIN_TEXT_ENCODING, m.getComposition()),
+                                                        options.saltsByWeightPercent)
+                                      : weightPercentPart(m.getComposition());
+    if (comp.empty() && !polymerList) continue;
 
     bool accepted = true;
     if (result.filled) {

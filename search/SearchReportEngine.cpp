@@ -1,14 +1,19 @@
 // The Search/Report engine: checks a query, evaluates every included
 // property of every material in the query's ranges at its condition, and
-// builds the rows of the results table.
+// builds the rows of the results table.  A record of the built-in database
+// is read from the compiled record index (its segments read into numbers
+// once, by the data compiler); any other material from its data tree.
 #include "search/SearchReportEngine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <list>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
+#include "data/CompiledRecords.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
@@ -71,18 +76,6 @@ double conditionValue(const SearchReportQuery& q, int id) {
   }
 }
 
-// The TAB-ended pieces of a result text.
-std::vector<FXString> pieces(const FXString& text) {
-  std::vector<FXString> out;
-  int start = 0;
-  for (int i = 0; i < text.length(); ++i)
-    if (text[i] == '\t') {
-      out.push_back(text.mid(start, i - start));
-      start = i + 1;
-    }
-  return out;
-}
-
 FXString firstWord(const FXString& text) { return text.before(' '); }
 
 }  // namespace
@@ -94,6 +87,30 @@ struct SearchReportEngine::Limits {
   bool required;
   bool searchMode;
   double condition;  ///< the value the property is evaluated at
+  // The property's units and kind, the same for every material.
+  double norm;       ///< the x correction's reciprocal (1 for most properties)
+  double factor;     ///< the display unit's factor
+  bool temperatureDependent;
+  bool conditionIsTemperature;
+  ConditionValues* compiledValues;  ///< its compiled sets' values at the condition
+};
+
+/// The query's conditions, read once.
+struct SearchReportEngine::Conditions {
+  double requestedK, rangeK, wavelength, wavelengthRange;
+  bool expansionAsPpm;
+};
+
+/// One data set as the engine reads it, from a data tree or from the
+/// compiled record index.
+struct SearchReportEngine::Candidate {
+  int n;
+  const double* x;  ///< n + 1 break points
+  bool single;
+  double refTemperatureK, extra1;
+  int type;
+  const BlockOfData* tree;  ///< the set itself, or null for a compiled one
+  const CompiledRecords::Set* compiled;
 };
 
 SearchReportEngine::Field SearchReportEngine::conditionField(int id) {
@@ -183,67 +200,156 @@ void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOption
                         "You must specify a temperature above absolute zero. (E18)"));
 }
 
-bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p,
-                                          const SearchReportQuery& q,
-                                          const UnitsDefinitions& units, double requestedK,
-                                          double rangeK, double wavelength,
-                                          double wavelengthRange, bool multiple,
-                                          const FXString& format, FormattedEquation* equation,
-                                          int* valueCount, FXString* text) {
+bool SearchReportEngine::valueOf(const Candidate& d, const Limits& p, const Conditions& c,
+                                 FormattedEquation* equation, double* value) {
+  const int n = d.n;
+  if (n < 1 || n > BlockOfData::MAX_SEGMENTS) return false;
+  const int id = p.id;
+  const double norm = p.norm;
+  double b[BlockOfData::MAX_SEGMENTS + 1];
+  for (int i = 0; i <= n; ++i) b[i] = d.x[i];
+  if (p.temperatureDependent) {
+    b[0] -= TEMPERATURE_MARGIN_K;
+    b[n] += TEMPERATURE_MARGIN_K;
+    if (b[0] < 0) b[0] = 0;
+  }
+  if (d.single) {
+    b[0] -= c.rangeK;
+    b[n] += c.rangeK;
+  }
+  if (!p.conditionIsTemperature && std::fabs(d.refTemperatureK - c.requestedK) > c.rangeK) return false;
+  if (id == 46 && std::fabs(d.extra1 - c.wavelength) > c.wavelengthRange) return false;
+  const double at = p.condition;
+  if (!(norm * b[0] <= at && at <= norm * b[n])) return false;
+  int zone = 0;
+  while (zone < n - 1 && !(norm * b[zone] <= at && at <= norm * b[zone + 1])) ++zone;
+  if (d.compiled) {
+    equation->setSegment(p.factor, id, d.type, CompiledRecords::segment(*d.compiled, zone), norm);
+  } else {
+    FXString text = d.tree->getEquation(zone);
+    if (d.type == EquationTypeEnums::X_Y_PAIR_USER_DATA)
+      text = FormattedEquation::adjustUserMatPointDataEqn(d.type, text);
+    equation->setEquation(p.factor, id, 0, d.type, text, false, norm);
+  }
+  *value = equation->value(at);
+  return true;
+}
+
+bool SearchReportEngine::accept(double v, const Limits& p, const Conditions& c, std::vector<double>* values) {
+  if (c.expansionAsPpm && (p.id == 8 || p.id == 16)) v *= PPM;
+  if (p.searchMode && (v < p.lower || v > p.upper)) return false;
+  values->push_back(v);
+  return true;
+}
+
+/// The values the compiled sets of one property have at one condition,
+/// each worked out when a search first needs it and kept for the next
+/// searches at that condition: they depend on nothing else (the index never
+/// changes).  The searches run in the window thread; so do these.
+class SearchReportEngine::ConditionValues {
+public:
+  /// The values of the property of p at its condition.
+  static ConditionValues& of(const Limits& p, const Conditions& c) {
+    // Searches ask for a handful of properties at a time; the values of the
+    // least recently used condition give way to a new one.
+    static std::list<ConditionValues> kept;
+    const Key key = keyOf(p, c);
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+      if (it->key_ == key) {
+        kept.splice(kept.begin(), kept, it);
+        return kept.front();
+      }
+    if (kept.size() >= MAX_KEPT) kept.pop_back();
+    kept.emplace_front(key, p.id);
+    return kept.front();
+  }
+
+  /// The value of a set of the property; false when the condition lies
+  /// outside the set.
+  bool value(const CompiledRecords::Set& set, const Limits& p, const Conditions& c, FormattedEquation* equation,
+             double* v) {
+    const std::size_t i = (std::size_t)(&set - first_);
+    if (state_[i] == UNKNOWN) {
+      const double* numbers = CompiledRecords::numbers(set);
+      const Candidate d{set.n, numbers + 2, (set.flags & RecordIndexFormat::SINGLE_VALUE) != 0, numbers[0],
+                        numbers[1], set.type, nullptr, &set};
+      state_[i] = valueOf(d, p, c, equation, &values_[i]) ? INSIDE : OUTSIDE;
+    }
+    *v = values_[i];
+    return state_[i] == INSIDE;
+  }
+
+  struct Key {
+    const void* index;
+    int property;
+    double condition, factor, norm, requestedK, rangeK, wavelength, wavelengthRange;
+    bool operator==(const Key& o) const {
+      return index == o.index && property == o.property && condition == o.condition && factor == o.factor && norm == o.norm &&
+             requestedK == o.requestedK && rangeK == o.rangeK && wavelength == o.wavelength &&
+             wavelengthRange == o.wavelengthRange;
+    }
+  };
+  ConditionValues(const Key& key, int property) : key_(key) {
+    const std::uint32_t records = CompiledRecords::recordCount();
+    first_ = CompiledRecords::sets(property, 0).begin;
+    const std::size_t sets = (std::size_t)(CompiledRecords::sets(property, records).begin - first_);
+    state_.assign(sets, UNKNOWN);
+    values_.assign(sets, 0.0);
+  }
+
+private:
+  static constexpr std::size_t MAX_KEPT = 64;
+  enum State : unsigned char { UNKNOWN, INSIDE, OUTSIDE };
+
+  static Key keyOf(const Limits& p, const Conditions& c) {
+    return Key{CompiledRecords::identity(), p.id, p.condition, p.factor, p.norm, c.requestedK, c.rangeK, c.wavelength, c.wavelengthRange};
+  }
+
+  Key key_;
+  const CompiledRecords::Set* first_ = nullptr;
+  std::vector<State> state_;
+  std::vector<double> values_;
+};
+
+bool SearchReportEngine::evaluateCompiled(std::uint32_t record, const Limits& p, const Conditions& c,
+                                          bool multiple, FormattedEquation* equation,
+                                          std::vector<double>* values) {
+  ConditionValues& known = *p.compiledValues;
+  const CompiledRecords::Sets sets = CompiledRecords::sets(p.id, record);
+  bool found = false;
+  for (const CompiledRecords::Set* s = sets.begin; s != sets.end; ++s) {
+    double v;
+    if (known.value(*s, p, c, equation, &v) && accept(v, p, c, values)) {
+      found = true;
+      if (!multiple) return true;
+    }
+  }
+  return found;
+}
+
+bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p, const Conditions& c,
+                                          bool multiple, FormattedEquation* equation,
+                                          std::vector<double>* values) {
   const int id = p.id;
   if (!m.getAvailableProperty(id)) return false;
   const Property* property = m.getProperty(id);
   if (!property) return false;
-  const double correction = units.getIndependentUnitsCorrection(id);
-  const double norm = correction != 0 ? 1.0 / correction : 1.0;
-  const double factor = units.getUnitConversionFactor(id);
-  const bool temperatureDependent = DefinePropNames::isPropTemperatureDependent(id);
-  const bool conditionIsTemperature = conditionField(id) == TEMPERATURE;
-  const double c = p.condition;
-  FormattedEquation& eqn = *equation;
   bool found = false;
-
-  auto trySet = [&](const BlockOfData* d) -> bool {
+  auto fromTree = [&](const BlockOfData* d) {
     if (!d) return false;
+    double x[BlockOfData::MAX_SEGMENTS + 1];
     const int n = d->numOfEqu;
-    if (n < 1 || n > BlockOfData::MAX_SEGMENTS) return false;
-    double b[BlockOfData::MAX_SEGMENTS + 1];
-    for (int i = 0; i <= n; ++i) b[i] = d->getTemperature(i);
-    if (temperatureDependent) {
-      b[0] -= TEMPERATURE_MARGIN_K;
-      b[n] += TEMPERATURE_MARGIN_K;
-      if (b[0] < 0) b[0] = 0;
-    }
-    if (d->isSinglePointData()) {
-      b[0] -= rangeK;
-      b[n] += rangeK;
-    }
-    if (!conditionIsTemperature && std::fabs(d->refTemperatureK - requestedK) > rangeK) return false;
-    if (id == 46 &&
-        std::fabs(d->RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz - wavelength) >
-            wavelengthRange)
-      return false;
-    if (!(norm * b[0] <= c && c <= norm * b[n])) return false;
-    int zone = 0;
-    while (zone < n - 1 && !(norm * b[zone] <= c && c <= norm * b[zone + 1])) ++zone;
-    FXString equation = d->getEquation(zone);
-    if (d->equationType == EquationTypeEnums::X_Y_PAIR_USER_DATA)
-      equation = FormattedEquation::adjustUserMatPointDataEqn(d->equationType, equation);
-    eqn.setEquation(factor, id, 0, d->equationType, equation, q.coefficientFlag, norm);
-    double v = eqn.value(c);
-    if (q.expansionAsPpm && (id == 8 || id == 16)) v *= PPM;
-    if (p.searchMode && (v < p.lower || v > p.upper)) return false;
-    *text += FXString().format(format.text(), v);
-    *text += '\t';
-    ++*valueCount;
-    return true;
+    for (int i = 0; n >= 1 && n <= BlockOfData::MAX_SEGMENTS && i <= n; ++i) x[i] = d->getTemperature(i);
+    const Candidate candidate{n, x, d->isSinglePointData(), d->refTemperatureK,
+                              d->RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz, d->equationType, d, nullptr};
+    double v;
+    return valueOf(candidate, p, c, equation, &v) && accept(v, p, c, values);
   };
-
   for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
     const Phase* phase = property->getPhase(ph);
     if (!phase) continue;
     if (!phase->getDoesPhaseHaveAnyOrientations()) {
-      if (trySet(phase->getDataSet())) {
+      if (fromTree(phase->getDataSet())) {
         found = true;
         if (!multiple) return true;
       }
@@ -252,7 +358,7 @@ bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p,
     for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
       const Orientation* orientation = phase->getOrientation(o);
       if (!orientation) continue;
-      if (trySet(orientation->getDataSet())) {
+      if (fromTree(orientation->getDataSet())) {
         found = true;
         if (!multiple) return true;
       }
@@ -261,17 +367,59 @@ bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p,
   return found;
 }
 
+void SearchReportEngine::Table::addRow(long material) {
+  rowMaterial.push_back(material);
+  for (std::size_t c = 1; c < numColumns(); ++c) cells.push_back(Cell{0.0, EMPTY});
+}
+
+FXString SearchReportEngine::Table::cell(std::size_t r, std::size_t column) const {
+  if (r >= rowCount() || column >= numColumns()) return FXString();
+  const Material& m = (*materials)[(FXint)rowMaterial[r]];
+  if (column == 0) return m.getFullNamePlainText().trim();
+  const Cell& c = cells[r * (numColumns() - 1) + column - 1];
+  FXString text;
+  switch (c.kind) {
+    case EMPTY: return text;
+    case COMPOSITION: return m.getComposition();
+    case NO_VALUE: text = NO_PROP_STR; break;
+    case VALUE: text = FXString().format(formats[column].text(), c.value); break;
+  }
+  if (decimalComma) text.substitute('.', ',');
+  return text;
+}
+
+std::vector<FXString> SearchReportEngine::Table::row(std::size_t r) const {
+  std::vector<FXString> out;
+  for (std::size_t c = 0; c < numColumns(); ++c) out.push_back(cell(r, c));
+  return out;
+}
+
+std::vector<std::vector<FXString>> SearchReportEngine::Table::rows() const {
+  std::vector<std::vector<FXString>> out;
+  out.reserve(rowCount());
+  for (std::size_t r = 0; r < rowCount(); ++r) out.push_back(row(r));
+  return out;
+}
+
 SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
                                                   const FXArray<Material>& materials,
                                                   const UnitsDefinitions& units,
                                                   const int* unitIndexByProperty,
                                                   SearchReportOptions* options) {
   Table table;
+  table.materials = &materials;
   // Limits of every included property.
   std::vector<Limits> limits;
   auto readLimits = [&](const SearchReportQuery::Included& inc, bool standard, int position) {
     Limits l{inc.id, EMPTY_LOWER, EMPTY_UPPER, false, q.searchMode,
-             standard ? conditionValue(q, inc.id) : 0.0};
+             standard ? conditionValue(q, inc.id) : 0.0, 1.0, 0.0, false, false, nullptr};
+    if (standard) {
+      const double correction = units.getIndependentUnitsCorrection(inc.id);
+      l.norm = correction != 0 ? 1.0 / correction : 1.0;
+      l.factor = units.getUnitConversionFactor(inc.id);
+      l.temperatureDependent = DefinePropNames::isPropTemperatureDependent(inc.id);
+      l.conditionIsTemperature = conditionField(inc.id) == TEMPERATURE;
+    }
     if (q.searchMode) {
       const FXString lo = trimmed(inc.lowerText), hi = trimmed(inc.upperText);
       if (!lo.empty()) l.lower = number(lo);
@@ -291,57 +439,89 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   validate(q, options, &table);
   if (!table.failures.empty()) return table;
 
-  const double requestedK = TempConversion::getTempK(q.temperatureUnit, number(q.temperature));
-  const double rangeK = temperatureRangeK(q);
-  const double wavelength = number(q.wavelength);
-  const double wavelengthRange = number(q.wavelengthRange);
+  Conditions conditions;
+  conditions.requestedK = TempConversion::getTempK(q.temperatureUnit, number(q.temperature));
+  conditions.rangeK = temperatureRangeK(q);
+  conditions.wavelength = number(q.wavelength);
+  conditions.wavelengthRange = number(q.wavelengthRange);
+  conditions.expansionAsPpm = q.expansionAsPpm;
+  if (CompiledRecords::installed())
+    for (size_t k = 0; k < q.standard.size(); ++k) limits[k].compiledValues = &ConditionValues::of(limits[k], conditions);
   const bool evaluateCustom = !q.custom.empty() && q.userMaterialsSearchedLast;
   const int numIncluded = (int)limits.size();
   const bool multiple = numIncluded == 1 && q.multipleValues;
   const size_t numStandard = q.standard.size();
 
-  // Column titles.
+  // Column titles and the number format of each column.
   table.titles.push_back("Material");
+  table.formats.push_back(FXString());
   for (const auto& p : q.standard) {
     const FXString unit = unitIndexByProperty ? UnitsDefinitions::getUnitLabel(p.id, unitIndexByProperty)
                                               : UnitsDefinitions::getUnitLabel(p.id, 0);
     table.titles.push_back(FXString().format(
         " %s (%s) ", DefinePropNames::propName(DefinePropNames::SHORT_SYMBOL, p.id).text(),
         unit.text()));
+    table.formats.push_back(formats[p.id]);
   }
-  for (const auto& p : q.custom) table.titles.push_back(p.name + " (User)");
+  for (size_t j = 0; j < q.custom.size(); ++j) {
+    table.titles.push_back(q.custom[j].name + " (User)");
+    table.formats.push_back(customFormats[j]);
+  }
   table.hasCompositionColumn = q.showComposition;
-  if (q.showComposition) table.titles.push_back("Composition");
+  if (q.showComposition) {
+    table.titles.push_back("Composition");
+    table.formats.push_back(FXString());
+  }
+  table.decimalComma = q.decimalComma;
   const size_t numColumns = table.titles.size();
-  const FXString noValue = NO_PROP_STR;
 
   FormattedEquation equation;  // one for every evaluation of the run
-  std::vector<FXString> text(limits.size());
+  // The values found for each included property of the material at hand.
+  std::vector<std::vector<double>> values(limits.size());
   std::vector<bool> found(limits.size());
   const long count = materials.no();
   long mi = -1;
+  bool visited = false;
   try {
+    // Room for a row of every material (a search of one property with
+    // several values a material may list more).
+    long inRanges = 0;
+    for (const auto& range : q.ranges)
+      inRanges += std::max(0L, std::min(range.second, count - 1) - std::max(range.first, 0L) + 1);
+    table.rowMaterial.reserve((size_t)inRanges);
+    table.cells.reserve((size_t)inRanges * (numColumns - 1));
     for (const auto& range : q.ranges) {
       const long first = range.first < 0 ? 0 : range.first;
       const long last = range.second >= count ? count - 1 : range.second;
       for (mi = first; mi <= last; ++mi) {
         const Material& m = materials[mi];
-        if (m.getFullName().trim() == Material::BREAK_STRING) continue;
+        // A built-in record is read from the compiled record index, which
+        // also says whether it is a separator.
+        const int link = m.getCompiledRecord();
+        const CompiledRecords::Record* compiled = CompiledRecords::linked(link);
+        if (compiled ? (compiled->flags & RecordIndexFormat::SEPARATOR) != 0 : m.isSeparator()) continue;
+        const bool fromIndex = compiled && (compiled->flags & RecordIndexFormat::SETS_INDEXED);
+        visited = true;
         int valueCount = 0;
-        for (size_t k = 0; k < numStandard; ++k) {
-          text[k] = FXString();
+        bool listed = true;
+        for (size_t k = 0; k < numStandard && listed; ++k) {
+          values[k].clear();
           table.lastPropertyEvaluated = limits[k].id;
-          bool value = evaluateStandard(m, limits[k], q, units, requestedK, rangeK, wavelength,
-                                        wavelengthRange, multiple, formats[limits[k].id],
-                                        &equation, &valueCount, &text[k]);
+          const bool value =
+              fromIndex ? evaluateCompiled((std::uint32_t)link, limits[k], conditions, multiple, &equation, &values[k])
+                        : evaluateStandard(m, limits[k], conditions, multiple, &equation, &values[k]);
+          valueCount += (int)values[k].size();
           found[k] = value || !limits[k].required;
+          // A search lists no material that lacks a required value: its
+          // other values are not needed.
+          if (q.searchMode && !found[k]) listed = false;
         }
+        if (!listed) continue;
         for (size_t j = 0; j < q.custom.size(); ++j) {
           const size_t k = numStandard + j;
           found[k] = !limits[k].required;
-          text[k] = FXString();
+          values[k].clear();
           if (!evaluateCustom) continue;
-          text[k] = noValue;
           const FXString name = " " + q.custom[j].name + " ";
           for (int fi = 0; fi < m.getNumberOfUserFields(); ++fi) {
             FXString f = m.getUserField(fi);
@@ -355,7 +535,8 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
             part.simplify();
             const double v = part.find(' ') >= 0 ? number(firstWord(part.after(' '))) : 0.0;
             if (limits[k].searchMode && (v < limits[k].lower || v > limits[k].upper)) continue;
-            text[k] = FXString().format(customFormats[j].text(), v) + "\t";
+            // The last field that names the property gives its value.
+            values[k].assign(1, v);
             found[k] = true;
             ++valueCount;
           }
@@ -364,31 +545,25 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
         if (q.searchMode)
           for (size_t k = 0; k < limits.size() && list; ++k) list = found[k];
         if (!list) continue;
-        const FXString name = m.getFullNamePlainText().trim();
-        std::vector<FXString>* row = nullptr;
-        auto newRow = [&]() {
-          table.rows.emplace_back(numColumns);
-          table.rowMaterial.push_back(mi);
-          row = &table.rows.back();
-          (*row)[0] = name;
-        };
-        newRow();
+        table.addRow(mi);
         bool rowUsed = false;
         for (size_t k = 0; k < limits.size(); ++k) {
           const bool standard = k < numStandard;
           if (!standard && !evaluateCustom) continue;
-          std::vector<FXString> values = pieces(text[k]);
-          if (values.empty()) values.push_back(noValue);
-          for (FXString& v : values) {
-            if (multiple && rowUsed) newRow();
-            if (q.decimalComma) v.substitute('.', ',');
-            (*row)[1 + k] = v;
-            if (standard && q.showComposition) (*row)[numColumns - 1] = m.getComposition();
+          auto place = [&](Table::Kind kind, double v) {
+            if (multiple && rowUsed) table.addRow(mi);
+            const size_t r = table.rowCount() - 1;
+            table.at(r, 1 + k) = Table::Cell{v, kind};
+            if (standard && q.showComposition) table.at(r, numColumns - 1) = Table::Cell{0.0, Table::COMPOSITION};
             rowUsed = true;
-          }
+          };
+          if (values[k].empty()) place(Table::NO_VALUE, 0.0);
+          for (double v : values[k]) place(Table::VALUE, v);
         }
       }
     }
+    // The last property evaluated for the last material, evaluated or not.
+    if (visited && numStandard > 0) table.lastPropertyEvaluated = limits[numStandard - 1].id;
   } catch (...) {
     table.internalError = true;
     table.errorMaterial = mi;

@@ -5,6 +5,8 @@
 // SearchReportQuery and writes the returned table.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "base/FoxCompat.h"
@@ -37,13 +39,15 @@ public:
     FXString message;
   };
 
-  /// What a run gives back.
-  struct Table {
+  /// What a run gives back.  The values are kept as numbers and written as
+  /// texts only when a cell is read: a search that lists thousands of rows
+  /// formats only those that are shown.
+  class Table {
+  public:
     std::vector<Failure> failures;      ///< empty when the run went ahead
     std::vector<int> badLimitStandard;  ///< positions in query.standard with bad limits (E8)
     std::vector<int> badLimitCustom;
     std::vector<FXString> titles;       ///< column titles; row 0 repeats them
-    std::vector<std::vector<FXString>> rows;  ///< result rows, one cell per column
     std::vector<long> rowMaterial;      ///< material index of every result row
     int lastPropertyEvaluated = -1;     ///< the last standard property id evaluated
     bool hasCompositionColumn = false;
@@ -51,6 +55,33 @@ public:
     /// the rows written before it stay.
     bool internalError = false;
     long errorMaterial = -1;            ///< the material being evaluated then, -1 for none
+
+    /// The result rows.
+    std::size_t rowCount() const { return rowMaterial.size(); }
+    /// The text of a cell: column 0 the material's name, then one column per
+    /// included property, then the composition when it is shown.  Reads the
+    /// material array the run was given, which must not have changed since.
+    FXString cell(std::size_t row, std::size_t column) const;
+    /// Every cell of a row.
+    std::vector<FXString> row(std::size_t r) const;
+    /// Every cell of every row.
+    std::vector<std::vector<FXString>> rows() const;
+
+  private:
+    friend class SearchReportEngine;
+    enum Kind : unsigned char { EMPTY, NO_VALUE, VALUE, COMPOSITION };
+    struct Cell {
+      double value;
+      Kind kind;
+    };
+    std::size_t numColumns() const { return titles.size(); }
+    void addRow(long material);
+    Cell& at(std::size_t row, std::size_t column) { return cells[row * (numColumns() - 1) + column - 1]; }
+
+    const FXArray<Material>* materials = nullptr;
+    std::vector<Cell> cells;           ///< columns 1 on of every row
+    std::vector<FXString> formats;     ///< the number format of every column
+    bool decimalComma = false;
   };
 
   /// The condition field of a standard property id.
@@ -74,9 +105,17 @@ public:
 
 private:
   struct Limits;
-  static bool evaluateStandard(const Material& m, const Limits& p, const SearchReportQuery& q,
-                               const UnitsDefinitions& units, double requestedK, double rangeK,
-                               double wavelength, double wavelengthRange, bool multiple,
-                               const FXString& format, FormattedEquation* equation,
-                               int* valueCount, FXString* text);
+  struct Conditions;
+  struct Candidate;
+  class ConditionValues;
+  /// The value of a set at the condition; false when the condition lies
+  /// outside the set.
+  static bool valueOf(const Candidate& set, const Limits& p, const Conditions& c, FormattedEquation* equation,
+                      double* value);
+  /// Adds the value (in ppm where asked) when it lies within the limits.
+  static bool accept(double value, const Limits& p, const Conditions& c, std::vector<double>* values);
+  static bool evaluateStandard(const Material& m, const Limits& p, const Conditions& c, bool multiple,
+                               FormattedEquation* equation, std::vector<double>* values);
+  static bool evaluateCompiled(std::uint32_t record, const Limits& p, const Conditions& c, bool multiple,
+                               FormattedEquation* equation, std::vector<double>* values);
 };

@@ -72,7 +72,7 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
   }
   if (context.materialDataFormOptions && t.lastPropertyEvaluated >= 0)
     context.materialDataFormOptions->iMaterialProperty = t.lastPropertyEvaluated;
-  showTable(t.titles, t.rows, t.hasCompositionColumn);
+  showTable(t.titles, t.rows(), t.hasCompositionColumn);
   rowMaterial = t.rowMaterial;
   if (t.internalError) {
     wait.end();
@@ -84,10 +84,10 @@ long SearchReport::onCmdSearchReportValues(FXObject*, FXSelector, void*) {
                   context.errorReportAddress);
     ChangeWidgetColors::changeWidgetColors(&error, colors);
     error.execute(PLACEMENT_OWNER);
-    if (!t.rows.empty()) orderValuesButton->enable();
+    if (t.rowCount() > 0) orderValuesButton->enable();
     return 1;
   }
-  if (!t.rows.empty()) {
+  if (t.rowCount() > 0) {
     gotoMaterialButton->enable();
     saveFileMenuCommand->enable();
     orderValuesButton->enable();

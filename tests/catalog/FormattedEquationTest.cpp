@@ -244,3 +244,53 @@ TEST(FormattedEquation, ConvertedTemperature) {
             5.684341886080802e-14);
   EXPECT_EQ(FormattedEquation::getConvertedTemperature(UnitsNamesEnums::CELSIUS, 273.15), 0.0);
 }
+
+// A segment read once and scaled later gives what the text gives, bit for
+// bit, at every x, for every equation type, property kind, units factor and
+// fault the reader knows.
+TEST(FormattedEquation, ASegmentReadOnceGivesTheValuesOfItsText) {
+  struct Case {
+    int property, type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {P::THERMAL_CONDUCTIVITY, E::POLYNOMINAL, POLY4},
+      {P::DENSITY, E::POLYNOMINAL, "2.5E+00"},
+      {P::DENSITY, E::IDEAL_GAS_DENSITY, "2.455020000E-02"},
+      {P::VISCOSITY, E::POLYNOMINAL_FIT_OF_LN_LN, "-1.2E-01x2 + 3.4E+00x - 5.6E+00"},
+      {P::VISCOSITY, E::POLYNOMINAL_FIT_OF_LN_Y, "1.5E-03x"},
+      {P::ELECTRICAL_RESISTIVITY, E::POLYNOMINAL_FIT_OF_LN_X, QUADRATIC},
+      {P::VAPOR_PRESSURE, E::POLYNOMINAL_FIT_OF_ARRHENIUS, "-4.2E+03x + 1.1E+01"},
+      {P::STRESS_RUPTURE, E::LMP, "-2.0E-07x2 + 1.0E-02x + 5.0E+01"},
+      {P::DENSITY, E::X_Y_PAIR_USER_DATA, "1.0E-03x + 2.0E+00"},
+      {P::VAPOR_PRESSURE, E::VAPOR_PRESSURE, "-2.1E+00 + -4.5E+03 - 1.0E-03 + 9.0E+00 + 0.0E+00"},
+      {P::HEAT_CAPACITY, E::HEAT_CAPACITY, "2.0E+01 1.0E-02 -1.0E+05 2.0E-06"},
+      {P::SPECIFIC_HEAT, E::HEAT_CAPACITY, "2.0E+01 1.0E-02 -1.0E+05 2.0E-06 5.585E+01"},
+      {P::SPECIFIC_HEAT, E::HEAT_CAPACITY, "2.0E+01 1.0E-02 -1.0E+05 2.0E-06"},  // no molar mass
+      {P::ELECTRICAL_CONDUCTIVITY, E::POLYNOMINAL, QUADRATIC},
+      {P::RELATIVE_PERMEABILITY, E::POLYNOMINAL_FIT_OF_LN_X, QUADRATIC},
+      {P::MAGNETIC_FLUX_DENSITY_B, E::POLYNOMINAL, QUADRATIC},
+      {P::DENSITY, E::POLYNOMINAL, "1.0E+00x = 2"},
+      {P::DENSITY, E::POLYNOMINAL, "1.0E+00x101"},
+      {P::DENSITY, E::POLYNOMINAL, "1x7 + 1x6 + 1x5 + 1x4 + 1x3 + 1x2 + 1x + 1"},
+      {P::DENSITY, 12, "1.0E+00"},
+  };
+  for (const Case& c : cases)
+    for (double factor : {1.0, 0.1, 1e3, 0.0})
+      for (double correction : {1.0, 79.577}) {
+        SCOPED_TRACE(std::string(c.text) + " factor " + std::to_string(factor));
+        FormattedEquation fromText, fromSegment;
+        const bool textParsed = fromText.setEquation(factor, c.property, 0, c.type, c.text, false, correction);
+        const EquationSegment segment = FormattedEquation::readSegment(c.property, c.type, c.text);
+        EXPECT_EQ(fromSegment.setSegment(factor, c.property, c.type, segment, correction), textParsed);
+        ASSERT_EQ(fromSegment.getNumTerms(), fromText.getNumTerms());
+        for (int k = 0; k < fromText.getNumTerms(); ++k) {
+          EXPECT_EQ(fromSegment.getPowerOfX(k), fromText.getPowerOfX(k));
+          EXPECT_EQ(fromSegment.getCoefficient(k), fromText.getCoefficient(k));
+        }
+        for (double x : {0.5, 1.0, 77.0, 293.15, 1500.0}) {
+          const double a = fromText.value(x), b = fromSegment.value(x);
+          EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << x << ": " << a << " vs " << b;
+        }
+      }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "model/Material.h"
 #include "tests/model/ModelTestCurves.h"
 
@@ -153,4 +156,45 @@ TEST(MaterialRecord, CurveDataOrOnlySingleValues) {
   n.setData(5, 0, "solid", "", "", 0, 2, POLY, X2, EQ2, "948");
   n.setSinglePointRTData(5, 0, 0, "solid", "x", "", "", 1.0, "948");
   EXPECT_FALSE(n.anyCurveData(5));
+}
+
+// A record keeps its entry of the compiled record index only while it is
+// what the entry describes: a copy has none, and every setter of a field
+// the entry describes, or of the data tree, drops it.
+TEST(MaterialRecord, TheCompiledRecordLinkGoesWithAnyChange) {
+  const double x[2] = {300, 400};
+  const FXString eq[1] = {"1.0E+00"};
+  const std::vector<std::function<void(Material&)>> changes = {
+      [](Material& m) { m.setFullName("other"); },
+      [](Material& m) { m.setOtherNames("other"); },
+      [](Material& m) { m.setMaterialNote("other"); },
+      [](Material& m) { m.setComposition("bal. Fe (wt %)"); },
+      [](Material& m) { m.setChemicalCompoundName("FeO"); },
+      [](Material& m) { m.setMaterialStandard(MaterialStandardsEnums::UNS, "S30400"); },
+      [](Material& m) { m.setUniqueID(7); },
+      [&](Material& m) { m.setData(1, 0, "solid", "", "", 0, 1, EquationTypeEnums::POLYNOMINAL, x, eq, "1"); },
+      [](Material& m) { m.setSinglePointRTData(24, 0, "solid", "", "", 7.8, "1"); },
+      [](Material& m) { m.setAvailableProperty(1, false, 0, SharedText()); },
+      [](Material& m) { m.zeroLocals(); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    Material m;
+    EXPECT_EQ(m.getCompiledRecord(), -1);
+    m.setCompiledRecord(12);
+    m.setDisplayName("shown");
+    m.setFullNamePlainText("plain");
+    m.setMatArrayIndex(3);
+    EXPECT_EQ(m.getCompiledRecord(), 12) << "the loader's own fields keep it";
+    EXPECT_EQ(Material(m).getCompiledRecord(), -1);
+    changes[i](m);
+    EXPECT_EQ(m.getCompiledRecord(), -1) << "change " << i;
+  }
+}
+
+TEST(MaterialRecord, SeparatorNameWithoutItsOuterBlanks) {
+  Material m;
+  for (const char* name : {"-----", " -----\t", "----- x", "----", "------", ""}) {
+    m.fullName = name;
+    EXPECT_EQ(m.isSeparator(), FXString(name).trim() == Material::BREAK_STRING.text()) << name;
+  }
 }

@@ -76,11 +76,11 @@ protected:
 
   static std::vector<std::string> names(const E::Table& t) {
     std::vector<std::string> out;
-    for (const auto& row : t.rows) out.push_back(row[0].text());
+    for (const auto& row : t.rows()) out.push_back(row[0].text());
     return out;
   }
   static std::string cell(const E::Table& t, size_t row, size_t column) {
-    return row < t.rows.size() && column < t.rows[row].size() ? t.rows[row][column].text() : "?";
+    return row < t.rowCount() && column < t.titles.size() ? std::string(t.cell(row, column).text()) : "?";
   }
 
   FXArray<Material> materials;
@@ -110,7 +110,7 @@ TEST_F(SearchReportEngineTest, TemperatureDependentDataReachOneKelvinBeyondTheir
   for (const Case& c : cases) {
     query.temperature = c.temperature;
     E::Table t = run();
-    EXPECT_EQ(!t.rows.empty(), c.found) << c.temperature;
+    EXPECT_EQ(!(t.rowCount() == 0), c.found) << c.temperature;
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(SearchReportEngineTest, ExpansionAsPpmIsPrintedAndComparedForBothCoeffici
     ASSERT_EQ(names(t), (std::vector<std::string>{"Beta"})) << id;
     EXPECT_EQ(cell(t, 0, 1), "1.2000e+01") << id;
     query.expansionAsPpm = false;
-    EXPECT_TRUE(run().rows.empty()) << id;
+    EXPECT_TRUE((run().rowCount() == 0)) << id;
   }
   // Other properties are never scaled.
   query.standard.clear();
@@ -158,7 +158,7 @@ TEST_F(SearchReportEngineTest, ARuptureCurveCountsOnlyNearItsTestTemperature) {
   query.temperature = "880";
   EXPECT_EQ(names(run()), (std::vector<std::string>{"Delta"}));
   query.temperature = "900";
-  EXPECT_TRUE(run().rows.empty());
+  EXPECT_TRUE((run().rowCount() == 0));
 }
 
 TEST_F(SearchReportEngineTest, SearchNeedsEveryRequiredPropertyReportOne) {
@@ -166,7 +166,7 @@ TEST_F(SearchReportEngineTest, SearchNeedsEveryRequiredPropertyReportOne) {
   include(EXPANSION, "0", "1");
   query.temperature = "300";
   query.searchMode = true;
-  EXPECT_TRUE(run().rows.empty());  // no material has both
+  EXPECT_TRUE((run().rowCount() == 0));  // no material has both
   query.standard[1].optional = true;
   E::Table t = run();
   EXPECT_EQ(names(t), (std::vector<std::string>{"Alpha", "Gamma"}));
@@ -236,7 +236,7 @@ TEST_F(SearchReportEngineTest, UserFieldsGiveCustomProperties) {
   ASSERT_EQ(names(t), (std::vector<std::string>{"Alpha"}));
   EXPECT_EQ(cell(t, 0, 1), "7.5000e+00");
   query.userMaterialsSearchedLast = false;
-  EXPECT_TRUE(run().rows.empty());
+  EXPECT_TRUE((run().rowCount() == 0));
 }
 
 TEST_F(SearchReportEngineTest, ChecksOfTheQueryInOrder) {
@@ -258,7 +258,7 @@ TEST_F(SearchReportEngineTest, ChecksOfTheQueryInOrder) {
   EXPECT_EQ(codes, (std::vector<int>{8, 9, 11, 18}));
   EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0, 1}));
   EXPECT_EQ(t.failures.back().field, E::TEMPERATURE);
-  EXPECT_TRUE(t.rows.empty());
+  EXPECT_TRUE((t.rowCount() == 0));
   EXPECT_NEAR(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K], -26.85, 1e-9);
 }
 

@@ -35,7 +35,15 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
   c << "// Generated from data/" << def.family << "/" << def.name << ".vdat; do not edit.\n"
     << "// Table digest " << std::hex << digest(blob) << std::dec << "\n"
     << "// The table alone: the registry (DataClassesTable.cpp) writes its records.\n\n"
-    << "__asm__(\".section .rodata\\n\"\n"
+    << DataGenOutput::embedding(sym, binPath);
+  return c.str();
+}
+
+}  // namespace
+
+std::string DataGenOutput::embedding(const std::string& sym, const std::string& binPath) {
+  std::ostringstream c;
+  c << "__asm__(\".section .rodata\\n\"\n"
     << "        \".balign 8\\n\"\n"
     << "        \".globl " << sym << "_begin\\n\"\n"
     << "        \".hidden " << sym << "_begin\\n\"\n"
@@ -44,11 +52,11 @@ std::string source(const DataClassDef& def, const std::string& binPath, const st
     << "        \".globl " << sym << "_end\\n\"\n"
     << "        \".hidden " << sym << "_end\\n\"\n"
     << "        \"" << sym << "_end:\\n\"\n"
-    << "        \".previous\\n\");\n";
+    << "        \".previous\\n\");\n\n"
+    << "extern \"C\" const unsigned char " << sym << "_begin[];\n"
+    << "extern \"C\" const unsigned char " << sym << "_end[];\n";
   return c.str();
 }
-
-}  // namespace
 
 bool DataGenOutput::writeIfChanged(const std::string& path, const std::string& content, std::string& error) {
   {

@@ -27,6 +27,10 @@ public:
   /// operation that writes each class's records from its table.
   bool writeTable(const std::vector<DataClassDef>& classes, std::string& error);
 
+  /// The lines of a source that embed the file at binPath (as the compiler
+  /// names it) between the symbols <symbol>_begin and <symbol>_end.
+  static std::string embedding(const std::string& symbol, const std::string& binPath);
+
   /// Writes `content` to `path` unless the file already holds exactly that.
   static bool writeIfChanged(const std::string& path, const std::string& content, std::string& error);
 

@@ -5,14 +5,18 @@
 //                [--bin-base <folder the compiler runs in>]
 //
 // The families and classes are found as DataSourceTree says; each class's
-// table is written with its texts folded (DataTextFolder).
+// table is written with its texts folded (DataTextFolder), and the compiled
+// record index of all of them (DataRecordIndexWriter).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "DataGenOutput.h"
+#include "DataRecordIndexWriter.h"
 #include "DataNameTable.h"
 #include "DataSourceTree.h"
+#include "data/RecordIndexFormat.h"
+#include "data/ElementWeights.h"
 
 namespace {
 
@@ -63,6 +67,14 @@ int main(int argc, char** argv) {
     }
   }
   if (!output.writeTable(classes, error)) {
+    std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
+    return 1;
+  }
+  // What the program would work out for every record at each start or
+  // search, worked out once from the tables it embeds.
+  double weights[RecordIndexFormat::NUM_ATOMIC_WEIGHTS];
+  DataSourceTree::elementWeights(classes, tables, weights);
+  if (!DataRecordIndexWriter::write(out, binBase, DataRecordIndexWriter::build(classes, tables, weights), error)) {
     std::fprintf(stderr, "voru_datagen: %s\n", error.c_str());
     return 1;
   }
