@@ -30,6 +30,8 @@ class FakePrograms : public ::testing::Test {
     oldPath = getenv("PATH") ? getenv("PATH") : "";
     setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
   }
+  // Every test waits for the arguments of each fake it starts: a fake
+  // writes nothing after them, so nothing writes into the folder as it goes.
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
     const std::string cmd = "rm -rf '" + dir + "'";
@@ -138,8 +140,11 @@ TEST_F(FakePrograms, AFileGoesToTheDesktopOpenerAsAnAbsolutePath) {
   EXPECT_FALSE(Utilities_zrk1::openFileWithDesktop((dir + "/none.html").c_str()));
   EXPECT_FALSE(Utilities_zrk1::openFileWithDesktop(""));
   EXPECT_TRUE(argsOf("xdg-open", 300).empty());
-  EXPECT_TRUE(Utilities_zrk1::openWebAddress("https://example.org/"));
   EXPECT_FALSE(Utilities_zrk1::openWebAddress(page.c_str()));
+  EXPECT_TRUE(Utilities_zrk1::openWebAddress("https://example.org/"));
+  // The opener has written its last file once its arguments are there, so
+  // the folder can go.
+  EXPECT_EQ(argsOf("xdg-open"), (std::vector<std::string>{"https://example.org/"}));
 }
 
 TEST_F(FakePrograms, NoOpenerIsReportedAsNothingOpened) {
