@@ -337,6 +337,29 @@ TEST_F(UserMatFile, AFieldLongerThanTheFileAllowsIsDamageAndTheFileIsKept) {
             ReadWriteUserMats::MAX_LINE_BYTES - 2);
 }
 
+// A material with 30 user fields, 5 more than a material holds, once read
+// without a word, and the next change wrote 25 of them: now it is damage,
+// reported, and the file stays whole through a change.
+TEST_F(UserMatFile, MoreUserFieldsThanAMaterialHoldsAreDamageAndTheFileIsKept) {
+  std::string text = twoMaterials().text();
+  const std::string two = "\"My steel\"\n2\n\"hardness: 50 HRC\"\n\"a note\"\n";
+  ASSERT_NE(text.find(two), std::string::npos);
+  std::string thirty = "\"My steel\"\n30\n";
+  for (int f = 1; f <= 30; ++f) thirty += "\"field " + std::to_string(f) + ": " + std::to_string(f) + "\"\n";
+  text.replace(text.find(two), two.size(), thirty);
+  writeFile(text);
+  std::string shown;
+  answerNextMessage(shown);
+  window = openWindow();
+  GuiTest::runEventsFor(300);
+  EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  answerNextMessage(shown);
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, UserMatFileFixtures::sample("New", "", "", "solid")));
+  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_TRUE(readAll(filePath()) == text);
+}
+
 // A mark at the start says how the file is written and is no damage.
 TEST_F(UserMatFile, ByteOrderMarksAreNoDamage) {
   const std::string utf8 = twoMaterials().text();
