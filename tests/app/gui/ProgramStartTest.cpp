@@ -3,12 +3,8 @@
 // window manager, writes its settings and ends with exit code 0.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -16,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/AtomicFileWriter.h"
+#include "support/KilledSave.h"
 #include "support/ProgramRunSupport.h"
 
 namespace {
@@ -44,40 +40,6 @@ int runAndClose(const std::string& home) {
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> namesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (const dirent* e = readdir(dir))
-      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
-    closedir(dir);
-  }
-  return names;
-}
-
-// What a save of the settings killed half-way leaves in `folder`: the
-// writer's own temporary file, made a minute old.  Its name, or "".
-std::string leaveAKilledSave(const std::string& folder) {
-  const std::vector<std::string> before = namesIn(folder);
-  const pid_t child = fork();
-  if (child == 0) {
-    AtomicFileWriter writer((folder + "/voru.ini").c_str());
-    if (writer.open()) writer.write(FXString("<version>9.95\n<sho"));
-    kill(getpid(), SIGKILL);
-    _exit(1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  for (const std::string& name : namesIn(folder)) {
-    bool old = false;
-    for (const std::string& b : before) old = old || b == name;
-    if (old) continue;
-    const timespec aMinuteAgo[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
-    utimensat(AT_FDCWD, (folder + "/" + name).c_str(), aMinuteAgo, 0);
-    return name;
-  }
-  return "";
 }
 
 TEST(ProgramStart, ShowsMainWindowAndQuitsOnClose) {
@@ -115,7 +77,7 @@ TEST(ProgramStart, RemovesAKilledSavesTemporaryFileAndNoFileOfTheUsers) {
     std::ofstream(folder + "/" + name) << "my copy of " << name << "\n";
     utimensat(AT_FDCWD, (folder + "/" + name).c_str(), anHourAgo, 0);
   }
-  const std::string stale = leaveAKilledSave(folder);
+  const std::string stale = KilledSave::leaveTemporaryOf(folder + "/voru.ini");
   ASSERT_FALSE(stale.empty());
   EXPECT_EQ(runAndClose(home), 0);
   for (const std::string& name : own) EXPECT_EQ(readAll(folder + "/" + name), "my copy of " + name + "\n") << name;

@@ -205,6 +205,23 @@ TEST_F(UserMatFile, DeleteAsksBacksUpAndRewrites) {
   EXPECT_FALSE(window->userMatFileIsReadOnly());
 }
 
+// Every run that changes something takes a back-up: only the newest ten
+// are kept, and nothing else of the folder is touched.
+TEST_F(UserMatFile, BackUpsBeyondTheNewestTenAreRemoved) {
+  writeFile(twoMaterials().text());
+  std::vector<std::string> old;
+  for (int day = 10; day <= 21; ++day) old.push_back("user_mats_2020_01_" + std::to_string(day) + "_08_00_00.txt");
+  for (const std::string& name : old) std::ofstream(dataDir() + "/" + name) << "an old back-up";
+  std::ofstream(dataDir() + "/user_mats_keep.txt") << "mine";
+  window = openWindow();
+  EXPECT_TRUE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
+  EXPECT_EQ(backupsIn(dataDir()), 10 + 1);  // and user_mats_keep.txt
+  struct stat st;
+  for (size_t i = 0; i < old.size(); ++i)
+    EXPECT_EQ(stat((dataDir() + "/" + old[i]).c_str(), &st) == 0, i >= 3) << old[i];
+  EXPECT_EQ(readAll(dataDir() + "/user_mats_keep.txt"), "mine");
+}
+
 TEST_F(UserMatFile, ARemoteFileIsOnlyRead) {
   const FXString local = twoMaterials();
   writeFile(local.text());
