@@ -48,12 +48,11 @@ MultiPlotSetFile::ReadResult MultiPlotSetFile::read(const FXArray<FXString>& lin
 MultiPlotSetFile::Lookup MultiPlotSetFile::displayNameLookup(const FXArray<Material>& materials) {
   auto index = std::make_shared<std::unordered_map<std::string, long>>();
   index->reserve((size_t)materials.no());
-  for (FXint i = 0; i < materials.no(); ++i) {
-    const FXString& name = materials[i].getDisplayName();
-    index->emplace(std::string(name.text(), (size_t)name.length()), (long)i);  // the first one stays
-  }
+  // Keyed as the toolkit compares texts: up to a first 0 byte.
+  for (FXint i = 0; i < materials.no(); ++i)
+    index->emplace(materials[i].getDisplayName().text(), (long)i);  // the first one stays
   return [index](const FXString& name) -> long {
-    const auto found = index->find(std::string(name.text(), (size_t)name.length()));
+    const auto found = index->find(name.text());
     return found == index->end() ? -1 : found->second;
   };
 }

@@ -140,6 +140,8 @@ TEST(MultiPlotSetFileTest, TheLookupFindsTheFirstMaterialOfADisplayName) {
   EXPECT_EQ(lookup("Mat 0"), -1);
   EXPECT_EQ(lookup(""), 2);
   EXPECT_EQ(lookup("Gone"), -1);
+  // A 0 byte in a name of the file ends it, as in every comparison of texts.
+  EXPECT_EQ(lookup(FXString("Mat 0 (UNS X0)\0tail", 19)), 0);
 }
 
 // A file of many unknown names lists those that fit and counts the rest.
