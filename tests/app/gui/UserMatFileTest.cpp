@@ -75,6 +75,16 @@ protected:
     return UserMatFileFixtures::compose(list);
   }
   FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
+  // Opens the window on a file of this text that the start reports on; the
+  // report's text.
+  std::string openReportedOn(const std::string& text) {
+    writeFile(text);
+    std::string shown;
+    answerNextMessage(shown);
+    window = openWindow();
+    GuiTest::runEventsFor(300);
+    return shown;
+  }
 
   TemporaryHome home;
   Voru* window = nullptr;
@@ -299,11 +309,7 @@ TEST_F(UserMatFile, MissingUnitsAreListedAndBackedUp) {
   std::string text = twoMaterials().text();
   const std::string units = "\"T_K 1.000000000e+02\"";
   text.replace(text.find(units), units.size(), "\"\"");
-  writeFile(text);
-  std::string shown;
-  answerNextMessage(shown);
-  window = openWindow();
-  GuiTest::runEventsFor(300);
+  const std::string shown = openReportedOn(text);
   EXPECT_NE(shown.find("Some of your user materials do not have units."), std::string::npos) << shown;
   EXPECT_NE(shown.find("My steel"), std::string::npos) << shown;
   EXPECT_EQ(userList()->getNumItems(), 3);
@@ -364,11 +370,7 @@ TEST_F(UserMatFile, MoreUserFieldsThanAMaterialHoldsAreDamageAndTheFileIsKept) {
   std::string thirty = "\"My steel\"\n30\n";
   for (int f = 1; f <= 30; ++f) thirty += "\"field " + std::to_string(f) + ": " + std::to_string(f) + "\"\n";
   text.replace(text.find(two), two.size(), thirty);
-  writeFile(text);
-  std::string shown;
-  answerNextMessage(shown);
-  window = openWindow();
-  GuiTest::runEventsFor(300);
+  std::string shown = openReportedOn(text);
   EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
   EXPECT_EQ(userList()->getNumItems(), 0);
   answerNextMessage(shown);
