@@ -187,7 +187,8 @@ int CheckWebForUpdates::runCheck(double runningVersion, double* webVersion, cons
   sendAll(fd, requestText(host, path, port), deadline, cancel);
   UpdateReply reply;
   receiveReply(fd, reply, deadline, cancel);
-  if (!reply.success() || !reply.complete()) return NO_SUCCESS_REPLY;
+  // A body that is not a version number is no answer, however it begins.
+  if (!reply.success() || !reply.complete() || !reply.hasVersion()) return NO_SUCCESS_REPLY;
   const double version = reply.version();
   *webVersion = version;
   return isNewer(version, runningVersion) ? NEWER_VERSION : NO_NEWER_VERSION;

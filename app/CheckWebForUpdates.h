@@ -14,9 +14,10 @@ public:
     NO_SOCKET = 0,         ///< no socket could be made; also before the first check
     HOST_NOT_FOUND = 1,    ///< the host name is not valid or could not be looked up
     NO_CONNECTION = 2,     ///< no address of the host took the connection in time
-    NO_SUCCESS_REPLY = 3,  ///< the status line is not 200, or the reply is not whole in time
+    NO_SUCCESS_REPLY = 3,  ///< the status line is not 200, the reply is not whole in time,
+                           ///< or its body is not a plain version number
     NEWER_VERSION = 4,
-    NO_NEWER_VERSION = 5,  ///< also when the body holds no number (read as 0)
+    NO_NEWER_VERSION = 5,
     EXCHANGE_BROKEN = 6    ///< an exception ended the exchange
   };
 
@@ -32,7 +33,8 @@ public:
   CheckWebForUpdates();
   ~CheckWebForUpdates() {}
 
-  /// One check.  Only a whole reply with the status 200 counts (4 or 5);
+  /// One check.  Only a whole reply with the status 200 whose body is a
+  /// plain version number counts (4 or 5);
   /// *webVersion is 0 unless the status is 4 or 5; true exactly for those two.
   bool checkForUpdates(double runningVersion, double* webVersion, FXString host, FXString path,
                        int port = DEFAULT_PORT);

@@ -2,6 +2,9 @@
 #include "app/MultiPlotSetFile.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "app/SettingsFileReader.h"
 #include "app/VoruConstants.h"
@@ -42,11 +45,35 @@ MultiPlotSetFile::ReadResult MultiPlotSetFile::read(const FXArray<FXString>& lin
   return result;
 }
 
-FXString MultiPlotSetFile::notAddedMessage(const ReadResult& result) {
+MultiPlotSetFile::Lookup MultiPlotSetFile::displayNameLookup(const FXArray<Material>& materials) {
+  auto index = std::make_shared<std::unordered_map<std::string, long>>();
+  index->reserve((size_t)materials.no());
+  // Keyed as the toolkit compares texts: up to a first 0 byte.
+  for (FXint i = 0; i < materials.no(); ++i)
+    index->emplace(materials[i].getDisplayName().text(), (long)i);  // the first one stays
+  return [index](const FXString& name) -> long {
+    const auto found = index->find(name.text());
+    return found == index->end() ? -1 : found->second;
+  };
+}
+
+int MultiPlotSetFile::namesThatFit(int screenHeight, int lineHeight) {
+  if (lineHeight < 1) lineHeight = 1;
+  const int lines = screenHeight * 2 / 3 / lineHeight;
+  return lines > 1 ? lines : 1;
+}
+
+FXString MultiPlotSetFile::notAddedMessage(const ReadResult& result, int listed) {
   if (result.notAdded.empty()) return FXString();
   FXString text = "These materials were not added:\n\n";
   // The names come from the file: shown only as well-formed text.
-  for (const FXString& name : result.notAdded) text += FoxCompat::validUtf8(name) + "\n";
+  const size_t shown = listed < 1 ? 1 : std::min(result.notAdded.size(), (size_t)listed);
+  for (size_t i = 0; i < shown; ++i) text += FoxCompat::validUtf8(result.notAdded[i]) + "\n";
+  if (shown < result.notAdded.size()) {
+    FXString more;
+    more.format("...and %ld more\n", (long)(result.notAdded.size() - shown));
+    text += more;
+  }
   if (result.limitReached) {
     FXString limit;
     limit.format("\n(Sometimes the material name changes, you can only have %d materials)",

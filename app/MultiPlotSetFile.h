@@ -2,8 +2,10 @@
 // line feed.  Line 1 is the program version times 100 ("995"); every other
 // line is "<mat>" followed by one member's display name, in set order.
 // Reading ends at the first empty name; at most 75 materials are taken.
+// Plain logic: the main window shows the file dialog and the messages.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,11 @@ public:
 
   /// Returns the index of the material with this display name, or -1.
   using Lookup = std::function<long(const FXString& displayName)>;
+  /// The lookup of the first material of each display name, through an
+  /// index made once: a file of many names is read at once, not at one
+  /// pass over every material per name.  The lookup holds the index, not
+  /// the materials.
+  static Lookup displayNameLookup(const FXArray<Material>& materials);
 
   /// The whole text of a file holding the set.
   static FXString write(const FXArray<Material>& set);
@@ -31,6 +38,11 @@ public:
   static ReadResult read(const FXArray<FXString>& lines, const Lookup& lookup);
 
   /// The information text for the names that were not added; empty when
-  /// every name was.
-  static FXString notAddedMessage(const ReadResult& result);
+  /// every name was.  It lists at most `listed` names and says how many
+  /// more there are.
+  static FXString notAddedMessage(const ReadResult& result, int listed = INT_MAX);
+  /// How many names that text lists on a screen of this height with lines
+  /// of this height: the names take at most two thirds of the screen, the
+  /// rest is left to the box's other lines, its buttons and its frame.
+  static int namesThatFit(int screenHeight, int lineHeight);
 };

@@ -12,6 +12,20 @@ bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// Where the version starts and how long it is; false when the body is not
+// white space, a plain version and white space, to its last byte.
+bool locateVersion(const std::string& body, std::size_t* start, std::size_t* length) {
+  std::size_t at = 0;
+  while (at < body.size() && isWhiteSpace(body[at])) ++at;
+  const std::size_t n = UpdateReply::plainVersionLength(body, at);
+  if (n == 0) return false;
+  for (std::size_t rest = at + n; rest < body.size(); ++rest)
+    if (!isWhiteSpace(body[rest])) return false;
+  *start = at;
+  *length = n;
+  return true;
+}
+
 }  // namespace
 
 UpdateReply::UpdateReply()
@@ -65,25 +79,26 @@ bool UpdateReply::add(const char* data, std::size_t length) {
   return true;
 }
 
-std::size_t UpdateReply::plainVersionLength(const char* s) {
+std::size_t UpdateReply::plainVersionLength(const std::string& text, std::size_t at) {
   std::size_t n = 0;
-  while (isDigit(s[n])) ++n;
+  while (at + n < text.size() && isDigit(text[at + n])) ++n;
   if (n == 0 || n > (std::size_t)MAX_VERSION_INTEGER_DIGITS) return 0;
-  if (s[n] == '.') {
-    std::size_t fraction = 0;
-    while (isDigit(s[n + 1 + fraction])) ++fraction;
-    if (fraction > (std::size_t)MAX_VERSION_FRACTION_DIGITS) return 0;
-    n += 1 + fraction;
-  }
-  return s[n] == '\0' || isWhiteSpace(s[n]) ? n : 0;
+  if (at + n >= text.size() || text[at + n] != '.') return 0;
+  std::size_t fraction = 0;
+  while (at + n + 1 + fraction < text.size() && isDigit(text[at + n + 1 + fraction])) ++fraction;
+  if (fraction == 0 || fraction > (std::size_t)MAX_VERSION_FRACTION_DIGITS) return 0;
+  return n + 1 + fraction;
+}
+
+bool UpdateReply::hasVersion() const {
+  std::size_t start = 0, length = 0;
+  return locateVersion(body, &start, &length);
 }
 
 double UpdateReply::version() const {
-  const char* s = body.c_str();  // ends at the first 0 byte of the body
-  while (isWhiteSpace(*s)) ++s;
-  const std::size_t n = plainVersionLength(s);
-  if (n == 0) return 0.0;
-  return FoxCompat::scanDouble(std::string(s, n).c_str(), nullptr);
+  std::size_t start = 0, length = 0;
+  if (!locateVersion(body, &start, &length)) return 0.0;
+  return FoxCompat::scanDouble(body.substr(start, length).c_str(), nullptr);
 }
 
 UpdateReply UpdateReply::parse(const char* data, std::size_t length) {

@@ -1,6 +1,6 @@
 // The web server's answer to the version request, read as it arrives: the
 // header up to its empty line, then the body up to the end of the stream,
-// whose leading number is the newest version.  Plain logic, so tests and
+// which is the newest version and nothing else.  Plain logic, so tests and
 // the fuzz target feed it bytes.
 #pragma once
 
@@ -13,8 +13,8 @@ public:
   /// anything longer is not the answer we asked for.
   static constexpr std::size_t MAX_HEADER_BYTES = 16384;
   static constexpr std::size_t MAX_BODY_BYTES = 4096;
-  /// A version is a plain number: 1 to 3 digits, then optionally a point
-  /// and at most 4 more digits (9.95, 10, 10.1).
+  /// A version is a plain number: 1 to 3 digits, a point and 1 to 4 more
+  /// digits (9.95, 10.1).
   static constexpr int MAX_VERSION_INTEGER_DIGITS = 3;
   static constexpr int MAX_VERSION_FRACTION_DIGITS = 4;
 
@@ -39,20 +39,24 @@ public:
   /// answer: a reply cut short or endless says nothing about the version.
   bool complete() const { return headerEnded && ended && !tooLong && !bodyOverflow; }
 
-  /// The version the body begins with (after white space), when it is a
-  /// plain number of the form above followed by white space or the end of
-  /// the body; 0 otherwise (no number, a sign, an exponent, more digits, a
-  /// letter right after it).  The body counts up to its first 0 byte.
+  /// The whole body, every byte of it, is one plain version number of the
+  /// form above with nothing but white space around it.  Anything else (no
+  /// number, a sign, an exponent, more digits, "nan", a 0 byte, text after
+  /// the number) is no answer to the version request.
+  bool hasVersion() const;
+  /// That version; 0 when the body is none.
   double version() const;
+  /// The body's bytes as received, 0 bytes included (tests, fuzzing).
+  const std::string& bodyBytes() const { return body; }
 
   /// A whole reply at once, the connection closed after it (tests, fuzzing).
   static UpdateReply parse(const char* data, std::size_t length);
 
   /// The status line says 200 (the line without its CR LF).
   static bool isSuccessStatusLine(const std::string& line);
-  /// The length of the plain version number at the start of `s`, 0 when
-  /// there is none.
-  static std::size_t plainVersionLength(const char* s);
+  /// The length of the plain version number at `at` in `text`, 0 when there
+  /// is none.
+  static std::size_t plainVersionLength(const std::string& text, std::size_t at);
 
 private:
   bool addHeaderByte(char c);

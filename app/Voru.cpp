@@ -177,11 +177,9 @@ Voru::Voru(FXApp* app, const LoadSource& source)
 void Voru::construct(const LoadSource* source) {
   initMembers();
   setDirectoriesForDifferentVersions();
-  // What saves cut short by a kill or a crash left behind.
-  // The settings, the user materials and their time-stamped back-ups.
-  FXString userMatStem = VoruConstants::USER_MAT_FILE;
-  userMatStem = userMatStem.before('.');
-  AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory, {FXString(VoruConstants::INI_NAME), userMatStem});
+  // What saves cut short by a kill or a crash left behind: only files of
+  // the writer's own marked names, so a user's ".voru.ini.backup" stays.
+  AtomicFileWriter::removeStaleTemporaryFiles(dataDirectory);
   outputOptions = &settings.outputOptions;
   unitOptions = &settings.unitOptions;
   settings.dataDirectory = dataDirectory;

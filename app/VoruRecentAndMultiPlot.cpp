@@ -362,18 +362,17 @@ long Voru::onCmdOpenMultiPlotMatsFile(FXObject*, FXSelector, void*) {
     return 1;
   }
   const MultiPlotSetFile::ReadResult result =
-      MultiPlotSetFile::read(lines, [this](const FXString& name) -> long {
-        for (long i = 0; i < materialsArray.no(); ++i)
-          if (materialsArray[(FXint)i].getDisplayName() == name) return i;
-        return -1;
-      });
+      MultiPlotSetFile::read(lines, MultiPlotSetFile::displayNameLookup(materialsArray));
   if (!result.found.empty()) {
     materialsArrayForMultiPlot.clear();
     for (long index : result.found) materialsArrayForMultiPlot.append(materialsArray[(FXint)index]);
     updateMultiPlotMenuListing();
   }
   getApp()->endWaitCursor();
-  const FXString message = MultiPlotSetFile::notAddedMessage(result);
+  // However many names the file held, the box keeps to the screen.
+  const FXString message = MultiPlotSetFile::notAddedMessage(
+      result, MultiPlotSetFile::namesThatFit(getApp()->getRootWindow()->getHeight(),
+                                             getApp()->getNormalFont()->getFontHeight()));
   if (!message.empty())
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Materials not found", message);
   return 1;

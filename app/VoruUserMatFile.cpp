@@ -1,12 +1,14 @@
 // The main window's side of the user-material file: where it lies, reading
 // it behind the built-in materials into the User materials list, writing the
-// local file, back-ups and the messages about the file.  A file that failed
-// to read is never written over in this run: the user's data stays as it is.
+// local file, back-ups (the newest ten kept) and the messages about the
+// file.  A file that failed to read is never written over in this run: the
+// user's data stays as it is.
 #include <sys/stat.h>
 
 #include <ctime>
 
 #include "app/LoadMaterials.h"
+#include "app/UserMatBackups.h"
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
 #include "base/AtomicFileWriter.h"
@@ -174,15 +176,14 @@ bool Voru::backupUserMatDataFile(bool doIt) {
   if (!doIt) return false;
   const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
   if (!fileExists(local)) return false;
-  char stamp[64];
   const std::time_t now = std::time(nullptr);
-  std::strftime(stamp, sizeof stamp, "_%Y_%m_%d_%H_%M_%S.", std::localtime(&now));
-  FXString name = VoruConstants::USER_MAT_FILE;
-  name.substitute(".", stamp, true);
+  const FXString name = UserMatBackups::nameFor(*std::localtime(&now));
   const FXString backup = dataDirectory + PATHSEPSTRING + name;
   if (fileExists(backup)) return false;
   // Byte for byte, and as read only as the file it keeps.
-  return AtomicFileWriter::copyFile(local, backup);
+  if (!AtomicFileWriter::copyFile(local, backup)) return false;
+  UserMatBackups::prune(dataDirectory, name);
+  return true;
 }
 
 void Voru::backupUserMatDataFile() {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -107,7 +108,7 @@ bool AtomicFileWriter::open() {
   if (fd >= 0 || target.empty()) return false;
   readOnly = isReadOnly(target);
   if (readOnly) return false;
-  FXString buffer = folderOf(target) + PATHSEPSTRING "." + FXPath::name(target) + ".XXXXXX";
+  FXString buffer = folderOf(target) + PATHSEPSTRING "." + FXPath::name(target) + TEMPORARY_MARKER + "XXXXXX";
   fd = mkostemp(&buffer[0], O_CLOEXEC);
   if (fd < 0) return false;
   // Held until the file is renamed or removed: the start-up clean-up leaves
@@ -188,27 +189,22 @@ bool AtomicFileWriter::isReadOnly(const FXString& path) {
 
 bool AtomicFileWriter::isTemporaryName(const FXString& name) {
   const FXint n = name.length();
-  const FXint dot = n - TEMPORARY_SUFFIX_LENGTH - 1;
-  if (n < TEMPORARY_SUFFIX_LENGTH + 3 || name[0] != '.' || name[dot] != '.') return false;
-  for (FXint i = dot + 1; i < n; ++i)
+  const FXint markerLength = (FXint)strlen(TEMPORARY_MARKER);
+  const FXint marker = n - TEMPORARY_SUFFIX_LENGTH - markerLength;
+  // A target's name of at least one character between the dot and the marker.
+  if (marker < 2 || name[0] != '.' || name.find('/') >= 0) return false;
+  if (name.mid(marker, markerLength) != TEMPORARY_MARKER) return false;
+  for (FXint i = n - TEMPORARY_SUFFIX_LENGTH; i < n; ++i)
     if (!isNameCharacter(name[i])) return false;
-  return name.find('/') < 0;
+  return true;
 }
 
-int AtomicFileWriter::removeStaleTemporaryFiles(const FXString& folder, const std::vector<FXString>& targets) {
+int AtomicFileWriter::removeStaleTemporaryFiles(const FXString& folder) {
   DIR* dir = opendir(folder.text());
   if (!dir) return 0;
   std::vector<FXString> candidates;
-  while (const dirent* entry = readdir(dir)) {
-    const FXString name = entry->d_name;
-    if (!isTemporaryName(name)) continue;
-    const FXString target = name.mid(1, name.length() - TEMPORARY_SUFFIX_LENGTH - 2);
-    for (const FXString& t : targets)
-      if (!t.empty() && target.left(t.length()) == t) {
-        candidates.push_back(name);
-        break;
-      }
-  }
+  while (const dirent* entry = readdir(dir))
+    if (isTemporaryName(entry->d_name)) candidates.push_back(entry->d_name);
   closedir(dir);
   const std::time_t now = std::time(nullptr);
   int removed = 0;

@@ -2,11 +2,12 @@
 // the target only once every byte has been written, so a failed save never
 // leaves a half-written or emptied file behind.  A file the user made read
 // only is never replaced, and a save killed half-way leaves a temporary
-// file that the next start removes (removeStaleTemporaryFiles).
+// file that the next start removes (removeStaleTemporaryFiles).  The
+// temporary file's name carries the program's marker, so that no file a
+// person named is ever taken for one.
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "base/FoxCompat.h"
 
@@ -58,15 +59,17 @@ class AtomicFileWriter {
   /// A file the user made read only: no write permission bit at all, or
   /// none for this process.  Such a file is never replaced.
   static bool isReadOnly(const FXString& path);
+  /// What the name of every temporary file of this writer holds between
+  /// the target's name and six random letters or digits.
+  static constexpr const char* TEMPORARY_MARKER = ".voru-unfinished-save-";
   /// A name this writer gives its temporary files: "." + the target's name
-  /// + "." + six letters or digits.
+  /// + TEMPORARY_MARKER + six letters or digits, nothing else (a user's
+  /// ".voru.ini.backup" is no such name).
   static bool isTemporaryName(const FXString& name);
   /// Removes from `folder` the temporary files of saves that never ended:
-  /// only regular files of the names above whose target's name starts with
-  /// one of `targets` (the files the program keeps there: a user's own
-  /// ".notes.backup" is never taken for one), not changed for
+  /// only regular files of the names above, not changed for
   /// STALE_AFTER_SECONDS and held by no running save.  The number removed.
-  static int removeStaleTemporaryFiles(const FXString& folder, const std::vector<FXString>& targets);
+  static int removeStaleTemporaryFiles(const FXString& folder);
 
  private:
   void discard();

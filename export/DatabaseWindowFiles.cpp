@@ -1,5 +1,7 @@
 // The database window's files: "Open existing" (the reading, then a backup
-// copy of a file that read) and "Save DB" with the save that ends an append.
+// copy of a file that read) and "Save DB" with the save that ends an append;
+// both first clear their folder of what killed saves left there.
+#include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
 #include "widgets/ChangeWidgetColors.h"
@@ -22,6 +24,8 @@ long DatabaseWindow::onCmdOpen(FXObject*, FXSelector, void*) {
   getApp()->beginWaitCursor();
   databaseDirectory = dialog.getDirectory();
   openedFile = dialog.getFilename();
+  // What saves into this folder killed half-way left beside the databases.
+  AtomicFileWriter::removeStaleTemporaryFiles(FXPath::directory(openedFile));
   clearTable();
   database.clear();
   savedFile = "";
@@ -84,6 +88,7 @@ bool DatabaseWindow::chooseSaveFile(bool useCurrentFile, FXString* path) {
 
 bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& removed, int errorNumber) {
   getApp()->beginWaitCursor();
+  AtomicFileWriter::removeStaleTemporaryFiles(FXPath::directory(path));
   const XmlMaterialsDatabase::SaveResult result =
       database.save(path, newDatabase, removed, versionMajor, versionMinor);
   getApp()->endWaitCursor();

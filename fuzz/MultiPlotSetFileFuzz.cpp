@@ -1,6 +1,8 @@
 // Fuzz target of the multi-plot set file ("mmp"): any bytes give at most 75
 // materials without repeats, every name read is either taken or listed as
-// not added, and the set written back reads back to itself.
+// not added, the index finds what a pass over the materials finds, the
+// message lists no more names than it is given room for, and the set
+// written back reads back to itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -36,12 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t limit = 1 << 16;
   if (size > limit) size = limit;
   static const FXArray<Material> all = known();
-  const MultiPlotSetFile::Lookup lookup = [](const FXString& name) -> long {
+  const MultiPlotSetFile::Lookup pass = [](const FXString& name) -> long {
     for (FXint i = 0; i < all.no(); ++i)
       if (all[i].getDisplayName() == name) return i;
     return -1;
   };
+  static const MultiPlotSetFile::Lookup index = MultiPlotSetFile::displayNameLookup(all);
+  const MultiPlotSetFile::Lookup lookup = [&pass](const FXString& name) -> long {
+    const long found = index(name);
+    FuzzInput::fault(found != pass(name));
+    return found;
+  };
   FuzzInput input(data, size);
+  // Room for a few names in the message, taken from the length so that
+  // every byte stays the file's.
+  const int room = 1 + (int)(size % 8);
   const MultiPlotSetFile::ReadResult r = MultiPlotSetFile::read(lines(input.rest()), lookup);
   FuzzInput::fault(r.found.size() > (size_t)MultiPlotSetFile::MAX_MATERIALS);
   for (size_t i = 0; i < r.found.size(); ++i) {
@@ -52,6 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FXString message = MultiPlotSetFile::notAddedMessage(r);
   FuzzInput::fault(message.empty() != r.notAdded.empty());
   FuzzInput::fault(!FoxCompat::isValidUtf8(message));
+  // The head and its blank line, the names listed one a line, a line that
+  // counts the rest when they do not all fit, and the closing remark.
+  const FXString cut = MultiPlotSetFile::notAddedMessage(r, room);
+  FuzzInput::fault(cut.empty() != r.notAdded.empty());
+  if (!r.notAdded.empty()) {
+    const size_t listed = std::min(r.notAdded.size(), (size_t)room);
+    FuzzInput::fault((size_t)cut.contains('\n') != 2 + listed + (listed < r.notAdded.size() ? 1 : 0) + 1);
+    FuzzInput::fault(!FoxCompat::isValidUtf8(cut));
+  }
 
   FXArray<Material> set;
   for (long index : r.found) set.append(all[(FXint)index]);

@@ -103,12 +103,14 @@ public:
     material.setFullNamePlainText(name);
     if (version > 8.001) {
       const int k = readInt(in.next());
-      if (k > in.left()) throw ReadFailure();
+      // Fields past those a material holds would be dropped, and lost at
+      // the next save: such a file is damaged.
+      if (k > Material::MAX_USER_FIELDS || k > in.left()) throw ReadFailure();
       material.setNumberOfUserFields(k);
       for (int j = 0; j < k; ++j) {
         FXString field = textOf(in.next());
         field.trim();
-        if (!field.empty() && j < material.getNumberOfUserFields()) material.setUserField(j, field);
+        if (!field.empty()) material.setUserField(j, field);
       }
     }
     in.next();

@@ -64,13 +64,7 @@ FXArray<Material> materials(int n) {
   return all;
 }
 
-MultiPlotSetFile::Lookup lookupIn(const FXArray<Material>& all) {
-  return [&all](const FXString& name) -> long {
-    for (FXint i = 0; i < all.no(); ++i)
-      if (all[i].getDisplayName() == name) return i;
-    return -1;
-  };
-}
+MultiPlotSetFile::Lookup lookupIn(const FXArray<Material>& all) { return MultiPlotSetFile::displayNameLookup(all); }
 
 FXArray<FXString> linesOf(const FXString& text) {
   FXArray<FXString> lines;
@@ -133,6 +127,36 @@ TEST(MultiPlotSetFileTest, NamesOfOldVersionsTakeTodaysCompositionUnits) {
   EXPECT_EQ(MultiPlotSetFile::read(old, lookupIn(all)).found, std::vector<long>{0});
   const FXArray<FXString> today = linesOf("995\n<mat>LiF - NaF 60-40 (mol%)\n");
   EXPECT_TRUE(MultiPlotSetFile::read(today, lookupIn(all)).found.empty());
+}
+
+TEST(MultiPlotSetFileTest, TheLookupFindsTheFirstMaterialOfADisplayName) {
+  FXArray<Material> all = materials(4);
+  all[3].setDisplayName(all[1].getDisplayName());
+  all[2].setDisplayName("");
+  const MultiPlotSetFile::Lookup lookup = MultiPlotSetFile::displayNameLookup(all);
+  all.clear();  // the lookup keeps its own index
+  EXPECT_EQ(lookup("Mat 1 (UNS X1)"), 1);
+  EXPECT_EQ(lookup("Mat 0 (UNS X0)"), 0);
+  EXPECT_EQ(lookup("Mat 0"), -1);
+  EXPECT_EQ(lookup(""), 2);
+  EXPECT_EQ(lookup("Gone"), -1);
+  // A 0 byte in a name of the file ends it, as in every comparison of texts.
+  EXPECT_EQ(lookup(FXString("Mat 0 (UNS X0)\0tail", 19)), 0);
+}
+
+// A file of many unknown names lists those that fit and counts the rest.
+TEST(MultiPlotSetFileTest, TheMessageListsTheNamesThatFitAndCountsTheRest) {
+  MultiPlotSetFile::ReadResult r;
+  for (int i = 1; i <= 5; ++i) r.notAdded.push_back("Gone " + FXStringVal(i));
+  EXPECT_EQ(str(MultiPlotSetFile::notAddedMessage(r, 2)),
+            "These materials were not added:\n\nGone 1\nGone 2\n...and 3 more\n\n(Sometimes the material name "
+            "changes)");
+  EXPECT_EQ(str(MultiPlotSetFile::notAddedMessage(r, 5)), str(MultiPlotSetFile::notAddedMessage(r)));
+  EXPECT_EQ(str(MultiPlotSetFile::notAddedMessage(r, 0)).find("Gone 1\n...and 4 more\n"), 33u);
+  // Two thirds of a 1000-pixel screen in lines of 15 pixels; never none.
+  EXPECT_EQ(MultiPlotSetFile::namesThatFit(1000, 15), 44);
+  EXPECT_EQ(MultiPlotSetFile::namesThatFit(1000, 0), 666);
+  EXPECT_EQ(MultiPlotSetFile::namesThatFit(20, 15), 1);
 }
 
 TEST(SaltMixtureNameTest, OneComponentPerPartOfTheName) {

@@ -41,23 +41,24 @@ struct ReplyCase {
   double webVersion;
 };
 
+// Every byte value, over and over: 1 KB of it holds no version.
+std::string binaryBytes(size_t length) {
+  std::string bytes;
+  for (size_t i = 0; i < length; ++i) bytes += (char)(i * 37 % 256);
+  return bytes;
+}
+
 const std::vector<ReplyCase>& replyCases() {
   static const std::vector<ReplyCase> cases = {
       {"newer", {OK_HEADER + "9.96\n"}, 4, 9.96},
       {"same", {OK_HEADER + "9.95\n"}, 5, 9.95},
       {"older", {OK_HEADER + "9.9\n"}, 5, 9.9},
-      {"whole older", {OK_HEADER + "9"}, 5, 9.0},
-      {"whole newer", {OK_HEADER + "10"}, 4, 10.0},
-      {"empty body", {OK_HEADER}, 5, 0.0},
-      {"html page", {OK_HEADER + "<html><body>9.96</body></html>"}, 5, 0.0},
-      {"letter first", {OK_HEADER + "v9.96"}, 5, 0.0},
-      {"blanks first", {OK_HEADER + " \r\n\t\n 9.96 and more text"}, 4, 9.96},
+      {"without a line end", {OK_HEADER + "9.96"}, 4, 9.96},
+      {"white space around", {OK_HEADER + " \r\n\t\n 9.96 \r\n\r\n"}, 4, 9.96},
       {"split body", {OK_HEADER + "9.", "96"}, 4, 9.96},
       {"split header", {"HTTP/1.0 2", "00 OK\r\nServer: t", "est\r\n\r", "\n9.96"}, 4, 9.96},
-      {"0 byte after number", {OK_HEADER + std::string("9.96\0" "77", 7)}, 4, 9.96},
-      {"not finite", {OK_HEADER + "1e999"}, 5, 0.0},
-      {"infinity word", {OK_HEADER + "inf"}, 5, 0.0},
-      {"hexadecimal", {OK_HEADER + "0x10"}, 5, 0.0},
+      {"four decimals", {OK_HEADER + "9.9625"}, 4, 9.9625},
+      {"three integer digits", {OK_HEADER + "100.1"}, 4, 100.1},
       {"not found", {"HTTP/1.1 404 Not Found\r\nServer: test\r\n\r\n9.96"}, 3, 0.0},
       // Only the status line counts, not " 200 " elsewhere in the header.
       {"404 with 200 in a field", {"HTTP/1.1 404 Not Found\r\nX-Note: a 200 b\r\n\r\n9.96"}, 3, 0.0},
@@ -70,16 +71,34 @@ const std::vector<ReplyCase>& replyCases() {
       // A reply cut short says nothing about the version: no answer.
       {"closed mid-header after 200", {"HTTP/1.0 200 OK\r\nServer: te"}, 3, 0.0},
       {"status line only", {"HTTP/1.0 200 OK\r\n"}, 3, 0.0},
-      // A version is a plain number of a sane size, or none (read as 0).
-      {"huge number", {OK_HEADER + "1.8e308"}, 5, 0.0},
-      {"exponent", {OK_HEADER + "9.96e0\n"}, 5, 0.0},
-      {"sign", {OK_HEADER + "+9.96"}, 5, 0.0},
-      {"four integer digits", {OK_HEADER + "1000"}, 5, 0.0},
-      {"309 digits", {OK_HEADER + std::string(309, '9')}, 5, 0.0},
-      {"five decimals", {OK_HEADER + "9.12345"}, 5, 0.0},
-      {"four decimals", {OK_HEADER + "9.9625"}, 4, 9.9625},
-      {"letter after number", {OK_HEADER + "9.96beta"}, 5, 0.0},
-      {"point without fraction", {OK_HEADER + "10.\n"}, 4, 10.0},
+      // A body that is not one plain version number, and nothing else, is
+      // no answer either: the check failed, and is tried again.
+      {"empty body", {OK_HEADER}, 3, 0.0},
+      {"white space only", {OK_HEADER + " \r\n"}, 3, 0.0},
+      {"html page", {OK_HEADER + "<html><body>9.96</body></html>"}, 3, 0.0},
+      {"letter first", {OK_HEADER + "v9.96"}, 3, 0.0},
+      {"text after the number", {OK_HEADER + " \r\n\t\n 9.96 and more text"}, 3, 0.0},
+      {"two numbers", {OK_HEADER + "9.96 9.97"}, 3, 0.0},
+      {"two points", {OK_HEADER + "9.9.6"}, 3, 0.0},
+      {"whole number", {OK_HEADER + "10"}, 3, 0.0},
+      {"point without fraction", {OK_HEADER + "10.\n"}, 3, 0.0},
+      {"point first", {OK_HEADER + ".96"}, 3, 0.0},
+      {"0 byte after number", {OK_HEADER + std::string("9.96\0" "77", 7)}, 3, 0.0},
+      {"0 byte and garbage", {OK_HEADER + std::string("10.50\0\xff\xfe garbage", sizeof "10.50\0\xff\xfe garbage" - 1)}, 3, 0.0},
+      {"binary", {OK_HEADER + binaryBytes(1024)}, 3, 0.0},
+      {"huge number", {OK_HEADER + "1.8e308"}, 3, 0.0},
+      {"not finite", {OK_HEADER + "1e999"}, 3, 0.0},
+      {"nan", {OK_HEADER + "nan"}, 3, 0.0},
+      {"infinity word", {OK_HEADER + "inf"}, 3, 0.0},
+      {"hexadecimal", {OK_HEADER + "0x10"}, 3, 0.0},
+      {"exponent", {OK_HEADER + "9.96e0\n"}, 3, 0.0},
+      {"sign", {OK_HEADER + "+9.96"}, 3, 0.0},
+      {"comma", {OK_HEADER + "9,96"}, 3, 0.0},
+      {"four integer digits", {OK_HEADER + "1000.1"}, 3, 0.0},
+      {"400 digits", {OK_HEADER + std::string(400, '9')}, 3, 0.0},
+      {"400 digits after the point", {OK_HEADER + "9." + std::string(400, '9')}, 3, 0.0},
+      {"five decimals", {OK_HEADER + "9.12345"}, 3, 0.0},
+      {"letter after number", {OK_HEADER + "9.96beta"}, 3, 0.0},
   };
   return cases;
 }

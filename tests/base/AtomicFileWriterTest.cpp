@@ -154,12 +154,36 @@ TEST_F(AtomicWriter, TheFolderIsFlushedAfterTheFile) {
   EXPECT_EQ(synced[1], dir);  // then the folder that holds the rename
 }
 
+// Names people give their own copies, which once looked like temporary files
+// to the start-up clean-up and were removed.
+const std::vector<std::string> USERS_OWN_NAMES = {
+    ".user_mats.txt.backup",      ".voru.ini.backup",          ".voru.ini.old.backup",
+    ".user_mats.txt.orig.saved1", ".user_mats_keep.txt.before", ".user_mats.txt.2026v1"};
+
 TEST_F(AtomicWriter, TemporaryNamesAreOnlyThoseTheWriterMakes) {
-  for (const char* name : {".voru.ini.Ab3dE9", ".user_mats.txt.000000", ".x.zzzzzz"})
+  for (const char* name : {".voru.ini.voru-unfinished-save-Ab3dE9", ".user_mats.txt.voru-unfinished-save-000000",
+                           ".x.voru-unfinished-save-zzzzzz"})
     EXPECT_TRUE(AtomicFileWriter::isTemporaryName(name)) << name;
-  for (const char* name : {"voru.ini", ".voru.ini", ".voru.ini.bak", ".voru.ini.Ab3dE", ".voru.ini.Ab3dE9x",
-                           ".voru.ini.Ab-dE9", "voru.ini.Ab3dE9", "..Ab3dE9", ".Ab3dE9", ""})
+  for (const char* name :
+       {"voru.ini", ".voru.ini", ".voru.ini.bak", ".voru.ini.Ab3dE9", ".voru.ini.voru-unfinished-save-Ab3dE",
+        ".voru.ini.voru-unfinished-save-Ab3dE9x", ".voru.ini.voru-unfinished-save-Ab-dE9",
+        "voru.ini.voru-unfinished-save-Ab3dE9", ".voru-unfinished-save-Ab3dE9", "..voru-unfinished-save-Ab3dE9",
+        ".voru.ini.voru-unfinished-sav-Ab3dE9", ""})
     EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name)) << name;
+  for (const std::string& name : USERS_OWN_NAMES) EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name.c_str())) << name;
+}
+
+TEST_F(AtomicWriter, TheTemporaryFileOfASaveCarriesTheMarker) {
+  AtomicFileWriter writer(at("voru.ini").c_str());
+  ASSERT_TRUE(writer.open());
+  FILE* p = popen(("ls -A '" + dir + "'").c_str(), "r");
+  char line[512] = "";
+  ASSERT_TRUE(p && fgets(line, sizeof line, p));
+  pclose(p);
+  std::string name(line);
+  name.erase(name.find_last_not_of("\n") + 1);
+  EXPECT_EQ(name.rfind(".voru.ini.voru-unfinished-save-", 0), 0u) << name;
+  EXPECT_TRUE(AtomicFileWriter::isTemporaryName(name.c_str())) << name;
 }
 
 TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {
@@ -179,33 +203,37 @@ TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {
   ASSERT_EQ(entries(), 2);  // the file and what the save left
   EXPECT_EQ(contents(path), "<version>9.95\n<showToolbar>1\n");
 
-  // The user's own files, and anything else, stay whatever they are called.
-  const std::vector<std::string> kept = {"user_mats.txt", ".voru.ini.bak", ".voru.ini.Ab3dE", "notes.Ab3dE9",
-                                         ".notes.backup"};
+  // The user's own files, and anything else, stay whatever they are called:
+  // also the unmarked temporary files of older versions, which no name
+  // tells apart from a user's own.
+  std::vector<std::string> kept = {"user_mats.txt", ".voru.ini.bak", ".voru.ini.Ab3dE", "notes.Ab3dE9",
+                                   ".notes.backup", ".voru.ini.Ab3dE9"};
+  kept.insert(kept.end(), USERS_OWN_NAMES.begin(), USERS_OWN_NAMES.end());
   for (const std::string& name : kept) put(at(name), "mine");
-  mkdir(at(".folder.Ab3dE9").c_str(), 0700);
-  symlink(path.c_str(), at(".link.Ab3dE9").c_str());
+  mkdir(at(".folder.voru-unfinished-save-Ab3dE9").c_str(), 0700);
+  symlink(path.c_str(), at(".link.voru-unfinished-save-Ab3dE9").c_str());
   // A save of another run of the program, under way: its file is held.
   AtomicFileWriter running(at("user_mats.txt").c_str());
   ASSERT_TRUE(running.open());
   // A fresh file of a name like ours may be a save just begun.
-  put(at(".fresh.Ab3dE9"), "just begun");
+  const std::string fresh = ".fresh.voru-unfinished-save-Ab3dE9";
+  put(at(fresh), "just begun");
   FILE* p = popen(("ls -A '" + dir + "'").c_str(), "r");
   char line[512];
   while (p && fgets(line, sizeof line, p)) {
     std::string name(line);
     name.erase(name.find_last_not_of("\n") + 1);
-    if (name != ".fresh.Ab3dE9") age(at(name));
+    if (name != fresh) age(at(name));
   }
   if (p) pclose(p);
 
   const int before = entries();
-  EXPECT_EQ(AtomicFileWriter::removeStaleTemporaryFiles(dir.c_str(), {"voru.ini", "user_mats", "fresh"}), 1);
+  EXPECT_EQ(AtomicFileWriter::removeStaleTemporaryFiles(dir.c_str()), 1);
   EXPECT_EQ(entries(), before - 1);
   for (const std::string& name : kept) EXPECT_EQ(contents(at(name)), "mine") << name;
-  EXPECT_TRUE(exists(at(".folder.Ab3dE9")));
-  EXPECT_TRUE(exists(at(".link.Ab3dE9")));
-  EXPECT_TRUE(exists(at(".fresh.Ab3dE9")));
+  EXPECT_TRUE(exists(at(".folder.voru-unfinished-save-Ab3dE9")));
+  EXPECT_TRUE(exists(at(".link.voru-unfinished-save-Ab3dE9")));
+  EXPECT_TRUE(exists(at(fresh)));
   EXPECT_EQ(contents(path), "<version>9.95\n<showToolbar>1\n");
   // The save under way goes on to its end.
   EXPECT_TRUE(running.write(FXString("new")) && running.commit());

@@ -189,6 +189,34 @@ TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
   rmdir(dir);
 }
 
+// A material holds at most 25 user fields: a file naming more is damage,
+// refused whole, so that no save drops the fields past the 25th.
+TEST(ReadWriteUserMats, MoreUserFieldsThanAMaterialHoldsAreDamage) {
+  FXArray<Material> list;
+  list.append(sample("Plain", "", "", "solid"));
+  const FXString sound = compose(list);
+  const FXString twoFields = "\"Plain\"\n2\n\"hardness: 50 HRC\"\n\"\"\n";
+  ASSERT_GE(sound.find(twoFields), 0) << sound.text();
+  struct Case {
+    int fields;
+    bool ok;
+  };
+  for (const Case c : {Case{25, true}, Case{26, false}, Case{30, false}}) {
+    SCOPED_TRACE(c.fields);
+    FXString fields = "\"Plain\"\n" + FXStringVal(c.fields) + "\n";
+    for (int f = 1; f <= c.fields; ++f) fields += "\"field " + FXStringVal(f) + ": " + FXStringVal(f) + "\"\n";
+    FXString text = sound;
+    text.replace(text.find(twoFields), twoFields.length(), fields);
+    const ReadResult r = read(text);
+    EXPECT_EQ(r.ok, c.ok);
+    if (!c.ok) continue;
+    ASSERT_EQ(r.materials.no(), 1);
+    EXPECT_EQ(r.materials[0].getNumberOfUserFields(), 25);
+    EXPECT_STREQ(r.materials[0].getUserField(24).text(), "field 25: 25");
+    EXPECT_EQ(compose(r.materials), text);  // every field written back
+  }
+}
+
 TEST(UserMatUnitsText, FactorForm) {
   EXPECT_STREQ(AddMaterial::getUnitsConversionFactorString(1.0).text(), " 1.000000000e+00");
   EXPECT_STREQ(AddMaterial::getUnitsConversionFactorString(5.0 / 9.0).text(), " 5.555555556e-01");

@@ -3,12 +3,16 @@
 // window manager, writes its settings and ends with exit code 0.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "support/KilledSave.h"
 #include "support/ProgramRunSupport.h"
 
 namespace {
@@ -33,6 +37,11 @@ int runAndClose(const std::string& home) {
   return ProgramRun::waitExit(pid, 30000);
 }
 
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 TEST(ProgramStart, ShowsMainWindowAndQuitsOnClose) {
   std::string home = ProgramRun::makeTempDir();
   ASSERT_FALSE(home.empty());
@@ -51,6 +60,30 @@ TEST(ProgramStart, PlainFileNamedLikeTheDataFolderMakesItUseHome) {
   EXPECT_EQ(runAndClose(home), 0);
   EXPECT_EQ(firstLine(home + "/voru.ini"), "<version>9.95");
   EXPECT_EQ(firstLine(home + "/VORU_WEXO"), "a file, not a folder");
+}
+
+// The start removes what a killed save left beside the settings, and never
+// a user's own copy of the settings or the materials, whatever its name.
+TEST(ProgramStart, RemovesAKilledSavesTemporaryFileAndNoFileOfTheUsers) {
+  std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::vector<std::string> own = {".user_mats.txt.backup",      ".voru.ini.backup",
+                                        ".voru.ini.old.backup",       ".user_mats.txt.orig.saved1",
+                                        ".user_mats_keep.txt.before", ".user_mats.txt.2026v1"};
+  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (const std::string& name : own) {
+    std::ofstream(folder + "/" + name) << "my copy of " << name << "\n";
+    utimensat(AT_FDCWD, (folder + "/" + name).c_str(), anHourAgo, 0);
+  }
+  const std::string stale = KilledSave::leaveTemporaryOf(folder + "/voru.ini");
+  ASSERT_FALSE(stale.empty());
+  EXPECT_EQ(runAndClose(home), 0);
+  for (const std::string& name : own) EXPECT_EQ(readAll(folder + "/" + name), "my copy of " + name + "\n") << name;
+  struct stat info;
+  EXPECT_NE(stat((folder + "/" + stale).c_str(), &info), 0) << stale << " was left";
+  EXPECT_EQ(firstLine(folder + "/voru.ini"), "<version>9.95");
 }
 
 // A user-material file with a name far longer than the file allows once

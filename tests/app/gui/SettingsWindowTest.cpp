@@ -216,13 +216,16 @@ TEST(SettingsWindow, AFirstSaveIsForTheOwnerAloneAndAFileMadeReadOnlyIsKept) {
 }
 
 // A save cut short by a kill leaves its temporary file beside the settings;
-// the next start removes it, and nothing else.
+// the next start removes it, and nothing else (not the unmarked temporary
+// files of older versions either, which look like a user's own copies).
 TEST(SettingsWindow, TheStartRemovesWhatAKilledSaveLeft) {
   TemporaryHome home;
   home.writeIni("<version>9.95\n");
   const std::string folder = home.path() + "/VORU_WEXO/";
-  const std::vector<std::string> left = {".voru.ini.Q7xk2B", ".user_mats.txt.a1B2c3"};
-  const std::vector<std::string> others = {".voru.ini.bak", "voru.ini.Q7xk2B", "notes.txt"};
+  const std::vector<std::string> left = {".voru.ini.voru-unfinished-save-Q7xk2B",
+                                         ".user_mats.txt.voru-unfinished-save-a1B2c3"};
+  const std::vector<std::string> others = {".voru.ini.bak", "voru.ini.voru-unfinished-save-Q7xk2B", "notes.txt",
+                                           ".voru.ini.Q7xk2B"};
   for (const std::string& name : left) std::ofstream(folder + name) << "<version>9.95\n<sho";
   for (const std::string& name : others) std::ofstream(folder + name) << "mine";
   const timespec old[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};

@@ -128,6 +128,46 @@ TEST_F(UpdateCheck, FromTheMenuAFailureIsSaidAndNotStamped) {
   EXPECT_EQ(stamp(), OLD_STAMP);
 }
 
+// Only a body that is a plain version number is an answer: anything else
+// from a server that says 200 is the read error, and the date of the last
+// check stays, so the next start checks again.
+TEST_F(UpdateCheck, OnlyAPlainVersionIsAnAnswerAndStamped) {
+  std::string binary;
+  for (int i = 0; i < 1024; ++i) binary += (char)(i * 37 % 256);
+  struct Case {
+    const char* name;
+    std::string body;
+    bool answer;
+  };
+  const Case cases[] = {
+      {"current", "9.95\n", true},
+      {"older, white space around", " \r\n9.90 \r\n", true},
+      {"huge", "1.8e308", false},
+      {"nan", "nan", false},
+      {"400 digits", std::string(400, '9'), false},
+      {"binary", binary, false},
+      {"0 byte and garbage", std::string("10.50\0\xff\xfe garbage", sizeof "10.50\0\xff\xfe garbage" - 1), false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server({OK_HEADER + c.body});
+    open(server.port());
+    std::string text;
+    expectMessageBox(text);
+    checkFromMenu();
+    if (c.answer) {
+      EXPECT_TRUE(contains(text, "You have the current version.")) << text;
+      EXPECT_TRUE(stampIsNow());
+    } else {
+      EXPECT_TRUE(contains(text, "Read error (3) checking for update.")) << text;
+      EXPECT_EQ(stamp(), OLD_STAMP);
+    }
+    delete window;
+    window = nullptr;
+  }
+}
+
 TEST_F(UpdateCheck, SilentChecksShowNothingAndStampOnlyAnAnswer) {
   {
     LocalHttpServer server({OK_HEADER + "9.95"});
@@ -216,7 +256,7 @@ TEST_F(UpdateCheck, NewerVersionPromptsEvenWhenSilentAndMasksThePassword) {
 }
 
 TEST_F(UpdateCheck, UserNameConfirmedInThePromptIsKeptForTheNextCheck) {
-  LocalHttpServer server({OK_HEADER + "10\n"});
+  LocalHttpServer server({OK_HEADER + "10.0\n"});
   open(server.port());
   ModalDriver::expect("FXDialogBox", [](FXTopWindow* prompt) {
     shownFields(prompt)[0]->setText("new@example.org");

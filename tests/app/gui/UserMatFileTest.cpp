@@ -75,6 +75,16 @@ protected:
     return UserMatFileFixtures::compose(list);
   }
   FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
+  // Opens the window on a file of this text that the start reports on; the
+  // report's text.
+  std::string openReportedOn(const std::string& text) {
+    writeFile(text);
+    std::string shown;
+    answerNextMessage(shown);
+    window = openWindow();
+    GuiTest::runEventsFor(300);
+    return shown;
+  }
 
   TemporaryHome home;
   Voru* window = nullptr;
@@ -205,6 +215,23 @@ TEST_F(UserMatFile, DeleteAsksBacksUpAndRewrites) {
   EXPECT_FALSE(window->userMatFileIsReadOnly());
 }
 
+// Every run that changes something takes a back-up: only the newest ten
+// are kept, and nothing else of the folder is touched.
+TEST_F(UserMatFile, BackUpsBeyondTheNewestTenAreRemoved) {
+  writeFile(twoMaterials().text());
+  std::vector<std::string> old;
+  for (int day = 10; day <= 21; ++day) old.push_back("user_mats_2020_01_" + std::to_string(day) + "_08_00_00.txt");
+  for (const std::string& name : old) std::ofstream(dataDir() + "/" + name) << "an old back-up";
+  std::ofstream(dataDir() + "/user_mats_keep.txt") << "mine";
+  window = openWindow();
+  EXPECT_TRUE(window->writeLocalUserMatsFile(true, -1, 0, false, Material()));
+  EXPECT_EQ(backupsIn(dataDir()), 10 + 1);  // and user_mats_keep.txt
+  struct stat st;
+  for (size_t i = 0; i < old.size(); ++i)
+    EXPECT_EQ(stat((dataDir() + "/" + old[i]).c_str(), &st) == 0, i >= 3) << old[i];
+  EXPECT_EQ(readAll(dataDir() + "/user_mats_keep.txt"), "mine");
+}
+
 TEST_F(UserMatFile, ARemoteFileIsOnlyRead) {
   const FXString local = twoMaterials();
   writeFile(local.text());
@@ -282,11 +309,7 @@ TEST_F(UserMatFile, MissingUnitsAreListedAndBackedUp) {
   std::string text = twoMaterials().text();
   const std::string units = "\"T_K 1.000000000e+02\"";
   text.replace(text.find(units), units.size(), "\"\"");
-  writeFile(text);
-  std::string shown;
-  answerNextMessage(shown);
-  window = openWindow();
-  GuiTest::runEventsFor(300);
+  const std::string shown = openReportedOn(text);
   EXPECT_NE(shown.find("Some of your user materials do not have units."), std::string::npos) << shown;
   EXPECT_NE(shown.find("My steel"), std::string::npos) << shown;
   EXPECT_EQ(userList()->getNumItems(), 3);
@@ -335,6 +358,25 @@ TEST_F(UserMatFile, AFieldLongerThanTheFileAllowsIsDamageAndTheFileIsKept) {
   EXPECT_EQ(userList()->getItemText(0).length(), FoxCompat::MAX_DRAWN_LINE_CHARACTERS + 3);
   EXPECT_EQ(window->getMaterials()[(FXint)window->getLastBuiltInIndex() + 1].getFullName().length(),
             ReadWriteUserMats::MAX_LINE_BYTES - 2);
+}
+
+// A material with 30 user fields, 5 more than a material holds, once read
+// without a word, and the next change wrote 25 of them: now it is damage,
+// reported, and the file stays whole through a change.
+TEST_F(UserMatFile, MoreUserFieldsThanAMaterialHoldsAreDamageAndTheFileIsKept) {
+  std::string text = twoMaterials().text();
+  const std::string two = "\"My steel\"\n2\n\"hardness: 50 HRC\"\n\"a note\"\n";
+  ASSERT_NE(text.find(two), std::string::npos);
+  std::string thirty = "\"My steel\"\n30\n";
+  for (int f = 1; f <= 30; ++f) thirty += "\"field " + std::to_string(f) + ": " + std::to_string(f) + "\"\n";
+  text.replace(text.find(two), two.size(), thirty);
+  std::string shown = openReportedOn(text);
+  EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 0);
+  answerNextMessage(shown);
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, UserMatFileFixtures::sample("New", "", "", "solid")));
+  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_TRUE(readAll(filePath()) == text);
 }
 
 // A mark at the start says how the file is written and is no damage.

@@ -20,6 +20,7 @@
 #include "export/DatabaseWindow.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
+#include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "tests/export/ExportFixtures.h"
@@ -496,6 +497,32 @@ TEST(DatabaseWindow, AReadOnlyDatabaseOpensAgainWithoutABackUpError) {
   }
   chmod(file.c_str(), 0644);
   chmod(backUp.c_str(), 0644);
+}
+
+// A save killed half-way leaves its temporary file beside the database;
+// opening a file of that folder, or saving into it, removes what such
+// saves left there, and never a file of the user's.
+TEST(DatabaseWindow, WhatKilledSavesLeftIsRemovedWhenTheFolderIsOpenedOrSavedInto) {
+  Session s(false);
+  const std::string file = s.path("lab");
+  s.writeFile(file, {"First"});
+  const std::vector<std::string> own = {".lab.sldmat.backup", ".lab.sldmat.Ab3dE9", "lab.sldmat.orig"};
+  for (const std::string& name : own) std::ofstream(s.dir + "/" + name) << "mine";
+  struct stat st;
+  std::string left = KilledSave::leaveTemporaryOf(file);
+  ASSERT_FALSE(left.empty());
+  s.open(file);
+  EXPECT_NE(stat((s.dir + "/" + left).c_str(), &st), 0) << left << " was left by the opening";
+
+  left = KilledSave::leaveTemporaryOf(file);
+  ASSERT_FALSE(left.empty());
+  s.owner->material = s.material("Second");
+  s.send(DW::ID_APPEND);
+  s.send(DW::ID_FINISH_APPEND);  // saved into the opened file
+  EXPECT_NE(stat((s.dir + "/" + left).c_str(), &st), 0) << left << " was left by the save";
+  EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"First", "Second"}));
+  for (const std::string& name : own) EXPECT_EQ(bytesOf(s.dir + "/" + name), "mine") << name;
+  s.send(DW::ID_CLOSE);
 }
 
 // A file may hold a name or a property element name far too long for the
