@@ -482,16 +482,17 @@ std::string pythonCall(const Routine& r, const Point& p) {
 }
 
 // Compares a program's output lines with the points of the routines, in
-// order; returns the failures (at most a few, with their routines) and adds
-// to *slack what the printing slack let through.
+// order; returns the failures (the first few with their routines, then how
+// many more) and adds to *slack what the printing slack let through.
 std::vector<std::string> compare(const std::vector<const Routine*>& routines,
                                  const std::vector<std::string>& lines, const char* language,
                                  SlackUse* slack) {
+  const long SHOWN = 8;
   std::vector<std::string> failures;
+  long failed = 0;
   size_t line = 0;
   for (const Routine* r : routines) {
     for (const Point& p : r->points) {
-      if (failures.size() >= 8) return failures;
       if (line >= lines.size()) {
         failures.push_back(std::string(language) + ": output ends early");
         return failures;
@@ -507,20 +508,22 @@ std::vector<std::string> compare(const std::vector<const Routine*>& routines,
       const double difference = std::fabs(got - p.want);
       const bool agrees = read && difference <= AGREEMENT * scale;
       const bool withinSlack = read && difference <= AGREEMENT * scale + p.slack;
-      if (read && !agrees && withinSlack) slack->largestAllowance = std::max(slack->largestAllowance, p.slack / scale);
-      if (!agrees && withinSlack && error == p.error) {
+      if (withinSlack && error == p.error) {
+        if (agrees) continue;
         ++slack->points;
         slack->largestDifference = std::max(slack->largestDifference, difference / scale);
+        slack->largestAllowance = std::max(slack->largestAllowance, p.slack / scale);
+        continue;
       }
-      if (!withinSlack || error != p.error) {
-        char b[160];
-        std::snprintf(b, sizeof b, " gives %.17g (error flag %d) where the engine gives %.17g (%d)",
-                      got, error, p.want, p.error);
-        failures.push_back(std::string(language) + " " + r->c->what + ", " + p.where + b + "\n" +
-                           r->code);
-      }
+      if (++failed > SHOWN) continue;
+      char b[160];
+      std::snprintf(b, sizeof b, " gives %.17g (error flag %d) where the engine gives %.17g (%d)", got, error,
+                    p.want, p.error);
+      failures.push_back(std::string(language) + " " + r->c->what + ", " + p.where + b + "\n" + r->code);
     }
   }
+  if (failed > SHOWN)
+    failures.push_back(std::string(language) + ": " + std::to_string(failed - SHOWN) + " more points fail");
   return failures;
 }
 
