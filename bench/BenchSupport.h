@@ -1,6 +1,6 @@
 // What the benchmarks share: loading the real database as the program does,
-// counting the data sets written into records, measuring the memory they
-// take.
+// counting its data sets, building the data trees the load leaves to be
+// built, measuring the memory they take.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 
 #include "app/VoruConstants.h"
 #include "catalog/ListBoxIDs.h"
+#include "data/CompiledRecords.h"
 #include "loader/DatabaseLoader.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/LargeNodeBlock.h"
@@ -53,6 +55,11 @@ struct ListBoxes {
 inline MaterialDatabase loadRealDatabase() {
   static const ListBoxes lists;
   return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
+
+/// Seconds from start to now.
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// The median of some times.
@@ -112,8 +119,8 @@ inline int mainWithFirstSearches(int argc, char** argv, int (*child)(const char*
   return 0;
 }
 
-/// The data sets of records 0 to n - 1, at phase and orientation level,
-/// built or still deferred (counting builds none).
+/// The data sets of records 0 to n - 1 as their data trees hold them, at
+/// phase and orientation level.  Builds every tree still deferred.
 inline long countSets(const FXArray<Material>& m, long n) {
   long sets = 0;
   for (long i = 0; i < n; ++i)
@@ -129,6 +136,54 @@ inline long countSets(const FXArray<Material>& m, long n) {
       }
     }
   return sets;
+}
+
+/// The data sets of a record as the compiled record index lists them; 0
+/// for a record it does not describe.  Builds no tree.
+inline long indexedSets(const Material& m) {
+  const CompiledRecords::Record* r = CompiledRecords::linked(m.getCompiledRecord());
+  if (!r || !(r->flags & RecordIndexFormat::SETS_INDEXED)) return 0;
+  long sets = 0;
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+    const CompiledRecords::Sets s = CompiledRecords::sets(p, (std::uint32_t)m.getCompiledRecord());
+    sets += s.end - s.begin;
+  }
+  return sets;
+}
+
+/// What the load left to build: the records whose data trees are deferred
+/// and the data sets those trees hold, as the index counts them.
+struct Deferred {
+  long trees = 0;
+  long sets = 0;
+};
+inline Deferred deferredOf(const FXArray<Material>& m) {
+  Deferred d;
+  for (FXint i = 0; i < m.no(); ++i)
+    if (m[i].hasDeferredTree()) {
+      ++d.trees;
+      d.sets += indexedSets(m[i]);
+    }
+  return d;
+}
+
+/// The data sets of every record the index describes.
+inline long indexedSets(const FXArray<Material>& m) {
+  long sets = 0;
+  for (FXint i = 0; i < m.no(); ++i) sets += indexedSets(m[i]);
+  return sets;
+}
+
+/// Builds the data tree of every record that still defers it, as a first
+/// read of each would; returns how many it built.
+inline long buildEveryTree(const FXArray<Material>& m) {
+  long built = 0;
+  for (FXint i = 0; i < m.no(); ++i)
+    if (m[i].hasDeferredTree()) {
+      m[i].getProperty(0);
+      ++built;
+    }
+  return built;
 }
 
 }  // namespace BenchSupport

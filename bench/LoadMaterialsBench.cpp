@@ -1,14 +1,21 @@
-// Loading the built-in database: time and peak memory per 1,000 data sets,
-// over every data class compiled in.
+// Loading the built-in database again and again in one process: the lazy
+// load the program makes at start-up (lazy_load_ms, the median over the
+// loads, and the benchmark's time; the data trees the compiled record index
+// marks are left to be built when first read), then, outside the
+// benchmark's time, the build of every tree it left (build_every_tree_ms).  The counts are
+// those of one load: entries, the data sets the index lists for them
+// (counted without building a tree) and the trees and sets the load left.
+// The peak resident memory is that of the process's first load, lazy and
+// then with every tree built: the repeated loads and builds leave the heap
+// larger each time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <vector>
+
 #include "bench/BenchSupport.h"
-#include "loader/DatabaseLoader.h"
-#include "loader/SetUpTabsAndListboxes.h"
-#include "catalog/ListBoxIDs.h"
-#include "model/Material.h"
 
 namespace {
 
@@ -18,39 +25,40 @@ double peakResidentMegabytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-void loadOnce(FXArray<Material>& materials) {
-  ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
-  TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
-  SetUpTabsAndListboxes::defineTabs(tabs);
-  SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
-  MaterialDatabase db = DatabaseLoader(21947).load(boxes);
-  materials.adopt(db.materials);
-}
-
 void BM_LoadMaterialData(benchmark::State& state) {
-  const double rssBefore = peakResidentMegabytes();
-  long entries = 0, dataSets = 0;
+  // Of the process's first load (the benchmark is run more than once).
+  static double firstLazyPeak = 0, firstBuiltPeak = 0;
+  long entries = 0, sets = 0;
+  BenchSupport::Deferred deferred;
+  std::vector<double> lazyMs, buildMs;
   for (auto _ : state) {
-    FXArray<Material> materials;
-    loadOnce(materials);
-    benchmark::DoNotOptimize(materials.data());
+    auto start = std::chrono::steady_clock::now();
+    MaterialDatabase* db = new MaterialDatabase(BenchSupport::loadRealDatabase());
+    lazyMs.push_back(BenchSupport::secondsSince(start) * 1e3);
+    benchmark::DoNotOptimize(db->materials.data());
+    // The build and the release of the trees are no part of the lazy load.
     state.PauseTiming();
-    entries = materials.no();
-    if (dataSets == 0) dataSets = BenchSupport::countSets(materials, materials.no());
+    if (buildMs.empty()) {
+      entries = db->materials.no();
+      sets = BenchSupport::indexedSets(db->materials);
+      deferred = BenchSupport::deferredOf(db->materials);
+    }
+    if (firstLazyPeak == 0) firstLazyPeak = peakResidentMegabytes();
+    start = std::chrono::steady_clock::now();
+    BenchSupport::buildEveryTree(db->materials);
+    buildMs.push_back(BenchSupport::secondsSince(start) * 1e3);
+    if (firstBuiltPeak == 0) firstBuiltPeak = peakResidentMegabytes();
+    delete db;
     state.ResumeTiming();
   }
-  const double thousands = dataSets / 1000.0;
   state.counters["entries"] = (double)entries;
-  state.counters["data_sets"] = (double)dataSets;
-  state.counters["peak_rss_MB"] = peakResidentMegabytes();
-  state.counters["peak_rss_MB_per_1000_sets"] =
-      thousands > 0 ? (peakResidentMegabytes() - rssBefore) / thousands : 0.0;
-  // Seconds per 1,000 data sets; 0 until data classes are compiled in.
-  if (thousands > 0)
-    state.counters["s_per_1000_sets"] = benchmark::Counter(
-        thousands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  else
-    state.counters["s_per_1000_sets"] = 0.0;
+  state.counters["indexed_sets"] = (double)sets;
+  state.counters["deferred_trees"] = (double)deferred.trees;
+  state.counters["deferred_sets"] = (double)deferred.sets;
+  state.counters["lazy_load_ms"] = BenchSupport::median(lazyMs);
+  state.counters["build_every_tree_ms"] = BenchSupport::median(buildMs);
+  state.counters["first_lazy_load_peak_rss_MB"] = firstLazyPeak;
+  state.counters["first_full_build_peak_rss_MB"] = firstBuiltPeak;
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 // would type (k >= 1 W/(cm K), E >= 50 GPa, 2 <= density <= 5 g/cm3 at
 // 300 K, all required).
 //
-// The first search of a process is measured in fresh processes (this
-// program started again with --first-search=<query>, which loads the
-// database and prints the time of one run of the query), the later ones in
-// this process.  The floor is the evaluations alone: the segments the run
-// evaluates, parsed beforehand, evaluated at the query's condition and
-// compared with its limits, in the order the run needs them (each
+// Three searches of each, each beside the floor of its own work:
+// - first: the first search of a process, measured in fresh processes (this
+//   program started again with --first-search=<query>, which loads the
+//   database and prints the time of one run of the query); its floor is
+//   every segment the run needs evaluated at the query's condition (parsed
+//   beforehand) and compared with its limits;
+// - new_temperature: the search a user makes next, the same limits at a
+//   temperature the process has not been asked for (5, 10, ... K above the
+//   query's), each beside the same floor at its own temperature;
+// - repeated: the same query again in this process, which reads the values
+//   the first run kept; its floor reads a value already known for every set
+//   the run visits and compares it with its limits.
+// Every floor visits the sets in the order the run needs them (each
 // property's sets until one lies within its limits; a material's other
 // properties only while no required one has failed).
 #include <benchmark/benchmark.h>
@@ -34,6 +41,8 @@ namespace {
 
 const int FIRST_SEARCH_PROCESSES = 9;
 const int LATER_RUNS = 21;
+/// How far each search a user makes next moves the temperature (K).
+const double NEW_TEMPERATURE_STEP_K = 5.0;
 
 struct Limit {
   int id;
@@ -113,49 +122,59 @@ bool firstSearchInChild(int which, double* ms) {
   return true;
 }
 
-// The segments a run of q evaluates, parsed, each with its condition and
-// the limits it is compared with, grouped by material and property in the
-// order the run visits them: what the floor evaluates.
-struct Evaluation {
-  FormattedEquation equation;
-  double x, lower, upper;
+// The sets a run of q visits, grouped by material and property in the
+// order the run visits them, with the limits they are compared with: those
+// within the query's condition with their segment there parsed (what the
+// evaluation floor evaluates) and their value (what the floor of a repeated
+// search reads).
+struct VisitedSet {
+  bool inside;  ///< the condition lies within the set
+  double value;
+  int equation;  ///< its parsed segment, when inside
 };
 struct Group {
-  int evaluations;  ///< of the next ones
+  int sets;  ///< of the next ones
+  double lower, upper;
   bool required;
   bool lastOfMaterial;
 };
-struct Evaluations {
-  std::vector<Evaluation> all;
+struct Visits {
+  double x = 0;  ///< the condition
+  std::vector<FormattedEquation> equations;
+  std::vector<VisitedSet> sets;
   std::vector<Group> groups;
 };
 
-Evaluations evaluationsOf(const SearchReportQuery& q) {
-  Evaluations out;
+Visits visitsOf(const SearchReportQuery& q) {
+  Visits out;
   const FXArray<Material>& materials = database().materials;
   UnitsDefinitions units;
-  const double t = std::strtod(q.temperature.text(), nullptr);
+  out.x = std::strtod(q.temperature.text(), nullptr);
+  const double t = out.x;
   const double range = std::strtod(q.temperatureRange.text(), nullptr);
   for (FXint i = 0; i < materials.no(); ++i) {
     if (materials[i].isSeparator()) continue;
     for (const SearchReportQuery::Included& p : q.standard) {
-      Group group{0, !p.optional, &p == &q.standard.back()};
+      Group group{0, p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr),
+                  p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr), !p.optional,
+                  &p == &q.standard.back()};
       const Property* property = materials[i].getAvailableProperty(p.id) ? materials[i].getProperty(p.id) : nullptr;
       auto add = [&](const BlockOfData* d) {
-        if (!d || d->numOfEqu < 1) return;
+        if (!d) return;
+        ++group.sets;
+        VisitedSet v{false, 0.0, -1};
         const int n = d->numOfEqu;
         const double margin = 1.0 + (d->isSinglePointData() ? range : 0.0);
-        if (t < d->getTemperature(0) - margin || t > d->getTemperature(n) + margin) return;
-        int zone = 0;
-        while (zone < n - 1 && !(d->getTemperature(zone) <= t && t <= d->getTemperature(zone + 1))) ++zone;
-        Evaluation e;
-        e.equation.setEquation(units.getUnitConversionFactor(p.id), p.id, 0, d->equationType, d->getEquation(zone),
-                               false, 1.0);
-        e.x = t;
-        e.lower = p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr);
-        e.upper = p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr);
-        out.all.push_back(e);
-        ++group.evaluations;
+        if (n >= 1 && t >= d->getTemperature(0) - margin && t <= d->getTemperature(n) + margin) {
+          int zone = 0;
+          while (zone < n - 1 && !(d->getTemperature(zone) <= t && t <= d->getTemperature(zone + 1))) ++zone;
+          FormattedEquation e;
+          e.setEquation(units.getUnitConversionFactor(p.id), p.id, 0, d->equationType, d->getEquation(zone), false,
+                        1.0);
+          v = VisitedSet{true, e.value(t), (int)out.equations.size()};
+          out.equations.push_back(e);
+        }
+        out.sets.push_back(v);
       };
       for (int ph = 0; property && ph < Property::MAX_PHASES; ++ph) {
         const Phase* phase = property->getPhase(ph);
@@ -170,32 +189,60 @@ Evaluations evaluationsOf(const SearchReportQuery& q) {
   return out;
 }
 
-// Evaluates as the run does: each property's sets until one lies within its
-// limits, the material's other properties only while none that is required
-// has failed.
-double floorMs(const Evaluations& evaluations) {
+// One pass as the run makes it: each property's sets until one lies within
+// its limits, the material's other properties only while none that is
+// required has failed.  valueOf(set, &v) gives a set's value, false when
+// the condition lies outside the set.
+template <class ValueOf>
+long passOver(const Visits& visits, ValueOf valueOf) {
+  long within = 0;
+  const VisitedSet* s = visits.sets.data();
+  bool skipping = false;
+  for (const Group& g : visits.groups) {
+    bool found = false;
+    for (int k = 0; k < g.sets; ++k, ++s) {
+      if (skipping || found) continue;
+      double v;
+      found = valueOf(*s, &v) && v >= g.lower && v <= g.upper;
+    }
+    within += found;
+    if (g.required && !found) skipping = true;
+    if (g.lastOfMaterial) skipping = false;
+  }
+  return within;
+}
+
+// The median time of LATER_RUNS passes.
+template <class ValueOf>
+double floorMs(const Visits& visits, ValueOf valueOf) {
   std::vector<double> times;
   for (int run = 0; run < LATER_RUNS; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    long within = 0;
-    const Evaluation* e = evaluations.all.data();
-    bool skipping = false;
-    for (const Group& g : evaluations.groups) {
-      bool found = false;
-      for (int k = 0; k < g.evaluations; ++k, ++e) {
-        if (skipping || found) continue;
-        const double v = e->equation.value(e->x);
-        found = v >= e->lower && v <= e->upper;
-      }
-      within += found;
-      if (g.required && !found) skipping = true;
-      if (g.lastOfMaterial) skipping = false;
-    }
-    benchmark::DoNotOptimize(within);
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    benchmark::DoNotOptimize(passOver(visits, valueOf));
+    times.push_back(BenchSupport::secondsSince(start) * 1e3);
   }
   return median(times);
 }
+
+// The floor of a search at a condition new to the process: every segment
+// evaluated there.
+double evaluationFloorMs(const Visits& visits) {
+  return floorMs(visits, [&visits](const VisitedSet& s, double* v) {
+    if (!s.inside) return false;
+    *v = visits.equations[(size_t)s.equation].value(visits.x);
+    return true;
+  });
+}
+
+// The floor of the same search again: every value already known.
+double keptValueFloorMs(const Visits& visits) {
+  return floorMs(visits, [](const VisitedSet& s, double* v) {
+    *v = s.value;
+    return s.inside;
+  });
+}
+
+double ratio(double ms, double floor) { return floor > 0 ? ms / floor : 0.0; }
 
 void BM_SearchReport(benchmark::State& state) {
   const int which = (int)state.range(0);
@@ -216,20 +263,43 @@ void BM_SearchReport(benchmark::State& state) {
   const SearchReportQuery q = query(which, count);
   size_t rows = 0;
   runMs(q, &rows);  // the first search of this process
-  std::vector<double> later;
-  for (int run = 0; run < LATER_RUNS; ++run) later.push_back(runMs(q, nullptr));
-  const Evaluations evaluations = evaluationsOf(q);
-  const double floor = floorMs(evaluations);
+  // The same query again: its values are kept.
+  std::vector<double> repeated;
+  for (int run = 0; run < LATER_RUNS; ++run) repeated.push_back(runMs(q, nullptr));
+  // The search a user makes next: the same limits at a temperature not
+  // asked for before in this process.
+  std::vector<SearchReportQuery> next;
+  std::vector<double> nextMs;
+  for (int run = 0; run < LATER_RUNS; ++run) {
+    next.push_back(q);
+    next.back().temperature =
+        FXString().format("%g", std::strtod(q.temperature.text(), nullptr) + NEW_TEMPERATURE_STEP_K * (run + 1));
+    nextMs.push_back(runMs(next.back(), nullptr));
+  }
+  // The floors, once the searches are timed: reading the trees builds them.
+  const Visits visits = visitsOf(q);
+  const double firstFloor = evaluationFloorMs(visits);
+  const double repeatedFloor = keptValueFloorMs(visits);
+  std::vector<double> nextFloors, nextRatios;
+  for (int run = 0; run < LATER_RUNS; ++run) {
+    nextFloors.push_back(evaluationFloorMs(visitsOf(next[(size_t)run])));
+    nextRatios.push_back(ratio(nextMs[(size_t)run], nextFloors.back()));
+  }
   state.SetLabel(QUERY_NAMES[which]);
   state.counters["materials"] = (double)count;
-  state.counters["data_sets"] = (double)BenchSupport::countSets(database().materials, count);
+  state.counters["indexed_sets"] = (double)BenchSupport::indexedSets(database().materials);
   state.counters["rows"] = (double)rows;
+  state.counters["visited_sets"] = (double)visits.sets.size();
+  state.counters["evaluations"] = (double)visits.equations.size();
   state.counters["first_ms"] = median(first);
-  state.counters["later_ms"] = median(later);
-  state.counters["evaluations"] = (double)evaluations.all.size();
-  state.counters["floor_ms"] = floor;
-  state.counters["first_to_floor"] = floor > 0 ? median(first) / floor : 0.0;
-  state.counters["later_to_floor"] = floor > 0 ? median(later) / floor : 0.0;
+  state.counters["first_floor_ms"] = firstFloor;
+  state.counters["first_to_floor"] = ratio(median(first), firstFloor);
+  state.counters["new_temperature_ms"] = median(nextMs);
+  state.counters["new_temperature_floor_ms"] = median(nextFloors);
+  state.counters["new_temperature_to_floor"] = median(nextRatios);
+  state.counters["repeated_ms"] = median(repeated);
+  state.counters["repeated_floor_ms"] = repeatedFloor;
+  state.counters["repeated_to_floor"] = ratio(median(repeated), repeatedFloor);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 // program started again with --first-search=<search>), the later ones in
 // this process.  The floor of a text search is one pass over each distinct text
 // it compares, already in normal form, looking for the search text; that of
-// a composition search one pass over every material's composition.
+// a composition search the same comparison of amounts with ranges over the
+// compositions the search compares, their compared parts cut out
+// beforehand (bench/CompositionFloor.h).  floor_compared and floor_found
+// are the texts or compositions a floor compares and finds; a composition
+// floor finds the search's hits.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "bench/CompositionFloor.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "data/CompiledRecords.h"
 #include "model/MatsToExcludeEnum.h"
@@ -125,7 +130,7 @@ int firstSearchChild(const char* which) {
   return 0;
 }
 
-// The texts a search compares, each distinct one once, in normal form.
+// The texts a text search compares, each distinct one once, in normal form.
 std::vector<std::string> comparedTexts(Compared compared) {
   std::set<std::string> distinct;
   std::vector<std::string> out;
@@ -134,10 +139,6 @@ std::vector<std::string> comparedTexts(Compared compared) {
     if (distinct.insert(s).second) out.push_back(s);
   };
   const FXArray<Material>& materials = database().materials;
-  if (compared == COMPOSITIONS) {
-    for (FXint i = 0; i < materials.no(); ++i) out.emplace_back(materials[i].getComposition().text());
-    return out;
-  }
   if (compared != REFERENCES)
     for (FXint i = 0; i < materials.no(); ++i) {
       const Material& m = materials[i];
@@ -154,18 +155,38 @@ std::vector<std::string> comparedTexts(Compared compared) {
   return out;
 }
 
-double floorMs(const Search& s) {
-  const std::vector<std::string> texts = comparedTexts(s.compared);
-  const std::string q = s.compared == COMPOSITIONS ? std::string(s.text).substr(0, 2) : s.text;
+// What a floor compared and found: texts or materials.
+struct Floor {
+  double ms;
+  std::size_t compared;
+  long found;
+};
+
+template <class Pass>
+Floor floorOf(std::size_t compared, Pass pass) {
   std::vector<double> times;
+  long found = 0;
   for (int run = 0; run < LATER_RUNS; ++run) {
     const auto start = std::chrono::steady_clock::now();
+    found = pass();
+    benchmark::DoNotOptimize(found);
+    times.push_back(BenchSupport::secondsSince(start) * 1e3);
+  }
+  return Floor{BenchSupport::median(times), compared, found};
+}
+
+Floor floorOf(const Search& s) {
+  if (s.compared == COMPOSITIONS) {
+    const CompositionFloor composition(database().materials, listBoxes(), s.text, s.composition);
+    return floorOf(composition.compared(), [&composition] { return composition.pass(); });
+  }
+  const std::vector<std::string> texts = comparedTexts(s.compared);
+  const std::string q = s.text;
+  return floorOf(texts.size(), [&texts, &q] {
     long found = 0;
     for (const std::string& t : texts) found += t.find(q) != std::string::npos;
-    benchmark::DoNotOptimize(found);
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  return BenchSupport::median(times);
+    return found;
+  });
 }
 
 void BM_Search(benchmark::State& state) {
@@ -190,9 +211,12 @@ void BM_Search(benchmark::State& state) {
   runMs(s, &hits);
   std::vector<double> later;
   for (int run = 0; run < LATER_RUNS; ++run) later.push_back(runMs(s, nullptr));
-  const double floor = floorMs(s);
+  const Floor f = floorOf(s);
+  const double floor = f.ms;
   state.SetLabel(s.name);
   state.counters["hits"] = (double)hits;
+  state.counters["floor_compared"] = (double)f.compared;
+  state.counters["floor_found"] = (double)f.found;
   state.counters["first_ms"] = BenchSupport::median(first);
   state.counters["later_ms"] = BenchSupport::median(later);
   state.counters["floor_ms"] = floor;

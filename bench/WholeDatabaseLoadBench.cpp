@@ -1,13 +1,19 @@
 // The load of the whole built-in database, measured once in a fresh process
 // as the program does it at start-up: the program's loader runs every data
-// class of its load order once and names every entry.  The heap grows as it
-// does at start-up, so page faults and cold caches are counted for every
-// data set.  The counts printed are those of the database loaded: entries
-// (separator records included) and data sets.
+// class of its load order once and names every entry, and leaves the data
+// trees the compiled record index marks to be built when first read
+// (lazy_load_s).  Then the build of every tree it left, as a first read of
+// every record would build them (build_every_tree_s): the rest of a full
+// load.  The heap grows as it does at start-up, so page faults and cold
+// caches are counted.  The counts are those of the database loaded: entries
+// (separator records included), the data sets the index lists for them
+// (indexed_sets, counted without building a tree), and the trees the load
+// left with their sets.
 //
 // The floor is the time to read the compiled tables of the whole database
 // once: as many bytes as the tables hold, from memory that no cache holds,
-// summed word by word.
+// summed word by word.  Only the full load reads every table, so it is the
+// full load that is compared with it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,36 +37,47 @@ double floorSeconds(std::size_t bytes) {
   std::uint64_t sum = 0;
   for (std::uint64_t w : tables) sum += w;
   benchmark::DoNotOptimize(sum);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return BenchSupport::secondsSince(start);
 }
 
 void BM_WholeDatabaseLoad(benchmark::State& state) {
   // The database is kept to the end of the process, as the program keeps it.
   static MaterialDatabase* kept = nullptr;
-  double seconds = 0, heapBytes = 0, arrayBytes = 0;
+  double lazySeconds = 0, buildSeconds = 0, heapBytes = 0, arrayBytes = 0, treeHeapBytes = 0;
   long entries = 0, sets = 0;
+  BenchSupport::Deferred deferred;
   for (auto _ : state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
     const size_t mappedBefore = BenchSupport::bytesMapped();
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     kept = new MaterialDatabase(BenchSupport::loadRealDatabase());
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lazySeconds = BenchSupport::secondsSince(start);
     heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
     arrayBytes = (double)(BenchSupport::bytesMapped() - mappedBefore);
     entries = kept->materials.no();
-    sets = BenchSupport::countSets(kept->materials, entries);
+    sets = BenchSupport::indexedSets(kept->materials);
+    deferred = BenchSupport::deferredOf(kept->materials);
+    const size_t heapLazy = BenchSupport::bytesInUse();
+    start = std::chrono::steady_clock::now();
+    BenchSupport::buildEveryTree(kept->materials);
+    buildSeconds = BenchSupport::secondsSince(start);
+    treeHeapBytes = (double)(BenchSupport::bytesInUse() - heapLazy);
   }
   state.counters["entries"] = (double)entries;
-  state.counters["data_sets"] = (double)sets;
-  state.counters["load_s"] = seconds;
-  state.counters["us_per_set"] = sets > 0 ? seconds / (double)sets * 1e6 : 0.0;
+  state.counters["indexed_sets"] = (double)sets;
+  state.counters["lazy_load_s"] = lazySeconds;
   state.counters["heap_MB"] = heapBytes / 1048576.0;
   state.counters["arrays_MB"] = arrayBytes / 1048576.0;
+  state.counters["deferred_trees"] = (double)deferred.trees;
+  state.counters["deferred_sets"] = (double)deferred.sets;
+  state.counters["build_every_tree_s"] = buildSeconds;
+  state.counters["build_us_per_deferred_set"] = deferred.sets > 0 ? buildSeconds / (double)deferred.sets * 1e6 : 0.0;
+  state.counters["tree_heap_MB"] = treeHeapBytes / 1048576.0;
   const std::size_t tableBytes = DataClassRegistry::tableBytes();
   const double floor = floorSeconds(tableBytes);
   state.counters["tables_MB"] = (double)tableBytes / 1048576.0;
   state.counters["floor_s"] = floor;
-  state.counters["ratio_to_floor"] = floor > 0 ? seconds / floor : 0.0;
+  state.counters["full_load_to_floor"] = floor > 0 ? (lazySeconds + buildSeconds) / floor : 0.0;
 }
 
 }  // namespace

@@ -4,9 +4,18 @@
 // temperature units, name orders and comment symbols varied from set to
 // set.  Every C routine is compiled as C and as C++, every Fortran routine
 // by gfortran, every Python routine is run, all with warnings as errors,
-// and each must give the numeric engine's value to 1e-9 at both ends, at
-// every break point and just either side of it, in every zone's middle and
+// and each must give the numeric engine's value at both ends, at every
+// break point and just either side of it, in every zone's middle and
 // outside the range.  C# is checked as text (no compiler here).
+//
+// The bound: a value agrees to 1e-9 (relative), or else within the slack
+// of its point, what the 12-decimal coefficients the routine writes can
+// cost there (printingSlack): where the terms nearly cancel, the printed
+// digits cannot give 1e-9.  The points that pass only by the slack are
+// counted, and the test fails when more of them need it than today, when
+// one of them is off by more than today's largest difference allows, or
+// when a point is given more slack than today's largest: each says the
+// routines or the slack have become less exact.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -47,7 +56,8 @@ using E = EquationTypeEnums;
 using O = UserOptionsEnums;
 using U = UnitsNamesEnums;
 
-// Agreement with the engine asked of every routine and formula.
+// Agreement with the engine asked of every routine and formula, beyond
+// the slack of the printed digits.
 constexpr double AGREEMENT = 1e-9;
 constexpr double UNDEFINED = 1e100;
 // What a formula's NA() stands for among the expected values.
@@ -267,6 +277,30 @@ struct Point {
 // the 13th significant digit; with margin:
 constexpr double PRINTED_COEFFICIENT = 1e-12;
 
+// What the printing slack let through over the points of a test: the points
+// that agree only within it, the largest difference among them and the
+// largest slack one of them was given, both relative to the engine's value.
+struct SlackUse {
+  long points = 0;
+  double largestDifference = 0.0;
+  double largestAllowance = 0.0;
+};
+
+// What the slack lets through today (972 routine evaluations and 216
+// formula values, none off by more than 5.23e-7; slack up to 2.95e-4 and
+// 5.01e-5), which no change may raise.  A difference of 1e-6, a rounding
+// error no reader of a routine would accept, fails even where the slack
+// would allow it.
+constexpr SlackUse ROUTINE_SLACK_TODAY = {972, 6e-7, 3e-4};
+constexpr SlackUse FORMULA_SLACK_TODAY = {216, 6e-7, 5.1e-5};
+
+void expectNoMoreSlackThan(const SlackUse& used, const SlackUse& today) {
+  EXPECT_LE(used.points, today.points) << "more points agree with the engine only within the printing slack";
+  EXPECT_LE(used.largestDifference, today.largestDifference)
+      << "a point differs from the engine by more than the slack has ever let through";
+  EXPECT_LE(used.largestAllowance, today.largestAllowance) << "a point is given more slack than before";
+}
+
 // What the printed coefficients can cost at x (stored unit): each term's
 // size times PRINTED_COEFFICIENT, carried through the form of the equation
 // type (an error in an exponent is a relative error of the value) and the
@@ -448,15 +482,17 @@ std::string pythonCall(const Routine& r, const Point& p) {
 }
 
 // Compares a program's output lines with the points of the routines, in
-// order; returns the failures (at most a few, with their routines).
+// order; returns the failures (the first few with their routines, then how
+// many more) and adds to *slack what the printing slack let through.
 std::vector<std::string> compare(const std::vector<const Routine*>& routines,
                                  const std::vector<std::string>& lines, const char* language,
-                                 long* slackUsed) {
+                                 SlackUse* slack) {
+  const long SHOWN = 8;
   std::vector<std::string> failures;
+  long failed = 0;
   size_t line = 0;
   for (const Routine* r : routines) {
     for (const Point& p : r->points) {
-      if (failures.size() >= 8) return failures;
       if (line >= lines.size()) {
         failures.push_back(std::string(language) + ": output ends early");
         return failures;
@@ -469,17 +505,33 @@ std::vector<std::string> compare(const std::vector<const Routine*>& routines,
                          : std::sscanf(text.c_str(), "%lf %7s", &got, flag) == 2;
       const bool error = flag[0] == '1' || flag[0] == 'T';
       const double scale = std::max(std::fabs(p.want), 1e-300);
-      if (read && std::fabs(got - p.want) > AGREEMENT * scale) ++*slackUsed;
-      if (!read || !(std::fabs(got - p.want) <= AGREEMENT * scale + p.slack) || error != p.error) {
-        char b[160];
-        std::snprintf(b, sizeof b, " gives %.17g (error flag %d) where the engine gives %.17g (%d)",
-                      got, error, p.want, p.error);
-        failures.push_back(std::string(language) + " " + r->c->what + ", " + p.where + b + "\n" +
-                           r->code);
+      const double difference = std::fabs(got - p.want);
+      const bool agrees = read && difference <= AGREEMENT * scale;
+      const bool withinSlack = read && difference <= AGREEMENT * scale + p.slack;
+      if (withinSlack && error == p.error) {
+        if (agrees) continue;
+        ++slack->points;
+        slack->largestDifference = std::max(slack->largestDifference, difference / scale);
+        slack->largestAllowance = std::max(slack->largestAllowance, p.slack / scale);
+        continue;
       }
+      if (++failed > SHOWN) continue;
+      char b[160];
+      std::snprintf(b, sizeof b, " gives %.17g (error flag %d) where the engine gives %.17g (%d)", got, error,
+                    p.want, p.error);
+      failures.push_back(std::string(language) + " " + r->c->what + ", " + p.where + b + "\n" + r->code);
     }
   }
+  if (failed > SHOWN)
+    failures.push_back(std::string(language) + ": " + std::to_string(failed - SHOWN) + " more points fail");
   return failures;
+}
+
+std::string described(const SlackUse& slack) {
+  char b[200];
+  std::snprintf(b, sizeof b, "%ld off by more than 1e-9 within what the printed digits allow, by at most %.3g; "
+                "largest allowance %.3g", slack.points, slack.largestDifference, slack.largestAllowance);
+  return b;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -546,7 +598,8 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
   ASSERT_GE(cases.size(), 30u);
 
   std::vector<Routine> routines;
-  long skipped = 0, slackUsed = 0, points = 0;
+  long skipped = 0, points = 0;
+  SlackUse slack;
   const int formats[] = {O::C_CPP_FORMAT, O::FORTRAN_FORMAT, O::C_SHARP_FORMAT, O::PYTHON_FORMAT};
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -618,7 +671,7 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
   ASSERT_EQ(G::run({"g++", "-x", "c++", "-Wall", "-Wextra", "-Werror", "-fsyntax-only", dir + "/all.c"}, out), 0)
       << G::readFile(out).substr(0, 4000);
   ASSERT_EQ(G::run({dir + "/c"}, out), 0);
-  std::vector<std::string> failures = compare(cRoutines, G::linesOf(G::readFile(out)), "C", &slackUsed);
+  std::vector<std::string> failures = compare(cRoutines, G::linesOf(G::readFile(out)), "C", &slack);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 
   // Fortran: the driver declares the functions.
@@ -629,23 +682,23 @@ TEST_F(GeneratedCodeOverDatabase, EveryRoutineCompilesAndGivesTheEnginesValues) 
   ASSERT_EQ(G::run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/f", dir + "/all.f"}, out), 0)
       << G::readFile(out).substr(0, 4000);
   ASSERT_EQ(G::run({dir + "/f"}, out), 0);
-  failures = compare(fortranRoutines, G::linesOf(G::readFile(out)), "Fortran", &slackUsed);
+  failures = compare(fortranRoutines, G::linesOf(G::readFile(out)), "Fortran", &slack);
   EXPECT_TRUE(failures.empty()) << joined(failures);
 
   // Python, warnings as errors.
   G::writeFile(dir + "/all.py", pythonDefinitions + pythonCalls);
   ASSERT_EQ(G::run({"python3", "-W", "error", dir + "/all.py"}, out), 0) << G::tail(G::readFile(out));
-  failures = compare(pythonRoutines, G::linesOf(G::readFile(out)), "Python", &slackUsed);
+  failures = compare(pythonRoutines, G::linesOf(G::readFile(out)), "Python", &slack);
   EXPECT_TRUE(failures.empty()) << joined(failures);
+  expectNoMoreSlackThan(slack, ROUTINE_SLACK_TODAY);
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   for (const Routine& r : routines)
     if (r.format != O::C_SHARP_FORMAT) points += (long)r.points.size();
-  std::printf("%zu data sets, %zu routines, %ld evaluations (%ld off by more than 1e-9 within what "
-              "12-decimal coefficients allow), %ld points without a finite engine value; "
-              "picked in %.2f s, all in %.2f s\n%s",
-              cases.size(), routines.size(), points, slackUsed, skipped, pickSeconds, seconds,
+  std::printf("%zu data sets, %zu routines, %ld evaluations (%s), %ld points without a finite engine "
+              "value; picked in %.2f s, all in %.2f s\n%s",
+              cases.size(), routines.size(), points, described(slack).c_str(), skipped, pickSeconds, seconds,
               kinds.c_str());
 }
 
@@ -657,7 +710,8 @@ TEST_F(GeneratedCodeOverDatabase, EveryFormulaGivesTheEnginesValues) {
   const std::vector<Case>& cases = databaseCases();
   const OutOfRange rules[] = {{true, 0, false}, {false, 0, false}, {false, 1, false}};
   std::vector<Routine> formulas;
-  long skipped = 0, slackUsed = 0;
+  long skipped = 0;
+  SlackUse slack;
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     selectUnits(c, i);
@@ -693,10 +747,10 @@ TEST_F(GeneratedCodeOverDatabase, EveryFormulaGivesTheEnginesValues) {
   const std::string out = dir + "/formulas.txt";
   G::writeFile(dir + "/formulas.py", python);
   ASSERT_EQ(G::run({"python3", "-W", "error", dir + "/formulas.py"}, out), 0) << G::tail(G::readFile(out));
-  const std::vector<std::string> failures = compare(all, G::linesOf(G::readFile(out)), "Formula", &slackUsed);
+  const std::vector<std::string> failures = compare(all, G::linesOf(G::readFile(out)), "Formula", &slack);
   EXPECT_TRUE(failures.empty()) << joined(failures);
-  std::printf("%zu formulas checked (%ld values off by more than 1e-9 within what their printed "
-              "digits allow) in %.2f s\n", formulas.size(), slackUsed,
+  expectNoMoreSlackThan(slack, FORMULA_SLACK_TODAY);
+  std::printf("%zu formulas checked (%s) in %.2f s\n", formulas.size(), described(slack).c_str(),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
