@@ -50,8 +50,8 @@ const double THERMAL_DIFFUSIVITY[U::NUM_TD_UNITS] = {
     1, TD / (INCH * INCH), TD / (CM * CM / HOUR), TD / (FOOT * FOOT), TD, TD / (FOOT * FOOT / HOUR),
     TD / (1 / HOUR), TD / (MM * MM), TD / (INCH * INCH / HOUR), TD / (MM * MM / HOUR)};
 
-// Unit 6, shown as "MJ/(kg-K)", is the specific-heat unit of the consistent
-// mm-t-s-mJ systems, which select it: mJ/(t-K), the same as unit 10.
+// Unit 6, mJ/(t-K), is the specific-heat unit of the consistent mm-t-s-mJ
+// systems, which select it; unit 10, mJ/(Mg-K), is the same size.
 constexpr double SH = CALORIE / 1e-3;  // J/(kg-K): cal/(g-K)
 const double SPECIFIC_HEAT[U::NUM_SH_UNITS] = {
     1, SH / (BTU / (POUND * DEGREE_F)), SH / 1e3, SH / (BTU / (SLINCH * DEGREE_F)), SH,

@@ -52,7 +52,7 @@ public:
 
   enum SpecificHeatUnitTypes : int {
     SH_CAL_G_K = 0, SH_BTU_LBM_F, SH_J_G_K, SH_BTU_IN_LBF_S2_F, SH_J_KG_K, SH_BTU_FT_LBF_S2_F,
-    SH_MJ_KG_K, SH_LBF_FT_LBM_F, SH_IN2_S2_F, SH_FT2_S2_F, SH_MILLI_J_MG_K, NUM_SH_UNITS
+    SH_MILLI_J_T_K, SH_LBF_FT_LBM_F, SH_IN2_S2_F, SH_FT2_S2_F, SH_MILLI_J_MG_K, NUM_SH_UNITS
   };
 
   enum HeatCapacityUnitTypes : int {
@@ -141,7 +141,7 @@ public:
       "mm^2/h"};
   static constexpr TextConstant SPECIFIC_HEAT_LABELS[NUM_SH_UNITS] = {
       "cal/(g-K)", "Btu/(lbm-F)", "J/(g-K)", "Btu-in/(lbf-s^2-F)", "J/(kg-K)",
-      "Btu-ft/(lbf-s^2-F)", "MJ/(kg-K)", "lbf-ft/(lbm-F)", "in^2/(s^2-F)",
+      "Btu-ft/(lbf-s^2-F)", "mJ/(t-K)", "lbf-ft/(lbm-F)", "in^2/(s^2-F)",
       "ft^2/(s^2-F) or ft-lbf/(slug-F)", "mJ/(Mg-K)"};
   static constexpr TextConstant HEAT_CAPACITY_LABELS[NUM_HC_UNITS] = {
       "cal/(mol-K)", "J/(mol-K)", "Btu/(mol-F)", "mJ/(mol-K)", "Cp/R"};

@@ -33,6 +33,7 @@ target_link_libraries(voru_data_eval PUBLIC voru_model)
 target_link_libraries(voru_data PUBLIC voru_data_eval)
 
 add_library(voru_datagen_lib STATIC
+    tools/datagen/CatalogueLiteralCheck.cpp
     tools/datagen/DataLexer.cpp
     tools/datagen/DataNameTable.cpp
     tools/datagen/DataFileParser.cpp

@@ -116,7 +116,7 @@ FXString FortranFixedForm::apply(const FXString& text) {
     if (FXString(line).trim().empty())
       out += line;
     else if (isCommentLine(line))
-      out += commentWithin(line);
+      out += FoxCompat::upperAscii(commentWithin(line));
     else
       out += continuationLines(doublePrecisionLiterals(FoxCompat::upperAscii(line)));
   }

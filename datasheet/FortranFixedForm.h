@@ -1,9 +1,10 @@
-// Makes generated Fortran safe for a fixed-form compiler: statements in
-// upper case, real literals in double precision (a "1.5E+02" or "273.15"
-// is single precision in Fortran and would cost the routine half its
-// digits) and statements broken into continuation lines before column 72.
-// Comment lines keep their text as it is: notes and unit names are not
-// code ("mPa" is not "MPA").
+// Makes generated Fortran safe for a fixed-form compiler: the whole text in
+// upper case, comment lines included, real literals in double precision (a
+// "1.5E+02" or "273.15" is single precision in Fortran and would cost the
+// routine half its digits) and statements broken into continuation lines
+// before column 72.  Comment texts come cleaned (valid UTF-8, no control
+// characters, numeric/CodeCommentText); only their ASCII letters change
+// case, so a character such as "µ" stays as it is and no line grows.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -12,10 +13,10 @@ class FortranFixedForm {
 public:
   /// Last column a fixed-form statement may use.
   static constexpr int LAST_COLUMN = 72;
-  /// Every line of a text: comment lines (a "C", "c", "*" or "!" in the
-  /// first column) keep their text, broken after blanks into more comment
-  /// lines where they pass LAST_COLUMN; statements are upper-cased (ASCII
-  /// letters only) and get both treatments below.
+  /// Every line of a text, upper-cased (ASCII letters only): comment lines
+  /// (a "C", "c", "*" or "!" in the first column) broken after blanks into
+  /// more comment lines where they pass LAST_COLUMN; statements get both
+  /// treatments below.
   static FXString apply(const FXString& text);
   /// A statement as comment lines (each opened by commentOpen) that are the
   /// statement, continued where needed, once the opener is taken away: the

@@ -29,6 +29,13 @@ FXint characterStart(const FXString& s, FXint pos) {
   return pos;
 }
 
+// The text cut to the FLOW-3D limit, a cut shown by "...".
+FXString cappedForFlow3d(const FXString& s) {
+  if (s.length() <= ExportText::FLOW3D_TEXT_LIMIT) return s;
+  const FXString ellipsis = "...";
+  return s.left(characterStart(s, ExportText::FLOW3D_TEXT_LIMIT - ellipsis.length())).trimEnd() + ellipsis;
+}
+
 // U+FFFE and U+FFFF are no XML characters; the replacement character
 // stands for them.
 FXString withoutNonCharacters(FXString s) {
@@ -181,12 +188,19 @@ FXString ExportText::flow3d(const FXString& text, bool csv) {
   s = shrinkBlanks(s);
   FXint hashes = 0;
   while (hashes < s.length() && (s[hashes] == '#' || s[hashes] == ' ')) ++hashes;
-  s = s.mid(hashes, s.length());
-  if (s.length() > FLOW3D_TEXT_LIMIT) {
-    const FXString ellipsis = "...";
-    s = s.left(characterStart(s, FLOW3D_TEXT_LIMIT - ellipsis.length())).trimEnd() + ellipsis;
+  return cappedForFlow3d(s.mid(hashes, s.length()));
+}
+
+FXString ExportText::flow3dLines(const FXString& lines) {
+  FXString out;
+  for (FXint start = 0; start < lines.length();) {
+    FXint end = lines.find('\n', start);
+    if (end < 0) end = lines.length();
+    out += cappedForFlow3d(lines.mid(start, end - start));
+    if (end < lines.length()) out += "\n";
+    start = end + 1;
   }
-  return s;
+  return out;
 }
 
 FXString ExportText::csvField(const FXString& text) {

@@ -46,6 +46,11 @@ public:
   /// in a CSV table no double quote, which would open a field that runs on
   /// into the data rows; at most FLOW3D_TEXT_LIMIT bytes.
   static FXString flow3d(const FXString& text, bool csv);
+  /// Lines of a FLOW-3D comment block, each made of prefixes and flow3d()
+  /// texts (one name, composition, note ... alone may already take the
+  /// whole limit): every line cut to FLOW3D_TEXT_LIMIT bytes, "..."
+  /// included, never inside a character.
+  static FXString flow3dLines(const FXString& lines);
   /// One field of a FLOW-3D CSV table (a column name, the material name):
   /// the text as flow3d() gives it for a database, in quotes, with its own
   /// quotes doubled, when it holds a comma or a quote.

@@ -178,9 +178,11 @@ public:
                                         bool temperatures);
 
   // ---- FLOW-3D ------------------------------------------------------------------------------
-  /// Lines 2 to 8 of a solids (4) or fluids (5) database; every point of
-  /// every table is written.
-  static FXString writeDataTo_flow3D_dbs_dbf_database(int format, int units,
+  /// Lines 2 to 8 of a solids (4) or fluids (5) database.  The specific
+  /// heat and density tables of a solids database are tabulated one degree
+  /// apart and written thinned to every thinningStep(increment)th point,
+  /// the first and the last kept.
+  static FXString writeDataTo_flow3D_dbs_dbf_database(int format, double increment, int units,
                                                       const OutputOptions::Formatting& formatting,
                                                       SolidWorksProp* records, FXString* messages);
   /// Lines 2 to 4 of a CSV table: rows over the range every kept property
@@ -195,9 +197,16 @@ public:
   static FXString getFLOW3DUnitsStr(int format, const SolidWorksProp* records);
   static FXString getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records);
   static void constantPoissonsRatioFlow3D(int format, SolidWorksProp* records);
-  /// The product of specific heat and density at each specific-heat
-  /// temperature where both tables hold data.
-  static FXString writeFlow3D_rocbs_sh_x_den(const SolidWorksProp* records, FXString* messages);
+  /// The product of specific heat and density at the specific-heat
+  /// temperatures where both tables hold data, thinned as the tables are.
+  static FXString writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* records,
+                                             FXString* messages);
+  /// Every how many points of a one-degree table a solids database writes:
+  /// the export increment plus 0.1, truncated (1, 2, 5 or 10); at least 1,
+  /// so an increment below 0.9 from an edited settings file writes every
+  /// point, and never past the longest table (a step that large keeps the
+  /// first and the last point only).
+  static int thinningStep(double increment);
   /// A whole FLOW-3D file: the material name (else the file's title) as its
   /// first line, then the database or table; a database ends with
   /// "#End Start Tables" only when *messages stays empty; a CSV table with

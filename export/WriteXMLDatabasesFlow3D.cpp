@@ -20,6 +20,8 @@ constexpr const char* CSV_TEMPERATURE = "%.1lf";
 constexpr const char* RCOBS_TEMPERATURE = "%.1lf";
 constexpr double CSV_MARGIN = 0.5;
 constexpr double MIN_RCOBS_OVERLAP = 5.0;
+// Longer than any one-degree table (at most 32000 points).
+constexpr double LONGEST_THINNING_STEP = 1e6;
 
 const unsigned* order(int format, int* n) { return W::propertyOrder(format, n); }
 
@@ -35,6 +37,9 @@ double shownTemperature(const char* format, double t, FXString* text) {
   text->format(format, t);
   return FoxCompat::toDouble(*text);
 }
+
+// Whether point i of n is written when every step-th is.
+bool kept(int i, int n, int step) { return i == 0 || i == n - 1 || i % step == 0; }
 
 // The value of a table at t: a point's own value where t is one, else the
 // straight line between the two points around it; false outside the table.
@@ -73,12 +78,12 @@ FXString W::getFLOW3DUnitsStr(int format, const SolidWorksProp* records) {
     s += text(format, r.getUnitsStr()) + ";  ";
   }
   s += "\n";
-  if (!database) return s;
+  if (!database) return ExportText::flow3dLines(s);
   for (int i = 0; i < n; ++i) {
     const SolidWorksProp& r = records[o[i]];
     if (r.getProp()) s += text(format, r.getShortName()) + " = " + text(format, r.getLongName()) + ";  ";
   }
-  return s + "\n";
+  return ExportText::flow3dLines(s + "\n");
 }
 
 FXString W::getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records) {
@@ -109,12 +114,13 @@ FXString W::getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records)
     if (materials.size() > 1) s += " (" + names + ")";
     if (m > LAST_ELEMENT_INDEX && !text(format, composition).empty()) s += ":  " + text(format, composition);
   }
-  return s + "\n";
+  // A name and its composition may each take the whole limit.
+  return ExportText::flow3dLines(s + "\n");
 }
 
 FXString W::getFlow3D_commentsStr(int format, const OutputOptions::Formatting& formatting,
                                   const SolidWorksProp* records) {
-  FXString s = "/*\n" + getFLOW3DUnitsStr(format, records) + getFLOW3DMaterialNamesStr(format, records) + "\n";
+  FXString s;
   int n = 0;
   const unsigned* o = order(format, &n);
   for (int i = 0; i < n; ++i) {
@@ -126,7 +132,8 @@ FXString W::getFlow3D_commentsStr(int format, const OutputOptions::Formatting& f
     s += "    note: " + (note.empty() ? FXString("no note") : note) + "\n";
     s += "    reference: " + (reference.empty() ? FXString("no reference") : reference) + "\n";
   }
-  return s + "*/\n";
+  return "/*\n" + getFLOW3DUnitsStr(format, records) + getFLOW3DMaterialNamesStr(format, records) + "\n" +
+         ExportText::flow3dLines(s) + "*/\n";
 }
 
 void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {
@@ -161,7 +168,14 @@ void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {
   }
 }
 
-FXString W::writeFlow3D_rocbs_sh_x_den(const SolidWorksProp* records, FXString* messages) {
+int W::thinningStep(double increment) {
+  const double s = std::floor(increment + 0.1);
+  if (!(s >= 1.0)) return 1;  // also an increment that is no number
+  return (int)std::min(s, LONGEST_THINNING_STEP);
+}
+
+FXString W::writeFlow3D_rocbs_sh_x_den(double increment, const SolidWorksProp* records,
+                                       FXString* messages) {
   const SolidWorksProp& c = records[DP::SPECIFIC_HEAT];
   const SolidWorksProp& d = records[DP::DENSITY];
   if (c.getArraySize() < 1 || d.getArraySize() < 1) {
@@ -176,28 +190,37 @@ FXString W::writeFlow3D_rocbs_sh_x_den(const SolidWorksProp* records, FXString* 
   }
   // The two tables need not share their temperatures (each spans its own
   // data set), so a row, one per specific-heat point, takes both at the
-  // temperature it shows.
-  FXString out = "#rcobs\n", shown, line;
-  int rows = 0;
+  // temperature it shows; the rows are thinned as the tables are.
+  struct Row {
+    FXString shown;
+    double product;
+  };
+  std::vector<Row> rows;
+  FXString shown;
   double previous = NAN;
   for (int k = 0; k < c.getArraySize(); ++k) {
     const double t = shownTemperature(RCOBS_TEMPERATURE, c.getTemperature(k), &shown);
     double heat = 0.0, density = 0.0;
     if (t < lo || t > hi || t == previous || !tableValue(c, t, &heat) || !tableValue(d, t, &density))
       continue;
-    line.format(" %.*le\n", DIGITS, heat * density);
-    out += shown + line;
+    rows.push_back({shown, heat * density});
     previous = t;
-    ++rows;
   }
-  if (rows == 0) {
+  if (rows.empty()) {
     *messages = "Cannot write out the rcobs data(2)";
     return "";
+  }
+  const int step = thinningStep(increment);
+  FXString out = "#rcobs\n", line;
+  for (int k = 0; k < (int)rows.size(); ++k) {
+    if (!kept(k, (int)rows.size(), step)) continue;
+    line.format(" %.*le\n", DIGITS, rows[k].product);
+    out += rows[k].shown + line;
   }
   return out + "#End rcobs\n";
 }
 
-FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, int units,
+FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, double increment, int units,
                                                 const OutputOptions::Formatting& formatting,
                                                 SolidWorksProp* records, FXString* messages) {
   messages->clear();
@@ -210,18 +233,23 @@ FXString W::writeDataTo_flow3D_dbs_dbf_database(int format, int units,
   const unsigned* o = order(format, &n);
   FXString line;
   for (int i = 0; i < n; ++i) {
-    const SolidWorksProp& r = records[o[i]];
+    const unsigned p = o[i];
+    const SolidWorksProp& r = records[p];
     if (!r.getProp()) continue;
     const FXString name = text(format, r.getShortName());
     out += "#" + name + "\n";
+    // Tabulated one degree apart; the file holds every step-th point.
+    const bool thinned = format == FLOW_3D_DBS && (p == DP::SPECIFIC_HEAT || p == DP::DENSITY);
+    const int step = thinned ? thinningStep(increment) : 1;
     for (int k = 0; k < r.getArraySize(); ++k) {
+      if (!kept(k, r.getArraySize(), step)) continue;
       line.format("%.2lf %.*le\n", r.getTemperature(k), DIGITS, r.getValue(k));
       out += line;
     }
     out += "#End " + name + "\n";
   }
   if (format == FLOW_3D_DBS && records[DP::SPECIFIC_HEAT].getProp() && records[DP::DENSITY].getProp())
-    out += writeFlow3D_rocbs_sh_x_den(records, messages);
+    out += writeFlow3D_rocbs_sh_x_den(increment, records, messages);
   return out;
 }
 
@@ -295,7 +323,8 @@ FXString W::getFlow3DFile(int format, double increment, int units,
     const FXString table = writeDataTo_flow3D_csv_database(increment, formatting, name, records, messages);
     return messages->empty() ? ExportText::csvField(name) + "\n" + table : FXString();
   }
-  FXString file = name + "\n" + writeDataTo_flow3D_dbs_dbf_database(format, units, formatting, records, messages);
+  FXString file = name + "\n" +
+                  writeDataTo_flow3D_dbs_dbf_database(format, increment, units, formatting, records, messages);
   if (messages->empty()) file += "#End Start Tables\n";
   return file;
 }

@@ -2,8 +2,9 @@
 // references and user fields of user materials come from the user's file.
 // Every program-code and spreadsheet writer must end on any of them; what
 // they write is valid UTF-8 and holds no value that is no number; a Fortran
-// routine keeps every line, comments too, inside column 72; a C or C#
-// comment of the "/* */" kind opens and closes on its own line, once.
+// routine keeps every line, comments too, inside column 72 and in upper
+// case; a C or C# comment of the "/* */" kind opens and closes on its own
+// line, once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -79,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int lines = code.contains('\n') + 1;
     for (int i = 0; i < lines; ++i) {
       const FXString line = code.section('\n', i);
-      if (format == UserOptionsEnums::FORTRAN_FORMAT && line.length() > FortranFixedForm::LAST_COLUMN)
+      if (format == UserOptionsEnums::FORTRAN_FORMAT &&
+          (line.length() > FortranFixedForm::LAST_COLUMN || FoxCompat::upperAscii(line) != line))
         std::abort();
       if (format == UserOptionsEnums::C_CPP_FORMAT || format == UserOptionsEnums::C_SHARP_FORMAT) {
         const int opened = count(line, "/*"), closed = count(line, "*/");

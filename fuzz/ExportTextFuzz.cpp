@@ -3,8 +3,9 @@
 // reference but the five escapes, an XML comment no "--" and no "-" at its
 // end, a ZADAR Classic line no control character and no ";" and a /COM line
 // at most the solver's length, a FLOW-3D line no control character, no
-// comment mark, no leading "#" and at most its length, a CSV field no line
-// break and no unbalanced quote.
+// comment mark, no leading "#" and at most its length (a comment line made
+// of several such texts too), a CSV field no line break and no unbalanced
+// quote.
 #include <cstring>
 
 #include "export/ExportText.h"
@@ -58,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      flow.find("/*") >= 0 || (flow.length() > 0 && flow[0] == '#') ||
                      flow.length() > ExportText::FLOW3D_TEXT_LIMIT || (csv && flow.find('"') >= 0));
   }
+  // A comment line made of two such texts is cut to the limit, between
+  // characters.
+  const FXString flow = ExportText::flow3d(text, false);
+  const FXString lines = ExportText::flow3dLines("    " + flow + ":  " + flow + "\n" + flow);
+  FuzzInput::fault(!FoxCompat::isValidUtf8(lines) || lines.contains('\n') != 1);
+  for (int i = 0; i < 2; ++i) FuzzInput::fault(lines.section('\n', i).length() > ExportText::FLOW3D_TEXT_LIMIT);
+
   const FXString field = ExportText::csvField(text);
   FuzzInput::fault(field.find('\n') >= 0 || field.find('\r') >= 0);
   if (field.length() > 0 && field[0] == '"') {

@@ -49,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {
     const FXString link = Utilities_voru::getURLFromReference(text, position);
     FuzzInput::fault(link.length() > text.length());
+    // A link ends before the punctuation of the sentence around it.
+    const FXchar last = link.length() > 0 ? link[link.length() - 1] : 'x';
+    FuzzInput::fault(last == ',' || last == ';' || last == '.' || last == '"' || last == '\'');
   }
   return 0;
 }

@@ -90,8 +90,9 @@ public:
   static int getNumAddEditHistoryVersions(FXString history);
 
   /// The web address (http:// or https://, any letter case) that the
-  /// position lies in, up to the first white space; empty when the position
-  /// is not inside an address.
+  /// position lies in, up to the first white space and without the
+  /// punctuation that ends it there (, ; . quotes, and a ) or ] it did not
+  /// open); empty when the position is not inside an address.
   static FXString getURLFromReference(FXString reference, int position);
 
   // ---- orderings of search results and names ----

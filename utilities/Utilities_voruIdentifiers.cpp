@@ -1,10 +1,47 @@
 // Data-set identifiers, add/edit history codes and links in references.
 #include "utilities/Utilities_voru.h"
 
+#include <cstring>
 
 namespace {
 
 bool isLinkEnd(FXchar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Punctuation of the sentence around an address, which ends before it: a
+// comma, a semicolon, a full stop, a closing bracket the address did not
+// open, a quote mark.
+const char* const TRAILING_QUOTES[] = {"\"", "'", "\xe2\x80\x9d", "\xe2\x80\x99", "\xc2\xbb"};
+
+int count(const FXString& s, int from, int to, FXchar c) {
+  int n = 0;
+  for (int i = from; i < to; ++i) n += s[i] == c;
+  return n;
+}
+
+// The end of the address from start to end once trailing punctuation is
+// left out.
+int withoutTrailingPunctuation(const FXString& s, int start, int end) {
+  while (end > start) {
+    const FXchar c = s[end - 1];
+    if (c == ',' || c == ';' || c == '.') {
+      --end;
+      continue;
+    }
+    if ((c == ')' && count(s, start, end, '(') < count(s, start, end, ')')) ||
+        (c == ']' && count(s, start, end, '[') < count(s, start, end, ']'))) {
+      --end;
+      continue;
+    }
+    int quote = 0;
+    for (const char* q : TRAILING_QUOTES) {
+      const int n = (int)strlen(q);
+      if (end - start >= n && s.mid(end - n, n) == q) quote = n;
+    }
+    if (quote == 0) break;
+    end -= quote;
+  }
+  return end;
+}
 
 // Start of the last occurrence of prefix that begins at or before position.
 int lastStartAtOrBefore(const FXString& upper, const char* prefix, int position) {
@@ -53,6 +90,7 @@ FXString Utilities_voru::getURLFromReference(FXString reference, int position) {
   if (start < 0) return FXString();
   int end = start;
   while (end < reference.length() && !isLinkEnd(reference[end])) ++end;
+  end = withoutTrailingPunctuation(reference, start, end);
   // A text cursor right behind the last character still touches the link.
   if (position > end) return FXString();
   return reference.mid(start, end - start);

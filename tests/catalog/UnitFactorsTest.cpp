@@ -63,10 +63,9 @@ const std::vector<Family>& families() {
        {{"cal/(g-K)", CAL * 1e3}, {"Btu/(lbm-F)", BTU / (LB * DEG_F)}, {"J/(g-K)", 1e3},
         {"Btu-in/(lbf-s^2-F)", BTU / (SLINCH * DEG_F)}, {"J/(kg-K)", 1},
         {"Btu-ft/(lbf-s^2-F)", BTU / (SLUG * DEG_F)},
-        // Shown as MJ/(kg-K) but the unit the consistent mm-t-s-mJ systems
-        // select: mJ/(t-K), as the last one.
-        {"MJ/(kg-K)", 1e-6}, {"lbf-ft/(lbm-F)", LBF * FT / (LB * DEG_F)}, {"in^2/(s^2-F)", IN * IN / DEG_F},
-        {"ft^2/(s^2-F) or ft-lbf/(slug-F)", FT * FT / DEG_F}, {"mJ/(Mg-K)", 1e-6}}},
+        // The unit of the consistent mm-t-s-mJ systems (t = Mg, as the last one).
+        {"mJ/(t-K)", 1e-3 / 1e3}, {"lbf-ft/(lbm-F)", LBF * FT / (LB * DEG_F)}, {"in^2/(s^2-F)", IN * IN / DEG_F},
+        {"ft^2/(s^2-F) or ft-lbf/(slug-F)", FT * FT / DEG_F}, {"mJ/(Mg-K)", 1e-3 / 1e3}}},
       {U::HEAT_CAPACITY_FAMILY, "cal/(mol-K)",  // J/(mol-K)
        {{"cal/(mol-K)", CAL}, {"J/(mol-K)", 1}, {"Btu/(mol-F)", BTU / DEG_F}, {"mJ/(mol-K)", 1e-3},
         {"Cp/R", R}}},

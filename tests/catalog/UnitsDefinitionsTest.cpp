@@ -28,7 +28,7 @@ TEST(UnitsDefinitions, FactorsThatFollowFromOthers) {
     EXPECT_EQ(d.setStressUnitConversionFactor(U::StressUnitTypes(i)),
               d.setModulusUnitConversionFactor(U::ModulusUnitTypes(i)) * 0.001) << i;
   EXPECT_EQ(d.setStressUnitConversionFactor(U::STRESS_BAR), 10.0);
-  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MJ_KG_K), 4184000000.0);
+  EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MILLI_J_T_K), 4184000000.0);
   EXPECT_EQ(d.setSpecificHeatUnitConversionFactor(U::SH_MILLI_J_MG_K), 4184000000.0);
   for (int i = 0; i < U::NUM_ER_UNITS; ++i)
     EXPECT_EQ(d.setElectricalCondUnitConversionFactor(U::ElectricConductivityUnitTypes(i)),
@@ -121,7 +121,7 @@ TEST(UnitsDefinitions, UnitsIndexFromAFactor) {
   struct Case { int property; double factor; int index; };
   const Case cases[] = {
       {9, 1.0002, 0},          // within 1 % of cal/(g-K) before Btu/(lbm-F) is reached
-      {9, 4187795062.8, 6},    // MJ/(kg-K) comes before mJ/(Mg-K)
+      {9, 4187795062.8, 6},    // mJ/(t-K) comes before mJ/(Mg-K)
       {1, 100, 2},
       {1, 100.5, 2},
       {1, 102, -1},

@@ -107,7 +107,7 @@ TEST(UnitsIndexClass, ConsistentSystems) {
   a.setConsistentUnits(4);
   b.setConsistentUnits(5);
   EXPECT_EQ(U::getLabel(U::SPECIFIC_HEAT_FAMILY, a.getUnitIndex(U::SPECIFIC_HEAT_FAMILY)),
-            FXString("MJ/(kg-K)"));
+            FXString("mJ/(t-K)"));
   EXPECT_EQ(b.getUnitIndex(U::SEEBECK_COEFF_FAMILY), U::SB_MICRO_V_K);
 }
 

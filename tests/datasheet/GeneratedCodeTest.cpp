@@ -318,21 +318,52 @@ bool contains(const FXString& text, const char* piece) { return text.find(piece)
 
 }  // namespace
 
-// Fortran statements are upper case and end before column 72; comment
-// lines keep their text as it is (notes and units are not code).
-TEST(GeneratedCodeText, FortranStatementsAreUpperCaseBeforeColumn72) {
+// A Fortran text is upper case and ends before column 72 on every line,
+// the comment lines and the unit notes included.
+TEST(GeneratedCodeText, FortranTextIsUpperCaseBeforeColumn72) {
   const FXString f = routine(CASES[1], O::FORTRAN_FORMAT, false, 0);
   const int lines = f.contains('\n') + 1;
   for (int i = 0; i < lines; ++i) {
     const FXString line = f.section('\n', i);
-    if (!line.empty() && line[0] != 'C') {
-      EXPECT_STREQ(FoxCompat::upperAscii(line).text(), line.text());
-      EXPECT_LE(line.length(), 72) << line.text();
-    }
+    EXPECT_STREQ(FoxCompat::upperAscii(line).text(), line.text());
+    EXPECT_LE(line.length(), 72) << line.text();
   }
-  EXPECT_TRUE(contains(f, "\nC Measured in argon.\n"));
-  EXPECT_TRUE(contains(f, "\nC data is in units of W/m-K\n"));
+  EXPECT_TRUE(contains(f, "\nC MEASURED IN ARGON.\n"));
+  EXPECT_TRUE(contains(f, "\nC DATA IS IN UNITS OF W/M-K\n"));
   EXPECT_TRUE(contains(f, "\n     &"));  // the long zone statement is continued
+}
+
+// A note of lower case, a micro sign and bytes that are no UTF-8, long
+// enough to wrap: in Fortran every ASCII letter is upper case, the micro
+// sign stays, the bytes are valid UTF-8 and no line passes column 72; the
+// routine still compiles and gives the evaluator's value.
+TEST_F(GeneratedCode, FortranNoteIsCleanedThenUpperCased) {
+  DataSetOutputContext ctx = contextOf(CASES[1], O::FORTRAN_FORMAT, false, 0);
+  ctx.note = "measured in argon at 20 \xc2\xb5m/s on a sample cut from the bar, bytes \xff\xfe caf\xc3 "
+             "and \xe2\x82 here, viscosity in mPa-s";
+  const FXString code = CodeRoutineWriter::write(zonesOf(CASES[1]), ctx, nullptr);
+  EXPECT_TRUE(FoxCompat::isValidUtf8(code));
+  EXPECT_GE(code.find("C MEASURED IN ARGON AT 20 \xc2\xb5M/S"), 0) << code.text();
+  EXPECT_GE(code.find("\xef\xbf\xbd"), 0) << code.text();  // the bytes that are no character
+  for (const std::string& line : GeneratedCodeRun::linesOf(code.text())) {
+    EXPECT_LE(line.size(), 72u) << line;
+    for (char c : line) EXPECT_FALSE(c >= 'a' && c <= 'z') << line;
+  }
+  FormattedEquation eq;
+  eq.setEquation(ctx.factor, CASES[1].property, O::FORTRAN_FORMAT, CASES[1].type, CASES[1].equations[0], false,
+                 1.0);
+  const double want = eq.value(400.0);
+  writeFile(dir + "/n.f", std::string(code.text()) +
+                              "      PROGRAM DRIVER\n      IMPLICIT NONE\n      DOUBLE PRECISION V\n"
+                              "      LOGICAL ERR\n      CALL ALLOY_7_K_0(" + literal(400.0, true) + ", ERR, V)\n"
+                              "      WRITE(*,'(ES26.17E3)') V\n      END\n");
+  const std::string out = dir + "/n.txt";
+  ASSERT_EQ(run({"gfortran", "-ffixed-form", "-fimplicit-none", "-Wall", "-Werror", "-o", dir + "/nf", dir + "/n.f"},
+                out),
+            0)
+      << readFile(out) << code.text();
+  ASSERT_EQ(run({dir + "/nf"}, out), 0);
+  EXPECT_NEAR(std::stod(readFile(out)), want, 1e-9 * want) << code.text();
 }
 
 TEST(GeneratedCodeText, CSharpFunctionClosesItsChainAndCallsMath) {
@@ -439,7 +470,7 @@ const char* const HOSTILE_TEXTS[] = {
     "tab\tform feed\fvertical tab\vbell\x07 escape\x1b delete\x7f",
     "C# line ends: next line\xc2\x85 line separator\xe2\x80\xa8 paragraph\xe2\x80\xa9 value = -1.0;",
     "bidirectional controls: \xe2\x80\xae reversed \xe2\x81\xa6 isolate",
-    "Caf\xc3\xa9 \xc3\x9f \xc2\xb5m stays in lower case, mPa is not MPA",
+    "Caf\xc3\xa9 \xc3\x9f \xc2\xb5m: only its ASCII letters change case",
 };
 
 std::string longTexts(int i) {
@@ -508,9 +539,10 @@ TEST_F(GeneratedCode, OutsideTextsStayInsideTheirComments) {
         case O::FORTRAN_FORMAT:
           for (const std::string& line : GeneratedCodeRun::linesOf(code.text()))
             EXPECT_LE(line.size(), 72u) << line << "\n" << where;
-          // The comment text keeps its case; only the code is upper-cased.
+          // Only the ASCII letters of a comment change case.
+          EXPECT_STREQ(FoxCompat::upperAscii(code).text(), code.text()) << where;
           if (t == 12) {
-            EXPECT_GE(code.find("Caf\xc3\xa9 \xc3\x9f \xc2\xb5m stays in lower case"), 0) << where;
+            EXPECT_GE(code.find("CAF\xc3\xa9 \xc3\x9f \xc2\xb5M: ONLY ITS ASCII LETTERS CHANGE CASE"), 0) << where;
           }
           fortran += std::string(code.text()) + "\n";
           fortranCalls += "      CALL " + name + "(" + literal(at, true) + ",\n     & ERR, V)\n" +

@@ -2,12 +2,14 @@
 // each XML file passes xmllint and gives exactly one material whose name
 // reads back as the text, the FLOW-3D CSV reads with python3's csv module as
 // one header and number rows with the text cleaned on one record, and the
-// FLOW-3D databases keep one comment block and only their own table marks.
+// FLOW-3D databases keep one comment block and only their own table marks;
+// no FLOW-3D line passes the 1000-byte limit.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "catalog/GlobalUnits.h"
+#include "export/ExportText.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/ExportFileChecks.h"
 #include "tests/export/ExportFixtures.h"
@@ -32,6 +34,13 @@ std::vector<SolidWorksProp> hostileRecords(int format, int output, std::initiali
     r[p].setMaterialDisplayName(text.c_str());
   }
   return r;
+}
+
+// A FLOW-3D line as the file holds it: at most the limit, a cut shown by
+// "..." (the texts of these cases cut between ASCII characters).
+std::string flow3dLine(const std::string& line) {
+  const size_t limit = ExportText::FLOW3D_TEXT_LIMIT;
+  return line.size() <= limit ? line : line.substr(0, limit - 3) + "...";
 }
 
 std::string expectedFile(const std::string& name, const std::string& text) {
@@ -107,7 +116,7 @@ TEST(ExportHostileTexts, Flow3DCsvHoldsTheTextOnOneRecord) {
         "want = open(sys.argv[3], encoding='utf-8').read()\n"
         "assert rows[0] == [name], (rows[0], name)\n"
         "notes = [r for r in rows if r and r[0].startswith('    note: ')]\n"
-        "assert [','.join(r) for r in notes] == ['    note: ' + want] * 2, notes\n"
+        "assert [','.join(r) for r in notes] == [want] * 2, notes\n"
         "start = [i for i, r in enumerate(rows) if r and r[0] == 'temperature']\n"
         "assert len(start) == 1, start\n"
         "assert rows[start[0]] == ['temperature', 'density', 'thermal conductivity'], rows[start[0]]\n"
@@ -116,7 +125,7 @@ TEST(ExportHostileTexts, Flow3DCsvHoldsTheTextOnOneRecord) {
         "for r in data:\n"
         "    assert len(r) == 3, r\n"
         "    [float(x) for x in r]\n";
-    EXPECT_EQ(python(script, {save("hostile.csv", text), expectedFile("name", c.flow), expectedFile("note", c.csv)}), 0)
+    EXPECT_EQ(python(script, {save("hostile.csv", text), expectedFile("name", c.flow), expectedFile("note", flow3dLine("    note: " + c.csv))}), 0)
         << c.what;
   }
   __global_unitsIndexClass = before;
@@ -139,7 +148,7 @@ TEST(ExportHostileTexts, Flow3DDatabasesKeepTheirOwnMarks) {
       for (const std::string& line : l) {
         opens += line.find("/*") != std::string::npos;
         closes += line.find("*/") != std::string::npos;
-        notes += line == "    note: " + c.flow;
+        notes += line == flow3dLine("    note: " + c.flow);
         if (line[0] != '#') continue;
         const bool mark = line == "#Start Tables:" || line == "#End Start Tables" || line == "#rcobs" ||
                           line == "#End rcobs" || line == "#rhobs" || line == "#End rhobs" ||
@@ -152,6 +161,36 @@ TEST(ExportHostileTexts, Flow3DDatabasesKeepTheirOwnMarks) {
       EXPECT_EQ(notes, 2) << c.what;
       EXPECT_EQ(l.back(), "#End Start Tables") << c.what;
     }
+  }
+  __global_unitsIndexClass = before;
+}
+
+// A name, composition and note that each take the whole limit: the lines
+// holding them with their prefixes (the materials line holds name and
+// composition) are cut to the limit too, between characters.
+TEST(ExportHostileTexts, Flow3DLinesStayWithinTheLimit) {
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setFlow_3D_units(W::FLOW3D_SI);
+  std::string name = "Steel ";
+  while (name.size() < 2000) name += "\xc3\xa9t\xc3\xa9 \xe2\x82\xac ";  // two- and three-byte characters
+  for (int format : {W::FLOW_3D_DBS, W::FLOW_3D_DBF, W::FLOW_3D_CSV}) {
+    SCOPED_TRACE(format);
+    auto r = hostileRecords(format, UO::FLOW_3D_FORMAT, {DENSITY, SPECIFIC_HEAT}, name);
+    for (int p : {DENSITY, SPECIFIC_HEAT}) r[p].setMaterialIndex(500);  // not an element: its composition shows
+    FXString messages;
+    const FXString text = W::getFlow3DFile(format, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(),
+                                           name.c_str(), "", r.data(), &messages);
+    EXPECT_TRUE(messages.empty()) << messages.text();
+    EXPECT_TRUE(FoxCompat::isValidUtf8(text));
+    int materials = 0;
+    for (const std::string& line : lines(text)) {
+      EXPECT_LE(line.size(), (size_t)ExportText::FLOW3D_TEXT_LIMIT) << line.substr(0, 60);
+      if (line.rfind("    Steel ", 0) == 0) {
+        ++materials;
+        EXPECT_EQ(line.size() >= 3 ? line.substr(line.size() - 3) : line, "...");
+      }
+    }
+    EXPECT_EQ(materials, 1);
   }
   __global_unitsIndexClass = before;
 }

@@ -356,10 +356,10 @@ TEST(ExportOutputs, Flow3DSolidsDatabase) {
   EXPECT_GE(text.find("#rcobs\n200.0 "), 0);
   EXPECT_GE(text.find("#shrmod\n293.00 7.692308e+10"), 0) << text.text();
   EXPECT_GE(text.find("#blkmod\n293.00 1.666667e+11"), 0);
-  // Density at every point of its one-degree table.
+  // Density at every fifth point of its one-degree table (increment 5).
   const FXint start = text.find("#rhobs\n");
-  const FXString second = text.mid(text.find('\n', text.find('\n', start) + 1) + 1, 6);
-  EXPECT_STREQ(second.text(), "201.00") << text.mid(start, 80).text();
+  const FXString second = text.mid(text.find('\n', text.find('\n', start) + 1) + 1, 5);
+  EXPECT_STREQ(second.text(), "205.0") << text.mid(start, 80).text();
   // Overlap of 4 degrees: no product table, the message, no end line.
   Records b = a;
   b.r[SPECIFIC_HEAT].setTemperature(0, 996.0);

@@ -1,8 +1,9 @@
 // The numbers of the FLOW-3D files: the CSV rows over the range every kept
-// property covers, a CSV with a problem never written, the solids tables one
-// degree apart, and the rcobs product of specific heat and density at each
-// row's own temperature; every value is the data sheet's at the temperature
-// its row shows.
+// property covers, a CSV with a problem never written, the solids tables
+// tabulated one degree apart and written thinned by the export increment,
+// and the rcobs product of specific heat and density at each row's own
+// temperature; every value is the data sheet's at the temperature its row
+// shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,20 +37,22 @@ protected:
   void TearDown() override { __global_unitsIndexClass = saved; }
 
   // The file of the properties of m (tabulated into r), named "M".
-  FXString file(int format, const Material& m, std::initializer_list<int> properties) {
+  FXString file(int format, const Material& m, std::initializer_list<int> properties,
+                double increment = 5.0) {
     r.assign(SolidWorksProp::NUM_ENTRIES, SolidWorksProp());
     for (int p : properties) tabulate(m, format, UO::FLOW_3D_FORMAT, p, r.data());
-    return W::getFlow3DFile(format, 5.0, W::FLOW3D_SI, OutputOptions::Formatting(), "M", "", r.data(),
-                            &messages);
+    return W::getFlow3DFile(format, increment, W::FLOW3D_SI, OutputOptions::Formatting(), "M", "",
+                            r.data(), &messages);
   }
   // A solids database of the data sheet's specific heat and density over
   // their ranges.
-  FXString solidsFile(double heatLo, double heatHi, double densityLo, double densityHi) {
+  FXString solidsFile(double heatLo, double heatHi, double densityLo, double densityHi,
+                      double increment = 5.0) {
     Material m;
     m.setFullName("Steel");
     addSet(&m, SPECIFIC_HEAT, heatLo, heatHi, SPECIFIC_HEAT_EQUATION);
     addSet(&m, DENSITY, densityLo, densityHi, DENSITY_EQUATION);
-    return file(W::FLOW_3D_DBS, m, {DENSITY, SPECIFIC_HEAT});
+    return file(W::FLOW_3D_DBS, m, {DENSITY, SPECIFIC_HEAT}, increment);
   }
   UnitsIndexClass saved;
   std::vector<SolidWorksProp> r;
@@ -127,22 +130,71 @@ TEST_F(Flow3DTables, CsvWithNothingToWriteIsNoFile) {
   EXPECT_TRUE(text.empty()) << text.text();
 }
 
-TEST_F(Flow3DTables, SolidsDensityAndSpecificHeatOneDegreeApart) {
-  const FXString text = solidsFile(4.0, 600.0, 4.0, 600.0);
-  EXPECT_TRUE(messages.empty()) << messages.text();
-  for (const char* name : {"rhobs", "cobs"}) {
-    const auto points = table(text, name);
-    ASSERT_EQ((int)points.size(), r[DENSITY].getArraySize()) << name;
-    EXPECT_EQ(points.front().first, 4.0);
-    EXPECT_EQ(points.back().first, 600.0);
-    for (size_t i = 1; i < points.size(); ++i)
-      ASSERT_NEAR(points[i].first - points[i - 1].first, 1.0, 0.011) << name << " " << points[i].first;
+namespace {
+
+// The indices a table of n points keeps when every step-th is written.
+std::vector<int> keptIndices(int n, int step) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i)
+    if (i == 0 || i == n - 1 || i % step == 0) out.push_back(i);
+  return out;
+}
+
+}  // namespace
+
+// The one-degree tables of density and specific heat are the grid; the file
+// holds their first, their last and every s-th point, s the increment, and
+// the rcobs rows the same of theirs.
+TEST_F(Flow3DTables, SolidsTablesAndRcobsThinnedByTheIncrement) {
+  const struct {
+    double increment;
+    int step;
+  } CASES[] = {{1.0, 1}, {2.0, 2}, {5.0, 5}, {10.0, 10}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.increment);
+    // Density from 293.15 K, specific heat from 300 K: rcobs starts at the
+    // specific heat's first point.
+    const FXString text = solidsFile(300.0, 1000.0, 293.15, 1200.0, c.increment);
+    EXPECT_TRUE(messages.empty()) << messages.text();
+    for (int p : {DENSITY, SPECIFIC_HEAT}) {
+      const SolidWorksProp& tabulated = r[p];
+      ASSERT_GT(tabulated.getArraySize(), 699);  // one degree apart
+      const auto written = table(text, p == DENSITY ? "rhobs" : "cobs");
+      const std::vector<int> kept = keptIndices(tabulated.getArraySize(), c.step);
+      ASSERT_EQ(written.size(), kept.size()) << p;
+      for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_NEAR(written[i].first, tabulated.getTemperature(kept[i]), 0.005) << p << " " << i;
+        ASSERT_NEAR(written[i].second / tabulated.getValue(kept[i]), 1.0, 1e-6) << p << " " << i;
+      }
+    }
+    const SolidWorksProp& heat = r[SPECIFIC_HEAT];
+    const auto rows = table(text, "rcobs");
+    const std::vector<int> kept = keptIndices(heat.getArraySize(), c.step);
+    ASSERT_EQ(rows.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+      const double t = std::round(heat.getTemperature(kept[i]) * 10.0) / 10.0;
+      ASSERT_NEAR(rows[i].first, t, 1e-9) << i;
+      ASSERT_NEAR(rows[i].second / (specificHeat(t) * density(t)), 1.0, 1e-6) << t;
+    }
+    EXPECT_EQ(rows.back().first, 1000.0);
   }
 }
 
+// An increment from an edited settings file that is below 0.9, no number
+// or huge still thins to a step that writes the table's ends.
+TEST(Flow3DThinning, StepOfAnyIncrement) {
+  const struct {
+    double increment;
+    int step;
+  } CASES[] = {{1.0, 1}, {2.0, 2}, {5.0, 5}, {10.0, 10}, {9.95, 10}, {0.5, 1}, {0.0, 1}, {-3.0, 1},
+               {NAN, 1}, {1e300, 1000000}};
+  for (const auto& c : CASES) EXPECT_EQ(W::thinningStep(c.increment), c.step) << c.increment;
+}
+
 TEST_F(Flow3DTables, RcobsTakesBothPropertiesAtTheRowsTemperature) {
-  // Two ranges, so the two tables step 1.0014 K and 1.0009 K apart.
-  const FXString text = solidsFile(300.0, 1000.0, 293.15, 1200.0);
+  // Two ranges, so the two tables step 1.0014 K and 1.0009 K apart; at an
+  // increment of 1 K every row is written.
+  const FXString text = solidsFile(300.0, 1000.0, 293.15, 1200.0, 1.0);
   EXPECT_TRUE(messages.empty()) << messages.text();
   ASSERT_NE(r[DENSITY].getTemperature(1) - r[DENSITY].getTemperature(0),
             r[SPECIFIC_HEAT].getTemperature(1) - r[SPECIFIC_HEAT].getTemperature(0));

@@ -2,6 +2,8 @@
 // taken from reference texts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "utilities/Utilities_voru.h"
 
 namespace {
@@ -78,6 +80,46 @@ TEST(ReferenceLink, NearestAddressOfEitherSchemeEndingAtWhiteSpace) {
   EXPECT_TRUE(Utilities_voru::getURLFromReference(ref, ref.find("next") + 2).empty());
   EXPECT_TRUE(Utilities_voru::getURLFromReference("no address, only HTTP here", 20).empty());
   EXPECT_TRUE(Utilities_voru::getURLFromReference("plain text", 2).empty());
+}
+
+// The punctuation of the sentence around an address is not part of it, at
+// whatever position inside the address the user clicks.
+TEST(ReferenceLink, EndsBeforeTrailingPunctuation) {
+  const struct {
+    const char* text;
+    const char* link;
+  } CASES[] = {
+      {"NOAA, https://cameochemicals.noaa.gov, silicon tetrachloride", "https://cameochemicals.noaa.gov"},
+      {"see http://a.org/x; and more", "http://a.org/x"},
+      {"at http://a.org/x.", "http://a.org/x"},
+      {"(see http://a.org/x)", "http://a.org/x"},
+      {"[http://a.org/x]", "http://a.org/x"},
+      {"(see http://a.org/x).", "http://a.org/x"},
+      {"\"http://a.org/x\", a title", "http://a.org/x"},
+      {"'http://a.org/x'", "http://a.org/x"},
+      {"\xe2\x80\x9chttp://a.org/x\xe2\x80\x9d,", "http://a.org/x"},
+      {"\xc2\xabhttp://a.org/x\xc2\xbb", "http://a.org/x"},
+      {"http://a.org/x.,;)\"", "http://a.org/x"},
+      // Punctuation inside an address, and brackets it opens itself, stay.
+      {"https://en.wikipedia.org/wiki/Manganese(II)_chloride, data", "https://en.wikipedia.org/wiki/Manganese(II)_chloride"},
+      {"https://en.wikipedia.org/wiki/Mercury_(element).", "https://en.wikipedia.org/wiki/Mercury_(element)"},
+      {"(https://en.wikipedia.org/wiki/Mercury_(element))", "https://en.wikipedia.org/wiki/Mercury_(element)"},
+      {"http://a.org/x?a=1,2;b=3 next", "http://a.org/x?a=1,2;b=3"},
+      {"http://a.org/[x] next", "http://a.org/[x]"},
+      {"http://www.a.org/file.pdf", "http://www.a.org/file.pdf"},
+  };
+  for (const auto& c : CASES) {
+    const FXString text = c.text;
+    const int start = FoxCompat::upperAscii(text).find("HTTP");
+    for (int at : {start, start + 8, start + (int)strlen(c.link) - 1})
+      EXPECT_STREQ(Utilities_voru::getURLFromReference(text, at).text(), c.link) << c.text << " at " << at;
+  }
+  // A cursor on the punctuation right behind the address still touches it;
+  // one further along does not.
+  const FXString text = "NOAA, https://cameochemicals.noaa.gov, silicon";
+  const int comma = text.find(".gov,") + 4;
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(text, comma).text(), "https://cameochemicals.noaa.gov");
+  EXPECT_TRUE(Utilities_voru::getURLFromReference(text, comma + 1).empty());
 }
 
 }  // namespace
