@@ -153,6 +153,7 @@ const ClassStyle CLASS_STYLES[] = {
     {"FXMenuButton", framedText<FXLabel>},
     {"FXToggleButton", framedText<FXLabel>},
     {"FXLabel", framedText<FXLabel>},
+    {"FittedLabel", framedText<FXLabel>},
     {"FXSplitter", splitter},
     {"FXToolBar", windowBack},
     {"FXMenuTitle", windowBackText<FXMenuCaption>},

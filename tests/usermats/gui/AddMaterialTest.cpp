@@ -335,7 +335,7 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   EXPECT_STREQ(dialog->getPhaseRadio(2)->getText().text(), "cold 'rolled' sheet and a very");
   choose(dialog->getPhaseRadio(2), AddMaterial::ID_PHASE);
   ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
-    static_cast<FXInputDialog*>(w)->setText("transverse");
+    static_cast<FXInputDialog*>(w)->setText("rolled & transverse");  // "&" is no shortcut mark
     ModalDriver::accept(w);
   });
   dialog->handle(dialog->getOrientationRadio(4), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_ORIENTATION),
@@ -352,13 +352,13 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   ASSERT_NE(phase, nullptr);
   EXPECT_STREQ(phase->getName().text(), "cold 'rolled' sheet and a very");
   ASSERT_NE(phase->getOrientation(4), nullptr);
-  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "transverse");
+  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "rolled & transverse");
   // Choosing the property again finds phase 2 and orientation 4.
   property(DENSITY);
   property(CONDUCTIVITY);
   EXPECT_TRUE(dialog->getPhaseRadio(2)->getCheck());
   EXPECT_TRUE(dialog->getOrientationRadio(4)->getCheck());
-  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "transverse");
+  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "rolled & transverse");
   EXPECT_EQ(cellText(1, 0), "400.00");
   // "Clear orientations" shows the phase's own (empty) data set.
   send(AddMaterial::ID_CLEAR_ORIENTATIONS);
