@@ -9,6 +9,7 @@
 #include "app/LoadMaterials.h"
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
+#include "app/VoruDataDirectory.h"
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "usermats/ReadWriteUserMats.h"
@@ -107,7 +108,7 @@ void Voru::addUserMatsToListBox() {
 }
 
 bool Voru::mayWriteLocalUserMatFile() {
-  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  const FXString local = VoruDataDirectory::fileIn(dataDirectory, VoruConstants::USER_MAT_FILE);
   // The array holds the remote file's materials then: they must not
   // replace the local ones.
   if (!settings.readLocalUserMatFile) {
@@ -172,14 +173,14 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
 
 bool Voru::backupUserMatDataFile(bool doIt) {
   if (!doIt) return false;
-  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  const FXString local = VoruDataDirectory::fileIn(dataDirectory, VoruConstants::USER_MAT_FILE);
   if (!fileExists(local)) return false;
   char stamp[64];
   const std::time_t now = std::time(nullptr);
   std::strftime(stamp, sizeof stamp, "_%Y_%m_%d_%H_%M_%S.", std::localtime(&now));
   FXString name = VoruConstants::USER_MAT_FILE;
   name.substitute(".", stamp, true);
-  const FXString backup = dataDirectory + PATHSEPSTRING + name;
+  const FXString backup = VoruDataDirectory::fileIn(dataDirectory, name);
   if (fileExists(backup)) return false;
   // Byte for byte, and as read only as the file it keeps.
   return AtomicFileWriter::copyFile(local, backup);
@@ -276,10 +277,10 @@ long Voru::onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*) {
   dialog.setIcon(getIcon());
   dialog.setSelectMode(SELECTFILE_EXISTING);
   dialog.setPatternList(name);
-  const FXString remote = settings.pathToRemoteUserMatFile + PATHSEPSTRING + name;
+  const FXString remote = VoruDataDirectory::fileIn(settings.pathToRemoteUserMatFile, name);
   dialog.setFilename(!settings.pathToRemoteUserMatFile.empty() && fileExists(remote)
                          ? remote
-                         : dataDirectory + PATHSEPSTRING + name);
+                         : VoruDataDirectory::fileIn(dataDirectory, name));
   ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
   if (dialog.execute(PLACEMENT_OWNER)) {
     settings.pathToRemoteUserMatFile = dialog.getDirectory();

@@ -76,7 +76,7 @@ TEST_F(MainWindow, TitleAndDataDirectory) {
   EXPECT_STREQ(window->getTitle().text(), "VORU v9.95");
   EXPECT_STREQ(window->getWindowTitle().text(), "VORU v9.95");
   EXPECT_STREQ(window->getDataDirectory().text(), (home + "/VORU_WEXO/").c_str());
-  EXPECT_STREQ(window->getIniFilePathName().text(), (home + "/VORU_WEXO//voru.ini").c_str());
+  EXPECT_STREQ(window->getIniFilePathName().text(), (home + "/VORU_WEXO/voru.ini").c_str());
   struct stat info;
   ASSERT_EQ(stat((home + "/VORU_WEXO").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
