@@ -102,7 +102,7 @@ void Voru::addUserMatsToListBox() {
     if (material.getFullName() != Material::BREAK_STRING.str()) ++count;
   }
   box.count = count;
-  if (countLabels[id]) countLabels[id]->setText(LoadMaterials::getCountLabelText(box.title, count));
+  showListTitle(id, LoadMaterials::getCountLabelText(box.title, count));
   firstIndices[id] = box.firstIndex;
   lastIndices[id] = box.lastIndex;
 }

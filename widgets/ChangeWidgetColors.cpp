@@ -154,6 +154,7 @@ const ClassStyle CLASS_STYLES[] = {
     {"FXToggleButton", framedText<FXLabel>},
     {"FXLabel", framedText<FXLabel>},
     {"FittedLabel", framedText<FXLabel>},
+    {"FittedButton", framedText<FXLabel>},
     {"FXSplitter", splitter},
     {"FXToolBar", windowBack},
     {"FXMenuTitle", windowBackText<FXMenuCaption>},

@@ -1,8 +1,10 @@
 #include "widgets/FittedLabel.h"
 
-#include "widgets/TextLineFit.h"
+#include "widgets/LabelFit.h"
 
-FXIMPLEMENT(FittedLabel, FXLabel, nullptr, 0)
+FXDEFMAP(FittedLabel) FittedLabelMap[] = {FXMAPFUNC(SEL_CHORE, FittedLabel::ID_REFIT, FittedLabel::onChoreRefit)};
+
+FXIMPLEMENT(FittedLabel, FXLabel, FittedLabelMap, ARRAYNUMBER(FittedLabelMap))
 
 FittedLabel::FittedLabel(FXComposite* parent, int lines, FXuint options)
     : FXLabel(parent, FXString(), nullptr, options), maxLines(lines) {}
@@ -11,26 +13,19 @@ void FittedLabel::setFullText(const FXString& text) {
   fullText = FoxCompat::drawableText(text);
   fullText.substitute('\t', ' ', true);  // as a label shows a tab
   setTipText(fullText);
-  refit();
+  LabelFit::refit(this, fullText, maxLines, &shownText);
 }
 
-FXint FittedLabel::getDefaultWidth() {
-  // Room for the ellipsis; the rest of the width comes from the layout.
-  return padleft + padright + (border << 1) + font->getTextWidth(TextLineFit::ELLIPSIS);
-}
+FXint FittedLabel::getDefaultWidth() { return LabelFit::narrowestWidth(this); }
+
+FittedLabel::~FittedLabel() { getApp()->removeChore(this, ID_REFIT); }
 
 void FittedLabel::layout() {
-  refit();
+  if (LabelFit::refit(this, fullText, maxLines, &shownText)) getApp()->addChore(this, ID_REFIT);
   FXLabel::layout();
 }
 
-void FittedLabel::refit() {
-  const int room = width - padleft - padright - (border << 1);
-  const FXString shown = TextLineFit::fit(fullText, room, maxLines,
-                                          [this](const FXString& s) { return font->getTextWidth(s); });
-  // Set only when it changes: a new text lays the window out again.
-  const FXString asLabel = FoxCompat::labelText(shown);
-  if (asLabel == shownText) return;
-  shownText = asLabel;
-  setText(asLabel);
+long FittedLabel::onChoreRefit(FXObject*, FXSelector, void*) {
+  recalc();
+  return 1;
 }

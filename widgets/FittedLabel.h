@@ -16,15 +16,18 @@ public:
   void setFullText(const FXString& text);
   const FXString& getFullText() const { return fullText; }
 
+  enum { ID_REFIT = FXLabel::ID_LAST, ID_LAST };
+  ~FittedLabel() override;
+
   FXint getDefaultWidth() override;
   void layout() override;
+  /// The layout after one that changed the lines.
+  long onChoreRefit(FXObject*, FXSelector, void*);
 
 protected:
   FittedLabel() {}
 
 private:
-  void refit();
-
   FXString fullText;
   FXString shownText;  ///< what the label was last given
   int maxLines = 1;

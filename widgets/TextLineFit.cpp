@@ -48,6 +48,13 @@ void breakParagraph(const FXString& paragraph, int width, const Measure& widthOf
 
 }  // namespace
 
+FXString TextLineFit::refill(const FXString& text, int width, int maxLines, const Measure& widthOf) {
+  const FXString asWritten = fit(text, width, maxLines, widthOf);
+  if (asWritten.contains('\n') == text.contains('\n')) return asWritten;
+  FXString joined = text;
+  return fit(joined.substitute('\n', ' ', true), width, maxLines, widthOf);
+}
+
 FXString TextLineFit::fit(const FXString& text, int width, int maxLines, const Measure& widthOf) {
   if (width <= 0 || text.empty()) return text;
   std::vector<FXString> lines;

@@ -17,4 +17,9 @@ public:
   /// A width of 0 or less, as before a widget is laid out, keeps the text.
   static FXString fit(const FXString& text, int width, int maxLines,
                       const std::function<int(const FXString&)>& widthOf);
+  /// As fit(), but a text whose own lines do not all fit is broken anew as
+  /// one paragraph: its line breaks, set for a narrower font, give way to
+  /// the fewest lines the width holds.
+  static FXString refill(const FXString& text, int width, int maxLines,
+                         const std::function<int(const FXString&)>& widthOf);
 };

@@ -40,3 +40,13 @@ TEST(TextLineFit, LinesWithinTheWidthAndAnEllipsisWhereTheRoomEnds) {
     for (int i = 0; i <= shown.contains('\n'); ++i) EXPECT_LE(characters(shown.section('\n', i)), c.width) << c.text;
   }
 }
+
+TEST(TextLineFit, ACaptionWhoseLinesNoLongerFitIsBrokenAnewAsAWhole) {
+  const char* caption = "Zn, Solders, Brazes, Low melting,\nPrecious metal, Rare earth, &\nBimetal alloys";
+  // Wide enough: the lines as written.
+  EXPECT_STREQ(TextLineFit::refill(caption, 40, 6, characters).text(), caption);
+  // Too narrow for them: the fewest lines, not each line broken in two.
+  EXPECT_STREQ(TextLineFit::refill(caption, 30, 6, characters).text(),
+               "Zn, Solders, Brazes, Low\nmelting, Precious metal, Rare\nearth, & Bimetal alloys");
+  EXPECT_EQ(TextLineFit::fit(caption, 30, 6, characters).contains('\n'), 3);  // four lines as written
+}

@@ -132,10 +132,16 @@ void expectFBlockOverTheGridsBottom(Voru* window) {
   EXPECT_GE(fBlock->getY(), grid->getY() + hafnium->getY() + hafnium->getHeight());
   EXPECT_GE(fBlock->getY(), grid->getY() + astatine->getY() + astatine->getHeight());
   EXPECT_LE(fBlock->getY() + fBlock->getHeight(), page->getHeight());
-  // Cerium's row shows on the screen, not below the window's edge.
+  // Cerium's row shows in the table's view, not below the window's edge;
+  // a font too large for the window leaves the table scrolling to it.
+  FXScrollWindow* view = static_cast<FXScrollWindow*>(page->getParent());
   FXint x = 0, y = 0;
-  window->getElementButton(89)->translateCoordinatesTo(x, y, window, 0, 0);
-  EXPECT_LE(y + window->getElementButton(89)->getHeight(), window->getHeight());
+  window->getElementButton(89)->translateCoordinatesTo(x, y, page, 0, 0);
+  EXPECT_LE(y + window->getElementButton(89)->getHeight(), page->getHeight());
+  if (page->getHeight() <= view->getViewportHeight()) {
+    window->getElementButton(89)->translateCoordinatesTo(x, y, window, 0, 0);
+    EXPECT_LE(y + window->getElementButton(89)->getHeight(), window->getHeight());
+  }
 }
 
 TEST_F(MainWindow, FBlockFollowsTheGridThroughFontChanges) {
