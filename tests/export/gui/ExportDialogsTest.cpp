@@ -68,6 +68,16 @@ protected:
     d->show(PLACEMENT_OWNER);
     GuiTest::runEventsFor(50);
   }
+  // The property selection of a material for a format, shown, editing `options`.
+  MultiplePropOutput* openSelection(const Material& m, int format, int outputFormat, MultiplePropOutputOptions* options) {
+    MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, format, theme(), OutputOptions::Formatting(), false);
+    MultiplePropOutput::Setup setup;
+    setup.options = options;
+    setup.outputFormat = outputFormat;
+    dialog->setData(setup);
+    show(dialog);
+    return dialog;
+  }
   FXMainWindow* owner = nullptr;
 };
 
@@ -178,15 +188,8 @@ TEST_F(ExportDialogs, PropertySelectionListsAndWrites) {
 }
 
 TEST_F(ExportDialogs, ClassicSelectionOffersDirections) {
-  const Material m = steel();
-  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::ZADAR_CLASSIC_DB, theme(),
-                                                      OutputOptions::Formatting(), false);
   MultiplePropOutputOptions options;
-  MultiplePropOutput::Setup setup;
-  setup.options = &options;
-  setup.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
-  dialog->setData(setup);
-  show(dialog);
+  MultiplePropOutput* dialog = openSelection(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &options);
   GuiTest::runEventsFor(300);
   GuiTest::screenshotWhenAsked("export_property_selection_classic.png");
   EXPECT_TRUE(dialog->getDirectionList(MODULUS)->shown());
@@ -299,14 +302,8 @@ TEST_F(ExportDialogs, TheWrittenLineStaysInTheDialogAndShowsNamesAsTheyAre) {
   } cases[] = {{"R&D steel", false, "export_written_short.png"}, {longName, true, "export_written_long.png"}};
   for (const Case& c : cases) {
     for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
-    MultiplePropOutput* dialog =
-        new MultiplePropOutput(owner, steel(c.name.text()), W::SOLIDWORKS_DB, theme(), OutputOptions::Formatting(), false);
     MultiplePropOutputOptions options;
-    MultiplePropOutput::Setup setup;
-    setup.options = &options;
-    setup.outputFormat = UO::SOLIDWORKS_XML_FORMAT;
-    dialog->setData(setup);
-    show(dialog);
+    MultiplePropOutput* dialog = openSelection(steel(c.name.text()), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, &options);
     DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
     DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
     FittedLabel* line = dialog->getWrittenLabel();
