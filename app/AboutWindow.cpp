@@ -135,7 +135,7 @@ void AboutWindow::setData(bool useLocalFile, FXString userMatFilePath, FXString 
   localtime_r(&now, &local);
   titleLabel->setText(title);
   noticeLabel->setText(noticeText(local.tm_year + 1900, webSite, supportAddress));
-  directoryLabel->setText(FoxCompat::drawableText(
+  directoryLabel->setText(FoxCompat::labelText(
       directoryText(useLocalFile, userMatFilePath, textFileDirectory, settingsFilePath, remoteFolder)));
 }
 

@@ -37,7 +37,4 @@ bool RecentlyUsedList::empty(const FXString* displayNames) {
   return true;
 }
 
-FXString RecentlyUsedList::caption(const FXString& name) {
-  FXString text = name;
-  return text.substitute("&", "&&");
-}
+FXString RecentlyUsedList::caption(const FXString& name) { return FoxCompat::labelText(name); }

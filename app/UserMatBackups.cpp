@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/VoruConstants.h"
+#include "app/VoruDataDirectory.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int UserMatBackups::prune(const FXString& folder, const FXString& justMade) {
   std::vector<std::string> others;
   while (const dirent* entry = readdir(dir)) {
     const FXString name = entry->d_name;
-    if (name != justMade && isBackupName(name) && isRegularFile(folder + PATHSEPSTRING + name))
+    if (name != justMade && isBackupName(name) && isRegularFile(VoruDataDirectory::fileIn(folder, name)))
       others.push_back(name.text());
   }
   closedir(dir);
@@ -61,6 +62,6 @@ int UserMatBackups::prune(const FXString& folder, const FXString& justMade) {
   const size_t room = justMade.empty() ? KEPT : KEPT - 1;
   int removed = 0;
   for (size_t i = room; i < others.size(); ++i)
-    if (unlink((folder + PATHSEPSTRING + others[i].c_str()).text()) == 0) ++removed;
+    if (unlink(VoruDataDirectory::fileIn(folder, others[i].c_str()).text()) == 0) ++removed;
   return removed;
 }

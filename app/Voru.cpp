@@ -362,7 +362,7 @@ void Voru::useDatabase(MaterialDatabase db) {
     box.lastIndex = lastIndices[j] = range.lastIndex;
     box.count = range.count;
     listBoxTypes[j] = range.type;
-    if (countLabels[j]) countLabels[j]->setText(LoadMaterials::getCountLabelText(box.title, box.count));
+    showListTitle(j, LoadMaterials::getCountLabelText(box.title, box.count));
   }
 }
 

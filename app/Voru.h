@@ -34,6 +34,7 @@
 #include "model/MatsToExcludeEnum.h"
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
+#include "widgets/FittedLabel.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -396,7 +397,7 @@ public:
   const FXString& getIniFilePathName() const { return iniFilePathName; }
   const FXString& getWindowTitle() const { return windowTitle; }
   FXList* getMatList(int listBoxId) { return materialList(listBoxId); }
-  FXLabel* getCountLabel(int listBoxId) const { return countLabels[listBoxId]; }
+  FittedLabel* getCountLabel(int listBoxId) const { return countLabels[listBoxId]; }
   FXButton* getTabButton(int tab) const { return tabButtons[tab]; }
   FXButton* getElementButton(int element) const { return elementButtons[element]; }
   FXButton* getPhaseColorButton(int legend) const { return phaseColorButtons[legend]; }
@@ -509,6 +510,9 @@ private:
   static bool compiledListText(const Material& m, bool unicode, FXString* text);
   void setElementButtonsToolTips();
   void setSaltListBoxTitles();
+  /// A list's title over it, written as the list definitions write it
+  /// ("&&" for "&"), in as many lines as the list's width needs.
+  void showListTitle(int listBoxId, const FXString& title);
   void fillMaterialNote(long index);
   void sizeOtherEls(bool force);
   bool elementTableComplete() const;
@@ -851,7 +855,7 @@ private:
     bool standards[MaterialStandardsEnums::NUM_STANDARDS] = {};
     bool compiled = false;  ///< the list texts compiled for the built-in records apply
   } listNames;
-  FXLabel* countLabels[ListBoxIDs::NUM_LIST_BOXES];
+  FittedLabel* countLabels[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxFrames[ListBoxIDs::NUM_LIST_BOXES];
   FXVerticalFrame* listBoxPanels[ListBoxIDs::NUM_LIST_BOXES];
   FXTextField* availablePropertiesField;

@@ -19,12 +19,6 @@ const int ID_ADD_UP_TO_BREAK_TO_MULTI_PLOT = 942;
 const int ID_ADD_UP_TO_BREAK_WITH_SALTS_TO_MULTI_PLOT = 943;
 const int COPY_QUOTED_ELEMENT_NAME_OFFSET = 104; // 574 = 470 + 104
 
-// A text shown in a menu label as it is: "&" marks a hot key there.
-FXString asLabel(const FXString& text) {
-  FXString label = text;
-  return label.substitute("&", "&&");
-}
-
 FXString formatted(const char* format, const FXString& a) {
   FXString text;
   text.format(format, a.text());
@@ -129,7 +123,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
 
   newPopUpPane();
   if (box == ListBoxIDs::USER_MATERIALS_LIST_BOX && useLocalUserMatFileCheck->getCheck()) {
-    const FXString with = text.empty() ? FXString() : " (" + asLabel(text) + ")";
+    const FXString with = text.empty() ? FXString() : " (" + FoxCompat::labelText(text) + ")";
     new FXMenuCommand(popUpPane, "Edit material" + with, icons[ICON_EDIT], this,
                       ID_EDIT_USER_MATERIAL_DIRECT);
     new FXMenuSeparator(popUpPane);
@@ -146,7 +140,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     new FXMenuSeparator(popUpPane);
   }
   FXString copy = "Copy material name to clipboard";
-  if (!text.empty()) copy += " \"" + asLabel(text) + "\"";
+  if (!text.empty()) copy += " \"" + FoxCompat::labelText(text) + "\"";
   new FXMenuCommand(popUpPane, FoxCompat::drawableText(copy), icons[ICON_COPY], this, ID_COPY_MAT_NAME);
   new FXMenuSeparator(popUpPane);
 
@@ -168,7 +162,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     if (!canAdd || box < FIRST_SALT_MIXTURES_LIST_BOX || box > LAST_SALT_MIXTURES_LIST_BOX)
       withSalts->disable();
   } else {
-    label.format("Add \"%s\" to multi-material plot (%d/%d)", asLabel(text).text(), size, most);
+    label.format("Add \"%s\" to multi-material plot (%d/%d)", FoxCompat::labelText(text).text(), size, most);
     FXMenuCommand* add = new FXMenuCommand(popUpPane, FoxCompat::drawableText(label), icons[ICON_ADD],
                                            this, ID_ADD_SELECTED_TO_MULTI_PLOT);
     if (!canAdd) add->disable();

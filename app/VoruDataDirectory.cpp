@@ -29,3 +29,8 @@ FXString VoruDataDirectory::chooseDataDirectory(const FXString& home) {
   const FXString chosen = isDirectory(candidate) ? candidate : home;
   return chosen + "/";
 }
+
+FXString VoruDataDirectory::fileIn(const FXString& folder, const FXString& name) {
+  const bool endsWithSlash = !folder.empty() && folder[folder.length() - 1] == PATHSEP;
+  return (endsWithSlash ? folder : folder + PATHSEPSTRING) + name;
+}

@@ -15,4 +15,8 @@ public:
   /// The folder FOLDER_NAME in `home` when it is a directory or can be made
   /// one (mode 0700), otherwise `home` itself; with "/" appended.
   static FXString chooseDataDirectory(const FXString& home);
+
+  /// The path of `name` in `folder`, one "/" between them whether or not
+  /// the folder ends in one (the data directory does).
+  static FXString fileIn(const FXString& folder, const FXString& name);
 };

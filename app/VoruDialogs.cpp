@@ -163,6 +163,10 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   dialog->setExampleText("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n0123456789" +
                          UserLabels::getUnicodeStringForFontDialog(UserLabels::UNICODE_ENCODING));
   ChangeWidgetColors::changeWidgetColors(dialog, getUIColors());
+  // At a large program font its buttons and captions need more than its
+  // usual size: it grows to them, within the screen.
+  dialog->resize(FXMIN(FXMAX(FONT_DIALOG_WIDTH, dialog->getDefaultWidth()), getRoot()->getWidth()),
+                 FXMIN(FXMAX(FONT_DIALOG_HEIGHT, dialog->getDefaultHeight()), getRoot()->getHeight()));
   if (dialog->execute(PLACEMENT_OWNER)) {
     description = dialog->getFontDesc();
     // Another face may stand taller at the same size.

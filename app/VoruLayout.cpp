@@ -5,22 +5,29 @@
 
 #include "app/PeriodicTablePage.h"
 #include "app/VoruStackedLists.h"
+#include "widgets/FittedButton.h"
+#include "widgets/FittedLabel.h"
 
 namespace {
 
 const FXuint FILL_CELL = LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FILL_COLUMN | LAYOUT_FILL_ROW;
+constexpr int LIST_TITLE_LINES = 3;  ///< a list's title and count at the largest font
 const FXuint FLAT_BUTTON = BUTTON_TOOLBAR | FRAME_RAISED | JUSTIFY_CENTER_X | JUSTIFY_CENTER_Y |
                            LAYOUT_FILL_X | LAYOUT_FILL_Y;
 
 }  // namespace
 
 void Voru::layoutMaterialsTabs(FXVerticalFrame* frame) {
+  // Each row of tabs as high as its captions need: at a large font one
+  // caption of many lines leaves the other rows their own height.
   FXMatrix* tabButtonMatrix = new FXMatrix(
-      frame, 5,
-      MATRIX_BY_COLUMNS | PACK_UNIFORM_WIDTH | PACK_UNIFORM_HEIGHT | FRAME_SUNKEN | LAYOUT_FILL_X,
+      frame, 5, MATRIX_BY_COLUMNS | PACK_UNIFORM_WIDTH | FRAME_SUNKEN | LAYOUT_FILL_X,
       0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   tabSwitcher = new FXSwitcher(frame, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  periodicTablePage = new PeriodicTablePage(tabSwitcher);
+  // At a large font the cells may need more room than the window has: the
+  // table then scrolls, and no symbol is cut.
+  FXScrollWindow* tableScroll = new FXScrollWindow(tabSwitcher, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0);
+  periodicTablePage = new PeriodicTablePage(tableScroll);
   layoutPeriodicTable(periodicTablePage);
   periodicTablePage->setParts(periodicTableMatrix, fBlockMatrix, elementButtons[0]->getParent());
   layoutListBoxPages(frame, tabButtonMatrix);
@@ -83,9 +90,11 @@ void Voru::layoutListBoxPages(FXVerticalFrame* frame, FXMatrix* tabButtonMatrix)
         MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y | (tab.useWidths ? 0 : PACK_UNIFORM_WIDTH),
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     tabPages[t] = page;
-    tabButtons[t] = new FXButton(tabButtonMatrix, tab.title, nullptr, this, ID_MAT_TAB_BUTTON,
-                                 FRAME_RAISED | JUSTIFY_CENTER_X | JUSTIFY_CENTER_Y | FILL_CELL, 0,
-                                 0, 0, 0, 0, 0, 0, 0);
+    // Written as the definitions write labels ("&&" for "&"); broken into
+    // more lines when a large font leaves a line wider than the button.
+    FXString caption = tab.title;
+    tabButtons[t] = new FittedButton(tabButtonMatrix, caption.substitute("&&", "&", true), this, ID_MAT_TAB_BUTTON,
+                                     FRAME_RAISED | JUSTIFY_CENTER_X | JUSTIFY_CENTER_Y | FILL_CELL);
 
     FXHorizontalFrame* columns[TabIDs::MAX_LIST_BOXES_PER_TAB] = {};
     if (tab.useWidths)
@@ -109,8 +118,8 @@ void Voru::layoutListBoxPages(FXVerticalFrame* frame, FXMatrix* tabButtonMatrix)
       }
       listBoxPanels[id] =
           new FXVerticalFrame(container, FILL_CELL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-      countLabels[id] = new FXLabel(listBoxPanels[id], _listBoxDefinition[id].title, nullptr,
-                                    JUSTIFY_CENTER_X | LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2);
+      countLabels[id] = new FittedLabel(listBoxPanels[id], LIST_TITLE_LINES, JUSTIFY_CENTER_X | LAYOUT_FILL_X);
+      showListTitle(id, _listBoxDefinition[id].title);
       listBoxFrames[id] = new FXVerticalFrame(listBoxPanels[id],
                                               FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X |
                                                   LAYOUT_FILL_Y,

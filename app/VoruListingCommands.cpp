@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Voru.h"
+#include "app/VoruDataDirectory.h"
 #include "app/VoruConstants.h"
 #include "catalog/OutputOptions.h"
 #include "export/WriteMaterialListingsFiles.h"
@@ -22,8 +23,7 @@ FXString versionText() {
 }  // namespace
 
 FXString Voru::getPathForMatAndPropFiles() const {
-  const bool slash = !dataDirectory.empty() && dataDirectory[dataDirectory.length() - 1] == '/';
-  return dataDirectory + (slash ? "" : "/") + VoruConstants::DIR_FOR_MAT_PROP_LISTING_FILES + "/";
+  return VoruDataDirectory::fileIn(dataDirectory, VoruConstants::DIR_FOR_MAT_PROP_LISTING_FILES) + "/";
 }
 
 WriteMaterialListingsFiles::Request Voru::listingRequest() const {

@@ -75,9 +75,8 @@ long Voru::onCmdSearchFromMenuRightClick(FXObject*, FXSelector, void* ptr) {
     new FXMenuSeparator(popUpPane);
     new FXMenuSeparator(popUpPane);
     for (int k = 0; k < used; ++k) {
-      // A history text is shown as typed: "&" is no hot-key mark here.
-      FXString caption = settings.quickSearchHistory[k];
-      new FXMenuCommand(popUpPane, FoxCompat::drawableText(caption.substitute("&", "&&")), nullptr, this,
+      // A history text is shown as typed.
+      new FXMenuCommand(popUpPane, FoxCompat::labelText(settings.quickSearchHistory[k]), nullptr, this,
                         ID_SEARCH_HISTORY_FIRST + k);
     }
   }

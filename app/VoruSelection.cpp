@@ -508,8 +508,14 @@ void Voru::setSaltListBoxTitles() {
                              ListBoxIDs::SALTS_LIST_BOX_C_BASE_TITLE};
   for (int i = 0; i < 2; ++i)
     if (countLabels[boxes[i]])
-      countLabels[boxes[i]]->setText(VoruInfoTexts::getSaltListTitle(
-          bases[i], countLabels[boxes[i]]->getText(), labelEncoding));
+      showListTitle(boxes[i], VoruInfoTexts::getSaltListTitle(bases[i], countLabels[boxes[i]]->getFullText(),
+                                                             labelEncoding));
+}
+
+void Voru::showListTitle(int id, const FXString& title) {
+  if (!countLabels[id]) return;
+  FXString shown = title;
+  countLabels[id]->setFullText(shown.substitute("&&", "&", true));
 }
 
 // ---- the f-block and the start-up timer -----------------------------------------------

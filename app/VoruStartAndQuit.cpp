@@ -19,7 +19,7 @@ void Voru::setDirectoriesForDifferentVersions() {
   programOSType = 1;
   const FXString home = VoruDataDirectory::homeDirectory();
   dataDirectory = VoruDataDirectory::chooseDataDirectory(home);
-  iniFilePathName = dataDirectory + "/" + VoruConstants::INI_NAME;
+  iniFilePathName = VoruDataDirectory::fileIn(dataDirectory, VoruConstants::INI_NAME);
   flow3DMaterialsDirectory = FXSystem::getHomeDirectory() + "/FLOW-3D/gui/MaterialsDatabase";
 }
 

@@ -12,6 +12,7 @@
 #include "app/UpdateCheckWorker.h"
 #include "utilities/Utilities_voru.h"
 #include "app/Voru.h"
+#include "app/VoruDataDirectory.h"
 #include "base/Utilities_zrk1.h"
 
 namespace {
@@ -59,8 +60,7 @@ long Voru::onCmdAbout(FXObject*, FXSelector, void*) {
 FXString Voru::getPathToRemoteUserMatCompletePathName() const {
   const FXString folder =
       settings.readLocalUserMatFile ? dataDirectory : settings.pathToRemoteUserMatFile;
-  const bool endsWithSlash = !folder.empty() && folder[folder.length() - 1] == PATHSEP;
-  return (endsWithSlash ? folder : folder + PATHSEPSTRING) + VoruConstants::USER_MAT_FILE;
+  return VoruDataDirectory::fileIn(folder, VoruConstants::USER_MAT_FILE);
 }
 
 long Voru::onCmdOpenWebSite(FXObject*, FXSelector, void*) {

@@ -75,7 +75,9 @@ bool Voru::runUserMatEditor(bool add, Material* material) {
 long Voru::onCmdAddUserMaterial(FXObject*, FXSelector, void*) {
   resetUserMatSelectionType();
   Material material;
-  if (runUserMatEditor(true, &material)) {
+  // A file that may not be written is said before the user types a whole
+  // material that could not be kept.
+  if (mayWriteLocalUserMatFile() && runUserMatEditor(true, &material)) {
     const long index = materialsArray.no();
     material.setMatArrayIndex(index);
     materialsArray.append(material);
@@ -125,6 +127,7 @@ void Voru::editUserMat() {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material", "You can't edit this.");
     return;
   }
+  if (!mayWriteLocalUserMatFile()) return;  // said before the edit, not after it
   backupUserMatDataFile();
   Material material = materialsArray[(FXint)index];
   if (runUserMatEditor(false, &material)) {

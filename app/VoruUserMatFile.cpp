@@ -11,6 +11,7 @@
 #include "app/UserMatBackups.h"
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
+#include "app/VoruDataDirectory.h"
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "usermats/ReadWriteUserMats.h"
@@ -103,13 +104,13 @@ void Voru::addUserMatsToListBox() {
     if (material.getFullName() != Material::BREAK_STRING.str()) ++count;
   }
   box.count = count;
-  if (countLabels[id]) countLabels[id]->setText(LoadMaterials::getCountLabelText(box.title, count));
+  showListTitle(id, LoadMaterials::getCountLabelText(box.title, count));
   firstIndices[id] = box.firstIndex;
   lastIndices[id] = box.lastIndex;
 }
 
 bool Voru::mayWriteLocalUserMatFile() {
-  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  const FXString local = VoruDataDirectory::fileIn(dataDirectory, VoruConstants::USER_MAT_FILE);
   // The array holds the remote file's materials then: they must not
   // replace the local ones.
   if (!settings.readLocalUserMatFile) {
@@ -174,11 +175,11 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
 
 bool Voru::backupUserMatDataFile(bool doIt) {
   if (!doIt) return false;
-  const FXString local = dataDirectory + PATHSEPSTRING + VoruConstants::USER_MAT_FILE;
+  const FXString local = VoruDataDirectory::fileIn(dataDirectory, VoruConstants::USER_MAT_FILE);
   if (!fileExists(local)) return false;
   const std::time_t now = std::time(nullptr);
   const FXString name = UserMatBackups::nameFor(*std::localtime(&now));
-  const FXString backup = dataDirectory + PATHSEPSTRING + name;
+  const FXString backup = VoruDataDirectory::fileIn(dataDirectory, name);
   if (fileExists(backup)) return false;
   // Byte for byte, and as read only as the file it keeps.
   if (!AtomicFileWriter::copyFile(local, backup)) return false;
@@ -277,10 +278,10 @@ long Voru::onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*) {
   dialog.setIcon(getIcon());
   dialog.setSelectMode(SELECTFILE_EXISTING);
   dialog.setPatternList(name);
-  const FXString remote = settings.pathToRemoteUserMatFile + PATHSEPSTRING + name;
+  const FXString remote = VoruDataDirectory::fileIn(settings.pathToRemoteUserMatFile, name);
   dialog.setFilename(!settings.pathToRemoteUserMatFile.empty() && fileExists(remote)
                          ? remote
-                         : dataDirectory + PATHSEPSTRING + name);
+                         : VoruDataDirectory::fileIn(dataDirectory, name));
   ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
   if (dialog.execute(PLACEMENT_OWNER)) {
     settings.pathToRemoteUserMatFile = dialog.getDirectory();

@@ -16,7 +16,10 @@
 //    upperCase()/lowerCase() (letters) or upperAscii()/lowerAscii()
 //    (positions kept), and is decoded by TextFileReader, never by the codec.
 //  - Widgets: text of any length from outside goes to the window system
-//    through drawableText(), which cuts it to what a screen can show.
+//    through drawableText(), which cuts it to what a screen can show; into
+//    a label, button, check, radio, menu entry, tab or message box through
+//    labelText(), since those take "&" as the mark of a shortcut key and a
+//    tab as the start of their tip.
 //  - Strings in place: an FXString is one pointer to its characters, which
 //    follow their length (an int) and end in a NUL; StringInPlace reads
 //    characters stored in that layout elsewhere as an FXString, uncopied.
@@ -101,6 +104,13 @@ const int MAX_DRAWN_LINES = 500;
 /// MAX_DRAWN_LINE_CHARACTERS and the text to MAX_DRAWN_LINES, a cut shown
 /// by "...".  Text within the bounds comes back unchanged.
 FX::FXString drawableText(const FX::FXString& text);
+/// Text from outside as a label, button, check, radio, menu entry, tab
+/// caption or message box shows it: drawableText() with each "&" doubled
+/// (the toolkit would take it for a shortcut mark and drop it) and each tab
+/// made a blank (the toolkit would take the rest for the tip).  Only for
+/// those widgets: lists, tables, fields, group boxes and titles show "&" as
+/// it is.
+FX::FXString labelText(const FX::FXString& text);
 /// Upper case of every letter, of a text made valid UTF-8 first.
 FX::FXString upperCase(const FX::FXString& text);
 /// Lower case of every letter, of a text made valid UTF-8 first.

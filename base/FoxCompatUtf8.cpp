@@ -123,6 +123,13 @@ FX::FXString drawableText(const FX::FXString& text) {
   return FX::FXString(out.data(), (FX::FXint)out.size());
 }
 
+FX::FXString labelText(const FX::FXString& text) {
+  FX::FXString shown = drawableText(text);
+  if (shown.find('&') >= 0) shown.substitute("&", "&&", true);
+  if (shown.find('\t') >= 0) shown.substitute('\t', ' ', true);
+  return shown;
+}
+
 FX::FXString upperCase(const FX::FXString& text) {
   FX::FXString valid = validUtf8(text);
   return valid.upper();

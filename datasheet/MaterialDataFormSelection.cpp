@@ -35,10 +35,6 @@ constexpr int COMPARED_FAMILIES[] = {
     UN::MAGNETIC_FLUX_FAMILY,     UN::MAGNETIC_FIELD_FAMILY,       UN::ABSOLUTE_PERMEABILITY_FAMILY,
     UN::SURFACE_TENSION_FAMILY,   UN::SEEBECK_COEFF_FAMILY,        UN::STRAIN_RATE_FAMILY};
 
-FXString withDoubledAmpersands(FXString text) {
-  text.substitute("&", "&&", true);
-  return text;
-}
 }  // namespace
 
 int MaterialDataForm::senderIndex(FXObject* sender, FXRadioButton* const* buttons, int n) const {
@@ -81,12 +77,11 @@ int MaterialDataForm::captionChoiceButton(FXRadioButton* b, bool inUse, bool ava
     caption = UserLabels::getLabel(encoding(), outputOptions->formatting, name);
     if (singlePoint)
       caption.prepend(ConstantsForSinglePointData::SINGLE_POINT_DATA_TEMPERATURE_LABEL_SYMBOL.text());
-    caption = withDoubledAmpersands(caption);
+    caption = FoxCompat::labelText(caption);  // a phase or orientation name of the user's
     b->enable();
   } else {
     b->disable();
   }
-  caption = FoxCompat::drawableText(caption);  // a phase or orientation name of the user's
   b->setText(caption);
   return b->getFont()->getTextWidth(caption);
 }

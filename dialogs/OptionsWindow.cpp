@@ -215,7 +215,7 @@ void OptionsWindow::setData(const FXString& directory, bool bold, bool colours) 
   tip.format("Reset the directory for text files to: %s", directory.text());
   resetButton->setTipText(tip);
   defaultDirectory = directory;
-  directoryLabel->setText(options->directoryForUserDataFilesStr);
+  directoryLabel->setText(FoxCompat::labelText(options->directoryForUserDataFilesStr));
   options->undefinedValue = OutputOptionsRules::undefinedValue(options->undefinedValue);
   valueField->setText(OutputOptionsRules::formatUndefinedValue(options->undefinedValue));
   for (int i = 0; i < NUM_CHECK_BOXES; ++i)
@@ -414,7 +414,7 @@ long OptionsWindow::onCmdPowerOfTenLabelType(FXObject*, FXSelector sel, void*) {
 
 long OptionsWindow::onCmdResetDirectory(FXObject*, FXSelector, void*) {
   options->directoryForUserDataFilesStr = defaultDirectory;
-  directoryLabel->setText(defaultDirectory);
+  directoryLabel->setText(FoxCompat::labelText(defaultDirectory));
   return 1;
 }
 

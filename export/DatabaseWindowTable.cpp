@@ -17,7 +17,7 @@ void DatabaseWindow::updateNumMaterialsLabel() {
   // The file the table belongs to: the opened one, else the one a new database was saved to.
   const FXString& file = openedFile.empty() ? savedFile : openedFile;
   if (!appendingMaterial && !file.empty())
-    countLabel->setText(FXStringFormat("%d materials in database\n\"%s\"", n, FXPath::name(file).text()));
+    countLabel->setText(FXStringFormat("%d materials in database\n\"%s\"", n, FoxCompat::labelText(FXPath::name(file)).text()));
   else
     countLabel->setText(FXStringFormat("%d materials in database", n));
   if (n >= 1)

@@ -102,13 +102,23 @@ void ExportMaterialWriter::tabulate(ZadarSolidWorksData* tabulator, int p, const
 void ExportMaterialWriter::checkClassicRepeat(int p, int directionIndex, Prompts* prompts) {
   const int d = directionIndex >= 0 && directionIndex < MultiplePropOutputOptions::NUM_DIRECTIONS
                     ? directionIndex : 0;
+  if (!records[p].getProp()) return;  // nothing of it to write
   if (options->zadarClassicWritten[p][d]) {
     prompts->message("Repeat property warning",
                      FXString().format("This property (%s) has already been added to this database and duplicate entries are not allowed.",
                                        records[p].getXYZStr().text()));
     records[p].setProp(false);
+    repeated.push_back({p, records[p].getXYZStr()});
+    return;
   }
-  options->zadarClassicWritten[p][d] = true;
+  classicAdded.push_back({p, d});
+}
+
+// Only what the file took counts as in it: a property that gave no table,
+// a write stopped early or a file that could not be written leaves the
+// next material free to add it.
+void ExportMaterialWriter::markClassicWritten() {
+  for (const std::pair<int, int>& added : classicAdded) options->zadarClassicWritten[added.first][added.second] = true;
 }
 
 bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Prompts* prompts) {
@@ -127,6 +137,8 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
   double constantValue = DEFAULT_POISSONS_RATIO;
   const bool flow3D = W::isFlow3D(settings.format);
   const int tu = __global_unitsIndexClass.getTemperatureUnits();
+  repeated.clear();
+  classicAdded.clear();
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
     const Choice& c = choices[p];
     if (!c.include) continue;
@@ -169,6 +181,8 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
     } else if (!settings.classicFile->addMaterial(material.getFullName(), records, settings.formatting)) {
       prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
       done = false;
+    } else {
+      markClassicWritten();
     }
   }
   if (!positive)
@@ -178,16 +192,24 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
 }
 
 FXString ExportMaterialWriter::writtenText(const Choice* choices) const {
-  if (written.empty()) return "No property data were written.";
+  auto caption = [&](int p) {
+    return choices[p].caption.empty() ? DP::propName(DP::MEDIUM_NAME, p) : choices[p].caption;
+  };
+  FXString repeats;
+  for (const std::pair<int, FXString>& r : repeated)
+    repeats += (repeats.empty() ? "" : ", ") + caption(r.first) + " (" + r.second + ")";
+  if (written.empty())
+    return repeats.empty() ? FXString("No property data were written.")
+                           : "No property data were written: the database file holds " + repeats + " already.";
   FXString names;
   for (int p : written) {
-    FXString caption = choices[p].caption.empty() ? DP::propName(DP::MEDIUM_NAME, p) : choices[p].caption;
-    if (p == DP::POISSONS_RATIO && writtenConstant >= 0.0)
-      caption += FXString().format(" (constant %g)", writtenConstant);
-    names += (names.empty() ? "" : ", ") + caption;
+    FXString name = caption(p);
+    if (p == DP::POISSONS_RATIO && writtenConstant >= 0.0) name += FXString().format(" (constant %g)", writtenConstant);
+    names += (names.empty() ? "" : ", ") + name;
   }
   if (settings.format == W::ZADAR_CLASSIC_DB)
-    return FXString().format("Written to the database file for \"%s\": ", material.getFullName().text()) + names;
+    return FXString().format("Written to the database file for \"%s\": ", material.getFullName().text()) + names +
+           (repeats.empty() ? FXString() : "; in the file already, so not written again: " + repeats);
   const FXString& name = options->databaseMaterialName.empty() ? material.getFullName() : options->databaseMaterialName;
   return FXString().format("Written for the database material \"%s\": ", name.text()) + names;
 }

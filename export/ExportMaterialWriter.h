@@ -5,6 +5,7 @@
 // messages go through Prompts, so the dialog shows them and tests answer them.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "catalog/OutputOptions.h"
@@ -74,8 +75,8 @@ public:
   /// place the constant source becomes the record's choice.
   bool write(const Choice* choices, bool databaseChosen, Prompts* prompts);
   /// What the last write that went through holds, in one line for the
-  /// user: where the data went and the properties written (by the captions
-  /// of the choices).
+  /// user: where the data went, the properties written (by the captions
+  /// of the choices) and those the ZADAR Classic file holds already.
   FXString writtenText(const Choice* choices) const;
 
 private:
@@ -83,6 +84,7 @@ private:
                 double constantValue, bool* positive);
   void fillConstantPoissonsRatio(double value, const FXString& direction);
   void checkClassicRepeat(int property, int directionIndex, Prompts* prompts);
+  void markClassicWritten();
   bool settleConstant(const Choice* choices, bool databaseChosen, Prompts* prompts, bool* constant,
                       double* value);
 
@@ -92,4 +94,9 @@ private:
   SolidWorksProp* records;
   std::vector<int> written;        ///< the properties whose records the last write left filled
   double writtenConstant = -1.0;   ///< the constant Poisson's ratio it used, -1 for none
+  /// The ZADAR Classic properties it refused as repeats, with their labels.
+  std::vector<std::pair<int, FXString>> repeated;
+  /// The ZADAR Classic property and direction pairs this write adds to the
+  /// file, marked as written once the file has taken them.
+  std::vector<std::pair<int, int>> classicAdded;
 };

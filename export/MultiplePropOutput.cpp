@@ -8,12 +8,14 @@
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "widgets/FittedLabel.h"
 #include "widgets/HighLightWidgets.h"
 
 namespace {
 using W = WriteXMLDatabases;
 using DP = DefinePropNames;
 constexpr int COLUMNS = 5;
+constexpr int WRITTEN_LINES = 3;  ///< lines of the status; more is cut, the tip has it all
 
 const char* dialogTitle(int format) {
   switch (format) {
@@ -91,7 +93,7 @@ MultiplePropOutput::MultiplePropOutput(FXTopWindow* owner, const Material& m, in
   new FXButton(bottom, "Select all", nullptr, this, ID_SELECT_ALL, BUTTON_NORMAL | LAYOUT_FIX_WIDTH, 0, 0, 120, 0);
   new FXButton(bottom, "De-select all", nullptr, this, ID_DESELECT_ALL, BUTTON_NORMAL | LAYOUT_FIX_WIDTH, 0, 0, 120, 0);
   // What the last "Write data" wrote.
-  writtenLabel = new FXLabel(frame, "", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X);
+  writtenLabel = new FittedLabel(frame, WRITTEN_LINES);
 
   // The Classic directions.
   for (int p = 0; p < NUM_PROPERTIES; ++p) {
@@ -281,7 +283,7 @@ long MultiplePropOutput::onCmdWriteData(FXObject*, FXSelector, void*) {
     } wait(getApp());
     written = writer.write(c.data(), database, prompts);
   }
-  writtenLabel->setText(written ? writer.writtenText(c.data()) : FXString());
+  writtenLabel->setFullText(written ? writer.writtenText(c.data()) : FXString());
   // A modulus without its Poisson's ratio has turned the source to the constant.
   if (setup.options->poissonsRatioType == MultiplePropOutputOptions::CONSTANT_POISSONS_RATIO &&
       c[DP::ELASTIC_MODULUS].phase >= 0 && !writer.findPoissonsRatio(c[DP::ELASTIC_MODULUS], database).pairs)

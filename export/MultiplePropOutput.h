@@ -16,6 +16,7 @@
 #include "model/Material.h"
 
 class ComboBox_zrk1;
+class FittedLabel;
 class HighLightWidgets;
 class ZadarClassicFile;
 
@@ -80,7 +81,7 @@ public:
   ComboBox_zrk1* getDirectionList(int p) const { return rows[p].direction; }
   FXButton* getWriteButton() const { return writeButton; }
   /// The line that says what the last "Write data" wrote.
-  FXLabel* getWrittenLabel() const { return writtenLabel; }
+  FittedLabel* getWrittenLabel() const { return writtenLabel; }
   FXRadioButton* getDatabaseRadio() const { return databaseRadio; }
   FXRadioButton* getConstantRadio() const { return constantRadio; }
   /// The choices as the write reads them.
@@ -120,7 +121,7 @@ private:
   FXRadioButton* constantRadio = nullptr;
   FXCheckButton* alwaysDatabase = nullptr;
   FXButton* writeButton = nullptr;
-  FXLabel* writtenLabel = nullptr;
+  FittedLabel* writtenLabel = nullptr;
   FXFont* boldFont = nullptr;
   HighLightWidgets* highlighter = nullptr;
   DialogPrompts* ownPrompts = nullptr;

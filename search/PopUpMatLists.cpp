@@ -168,7 +168,7 @@ void PopUpMatLists::setData(int countLimit, int n, const SearchResults* results,
     copyListButton->enable();
   }
   if (numResults > TALL_WINDOW_HITS) resize(getWidth(), 800);
-  if (!searchText.empty()) searchTextLabel->setText(FXString().format("(Search text = \"%s\")", searchText.text()));
+  if (!searchText.empty()) searchTextLabel->setText("(Search text = \"" + FoxCompat::labelText(searchText) + "\")");
   if (!multiPlotMode) onCmdSingleClickMatList(nullptr, 0, nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/HighLightWidgets.h"
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuTitleWin10Style.h"
+#include "widgets/RowScrollWindow.h"
 #include "widgets/WidgetIcons.h"
 
 FXDEFMAP(SearchReport) SearchReportMap[] = {
@@ -49,6 +50,7 @@ const int PROPERTY_COLUMNS = 5;
 const int LIMIT_COLUMNS = 7;
 const int CONDITION_COLUMNS = 10;
 const int BUTTON_SPACING = 14;
+const int GROUP_SPACING = 2;  ///< between and inside the property groups
 const int MAX_DECIMALS = 6;
 const FXColor SPLITTER_BACK = FXRGB(200, 200, 200);
 
@@ -151,6 +153,8 @@ int SearchReport::tableRowHeight() const {
 }
 
 void SearchReport::layout() {
+  // A wheel notch or an arrow click moves the grid by rows of groups.
+  propertyScroll->setRowHeight(propertyGroupBoxes[0]->getDefaultHeight() + propertyMatrix->getVSpacing());
   FXDialogBox::layout();
   if (splitToCheck) {
     splitToCheck = false;
@@ -174,8 +178,11 @@ bool SearchReport::keepTableRowsInView() {
 
 void SearchReport::buildQueryPane(FXComposite* parent) {
   FXVerticalFrame* upper = new FXVerticalFrame(parent, FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  FXScrollWindow* scroll = new FXScrollWindow(upper, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  propertyMatrix = new FXMatrix(scroll, PROPERTY_COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+  propertyScroll = new RowScrollWindow(upper, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  // Groups packed closely: more rows of them show above the conditions.
+  propertyMatrix = new FXMatrix(propertyScroll, PROPERTY_COLUMNS, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0,
+                                GROUP_SPACING, GROUP_SPACING, GROUP_SPACING, GROUP_SPACING, GROUP_SPACING,
+                                GROUP_SPACING);
   buildPropertyRows(propertyMatrix);
   // The conditions beside the classes, in label and field columns narrow
   // enough for the window's default width.
@@ -243,7 +250,8 @@ void SearchReport::buildBottomRows(FXComposite* parent) {
 }
 
 void SearchReport::addPropertyRow(FXComposite* matrix, const FXString& caption, int index) {
-  FXGroupBox* g = new FXGroupBox(matrix, caption, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  FXGroupBox* g = new FXGroupBox(matrix, caption, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0,
+                                 DEFAULT_SPACING, DEFAULT_SPACING, 0, GROUP_SPACING, 0, 0);
   FXHorizontalFrame* row = new FXHorizontalFrame(g, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   FXCheckButton* include = new FXCheckButton(row, "include", this, ID_INCLUDE);
   if (index < NUM_DATABASE_PROPERTIES)

@@ -22,6 +22,7 @@
 #include "search/SearchReportRanges.h"
 
 class HighLightWidgets;
+class RowScrollWindow;
 
 class SearchReport : public FXDialogBox {
   FXDECLARE(SearchReport)
@@ -241,6 +242,7 @@ private:
   bool splitToCheck = false;
 
   FXSplitter* splitter = nullptr;
+  RowScrollWindow* propertyScroll = nullptr;
   FXMatrix* propertyMatrix = nullptr;
   std::vector<FXGroupBox*> propertyGroupBoxes;
   std::vector<FXCheckButton*> includeChecks;

@@ -258,7 +258,7 @@ long SearchReport::onCmdRightClickTable(FXObject*, FXSelector, void* ptr) {
   FXString name = resultsTable->getItemText(row, 0);
   name.trim();
   popUpPane = new FXMenuPane(this);
-  new FXMenuCommand(popUpPane, FoxCompat::drawableText(FXString().format("Goto %s", name.text())), nullptr, this,
+  new FXMenuCommand(popUpPane, "Goto " + FoxCompat::labelText(name), nullptr, this,
                     ID_GOTO_MATERIAL);
   new FXMenuSeparator(popUpPane);
   new FXMenuCommand(popUpPane, "Dismiss");

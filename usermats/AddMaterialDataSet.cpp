@@ -181,10 +181,9 @@ void AddMaterial::setEqnType() {
     }
     unitsLabel->show();
   }
-  // Shown and hidden panes are laid out again only when the splitter moves.
+  // Laid out again where they are: the split stays where the user left it.
   zonesScrollWindow->recalc();
   tablePane->recalc();
-  splitter->setSplit(0, std::max(0, splitter->getSplit(0) - 1));
   setUpEqnTermsVisibility();
   recalc();
 }

@@ -109,13 +109,13 @@ long AddMaterial::onCmdSelectProperty(FXObject* sender, FXSelector, void*) {
       if (!phase) continue;
       selection.phase = q;
       setPhase(q);
-      phaseRadioButtons[q]->setText(UserLabels::getLabel(formatting, phase->getName()));
+      phaseRadioButtons[q]->setText(FoxCompat::labelText(UserLabels::getLabel(formatting, phase->getName())));
       for (int o = 0; o < NUM_ORIENTATIONS; ++o) {
         const Orientation* orientation = phase->getOrientation(o);
         if (!orientation) continue;
         selection.orientation = o;
         setOrientation(o);
-        orientationRadioButtons[o]->setText(UserLabels::getLabel(formatting, orientation->getName()));
+        orientationRadioButtons[o]->setText(FoxCompat::labelText(UserLabels::getLabel(formatting, orientation->getName())));
       }
     }
   } else if (mode == UserOptionsEnums::EDIT_MATERIAL) {
@@ -203,7 +203,7 @@ long AddMaterial::onCmdSelectPhase(FXObject* sender, FXSelector, void*) {
       if (const Orientation* orientation = phase->getOrientation(o)) {
         selection.orientation = o;
         setOrientation(o);
-        orientationRadioButtons[o]->setText(orientation->getName());
+        orientationRadioButtons[o]->setText(FoxCompat::labelText(orientation->getName()));
       }
   fillFormWithExistingData();
   setOrientationRadioButtons();
@@ -241,7 +241,8 @@ long AddMaterial::onCmdClearOrientations(FXObject*, FXSelector, void*) {
 
 long AddMaterial::onCmdPhaseOrientationLabel(FXObject* sender, FXSelector, void*) {
   FXRadioButton* radio = dynamic_cast<FXRadioButton*>(sender);
-  if (radio) radio->setText(getPhaseOrientationName(radio->getText()));
+  // The radio shows the name as typed; its text reads back the same.
+  if (radio) radio->setText(FoxCompat::labelText(getPhaseOrientationName(radio->getText())));
   return 1;
 }
 

@@ -11,7 +11,7 @@ int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
   FXIcon* kindIcon = MessageBoxIcons::makeKind(app, icon);
   FXIcon* programIcon = MessageBoxIcons::makeProgramIcon(app);
   FXMessageBox* box = new FXMessageBox(owner, FoxCompat::drawableText(title),
-                                       FoxCompat::drawableText(message), kindIcon,
+                                       FoxCompat::labelText(message), kindIcon,
                                        (FXuint)buttons | DECOR_TITLE | DECOR_BORDER | DECOR_MENU);
   box->setMiniIcon(programIcon);
   ChangeWidgetColors::changeWidgetColors(box, colors);

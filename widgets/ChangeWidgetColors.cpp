@@ -153,6 +153,8 @@ const ClassStyle CLASS_STYLES[] = {
     {"FXMenuButton", framedText<FXLabel>},
     {"FXToggleButton", framedText<FXLabel>},
     {"FXLabel", framedText<FXLabel>},
+    {"FittedLabel", framedText<FXLabel>},
+    {"FittedButton", framedText<FXLabel>},
     {"FXSplitter", splitter},
     {"FXToolBar", windowBack},
     {"FXMenuTitle", windowBackText<FXMenuCaption>},

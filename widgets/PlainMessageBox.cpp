@@ -12,7 +12,7 @@ const FXuint DECORATIONS = DECOR_TITLE | DECOR_BORDER | DECOR_MENU;
 FXuint run(FXApp* app, FXWindow* owner, const FXString& caption, const FXString& text,
            const unsigned char* iconGif, FXuint buttons, const UIColorsStruct& colors) {
   std::unique_ptr<FXIcon> icon(WidgetIcons::make(app, iconGif));
-  const FXString title = FoxCompat::drawableText(caption), message = FoxCompat::drawableText(text);
+  const FXString title = FoxCompat::drawableText(caption), message = FoxCompat::labelText(text);
   std::unique_ptr<FXMessageBox> box(
       owner ? new FXMessageBox(owner, title, message, icon.get(), buttons | DECORATIONS)
             : new FXMessageBox(app, title, message, icon.get(), buttons | DECORATIONS));

@@ -142,6 +142,13 @@ TEST(DataDirectory, PlainFileOfThatNameFallsBackToHome) {
   EXPECT_STREQ(VoruDataDirectory::chooseDataDirectory(home.c_str()).text(), (home + "/").c_str());
 }
 
+TEST(DataDirectory, AFileInAFolderHasOneSlashBefore) {
+  // The data directory ends in "/"; a folder the user chose does not.
+  EXPECT_STREQ(VoruDataDirectory::fileIn("/home/u/VORU_WEXO/", "user_mats.txt").text(), "/home/u/VORU_WEXO/user_mats.txt");
+  EXPECT_STREQ(VoruDataDirectory::fileIn("/net/share", "user_mats.txt").text(), "/net/share/user_mats.txt");
+  EXPECT_STREQ(VoruDataDirectory::fileIn("/", "voru.ini").text(), "/voru.ini");
+}
+
 TEST(DataDirectory, HomeComesFromTheEnvironment) {
   const char* saved = std::getenv("HOME");
   const std::string before = saved ? saved : "";

@@ -98,6 +98,26 @@ TEST(FoxCompat, UpperCaseIsSafeOnAnyBytes) {
   EXPECT_EQ(all, "A" + FFFD + FFFD + "\xF0\x9F\x98\x80");
 }
 
+// A label takes "&" for the mark of a shortcut key and a tab for the start
+// of its tip: a name such as "R&D" would show as "RD".
+TEST(FoxCompat, LabelTextKeepsAmpersandsAndTabsFromTheToolkit) {
+  const struct {
+    const char* outside;
+    const char* label;
+  } cases[] = {
+      {"Steel 304", "Steel 304"},
+      {"R&D", "R&&D"},
+      {"& &amp;lt;", "&& &&amp;lt;"},
+      {"&&", "&&&&"},
+      {"name\tnot a tip", "name not a tip"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(FoxCompat::labelText(c.outside).text(), c.label) << c.outside;
+  // Cut as drawableText cuts.
+  EXPECT_EQ(FoxCompat::labelText(FXString('&', 300000)),
+            FXString('&', 2 * FoxCompat::MAX_DRAWN_LINE_CHARACTERS) + "...");
+}
+
 // What reaches the window system: a line far longer than a screen makes the
 // X server refuse the request that draws it, and the program ends.
 TEST(FoxCompat, DrawableTextIsCutToWhatAScreenShows) {

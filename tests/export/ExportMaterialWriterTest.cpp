@@ -141,6 +141,38 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
 }
 
+TEST(ExportMaterialWriter, ClassicCountsAsWrittenOnlyWhatTheFileTook) {
+  OpenClassicFile classic("c.SI_MPL");
+  ASSERT_TRUE(classic.file.isOpen());
+  Fixture f;
+  f.tick(CONDUCTIVITY, "KXX", 0);
+  // No file to take it, and a material without a table of it: neither
+  // leaves the conductivity in the file, so the next material adds it.
+  EXPECT_FALSE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
+  Material empty;
+  empty.setFullName("No data");
+  EXPECT_TRUE(f.write(empty, W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &classic.file));
+  EXPECT_EQ(f.prompts.titles, std::vector<std::string>{"Database file error"});
+  f.prompts.titles.clear();
+  EXPECT_TRUE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &classic.file));
+  EXPECT_TRUE(f.prompts.titles.empty());
+  EXPECT_GE(classic.file.getText().find("MPDATA, KXX, _MATL, 1"), 0);
+
+  // Once it is there, the next material's is refused by name, and the
+  // line under the properties says which and why.
+  f.choices[CONDUCTIVITY].caption = "Thermal conductivity";
+  ExportMaterialWriter::Settings s;
+  s.format = W::ZADAR_CLASSIC_DB;
+  s.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
+  s.classicFile = &classic.file;
+  const Material second = steel("Steel 2");
+  ExportMaterialWriter again(second, s, &f.options, f.records);
+  EXPECT_TRUE(again.write(f.choices.data(), true, &f.prompts));
+  EXPECT_EQ(f.prompts.titles, std::vector<std::string>{"Repeat property warning"});
+  EXPECT_STREQ(again.writtenText(f.choices.data()).text(),
+               "No property data were written: the database file holds Thermal conductivity (KXX) already.");
+}
+
 TEST(ExportMaterialWriter, ClassicConstantPoissonsRatioCarriesItsLabel) {
   // A modulus without Poisson's ratio data: the ratio's row offers no
   // direction, and the constant the user types still needs PRXY.

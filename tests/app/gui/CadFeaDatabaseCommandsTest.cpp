@@ -25,6 +25,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "widgets/FittedLabel.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "app/gui/SearchTestFixture.h"
 
@@ -67,8 +68,10 @@ protected:
   FXColor titleColor() { return window->getMenuTitle(DATABASE_MENU_TITLE)->getBackColor(); }
 
   // Opens the data sheet of Steel A (the material of the fixture with data)
-  // and writes its density and conductivity into the open database.
-  void writeSteelAFromTheDataSheet(const char* expectedTitle) {
+  // and writes its density and conductivity into the open database; the
+  // `messages` the write shows are answered and their texts kept in `shown`.
+  void writeSteelAFromTheDataSheet(const char* expectedTitle, int messages = 0, std::string* shown = nullptr,
+                                   std::string* writtenLine = nullptr) {
     std::string title;
     // The sheet's Display runs from the sheet's own loop, where the driver
     // answers the property selection it opens.
@@ -84,7 +87,13 @@ protected:
       auto* dialog = static_cast<MultiplePropOutput*>(d);
       DialogTestActions::click(dialog->getInclude(DP::DENSITY));
       DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
+      for (int i = 0; i < messages; ++i)
+        MD::expect("FXMessageBox", [shown](FXTopWindow* box) {
+          *shown += MD::textOf(box) + "\n";
+          MD::accept(box);
+        });
       DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      if (writtenLine) *writtenLine = dialog->getWrittenLabel()->getFullText().text();
       DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
     });
     window->onCmdMatTabButton(window->getTabButton(TAB_IRON), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
@@ -358,6 +367,34 @@ TEST_F(CadFeaDatabaseCommands, ZadarClassicFileIsWrittenFromTheDataSheet) {
   EXPECT_TRUE(window->getSettings().outputOptions.hideZadarClassicMaterialID);
   EXPECT_NE(readFile(dir + "/second.BIN_MPL").find("/COM, _MATL IS THE ZADAR SPECIFIC VARIABLE"),
             std::string::npos);
+  SearchTest::choose(command("Close database"));
+}
+
+TEST_F(CadFeaDatabaseCommands, ZadarClassicRefusesAPropertyTheFileHasAlreadyByName) {
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, dir + "/twice.SI_MPL"); });
+  MD::expect("FXInputDialog", [](FXTopWindow* m) {
+    static_cast<FXInputDialog*>(m)->setText("7");
+    MD::accept(m);
+  });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  ASSERT_TRUE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  const std::string path = dir + "/twice.SI_MPL";
+  writeSteelAFromTheDataSheet("Select properties to write to ZADAR Classic database file");
+  const std::string first = readFile(path);
+  ASSERT_NE(first.find("MPDATA, DENS, _MATL"), std::string::npos) << first;
+  // The next material into the same file: its density and conductivity
+  // would repeat the file's, and each is refused by name.
+  std::string shown, line;
+  writeSteelAFromTheDataSheet("Select properties to write to ZADAR Classic database file", 2, &shown, &line);
+  for (const char* label : {"DENS", "KXX"})
+    EXPECT_NE(shown.find(std::string("This property (") + label +
+                         ") has already been added to this database and duplicate entries are not allowed."),
+              std::string::npos)
+        << shown;
+  EXPECT_EQ(readFile(path), first);
+  // The line under the properties says so too.
+  EXPECT_EQ(line, "No property data were written: the database file holds Thermal conductivity (KXX), "
+                  "Density (DENS) already.");
   SearchTest::choose(command("Close database"));
 }
 

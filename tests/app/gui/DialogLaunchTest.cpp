@@ -262,6 +262,82 @@ TEST_F(DialogLaunch, TypedFontSizeIsKeptToWhatTheScreenShows) {
   EXPECT_EQ(now.size, before.size);
 }
 
+// Whether every line of a label's or button's text lies within it, as the
+// user sees it; the text is named when it does not.
+::testing::AssertionResult showsWhole(FXLabel* w) {
+  const FXString text = w->getText();
+  FXFont* font = w->getFont();
+  const int frame = 2 * w->getBorderWidth();
+  const int width = w->getWidth() - w->getPadLeft() - w->getPadRight() - frame;
+  const int height = w->getHeight() - w->getPadTop() - w->getPadBottom() - frame;
+  const int lines = text.contains('\n') + 1;
+  for (int i = 0; i < lines; ++i)
+    if (font->getTextWidth(text.section('\n', i)) > width)
+      return ::testing::AssertionFailure() << "\"" << text.section('\n', i).text() << "\" is wider than " << width;
+  if (!text.empty() && lines * font->getFontHeight() > height)
+    return ::testing::AssertionFailure() << "\"" << text.text() << "\" is taller than " << height;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(DialogLaunch, AtTheLargestFontNoTabCaptionListTitleCellOrDialogButtonIsCut) {
+  ASSERT_EQ(GuiTest::app()->getRootWindow()->getHeight(), 1000);
+  FXFontDesc before;
+  GuiTest::app()->getNormalFont()->getFontDesc(before);
+  FXushort largest = 0;
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    auto* dialog = static_cast<FontDialog_zrk1*>(modal);
+    largest = dialog->getFontSelector()->getLargestSize();
+    FXFontDesc desc = dialog->getFontDesc();
+    desc.size = largest;
+    dialog->setFontDesc(desc);
+    MD::accept(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  FXFontDesc now;
+  GuiTest::app()->getNormalFont()->getFontDesc(now);
+  ASSERT_EQ(now.size, largest);
+  ASSERT_GE(largest, 160);  // 17 points on a screen 1000 pixels high
+
+  // The periodic table and every tab caption.
+  showTab(0);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  GuiTest::screenshotWhenAsked("main-window-largest-font-table.png");
+  for (int t = 0; t < TabIDs::NUM_TABS; ++t) EXPECT_TRUE(showsWhole(window->getTabButton(t))) << "tab " << t;
+  for (int e = 0; e < 103; ++e) EXPECT_TRUE(showsWhole(window->getElementButton(e))) << "element " << e + 1;
+  // Every list's title with its count, tab by tab.
+  for (int t = 1; t < TabIDs::NUM_TABS; ++t) {
+    showTab(t);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+    if (t == TAB_IRON) GuiTest::screenshotWhenAsked("main-window-largest-font-lists.png");
+    for (int id = 0; id < ListBoxIDs::NUM_LIST_BOXES; ++id) {
+      FXLabel* title = window->getCountLabel(id);
+      bool shown = title != nullptr;
+      for (FXWindow* up = title; shown && up != window; up = up->getParent()) shown = up->shown();
+      if (!shown) continue;
+      EXPECT_TRUE(showsWhole(title)) << "list " << id << " on tab " << t;
+      EXPECT_GE(title->getText().rfind('('), 0) << title->getText().text();  // the count is there
+    }
+  }
+  // The font dialog opened at that font: its buttons read whole.
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    GuiTest::screenshotWhenAsked("font-dialog-largest-font.png");
+    auto* dialog = static_cast<FontDialog_zrk1*>(modal);
+    EXPECT_TRUE(showsWhole(dialog->getFontSelector()->acceptButton()));
+    EXPECT_TRUE(showsWhole(dialog->getFontSelector()->cancelButton()));
+    EXPECT_LE(modal->getWidth(), GuiTest::app()->getRootWindow()->getWidth());
+    EXPECT_LE(modal->getHeight(), GuiTest::app()->getRootWindow()->getHeight());
+    MD::cancel(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  // The font of the other tests again.
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    static_cast<FontDialog_zrk1*>(modal)->setFontDesc(before);
+    MD::accept(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+}
+
 TEST_F(DialogLaunch, OpenFileShowsTheChosenTextFileAndRemembersIt) {
   clickCheck(findCheck(window->getOptionsMenu(), "Use the default system program to open files"));
   const std::string path = home.path() + "/notes.txt";

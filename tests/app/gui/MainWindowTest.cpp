@@ -76,7 +76,7 @@ TEST_F(MainWindow, TitleAndDataDirectory) {
   EXPECT_STREQ(window->getTitle().text(), "VORU v9.95");
   EXPECT_STREQ(window->getWindowTitle().text(), "VORU v9.95");
   EXPECT_STREQ(window->getDataDirectory().text(), (home + "/VORU_WEXO/").c_str());
-  EXPECT_STREQ(window->getIniFilePathName().text(), (home + "/VORU_WEXO//voru.ini").c_str());
+  EXPECT_STREQ(window->getIniFilePathName().text(), (home + "/VORU_WEXO/voru.ini").c_str());
   struct stat info;
   ASSERT_EQ(stat((home + "/VORU_WEXO").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -132,10 +132,16 @@ void expectFBlockOverTheGridsBottom(Voru* window) {
   EXPECT_GE(fBlock->getY(), grid->getY() + hafnium->getY() + hafnium->getHeight());
   EXPECT_GE(fBlock->getY(), grid->getY() + astatine->getY() + astatine->getHeight());
   EXPECT_LE(fBlock->getY() + fBlock->getHeight(), page->getHeight());
-  // Cerium's row shows on the screen, not below the window's edge.
+  // Cerium's row shows in the table's view, not below the window's edge;
+  // a font too large for the window leaves the table scrolling to it.
+  FXScrollWindow* view = static_cast<FXScrollWindow*>(page->getParent());
   FXint x = 0, y = 0;
-  window->getElementButton(89)->translateCoordinatesTo(x, y, window, 0, 0);
-  EXPECT_LE(y + window->getElementButton(89)->getHeight(), window->getHeight());
+  window->getElementButton(89)->translateCoordinatesTo(x, y, page, 0, 0);
+  EXPECT_LE(y + window->getElementButton(89)->getHeight(), page->getHeight());
+  if (page->getHeight() <= view->getViewportHeight()) {
+    window->getElementButton(89)->translateCoordinatesTo(x, y, window, 0, 0);
+    EXPECT_LE(y + window->getElementButton(89)->getHeight(), window->getHeight());
+  }
 }
 
 TEST_F(MainWindow, FBlockFollowsTheGridThroughFontChanges) {

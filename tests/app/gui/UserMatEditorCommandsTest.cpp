@@ -218,7 +218,7 @@ TEST_F(UserMatEditorCommands, ACopiedBuiltInMaterialIsThereAfterARestart) {
   EXPECT_NE(menuEntry("Copy material to User Materials"), nullptr);
 }
 
-TEST_F(UserMatEditorCommands, AMaterialAddedOverADamagedFileIsNotKeptAndTheFileStays) {
+TEST_F(UserMatEditorCommands, AddingOverADamagedFileIsRefusedBeforeTheEditorOpensAndTheFileStays) {
   const std::string damaged = "version 9 95\n\"My steel\"\n\"hardness\n";
   std::ofstream(filePath(), std::ios::binary) << damaged;
   okNextMessage();  // the file is corrupt
@@ -226,11 +226,14 @@ TEST_F(UserMatEditorCommands, AMaterialAddedOverADamagedFileIsNotKeptAndTheFileS
   GuiTest::runEventsFor(300);
   ASSERT_TRUE(window->userMatFileIsReadOnly());
   const int before = window->getMaterials().no();
-  ModalDriver::expect("AddMaterial", [](FXTopWindow* w) { typeMaterial(w, "Typed anew"); });
+  // Said at once, with the file's own path: no editor to fill in vain.
   std::string shown;
   okNextMessage(&shown);
   send(Voru::ID_ADD_USER_MATERIAL);
-  EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The file (" + filePath() + ") could not be read when it was opened, so it is not written in this run"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("//"), std::string::npos) << shown;
   EXPECT_EQ(window->getMaterials().no(), before);
   EXPECT_EQ(userList()->getNumItems(), 0);
   EXPECT_EQ(readAll(filePath()), damaged);

@@ -14,6 +14,7 @@
 #include "support/ModalDriverSupport.h"
 #include "tests/export/ExportFixtures.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "widgets/FittedLabel.h"
 
 using namespace ExportFixtures;
 using DP = DefinePropNames;
@@ -66,6 +67,16 @@ protected:
     d->create();
     d->show(PLACEMENT_OWNER);
     GuiTest::runEventsFor(50);
+  }
+  // The property selection of a material for a format, shown, editing `options`.
+  MultiplePropOutput* openSelection(const Material& m, int format, int outputFormat, MultiplePropOutputOptions* options) {
+    MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, format, theme(), OutputOptions::Formatting(), false);
+    MultiplePropOutput::Setup setup;
+    setup.options = options;
+    setup.outputFormat = outputFormat;
+    dialog->setData(setup);
+    show(dialog);
+    return dialog;
   }
   FXMainWindow* owner = nullptr;
 };
@@ -177,15 +188,8 @@ TEST_F(ExportDialogs, PropertySelectionListsAndWrites) {
 }
 
 TEST_F(ExportDialogs, ClassicSelectionOffersDirections) {
-  const Material m = steel();
-  MultiplePropOutput* dialog = new MultiplePropOutput(owner, m, W::ZADAR_CLASSIC_DB, theme(),
-                                                      OutputOptions::Formatting(), false);
   MultiplePropOutputOptions options;
-  MultiplePropOutput::Setup setup;
-  setup.options = &options;
-  setup.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
-  dialog->setData(setup);
-  show(dialog);
+  MultiplePropOutput* dialog = openSelection(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &options);
   GuiTest::runEventsFor(300);
   GuiTest::screenshotWhenAsked("export_property_selection_classic.png");
   EXPECT_TRUE(dialog->getDirectionList(MODULUS)->shown());
@@ -282,6 +286,49 @@ TEST_F(ExportDialogs, SelectAllTicksWhatWritesTogetherAndTheWriteSaysWhatItWrote
     EXPECT_EQ(written.find(DP::propName(DP::MEDIUM_NAME, c.second).text()), std::string::npos) << written;
     GuiTest::runEventsFor(200);
     GuiTest::screenshotWhenAsked(c.picture);
+    delete dialog;
+  }
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+}
+
+TEST_F(ExportDialogs, TheWrittenLineStaysInTheDialogAndShowsNamesAsTheyAre) {
+  FXString longName = "& &amp;lt; ";
+  for (int i = 0; i < 40; ++i) longName += "Tom & Jerry steel ";
+  longName.trimEnd();
+  struct Case {
+    FXString name;
+    bool cut;
+    const char* picture;
+  } cases[] = {{"R&D steel", false, "export_written_short.png"}, {longName, true, "export_written_long.png"}};
+  for (const Case& c : cases) {
+    for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+    MultiplePropOutputOptions options;
+    MultiplePropOutput* dialog = openSelection(steel(c.name.text()), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, &options);
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+    DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+    FittedLabel* line = dialog->getWrittenLabel();
+    const FXString whole = line->getFullText();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog, [&] { return line->getText().find('\n') >= 0 || !c.cut; }));
+    GuiTest::screenshotWhenAsked(c.picture);
+    EXPECT_EQ(whole.find("Written for the database material \"" + c.name + "\": "), 0) << whole.text();
+    EXPECT_EQ(line->getTipText(), whole);
+    // Every line within the label, the label within the dialog.
+    const FXString shown = line->getText();
+    const int room = line->getWidth() - line->getPadLeft() - line->getPadRight() - 2 * line->getBorderWidth();
+    for (int i = 0; i <= shown.contains('\n'); ++i)
+      EXPECT_LE(line->getFont()->getTextWidth(shown.section('\n', i)), room) << shown.section('\n', i).text();
+    FXint x = 0, y = 0;
+    line->translateCoordinatesTo(x, y, dialog, 0, 0);
+    EXPECT_LE(x + line->getWidth(), dialog->getWidth());
+    EXPECT_LE(y + line->getHeight(), dialog->getHeight());
+    // What shows is the text itself, "&" and all, up to where it is cut.
+    FXString joined = shown;
+    joined.substitute('\n', ' ', true);
+    const bool ellipsis = joined.right(3) == "...";
+    EXPECT_EQ(ellipsis, c.cut) << shown.text();
+    if (ellipsis) joined.trunc(joined.length() - 3);
+    EXPECT_EQ(whole.find(joined.trimEnd()), 0) << shown.text();
+    EXPECT_GE(shown.find(c.name.left(9)), 0) << shown.text();
     delete dialog;
   }
   for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();

@@ -566,6 +566,32 @@ TEST_F(SearchReportWindow, AtItsDefaultSizeTheQueryFitsAndTheTableShowsRowsNumbe
             2 * window->getPropertyGroupBox(0)->getHeight());
 }
 
+TEST_F(SearchReportWindow, AtItsDefaultSizeTheGridShowsWholeRowsAndTheWheelMovesItByRows) {
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  ASSERT_EQ(window->getHeight(), 800);
+  using DP = DefinePropNames;
+  FXGroupBox* first = window->getPropertyGroupBox(DP::propertyOrderInUI[0]);
+  FXGroupBox* below = window->getPropertyGroupBox(DP::propertyOrderInUI[5]);  // the next row, same column
+  const int pitch = below->getY() - first->getY();
+  ASSERT_GT(pitch, first->getHeight() - 1);
+  FXScrollWindow* grid = static_cast<FXScrollWindow*>(first->getParent()->getParent());
+  GuiTest::screenshotWhenAsked("search_report_grid_default_size.png");
+  // Three rows of groups at least, whole, with the conditions and six result rows.
+  EXPECT_GE(grid->getViewportHeight(), 3 * pitch) << "pitch " << pitch;
+  // A wheel notch moves the grid by whole rows, at least one, as does an arrow click.
+  GuiTest::app()->setWheelLines(1);
+  const int top = grid->getYPosition();
+  FXEvent wheel{};
+  wheel.code = -120;  // one notch towards the user
+  grid->handle(first, FXSEL(SEL_MOUSEWHEEL, 0), &wheel);
+  const int moved = top - grid->getYPosition();
+  EXPECT_GE(moved, pitch);
+  EXPECT_EQ(moved % pitch, 0) << moved << " by rows of " << pitch;
+  EXPECT_EQ(grid->verticalScrollBar()->getLine(), pitch);
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_report_grid_scrolled.png");
+}
+
 TEST_F(SearchReportWindow, TheDockableToolBarOpensSpreadsheetFilesAndUnits) {
   FXToolBar* bar = window->getToolBar();
   ASSERT_NE(bar, nullptr);

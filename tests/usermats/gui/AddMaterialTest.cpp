@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/DefinePropNames.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "usermats/AddMaterial.h"
@@ -334,7 +335,7 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   EXPECT_STREQ(dialog->getPhaseRadio(2)->getText().text(), "cold 'rolled' sheet and a very");
   choose(dialog->getPhaseRadio(2), AddMaterial::ID_PHASE);
   ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
-    static_cast<FXInputDialog*>(w)->setText("transverse");
+    static_cast<FXInputDialog*>(w)->setText("rolled & transverse");  // "&" is no shortcut mark
     ModalDriver::accept(w);
   });
   dialog->handle(dialog->getOrientationRadio(4), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_ORIENTATION),
@@ -351,13 +352,13 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   ASSERT_NE(phase, nullptr);
   EXPECT_STREQ(phase->getName().text(), "cold 'rolled' sheet and a very");
   ASSERT_NE(phase->getOrientation(4), nullptr);
-  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "transverse");
+  EXPECT_STREQ(phase->getOrientation(4)->getName().text(), "rolled & transverse");
   // Choosing the property again finds phase 2 and orientation 4.
   property(DENSITY);
   property(CONDUCTIVITY);
   EXPECT_TRUE(dialog->getPhaseRadio(2)->getCheck());
   EXPECT_TRUE(dialog->getOrientationRadio(4)->getCheck());
-  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "transverse");
+  EXPECT_STREQ(dialog->getOrientationRadio(4)->getText().text(), "rolled & transverse");
   EXPECT_EQ(cellText(1, 0), "400.00");
   // "Clear orientations" shows the phase's own (empty) data set.
   send(AddMaterial::ID_CLEAR_ORIENTATIONS);
@@ -477,4 +478,36 @@ TEST_F(Editor, ThePropertyGridStaysStillWhenAPropertyBringsAnotherEquationType) 
   ASSERT_EQ(dialog->getEqnType(), EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_LN);
   EXPECT_EQ(where(), withPairs);
   GuiTest::screenshotWhenAsked("add_material_grid_ln_ln.png");
+}
+
+TEST_F(Editor, ChangesOfPropertyAndEquationTypeLeaveTheUpperPaneItsSize) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  int width = 0, height = 0, split = 0;
+  FXString path;
+  dialog->getData(&width, &height, &split, &path);
+  const int opened = split;
+  ASSERT_GT(opened, 0);
+  // Whether a widget of the lower pane shows there, whole rows and all.
+  auto onScreen = [&](FXWindow* w) {
+    for (FXWindow* up = w; up != dialog; up = up->getParent())
+      if (!up->shown()) return false;
+    FXint x = 0, y = 0;
+    w->translateCoordinatesTo(x, y, dialog, 0, 0);
+    return w->getWidth() > 0 && w->getHeight() > 0 && y >= opened && y < dialog->getHeight();
+  };
+  const int types[] = {UserMatEquationTypes::POLYNOMIAL, UserMatEquationTypes::XY_PAIRS,
+                       UserMatEquationTypes::LN_X_LN_Y, UserMatEquationTypes::XY_PAIRS};
+  for (int change = 0; change < 20; ++change) {
+    if (change % 2 == 0) property(change % 4 == 0 ? CONDUCTIVITY : RESISTIVITY);
+    else eqnType(types[(change / 2) % 4]);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    // The table of x-y pairs, or the zones of an equation, fill the lower pane.
+    const bool pairs = dialog->getEqnType() == EquationTypeEnums::X_Y_PAIR_USER_DATA;
+    EXPECT_EQ(onScreen(dialog->getDataTable()), pairs) << "after change " << change + 1;
+    EXPECT_EQ(onScreen(dialog->getZoneMinField(0)), !pairs) << "after change " << change + 1;
+    dialog->getData(&width, &height, &split, &path);
+    EXPECT_EQ(split, opened) << "after change " << change + 1;
+  }
+  GuiTest::screenshotWhenAsked("add_material_after_20_changes.png");
 }

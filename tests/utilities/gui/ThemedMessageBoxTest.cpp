@@ -150,6 +150,21 @@ TEST_F(ThemedMessageBox, OutOfRangeIconKindShowsTheInformationIcon) {
   EXPECT_EQ(shown, information);
 }
 
+TEST_F(ThemedMessageBox, NamesAndPathsAreShownWhole) {
+  // A folder and a material named by the user: no "&" read as a shortcut
+  // mark, no tab read as the start of a tip.
+  const std::string message = "The file (/home/r&d/VORU_WEXO/user_mats.txt) is read only.\n"
+                              "Material \"Tom & Jerry\tgrade & &amp;lt;\" is kept.";
+  std::string shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  Utilities_voru::ThemedMessageBox(owner, theme(), "User mat write error", message.c_str());
+  EXPECT_NE(shown.find("The file (/home/r&d/VORU_WEXO/user_mats.txt) is read only."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Material \"Tom & Jerry grade & &amp;lt;\" is kept."), std::string::npos) << shown;
+}
+
 TEST(BoldFont, FollowsTheNormalFontOfTheMomentOfTheCall) {
   FXApp* app = GuiTest::app();
   FXFont* oldNormal = app->getNormalFont();

@@ -1,0 +1,26 @@
+#include "widgets/LabelFit.h"
+
+#include "widgets/TextLineFit.h"
+
+namespace {
+
+int frameOf(FXLabel* w) { return w->getPadLeft() + w->getPadRight() + 2 * w->getBorderWidth(); }
+
+}  // namespace
+
+bool LabelFit::refit(FXLabel* widget, const FXString& fullText, int maxLines, FXString* shown, bool refill) {
+  FXFont* font = widget->getFont();
+  const auto widthOf = [font](const FXString& s) { return font->getTextWidth(s); };
+  const int room = widget->getWidth() - frameOf(widget);
+  const FXString lines = refill ? TextLineFit::refill(fullText, room, maxLines, widthOf)
+                                : TextLineFit::fit(fullText, room, maxLines, widthOf);
+  const FXString asLabel = FoxCompat::labelText(lines);
+  if (asLabel == *shown) return false;
+  *shown = asLabel;
+  widget->setText(asLabel);
+  return true;
+}
+
+FXint LabelFit::narrowestWidth(FXLabel* widget) {
+  return frameOf(widget) + widget->getFont()->getTextWidth(TextLineFit::ELLIPSIS);
+}
