@@ -1,6 +1,7 @@
 // Saving an opened database keeps every byte of the file it did not
 // change: comments, elements of other programs, its line ends and its
-// byte-order mark; only the renamed, removed or added material differs.
+// byte-order mark (a UTF-16 file is written as UTF-8); only the renamed,
+// removed or added material differs.
 // The read-back after writing compares the whole file, not only the
 // materials.
 #include <gtest/gtest.h>
@@ -44,13 +45,24 @@ void replaceOnce(std::string* text, const std::string& from, const std::string& 
   text->replace(at, from.size(), to);
 }
 
-enum Form { LF, CR_LF, UTF8_MARK };
+enum Form { LF, CR_LF, UTF8_MARK, UTF16 };
 enum Change { RENAME, REMOVE, APPEND };
 
-// The file in a form, and a text of LF lines as it stands in that file.
+// A text of LF lines as it stands in a file of a form, and the file.  A
+// UTF-16 file says so in its declaration.
 std::string inForm(Form form, const std::string& text) { return form == CR_LF ? crlf(text) : text; }
+std::string declaredUtf8(bool workbench) {
+  std::string text = file(workbench);
+  if (workbench) replaceOnce(&text, "encoding=\"UTF-8\"", "encoding=\"utf-8\"");
+  return text;
+}
 std::string fileInForm(Form form, bool workbench) {
-  return (form == UTF8_MARK ? "\xEF\xBB\xBF" : "") + inForm(form, file(workbench));
+  if (form != UTF16) return (form == UTF8_MARK ? "\xEF\xBB\xBF" : "") + inForm(form, file(workbench));
+  std::string text = declaredUtf8(workbench);
+  replaceOnce(&text, "encoding=\"utf-8\"", "encoding=\"UTF-16\"");
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) bytes += std::string{c, '\0'};  // the fixtures are ASCII
+  return bytes;
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ TEST(XmlMaterialsDatabaseSave, EveryByteNotChangedIsKept) {
   const FXString added = solidWorksMaterial("Delta", {SPECIFIC_HEAT});
   const FXString addedWb = workbenchMaterial("Delta", {SPECIFIC_HEAT});
   for (bool workbench : {false, true}) {
-    for (Form form : {LF, CR_LF, UTF8_MARK}) {
+    for (Form form : {LF, CR_LF, UTF8_MARK, UTF16}) {
       for (Change change : {RENAME, REMOVE, APPEND}) {
         SCOPED_TRACE(std::string(workbench ? "Workbench" : "SOLIDWORKS") + " form " + std::to_string(form) +
                      " change " + std::to_string(change));
@@ -70,7 +82,8 @@ TEST(XmlMaterialsDatabaseSave, EveryByteNotChangedIsKept) {
         ASSERT_TRUE(db.read(path.c_str()));
         EXPECT_TRUE(db.notices.empty());
         ASSERT_EQ(db.count(), 3);
-        std::string expected = original;
+        // A UTF-16 file is written as UTF-8, its declaration saying so.
+        std::string expected = form == UTF16 ? declaredUtf8(workbench) : original;
         std::vector<std::string> namesAfter = names();
         if (change == RENAME) {
           ASSERT_TRUE(db.rename(1, "Renamed & more"));
@@ -93,6 +106,7 @@ TEST(XmlMaterialsDatabaseSave, EveryByteNotChangedIsKept) {
           EXPECT_EQ(difference(db.materials[3].text.text(), inForm(form, (workbench ? addedWb : added).text())), "");
           namesAfter.push_back("Delta");
         }
+        db.markHeaderUtf8();
         ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
         EXPECT_EQ(difference(bytesOf(path), expected), "");
         EXPECT_TRUE(xmllintTakes(path));
