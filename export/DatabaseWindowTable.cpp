@@ -197,7 +197,9 @@ long DatabaseWindow::onCmdDisplayMats(FXObject*, FXSelector, void*) {
   dialog.setIcon(getIcon());
   FXVerticalFrame* frame = new FXVerticalFrame(&dialog, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXText* text = new FXText(frame, nullptr, 0, TEXT_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  text->setText(shown.empty() ? all : shown);
+  FXString lines = shown.empty() ? all : shown;
+  lines.substitute("\r\n", "\n", true);  // a file of CR LF lines shown as lines
+  text->setText(lines);
   new FXButton(frame, "OK", nullptr, &dialog, FXDialogBox::ID_ACCEPT, BUTTON_NORMAL | LAYOUT_CENTER_X);
   ChangeWidgetColors::changeWidgetColors(&dialog, colors);
   getApp()->endWaitCursor();

@@ -1,23 +1,24 @@
-// The in-memory database: line tests, renaming, removing, duplicate names
-// and composing the whole file back.
+// The in-memory database: line tests, renaming, removing and duplicate names.
 #include "export/XmlMaterialsDatabase.h"
 
-#include "base/AtomicFileWriter.h"
 #include "export/ExportText.h"
-#include "export/WriteXMLDatabases.h"
 
 namespace {
-
-using W = WriteXMLDatabases;
 
 bool flagged(const std::vector<bool>& flags, size_t row) { return row < flags.size() && flags[row]; }
 
 }  // namespace
 
 void XmlMaterialsDatabase::clear() {
+  byteOrderMark = "";
+  source = "";
   header = "";
-  trailer = "";
   materials.clear();
+  places.clear();
+  metadataPlace = {-1, -1};
+  addedPlace = -1;
+  addedInOwnClassification = false;
+  lineEnd = "\n";
 }
 
 void XmlMaterialsDatabase::resetIds() {
@@ -129,85 +130,6 @@ int XmlMaterialsDatabase::countKept(const std::vector<bool>& removed) const {
   for (size_t row = 0; row < materials.size(); ++row)
     if (!flagged(removed, row)) ++kept;
   return kept;
-}
-
-void XmlMaterialsDatabase::markHeaderUtf8() {
-  if (readAsPlainText) return;
-  const FXint at = FoxCompat::lowerAscii(header).find("utf-16");  // a position in header
-  if (at >= 0) header.replace(at, 6, "utf-8");
-}
-
-std::vector<int> XmlMaterialsDatabase::writeOrder(const std::vector<bool>& removed) const {
-  std::vector<int> rows;
-  if (workbench) {
-    for (int row = 0; row < count(); ++row)
-      if (!flagged(removed, row)) rows.push_back(row);
-    return rows;
-  }
-  // SOLIDWORKS: each classification once, in the order its name first occurs.
-  std::vector<FXString> done;
-  for (int row = 0; row < count(); ++row) {
-    if (flagged(removed, row)) continue;
-    const FXString& name = materials[row].classification;
-    bool seen = false;
-    for (const FXString& d : done) seen = seen || d == name;
-    if (seen) continue;
-    done.push_back(name);
-    for (int r = row; r < count(); ++r)
-      if (!flagged(removed, r) && materials[r].classification == name) rows.push_back(r);
-  }
-  return rows;
-}
-
-FXString XmlMaterialsDatabase::fileStart(bool newDatabase, const FXString& versionMajor,
-                                         const FXString& versionMinor) const {
-  if (!newDatabase) return header;
-  return workbench ? W::getZadarXML_WB_2_FileStart(versionMajor, versionMinor) : W::getSolidWorksFileStart();
-}
-
-FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>& removed,
-                                       const FXString& versionMajor, const FXString& versionMinor) const {
-  FXString out = fileStart(newDatabase, versionMajor, versionMinor);
-  const std::vector<int> rows = writeOrder(removed);
-  if (workbench) {
-    for (int row : rows) out += materials[row].text;
-    return out + metadataSection + W::getZadarXML_WB_2_FileEnd();
-  }
-  // A new database's materials all belong to the program's classification.
-  for (size_t at = 0; at < rows.size();) {
-    const FXString& name = materials[rows[at]].classification;
-    FXString texts;
-    for (; at < rows.size() && materials[rows[at]].classification == name; ++at) texts += materials[rows[at]].text;
-    out += W::getSolidWorksClassification(name, texts);
-  }
-  return out + trailer + W::getSolidWorksFileEnd();
-}
-
-XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path, bool newDatabase,
-                                                            const std::vector<bool>& removed,
-                                                            const FXString& versionMajor,
-                                                            const FXString& versionMinor) {
-  const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
-  const std::vector<int> rows = writeOrder(removed);
-  AtomicFileWriter writer(path);
-  const bool written =
-      writer.open() && writer.write(text) &&
-      writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
-  if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
-  if (newDatabase) header = fileStart(true, versionMajor, versionMinor);
-  return SAVED;
-}
-
-bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
-  XmlMaterialsDatabase back(workbench);
-  if (!back.read(path) || back.count() != (int)rows.size()) return false;
-  for (size_t at = 0; at < rows.size(); ++at) {
-    const Material& meant = materials[rows[at]];
-    const Material& read = back.materials[at];
-    if (read.name != meant.name || read.text != meant.text) return false;
-    if (!workbench && read.classification != meant.classification) return false;
-  }
-  return true;
 }
 
 FXString XmlMaterialsDatabase::solidWorksProperties(const FXString& text) {

@@ -2,12 +2,17 @@
 // verbatim material texts, as the database window edits it: read from a
 // file line by line, materials added (renumbered to an opened Workbench
 // file's ids), renamed and removed, and composed back into a whole file.
+// An opened file is kept whole: every byte of it is placed in a material,
+// its Workbench metadata or the text around them, and a save writes that
+// text back with only the changed materials (and metadata) spliced in.  A
+// file whose bytes cannot all be placed is damaged and is not read.
 // No widgets: the window shows the notices and moves the texts.
 #pragma once
 
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "export/XmlDatabaseDamage.h"
 
 class XmlMaterialsDatabase {
 public:
@@ -24,6 +29,7 @@ public:
     FXString properties;      ///< the Properties column
     FXString classification;  ///< SOLIDWORKS only
     FXString propertyIds;     ///< Workbench only: "pr3 pr7 "
+    int place = -1;           ///< the opened file's material it is, -1 for one added
   };
   /// A message for the user: an error ends the operation, a warning does not.
   struct Notice {
@@ -36,8 +42,9 @@ public:
 
   bool workbench;
   bool readAsPlainText = true;
-  FXString header;
-  FXString trailer;          ///< SOLIDWORKS: the property tables of the file
+  FXString byteOrderMark;    ///< the UTF-8 mark an opened file began with
+  FXString source;           ///< an opened file's text as read, every byte; empty for a new database
+  FXString header;           ///< the opened file's text before its first material (or metadata)
   FXString metadataSection;  ///< Workbench: the file's Metadata lines
   std::vector<Material> materials;
   // Workbench ids: entry k holds the file's id for the writer's pa k / pr k.
@@ -51,16 +58,18 @@ public:
   std::vector<Notice> notices;
 
   int count() const { return (int)materials.size(); }
-  /// Empties the header, trailer and materials (not the ids nor readAsPlainText).
+  /// Forgets the opened file and empties the materials (not the ids,
+  /// the metadata nor readAsPlainText).
   void clear();
   /// Every pa and pr slot -1, no metadata defined.
   void resetIds();
 
   // ---- reading ---------------------------------------------------------------------
-  /// Reads a file of this database's type; false (no materials kept) on failure.
+  /// Reads a file of this database's type; false (no materials kept) on
+  /// failure, a damaged file included.
   bool read(const FXString& path);
-  /// The same on lines already read; `path` is only named in messages.
-  bool readLines(const FXArray<FXString>& lines, const FXString& path);
+  /// The same on the bytes of a file; `path` is only named in messages.
+  bool readBytes(const FXString& bytes, const FXString& path);
   /// The version check of a Workbench file: 1 the reference version, -1
   /// an older unsupported one (three dots, smaller first number), 0 other.
   static int compareVersion(const FXString& version, const FXString& reference);
@@ -89,8 +98,10 @@ public:
   // ---- writing ---------------------------------------------------------------------
   /// A file read from UTF-16 or UTF-32 is written as UTF-8: its declaration says so.
   void markHeaderUtf8();
-  /// The whole file without the flagged materials; a new database gets the
-  /// program's own header (its Workbench metadata must be in metadataSection).
+  /// The whole file without the flagged materials: an opened file's bytes
+  /// with its materials and metadata as they are now; a new database (or
+  /// one never opened) in the program's own layout (its Workbench metadata
+  /// must be in metadataSection).
   FXString compose(bool newDatabase, const std::vector<bool>& removed, const FXString& versionMajor,
                    const FXString& versionMinor) const;
   /// Materials not flagged.
@@ -100,13 +111,13 @@ public:
 
   enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK };
   /// Writes compose() to `path` through a temporary file that replaces it
-  /// only once this program's reader has read it back with the materials
-  /// written.  A new database once saved keeps the header it was given, so
-  /// that its next save (after a removal or a rename) is a whole file too.
+  /// only once this program's reader has read it back as written.
   SaveResult save(const FXString& path, bool newDatabase, const std::vector<bool>& removed,
-                  const FXString& versionMajor, const FXString& versionMinor);
+                  const FXString& versionMajor, const FXString& versionMinor) const;
   /// True when the file at `path` reads as the materials of `rows`, in that
-  /// order, with their names, texts and (SOLIDWORKS) classifications.
+  /// order, with their names, texts and (SOLIDWORKS) classifications, with
+  /// this database's metadata and, for an opened file, every byte around
+  /// them as the opened file has it.
   bool readsBackAs(const FXString& path, const std::vector<int>& rows) const;
 
   // ---- the line tests ----------------------------------------------------------------
@@ -125,9 +136,40 @@ public:
   static FXString solidWorksProperties(const FXString& text);
 
 private:
-  FXString fileStart(bool newDatabase, const FXString& versionMajor, const FXString& versionMinor) const;
-  bool readSolidWorks(const FXArray<FXString>& lines, const FXString& path);
-  bool readWorkbench(const FXArray<FXString>& lines, const FXString& path);
+  /// Bytes of the opened file: [begin, end).
+  struct Range {
+    FXint begin;
+    FXint end;
+  };
+  /// What a line reader found, in lines from 1: each material's first and
+  /// last line, and the Workbench metadata's (0 for none).
+  struct LinesRead {
+    std::vector<std::pair<int, int>> materials;
+    std::pair<int, int> metadata = {0, 0};
+  };
+  /// A part of the opened file that a save writes anew: the material of a
+  /// row, one removed, the metadata, or the place of the added ones.
+  struct Piece {
+    Range range;
+    int row;
+  };
+  enum PieceKind { REMOVED = -1, METADATA = -2, ADDED = -3 };
+
+  static FXString fileStart(bool workbench, const FXString& versionMajor, const FXString& versionMinor);
+  std::vector<Range> lineRanges() const;
+  FXString lineText(const Range& line) const;
+  bool readSolidWorks(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
+  bool readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
+  bool versionAccepted(const FXString& line);
+  bool placeEveryByte(const std::vector<Range>& lines, const LinesRead& read, const FXString& path);
+  void placeAddedMaterials(const std::vector<Range>& lines, const XmlDatabaseDamage::Report& report);
+  bool damaged(const FXString& path, int line, int column, const FXString& what);
+  std::vector<Piece> pieces() const;
+  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool withMaterials) const;
+  /// The opened file as written; without `withMaterials` all but its
+  /// materials and metadata.
+  FXString spliced(const std::vector<bool>& removed, bool withMaterials) const;
+  FXString inFileLineEnds(const FXString& text) const;
   bool scanMetadata();
   bool fileEntry(const FXString& name, int pa, int pr);
   void numberUnmatchedIds();
@@ -136,4 +178,11 @@ private:
   static void propertyNames(const FXString& metadata, FXString* names);
   void fail(const FXString& title, const FXString& text);
   void warn(const FXString& title, const FXString& text);
+
+  // Where the opened file's materials and metadata lie in `source`.
+  std::vector<Range> places;
+  Range metadataPlace = {-1, -1};
+  FXint addedPlace = -1;             ///< where added materials go
+  bool addedInOwnClassification = false;
+  FXString lineEnd = "\n";           ///< "\r\n" in a file of CR LF lines
 };

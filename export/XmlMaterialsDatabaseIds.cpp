@@ -182,19 +182,20 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
                                     MAX_MATERIALS));
     return false;
   }
+  // An opened file's lines keep their ends: an added material's take them too.
   Material m;
-  m.text = given;
+  m.text = inFileLineEnds(given);
   if (workbench) {
     if (renumberIds) {
-      m.text = renumber(m.text, "ParameterValue", "PropertyData");
+      m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
       FXString missing;
       for (int kind = 0; kind < NUM_META; ++kind)
         if (!metadataDefined[kind])
           missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
       if (!missing.empty()) {
-        const FXString start = W::metaSectionStartString();
-        metadataSection.substitute(start, start + renumber(missing, "ParameterDetails", "PropertyDetails"),
-                                   true);
+        const FXString start = inFileLineEnds(W::metaSectionStartString());
+        metadataSection.substitute(
+            start, start + inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")), true);
       }
     }
     for (const FXString& line : splitLines(m.text))

@@ -1,10 +1,13 @@
 // Reading a SOLIDWORKS or Workbench database file into the in-memory
 // database: markers are found in the key of each line (blanks removed,
-// lower case) and every material is kept as its lines.
+// lower case) and every material is kept as its lines, byte for byte.
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "base/AtomicFileWriter.h"
-#include "base/Utilities_zrk1.h"
+#include "base/TextFileReader.h"
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 
@@ -12,43 +15,93 @@ namespace {
 
 using W = WriteXMLDatabases;
 
+const char* const CANNOT_OPEN = "Could not open file\n\"%s\" (0)";
 const char* const MISSING = "Some XML is missing in:\n\"%s\" (%d)";
 const char* const TOO_MANY = "There are too many materials in this file (> %d) (%d).";
 
 bool has(const FXString& key, const char* marker) { return key.find(marker) >= 0; }
 
-FXString withLf(const FXString& line) { return line + "\n"; }
+// The bytes of a file as they are; false for a missing, empty or unreadable one.
+bool fileBytes(const FXString& path, FXString* bytes) {
+  const FXlong size = path.empty() ? 0 : FXStat::size(path);
+  if (size <= 0 || size > 0x7fffffffL) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.text(), "rb"), fclose);
+  if (!file) return false;
+  bytes->length((FXint)size);
+  return fread(&(*bytes)[0], 1, (size_t)size, file.get()) == (size_t)size;
+}
 
 }  // namespace
 
 bool XmlMaterialsDatabase::read(const FXString& path) {
   notices.clear();
-  FXArray<FXString> lines;
-  bool asIs = true;
-  if (!Utilities_zrk1::readFile(path, &lines, &asIs) || lines.no() == 0) {
-    fail("File error", FXStringFormat("Could not open file\n\"%s\" (0)", path.text()));
+  FXString bytes;
+  if (!fileBytes(path, &bytes)) {
+    fail("File error", FXStringFormat(CANNOT_OPEN, path.text()));
     return false;
   }
-  readAsPlainText = asIs;
-  return readLines(lines, path);
+  return readBytes(bytes, path);
 }
 
-bool XmlMaterialsDatabase::readLines(const FXArray<FXString>& lines, const FXString& path) {
+bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path) {
+  notices.clear();
   clear();
   useOldMTERefTName = false;
-  const bool ok = workbench ? readWorkbench(lines, path) : readSolidWorks(lines, path);
-  if (!ok) materials.clear();
+  unsigned char head[4] = {'0', '0', '0', '0'};
+  for (FXint i = 0; i < 4 && i < bytes.length(); ++i) head[i] = (unsigned char)bytes[i];
+  const TextFileReader::Format format = TextFileReader::formatOf(head[0], head[1], head[2], head[3]);
+  readAsPlainText = format == TextFileReader::PLAIN || format == TextFileReader::UTF8_BOM;
+  if (format == TextFileReader::PLAIN) {
+    source = bytes;
+  } else if (format == TextFileReader::UTF8_BOM) {
+    byteOrderMark = bytes.left(3);
+    source = bytes.mid(3, bytes.length() - 3);
+  } else {
+    // Written back as UTF-8: the bytes cannot be kept, only the text.
+    bool asIs = false;
+    TextFileReader::decode(bytes.text(), bytes.length(), source, &asIs);
+  }
+  if (source.empty()) {
+    fail("File error", FXStringFormat(CANNOT_OPEN, path.text()));
+    clear();
+    return false;
+  }
+  const std::vector<Range> lines = lineRanges();
+  LinesRead found;
+  const bool ok = (workbench ? readWorkbench(lines, path, &found) : readSolidWorks(lines, path, &found)) &&
+                  placeEveryByte(lines, found, path);
+  if (!ok) clear();
   return ok;
 }
 
-bool XmlMaterialsDatabase::readSolidWorks(const FXArray<FXString>& lines, const FXString& path) {
+std::vector<XmlMaterialsDatabase::Range> XmlMaterialsDatabase::lineRanges() const {
+  std::vector<Range> lines;
+  const char* s = source.text();
+  const FXint n = source.length();
+  for (FXint at = 0; at < n;) {
+    const char* lf = (const char*)memchr(s + at, '\n', (size_t)(n - at));
+    const FXint next = lf ? (FXint)(lf - s) + 1 : n;
+    lines.push_back({at, next});
+    at = next;
+  }
+  return lines;
+}
+
+FXString XmlMaterialsDatabase::lineText(const Range& line) const {
+  FXint end = line.end;
+  if (end > line.begin && source[end - 1] == '\n') --end;
+  if (end > line.begin && source[end - 1] == '\r') --end;
+  return source.mid(line.begin, end - line.begin);
+}
+
+bool XmlMaterialsDatabase::readSolidWorks(const std::vector<Range>& lines, const FXString& path, LinesRead* read) {
   FXString classification;
-  bool inMaterial = false, inHeader = true, inTable = false;
-  for (FXint n = 0; n < lines.no(); ++n) {
-    const FXString& line = lines[n];
+  bool inMaterial = false, inHeader = true;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const FXString line = lineText(lines[n]);
     const FXString k = key(line);
+    const int number = (int)n + 1;
     if (inHeader) {
-      header += withLf(line);
       if (has(k, "</curves>")) inHeader = false;
       continue;
     }
@@ -63,19 +116,15 @@ bool XmlMaterialsDatabase::readSolidWorks(const FXArray<FXString>& lines, const 
       m.name = firstQuoted(line);
       m.classification = classification;
       materials.push_back(m);
+      read->materials.push_back({number, number});
       inMaterial = true;
     } else if (has(k, "</material>")) {
-      if (!materials.empty()) materials.back().text += withLf(line);
+      if (inMaterial) read->materials.back().second = number;
       inMaterial = false;
-    } else if (inTable || has(k, "<propertytable>")) {
-      trailer += withLf(line);
-      inTable = !has(k, "</propertytable>");
     }
-    if (inMaterial && !line.empty()) materials.back().text += withLf(line);
+    if (inMaterial) read->materials.back().second = number;
     if (has(k, "</mstns:materials>")) {
       if (inMaterial) break;
-      // Listed as for a material the program adds.
-      for (Material& m : materials) m.properties = solidWorksProperties(m.text);
       return true;
     }
   }
@@ -83,44 +132,23 @@ bool XmlMaterialsDatabase::readSolidWorks(const FXArray<FXString>& lines, const 
   return false;
 }
 
-bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const FXString& path) {
+bool XmlMaterialsDatabase::readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read) {
   metadataSection = "";
   bool inMaterial = false, inMetadata = false, ended = false;
-  for (FXint n = 0; n < lines.no() && !ended; ++n) {
-    const FXString& line = lines[n];
+  for (size_t n = 0; n < lines.size() && !ended; ++n) {
+    const FXString line = lineText(lines[n]);
     const FXString k = key(line);
-    if (has(k, "<engineeringdataversion=")) {
-      const FXint at = line.find("version=\"");
-      const FXint from = at < 0 ? line.length() : at + 9;
-      const FXint to = line.find('"', from);
-      const FXString version = line.mid(from, (to < 0 ? line.length() : to) - from);
-      if (version == W::ZADAR_XML_WB_2_VERSION_WEXO_ORIG) useOldMTERefTName = true;
-      const int check = compareVersion(version, W::ZADAR_XML_WB_2_VERSION);
-      if (check < 0) {
-        fail("File error", FXStringFormat("This file is in an older unsupported XML format (v%s) and cannot "
-                                          "be read.\n\nYou can probably open and save the file in WorkBench "
-                                          "to update it, then try again.",
-                                          version.text()));
-        return false;
-      }
-      if (check == 0)
-        warn("File warning",
-             FXStringFormat("This file is in an untested XML format (v%s).\n\nLet us know if this version "
-                            "works or if you have problems.\n\nThis converter was developed with v%s of "
-                            "WorkBench XML.",
-                            version.text(), W::ZADAR_XML_WB_2_VERSION.text()));
-    }
+    const int number = (int)n + 1;
+    if (has(k, "<engineeringdataversion=") && !versionAccepted(line)) return false;
     bool materialLine = false, metadataLine = false;
     if (has(k, "<material>")) {
       materialLine = true;
     } else if (has(k, "</material>")) {
-      if (count() > 0 && inMaterial) materials.back().text += withLf(line);
-      metadataLine = true;
-    } else if (!inMaterial) {
-      if (count() == 0) header += withLf(line);
+      if (count() > 0 && inMaterial) read->materials.back().second = number;
       metadataLine = true;
     } else {
-      materialLine = true;
+      materialLine = inMaterial;
+      metadataLine = !inMaterial;
     }
     if (materialLine) {
       if (!inMaterial) {
@@ -129,9 +157,10 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
           return false;
         }
         materials.push_back(Material());
+        read->materials.push_back({number, number});
       }
       Material& m = materials.back();
-      m.text += withLf(line);
+      read->materials.back().second = number;
       if (has(k, "<name>"))
         m.name = elementText(line, "</");
       else if (has(k, "<propertydataproperty="))
@@ -140,7 +169,8 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
     }
     if (metadataLine) {
       if (has(k, "<metadata>") || inMetadata) {
-        metadataSection += withLf(line);
+        if (read->metadata.first == 0) read->metadata.first = number;
+        read->metadata.second = number;
         inMetadata = !(has(k, "</metadata>") && !has(k, "<metadata>"));
       }
       inMaterial = false;
@@ -152,6 +182,10 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
     fail("File error", missing);
     return false;
   }
+  if (read->metadata.first > 0) {
+    const FXint from = lines[read->metadata.first - 1].begin, to = lines[read->metadata.second - 1].end;
+    metadataSection = source.mid(from, to - from);
+  }
   if (!scanMetadata() || inMetadata || inMaterial) {
     fail("File error", missing);
     return false;
@@ -160,6 +194,29 @@ bool XmlMaterialsDatabase::readWorkbench(const FXArray<FXString>& lines, const F
   FXString names[NUM_PROPERTY_NAMES];
   propertyNames(metadataSection, names);
   for (Material& m : materials) m.properties = propertiesFromIds(m.propertyIds, names);
+  return true;
+}
+
+bool XmlMaterialsDatabase::versionAccepted(const FXString& line) {
+  const FXint at = line.find("version=\"");
+  const FXint from = at < 0 ? line.length() : at + 9;
+  const FXint to = line.find('"', from);
+  const FXString version = line.mid(from, (to < 0 ? line.length() : to) - from);
+  if (version == W::ZADAR_XML_WB_2_VERSION_WEXO_ORIG) useOldMTERefTName = true;
+  const int check = compareVersion(version, W::ZADAR_XML_WB_2_VERSION);
+  if (check < 0) {
+    fail("File error", FXStringFormat("This file is in an older unsupported XML format (v%s) and cannot "
+                                      "be read.\n\nYou can probably open and save the file in WorkBench "
+                                      "to update it, then try again.",
+                                      version.text()));
+    return false;
+  }
+  if (check == 0)
+    warn("File warning",
+         FXStringFormat("This file is in an untested XML format (v%s).\n\nLet us know if this version "
+                        "works or if you have problems.\n\nThis converter was developed with v%s of "
+                        "WorkBench XML.",
+                        version.text(), W::ZADAR_XML_WB_2_VERSION.text()));
   return true;
 }
 

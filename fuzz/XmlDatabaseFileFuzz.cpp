@@ -1,6 +1,8 @@
 // The SOLIDWORKS and Workbench database files the database window opens:
-// read from any bytes, then renamed, appended to, thinned and written; what
-// is written must read again.  A refused file keeps no material.
+// read from any bytes, then renamed, appended to, thinned and written.  A
+// file that reads has every byte placed, so written back unchanged it is
+// the same bytes (a UTF-16 file excepted: it is written as UTF-8); a
+// refused file keeps no material.
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "fuzz/FuzzInput.h"
@@ -9,11 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const bool workbench = in.choice(2) == 1;
   const int renamed = in.choice(4);
+  const FXString bytes = in.rest();
   XmlMaterialsDatabase db(workbench);
-  const bool read = db.readLines(FuzzInput::lines(in.rest()), "fuzz");
+  const bool read = db.readBytes(bytes, "fuzz");
   FuzzInput::fault(db.count() > XmlMaterialsDatabase::MAX_MATERIALS);
   FuzzInput::fault(!read && db.count() != 0);
   if (!read) return 0;
+  FuzzInput::fault(db.readAsPlainText && db.compose(false, {}, "9", "95") != bytes);
   if (renamed < db.count()) db.rename(renamed, "1 & <new>");
   const FXString appended =
       workbench ? "      <Material>\n        <BulkDetails>\n          <Name>x</Name>\n"
@@ -28,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   db.duplicateNames(&list);
   const FXString written = db.compose(false, removed, "9", "95");
   XmlMaterialsDatabase again(workbench);
-  again.readLines(FuzzInput::lines(written), "again");
+  again.readBytes(written, "again");
   FuzzInput::fault(again.count() > XmlMaterialsDatabase::MAX_MATERIALS);
   return 0;
 }

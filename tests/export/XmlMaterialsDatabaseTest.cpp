@@ -46,13 +46,6 @@ FXString newWorkbenchFile(std::initializer_list<FXString> materials) {
   return db.compose(true, {}, "9", "95");
 }
 
-FXArray<FXString> linesOf(const FXString& text) {
-  FXArray<FXString> lines;
-  const FXString path = save("lines.txt", text);
-  EXPECT_TRUE(Utilities_zrk1::readFile(path, &lines));
-  return lines;
-}
-
 }  // namespace
 
 TEST(XmlMaterialsDatabase, FileThisProgramWroteSavesToTheSameBytes) {
@@ -91,7 +84,7 @@ TEST(XmlMaterialsDatabase, WorkbenchVersionChecks) {
     FXString text = file;
     text.substitute("version=\"21.2.0.240\"", FXStringFormat("version=\"%s\"", c.version), true);
     DB db(true);
-    EXPECT_EQ(db.readLines(linesOf(text), "f.xml"), c.opens) << c.version;
+    EXPECT_EQ(db.readBytes(text, "f.xml"), c.opens) << c.version;
     EXPECT_EQ(db.count(), c.opens ? 1 : 0) << c.version;
     EXPECT_EQ(db.useOldMTERefTName, c.oldName) << c.version;
     ASSERT_EQ(db.notices.size(), (c.warns || !c.opens) ? 1u : 0u) << c.version;
@@ -164,7 +157,7 @@ TEST(XmlMaterialsDatabase, ThousandMaterialsOpenTheNextIsRefused) {
         file = W::getSolidWorksFile(materials);
       }
       DB db(workbench);
-      const bool opened = db.readLines(linesOf(file), "big");
+      const bool opened = db.readBytes(file, "big");
       EXPECT_EQ(opened, n == 1000) << workbench << n;
       EXPECT_EQ(db.count(), n == 1000 ? 1000 : 0);
       if (!opened) {
@@ -199,7 +192,7 @@ TEST(XmlMaterialsDatabase, BrokenFilesAreRefusedWithNothingKept) {
   };
   for (const Case& c : cases) {
     DB db(c.workbench);
-    EXPECT_FALSE(db.readLines(linesOf(c.text), "broken"));
+    EXPECT_FALSE(db.readBytes(c.text, "broken"));
     EXPECT_EQ(db.count(), 0);
     ASSERT_FALSE(db.notices.empty());
     EXPECT_GE(db.notices[0].text.find(c.message), 0) << c.message;

@@ -2,8 +2,9 @@
 // that leaves nothing current, and an opened Workbench file to which a
 // material is appended and saved back, renumbered, without a dialog; every
 // save of a created or opened database after a removal, a rename or an
-// append is a whole file; a damaged file keeps its back-up, a read-only one
-// opens again without a back-up error; the Properties column and a long
+// append is a whole file, and one of another program keeps every byte it
+// did not change; a damaged file is reported and keeps its back-up, a
+// read-only one opens again without a back-up error; the Properties column and a long
 // name, and texts too long to draw; a change made after a save is not
 // dropped on closing without a question.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
+#include "tests/export/DatabaseFileFixtures.h"
 #include "tests/export/ExportFixtures.h"
 
 using namespace ExportFixtures;
@@ -402,26 +404,71 @@ TEST(DatabaseWindow, EverySaveOfEveryStateIsAWholeFile) {
   }
 }
 
-TEST(DatabaseWindow, ADamagedFileKeepsItsGoodBackUp) {
-  Session s(false);
-  const std::string file = s.path("steel"), backUp = s.dir + "/steel_bak.sldmat";
-  s.writeFile(file, {"First", "Second"});
-  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
-  const std::string good = bytesOf(file);
-  s.open(file);
-  EXPECT_EQ(bytesOf(backUp), good);
-  struct stat st;
-  ASSERT_EQ(stat(backUp.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);  // the mode of the file it copies
-  s.send(DW::ID_CLOSE);
+// Every damage a readable file can take is reported, names the file and
+// where it is, and leaves the good back-up and no current file.
+TEST(DatabaseWindow, ADamagedFileIsReportedAndKeepsItsGoodBackUp) {
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    const std::string file = s.path("lab"), backUp = s.dir + (workbench ? "/lab_bak.xml" : "/lab_bak.sldmat");
+    const std::string good = DatabaseFileFixtures::file(workbench);
+    std::ofstream(file, std::ios::binary) << good;
+    ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+    s.open(file);
+    EXPECT_EQ(s.window->getDatabase().count(), 3);
+    EXPECT_EQ(bytesOf(backUp), good);
+    struct stat st;
+    ASSERT_EQ(stat(backUp.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);  // the mode of the file it copies
+    s.send(DW::ID_CLOSE);
+    s.window->show(PLACEMENT_SCREEN);
 
-  // The file is damaged: its opening is refused and the back-up stays the good copy.
-  ASSERT_TRUE(AtomicFileWriter::writeFile(file.c_str(), good.substr(0, good.size() / 2).c_str()));
-  s.open(file, okBox);
-  EXPECT_NE(okBoxText.find("Some XML is missing in:"), std::string::npos) << okBoxText;
-  EXPECT_TRUE(s.window->getCurrentFile().empty());
-  EXPECT_EQ(bytesOf(backUp), good);
-  s.send(DW::ID_CLOSE);
+    for (const DatabaseFileFixtures::Damage& d : DatabaseFileFixtures::damages(workbench)) {
+      SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + d.name);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << d.text;
+      std::string shown;
+      s.open(file, [&](FXTopWindow* box) {
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+        shown = ModalDriver::textOf(box);
+        if (!workbench && d.line > 0 && d.foundOnItsLine) GuiTest::screenshotWhenAsked("database-window-damaged.png");
+        box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+      });
+      EXPECT_NE(shown.find(file), std::string::npos) << shown;
+      EXPECT_NE(shown.find(d.line > 0 ? FXStringFormat("is damaged at line %d", d.line).text() : "Some XML is missing"),
+                std::string::npos)
+          << shown;
+      EXPECT_TRUE(s.window->getCurrentFile().empty());
+      EXPECT_FALSE(s.enabled(DW::ID_APPEND));
+      EXPECT_EQ(s.window->getDatabase().count(), 0);
+      EXPECT_TRUE(bytesOf(backUp) == good);  // byte for byte the copy of the good file
+      s.send(DW::ID_CLOSE);
+      s.window->show(PLACEMENT_SCREEN);
+    }
+  }
+}
+
+// Saving an opened file over itself after a rename keeps every other byte
+// of it: the comments and the elements of other programs.
+TEST(DatabaseWindow, SavingAnOpenedFileKeepsEveryOtherByte) {
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    const std::string file = s.path("kept");
+    std::string expected = DatabaseFileFixtures::file(workbench);
+    std::ofstream(file, std::ios::binary) << expected;
+    s.open(file);
+    s.window->clickCell(1, 0);
+    ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText("Beta & more");
+      ModalDriver::accept(m);
+    });
+    s.send(DW::ID_RENAME);
+    s.saveAs(file);
+    const std::string from = workbench ? "<Name>Beta</Name>" : "<material name=\"Beta\">";
+    expected.replace(expected.find(from), from.size(),
+                     workbench ? "<Name>Beta &amp; more</Name>" : "<material name=\"Beta &amp; more\">");
+    EXPECT_EQ(DatabaseFileFixtures::difference(bytesOf(file), expected), "");
+    EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"Alpha", "Beta &amp; more", "Gamma"}));
+    s.send(DW::ID_CLOSE);
+  }
 }
 
 TEST(DatabaseWindow, PropertiesListAlikeAddedAndOpened) {

@@ -1,0 +1,170 @@
+// Composing the whole file back and saving it.  An opened file is written
+// as its own bytes with the pieces that changed spliced in: each material
+// as it is now (nothing for one removed), the metadata as it is now, and
+// the added materials at their place.  A new database is written in the
+// program's own layout.
+#include <algorithm>
+
+#include "base/AtomicFileWriter.h"
+#include "export/WriteXMLDatabases.h"
+#include "export/XmlMaterialsDatabase.h"
+
+namespace {
+
+using W = WriteXMLDatabases;
+
+bool flagged(const std::vector<bool>& flags, size_t row) { return row < flags.size() && flags[row]; }
+
+}  // namespace
+
+void XmlMaterialsDatabase::markHeaderUtf8() {
+  if (readAsPlainText) return;
+  const FXint at = FoxCompat::lowerAscii(header).find("utf-16");  // a position in header
+  if (at >= 0) header.replace(at, 6, "utf-8");
+}
+
+FXString XmlMaterialsDatabase::inFileLineEnds(const FXString& text) const {
+  if (lineEnd == "\n") return text;
+  FXString out = text;
+  out.substitute("\n", lineEnd, true);
+  return out;
+}
+
+std::vector<XmlMaterialsDatabase::Piece> XmlMaterialsDatabase::pieces() const {
+  std::vector<Piece> out;
+  std::vector<bool> present(places.size(), false);
+  for (int row = 0; row < count(); ++row) {
+    const int place = materials[row].place;
+    if (place < 0 || place >= (int)places.size()) continue;
+    out.push_back({places[place], row});
+    present[place] = true;
+  }
+  for (size_t k = 0; k < places.size(); ++k)
+    if (!present[k]) out.push_back({places[k], REMOVED});
+  if (metadataPlace.begin >= 0) out.push_back({metadataPlace, METADATA});
+  if (addedPlace >= 0) out.push_back({{addedPlace, addedPlace}, ADDED});
+  // In file order; the added materials go before a piece that starts where they do.
+  std::stable_sort(out.begin(), out.end(), [](const Piece& a, const Piece& b) {
+    return a.range.begin != b.range.begin ? a.range.begin < b.range.begin : a.range.end < b.range.end;
+  });
+  return out;
+}
+
+// A piece as written; without `materials` only what lies around the
+// materials and the metadata (the lines of an added classification).
+FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<bool>& removed,
+                                         bool withMaterials) const {
+  if (piece.row >= 0) return withMaterials && !flagged(removed, piece.row) ? materials[piece.row].text : "";
+  if (piece.row == METADATA) return withMaterials ? metadataSection : "";
+  if (piece.row != ADDED) return "";
+  FXString texts;
+  bool any = false;
+  for (int row = 0; row < count(); ++row)
+    if (materials[row].place < 0 && !flagged(removed, row)) {
+      any = true;
+      if (withMaterials) texts += materials[row].text;
+    }
+  if (!any || !addedInOwnClassification) return texts;
+  const FXString wrapper = W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, "");
+  const FXint firstLine = wrapper.find('\n') + 1;
+  return inFileLineEnds(wrapper.left(firstLine)) + texts +
+         inFileLineEnds(wrapper.mid(firstLine, wrapper.length() - firstLine));
+}
+
+FXString XmlMaterialsDatabase::spliced(const std::vector<bool>& removed, bool withMaterials) const {
+  const std::vector<Piece> all = pieces();
+  FXString out = byteOrderMark + header;  // the header may have its declaration changed
+  FXint at = all.empty() ? source.length() : all[0].range.begin;
+  for (const Piece& p : all) {
+    out += source.mid(at, p.range.begin - at);
+    out += pieceText(p, removed, withMaterials);
+    at = p.range.end;
+  }
+  return out + source.mid(at, source.length() - at);
+}
+
+std::vector<int> XmlMaterialsDatabase::writeOrder(const std::vector<bool>& removed) const {
+  std::vector<int> rows;
+  if (!source.empty()) {
+    for (const Piece& p : pieces()) {
+      if (p.row >= 0 && !flagged(removed, p.row)) rows.push_back(p.row);
+      if (p.row == ADDED)
+        for (int row = 0; row < count(); ++row)
+          if (materials[row].place < 0 && !flagged(removed, row)) rows.push_back(row);
+    }
+    return rows;
+  }
+  if (workbench) {
+    for (int row = 0; row < count(); ++row)
+      if (!flagged(removed, row)) rows.push_back(row);
+    return rows;
+  }
+  // SOLIDWORKS: each classification once, in the order its name first occurs.
+  std::vector<FXString> done;
+  for (int row = 0; row < count(); ++row) {
+    if (flagged(removed, row)) continue;
+    const FXString& name = materials[row].classification;
+    bool seen = false;
+    for (const FXString& d : done) seen = seen || d == name;
+    if (seen) continue;
+    done.push_back(name);
+    for (int r = row; r < count(); ++r)
+      if (!flagged(removed, r) && materials[r].classification == name) rows.push_back(r);
+  }
+  return rows;
+}
+
+FXString XmlMaterialsDatabase::fileStart(bool workbench, const FXString& versionMajor,
+                                         const FXString& versionMinor) {
+  return workbench ? W::getZadarXML_WB_2_FileStart(versionMajor, versionMinor) : W::getSolidWorksFileStart();
+}
+
+FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>& removed,
+                                       const FXString& versionMajor, const FXString& versionMinor) const {
+  if (!newDatabase && !source.empty()) return spliced(removed, true);
+  FXString out = fileStart(workbench, versionMajor, versionMinor);
+  const std::vector<int> rows = writeOrder(removed);
+  if (workbench) {
+    for (int row : rows) out += materials[row].text;
+    return out + metadataSection + W::getZadarXML_WB_2_FileEnd();
+  }
+  // A new database's materials all belong to the program's classification.
+  for (size_t at = 0; at < rows.size();) {
+    const FXString& name = materials[rows[at]].classification;
+    FXString texts;
+    for (; at < rows.size() && materials[rows[at]].classification == name; ++at) texts += materials[rows[at]].text;
+    out += W::getSolidWorksClassification(name, texts);
+  }
+  return out + W::getSolidWorksFileEnd();
+}
+
+XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path, bool newDatabase,
+                                                            const std::vector<bool>& removed,
+                                                            const FXString& versionMajor,
+                                                            const FXString& versionMinor) const {
+  const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
+  const std::vector<int> rows = writeOrder(removed);
+  AtomicFileWriter writer(path);
+  const bool written =
+      writer.open() && writer.write(text) &&
+      writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
+  if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+  return SAVED;
+}
+
+bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
+  XmlMaterialsDatabase back(workbench);
+  if (!back.read(path) || back.count() != (int)rows.size()) return false;
+  for (size_t at = 0; at < rows.size(); ++at) {
+    const Material& meant = materials[rows[at]];
+    const Material& read = back.materials[at];
+    if (read.name != meant.name || read.text != meant.text) return false;
+    if (!workbench && read.classification != meant.classification) return false;
+  }
+  if (source.empty()) return true;
+  // An opened file: all around its materials as it was, its metadata as it is now.
+  std::vector<bool> notWritten(materials.size(), true);
+  for (int row : rows) notWritten[row] = false;
+  if (workbench && back.metadataSection != metadataSection) return false;
+  return back.spliced({}, false) == spliced(notWritten, false);
+}

@@ -1,0 +1,135 @@
+// Saving an opened database keeps every byte of the file it did not
+// change: comments, elements of other programs, its line ends and its
+// byte-order mark (a UTF-16 file is written as UTF-8); only the renamed,
+// removed or added material differs.
+// The read-back after writing compares the whole file, not only the
+// materials.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "export/XmlMaterialsDatabase.h"
+#include "tests/export/DatabaseFileFixtures.h"
+#include "tests/support/ProgramRunSupport.h"
+
+using namespace DatabaseFileFixtures;
+
+namespace {
+
+const std::string dir() {
+  static const std::string d = ProgramRun::makeTempDir();
+  return d;
+}
+
+std::string write(const std::string& name, const std::string& bytes) {
+  const std::string path = dir() + "/" + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool xmllintTakes(const std::string& path) {
+  const pid_t pid = ProgramRun::start("/usr/bin/xmllint", {"--noout", path}, {});
+  return pid >= 0 && ProgramRun::waitExit(pid, 20000) == 0;
+}
+
+void replaceOnce(std::string* text, const std::string& from, const std::string& to) {
+  const size_t at = text->find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  ASSERT_EQ(text->find(from, at + 1), std::string::npos) << from;
+  text->replace(at, from.size(), to);
+}
+
+enum Form { LF, CR_LF, UTF8_MARK, UTF16 };
+enum Change { RENAME, REMOVE, APPEND };
+
+// A text of LF lines as it stands in a file of a form, and the file.  A
+// UTF-16 file says so in its declaration.
+std::string inForm(Form form, const std::string& text) { return form == CR_LF ? crlf(text) : text; }
+std::string declaredUtf8(bool workbench) {
+  std::string text = file(workbench);
+  if (workbench) replaceOnce(&text, "encoding=\"UTF-8\"", "encoding=\"utf-8\"");
+  return text;
+}
+std::string fileInForm(Form form, bool workbench) {
+  if (form != UTF16) return (form == UTF8_MARK ? "\xEF\xBB\xBF" : "") + inForm(form, file(workbench));
+  std::string text = declaredUtf8(workbench);
+  replaceOnce(&text, "encoding=\"utf-8\"", "encoding=\"UTF-16\"");
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) bytes += std::string{c, '\0'};  // the fixtures are ASCII
+  return bytes;
+}
+
+}  // namespace
+
+TEST(XmlMaterialsDatabaseSave, EveryByteNotChangedIsKept) {
+  const FXString added = solidWorksMaterial("Delta", {SPECIFIC_HEAT});
+  const FXString addedWb = workbenchMaterial("Delta", {SPECIFIC_HEAT});
+  for (bool workbench : {false, true}) {
+    for (Form form : {LF, CR_LF, UTF8_MARK, UTF16}) {
+      for (Change change : {RENAME, REMOVE, APPEND}) {
+        SCOPED_TRACE(std::string(workbench ? "Workbench" : "SOLIDWORKS") + " form " + std::to_string(form) +
+                     " change " + std::to_string(change));
+        const std::string original = fileInForm(form, workbench);
+        const std::string path = write(workbench ? "kept.xml" : "kept.sldmat", original);
+        ASSERT_TRUE(xmllintTakes(path));
+        XmlMaterialsDatabase db(workbench);
+        ASSERT_TRUE(db.read(path.c_str()));
+        EXPECT_TRUE(db.notices.empty());
+        ASSERT_EQ(db.count(), 3);
+        // A UTF-16 file is written as UTF-8, its declaration saying so.
+        std::string expected = form == UTF16 ? declaredUtf8(workbench) : original;
+        std::vector<std::string> namesAfter = names();
+        if (change == RENAME) {
+          ASSERT_TRUE(db.rename(1, "Renamed & more"));
+          replaceOnce(&expected, workbench ? "<Name>Beta</Name>" : "<material name=\"Beta\">",
+                      workbench ? "<Name>Renamed &amp; more</Name>" : "<material name=\"Renamed &amp; more\">");
+          namesAfter[1] = "Renamed &amp; more";
+        } else if (change == REMOVE) {
+          ASSERT_TRUE(db.remove({false, true, false}));
+          replaceOnce(&expected, inForm(form, materialText(workbench, 1)), "");
+          namesAfter.erase(namesAfter.begin() + 1);
+        } else {
+          ASSERT_TRUE(db.add(workbench ? addedWb : added, workbench));
+          // After the last material of a Workbench file; in a classification
+          // of its own after the file's last one in a SOLIDWORKS file.
+          const std::string inserted =
+              workbench ? db.materials[3].text.text()
+                        : inForm(form, W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, added).text());
+          const std::string before = inForm(form, workbench ? "      <Notes>" : "  <mycustom kind=");
+          expected.insert(expected.find(before), inserted);
+          EXPECT_EQ(difference(db.materials[3].text.text(), inForm(form, (workbench ? addedWb : added).text())), "");
+          namesAfter.push_back("Delta");
+        }
+        db.markHeaderUtf8();
+        ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+        EXPECT_EQ(difference(bytesOf(path), expected), "");
+        EXPECT_TRUE(xmllintTakes(path));
+        XmlMaterialsDatabase back(workbench);
+        ASSERT_TRUE(back.read(path.c_str()));
+        std::vector<std::string> namesRead;
+        for (const XmlMaterialsDatabase::Material& m : back.materials) namesRead.push_back(m.name.text());
+        EXPECT_EQ(namesRead, namesAfter);
+      }
+    }
+  }
+}
+
+TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
+  for (bool workbench : {false, true}) {
+    const std::string original = file(workbench);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(write(workbench ? "whole.xml" : "whole.sldmat", original).c_str()));
+    const std::vector<int> rows = {0, 1, 2};
+    EXPECT_TRUE(db.readsBackAs(write("same", original).c_str(), rows));
+    // The same materials, a line outside them lost: not the file meant.
+    std::string shorter = original;
+    replaceOnce(&shorter, std::string(workbench ? "      " : "    ") + "<!-- between two materials -->\n", "");
+    EXPECT_FALSE(db.readsBackAs(write("shorter", shorter).c_str(), rows)) << workbench;
+  }
+}
