@@ -606,16 +606,31 @@ TEST_F(SearchReportWindow, TheDockableToolBarOpensSpreadsheetFilesAndUnits) {
   EXPECT_TRUE(units);
 }
 
-TEST_F(SearchReportWindow, OrderValuesShowsTheDirectionOfTheNextOrdering) {
-  FXButton* order = window->getOrderValuesButton();
-  EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
-  EXPECT_NE(window->getOrderValuesIcon(true), window->getOrderValuesIcon(false));
+// "Order values" pressed twice on a chosen column, the window drawn after
+// each press: the program lives (an icon swapped in uncreated ended it at
+// the next repaint), the rows are ordered one way and then the other, and
+// the button shows the icon of the next direction.
+TEST_F(SearchReportWindow, OrderValuesPressedTwiceOrdersBothWaysAndTheWindowDrawsItsIcon) {
   report();
-  window->getResultsTable()->selectColumn(1);
-  send(window, SearchReport::ID_ORDER_VALUES);
+  FXTable* t = window->getResultsTable();
+  FXButton* order = window->getOrderValuesButton();
+  auto value = [&](int r) { return ResultsTableOrdering::cellNumber(t->getItemText(r, 1)); };
+  auto pressOrderValues = [&](const char* picture) {
+    t->selectColumn(1, true);  // a click on the column's header
+    EXPECT_STREQ(order->getText().text(), "Order values\n(TC)");
+    press(order);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+    GuiTest::screenshotWhenAsked(picture);
+  };
+  pressOrderValues("search_report_ordered_ascending.png");
+  EXPECT_LT(value(1), value(2));
+  EXPECT_LT(value(2), value(3));
   EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(false));
-  window->getResultsTable()->selectColumn(1);
-  send(window, SearchReport::ID_ORDER_VALUES);
+  EXPECT_NE(order->getIcon()->id(), 0u) << "an icon on the button exists on the display";
+  pressOrderValues("search_report_ordered_descending.png");
+  EXPECT_GT(value(1), value(2));
+  EXPECT_GT(value(2), value(3));
+  EXPECT_EQ(cell(0, 0), "Material");
   EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
 }
 
