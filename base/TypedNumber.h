@@ -39,4 +39,10 @@ public:
   /// field that dropped the letters would take 1e999 for 1999); more digits
   /// than a long holds are TOO_HIGH, or TOO_LOW after a minus.
   static Verdict readInteger(const FXString& text, IntegerRange range, long* value);
+
+  /// The text-field style of a field read with readInteger: none of the
+  /// toolkit's key filters.  Its integer filter drops each key that is no
+  /// digit, so that 1e999 typed shows as 1999, a number nobody typed; the
+  /// reader refuses what is no whole number instead.
+  static constexpr FXuint INTEGER_FIELD_STYLE = 0;
 };

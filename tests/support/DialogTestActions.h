@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "base/FoxCompat.h"
 
@@ -38,6 +39,24 @@ inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> 
     }
   };
   visit(window);
+}
+
+/// Types a text into a field as the user does: the field emptied, then the
+/// character of each key inserted the way the field takes a key press (a
+/// number field's key filter refuses what it does not take).  A text longer
+/// than a line is pasted whole, as nobody types ten thousand digits.
+inline void typeKeys(FXTextField* field, const std::string& text) {
+  const size_t LONGEST_TYPED = 80;
+  field->setText("");
+  auto insert = [&](const char* s) { field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_INSERT_STRING), (void*)s); };
+  if (text.size() > LONGEST_TYPED) {
+    insert(text.c_str());
+    return;
+  }
+  for (char c : text) {
+    const char key[2] = {c, '\0'};
+    insert(key);
+  }
 }
 
 /// A command with the given id sent to a dialog (a button press).

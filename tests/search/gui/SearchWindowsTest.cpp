@@ -683,6 +683,81 @@ TEST_F(SearchReportWindow, GetResultsShowsTheWaitCursorUntilTheRowsOrAMessageApp
   EXPECT_FALSE(waitingAtMessage);
 }
 
+// The temperature and the temperature range typed as a user types them:
+// what each field shows and what "Get results" says.  The real-number field
+// refuses the keys of letters; the whole-degree range field keeps every key
+// (its old filter made 1e999 1999), and the run refuses what is no number
+// it can take, never reading it as 0.
+TEST_F(SearchReportWindow, TypedConditionsShowAsTypedAndWhatIsNoNumberIsRefused) {
+  const std::string digits(10000, '9');
+  struct Case {
+    FXTextField* (SearchReport::*field)() const;
+    int property;  // included so that the field is needed
+    std::string typed, shown;
+    const char* says;  // the start of the message, or null when the run goes ahead
+  } cases[] = {
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "1e999", "1e999",
+       "The temperature is too high: it can be at most 1e+300. (E18)"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "-1e999", "-1e999",
+       "You must specify a temperature above absolute zero. (E18)"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "1e301", "1e301",
+       "The temperature is too high"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "nan", "",
+       "You must specify a temperature above absolute zero. (E18)"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "", "",
+       "You must specify a temperature above absolute zero. (E18)"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "12abc", "12", nullptr},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "0", "0",
+       "You must specify a temperature above absolute zero. (E18)"},
+      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, digits, digits,
+       "The temperature is too high"},
+      {&SearchReport::getTemperatureRangeField, 22, "1e999", "1e999",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "-1e999", "-1e999",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "1e301", "1e301",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "nan", "nan",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "", "",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "12abc", "12abc",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, "0", "0",
+       "You must specify a temperature range greater than 0. (E11)"},
+      {&SearchReport::getTemperatureRangeField, 22, digits, digits,
+       "The temperature range is too high: it can be at most 2147483647. (E11)"},
+  };
+  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+  click(window->getIncludeCheck(22));
+  for (const Case& c : cases) {
+    const std::string what = c.typed.substr(0, 12);
+    FXTextField* field = (window->*c.field)();
+    window->getTemperatureField()->setText("400");
+    window->getTemperatureRangeField()->setText("10");
+    ASSERT_TRUE(field->isEnabled()) << what;
+    DialogTestActions::typeKeys(field, c.typed);
+    EXPECT_EQ(std::string(field->getText().text()), c.shown) << what;
+    std::string said;
+    if (c.says)
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        said = ModalDriver::textOf(box);
+        ModalDriver::accept(box);
+      });
+    send(window, SearchReport::ID_GET_RESULTS);
+    if (c.says) {
+      EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+      EXPECT_EQ(field->getBackColor(), FXRGB(255, 0, 0)) << what;
+      EXPECT_TRUE(cell(0, 0).empty()) << what << ": no results";
+    } else {
+      EXPECT_EQ(cell(0, 0), "Material") << what << ": the run went ahead";
+    }
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+  }
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  GuiTest::screenshotWhenAsked("search_report_typed_conditions.png");
+}
+
 TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {
   click(window->getIncludeCheck(51));
   window->getUpperField(51)->setText("7.5");
