@@ -4,6 +4,7 @@
 
 #include "base/Utilities_zrk1.h"
 #include "plot/PlotAxisRange.h"
+#include "plot/PlotAxisRangeInput.h"
 #include "plot/PlotCurveNavigation.h"
 #include "plot/PlotPointsFile.h"
 #include "plot/PlotWindow.h"
@@ -100,9 +101,14 @@ long PlotWindow::onCmdMinMaxPlotLimits(FXObject*, FXSelector, void*) {
     if (i < 2 ? xAxisIsLog : yAxisIsLog) v[i] = std::pow(10.0, v[i]);
   FXString xFormat, yFormat, t[4];
   plotRenderer->getAxisLabelFormats(xFormat, yFormat);
-  for (int i = 0; i < 4; ++i) t[i].format((i < 2 ? xFormat : yFormat).text(), v[i]);
+  for (int i = 0; i < 4; ++i)
+    t[i] = PlotAxisRangeInput::shown(i < 2 ? xFormat : yFormat, i < 2 ? xAxisIsLog : yAxisIsLog, v[i]);
   PlotAxisRange dialog(this, colors);
   dialog.setData(t[0], t[1], t[2], t[3]);
+  // Limits that the axis cannot draw (a label of 300 digits ran off the
+  // window and took the frame and the curve with it) are refused.
+  dialog.setAxes(PlotAxisRangeInput::axis(xFormat, xAxisIsLog, v[0], v[1]),
+                 PlotAxisRangeInput::axis(yFormat, yAxisIsLog, v[2], v[3]));
   if (dialog.execute(PLACEMENT_OWNER)) {
     // An empty field keeps the limit the dialog showed.
     dialog.getData(&v[0], &v[1], &v[2], &v[3]);

@@ -12,6 +12,7 @@
 
 #include "plot/PlotAxisOptions.h"
 #include "plot/PlotAxisRange.h"
+#include "plot/PlotAxisRangeInput.h"
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
 #include "support/DialogTestActions.h"
@@ -217,6 +218,87 @@ TEST(PlotWindowGui, AxisRangeRefusesMinimumAtMaximumThenTakesGoodLimits) {
   EXPECT_GE(xMax, 600);
   EXPECT_LT(xMax - xMin, 600);
   EXPECT_LE(yMin, yMinBefore + 1e-9);
+}
+
+// The limits dialog with limits typed as a user types them into the max X
+// and the max Y field, the dialog opened anew for each: what the field shows
+// and what OK says.  1e301 was taken: the X labels became a row of zeros
+// running off the window, frame and curve vanished, and the dialog opened
+// again showed a 300-digit number.  Then limits the axes can draw are taken,
+// the frame and every label stay inside the plot, and the dialog shows them
+// again in the axes' own formats.
+TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxisFormats) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  const std::string digits(10000, '9');
+  const std::string X = "Check your min/max X values.", Y = "Check your min/max Y values.";
+  const std::string X_LIMITS = X + "\nThe X axis can show limits from -1e+15 to 1e+15, at least 1e-12 apart.";
+  const std::string Y_LIMITS = Y + "\nThe Y axis can show limits from -1e+15 to 1e+15, at least 1e-12 apart.";
+  const std::string TAKEN;  // no message: the field's limit stays and the dialog closes
+  struct Case {
+    int field;
+    std::string typed, shown, says;
+  } cases[] = {
+      {PlotAxisRangeInput::MAX_X, "1e999", "1e999", X_LIMITS}, {PlotAxisRangeInput::MAX_X, "-1e999", "-1e999", X_LIMITS},
+      {PlotAxisRangeInput::MAX_X, "1e301", "1e301", X_LIMITS}, {PlotAxisRangeInput::MAX_X, "nan", "", TAKEN},
+      {PlotAxisRangeInput::MAX_X, "", "", TAKEN},              {PlotAxisRangeInput::MAX_X, "12abc", "12", X},
+      {PlotAxisRangeInput::MAX_X, "0", "0", X},                {PlotAxisRangeInput::MAX_X, digits, digits, X_LIMITS},
+      {PlotAxisRangeInput::MAX_Y, "1e999", "1e999", Y_LIMITS}, {PlotAxisRangeInput::MAX_Y, "-1e999", "-1e999", Y_LIMITS},
+      {PlotAxisRangeInput::MAX_Y, "1e301", "1e301", Y_LIMITS}, {PlotAxisRangeInput::MAX_Y, "nan", "", TAKEN},
+      {PlotAxisRangeInput::MAX_Y, "", "", TAKEN},              {PlotAxisRangeInput::MAX_Y, "12abc", "12", Y},
+      {PlotAxisRangeInput::MAX_Y, "0", "0", Y},                {PlotAxisRangeInput::MAX_Y, digits, digits, Y_LIMITS},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.field) + " " + c.typed.substr(0, 12);
+    std::string shown, said = "(nothing)";
+    bool closed = false;
+    ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+      PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+      DialogTestActions::typeKeys(d->field(c.field), c.typed);
+      shown = d->field(c.field)->getText().text();
+      if (!c.says.empty())
+        ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+          said = ModalDriver::textOf(box);
+          ModalDriver::accept(box);
+        });
+      d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+      closed = !d->shown();
+      if (!closed) ModalDriver::cancel(m);
+    });
+    f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+    EXPECT_EQ(shown, c.shown) << what;
+    if (c.says.empty()) EXPECT_TRUE(closed) << what;
+    else EXPECT_NE(said.find("\n" + c.says + "\n"), std::string::npos) << what << ": " << said;
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+  }
+
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+    DialogTestActions::typeKeys(d->field(PlotAxisRangeInput::MAX_X), "1e15");
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  MakePlotImage* r = f.window->getRenderer();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(f.window.get(), [r] { return r->plotHasBeenMade(); }));
+  GuiTest::screenshotWhenAsked("plot_limits_largest_x.png");
+  double left, right, bottom, top;
+  r->getDrawingParameters(left, right, bottom, top);
+  EXPECT_GT(right - left, f.window->getCanvas()->getWidth() / 2) << "the frame keeps its width";
+  for (const MakePlotImage::DrawnLabel& label : r->getDrawnLabels())
+    EXPECT_LE(label.x + label.width, f.window->getCanvas()->getWidth()) << label.text.text();
+  double xMin, xMax, yMin, yMax;
+  r->getAxisMinMax(xMin, xMax, yMin, yMax);
+  FXString xFormat, yFormat;
+  r->getAxisLabelFormats(xFormat, yFormat);
+  std::string shownMax;
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    shownMax = static_cast<PlotAxisRange*>(m)->field(PlotAxisRangeInput::MAX_X)->getText().text();
+    ModalDriver::cancel(m);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  EXPECT_EQ(shownMax, PlotScales::formatValue(xFormat, xMax).text());
+  EXPECT_LE(shownMax.size(), 20u) << shownMax;
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
 TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
