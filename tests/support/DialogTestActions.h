@@ -25,7 +25,7 @@ inline void pickColor(FXColorWell* well, FXColor color) {
 }
 
 /// Types the texts into the first text fields of a window's tree, in tree
-/// order, each taken by its target as a finished entry.
+/// order, each taken by its target (when it has one) as a finished entry.
 inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> texts) {
   auto next = texts.begin();
   std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
@@ -33,7 +33,8 @@ inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> 
       if (c->isMemberOf(FXMETACLASS(FXTextField))) {
         FXTextField* field = static_cast<FXTextField*>(c);
         field->setText(*next++);
-        field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+        if (field->getTarget())
+          field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
       }
       visit(c);
     }

@@ -9,12 +9,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plot/PlotAxisOptions.h"
 #include "plot/PlotAxisRange.h"
 #include "plot/PlotAxisRangeInput.h"
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
+#include "plot/PlotWindowGeometry.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -301,17 +303,77 @@ TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxis
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
-TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
+// The text fields of a dialog, in tree order.
+std::vector<FXTextField*> textFields(FXWindow* window) {
+  std::vector<FXTextField*> out;
+  std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
+    for (FXWindow* c = parent->getFirst(); c; c = c->getNext()) {
+      if (FXTextField* f = dynamic_cast<FXTextField*>(c)) out.push_back(f);
+      visit(c);
+    }
+  };
+  visit(window);
+  return out;
+}
+
+// "Resize image" with the width typed as a user types it, H 300: what the
+// field shows, and either the message and the dialog again with what was
+// typed, or the canvas made.  1e999 was taken as 1999 (the field dropped
+// the e), and W 0 or 20 made the window 50 pixels wide, below its smallest
+// size, with every menu, Image size among them, hidden for good.
+TEST(PlotWindowGui, ResizeImageTakesWholePixelsAndNeverMakesTheWindowSmallerThanItsMenus) {
   Fixture f(sevenTemperatures(), sevenConductivities());
   ModalDriver::reset();
-  ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
-    DialogTestActions::typeIntoFields(m, {"20", "300"});
-    ModalDriver::accept(m);
-  });
-  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
-  GuiTest::runEventsFor(300);
-  EXPECT_EQ(f.window->getCanvas()->getWidth(), PlotWindow::MIN_CANVAS_SIZE);
-  EXPECT_EQ(f.window->getCanvas()->getHeight(), 300);
+  const int smallestWidth = f.window->getDefaultWidth() - (f.window->getWidth() - f.window->getCanvas()->getWidth());
+  ASSERT_GT(smallestWidth, PlotWindow::MIN_CANVAS_SIZE);
+  const std::string digits(10000, '9');
+  const std::string NOT_WHOLE = PlotWindowGeometry::NOT_WHOLE_PIXELS, TOO_LARGE = "The image can be at most";
+  struct Case {
+    std::string typed;
+    int width;  // the canvas made, 0 when refused
+    std::string says;
+  } cases[] = {
+      {"1e999", 0, NOT_WHOLE}, {"-1e999", 0, NOT_WHOLE},      {"1e301", 0, NOT_WHOLE}, {"nan", 0, NOT_WHOLE},
+      {"", 0, NOT_WHOLE},      {"12abc", 0, NOT_WHOLE},       {digits, 0, TOO_LARGE},  {"0", smallestWidth, ""},
+      {"20", smallestWidth, ""}, {"700", 700, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.typed.substr(0, 12);
+    std::string shown, said, keptOnReturn;
+    ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
+      const std::vector<FXTextField*> fields = textFields(m);
+      ASSERT_EQ(fields.size(), 2u);
+      DialogTestActions::typeKeys(fields[0], c.typed);
+      DialogTestActions::typeKeys(fields[1], "300");
+      shown = fields[0]->getText().text();
+      if (!c.says.empty()) {
+        ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+          said = ModalDriver::textOf(box);
+          ModalDriver::accept(box);
+        });
+        ModalDriver::expect("FXDialogBox", [&](FXTopWindow* again) {
+          keptOnReturn = textFields(again)[0]->getText().text();
+          ModalDriver::cancel(again);
+        });
+      }
+      ModalDriver::accept(m);
+    });
+    const int before = f.window->getCanvas()->getWidth();
+    f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(f.window.get()));
+    EXPECT_EQ(shown, c.typed) << what << ": the field keeps every key";
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+    if (!c.says.empty()) {
+      EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+      EXPECT_EQ(keptOnReturn, c.typed) << what;
+      EXPECT_EQ(f.window->getCanvas()->getWidth(), before) << what;
+      continue;
+    }
+    EXPECT_EQ(f.window->getCanvas()->getWidth(), c.width) << what;
+    EXPECT_EQ(f.window->getCanvas()->getHeight(), 300) << what;
+    EXPECT_GE(f.window->getWidth(), f.window->getDefaultWidth()) << what << ": every menu shows";
+  }
+  GuiTest::screenshotWhenAsked("plot_resized_to_its_smallest.png");
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
