@@ -122,6 +122,37 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
   delete d;
 }
 
+// The ZADAR material number typed as a user types it: every key kept (the
+// field's integer filter made 1e999 the 1999 of the "UIMP" lines) and OK
+// refusing what is no whole number from 1 up.
+TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
+  IterationDialog* d = iterationDialog("300 500", "", O::ZADAR_FORMAT, 1);
+  const std::string digits(10000, '9');
+  const std::string refused[] = {"1e999", "-1e999", "1e301", "nan", "", "12abc", "0", digits};
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    FXTextField* field = d->getMaterialNumberField();
+    ASSERT_TRUE(field->shown());
+    for (const std::string& typed : refused) {
+      DialogTestActions::typeKeys(field, typed);
+      EXPECT_EQ(std::string(field->getText().text()), typed);
+      const std::string message = pressOkExpectingMessage(dialog);
+      EXPECT_NE(message.find("The material number must be a whole number from 1 to 2147483647."), std::string::npos)
+          << typed.substr(0, 12) << ": " << message;
+      EXPECT_TRUE(dialog->shown());
+    }
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("iteration_dialog_material_number.png");
+    DialogTestActions::typeKeys(field, " 7 ");
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+  });
+  EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
+  bool headers = false;
+  O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
+  d->getData(&headers, &separator);
+  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "7");
+  delete d;
+}
+
 TEST_F(Dialogs, CommaCannotBeSeparatorAndDecimalSymbolAtOnce) {
   IterationDialog* d = iterationDialog("300 1300", "", O::DATA_FORMAT, 1);
   ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
