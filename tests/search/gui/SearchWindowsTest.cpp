@@ -97,6 +97,66 @@ TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
   EXPECT_FALSE(d.getSearchTypeButton(16)->isEnabled());
 }
 
+// The two whole-number fields of the search dialog typed as a user types
+// them: the reference years (4 characters; the integer filter made 1e99 the
+// year 199, and 1e999 the year 1999) and the filled polymers' filler.
+// Every key is kept, and what is no whole number is refused with the
+// dialog's own message.
+TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  setDefaultData(d);
+  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_REFERENCES));
+  d.getSearchField()->setText("steel");
+  d.create();
+  d.show(PLACEMENT_OWNER);
+  const struct {
+    std::string typed, shown;
+  } years[] = {{"1e999", "1e99"}, {"-1e999", "-1e9"}, {"1e301", "1e30"}, {"nan", "nan"}, {"12abc", "12ab"}};
+  for (FXTextField* field : {d.getStartYearField(), d.getEndYearField()}) {
+    for (const auto& y : years) {
+      d.getStartYearField()->setText("");
+      d.getEndYearField()->setText("");
+      DialogTestActions::typeKeys(field, y.typed);
+      EXPECT_EQ(std::string(field->getText().text()), y.shown);
+      std::string said;
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        said = ModalDriver::textOf(box);
+        ModalDriver::accept(box);
+      });
+      send(&d, SearchByTextComposition::ID_TEXT_SEARCH);
+      EXPECT_NE(said.find("Check your search years."), std::string::npos) << y.typed << ": " << said;
+      EXPECT_TRUE(d.shown()) << y.typed;
+    }
+  }
+  d.getStartYearField()->setText("");
+  DialogTestActions::typeKeys(d.getEndYearField(), "1999");
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) { send(&d, SearchByTextComposition::ID_TEXT_SEARCH); });
+  ASSERT_TRUE(d.execute(PLACEMENT_OWNER));
+
+  SearchByTextComposition c(owner, 0, colors);
+  showComposition(c);
+  int filled = -1;
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::FILLED_POLYMERS_STR) filled = b;
+  ASSERT_GE(filled, 0);
+  click(c.getBaseButton(filled));
+  for (const char* typed : {"1e999", "12.5", "12abc"}) {
+    DialogTestActions::typeKeys(c.getMinField(0), "10");
+    DialogTestActions::typeKeys(c.getMaxField(0), typed);
+    EXPECT_STREQ(c.getMaxField(0)->getText().text(), typed);
+    std::string said;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      said = ModalDriver::textOf(box);
+      ModalDriver::accept(box);
+    });
+    send(&c, SearchByTextComposition::ID_SEARCH_COMPO);
+    EXPECT_NE(said.find("Check your min/max compositions for addition #1."), std::string::npos) << typed << ": " << said;
+    EXPECT_TRUE(c.shown()) << typed;
+  }
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_filler_refused.png");
+}
+
 TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
   SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
   setDefaultData(d);
