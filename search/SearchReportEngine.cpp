@@ -251,8 +251,8 @@ void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOption
   read(q.time, TIME_RULE);
   read(q.cycles, CYCLES_RULE);
   // The range is read wherever the window offers it (it takes the reference
-  // temperature of every property that is not temperature dependent); the
-  // Part's check of its lowest only for the properties it names.
+  // temperature of every property that is not temperature dependent); its
+  // lowest is checked only for the properties whose data it picks.
   readCondition(trimmed(q.temperatureRange), RANGE_RULE, needsTemperatureRange(q),
                 includes(q, RANGE_RULE.properties), c, &f);
   read(q.magneticFlux, FLUX_RULE);

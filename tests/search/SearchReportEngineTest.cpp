@@ -266,9 +266,9 @@ TEST_F(SearchReportEngineTest, ChecksOfTheQueryInOrder) {
 
 namespace {
 
-// What a run says of one typed condition: accepted, the check's own
-// message, or too high.
-enum Outcome { TAKEN, PARTS_MESSAGE, TOO_HIGH };
+// What a run says of a typed condition it refuses: the check's own message,
+// or that it is too high.
+enum Outcome { OWN_MESSAGE, TOO_HIGH };
 
 }  // namespace
 
@@ -278,7 +278,7 @@ enum Outcome { TAKEN, PARTS_MESSAGE, TOO_HIGH };
 TEST_F(SearchReportEngineTest, EveryConditionRefusesWhatItCannotTakeAndNeverTakesItAsZero) {
   const std::string digits(10000, '9');
   const std::vector<std::string> inputs = {"1e999", "-1e999", "1e301", "nan", "", "12abc", "0", digits};
-  const Outcome H = TOO_HIGH, P = PARTS_MESSAGE;
+  const Outcome H = TOO_HIGH, P = OWN_MESSAGE;
   struct Field {
     const char* name;
     FXString SearchReportQuery::*text;
