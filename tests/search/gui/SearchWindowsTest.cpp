@@ -750,46 +750,37 @@ TEST_F(SearchReportWindow, GetResultsShowsTheWaitCursorUntilTheRowsOrAMessageApp
 // it can take, never reading it as 0.
 TEST_F(SearchReportWindow, TypedConditionsShowAsTypedAndWhatIsNoNumberIsRefused) {
   const std::string digits(10000, '9');
+  const auto T = &SearchReport::getTemperatureField, R = &SearchReport::getTemperatureRangeField;
+  // Both fields needed: a conductivity at the temperature, a rupture
+  // strength near its test temperature.
+  const int TC = DefinePropNames::THERMAL_CONDUCTIVITY, RUPTURE = 22;
+  const char* E18 = "You must specify a temperature above absolute zero. (E18)";
+  const char* HOT = "The temperature is too high";
+  const char* E11 = "You must specify a temperature range greater than 0. (E11)";
   struct Case {
     FXTextField* (SearchReport::*field)() const;
-    int property;  // included so that the field is needed
     std::string typed, shown;
     const char* says;  // the start of the message, or null when the run goes ahead
   } cases[] = {
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "1e999", "1e999",
-       "The temperature is too high: it can be at most 1e+300. (E18)"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "-1e999", "-1e999",
-       "You must specify a temperature above absolute zero. (E18)"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "1e301", "1e301",
-       "The temperature is too high"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "nan", "",
-       "You must specify a temperature above absolute zero. (E18)"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "", "",
-       "You must specify a temperature above absolute zero. (E18)"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "12abc", "12", nullptr},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, "0", "0",
-       "You must specify a temperature above absolute zero. (E18)"},
-      {&SearchReport::getTemperatureField, DefinePropNames::THERMAL_CONDUCTIVITY, digits, digits,
-       "The temperature is too high"},
-      {&SearchReport::getTemperatureRangeField, 22, "1e999", "1e999",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "-1e999", "-1e999",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "1e301", "1e301",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "nan", "nan",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "", "",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "12abc", "12abc",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, "0", "0",
-       "You must specify a temperature range greater than 0. (E11)"},
-      {&SearchReport::getTemperatureRangeField, 22, digits, digits,
-       "The temperature range is too high: it can be at most 2147483647. (E11)"},
+      {T, "1e999", "1e999", "The temperature is too high: it can be at most 1e+300. (E18)"},
+      {T, "-1e999", "-1e999", E18},
+      {T, "1e301", "1e301", HOT},
+      {T, "nan", "", E18},
+      {T, "", "", E18},
+      {T, "12abc", "12", nullptr},
+      {T, "0", "0", E18},
+      {T, digits, digits, HOT},
+      {R, "1e999", "1e999", E11},
+      {R, "-1e999", "-1e999", E11},
+      {R, "1e301", "1e301", E11},
+      {R, "nan", "nan", E11},
+      {R, "", "", E11},
+      {R, "12abc", "12abc", E11},
+      {R, "0", "0", E11},
+      {R, digits, digits, "The temperature range is too high: it can be at most 2147483647. (E11)"},
   };
-  click(window->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
-  click(window->getIncludeCheck(22));
+  click(window->getIncludeCheck(TC));
+  click(window->getIncludeCheck(RUPTURE));
   for (const Case& c : cases) {
     const std::string what = c.typed.substr(0, 12);
     FXTextField* field = (window->*c.field)();
