@@ -193,9 +193,11 @@ int degreeSigns(const FXString& text) {
 // The note box of a plot window as drawn on the screen, then in the
 // pictures saved at 1x and at 8x.
 std::vector<std::string> drawnNotes(PlotWindow* window, const char* picture) {
-  MakePlotImage* r = window->getRenderer();
-  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [r] { return r->plotHasBeenMade(); }));
+  // The window makes its renderer anew as it lays itself out: asked each time.
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(
+      window, [window] { return window->getRenderer() && window->getRenderer()->plotHasBeenMade(); }));
   GuiTest::screenshotWhenAsked(picture);
+  MakePlotImage* r = window->getRenderer();
   std::vector<std::string> notes{r->getDrawnNote().text()};
   const FXCanvas* canvas = window->getCanvas();
   for (int scale : {1, 8}) {

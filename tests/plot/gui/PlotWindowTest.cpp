@@ -280,8 +280,9 @@ TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxis
     d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
   });
   f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
-  MakePlotImage* r = f.window->getRenderer();
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(f.window.get(), [r] { return r->plotHasBeenMade(); }));
+  PlotWindow* w = f.window.get();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(w, [w] { return w->getRenderer() && w->getRenderer()->plotHasBeenMade(); }));
+  MakePlotImage* r = w->getRenderer();
   GuiTest::screenshotWhenAsked("plot_limits_largest_x.png");
   double left, right, bottom, top;
   r->getDrawingParameters(left, right, bottom, top);
