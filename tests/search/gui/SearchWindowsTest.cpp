@@ -62,6 +62,15 @@ void setDefaultData(SearchByTextComposition& d, const FXString& query = "", int 
             end, exclude, true, false, false, false, lists, 2, false, 0);
 }
 
+// The dialog in text mode, shown with a search type and a text.
+void showTextSearch(SearchByTextComposition& d, int type, const char* text) {
+  setDefaultData(d);
+  click(d.getSearchTypeButton(type));
+  d.getSearchField()->setText(text);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+}
+
 // The dialog in composition mode, shown with its defaults.
 void showComposition(SearchByTextComposition& d) {
   setDefaultData(d);
@@ -104,11 +113,7 @@ TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
 // dialog's own message.
 TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
   SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
-  setDefaultData(d);
-  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_REFERENCES));
-  d.getSearchField()->setText("steel");
-  d.create();
-  d.show(PLACEMENT_OWNER);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_REFERENCES, "steel");
   const struct {
     std::string typed, shown;
   } years[] = {{"1e999", "1e99"}, {"-1e999", "-1e9"}, {"1e301", "1e30"}, {"nan", "nan"}, {"12abc", "12ab"}};
@@ -159,11 +164,7 @@ TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
 
 TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
   SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
-  setDefaultData(d);
-  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_UNIQUE_ID));
-  d.getSearchField()->setText("12345");
-  d.create();
-  d.show(PLACEMENT_OWNER);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_UNIQUE_ID, "12345");
   ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
     EXPECT_NE(ModalDriver::textOf(box).find("This is not a valid unique ID number."), std::string::npos);
     ModalDriver::accept(box);
