@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/VoruConstants.h"
+#include "base/TypedNumber.h"
 #include "base/Utilities_zrk1.h"
 #include "export/WriteXMLDatabases.h"
 
@@ -102,6 +103,15 @@ FXString CadFeaMenuRules::classicMaterialIdPrompt(const FXString& usedIds) {
       "option with the \"Output Options\" menu item)";
   if (!usedIds.empty()) text += FXString().format("\n(the following numbers have been used: %s)", usedIds.text());
   return text;
+}
+
+bool CadFeaMenuRules::readClassicMaterialId(const FXString& typed, int* id) {
+  long value = 0;
+  if (TypedNumber::readInteger(typed, {MIN_CLASSIC_MATERIAL_ID, MAX_CLASSIC_MATERIAL_ID}, &value) !=
+      TypedNumber::ACCEPTED)
+    return false;
+  *id = (int)value;
+  return true;
 }
 
 void CadFeaMenuRules::addUsedClassicMaterialId(FXString* usedIds, int id) {

@@ -66,6 +66,13 @@ public:
 
   /// The text of the ZADAR Classic material-number prompt.
   static FXString classicMaterialIdPrompt(const FXString& usedIds);
+  /// The material number typed into that prompt, when it is a whole number
+  /// from 1 to 30000 (the toolkit's integer field made 1e999 the 1999 of
+  /// "_MATL=1999"); false for any other text, which the prompt refuses
+  /// with CLASSIC_MATERIAL_ID_REFUSAL.
+  static bool readClassicMaterialId(const FXString& typed, int* id);
+  static constexpr const char* CLASSIC_MATERIAL_ID_REFUSAL =
+      "The material ID number must be a whole number from 1 to 30000.";
   /// Adds a number to the ", " list of numbers used in this run.
   static void addUsedClassicMaterialId(FXString* usedIds, int id);
 

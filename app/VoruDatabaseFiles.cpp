@@ -18,6 +18,7 @@
 #include "export/WriteXMLDatabases.h"
 #include "export/ZadarClassicFile.h"
 #include "numeric/MaterialDataFormOptions.h"
+#include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 
 using W = WriteXMLDatabases;
@@ -109,19 +110,23 @@ bool Voru::startZadarClassicFile() {
 }
 
 int Voru::askZadarClassicMaterialId() {
+  // A field that takes every key: the reader refuses what is no whole
+  // number of the range, and the prompt comes again with what was typed.
   FXInputDialog dialog(this, "ZADAR Classic material ID number",
                        CadFeaMenuRules::classicMaterialIdPrompt(usedZadarClassicMaterialIds), nullptr,
-                       INPUTDIALOG_INTEGER);
+                       INPUTDIALOG_STRING);
   dialog.setNumColumns(10);
-  dialog.setLimits(CadFeaMenuRules::MIN_CLASSIC_MATERIAL_ID, CadFeaMenuRules::MAX_CLASSIC_MATERIAL_ID);
   ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
-  bool ok = false;
-  const int number = dialog.execute(PLACEMENT_OWNER) ? FoxCompat::toInt(dialog.getText(), &ok) : 0;
-  if (!ok || number < CadFeaMenuRules::MIN_CLASSIC_MATERIAL_ID ||
-      number > CadFeaMenuRules::MAX_CLASSIC_MATERIAL_ID) {
-    // Not asked again until the output options reset it.
-    outputOptions->hideZadarClassicMaterialID = true;
-    return 0;
+  int number = 0;
+  while (true) {
+    if (!dialog.execute(PLACEMENT_OWNER)) {
+      // Not asked again until the output options reset it.
+      outputOptions->hideZadarClassicMaterialID = true;
+      return 0;
+    }
+    if (CadFeaMenuRules::readClassicMaterialId(dialog.getText(), &number)) break;
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "ZADAR Classic material ID number",
+                                     CadFeaMenuRules::CLASSIC_MATERIAL_ID_REFUSAL);
   }
   CadFeaMenuRules::addUsedClassicMaterialId(&usedZadarClassicMaterialIds, number);
   return number;

@@ -26,4 +26,23 @@ public:
 
   /// Whether a value is finite and lies in the range.
   static bool accepts(double value, Range range);
+
+  /// The whole numbers a field accepts, both ends included.
+  struct IntegerRange {
+    long lowest;
+    long highest;
+  };
+
+  /// Whether the text is a whole number of the range: digits after an
+  /// optional sign, blanks around them allowed; *value is set when it is.
+  /// Anything else, "1e3", "1.0" and "12abc" among it, is NOT_A_NUMBER (a
+  /// field that dropped the letters would take 1e999 for 1999); more digits
+  /// than a long holds are TOO_HIGH, or TOO_LOW after a minus.
+  static Verdict readInteger(const FXString& text, IntegerRange range, long* value);
+
+  /// The text-field style of a field read with readInteger: none of the
+  /// toolkit's key filters.  Its integer filter drops each key that is no
+  /// digit, so that 1e999 typed shows as 1999, a number nobody typed; the
+  /// reader refuses what is no whole number instead.
+  static constexpr FXuint INTEGER_FIELD_STYLE = 0;
 };

@@ -234,7 +234,7 @@ void IterationDialog::buildBottom(FXComposite* parent) {
   materialNumberRow = new FXHorizontalFrame(parent, LAYOUT_FILL_X);
   new FXLabel(materialNumberRow, "Material number");
   materialNumberField = new FXTextField(materialNumberRow, 10, nullptr, 0,
-                                        TEXTFIELD_INTEGER | TEXTFIELD_NORMAL | JUSTIFY_RIGHT);
+                                        TypedNumber::INTEGER_FIELD_STYLE | TEXTFIELD_NORMAL | JUSTIFY_RIGHT);
   okButton = new FXButton(parent, "OK", nullptr, this, ID_OK,
                           BUTTON_NORMAL | BUTTON_INITIAL | BUTTON_DEFAULT | LAYOUT_CENTER_X |
                               LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
@@ -386,6 +386,16 @@ long IterationDialog::onCmdOK(FXObject*, FXSelector, void*) {
       refreshShrunkNote();
       return 1;
     }
+  }
+  long number = 0;
+  const TypedNumber::IntegerRange numbers = IterationOptions::ZADAR_MATERIAL_NUMBER_RANGE;
+  if (materialNumberRow->shown() &&
+      TypedNumber::readInteger(materialNumberField->getText(), numbers, &number) != TypedNumber::ACCEPTED) {
+    Utilities_voru::ThemedMessageBox(
+        this, colors, "Material number error",
+        FXString().format("The material number must be a whole number from %ld to %ld.", numbers.lowest,
+                          numbers.highest));
+    return 1;
   }
   const bool comma = options && options->decimalSeparatorDataOutputFormat == 1;
   if (separator == UO::COMMA_SEPARATOR && comma && separatorGroup->shown()) {

@@ -16,6 +16,7 @@
 #include "datasheet/DataSheetNames.h"
 #include "datasheet/IterationDialog.h"
 #include "datasheet/LarsonMillerCurve.h"
+#include "datasheet/LarsonMillerInputs.h"
 #include "dialogs/RadeVovurezod.h"
 #include "numeric/MaterialDataFormOptions.h"
 #include "notes/ConstantsForNumberDecimals.h"
@@ -284,28 +285,21 @@ void LMPForm::error(const FXString& text) { Utilities_voru::ThemedMessageBox(thi
 
 bool LMPForm::readTemperatureK(double* kelvin, bool report) {
   const FXString typed = FXString(temperatureField->getText()).trim();
-  bool ok = false;
-  const double value = FoxCompat::toDouble(typed, &ok);
-  const double k = ok ? TempConversion::getTempK(formUnit(), value) : 0.0;
-  if (!ok || !(k > 0.0) || !std::isfinite(k)) {
-    if (report)
-      error(FXString().format("Check your temperature, it must be greater than %.0lf %c. (1)",
-                              TempConversion::getUserTemp(formUnit(), 0.0), unitLetter()));
+  FXString refusal;
+  if (!LarsonMillerInputs::readTemperature(typed, formUnit(), unitLetter(), kelvin, &refusal)) {
+    if (report) error(refusal);
     return false;
   }
   if (report) temperatureField->setText(typed);
-  *kelvin = k;
   return true;
 }
 
 bool LMPForm::readTime(double* hours, bool report) {
-  bool ok = false;
-  const double h = FoxCompat::toDouble(FXString(timeField->getText()).trim(), &ok);
-  if (!ok || !(h > 0.0) || !std::isfinite(h)) {
-    if (report) error("Check your time, it must be greater than 0. (2)");
+  FXString refusal;
+  if (!LarsonMillerInputs::readTime(timeField->getText(), hours, &refusal)) {
+    if (report) error(refusal);
     return false;
   }
-  *hours = h;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "datasheet/LarsonMillerCurve.h"
+#include "datasheet/PlotSampling.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/UnitsWindow.h"
@@ -26,11 +27,7 @@ constexpr double SMALLEST_NAMED_CREEP_STRAIN = 0.001;
 FXString LMPForm::plotNote(int mode, double kelvin) const {
   FXString note;
   if (mode == LarsonMillerCurve::TEMPERATURE_GIVEN) {
-    FXString marked;
-    marked.format("%s%.1lf%s", UserLabels::getTemperatureSymbol_left().text(), kelvin,
-                  UserLabels::getTemperatureSymbol_right().text());
-    note = UserLabels::getLabel(useUnicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING,
-                                outputOptions->formatting, marked);
+    note = PlotSampling::noteTemperature(kelvin, outputOptions->formatting);
   } else {
     FXString time = FXString(timeField->getText()).trim();
     bool whole = false;

@@ -72,12 +72,7 @@ FXString MaterialDataForm::conditionsNote(const Phase* phase, const Orientation*
         : phase->getNote(material.getTg(), material.getTmp(), material.getTsol(), material.getTliq(),
                          material.getTbp(), material.getMaterialNote());
   FXString note;
-  if (type != EquationTypeEnums::LMP) {
-    FXString text;
-    text.format("%s%.1lf%s", UserLabels::getTemperatureSymbol_left().text(), refT,
-                UserLabels::getTemperatureSymbol_right().text());
-    note = UserLabels::getLabel(enc, fmt, text);
-  }
+  if (type != EquationTypeEnums::LMP) note = PlotSampling::noteTemperature(refT, fmt);
   switch (property) {
     case 30:
       if (PlotSampling::isKnown(extra))

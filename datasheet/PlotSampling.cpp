@@ -4,6 +4,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/TempConversion.h"
+#include "catalog/UserLabels.h"
 
 namespace {
 constexpr double STRAIN_STEP = 0.001;
@@ -46,6 +47,13 @@ FXString PlotSampling::wavelengthNote(double nm) {
   s.format("%.1lf nm", nm);
   s.substitute(".0", "", true);
   return s;
+}
+
+FXString PlotSampling::noteTemperature(double kelvin, const OutputOptions::Formatting& formatting) {
+  FXString marked;
+  marked.format("%s%.1lf%s", UserLabels::getTemperatureSymbol_left().text(), kelvin,
+                UserLabels::getTemperatureSymbol_right().text());
+  return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, marked);
 }
 
 FXString PlotSampling::neckingNote(double strain) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalog/EquationTypeEnums.h"
+#include "catalog/OutputOptions.h"
 #include "numeric/IterationOptions.h"
 
 class PlotSampling {
@@ -19,6 +20,11 @@ public:
                               double high, bool multiPlot, IterationOptions* iteration);
   /// "632.8 nm", "1000 nm"; "unknown wavelength" for -1.
   static FXString wavelengthNote(double nanometres);
+  /// A temperature as a plot's note box gives it, in the label units of
+  /// the output options: "20 C (68 F)".  Plain text whatever the symbols:
+  /// the note box puts in the degree signs itself (Unicode signs or raised
+  /// o's), so one given here would be drawn twice.
+  static FXString noteTemperature(double kelvin, const OutputOptions::Formatting& formatting);
   /// " Onset of necking at 0.25" (one trailing zero dropped: 0.3).
   static FXString neckingNote(double strain);
   /// The single-temperature field after one turn of the mouse wheel: 10

@@ -1,10 +1,19 @@
 // Texts a user types: spreadsheet cell references, data-set identifiers in
 // the quick-search field, lists of numbers, web addresses in references, and
 // the numbers of the options dialogs' fields (out-of-range value, increment,
-// temperatures), which must never pass as infinite or outside their range.
+// temperatures), the Search/Report conditions, the Larson-Miller form's
+// temperature and time, the plot's image size, the ZADAR Classic material
+// ID and every whole-number field, which must never pass as infinite, as a
+// number nobody typed or outside their range.
+#include <climits>
 #include <cmath>
 
+#include "app/CadFeaMenuRules.h"
 #include "base/TypedNumber.h"
+#include "datasheet/LarsonMillerInputs.h"
+#include "plot/PlotWindowGeometry.h"
+#include "search/CompositionQuery.h"
+#include "search/SearchReportEngine.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "datasheet/IterationIncrementRules.h"
 #include "datasheet/TemperatureFieldText.h"
@@ -44,6 +53,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double converted = 0.0;
     FuzzInput::fault(shown != text && !(TypedNumber::parse(shown, &converted) && std::isfinite(converted)));
   }
+
+  long whole = 0;
+  const TypedNumber::IntegerRange ids{1, 30000};
+  if (TypedNumber::readInteger(text, ids, &whole) == TypedNumber::ACCEPTED)
+    FuzzInput::fault(whole < ids.lowest || whole > ids.highest);
+  int id = -1;
+  if (CadFeaMenuRules::readClassicMaterialId(text, &id)) FuzzInput::fault(id < 1 || id > 30000);
+  double kelvin = -1, hours = -1;
+  FXString refusal;
+  if (LarsonMillerInputs::readTemperature(text, 1, 'C', &kelvin, &refusal))
+    FuzzInput::fault(!(kelvin > 0) || !std::isfinite(kelvin));
+  else FuzzInput::fault(refusal.empty());
+  if (LarsonMillerInputs::readTime(text, &hours, &refusal)) FuzzInput::fault(!(hours > 0) || !std::isfinite(hours));
+  const PlotWindowGeometry::Size smallest{556, 50}, largest{1584, 892};
+  PlotWindowGeometry::Size canvas{0, 0};
+  if (PlotWindowGeometry::readCanvasSize(text, text, smallest, largest, &canvas, &refusal))
+    FuzzInput::fault(canvas.width < smallest.width || canvas.width > largest.width ||
+                     canvas.height < smallest.height || canvas.height > largest.height);
+  const double filler = CompositionQuery::readLimitField(text, true);
+  FuzzInput::fault(std::isfinite(filler) && filler != std::floor(filler));
+  // A Search/Report run that needs every condition passes only with each a
+  // finite number of its field, the temperature above absolute zero.
+  SearchReportQuery query;
+  for (int property : {22, 6, 31, 23, 34, 51, 41, 46}) {
+    SearchReportQuery::Included p;
+    p.id = property;
+    query.standard.push_back(p);
+  }
+  query.temperature = query.time = query.cycles = query.temperatureRange = query.magneticFlux = text;
+  query.magneticField = query.shearRate = query.creepRate = query.frequency = query.wavelength = text;
+  query.wavelengthRange = text;
+  SearchReportOptions options;
+  SearchReportEngine::Table table;
+  SearchReportEngine::validate(query, &options, &table);
+  if (table.failures.empty())
+    for (double c : options.searchReportConstraints) FuzzInput::fault(!std::isfinite(c));
+  if (table.failures.empty()) FuzzInput::fault(!(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] > 0));
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {

@@ -16,6 +16,9 @@ public:
   /// The constant Poisson's ratio the iteration dialog offers.
   static constexpr TypedNumber::Range POISSONS_RATIO_RANGE = {-0.99, 0.49};
   static constexpr double DEFAULT_POISSONS_RATIO = 0.33;
+  /// The ZADAR material number typed into the iteration dialog: a whole
+  /// number, as the "UIMP" lines of the output take it.
+  static constexpr TypedNumber::IntegerRange ZADAR_MATERIAL_NUMBER_RANGE = {1, 2147483647L};
 
   IterationOptions();
   IterationOptions(const IterationOptions& other);

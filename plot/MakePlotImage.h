@@ -82,6 +82,9 @@ public:
     int x, y, width, height;
   };
   const std::vector<DrawnLabel>& getDrawnLabels() const { return drawnLabels; }
+  /// The note box's text as the last drawing drew it, its parts (raised
+  /// degree signs among them) joined; empty when it drew no note.
+  const FXString& getDrawnNote() const { return drawnNote; }
   /// The axis state, for the windows' read-outs and for tests.
   const PlotScales& getScales() const { return scales; }
 
@@ -177,6 +180,7 @@ private:
   bool noteAutomatic = false;
   double plotLeft = 0, plotRight = 0, plotBottom = 0, plotTop = 0;
   std::vector<DrawnLabel> drawnLabels;
+  FXString drawnNote;
   PlotScales scales;
   int shortDashLength = 10;
   int longDashLength = 20;

@@ -197,4 +197,5 @@ void MakePlotImage::drawNote(FXDC& dc, Layout& l) {
   dc.setForeground(l.foreground);
   GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, x, y);
   dc.setFont(l.normal);
+  for (int i = 0; i < count; ++i) drawnNote += parts[i];
 }

@@ -84,6 +84,7 @@ void MakePlotImage::makePlot(FXDrawable* canvas, int scale, FXFont* plotFont, FX
 void MakePlotImage::drawPlot(int width, int height, int s, FXColor background, FXColor foreground) {
   plotMade = false;
   drawnLabels.clear();
+  drawnNote = FXString();
   if (!scales.hasCurves() || !font || !app || width < 1 || height < 1) return;
   Layout l;
   l.s = s < 1 ? 1 : s;

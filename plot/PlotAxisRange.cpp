@@ -51,10 +51,16 @@ void PlotAxisRange::create() {
 
 void PlotAxisRange::setData(const FXString& minX, const FXString& maxX, const FXString& minY,
                             const FXString& maxY) {
-  fields[0]->setText(minX);
-  fields[1]->setText(maxX);
-  fields[2]->setText(minY);
-  fields[3]->setText(maxY);
+  const FXString texts[NUM_FIELDS] = {minX, maxX, minY, maxY};
+  for (int i = 0; i < NUM_FIELDS; ++i) {
+    shownTexts[i] = texts[i];
+    fields[i]->setText(texts[i]);
+  }
+}
+
+void PlotAxisRange::setAxes(const PlotAxisRangeInput::Axis& x, const PlotAxisRangeInput::Axis& y) {
+  axes[0] = x;
+  axes[1] = y;
 }
 
 void PlotAxisRange::getData(double* minX, double* maxX, double* minY, double* maxY) const {
@@ -71,7 +77,7 @@ void PlotAxisRange::getData(double* minX, double* maxX, double* minY, double* ma
 long PlotAxisRange::onCmdOK(FXObject*, FXSelector, void*) {
   FXString texts[NUM_FIELDS];
   for (int i = 0; i < NUM_FIELDS; ++i) texts[i] = fields[i]->getText();
-  const FXString refusal = PlotAxisRangeInput::refusal(texts);
+  const FXString refusal = PlotAxisRangeInput::refusal(texts, shownTexts, axes);
   if (!refusal.empty()) {
     Utilities_voru::ThemedMessageBox(this, colors, "Axis range error", refusal);
     return 1;

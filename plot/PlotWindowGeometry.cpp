@@ -1,6 +1,7 @@
 #include "plot/PlotWindowGeometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 PlotWindowGeometry::Size PlotWindowGeometry::fitted(Size wanted, Size smallest, Size screen) {
@@ -34,4 +35,36 @@ FXString PlotWindowGeometry::tooLargeMessage(Size largest) {
   return text.format("The image can be at most %d x %d pixels: the plot window must fit on the screen.\n"
                      "Use \"Scale image by 8x when saving\" for a larger picture in the file.",
                      largest.width, largest.height);
+}
+
+PlotWindowGeometry::Size PlotWindowGeometry::smallestCanvas(Size smallestWindow, Size chrome, int leastSide) {
+  return Size{std::max(smallestWindow.width - chrome.width, leastSide),
+              std::max(smallestWindow.height - chrome.height, leastSide)};
+}
+
+bool PlotWindowGeometry::readCanvasSize(const FXString& width, const FXString& height, Size smallest, Size largest,
+                                        Size* size, FXString* refusal) {
+  // Every whole number is read; the bounds are applied below.
+  const TypedNumber::IntegerRange any{LONG_MIN, LONG_MAX};
+  long sides[2] = {0, 0};
+  const FXString* texts[2] = {&width, &height};
+  const int least[2] = {smallest.width, smallest.height};
+  const int most[2] = {largest.width, largest.height};
+  bool tooLarge = false;
+  for (int i = 0; i < 2; ++i) {
+    switch (TypedNumber::readInteger(*texts[i], any, &sides[i])) {
+      case TypedNumber::ACCEPTED: break;
+      case TypedNumber::TOO_HIGH: tooLarge = true; break;
+      case TypedNumber::TOO_LOW: sides[i] = least[i]; break;
+      default: *refusal = NOT_WHOLE_PIXELS; return false;
+    }
+    if (sides[i] < least[i]) sides[i] = least[i];
+    if (sides[i] > most[i]) tooLarge = true;
+  }
+  if (tooLarge) {
+    *refusal = tooLargeMessage(largest);
+    return false;
+  }
+  *size = Size{(int)sides[0], (int)sides[1]};
+  return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/FoxCompat.h"
+#include "base/TypedNumber.h"
 
 class PlotWindowGeometry {
 public:
@@ -32,4 +33,17 @@ public:
   /// Whether "Resize image" takes the size; the refusal message otherwise.
   static bool canvasSizeAllowed(Size canvas, Size largest);
   static FXString tooLargeMessage(Size largest);
+
+  /// The smallest canvas: the one that leaves the window (its own frame
+  /// `chrome` around the canvas) at its smallest size, where every menu
+  /// shows, and never below `leastSide` pixels a side.
+  static Size smallestCanvas(Size smallestWindow, Size chrome, int leastSide);
+  /// The canvas size typed into "Resize image", in whole pixels: a side
+  /// below the smallest becomes the smallest (a window below it hid its
+  /// menus, Image size among them, for good); a size beyond the largest,
+  /// or a text that is no whole number (1e999 was taken as 1999), is
+  /// refused with its message.
+  static bool readCanvasSize(const FXString& width, const FXString& height, Size smallest, Size largest,
+                             Size* size, FXString* refusal);
+  static constexpr const char* NOT_WHOLE_PIXELS = "Enter the width and the height as whole numbers of pixels.";
 };

@@ -2,8 +2,10 @@
 // limits, canvas and font size, and the image and points-file outputs.
 #include <cmath>
 
+#include "base/TypedNumber.h"
 #include "base/Utilities_zrk1.h"
 #include "plot/PlotAxisRange.h"
+#include "plot/PlotAxisRangeInput.h"
 #include "plot/PlotCurveNavigation.h"
 #include "plot/PlotPointsFile.h"
 #include "plot/PlotWindow.h"
@@ -100,9 +102,14 @@ long PlotWindow::onCmdMinMaxPlotLimits(FXObject*, FXSelector, void*) {
     if (i < 2 ? xAxisIsLog : yAxisIsLog) v[i] = std::pow(10.0, v[i]);
   FXString xFormat, yFormat, t[4];
   plotRenderer->getAxisLabelFormats(xFormat, yFormat);
-  for (int i = 0; i < 4; ++i) t[i].format((i < 2 ? xFormat : yFormat).text(), v[i]);
+  for (int i = 0; i < 4; ++i)
+    t[i] = PlotAxisRangeInput::shown(i < 2 ? xFormat : yFormat, i < 2 ? xAxisIsLog : yAxisIsLog, v[i]);
   PlotAxisRange dialog(this, colors);
   dialog.setData(t[0], t[1], t[2], t[3]);
+  // Limits that the axis cannot draw (a label of 300 digits ran off the
+  // window and took the frame and the curve with it) are refused.
+  dialog.setAxes(PlotAxisRangeInput::axis(xFormat, xAxisIsLog, v[0], v[1]),
+                 PlotAxisRangeInput::axis(yFormat, yAxisIsLog, v[2], v[3]));
   if (dialog.execute(PLACEMENT_OWNER)) {
     // An empty field keeps the limit the dialog showed.
     dialog.getData(&v[0], &v[1], &v[2], &v[3]);
@@ -122,16 +129,18 @@ long PlotWindow::onCmdResetMinMaxPlotLimits(FXObject*, FXSelector, void*) {
 }
 
 long PlotWindow::onCmdEnterImageSize(FXObject*, FXSelector, void*) {
-  FXint width = plotCanvas->getWidth(), height = plotCanvas->getHeight();
-  FXDataTarget widthTarget(width), heightTarget(height);
   FXDialogBox dialog(this, "Resize image", DECOR_TITLE | DECOR_BORDER);
   FXVerticalFrame* frame = new FXVerticalFrame(&dialog, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   FXMatrix* grid = new FXMatrix(frame, 5, MATRIX_BY_COLUMNS);
   new FXLabel(grid, "W (pixels):");
-  new FXTextField(grid, 10, &widthTarget, FXDataTarget::ID_VALUE, TEXTFIELD_INTEGER | FRAME_SUNKEN | FRAME_THICK);
+  FXTextField* widthField =
+      new FXTextField(grid, 10, nullptr, 0, TypedNumber::INTEGER_FIELD_STYLE | FRAME_SUNKEN | FRAME_THICK);
   new FXLabel(grid, "");
   new FXLabel(grid, "H (pixels):");
-  new FXTextField(grid, 10, &heightTarget, FXDataTarget::ID_VALUE, TEXTFIELD_INTEGER | FRAME_SUNKEN | FRAME_THICK);
+  FXTextField* heightField =
+      new FXTextField(grid, 10, nullptr, 0, TypedNumber::INTEGER_FIELD_STYLE | FRAME_SUNKEN | FRAME_THICK);
+  widthField->setText(FXStringVal(plotCanvas->getWidth()));
+  heightField->setText(FXStringVal(plotCanvas->getHeight()));
   new FXLabel(frame, " ");
   FXHorizontalFrame* buttons = new FXHorizontalFrame(frame, LAYOUT_CENTER_X);
   new FXButton(buttons, "Cancel", nullptr, &dialog, FXDialogBox::ID_CANCEL,
@@ -140,20 +149,20 @@ long PlotWindow::onCmdEnterImageSize(FXObject*, FXSelector, void*) {
                BUTTON_NORMAL | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT, 0, 0, SIZE_BUTTON_WIDTH, SIZE_BUTTON_HEIGHT);
   ChangeWidgetColors::changeWidgetColors(&dialog, colors);
   using G = PlotWindowGeometry;
-  const G::Size largest = G::largestCanvas(
-      {getRoot()->getWidth(), getRoot()->getHeight()},
-      {getWidth() - plotCanvas->getWidth(), getHeight() - plotCanvas->getHeight()},
-      PlotOptions::IMAGE_SCALE_FACTORS[PlotOptions::NUM_IMAGE_SCALE_FACTORS - 1]);
+  const G::Size chrome{getWidth() - plotCanvas->getWidth(), getHeight() - plotCanvas->getHeight()};
+  const G::Size largest = G::largestCanvas({getRoot()->getWidth(), getRoot()->getHeight()}, chrome,
+                                           PlotOptions::IMAGE_SCALE_FACTORS[PlotOptions::NUM_IMAGE_SCALE_FACTORS - 1]);
+  const G::Size smallest = G::smallestCanvas({getDefaultWidth(), getDefaultHeight()}, chrome, MIN_CANVAS_SIZE);
   // A size the window cannot take is refused and the dialog asked again
   // with what was typed.
+  G::Size size{0, 0};
   while (true) {
     if (!dialog.execute(PLACEMENT_OWNER)) return 1;
-    if (width < MIN_CANVAS_SIZE) width = MIN_CANVAS_SIZE;
-    if (height < MIN_CANVAS_SIZE) height = MIN_CANVAS_SIZE;
-    if (G::canvasSizeAllowed({width, height}, largest)) break;
-    Utilities_voru::ThemedMessageBox(this, colors, "Resize image", G::tooLargeMessage(largest));
+    FXString refusal;
+    if (G::readCanvasSize(widthField->getText(), heightField->getText(), smallest, largest, &size, &refusal)) break;
+    Utilities_voru::ThemedMessageBox(this, colors, "Resize image", refusal);
   }
-  resize(getWidth() + width - plotCanvas->getWidth(), getHeight() + height - plotCanvas->getHeight());
+  resize(getWidth() + size.width - plotCanvas->getWidth(), getHeight() + size.height - plotCanvas->getHeight());
   layout();
   makePlot();
   return 1;

@@ -1,9 +1,12 @@
 // Building, checking and parsing composition query strings; reference years.
 #include "search/CompositionQuery.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "base/TypedNumber.h"
 
 namespace {
 
@@ -34,12 +37,15 @@ FXString CompositionQuery::baseWord(const FXString& baseCaption) {
   return word.before(' ').trim();
 }
 
-double CompositionQuery::readLimitField(const FXString& text) {
+double CompositionQuery::readLimitField(const FXString& text, bool whole) {
   FXString t = text;
   t.trim();
   if (t.empty()) return EMPTY_VALUE;
-  double v = FoxCompat::toDouble(t);
-  return std::isfinite(v) ? v : 0.0;
+  if (whole) {
+    long v = 0;
+    return TypedNumber::readInteger(t, {LONG_MIN, LONG_MAX}, &v) == TypedNumber::ACCEPTED ? (double)v : NAN;
+  }
+  return FoxCompat::toDouble(t);
 }
 
 CompositionQuery::BuildResult CompositionQuery::build(const FXString& baseCaption, const Row* rows,
@@ -58,6 +64,11 @@ CompositionQuery::BuildResult CompositionQuery::build(const FXString& baseCaptio
       return MAIN_ELEMENT_PICKED;
     }
     double lo = row.minimum, hi = row.maximum;
+    // No value, or one beyond a double, is no limit to write or search by.
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+      if (failingRow) *failingRow = r;
+      return MIN_MAX_OUT_OF_RANGE;
+    }
     if (row.searchText.find(NO_ELEMENT_STR) >= 0) {
       text += section(NO_ELEMENT_STR, lo, hi, row.exclude);
       continue;

@@ -42,8 +42,11 @@ public:
   static FXString buildMessageTitle(BuildResult result);
 
   /// A minimum or maximum field's value: EMPTY_VALUE when the trimmed text
-  /// is empty, else the number it starts with (0 when none).
-  static double readLimitField(const FXString& text);
+  /// is empty, else the number it starts with (0 when none).  A number too
+  /// large for a double stays infinite, which no range takes (it was read as
+  /// 0, a limit nobody typed).  `whole`: the field takes whole numbers only,
+  /// and any other text is no value (NaN), not the digits it starts with.
+  static double readLimitField(const FXString& text, bool whole = false);
 
   /// Number of "|" minus 1, at most MAX_ROWS (-1 for a text without "|").
   static int getNumElements(const FXString& query);

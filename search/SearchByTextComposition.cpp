@@ -2,10 +2,12 @@
 // The composition rows are in SearchByTextCompositionRows.cpp.
 #include "search/SearchByTextComposition.h"
 
+#include <climits>
 #include <ctime>
 
 #include <fxkeys.h>
 
+#include "base/TypedNumber.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
@@ -53,11 +55,16 @@ const int SEARCH_FIELD_CHARACTERS = 100;
 const int OPEN_END_YEAR = 5000;
 const int UNIQUE_ID_SEPARATORS = 3;
 
-int readYear(FXTextField* field, bool* empty) {
+// A year field: empty, or a whole number (*whole false for any other text,
+// which then reads as 0).
+int readYear(FXTextField* field, bool* empty, bool* whole = nullptr) {
   FXString t = field->getText();
   t.trim();
   *empty = t.empty();
-  return t.empty() ? 0 : FoxCompat::toInt(t);
+  long year = 0;
+  const bool read = t.empty() || TypedNumber::readInteger(t, {INT_MIN, INT_MAX}, &year) == TypedNumber::ACCEPTED;
+  if (whole) *whole = read;
+  return read ? (int)year : 0;
 }
 
 int currentYear() {
@@ -120,11 +127,11 @@ void SearchByTextComposition::buildTextHalf(FXComposite* parent) {
     excludeChecks[i] = new FXCheckButton(classLine, FXString(MatsToExcludeEnum::MAT_CLASS_LABELS[i]), this, ID_CLASS_EXCLUSION);
   FXHorizontalFrame* years = new FXHorizontalFrame(left);
   new FXLabel(years, "Start year for reference search");
-  startYearField = new FXTextField(years, 4, this, ID_START_YEAR, TEXTFIELD_INTEGER | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  startYearField = new FXTextField(years, 4, this, ID_START_YEAR, TypedNumber::INTEGER_FIELD_STYLE | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   startYearField->setTipText("Starting year for reference search\nIf empty all years before the ending year will be accepted");
   clearStartButton = new FXButton(years, " x \tClear the starting year field", nullptr, this, ID_CLEAR_START_YEAR);
   new FXLabel(years, "End year for reference search");
-  endYearField = new FXTextField(years, 4, this, ID_END_YEAR, TEXTFIELD_INTEGER | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  endYearField = new FXTextField(years, 4, this, ID_END_YEAR, TypedNumber::INTEGER_FIELD_STYLE | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   endYearField->setTipText("Ending year for reference search\nIf empty all years after the starting year will be accepted");
   clearEndButton = new FXButton(years, " x \tClear the ending year field", nullptr, this, ID_CLEAR_END_YEAR);
   FXGroupBox* lists = new FXGroupBox(side, "Material list to search (default is all)", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
@@ -362,9 +369,16 @@ long SearchByTextComposition::onCmdMaterialListboxCheck(FXObject*, FXSelector, v
 }
 
 long SearchByTextComposition::onCmdVerifyValue(FXObject*, FXSelector, void*) {
-  bool startEmpty = true, endEmpty = true;
-  int start = readYear(startYearField, &startEmpty);
-  int end = readYear(endYearField, &endEmpty);
+  bool startEmpty = true, endEmpty = true, startWhole = true, endWhole = true;
+  int start = readYear(startYearField, &startEmpty, &startWhole);
+  int end = readYear(endYearField, &endEmpty, &endWhole);
+  // A year that is no whole number (the fields once dropped the letters:
+  // 1e99 became 199) is no year to search by.
+  if (!startWhole || !endWhole) {
+    Utilities_voru::ThemedMessageBox(this, colors, "Error", "Check your search years.");
+    (startWhole ? endYearField : startYearField)->setFocus();
+    return 1;
+  }
   if (endEmpty) end = OPEN_END_YEAR;
   if (startEmpty) start = 0;
   if (end < start) {

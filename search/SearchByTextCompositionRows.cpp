@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "search/SearchByTextComposition.h"
+
+#include "base/TypedNumber.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
 
@@ -100,7 +102,9 @@ FXString SearchByTextComposition::getSearchText(int row) const {
 
 double SearchByTextComposition::getMinMax(int row, bool minimum) const {
   if (row < 0 || row >= NUM_ROWS) return CompositionQuery::EMPTY_VALUE;
-  return CompositionQuery::readLimitField((minimum ? rows[row].minField : rows[row].maxField)->getText());
+  // The filled-polymer base's filler content is given in whole per cent.
+  const bool whole = row == 0 && currentClass() == CompositionTables::FILLED_POLYMER;
+  return CompositionQuery::readLimitField((minimum ? rows[row].minField : rows[row].maxField)->getText(), whole);
 }
 
 bool SearchByTextComposition::getAndCheckCompoSearchStr(FXString* query, bool showErrors) {
@@ -152,13 +156,15 @@ void SearchByTextComposition::setSearchUnits() {
       row.excludeCheck->disable();
       if (r == 0) {
         for (FXTextField* f : {row.minField, row.maxField}) {
-          f->setTextStyle((f->getTextStyle() & ~TEXTFIELD_REAL) | TEXTFIELD_INTEGER);
+          // Every key kept: the toolkit's integer filter made 1e999 1999;
+          // the search refuses what is no whole number.
+          f->setTextStyle((f->getTextStyle() & ~TEXTFIELD_REAL) | TypedNumber::INTEGER_FIELD_STYLE);
           if (!f->getText().empty()) f->setText(FXString().format("%d", FoxCompat::toInt(f->getText())));
         }
       }
     } else if (r == 0) {
       for (FXTextField* f : {row.minField, row.maxField})
-        f->setTextStyle((f->getTextStyle() & ~TEXTFIELD_INTEGER) | TEXTFIELD_REAL);
+        f->setTextStyle(f->getTextStyle() | TEXTFIELD_REAL);
     }
     if (used && row.excludeCheck->getCheck()) applyExcludeRule(r);
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/TypedNumber.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UnitsDefinitions.h"
 #include "search/SearchReportIcons.h"
@@ -309,7 +310,7 @@ void SearchReport::buildConstraints(FXComposite* parent) {
   temperatureLabel = label("Temperature");
   temperatureField = field(TEXTFIELD_REAL, ID_TEMPERATURE_FIELD);
   temperatureRangeLabel = label("Temperature range");
-  temperatureRangeField = field(TEXTFIELD_INTEGER);
+  temperatureRangeField = field(TypedNumber::INTEGER_FIELD_STYLE);
   temperatureRangeField->setTipText("Enter a value greater than 0, data at temperatures within +/- of this value will be returned.");
   label("Time (h) ");
   timeField = field(TEXTFIELD_REAL);

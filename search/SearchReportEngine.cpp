@@ -13,6 +13,7 @@
 #include "catalog/FormattedEquation.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
+#include "base/TypedNumber.h"
 #include "data/CompiledRecords.h"
 #include "model/BlockOfData.h"
 #include "model/Orientation.h"
@@ -31,9 +32,13 @@ const double TEMPERATURE_MARGIN_K = 1.0;
 const double MIN_TEMPERATURE_RANGE_K = 1.0;
 const double PPM = 1e6;
 
+// A condition the checks passed, or a field the run does not need (which
+// then stands for 0).
 double number(const FXString& text) {
-  double v = FoxCompat::toDouble(text);
-  return std::isfinite(v) ? v : 0.0;
+  double v = 0;
+  return TypedNumber::read(FXString(text).trim(), SearchReportEngine::CONDITION_TYPED, &v) == TypedNumber::ACCEPTED
+             ? v
+             : 0.0;
 }
 
 FXString trimmed(FXString text) { return text.trim(); }
@@ -57,7 +62,9 @@ E::Failure failure(int code, E::Field field, const char* title, const char* mess
 // The temperature range R in kelvin: the typed range, times 5/9 for R and F,
 // never below 1 K.
 double temperatureRangeK(const SearchReportQuery& q) {
-  double r = number(trimmed(q.temperatureRange));
+  long whole = 0;
+  TypedNumber::readInteger(trimmed(q.temperatureRange), E::TEMPERATURE_RANGE_TYPED, &whole);
+  double r = (double)whole;
   if (q.temperatureUnit == 2 || q.temperatureUnit == 3) r *= 5.0 / 9.0;
   return r < MIN_TEMPERATURE_RANGE_K ? MIN_TEMPERATURE_RANGE_K : r;
 }
@@ -141,9 +148,95 @@ void SearchReportEngine::numericFormats(const SearchReportQuery& q, int numCusto
   if (custom) custom->assign(numCustom > 0 ? numCustom : 0, format);
 }
 
+namespace {
+
+typedef SearchReportOptions O;
+
+/// A condition field as a run reads it: the check of its value and the
+/// message of a value it cannot take.  Every typed value is read with
+/// TypedNumber; one that is no number, none the field can hold or none
+/// above the check's lowest is refused, never taken as 0.
+struct ConditionRule {
+  E::Field field;
+  int constraint;  ///< where the value is kept in the options, -1 for nowhere
+  int code;
+  const char* title;
+  const char* message;  ///< the refusal of a missing or too low value
+  const char* name;     ///< the value in the too-high message
+  double lowest;        ///< a value below it is refused
+  std::initializer_list<int> properties;  ///< the included properties that need the field
+};
+
+const ConditionRule TIME_RULE{E::TIME, O::TIME_H, 9, "Time error",
+                              "You must specify a time greater than 0. (E9)", "time", 1e-7, {22, 30, 37}};
+const ConditionRule CYCLES_RULE{E::CYCLES, -1, 10, "Cycles error",
+                                "You must specify a number of cycles greater than 1. (E10)", "number of cycles", 1,
+                                {6, 14}};
+const ConditionRule RANGE_RULE{E::TEMPERATURE_RANGE, O::TEMPERATURE_RANGE, 11, "Temperature range error",
+                               "You must specify a temperature range greater than 0. (E11)", "temperature range",
+                               0.1, {22, 30, 37, 6, 14, 31, 43, 44, 7, 15, 23, 45, 49}};
+const ConditionRule FLUX_RULE{E::MAGNETIC_FLUX, O::MAGNETIC_FLUX, 12, "Magnetic flux density error",
+                              "You must specify a magnetic flux density greater than 0. (E12)",
+                              "magnetic flux density", 1e-9, {31, 43, 44}};
+const ConditionRule FIELD_RULE{E::MAGNETIC_FIELD, O::MAGNETIC_FIELD, 13, "Magnetic field intensity error",
+                               "You must specify a magnetic field intensity greater than 0. (E13)",
+                               "magnetic field intensity", 1e-9, {7, 15, 23}};
+const ConditionRule SHEAR_RULE{E::SHEAR_RATE, O::SHEAR_RATE, 14, "Shear rate error",
+                               "You must specify a shear rate greater than 0. (E14)", "shear rate", 1e-9, {34}};
+const ConditionRule CREEP_RULE{E::CREEP_RATE, O::CREEP_RATE, 18, "Creep rate error",
+                               "You must specify a creep rate greater than 0. (E18)", "creep rate", 1e-15, {51}};
+const ConditionRule FREQUENCY_RULE{E::FREQUENCY, O::FREQUENCY, 15, "Frequency error",
+                                   "You must specify a frequency greater than 0. (E15)", "frequency", 1e-6,
+                                   {41, 42}};
+const ConditionRule WAVELENGTH_RULE{E::WAVELENGTH, O::WAVELENGTH, 16, "Wavelength error",
+                                    "You must specify a Wavelength greater than 100. (E16)", "wavelength", 100,
+                                    {45, 46, 49}};
+const ConditionRule WAVELENGTH_RANGE_RULE{E::WAVELENGTH_RANGE, O::WAVELENGTH_RANGE, 17, "Wavelength range error",
+                                          "You must specify a Wavelength range greater than 0. (E17)",
+                                          "wavelength range", 1, {46}};
+
+E::Failure tooHigh(E::Field field, int code, const char* title, const char* name, double highest) {
+  return E::Failure{code, field, title,
+                    FXString().format("The %s is too high: it can be at most %.15g. (E%d)", name, highest, code)};
+}
+
+/// Reads a condition field.  `needed`: the run uses the value, so that it
+/// must be a number the field holds; `checked`: the value must not be below
+/// the rule's lowest either.  A value read is kept in the options (when the
+/// rule keeps it), also when a check refuses it, as the window shows it
+/// again; nothing is kept of a text that is no number.
+void readCondition(const FXString& text, const ConditionRule& r, bool needed, bool checked, double* c,
+                   std::vector<E::Failure>* failures) {
+  double v = 0;
+  TypedNumber::Verdict verdict;
+  if (r.field == E::TEMPERATURE_RANGE) {
+    // The range field takes whole degrees.
+    long whole = 0;
+    verdict = TypedNumber::readInteger(text, E::TEMPERATURE_RANGE_TYPED, &whole);
+    v = (double)whole;
+  } else {
+    verdict = TypedNumber::read(text, E::CONDITION_TYPED, &v);
+  }
+  if (verdict == TypedNumber::ACCEPTED && r.constraint >= 0) c[r.constraint] = v;
+  if (!needed && !checked) return;
+  const double highest =
+      r.field == E::TEMPERATURE_RANGE ? (double)E::TEMPERATURE_RANGE_TYPED.highest : E::CONDITION_TYPED.highest;
+  if (verdict == TypedNumber::TOO_HIGH) failures->push_back(tooHigh(r.field, r.code, r.title, r.name, highest));
+  else if (verdict != TypedNumber::ACCEPTED || (checked && v < r.lowest))
+    failures->push_back(E::Failure{r.code, r.field, r.title, r.message});
+}
+
+}  // namespace
+
+bool SearchReportEngine::needsTemperatureRange(const SearchReportQuery& q) {
+  for (const auto& p : q.standard)
+    if (!DefinePropNames::isPropTemperatureDependent(p.id)) return true;
+  return false;
+}
+
 void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOptions* options,
                                   Table* table) {
-  double scratch[SearchReportOptions::NUM_CONSTRAINTS];
+  double scratch[SearchReportOptions::NUM_CONSTRAINTS] = {};
   double* c = options ? options->searchReportConstraints : scratch;
   std::vector<Failure>& f = table->failures;
   if (q.standard.empty() && q.custom.empty())
@@ -151,51 +244,33 @@ void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOption
   if (!table->badLimitStandard.empty() || !table->badLimitCustom.empty())
     f.push_back(failure(8, NO_FIELD, "Min/Max range error",
                         "The maximum value must be larger than the minimum value. (E8)"));
-  const double time = number(trimmed(q.time));
-  c[SearchReportOptions::TIME_H] = time;
-  if (includes(q, {22, 30, 37}) && time < 1e-7)
-    f.push_back(failure(9, TIME, "Time error", "You must specify a time greater than 0. (E9)"));
-  if (includes(q, {6, 14}) && number(trimmed(q.cycles)) < 1)
-    f.push_back(failure(10, CYCLES, "Cycles error",
-                        "You must specify a number of cycles greater than 1. (E10)"));
-  const double typedRange = number(trimmed(q.temperatureRange));
-  if (includes(q, {22, 30, 37, 6, 14, 31, 43, 44, 7, 15, 23, 45, 49}) && typedRange < 0.1)
-    f.push_back(failure(11, TEMPERATURE_RANGE, "Temperature range error",
-                        "You must specify a temperature range greater than 0. (E11)"));
-  c[SearchReportOptions::MAGNETIC_FLUX] = number(q.magneticFlux);
-  if (includes(q, {31, 43, 44}) && c[SearchReportOptions::MAGNETIC_FLUX] < 1e-9)
-    f.push_back(failure(12, MAGNETIC_FLUX, "Magnetic flux density error",
-                        "You must specify a magnetic flux density greater than 0. (E12)"));
-  c[SearchReportOptions::MAGNETIC_FIELD] = number(q.magneticField);
-  if (includes(q, {7, 15, 23}) && c[SearchReportOptions::MAGNETIC_FIELD] < 1e-9)
-    f.push_back(failure(13, MAGNETIC_FIELD, "Magnetic field intensity error",
-                        "You must specify a magnetic field intensity greater than 0. (E13)"));
-  c[SearchReportOptions::SHEAR_RATE] = number(q.shearRate);
-  if (includes(q, {34}) && c[SearchReportOptions::SHEAR_RATE] < 1e-9)
-    f.push_back(failure(14, SHEAR_RATE, "Shear rate error",
-                        "You must specify a shear rate greater than 0. (E14)"));
-  c[SearchReportOptions::CREEP_RATE] = number(q.creepRate);
-  if (includes(q, {51}) && c[SearchReportOptions::CREEP_RATE] < 1e-15)
-    f.push_back(failure(18, CREEP_RATE, "Creep rate error",
-                        "You must specify a creep rate greater than 0. (E18)"));
-  c[SearchReportOptions::FREQUENCY] = number(q.frequency);
-  if (includes(q, {41, 42}) && c[SearchReportOptions::FREQUENCY] < 1e-6)
-    f.push_back(failure(15, FREQUENCY, "Frequency error",
-                        "You must specify a frequency greater than 0. (E15)"));
-  c[SearchReportOptions::WAVELENGTH] = number(q.wavelength);
-  if (includes(q, {45, 46, 49}) && c[SearchReportOptions::WAVELENGTH] < 100)
-    f.push_back(failure(16, WAVELENGTH, "Wavelength error",
-                        "You must specify a Wavelength greater than 100. (E16)"));
-  if (includes(q, {46})) {
-    c[SearchReportOptions::WAVELENGTH_RANGE] = number(q.wavelengthRange);
-    if (c[SearchReportOptions::WAVELENGTH_RANGE] < 1)
-      f.push_back(failure(17, WAVELENGTH_RANGE, "Wavelength range error",
-                          "You must specify a Wavelength range greater than 0. (E17)"));
-  }
-  c[SearchReportOptions::TEMPERATURE_RANGE] = typedRange;
-  const double tK = TempConversion::getTempK(q.temperatureUnit, number(q.temperature));
-  c[SearchReportOptions::TEMPERATURE_K] = tK;
-  if (tK < 0)
+  auto read = [&](const FXString& text, const ConditionRule& r) {
+    const bool needed = includes(q, r.properties);
+    readCondition(trimmed(text), r, needed, needed, c, &f);
+  };
+  read(q.time, TIME_RULE);
+  read(q.cycles, CYCLES_RULE);
+  // The range is read wherever the window offers it (it takes the reference
+  // temperature of every property that is not temperature dependent); its
+  // lowest is checked only for the properties whose data it picks.
+  readCondition(trimmed(q.temperatureRange), RANGE_RULE, needsTemperatureRange(q),
+                includes(q, RANGE_RULE.properties), c, &f);
+  read(q.magneticFlux, FLUX_RULE);
+  read(q.magneticField, FIELD_RULE);
+  read(q.shearRate, SHEAR_RULE);
+  read(q.creepRate, CREEP_RULE);
+  read(q.frequency, FREQUENCY_RULE);
+  read(q.wavelength, WAVELENGTH_RULE);
+  if (includes(q, {46})) read(q.wavelengthRange, WAVELENGTH_RANGE_RULE);
+  // The temperature is always needed; absolute zero itself is no temperature
+  // a property has a value at.
+  double typed = 0;
+  const TypedNumber::Verdict verdict = TypedNumber::read(trimmed(q.temperature), CONDITION_TYPED, &typed);
+  const double kelvin = TempConversion::getTempK(q.temperatureUnit, typed);
+  if (verdict == TypedNumber::ACCEPTED) c[SearchReportOptions::TEMPERATURE_K] = kelvin;
+  if (verdict == TypedNumber::TOO_HIGH)
+    f.push_back(tooHigh(TEMPERATURE, 18, "Temperature error", "temperature", CONDITION_TYPED.highest));
+  else if (verdict != TypedNumber::ACCEPTED || !(kelvin > 0))
     f.push_back(failure(18, TEMPERATURE, "Temperature error",
                         "You must specify a temperature above absolute zero. (E18)"));
 }
@@ -422,9 +497,12 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
     }
     if (q.searchMode) {
       const FXString lo = trimmed(inc.lowerText), hi = trimmed(inc.upperText);
-      if (!lo.empty()) l.lower = number(lo);
-      if (!hi.empty()) l.upper = number(hi);
-      if (!(l.lower < l.upper) || (lo.empty() && hi.empty()))
+      // A limit that is no number the field holds is a bad pair, as one
+      // above the other is: never a limit of 0.
+      bool numbers = true;
+      if (!lo.empty()) numbers = TypedNumber::read(lo, LIMIT_TYPED, &l.lower) == TypedNumber::ACCEPTED;
+      if (!hi.empty()) numbers = TypedNumber::read(hi, LIMIT_TYPED, &l.upper) == TypedNumber::ACCEPTED && numbers;
+      if (!numbers || !(l.lower < l.upper) || (lo.empty() && hi.empty()))
         (standard ? table.badLimitStandard : table.badLimitCustom).push_back(position);
       l.required = !inc.optional;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "base/TypedNumber.h"
 #include "model/Material.h"
 #include "search/SearchReportOptions.h"
 #include "search/SearchReportQuery.h"
@@ -23,6 +24,12 @@ public:
   static constexpr const char* NO_PROP_STR = " --- ";
   static constexpr double EMPTY_LOWER = -1e100;
   static constexpr double EMPTY_UPPER = 1e100;
+  /// The typed conditions and limits: finite through every unit conversion
+  /// and written back to the settings file as read.
+  static constexpr TypedNumber::Range CONDITION_TYPED = {-1e300, 1e300};
+  static constexpr TypedNumber::Range LIMIT_TYPED = {-1e300, 1e300};
+  /// The temperature range field takes whole degrees.
+  static constexpr TypedNumber::IntegerRange TEMPERATURE_RANGE_TYPED = {-2147483647L, 2147483647L};
 
   /// The condition field a property is evaluated at.
   enum Field {
@@ -92,8 +99,16 @@ public:
   static void numericFormats(const SearchReportQuery& query, int numCustom,
                              std::vector<FXString>* standard, std::vector<FXString>* custom);
 
+  /// Whether the query needs the temperature range: an included property
+  /// that is not temperature dependent is taken near its reference
+  /// temperature (the window offers the field for these).
+  static bool needsTemperatureRange(const SearchReportQuery& query);
+
   /// Checks the query (E7 to E18, in order) and writes the condition values
-  /// into options->searchReportConstraints.  Failures are appended.
+  /// into options->searchReportConstraints.  Failures are appended: a
+  /// condition the query needs refuses an empty field, a text that is no
+  /// number, a number beyond what the field holds (too high) and a value
+  /// below the check's lowest; 0 K and below is no temperature.
   static void validate(const SearchReportQuery& query, SearchReportOptions* options,
                        Table* table);
 

@@ -11,6 +11,7 @@
 #include "utilities/MyError.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/WidgetIcons.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void SearchReport::setOrderValuesBtnLabel(bool reset) {
 }
 
 void SearchReport::setOrderButtonIcon() {
-  orderValuesButton->setIcon(getOrderValuesIcon(orderAscending));
+  WidgetIcons::setIcon(orderValuesButton, getOrderValuesIcon(orderAscending));
 }
 
 long SearchReport::onCmdTableSelection(FXObject*, FXSelector, void*) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "widgets/WidgetIcons.h"
+
 FXDEFMAP(FontSelector_zrk1) FontSelector_zrk1Map[] = {
     FXMAPFUNC(SEL_COMMAND, FontSelector_zrk1::ID_FAMILY, FontSelector_zrk1::onCmdFamily),
     FXMAPFUNC(SEL_COMMAND, FontSelector_zrk1::ID_WEIGHT, FontSelector_zrk1::onCmdWeight),
@@ -210,7 +212,7 @@ void FontSelector_zrk1::setExampleText(const FXString& text) { preview->setText(
 
 void FontSelector_zrk1::setUnicodeImage(FXIcon* icon) {
   if (!icon) return;
-  unicodePicture->setIcon(icon);
+  WidgetIcons::setIcon(unicodePicture, icon);
   unicodeCaption->show();
   recalc();
 }

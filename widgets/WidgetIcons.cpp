@@ -304,3 +304,8 @@ FXIcon* WidgetIcons::make(FXApp* app, const unsigned char* gif) {
   // The pictures mark light grey as their transparent colour.
   return new FXGIFIcon(app, gif, FXRGB(192, 192, 192));
 }
+
+void WidgetIcons::setIcon(FXLabel* widget, FXIcon* icon) {
+  if (icon && widget->id()) icon->create();
+  widget->setIcon(icon);
+}

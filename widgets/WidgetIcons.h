@@ -21,4 +21,10 @@ class WidgetIcons {
   /// A new (not yet created) icon from one of the pictures above; the
   /// caller owns it.
   static FXIcon* make(FXApp* app, const unsigned char* gif);
+
+  /// Puts an icon on a label or button.  The window system draws only icons
+  /// that exist on the display (an uncreated one ends the program at the
+  /// next repaint), and a widget creates its icon only when it is created
+  /// itself: one swapped in later is created here first.
+  static void setIcon(FXLabel* widget, FXIcon* icon);
 };

@@ -3,6 +3,8 @@
 // increment and range displays, and the names the file commands work out.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/CadFeaMenuRules.h"
 #include "export/WriteXMLDatabases.h"
 
@@ -128,4 +130,21 @@ TEST(CadFeaMenuRules, ClassicMaterialNumbersOfTheRunAreListedInThePrompt) {
   EXPECT_STREQ(used.text(), "7, 30000");
   const FXString second = R::classicMaterialIdPrompt(used);
   EXPECT_NE(second.find("\n(the following numbers have been used: 7, 30000)"), -1);
+}
+
+// The material number typed into the ZADAR Classic prompt: a whole number
+// from 1 to 30000, anything else refused (1e999 was written "_MATL=1999").
+TEST(CadFeaMenuRules, ClassicMaterialNumbersAreWholeNumbersOfTheRange) {
+  const std::string digits(10000, '9');
+  struct Case {
+    std::string typed;
+    int id;  // 0: refused
+  } cases[] = {{"1e999", 0}, {"-1e999", 0}, {"1e301", 0}, {"nan", 0},    {"", 0},      {"12abc", 0},
+               {"0", 0},     {digits, 0},   {"30001", 0}, {"12.0", 0},   {"1", 1},     {" 12 ", 12},
+               {"30000", 30000}};
+  for (const Case& c : cases) {
+    int id = -1;
+    EXPECT_EQ(R::readClassicMaterialId(c.typed.c_str(), &id), c.id > 0) << c.typed.substr(0, 12);
+    EXPECT_EQ(id, c.id > 0 ? c.id : -1) << c.typed.substr(0, 12);
+  }
 }

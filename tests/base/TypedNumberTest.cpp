@@ -2,6 +2,7 @@
 // and partial numbers never pass as values.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -66,4 +67,52 @@ TEST(TypedNumber, StoredValuesAgainstARange) {
   EXPECT_FALSE(TypedNumber::accepts(0.5, range));
   EXPECT_FALSE(TypedNumber::accepts(INFINITY, range));
   EXPECT_FALSE(TypedNumber::accepts(NAN, range));
+}
+
+TEST(TypedNumber, WholeNumbersAgainstARange) {
+  const TypedNumber::IntegerRange range{1, 30000};
+  struct Case {
+    std::string text;
+    TypedNumber::Verdict verdict;
+    long value;
+  };
+  const Case cases[] = {
+      {"1999", TypedNumber::ACCEPTED, 1999},
+      {"  +42 ", TypedNumber::ACCEPTED, 42},
+      {"30000", TypedNumber::ACCEPTED, 30000},
+      {"1", TypedNumber::ACCEPTED, 1},
+      {"30001", TypedNumber::TOO_HIGH, 0},
+      {"0", TypedNumber::TOO_LOW, 0},
+      {"-7", TypedNumber::TOO_LOW, 0},
+      {"1e999", TypedNumber::NOT_A_NUMBER, 0},  // not 1999, as a field that drops the e would have it
+      {"-1e999", TypedNumber::NOT_A_NUMBER, 0},
+      {"1e3", TypedNumber::NOT_A_NUMBER, 0},
+      {"12.0", TypedNumber::NOT_A_NUMBER, 0},
+      {"12abc", TypedNumber::NOT_A_NUMBER, 0},
+      {"1 2", TypedNumber::NOT_A_NUMBER, 0},
+      {"nan", TypedNumber::NOT_A_NUMBER, 0},
+      {"", TypedNumber::NOT_A_NUMBER, 0},
+      {" ", TypedNumber::NOT_A_NUMBER, 0},
+      {"-", TypedNumber::NOT_A_NUMBER, 0},
+      {"0x10", TypedNumber::NOT_A_NUMBER, 0},
+      {manyDigits(10000), TypedNumber::TOO_HIGH, 0},
+      {"-" + manyDigits(10000), TypedNumber::TOO_LOW, 0},
+      {"9223372036854775808", TypedNumber::TOO_HIGH, 0},  // one past a 64-bit long
+  };
+  for (const Case& c : cases) {
+    long value = -42;
+    const TypedNumber::Verdict verdict = TypedNumber::readInteger(c.text.c_str(), range, &value);
+    EXPECT_EQ(verdict, c.verdict) << c.text.substr(0, 20);
+    EXPECT_EQ(value, c.verdict == TypedNumber::ACCEPTED ? c.value : -42) << c.text.substr(0, 20);
+  }
+}
+
+TEST(TypedNumber, WholeNumbersReachTheEndsOfALong) {
+  const TypedNumber::IntegerRange all{LONG_MIN, LONG_MAX};
+  long v = 0;
+  EXPECT_EQ(TypedNumber::readInteger(std::to_string(LONG_MAX).c_str(), all, &v), TypedNumber::ACCEPTED);
+  EXPECT_EQ(v, LONG_MAX);
+  EXPECT_EQ(TypedNumber::readInteger(std::to_string(LONG_MIN).c_str(), all, &v), TypedNumber::ACCEPTED);
+  EXPECT_EQ(v, LONG_MIN);
+  EXPECT_EQ(TypedNumber::readInteger((std::to_string(LONG_MIN) + "0").c_str(), all, &v), TypedNumber::TOO_LOW);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/LarsonMillerCurve.h"
+#include "datasheet/LarsonMillerInputs.h"
 
 namespace {
 
@@ -147,4 +149,42 @@ TEST(LarsonMiller, PointsOffTheCurveAreReportedOnTheirSide) {
   double lmp = 0.0, stress = 0.0;
   EXPECT_EQ(curve().stressFor(0.0, 100.0, &lmp, &stress), LarsonMillerCurve::NOT_COMPUTABLE);
   EXPECT_EQ(curve().stressFor(INFINITY, 100.0, &lmp, &stress), LarsonMillerCurve::NOT_COMPUTABLE);
+}
+
+// The form's temperature (here in C) and time as typed: too high where a
+// number is beyond what the form takes (it said "must be greater than"),
+// the form's own message for anything else it cannot take.
+TEST(LarsonMillerInputs, TypedTemperaturesAndTimes) {
+  const std::string digits(10000, '9');
+  const char* TOO_HOT = "Check your temperature, it is too high: it must be at most 1e+300 C. (1)";
+  const char* TOO_COLD = "Check your temperature, it must be greater than -273 C. (1)";
+  const char* TOO_LONG = "Check your time, it is too high: it must be at most 1e+300 h. (2)";
+  const char* TOO_SHORT = "Check your time, it must be greater than 0. (2)";
+  struct Case {
+    std::string typed;
+    const char* temperature;  // the refusal, or null when taken
+    const char* time;
+  } cases[] = {
+      {"1e999", TOO_HOT, TOO_LONG},     {"-1e999", TOO_COLD, TOO_SHORT}, {"1e301", TOO_HOT, TOO_LONG},
+      {"nan", TOO_COLD, TOO_SHORT},     {"", TOO_COLD, TOO_SHORT},        {"12abc", TOO_COLD, TOO_SHORT},
+      {"0", nullptr, TOO_SHORT},        {digits, TOO_HOT, TOO_LONG},      {"-273.15", TOO_COLD, TOO_SHORT},
+      {" 600 ", nullptr, nullptr},      {"1e300", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.typed.substr(0, 12);
+    double kelvin = -1, hours = -1;
+    FXString refusal;
+    EXPECT_EQ(LarsonMillerInputs::readTemperature(c.typed.c_str(), 1, 'C', &kelvin, &refusal), c.temperature == nullptr)
+        << what;
+    if (c.temperature) {
+      EXPECT_STREQ(refusal.text(), c.temperature) << what;
+    } else {
+      EXPECT_GT(kelvin, 0) << what;
+    }
+    refusal = "";
+    EXPECT_EQ(LarsonMillerInputs::readTime(c.typed.c_str(), &hours, &refusal), c.time == nullptr) << what;
+    if (c.time) {
+      EXPECT_STREQ(refusal.text(), c.time) << what;
+    }
+  }
 }

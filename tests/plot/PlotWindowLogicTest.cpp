@@ -143,25 +143,62 @@ TEST(PlotPointsFileTest, NamesWithoutATitleAreRefused) {
   EXPECT_FALSE(PlotPointsFile::namesAFile(""));
 }
 
-TEST(PlotAxisRangeCheck, MinimumAtOrAboveMaximumIsRefused) {
+// The limits typed into the axis range dialog of a plot of 300 to 800 K (X,
+// labels in fixed notation) against 0.001 to 0.006 (Y, exponent notation).
+// 1e301 was taken: the X labels became a row of 300 digits running off the
+// window, and frame and curve vanished.
+TEST(PlotAxisRangeCheck, TypedLimitsAreNumbersTheAxisCanDrawWithTheMinimumBelowTheMaximum) {
+  using I = PlotAxisRangeInput;
+  const I::Axis axes[2] = {I::axis("%.0lf", false, 300, 800), I::axis("%.1lE", false, 0.001, 0.006)};
+  const FXString shown[4] = {"300", "800", "1.0E-03", "6.0E-03"};
+  const std::string X = "Check your min/max X values.", Y = "Check your min/max Y values.";
+  const std::string X_LIMITS = X + "\nThe X axis can show limits from -1e+15 to 1e+15, at least 1e-12 apart.";
+  const std::string Y_LIMITS = Y + "\nThe Y axis can show limits from -1e+300 to 1e+300.";
+  const std::string digits(10000, '9');
   struct Case {
-    const char* t[4];
-    const char* want;
+    std::string t[4];
+    std::string want;
   } cases[] = {
-      {{"10", "10", "0", "1"}, "Check your min/max X values."},
-      {{"11", "10", "0", "1"}, "Check your min/max X values."},
-      {{"11", "10", "5", "1"}, "Check your min/max X values."},  // X is reported first
-      {{"0", "10", "1", "1"}, "Check your min/max Y values."},
-      {{"", "5", "0", "1"}, ""},                                  // empty reads as 0
-      {{"abc", "5", "0", "1"}, ""},
+      {{"10", "10", "0", "1"}, X},
+      {{"11", "10", "0", "1"}, X},
+      {{"11", "10", "5", "1"}, X},  // X is reported first
+      {{"0", "10", "1", "1"}, Y},
+      {{"", "5", "0", "1"}, X},     // the empty minimum keeps the 300 shown, above 5
+      {{"", "900", "", ""}, ""},    // every empty field keeps its limit
       {{" 1 ", " 2 ", "-1e3", "1e3"}, ""},
-      {{"nan", "5", "0", "1"}, "Check your min/max X values."},
-      {{"0", "5", "0", "inf"}, "Check your min/max Y values."},
+      {{"abc", "5", "0", "1"}, X_LIMITS},
+      {{"12abc", "500", "", ""}, X_LIMITS},
+      {{"nan", "5", "0", "1"}, X_LIMITS},
+      {{"1e999", "", "", ""}, X_LIMITS},
+      {{"-1e999", "", "", ""}, X_LIMITS},
+      {{"-460", "1e301", "", ""}, X_LIMITS},
+      {{"0", digits, "", ""}, X_LIMITS},
+      {{"-1e15", "1e15", "", ""}, ""},
+      {{"0", "1e-13", "", ""}, X_LIMITS},  // labels could not tell the ticks apart
+      {{"0", "5", "0", "inf"}, Y_LIMITS},
+      {{"", "", "1e-30", "1e300"}, ""},
+      {{"", "", "0", "1e301"}, Y_LIMITS},
   };
   for (const Case& c : cases) {
-    const FXString texts[4] = {c.t[0], c.t[1], c.t[2], c.t[3]};
-    EXPECT_STREQ(PlotAxisRangeInput::refusal(texts).text(), c.want) << c.t[0] << " " << c.t[1];
+    const FXString texts[4] = {c.t[0].c_str(), c.t[1].c_str(), c.t[2].c_str(), c.t[3].c_str()};
+    EXPECT_EQ(std::string(I::refusal(texts, shown, axes).text()), c.want)
+        << c.t[0].substr(0, 10) << " " << c.t[1].substr(0, 10) << " " << c.t[2] << " " << c.t[3];
   }
+}
+
+TEST(PlotAxisRangeCheck, LogarithmicAxesTakeLimitsAboveZeroShownAsTheyAre) {
+  using I = PlotAxisRangeInput;
+  const I::Axis axes[2] = {I::axis("%.0lf", true, 0.001, 1000), I::axis("%.0lf", false, 0, 1)};
+  const FXString shown[4] = {I::shown("%.0lf", true, 0.001), I::shown("%.0lf", true, 1000), "0", "1"};
+  EXPECT_STREQ(shown[0].text(), "0.001");  // not the "0" of the label format, which the axis refuses
+  EXPECT_STREQ(shown[1].text(), "1000");
+  const FXString unchanged[4] = {"", "", "", ""};
+  EXPECT_STREQ(I::refusal(unchanged, shown, axes).text(), "");
+  const FXString zero[4] = {"0", "10", "", ""};
+  EXPECT_STREQ(I::refusal(zero, shown, axes).text(),
+               "Check your min/max X values.\nThe X axis can show limits from 1e-300 to 1e+300.");
+  // A fixed-notation axis that already shows limits beyond 1e15 keeps them.
+  EXPECT_EQ(I::axis("%.0lf", false, 0, 5e17).limits.highest, 5e17);
 }
 
 TEST(PlotAxisRangeCheck, EmptyFieldsKeepTheStartingLimits) {

@@ -87,3 +87,53 @@ TEST(PlotWindowGeometry, ResizeImageIsBoundedByTheScreenAndTheSavedPicture) {
   const std::string message = G::tooLargeMessage(largest).text();
   EXPECT_NE(message.find("at most 1584 x 892 pixels"), std::string::npos) << message;
 }
+
+// The sizes typed into "Resize image", each side in turn, the other one
+// good: whole pixels only (1e999 was taken as 1999), a side below the
+// window's smallest canvas raised to it (a width of 0 made the window 50
+// pixels wide and hid every menu for good), beyond the largest refused.
+TEST(PlotWindowGeometry, TypedImageSizesAreWholePixelsNeverBelowTheWindowsSmallestCanvas) {
+  using G = PlotWindowGeometry;
+  const G::Size chrome{0, 60};
+  const G::Size smallest = G::smallestCanvas({556, 110}, chrome, 50);
+  EXPECT_EQ(smallest.width, 556);
+  EXPECT_EQ(smallest.height, 50);
+  EXPECT_EQ(G::smallestCanvas({30, 70}, chrome, 50).height, 50);
+  const G::Size largest{1584, 892};
+  const std::string TOO_LARGE = G::tooLargeMessage(largest).text(), NOT_WHOLE = G::NOT_WHOLE_PIXELS;
+  const std::string digits(10000, '9');
+  struct Case {
+    std::string typed;
+    int width, height;  // the canvas taken, 0 for a refusal
+    std::string says;
+  } cases[] = {
+      {"1e999", 0, 0, NOT_WHOLE}, {"-1e999", 0, 0, NOT_WHOLE},   {"1e301", 0, 0, NOT_WHOLE},
+      {"nan", 0, 0, NOT_WHOLE},   {"", 0, 0, NOT_WHOLE},         {"12abc", 0, 0, NOT_WHOLE},
+      {"0", 556, 50, ""},         {digits, 0, 0, TOO_LARGE},     {"-" + digits, 556, 50, ""},
+      {"20", 556, 50, ""},        {" 600 ", 600, 600, ""},       {"1584", 1584, 0, ""},
+      {"1585", 0, 0, TOO_LARGE},  {"892", 892, 892, ""},
+  };
+  for (const Case& c : cases) {
+    for (int side = 0; side < 2; ++side) {
+      const std::string what = (side ? "H " : "W ") + c.typed.substr(0, 12);
+      const int expected = side ? c.height : c.width;
+      const bool taken = c.says.empty() && expected > 0;
+      G::Size size{-1, -1};
+      FXString refusal;
+      const FXString good = "600";
+      const bool read = side ? G::readCanvasSize(good, c.typed.c_str(), smallest, largest, &size, &refusal)
+                             : G::readCanvasSize(c.typed.c_str(), good, smallest, largest, &size, &refusal);
+      if (!c.says.empty()) {
+        EXPECT_FALSE(read) << what;
+        EXPECT_EQ(std::string(refusal.text()), c.says) << what;
+      } else if (taken) {
+        ASSERT_TRUE(read) << what << ": " << refusal.text();
+        EXPECT_EQ(side ? size.height : size.width, expected) << what;
+        EXPECT_EQ(side ? size.width : size.height, 600) << what;
+      } else {
+        EXPECT_FALSE(read) << what;  // beyond the largest height
+        EXPECT_EQ(std::string(refusal.text()), TOO_LARGE) << what;
+      }
+    }
+  }
+}

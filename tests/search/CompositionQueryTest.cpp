@@ -2,6 +2,7 @@
 // parsing it back, and the year test of the reference search.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "search/CompositionQuery.h"
@@ -122,6 +123,32 @@ TEST(CompositionQuery, LimitFields) {
   EXPECT_DOUBLE_EQ(Q::readLimitField("  "), -10.0);
   EXPECT_DOUBLE_EQ(Q::readLimitField(" 12.5 "), 12.5);
   EXPECT_DOUBLE_EQ(Q::readLimitField("abc"), 0.0);
+}
+
+// Typed limits no range takes: a number too large for a double (it was read
+// as 0, a limit nobody typed) and, in a whole-number field (the filled
+// polymers' filler), any text that is no whole number.  The query refuses
+// them with the message of the row, also in an excluded row.
+TEST(CompositionQuery, LimitsThatAreNoNumberAreRefused) {
+  const std::string digits(10000, '9');
+  EXPECT_TRUE(std::isinf(Q::readLimitField("1e999")));
+  EXPECT_TRUE(std::isinf(Q::readLimitField(digits.c_str())));
+  EXPECT_TRUE(std::isinf(Q::readLimitField("-1e999")));
+  for (const char* notWhole : {"1e999", "1e3", "12.5", "12abc", "nan"})
+    EXPECT_TRUE(std::isnan(Q::readLimitField(notWhole, true))) << notWhole;
+  EXPECT_DOUBLE_EQ(Q::readLimitField(" 12 ", true), 12.0);
+  EXPECT_DOUBLE_EQ(Q::readLimitField(" ", true), Q::EMPTY_VALUE);
+  for (bool exclude : {false, true})
+    for (double bad : {(double)INFINITY, -(double)INFINITY, (double)NAN}) {
+      auto rows = emptyRows();
+      rows[0] = {"Cr", 10, 20, false};
+      rows[2] = {"Ni", 5, bad, exclude};
+      FXString query = "old";
+      int failing = -2;
+      EXPECT_EQ(Q::build("Fe-base", rows.data(), 8, &query, &failing), Q::MIN_MAX_OUT_OF_RANGE) << bad << exclude;
+      EXPECT_EQ(failing, 2);
+      EXPECT_TRUE(query.empty());
+    }
 }
 
 TEST(ReferenceYears, PiecesEndAtTheirYear) {

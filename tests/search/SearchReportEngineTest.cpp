@@ -263,3 +263,113 @@ TEST_F(SearchReportEngineTest, ChecksOfTheQueryInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a run says of a typed condition it refuses: the check's own message,
+// or that it is too high.
+enum Outcome { OWN_MESSAGE, TOO_HIGH };
+
+}  // namespace
+
+// Every condition field, each with the typed inputs that must never pass
+// as a number (the run took 1e999, an empty field or ten thousand digits
+// as 0 K, 0 h ...): refused with its check's message, or as too high.
+TEST_F(SearchReportEngineTest, EveryConditionRefusesWhatItCannotTakeAndNeverTakesItAsZero) {
+  const std::string digits(10000, '9');
+  const std::vector<std::string> inputs = {"1e999", "-1e999", "1e301", "nan", "", "12abc", "0", digits};
+  const Outcome H = TOO_HIGH, P = OWN_MESSAGE;
+  struct Field {
+    const char* name;
+    FXString SearchReportQuery::*text;
+    int property;  // one that needs the field
+    int code;
+    int constraint;  // where a taken value is kept, -1 for nowhere
+    Outcome outcomes[8];
+  } fields[] = {
+      {"temperature", &SearchReportQuery::temperature, CONDUCTIVITY, 18, SearchReportOptions::TEMPERATURE_K,
+       {H, P, H, P, P, P, P, H}},
+      {"time", &SearchReportQuery::time, STRESS_RUPTURE, 9, SearchReportOptions::TIME_H, {H, P, H, P, P, P, P, H}},
+      {"number of cycles", &SearchReportQuery::cycles, 6, 10, -1, {H, P, H, P, P, P, P, H}},
+      // Whole degrees: 1e999 and 1e301 are no whole numbers.
+      {"temperature range", &SearchReportQuery::temperatureRange, STRESS_RUPTURE, 11,
+       SearchReportOptions::TEMPERATURE_RANGE, {P, P, P, P, P, P, P, H}},
+      {"magnetic flux density", &SearchReportQuery::magneticFlux, 31, 12, SearchReportOptions::MAGNETIC_FLUX,
+       {H, P, H, P, P, P, P, H}},
+      {"magnetic field intensity", &SearchReportQuery::magneticField, 23, 13, SearchReportOptions::MAGNETIC_FIELD,
+       {H, P, H, P, P, P, P, H}},
+      {"shear rate", &SearchReportQuery::shearRate, 34, 14, SearchReportOptions::SHEAR_RATE,
+       {H, P, H, P, P, P, P, H}},
+      {"creep rate", &SearchReportQuery::creepRate, 51, 18, SearchReportOptions::CREEP_RATE,
+       {H, P, H, P, P, P, P, H}},
+      {"frequency", &SearchReportQuery::frequency, 41, 15, SearchReportOptions::FREQUENCY, {H, P, H, P, P, P, P, H}},
+      {"wavelength", &SearchReportQuery::wavelength, 45, 16, SearchReportOptions::WAVELENGTH,
+       {H, P, H, P, P, P, P, H}},
+      {"wavelength range", &SearchReportQuery::wavelengthRange, 46, 17, SearchReportOptions::WAVELENGTH_RANGE,
+       {H, P, H, P, P, P, P, H}},
+  };
+  const SearchReportQuery defaults = query;
+  for (const Field& field : fields) {
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      query = defaults;
+      include(field.property);
+      query.*field.text = inputs[i].c_str();
+      const double kept = -42;
+      if (field.constraint >= 0) options.searchReportConstraints[field.constraint] = kept;
+      const E::Table t = run();
+      const std::string what = std::string(field.name) + " " + inputs[i].substr(0, 12);
+      ASSERT_EQ(t.failures.size(), 1u) << what;
+      const E::Failure& f = t.failures[0];
+      EXPECT_EQ(f.code, field.code) << what;
+      EXPECT_NE(f.field, E::NO_FIELD) << what << ": the field is marked";
+      const std::string message = f.message.text();
+      if (field.outcomes[i] == TOO_HIGH) {
+        EXPECT_EQ(message.find("The " + std::string(field.name) + " is too high: it can be at most "), 0u)
+            << what << ": " << message;
+      } else {
+        EXPECT_EQ(message.find("You must specify a"), 0u) << what << ": " << message;
+      }
+      if (field.constraint >= 0 && inputs[i] != "0" && inputs[i] != "-1e999") {
+        EXPECT_EQ(options.searchReportConstraints[field.constraint], kept) << what << ": nothing kept of it";
+      }
+      EXPECT_EQ(t.rowCount(), 0u) << what;
+    }
+    // What the field is for passes.
+    query = defaults;
+    include(field.property);
+    EXPECT_TRUE(run().failures.empty()) << field.name;
+  }
+}
+
+// A condition the included properties do not need is not checked, and a
+// text there that is no number leaves the value kept before.
+TEST_F(SearchReportEngineTest, ConditionsNotNeededAreNeitherCheckedNorTakenAsZero) {
+  include(CONDUCTIVITY);
+  query.temperature = "400";
+  query.time = "12abc";
+  query.wavelength = "";
+  options.searchReportConstraints[SearchReportOptions::TIME_H] = 5000;
+  options.searchReportConstraints[SearchReportOptions::WAVELENGTH] = 633;
+  const E::Table t = run();
+  EXPECT_TRUE(t.failures.empty());
+  EXPECT_EQ(names(t), (std::vector<std::string>{"Alpha", "Gamma"}));
+  EXPECT_EQ(options.searchReportConstraints[SearchReportOptions::TIME_H], 5000);
+  EXPECT_EQ(options.searchReportConstraints[SearchReportOptions::WAVELENGTH], 633);
+}
+
+// Search limits that are no number the field holds make a bad pair (E8):
+// an upper limit of 1e999 was read as 0.
+TEST_F(SearchReportEngineTest, LimitsThatAreNoNumberAreABadPair) {
+  query.searchMode = true;
+  for (const char* upper : {"1e999", "nan", "12abc", "1e301"}) {
+    query.standard.clear();
+    include(CONDUCTIVITY, "-5", upper);
+    const E::Table t = run();
+    ASSERT_EQ(t.failures.size(), 1u) << upper;
+    EXPECT_EQ(t.failures[0].code, 8) << upper;
+    EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0})) << upper;
+  }
+  query.standard.clear();
+  include(CONDUCTIVITY, "-5", "1e300");
+  EXPECT_TRUE(run().failures.empty());
+}

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "base/FoxCompat.h"
 
@@ -24,7 +25,7 @@ inline void pickColor(FXColorWell* well, FXColor color) {
 }
 
 /// Types the texts into the first text fields of a window's tree, in tree
-/// order, each taken by its target as a finished entry.
+/// order, each taken by its target (when it has one) as a finished entry.
 inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> texts) {
   auto next = texts.begin();
   std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
@@ -32,12 +33,31 @@ inline void typeIntoFields(FXWindow* window, std::initializer_list<const char*> 
       if (c->isMemberOf(FXMETACLASS(FXTextField))) {
         FXTextField* field = static_cast<FXTextField*>(c);
         field->setText(*next++);
-        field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
+        if (field->getTarget())
+          field->getTarget()->handle(field, FXSEL(SEL_COMMAND, field->getSelector()), (void*)field->getText().text());
       }
       visit(c);
     }
   };
   visit(window);
+}
+
+/// Types a text into a field as the user does: the field emptied, then the
+/// character of each key inserted the way the field takes a key press (a
+/// number field's key filter refuses what it does not take).  A text longer
+/// than a line is pasted whole, as nobody types ten thousand digits.
+inline void typeKeys(FXTextField* field, const std::string& text) {
+  const size_t LONGEST_TYPED = 80;
+  field->setText("");
+  auto insert = [&](const char* s) { field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_INSERT_STRING), (void*)s); };
+  if (text.size() > LONGEST_TYPED) {
+    insert(text.c_str());
+    return;
+  }
+  for (char c : text) {
+    const char key[2] = {c, '\0'};
+    insert(key);
+  }
 }
 
 /// A command with the given id sent to a dialog (a button press).

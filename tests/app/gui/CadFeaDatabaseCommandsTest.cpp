@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Voru.h"
 #include "base/AtomicFileWriter.h"
@@ -395,6 +397,60 @@ TEST_F(CadFeaDatabaseCommands, ZadarClassicRefusesAPropertyTheFileHasAlreadyByNa
   // The line under the properties says so too.
   EXPECT_EQ(line, "No property data were written: the database file holds Thermal conductivity (KXX), "
                   "Density (DENS) already.");
+  SearchTest::choose(command("Close database"));
+}
+
+// The ZADAR Classic material number typed as a user types it, one entry
+// after another into the prompt that comes back after each refusal: every
+// key is kept (1e999 was taken as 1999 and written "_MATL=1999"), what is no
+// whole number from 1 to 30000 is refused with its message, and 12 is taken.
+TEST_F(CadFeaDatabaseCommands, ZadarClassicMaterialNumberRefusesWhatIsNoWholeNumberOfItsRange) {
+  const std::string digits(10000, '9');
+  const std::vector<std::string> refused = {"1e999", "-1e999", "1e301", "nan", "", "12abc", "0", digits, "30001"};
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    auto* dialog = static_cast<FXFileDialog*>(m);
+    for (int i = 0; i < dialog->getNumPatterns(); ++i)
+      if (FXString(dialog->getPatternText(i)).find("BIN_MPL") >= 0) dialog->setCurrentPattern(i);
+    MD::chooseFile(m, dir + "/typed");
+  });
+  std::vector<std::string> shown, said;
+  std::function<void(size_t)> answer = [&](size_t k) {
+    MD::expect("FXInputDialog", [&, k](FXTopWindow* m) {
+      FXTextField* field = nullptr;
+      std::function<void(FXWindow*)> find = [&](FXWindow* w) {
+        for (FXWindow* c = w->getFirst(); c && !field; c = c->getNext()) {
+          field = dynamic_cast<FXTextField*>(c);
+          if (!field) find(c);
+        }
+      };
+      find(m);
+      ASSERT_NE(field, nullptr);
+      const std::string typed = k < refused.size() ? refused[k] : "12";
+      DialogTestActions::typeKeys(field, typed);
+      shown.push_back(field->getText().text());
+      if (k < refused.size()) {
+        MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+          said.push_back(MD::textOf(box));
+          MD::accept(box);
+        });
+        answer(k + 1);
+      }
+      MD::accept(m);
+    });
+  };
+  answer(0);
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  EXPECT_EQ(MD::pending(), 0);
+  std::vector<std::string> typed = refused;
+  typed.push_back("12");
+  EXPECT_EQ(shown, typed);
+  ASSERT_EQ(said.size(), refused.size());
+  for (size_t k = 0; k < said.size(); ++k)
+    EXPECT_NE(said[k].find("The material ID number must be a whole number from 1 to 30000."), std::string::npos)
+        << refused[k].substr(0, 12) << ": " << said[k];
+  EXPECT_NE(readFile(dir + "/typed.BIN_MPL").find("_MATL=12\n"), std::string::npos);
+  EXPECT_STREQ(window->getUsedZadarClassicMaterialIds().text(), "12");
+  EXPECT_FALSE(window->getSettings().outputOptions.hideZadarClassicMaterialID);
   SearchTest::choose(command("Close database"));
 }
 

@@ -16,6 +16,7 @@
 #include "datasheet/LMPForm.h"
 #include "datasheet/MaterialDataForm.h"
 #include "datasheet/PlotWindowOpener.h"
+#include "plot/PlotWindow.h"
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/RadeVovurezod.h"
 #include "support/DialogTestActions.h"
@@ -65,12 +66,13 @@ protected:
     __global_unitsIndexClass = unitsBefore;
     DataSheetFixture::TearDown();
   }
-  LMPForm* openForm(const Orientation* curve, const char* temperature, const char* time) {
+  LMPForm* openForm(const Orientation* curve, const char* temperature, const char* time,
+                    bool unicodeSymbols = false) {
     LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
                                 DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
     form->setPlotWindowLauncher(&plots);
     form->setData(true, temperature, time, false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0,
-                  0, false, 0, 600, 800, "/tmp/last.voru", false, "", "", false, &plot, &iteration,
+                  0, false, 0, 600, 800, "/tmp/last.voru", false, "", "", unicodeSymbols, &plot, &iteration,
                   &units);
     form->create();
     form->show(PLACEMENT_OWNER);
@@ -178,6 +180,32 @@ void pressReturn(FXTopWindow* dialog) {
   event.code = KEY_Return;
   dialog->handle(dialog, FXSEL(SEL_KEYPRESS, 0), &event);
   dialog->handle(dialog, FXSEL(SEL_KEYRELEASE, 0), &event);
+}
+
+// The degree signs of a text.
+int degreeSigns(const FXString& text) {
+  const FXString sign = UnicodeXmlHTMLSpecialChars::UNICODE_DEGREE_SYMBOL;
+  int n = 0;
+  for (int at = text.find(sign); at >= 0; at = text.find(sign, at + sign.length())) ++n;
+  return n;
+}
+
+// The note box of a plot window as drawn on the screen, then in the
+// pictures saved at 1x and at 8x.
+std::vector<std::string> drawnNotes(PlotWindow* window, const char* picture) {
+  // The window makes its renderer anew as it lays itself out: asked each time.
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(
+      window, [window] { return window->getRenderer() && window->getRenderer()->plotHasBeenMade(); }));
+  GuiTest::screenshotWhenAsked(picture);
+  MakePlotImage* r = window->getRenderer();
+  std::vector<std::string> notes{r->getDrawnNote().text()};
+  const FXCanvas* canvas = window->getCanvas();
+  for (int scale : {1, 8}) {
+    EXPECT_TRUE(r->saveImage("/tmp/voru_note_test.bmp", canvas->getWidth(), canvas->getHeight(), scale));
+    notes.push_back(r->getDrawnNote().text());
+  }
+  std::remove("/tmp/voru_note_test.bmp");
+  return notes;
 }
 
 }  // namespace
@@ -434,4 +462,60 @@ TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
   sheet->getData(&bold, &colour, &quit, &path);
   EXPECT_STREQ(options.singleTemperatureUnitsStr.text(), "293");
   delete sheet;
+}
+
+// Every temperature of a plot's note box carries one degree sign, on the
+// screen and in the saved pictures: the dL/L plot's reference temperature,
+// the B-H curve's test temperature and the Larson-Miller plot's temperature
+// (each was given a sign twice, once in the note and once when drawn).
+TEST_F(LaptopScreen, PlotNotesGiveEveryTemperatureOneDegreeSignAt1600x1000) {
+  output.formatting.tempUnitsToUseInLabels = O::C_AND_F;
+  useUnicode = true;
+  Material m;
+  m.setFullName("Test alloy");
+  m.setFullNamePlainText("Test alloy");
+  const double kelvin[2] = {300.0, 800.0};
+  const FXString expansion[1] = {"1.0E-05x - 3.0E-03"};
+  m.setData(0, 0, "solid", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, kelvin, expansion, "");
+  const double field[2] = {10.0, 1000.0};
+  const FXString flux[1] = {"1.0E-03x"};
+  m.setData(DefinePropNames::MAGNETIC_FLUX_DENSITY_B, 0, "annealed", "", "", 293.15, 1,
+            EquationTypeEnums::POLYNOMINAL, field, flux, "");
+  options.iOrientationToGetDataFor = -1;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  const struct {
+    int property;
+    const char* picture;
+  } plotted[] = {{0, "dl_l_plot_note.png"}, {DefinePropNames::MAGNETIC_FLUX_DENSITY_B, "b_h_plot_note.png"}};
+  for (const auto& p : plotted) {
+    options.iMaterialProperty = p.property;
+    MaterialDataForm* sheet = openSheet(m);
+    std::vector<std::string> notes;
+    ModalDriver::expect("PlotWindow", [&](FXTopWindow* window) {
+      notes = drawnNotes(static_cast<PlotWindow*>(window), p.picture);
+      ModalDriver::cancel(window);
+    });
+    sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+    ASSERT_EQ(notes.size(), 3u) << p.property;
+    for (const std::string& note : notes) {
+      EXPECT_NE(note.find(u8"20 \u00B0C (68 \u00B0F)"), std::string::npos) << p.property << ": " << note;
+      EXPECT_EQ(degreeSigns(note.c_str()), 2) << p.property << ": " << note;
+    }
+    delete sheet;
+  }
+
+  const Material creep = creepMaterial();
+  LMPForm* form = openForm(creepCurve(creep), "873.15", "", true);
+  std::vector<std::string> notes;
+  ModalDriver::expect("PlotWindow", [&](FXTopWindow* window) {
+    notes = drawnNotes(static_cast<PlotWindow*>(window), "larson_miller_plot_note.png");
+    ModalDriver::cancel(window);
+  });
+  form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_PLOT), nullptr);
+  ASSERT_EQ(notes.size(), 3u);
+  for (const std::string& note : notes) {
+    EXPECT_NE(note.find(u8"600 \u00B0C (1112 \u00B0F)"), std::string::npos) << note;
+    EXPECT_EQ(degreeSigns(note.c_str()), 2) << note;
+  }
+  delete form;
 }

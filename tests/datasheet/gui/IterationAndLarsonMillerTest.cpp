@@ -12,6 +12,8 @@
 #include "datasheet/LMPForm.h"
 #include "datasheet/LarsonMillerCurve.h"
 #include "model/Material.h"
+#include "catalog/GlobalUnits.h"
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "tests/datasheet/gui/OwnerWindowFixture.h"
@@ -39,7 +41,30 @@ protected:
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
     return text;
   }
+  // The Larson-Miller form over a master curve (ln stress = 5 - 0.1 LMP,
+  // then 4.5 - 0.075 LMP; C = 20, fitted from 800 to 1100 K), shown.
+  LMPForm* larsonMillerForm(const char* temperature, const char* time) {
+    const double x[3] = {15.0, 20.0, 25.0};
+    const FXString eq[2] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
+    creep.setData(DefinePropNames::STRESS_RUPTURE, 0, 0, "aged", "Master curve (LMP)", "a note",
+                  "Rupture data 1999", Composition(), LMP_info(20.0, 800, 1100, 10), 293.15, 2,
+                  EquationTypeEnums::LMP, x, eq, "");
+    const Orientation* curve = creep.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(0);
+    EXPECT_TRUE(curve);
+    output.formatting.tempUnitsToUseInLabels = O::CURRENT_UNIT_ONLY;
+    LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
+                                DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
+    form->setData(true, temperature, time, false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0, 0,
+                  false, 0, 600, 800, "", false, "", "", true, nullptr, &iteration, &units);
+    form->create();
+    form->show(PLACEMENT_OWNER);
+    GuiTest::runEventsFor(150);
+    return form;
+  }
   IterationOptions iteration;
+  Material creep;
+  OutputOptions output;
+  UnitOptions units;
 };
 
 }  // namespace
@@ -97,6 +122,37 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
   delete d;
 }
 
+// The ZADAR material number typed as a user types it: every key kept (the
+// field's integer filter made 1e999 the 1999 of the "UIMP" lines) and OK
+// refusing what is no whole number from 1 up.
+TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
+  IterationDialog* d = iterationDialog("300 500", "", O::ZADAR_FORMAT, 1);
+  const std::string digits(10000, '9');
+  const std::string refused[] = {"1e999", "-1e999", "1e301", "nan", "", "12abc", "0", digits};
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    FXTextField* field = d->getMaterialNumberField();
+    ASSERT_TRUE(field->shown());
+    for (const std::string& typed : refused) {
+      DialogTestActions::typeKeys(field, typed);
+      EXPECT_EQ(std::string(field->getText().text()), typed);
+      const std::string message = pressOkExpectingMessage(dialog);
+      EXPECT_NE(message.find("The material number must be a whole number from 1 to 2147483647."), std::string::npos)
+          << typed.substr(0, 12) << ": " << message;
+      EXPECT_TRUE(dialog->shown());
+    }
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("iteration_dialog_material_number.png");
+    DialogTestActions::typeKeys(field, " 7 ");
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+  });
+  EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
+  bool headers = false;
+  O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
+  d->getData(&headers, &separator);
+  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "7");
+  delete d;
+}
+
 TEST_F(Dialogs, CommaCannotBeSeparatorAndDecimalSymbolAtOnce) {
   IterationDialog* d = iterationDialog("300 1300", "", O::DATA_FORMAT, 1);
   ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
@@ -134,24 +190,7 @@ TEST_F(Dialogs, UnknownStrainRateIsShownAsSuchAndCannotBeChecked) {
 }
 
 TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
-  Material m;
-  const double x[3] = {15.0, 20.0, 25.0};
-  const FXString eq[2] = {"-1.0E-01x + 5.0E+00", "-7.5E-02x + 4.5E+00"};
-  m.setData(DefinePropNames::STRESS_RUPTURE, 0, 0, "aged", "Master curve (LMP)", "a note",
-            "Rupture data 1999", Composition(), LMP_info(20.0, 800, 1100, 10), 293.15, 2,
-            EquationTypeEnums::LMP, x, eq, "");
-  const Orientation* curve = m.getProperty(DefinePropNames::STRESS_RUPTURE)->getPhase(0)->getOrientation(0);
-  ASSERT_TRUE(curve);
-  OutputOptions output;
-  output.formatting.tempUnitsToUseInLabels = O::CURRENT_UNIT_ONLY;
-  UnitOptions units;
-  LMPForm* form = new LMPForm(owner, curve, "Alloy 718", curve->getLMP_info(),
-                              DefinePropNames::STRESS_RUPTURE, colors, 1, &output);
-  form->setData(true, "1000.0", "100", false, false, false, O::DATA_FORMAT, "/tmp", 0, 0, 0, 0, 0,
-                false, 0, 600, 800, "", false, "", "", true, nullptr, &iteration, &units);
-  form->create();
-  form->show(PLACEMENT_OWNER);
-  GuiTest::runEventsFor(150);
+  LMPForm* form = larsonMillerForm("1000.0", "100");
   EXPECT_STREQ(form->getTemperatureField()->getText().text(), "1000");
   ASSERT_TRUE(form->display(false));
   UnitsDefinitions u;
@@ -177,4 +216,62 @@ TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
   form->getData(&showUnits, &temperature, &time, &w, &h, &path);
   EXPECT_STREQ(temperature.text(), "5000.0");
   delete form;
+}
+
+// The form's temperature and time typed as a user types them, the other
+// field empty, and "Display data" pressed: what the field shows and what the
+// form says.  1e999 was "it must be greater than -273 C" and "greater than 0".
+TEST_F(Dialogs, LarsonMillerFormSaysATypedTemperatureOrTimeIsTooHigh) {
+  const UnitsIndexClass unitsBefore = __global_unitsIndexClass;
+  __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::CELSIUS);
+  LMPForm* form = larsonMillerForm("", "");
+  const std::string digits(10000, '9');
+  const char* NOTHING = "You must enter temperature and/or time values. (0)";
+  const char* OUT_OF_RANGE = "Your temperature is out of the suggested range";
+  const char* TAKEN = "";  // no message: the table's iteration dialog comes up
+  struct Case {
+    bool temperature;  // typed into the temperature field, else the time field
+    std::string typed, shown;
+    const char* says;
+  } cases[] = {
+      {true, "1e999", "1e999", "Check your temperature, it is too high: it must be at most 1e+300 C. (1)"},
+      {true, "-1e999", "-1e999", "Check your temperature, it must be greater than -273 C. (1)"},
+      {true, "1e301", "1e301", "Check your temperature, it is too high"},
+      {true, "nan", "", NOTHING},
+      {true, "", "", NOTHING},
+      {true, "12abc", "12", OUT_OF_RANGE},
+      {true, "0", "0", OUT_OF_RANGE},
+      {true, digits, digits, "Check your temperature, it is too high"},
+      {false, "1e999", "1e999", "Check your time, it is too high: it must be at most 1e+300 h. (2)"},
+      {false, "-1e999", "-1e999", "Check your time, it must be greater than 0. (2)"},
+      {false, "1e301", "1e301", "Check your time, it is too high"},
+      {false, "nan", "", NOTHING},
+      {false, "", "", NOTHING},
+      {false, "12abc", "12", TAKEN},
+      {false, "0", "0", "Check your time, it must be greater than 0. (2)"},
+      {false, digits, digits, "Check your time, it is too high"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = (c.temperature ? "temperature " : "time ") + c.typed.substr(0, 12);
+    FXTextField* field = c.temperature ? form->getTemperatureField() : form->getTimeField();
+    form->getTemperatureField()->setText("");
+    form->getTimeField()->setText("");
+    DialogTestActions::typeKeys(field, c.typed);
+    EXPECT_EQ(std::string(field->getText().text()), c.shown) << what;
+    std::string said;
+    if (*c.says)
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        said = ModalDriver::textOf(box);
+        ModalDriver::accept(box);
+      });
+    if (*c.says == 0 || c.says == OUT_OF_RANGE) ModalDriver::expect("IterationDialog", ModalDriver::cancel);
+    form->handle(form, FXSEL(SEL_COMMAND, LMPForm::ID_DISPLAY), nullptr);
+    EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+    EXPECT_STREQ(form->getResults()->getText().text(), "") << what;
+  }
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("larson_miller_typed_inputs.png");
+  delete form;
+  __global_unitsIndexClass = unitsBefore;
 }

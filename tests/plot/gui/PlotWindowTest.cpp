@@ -9,11 +9,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plot/PlotAxisOptions.h"
 #include "plot/PlotAxisRange.h"
+#include "plot/PlotAxisRangeInput.h"
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
+#include "plot/PlotWindowGeometry.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -219,17 +222,159 @@ TEST(PlotWindowGui, AxisRangeRefusesMinimumAtMaximumThenTakesGoodLimits) {
   EXPECT_LE(yMin, yMinBefore + 1e-9);
 }
 
-TEST(PlotWindowGui, ResizeImageMakesTheCanvasAtLeastFiftyPixels) {
+// The limits dialog with limits typed as a user types them into the max X
+// and the max Y field, the dialog opened anew for each: what the field shows
+// and what OK says.  1e301 was taken: the X labels became a row of zeros
+// running off the window, frame and curve vanished, and the dialog opened
+// again showed a 300-digit number.  Then limits the axes can draw are taken,
+// the frame and every label stay inside the plot, and the dialog shows them
+// again in the axes' own formats.
+TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxisFormats) {
   Fixture f(sevenTemperatures(), sevenConductivities());
   ModalDriver::reset();
-  ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
-    DialogTestActions::typeIntoFields(m, {"20", "300"});
-    ModalDriver::accept(m);
+  const std::string digits(10000, '9');
+  const std::string X = "Check your min/max X values.", Y = "Check your min/max Y values.";
+  const std::string X_LIMITS = X + "\nThe X axis can show limits from -1e+15 to 1e+15, at least 1e-12 apart.";
+  const std::string Y_LIMITS = Y + "\nThe Y axis can show limits from -1e+15 to 1e+15, at least 1e-12 apart.";
+  const std::string TAKEN;  // no message: the field's limit stays and the dialog closes
+  struct Case {
+    int field;
+    std::string typed, shown, says;
+  } cases[] = {
+      {PlotAxisRangeInput::MAX_X, "1e999", "1e999", X_LIMITS}, {PlotAxisRangeInput::MAX_X, "-1e999", "-1e999", X_LIMITS},
+      {PlotAxisRangeInput::MAX_X, "1e301", "1e301", X_LIMITS}, {PlotAxisRangeInput::MAX_X, "nan", "", TAKEN},
+      {PlotAxisRangeInput::MAX_X, "", "", TAKEN},              {PlotAxisRangeInput::MAX_X, "12abc", "12", X},
+      {PlotAxisRangeInput::MAX_X, "0", "0", X},                {PlotAxisRangeInput::MAX_X, digits, digits, X_LIMITS},
+      {PlotAxisRangeInput::MAX_Y, "1e999", "1e999", Y_LIMITS}, {PlotAxisRangeInput::MAX_Y, "-1e999", "-1e999", Y_LIMITS},
+      {PlotAxisRangeInput::MAX_Y, "1e301", "1e301", Y_LIMITS}, {PlotAxisRangeInput::MAX_Y, "nan", "", TAKEN},
+      {PlotAxisRangeInput::MAX_Y, "", "", TAKEN},              {PlotAxisRangeInput::MAX_Y, "12abc", "12", Y},
+      {PlotAxisRangeInput::MAX_Y, "0", "0", Y},                {PlotAxisRangeInput::MAX_Y, digits, digits, Y_LIMITS},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.field) + " " + c.typed.substr(0, 12);
+    std::string shown, said = "(nothing)";
+    bool closed = false;
+    ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+      PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+      DialogTestActions::typeKeys(d->field(c.field), c.typed);
+      shown = d->field(c.field)->getText().text();
+      if (!c.says.empty())
+        ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+          said = ModalDriver::textOf(box);
+          ModalDriver::accept(box);
+        });
+      d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
+      closed = !d->shown();
+      if (!closed) ModalDriver::cancel(m);
+    });
+    f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+    EXPECT_EQ(shown, c.shown) << what;
+    if (c.says.empty()) EXPECT_TRUE(closed) << what;
+    else EXPECT_NE(said.find("\n" + c.says + "\n"), std::string::npos) << what << ": " << said;
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+  }
+
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+    DialogTestActions::typeKeys(d->field(PlotAxisRangeInput::MAX_X), "1e15");
+    d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
   });
-  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
-  GuiTest::runEventsFor(300);
-  EXPECT_EQ(f.window->getCanvas()->getWidth(), PlotWindow::MIN_CANVAS_SIZE);
-  EXPECT_EQ(f.window->getCanvas()->getHeight(), 300);
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  PlotWindow* w = f.window.get();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(w, [w] { return w->getRenderer() && w->getRenderer()->plotHasBeenMade(); }));
+  MakePlotImage* r = w->getRenderer();
+  GuiTest::screenshotWhenAsked("plot_limits_largest_x.png");
+  double left, right, bottom, top;
+  r->getDrawingParameters(left, right, bottom, top);
+  EXPECT_GT(right - left, f.window->getCanvas()->getWidth() / 2) << "the frame keeps its width";
+  for (const MakePlotImage::DrawnLabel& label : r->getDrawnLabels())
+    EXPECT_LE(label.x + label.width, f.window->getCanvas()->getWidth()) << label.text.text();
+  double xMin, xMax, yMin, yMax;
+  r->getAxisMinMax(xMin, xMax, yMin, yMax);
+  FXString xFormat, yFormat;
+  r->getAxisLabelFormats(xFormat, yFormat);
+  std::string shownMax;
+  ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
+    shownMax = static_cast<PlotAxisRange*>(m)->field(PlotAxisRangeInput::MAX_X)->getText().text();
+    ModalDriver::cancel(m);
+  });
+  f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_SET_LIMITS), nullptr);
+  EXPECT_EQ(shownMax, PlotScales::formatValue(xFormat, xMax).text());
+  EXPECT_LE(shownMax.size(), 20u) << shownMax;
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
+// The text fields of a dialog, in tree order.
+std::vector<FXTextField*> textFields(FXWindow* window) {
+  std::vector<FXTextField*> out;
+  std::function<void(FXWindow*)> visit = [&](FXWindow* parent) {
+    for (FXWindow* c = parent->getFirst(); c; c = c->getNext()) {
+      if (FXTextField* f = dynamic_cast<FXTextField*>(c)) out.push_back(f);
+      visit(c);
+    }
+  };
+  visit(window);
+  return out;
+}
+
+// "Resize image" with the width typed as a user types it, H 300: what the
+// field shows, and either the message and the dialog again with what was
+// typed, or the canvas made.  1e999 was taken as 1999 (the field dropped
+// the e), and W 0 or 20 made the window 50 pixels wide, below its smallest
+// size, with every menu, Image size among them, hidden for good.
+TEST(PlotWindowGui, ResizeImageTakesWholePixelsAndNeverMakesTheWindowSmallerThanItsMenus) {
+  Fixture f(sevenTemperatures(), sevenConductivities());
+  ModalDriver::reset();
+  const int smallestWidth = f.window->getDefaultWidth() - (f.window->getWidth() - f.window->getCanvas()->getWidth());
+  ASSERT_GT(smallestWidth, PlotWindow::MIN_CANVAS_SIZE);
+  const std::string digits(10000, '9');
+  const std::string NOT_WHOLE = PlotWindowGeometry::NOT_WHOLE_PIXELS, TOO_LARGE = "The image can be at most";
+  struct Case {
+    std::string typed;
+    int width;  // the canvas made, 0 when refused
+    std::string says;
+  } cases[] = {
+      {"1e999", 0, NOT_WHOLE}, {"-1e999", 0, NOT_WHOLE},      {"1e301", 0, NOT_WHOLE}, {"nan", 0, NOT_WHOLE},
+      {"", 0, NOT_WHOLE},      {"12abc", 0, NOT_WHOLE},       {digits, 0, TOO_LARGE},  {"0", smallestWidth, ""},
+      {"20", smallestWidth, ""}, {"700", 700, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.typed.substr(0, 12);
+    std::string shown, said, keptOnReturn;
+    ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
+      const std::vector<FXTextField*> fields = textFields(m);
+      ASSERT_EQ(fields.size(), 2u);
+      DialogTestActions::typeKeys(fields[0], c.typed);
+      DialogTestActions::typeKeys(fields[1], "300");
+      shown = fields[0]->getText().text();
+      if (!c.says.empty()) {
+        ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+          said = ModalDriver::textOf(box);
+          ModalDriver::accept(box);
+        });
+        ModalDriver::expect("FXDialogBox", [&](FXTopWindow* again) {
+          keptOnReturn = textFields(again)[0]->getText().text();
+          ModalDriver::cancel(again);
+        });
+      }
+      ModalDriver::accept(m);
+    });
+    const int before = f.window->getCanvas()->getWidth();
+    f.window->handle(f.window.get(), FXSEL(SEL_COMMAND, PlotWindow::ID_IMAGE_SIZE), nullptr);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(f.window.get()));
+    EXPECT_EQ(shown, c.typed) << what << ": the field keeps every key";
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+    if (!c.says.empty()) {
+      EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+      EXPECT_EQ(keptOnReturn, c.typed) << what;
+      EXPECT_EQ(f.window->getCanvas()->getWidth(), before) << what;
+      continue;
+    }
+    EXPECT_EQ(f.window->getCanvas()->getWidth(), c.width) << what;
+    EXPECT_EQ(f.window->getCanvas()->getHeight(), 300) << what;
+    EXPECT_GE(f.window->getWidth(), f.window->getDefaultWidth()) << what << ": every menu shows";
+  }
+  GuiTest::screenshotWhenAsked("plot_resized_to_its_smallest.png");
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 

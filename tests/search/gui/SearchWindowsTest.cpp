@@ -62,6 +62,15 @@ void setDefaultData(SearchByTextComposition& d, const FXString& query = "", int 
             end, exclude, true, false, false, false, lists, 2, false, 0);
 }
 
+// The dialog in text mode, shown with a search type and a text.
+void showTextSearch(SearchByTextComposition& d, int type, const char* text) {
+  setDefaultData(d);
+  click(d.getSearchTypeButton(type));
+  d.getSearchField()->setText(text);
+  d.create();
+  d.show(PLACEMENT_OWNER);
+}
+
 // The dialog in composition mode, shown with its defaults.
 void showComposition(SearchByTextComposition& d) {
   setDefaultData(d);
@@ -97,13 +106,65 @@ TEST_F(SearchWindows, TextSearchSwapsTheYearsAndAccepts) {
   EXPECT_FALSE(d.getSearchTypeButton(16)->isEnabled());
 }
 
+// The two whole-number fields of the search dialog typed as a user types
+// them: the reference years (4 characters; the integer filter made 1e99 the
+// year 199, and 1e999 the year 1999) and the filled polymers' filler.
+// Every key is kept, and what is no whole number is refused with the
+// dialog's own message.
+TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_REFERENCES, "steel");
+  const struct {
+    std::string typed, shown;
+  } years[] = {{"1e999", "1e99"}, {"-1e999", "-1e9"}, {"1e301", "1e30"}, {"nan", "nan"}, {"12abc", "12ab"}};
+  for (FXTextField* field : {d.getStartYearField(), d.getEndYearField()}) {
+    for (const auto& y : years) {
+      d.getStartYearField()->setText("");
+      d.getEndYearField()->setText("");
+      DialogTestActions::typeKeys(field, y.typed);
+      EXPECT_EQ(std::string(field->getText().text()), y.shown);
+      std::string said;
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        said = ModalDriver::textOf(box);
+        ModalDriver::accept(box);
+      });
+      send(&d, SearchByTextComposition::ID_TEXT_SEARCH);
+      EXPECT_NE(said.find("Check your search years."), std::string::npos) << y.typed << ": " << said;
+      EXPECT_TRUE(d.shown()) << y.typed;
+    }
+  }
+  d.getStartYearField()->setText("");
+  DialogTestActions::typeKeys(d.getEndYearField(), "1999");
+  ModalDriver::expect("SearchByTextComposition", [&](FXTopWindow*) { send(&d, SearchByTextComposition::ID_TEXT_SEARCH); });
+  ASSERT_TRUE(d.execute(PLACEMENT_OWNER));
+
+  SearchByTextComposition c(owner, 0, colors);
+  showComposition(c);
+  int filled = -1;
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == CompositionTables::FILLED_POLYMERS_STR) filled = b;
+  ASSERT_GE(filled, 0);
+  click(c.getBaseButton(filled));
+  for (const char* typed : {"1e999", "12.5", "12abc"}) {
+    DialogTestActions::typeKeys(c.getMinField(0), "10");
+    DialogTestActions::typeKeys(c.getMaxField(0), typed);
+    EXPECT_STREQ(c.getMaxField(0)->getText().text(), typed);
+    std::string said;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      said = ModalDriver::textOf(box);
+      ModalDriver::accept(box);
+    });
+    send(&c, SearchByTextComposition::ID_SEARCH_COMPO);
+    EXPECT_NE(said.find("Check your min/max compositions for addition #1."), std::string::npos) << typed << ": " << said;
+    EXPECT_TRUE(c.shown()) << typed;
+  }
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("search_filler_refused.png");
+}
+
 TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
   SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
-  setDefaultData(d);
-  click(d.getSearchTypeButton(MaterialStandardsEnums::SEARCH_UNIQUE_ID));
-  d.getSearchField()->setText("12345");
-  d.create();
-  d.show(PLACEMENT_OWNER);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_UNIQUE_ID, "12345");
   ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
     EXPECT_NE(ModalDriver::textOf(box).find("This is not a valid unique ID number."), std::string::npos);
     ModalDriver::accept(box);
@@ -632,16 +693,31 @@ TEST_F(SearchReportWindow, TheDockableToolBarOpensSpreadsheetFilesAndUnits) {
   EXPECT_TRUE(units);
 }
 
-TEST_F(SearchReportWindow, OrderValuesShowsTheDirectionOfTheNextOrdering) {
-  FXButton* order = window->getOrderValuesButton();
-  EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
-  EXPECT_NE(window->getOrderValuesIcon(true), window->getOrderValuesIcon(false));
+// "Order values" pressed twice on a chosen column, the window drawn after
+// each press: the program lives (an icon swapped in uncreated ended it at
+// the next repaint), the rows are ordered one way and then the other, and
+// the button shows the icon of the next direction.
+TEST_F(SearchReportWindow, OrderValuesPressedTwiceOrdersBothWaysAndTheWindowDrawsItsIcon) {
   report();
-  window->getResultsTable()->selectColumn(1);
-  send(window, SearchReport::ID_ORDER_VALUES);
+  FXTable* t = window->getResultsTable();
+  FXButton* order = window->getOrderValuesButton();
+  auto value = [&](int r) { return ResultsTableOrdering::cellNumber(t->getItemText(r, 1)); };
+  auto pressOrderValues = [&](const char* picture) {
+    t->selectColumn(1, true);  // a click on the column's header
+    EXPECT_STREQ(order->getText().text(), "Order values\n(TC)");
+    press(order);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+    GuiTest::screenshotWhenAsked(picture);
+  };
+  pressOrderValues("search_report_ordered_ascending.png");
+  EXPECT_LT(value(1), value(2));
+  EXPECT_LT(value(2), value(3));
   EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(false));
-  window->getResultsTable()->selectColumn(1);
-  send(window, SearchReport::ID_ORDER_VALUES);
+  EXPECT_NE(order->getIcon()->id(), 0u) << "an icon on the button exists on the display";
+  pressOrderValues("search_report_ordered_descending.png");
+  EXPECT_GT(value(1), value(2));
+  EXPECT_GT(value(2), value(3));
+  EXPECT_EQ(cell(0, 0), "Material");
   EXPECT_EQ(order->getIcon(), window->getOrderValuesIcon(true));
 }
 
@@ -692,6 +768,72 @@ TEST_F(SearchReportWindow, GetResultsShowsTheWaitCursorUntilTheRowsOrAMessageApp
   send(window, SearchReport::ID_GET_RESULTS);
   EXPECT_EQ(WaitCursor::timesShown(), before + 2);
   EXPECT_FALSE(waitingAtMessage);
+}
+
+// The temperature and the temperature range typed as a user types them:
+// what each field shows and what "Get results" says.  The real-number field
+// refuses the keys of letters; the whole-degree range field keeps every key
+// (its old filter made 1e999 1999), and the run refuses what is no number
+// it can take, never reading it as 0.
+TEST_F(SearchReportWindow, TypedConditionsShowAsTypedAndWhatIsNoNumberIsRefused) {
+  const std::string digits(10000, '9');
+  const auto T = &SearchReport::getTemperatureField, R = &SearchReport::getTemperatureRangeField;
+  // Both fields needed: a conductivity at the temperature, a rupture
+  // strength near its test temperature.
+  const int TC = DefinePropNames::THERMAL_CONDUCTIVITY, RUPTURE = 22;
+  const char* E18 = "You must specify a temperature above absolute zero. (E18)";
+  const char* HOT = "The temperature is too high";
+  const char* E11 = "You must specify a temperature range greater than 0. (E11)";
+  struct Case {
+    FXTextField* (SearchReport::*field)() const;
+    std::string typed, shown;
+    const char* says;  // the start of the message, or null when the run goes ahead
+  } cases[] = {
+      {T, "1e999", "1e999", "The temperature is too high: it can be at most 1e+300. (E18)"},
+      {T, "-1e999", "-1e999", E18},
+      {T, "1e301", "1e301", HOT},
+      {T, "nan", "", E18},
+      {T, "", "", E18},
+      {T, "12abc", "12", nullptr},
+      {T, "0", "0", E18},
+      {T, digits, digits, HOT},
+      {R, "1e999", "1e999", E11},
+      {R, "-1e999", "-1e999", E11},
+      {R, "1e301", "1e301", E11},
+      {R, "nan", "nan", E11},
+      {R, "", "", E11},
+      {R, "12abc", "12abc", E11},
+      {R, "0", "0", E11},
+      {R, digits, digits, "The temperature range is too high: it can be at most 2147483647. (E11)"},
+  };
+  click(window->getIncludeCheck(TC));
+  click(window->getIncludeCheck(RUPTURE));
+  for (const Case& c : cases) {
+    const std::string what = c.typed.substr(0, 12);
+    FXTextField* field = (window->*c.field)();
+    window->getTemperatureField()->setText("400");
+    window->getTemperatureRangeField()->setText("10");
+    ASSERT_TRUE(field->isEnabled()) << what;
+    DialogTestActions::typeKeys(field, c.typed);
+    EXPECT_EQ(std::string(field->getText().text()), c.shown) << what;
+    std::string said;
+    if (c.says)
+      ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+        said = ModalDriver::textOf(box);
+        ModalDriver::accept(box);
+      });
+    send(window, SearchReport::ID_GET_RESULTS);
+    if (c.says) {
+      EXPECT_NE(said.find(c.says), std::string::npos) << what << ": " << said;
+      EXPECT_EQ(field->getBackColor(), FXRGB(255, 0, 0)) << what;
+      EXPECT_TRUE(cell(0, 0).empty()) << what << ": no results";
+    } else {
+      EXPECT_EQ(cell(0, 0), "Material") << what << ": the run went ahead";
+    }
+    EXPECT_EQ(ModalDriver::pending(), 0) << what;
+  }
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  GuiTest::screenshotWhenAsked("search_report_typed_conditions.png");
 }
 
 TEST_F(SearchReportWindow, SettingsSurviveClosingAndReopening) {
