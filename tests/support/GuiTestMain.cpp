@@ -10,6 +10,9 @@ extern FXApp* g_app;
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests needs no display: the check of a program's parts lists
+  // them where there is none.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   FXApp application("VORU-test", "WEXO Software, Inc.");
   application.init(argc, argv);
   application.create();

@@ -19,6 +19,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 #include "widgets/WaitCursor.h"
 
 namespace {
@@ -563,7 +564,8 @@ TEST_F(SearchReportWindow, GoToMaterialInTheHeaderRowSaysWhy) {
 
 TEST_F(SearchReportWindow, SavedTableHasOneTabEndedLinePerRow) {
   report();
-  const std::string path = "/tmp/voru_search_report_test.xls";
+  // A folder of its own: two runs of this test at once must not share a file.
+  const std::string path = ProgramRun::makeTempDir() + "/report.xls";
   ASSERT_TRUE(window->saveSearchReportResults(path.c_str()));
   std::ifstream in(path);
   std::string line;
