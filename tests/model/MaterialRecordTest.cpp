@@ -114,7 +114,7 @@ TEST(MaterialRecord, DeepCopyIsIndependentOfItsSource) {
   int available = 0;
   for (int k = 0; k < Material::NUM_PROPERTIES; ++k) {
     if (copy.getAvailableProperty(k)) ++available;
-    else EXPECT_FALSE(copy.properties[k]) << k;
+    else EXPECT_FALSE(copy.getProperty(k)) << k;
   }
   EXPECT_EQ(available, 5);
   EXPECT_STREQ(copy.getProperty(3)->getPhase(1)->getOrientation(4)->getDatasetUniqueIdentifierStr().text(),
