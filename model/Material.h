@@ -64,7 +64,7 @@ public:
   MaterialTypes::MatType materialType;
   GenericPolymerTypes::PolymerTypes genericPolymerType;
   /// The record's entry in the compiled record index of the built-in
-  /// database (data/CompiledRecords.h), -1 for none.
+  /// database (data/RecordIndex.h), -1 for none.
   int compiledRecord;
   /// The compiled table the record's data tree is still to be built from
   /// (a deferred source, see buildTree), -1 once it stands.

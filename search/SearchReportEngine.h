@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "data/RecordIndex.h"
 #include "model/Material.h"
 #include "search/SearchReportOptions.h"
 #include "search/SearchReportQuery.h"
@@ -116,6 +117,6 @@ private:
   static bool accept(double value, const Limits& p, const Conditions& c, std::vector<double>* values);
   static bool evaluateStandard(const Material& m, const Limits& p, const Conditions& c, bool multiple,
                                FormattedEquation* equation, std::vector<double>* values);
-  static bool evaluateCompiled(std::uint32_t record, const Limits& p, const Conditions& c, bool multiple,
+  static bool evaluateCompiled(const RecordIndex::Record& record, const Limits& p, const Conditions& c, bool multiple,
                                FormattedEquation* equation, std::vector<double>* values);
 };
