@@ -219,6 +219,19 @@ bool TextSearchEngine::findDataSet(const Material& m, const WantedDataSet& wante
   *matchedId = FXString();
   const RecordIndex::Record record = RecordIndex::of(m);
   if (record ? record.isSeparator() : m.isSeparator()) return false;
+  if (record && record.setsIndexed() && record.setIdsOfRecord()) {
+    // Its data sets' identifiers are its unique ID and their places.
+    if (!wanted.numbered || wanted.material != m.getUniqueID()) return false;
+    for (const RecordIndex::Set s : record.sets(wanted.property)) {
+      if (!wanted.propertyOnly && (s.phase() != wanted.phase || s.orientation() != wanted.orientation)) continue;
+      *matchedId = DataSetIdentifier::text(m.getUniqueID(), wanted.property, s.phase(), s.orientation()) + "\n";
+      *property = wanted.property;
+      *phase = s.phase();
+      *orientation = s.orientation();
+      return true;
+    }
+    return false;
+  }
   return !DataSetOrder::walk(m, [&](const DataSetOrder::Level& level) {
     const FXString id = level.identifier();
     if (!sameDataSet(id, wanted.text, wanted.propertyOnly)) return true;
