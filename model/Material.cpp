@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "base/WindowThread.h"
 #include "model/CompoStr.h"
 #include "model/TextTrim.h"
 
@@ -37,6 +38,8 @@ void Material::deferTree(int source) {
 }
 
 void Material::buildTree() const {
+  // The tree is built in place, under no lock.
+  WindowThread::assertCurrent();
   const int source = treeSource;
   treeSource = -1;
   if (!treeBuilder) return;

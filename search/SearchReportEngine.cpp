@@ -9,6 +9,7 @@
 #include <cmath>
 #include <list>
 
+#include "base/WindowThread.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/TempConversion.h"
@@ -246,13 +247,18 @@ bool SearchReportEngine::accept(double v, const Limits& p, const Conditions& c, 
 /// The values the compiled sets of one property have at one condition,
 /// each worked out when a search first needs it and kept for the next
 /// searches at that condition: they depend on nothing else (the index never
-/// changes).  The searches run in the window thread; so do these.
+/// changes).  The searches run in the window thread; so do these, kept
+/// under no lock.
 class SearchReportEngine::ConditionValues {
 public:
   /// The values of the property of p at its condition.
   static ConditionValues& of(const Limits& p, const Conditions& c) {
+    WindowThread::assertCurrent();
     // Searches ask for a handful of properties at a time; the values of the
-    // least recently used condition give way to a new one.
+    // least recently used condition give way to a new one, never to one of
+    // the run asking: it holds one per included property, which are fewer.
+    static_assert(MAX_KEPT >= (std::size_t)DefinePropNames::NUM_PROPERTIES,
+                  "a run keeps the values of every property it includes while it runs");
     static std::list<ConditionValues> kept;
     const Key key = keyOf(p, c);
     for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -313,6 +319,7 @@ private:
 bool SearchReportEngine::evaluateCompiled(const RecordIndex::Record& record, const Limits& p, const Conditions& c,
                                           bool multiple, FormattedEquation* equation,
                                           std::vector<double>* values) {
+  if (!p.compiledValues) return false;  // no property of that id
   ConditionValues& known = *p.compiledValues;
   bool found = false;
   for (const RecordIndex::Set s : record.sets(p.id)) {
@@ -424,7 +431,9 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   conditions.wavelengthRange = number(q.wavelengthRange);
   conditions.expansionAsPpm = q.expansionAsPpm;
   if (RecordIndex::installed())
-    for (size_t k = 0; k < q.standard.size(); ++k) limits[k].compiledValues = &ConditionValues::of(limits[k], conditions);
+    for (size_t k = 0; k < q.standard.size(); ++k)
+      if (limits[k].id >= 0 && limits[k].id < NUM_PROPERTIES)
+        limits[k].compiledValues = &ConditionValues::of(limits[k], conditions);
   const bool evaluateCustom = !q.custom.empty() && q.userMaterialsSearchedLast;
   const int numIncluded = (int)limits.size();
   const bool multiple = numIncluded == 1 && q.multipleValues;
