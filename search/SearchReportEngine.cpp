@@ -17,6 +17,7 @@
 #include "data/DataSetOrder.h"
 #include "data/RecordIndex.h"
 #include "model/BlockOfData.h"
+#include "numeric/GetNumericData.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
@@ -223,8 +224,15 @@ bool SearchReportEngine::valueOf(const Candidate& d, const Limits& p, const Cond
   if (id == 46 && std::fabs(d.extra1 - c.wavelength) > c.wavelengthRange) return false;
   const double at = p.condition;
   if (!(norm * b[0] <= at && at <= norm * b[n])) return false;
+  // The zone by the numeric engine's rule, in the data's own unit of x: a
+  // break point, and what lies above it within the engine's tolerance,
+  // belong to the lower zone.  The data sheet shows the same value.  (Most
+  // sets have one zone: their tolerance is not worked out.)
   int zone = 0;
-  while (zone < n - 1 && !(norm * b[zone] <= at && at <= norm * b[zone + 1])) ++zone;
+  if (n > 1) {
+    const EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)d.type;
+    zone = GetNumericData::zoneFor(d.x, n, at / norm, 0, GetNumericData::zoneTolerance(id, type, d.x[0], d.x[n]));
+  }
   if (d.compiled) {
     equation->setSegment(p.factor, id, d.type, d.compiled->segment(zone), norm);
   } else {
