@@ -28,6 +28,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
+#include "data/DataSetOrder.h"
 #include "search/SearchReportEngine.h"
 
 namespace {
@@ -140,7 +141,6 @@ Evaluations evaluationsOf(const SearchReportQuery& q) {
     if (materials[i].isSeparator()) continue;
     for (const SearchReportQuery::Included& p : q.standard) {
       Group group{0, !p.optional, &p == &q.standard.back()};
-      const Property* property = materials[i].getAvailableProperty(p.id) ? materials[i].getProperty(p.id) : nullptr;
       auto add = [&](const BlockOfData* d) {
         if (!d || d->numOfEqu < 1) return;
         const int n = d->numOfEqu;
@@ -157,13 +157,10 @@ Evaluations evaluationsOf(const SearchReportQuery& q) {
         out.all.push_back(e);
         ++group.evaluations;
       };
-      for (int ph = 0; property && ph < Property::MAX_PHASES; ++ph) {
-        const Phase* phase = property->getPhase(ph);
-        if (!phase) continue;
-        if (!phase->getDoesPhaseHaveAnyOrientations()) add(phase->getDataSet());
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS && phase->getDoesPhaseHaveAnyOrientations(); ++o)
-          if (const Orientation* orientation = phase->getOrientation(o)) add(orientation->getDataSet());
-      }
+      DataSetOrder::walk(materials[i], p.id, [&](const DataSetOrder::Level& level) {
+        add(level.dataSet());
+        return true;
+      });
       out.groups.push_back(group);
     }
   }
