@@ -468,18 +468,8 @@ TEST_F(OnTheDatabase, AUniqueIdSearchBuildsOnlyTheTreeOfTheMaterialOpened) {
 // menu and the list read the properties of its materials from the index.
 TEST_F(OnTheDatabase, APropertyListBuildsNoDataTree) {
   const int ironTab = 1, ironList = 1;
-  window->onCmdMatTabButton(window->getTabButton(ironTab), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
   const long before = unbuiltTrees(window);
-  window->getMatList(ironList)->setCurrentItem(0);
-  GuiTest::runLater(100, [this] {
-    FXMenuPane* pane = window->getPopUpPane();
-    if (pane && pane->shown()) pane->popdown();
-  });
-  FXEvent event{};
-  event.root_x = 40;
-  event.root_y = 60;
-  window->handle(window->getMatList(ironList), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST), &event);
-  GuiTest::runEventsFor(150);
+  openListMenu(window, ironTab, ironList);
   std::size_t rows = 0;
   long built = -1;
   MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
