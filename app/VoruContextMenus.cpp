@@ -5,6 +5,7 @@
 
 #include "utilities/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
+#include "data/RecordIndex.h"
 #include "model/CompoStr.h"
 #include "widgets/ChangeWidgetColors.h"
 
@@ -199,7 +200,7 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
         new FXMenuCommand(grid, name, nullptr, this, ID_POPUP_PROPERTIES_FIRST + property);
     bool available = false;
     for (long i = def.firstIndex; i <= def.lastIndex && i < materialsArray.no() && !available; ++i)
-      available = i >= 0 && materialsArray[(FXint)i].getAvailableProperty(property);
+      available = i >= 0 && RecordIndex::offers(materialsArray[(FXint)i], property);  // no tree built
     if (!available) entry->disable();
   }
   showPopUpPane(event->root_x, event->root_y);

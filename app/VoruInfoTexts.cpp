@@ -1,6 +1,7 @@
 #include "app/VoruInfoTexts.h"
 
 #include "catalog/DefinePropNames.h"
+#include "data/RecordIndex.h"
 #include "model/CompoStr.h"
 #include "model/Material.h"
 #include "model/MaterialDisplayName.h"
@@ -18,12 +19,14 @@ void joinTo(FXString& text, const FXString& part) {
 }  // namespace
 
 FXString VoruInfoTexts::getAvailablePropertyStr(const Material& material) {
+  // A results list writes this for every hit: a built-in record answers
+  // from the compiled record index, and its tree is built only when opened.
   FXString text;
   for (int i = 0; i < DefinePropNames::NUM_PROPERTIES; ++i) {
     const int id = DefinePropNames::propertyOrderInUI[i];
-    if (!material.getAvailableProperty(id)) continue;
+    if (!RecordIndex::offers(material, id)) continue;
     text += DefinePropNames::propName(DefinePropNames::SHORT_SYMBOL, id);
-    if (!material.anyCurveData(id)) text += ConstantsForSinglePointData::SINGLE_POINT_DATA_SYMBOL;
+    if (!RecordIndex::hasCurveData(material, id)) text += ConstantsForSinglePointData::SINGLE_POINT_DATA_SYMBOL;
     if (i != DefinePropNames::NUM_PROPERTIES - 1) text += "  ";
   }
   return text.empty() ? FXString("none") : text;

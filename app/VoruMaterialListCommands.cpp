@@ -8,6 +8,7 @@
 
 #include "app/ResultsListRequest.h"
 #include "catalog/DefinePropNames.h"
+#include "data/RecordIndex.h"
 #include "search/SearchHitList.h"
 #include "search/SearchReport.h"
 #include "utilities/Utilities_voru.h"
@@ -206,7 +207,7 @@ long Voru::onCmdPopUpMenu_Properties(FXObject*, FXSelector sel, void*) {
   for (long i = box.firstIndex; i <= box.lastIndex && i < materialsArray.no() && !hits.full(); ++i) {
     if (i < 0) continue;
     const Material& m = materialsArray[(FXint)i];
-    if (!m.getAvailableProperty(property)) continue;
+    if (!RecordIndex::offers(m, property)) continue;  // no tree built for the list
     SearchResults hit;
     hit.displayText = settings.useUnicodeSymbols && !m.getUnicodeName().empty()
                           ? m.getUnicodeName()

@@ -7,14 +7,12 @@
 #include "app/VoruInfoTexts.h"
 #include "app/VoruListNavigation.h"
 #include "catalog/OutputOptions.h"
-#include "data/CompiledRecords.h"
+#include "data/RecordIndex.h"
 #include "model/MaterialDisplayName.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/Win10StyleColors.h"
 
 #include <fxkeys.h>
-
-#include <cstring>
 
 namespace {
 
@@ -390,38 +388,30 @@ void Voru::highlightLastSelectedMaterial(bool recolorElements) {
 
 namespace {
 
-bool sameText(const CompiledRecords::Text& text, const FXString& s) {
-  return (FXint)text.length == s.length() && std::memcmp(text.chars, s.text(), text.length) == 0;
-}
-
 // The compiled entry of a built-in record named from the compiled record
-// index, as the loader names a linked record; null for any other.
-const CompiledRecords::Record* namedFromIndex(const Material& m) {
-  const CompiledRecords::Record* record = CompiledRecords::linked(m.getCompiledRecord());
-  if (!record || !sameText(CompiledRecords::text(record->plainName), m.getFullNamePlainText()) ||
-      !sameText(CompiledRecords::text(record->unicodeName), m.getUnicodeName()))
-    return nullptr;
+// index, as the loader names a linked record; none for any other.
+RecordIndex::Record namedFromIndex(const Material& m) {
+  const RecordIndex::Record record = RecordIndex::of(m);
+  if (!record || record.plainName() != m.getFullNamePlainText() || record.unicodeName() != m.getUnicodeName())
+    return RecordIndex::Record();
   return record;
 }
 
 }  // namespace
 
 bool Voru::setCompiledDisplayName(Material& m, bool unicode) {
-  const CompiledRecords::Record* record = namedFromIndex(m);
+  const RecordIndex::Record record = namedFromIndex(m);
   if (!record) return false;
   // The display name without designations (MaterialDisplayName).
-  const CompiledRecords::Text plain = CompiledRecords::text(record->plainName);
-  const CompiledRecords::Text unicodeName = CompiledRecords::text(record->unicodeName);
-  const CompiledRecords::Text shown = unicode && unicodeName.length > 0 ? unicodeName : plain;
-  m.setDisplayName(FXString(shown.chars, (FXint)shown.length));
+  const RecordIndex::Text unicodeName = record.unicodeName();
+  m.setDisplayName((unicode && unicodeName.length > 0 ? unicodeName : record.plainName()).str());
   return true;
 }
 
 bool Voru::compiledListText(const Material& m, bool unicode, FXString* text) {
-  const CompiledRecords::Record* record = namedFromIndex(m);
+  const RecordIndex::Record record = namedFromIndex(m);
   if (!record) return false;
-  const CompiledRecords::Text t = CompiledRecords::text(unicode ? record->listUnicode : record->listPlain);
-  *text = FXString(t.chars, (FXint)t.length);
+  *text = record.listText(unicode).str();
   return true;
 }
 

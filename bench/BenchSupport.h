@@ -19,7 +19,7 @@
 
 #include "app/VoruConstants.h"
 #include "catalog/ListBoxIDs.h"
-#include "data/CompiledRecords.h"
+#include "data/RecordIndex.h"
 #include "loader/DatabaseLoader.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/LargeNodeBlock.h"
@@ -141,13 +141,10 @@ inline long countSets(const FXArray<Material>& m, long n) {
 /// The data sets of a record as the compiled record index lists them; 0
 /// for a record it does not describe.  Builds no tree.
 inline long indexedSets(const Material& m) {
-  const CompiledRecords::Record* r = CompiledRecords::linked(m.getCompiledRecord());
-  if (!r || !(r->flags & RecordIndexFormat::SETS_INDEXED)) return 0;
+  const RecordIndex::Record r = RecordIndex::of(m);
+  if (!r || !r.setsIndexed()) return 0;
   long sets = 0;
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    const CompiledRecords::Sets s = CompiledRecords::sets(p, (std::uint32_t)m.getCompiledRecord());
-    sets += s.end - s.begin;
-  }
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) sets += (long)r.sets(p).size();
   return sets;
 }
 

@@ -35,6 +35,8 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
+#include "data/DataSetOrder.h"
+#include "numeric/GetNumericData.h"
 #include "search/SearchReportEngine.h"
 
 namespace {
@@ -158,7 +160,6 @@ Visits visitsOf(const SearchReportQuery& q) {
       Group group{0, p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr),
                   p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr), !p.optional,
                   &p == &q.standard.back()};
-      const Property* property = materials[i].getAvailableProperty(p.id) ? materials[i].getProperty(p.id) : nullptr;
       auto add = [&](const BlockOfData* d) {
         if (!d) return;
         ++group.sets;
@@ -166,8 +167,15 @@ Visits visitsOf(const SearchReportQuery& q) {
         const int n = d->numOfEqu;
         const double margin = 1.0 + (d->isSinglePointData() ? range : 0.0);
         if (n >= 1 && t >= d->getTemperature(0) - margin && t <= d->getTemperature(n) + margin) {
+          // The zone by the search's own rule (the data sheet's).
           int zone = 0;
-          while (zone < n - 1 && !(d->getTemperature(zone) <= t && t <= d->getTemperature(zone + 1))) ++zone;
+          if (n > 1) {
+            std::vector<double> bounds(n + 1);
+            for (int k = 0; k <= n; ++k) bounds[k] = d->getTemperature(k);
+            const auto type = (EquationTypeEnums::EquationFitTypes)d->equationType;
+            zone = GetNumericData::zoneFor(bounds.data(), n, t, 0,
+                                           GetNumericData::zoneTolerance(p.id, type, bounds[0], bounds[n]));
+          }
           FormattedEquation e;
           e.setEquation(units.getUnitConversionFactor(p.id), p.id, 0, d->equationType, d->getEquation(zone), false,
                         1.0);
@@ -176,13 +184,10 @@ Visits visitsOf(const SearchReportQuery& q) {
         }
         out.sets.push_back(v);
       };
-      for (int ph = 0; property && ph < Property::MAX_PHASES; ++ph) {
-        const Phase* phase = property->getPhase(ph);
-        if (!phase) continue;
-        if (!phase->getDoesPhaseHaveAnyOrientations()) add(phase->getDataSet());
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS && phase->getDoesPhaseHaveAnyOrientations(); ++o)
-          if (const Orientation* orientation = phase->getOrientation(o)) add(orientation->getDataSet());
-      }
+      DataSetOrder::walk(materials[i], p.id, [&](const DataSetOrder::Level& level) {
+        add(level.dataSet());
+        return true;
+      });
       out.groups.push_back(group);
     }
   }

@@ -27,7 +27,7 @@
 #include "bench/BenchSupport.h"
 #include "bench/CompositionFloor.h"
 #include "catalog/MaterialStandardsEnums.h"
-#include "data/CompiledRecords.h"
+#include "data/RecordIndex.h"
 #include "model/MatsToExcludeEnum.h"
 #include "model/SearchNormalForm.h"
 #include "search/CompositionSearch.h"
@@ -148,8 +148,8 @@ std::vector<std::string> comparedTexts(Compared compared) {
         add(f);
     }
   if (compared != FIELDS)
-    for (std::uint32_t r = 0; r < CompiledRecords::referenceCount(); ++r) {
-      const CompiledRecords::Text t = CompiledRecords::text(CompiledRecords::reference(r).titledQuoted);
+    for (std::uint32_t r = 0; r < RecordIndex::referenceCount(); ++r) {
+      const RecordIndex::Text t = RecordIndex::reference(r).shown(true, true);
       add(SearchNormalForm::convert(FXString(t.chars, (FXint)t.length), false, false));
     }
   return out;

@@ -1,10 +1,11 @@
 // The compiled record index of the built-in database (RecordIndexFormat.h)
-// as the program reads it: the loader installs the index the build embeds,
-// the writer links every record it writes from a compiled table to its entry
-// (Material::getCompiledRecord), and the loader, the lists and the searches
-// read a linked record's names, normal forms and data sets here instead of
-// working them out again.  The index is read in place and never written.
-// The searches read it for every material: its readers are inline.
+// in its own layout, as the data layer reads it: the index the build embeds
+// is installed here, the writer links every record it writes from a
+// compiled table to its entry (Material::getCompiledRecord) and finds where
+// the record's set statements lie, and deferred trees are built from them.
+// Everything above the data layer reads the index through RecordIndex,
+// which knows its layout from here.  The index is read in place and never
+// written; its readers are inline.
 #pragma once
 
 #include <cstddef>
@@ -76,6 +77,15 @@ public:
     const std::uint32_t* starts = index_.starts + (std::size_t)property * (index_.header->recordCount + 1);
     return Sets{index_.sets + starts[record], index_.sets + starts[record + 1]};
   }
+  /// The sets of a property of every record, record by record.
+  static Sets allSets(int property) {
+    const std::uint32_t records = index_.header->recordCount;
+    const std::uint32_t* starts = index_.starts + (std::size_t)property * (records + 1);
+    return Sets{index_.sets + starts[0], index_.sets + starts[records]};
+  }
+  static std::uint32_t setCount() { return index_.header ? index_.header->setCount : 0; }
+  /// A set's place among the sets of the index.
+  static std::uint32_t setNumber(const Set& set) { return (std::uint32_t)(&set - index_.sets); }
   /// A set's reference temperature, first extra value and n + 1 break points.
   static const double* numbers(const Set& set) { return index_.numbers + set.numbers; }
   /// The equation of a set's segment, read into numbers by the data compiler.

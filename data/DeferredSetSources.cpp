@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/WindowThread.h"
 #include "data/DataBlobFormat.h"
 #include "data/CompiledRecords.h"
 #include "data/DataBlobReader.h"
@@ -48,8 +49,10 @@ struct Registry {
 };
 
 // Made on first use and never destroyed: data sets of static records may be
-// read until the program ends.
+// read until the program ends.  Its readers are made and its sources added
+// under no lock.
 Registry& registry() {
+  WindowThread::assertCurrent();
   static Registry* const made = new Registry;
   return *made;
 }

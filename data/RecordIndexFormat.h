@@ -22,7 +22,7 @@
 
 namespace RecordIndexFormat {
 
-constexpr std::uint32_t MAGIC = 0x31495256u;  // "VRI1"
+constexpr std::uint32_t MAGIC = 0x32495256u;  // "VRI2"
 constexpr std::uint32_t NONE = 0xffffffffu;
 constexpr int NUM_PROPERTIES = 52;
 constexpr int NUM_ATOMIC_WEIGHTS = 103;
@@ -94,7 +94,7 @@ struct Statement {
 
 enum RecordFlags : std::uint32_t {
   /// The searches may read the record's data sets here: its data tree has
-  /// exactly the sets listed, every phase either one set or orientations.
+  /// exactly the sets listed (DataSetOrder), every one of them with data.
   SETS_INDEXED = 1u << 0,
   /// A separator record (its full name is the separator name).
   SEPARATOR = 1u << 1,
@@ -102,6 +102,9 @@ enum RecordFlags : std::uint32_t {
   /// first read, from its set statements (Record::firstStatement): nothing
   /// the record's other statements set changes what they write.
   TREE_DEFERRED = 1u << 2,
+  /// Every listed set's identifier is the record's unique ID, the set's
+  /// property, phase and orientation (DataSetIdentifier::of).
+  SET_IDS_OF_RECORD = 1u << 3,
 };
 
 struct Record {
@@ -116,7 +119,8 @@ struct Record {
   std::uint32_t firstStatement;  ///< its set statements in table order (Header::statements)
   std::uint32_t statementCount;
   std::uint32_t spare;
-  std::uint64_t properties;  ///< bit p: the record has sets of property p
+  std::uint64_t properties;  ///< bit p: the record offers property p (Material::getAvailableProperty)
+  std::uint64_t curves;      ///< bit p: property p holds curve data (Material::anyCurveData)
 };
 
 /// An entry of the record references: the property of a set and its Reference.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "data/CompiledRecords.h"
+#include "data/RecordIndex.h"
 #include "data/DeferredSetSources.h"
 #include "data/ElementWeights.h"
 #include "model/Elements.h"
@@ -29,11 +29,6 @@ int elementPhase(int j) {
     default:
       return 0;
   }
-}
-
-FXString compiledText(std::uint32_t offset) {
-  const CompiledRecords::Text t = CompiledRecords::text(offset);
-  return FXString(t.chars, (FXint)t.length);
 }
 
 [[noreturn]] void failLoudly(const char* what, const char* className) {
@@ -69,7 +64,7 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   if (ownTables) {
     std::size_t bytes = 0;
     const unsigned char* index = DataClassRegistry::recordIndex(&bytes);
-    CompiledRecords::install(index, bytes);
+    RecordIndex::install(index, bytes);
   }
   const long reserve = (expectedCount > 0 ? expectedCount : 0) + SPARE_SLOTS;
   FXArray<Material>& materials = db.materials;
@@ -148,9 +143,9 @@ void DatabaseLoader::nameEntries(MaterialDatabase::ListBoxRange& range, int list
     entry.setMatArrayIndex(i);
     entry.setListBoxIndex(listBoxId);
     entry.setMaterialType(range.type);
-    if (const CompiledRecords::Record* compiled = CompiledRecords::linked(entry.getCompiledRecord())) {
-      entry.setFullNamePlainText(compiledText(compiled->plainName));
-      if (compiled->unicodeName != 0 && !separator) entry.setUnicodeName(compiledText(compiled->unicodeName));
+    if (const RecordIndex::Record compiled = RecordIndex::of(entry)) {
+      entry.setFullNamePlainText(compiled.plainName().str());
+      if (compiled.unicodeName().length > 0 && !separator) entry.setUnicodeName(compiled.unicodeName().str());
       continue;
     }
     entry.setFullNamePlainText(MaterialNames::plainName(entry));

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "base/WindowThread.h"
 #include "model/CompoStr.h"
 #include "model/TextTrim.h"
 
@@ -37,6 +38,8 @@ void Material::deferTree(int source) {
 }
 
 void Material::buildTree() const {
+  // The tree is built in place, under no lock.
+  WindowThread::assertCurrent();
   const int source = treeSource;
   treeSource = -1;
   if (!treeBuilder) return;
@@ -172,7 +175,7 @@ bool Material::isSeparator() const {
 }
 
 void Material::setFullName(FXString name) {
-  compiledRecord = -1;
+  unlink();
   fullName.adopt(name);
   TextTrim::trim(fullName);
 }
@@ -188,20 +191,20 @@ void Material::setElementFamily(FXString family) {
 }
 
 void Material::setComposition(FXString text) {
-  compiledRecord = -1;
+  unlink();
   composition.adopt(text);
   TextTrim::trim(composition);
   molecularWeight = getMolecularWeightFromCompoString(composition);
 }
 
 void Material::setChemicalCompoundName(FXString name) {
-  compiledRecord = -1;
+  unlink();
   chemicalCompoundName.adopt(name);
   TextTrim::trim(chemicalCompoundName);
 }
 
 void Material::setMaterialNote(FXString note) {
-  compiledRecord = -1;
+  unlink();
   materialNote.adopt(note);
   TextTrim::trim(materialNote);
 }
@@ -230,7 +233,7 @@ double Material::getMolecularWeightFromCompoString(const FXString& text) {
 
 void Material::setMaterialStandard(MaterialStandardsEnums::MaterialStandardsTypes type, FXString text) {
   if (!MaterialStandardsEnums::isValidStandard(type)) return;
-  compiledRecord = -1;
+  unlink();
   standards[type].adopt(text);
 }
 
@@ -303,8 +306,14 @@ bool Material::getAvailableProperty(int propertyId) const {
   return p && p->getAvailability();
 }
 
-Property* Material::getProperty(int propertyId) const {
+const Property* Material::getProperty(int propertyId) const {
   if (treeSource >= 0) buildTree();
+  if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return nullptr;
+  return properties[propertyId];
+}
+
+Property* Material::getProperty(int propertyId) {
+  unlink();
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return nullptr;
   return properties[propertyId];
 }
@@ -331,8 +340,7 @@ void Material::setAvailableProperty(int propertyId, bool available, int phase, i
                                     const SharedText& phaseName,
                                     const SharedText& orientationName) {
   if (propertyId < 0 || propertyId >= NUM_PROPERTIES) return;
-  if (treeSource >= 0) buildTree();
-  compiledRecord = -1;
+  unlink();
   if (!available) {
     if (properties == noProperties) return;
     delete properties[propertyId];

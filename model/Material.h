@@ -63,13 +63,8 @@ public:
   FXString* userFields;
   MaterialTypes::MatType materialType;
   GenericPolymerTypes::PolymerTypes genericPolymerType;
-  /// One slot per property id: the record's own block once it has a
-  /// property, else a shared block of empty slots, so that a whole database
-  /// of records whose data trees are not built yet pays for none.  Read
-  /// through getProperty, which builds a deferred tree first.
-  Property** properties;
   /// The record's entry in the compiled record index of the built-in
-  /// database (data/CompiledRecords.h), -1 for none.
+  /// database (data/RecordIndex.h), -1 for none.
   int compiledRecord;
   /// The compiled table the record's data tree is still to be built from
   /// (a deferred source, see buildTree), -1 once it stands.
@@ -108,8 +103,8 @@ public:
 
   // Identity and classification.
   void setUniqueID(long id) {
+    unlink();
     uniqueID = id;
-    compiledRecord = -1;
   }
   long getUniqueID() const { return uniqueID; }
   long getMatUniqueID() const { return uniqueID; }
@@ -171,8 +166,8 @@ public:
   void setDisplayName(FXString name);  ///< trimmed
   FXString getDisplayName() const { return displayName; }
   void setOtherNames(FXString names) {
+    unlink();
     otherNames.adopt(names);
-    compiledRecord = -1;
   }
   FXString getOtherNames() const { return otherNames; }
   void setUnicodeName(FXString name) { unicodeName.adopt(name); }
@@ -210,8 +205,13 @@ public:
   // The property tree.
   /// True when the id is 0 to 51 and the material offers data for it.
   bool getAvailableProperty(int propertyId) const;
-  /// The property at id, or null (also outside 0 to 51).
-  Property* getProperty(int propertyId) const;
+  /// The property at id, or null (also outside 0 to 51).  A const record
+  /// gives its tree to read only: every change goes through a record that
+  /// may change, which drops its link to the compiled record index.
+  const Property* getProperty(int propertyId) const;
+  /// The property at id for change: the tree is then no longer the one
+  /// compiled, and the record's link to the index is dropped.
+  Property* getProperty(int propertyId);
   /// Whether the property holds curve data rather than only single values.
   bool anyCurveData(int propertyId) const;
 
@@ -372,7 +372,20 @@ public:
                         const SharedText& orientationName, std::uint32_t source, std::uint32_t offset);
 
 private:
+  /// One slot per property id: the record's own block once it has a
+  /// property, else a shared block of empty slots, so that a whole database
+  /// of records whose data trees are not built yet pays for none.  Read
+  /// through getProperty, which builds a deferred tree first.
+  Property** properties;
+
   void buildTree() const;
+  /// Drops the link to the compiled record index before a change of what
+  /// its entry describes; a tree still to be built from the entry is built
+  /// first, as it was compiled.
+  void unlink() {
+    if (treeSource >= 0) buildTree();
+    compiledRecord = -1;
+  }
   /// The record's own block of property slots, made when it has none; null
   /// when there is no memory for it.
   Property** ownProperties();

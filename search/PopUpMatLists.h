@@ -66,6 +66,7 @@ public:
   FXIconList* getTwoColumnList() const { return twoColumnList; }
   FXButton* getGotoButton() const { return gotoButton; }
   FXButton* getMultiPlotButton() const { return multiPlotButton; }
+  FXTextField* getPropertiesField() const { return propertiesField; }
   FXTextField* getCompositionField() const { return compositionField; }
   int getSelectedRow() const { return selectedRow; }
 

@@ -9,13 +9,16 @@
 #include <cmath>
 #include <list>
 
+#include "base/WindowThread.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
 #include "base/TypedNumber.h"
-#include "data/CompiledRecords.h"
+#include "data/DataSetOrder.h"
+#include "data/RecordIndex.h"
 #include "model/BlockOfData.h"
+#include "numeric/GetNumericData.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
 #include "model/Property.h"
@@ -117,7 +120,7 @@ struct SearchReportEngine::Candidate {
   double refTemperatureK, extra1;
   int type;
   const BlockOfData* tree;  ///< the set itself, or null for a compiled one
-  const CompiledRecords::Set* compiled;
+  const RecordIndex::Set* compiled;
 };
 
 SearchReportEngine::Field SearchReportEngine::conditionField(int id) {
@@ -296,10 +299,17 @@ bool SearchReportEngine::valueOf(const Candidate& d, const Limits& p, const Cond
   if (id == 46 && std::fabs(d.extra1 - c.wavelength) > c.wavelengthRange) return false;
   const double at = p.condition;
   if (!(norm * b[0] <= at && at <= norm * b[n])) return false;
+  // The zone by the numeric engine's rule, in the data's own unit of x: a
+  // break point, and what lies above it within the engine's tolerance,
+  // belong to the lower zone.  The data sheet shows the same value.  (Most
+  // sets have one zone: their tolerance is not worked out.)
   int zone = 0;
-  while (zone < n - 1 && !(norm * b[zone] <= at && at <= norm * b[zone + 1])) ++zone;
+  if (n > 1) {
+    const EquationTypeEnums::EquationFitTypes type = (EquationTypeEnums::EquationFitTypes)d.type;
+    zone = GetNumericData::zoneFor(d.x, n, at / norm, 0, GetNumericData::zoneTolerance(id, type, d.x[0], d.x[n]));
+  }
   if (d.compiled) {
-    equation->setSegment(p.factor, id, d.type, CompiledRecords::segment(*d.compiled, zone), norm);
+    equation->setSegment(p.factor, id, d.type, d.compiled->segment(zone), norm);
   } else {
     FXString text = d.tree->getEquation(zone);
     if (d.type == EquationTypeEnums::X_Y_PAIR_USER_DATA)
@@ -320,13 +330,18 @@ bool SearchReportEngine::accept(double v, const Limits& p, const Conditions& c, 
 /// The values the compiled sets of one property have at one condition,
 /// each worked out when a search first needs it and kept for the next
 /// searches at that condition: they depend on nothing else (the index never
-/// changes).  The searches run in the window thread; so do these.
+/// changes).  The searches run in the window thread; so do these, kept
+/// under no lock.
 class SearchReportEngine::ConditionValues {
 public:
   /// The values of the property of p at its condition.
   static ConditionValues& of(const Limits& p, const Conditions& c) {
+    WindowThread::assertCurrent();
     // Searches ask for a handful of properties at a time; the values of the
-    // least recently used condition give way to a new one.
+    // least recently used condition give way to a new one, never to one of
+    // the run asking: it holds one per included property, which are fewer.
+    static_assert(MAX_KEPT >= (std::size_t)DefinePropNames::NUM_PROPERTIES,
+                  "a run keeps the values of every property it includes while it runs");
     static std::list<ConditionValues> kept;
     const Key key = keyOf(p, c);
     for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -341,13 +356,12 @@ public:
 
   /// The value of a set of the property; false when the condition lies
   /// outside the set.
-  bool value(const CompiledRecords::Set& set, const Limits& p, const Conditions& c, FormattedEquation* equation,
+  bool value(const RecordIndex::Set& set, const Limits& p, const Conditions& c, FormattedEquation* equation,
              double* v) {
-    const std::size_t i = (std::size_t)(&set - first_);
+    const std::size_t i = set.number() - first_;
     if (state_[i] == UNKNOWN) {
-      const double* numbers = CompiledRecords::numbers(set);
-      const Candidate d{set.n, numbers + 2, (set.flags & RecordIndexFormat::SINGLE_VALUE) != 0, numbers[0],
-                        numbers[1], set.type, nullptr, &set};
+      const Candidate d{set.segmentCount(), set.breakPoints(), set.isSingleValue(), set.referenceTemperatureK(),
+                        set.firstExtra(), set.equationType(), nullptr, &set};
       state_[i] = valueOf(d, p, c, equation, &values_[i]) ? INSIDE : OUTSIDE;
     }
     *v = values_[i];
@@ -365,11 +379,10 @@ public:
     }
   };
   ConditionValues(const Key& key, int property) : key_(key) {
-    const std::uint32_t records = CompiledRecords::recordCount();
-    first_ = CompiledRecords::sets(property, 0).begin;
-    const std::size_t sets = (std::size_t)(CompiledRecords::sets(property, records).begin - first_);
-    state_.assign(sets, UNKNOWN);
-    values_.assign(sets, 0.0);
+    const RecordIndex::Sets sets = RecordIndex::allSets(property);
+    first_ = sets.empty() ? 0 : sets[0].number();
+    state_.assign(sets.size(), UNKNOWN);
+    values_.assign(sets.size(), 0.0);
   }
 
 private:
@@ -377,24 +390,24 @@ private:
   enum State : unsigned char { UNKNOWN, INSIDE, OUTSIDE };
 
   static Key keyOf(const Limits& p, const Conditions& c) {
-    return Key{CompiledRecords::identity(), p.id, p.condition, p.factor, p.norm, c.requestedK, c.rangeK, c.wavelength, c.wavelengthRange};
+    return Key{RecordIndex::identity(), p.id, p.condition, p.factor, p.norm, c.requestedK, c.rangeK, c.wavelength, c.wavelengthRange};
   }
 
   Key key_;
-  const CompiledRecords::Set* first_ = nullptr;
+  std::uint32_t first_ = 0;  ///< the number of the property's first set
   std::vector<State> state_;
   std::vector<double> values_;
 };
 
-bool SearchReportEngine::evaluateCompiled(std::uint32_t record, const Limits& p, const Conditions& c,
+bool SearchReportEngine::evaluateCompiled(const RecordIndex::Record& record, const Limits& p, const Conditions& c,
                                           bool multiple, FormattedEquation* equation,
                                           std::vector<double>* values) {
+  if (!p.compiledValues) return false;  // no property of that id
   ConditionValues& known = *p.compiledValues;
-  const CompiledRecords::Sets sets = CompiledRecords::sets(p.id, record);
   bool found = false;
-  for (const CompiledRecords::Set* s = sets.begin; s != sets.end; ++s) {
+  for (const RecordIndex::Set s : record.sets(p.id)) {
     double v;
-    if (known.value(*s, p, c, equation, &v) && accept(v, p, c, values)) {
+    if (known.value(s, p, c, equation, &v) && accept(v, p, c, values)) {
       found = true;
       if (!multiple) return true;
     }
@@ -405,40 +418,20 @@ bool SearchReportEngine::evaluateCompiled(std::uint32_t record, const Limits& p,
 bool SearchReportEngine::evaluateStandard(const Material& m, const Limits& p, const Conditions& c,
                                           bool multiple, FormattedEquation* equation,
                                           std::vector<double>* values) {
-  const int id = p.id;
-  if (!m.getAvailableProperty(id)) return false;
-  const Property* property = m.getProperty(id);
-  if (!property) return false;
   bool found = false;
-  auto fromTree = [&](const BlockOfData* d) {
-    if (!d) return false;
+  DataSetOrder::walk(m, p.id, [&](const DataSetOrder::Level& level) {
+    const BlockOfData* d = level.dataSet();
+    if (!d) return true;
     double x[BlockOfData::MAX_SEGMENTS + 1];
     const int n = d->numOfEqu;
     for (int i = 0; n >= 1 && n <= BlockOfData::MAX_SEGMENTS && i <= n; ++i) x[i] = d->getTemperature(i);
     const Candidate candidate{n, x, d->isSinglePointData(), d->refTemperatureK,
                               d->RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz, d->equationType, d, nullptr};
     double v;
-    return valueOf(candidate, p, c, equation, &v) && accept(v, p, c, values);
-  };
-  for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-    const Phase* phase = property->getPhase(ph);
-    if (!phase) continue;
-    if (!phase->getDoesPhaseHaveAnyOrientations()) {
-      if (fromTree(phase->getDataSet())) {
-        found = true;
-        if (!multiple) return true;
-      }
-      continue;
-    }
-    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
-      const Orientation* orientation = phase->getOrientation(o);
-      if (!orientation) continue;
-      if (fromTree(orientation->getDataSet())) {
-        found = true;
-        if (!multiple) return true;
-      }
-    }
-  }
+    if (!valueOf(candidate, p, c, equation, &v) || !accept(v, p, c, values)) return true;
+    found = true;
+    return multiple;  // a single value ends the walk
+  });
   return found;
 }
 
@@ -523,8 +516,10 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
   conditions.wavelength = number(q.wavelength);
   conditions.wavelengthRange = number(q.wavelengthRange);
   conditions.expansionAsPpm = q.expansionAsPpm;
-  if (CompiledRecords::installed())
-    for (size_t k = 0; k < q.standard.size(); ++k) limits[k].compiledValues = &ConditionValues::of(limits[k], conditions);
+  if (RecordIndex::installed())
+    for (size_t k = 0; k < q.standard.size(); ++k)
+      if (limits[k].id >= 0 && limits[k].id < NUM_PROPERTIES)
+        limits[k].compiledValues = &ConditionValues::of(limits[k], conditions);
   const bool evaluateCustom = !q.custom.empty() && q.userMaterialsSearchedLast;
   const int numIncluded = (int)limits.size();
   const bool multiple = numIncluded == 1 && q.multipleValues;
@@ -575,10 +570,9 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
         const Material& m = materials[mi];
         // A built-in record is read from the compiled record index, which
         // also says whether it is a separator.
-        const int link = m.getCompiledRecord();
-        const CompiledRecords::Record* compiled = CompiledRecords::linked(link);
-        if (compiled ? (compiled->flags & RecordIndexFormat::SEPARATOR) != 0 : m.isSeparator()) continue;
-        const bool fromIndex = compiled && (compiled->flags & RecordIndexFormat::SETS_INDEXED);
+        const RecordIndex::Record compiled = RecordIndex::of(m);
+        if (compiled ? compiled.isSeparator() : m.isSeparator()) continue;
+        const bool fromIndex = compiled && compiled.setsIndexed();
         visited = true;
         int valueCount = 0;
         bool listed = true;
@@ -586,7 +580,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
           values[k].clear();
           table.lastPropertyEvaluated = limits[k].id;
           const bool value =
-              fromIndex ? evaluateCompiled((std::uint32_t)link, limits[k], conditions, multiple, &equation, &values[k])
+              fromIndex ? evaluateCompiled(compiled, limits[k], conditions, multiple, &equation, &values[k])
                         : evaluateStandard(m, limits[k], conditions, multiple, &equation, &values[k]);
           valueCount += (int)values[k].size();
           found[k] = value || !limits[k].required;

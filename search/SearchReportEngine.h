@@ -11,6 +11,7 @@
 
 #include "base/FoxCompat.h"
 #include "base/TypedNumber.h"
+#include "data/RecordIndex.h"
 #include "model/Material.h"
 #include "search/SearchReportOptions.h"
 #include "search/SearchReportQuery.h"
@@ -131,6 +132,6 @@ private:
   static bool accept(double value, const Limits& p, const Conditions& c, std::vector<double>* values);
   static bool evaluateStandard(const Material& m, const Limits& p, const Conditions& c, bool multiple,
                                FormattedEquation* equation, std::vector<double>* values);
-  static bool evaluateCompiled(std::uint32_t record, const Limits& p, const Conditions& c, bool multiple,
+  static bool evaluateCompiled(const RecordIndex::Record& record, const Limits& p, const Conditions& c, bool multiple,
                                FormattedEquation* equation, std::vector<double>* values);
 };

@@ -12,7 +12,9 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
-#include "data/CompiledRecords.h"
+#include "data/DataSetOrder.h"
+#include "data/RecordIndex.h"
+#include "model/DataSetIdentifier.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MatsToExcludeEnum.h"
 #include "model/NoteAndReference.h"
@@ -51,8 +53,6 @@ int currentYear() {
   return local.tm_year + 1900;
 }
 
-namespace F = RecordIndexFormat;
-
 // Whether q occurs in the text; the empty q occurs in every text.
 bool occurs(const char* text, FXint length, const char* q, FXint qLength) {
   if (qLength == 0) return true;
@@ -64,12 +64,8 @@ bool occurs(const char* text, FXint length, const char* q, FXint qLength) {
   return false;
 }
 
-bool occurs(const CompiledRecords::Text& text, const FXString& q) {
+bool occurs(const RecordIndex::Text& text, const FXString& q) {
   return occurs(text.chars, (FXint)text.length, q.text(), q.length());
-}
-
-bool sameText(const CompiledRecords::Text& text, const FXString& s) {
-  return (FXint)text.length == s.length() && std::memcmp(text.chars, s.text(), text.length) == 0;
 }
 
 bool anyShown(const bool* flags) {
@@ -77,9 +73,6 @@ bool anyShown(const bool* flags) {
     if (flags[s]) return true;
   return false;
 }
-
-// The compiled record of a material, or null.
-const CompiledRecords::Record* compiledRecord(const Material& m) { return CompiledRecords::linked(m.getCompiledRecord()); }
 
 // What the haystack of a search over names or fields (SearchText::haystack)
 // says of q: whether it is empty and whether q occurs in it.  A compiled
@@ -96,20 +89,21 @@ HaystackAnswer askHaystack(const Material& m, int type, bool withComposition, bo
   if (type == Std::SEARCH_REFERENCES) return {true, q.empty()};
   const bool fields = type == Std::SEARCH_DISPLAY_NAME || type == Std::SEARCH_ALL_NO_REFERENCES ||
                       type == Std::SEARCH_ALL_WITH_REFERENCES || type == SearchText::SEARCH_QUICK;
-  const CompiledRecords::Record* r = compiledRecord(m);
-  if (fields && r && !standardsShown && sameText(CompiledRecords::text(r->plainName), m.getFullNamePlainText())) {
-    const CompiledRecords::Text name = CompiledRecords::text(r->pieces[F::NAME_PIECE]);
+  const RecordIndex::Record r = RecordIndex::of(m);
+  if (fields && r && !standardsShown && r.plainName() == m.getFullNamePlainText()) {
+    const RecordIndex::Text name = r.field(RecordIndex::NAME);
     if (type == Std::SEARCH_DISPLAY_NAME) return {name.length == 0, occurs(name, q)};
     if (q.empty()) return {false, true};
-    int pieces[F::NUM_PIECES], n = 0;
-    pieces[n++] = F::NAME_PIECE;
-    pieces[n++] = F::DESIGNATIONS_PIECE;
-    pieces[n++] = F::OTHER_NAMES_PIECE;
-    if (type != Std::SEARCH_ALL_WITH_REFERENCES) pieces[n++] = F::COMPOUND_PIECE;
-    pieces[n++] = F::NOTE_PIECE;
-    if (type != Std::SEARCH_ALL_WITH_REFERENCES && withComposition) pieces[n++] = F::COMPOSITION_PIECE;
+    RecordIndex::Field fields[RecordIndex::NUM_FIELDS];
+    int n = 0;
+    fields[n++] = RecordIndex::NAME;
+    fields[n++] = RecordIndex::DESIGNATIONS;
+    fields[n++] = RecordIndex::OTHER_NAMES;
+    if (type != Std::SEARCH_ALL_WITH_REFERENCES) fields[n++] = RecordIndex::COMPOUND;
+    fields[n++] = RecordIndex::NOTE;
+    if (type != Std::SEARCH_ALL_WITH_REFERENCES && withComposition) fields[n++] = RecordIndex::COMPOSITION;
     for (int i = 0; i < n; ++i)
-      if (occurs(CompiledRecords::text(r->pieces[pieces[i]]), q)) return {false, true};
+      if (occurs(r.field(fields[i]), q)) return {false, true};
     return {false, false};
   }
   const FXString name = MaterialDisplayName::of(m, false, showStandard);
@@ -127,8 +121,8 @@ public:
   /// Compares nothing unless used.
   ReferenceMatcher(const Options& options, bool caseSensitive, const FXString& q, bool used)
       : options_(options), caseSensitive_(caseSensitive), q_(q),
-        state_(used ? CompiledRecords::referenceCount() : 0, UNKNOWN),
-        shown_(used ? CompiledRecords::referenceCount() : 0) {
+        state_(used ? RecordIndex::referenceCount() : 0, UNKNOWN),
+        shown_(used ? RecordIndex::referenceCount() : 0) {
     const int minYear = CompositionQuery::getMinYearForSearching();
     startGiven_ = options.startYear > minYear;
     endGiven_ = options.endYear > minYear && options.endYear < currentYear();
@@ -145,13 +139,11 @@ private:
   enum State : unsigned char { UNKNOWN, MATCHES, DIFFERS };
 
   bool compare(std::uint32_t i) {
-    const CompiledRecords::Reference& r = CompiledRecords::reference(i);
-    const std::uint32_t plainText =
-        !options_.includeTitles ? r.untitled : options_.quoteTitles ? r.titledQuoted : r.titled;
-    const CompiledRecords::Text plain = CompiledRecords::text(plainText);
+    const RecordIndex::Reference r = RecordIndex::reference(i);
+    const RecordIndex::Text plain = r.shown(options_.includeTitles, options_.quoteTitles);
     if (!caseSensitive_ && !useYears_) {
       // The normal form the index holds (the quotes are no part of it).
-      const CompiledRecords::Text normal = CompiledRecords::text(options_.includeTitles ? r.normalTitled : r.normalUntitled);
+      const RecordIndex::Text normal = r.normalForm(options_.includeTitles);
       normal_.assign(normal.chars, normal.length);
     } else {
       SearchNormalForm::convert(plain.chars, (FXint)plain.length, caseSensitive_, useYears_, &normal_);
@@ -162,12 +154,10 @@ private:
                                                              options_.endYear, q_))
       return false;
     if (options_.useUnicodeSymbols) {
-      const CompiledRecords::Text stored = CompiledRecords::text(r.stored);
-      shown_[i] = NoteAndReference::getReference(FXString(stored.chars, (FXint)stored.length),
-                                                 options_.includeTitles, options_.quoteTitles,
+      shown_[i] = NoteAndReference::getReference(r.stored().str(), options_.includeTitles, options_.quoteTitles,
                                                  UserLabels::UNICODE_ENCODING);
     } else {
-      shown_[i] = FXString(plain.chars, (FXint)plain.length);
+      shown_[i] = plain.str();
     }
     return true;
   }
@@ -199,61 +189,78 @@ bool TextSearchEngine::designationOf(const Material& m, bool forTextSearch, int 
   return true;
 }
 
-FXString TextSearchEngine::uniqueIdPath(const Material& m, const FXString& id, bool propertyOnly,
-                                        FXString* matchedId, int* property, int* phase,
-                                        int* orientation) {
+/// The data-set identifier a unique-ID search looks for: its text and, when
+/// it is written as the data sets write theirs, its numbers.
+struct TextSearchEngine::WantedDataSet {
+  /// id: "uniqueID|property|phase|orientation"; propertyOnly: its part up to
+  /// and including the second '|'.
+  WantedDataSet(const FXString& id, bool propertyOnly) : text(id), propertyOnly(propertyOnly) {
+    if (id.contains('|') != (propertyOnly ? 2 : 3)) return;
+    material = FoxCompat::toLong(id.section('|', 0));
+    property = FoxCompat::toInt(id.section('|', 1));
+    phase = propertyOnly ? 0 : FoxCompat::toInt(id.section('|', 2));
+    orientation = propertyOnly ? 0 : FoxCompat::toInt(id.section('|', 3));
+    const FXString written = DataSetIdentifier::text(material, property, phase, orientation);
+    numbered = propertyOnly ? materialAndProperty(written) == id : written == id;
+  }
+
+  FXString text;
+  bool propertyOnly;
+  /// Whether the numbers below are the text's: a compiled record's data
+  /// sets have no identifier of any other form.
+  bool numbered = false;
+  long material = 0;
+  int property = -1, phase = -1, orientation = -1;
+};
+
+bool TextSearchEngine::findDataSet(const Material& m, const WantedDataSet& wanted, FXString* matchedId,
+                                   int* property, int* phase, int* orientation) {
   *property = *phase = *orientation = -1;
   *matchedId = FXString();
-  if (m.isSeparator()) return FXString();
-  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-    if (!m.getAvailableProperty(p)) continue;
-    const Property* prop = m.getProperty(p);
-    if (!prop) continue;
-    for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-      const Phase* phaseData = prop->getPhase(ph);
-      if (!phaseData) continue;
-      FXString found, path = DefinePropNames::propName(0, p) + " -> " + phaseData->getName();
-      if (phaseData->hasOrientationEntries()) {
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS && found.empty(); ++o) {
-          const Orientation* orient = phaseData->getOrientation(o);
-          if (!orient || !sameDataSet(orient->getDatasetUniqueIdentifierStr(), id, propertyOnly))
-            continue;
-          found = orient->getDatasetUniqueIdentifierStr();
-          *orientation = o;
-          path += " -> " + orient->getName();
-        }
-      } else if (sameDataSet(phaseData->getDatasetUniqueIdentifierStr(), id, propertyOnly)) {
-        found = phaseData->getDatasetUniqueIdentifierStr();
-      }
-      if (found.empty()) continue;
-      *matchedId = found + "\n";
-      *property = p;
-      *phase = ph;
-      return path.trim();
+  const RecordIndex::Record record = RecordIndex::of(m);
+  if (record ? record.isSeparator() : m.isSeparator()) return false;
+  if (record && record.setsIndexed() && record.setIdsOfRecord()) {
+    // Its data sets' identifiers are its unique ID and their places.
+    if (!wanted.numbered || wanted.material != m.getUniqueID()) return false;
+    for (const RecordIndex::Set s : record.sets(wanted.property)) {
+      if (!wanted.propertyOnly && (s.phase() != wanted.phase || s.orientation() != wanted.orientation)) continue;
+      *matchedId = DataSetIdentifier::text(m.getUniqueID(), wanted.property, s.phase(), s.orientation()) + "\n";
+      *property = wanted.property;
+      *phase = s.phase();
+      *orientation = s.orientation();
+      return true;
     }
+    return false;
   }
-  return FXString();
+  return !DataSetOrder::walk(m, [&](const DataSetOrder::Level& level) {
+    const FXString id = level.identifier();
+    if (!sameDataSet(id, wanted.text, wanted.propertyOnly)) return true;
+    *matchedId = id + "\n";
+    *property = level.property;
+    *phase = level.phase;
+    *orientation = level.orientation;
+    return false;
+  });
 }
 
 FXString TextSearchEngine::referencesMatched(const Material& m, const Options& options,
                                              bool caseSensitive, const FXString& text,
                                              ReferenceMatcher* matcher, FXString* matched) {
   *matched = FXString();
-  const CompiledRecords::Record* record = compiledRecord(m);
-  if (record ? (record->flags & F::SEPARATOR) != 0 : m.isSeparator()) return FXString();
-  if (record && (record->flags & F::SETS_INDEXED)) {
+  const RecordIndex::Record record = RecordIndex::of(m);
+  if (record ? record.isSeparator() : m.isSeparator()) return FXString();
+  if (record && record.setsIndexed()) {
     // The record's references, property by property.
     FXString names;
-    const std::uint32_t* entries = CompiledRecords::references(*record);
-    for (std::uint32_t i = 0; i < record->referenceCount;) {
-      const std::uint32_t p = F::entryProperty(entries[i]);
+    for (std::uint32_t i = 0; i < record.setCount();) {
+      const int p = record.referenceOfSet(i).property;
       bool marked = false;
-      for (; i < record->referenceCount && F::entryProperty(entries[i]) == p; ++i)
-        if (const FXString* shown = matcher->match(F::entryReference(entries[i]))) {
+      for (; i < record.setCount() && record.referenceOfSet(i).property == p; ++i)
+        if (const FXString* shown = matcher->match(record.referenceOfSet(i).reference)) {
           marked = true;
           *matched += *shown + "\n";
         }
-      if (marked) names += DefinePropNames::propName(0, (int)p) + " ";
+      if (marked) names += DefinePropNames::propName(0, p) + " ";
     }
     return names.trim();
   }
@@ -268,34 +275,20 @@ FXString TextSearchEngine::referencesMatched(const Material& m, const Options& o
       options.useUnicodeSymbols ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
   FXString names;
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-    if (!m.getAvailableProperty(p)) continue;
-    const Property* prop = m.getProperty(p);
-    if (!prop) continue;
     bool marked = false;
     // One data set: its reference in normal form against the query.
-    auto test = [&](const FXString& plain, const FXString& display) {
+    DataSetOrder::walk(m, p, [&](const DataSetOrder::Level& level) {
+      const FXString plain = level.reference(titles, quote, UserLabels::PLAIN_TEXT_ENCODING);
       FXString normal = caseSensitive ? plain : SearchText::lowerAscii(plain);
       normal = SearchText::convertSearchString(normal, caseSensitive, useYears);
-      if (!SearchText::contains(normal, text)) return;
+      if (!SearchText::contains(normal, text)) return true;
       if (useYears && !CompositionQuery::getYearFromReference(normal, startGiven, endGiven,
                                                                      startYear, endYear, text))
-        return;
+        return true;
       marked = true;
-      *matched += display + "\n";
-    };
-    for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-      const Phase* phaseData = prop->getPhase(ph);
-      if (!phaseData) continue;
-      if (!phaseData->hasOrientationEntries()) {
-        test(phaseData->getReference(titles, quote, UserLabels::PLAIN_TEXT_ENCODING),
-             phaseData->getReference(titles, quote, shown));
-        continue;
-      }
-      for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-        if (const Orientation* orient = phaseData->getOrientation(o))
-          test(orient->getReference(titles, quote, UserLabels::PLAIN_TEXT_ENCODING),
-               orient->getReference(titles, quote, shown));
-    }
+      *matched += level.reference(titles, quote, shown) + "\n";
+      return true;
+    });
     if (marked) names += DefinePropNames::propName(0, p) + " ";
   }
   return names.trim();
@@ -335,6 +328,7 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
   auto full = [&]() { return (int)result.hits.size() >= options.limit; };
   const bool standardsShown = anyShown(options.showStandardInName);
   ReferenceMatcher matcher(options, query.caseSensitive, q, isReferenceType(type));
+  const WantedDataSet wantedId(q, false);
   for (long i = first; i <= last && !full(); ++i) {
     const Material& m = materials[(FXint)i];
     Hit hit;
@@ -344,6 +338,7 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
           MatsToExcludeEnum::excludeFromSearch(options.excludeFromSearch, m.getMaterialType()))
         continue;
       FXString haystack, secondary;
+      bool foundDataSet = false;
       int property = -1, phase = -1, orientation = -1;
       const int box = m.getListBoxIndex();
       const bool withComposition = box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES &&
@@ -353,7 +348,7 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
         designationOf(m, true, type, &hit.designation, &haystack, &result.columns, &header);
       } else if (type == Std::SEARCH_UNIQUE_ID) {
         FXString matchedId;
-        secondary = uniqueIdPath(m, q, false, &matchedId, &property, &phase, &orientation);
+        foundDataSet = findDataSet(m, wantedId, &matchedId, &property, &phase, &orientation);
       }
       HaystackAnswer answer{haystack.empty(), SearchText::contains(haystack, q)};
       if (!isDesignationType(type) && type != Std::SEARCH_UNIQUE_ID)
@@ -361,7 +356,7 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
       FXString matchedReferences;
       if (isReferenceType(type))
         secondary = referencesMatched(m, options, query.caseSensitive, q, &matcher, &matchedReferences);
-      if (answer.empty && secondary.empty()) continue;
+      if (answer.empty && secondary.empty() && !foundDataSet) continue;
       if (!answer.holds && secondary.empty() && type != Std::SEARCH_UNIQUE_ID) continue;
       if (isReferenceType(type)) hit.matchedReferences = matchedReferences;
       result.hits.push_back(hit);
@@ -398,14 +393,12 @@ TextSearchEngine::Result TextSearchEngine::run(const FXArray<Material>& material
   }
 
   if (type == Std::SEARCH_UNIQUE_ID && result.hits.empty()) {
-    const FXString prefix = materialAndProperty(q);
+    const WantedDataSet prefix(materialAndProperty(q), true);
     for (long i = 0; i < count; ++i) {
       Hit hit;
       hit.index = i;
       int property = -1, phase = -1, orientation = -1;
-      if (uniqueIdPath(materials[(FXint)i], prefix, true, &hit.matchedReferences, &property, &phase,
-                       &orientation)
-              .empty())
+      if (!findDataSet(materials[(FXint)i], prefix, &hit.matchedReferences, &property, &phase, &orientation))
         continue;
       result.hits.push_back(hit);
       result.dataProperty = property;

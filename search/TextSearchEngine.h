@@ -57,8 +57,11 @@ private:
   class ReferenceMatcher;
   static bool designationOf(const Material& m, bool forTextSearch, int type, FXString* designation,
                             FXString* matchText, int* columns, FXString* header);
-  static FXString uniqueIdPath(const Material& m, const FXString& id, bool propertyOnly,
-                               FXString* matchedId, int* property, int* phase, int* orientation);
+  struct WantedDataSet;
+  /// Whether the material holds the data set wanted; where it lies, and its
+  /// identifier followed by "\n".
+  static bool findDataSet(const Material& m, const WantedDataSet& wanted, FXString* matchedId, int* property,
+                          int* phase, int* orientation);
   static FXString referencesMatched(const Material& m, const Options& options, bool caseSensitive,
                                     const FXString& text, ReferenceMatcher* matcher, FXString* matched);
 };

@@ -49,7 +49,7 @@ bool cellNumber(const FXString& cell, double* value) {
 }
 
 /// The data set at the selection, or null.
-void levelAt(const Material& m, const UserMatSelection& at, Phase** phase, Orientation** orient) {
+void levelAt(Material& m, const UserMatSelection& at, Phase** phase, Orientation** orient) {
   *phase = nullptr;
   *orient = nullptr;
   Property* property = m.getProperty(at.property);
@@ -58,7 +58,7 @@ void levelAt(const Material& m, const UserMatSelection& at, Phase** phase, Orien
   if (*phase && at.orientation >= 0) *orient = (*phase)->getOrientation(at.orientation);
 }
 
-void markUnavailable(const Material& m, const UserMatSelection& at) {
+void markUnavailable(Material& m, const UserMatSelection& at) {
   Phase* phase;
   Orientation* orientation;
   levelAt(m, at, &phase, &orientation);

@@ -1,6 +1,9 @@
 // The wait cursor over a stretch of work the user waits for, such as a
 // search over the whole database: shown from construction until end() or
-// the end of the scope, and counted, so a test can tell a command showed it.
+// the end of the scope, and counted.  The count is for the window tests:
+// the toolkit sets the cursor on the program's windows in the X server,
+// and X has no request that reads a window's cursor back, so from outside
+// a test cannot tell that a command showed it.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -15,9 +18,10 @@ public:
   /// Ends the stretch early, before a window or message the user answers.
   void end();
 
-  /// Stretches begun since the program started.
+  /// Stretches begun since the program started (read by the window tests,
+  /// which cannot read the cursor itself back from the X server).
   static long timesShown() { return begun; }
-  /// Whether a stretch is under way now.
+  /// Whether a stretch is under way now (likewise).
   static bool showing() { return open > 0; }
 
 private:

@@ -13,6 +13,7 @@
 #include "app/VoruInfoTexts.h"
 #include "catalog/DefinePropNames.h"
 #include "model/Material.h"
+#include "support/DataTestSupport.h"
 #include "support/ProgramRunSupport.h"
 
 namespace {
@@ -43,6 +44,26 @@ TEST(InformationTexts, AvailablePropertiesMarkRoomTemperatureOnlyData) {
   Material last;
   addCurve(last, DP::VAPOR_PRESSURE);  // the last in display order
   EXPECT_STREQ(VoruInfoTexts::getAvailablePropertyStr(last).text(), "VP");
+}
+
+// A built-in record's text comes from the compiled record index, its tree
+// left unbuilt; it reads as the text of the record's tree (a copy, which
+// the index does not describe).
+TEST(InformationTexts, AvailablePropertiesOfABuiltInRecordAreThoseOfItsTreeAndBuildNone) {
+  const MaterialDatabase& db = DataTest::wholeDatabase();
+  ASSERT_GT(db.lastDatabaseIndex, 0);
+  long deferred = 0;
+  for (long i = 0; i <= db.lastDatabaseIndex; ++i) {
+    const Material& m = db.materials[(FXint)i];
+    const bool wasDeferred = m.hasDeferredTree();
+    const FXString text = VoruInfoTexts::getAvailablePropertyStr(m);
+    ASSERT_EQ(m.hasDeferredTree(), wasDeferred) << i;
+    deferred += wasDeferred;
+    const Material tree(m);
+    ASSERT_EQ(tree.getCompiledRecord(), -1);
+    ASSERT_STREQ(text.text(), VoruInfoTexts::getAvailablePropertyStr(tree).text()) << i;
+  }
+  EXPECT_GT(deferred, db.lastDatabaseIndex / 2);
 }
 
 TEST(InformationTexts, NoteJoinsNoteTemperaturesAndDesignations) {

@@ -11,10 +11,12 @@
 
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
-#include "data/CompiledRecords.h"
 #include "data/DataDump.h"
+#include "data/DataSetOrder.h"
 #include "data/DataSetWriter.h"
+#include "data/RecordIndex.h"
 #include "loader/DatabaseLoader.h"
+#include "model/DataSetIdentifier.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MaterialNames.h"
 #include "model/NoteAndReference.h"
@@ -24,14 +26,9 @@
 
 namespace {
 
-namespace F = RecordIndexFormat;
-
 const bool NO_STANDARDS[MaterialStandardsEnums::NUM_STANDARDS] = {};
 
-std::string text(std::uint32_t offset) {
-  const CompiledRecords::Text t = CompiledRecords::text(offset);
-  return std::string(t.chars, t.length);
-}
+std::string text(const RecordIndex::Text& t) { return std::string(t.chars, t.length); }
 
 std::string str(const FXString& s) { return std::string(s.text(), (std::size_t)s.length()); }
 
@@ -39,16 +36,17 @@ const MaterialDatabase& db() { return DataTest::wholeDatabase(); }
 
 TEST(CompiledRecordIndex, LinksEveryBuiltInRecordToItsOwnEntry) {
   ASSERT_GT(db().materials.no(), 0);
-  ASSERT_TRUE(CompiledRecords::installed());
-  ASSERT_EQ((long)CompiledRecords::recordCount(), db().lastDatabaseIndex + 1);
+  ASSERT_TRUE(RecordIndex::installed());
+  ASSERT_EQ((long)RecordIndex::recordCount(), db().lastDatabaseIndex + 1);
   long indexed = 0;
-  std::vector<bool> used(CompiledRecords::recordCount());
+  std::vector<bool> used(RecordIndex::recordCount());
   for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
-    const int link = db().materials[(FXint)i].getCompiledRecord();
-    ASSERT_TRUE(CompiledRecords::linked(link)) << i;
+    const RecordIndex::Record r = RecordIndex::of(db().materials[(FXint)i]);
+    ASSERT_TRUE(r) << i;
+    const int link = (int)r.number();
     EXPECT_FALSE(used[(size_t)link]) << "two records share entry " << link;
     used[(size_t)link] = true;
-    indexed += (CompiledRecords::record((std::uint32_t)link).flags & F::SETS_INDEXED) != 0;
+    indexed += r.setsIndexed();
   }
   // Every record's tree is one the searches can read from the index.
   EXPECT_EQ(indexed, db().lastDatabaseIndex + 1);
@@ -57,41 +55,33 @@ TEST(CompiledRecordIndex, LinksEveryBuiltInRecordToItsOwnEntry) {
 TEST(CompiledRecordIndex, NamesListTextsAndNormalFormsAreThoseOfTheRecord) {
   for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
     const Material& m = db().materials[(FXint)i];
-    const CompiledRecords::Record& r = CompiledRecords::record((std::uint32_t)m.getCompiledRecord());
+    const RecordIndex::Record r = RecordIndex::of(m);
     SCOPED_TRACE(str(m.getFullName()));
-    ASSERT_EQ(text(r.plainName), str(MaterialNames::plainName(m)));
-    ASSERT_EQ(text(r.plainName), str(m.getFullNamePlainText()));
-    ASSERT_EQ(text(r.unicodeName), str(MaterialNames::unicodeName(m)));
-    ASSERT_EQ(text(r.unicodeName), str(m.getUnicodeName()));
-    ASSERT_EQ(text(r.listPlain), str(UserLabels::getCompoWithSubScripts(
-                                     UserLabels::PLAIN_TEXT_ENCODING, MaterialDisplayName::of(m, false, NO_STANDARDS))));
-    ASSERT_EQ(text(r.listUnicode), str(UserLabels::getCompoWithSubScripts(
-                                       UserLabels::UNICODE_ENCODING, MaterialDisplayName::of(m, true, NO_STANDARDS))));
-    ASSERT_EQ(text(r.pieces[F::NAME_PIECE]), str(SearchNormalForm::convert(m.getFullNamePlainText(), false, false)));
-    ASSERT_EQ(text(r.pieces[F::DESIGNATIONS_PIECE]), str(SearchNormalForm::designations(m)));
-    ASSERT_EQ(text(r.pieces[F::OTHER_NAMES_PIECE]), str(SearchNormalForm::otherNames(m)));
-    ASSERT_EQ(text(r.pieces[F::COMPOUND_PIECE]), str(SearchNormalForm::compoundName(m)));
-    ASSERT_EQ(text(r.pieces[F::NOTE_PIECE]), str(SearchNormalForm::note(m)));
-    ASSERT_EQ(text(r.pieces[F::COMPOSITION_PIECE]), str(SearchNormalForm::composition(m)));
-    ASSERT_EQ((r.flags & F::SEPARATOR) != 0, m.isSeparator());
+    ASSERT_EQ(text(r.plainName()), str(MaterialNames::plainName(m)));
+    ASSERT_EQ(text(r.plainName()), str(m.getFullNamePlainText()));
+    ASSERT_EQ(text(r.unicodeName()), str(MaterialNames::unicodeName(m)));
+    ASSERT_EQ(text(r.unicodeName()), str(m.getUnicodeName()));
+    ASSERT_EQ(text(r.listText(false)), str(UserLabels::getCompoWithSubScripts(
+                                           UserLabels::PLAIN_TEXT_ENCODING, MaterialDisplayName::of(m, false, NO_STANDARDS))));
+    ASSERT_EQ(text(r.listText(true)), str(UserLabels::getCompoWithSubScripts(
+                                          UserLabels::UNICODE_ENCODING, MaterialDisplayName::of(m, true, NO_STANDARDS))));
+    ASSERT_EQ(text(r.field(RecordIndex::NAME)), str(SearchNormalForm::convert(m.getFullNamePlainText(), false, false)));
+    ASSERT_EQ(text(r.field(RecordIndex::DESIGNATIONS)), str(SearchNormalForm::designations(m)));
+    ASSERT_EQ(text(r.field(RecordIndex::OTHER_NAMES)), str(SearchNormalForm::otherNames(m)));
+    ASSERT_EQ(text(r.field(RecordIndex::COMPOUND)), str(SearchNormalForm::compoundName(m)));
+    ASSERT_EQ(text(r.field(RecordIndex::NOTE)), str(SearchNormalForm::note(m)));
+    ASSERT_EQ(text(r.field(RecordIndex::COMPOSITION)), str(SearchNormalForm::composition(m)));
+    ASSERT_EQ(r.isSeparator(), m.isSeparator());
   }
 }
 
 // The record's data sets in the order the searches visit them.
 std::vector<std::pair<int, const BlockOfData*>> treeSets(const Material& m, int property) {
   std::vector<std::pair<int, const BlockOfData*>> out;
-  if (!m.getAvailableProperty(property)) return out;
-  const Property* p = m.getProperty(property);
-  for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-    const Phase* phase = p->getPhase(ph);
-    if (!phase) continue;
-    if (!phase->getDoesPhaseHaveAnyOrientations()) {
-      out.emplace_back(ph * 100 - 1, phase->getDataSet());
-      continue;
-    }
-    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-      if (const Orientation* orientation = phase->getOrientation(o)) out.emplace_back(ph * 100 + o, orientation->getDataSet());
-  }
+  DataSetOrder::walk(m, property, [&](const DataSetOrder::Level& l) {
+    out.emplace_back(l.phase * 100 + l.orientation, l.dataSet());
+    return true;
+  });
   return out;
 }
 
@@ -99,36 +89,36 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
   long sets = 0;
   for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
     const Material& m = db().materials[(FXint)i];
-    const std::uint32_t r = (std::uint32_t)m.getCompiledRecord();
-    const CompiledRecords::Record& record = CompiledRecords::record(r);
-    const std::uint32_t* entries = CompiledRecords::references(record);
+    const RecordIndex::Record record = RecordIndex::of(m);
     std::uint32_t entry = 0;
-    for (int p = 0; p < F::NUM_PROPERTIES; ++p) {
+    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
       const auto tree = treeSets(m, p);
-      const CompiledRecords::Sets compiled = CompiledRecords::sets(p, r);
-      ASSERT_EQ((size_t)(compiled.end - compiled.begin), tree.size()) << i << " property " << p;
-      ASSERT_EQ(((record.properties >> p) & 1u) != 0, !tree.empty()) << i << " property " << p;
-      for (const CompiledRecords::Set* s = compiled.begin; s != compiled.end; ++s, ++entry) {
-        ASSERT_LT(entry, record.referenceCount);
-        ASSERT_EQ(entries[entry], F::referenceEntry((std::uint32_t)p, s->reference));
+      const RecordIndex::Sets compiled = record.sets(p);
+      ASSERT_EQ(compiled.size(), tree.size()) << i << " property " << p;
+      ASSERT_EQ(record.hasProperty(p), !tree.empty()) << i << " property " << p;
+      for (const RecordIndex::Set s : compiled) {
+        ASSERT_LT(entry, record.setCount());
+        const RecordIndex::ReferenceOfSet e = record.referenceOfSet(entry++);
+        ASSERT_EQ(e.property, p);
+        ASSERT_EQ(e.reference, s.reference());
       }
       for (size_t k = 0; k < tree.size(); ++k, ++sets) {
-        const CompiledRecords::Set& s = compiled.begin[k];
+        const RecordIndex::Set s = compiled[k];
         const BlockOfData& d = *tree[k].second;
         SCOPED_TRACE(std::to_string(i) + " property " + std::to_string(p) + " set " + std::to_string(k));
-        ASSERT_EQ(s.phase * 100 + s.orientation, tree[k].first);
-        ASSERT_EQ((s.flags & F::SINGLE_VALUE) != 0, d.isSinglePointData());
-        ASSERT_EQ(s.type, d.equationType);
-        ASSERT_EQ(s.n, d.numOfEqu);
-        const double* numbers = CompiledRecords::numbers(s);
-        ASSERT_EQ(std::memcmp(&numbers[0], &d.refTemperatureK, sizeof(double)), 0);
-        ASSERT_EQ(std::memcmp(&numbers[1], &d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz, sizeof(double)), 0);
+        ASSERT_EQ(s.phase() * 100 + s.orientation(), tree[k].first);
+        ASSERT_EQ(s.isSingleValue(), d.isSinglePointData());
+        ASSERT_EQ(s.equationType(), d.equationType);
+        ASSERT_EQ(s.segmentCount(), d.numOfEqu);
+        const double refT = s.referenceTemperatureK(), extra = s.firstExtra();
+        ASSERT_EQ(std::memcmp(&refT, &d.refTemperatureK, sizeof(double)), 0);
+        ASSERT_EQ(std::memcmp(&extra, &d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz, sizeof(double)), 0);
         for (int x = 0; x <= d.numOfEqu; ++x) {
           const double stored = d.getTemperature(x);
-          ASSERT_EQ(std::memcmp(&numbers[2 + x], &stored, sizeof(double)), 0) << "break point " << x;
+          ASSERT_EQ(std::memcmp(&s.breakPoints()[x], &stored, sizeof(double)), 0) << "break point " << x;
         }
         for (int zone = 0; zone < d.numOfEqu; ++zone) {
-          const EquationSegment a = CompiledRecords::segment(s, zone);
+          const EquationSegment a = s.segment(zone);
           FXString equation = d.getEquation(zone);
           if (d.equationType == EquationTypeEnums::X_Y_PAIR_USER_DATA)
             equation = FormattedEquation::adjustUserMatPointDataEqn(d.equationType, equation);
@@ -141,12 +131,34 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
             ASSERT_EQ(std::memcmp(&a.numbers[t], &b.numbers[t], sizeof(double)), 0);
           }
         }
-        ASSERT_EQ(text(CompiledRecords::reference(s.reference).stored), str(d.getReference()));
+        ASSERT_EQ(text(RecordIndex::reference(s.reference()).stored()), str(d.getReference()));
       }
     }
-    ASSERT_EQ(entry, record.referenceCount) << i;
+    ASSERT_EQ(entry, record.setCount()) << i;
   }
   EXPECT_GT(sets, db().lastDatabaseIndex);
+}
+
+// What the lists read from the index instead of the tree: the properties
+// the record offers, which hold curves, and each data set's identifier.
+TEST(CompiledRecordIndex, PropertiesCurvesAndSetIdentifiersAreThoseOfTheRecord) {
+  long named = 0;
+  for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
+    const Material& m = db().materials[(FXint)i];
+    const RecordIndex::Record record = RecordIndex::of(m);
+    for (int p = -1; p <= Material::NUM_PROPERTIES; ++p) {
+      ASSERT_EQ(record.hasProperty(p), m.getAvailableProperty(p)) << i << " property " << p;
+      ASSERT_EQ(record.hasCurveData(p), m.anyCurveData(p)) << i << " property " << p;
+    }
+    bool same = true;
+    DataSetOrder::walk(m, [&](const DataSetOrder::Level& l) {
+      same = l.identifier() == DataSetIdentifier::text(m.getUniqueID(), l.property, l.phase, l.orientation);
+      return same;
+    });
+    ASSERT_EQ(record.setIdsOfRecord(), same) << i;
+    named += same;
+  }
+  EXPECT_EQ(named, db().lastDatabaseIndex + 1);
 }
 
 // A load that leaves the data trees of the built-in records to be built
@@ -159,7 +171,7 @@ TEST(CompiledRecordIndex, DeferredTreesReadAsTreesBuiltAtLoad) {
   for (long i = 0; i <= deferred.lastDatabaseIndex; ++i) {
     const Material& m = deferred.materials[(FXint)i];
     left += m.hasDeferredTree();
-    marked += (CompiledRecords::record((std::uint32_t)m.getCompiledRecord()).flags & F::TREE_DEFERRED) != 0;
+    marked += RecordIndex::of(m).treeDeferred();
   }
   EXPECT_EQ(left, marked);
   EXPECT_GT(left, deferred.lastDatabaseIndex / 2);
@@ -177,16 +189,16 @@ TEST(CompiledRecordIndex, DeferredTreesReadAsTreesBuiltAtLoad) {
 
 TEST(CompiledRecordIndex, ReferencesAreShownAndInNormalFormAsTheProgramWouldShowThem) {
   ASSERT_GT(db().materials.no(), 0);
-  ASSERT_GT(CompiledRecords::referenceCount(), 0u);
+  ASSERT_GT(RecordIndex::referenceCount(), 0u);
   const UserLabels::Encoding plain = UserLabels::PLAIN_TEXT_ENCODING;
-  for (std::uint32_t i = 0; i < CompiledRecords::referenceCount(); ++i) {
-    const CompiledRecords::Reference& r = CompiledRecords::reference(i);
-    const FXString stored(text(r.stored).c_str());
-    ASSERT_EQ(text(r.titled), str(NoteAndReference::getReference(stored, true, false, plain)));
-    ASSERT_EQ(text(r.titledQuoted), str(NoteAndReference::getReference(stored, true, true, plain)));
-    ASSERT_EQ(text(r.untitled), str(NoteAndReference::getReference(stored, false, true, plain)));
-    ASSERT_EQ(text(r.normalTitled), str(SearchNormalForm::convert(FXString(text(r.titledQuoted).c_str()), false, false)));
-    ASSERT_EQ(text(r.normalUntitled), str(SearchNormalForm::convert(FXString(text(r.untitled).c_str()), false, false)));
+  for (std::uint32_t i = 0; i < RecordIndex::referenceCount(); ++i) {
+    const RecordIndex::Reference r = RecordIndex::reference(i);
+    const FXString stored(text(r.stored()).c_str());
+    ASSERT_EQ(text(r.shown(true, false)), str(NoteAndReference::getReference(stored, true, false, plain)));
+    ASSERT_EQ(text(r.shown(true, true)), str(NoteAndReference::getReference(stored, true, true, plain)));
+    ASSERT_EQ(text(r.shown(false, false)), str(NoteAndReference::getReference(stored, false, true, plain)));
+    ASSERT_EQ(text(r.normalForm(true)), str(SearchNormalForm::convert(FXString(text(r.shown(true, true)).c_str()), false, false)));
+    ASSERT_EQ(text(r.normalForm(false)), str(SearchNormalForm::convert(FXString(text(r.shown(false, false)).c_str()), false, false)));
   }
 }
 

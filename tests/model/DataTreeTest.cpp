@@ -59,7 +59,7 @@ TEST(DataTree, SlotsBehaveLikeAPointerArray) {
   Material m;
   m.setData(3, 0, 2, "solid", "a", "", "", 0, 2, POLY, X2, EQ2, "948");
   m.setData(3, 0, 7, "solid", "b", "", "", 0, 2, POLY, X2, EQ2, "948");
-  Phase* phase = m.properties[3]->phases[0];
+  Phase* phase = m.getProperty(3)->phases[0];
   EXPECT_TRUE(phase->orientations[2] != NULL);
   EXPECT_TRUE(phase->orientations[3] == NULL);
   EXPECT_TRUE(phase->orientations[63] == NULL);

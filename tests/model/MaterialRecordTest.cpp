@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/Material.h"
@@ -100,6 +102,28 @@ TEST(MaterialRecord, DesignationsForDisplay) {
   EXPECT_STREQ(all[12].text(), "");
 }
 
+// A const record's tree is read only, and its property slots are reached
+// through getProperty alone, which builds a deferred tree first: nothing
+// reads past the tree still to be built or writes past the index link.
+template <class T, class = void>
+struct SlotsInReach : std::false_type {};
+template <class T>
+struct SlotsInReach<T, std::void_t<decltype(std::declval<T&>().properties)>> : std::true_type {};
+
+TEST(MaterialRecord, AConstRecordGivesItsTreeToReadOnly) {
+  static_assert(std::is_same<decltype(std::declval<const Material&>().getProperty(0)), const Property*>::value,
+                "a const record's tree is const");
+  static_assert(!SlotsInReach<Material>::value, "the property slots are the record's own");
+  Material m;
+  m.setData(3, 0, "solid", "", "", 0, 2, POLY, X2, EQ2, "948");
+  m.setCompiledRecord(5);
+  const Material& reading = m;
+  EXPECT_NE(reading.getProperty(3), nullptr);
+  EXPECT_EQ(m.getCompiledRecord(), 5);  // reading keeps the link
+  EXPECT_NE(m.getProperty(3), nullptr);
+  EXPECT_EQ(m.getCompiledRecord(), -1);  // a tree handed out for change drops it
+}
+
 TEST(MaterialRecord, DeepCopyIsIndependentOfItsSource) {
   Material source;
   source.setUniqueID(77);
@@ -114,7 +138,7 @@ TEST(MaterialRecord, DeepCopyIsIndependentOfItsSource) {
   int available = 0;
   for (int k = 0; k < Material::NUM_PROPERTIES; ++k) {
     if (copy.getAvailableProperty(k)) ++available;
-    else EXPECT_FALSE(copy.properties[k]) << k;
+    else EXPECT_FALSE(copy.getProperty(k)) << k;
   }
   EXPECT_EQ(available, 5);
   EXPECT_STREQ(copy.getProperty(3)->getPhase(1)->getOrientation(4)->getDatasetUniqueIdentifierStr().text(),

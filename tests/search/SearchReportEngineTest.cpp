@@ -101,6 +101,18 @@ TEST_F(SearchReportEngineTest, AConditionOnABreakPointTakesTheLowerZone) {
   EXPECT_EQ(t.rowMaterial[1], GAMMA);
 }
 
+// As on the data sheet: a break point's lower zone reaches 0.001 K above it.
+TEST_F(SearchReportEngineTest, JustAboveABreakPointTheLowerZoneReachesAsFarAsTheNumericEngines) {
+  include(CONDUCTIVITY);
+  for (const auto& c : std::vector<std::pair<const char*, const char*>>{{"500.0009", "5.0000e+02"},
+                                                                         {"500.0011", "1.0000e+03"}}) {
+    query.temperature = c.first;
+    E::Table t = run();
+    ASSERT_EQ(names(t), (std::vector<std::string>{"Alpha", "Gamma"})) << c.first;
+    EXPECT_EQ(cell(t, 0, 1), c.second) << c.first;
+  }
+}
+
 TEST_F(SearchReportEngineTest, TemperatureDependentDataReachOneKelvinBeyondTheirRange) {
   include(CONDUCTIVITY);
   struct Case {

@@ -12,9 +12,11 @@
 #include "catalog/UserLabels.h"
 #include "data/DataBlobFormat.h"
 #include "data/DataRecordFields.h"
+#include "data/DataSetOrder.h"
 #include "data/DataSetWriter.h"
 #include "data/ElementWeights.h"
 #include "data/RecordIndexFormat.h"
+#include "model/DataSetIdentifier.h"
 #include "model/Material.h"
 #include "model/MaterialDisplayName.h"
 #include "model/MaterialNames.h"
@@ -182,32 +184,18 @@ struct Index {
   }
 
   // The sets of a record in the order the searches visit them; false when
-  // its tree is not one a list of sets can stand for.
-  bool setsOf(const Material& m, std::vector<std::pair<int, PendingSet>>& out) {
-    for (int p = 0; p < F::NUM_PROPERTIES; ++p) {
-      if (!m.getAvailableProperty(p)) continue;
-      const Property* property = m.getProperty(p);
-      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-        const Phase* phase = property->getPhase(ph);
-        if (!phase) continue;
-        const bool orientations = phase->getDoesPhaseHaveAnyOrientations();
-        if (orientations != phase->hasOrientationEntries()) return false;
-        if (!orientations) {
-          const BlockOfData* d = phase->getDataSet();
-          if (!d) return false;
-          out.emplace_back(p, set(p, ph, -1, *d));
-          continue;
-        }
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
-          const Orientation* orientation = phase->getOrientation(o);
-          if (!orientation) continue;
-          const BlockOfData* d = orientation->getDataSet();
-          if (!d) return false;
-          out.emplace_back(p, set(p, ph, o, *d));
-        }
-      }
-    }
-    return true;
+  // its tree is not one a list of sets can stand for.  *idsOfRecord: every
+  // set's identifier is the one the record's unique ID gives it.
+  bool setsOf(const Material& m, std::vector<std::pair<int, PendingSet>>& out, bool* idsOfRecord) {
+    *idsOfRecord = true;
+    return DataSetOrder::walk(m, [&](const DataSetOrder::Level& l) {
+      const BlockOfData* d = l.dataSet();
+      if (!d) return false;
+      if (d->getDatasetUniqueIdentifierStr() != DataSetIdentifier::text(m.getUniqueID(), l.property, l.phase, l.orientation))
+        *idsOfRecord = false;
+      out.emplace_back(l.property, set(l.property, l.phase, l.orientation, *d));
+      return true;
+    });
   }
 
   // Where the pools of a table lie (see DataBlobFormat.h).
@@ -259,12 +247,17 @@ struct Index {
     r.statementCount = (std::uint32_t)where.sets.size();
     statements.insert(statements.end(), where.sets.begin(), where.sets.end());
     if (!where.idAfterSets && !where.sets.empty()) r.flags |= F::TREE_DEFERRED;
-    if (setsOf(m, found)) {
+    for (int p = 0; p < F::NUM_PROPERTIES; ++p) {
+      if (m.getAvailableProperty(p)) r.properties |= std::uint64_t(1) << p;
+      if (m.anyCurveData(p)) r.curves |= std::uint64_t(1) << p;
+    }
+    bool idsOfRecord = false;
+    if (setsOf(m, found, &idsOfRecord)) {
       r.flags |= F::SETS_INDEXED;
+      if (idsOfRecord) r.flags |= F::SET_IDS_OF_RECORD;
       r.firstReference = (std::uint32_t)recordReferences.size();
       r.referenceCount = (std::uint32_t)found.size();
       for (auto& s : found) {
-        r.properties |= std::uint64_t(1) << s.first;
         recordReferences.push_back(F::referenceEntry((std::uint32_t)s.first, s.second.set.reference));
         sets[s.first].push_back(std::move(s.second));
       }

@@ -31,21 +31,7 @@ protected:
 
   // Opens a list's right-click menu on its first row and closes it again:
   // the list becomes the one the menu's commands work on.
-  void openListMenu(int listBox) {
-    window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
-                              FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
-    window->getMatList(listBox)->setCurrentItem(0);
-    GuiTest::runLater(100, [this] {
-      FXMenuPane* pane = window->getPopUpPane();
-      if (pane && pane->shown()) pane->popdown();
-    });
-    FXEvent event{};
-    event.root_x = 40;
-    event.root_y = 60;
-    window->handle(window->getMatList(listBox), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST),
-                   &event);
-    GuiTest::runEventsFor(150);
-  }
+  void openListMenu(int listBox) { SearchTest::openListMenu(window, TAB_IRON, listBox); }
 
   void send(FXSelector id) { window->handle(window, FXSEL(SEL_COMMAND, id), nullptr); }
 

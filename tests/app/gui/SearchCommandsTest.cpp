@@ -16,6 +16,9 @@
 #include "catalog/DefinePropNames.h"
 #include "model/Property.h"
 #include "data/DataClassRegistry.h"
+#include "data/RecordIndex.h"
+#include "model/DataSetIdentifier.h"
+#include "model/Elements.h"
 #include "search/PopUpMatLists.h"
 #include "search/CompositionTables.h"
 #include "search/SearchByTextComposition.h"
@@ -390,6 +393,94 @@ TEST_F(OnTheDatabase, Search304AndOpenAHit) {
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
   EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), title.c_str());
+}
+
+// The built-in records whose data trees are still to be built.
+long unbuiltTrees(const Voru* window) {
+  long n = 0;
+  for (FXint i = 0; i < window->getMaterials().no(); ++i) n += window->getMaterials()[i].hasDeferredTree();
+  return n;
+}
+
+// A results list answers from the compiled record index: its 2,000 hits
+// show their properties, and no hit's data tree is built for that.
+TEST_F(OnTheDatabase, AResultsListOfTwoThousandHitsBuildsNoDataTree) {
+  const long before = unbuiltTrees(window);
+  ASSERT_GT(before, window->getMaterials().no() / 2);
+  std::size_t rows = 0;
+  long built = -1;
+  std::string properties;
+  MD::expect("FXMessageBox", MD::accept);  // the warning that the list holds only the first 2,000
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal).size();
+    built = before - unbuiltTrees(window);
+    properties = static_cast<PopUpMatLists*>(modal)->getPropertiesField()->getText().text();
+    MD::cancel(modal);
+  });
+  quickSearch(window, "glass");
+  EXPECT_EQ(rows, 2000u);
+  EXPECT_EQ(built, 0);
+  EXPECT_NE(properties, "none");
+  EXPECT_FALSE(properties.empty());
+}
+
+// A data-set identifier is found in the index; the one tree built is that
+// of the material the user opens.
+TEST_F(OnTheDatabase, AUniqueIdSearchBuildsOnlyTheTreeOfTheMaterialOpened) {
+  const FXArray<Material>& materials = window->getMaterials();
+  long chosen = -1;
+  for (FXint i = Elements::NUM_ELEMENTS; i < materials.no() && chosen < 0; ++i)
+    if (materials[i].hasDeferredTree() && !materials[i].isSeparator()) chosen = i;
+  ASSERT_GE(chosen, 0);
+  const Material& m = materials[(FXint)chosen];
+  const RecordIndex::Record record = RecordIndex::of(m);
+  ASSERT_TRUE(record);
+  int property = 0;
+  while (property < Material::NUM_PROPERTIES && record.sets(property).empty()) ++property;
+  ASSERT_LT(property, Material::NUM_PROPERTIES);
+  const RecordIndex::Set last = record.sets(property)[record.sets(property).size() - 1];
+  const FXString id = DataSetIdentifier::text(m.getUniqueID(), property, last.phase(), last.orientation());
+  const long before = unbuiltTrees(window);
+  long builtAtResults = -1;
+  std::vector<std::string> rows;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    builtAtResults = before - unbuiltTrees(window);
+    rows = rowsOf(modal);
+    if (!rows.empty()) gotoRow(modal, rows[0]);
+  });
+  int sheetProperty = -1, sheetPhase = -1;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+    sheetProperty = window->getSettings().materialDataFormOptions.iMaterialProperty;
+    sheetPhase = window->getSettings().materialDataFormOptions.iPhaseToGetDataFor;
+    MD::cancel(sheet);
+  });
+  EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false, id, false, 1));
+  EXPECT_EQ(builtAtResults, 0);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].find(m.getFullNamePlainText().text()), 0u) << rows[0];
+  EXPECT_EQ(sheetProperty, property);
+  EXPECT_EQ(sheetPhase, last.phase());
+  EXPECT_EQ(before - unbuiltTrees(window), 1);
+  EXPECT_FALSE(m.hasDeferredTree());
+}
+
+// The property list of a list box, from the list's right-click menu: the
+// menu and the list read the properties of its materials from the index.
+TEST_F(OnTheDatabase, APropertyListBuildsNoDataTree) {
+  const int ironTab = 1, ironList = 1;
+  const long before = unbuiltTrees(window);
+  openListMenu(window, ironTab, ironList);
+  std::size_t rows = 0;
+  long built = -1;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    rows = rowsOf(modal).size();
+    built = before - unbuiltTrees(window);
+    MD::cancel(modal);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_POPUP_PROPERTIES_FIRST + DefinePropNames::THERMAL_CONDUCTIVITY),
+                 nullptr);
+  EXPECT_GT(rows, 100u);
+  EXPECT_EQ(built, 0);
 }
 
 TEST_F(OnTheDatabase, ReferenceSearchShowsTheMatchingReferences) {

@@ -53,6 +53,23 @@ inline void gotoRow(FXTopWindow* modal, const std::string& name) {
   results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_GOTO), nullptr);
 }
 
+// Opens a list's right-click menu on its first row, in the tab that shows
+// it, and closes it again: the list becomes the one the menu's commands
+// work on.
+inline void openListMenu(Voru* window, int tab, int listBox) {
+  window->onCmdMatTabButton(window->getTabButton(tab), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+  window->getMatList(listBox)->setCurrentItem(0);
+  GuiTest::runLater(100, [window] {
+    FXMenuPane* pane = window->getPopUpPane();
+    if (pane && pane->shown()) pane->popdown();
+  });
+  FXEvent event{};
+  event.root_x = 40;
+  event.root_y = 60;
+  window->handle(window->getMatList(listBox), FXSEL(SEL_RIGHTBUTTONRELEASE, Voru::ID_MAT_LIST), &event);
+  GuiTest::runEventsFor(150);
+}
+
 inline void choose(FXWindow* item) {
   ASSERT_NE(item, nullptr);
   item->getTarget()->handle(item, FXSEL(SEL_COMMAND, item->getSelector()), nullptr);

@@ -1,0 +1,70 @@
+// The order in which a record's data sets are visited.  The searches walk a
+// record's tree by it, the compiled record index lists every record's data
+// sets by it (and the searches read them there in that order), and the
+// searches' recorded results depend on it: a change of the order is a
+// change here alone.
+//
+// Property by property, by ascending id, each the record offers; in a
+// property phase by phase (slots 0 to 85); in a phase its orientations in
+// slot order (0 to 63), or the phase's own data set when it holds no
+// orientation.
+#pragma once
+
+#include "catalog/UserLabels.h"
+#include "model/Material.h"
+#include "model/Property.h"
+
+class DataSetOrder {
+public:
+  /// One stop of the walk: a phase-level or an orientation-level data set.
+  struct Level {
+    int property;
+    int phase;
+    int orientation;  ///< -1 at phase level
+    const Phase* phaseNode;
+    const Orientation* orientationNode;  ///< null at phase level
+
+    /// The level's data set (built when first read), or null when it holds none.
+    const BlockOfData* dataSet() const {
+      return orientationNode ? orientationNode->getDataSet() : phaseNode->getDataSet();
+    }
+    /// The shown reference of the level's data set ("" when it holds none).
+    FXString reference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
+      return orientationNode ? orientationNode->getReference(showTitles, quoteTitles, encoding)
+                             : phaseNode->getReference(showTitles, quoteTitles, encoding);
+    }
+    /// The identifier of the level's data set ("" when it holds none).
+    FXString identifier() const {
+      return orientationNode ? orientationNode->getDatasetUniqueIdentifierStr()
+                             : phaseNode->getDatasetUniqueIdentifierStr();
+    }
+  };
+
+  /// Visits the data sets of one property of the record in order while
+  /// visit(const Level&) returns true; false when visit stopped the walk.
+  template <class Visit>
+  static bool walk(const Material& m, int property, Visit&& visit) {
+    if (!m.getAvailableProperty(property)) return true;
+    const Property* p = m.getProperty(property);
+    for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
+      const Phase* phase = p->getPhase(ph);
+      if (!phase) continue;
+      if (!phase->hasOrientationEntries()) {
+        if (!visit(Level{property, ph, -1, phase, nullptr})) return false;
+        continue;
+      }
+      for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
+        if (const Orientation* orientation = phase->getOrientation(o))
+          if (!visit(Level{property, ph, o, phase, orientation})) return false;
+    }
+    return true;
+  }
+
+  /// The same over every property of the record.
+  template <class Visit>
+  static bool walk(const Material& m, Visit&& visit) {
+    for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
+      if (!walk(m, p, visit)) return false;
+    return true;
+  }
+};

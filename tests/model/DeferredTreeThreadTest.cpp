@@ -1,0 +1,27 @@
+// A deferred data tree is built in place under no lock: a debug build stops
+// a thread other than the window's that reaches one.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "model/Material.h"
+
+namespace {
+
+#ifndef NDEBUG
+void buildNothing(Material&, int, int) {}
+
+TEST(DeferredTreeThreadDeathTest, ATreeBuiltOffTheWindowThreadStopsADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Material::setTreeBuilder(&buildNothing);
+  Material m;
+  m.setCompiledRecord(0);
+  m.deferTree(0);
+  EXPECT_DEATH(std::thread([&] { m.getAvailableProperty(0); }).join(), "other than the window's");
+  m.getAvailableProperty(0);  // the window thread builds it
+  EXPECT_FALSE(m.hasDeferredTree());
+  Material::setTreeBuilder(nullptr);
+}
+#endif
+
+}  // namespace
