@@ -141,7 +141,7 @@ FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>
 XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path, bool newDatabase,
                                                             const std::vector<bool>& removed,
                                                             const FXString& versionMajor,
-                                                            const FXString& versionMinor) const {
+                                                            const FXString& versionMinor) {
   const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
   const std::vector<int> rows = writeOrder(removed);
   AtomicFileWriter writer(path);
@@ -149,6 +149,8 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
       writer.open() && writer.write(text) &&
       writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
   if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+  diskPath = path;
+  diskBytes = text;
   return SAVED;
 }
 

@@ -133,3 +133,29 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
     EXPECT_FALSE(db.readsBackAs(write("shorter", shorter).c_str(), rows)) << workbench;
   }
 }
+
+// A file another program wrote to after it was read or saved here is told
+// apart from one that holds what this program read or wrote.
+TEST(XmlMaterialsDatabaseSave, AChangeByAnotherProgramIsTold) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    const std::string original = file(workbench);
+    const std::string path = write(workbench ? "shared.xml" : "shared.sldmat", original);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(path.c_str()));
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));
+    EXPECT_FALSE(db.changedOnDisk(write("other", original).c_str()));  // no file of this database
+    std::string theirs = original;
+    replaceOnce(&theirs, "<!-- between two materials -->", "<!-- their note -->");
+    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    EXPECT_TRUE(db.changedOnDisk(path.c_str()));
+    // Once saved here, the file holds what this program wrote.
+    ASSERT_TRUE(db.rename(0, "Renamed"));
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));
+    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    EXPECT_TRUE(db.changedOnDisk(path.c_str()));
+    std::remove(path.c_str());
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));  // nothing left to lose
+  }
+}

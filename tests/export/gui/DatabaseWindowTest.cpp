@@ -546,6 +546,42 @@ TEST(DatabaseWindow, AReadOnlyDatabaseOpensAgainWithoutABackUpError) {
   chmod(backUp.c_str(), 0644);
 }
 
+// Another program writes to the opened file before the append's save: the
+// save asks before it writes over that, and a no keeps the file as the
+// other program left it, the append still savable; a yes writes it.
+TEST(DatabaseWindow, AFileAnotherProgramChangedIsWrittenOverOnlyAfterAYes) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("shared");
+    s.writeFile(file, {"First"});
+    s.open(file);
+    s.writeFile(file, {"First", "Theirs"});
+    const std::string theirs = bytesOf(file);
+    std::string asked;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      asked = ModalDriver::textOf(box);
+      GuiTest::screenshotWhenAsked("database-window-changed-on-disk.png");
+      ModalDriver::clickNo(box);
+    });
+    s.owner->material = s.material("Mine");
+    s.send(DW::ID_APPEND);
+    s.send(DW::ID_FINISH_APPEND);
+    EXPECT_NE(asked.find("was changed by another program"), std::string::npos) << asked;
+    EXPECT_NE(asked.find(file), std::string::npos) << asked;
+    EXPECT_EQ(bytesOf(file), theirs);
+    ASSERT_TRUE(s.enabled(DW::ID_SAVE));
+
+    ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // overwrite
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // changed
+    s.send(DW::ID_SAVE);
+    EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"First", "Mine"}));
+    s.send(DW::ID_CLOSE);
+  }
+}
+
 // A save killed half-way leaves its temporary file beside the database;
 // opening a file of that folder, or saving into it, removes what such
 // saves left there, and never a file of the user's.
