@@ -159,3 +159,31 @@ TEST(XmlMaterialsDatabaseSave, AChangeByAnotherProgramIsTold) {
     EXPECT_FALSE(db.changedOnDisk(path.c_str()));  // nothing left to lose
   }
 }
+
+// A file read from UTF-16 or UTF-32, whatever its declaration calls the
+// encoding, is written as UTF-8 that says so: another program reads it.
+TEST(XmlMaterialsDatabaseSave, AFileReadFromUtf16OrUtf32IsDeclaredUtf8) {
+  struct Case {
+    const char* declared;
+    int width;  // bytes a character, little-endian
+  };
+  for (const Case& c : {Case{"UTF-16", 2}, Case{"UTF-16LE", 2}, Case{"utf-16le", 2}, Case{"UTF-32", 4},
+                        Case{"UCS-4", 4}}) {
+    for (bool workbench : {false, true}) {
+      SCOPED_TRACE(std::string(c.declared) + (workbench ? " Workbench" : " SOLIDWORKS"));
+      std::string text = declaredUtf8(workbench);
+      replaceOnce(&text, "encoding=\"utf-8\"", std::string("encoding=\"") + c.declared + "\"");
+      std::string bytes = c.width == 2 ? "\xFF\xFE" : std::string("\xFF\xFE\0\0", 4);
+      for (char ch : text) bytes += std::string(1, ch) + std::string((size_t)c.width - 1, '\0');  // ASCII
+      const std::string path = write(workbench ? "wide.xml" : "wide.sldmat", bytes);
+      XmlMaterialsDatabase db(workbench);
+      ASSERT_TRUE(db.read(path.c_str()));
+      ASSERT_TRUE(db.rename(0, "Renamed"));
+      db.markHeaderUtf8();
+      ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+      const std::string saved = bytesOf(path);
+      EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << saved.substr(0, 80);
+      EXPECT_TRUE(xmllintTakes(path));
+    }
+  }
+}
