@@ -5,7 +5,6 @@
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
-#include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 
 namespace {
@@ -98,10 +97,8 @@ bool DatabaseWindow::chooseSaveFile(bool useCurrentFile, FXString* path) {
 
 bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& removed, int errorNumber) {
   // What another program wrote to the file since it was read here would be
-  // lost without a word: only a plain yes writes over it.
-  if (database.changedOnDisk(path) &&
-      Utilities_voru::ThemedMessageBox(this, colors, Utilities_voru::QUESTION_ICON, MBOX_YES_NO, "File changed",
-                                       FXStringFormat(CHANGED_ON_DISK, path.text())) != MBOX_CLICKED_YES)
+  // lost without a word.
+  if (database.changedOnDisk(path) && !question("File changed", FXStringFormat(CHANGED_ON_DISK, path.text())))
     return false;
   getApp()->beginWaitCursor();
   AtomicFileWriter::removeStaleTemporaryFiles(FXPath::directory(path));

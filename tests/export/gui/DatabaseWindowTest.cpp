@@ -9,6 +9,7 @@
 // dropped on closing without a question.
 #include <gtest/gtest.h>
 
+#include <fxkeys.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -580,6 +581,38 @@ TEST(DatabaseWindow, AFileAnotherProgramChangedIsWrittenOverOnlyAfterAYes) {
     EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"First", "Mine"}));
     s.send(DW::ID_CLOSE);
   }
+}
+
+// A question of the window answered with Escape (or closed) is no yes:
+// removing every material of an opened file and saving it asks whether to
+// delete the file, and Escape keeps it.
+TEST(DatabaseWindow, EscapeAtAQuestionIsNoYes) {
+  Session s(false);
+  const std::string file = s.path("kept");
+  s.writeFile(file, {"Only"});
+  const std::string before = bytesOf(file);
+  s.open(file);
+  s.window->clickCell(0, 1);
+  s.send(DW::ID_REMOVE);
+  ASSERT_EQ(s.window->getDatabase().count(), 0);
+  ASSERT_TRUE(s.enabled(DW::ID_SAVE));
+  std::string asked;
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // overwrite
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    asked = ModalDriver::textOf(box);
+    FXEvent escape{};
+    escape.type = SEL_KEYPRESS;
+    escape.code = KEY_Escape;
+    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &escape);
+  });
+  s.send(DW::ID_SAVE);
+  EXPECT_NE(asked.find("it will be deleted"), std::string::npos) << asked;
+  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_TRUE(s.enabled(DW::ID_SAVE));
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // not saved
+  s.send(DW::ID_CLOSE);
 }
 
 // A save killed half-way leaves its temporary file beside the database;
