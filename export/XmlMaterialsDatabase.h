@@ -166,7 +166,9 @@ private:
   bool readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
   bool versionAccepted(const FXString& line);
   bool placeEveryByte(const std::vector<Range>& lines, const LinesRead& read, const FXString& path);
-  void placeAddedMaterials(const std::vector<Range>& lines, const XmlDatabaseDamage::Report& report);
+  void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
+  FXint placeAfter(FXint end) const;
+  FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
   FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool withMaterials) const;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/XmlScanner.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
 #include "tests/support/ProgramRunSupport.h"
@@ -187,3 +188,61 @@ TEST(XmlMaterialsDatabaseSave, AFileReadFromUtf16OrUtf32IsDeclaredUtf8) {
     }
   }
 }
+
+namespace {
+
+// The classification a material of the name stands in ("" in none).
+std::string classificationOf(const std::string& text, const std::string& material) {
+  const FXString all(text.c_str(), (FXint)text.size());
+  XmlScanner scanner(all, true);
+  XmlScanner::Token t;
+  std::vector<std::string> classifications;
+  while (scanner.next(&t)) {
+    FXString name;
+    if (t.kind == XmlScanner::Token::START && t.name == "classification") {
+      scanner.value(t, "name", &name);
+      classifications.push_back(name.text());
+    } else if (t.kind == XmlScanner::Token::END && t.name == "classification") {
+      classifications.pop_back();
+    } else if (t.kind == XmlScanner::Token::START && t.name == "material" && scanner.value(t, "name", &name) &&
+               name == material.c_str()) {
+      return classifications.empty() ? "" : classifications.back();
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+// A material added to an opened SOLIDWORKS file lands in the program's
+// classification however the file breaks its lines: after a material whose
+// end shares its line with the classification's end, after a
+// classification whose end shares its line with the root's or is broken
+// over two lines, and in a file of no classification.
+TEST(XmlMaterialsDatabaseSave, AnAddedMaterialJoinsItsClassificationWhereverTheLinesBreak) {
+  const std::string start = W::getSolidWorksFileStart().text();
+  const std::string steel = materialText(false, 0);
+  std::string steelInWexo = materialText(false, 1);
+  steelInWexo.replace(steelInWexo.rfind("    </material>\n"), 16, "    </material></classification>\n");
+  const std::string files[] = {
+      start + "  <classification name=\"WEXO VORU Database\">\n" + steelInWexo + "</mstns:materials>\n",
+      start + "  <classification name=\"Steels\">\n" + steel + "  </classification></mstns:materials>\n",
+      start + "  <classification name=\"Steels\">\n" + steel + "  </classification\n> <propertytable/>\n" +
+          "</mstns:materials>\n",
+      start + "</mstns:materials>\n",
+  };
+  const FXString added = solidWorksMaterial("Delta", {SPECIFIC_HEAT});
+  for (const std::string& original : files) {
+    SCOPED_TRACE(original.substr(original.size() - 60));
+    const std::string path = write("lines.sldmat", original);
+    ASSERT_TRUE(xmllintTakes(path));
+    XmlMaterialsDatabase db(false);
+    ASSERT_TRUE(db.read(path.c_str())) << (db.notices.empty() ? "" : db.notices[0].text.text());
+    ASSERT_TRUE(db.add(added, false));
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    const std::string saved = bytesOf(path);
+    EXPECT_TRUE(xmllintTakes(path));
+    EXPECT_EQ(classificationOf(saved, "Delta"), "WEXO VORU Database");
+  }
+}
+
