@@ -35,12 +35,24 @@ std::vector<std::string> twoKnownNames(Voru* window) {
   return names;
 }
 
-TEST(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFitsTheScreen) {
+// The main window on the real database, in a home of its own.
+class MultiPlotSetFileWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    window = new Voru(GuiTest::app());
+    window->create();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  }
+  void TearDown() override {
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
   SmallDatabase::TemporaryHome home;
-  MD::reset();
-  Voru* window = new Voru(GuiTest::app());
-  window->create();
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  Voru* window = nullptr;
+};
+
+TEST_F(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFitsTheScreen) {
   const std::vector<std::string> known = twoKnownNames(window);
   ASSERT_EQ(known.size(), 2u);
 
@@ -90,18 +102,11 @@ TEST(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFit
   EXPECT_EQ(window->getMultiPlotMaterials()[1].getDisplayName().text(), known[1]);
   EXPECT_EQ(MD::pending(), 0);
   EXPECT_EQ(MD::unexpected(), 0);
-  delete window;
-  GuiTest::runEventsFor(30);
 }
 
 // A name far wider than the screen is listed cut short: the box still
 // fits the screen, its OK button on it.
-TEST(MultiPlotSetFileWindow, ANameWiderThanTheScreenIsListedCutShort) {
-  SmallDatabase::TemporaryHome home;
-  MD::reset();
-  Voru* window = new Voru(GuiTest::app());
-  window->create();
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+TEST_F(MultiPlotSetFileWindow, ANameWiderThanTheScreenIsListedCutShort) {
   const std::string file = ProgramRun::makeTempDir() + "/wide.mmp";
   const std::string wide = "Wide" + std::string(5000, 'W');
   std::ofstream(file, std::ios::binary) << "995\n<mat>" << wide << "\n<mat>Short unknown\n";
@@ -123,8 +128,6 @@ TEST(MultiPlotSetFileWindow, ANameWiderThanTheScreenIsListedCutShort) {
   EXPECT_NE(text.find("\nWideWWW"), std::string::npos) << text.substr(0, 200);
   EXPECT_NE(text.find("...\nShort unknown\n"), std::string::npos) << text.substr(0, 200);
   EXPECT_EQ(MD::pending(), 0);
-  delete window;
-  GuiTest::runEventsFor(30);
 }
 
 }  // namespace
