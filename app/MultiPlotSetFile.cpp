@@ -45,6 +45,23 @@ MultiPlotSetFile::ReadResult MultiPlotSetFile::read(const FXArray<FXString>& lin
   return result;
 }
 
+namespace {
+
+// The fewest characters of a name a box lists, however narrow the screen.
+const int MIN_NAME_CHARACTERS = 10;
+
+// A valid UTF-8 name cut after `longest` characters, the cut shown by "...".
+FXString cutName(const FXString& name, int longest) {
+  FXint at = 0;
+  for (int characters = 0; at < name.length(); ++characters) {
+    if (characters == longest) return name.left(at) + "...";
+    at += std::max(FoxCompat::utf8CharLength(name.text() + at, name.length() - at), 1);
+  }
+  return name;
+}
+
+}  // namespace
+
 MultiPlotSetFile::Lookup MultiPlotSetFile::displayNameLookup(const FXArray<Material>& materials) {
   auto index = std::make_shared<std::unordered_map<std::string, long>>();
   index->reserve((size_t)materials.no());
@@ -63,12 +80,18 @@ int MultiPlotSetFile::namesThatFit(int screenHeight, int lineHeight) {
   return lines > 1 ? lines : 1;
 }
 
-FXString MultiPlotSetFile::notAddedMessage(const ReadResult& result, int listed) {
+int MultiPlotSetFile::charactersThatFit(int screenWidth, int widestCharacterWidth) {
+  const int most = screenWidth * 2 / 3 / std::max(widestCharacterWidth, 1);
+  return std::max(most, MIN_NAME_CHARACTERS);
+}
+
+FXString MultiPlotSetFile::notAddedMessage(const ReadResult& result, int listed, int longest) {
   if (result.notAdded.empty()) return FXString();
   FXString text = "These materials were not added:\n\n";
-  // The names come from the file: shown only as well-formed text.
+  // The names come from the file: shown only as well-formed text, and no
+  // wider than the box may be.
   const size_t shown = listed < 1 ? 1 : std::min(result.notAdded.size(), (size_t)listed);
-  for (size_t i = 0; i < shown; ++i) text += FoxCompat::validUtf8(result.notAdded[i]) + "\n";
+  for (size_t i = 0; i < shown; ++i) text += cutName(FoxCompat::validUtf8(result.notAdded[i]), longest) + "\n";
   if (shown < result.notAdded.size()) {
     FXString more;
     more.format("...and %ld more\n", (long)(result.notAdded.size() - shown));

@@ -38,11 +38,14 @@ public:
   static ReadResult read(const FXArray<FXString>& lines, const Lookup& lookup);
 
   /// The information text for the names that were not added; empty when
-  /// every name was.  It lists at most `listed` names and says how many
-  /// more there are.
-  static FXString notAddedMessage(const ReadResult& result, int listed = INT_MAX);
+  /// every name was.  It lists at most `listed` names, each cut to
+  /// `longest` characters with "...", and says how many more there are.
+  static FXString notAddedMessage(const ReadResult& result, int listed = INT_MAX, int longest = INT_MAX);
   /// How many names that text lists on a screen of this height with lines
   /// of this height: the names take at most two thirds of the screen, the
   /// rest is left to the box's other lines, its buttons and its frame.
   static int namesThatFit(int screenHeight, int lineHeight);
+  /// How many characters of a name fit in two thirds of a screen of this
+  /// width, each as wide as the widest letter.
+  static int charactersThatFit(int screenWidth, int widestCharacterWidth);
 };

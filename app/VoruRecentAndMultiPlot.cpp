@@ -369,10 +369,11 @@ long Voru::onCmdOpenMultiPlotMatsFile(FXObject*, FXSelector, void*) {
     updateMultiPlotMenuListing();
   }
   getApp()->endWaitCursor();
-  // However many names the file held, the box keeps to the screen.
+  // However many names the file held, and however long, the box keeps to the screen.
+  FXFont* font = getApp()->getNormalFont();
   const FXString message = MultiPlotSetFile::notAddedMessage(
-      result, MultiPlotSetFile::namesThatFit(getApp()->getRootWindow()->getHeight(),
-                                             getApp()->getNormalFont()->getFontHeight()));
+      result, MultiPlotSetFile::namesThatFit(getApp()->getRootWindow()->getHeight(), font->getFontHeight()),
+      MultiPlotSetFile::charactersThatFit(getApp()->getRootWindow()->getWidth(), font->getTextWidth("W", 1)));
   if (!message.empty())
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Materials not found", message);
   return 1;

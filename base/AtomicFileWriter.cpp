@@ -53,6 +53,17 @@ void syncFolder(const FXString& path) {
   ::close(dir);
 }
 
+// The target's name as the temporary file's name holds it.  The marked name
+// is longer than the target's, so a long name is shortened in it (between
+// characters): every name the folder takes can be saved.
+FXString nameInTemporary(const FXString& name) {
+  const FXint room = NAME_MAX - 1 - (FXint)strlen(AtomicFileWriter::TEMPORARY_MARKER) - TEMPORARY_SUFFIX_LENGTH;
+  if (name.length() <= room) return name;
+  FXint cut = room;
+  while (cut > 1 && ((unsigned char)name[cut] & 0xC0) == 0x80) --cut;
+  return name.left(cut);
+}
+
 bool isNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -108,7 +119,8 @@ bool AtomicFileWriter::open() {
   if (fd >= 0 || target.empty()) return false;
   readOnly = isReadOnly(target);
   if (readOnly) return false;
-  FXString buffer = folderOf(target) + PATHSEPSTRING "." + FXPath::name(target) + TEMPORARY_MARKER + "XXXXXX";
+  FXString buffer =
+      folderOf(target) + PATHSEPSTRING "." + nameInTemporary(FXPath::name(target)) + TEMPORARY_MARKER + "XXXXXX";
   fd = mkostemp(&buffer[0], O_CLOEXEC);
   if (fd < 0) return false;
   // Held until the file is renamed or removed: the start-up clean-up leaves

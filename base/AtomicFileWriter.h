@@ -63,8 +63,9 @@ class AtomicFileWriter {
   /// the target's name and six random letters or digits.
   static constexpr const char* TEMPORARY_MARKER = ".voru-unfinished-save-";
   /// A name this writer gives its temporary files: "." + the target's name
-  /// + TEMPORARY_MARKER + six letters or digits, nothing else (a user's
-  /// ".voru.ini.backup" is no such name).
+  /// (its start, for a name too long to take the rest) + TEMPORARY_MARKER
+  /// + six letters or digits, nothing else (a user's ".voru.ini.backup" is
+  /// no such name).
   static bool isTemporaryName(const FXString& name);
   /// Removes from `folder` the temporary files of saves that never ended:
   /// only regular files of the names above, not changed for

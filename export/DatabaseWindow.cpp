@@ -308,9 +308,11 @@ void DatabaseWindow::message(const FXString& title, const FXString& text) {
   Utilities_voru::ThemedMessageBox(this, colors, Utilities_voru::INFORMATION_ICON, MBOX_OK, title, text);
 }
 
+// Only Yes goes on: a box closed by Escape or by the window manager is no
+// yes to deleting a file or dropping materials.
 bool DatabaseWindow::question(const FXString& title, const FXString& text) {
   return Utilities_voru::ThemedMessageBox(this, colors, Utilities_voru::QUESTION_ICON, MBOX_YES_NO, title,
-                                          text) != MBOX_CLICKED_NO;
+                                          text) == MBOX_CLICKED_YES;
 }
 
 void DatabaseWindow::showNotices() {

@@ -1,10 +1,19 @@
 // The database window's files: "Open existing" (the reading, then a backup
 // copy of a file that read) and "Save DB" with the save that ends an append;
-// both first clear their folder of what killed saves left there.
+// both first clear their folder of what killed saves left there, and a save
+// asks before it writes over what another program wrote to the file.
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
 #include "widgets/ChangeWidgetColors.h"
+
+namespace {
+
+const char* const CHANGED_ON_DISK =
+    "The file\n\"%s\"\nwas changed by another program after it was opened or saved here.\nSaving writes "
+    "over those changes.\nDo you want to save anyway?";
+
+}  // namespace
 
 long DatabaseWindow::onCmdOpen(FXObject*, FXSelector, void*) {
   database.resetIds();
@@ -87,6 +96,10 @@ bool DatabaseWindow::chooseSaveFile(bool useCurrentFile, FXString* path) {
 }
 
 bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& removed, int errorNumber) {
+  // What another program wrote to the file since it was read here would be
+  // lost without a word.
+  if (database.changedOnDisk(path) && !question("File changed", FXStringFormat(CHANGED_ON_DISK, path.text())))
+    return false;
   getApp()->beginWaitCursor();
   AtomicFileWriter::removeStaleTemporaryFiles(FXPath::directory(path));
   const XmlMaterialsDatabase::SaveResult result =

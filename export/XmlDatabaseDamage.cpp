@@ -181,7 +181,7 @@ private:
     else if (!workbench && f.name == "classification") f.spans = &report.classifications;
     if (f.spans) {
       f.span = (int)f.spans->size();
-      f.spans->push_back({lineOf(t.begin), 0});
+      f.spans->push_back({lineOf(t.begin), 0, 0});
     }
     frames.push_back(f);
   }
@@ -202,9 +202,15 @@ private:
     // A list cut and joined to another part of the file rarely keeps its length.
     if (f.values >= 0 && f.types >= 0 && f.values != f.types)
       damage(f.valuesAt, FXStringFormat("%d values in a <Data> whose <Qualifier> gives %d", f.values, f.types));
-    if (f.spans) (*f.spans)[f.span].last = lineOf(t.begin);
+    if (f.spans) {
+      (*f.spans)[f.span].last = lineOf(t.begin);
+      (*f.spans)[f.span].after = t.end;
+    }
     frames.pop_back();
-    if (frames.empty()) report.rootEnd = lineOf(t.begin);
+    if (frames.empty()) {
+      report.rootEnd = lineOf(t.begin);
+      report.rootEndAt = t.begin;
+    }
   }
 
   void characters(const Token& t) {

@@ -11,10 +11,12 @@
 
 class XmlDatabaseDamage {
 public:
-  /// The lines (from 1) of an element's start tag and of its end tag.
+  /// The lines (from 1) of an element's start tag and of its end tag, and
+  /// the byte after its end tag.
   struct Span {
     int first;
     int last;
+    FXint after = 0;
   };
   struct Report {
     bool damaged = false;
@@ -25,6 +27,7 @@ public:
     std::vector<Span> metadata;         ///< Workbench: every Metadata element
     std::vector<Span> classifications;  ///< SOLIDWORKS: every classification element
     int rootEnd = 0;                    ///< the line of the root element's end tag
+    FXint rootEndAt = 0;                ///< its first byte
   };
 
   /// The first damage of a file's text (its byte-order mark taken off).

@@ -19,6 +19,8 @@ void XmlMaterialsDatabase::clear() {
   addedPlace = -1;
   addedInOwnClassification = false;
   lineEnd = "\n";
+  diskPath = "";
+  diskBytes = "";
 }
 
 void XmlMaterialsDatabase::resetIds() {

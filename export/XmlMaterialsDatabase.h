@@ -113,7 +113,11 @@ public:
   /// Writes compose() to `path` through a temporary file that replaces it
   /// only once this program's reader has read it back as written.
   SaveResult save(const FXString& path, bool newDatabase, const std::vector<bool>& removed,
-                  const FXString& versionMajor, const FXString& versionMinor) const;
+                  const FXString& versionMajor, const FXString& versionMinor);
+  /// Whether `path` is the file this database was read from or last saved
+  /// to and another program has written to it since: its bytes are no
+  /// longer those read or saved (a file since removed has none to lose).
+  bool changedOnDisk(const FXString& path) const;
   /// True when the file at `path` reads as the materials of `rows`, in that
   /// order, with their names, texts and (SOLIDWORKS) classifications, with
   /// this database's metadata and, for an opened file, every byte around
@@ -162,7 +166,9 @@ private:
   bool readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
   bool versionAccepted(const FXString& line);
   bool placeEveryByte(const std::vector<Range>& lines, const LinesRead& read, const FXString& path);
-  void placeAddedMaterials(const std::vector<Range>& lines, const XmlDatabaseDamage::Report& report);
+  void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
+  FXint placeAfter(FXint end) const;
+  FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
   FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool withMaterials) const;
@@ -185,4 +191,8 @@ private:
   FXint addedPlace = -1;             ///< where added materials go
   bool addedInOwnClassification = false;
   FXString lineEnd = "\n";           ///< "\r\n" in a file of CR LF lines
+  // The file last read or saved and its bytes then, to tell a change made
+  // by another program in the meantime.
+  FXString diskPath;
+  FXString diskBytes;
 };

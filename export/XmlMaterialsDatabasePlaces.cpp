@@ -58,7 +58,7 @@ bool XmlMaterialsDatabase::placeEveryByte(const std::vector<Range>& lines, const
   lineEnd = first.end - first.begin >= 2 && source[first.end - 2] == '\r' && source[first.end - 1] == '\n'
                 ? "\r\n"
                 : "\n";
-  placeAddedMaterials(lines, report);
+  placeAddedMaterials(report);
   // A place inside another (lines shared by two materials, a material in
   // the metadata) could not be written back alone.
   const std::vector<Piece> all = pieces();
@@ -76,8 +76,10 @@ bool XmlMaterialsDatabase::placeEveryByte(const std::vector<Range>& lines, const
 // SOLIDWORKS file they join the program's own classification after its last
 // material, or, in a file without one, make it anew after the file's last
 // classification (before the end of the root element in a file of none).
-void XmlMaterialsDatabase::placeAddedMaterials(const std::vector<Range>& lines,
-                                               const XmlDatabaseDamage::Report& report) {
+// A last material whose end tag shares its line with the classification's
+// end has no place after it inside the classification: the program's
+// classification is then made anew too.
+void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& report) {
   addedInOwnClassification = false;
   if (workbench) {
     addedPlace = places.empty() ? metadataPlace.begin : places.back().end;
@@ -86,10 +88,46 @@ void XmlMaterialsDatabase::placeAddedMaterials(const std::vector<Range>& lines,
   for (size_t k = materials.size(); k-- > 0;)
     if (materials[k].classification == WriteXMLDatabases::WEXO_CLASSIFICATION_NAME) {
       addedPlace = places[k].end;
-      return;
+      if (placeAfter(report.materials[k].after) == addedPlace) return;
+      break;
     }
   addedInOwnClassification = true;
-  int after = 0;
-  for (const XmlDatabaseDamage::Span& c : report.classifications) after = std::max(after, c.last);
-  addedPlace = after > 0 ? lines[after - 1].end : lines[std::max(report.rootEnd, 1) - 1].begin;
+  const XmlDatabaseDamage::Span* last = nullptr;
+  for (const XmlDatabaseDamage::Span& c : report.classifications)
+    if (!last || c.after > last->after) last = &c;
+  addedPlace = last ? placeAfter(last->after) : placeBefore(report.rootEndAt);
+  // Never inside the lines of a material, which are written whole.
+  for (const Range& p : places)
+    if (addedPlace > p.begin && addedPlace < p.end) addedPlace = p.end;
+}
+
+// The place for lines that follow an end tag ending at `end`: the start of
+// the next line when the tag's line holds nothing more but blanks and
+// comments (the file keeps its layout), else right after the tag, so that
+// they never land inside an element that opens or closes on that line.
+FXint XmlMaterialsDatabase::placeAfter(FXint end) const {
+  const FXint n = source.length();
+  for (FXint at = end; at < n;) {
+    const char c = source[at];
+    if (c == '\n') return at + 1;
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++at;
+    } else if (source.mid(at, 4) == "<!--") {
+      const FXint close = source.find("-->", at + 4);
+      const FXint lf = source.find('\n', at);
+      if (close < 0 || (lf >= 0 && close > lf)) return end;
+      at = close + 3;
+    } else {
+      return end;
+    }
+  }
+  return n;
+}
+
+// The place for lines that go before a start or end tag at `begin`: the
+// start of its line when only blanks precede it there, else the tag itself.
+FXint XmlMaterialsDatabase::placeBefore(FXint begin) const {
+  FXint at = begin;
+  while (at > 0 && (source[at - 1] == ' ' || source[at - 1] == '\t')) --at;
+  return at == 0 || source[at - 1] == '\n' ? at : begin;
 }

@@ -40,7 +40,16 @@ bool XmlMaterialsDatabase::read(const FXString& path) {
     fail("File error", FXStringFormat(CANNOT_OPEN, path.text()));
     return false;
   }
-  return readBytes(bytes, path);
+  if (!readBytes(bytes, path)) return false;
+  diskPath = path;
+  diskBytes = bytes;
+  return true;
+}
+
+bool XmlMaterialsDatabase::changedOnDisk(const FXString& path) const {
+  if (path.empty() || path != diskPath || !FXStat::exists(path)) return false;
+  FXString bytes;
+  return !fileBytes(path, &bytes) || bytes != diskBytes;
 }
 
 bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path) {

@@ -17,10 +17,17 @@ bool flagged(const std::vector<bool>& flags, size_t row) { return row < flags.si
 
 }  // namespace
 
+// The declaration's whole encoding name is replaced: "UTF-16LE" or "UTF-32"
+// left as "utf-8LE" or "UTF-32" would send every other reader astray.
 void XmlMaterialsDatabase::markHeaderUtf8() {
-  if (readAsPlainText) return;
-  const FXint at = FoxCompat::lowerAscii(header).find("utf-16");  // a position in header
-  if (at >= 0) header.replace(at, 6, "utf-8");
+  if (readAsPlainText || header.left(5) != "<?xml") return;
+  const FXint end = header.find("?>");
+  const FXint at = FoxCompat::lowerAscii(header.left(end < 0 ? 0 : end)).find("encoding");
+  if (at < 0) return;
+  const FXint quote = header.find_first_of("\"'", at);
+  const FXint close = quote < 0 || quote > end ? -1 : header.find(header[quote], quote + 1);
+  if (close < 0 || close > end) return;
+  header.replace(quote + 1, close - quote - 1, "utf-8");
 }
 
 FXString XmlMaterialsDatabase::inFileLineEnds(const FXString& text) const {
@@ -141,7 +148,7 @@ FXString XmlMaterialsDatabase::compose(bool newDatabase, const std::vector<bool>
 XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path, bool newDatabase,
                                                             const std::vector<bool>& removed,
                                                             const FXString& versionMajor,
-                                                            const FXString& versionMinor) const {
+                                                            const FXString& versionMinor) {
   const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
   const std::vector<int> rows = writeOrder(removed);
   AtomicFileWriter writer(path);
@@ -149,6 +156,8 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
       writer.open() && writer.write(text) &&
       writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
   if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+  diskPath = path;
+  diskBytes = text;
   return SAVED;
 }
 

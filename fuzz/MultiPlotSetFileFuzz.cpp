@@ -1,8 +1,8 @@
 // Fuzz target of the multi-plot set file ("mmp"): any bytes give at most 75
 // materials without repeats, every name read is either taken or listed as
 // not added, the index finds what a pass over the materials finds, the
-// message lists no more names than it is given room for, and the set
-// written back reads back to itself.
+// message lists no more names, and no longer ones, than it is given room
+// for, and the set written back reads back to itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,13 @@ FXArray<Material> known() {
     all.append(m);
   }
   return all;
+}
+
+int characters(const FXString& text) {
+  int n = 0;
+  for (FXint at = 0; at < text.length(); ++n)
+    at += std::max(FoxCompat::utf8CharLength(text.text() + at, text.length() - at), 1);
+  return n;
 }
 
 FXArray<FXString> lines(const FXString& text) {
@@ -53,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Room for a few names in the message, taken from the length so that
   // every byte stays the file's.
   const int room = 1 + (int)(size % 8);
+  const int longest = 1 + (int)(size % 13);
   const MultiPlotSetFile::ReadResult r = MultiPlotSetFile::read(lines(input.rest()), lookup);
   FuzzInput::fault(r.found.size() > (size_t)MultiPlotSetFile::MAX_MATERIALS);
   for (size_t i = 0; i < r.found.size(); ++i) {
@@ -65,12 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(!FoxCompat::isValidUtf8(message));
   // The head and its blank line, the names listed one a line, a line that
   // counts the rest when they do not all fit, and the closing remark.
-  const FXString cut = MultiPlotSetFile::notAddedMessage(r, room);
+  // Each listed name no longer than it is given room for, and "...".
+  const FXString cut = MultiPlotSetFile::notAddedMessage(r, room, longest);
   FuzzInput::fault(cut.empty() != r.notAdded.empty());
   if (!r.notAdded.empty()) {
     const size_t listed = std::min(r.notAdded.size(), (size_t)room);
     FuzzInput::fault((size_t)cut.contains('\n') != 2 + listed + (listed < r.notAdded.size() ? 1 : 0) + 1);
     FuzzInput::fault(!FoxCompat::isValidUtf8(cut));
+    for (size_t i = 0; i < listed; ++i) FuzzInput::fault(characters(cut.section('\n', 2 + (FXint)i)) > longest + 3);
   }
 
   FXArray<Material> set;

@@ -12,23 +12,23 @@ bool isLinkEnd(FXchar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 // open, a quote mark.
 const char* const TRAILING_QUOTES[] = {"\"", "'", "\xe2\x80\x9d", "\xe2\x80\x99", "\xc2\xbb"};
 
-int count(const FXString& s, int from, int to, FXchar c) {
-  int n = 0;
-  for (int i = from; i < to; ++i) n += s[i] == c;
-  return n;
-}
-
 // The end of the address from start to end once trailing punctuation is
-// left out.
+// left out.  The brackets are counted once and then as characters go, so
+// that an address of a hundred thousand of them ends at once.
 int withoutTrailingPunctuation(const FXString& s, int start, int end) {
+  int round = 0, square = 0;  // opened less closed
+  for (int i = start; i < end; ++i) {
+    round += (s[i] == '(') - (s[i] == ')');
+    square += (s[i] == '[') - (s[i] == ']');
+  }
   while (end > start) {
     const FXchar c = s[end - 1];
     if (c == ',' || c == ';' || c == '.') {
       --end;
       continue;
     }
-    if ((c == ')' && count(s, start, end, '(') < count(s, start, end, ')')) ||
-        (c == ']' && count(s, start, end, '[') < count(s, start, end, ']'))) {
+    if ((c == ')' && round < 0) || (c == ']' && square < 0)) {
+      (c == ')' ? round : square) += 1;
       --end;
       continue;
     }

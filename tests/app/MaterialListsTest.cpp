@@ -159,6 +159,18 @@ TEST(MultiPlotSetFileTest, TheMessageListsTheNamesThatFitAndCountsTheRest) {
   EXPECT_EQ(MultiPlotSetFile::namesThatFit(20, 15), 1);
 }
 
+TEST(MultiPlotSetFileTest, ANameLongerThanItsRoomIsCutBetweenCharacters) {
+  MultiPlotSetFile::ReadResult r;
+  r.notAdded = {"Twelve chars", "\xC3\xA6\xC3\xA6\xC3\xA6\xC3\xA6\xC3\xA6", "Four"};
+  EXPECT_EQ(str(MultiPlotSetFile::notAddedMessage(r, 3, 4)),
+            "These materials were not added:\n\nTwel...\n\xC3\xA6\xC3\xA6\xC3\xA6\xC3\xA6...\nFour\n\n"
+            "(Sometimes the material name changes)");
+  // Two thirds of a 1600-pixel screen in letters 12 pixels wide; never fewer than ten.
+  EXPECT_EQ(MultiPlotSetFile::charactersThatFit(1600, 12), 88);
+  EXPECT_EQ(MultiPlotSetFile::charactersThatFit(100, 12), 10);
+  EXPECT_EQ(MultiPlotSetFile::charactersThatFit(1600, 0), 1066);
+}
+
 TEST(SaltMixtureNameTest, OneComponentPerPartOfTheName) {
   struct Case {
     const char* name;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "base/AtomicFileWriter.h"
+#include "support/KilledSave.h"
 #include "support/ProgramRunSupport.h"
 
 namespace {
@@ -184,6 +185,29 @@ TEST_F(AtomicWriter, TheTemporaryFileOfASaveCarriesTheMarker) {
   name.erase(name.find_last_not_of("\n") + 1);
   EXPECT_EQ(name.rfind(".voru.ini.voru-unfinished-save-", 0), 0u) << name;
   EXPECT_TRUE(AtomicFileWriter::isTemporaryName(name.c_str())) << name;
+}
+
+// Any name the folder takes can be saved: the marked temporary name is
+// longer than its target's, so a long target's name is shortened in it
+// (between characters), and the start-up clean-up still knows it.
+TEST_F(AtomicWriter, ATargetOfTheLongestNameIsSavedAndItsTemporaryKnown) {
+  std::string wide = "x";
+  for (int i = 0; i < 127; ++i) wide += "\xC3\xA6";  // two bytes a character
+  for (const std::string& name : {std::string(255, 'n'), std::string(230, 'n') + ".sldmat", wide}) {
+    SCOPED_TRACE(name.size());
+    const std::string path = at(name);
+    EXPECT_TRUE(AtomicFileWriter::writeFile(path.c_str(), FXString("saved")));
+    EXPECT_EQ(contents(path), "saved");
+    AtomicFileWriter writer(path.c_str());
+    ASSERT_TRUE(writer.open());
+    const std::vector<std::string> names = KilledSave::namesIn(dir);
+    ASSERT_EQ(names.size(), 2u);
+    const std::string temporary = names[0] == name ? names[1] : names[0];
+    EXPECT_LE(temporary.size(), 255u);
+    EXPECT_TRUE(AtomicFileWriter::isTemporaryName(temporary.c_str())) << temporary;
+    EXPECT_TRUE(FoxCompat::isValidUtf8(temporary.c_str())) << temporary;
+    unlink(path.c_str());
+  }
 }
 
 TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/XmlScanner.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
 #include "tests/support/ProgramRunSupport.h"
@@ -133,3 +134,115 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
     EXPECT_FALSE(db.readsBackAs(write("shorter", shorter).c_str(), rows)) << workbench;
   }
 }
+
+// A file another program wrote to after it was read or saved here is told
+// apart from one that holds what this program read or wrote.
+TEST(XmlMaterialsDatabaseSave, AChangeByAnotherProgramIsTold) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    const std::string original = file(workbench);
+    const std::string path = write(workbench ? "shared.xml" : "shared.sldmat", original);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(path.c_str()));
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));
+    EXPECT_FALSE(db.changedOnDisk(write("other", original).c_str()));  // no file of this database
+    std::string theirs = original;
+    replaceOnce(&theirs, "<!-- between two materials -->", "<!-- their note -->");
+    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    EXPECT_TRUE(db.changedOnDisk(path.c_str()));
+    // Once saved here, the file holds what this program wrote.
+    ASSERT_TRUE(db.rename(0, "Renamed"));
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));
+    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    EXPECT_TRUE(db.changedOnDisk(path.c_str()));
+    std::remove(path.c_str());
+    EXPECT_FALSE(db.changedOnDisk(path.c_str()));  // nothing left to lose
+  }
+}
+
+// A file read from UTF-16 or UTF-32, whatever its declaration calls the
+// encoding, is written as UTF-8 that says so: another program reads it.
+TEST(XmlMaterialsDatabaseSave, AFileReadFromUtf16OrUtf32IsDeclaredUtf8) {
+  struct Case {
+    const char* declared;
+    int width;  // bytes a character, little-endian
+  };
+  for (const Case& c : {Case{"UTF-16", 2}, Case{"UTF-16LE", 2}, Case{"utf-16le", 2}, Case{"UTF-32", 4},
+                        Case{"UCS-4", 4}}) {
+    for (bool workbench : {false, true}) {
+      SCOPED_TRACE(std::string(c.declared) + (workbench ? " Workbench" : " SOLIDWORKS"));
+      std::string text = declaredUtf8(workbench);
+      replaceOnce(&text, "encoding=\"utf-8\"", std::string("encoding=\"") + c.declared + "\"");
+      std::string bytes = c.width == 2 ? "\xFF\xFE" : std::string("\xFF\xFE\0\0", 4);
+      for (char ch : text) bytes += std::string(1, ch) + std::string((size_t)c.width - 1, '\0');  // ASCII
+      const std::string path = write(workbench ? "wide.xml" : "wide.sldmat", bytes);
+      XmlMaterialsDatabase db(workbench);
+      ASSERT_TRUE(db.read(path.c_str()));
+      ASSERT_TRUE(db.rename(0, "Renamed"));
+      db.markHeaderUtf8();
+      ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+      const std::string saved = bytesOf(path);
+      EXPECT_EQ(saved.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << saved.substr(0, 80);
+      EXPECT_TRUE(xmllintTakes(path));
+    }
+  }
+}
+
+namespace {
+
+// The classification a material of the name stands in ("" in none).
+std::string classificationOf(const std::string& text, const std::string& material) {
+  const FXString all(text.c_str(), (FXint)text.size());
+  XmlScanner scanner(all, true);
+  XmlScanner::Token t;
+  std::vector<std::string> classifications;
+  while (scanner.next(&t)) {
+    FXString name;
+    if (t.kind == XmlScanner::Token::START && t.name == "classification") {
+      scanner.value(t, "name", &name);
+      classifications.push_back(name.text());
+    } else if (t.kind == XmlScanner::Token::END && t.name == "classification") {
+      classifications.pop_back();
+    } else if (t.kind == XmlScanner::Token::START && t.name == "material" && scanner.value(t, "name", &name) &&
+               name == material.c_str()) {
+      return classifications.empty() ? "" : classifications.back();
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+// A material added to an opened SOLIDWORKS file lands in the program's
+// classification however the file breaks its lines: after a material whose
+// end shares its line with the classification's end, after a
+// classification whose end shares its line with the root's or is broken
+// over two lines, and in a file of no classification.
+TEST(XmlMaterialsDatabaseSave, AnAddedMaterialJoinsItsClassificationWhereverTheLinesBreak) {
+  const std::string start = W::getSolidWorksFileStart().text();
+  const std::string steel = materialText(false, 0);
+  std::string steelInWexo = materialText(false, 1);
+  steelInWexo.replace(steelInWexo.rfind("    </material>\n"), 16, "    </material></classification>\n");
+  const std::string files[] = {
+      start + "  <classification name=\"WEXO VORU Database\">\n" + steelInWexo + "</mstns:materials>\n",
+      start + "  <classification name=\"Steels\">\n" + steel + "  </classification></mstns:materials>\n",
+      start + "  <classification name=\"Steels\">\n" + steel + "  </classification\n> <propertytable/>\n" +
+          "</mstns:materials>\n",
+      start + "</mstns:materials>\n",
+  };
+  const FXString added = solidWorksMaterial("Delta", {SPECIFIC_HEAT});
+  for (const std::string& original : files) {
+    SCOPED_TRACE(original.substr(original.size() - 60));
+    const std::string path = write("lines.sldmat", original);
+    ASSERT_TRUE(xmllintTakes(path));
+    XmlMaterialsDatabase db(false);
+    ASSERT_TRUE(db.read(path.c_str())) << (db.notices.empty() ? "" : db.notices[0].text.text());
+    ASSERT_TRUE(db.add(added, false));
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    const std::string saved = bytesOf(path);
+    EXPECT_TRUE(xmllintTakes(path));
+    EXPECT_EQ(classificationOf(saved, "Delta"), "WEXO VORU Database");
+  }
+}
+

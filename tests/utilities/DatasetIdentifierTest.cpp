@@ -2,7 +2,9 @@
 // taken from reference texts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <string>
 
 #include "utilities/Utilities_voru.h"
 
@@ -120,6 +122,16 @@ TEST(ReferenceLink, EndsBeforeTrailingPunctuation) {
   const int comma = text.find(".gov,") + 4;
   EXPECT_STREQ(Utilities_voru::getURLFromReference(text, comma).text(), "https://cameochemicals.noaa.gov");
   EXPECT_TRUE(Utilities_voru::getURLFromReference(text, comma + 1).empty());
+}
+
+// A reference of a user's file may hold an address of any length: one that
+// ends in 400,000 brackets it did not open is read at once (it once held
+// the window for minutes, the brackets counted again for each one).
+TEST(ReferenceLink, AnAddressOfManyTrailingBracketsEndsAtOnce) {
+  const std::string text = "see http://a.org/x" + std::string(200000, ')') + std::string(200000, ']');
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_STREQ(Utilities_voru::getURLFromReference(text.c_str(), 10).text(), "http://a.org/x");
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
 }
 
 }  // namespace

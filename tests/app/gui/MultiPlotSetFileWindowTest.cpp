@@ -35,12 +35,24 @@ std::vector<std::string> twoKnownNames(Voru* window) {
   return names;
 }
 
-TEST(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFitsTheScreen) {
+// The main window on the real database, in a home of its own.
+class MultiPlotSetFileWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    window = new Voru(GuiTest::app());
+    window->create();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  }
+  void TearDown() override {
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
   SmallDatabase::TemporaryHome home;
-  MD::reset();
-  Voru* window = new Voru(GuiTest::app());
-  window->create();
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  Voru* window = nullptr;
+};
+
+TEST_F(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFitsTheScreen) {
   const std::vector<std::string> known = twoKnownNames(window);
   ASSERT_EQ(known.size(), 2u);
 
@@ -90,8 +102,32 @@ TEST(MultiPlotSetFileWindow, AHundredThousandUnknownNamesOpenAtOnceInABoxThatFit
   EXPECT_EQ(window->getMultiPlotMaterials()[1].getDisplayName().text(), known[1]);
   EXPECT_EQ(MD::pending(), 0);
   EXPECT_EQ(MD::unexpected(), 0);
-  delete window;
-  GuiTest::runEventsFor(30);
+}
+
+// A name far wider than the screen is listed cut short: the box still
+// fits the screen, its OK button on it.
+TEST_F(MultiPlotSetFileWindow, ANameWiderThanTheScreenIsListedCutShort) {
+  const std::string file = ProgramRun::makeTempDir() + "/wide.mmp";
+  const std::string wide = "Wide" + std::string(5000, 'W');
+  std::ofstream(file, std::ios::binary) << "995\n<mat>" << wide << "\n<mat>Short unknown\n";
+  int x = -1, width = 0;
+  std::string text;
+  MD::expect("FXFileDialog", [&](FXTopWindow* dialog) { MD::chooseFile(dialog, file); });
+  MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+    GuiTest::runUntilMappedAndIdle(box);
+    GuiTest::screenshotWhenAsked("multi_plot_wide_name_not_found.png");
+    x = box->getX();
+    width = box->getWidth();
+    text = MD::textOf(box);
+    MD::accept(box);
+  });
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_OPEN_MULTI_PLOT_MATS_FILE), nullptr);
+  EXPECT_GE(x, 0);
+  EXPECT_GT(width, 0);
+  EXPECT_LE(x + width, GuiTest::app()->getRootWindow()->getWidth());
+  EXPECT_NE(text.find("\nWideWWW"), std::string::npos) << text.substr(0, 200);
+  EXPECT_NE(text.find("...\nShort unknown\n"), std::string::npos) << text.substr(0, 200);
+  EXPECT_EQ(MD::pending(), 0);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ protected:
     std::string shown;
     answerNextMessage(shown);
     window = openWindow();
-    GuiTest::runEventsFor(300);
+    // The report comes from a timer of the start: until it was answered.
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
     return shown;
   }
 

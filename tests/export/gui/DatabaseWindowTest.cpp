@@ -9,6 +9,7 @@
 // dropped on closing without a question.
 #include <gtest/gtest.h>
 
+#include <fxkeys.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -544,6 +545,74 @@ TEST(DatabaseWindow, AReadOnlyDatabaseOpensAgainWithoutABackUpError) {
   }
   chmod(file.c_str(), 0644);
   chmod(backUp.c_str(), 0644);
+}
+
+// Another program writes to the opened file before the append's save: the
+// save asks before it writes over that, and a no keeps the file as the
+// other program left it, the append still savable; a yes writes it.
+TEST(DatabaseWindow, AFileAnotherProgramChangedIsWrittenOverOnlyAfterAYes) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("shared");
+    s.writeFile(file, {"First"});
+    s.open(file);
+    s.writeFile(file, {"First", "Theirs"});
+    const std::string theirs = bytesOf(file);
+    std::string asked;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      asked = ModalDriver::textOf(box);
+      GuiTest::screenshotWhenAsked("database-window-changed-on-disk.png");
+      ModalDriver::clickNo(box);
+    });
+    s.owner->material = s.material("Mine");
+    s.send(DW::ID_APPEND);
+    s.send(DW::ID_FINISH_APPEND);
+    EXPECT_NE(asked.find("was changed by another program"), std::string::npos) << asked;
+    EXPECT_NE(asked.find(file), std::string::npos) << asked;
+    EXPECT_EQ(bytesOf(file), theirs);
+    ASSERT_TRUE(s.enabled(DW::ID_SAVE));
+
+    ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // overwrite
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // changed
+    s.send(DW::ID_SAVE);
+    EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"First", "Mine"}));
+    s.send(DW::ID_CLOSE);
+  }
+}
+
+// A question of the window answered with Escape (or closed) is no yes:
+// removing every material of an opened file and saving it asks whether to
+// delete the file, and Escape keeps it.
+TEST(DatabaseWindow, EscapeAtAQuestionIsNoYes) {
+  Session s(false);
+  const std::string file = s.path("kept");
+  s.writeFile(file, {"Only"});
+  const std::string before = bytesOf(file);
+  s.open(file);
+  s.window->clickCell(0, 1);
+  s.send(DW::ID_REMOVE);
+  ASSERT_EQ(s.window->getDatabase().count(), 0);
+  ASSERT_TRUE(s.enabled(DW::ID_SAVE));
+  std::string asked;
+  ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // overwrite
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    asked = ModalDriver::textOf(box);
+    FXEvent escape{};
+    escape.type = SEL_KEYPRESS;
+    escape.code = KEY_Escape;
+    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &escape);
+  });
+  s.send(DW::ID_SAVE);
+  EXPECT_NE(asked.find("it will be deleted"), std::string::npos) << asked;
+  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_TRUE(s.enabled(DW::ID_SAVE));
+  ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // not saved
+  s.send(DW::ID_CLOSE);
 }
 
 // A save killed half-way leaves its temporary file beside the database;
