@@ -369,6 +369,36 @@ TEST_F(SearchReportEngineTest, ConditionsNotNeededAreNeitherCheckedNorTakenAsZer
   EXPECT_EQ(options.searchReportConstraints[SearchReportOptions::WAVELENGTH], 633);
 }
 
+// The temperature range takes whole degrees: a number with decimals or an
+// exponent is refused saying so (it was told to be greater than 0, which
+// 5.5 is), a whole number below 0.1 as before, and one with blanks around
+// it passes.
+TEST_F(SearchReportEngineTest, ATemperatureRangeThatIsNoWholeNumberIsRefusedSayingSo) {
+  const std::string WHOLE = "You must specify a temperature range in whole degrees. (E11)";
+  const std::string ABOVE_ZERO = "You must specify a temperature range greater than 0. (E11)";
+  const struct {
+    const char* typed;
+    std::string says;  // empty: taken
+  } cases[] = {{"5.5", WHOLE},        {"7.0", WHOLE},       {"1e3", WHOLE},     {"-0.5", WHOLE},
+               {"1e999", WHOLE},      {"0", ABOVE_ZERO},    {"-5", ABOVE_ZERO}, {"12abc", ABOVE_ZERO},
+               {"", ABOVE_ZERO},      {" 7 ", ""},          {"+10", ""}};
+  for (const auto& c : cases) {
+    query.standard.clear();
+    include(STRESS_RUPTURE);
+    query.temperature = "873";
+    query.temperatureRange = c.typed;
+    const E::Table t = run();
+    if (c.says.empty()) {
+      EXPECT_TRUE(t.failures.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(t.failures.size(), 1u) << c.typed;
+    EXPECT_EQ(t.failures[0].code, 11) << c.typed;
+    EXPECT_EQ(t.failures[0].field, E::TEMPERATURE_RANGE) << c.typed;
+    EXPECT_EQ(std::string(t.failures[0].message.text()), c.says) << c.typed;
+  }
+}
+
 // Search limits that are no number the field holds make a bad pair (E8):
 // an upper limit of 1e999 was read as 0.
 TEST_F(SearchReportEngineTest, LimitsThatAreNoNumberAreABadPair) {
