@@ -250,7 +250,13 @@ void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOption
   std::vector<Failure>& f = table->failures;
   if (q.standard.empty() && q.custom.empty())
     f.push_back(failure(7, NO_FIELD, "Property error", "You must select at least one property. (E7)"));
-  if (!table->badLimitStandard.empty() || !table->badLimitCustom.empty())
+  // A limit of 1e999 above its minimum is no pair in the wrong order: the
+  // message says what is wrong with it.
+  if (table->limitNotANumber)
+    f.push_back(Failure{8, NO_FIELD, "Min/Max range error",
+                        FXString().format("The minimum and maximum values must be numbers from %g to %g. (E8)",
+                                          LIMIT_TYPED.lowest, LIMIT_TYPED.highest)});
+  else if (!table->badLimitStandard.empty() || !table->badLimitCustom.empty())
     f.push_back(failure(8, NO_FIELD, "Min/Max range error",
                         "The maximum value must be larger than the minimum value. (E8)"));
   auto read = [&](const FXString& text, const ConditionRule& r) {
@@ -503,6 +509,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
       if (!hi.empty()) numbers = TypedNumber::read(hi, LIMIT_TYPED, &l.upper) == TypedNumber::ACCEPTED && numbers;
       if (!numbers || !(l.lower < l.upper) || (lo.empty() && hi.empty()))
         (standard ? table.badLimitStandard : table.badLimitCustom).push_back(position);
+      if (!numbers) table.limitNotANumber = true;
       l.required = !inc.optional;
     }
     limits.push_back(l);

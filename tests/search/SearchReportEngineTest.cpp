@@ -400,16 +400,27 @@ TEST_F(SearchReportEngineTest, ATemperatureRangeThatIsNoWholeNumberIsRefusedSayi
 }
 
 // Search limits that are no number the field holds make a bad pair (E8):
-// an upper limit of 1e999 was read as 0.
+// an upper limit of 1e999 was read as 0.  The message says what the limits
+// must be (it said the maximum must be larger than the minimum, which 1e999
+// is); a pair in the wrong order keeps its own message.
 TEST_F(SearchReportEngineTest, LimitsThatAreNoNumberAreABadPair) {
   query.searchMode = true;
-  for (const char* upper : {"1e999", "nan", "12abc", "1e301"}) {
+  const std::string NOT_NUMBERS = "The minimum and maximum values must be numbers from -1e+300 to 1e+300. (E8)";
+  const std::string ORDER = "The maximum value must be larger than the minimum value. (E8)";
+  const struct {
+    const char* lower;
+    const char* upper;
+    std::string says;
+  } cases[] = {{"-5", "1e999", NOT_NUMBERS}, {"-5", "nan", NOT_NUMBERS}, {"-5", "12abc", NOT_NUMBERS},
+               {"-5", "1e301", NOT_NUMBERS}, {"-1e999", "5", NOT_NUMBERS}, {"5", "-5", ORDER}};
+  for (const auto& c : cases) {
     query.standard.clear();
-    include(CONDUCTIVITY, "-5", upper);
+    include(CONDUCTIVITY, c.lower, c.upper);
     const E::Table t = run();
-    ASSERT_EQ(t.failures.size(), 1u) << upper;
-    EXPECT_EQ(t.failures[0].code, 8) << upper;
-    EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0})) << upper;
+    ASSERT_EQ(t.failures.size(), 1u) << c.upper;
+    EXPECT_EQ(t.failures[0].code, 8) << c.upper;
+    EXPECT_EQ(std::string(t.failures[0].message.text()), c.says) << c.lower << " " << c.upper;
+    EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0})) << c.upper;
   }
   query.standard.clear();
   include(CONDUCTIVITY, "-5", "1e300");
