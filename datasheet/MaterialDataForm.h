@@ -171,6 +171,7 @@ public:
   const DataSheetSelection& getSelection() const { return *selection; }
   FXRadioButton* getPropertyButton(int property) const { return propertyButtons[property]; }
   FXRadioButton* getPhaseButton(int phase) const { return phaseButtons[phase]; }
+  FXRadioButton* getOrientationButton(int orientation) const { return orientationButtons[orientation]; }
   FXRadioButton* getFormatButton(int format) const { return formatButtons[format]; }
   FXButton* getDisplayButton() const { return displayButton; }
   FXButton* getPlotButton() const { return plotButton; }

@@ -189,6 +189,10 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   l.bottom = height - 2 * l.h - 5 * s - 10 * s - l.extraBottom;
   l.right = width - r - w * 3 / 4;
   l.left = f->getTextHeight(l.yTitle) + yLabelRoom + 5 * s + 20 * s;
+  // The first X label is centred under the frame's left edge: a long one
+  // (limits of fifteen digits) would start off the picture and lose its
+  // minus sign.
+  l.left = FXMAX(l.left, w / 2 + 2 * s);
   // A window too small for the labels still gets a plot one pixel across,
   // never a negative or empty one that the scales would divide by.
   if (l.right <= l.left) l.right = l.left + 1;

@@ -44,27 +44,27 @@ PlotWindowGeometry::Size PlotWindowGeometry::smallestCanvas(Size smallestWindow,
 
 bool PlotWindowGeometry::readCanvasSize(const FXString& width, const FXString& height, Size smallest, Size largest,
                                         Size* size, FXString* refusal) {
-  // Every whole number is read; the bounds are applied below.
+  // Every whole number is read; the bounds are applied below, a side
+  // beyond the largest kept one pixel beyond it.
   const TypedNumber::IntegerRange any{LONG_MIN, LONG_MAX};
   long sides[2] = {0, 0};
   const FXString* texts[2] = {&width, &height};
-  const int least[2] = {smallest.width, smallest.height};
-  const int most[2] = {largest.width, largest.height};
-  bool tooLarge = false;
+  const long least[2] = {smallest.width, smallest.height};
+  const long beyond[2] = {(long)largest.width + 1, (long)largest.height + 1};
   for (int i = 0; i < 2; ++i) {
     switch (TypedNumber::readInteger(*texts[i], any, &sides[i])) {
       case TypedNumber::ACCEPTED: break;
-      case TypedNumber::TOO_HIGH: tooLarge = true; break;
+      case TypedNumber::TOO_HIGH: sides[i] = beyond[i]; break;
       case TypedNumber::TOO_LOW: sides[i] = least[i]; break;
       default: *refusal = NOT_WHOLE_PIXELS; return false;
     }
-    if (sides[i] < least[i]) sides[i] = least[i];
-    if (sides[i] > most[i]) tooLarge = true;
+    sides[i] = std::min(std::max(sides[i], least[i]), beyond[i]);
   }
-  if (tooLarge) {
+  const Size read{(int)sides[0], (int)sides[1]};
+  if (!canvasSizeAllowed(read, largest)) {
     *refusal = tooLargeMessage(largest);
     return false;
   }
-  *size = Size{(int)sides[0], (int)sides[1]};
+  *size = read;
   return true;
 }

@@ -88,7 +88,10 @@ private:
   bool searchAgain = false;
   int numResults = 0;
   int selectedRow = -1;
-  int propertyIndex = 0;
+  /// The property found in a clicked hit's note; -1 until one is, so that
+  /// the data sheet keeps the property the search found (a unique-ID hit
+  /// opened on property 0).
+  int propertyIndex = -1;
   int maxMultiPlot = 0;
   int currentMultiPlot = 0;
   unsigned char separator = ';';

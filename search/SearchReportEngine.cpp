@@ -198,6 +198,8 @@ const ConditionRule WAVELENGTH_RANGE_RULE{E::WAVELENGTH_RANGE, O::WAVELENGTH_RAN
                                           "You must specify a Wavelength range greater than 0. (E17)",
                                           "wavelength range", 1, {46}};
 
+const char* const WHOLE_DEGREES = "You must specify a temperature range in whole degrees. (E11)";
+
 E::Failure tooHigh(E::Field field, int code, const char* title, const char* name, double highest) {
   return E::Failure{code, field, title,
                     FXString().format("The %s is too high: it can be at most %.15g. (E%d)", name, highest, code)};
@@ -225,6 +227,10 @@ void readCondition(const FXString& text, const ConditionRule& r, bool needed, bo
   const double highest =
       r.field == E::TEMPERATURE_RANGE ? (double)E::TEMPERATURE_RANGE_TYPED.highest : E::CONDITION_TYPED.highest;
   if (verdict == TypedNumber::TOO_HIGH) failures->push_back(tooHigh(r.field, r.code, r.title, r.name, highest));
+  else if (verdict == TypedNumber::NOT_A_NUMBER && r.field == E::TEMPERATURE_RANGE && TypedNumber::parse(text, &v))
+    // A number with decimals or an exponent: told that it must be greater
+    // than 0, a user who typed 5.5 would not know what to change.
+    failures->push_back(E::Failure{r.code, r.field, r.title, WHOLE_DEGREES});
   else if (verdict != TypedNumber::ACCEPTED || (checked && v < r.lowest))
     failures->push_back(E::Failure{r.code, r.field, r.title, r.message});
 }
@@ -244,7 +250,13 @@ void SearchReportEngine::validate(const SearchReportQuery& q, SearchReportOption
   std::vector<Failure>& f = table->failures;
   if (q.standard.empty() && q.custom.empty())
     f.push_back(failure(7, NO_FIELD, "Property error", "You must select at least one property. (E7)"));
-  if (!table->badLimitStandard.empty() || !table->badLimitCustom.empty())
+  // A limit of 1e999 above its minimum is no pair in the wrong order: the
+  // message says what is wrong with it.
+  if (table->limitNotANumber)
+    f.push_back(Failure{8, NO_FIELD, "Min/Max range error",
+                        FXString().format("The minimum and maximum values must be numbers from %g to %g. (E8)",
+                                          LIMIT_TYPED.lowest, LIMIT_TYPED.highest)});
+  else if (!table->badLimitStandard.empty() || !table->badLimitCustom.empty())
     f.push_back(failure(8, NO_FIELD, "Min/Max range error",
                         "The maximum value must be larger than the minimum value. (E8)"));
   auto read = [&](const FXString& text, const ConditionRule& r) {
@@ -497,6 +509,7 @@ SearchReportEngine::Table SearchReportEngine::run(const SearchReportQuery& q,
       if (!hi.empty()) numbers = TypedNumber::read(hi, LIMIT_TYPED, &l.upper) == TypedNumber::ACCEPTED && numbers;
       if (!numbers || !(l.lower < l.upper) || (lo.empty() && hi.empty()))
         (standard ? table.badLimitStandard : table.badLimitCustom).push_back(position);
+      if (!numbers) table.limitNotANumber = true;
       l.required = !inc.optional;
     }
     limits.push_back(l);

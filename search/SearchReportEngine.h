@@ -55,6 +55,7 @@ public:
     std::vector<Failure> failures;      ///< empty when the run went ahead
     std::vector<int> badLimitStandard;  ///< positions in query.standard with bad limits (E8)
     std::vector<int> badLimitCustom;
+    bool limitNotANumber = false;       ///< a bad limit is no number a limit field holds
     std::vector<FXString> titles;       ///< column titles; row 0 repeats them
     std::vector<long> rowMaterial;      ///< material index of every result row
     int lastPropertyEvaluated = -1;     ///< the last standard property id evaluated

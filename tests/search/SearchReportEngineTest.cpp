@@ -369,17 +369,58 @@ TEST_F(SearchReportEngineTest, ConditionsNotNeededAreNeitherCheckedNorTakenAsZer
   EXPECT_EQ(options.searchReportConstraints[SearchReportOptions::WAVELENGTH], 633);
 }
 
+// The temperature range takes whole degrees: a number with decimals or an
+// exponent is refused saying so (it was told to be greater than 0, which
+// 5.5 is), a whole number below 0.1 as before, and one with blanks around
+// it passes.
+TEST_F(SearchReportEngineTest, ATemperatureRangeThatIsNoWholeNumberIsRefusedSayingSo) {
+  const std::string WHOLE = "You must specify a temperature range in whole degrees. (E11)";
+  const std::string ABOVE_ZERO = "You must specify a temperature range greater than 0. (E11)";
+  const struct {
+    const char* typed;
+    std::string says;  // empty: taken
+  } cases[] = {{"5.5", WHOLE},        {"7.0", WHOLE},       {"1e3", WHOLE},     {"-0.5", WHOLE},
+               {"1e999", WHOLE},      {"0", ABOVE_ZERO},    {"-5", ABOVE_ZERO}, {"12abc", ABOVE_ZERO},
+               {"", ABOVE_ZERO},      {" 7 ", ""},          {"+10", ""}};
+  for (const auto& c : cases) {
+    query.standard.clear();
+    include(STRESS_RUPTURE);
+    query.temperature = "873";
+    query.temperatureRange = c.typed;
+    const E::Table t = run();
+    if (c.says.empty()) {
+      EXPECT_TRUE(t.failures.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(t.failures.size(), 1u) << c.typed;
+    EXPECT_EQ(t.failures[0].code, 11) << c.typed;
+    EXPECT_EQ(t.failures[0].field, E::TEMPERATURE_RANGE) << c.typed;
+    EXPECT_EQ(std::string(t.failures[0].message.text()), c.says) << c.typed;
+  }
+}
+
 // Search limits that are no number the field holds make a bad pair (E8):
-// an upper limit of 1e999 was read as 0.
+// an upper limit of 1e999 was read as 0.  The message says what the limits
+// must be (it said the maximum must be larger than the minimum, which 1e999
+// is); a pair in the wrong order keeps its own message.
 TEST_F(SearchReportEngineTest, LimitsThatAreNoNumberAreABadPair) {
   query.searchMode = true;
-  for (const char* upper : {"1e999", "nan", "12abc", "1e301"}) {
+  const std::string NOT_NUMBERS = "The minimum and maximum values must be numbers from -1e+300 to 1e+300. (E8)";
+  const std::string ORDER = "The maximum value must be larger than the minimum value. (E8)";
+  const struct {
+    const char* lower;
+    const char* upper;
+    std::string says;
+  } cases[] = {{"-5", "1e999", NOT_NUMBERS}, {"-5", "nan", NOT_NUMBERS}, {"-5", "12abc", NOT_NUMBERS},
+               {"-5", "1e301", NOT_NUMBERS}, {"-1e999", "5", NOT_NUMBERS}, {"5", "-5", ORDER}};
+  for (const auto& c : cases) {
     query.standard.clear();
-    include(CONDUCTIVITY, "-5", upper);
+    include(CONDUCTIVITY, c.lower, c.upper);
     const E::Table t = run();
-    ASSERT_EQ(t.failures.size(), 1u) << upper;
-    EXPECT_EQ(t.failures[0].code, 8) << upper;
-    EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0})) << upper;
+    ASSERT_EQ(t.failures.size(), 1u) << c.upper;
+    EXPECT_EQ(t.failures[0].code, 8) << c.upper;
+    EXPECT_EQ(std::string(t.failures[0].message.text()), c.says) << c.lower << " " << c.upper;
+    EXPECT_EQ(t.badLimitStandard, (std::vector<int>{0})) << c.upper;
   }
   query.standard.clear();
   include(CONDUCTIVITY, "-5", "1e300");

@@ -16,6 +16,7 @@
 #include "catalog/DefinePropNames.h"
 #include "model/Property.h"
 #include "data/DataClassRegistry.h"
+#include "datasheet/MaterialDataForm.h"
 #include "data/RecordIndex.h"
 #include "model/DataSetIdentifier.h"
 #include "model/Elements.h"
@@ -425,19 +426,26 @@ TEST_F(OnTheDatabase, AResultsListOfTwoThousandHitsBuildsNoDataTree) {
 }
 
 // A data-set identifier is found in the index; the one tree built is that
-// of the material the user opens.
+// of the material the user opens, and its data sheet opens on the data set
+// found: an orientation of a property other than the first (the sheet
+// opened on property 0, whose radio button the results list chose).
 TEST_F(OnTheDatabase, AUniqueIdSearchBuildsOnlyTheTreeOfTheMaterialOpened) {
   const FXArray<Material>& materials = window->getMaterials();
   long chosen = -1;
-  for (FXint i = Elements::NUM_ELEMENTS; i < materials.no() && chosen < 0; ++i)
-    if (materials[i].hasDeferredTree() && !materials[i].isSeparator()) chosen = i;
+  int property = -1;
+  for (FXint i = Elements::NUM_ELEMENTS; i < materials.no() && chosen < 0; ++i) {
+    if (!materials[i].hasDeferredTree() || materials[i].isSeparator()) continue;
+    const RecordIndex::Record r = RecordIndex::of(materials[i]);
+    for (int p = 1; r && p < Material::NUM_PROPERTIES && chosen < 0; ++p)
+      if (!r.sets(p).empty() && r.sets(p)[r.sets(p).size() - 1].orientation() > 0) {
+        chosen = i;
+        property = p;
+      }
+  }
   ASSERT_GE(chosen, 0);
   const Material& m = materials[(FXint)chosen];
   const RecordIndex::Record record = RecordIndex::of(m);
   ASSERT_TRUE(record);
-  int property = 0;
-  while (property < Material::NUM_PROPERTIES && record.sets(property).empty()) ++property;
-  ASSERT_LT(property, Material::NUM_PROPERTIES);
   const RecordIndex::Set last = record.sets(property)[record.sets(property).size() - 1];
   const FXString id = DataSetIdentifier::text(m.getUniqueID(), property, last.phase(), last.orientation());
   const long before = unbuiltTrees(window);
@@ -448,18 +456,22 @@ TEST_F(OnTheDatabase, AUniqueIdSearchBuildsOnlyTheTreeOfTheMaterialOpened) {
     rows = rowsOf(modal);
     if (!rows.empty()) gotoRow(modal, rows[0]);
   });
-  int sheetProperty = -1, sheetPhase = -1;
-  MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
-    sheetProperty = window->getSettings().materialDataFormOptions.iMaterialProperty;
-    sheetPhase = window->getSettings().materialDataFormOptions.iPhaseToGetDataFor;
+  bool propertyShown = false, phaseShown = false, orientationShown = false;
+  MD::expect("MaterialDataForm", [&](FXTopWindow* top) {
+    MaterialDataForm* sheet = static_cast<MaterialDataForm*>(top);
+    propertyShown = sheet->getPropertyButton(property)->getCheck() == TRUE;
+    phaseShown = sheet->getPhaseButton(last.phase())->getCheck() == TRUE;
+    orientationShown = sheet->getOrientationButton(last.orientation())->getCheck() == TRUE;
+    GuiTest::screenshotWhenAsked("unique_id_hit_data_sheet.png");
     MD::cancel(sheet);
   });
   EXPECT_TRUE(window->searchByString(-1, MaterialStandardsEnums::SEARCH_UNIQUE_ID, true, false, id, false, 1));
   EXPECT_EQ(builtAtResults, 0);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].find(m.getFullNamePlainText().text()), 0u) << rows[0];
-  EXPECT_EQ(sheetProperty, property);
-  EXPECT_EQ(sheetPhase, last.phase());
+  EXPECT_TRUE(propertyShown) << id.text();
+  EXPECT_TRUE(phaseShown) << id.text();
+  EXPECT_TRUE(orientationShown) << id.text();
   EXPECT_EQ(before - unbuiltTrees(window), 1);
   EXPECT_FALSE(m.hasDeferredTree());
 }
@@ -570,3 +582,4 @@ TEST_F(OnTheDatabase, ElementListShowsTheMaterialsWithIronAsTheirMajorComponent)
 }
 
 }  // namespace
+

@@ -22,6 +22,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 #include "tests/datasheet/gui/DataSheetFixture.h"
 #include "widgets/LowTemperatureWarning.h"
 #include "base/UnicodeXmlHTMLSpecialChars.h"
@@ -200,11 +201,12 @@ std::vector<std::string> drawnNotes(PlotWindow* window, const char* picture) {
   MakePlotImage* r = window->getRenderer();
   std::vector<std::string> notes{r->getDrawnNote().text()};
   const FXCanvas* canvas = window->getCanvas();
+  // A folder of its own: two runs of the test at once must not share a file.
+  const std::string picture = ProgramRun::makeTempDir() + "/note.bmp";
   for (int scale : {1, 8}) {
-    EXPECT_TRUE(r->saveImage("/tmp/voru_note_test.bmp", canvas->getWidth(), canvas->getHeight(), scale));
+    EXPECT_TRUE(r->saveImage(picture.c_str(), canvas->getWidth(), canvas->getHeight(), scale));
     notes.push_back(r->getDrawnNote().text());
   }
-  std::remove("/tmp/voru_note_test.bmp");
   return notes;
 }
 

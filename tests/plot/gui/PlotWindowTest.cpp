@@ -276,6 +276,9 @@ TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxis
 
   ModalDriver::expect("PlotAxisRange", [&](FXTopWindow* m) {
     PlotAxisRange* d = static_cast<PlotAxisRange*>(m);
+    // The widest limits both ways: the first label, under the frame's left
+    // edge, started off the picture and lost its minus sign.
+    DialogTestActions::typeKeys(d->field(PlotAxisRangeInput::MIN_X), "-1e15");
     DialogTestActions::typeKeys(d->field(PlotAxisRangeInput::MAX_X), "1e15");
     d->handle(d, FXSEL(SEL_COMMAND, PlotAxisRange::ID_OK), nullptr);
   });
@@ -287,8 +290,10 @@ TEST(PlotWindowGui, TypedLimitsTheAxesCannotDrawAreRefusedAndShownAgainInTheAxis
   double left, right, bottom, top;
   r->getDrawingParameters(left, right, bottom, top);
   EXPECT_GT(right - left, f.window->getCanvas()->getWidth() / 2) << "the frame keeps its width";
-  for (const MakePlotImage::DrawnLabel& label : r->getDrawnLabels())
+  for (const MakePlotImage::DrawnLabel& label : r->getDrawnLabels()) {
+    EXPECT_GE(label.x, 0) << label.text.text();
     EXPECT_LE(label.x + label.width, f.window->getCanvas()->getWidth()) << label.text.text();
+  }
   double xMin, xMax, yMin, yMax;
   r->getAxisMinMax(xMin, xMax, yMin, yMax);
   FXString xFormat, yFormat;

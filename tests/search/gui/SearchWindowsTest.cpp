@@ -786,6 +786,7 @@ TEST_F(SearchReportWindow, TypedConditionsShowAsTypedAndWhatIsNoNumberIsRefused)
   const char* E18 = "You must specify a temperature above absolute zero. (E18)";
   const char* HOT = "The temperature is too high";
   const char* E11 = "You must specify a temperature range greater than 0. (E11)";
+  const char* WHOLE = "You must specify a temperature range in whole degrees. (E11)";
   struct Case {
     FXTextField* (SearchReport::*field)() const;
     std::string typed, shown;
@@ -799,13 +800,14 @@ TEST_F(SearchReportWindow, TypedConditionsShowAsTypedAndWhatIsNoNumberIsRefused)
       {T, "12abc", "12", nullptr},
       {T, "0", "0", E18},
       {T, digits, digits, HOT},
-      {R, "1e999", "1e999", E11},
-      {R, "-1e999", "-1e999", E11},
-      {R, "1e301", "1e301", E11},
+      {R, "1e999", "1e999", WHOLE},
+      {R, "-1e999", "-1e999", WHOLE},
+      {R, "1e301", "1e301", WHOLE},
       {R, "nan", "nan", E11},
       {R, "", "", E11},
       {R, "12abc", "12abc", E11},
       {R, "0", "0", E11},
+      {R, "5.5", "5.5", WHOLE},
       {R, digits, digits, "The temperature range is too high: it can be at most 2147483647. (E11)"},
   };
   click(window->getIncludeCheck(TC));
