@@ -9,6 +9,9 @@ bool TypedNumber::parse(const FXString& text, double* value) {
   const char* end = s;
   const double v = FoxCompat::scanDouble(s, &end);
   if (end == s) return false;
+  // strtod reads hexadecimal too ("0x10" as 16): nobody types a value so.
+  for (const char* c = s; c < end; ++c)
+    if (*c == 'x' || *c == 'X') return false;
   while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r') ++end;
   if (*end != '\0' || std::isnan(v)) return false;
   *value = v;

@@ -18,7 +18,8 @@ public:
   /// Reads a text in the C locale, blanks around it allowed.  A number too
   /// large for a double (as "1e999", or ten thousand digits) is +infinity,
   /// or -infinity when negative; false (and *value NaN) when the text is
-  /// no number at all (empty, a lone sign or point, words, "nan").
+  /// no number at all (empty, a lone sign or point, words, "nan", a
+  /// hexadecimal number).
   static bool parse(const FXString& text, double* value);
 
   /// Whether the text is a number of the range; *value is set when it is.

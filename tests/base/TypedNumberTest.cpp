@@ -39,6 +39,8 @@ TEST(TypedNumber, TextsAgainstARange) {
       {".", TypedNumber::NOT_A_NUMBER, 0},
       {"1,5", TypedNumber::NOT_A_NUMBER, 0},
       {"7x", TypedNumber::NOT_A_NUMBER, 0},
+      {"0x10", TypedNumber::NOT_A_NUMBER, 0},
+      {" -0X1p3", TypedNumber::NOT_A_NUMBER, 0},
   };
   for (const Case& c : cases) {
     double value = -42.0;

@@ -124,7 +124,8 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
 
 // The ZADAR material number typed as a user types it: every key kept (the
 // field's integer filter made 1e999 the 1999 of the "UIMP" lines) and OK
-// refusing what is no whole number from 1 up.
+// refusing what is no whole number from 1 up; a number taken is kept as
+// read, not as typed.
 TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
   IterationDialog* d = iterationDialog("300 500", "", O::ZADAR_FORMAT, 1);
   const std::string digits(10000, '9');
@@ -142,7 +143,7 @@ TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
     }
     GuiTest::runEventsFor(100);
     GuiTest::screenshotWhenAsked("iteration_dialog_material_number.png");
-    DialogTestActions::typeKeys(field, " 7 ");
+    DialogTestActions::typeKeys(field, " +007 ");
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
   });
   EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
