@@ -72,9 +72,11 @@ FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<b
       if (withMaterials) texts += materials[row].text;
     }
   if (!any || !addedInOwnClassification) return texts;
+  // After a tag that shares its line with more, the classification starts a line of its own.
+  const FXString lineBreak = addedMidLine() ? lineEnd : FXString();
   const FXString wrapper = W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, "");
   const FXint firstLine = wrapper.find('\n') + 1;
-  return inFileLineEnds(wrapper.left(firstLine)) + texts +
+  return lineBreak + inFileLineEnds(wrapper.left(firstLine)) + texts +
          inFileLineEnds(wrapper.mid(firstLine, wrapper.length() - firstLine));
 }
 
@@ -161,9 +163,9 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
   return SAVED;
 }
 
-bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
+bool XmlMaterialsDatabase::bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const {
   XmlMaterialsDatabase back(workbench);
-  if (!back.read(path) || back.count() != (int)rows.size()) return false;
+  if (!back.readBytes(bytes, "") || back.count() != (int)rows.size()) return false;
   for (size_t at = 0; at < rows.size(); ++at) {
     const Material& meant = materials[rows[at]];
     const Material& read = back.materials[at];

@@ -135,6 +135,31 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
   }
 }
 
+// The read-back refuses a file that holds an added material outside its
+// parent, though every byte around the materials is as meant: just after
+// the end of MatML_Doc, or after the end of the program's classification.
+TEST(XmlMaterialsDatabaseSave, TheReadBackRefusesAMaterialOutsideItsParent) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(write(workbench ? "parent.xml" : "parent.sldmat", file(workbench)).c_str()));
+    ASSERT_TRUE(
+        db.add(workbench ? workbenchMaterial("Delta", {SPECIFIC_HEAT}) : solidWorksMaterial("Delta", {SPECIFIC_HEAT}),
+               workbench));
+    const std::vector<int> rows = {0, 1, 2, 3};
+    std::string meant = db.compose(false, {}, "9", "95").text();
+    EXPECT_TRUE(db.readsBackAs(write("meant", meant).c_str(), rows));
+    const std::string delta = db.materials[3].text.text();
+    replaceOnce(&meant, delta, "");
+    const std::string parentEnd =
+        workbench ? "    </MatML_Doc>\n" : "<classification name=\"WEXO VORU Database\">\n  </classification>\n";
+    const size_t after = meant.find(parentEnd);
+    ASSERT_NE(after, std::string::npos);
+    meant.insert(after + parentEnd.size(), delta);
+    EXPECT_FALSE(db.readsBackAs(write("outside", meant).c_str(), rows));
+  }
+}
+
 // A file another program wrote to after it was read or saved here is told
 // apart from one that holds what this program read or wrote.
 TEST(XmlMaterialsDatabaseSave, AChangeByAnotherProgramIsTold) {
