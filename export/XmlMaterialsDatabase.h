@@ -110,7 +110,10 @@ public:
   /// The rows of the materials not flagged, in the order compose writes them.
   std::vector<int> writeOrder(const std::vector<bool>& removed) const;
 
-  enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK };
+  /// NOT_WRITTEN: the file could not be opened for writing; WRITE_FAILED:
+  /// writing it failed (saveError says why); NOT_READ_BACK: what was
+  /// written did not read back as meant.  The file is left as it was.
+  enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK, WRITE_FAILED };
   /// Writes compose() to `path` through a temporary file that replaces it
   /// only once this program's reader has read it back as written.
   SaveResult save(const FXString& path, bool newDatabase, const std::vector<bool>& removed,
@@ -126,6 +129,8 @@ public:
   bool readsBackAs(const FXString& path, const std::vector<int>& rows) const;
   /// The same for the bytes of a written file.
   bool bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const;
+  /// The system's words for why the last save's writing failed.
+  FXString saveError;
 
   // ---- the line tests ----------------------------------------------------------------
   /// The line with every blank removed, in lower case.

@@ -4,6 +4,7 @@
 // the added materials at their place.  A new database is written in the
 // program's own layout.
 #include <algorithm>
+#include <cstring>
 
 #include "base/AtomicFileWriter.h"
 #include "export/WriteXMLDatabases.h"
@@ -154,10 +155,15 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
   const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
   const std::vector<int> rows = writeOrder(removed);
   AtomicFileWriter writer(path);
+  saveError = "";
+  if (!writer.open()) return NOT_WRITTEN;
   const bool written =
-      writer.open() && writer.write(text) &&
-      writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
-  if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+      writer.write(text) && writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
+  if (!written && writer.checkFailed()) return NOT_READ_BACK;
+  if (!written) {
+    saveError = strerror(writer.errorNumber());
+    return WRITE_FAILED;
+  }
   diskPath = path;
   diskBytes = text;
   return SAVED;

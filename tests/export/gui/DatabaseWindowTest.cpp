@@ -12,8 +12,11 @@
 #include <fxkeys.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
 #include "support/DialogTestActions.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
@@ -295,6 +299,15 @@ struct Session {
     if (exists) ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
     send(DW::ID_SAVE);
   }
+  // "Rename" of a row to a name typed into its dialog.
+  void rename(int row, const char* name) {
+    window->clickCell(row, 0);
+    ModalDriver::expect("FXInputDialog", [name](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText(name);
+      ModalDriver::accept(m);
+    });
+    send(DW::ID_RENAME);
+  }
   // "Open existing" on a file; `message` answers the box the opening shows.
   void open(const std::string& file, ModalDriver::Action message = nullptr) {
     ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
@@ -371,12 +384,7 @@ TEST(DatabaseWindow, EverySaveOfEveryStateIsAWholeFile) {
         s.window->clickCell(1, 1);
         s.send(DW::ID_REMOVE);
       } else if (c.change == RENAME) {
-        s.window->clickCell(0, 0);
-        ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
-          static_cast<FXInputDialog*>(m)->setText("Renamed & more");
-          ModalDriver::accept(m);
-        });
-        s.send(DW::ID_RENAME);
+        s.rename(0, "Renamed & more");
       } else {
         s.owner->material = s.material("Third");
         s.send(DW::ID_APPEND);
@@ -456,12 +464,7 @@ TEST(DatabaseWindow, SavingAnOpenedFileKeepsEveryOtherByte) {
     std::string expected = DatabaseFileFixtures::file(workbench);
     std::ofstream(file, std::ios::binary) << expected;
     s.open(file);
-    s.window->clickCell(1, 0);
-    ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
-      static_cast<FXInputDialog*>(m)->setText("Beta & more");
-      ModalDriver::accept(m);
-    });
-    s.send(DW::ID_RENAME);
+    s.rename(1, "Beta & more");
     s.saveAs(file);
     const std::string from = workbench ? "<Name>Beta</Name>" : "<material name=\"Beta\">";
     expected.replace(expected.find(from), from.size(),
@@ -677,4 +680,41 @@ TEST(DatabaseWindow, TextsTooLongToDrawAreShownCutShort) {
   EXPECT_EQ(s.window->getDatabase().materials[0].name.length(), 300000);
   EXPECT_FALSE(s.enabled(DW::ID_SAVE));  // nothing was renamed
   s.send(DW::ID_CLOSE);
+}
+
+// A save whose writing fails half-way (a full disk) says what the system
+// said, not that permissions may be missing; the file stays as it was and
+// the change can be saved once there is room.
+TEST(DatabaseWindow, AWriteThatFailsSaysWhatHappened) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("full");
+    const std::string original = DatabaseFileFixtures::file(workbench);
+    std::ofstream(file, std::ios::binary) << original;
+    s.open(file);
+    s.rename(1, "Renamed");
+    auto full = std::make_unique<FileSizeLimit>(1000);
+    std::string title, told;
+    ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // over the file
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* m) {
+      full.reset();  // room again for the picture
+      title = m->getTitle().text();
+      told = ModalDriver::textOf(m);
+      GuiTest::screenshotWhenAsked("database-window-write-failed.png");
+      ModalDriver::accept(m);
+    });
+    s.send(DW::ID_SAVE);
+    full.reset();
+    EXPECT_EQ(title, "Write error");
+    EXPECT_NE(told.find(strerror(EFBIG)), std::string::npos) << told;
+    EXPECT_NE(told.find(file), std::string::npos) << told;
+    EXPECT_EQ(told.find("permissions"), std::string::npos) << told;
+    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_TRUE(s.enabled(DW::ID_SAVE));
+    s.saveAs(file);
+    EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"Alpha", "Renamed", "Gamma"}));
+    s.send(DW::ID_CLOSE);
+  }
 }
