@@ -144,6 +144,11 @@ public:
   /// The number of an id such as "pa12"; -1 when there is none.
   static int idValue(const FXString& id);
 
+  /// A material's (or the metadata's) element: its text without the blanks
+  /// before it and the blanks and line ends after it, which of them it
+  /// takes as its own depending on what stands beside it in the file.
+  static FXString element(const FXString& text);
+
   /// The Properties column of a SOLIDWORKS material: the element names of
   /// its properties (the elements with a display name), each once, in
   /// file order, separated by ", ".
@@ -193,10 +198,11 @@ private:
   FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
-  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool withMaterials) const;
-  /// The opened file as written; without `withMaterials` all but its
-  /// materials and metadata.
-  FXString spliced(const std::vector<bool>& removed, bool withMaterials) const;
+  static Range elementIn(const FXString& text);
+  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const;
+  /// The opened file as written; without `elements` all but the elements
+  /// of its materials and metadata.
+  FXString spliced(const std::vector<bool>& removed, bool elements) const;
   FXString inFileLineEnds(const FXString& text) const;
   bool scanMetadata();
   bool fileEntry(const FXString& name, int pa, int pr);

@@ -243,13 +243,6 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
     m.classification = W::WEXO_CLASSIFICATION_NAME;
     m.properties = solidWorksProperties(m.text);
   }
-  // Right after a tag that shares its line with more, a material's
-  // indentation would not be its own once the file is read again.
-  if (addedMidLine() && !addedInOwnClassification) {
-    FXint blanks = 0;
-    while (blanks < m.text.length() && (m.text[blanks] == ' ' || m.text[blanks] == '\t')) ++blanks;
-    m.text.erase(0, blanks);
-  }
   materials.push_back(m);
   return true;
 }

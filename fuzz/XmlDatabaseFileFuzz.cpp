@@ -4,12 +4,14 @@
 // the same bytes (a UTF-16 file excepted: it is written as UTF-8); a
 // refused file keeps no material.  A file that opens can be saved after a
 // change, and the saved file opens again with the change: its materials in
-// the order written, each with its name and text, every other byte kept.
+// the order written, each with its name and element, every other byte kept.
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "fuzz/FuzzInput.h"
 
 namespace {
+
+using DB = XmlMaterialsDatabase;
 
 const char* const APPENDED_WORKBENCH =
     "      <Material>\n        <BulkDetails>\n          <Name>x</Name>\n"
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(again.count() != (int)rows.size());
   for (size_t at = 0; at < rows.size(); ++at) {
     const XmlMaterialsDatabase::Material& meant = db.materials[rows[at]];
-    FuzzInput::fault(again.materials[at].name != meant.name || again.materials[at].text != meant.text);
+    FuzzInput::fault(again.materials[at].name != meant.name ||
+                     DB::element(again.materials[at].text) != DB::element(meant.text));
     if (renaming && rows[at] == renamed) FuzzInput::fault(again.materials[at].name != "1 &amp; &lt;new&gt;");
   }
   FuzzInput::fault(!db.bytesReadBackAs(written, rows));

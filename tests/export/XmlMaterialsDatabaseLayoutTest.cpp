@@ -49,6 +49,17 @@ std::string sharedLines(bool workbench) {
   return replaced(t, "\n" + std::string(workbench ? "      " : "    ") + start, start);
 }
 
+// Between a material and the element beside it (the next material, the
+// Metadata) only blanks, on one line.
+std::string blanksApart(bool workbench) {
+  std::string t = file(workbench);
+  if (!workbench)
+    return replaced(t, "</material>\n    <!-- between two materials -->\n    <material", "</material>  <material");
+  t = replaced(t, "</Material>\n      <!-- between two materials -->\n      <Material>", "</Material>  <Material>");
+  return replaced(t, "</Material>\n      <Notes>between the materials and the metadata</Notes>\n      <Metadata>",
+                  "</Material>  <Metadata>");
+}
+
 // The last material ends on the line that closes its parent and the root
 // (the Workbench metadata comes before the materials).
 std::string lastEndsOnTheParentsLine(bool workbench) {
@@ -86,6 +97,7 @@ struct Layout {
 const Layout LAYOUTS[] = {{"tags split over lines", splitTags},
                           {"tags sharing lines", sharedLines},
                           {"tags sharing CR LF lines", sharedLinesCrLf},
+                          {"neighbours apart by blanks on one line", blanksApart},
                           {"the last material ending on its parent's line", lastEndsOnTheParentsLine},
                           {"materials in comments", commented},
                           {"the whole file on one line", oneLine}};
@@ -181,6 +193,7 @@ std::string firstNotice(const XmlMaterialsDatabase& db) { return db.notices.empt
 void checkSave(bool workbench, const Layout& layout, Change change, const XmlMaterialsDatabase& plain) {
   SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + layout.name + ", " + CHANGES[change]);
   const std::string original = layout.make(workbench);
+  ASSERT_NE(original, file(workbench));
   const std::string path = ExportFileChecks::save(workbench ? "layout.xml" : "layout.sldmat", original.c_str());
   ASSERT_EQ(ExportFileChecks::run({"/usr/bin/xmllint", "--noout", path}), 0);
   XmlMaterialsDatabase db(workbench);
