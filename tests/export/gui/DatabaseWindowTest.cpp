@@ -718,3 +718,44 @@ TEST(DatabaseWindow, AWriteThatFailsSaysWhatHappened) {
     s.send(DW::ID_CLOSE);
   }
 }
+
+namespace {
+
+FXText* textIn(FXWindow* w) {
+  if (w->isMemberOf(FXMETACLASS(FXText))) return static_cast<FXText*>(w);
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext())
+    if (FXText* t = textIn(c)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+// A file written on one line opens with its materials listed, and
+// "Display" shows each of them on a line of its own.
+TEST(DatabaseWindow, AFileOnOneLineOpensAndShowsEachMaterialOnItsOwnLine) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("one-line");
+    std::string text = DatabaseFileFixtures::file(workbench);
+    for (size_t at; (at = text.find('\n')) != std::string::npos;) text.erase(at, 1);
+    std::ofstream(file, std::ios::binary) << text;
+    s.open(file);  // no message box expected
+    for (int k = 0; k < 3; ++k)
+      EXPECT_STREQ(s.window->getTable()->getItemText(k, 0).text(), DatabaseFileFixtures::names()[k].c_str());
+    std::string shown;
+    ModalDriver::expect("FXDialogBox", [&shown](FXTopWindow* d) {
+      GuiTest::runEventsFor(100);  // drawn
+      GuiTest::screenshotWhenAsked("database-window-one-line-display.png");
+      if (FXText* t = textIn(d)) shown = t->getText().text();
+      ModalDriver::accept(d);
+    });
+    s.send(DW::ID_DISPLAY);
+    const std::string start = workbench ? "<Material>" : "<material name=";
+    EXPECT_EQ(shown.find(start), 0u) << shown.substr(0, 80);
+    size_t lines = 0;
+    for (size_t at = 0; (at = shown.find("\n" + start, at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 2u);  // the second and the third start a line
+    s.send(DW::ID_CLOSE);
+  }
+}
