@@ -51,7 +51,7 @@ void XmlMaterialsDatabase::placeEveryByte(const XmlDatabaseDamage::Report& repor
 
 // An element's place: its bytes, with the blanks and the line end around
 // them when it stands on lines of its own (a removed one leaves no empty
-// line, an added one follows on a line of its own).
+// line).
 XmlMaterialsDatabase::Range XmlMaterialsDatabase::wholeLines(FXint begin, FXint after) const {
   FXint from = begin;
   while (from > 0 && (source[from - 1] == ' ' || source[from - 1] == '\t')) --from;

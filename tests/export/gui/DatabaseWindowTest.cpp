@@ -6,7 +6,8 @@
 // did not change; a damaged file is reported and keeps its back-up, a
 // read-only one opens again without a back-up error; the Properties column and a long
 // name, and texts too long to draw; a change made after a save is not
-// dropped on closing without a question.
+// dropped on closing without a question; a write that fails says what the
+// system said; a file on one line opens and shows its materials.
 #include <gtest/gtest.h>
 
 #include <fxkeys.h>
