@@ -118,11 +118,17 @@ AtomicFileWriter::~AtomicFileWriter() {
 bool AtomicFileWriter::open() {
   if (fd >= 0 || target.empty()) return false;
   readOnly = isReadOnly(target);
-  if (readOnly) return false;
+  if (readOnly) {
+    error = EACCES;
+    return false;
+  }
   FXString buffer =
       folderOf(target) + PATHSEPSTRING "." + nameInTemporary(FXPath::name(target)) + TEMPORARY_MARKER + "XXXXXX";
   fd = mkostemp(&buffer[0], O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   // Held until the file is renamed or removed: the start-up clean-up leaves
   // the temporary file of a save under way alone.
   flock(fd, LOCK_EX | LOCK_NB);
@@ -139,6 +145,7 @@ bool AtomicFileWriter::write(const void* data, FXlong size) {
     ssize_t n = ::write(fd, p, (size_t)size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;  // nothing written: no room left
       failed = true;
       return false;
     }
@@ -159,8 +166,10 @@ bool AtomicFileWriter::commit(const ReadBack& readBack) {
   // Read back and renamed while still open, and so still locked: until the
   // rename the temporary file is visibly a save under way.
   const bool flushed = fsync(fd) == 0;
+  if (!flushed) error = errno;
   if (flushed && readBack && !readBack(temporary)) readBackFailed = true;
   if (!flushed || readBackFailed || rename(temporary.text(), target.text()) != 0) {
+    if (flushed && !readBackFailed) error = errno;
     discard();
     return false;
   }

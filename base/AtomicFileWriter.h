@@ -45,6 +45,8 @@ class AtomicFileWriter {
   bool checkFailed() const { return readBackFailed; }
   /// open() refused because the target is read only.
   bool targetReadOnly() const { return readOnly; }
+  /// The errno of the call that failed (ENOSPC for a full disk), 0 when none did.
+  int errorNumber() const { return error; }
 
   /// open(), write() and commit() in one go.
   static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE);
@@ -83,4 +85,5 @@ class AtomicFileWriter {
   bool committed = false;
   bool readBackFailed = false;
   bool readOnly = false;
+  int error = 0;
 };

@@ -109,6 +109,11 @@ bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& re
     message("Write error", FXStringFormat("Make sure your have write permissions to the directory \"%s\"\nand "
                                           "that the \"%s\" file is not read only. (%d)",
                                           FXPath::directory(path).text(), FXPath::name(path).text(), errorNumber));
+  else if (result == XmlMaterialsDatabase::WRITE_FAILED)
+    // The file opened for writing: what failed is no matter of permissions.
+    message("Write error", FXStringFormat("The database could not be written to\n\"%s\":\n%s.\nThe file was left "
+                                          "as it was.",
+                                          path.text(), database.saveError.text()));
   else if (result == XmlMaterialsDatabase::NOT_READ_BACK)
     message("Write error", FXStringFormat("The database did not read back as it was written, so nothing was "
                                           "written to\n\"%s\"",

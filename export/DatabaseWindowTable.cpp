@@ -190,8 +190,11 @@ long DatabaseWindow::onCmdDisplayMats(FXObject*, FXSelector, void*) {
   getApp()->beginWaitCursor();
   FXString shown, all;
   for (int r = 0; r < database.count(); ++r) {
-    all += database.materials[r].text;
-    if (r < table->getNumRows() && table->getItemIcon(r, DISPLAY_COLUMN)) shown += database.materials[r].text;
+    // A material that shares its line with other tags in its file starts a line here.
+    FXString text = database.materials[r].text;
+    if (!text.empty() && text[text.length() - 1] != '\n') text += "\n";
+    all += text;
+    if (r < table->getNumRows() && table->getItemIcon(r, DISPLAY_COLUMN)) shown += text;
   }
   FXDialogBox dialog(this, "Materials", DECOR_TITLE | DECOR_BORDER | DECOR_CLOSE | DECOR_RESIZE, 0, 0, 800, 600);
   dialog.setIcon(getIcon());

@@ -1,9 +1,7 @@
 // The checks of a database file beyond XML, made on the tokens of one scan.
-// Element names are compared in lower case, as the line reader finds its
-// markers.
+// Element names are compared in lower case, as the database's line tests
+// find their markers.
 #include "export/XmlDatabaseDamage.h"
-
-#include <cstring>
 
 #include "base/XmlScanner.h"
 
@@ -78,7 +76,8 @@ struct Frame {
   int values = -1;
   int types = -1;
   FXint valuesAt = -1;
-  std::vector<XmlDatabaseDamage::Span>* spans = nullptr;  ///< where the element's lines are noted
+  FXString classification;  ///< SOLIDWORKS: the name of the classification it is in, or its own
+  std::vector<XmlDatabaseDamage::Span>* spans = nullptr;  ///< where the element's place is noted
   int span = -1;
 };
 
@@ -94,7 +93,11 @@ public:
       else if (t.kind == Token::END) end(t);
       else characters(t);
     }
-    if (!report.damaged && scanner.failed()) damage(scanner.faultAt(), scanner.what());
+    if (!report.damaged && scanner.failed()) {
+      const FXint at = scanner.faultAt();
+      report.cutShort = at >= text.length() || (frames.size() > 1 && isEndTag(at, frames.front().written));
+      damage(at, scanner.what());
+    }
     return report;
   }
 
@@ -111,13 +114,10 @@ private:
     return quote < 0 || declaration.mid(quote + 1, 3) == "utf";
   }
 
-  // Lines are counted on as the tokens come, in the order of their bytes.
-  int lineOf(FXint offset) {
-    if (offset <= counted) return line;
-    const char* s = text.text();
-    for (const char* p = s + counted; (p = (const char*)memchr(p, '\n', (size_t)(s + offset - p))); ++p) ++line;
-    counted = offset;
-    return line;
+  bool isEndTag(FXint at, const FXString& name) const {
+    const FXint after = at + 2 + name.length();
+    return text.mid(at, 2 + name.length()) == "</" + name &&
+           (after >= text.length() || text[after] == '>' || isBlank(text[after]));
   }
 
   void damage(FXint offset, const FXString& what) {
@@ -176,14 +176,39 @@ private:
       checkAttribute(t, "x", ONE);
       checkAttribute(t, "y", ONE);
     }
-    if (f.name == "material") f.spans = &report.materials;
-    else if (workbench && f.name == "metadata") f.spans = &report.metadata;
-    else if (!workbench && f.name == "classification") f.spans = &report.classifications;
-    if (f.spans) {
-      f.span = (int)f.spans->size();
-      f.spans->push_back({lineOf(t.begin), 0, 0});
+    if (!parent) {
+      report.root = t.name;
+      report.rootHasVersion = scanner.value(t, "version", &report.rootVersion);
     }
+    f.classification = parent ? parent->classification : FXString();
+    if (!workbench && f.name == "classification") {
+      f.classification = "";
+      scanner.value(t, "name", &f.classification);
+    }
+    placed(t, parent, &f);
     frames.push_back(f);
+  }
+
+  // A material, Metadata or classification is noted where it lies; a
+  // material stands in its format's parent, one Metadata in MatML_Doc.
+  void placed(const Token& t, const Frame* parent, Frame* f) {
+    const FXString parentName = parent ? parent->name : FXString();
+    if (f->name == "material") {
+      f->spans = &report.materials;
+      if (workbench && parentName != "matml_doc")
+        damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
+      if (!workbench && parentName != "classification")
+        damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside any <classification>");
+    } else if (workbench && f->name == "metadata") {
+      f->spans = &report.metadata;
+      if (!report.metadata.empty()) damage(t.begin, "a second " + XmlScanner::shown(t.name));
+      if (parentName != "matml_doc") damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
+    } else if (!workbench && f->name == "classification") {
+      f->spans = &report.classifications;
+    }
+    if (!f->spans) return;
+    f->span = (int)f->spans->size();
+    f->spans->push_back({t.begin, 0, f->classification});
   }
 
   void end(const Token& t) {
@@ -202,15 +227,9 @@ private:
     // A list cut and joined to another part of the file rarely keeps its length.
     if (f.values >= 0 && f.types >= 0 && f.values != f.types)
       damage(f.valuesAt, FXStringFormat("%d values in a <Data> whose <Qualifier> gives %d", f.values, f.types));
-    if (f.spans) {
-      (*f.spans)[f.span].last = lineOf(t.begin);
-      (*f.spans)[f.span].after = t.end;
-    }
+    if (f.spans) (*f.spans)[f.span].after = t.end;
     frames.pop_back();
-    if (frames.empty()) {
-      report.rootEnd = lineOf(t.begin);
-      report.rootEndAt = t.begin;
-    }
+    if (frames.empty()) report.rootEndAt = t.begin;
   }
 
   void characters(const Token& t) {
@@ -230,8 +249,6 @@ private:
   XmlScanner scanner;
   XmlDatabaseDamage::Report report;
   std::vector<Frame> frames;
-  FXint counted = 0;
-  int line = 1;
 };
 
 }  // namespace

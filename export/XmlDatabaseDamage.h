@@ -1,8 +1,10 @@
 // What a SOLIDWORKS or Workbench database file must be besides well-formed
-// XML: no text where its format holds only elements, and a number wherever
-// it gives a value as one.  The check also says where the file's material
-// elements (and Workbench Metadata) lie, so that the database's line
-// reader can be held to the same places.
+// XML: no text where its format holds only elements, a number wherever it
+// gives a value as one, each material in its parent (a classification,
+// MatML_Doc) and one Workbench Metadata in MatML_Doc.  The check also says
+// where the file's material elements (and Workbench Metadata) lie, byte
+// for byte, so that the database's reader takes them from there whatever
+// the file's lines.
 #pragma once
 
 #include <vector>
@@ -11,23 +13,29 @@
 
 class XmlDatabaseDamage {
 public:
-  /// The lines (from 1) of an element's start tag and of its end tag, and
-  /// the byte after its end tag.
+  /// Where an element lies: the first byte of its start tag and the byte
+  /// after its end tag.
   struct Span {
-    int first;
-    int last;
+    FXint begin = 0;
     FXint after = 0;
+    /// SOLIDWORKS: the name attribute (as written) of the classification it is in, or its own.
+    FXString classification;
   };
   struct Report {
     bool damaged = false;
+    /// The text ends inside an element, or the root element's end tag
+    /// comes while others are open: the file's end is missing.
+    bool cutShort = false;
     int line = 0;    ///< where the first damage is, from 1
     int column = 0;  ///< in bytes, from 1
     FXString what;
     std::vector<Span> materials;        ///< every material element, in file order
-    std::vector<Span> metadata;         ///< Workbench: every Metadata element
+    std::vector<Span> metadata;         ///< Workbench: the Metadata element
     std::vector<Span> classifications;  ///< SOLIDWORKS: every classification element
-    int rootEnd = 0;                    ///< the line of the root element's end tag
-    FXint rootEndAt = 0;                ///< its first byte
+    FXString root;                      ///< the root element's name as written
+    bool rootHasVersion = false;        ///< the root's start tag has a version attribute ...
+    FXString rootVersion;               ///< ... of this value, as written
+    FXint rootEndAt = 0;                ///< the first byte of the root's end tag
   };
 
   /// The first damage of a file's text (its byte-order mark taken off).

@@ -72,32 +72,10 @@ bool XmlMaterialsDatabase::rename(int row, const FXString& newName) {
   Material& m = materials[row];
   const FXString escaped = ExportText::xml(trimmed);
   // Only the material's own name changes: the name attribute of its start
-  // line (SOLIDWORKS) or its Name elements (Workbench).  The old name may
-  // be a part of anything else in the text ("1" of "pa1").
-  FXString out;
-  bool renamed = false;
-  FXint at = 0;
-  while (at < m.text.length()) {
-    FXint lf = m.text.find('\n', at);
-    if (lf < 0) lf = m.text.length() - 1;
-    FXString line = m.text.mid(at, lf - at + 1);
-    at = lf + 1;
-    const FXString k = key(line);
-    if (!workbench && !renamed && k.find("<materialname=") >= 0) {
-      const FXint first = line.find('"');
-      const FXint second = line.find('"', first + 1);
-      if (first >= 0 && second > first) {
-        line.replace(first + 1, second - first - 1, escaped);
-        renamed = true;
-      }
-    } else if (workbench && k.find("<name>") >= 0 && elementText(line, "</") == m.name) {
-      const FXint gt = line.find('>');
-      line.replace(gt + 1, m.name.length(), escaped);
-      renamed = true;
-    }
-    out += line;
-  }
-  m.text = out;
+  // tag (SOLIDWORKS) or its Name element (Workbench).  The old name may be
+  // a part of anything else in the text ("1" of "pa1").
+  const Range name = partsOf(m.text, workbench).name;
+  if (name.begin >= 0) m.text.replace(name.begin, name.end - name.begin, escaped);
   m.name = escaped;
   return true;
 }
@@ -134,23 +112,4 @@ int XmlMaterialsDatabase::countKept(const std::vector<bool>& removed) const {
   return kept;
 }
 
-FXString XmlMaterialsDatabase::solidWorksProperties(const FXString& text) {
-  std::vector<FXString> names;
-  for (FXint at = 0; at < text.length();) {
-    FXint lf = text.find('\n', at);
-    if (lf < 0) lf = text.length();
-    const FXString line = text.mid(at, lf - at);
-    at = lf + 1;
-    if (key(line).find("displayname=") < 0) continue;
-    const FXint lt = line.find('<');
-    const FXint blank = lt < 0 ? -1 : line.find(' ', lt + 1);
-    if (blank <= lt + 1) continue;
-    const FXString name = line.mid(lt + 1, blank - lt - 1);
-    bool seen = false;
-    for (const FXString& n : names) seen = seen || n == name;
-    if (!seen) names.push_back(name);
-  }
-  FXString list;
-  for (const FXString& n : names) list += (list.empty() ? "" : ", ") + n;
-  return list;
-}
+FXString XmlMaterialsDatabase::solidWorksProperties(const FXString& text) { return partsOf(text, false).properties; }

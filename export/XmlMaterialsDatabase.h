@@ -1,11 +1,12 @@
 // A SOLIDWORKS or ZADAR Workbench 12+ material database held in memory as
 // verbatim material texts, as the database window edits it: read from a
-// file line by line, materials added (renumbered to an opened Workbench
-// file's ids), renamed and removed, and composed back into a whole file.
+// file, materials added (renumbered to an opened Workbench file's ids),
+// renamed and removed, and composed back into a whole file.
 // An opened file is kept whole: every byte of it is placed in a material,
-// its Workbench metadata or the text around them, and a save writes that
-// text back with only the changed materials (and metadata) spliced in.  A
-// file whose bytes cannot all be placed is damaged and is not read.
+// its Workbench metadata or the text around them (where the file's XML
+// elements lie, however its lines break), and a save writes that text back
+// with only the changed materials (and metadata) spliced in.  A damaged
+// file is not read.
 // No widgets: the window shows the notices and moves the texts.
 #pragma once
 
@@ -109,7 +110,10 @@ public:
   /// The rows of the materials not flagged, in the order compose writes them.
   std::vector<int> writeOrder(const std::vector<bool>& removed) const;
 
-  enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK };
+  /// NOT_WRITTEN: the file could not be opened for writing; WRITE_FAILED:
+  /// writing it failed (saveError says why); NOT_READ_BACK: what was
+  /// written did not read back as meant.  The file is left as it was.
+  enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK, WRITE_FAILED };
   /// Writes compose() to `path` through a temporary file that replaces it
   /// only once this program's reader has read it back as written.
   SaveResult save(const FXString& path, bool newDatabase, const std::vector<bool>& removed,
@@ -123,6 +127,10 @@ public:
   /// this database's metadata and, for an opened file, every byte around
   /// them as the opened file has it.
   bool readsBackAs(const FXString& path, const std::vector<int>& rows) const;
+  /// The same for the bytes of a written file.
+  bool bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const;
+  /// The system's words for why the last save's writing failed.
+  FXString saveError;
 
   // ---- the line tests ----------------------------------------------------------------
   /// The line with every blank removed, in lower case.
@@ -133,10 +141,17 @@ public:
   static FXString elementText(const FXString& line, const char* until);
   /// The number of a quoted id such as "pa12"; -1 when there is none.
   static int idNumber(const FXString& line);
+  /// The number of an id such as "pa12"; -1 when there is none.
+  static int idValue(const FXString& id);
+
+  /// A material's (or the metadata's) element: its text without the blanks
+  /// before it and the blanks and line ends after it, which of them it
+  /// takes as its own depending on what stands beside it in the file.
+  static FXString element(const FXString& text);
 
   /// The Properties column of a SOLIDWORKS material: the element names of
-  /// its property lines (those with a display name), each once, in the
-  /// order of the lines, separated by ", ".
+  /// its properties (the elements with a display name), each once, in
+  /// file order, separated by ", ".
   static FXString solidWorksProperties(const FXString& text);
 
 private:
@@ -145,11 +160,21 @@ private:
     FXint begin;
     FXint end;
   };
-  /// What a line reader found, in lines from 1: each material's first and
-  /// last line, and the Workbench metadata's (0 for none).
-  struct LinesRead {
-    std::vector<std::pair<int, int>> materials;
-    std::pair<int, int> metadata = {0, 0};
+  /// What a material's text holds where: the bytes of its name (the name
+  /// attribute of a SOLIDWORKS material, the text of a Workbench
+  /// material's last Name element; -1 for none), its property ids
+  /// (Workbench) and its Properties column (SOLIDWORKS).
+  struct MaterialParts {
+    Range name = {-1, -1};
+    FXString propertyIds;
+    FXString properties;
+  };
+  /// A ParameterDetails or PropertyDetails entry of Workbench metadata:
+  /// its id attribute and the text of its own Name element.
+  struct MetadataEntry {
+    bool parameter;
+    FXString id;
+    FXString name;
   };
   /// A part of the opened file that a save writes anew: the material of a
   /// row, one removed, the metadata, or the place of the added ones.
@@ -160,21 +185,24 @@ private:
   enum PieceKind { REMOVED = -1, METADATA = -2, ADDED = -3 };
 
   static FXString fileStart(bool workbench, const FXString& versionMajor, const FXString& versionMinor);
-  std::vector<Range> lineRanges() const;
-  FXString lineText(const Range& line) const;
-  bool readSolidWorks(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
-  bool readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read);
-  bool versionAccepted(const FXString& line);
-  bool placeEveryByte(const std::vector<Range>& lines, const LinesRead& read, const FXString& path);
+  bool readSource(const FXString& path);
+  bool versionAccepted(const FXString& version);
+  void placeEveryByte(const XmlDatabaseDamage::Report& report);
+  Range wholeLines(FXint begin, FXint after) const;
+  static MaterialParts partsOf(const FXString& text, bool workbench);
+  static std::vector<MetadataEntry> metadataEntries(const FXString& metadata);
   void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
+  /// Whether added materials go after a tag that shares its line with more.
+  bool addedMidLine() const;
   FXint placeAfter(FXint end) const;
   FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
-  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool withMaterials) const;
-  /// The opened file as written; without `withMaterials` all but its
-  /// materials and metadata.
-  FXString spliced(const std::vector<bool>& removed, bool withMaterials) const;
+  static Range elementIn(const FXString& text);
+  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const;
+  /// The opened file as written; without `elements` all but the elements
+  /// of its materials and metadata.
+  FXString spliced(const std::vector<bool>& removed, bool elements) const;
   FXString inFileLineEnds(const FXString& text) const;
   bool scanMetadata();
   bool fileEntry(const FXString& name, int pa, int pr);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "base/XmlScanner.h"
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 
@@ -58,19 +59,6 @@ const Slot SLOTS[] = {
     {W::ZADAR_XML_WB_2_NAME_COLOR.text(), -1, -1, 14},
 };
 
-// The pa or pr id of an entry from one of its lines; false when the line holds neither.
-bool idOfLine(const FXString& line, int* pa, int* pr) {
-  if (line.find("id=\"pa") >= 0) {
-    *pa = XmlMaterialsDatabase::idNumber(line);
-    return true;
-  }
-  if (line.find("id=\"pr") >= 0) {
-    *pr = XmlMaterialsDatabase::idNumber(line);
-    return true;
-  }
-  return false;
-}
-
 std::vector<FXString> splitLines(const FXString& text) {
   std::vector<FXString> out;
   for (FXint at = 0; at < text.length();) {
@@ -84,8 +72,10 @@ std::vector<FXString> splitLines(const FXString& text) {
 
 }  // namespace
 
-int XmlMaterialsDatabase::idNumber(const FXString& line) {
-  FXString value = firstQuoted(line);
+int XmlMaterialsDatabase::idNumber(const FXString& line) { return idValue(firstQuoted(line)); }
+
+int XmlMaterialsDatabase::idValue(const FXString& id) {
+  FXString value = id;
   value.substitute("pa", "", true);
   value.substitute("pr", "", true);
   char* stop = nullptr;
@@ -94,30 +84,64 @@ int XmlMaterialsDatabase::idNumber(const FXString& line) {
   return (int)n;
 }
 
+// Every entry is filed by its name, the parameters first, then the
+// properties, each in file order; its id is that of its id attribute.
 bool XmlMaterialsDatabase::scanMetadata() {
   maxPaNumber = -1;
   maxPrNumber = -1;
-  if (metadataSection.find('\n') < 0) return false;
-  const std::vector<FXString> lines = splitLines(metadataSection);
-  for (const char* opener : {"ParameterDetails id", "PropertyDetails id"}) {
-    bool inEntry = false;
-    for (size_t n = 0; n < lines.size(); ++n) {
-      if (!inEntry) {
-        inEntry = lines[n].find(opener) >= 0;
-        continue;
-      }
-      if (lines[n].find("Name") < 0) continue;
-      inEntry = false;
+  const std::vector<MetadataEntry> entries = metadataEntries(metadataSection);
+  for (bool parameters : {true, false})
+    for (const MetadataEntry& e : entries) {
+      if (e.parameter != parameters) continue;
       int pa = -1, pr = -1;
-      if (!(n >= 1 && idOfLine(lines[n - 1], &pa, &pr)) && n >= 2) idOfLine(lines[n - 2], &pa, &pr);
-      const FXString name = elementText(lines[n], "<");
-      if (!fileEntry(name, pa, pr)) {
-        fail("File error", FXStringFormat("An unknown XML key could was found:\n\"%s\" (1)", name.text()));
+      if (e.id.left(2) == "pa")
+        pa = idValue(e.id);
+      else if (e.id.left(2) == "pr")
+        pr = idValue(e.id);
+      if (!fileEntry(e.name, pa, pr)) {
+        fail("File error", FXStringFormat("An unknown XML key could was found:\n\"%s\" (1)", e.name.text()));
         return false;
       }
     }
-  }
   return true;
+}
+
+// The ParameterDetails and PropertyDetails elements that have an id, each
+// with the text of its first Name element of its own (not that of a unit).
+std::vector<XmlMaterialsDatabase::MetadataEntry> XmlMaterialsDatabase::metadataEntries(const FXString& metadata) {
+  std::vector<MetadataEntry> entries;
+  struct Open {
+    int entry;   ///< the entry this element is, -1 for none
+    int nameOf;  ///< the entry this Name element names, -1 for none
+    FXint textBegin;
+  };
+  std::vector<Open> open;
+  std::vector<bool> named;  // of each entry: its Name came
+  XmlScanner scanner(metadata, false);
+  XmlScanner::Token t;
+  while (scanner.next(&t)) {
+    const FXString name = FoxCompat::lowerAscii(t.name);
+    if (t.kind == XmlScanner::Token::START) {
+      Open o = {-1, -1, t.end};
+      FXString id;
+      const bool details = name == "parameterdetails" || name == "propertydetails";
+      if (details && scanner.value(t, "id", &id)) {
+        o.entry = (int)entries.size();
+        entries.push_back({name == "parameterdetails", id, FXString()});
+        named.push_back(false);
+      } else if (name == "name" && !open.empty() && open.back().entry >= 0 && !named[open.back().entry]) {
+        o.nameOf = open.back().entry;
+        named[o.nameOf] = true;
+      }
+      open.push_back(o);
+    } else if (t.kind == XmlScanner::Token::END && !open.empty()) {
+      const Open o = open.back();
+      open.pop_back();
+      if (o.nameOf >= 0 && t.begin > o.textBegin)
+        entries[o.nameOf].name = metadata.mid(o.textBegin, t.begin - o.textBegin);
+    }
+  }
+  return entries;
 }
 
 bool XmlMaterialsDatabase::fileEntry(const FXString& name, int pa, int pr) {
@@ -192,11 +216,12 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
       for (int kind = 0; kind < NUM_META; ++kind)
         if (!metadataDefined[kind])
           missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
-      if (!missing.empty()) {
-        const FXString start = inFileLineEnds(W::metaSectionStartString());
-        metadataSection.substitute(
-            start, start + inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")), true);
-      }
+      // After the start line of the file's Metadata, when it is the line the
+      // program writes (never inside a comment or a text of the metadata).
+      const FXString start = inFileLineEnds(W::metaSectionStartString());
+      if (!missing.empty() && metadataSection.left(start.length()) == start)
+        metadataSection.insert(start.length(),
+                               inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")));
     }
     for (const FXString& line : splitLines(m.text))
       if (FoxCompat::lowerAscii(line).find("<name>") >= 0) {

@@ -1,8 +1,8 @@
-// Where every byte of an opened file goes.  The file must hold no damage,
-// and the line reader's materials and Workbench metadata must be the file's
-// own elements, line for line; then each material's text is its bytes, and
-// the rest of the file is the text a save writes back around them.
-#include <algorithm>
+// Where every byte of an opened file goes.  The materials and the Workbench
+// metadata are the elements the scan of the file found, wherever its lines
+// break; each material's text is its bytes, and the rest of the file is the
+// text a save writes back around them.
+#include <vector>
 
 #include "base/XmlScanner.h"
 #include "export/WriteXMLDatabases.h"
@@ -14,9 +14,7 @@ const char* const DAMAGED =
     "The file\n\"%s\"\nis damaged at line %d, column %d: %s.\nIt was not opened, and its back-up copy was "
     "left as it was.";
 
-bool same(const std::pair<int, int>& lines, const XmlDatabaseDamage::Span& element) {
-  return lines.first == element.first && lines.second == element.last;
-}
+bool isBlankInLine(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
 
@@ -25,60 +23,53 @@ bool XmlMaterialsDatabase::damaged(const FXString& path, int line, int column, c
   return false;
 }
 
-bool XmlMaterialsDatabase::placeEveryByte(const std::vector<Range>& lines, const LinesRead& read,
-                                          const FXString& path) {
-  const XmlDatabaseDamage::Report report = XmlDatabaseDamage::check(source, workbench);
-  if (report.damaged) return damaged(path, report.line, report.column, report.what);
-  const size_t most = std::max(read.materials.size(), report.materials.size());
-  for (size_t k = 0; k < most; ++k) {
-    const bool both = k < read.materials.size() && k < report.materials.size();
-    if (both && same(read.materials[k], report.materials[k])) continue;
-    int line = k < report.materials.size() ? report.materials[k].first : read.materials[k].first;
-    if (both) line = std::min(line, read.materials[k].first);
-    return damaged(path, line, 1, "a material whose lines are not those of one material element");
+void XmlMaterialsDatabase::placeEveryByte(const XmlDatabaseDamage::Report& report) {
+  for (const XmlDatabaseDamage::Span& span : report.materials) {
+    const Range place = wholeLines(span.begin, span.after);
+    Material m;
+    m.place = (int)places.size();
+    m.text = source.mid(place.begin, place.end - place.begin);
+    m.classification = span.classification;
+    const MaterialParts parts = partsOf(m.text, workbench);
+    if (parts.name.begin >= 0) m.name = m.text.mid(parts.name.begin, parts.name.end - parts.name.begin);
+    m.propertyIds = parts.propertyIds;
+    // Listed as for a material the program adds.
+    if (!workbench) m.properties = parts.properties;
+    places.push_back(place);
+    materials.push_back(m);
   }
   if (workbench) {
-    if (report.metadata.size() != 1 || !same(read.metadata, report.metadata[0])) {
-      int line = report.metadata.size() > 1 ? report.metadata[1].first : read.metadata.first;
-      if (report.metadata.size() == 1) line = std::min(line, report.metadata[0].first);
-      return damaged(path, std::max(line, 1), 1, "metadata whose lines are not those of one Metadata element");
-    }
-    metadataPlace = {lines[read.metadata.first - 1].begin, lines[read.metadata.second - 1].end};
+    metadataPlace = wholeLines(report.metadata[0].begin, report.metadata[0].after);
+    metadataSection = source.mid(metadataPlace.begin, metadataPlace.end - metadataPlace.begin);
   }
-  for (size_t k = 0; k < materials.size(); ++k) {
-    const Range place = {lines[read.materials[k].first - 1].begin, lines[read.materials[k].second - 1].end};
-    places.push_back(place);
-    Material& m = materials[k];
-    m.place = (int)k;
-    m.text = source.mid(place.begin, place.end - place.begin);
-    // Listed as for a material the program adds.
-    if (!workbench) m.properties = solidWorksProperties(m.text);
-  }
-  const Range first = lines[0];
-  lineEnd = first.end - first.begin >= 2 && source[first.end - 2] == '\r' && source[first.end - 1] == '\n'
-                ? "\r\n"
-                : "\n";
+  const FXint lf = source.find('\n');
+  lineEnd = lf > 0 && source[lf - 1] == '\r' ? "\r\n" : "\n";
   placeAddedMaterials(report);
-  // A place inside another (lines shared by two materials, a material in
-  // the metadata) could not be written back alone.
   const std::vector<Piece> all = pieces();
-  for (size_t k = 1; k < all.size(); ++k)
-    if (all[k].range.begin < all[k - 1].range.end) {
-      int line = 0, column = 0;
-      XmlScanner::position(source, all[k].range.begin, &line, &column);
-      return damaged(path, line, column, "materials or metadata that share lines");
-    }
   header = source.left(all.empty() ? source.length() : all[0].range.begin);
-  return true;
+}
+
+// An element's place: its bytes, with the blanks and the line end around
+// them when it stands on lines of its own (a removed one leaves no empty
+// line).
+XmlMaterialsDatabase::Range XmlMaterialsDatabase::wholeLines(FXint begin, FXint after) const {
+  FXint from = begin;
+  while (from > 0 && (source[from - 1] == ' ' || source[from - 1] == '\t')) --from;
+  if (from > 0 && source[from - 1] != '\n') from = begin;
+  const FXint n = source.length();
+  FXint to = after;
+  while (to < n && isBlankInLine(source[to])) ++to;
+  if (to < n && source[to] == '\n')
+    ++to;
+  else if (to < n)
+    to = after;
+  return {from, to};
 }
 
 // Added materials follow the last material of a Workbench file.  In a
 // SOLIDWORKS file they join the program's own classification after its last
 // material, or, in a file without one, make it anew after the file's last
 // classification (before the end of the root element in a file of none).
-// A last material whose end tag shares its line with the classification's
-// end has no place after it inside the classification: the program's
-// classification is then made anew too.
 void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& report) {
   addedInOwnClassification = false;
   if (workbench) {
@@ -88,29 +79,28 @@ void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& 
   for (size_t k = materials.size(); k-- > 0;)
     if (materials[k].classification == WriteXMLDatabases::WEXO_CLASSIFICATION_NAME) {
       addedPlace = places[k].end;
-      if (placeAfter(report.materials[k].after) == addedPlace) return;
-      break;
+      return;
     }
   addedInOwnClassification = true;
   const XmlDatabaseDamage::Span* last = nullptr;
   for (const XmlDatabaseDamage::Span& c : report.classifications)
     if (!last || c.after > last->after) last = &c;
   addedPlace = last ? placeAfter(last->after) : placeBefore(report.rootEndAt);
-  // Never inside the lines of a material, which are written whole.
-  for (const Range& p : places)
-    if (addedPlace > p.begin && addedPlace < p.end) addedPlace = p.end;
+}
+
+bool XmlMaterialsDatabase::addedMidLine() const {
+  return addedPlace > 0 && addedPlace <= source.length() && source[addedPlace - 1] != '\n';
 }
 
 // The place for lines that follow an end tag ending at `end`: the start of
 // the next line when the tag's line holds nothing more but blanks and
-// comments (the file keeps its layout), else right after the tag, so that
-// they never land inside an element that opens or closes on that line.
+// comments (the file keeps its layout), else right after the tag.
 FXint XmlMaterialsDatabase::placeAfter(FXint end) const {
   const FXint n = source.length();
   for (FXint at = end; at < n;) {
     const char c = source[at];
     if (c == '\n') return at + 1;
-    if (c == ' ' || c == '\t' || c == '\r') {
+    if (isBlankInLine(c)) {
       ++at;
     } else if (source.mid(at, 4) == "<!--") {
       const FXint close = source.find("-->", at + 4);
@@ -130,4 +120,39 @@ FXint XmlMaterialsDatabase::placeBefore(FXint begin) const {
   FXint at = begin;
   while (at > 0 && (source[at - 1] == ' ' || source[at - 1] == '\t')) --at;
   return at == 0 || source[at - 1] == '\n' ? at : begin;
+}
+
+XmlMaterialsDatabase::MaterialParts XmlMaterialsDatabase::partsOf(const FXString& text, bool workbench) {
+  MaterialParts parts;
+  std::vector<FXString> properties;
+  std::vector<FXint> nameStarts;  // where the text of each open Name element begins
+  FXint lastNameStart = -1;
+  XmlScanner scanner(text, false);
+  XmlScanner::Token t;
+  for (bool first = true; scanner.next(&t); first = false) {
+    const FXString name = FoxCompat::lowerAscii(t.name);
+    if (t.kind == XmlScanner::Token::START && !workbench) {
+      for (const XmlScanner::Attribute& a : t.attributes) {
+        if (first && a.name == "name" && parts.name.begin < 0) parts.name = {a.valueBegin, a.valueEnd};
+        bool seen = FoxCompat::lowerAscii(a.name) != "displayname";
+        for (const FXString& p : properties) seen = seen || p == t.name;
+        if (!seen) properties.push_back(t.name);
+      }
+    } else if (t.kind == XmlScanner::Token::START && name == "name") {
+      nameStarts.push_back(t.end);
+    } else if (t.kind == XmlScanner::Token::START && name == "propertydata") {
+      FXString id;
+      if (scanner.value(t, "property", &id)) parts.propertyIds += id + " ";
+    } else if (t.kind == XmlScanner::Token::END && workbench && name == "name" && !nameStarts.empty()) {
+      // The Name whose start tag comes last names the material; an empty one names nothing.
+      const FXint from = nameStarts.back();
+      nameStarts.pop_back();
+      if (from > lastNameStart && t.begin >= from) {
+        parts.name = {from, t.begin};
+        lastNameStart = from;
+      }
+    }
+  }
+  for (const FXString& p : properties) parts.properties += (parts.properties.empty() ? "" : ", ") + p;
+  return parts;
 }

@@ -1,9 +1,8 @@
 // Reading a SOLIDWORKS or Workbench database file into the in-memory
-// database: markers are found in the key of each line (blanks removed,
-// lower case) and every material is kept as its lines, byte for byte.
+// database: the materials and the metadata are the file's own elements,
+// each kept byte for byte.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "base/AtomicFileWriter.h"
@@ -18,8 +17,6 @@ using W = WriteXMLDatabases;
 const char* const CANNOT_OPEN = "Could not open file\n\"%s\" (0)";
 const char* const MISSING = "Some XML is missing in:\n\"%s\" (%d)";
 const char* const TOO_MANY = "There are too many materials in this file (> %d) (%d).";
-
-bool has(const FXString& key, const char* marker) { return key.find(marker) >= 0; }
 
 // The bytes of a file as they are; false for a missing, empty or unreadable one.
 bool fileBytes(const FXString& path, FXString* bytes) {
@@ -52,6 +49,11 @@ bool XmlMaterialsDatabase::changedOnDisk(const FXString& path) const {
   return !fileBytes(path, &bytes) || bytes != diskBytes;
 }
 
+bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
+  FXString bytes;
+  return fileBytes(path, &bytes) && bytesReadBackAs(bytes, rows);
+}
+
 bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path) {
   notices.clear();
   clear();
@@ -75,127 +77,32 @@ bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path
     clear();
     return false;
   }
-  const std::vector<Range> lines = lineRanges();
-  LinesRead found;
-  const bool ok = (workbench ? readWorkbench(lines, path, &found) : readSolidWorks(lines, path, &found)) &&
-                  placeEveryByte(lines, found, path);
+  const bool ok = readSource(path);
   if (!ok) clear();
   return ok;
 }
 
-std::vector<XmlMaterialsDatabase::Range> XmlMaterialsDatabase::lineRanges() const {
-  std::vector<Range> lines;
-  const char* s = source.text();
-  const FXint n = source.length();
-  for (FXint at = 0; at < n;) {
-    const char* lf = (const char*)memchr(s + at, '\n', (size_t)(n - at));
-    const FXint next = lf ? (FXint)(lf - s) + 1 : n;
-    lines.push_back({at, next});
-    at = next;
-  }
-  return lines;
-}
-
-FXString XmlMaterialsDatabase::lineText(const Range& line) const {
-  FXint end = line.end;
-  if (end > line.begin && source[end - 1] == '\n') --end;
-  if (end > line.begin && source[end - 1] == '\r') --end;
-  return source.mid(line.begin, end - line.begin);
-}
-
-bool XmlMaterialsDatabase::readSolidWorks(const std::vector<Range>& lines, const FXString& path, LinesRead* read) {
-  FXString classification;
-  bool inMaterial = false, inHeader = true;
-  for (size_t n = 0; n < lines.size(); ++n) {
-    const FXString line = lineText(lines[n]);
-    const FXString k = key(line);
-    const int number = (int)n + 1;
-    if (inHeader) {
-      if (has(k, "</curves>")) inHeader = false;
-      continue;
-    }
-    if (has(k, "<classificationname=")) {
-      classification = firstQuoted(line);
-    } else if (has(k, "<materialname=")) {
-      if (count() == MAX_MATERIALS) {
-        fail("File error", FXStringFormat(TOO_MANY, MAX_MATERIALS, 0));
-        return false;
-      }
-      Material m;
-      m.name = firstQuoted(line);
-      m.classification = classification;
-      materials.push_back(m);
-      read->materials.push_back({number, number});
-      inMaterial = true;
-    } else if (has(k, "</material>")) {
-      if (inMaterial) read->materials.back().second = number;
-      inMaterial = false;
-    }
-    if (inMaterial) read->materials.back().second = number;
-    if (has(k, "</mstns:materials>")) {
-      if (inMaterial) break;
-      return true;
-    }
-  }
-  fail("File error", FXStringFormat(MISSING, path.text(), 0));
-  return false;
-}
-
-bool XmlMaterialsDatabase::readWorkbench(const std::vector<Range>& lines, const FXString& path, LinesRead* read) {
-  metadataSection = "";
-  bool inMaterial = false, inMetadata = false, ended = false;
-  for (size_t n = 0; n < lines.size() && !ended; ++n) {
-    const FXString line = lineText(lines[n]);
-    const FXString k = key(line);
-    const int number = (int)n + 1;
-    if (has(k, "<engineeringdataversion=") && !versionAccepted(line)) return false;
-    bool materialLine = false, metadataLine = false;
-    if (has(k, "<material>")) {
-      materialLine = true;
-    } else if (has(k, "</material>")) {
-      if (count() > 0 && inMaterial) read->materials.back().second = number;
-      metadataLine = true;
-    } else {
-      materialLine = inMaterial;
-      metadataLine = !inMaterial;
-    }
-    if (materialLine) {
-      if (!inMaterial) {
-        if (count() == MAX_MATERIALS) {
-          fail("File error", FXStringFormat(TOO_MANY, MAX_MATERIALS, 1));
-          return false;
-        }
-        materials.push_back(Material());
-        read->materials.push_back({number, number});
-      }
-      Material& m = materials.back();
-      read->materials.back().second = number;
-      if (has(k, "<name>"))
-        m.name = elementText(line, "</");
-      else if (has(k, "<propertydataproperty="))
-        m.propertyIds += firstQuoted(line) + " ";
-      inMaterial = true;
-    }
-    if (metadataLine) {
-      if (has(k, "<metadata>") || inMetadata) {
-        if (read->metadata.first == 0) read->metadata.first = number;
-        read->metadata.second = number;
-        inMetadata = !(has(k, "</metadata>") && !has(k, "<metadata>"));
-      }
-      inMaterial = false;
-    }
-    if (has(k, "</engineeringdata>")) ended = true;
-  }
-  const FXString missing = FXStringFormat(MISSING, path.text(), 1);
-  if (!ended) {
+// The file is read from one scan of its tokens, wherever its lines break:
+// a Workbench file's version, the end of the file, any damage, then the
+// materials and the metadata where the scan found them.
+bool XmlMaterialsDatabase::readSource(const FXString& path) {
+  if (workbench) metadataSection = "";
+  const XmlDatabaseDamage::Report report = XmlDatabaseDamage::check(source, workbench);
+  const bool ownRoot = FoxCompat::lowerAscii(report.root) == (workbench ? "engineeringdata" : "mstns:materials");
+  if (workbench && ownRoot && report.rootHasVersion && !versionAccepted(report.rootVersion)) return false;
+  const FXString missing = FXStringFormat(MISSING, path.text(), workbench ? 1 : 0);
+  if (report.cutShort || (!report.damaged && !ownRoot) || (workbench && !report.damaged && report.metadata.empty())) {
     fail("File error", missing);
     return false;
   }
-  if (read->metadata.first > 0) {
-    const FXint from = lines[read->metadata.first - 1].begin, to = lines[read->metadata.second - 1].end;
-    metadataSection = source.mid(from, to - from);
+  if (report.damaged) return damaged(path, report.line, report.column, report.what);
+  if ((int)report.materials.size() > MAX_MATERIALS) {
+    fail("File error", FXStringFormat(TOO_MANY, MAX_MATERIALS, workbench ? 1 : 0));
+    return false;
   }
-  if (!scanMetadata() || inMetadata || inMaterial) {
+  placeEveryByte(report);
+  if (!workbench) return true;
+  if (!scanMetadata()) {
     fail("File error", missing);
     return false;
   }
@@ -206,11 +113,7 @@ bool XmlMaterialsDatabase::readWorkbench(const std::vector<Range>& lines, const 
   return true;
 }
 
-bool XmlMaterialsDatabase::versionAccepted(const FXString& line) {
-  const FXint at = line.find("version=\"");
-  const FXint from = at < 0 ? line.length() : at + 9;
-  const FXint to = line.find('"', from);
-  const FXString version = line.mid(from, (to < 0 ? line.length() : to) - from);
+bool XmlMaterialsDatabase::versionAccepted(const FXString& version) {
   if (version == W::ZADAR_XML_WB_2_VERSION_WEXO_ORIG) useOldMTERefTName = true;
   const int check = compareVersion(version, W::ZADAR_XML_WB_2_VERSION);
   if (check < 0) {
@@ -230,26 +133,11 @@ bool XmlMaterialsDatabase::versionAccepted(const FXString& line) {
 }
 
 void XmlMaterialsDatabase::propertyNames(const FXString& metadata, FXString* names) {
-  bool inUnit = false;
-  int slot = 0;
-  for (FXint at = 0; at < metadata.length();) {
-    FXint lf = metadata.find('\n', at);
-    if (lf < 0) lf = metadata.length();
-    const FXString line = metadata.mid(at, lf - at);
-    at = lf + 1;
-    const FXString k = key(line);
-    if (has(k, "<propertydetailsid=\"pr")) {
-      slot = -1;
-      for (int s = 0; s < NUM_PROPERTY_NAMES && slot < 0; ++s)
-        if (has(k, FXStringFormat("\"pr%d\"", s).text())) slot = s;
-    } else if (has(k, "<unit>")) {
-      inUnit = true;
-    } else if (has(k, "</unit>")) {
-      inUnit = false;
-    } else if (!inUnit && has(k, "<name>")) {
-      if (slot >= 0 && slot < NUM_PROPERTY_NAMES) names[slot] = elementText(line, "<");
-      slot = -1;
-    }
+  for (const MetadataEntry& e : metadataEntries(metadata)) {
+    const FXString id = FoxCompat::lowerAscii(e.id);
+    const long slot = id.left(2) == "pr" ? std::strtol(id.text() + 2, nullptr, 10) : -1;
+    if (!e.parameter && slot >= 0 && slot < NUM_PROPERTY_NAMES && id == FXStringFormat("pr%ld", slot))
+      names[slot] = e.name;
   }
 }
 

@@ -4,6 +4,7 @@
 // the added materials at their place.  A new database is written in the
 // program's own layout.
 #include <algorithm>
+#include <cstring>
 
 #include "base/AtomicFileWriter.h"
 #include "export/WriteXMLDatabases.h"
@@ -57,34 +58,57 @@ std::vector<XmlMaterialsDatabase::Piece> XmlMaterialsDatabase::pieces() const {
   return out;
 }
 
-// A piece as written; without `materials` only what lies around the
-// materials and the metadata (the lines of an added classification).
-FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<bool>& removed,
-                                         bool withMaterials) const {
-  if (piece.row >= 0) return withMaterials && !flagged(removed, piece.row) ? materials[piece.row].text : "";
-  if (piece.row == METADATA) return withMaterials ? metadataSection : "";
+// The bytes of a text's element: without the blanks before it and the
+// blanks and line ends after it.
+XmlMaterialsDatabase::Range XmlMaterialsDatabase::elementIn(const FXString& text) {
+  FXint from = 0, to = text.length();
+  while (from < to && (text[from] == ' ' || text[from] == '\t')) ++from;
+  while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\r' || text[to - 1] == '\n'))
+    --to;
+  return {from, to};
+}
+
+FXString XmlMaterialsDatabase::element(const FXString& text) {
+  const Range e = elementIn(text);
+  return text.mid(e.begin, e.end - e.begin);
+}
+
+// A piece as written; without `elements` only what lies around the
+// elements of the materials and the metadata (their indentation and line
+// ends, the lines of an added classification).
+FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const {
+  const auto written = [elements](const FXString& text) {
+    if (elements) return text;
+    const Range e = elementIn(text);
+    return text.left(e.begin) + text.mid(e.end, text.length() - e.end);
+  };
+  if (piece.row >= 0) return flagged(removed, piece.row) ? FXString() : written(materials[piece.row].text);
+  if (piece.row == METADATA) return written(metadataSection);
   if (piece.row != ADDED) return "";
   FXString texts;
   bool any = false;
   for (int row = 0; row < count(); ++row)
     if (materials[row].place < 0 && !flagged(removed, row)) {
       any = true;
-      if (withMaterials) texts += materials[row].text;
+      texts += written(materials[row].text);
     }
-  if (!any || !addedInOwnClassification) return texts;
+  if (!any) return "";
+  // After a tag that shares its line with more, they start a line of their own.
+  const FXString lineBreak = addedMidLine() ? lineEnd : FXString();
+  if (!addedInOwnClassification) return lineBreak + texts;
   const FXString wrapper = W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, "");
   const FXint firstLine = wrapper.find('\n') + 1;
-  return inFileLineEnds(wrapper.left(firstLine)) + texts +
+  return lineBreak + inFileLineEnds(wrapper.left(firstLine)) + texts +
          inFileLineEnds(wrapper.mid(firstLine, wrapper.length() - firstLine));
 }
 
-FXString XmlMaterialsDatabase::spliced(const std::vector<bool>& removed, bool withMaterials) const {
+FXString XmlMaterialsDatabase::spliced(const std::vector<bool>& removed, bool elements) const {
   const std::vector<Piece> all = pieces();
   FXString out = byteOrderMark + header;  // the header may have its declaration changed
   FXint at = all.empty() ? source.length() : all[0].range.begin;
   for (const Piece& p : all) {
     out += source.mid(at, p.range.begin - at);
-    out += pieceText(p, removed, withMaterials);
+    out += pieceText(p, removed, elements);
     at = p.range.end;
   }
   return out + source.mid(at, source.length() - at);
@@ -152,28 +176,40 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
   const FXString text = compose(newDatabase, removed, versionMajor, versionMinor);
   const std::vector<int> rows = writeOrder(removed);
   AtomicFileWriter writer(path);
+  saveError = "";
+  if (!writer.open()) return NOT_WRITTEN;
   const bool written =
-      writer.open() && writer.write(text) &&
-      writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
-  if (!written) return writer.checkFailed() ? NOT_READ_BACK : NOT_WRITTEN;
+      writer.write(text) && writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
+  if (!written && writer.checkFailed()) return NOT_READ_BACK;
+  if (!written) {
+    saveError = strerror(writer.errorNumber());
+    return WRITE_FAILED;
+  }
   diskPath = path;
   diskBytes = text;
   return SAVED;
 }
 
-bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
+bool XmlMaterialsDatabase::bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const {
   XmlMaterialsDatabase back(workbench);
-  if (!back.read(path) || back.count() != (int)rows.size()) return false;
+  if (!back.readBytes(bytes, "") || back.count() != (int)rows.size()) return false;
+  // In an opened file an element's blanks and line ends are compared with
+  // the rest of the file: which of them it takes as its own depends on
+  // what stands beside it, which a change may have moved.
+  const bool opened = !source.empty();
+  const auto same = [opened](const FXString& a, const FXString& b) {
+    return opened ? element(a) == element(b) : a == b;
+  };
   for (size_t at = 0; at < rows.size(); ++at) {
     const Material& meant = materials[rows[at]];
     const Material& read = back.materials[at];
-    if (read.name != meant.name || read.text != meant.text) return false;
+    if (read.name != meant.name || !same(read.text, meant.text)) return false;
     if (!workbench && read.classification != meant.classification) return false;
   }
-  if (source.empty()) return true;
+  if (!opened) return true;
   // An opened file: all around its materials as it was, its metadata as it is now.
   std::vector<bool> notWritten(materials.size(), true);
   for (int row : rows) notWritten[row] = false;
-  if (workbench && back.metadataSection != metadataSection) return false;
+  if (workbench && !same(back.metadataSection, metadataSection)) return false;
   return back.spliced({}, false) == spliced(notWritten, false);
 }

@@ -2,15 +2,36 @@
 // read from any bytes, then renamed, appended to, thinned and written.  A
 // file that reads has every byte placed, so written back unchanged it is
 // the same bytes (a UTF-16 file excepted: it is written as UTF-8); a
-// refused file keeps no material.
+// refused file keeps no material.  A file that opens can be saved after a
+// change, and the saved file opens again with the change: its materials in
+// the order written, each with its name and element, every other byte kept.
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "fuzz/FuzzInput.h"
+
+namespace {
+
+using DB = XmlMaterialsDatabase;
+
+const char* const APPENDED_WORKBENCH =
+    "      <Material>\n        <BulkDetails>\n          <Name>x</Name>\n"
+    "          <PropertyData property=\"pr0\">\n            <Data format=\"string\">-</Data>\n"
+    "            <ParameterValue parameter=\"pa1\" format=\"float\">\n              <Data>1.0,2.0</Data>\n"
+    "              <Qualifier name=\"Variable Type\">Dependent,Dependent</Qualifier>\n"
+    "            </ParameterValue>\n          </PropertyData>\n        </BulkDetails>\n      </Material>\n";
+const char* const APPENDED_SOLIDWORKS =
+    "    <material name=\"x\">\n      <physicalproperties>\n"
+    "        <DENS displayname=\"Mass density\" value=\"7.850000e+03\"/>\n      </physicalproperties>\n"
+    "    </material>\n";
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const bool workbench = in.choice(2) == 1;
   const int renamed = in.choice(4);
+  const int removedRow = in.choice(5);
+  const bool appended = in.choice(2) == 1;
   const FXString bytes = in.rest();
   XmlMaterialsDatabase db(workbench);
   const bool read = db.readBytes(bytes, "fuzz");
@@ -18,21 +39,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(!read && db.count() != 0);
   if (!read) return 0;
   FuzzInput::fault(db.readAsPlainText && db.compose(false, {}, "9", "95") != bytes);
-  if (renamed < db.count()) db.rename(renamed, "1 & <new>");
-  const FXString appended =
-      workbench ? "      <Material>\n        <BulkDetails>\n          <Name>x</Name>\n"
-                  "          <PropertyData property=\"pr0\">\n"
-                  "            <ParameterValue parameter=\"pa1\" format=\"float\">\n"
-                  "        </BulkDetails>\n      </Material>\n"
-                : "    <material name=\"x\">\n    </material>\n";
-  db.add(appended, true);
+
+  // The changes a user makes in the window: a material with a name renamed,
+  // one appended, one marked for removal.
+  const bool renaming = renamed < db.count() && !db.materials[renamed].name.empty();
+  if (renaming) FuzzInput::fault(!db.rename(renamed, "1 & <new>"));
+  if (appended) db.add(workbench ? APPENDED_WORKBENCH : APPENDED_SOLIDWORKS, true);
   std::vector<bool> removed(db.count(), false);
-  if (!removed.empty()) removed[0] = true;
+  if (removedRow < db.count()) removed[removedRow] = true;
   FXString list;
   db.duplicateNames(&list);
+  db.markHeaderUtf8();
   const FXString written = db.compose(false, removed, "9", "95");
+  const std::vector<int> rows = db.writeOrder(removed);
+
   XmlMaterialsDatabase again(workbench);
-  again.readBytes(written, "again");
-  FuzzInput::fault(again.count() > XmlMaterialsDatabase::MAX_MATERIALS);
+  FuzzInput::fault(!again.readBytes(written, "again"));
+  FuzzInput::fault(again.count() != (int)rows.size());
+  for (size_t at = 0; at < rows.size(); ++at) {
+    const XmlMaterialsDatabase::Material& meant = db.materials[rows[at]];
+    FuzzInput::fault(again.materials[at].name != meant.name ||
+                     DB::element(again.materials[at].text) != DB::element(meant.text));
+    if (renaming && rows[at] == renamed) FuzzInput::fault(again.materials[at].name != "1 &amp; &lt;new&gt;");
+  }
+  FuzzInput::fault(!db.bytesReadBackAs(written, rows));
   return 0;
 }

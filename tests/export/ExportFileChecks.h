@@ -3,6 +3,8 @@
 // argument vector.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ inline std::string save(const std::string& name, const FXString& text) {
   const std::string path = dir() + "/" + name;
   AtomicFileWriter::writeFile(path.c_str(), text);
   return path;
+}
+
+/// The bytes of a file as they are.
+inline std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 /// The exit code of a program (args[0] its path), -1 when it did not end.

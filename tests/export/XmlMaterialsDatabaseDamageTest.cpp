@@ -62,3 +62,40 @@ TEST(XmlMaterialsDatabaseDamage, NumbersArePlainDecimalNumbers) {
   for (const char* none : {"", "nan", "inf", "0x1p3", "1e", "1.2.3", " 1", "7.8#!q0e+03", "1,5", "."})
     EXPECT_FALSE(XmlDatabaseDamage::isNumber(none, (FXint)strlen(none))) << none;
 }
+
+// A material stands in its format's parent (a classification, MatML_Doc),
+// and a Workbench file holds one Metadata, in MatML_Doc: anywhere else the
+// file is damaged there, as a save that put one there would be.
+TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
+  struct Case {
+    bool workbench;
+    std::string text;    ///< the file without the misplaced piece
+    std::string before;  ///< the piece goes before the first of this text
+    std::string piece;
+    const char* what;
+  };
+  const std::string meta = W::getZadarXML_WB_2_Meta(true, false).text();
+  std::string noMeta = file(true);
+  noMeta.erase(noMeta.find(meta), meta.size());
+  const Case cases[] = {
+      {false, file(false), "</mstns:materials>", materialText(false, 2), "a <material> outside any <classification>"},
+      {false, file(false), "      </physicalproperties>", materialText(false, 2),
+       "a <material> outside any <classification>"},
+      {true, file(true), "  </Materials>", materialText(true, 2), "a <Material> outside <MatML_Doc>"},
+      {true, file(true), "    </MatML_Doc>", meta, "a second <Metadata>"},
+      {true, noMeta, "  </Materials>", meta, "a <Metadata> outside <MatML_Doc>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t at = c.text.find(c.before);
+    ASSERT_NE(at, std::string::npos);
+    const std::string text = c.text.substr(0, at) + c.piece + c.text.substr(at);
+    XmlMaterialsDatabase db(c.workbench);
+    EXPECT_FALSE(db.readBytes(text.c_str(), "misplaced"));
+    EXPECT_EQ(db.count(), 0);
+    ASSERT_FALSE(db.notices.empty());
+    const std::string notice = db.notices.back().text.text();
+    EXPECT_EQ(lineNamed(notice), lineOf(text, at)) << notice;
+    EXPECT_NE(notice.find(c.what), std::string::npos) << notice;
+  }
+}

@@ -6,12 +6,15 @@
 // materials.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "base/XmlScanner.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramRunSupport.h"
 
 using namespace DatabaseFileFixtures;
@@ -132,6 +135,56 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
     std::string shorter = original;
     replaceOnce(&shorter, std::string(workbench ? "      " : "    ") + "<!-- between two materials -->\n", "");
     EXPECT_FALSE(db.readsBackAs(write("shorter", shorter).c_str(), rows)) << workbench;
+  }
+}
+
+// The read-back refuses a file that holds an added material outside its
+// parent, though every byte around the materials is as meant: just after
+// the end of MatML_Doc, or after the end of the program's classification.
+TEST(XmlMaterialsDatabaseSave, TheReadBackRefusesAMaterialOutsideItsParent) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(write(workbench ? "parent.xml" : "parent.sldmat", file(workbench)).c_str()));
+    ASSERT_TRUE(
+        db.add(workbench ? workbenchMaterial("Delta", {SPECIFIC_HEAT}) : solidWorksMaterial("Delta", {SPECIFIC_HEAT}),
+               workbench));
+    const std::vector<int> rows = {0, 1, 2, 3};
+    std::string meant = db.compose(false, {}, "9", "95").text();
+    EXPECT_TRUE(db.readsBackAs(write("meant", meant).c_str(), rows));
+    const std::string delta = db.materials[3].text.text();
+    replaceOnce(&meant, delta, "");
+    const std::string parentEnd =
+        workbench ? "    </MatML_Doc>\n" : "<classification name=\"WEXO VORU Database\">\n  </classification>\n";
+    const size_t after = meant.find(parentEnd);
+    ASSERT_NE(after, std::string::npos);
+    meant.insert(after + parentEnd.size(), delta);
+    EXPECT_FALSE(db.readsBackAs(write("outside", meant).c_str(), rows));
+  }
+}
+
+// A save whose writing fails half-way (a full disk) says what the system
+// said, and leaves the file and its folder as they were.
+TEST(XmlMaterialsDatabaseSave, AWriteThatFailsSaysWhy) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    const std::string folder = ProgramRun::makeTempDir();
+    const std::string path = folder + (workbench ? "/full.xml" : "/full.sldmat");
+    std::ofstream(path, std::ios::binary) << file(workbench);
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.read(path.c_str()));
+    ASSERT_TRUE(db.rename(0, "Renamed"));
+    XmlMaterialsDatabase::SaveResult result;
+    {
+      FileSizeLimit full(1000);
+      result = db.save(path.c_str(), false, {}, "9", "95");
+    }
+    EXPECT_EQ(result, XmlMaterialsDatabase::WRITE_FAILED);
+    EXPECT_STREQ(db.saveError.text(), strerror(EFBIG));
+    EXPECT_EQ(bytesOf(path), file(workbench));
+    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+    EXPECT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_STREQ(db.saveError.text(), "");
   }
 }
 

@@ -305,12 +305,10 @@ TEST(XmlMaterialsDatabase, ANewDatabaseSavedTwiceIsWholeBothTimes) {
 
 TEST(XmlMaterialsDatabase, ASaveThatWouldNotReadBackLeavesTheFileAlone) {
   for (bool workbench : {true, false}) {
-    // A note that the line tests take for the end of the material.
+    // A value that is no number: the reader refuses the file.
     FXString text = material(workbench, "Noted");
-    const char* const end = workbench ? "        </BulkDetails>\n" : "      </physicalproperties>\n";
-    ASSERT_GE(text.find(end), 0);
-    text.substitute(end, workbench ? "<!-- </Material> -->\n" + FXString(end) : "<!-- </material> -->\n" + FXString(end),
-                    false);
+    ASSERT_GE(text.find("7.850000e+03"), 0);
+    text.substitute("7.850000e+03", "7.85#000e+03", false);
     DB db(workbench);
     ASSERT_TRUE(db.add(material(workbench, "Plain"), false));
     ASSERT_TRUE(db.add(text, false));

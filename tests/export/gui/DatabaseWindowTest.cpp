@@ -6,14 +6,18 @@
 // did not change; a damaged file is reported and keeps its back-up, a
 // read-only one opens again without a back-up error; the Properties column and a long
 // name, and texts too long to draw; a change made after a save is not
-// dropped on closing without a question.
+// dropped on closing without a question; a write that fails says what the
+// system said; a file on one line opens and shows its materials.
 #include <gtest/gtest.h>
 
 #include <fxkeys.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "base/Utilities_zrk1.h"
 #include "export/DatabaseWindow.h"
 #include "support/DialogTestActions.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
@@ -295,6 +300,15 @@ struct Session {
     if (exists) ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
     send(DW::ID_SAVE);
   }
+  // "Rename" of a row to a name typed into its dialog.
+  void rename(int row, const char* name) {
+    window->clickCell(row, 0);
+    ModalDriver::expect("FXInputDialog", [name](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText(name);
+      ModalDriver::accept(m);
+    });
+    send(DW::ID_RENAME);
+  }
   // "Open existing" on a file; `message` answers the box the opening shows.
   void open(const std::string& file, ModalDriver::Action message = nullptr) {
     ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
@@ -371,12 +385,7 @@ TEST(DatabaseWindow, EverySaveOfEveryStateIsAWholeFile) {
         s.window->clickCell(1, 1);
         s.send(DW::ID_REMOVE);
       } else if (c.change == RENAME) {
-        s.window->clickCell(0, 0);
-        ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
-          static_cast<FXInputDialog*>(m)->setText("Renamed & more");
-          ModalDriver::accept(m);
-        });
-        s.send(DW::ID_RENAME);
+        s.rename(0, "Renamed & more");
       } else {
         s.owner->material = s.material("Third");
         s.send(DW::ID_APPEND);
@@ -456,12 +465,7 @@ TEST(DatabaseWindow, SavingAnOpenedFileKeepsEveryOtherByte) {
     std::string expected = DatabaseFileFixtures::file(workbench);
     std::ofstream(file, std::ios::binary) << expected;
     s.open(file);
-    s.window->clickCell(1, 0);
-    ModalDriver::expect("FXInputDialog", [](FXTopWindow* m) {
-      static_cast<FXInputDialog*>(m)->setText("Beta & more");
-      ModalDriver::accept(m);
-    });
-    s.send(DW::ID_RENAME);
+    s.rename(1, "Beta & more");
     s.saveAs(file);
     const std::string from = workbench ? "<Name>Beta</Name>" : "<material name=\"Beta\">";
     expected.replace(expected.find(from), from.size(),
@@ -677,4 +681,82 @@ TEST(DatabaseWindow, TextsTooLongToDrawAreShownCutShort) {
   EXPECT_EQ(s.window->getDatabase().materials[0].name.length(), 300000);
   EXPECT_FALSE(s.enabled(DW::ID_SAVE));  // nothing was renamed
   s.send(DW::ID_CLOSE);
+}
+
+// A save whose writing fails half-way (a full disk) says what the system
+// said, not that permissions may be missing; the file stays as it was and
+// the change can be saved once there is room.
+TEST(DatabaseWindow, AWriteThatFailsSaysWhatHappened) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("full");
+    const std::string original = DatabaseFileFixtures::file(workbench);
+    std::ofstream(file, std::ios::binary) << original;
+    s.open(file);
+    s.rename(1, "Renamed");
+    auto full = std::make_unique<FileSizeLimit>(1000);
+    std::string title, told;
+    ModalDriver::expect("FXFileDialog", [file](FXTopWindow* m) { ModalDriver::chooseFile(m, file); });
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // over the file
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* m) {
+      full.reset();  // room again for the picture
+      title = m->getTitle().text();
+      told = ModalDriver::textOf(m);
+      GuiTest::screenshotWhenAsked("database-window-write-failed.png");
+      ModalDriver::accept(m);
+    });
+    s.send(DW::ID_SAVE);
+    full.reset();
+    EXPECT_EQ(title, "Write error");
+    EXPECT_NE(told.find(strerror(EFBIG)), std::string::npos) << told;
+    EXPECT_NE(told.find(file), std::string::npos) << told;
+    EXPECT_EQ(told.find("permissions"), std::string::npos) << told;
+    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_TRUE(s.enabled(DW::ID_SAVE));
+    s.saveAs(file);
+    EXPECT_EQ(s.namesInFile(file), (std::vector<std::string>{"Alpha", "Renamed", "Gamma"}));
+    s.send(DW::ID_CLOSE);
+  }
+}
+
+namespace {
+
+FXText* textIn(FXWindow* w) {
+  if (w->isMemberOf(FXMETACLASS(FXText))) return static_cast<FXText*>(w);
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext())
+    if (FXText* t = textIn(c)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+// A file written on one line opens with its materials listed, and
+// "Display" shows each of them on a line of its own.
+TEST(DatabaseWindow, AFileOnOneLineOpensAndShowsEachMaterialOnItsOwnLine) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    Session s(workbench);
+    const std::string file = s.path("one-line");
+    std::string text = DatabaseFileFixtures::file(workbench);
+    for (size_t at; (at = text.find('\n')) != std::string::npos;) text.erase(at, 1);
+    std::ofstream(file, std::ios::binary) << text;
+    s.open(file);  // no message box expected
+    for (int k = 0; k < 3; ++k)
+      EXPECT_STREQ(s.window->getTable()->getItemText(k, 0).text(), DatabaseFileFixtures::names()[k].c_str());
+    std::string shown;
+    ModalDriver::expect("FXDialogBox", [&shown](FXTopWindow* d) {
+      GuiTest::runEventsFor(100);  // drawn
+      GuiTest::screenshotWhenAsked("database-window-one-line-display.png");
+      if (FXText* t = textIn(d)) shown = t->getText().text();
+      ModalDriver::accept(d);
+    });
+    s.send(DW::ID_DISPLAY);
+    const std::string start = workbench ? "<Material>" : "<material name=";
+    EXPECT_EQ(shown.find(start), 0u) << shown.substr(0, 80);
+    size_t lines = 0;
+    for (size_t at = 0; (at = shown.find("\n" + start, at)) != std::string::npos; ++at) ++lines;
+    EXPECT_EQ(lines, 2u);  // the second and the third start a line
+    s.send(DW::ID_CLOSE);
+  }
 }
