@@ -229,7 +229,11 @@ private:
       damage(f.valuesAt, FXStringFormat("%d values in a <Data> whose <Qualifier> gives %d", f.values, f.types));
     if (f.spans) (*f.spans)[f.span].after = t.end;
     frames.pop_back();
-    if (frames.empty()) report.rootEndAt = t.begin;
+    if (frames.empty()) {
+      // An empty element's end is its start tag again.
+      report.rootEmpty = text.mid(t.begin, 2) != "</";
+      report.rootEndAt = report.rootEmpty ? t.end - 2 : t.begin;
+    }
   }
 
   void characters(const Token& t) {

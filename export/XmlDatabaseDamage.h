@@ -35,7 +35,8 @@ public:
     FXString root;                      ///< the root element's name as written
     bool rootHasVersion = false;        ///< the root's start tag has a version attribute ...
     FXString rootVersion;               ///< ... of this value, as written
-    FXint rootEndAt = 0;                ///< the first byte of the root's end tag
+    FXint rootEndAt = 0;                ///< the first byte of the root's end tag ...
+    bool rootEmpty = false;             ///< ... or of the "/>" of a root written "<root/>"
   };
 
   /// The first damage of a file's text (its byte-order mark taken off).

@@ -18,6 +18,7 @@ void XmlMaterialsDatabase::clear() {
   metadataPlace = {-1, -1};
   addedPlace = -1;
   addedInOwnClassification = false;
+  addedOpensRoot = "";
   lineEnd = "\n";
   diskPath = "";
   diskBytes = "";

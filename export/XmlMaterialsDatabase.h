@@ -218,6 +218,9 @@ private:
   Range metadataPlace = {-1, -1};
   FXint addedPlace = -1;             ///< where added materials go
   bool addedInOwnClassification = false;
+  /// The root was written "<root/>": the added materials take the place of
+  /// its "/>", with the root's start tag closed before and its end tag after.
+  FXString addedOpensRoot;
   FXString lineEnd = "\n";           ///< "\r\n" in a file of CR LF lines
   // The file last read or saved and its bytes then, to tell a change made
   // by another program in the meantime.

@@ -69,9 +69,11 @@ XmlMaterialsDatabase::Range XmlMaterialsDatabase::wholeLines(FXint begin, FXint 
 // Added materials follow the last material of a Workbench file.  In a
 // SOLIDWORKS file they join the program's own classification after its last
 // material, or, in a file without one, make it anew after the file's last
-// classification (before the end of the root element in a file of none).
+// classification (before the end of the root element in a file of none,
+// which an empty root is opened for).
 void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& report) {
   addedInOwnClassification = false;
+  addedOpensRoot = "";
   if (workbench) {
     addedPlace = places.empty() ? metadataPlace.begin : places.back().end;
     return;
@@ -85,7 +87,12 @@ void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& 
   const XmlDatabaseDamage::Span* last = nullptr;
   for (const XmlDatabaseDamage::Span& c : report.classifications)
     if (!last || c.after > last->after) last = &c;
-  addedPlace = last ? placeAfter(last->after) : placeBefore(report.rootEndAt);
+  if (!last && report.rootEmpty) {
+    addedPlace = report.rootEndAt;
+    addedOpensRoot = report.root;
+  } else {
+    addedPlace = last ? placeAfter(last->after) : placeBefore(report.rootEndAt);
+  }
 }
 
 bool XmlMaterialsDatabase::addedMidLine() const {

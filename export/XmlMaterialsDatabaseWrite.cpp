@@ -50,7 +50,7 @@ std::vector<XmlMaterialsDatabase::Piece> XmlMaterialsDatabase::pieces() const {
   for (size_t k = 0; k < places.size(); ++k)
     if (!present[k]) out.push_back({places[k], REMOVED});
   if (metadataPlace.begin >= 0) out.push_back({metadataPlace, METADATA});
-  if (addedPlace >= 0) out.push_back({{addedPlace, addedPlace}, ADDED});
+  if (addedPlace >= 0) out.push_back({{addedPlace, addedPlace + (addedOpensRoot.empty() ? 0 : 2)}, ADDED});
   // In file order; the added materials go before a piece that starts where they do.
   std::stable_sort(out.begin(), out.end(), [](const Piece& a, const Piece& b) {
     return a.range.begin != b.range.begin ? a.range.begin < b.range.begin : a.range.end < b.range.end;
@@ -92,14 +92,15 @@ FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<b
       any = true;
       texts += written(materials[row].text);
     }
-  if (!any) return "";
+  if (!any) return addedOpensRoot.empty() ? "" : "/>";
   // After a tag that shares its line with more, they start a line of their own.
   const FXString lineBreak = addedMidLine() ? lineEnd : FXString();
   if (!addedInOwnClassification) return lineBreak + texts;
   const FXString wrapper = W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, "");
   const FXint firstLine = wrapper.find('\n') + 1;
-  return lineBreak + inFileLineEnds(wrapper.left(firstLine)) + texts +
-         inFileLineEnds(wrapper.mid(firstLine, wrapper.length() - firstLine));
+  const FXString classification = lineBreak + inFileLineEnds(wrapper.left(firstLine)) + texts +
+                                  inFileLineEnds(wrapper.mid(firstLine, wrapper.length() - firstLine));
+  return addedOpensRoot.empty() ? classification : ">" + classification + "</" + addedOpensRoot + ">";
 }
 
 FXString XmlMaterialsDatabase::spliced(const std::vector<bool>& removed, bool elements) const {

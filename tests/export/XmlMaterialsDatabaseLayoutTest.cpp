@@ -269,3 +269,32 @@ TEST(XmlMaterialsDatabaseLayout, EveryLayoutOpensAndSavesEveryChangeWhole) {
         checkSave(workbench, layout, change, plain);
   }
 }
+
+// A SOLIDWORKS file of no materials may close its root at once; a material
+// added to it goes inside the root, which the save opens for it.
+TEST(XmlMaterialsDatabaseLayout, AnEmptyRootIsOpenedForAnAddedMaterial) {
+  for (const char* close : {"/>", " />", "\n/>"}) {
+    SCOPED_TRACE(close);
+    const std::string original = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<mstns:materials version=\"2008.03\"" +
+                                 std::string(close) + "\n<!-- after the root -->\n";
+    const std::string path = ExportFileChecks::save("empty.sldmat", original.c_str());
+    XmlMaterialsDatabase db(false);
+    ASSERT_TRUE(db.read(path.c_str())) << firstNotice(db);
+    ASSERT_EQ(db.count(), 0);
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_EQ(ExportFileChecks::bytesOf(path), original);
+
+    ASSERT_TRUE(db.add(solidWorksMaterial("Delta", {SPECIFIC_HEAT}), false));
+    ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    const std::string saved = ExportFileChecks::bytesOf(path);
+    EXPECT_EQ(ExportFileChecks::run({"/usr/bin/xmllint", "--noout", path}), 0);
+    const std::vector<Element> after = materialsOf(saved);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].parent, "classification");
+    EXPECT_EQ(after[0].classification, "WEXO VORU Database");
+    EXPECT_NE(saved.find("</mstns:materials>\n<!-- after the root -->\n"), std::string::npos) << saved;
+    XmlMaterialsDatabase back(false);
+    ASSERT_TRUE(back.read(path.c_str())) << firstNotice(back);
+    EXPECT_EQ(namesOf(back), std::vector<std::string>{"Delta"});
+  }
+}
