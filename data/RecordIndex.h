@@ -35,7 +35,8 @@ public:
   };
 
   /// The fields the text search reads, in normal form, in the order it
-  /// joins them (SearchText::haystack).
+  /// joins them (SearchText::haystack), which is also their order in the
+  /// index (RecordIndexFormat::Record::pieces).
   enum Field {
     NAME,          ///< the plain name
     DESIGNATIONS,  ///< every designation, each followed by a blank
@@ -220,12 +221,7 @@ public:
   }
 
 private:
-  static_assert((int)NUM_FIELDS == (int)RecordIndexFormat::NUM_PIECES, "one field per normal form of the index");
-  static_assert(NAME == (int)RecordIndexFormat::NAME_PIECE && DESIGNATIONS == (int)RecordIndexFormat::DESIGNATIONS_PIECE &&
-                    OTHER_NAMES == (int)RecordIndexFormat::OTHER_NAMES_PIECE &&
-                    COMPOUND == (int)RecordIndexFormat::COMPOUND_PIECE && NOTE == (int)RecordIndexFormat::NOTE_PIECE &&
-                    COMPOSITION == (int)RecordIndexFormat::COMPOSITION_PIECE,
-                "the fields in the index's order");
+  static_assert((int)NUM_FIELDS == RecordIndexFormat::NUM_PIECES, "one field per normal form of the index");
   static_assert(RecordIndexFormat::NUM_PROPERTIES == Material::NUM_PROPERTIES, "a bit per property");
 
   static Text text(std::uint32_t offset) {

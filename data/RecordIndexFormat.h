@@ -30,17 +30,10 @@ constexpr int NUM_ATOMIC_WEIGHTS = 103;
 /// vapour-pressure or heat-capacity text (EquationSegment::MAX_NUMBERS).
 constexpr int MAX_TERMS = 7;
 
-/// The search normal forms of a record's fields, in the order the text
-/// search joins them (see SearchText::haystack).
-enum Piece {
-  NAME_PIECE,          ///< the plain name
-  DESIGNATIONS_PIECE,  ///< every designation, each followed by a blank
-  OTHER_NAMES_PIECE,
-  COMPOUND_PIECE,      ///< the chemical compound name
-  NOTE_PIECE,          ///< the material note
-  COMPOSITION_PIECE,
-  NUM_PIECES
-};
+/// The search normal forms of a record's fields (Record::pieces), in the
+/// order the text search joins them: that of RecordIndex::Field, which
+/// names them.
+constexpr int NUM_PIECES = 6;
 
 /// The weights a class was written with.
 enum Weights : std::uint32_t {

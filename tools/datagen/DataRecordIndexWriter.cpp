@@ -15,6 +15,7 @@
 #include "data/DataSetOrder.h"
 #include "data/DataSetWriter.h"
 #include "data/ElementWeights.h"
+#include "data/RecordIndex.h"
 #include "data/RecordIndexFormat.h"
 #include "model/DataSetIdentifier.h"
 #include "model/Material.h"
@@ -234,12 +235,12 @@ struct Index {
                                                                MaterialDisplayName::of(m, false, NO_STANDARDS)));
     r.listUnicode = texts.add(UserLabels::getCompoWithSubScripts(UserLabels::UNICODE_ENCODING,
                                                                  MaterialDisplayName::of(m, true, NO_STANDARDS)));
-    r.pieces[F::NAME_PIECE] = texts.add(SearchNormalForm::convert(m.getFullNamePlainText(), false, false));
-    r.pieces[F::DESIGNATIONS_PIECE] = texts.add(SearchNormalForm::designations(m));
-    r.pieces[F::OTHER_NAMES_PIECE] = texts.add(SearchNormalForm::otherNames(m));
-    r.pieces[F::COMPOUND_PIECE] = texts.add(SearchNormalForm::compoundName(m));
-    r.pieces[F::NOTE_PIECE] = texts.add(SearchNormalForm::note(m));
-    r.pieces[F::COMPOSITION_PIECE] = texts.add(SearchNormalForm::composition(m));
+    r.pieces[RecordIndex::NAME] = texts.add(SearchNormalForm::convert(m.getFullNamePlainText(), false, false));
+    r.pieces[RecordIndex::DESIGNATIONS] = texts.add(SearchNormalForm::designations(m));
+    r.pieces[RecordIndex::OTHER_NAMES] = texts.add(SearchNormalForm::otherNames(m));
+    r.pieces[RecordIndex::COMPOUND] = texts.add(SearchNormalForm::compoundName(m));
+    r.pieces[RecordIndex::NOTE] = texts.add(SearchNormalForm::note(m));
+    r.pieces[RecordIndex::COMPOSITION] = texts.add(SearchNormalForm::composition(m));
     if (m.isSeparator()) r.flags |= F::SEPARATOR;
     for (int p = 0; p < F::NUM_PROPERTIES; ++p) starts[p].push_back((std::uint32_t)sets[p].size());
     std::vector<std::pair<int, PendingSet>> found;
