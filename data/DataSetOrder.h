@@ -12,6 +12,7 @@
 
 #include "catalog/UserLabels.h"
 #include "model/Material.h"
+#include "model/NoteAndReference.h"
 #include "model/Property.h"
 
 class DataSetOrder {
@@ -30,13 +31,12 @@ public:
     }
     /// The shown reference of the level's data set ("" when it holds none).
     FXString reference(bool showTitles, bool quoteTitles, UserLabels::Encoding encoding) const {
-      return orientationNode ? orientationNode->getReference(showTitles, quoteTitles, encoding)
-                             : phaseNode->getReference(showTitles, quoteTitles, encoding);
+      return NoteAndReference::getReference(dataSet(), showTitles, quoteTitles, encoding);
     }
     /// The identifier of the level's data set ("" when it holds none).
     FXString identifier() const {
-      return orientationNode ? orientationNode->getDatasetUniqueIdentifierStr()
-                             : phaseNode->getDatasetUniqueIdentifierStr();
+      const BlockOfData* d = dataSet();
+      return d ? d->getDatasetUniqueIdentifierStr() : FXString();
     }
   };
 
