@@ -24,6 +24,7 @@
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "catalog/UnitsDefinitions.h"
+#include "data/DataSetOrder.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/MatsToExcludeEnum.h"
 #include "search/CompositionSearch.h"
@@ -311,16 +312,15 @@ Outcome runText(const TextCase& c) {
   return outcomeOf(TextSearchEngine::run(db().materials, o, q));
 }
 
-// The unique ID of a data set of the database, for the ID searches.
+// The unique ID of a data set of the database, for the ID searches: the
+// first phase-level one of a record.
 FXString someUniqueId() {
-  const Material& m = db().materials[200];
-  for (int p = 0; p < P::NUM_PROPERTIES; ++p)
-    if (const Property* prop = m.getAvailableProperty(p) ? m.getProperty(p) : nullptr)
-      for (int ph = 0; ph < Property::MAX_PHASES; ++ph)
-        if (const Phase* phase = prop->getPhase(ph))
-          if (!phase->hasOrientationEntries() && !phase->getDatasetUniqueIdentifierStr().empty())
-            return phase->getDatasetUniqueIdentifierStr();
-  return FXString();
+  FXString id;
+  DataSetOrder::walk(db().materials[200], [&id](const DataSetOrder::Level& l) {
+    if (l.orientation < 0) id = l.identifier();
+    return id.empty();
+  });
+  return id;
 }
 
 std::map<std::string, std::function<Outcome()>> textQueries() {
