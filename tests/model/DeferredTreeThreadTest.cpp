@@ -4,9 +4,20 @@
 
 #include <thread>
 
+#include "base/WindowThread.h"
 #include "model/Material.h"
 
 namespace {
+
+// What the debug builds' check asks, in every build (the check itself is
+// compiled out of the others, and the test below with it): the first
+// thread is the window's, any other is not.
+TEST(DeferredTreeThread, TheWindowThreadIsTheFirstThreadAlone) {
+  EXPECT_TRUE(WindowThread::isCurrent());
+  bool other = true;
+  std::thread([&other] { other = WindowThread::isCurrent(); }).join();
+  EXPECT_FALSE(other);
+}
 
 #ifndef NDEBUG
 void buildNothing(Material&, int, int) {}
