@@ -142,10 +142,7 @@ inline long countSets(const FXArray<Material>& m, long n) {
 /// for a record it does not describe.  Builds no tree.
 inline long indexedSets(const Material& m) {
   const RecordIndex::Record r = RecordIndex::of(m);
-  if (!r || !r.setsIndexed()) return 0;
-  long sets = 0;
-  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) sets += (long)r.sets(p).size();
-  return sets;
+  return r && r.setsIndexed() ? (long)r.setCount() : 0;
 }
 
 /// What the load left to build: the records whose data trees are deferred
