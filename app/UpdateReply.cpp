@@ -12,12 +12,25 @@ bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+// The length of the plain version number at `at` in `text`, 0 when there
+// is none.
+std::size_t plainVersionLength(const std::string& text, std::size_t at) {
+  std::size_t n = 0;
+  while (at + n < text.size() && isDigit(text[at + n])) ++n;
+  if (n == 0 || n > (std::size_t)UpdateReply::MAX_VERSION_INTEGER_DIGITS) return 0;
+  if (at + n >= text.size() || text[at + n] != '.') return 0;
+  std::size_t fraction = 0;
+  while (at + n + 1 + fraction < text.size() && isDigit(text[at + n + 1 + fraction])) ++fraction;
+  if (fraction == 0 || fraction > (std::size_t)UpdateReply::MAX_VERSION_FRACTION_DIGITS) return 0;
+  return n + 1 + fraction;
+}
+
 // Where the version starts and how long it is; false when the body is not
 // white space, a plain version and white space, to its last byte.
 bool locateVersion(const std::string& body, std::size_t* start, std::size_t* length) {
   std::size_t at = 0;
   while (at < body.size() && isWhiteSpace(body[at])) ++at;
-  const std::size_t n = UpdateReply::plainVersionLength(body, at);
+  const std::size_t n = plainVersionLength(body, at);
   if (n == 0) return false;
   for (std::size_t rest = at + n; rest < body.size(); ++rest)
     if (!isWhiteSpace(body[rest])) return false;
@@ -77,17 +90,6 @@ bool UpdateReply::add(const char* data, std::size_t length) {
   }
   body.append(data + i, length - i);
   return true;
-}
-
-std::size_t UpdateReply::plainVersionLength(const std::string& text, std::size_t at) {
-  std::size_t n = 0;
-  while (at + n < text.size() && isDigit(text[at + n])) ++n;
-  if (n == 0 || n > (std::size_t)MAX_VERSION_INTEGER_DIGITS) return 0;
-  if (at + n >= text.size() || text[at + n] != '.') return 0;
-  std::size_t fraction = 0;
-  while (at + n + 1 + fraction < text.size() && isDigit(text[at + n + 1 + fraction])) ++fraction;
-  if (fraction == 0 || fraction > (std::size_t)MAX_VERSION_FRACTION_DIGITS) return 0;
-  return n + 1 + fraction;
 }
 
 bool UpdateReply::hasVersion() const {

@@ -54,9 +54,6 @@ public:
 
   /// The status line says 200 (the line without its CR LF).
   static bool isSuccessStatusLine(const std::string& line);
-  /// The length of the plain version number at `at` in `text`, 0 when there
-  /// is none.
-  static std::size_t plainVersionLength(const std::string& text, std::size_t at);
 
 private:
   bool addHeaderByte(char c);

@@ -78,12 +78,12 @@ FXString W::getFLOW3DUnitsStr(int format, const SolidWorksProp* records) {
     s += text(format, r.getUnitsStr()) + ";  ";
   }
   s += "\n";
-  if (!database) return ExportText::flow3dLines(s);
+  if (!database) return s;
   for (int i = 0; i < n; ++i) {
     const SolidWorksProp& r = records[o[i]];
     if (r.getProp()) s += text(format, r.getShortName()) + " = " + text(format, r.getLongName()) + ";  ";
   }
-  return ExportText::flow3dLines(s + "\n");
+  return s + "\n";
 }
 
 FXString W::getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records) {
@@ -114,13 +114,12 @@ FXString W::getFLOW3DMaterialNamesStr(int format, const SolidWorksProp* records)
     if (materials.size() > 1) s += " (" + names + ")";
     if (m > LAST_ELEMENT_INDEX && !text(format, composition).empty()) s += ":  " + text(format, composition);
   }
-  // A name and its composition may each take the whole limit.
-  return ExportText::flow3dLines(s + "\n");
+  return s + "\n";
 }
 
 FXString W::getFlow3D_commentsStr(int format, const OutputOptions::Formatting& formatting,
                                   const SolidWorksProp* records) {
-  FXString s;
+  FXString s = "/*\n" + getFLOW3DUnitsStr(format, records) + getFLOW3DMaterialNamesStr(format, records) + "\n";
   int n = 0;
   const unsigned* o = order(format, &n);
   for (int i = 0; i < n; ++i) {
@@ -132,8 +131,9 @@ FXString W::getFlow3D_commentsStr(int format, const OutputOptions::Formatting& f
     s += "    note: " + (note.empty() ? FXString("no note") : note) + "\n";
     s += "    reference: " + (reference.empty() ? FXString("no reference") : reference) + "\n";
   }
-  return "/*\n" + getFLOW3DUnitsStr(format, records) + getFLOW3DMaterialNamesStr(format, records) + "\n" +
-         ExportText::flow3dLines(s) + "*/\n";
+  // Each text is capped, but a line may hold several (a name and its
+  // composition, a prefix and a note): the lines are capped too.
+  return ExportText::flow3dLines(s) + "*/\n";
 }
 
 void W::constantPoissonsRatioFlow3D(int format, SolidWorksProp* records) {

@@ -48,6 +48,44 @@ std::string binaryBytes(size_t length) {
   return bytes;
 }
 
+// Bodies of a reply that says 200 which are no version.
+struct NotAVersion {
+  const char* name;
+  std::string body;
+};
+
+const std::vector<NotAVersion>& notAVersion() {
+  static const std::vector<NotAVersion> bodies = {
+      {"empty body", ""},
+      {"white space only", " \r\n"},
+      {"html page", "<html><body>9.96</body></html>"},
+      {"letter first", "v9.96"},
+      {"text after the number", " \r\n\t\n 9.96 and more text"},
+      {"two numbers", "9.96 9.97"},
+      {"two points", "9.9.6"},
+      {"whole number", "10"},
+      {"point without fraction", "10.\n"},
+      {"point first", ".96"},
+      {"0 byte after number", std::string("9.96\0" "77", 7)},
+      {"0 byte and garbage", std::string("10.50\0\xff\xfe garbage", sizeof "10.50\0\xff\xfe garbage" - 1)},
+      {"binary", binaryBytes(1024)},
+      {"huge number", "1.8e308"},
+      {"not finite", "1e999"},
+      {"nan", "nan"},
+      {"infinity word", "inf"},
+      {"hexadecimal", "0x10"},
+      {"exponent", "9.96e0\n"},
+      {"sign", "+9.96"},
+      {"comma", "9,96"},
+      {"four integer digits", "1000.1"},
+      {"400 digits", std::string(400, '9')},
+      {"400 digits after the point", "9." + std::string(400, '9')},
+      {"five decimals", "9.12345"},
+      {"letter after number", "9.96beta"},
+  };
+  return bodies;
+}
+
 const std::vector<ReplyCase>& replyCases() {
   static const std::vector<ReplyCase> cases = {
       {"newer", {OK_HEADER + "9.96\n"}, 4, 9.96},
@@ -71,36 +109,15 @@ const std::vector<ReplyCase>& replyCases() {
       // A reply cut short says nothing about the version: no answer.
       {"closed mid-header after 200", {"HTTP/1.0 200 OK\r\nServer: te"}, 3, 0.0},
       {"status line only", {"HTTP/1.0 200 OK\r\n"}, 3, 0.0},
-      // A body that is not one plain version number, and nothing else, is
-      // no answer either: the check failed, and is tried again.
-      {"empty body", {OK_HEADER}, 3, 0.0},
-      {"white space only", {OK_HEADER + " \r\n"}, 3, 0.0},
-      {"html page", {OK_HEADER + "<html><body>9.96</body></html>"}, 3, 0.0},
-      {"letter first", {OK_HEADER + "v9.96"}, 3, 0.0},
-      {"text after the number", {OK_HEADER + " \r\n\t\n 9.96 and more text"}, 3, 0.0},
-      {"two numbers", {OK_HEADER + "9.96 9.97"}, 3, 0.0},
-      {"two points", {OK_HEADER + "9.9.6"}, 3, 0.0},
-      {"whole number", {OK_HEADER + "10"}, 3, 0.0},
-      {"point without fraction", {OK_HEADER + "10.\n"}, 3, 0.0},
-      {"point first", {OK_HEADER + ".96"}, 3, 0.0},
-      {"0 byte after number", {OK_HEADER + std::string("9.96\0" "77", 7)}, 3, 0.0},
-      {"0 byte and garbage", {OK_HEADER + std::string("10.50\0\xff\xfe garbage", sizeof "10.50\0\xff\xfe garbage" - 1)}, 3, 0.0},
-      {"binary", {OK_HEADER + binaryBytes(1024)}, 3, 0.0},
-      {"huge number", {OK_HEADER + "1.8e308"}, 3, 0.0},
-      {"not finite", {OK_HEADER + "1e999"}, 3, 0.0},
-      {"nan", {OK_HEADER + "nan"}, 3, 0.0},
-      {"infinity word", {OK_HEADER + "inf"}, 3, 0.0},
-      {"hexadecimal", {OK_HEADER + "0x10"}, 3, 0.0},
-      {"exponent", {OK_HEADER + "9.96e0\n"}, 3, 0.0},
-      {"sign", {OK_HEADER + "+9.96"}, 3, 0.0},
-      {"comma", {OK_HEADER + "9,96"}, 3, 0.0},
-      {"four integer digits", {OK_HEADER + "1000.1"}, 3, 0.0},
-      {"400 digits", {OK_HEADER + std::string(400, '9')}, 3, 0.0},
-      {"400 digits after the point", {OK_HEADER + "9." + std::string(400, '9')}, 3, 0.0},
-      {"five decimals", {OK_HEADER + "9.12345"}, 3, 0.0},
-      {"letter after number", {OK_HEADER + "9.96beta"}, 3, 0.0},
   };
-  return cases;
+  static const std::vector<ReplyCase> all = [] {
+    std::vector<ReplyCase> c = cases;
+    // A body that is not one plain version number, and nothing else, is
+    // no answer either: the check failed, and is tried again.
+    for (const NotAVersion& b : notAVersion()) c.push_back({b.name, {OK_HEADER + b.body}, 3, 0.0});
+    return c;
+  }();
+  return all;
 }
 
 TEST(UpdateCheckClient, RepliesGiveTheirStatusAndVersionAndLeaveNoDescriptorOpen) {

@@ -223,7 +223,8 @@ TEST_F(UserMatEditorCommands, AddingOverADamagedFileIsRefusedBeforeTheEditorOpen
   std::ofstream(filePath(), std::ios::binary) << damaged;
   okNextMessage();  // the file is corrupt
   restart();
-  GuiTest::runEventsFor(300);
+  // The report comes from a timer of the start: until it was answered.
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
   ASSERT_TRUE(window->userMatFileIsReadOnly());
   const int before = window->getMaterials().no();
   // Said at once, with the file's own path: no editor to fill in vain.

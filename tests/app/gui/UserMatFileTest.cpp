@@ -274,11 +274,7 @@ TEST_F(UserMatFile, NoFileGivesAnEmptyList) {
 TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
   FXString file = twoMaterials();
   file = file.left(file.length() / 2);
-  writeFile(file.text());
-  std::string shown;
-  answerNextMessage(shown);
-  window = openWindow();
-  GuiTest::runEventsFor(300);
+  std::string shown = openReportedOn(file.text());
   EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
   EXPECT_NE(shown.find("(0)"), std::string::npos) << shown;
   EXPECT_EQ(userList()->getNumItems(), 0);
@@ -338,11 +334,7 @@ TEST_F(UserMatFile, AFieldLongerThanTheFileAllowsIsDamageAndTheFileIsKept) {
     SCOPED_TRACE(c.name);
     std::string text = sound;
     text.replace(text.find(c.from), c.from.size(), c.to);
-    writeFile(text);
-    std::string shown;
-    answerNextMessage(shown);
-    window = openWindow();
-    GuiTest::runEventsFor(300);
+    const std::string shown = openReportedOn(text);
     EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown.substr(0, 200);
     EXPECT_EQ(userList()->getNumItems(), 0);
     EXPECT_TRUE(window->userMatFileIsReadOnly());
