@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "export/XmlDatabaseDamage.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
-#include "tests/support/ProgramRunSupport.h"
+#include "tests/export/ExportFileChecks.h"
 
 using namespace DatabaseFileFixtures;
 
 namespace {
-
-std::string write(const std::string& name, const std::string& bytes) {
-  static const std::string dir = ProgramRun::makeTempDir();
-  const std::string path = dir + "/" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
 
 // The line a damage notice names, 0 when it names none.
 int lineNamed(const std::string& text) {
@@ -33,7 +25,7 @@ TEST(XmlMaterialsDatabaseDamage, EveryDamageIsReportedWithItsPlace) {
   for (bool workbench : {false, true}) {
     for (const Damage& d : damages(workbench)) {
       SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + d.name);
-      const std::string path = write(workbench ? "lab.xml" : "lab.sldmat", d.text);
+      const std::string path = ExportFileChecks::saveBytes(workbench ? "lab.xml" : "lab.sldmat", d.text);
       XmlMaterialsDatabase db(workbench);
       EXPECT_FALSE(db.read(path.c_str()));
       EXPECT_EQ(db.count(), 0);
