@@ -91,3 +91,33 @@ TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
     EXPECT_NE(notice.find(c.what), std::string::npos) << notice;
   }
 }
+
+// A file whose declaration names an 8-bit encoding holds bytes that are no
+// UTF-8 (é as the one byte E9) and opens; the same bytes in a file of
+// UTF-8, declared or not, are damage.
+TEST(XmlMaterialsDatabaseDamage, BytesOfNoUtf8CharacterAreDamageOnlyInAUtf8File) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    std::string text = file(workbench);
+    const std::string alpha = workbench ? "<Name>Alpha</Name>" : "name=\"Alpha\"";
+    text.replace(text.find(alpha), alpha.size(), workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\"");
+    const std::string declared = workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"";
+    const size_t at = text.find(declared);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* encoding : {"ISO-8859-1", "windows-1252", "utf-8", ""}) {
+      SCOPED_TRACE(encoding);
+      std::string bytes = text;
+      bytes.replace(at, declared.size(), *encoding ? std::string("encoding=\"") + encoding + "\"" : "");
+      XmlMaterialsDatabase db(workbench);
+      const bool eightBit = *encoding && strncmp(encoding, "utf", 3) != 0;
+      EXPECT_EQ(db.readBytes(bytes.c_str(), "latin"), eightBit);
+      if (eightBit) {
+        ASSERT_EQ(db.count(), 3);
+        EXPECT_STREQ(db.materials[0].name.text(), "Alph\xE9");
+      } else {
+        ASSERT_FALSE(db.notices.empty());
+        EXPECT_NE(db.notices.back().text.find("bytes that are no UTF-8 character"), -1) << db.notices.back().text.text();
+      }
+    }
+  }
+}
