@@ -1,6 +1,6 @@
 // The checks of a database file beyond XML, made on the tokens of one scan.
-// Element names are compared in lower case, as the database's line tests
-// find their markers.
+// Element names are compared in lower case, as the database's reader has
+// always found them (a file of <Material> or <material> opens alike).
 #include "export/XmlDatabaseDamage.h"
 
 #include "base/XmlScanner.h"

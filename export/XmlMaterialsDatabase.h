@@ -132,7 +132,7 @@ public:
   /// The system's words for why the last save's writing failed.
   FXString saveError;
 
-  // ---- the line tests ----------------------------------------------------------------
+  // ---- ids in the lines of the program's writer, and elements ----------------------
   /// The text between the line's first and second double quote.
   static FXString firstQuoted(const FXString& line);
   /// The number of a quoted id such as "pa12"; -1 when there is none.
