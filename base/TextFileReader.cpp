@@ -139,18 +139,23 @@ bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool*
   return true;
 }
 
-bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenAsIs) {
-  if (takenAsIs) *takenAsIs = false;
-  text = FXString();
+bool TextFileReader::readBytes(const FXString& path, FXString& bytes) {
+  bytes = FXString();
   if (path.empty()) return false;
   const FXlong size = FXStat::size(path);
   if (size <= 0 || size > 0x7fffffffL) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.text(), "rb"), fclose);
   if (!file) return false;
   // Not cleared first: every byte is read over.
-  std::unique_ptr<char[]> bytes(new char[(size_t)size]);
-  if (fread(bytes.get(), 1, (size_t)size, file.get()) != (size_t)size) return false;
-  return decode(bytes.get(), (FXint)size, text, takenAsIs);
+  bytes.length((FXint)size);
+  return fread(&bytes[0], 1, (size_t)size, file.get()) == (size_t)size;
+}
+
+bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenAsIs) {
+  if (takenAsIs) *takenAsIs = false;
+  text = FXString();
+  FXString bytes;
+  return readBytes(path, bytes) && decode(bytes.text(), bytes.length(), text, takenAsIs);
 }
 
 FXint TextFileReader::countLines(const char* text, FXint length, char separator) {

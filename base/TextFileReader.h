@@ -30,6 +30,10 @@ class TextFileReader {
   /// half code unit is dropped.  False only for no bytes.
   static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs);
 
+  /// The bytes of a whole file as they are.  False for an empty path or a
+  /// missing, empty or unreadable file.
+  static bool readBytes(const FXString& path, FXString& bytes);
+
   /// Reads and decodes a whole file.  False for an empty path or a missing,
   /// empty or unreadable file; `text` is then empty.
   static bool readText(const FXString& path, FXString& text, bool* takenAsIs);

@@ -353,6 +353,18 @@ void XmlScanner::position(const FXString& text, FXint offset, int* line, int* co
   *column = to - lineStart + 1;
 }
 
+bool XmlScanner::declaredEncoding(const FXString& text, FXint* begin, FXint* end) {
+  if (text.left(5) != "<?xml") return false;
+  const FXint close = text.find("?>");
+  const FXString declaration = FoxCompat::lowerAscii(text.left(close < 0 ? 0 : close));
+  const FXint at = declaration.find("encoding");
+  const FXint quote = at < 0 ? -1 : declaration.find_first_of("\"'", at);
+  if (quote < 0) return false;
+  *begin = quote + 1;
+  *end = declaration.find(declaration[quote], quote + 1);
+  return true;
+}
+
 FXString XmlScanner::shown(const FXString& name) {
   const FXint most = 40;
   if (name.length() <= most) return "<" + name + ">";

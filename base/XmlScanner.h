@@ -47,6 +47,10 @@ public:
   bool value(const Token& token, const char* attribute, FXString* value) const;
   /// The line (from 1) and column (from 1, in bytes) of a byte of a text.
   static void position(const FXString& text, FXint offset, int* line, int* column);
+  /// Where the encoding name of a text's XML declaration starts (after its
+  /// opening quote) and ends (its closing quote, -1 for none before the
+  /// declaration's end); false for a text without a declaration naming one.
+  static bool declaredEncoding(const FXString& text, FXint* begin, FXint* end);
   /// A name as a message shows it: "<name>", cut to a few dozen bytes.
   static FXString shown(const FXString& name);
 

@@ -1,6 +1,6 @@
 // The checks of a database file beyond XML, made on the tokens of one scan.
-// Element names are compared in lower case, as the database's line tests
-// find their markers.
+// Element names are compared in lower case, as the database's reader has
+// always found them (a file of <Material> or <material> opens alike).
 #include "export/XmlDatabaseDamage.h"
 
 #include "base/XmlScanner.h"
@@ -105,13 +105,8 @@ private:
   // The text is UTF-8 unless its declaration names an encoding that is no
   // UTF (a file read from UTF-16 or UTF-32 is UTF-8 once read).
   static bool declaredUtf8(const FXString& text) {
-    if (text.left(5) != "<?xml") return true;
-    const FXint end = text.find("?>");
-    const FXString declaration = FoxCompat::lowerAscii(text.left(end < 0 ? 0 : end));
-    const FXint at = declaration.find("encoding");
-    if (at < 0) return true;
-    const FXint quote = declaration.find_first_of("\"'", at);
-    return quote < 0 || declaration.mid(quote + 1, 3) == "utf";
+    FXint begin = 0, end = 0;
+    return !XmlScanner::declaredEncoding(text, &begin, &end) || FoxCompat::lowerAscii(text.mid(begin, 3)) == "utf";
   }
 
   bool isEndTag(FXint at, const FXString& name) const {

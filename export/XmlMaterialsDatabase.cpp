@@ -1,4 +1,4 @@
-// The in-memory database: line tests, renaming, removing and duplicate names.
+// The in-memory database: the quoted-text test, renaming, removing and duplicate names.
 #include "export/XmlMaterialsDatabase.h"
 
 #include "export/ExportText.h"
@@ -38,27 +38,12 @@ void XmlMaterialsDatabase::warn(const FXString& title, const FXString& text) {
   notices.push_back({title, text, false});
 }
 
-FXString XmlMaterialsDatabase::key(const FXString& line) {
-  FXString k = line;
-  k.substitute(" ", "", true);
-  // The markers looked for are ASCII; the rest of the line is outside text.
-  return FoxCompat::lowerAscii(k);
-}
-
 FXString XmlMaterialsDatabase::firstQuoted(const FXString& line) {
   const FXint first = line.find('"');
   if (first < 0) return "";
   const FXint second = line.find('"', first + 1);
   if (second < 0) return "";
   return line.mid(first + 1, second - first - 1);
-}
-
-FXString XmlMaterialsDatabase::elementText(const FXString& line, const char* until) {
-  const FXint gt = line.find('>');
-  if (gt < 0) return "";
-  const FXint end = line.find(until, gt + 1);
-  if (end < 0) return "";
-  return line.mid(gt + 1, end - gt - 1);
 }
 
 bool XmlMaterialsDatabase::rename(int row, const FXString& newName) {
@@ -112,5 +97,3 @@ int XmlMaterialsDatabase::countKept(const std::vector<bool>& removed) const {
     if (!flagged(removed, row)) ++kept;
   return kept;
 }
-
-FXString XmlMaterialsDatabase::solidWorksProperties(const FXString& text) { return partsOf(text, false).properties; }

@@ -132,13 +132,9 @@ public:
   /// The system's words for why the last save's writing failed.
   FXString saveError;
 
-  // ---- the line tests ----------------------------------------------------------------
-  /// The line with every blank removed, in lower case.
-  static FXString key(const FXString& line);
+  // ---- ids in the lines of the program's writer, and elements ----------------------
   /// The text between the line's first and second double quote.
   static FXString firstQuoted(const FXString& line);
-  /// The text between the line's first ">" and the next `until` ("<" or "</").
-  static FXString elementText(const FXString& line, const char* until);
   /// The number of a quoted id such as "pa12"; -1 when there is none.
   static int idNumber(const FXString& line);
   /// The number of an id such as "pa12"; -1 when there is none.
@@ -149,11 +145,6 @@ public:
   /// takes as its own depending on what stands beside it in the file.
   static FXString element(const FXString& text);
 
-  /// The Properties column of a SOLIDWORKS material: the element names of
-  /// its properties (the elements with a display name), each once, in
-  /// file order, separated by ", ".
-  static FXString solidWorksProperties(const FXString& text);
-
 private:
   /// Bytes of the opened file: [begin, end).
   struct Range {
@@ -163,7 +154,9 @@ private:
   /// What a material's text holds where: the bytes of its name (the name
   /// attribute of a SOLIDWORKS material, the text of a Workbench
   /// material's last Name element; -1 for none), its property ids
-  /// (Workbench) and its Properties column (SOLIDWORKS).
+  /// (Workbench) and its Properties column (SOLIDWORKS): the element names
+  /// of its properties (the elements with a display name), each once, in
+  /// file order, separated by ", ".
   struct MaterialParts {
     Range name = {-1, -1};
     FXString propertyIds;
@@ -190,6 +183,8 @@ private:
   void placeEveryByte(const XmlDatabaseDamage::Report& report);
   Range wholeLines(FXint begin, FXint after) const;
   static MaterialParts partsOf(const FXString& text, bool workbench);
+  /// Sets a material's name, property ids and (SOLIDWORKS) Properties column from its text.
+  void takeParts(Material* m) const;
   static std::vector<MetadataEntry> metadataEntries(const FXString& metadata);
   void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
   /// Whether added materials go after a tag that shares its line with more.

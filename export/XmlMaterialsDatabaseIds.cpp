@@ -59,17 +59,6 @@ const Slot SLOTS[] = {
     {W::ZADAR_XML_WB_2_NAME_COLOR.text(), -1, -1, 14},
 };
 
-std::vector<FXString> splitLines(const FXString& text) {
-  std::vector<FXString> out;
-  for (FXint at = 0; at < text.length();) {
-    FXint lf = text.find('\n', at);
-    if (lf < 0) lf = text.length();
-    out.push_back(text.mid(at, lf - at));
-    at = lf + 1;
-  }
-  return out;
-}
-
 }  // namespace
 
 int XmlMaterialsDatabase::idNumber(const FXString& line) { return idValue(firstQuoted(line)); }
@@ -209,27 +198,20 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
   // An opened file's lines keep their ends: an added material's take them too.
   Material m;
   m.text = inFileLineEnds(given);
+  if (workbench && renumberIds) {
+    m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
+    FXString missing;
+    for (int kind = 0; kind < NUM_META; ++kind)
+      if (!metadataDefined[kind]) missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
+    // After the start line of the file's Metadata, when it is the line the
+    // program writes (never inside a comment or a text of the metadata).
+    const FXString start = inFileLineEnds(W::metaSectionStartString());
+    if (!missing.empty() && metadataSection.left(start.length()) == start)
+      metadataSection.insert(start.length(), inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")));
+  }
+  // Named and listed from its text as an opened material is.
+  takeParts(&m);
   if (workbench) {
-    if (renumberIds) {
-      m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
-      FXString missing;
-      for (int kind = 0; kind < NUM_META; ++kind)
-        if (!metadataDefined[kind])
-          missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
-      // After the start line of the file's Metadata, when it is the line the
-      // program writes (never inside a comment or a text of the metadata).
-      const FXString start = inFileLineEnds(W::metaSectionStartString());
-      if (!missing.empty() && metadataSection.left(start.length()) == start)
-        metadataSection.insert(start.length(),
-                               inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")));
-    }
-    for (const FXString& line : splitLines(m.text))
-      if (FoxCompat::lowerAscii(line).find("<name>") >= 0) {
-        m.name = elementText(line, "</");
-        break;
-      }
-    for (const FXString& line : splitLines(m.text))
-      if (key(line).find("<propertydataproperty=") >= 0) m.propertyIds += firstQuoted(line) + " ";
     // Listed by the names the saved file will give its ids, as when it is opened:
     // those of the opened file's metadata, else those the program writes.
     FXString names[NUM_PROPERTY_NAMES];
@@ -239,9 +221,7 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
     if (!anyName) propertyNames(W::getZadarXML_WB_2_Meta(true, useOldMTERefTName), names);
     m.properties = propertiesFromIds(m.propertyIds, names);
   } else {
-    m.name = firstQuoted(m.text);
     m.classification = W::WEXO_CLASSIFICATION_NAME;
-    m.properties = solidWorksProperties(m.text);
   }
   materials.push_back(m);
   return true;

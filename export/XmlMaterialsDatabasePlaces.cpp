@@ -30,11 +30,7 @@ void XmlMaterialsDatabase::placeEveryByte(const XmlDatabaseDamage::Report& repor
     m.place = (int)places.size();
     m.text = source.mid(place.begin, place.end - place.begin);
     m.classification = span.classification;
-    const MaterialParts parts = partsOf(m.text, workbench);
-    if (parts.name.begin >= 0) m.name = m.text.mid(parts.name.begin, parts.name.end - parts.name.begin);
-    m.propertyIds = parts.propertyIds;
-    // Listed as for a material the program adds.
-    if (!workbench) m.properties = parts.properties;
+    takeParts(&m);
     places.push_back(place);
     materials.push_back(m);
   }
@@ -127,6 +123,15 @@ FXint XmlMaterialsDatabase::placeBefore(FXint begin) const {
   FXint at = begin;
   while (at > 0 && (source[at - 1] == ' ' || source[at - 1] == '\t')) --at;
   return at == 0 || source[at - 1] == '\n' ? at : begin;
+}
+
+// An opened material and an added one alike: its name, its property ids
+// and (SOLIDWORKS) its Properties column, from its text.
+void XmlMaterialsDatabase::takeParts(Material* m) const {
+  const MaterialParts parts = partsOf(m->text, workbench);
+  if (parts.name.begin >= 0) m->name = m->text.mid(parts.name.begin, parts.name.end - parts.name.begin);
+  m->propertyIds = parts.propertyIds;
+  if (!workbench) m->properties = parts.properties;
 }
 
 XmlMaterialsDatabase::MaterialParts XmlMaterialsDatabase::partsOf(const FXString& text, bool workbench) {

@@ -1,9 +1,7 @@
 // Reading a SOLIDWORKS or Workbench database file into the in-memory
 // database: the materials and the metadata are the file's own elements,
 // each kept byte for byte.
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "base/AtomicFileWriter.h"
 #include "base/TextFileReader.h"
@@ -18,22 +16,12 @@ const char* const CANNOT_OPEN = "Could not open file\n\"%s\" (0)";
 const char* const MISSING = "Some XML is missing in:\n\"%s\" (%d)";
 const char* const TOO_MANY = "There are too many materials in this file (> %d) (%d).";
 
-// The bytes of a file as they are; false for a missing, empty or unreadable one.
-bool fileBytes(const FXString& path, FXString* bytes) {
-  const FXlong size = path.empty() ? 0 : FXStat::size(path);
-  if (size <= 0 || size > 0x7fffffffL) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.text(), "rb"), fclose);
-  if (!file) return false;
-  bytes->length((FXint)size);
-  return fread(&(*bytes)[0], 1, (size_t)size, file.get()) == (size_t)size;
-}
-
 }  // namespace
 
 bool XmlMaterialsDatabase::read(const FXString& path) {
   notices.clear();
   FXString bytes;
-  if (!fileBytes(path, &bytes)) {
+  if (!TextFileReader::readBytes(path, bytes)) {
     fail("File error", FXStringFormat(CANNOT_OPEN, path.text()));
     return false;
   }
@@ -46,12 +34,12 @@ bool XmlMaterialsDatabase::read(const FXString& path) {
 bool XmlMaterialsDatabase::changedOnDisk(const FXString& path) const {
   if (path.empty() || path != diskPath || !FXStat::exists(path)) return false;
   FXString bytes;
-  return !fileBytes(path, &bytes) || bytes != diskBytes;
+  return !TextFileReader::readBytes(path, bytes) || bytes != diskBytes;
 }
 
 bool XmlMaterialsDatabase::readsBackAs(const FXString& path, const std::vector<int>& rows) const {
   FXString bytes;
-  return fileBytes(path, &bytes) && bytesReadBackAs(bytes, rows);
+  return TextFileReader::readBytes(path, bytes) && bytesReadBackAs(bytes, rows);
 }
 
 bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path) {

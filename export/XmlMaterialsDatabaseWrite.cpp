@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/AtomicFileWriter.h"
+#include "base/XmlScanner.h"
 #include "export/WriteXMLDatabases.h"
 #include "export/XmlMaterialsDatabase.h"
 
@@ -21,14 +22,9 @@ bool flagged(const std::vector<bool>& flags, size_t row) { return row < flags.si
 // The declaration's whole encoding name is replaced: "UTF-16LE" or "UTF-32"
 // left as "utf-8LE" or "UTF-32" would send every other reader astray.
 void XmlMaterialsDatabase::markHeaderUtf8() {
-  if (readAsPlainText || header.left(5) != "<?xml") return;
-  const FXint end = header.find("?>");
-  const FXint at = FoxCompat::lowerAscii(header.left(end < 0 ? 0 : end)).find("encoding");
-  if (at < 0) return;
-  const FXint quote = header.find_first_of("\"'", at);
-  const FXint close = quote < 0 || quote > end ? -1 : header.find(header[quote], quote + 1);
-  if (close < 0 || close > end) return;
-  header.replace(quote + 1, close - quote - 1, "utf-8");
+  FXint begin = 0, end = 0;
+  if (readAsPlainText || !XmlScanner::declaredEncoding(header, &begin, &end) || end < 0) return;
+  header.replace(begin, end - begin, "utf-8");
 }
 
 FXString XmlMaterialsDatabase::inFileLineEnds(const FXString& text) const {

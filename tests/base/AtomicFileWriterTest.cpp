@@ -177,12 +177,9 @@ TEST_F(AtomicWriter, TemporaryNamesAreOnlyThoseTheWriterMakes) {
 TEST_F(AtomicWriter, TheTemporaryFileOfASaveCarriesTheMarker) {
   AtomicFileWriter writer(at("voru.ini").c_str());
   ASSERT_TRUE(writer.open());
-  FILE* p = popen(("ls -A '" + dir + "'").c_str(), "r");
-  char line[512] = "";
-  ASSERT_TRUE(p && fgets(line, sizeof line, p));
-  pclose(p);
-  std::string name(line);
-  name.erase(name.find_last_not_of("\n") + 1);
+  const std::vector<std::string> names = KilledSave::namesIn(dir);
+  ASSERT_EQ(names.size(), 1u);  // the temporary file alone
+  const std::string& name = names[0];
   EXPECT_EQ(name.rfind(".voru.ini.voru-unfinished-save-", 0), 0u) << name;
   EXPECT_TRUE(AtomicFileWriter::isTemporaryName(name.c_str())) << name;
 }

@@ -2,6 +2,7 @@
 // of XML broken is found at the byte that breaks it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "base/XmlScanner.h"
@@ -79,4 +80,29 @@ TEST(XmlScanner, EachBrokenRuleIsFoundWhereItIs) {
 TEST(XmlScanner, NamesInMessagesAreCutShort) {
   EXPECT_STREQ(XmlScanner::shown("material").text(), "<material>");
   EXPECT_STREQ(XmlScanner::shown(FXString('n', 100)).text(), ("<" + std::string(40, 'n') + "...>").c_str());
+}
+
+// The encoding a declaration names, between its quotes, whatever the case
+// of the word; none without a declaration or a quote after the word.
+TEST(XmlScanner, TheDeclaredEncodingIsFoundBetweenItsQuotes) {
+  const struct {
+    const char* text;
+    const char* encoding;  ///< null for none
+    bool closed;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><a/>", "UTF-16LE", true},
+      {"<?xml version='1.0' ENCODING='latin1' ?>\n<a/>", "latin1", true},
+      {"<?xml version=\"1.0\" encoding=\"utf-8?>", "utf-8", false},
+      {"<?xml version=\"1.0\"?><a encoding=\"x\"/>", nullptr, false},
+      {"<a/><?xml encoding=\"x\"?>", nullptr, false},
+      {"<?xml encoding=\"x\"", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    FXint begin = -2, end = -2;
+    const FXString text = c.text;
+    ASSERT_EQ(XmlScanner::declaredEncoding(text, &begin, &end), c.encoding != nullptr) << c.text;
+    if (!c.encoding) continue;
+    EXPECT_EQ(end >= 0, c.closed) << c.text;
+    EXPECT_STREQ(text.mid(begin, c.closed ? end - begin : (FXint)strlen(c.encoding)).text(), c.encoding) << c.text;
+  }
 }

@@ -26,6 +26,14 @@ inline std::string save(const std::string& name, const FXString& text) {
   return path;
 }
 
+/// A file of exactly these bytes (NULs and all), written plainly as another
+/// program would leave it.
+inline std::string saveBytes(const std::string& name, const std::string& bytes) {
+  const std::string path = dir() + "/" + name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  return path;
+}
+
 /// The bytes of a file as they are.
 inline std::string bytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,9 +46,10 @@ inline int run(const std::vector<std::string>& args) {
   return pid < 0 ? -1 : ProgramRun::waitExit(pid, 20000);
 }
 
-inline bool wellFormed(const std::string& name, const FXString& text) {
-  return run({"/usr/bin/xmllint", "--noout", save(name, text)}) == 0;
-}
+/// Whether xmllint reads the file as well-formed XML.
+inline bool xmllintTakes(const std::string& path) { return run({"/usr/bin/xmllint", "--noout", path}) == 0; }
+
+inline bool wellFormed(const std::string& name, const FXString& text) { return xmllintTakes(save(name, text)); }
 
 /// A python3 script run on the arguments; 0 when its assertions hold.
 inline int python(const char* script, const std::vector<std::string>& args) {

@@ -3,23 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "export/XmlDatabaseDamage.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
-#include "tests/support/ProgramRunSupport.h"
+#include "tests/export/ExportFileChecks.h"
 
 using namespace DatabaseFileFixtures;
 
 namespace {
-
-std::string write(const std::string& name, const std::string& bytes) {
-  static const std::string dir = ProgramRun::makeTempDir();
-  const std::string path = dir + "/" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
 
 // The line a damage notice names, 0 when it names none.
 int lineNamed(const std::string& text) {
@@ -33,7 +25,7 @@ TEST(XmlMaterialsDatabaseDamage, EveryDamageIsReportedWithItsPlace) {
   for (bool workbench : {false, true}) {
     for (const Damage& d : damages(workbench)) {
       SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + d.name);
-      const std::string path = write(workbench ? "lab.xml" : "lab.sldmat", d.text);
+      const std::string path = ExportFileChecks::saveBytes(workbench ? "lab.xml" : "lab.sldmat", d.text);
       XmlMaterialsDatabase db(workbench);
       EXPECT_FALSE(db.read(path.c_str()));
       EXPECT_EQ(db.count(), 0);
@@ -97,5 +89,35 @@ TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
     const std::string notice = db.notices.back().text.text();
     EXPECT_EQ(lineNamed(notice), lineOf(text, at)) << notice;
     EXPECT_NE(notice.find(c.what), std::string::npos) << notice;
+  }
+}
+
+// A file whose declaration names an 8-bit encoding holds bytes that are no
+// UTF-8 (é as the one byte E9) and opens; the same bytes in a file of
+// UTF-8, declared or not, are damage.
+TEST(XmlMaterialsDatabaseDamage, BytesOfNoUtf8CharacterAreDamageOnlyInAUtf8File) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    std::string text = file(workbench);
+    const std::string alpha = workbench ? "<Name>Alpha</Name>" : "name=\"Alpha\"";
+    text.replace(text.find(alpha), alpha.size(), workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\"");
+    const std::string declared = workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"";
+    const size_t at = text.find(declared);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* encoding : {"ISO-8859-1", "windows-1252", "utf-8", ""}) {
+      SCOPED_TRACE(encoding);
+      std::string bytes = text;
+      bytes.replace(at, declared.size(), *encoding ? std::string("encoding=\"") + encoding + "\"" : "");
+      XmlMaterialsDatabase db(workbench);
+      const bool eightBit = *encoding && strncmp(encoding, "utf", 3) != 0;
+      EXPECT_EQ(db.readBytes(bytes.c_str(), "latin"), eightBit);
+      if (eightBit) {
+        ASSERT_EQ(db.count(), 3);
+        EXPECT_STREQ(db.materials[0].name.text(), "Alph\xE9");
+      } else {
+        ASSERT_FALSE(db.notices.empty());
+        EXPECT_NE(db.notices.back().text.find("bytes that are no UTF-8 character"), -1) << db.notices.back().text.text();
+      }
+    }
   }
 }

@@ -195,7 +195,7 @@ void checkSave(bool workbench, const Layout& layout, Change change, const XmlMat
   const std::string original = layout.make(workbench);
   ASSERT_NE(original, file(workbench));
   const std::string path = ExportFileChecks::save(workbench ? "layout.xml" : "layout.sldmat", original.c_str());
-  ASSERT_EQ(ExportFileChecks::run({"/usr/bin/xmllint", "--noout", path}), 0);
+  ASSERT_TRUE(ExportFileChecks::xmllintTakes(path));
   XmlMaterialsDatabase db(workbench);
   ASSERT_TRUE(db.read(path.c_str())) << firstNotice(db);
   EXPECT_EQ(firstNotice(db), "");
@@ -229,7 +229,7 @@ void checkSave(bool workbench, const Layout& layout, Change change, const XmlMat
   }
   ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
   const std::string saved = ExportFileChecks::bytesOf(path);
-  EXPECT_EQ(ExportFileChecks::run({"/usr/bin/xmllint", "--noout", path}), 0);
+  EXPECT_TRUE(ExportFileChecks::xmllintTakes(path));
   const std::vector<Element> after = materialsOf(saved);
   ASSERT_EQ(after.size(), namesAfter.size());
   for (size_t k = 0; k < after.size(); ++k) {
@@ -287,7 +287,7 @@ TEST(XmlMaterialsDatabaseLayout, AnEmptyRootIsOpenedForAnAddedMaterial) {
     ASSERT_TRUE(db.add(solidWorksMaterial("Delta", {SPECIFIC_HEAT}), false));
     ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
     const std::string saved = ExportFileChecks::bytesOf(path);
-    EXPECT_EQ(ExportFileChecks::run({"/usr/bin/xmllint", "--noout", path}), 0);
+    EXPECT_TRUE(ExportFileChecks::xmllintTakes(path));
     const std::vector<Element> after = materialsOf(saved);
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].parent, "classification");

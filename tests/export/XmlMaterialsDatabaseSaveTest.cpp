@@ -9,38 +9,20 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "base/XmlScanner.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/DatabaseFileFixtures.h"
+#include "tests/export/ExportFileChecks.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/KilledSave.h"
 #include "tests/support/ProgramRunSupport.h"
 
 using namespace DatabaseFileFixtures;
+using ExportFileChecks::bytesOf;
+using ExportFileChecks::xmllintTakes;
 
 namespace {
-
-const std::string dir() {
-  static const std::string d = ProgramRun::makeTempDir();
-  return d;
-}
-
-std::string write(const std::string& name, const std::string& bytes) {
-  const std::string path = dir() + "/" + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
-std::string bytesOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool xmllintTakes(const std::string& path) {
-  const pid_t pid = ProgramRun::start("/usr/bin/xmllint", {"--noout", path}, {});
-  return pid >= 0 && ProgramRun::waitExit(pid, 20000) == 0;
-}
 
 void replaceOnce(std::string* text, const std::string& from, const std::string& to) {
   const size_t at = text->find(from);
@@ -80,7 +62,7 @@ TEST(XmlMaterialsDatabaseSave, EveryByteNotChangedIsKept) {
         SCOPED_TRACE(std::string(workbench ? "Workbench" : "SOLIDWORKS") + " form " + std::to_string(form) +
                      " change " + std::to_string(change));
         const std::string original = fileInForm(form, workbench);
-        const std::string path = write(workbench ? "kept.xml" : "kept.sldmat", original);
+        const std::string path = ExportFileChecks::saveBytes(workbench ? "kept.xml" : "kept.sldmat", original);
         ASSERT_TRUE(xmllintTakes(path));
         XmlMaterialsDatabase db(workbench);
         ASSERT_TRUE(db.read(path.c_str()));
@@ -128,13 +110,13 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackComparesTheWholeFile) {
   for (bool workbench : {false, true}) {
     const std::string original = file(workbench);
     XmlMaterialsDatabase db(workbench);
-    ASSERT_TRUE(db.read(write(workbench ? "whole.xml" : "whole.sldmat", original).c_str()));
+    ASSERT_TRUE(db.read(ExportFileChecks::saveBytes(workbench ? "whole.xml" : "whole.sldmat", original).c_str()));
     const std::vector<int> rows = {0, 1, 2};
-    EXPECT_TRUE(db.readsBackAs(write("same", original).c_str(), rows));
+    EXPECT_TRUE(db.readsBackAs(ExportFileChecks::saveBytes("same", original).c_str(), rows));
     // The same materials, a line outside them lost: not the file meant.
     std::string shorter = original;
     replaceOnce(&shorter, std::string(workbench ? "      " : "    ") + "<!-- between two materials -->\n", "");
-    EXPECT_FALSE(db.readsBackAs(write("shorter", shorter).c_str(), rows)) << workbench;
+    EXPECT_FALSE(db.readsBackAs(ExportFileChecks::saveBytes("shorter", shorter).c_str(), rows)) << workbench;
   }
 }
 
@@ -145,13 +127,13 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackRefusesAMaterialOutsideItsParent) {
   for (bool workbench : {false, true}) {
     SCOPED_TRACE(workbench);
     XmlMaterialsDatabase db(workbench);
-    ASSERT_TRUE(db.read(write(workbench ? "parent.xml" : "parent.sldmat", file(workbench)).c_str()));
+    ASSERT_TRUE(db.read(ExportFileChecks::saveBytes(workbench ? "parent.xml" : "parent.sldmat", file(workbench)).c_str()));
     ASSERT_TRUE(
         db.add(workbench ? workbenchMaterial("Delta", {SPECIFIC_HEAT}) : solidWorksMaterial("Delta", {SPECIFIC_HEAT}),
                workbench));
     const std::vector<int> rows = {0, 1, 2, 3};
     std::string meant = db.compose(false, {}, "9", "95").text();
-    EXPECT_TRUE(db.readsBackAs(write("meant", meant).c_str(), rows));
+    EXPECT_TRUE(db.readsBackAs(ExportFileChecks::saveBytes("meant", meant).c_str(), rows));
     const std::string delta = db.materials[3].text.text();
     replaceOnce(&meant, delta, "");
     const std::string parentEnd =
@@ -159,7 +141,7 @@ TEST(XmlMaterialsDatabaseSave, TheReadBackRefusesAMaterialOutsideItsParent) {
     const size_t after = meant.find(parentEnd);
     ASSERT_NE(after, std::string::npos);
     meant.insert(after + parentEnd.size(), delta);
-    EXPECT_FALSE(db.readsBackAs(write("outside", meant).c_str(), rows));
+    EXPECT_FALSE(db.readsBackAs(ExportFileChecks::saveBytes("outside", meant).c_str(), rows));
   }
 }
 
@@ -182,7 +164,7 @@ TEST(XmlMaterialsDatabaseSave, AWriteThatFailsSaysWhy) {
     EXPECT_EQ(result, XmlMaterialsDatabase::WRITE_FAILED);
     EXPECT_STREQ(db.saveError.text(), strerror(EFBIG));
     EXPECT_EQ(bytesOf(path), file(workbench));
-    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+    EXPECT_EQ(KilledSave::namesIn(folder).size(), 1u);  // no temporary left
     EXPECT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
     EXPECT_STREQ(db.saveError.text(), "");
   }
@@ -194,20 +176,20 @@ TEST(XmlMaterialsDatabaseSave, AChangeByAnotherProgramIsTold) {
   for (bool workbench : {false, true}) {
     SCOPED_TRACE(workbench);
     const std::string original = file(workbench);
-    const std::string path = write(workbench ? "shared.xml" : "shared.sldmat", original);
+    const std::string path = ExportFileChecks::saveBytes(workbench ? "shared.xml" : "shared.sldmat", original);
     XmlMaterialsDatabase db(workbench);
     ASSERT_TRUE(db.read(path.c_str()));
     EXPECT_FALSE(db.changedOnDisk(path.c_str()));
-    EXPECT_FALSE(db.changedOnDisk(write("other", original).c_str()));  // no file of this database
+    EXPECT_FALSE(db.changedOnDisk(ExportFileChecks::saveBytes("other", original).c_str()));  // no file of this database
     std::string theirs = original;
     replaceOnce(&theirs, "<!-- between two materials -->", "<!-- their note -->");
-    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    ExportFileChecks::saveBytes(workbench ? "shared.xml" : "shared.sldmat", theirs);
     EXPECT_TRUE(db.changedOnDisk(path.c_str()));
     // Once saved here, the file holds what this program wrote.
     ASSERT_TRUE(db.rename(0, "Renamed"));
     ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
     EXPECT_FALSE(db.changedOnDisk(path.c_str()));
-    write(workbench ? "shared.xml" : "shared.sldmat", theirs);
+    ExportFileChecks::saveBytes(workbench ? "shared.xml" : "shared.sldmat", theirs);
     EXPECT_TRUE(db.changedOnDisk(path.c_str()));
     std::remove(path.c_str());
     EXPECT_FALSE(db.changedOnDisk(path.c_str()));  // nothing left to lose
@@ -229,7 +211,7 @@ TEST(XmlMaterialsDatabaseSave, AFileReadFromUtf16OrUtf32IsDeclaredUtf8) {
       replaceOnce(&text, "encoding=\"utf-8\"", std::string("encoding=\"") + c.declared + "\"");
       std::string bytes = c.width == 2 ? "\xFF\xFE" : std::string("\xFF\xFE\0\0", 4);
       for (char ch : text) bytes += std::string(1, ch) + std::string((size_t)c.width - 1, '\0');  // ASCII
-      const std::string path = write(workbench ? "wide.xml" : "wide.sldmat", bytes);
+      const std::string path = ExportFileChecks::saveBytes(workbench ? "wide.xml" : "wide.sldmat", bytes);
       XmlMaterialsDatabase db(workbench);
       ASSERT_TRUE(db.read(path.c_str()));
       ASSERT_TRUE(db.rename(0, "Renamed"));
@@ -287,7 +269,7 @@ TEST(XmlMaterialsDatabaseSave, AnAddedMaterialJoinsItsClassificationWhereverTheL
   const FXString added = solidWorksMaterial("Delta", {SPECIFIC_HEAT});
   for (const std::string& original : files) {
     SCOPED_TRACE(original.substr(original.size() - 60));
-    const std::string path = write("lines.sldmat", original);
+    const std::string path = ExportFileChecks::saveBytes("lines.sldmat", original);
     ASSERT_TRUE(xmllintTakes(path));
     XmlMaterialsDatabase db(false);
     ASSERT_TRUE(db.read(path.c_str())) << (db.notices.empty() ? "" : db.notices[0].text.text());

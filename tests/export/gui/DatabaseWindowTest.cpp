@@ -701,6 +701,7 @@ TEST(DatabaseWindow, AWriteThatFailsSaysWhatHappened) {
     ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });  // over the file
     ModalDriver::expect("FXMessageBox", [&](FXTopWindow* m) {
       full.reset();  // room again for the picture
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(m));
       title = m->getTitle().text();
       told = ModalDriver::textOf(m);
       GuiTest::screenshotWhenAsked("database-window-write-failed.png");
@@ -746,7 +747,7 @@ TEST(DatabaseWindow, AFileOnOneLineOpensAndShowsEachMaterialOnItsOwnLine) {
       EXPECT_STREQ(s.window->getTable()->getItemText(k, 0).text(), DatabaseFileFixtures::names()[k].c_str());
     std::string shown;
     ModalDriver::expect("FXDialogBox", [&shown](FXTopWindow* d) {
-      GuiTest::runEventsFor(100);  // drawn
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(d));
       GuiTest::screenshotWhenAsked("database-window-one-line-display.png");
       if (FXText* t = textIn(d)) shown = t->getText().text();
       ModalDriver::accept(d);
