@@ -125,7 +125,7 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
 // The ZADAR material number typed as a user types it: every key kept (the
 // field's integer filter made 1e999 the 1999 of the "UIMP" lines) and OK
 // refusing what is no whole number from 1 up; a number taken is kept as
-// read, not as typed.
+// typed, trimmed.
 TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
   IterationDialog* d = iterationDialog("300 500", "", O::ZADAR_FORMAT, 1);
   const std::string digits(10000, '9');
@@ -150,7 +150,7 @@ TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
   bool headers = false;
   O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
   d->getData(&headers, &separator);
-  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "7");
+  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "+007");
   delete d;
 }
 
