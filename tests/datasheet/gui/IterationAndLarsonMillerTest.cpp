@@ -58,7 +58,7 @@ protected:
                   false, 0, 600, 800, "", false, "", "", true, nullptr, &iteration, &units);
     form->create();
     form->show(PLACEMENT_OWNER);
-    GuiTest::runEventsFor(150);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
     return form;
   }
   IterationOptions iteration;
@@ -141,7 +141,7 @@ TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
           << typed.substr(0, 12) << ": " << message;
       EXPECT_TRUE(dialog->shown());
     }
-    GuiTest::runEventsFor(100);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
     GuiTest::screenshotWhenAsked("iteration_dialog_material_number.png");
     DialogTestActions::typeKeys(field, " +007 ");
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
@@ -271,7 +271,7 @@ TEST_F(Dialogs, LarsonMillerFormSaysATypedTemperatureOrTimeIsTooHigh) {
     EXPECT_EQ(ModalDriver::pending(), 0) << what;
     EXPECT_STREQ(form->getResults()->getText().text(), "") << what;
   }
-  GuiTest::runEventsFor(100);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
   GuiTest::screenshotWhenAsked("larson_miller_typed_inputs.png");
   delete form;
   __global_unitsIndexClass = unitsBefore;
