@@ -316,13 +316,8 @@ void IterationDialog::getData(bool* printAbaqusHeaders,
   *printAbaqusHeaders = abaqusHeadersCheck->getCheck() == TRUE;
   *sep = (UserOptionsEnums::DataSeperatorTypes)separator;
   if (!options) return;
-  // As the number read, so that "+7" or "007" is written "UIMP,7".
-  long number = 0;
-  if (TypedNumber::readInteger(materialNumberField->getText(), IterationOptions::ZADAR_MATERIAL_NUMBER_RANGE,
-                               &number) == TypedNumber::ACCEPTED)
-    options->zadarMaterialNumber = FXString().format("%ld", number);
-  else
-    options->zadarMaterialNumber = materialNumberField->getText().trim();
+  // As typed: OK refuses what is no whole number from 1 up.
+  options->zadarMaterialNumber = materialNumberField->getText().trim();
   for (FXRadioButton* r : specifierRadios)
     if (r->getCheck()) options->zadarPropertySpecifier = r->getText();
   if (abaqusOutputChecks) {

@@ -1,7 +1,6 @@
 #include "plot/PlotWindowGeometry.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 PlotWindowGeometry::Size PlotWindowGeometry::fitted(Size wanted, Size smallest, Size screen) {
@@ -44,21 +43,19 @@ PlotWindowGeometry::Size PlotWindowGeometry::smallestCanvas(Size smallestWindow,
 
 bool PlotWindowGeometry::readCanvasSize(const FXString& width, const FXString& height, Size smallest, Size largest,
                                         Size* size, FXString* refusal) {
-  // Every whole number is read; the bounds are applied below, a side
-  // beyond the largest kept one pixel beyond it.
-  const TypedNumber::IntegerRange any{LONG_MIN, LONG_MAX};
+  // A side below the smallest is raised to it; one beyond the largest is
+  // kept one pixel beyond it, for the check below to refuse.
   long sides[2] = {0, 0};
   const FXString* texts[2] = {&width, &height};
   const long least[2] = {smallest.width, smallest.height};
   const long beyond[2] = {(long)largest.width + 1, (long)largest.height + 1};
   for (int i = 0; i < 2; ++i) {
-    switch (TypedNumber::readInteger(*texts[i], any, &sides[i])) {
+    switch (TypedNumber::readInteger(*texts[i], {least[i], beyond[i]}, &sides[i])) {
       case TypedNumber::ACCEPTED: break;
       case TypedNumber::TOO_HIGH: sides[i] = beyond[i]; break;
       case TypedNumber::TOO_LOW: sides[i] = least[i]; break;
       default: *refusal = NOT_WHOLE_PIXELS; return false;
     }
-    sides[i] = std::min(std::max(sides[i], least[i]), beyond[i]);
   }
   const Size read{(int)sides[0], (int)sides[1]};
   if (!canvasSizeAllowed(read, largest)) {

@@ -12,16 +12,19 @@ namespace {
 
 std::string manyDigits(int n) { return std::string((size_t)n, '9'); }
 
+// A typed text, the reader's verdict and the value it reads when it takes it.
+template <typename Value>
+struct Case {
+  std::string text;
+  TypedNumber::Verdict verdict;
+  Value value;
+};
+
 }  // namespace
 
 TEST(TypedNumber, TextsAgainstARange) {
   const TypedNumber::Range range{-1e300, 1e300};
-  struct Case {
-    std::string text;
-    TypedNumber::Verdict verdict;
-    double value;
-  };
-  const Case cases[] = {
+  const Case<double> cases[] = {
       {"12.5", TypedNumber::ACCEPTED, 12.5},
       {"  -3e2 ", TypedNumber::ACCEPTED, -300.0},
       {"1e300", TypedNumber::ACCEPTED, 1e300},
@@ -42,7 +45,7 @@ TEST(TypedNumber, TextsAgainstARange) {
       {"0x10", TypedNumber::NOT_A_NUMBER, 0},
       {" -0X1p3", TypedNumber::NOT_A_NUMBER, 0},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     double value = -42.0;
     const TypedNumber::Verdict verdict = TypedNumber::read(c.text.c_str(), range, &value);
     EXPECT_EQ(verdict, c.verdict) << c.text.substr(0, 20);
@@ -73,12 +76,7 @@ TEST(TypedNumber, StoredValuesAgainstARange) {
 
 TEST(TypedNumber, WholeNumbersAgainstARange) {
   const TypedNumber::IntegerRange range{1, 30000};
-  struct Case {
-    std::string text;
-    TypedNumber::Verdict verdict;
-    long value;
-  };
-  const Case cases[] = {
+  const Case<long> cases[] = {
       {"1999", TypedNumber::ACCEPTED, 1999},
       {"  +42 ", TypedNumber::ACCEPTED, 42},
       {"30000", TypedNumber::ACCEPTED, 30000},
@@ -101,7 +99,7 @@ TEST(TypedNumber, WholeNumbersAgainstARange) {
       {"-" + manyDigits(10000), TypedNumber::TOO_LOW, 0},
       {"9223372036854775808", TypedNumber::TOO_HIGH, 0},  // one past a 64-bit long
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     long value = -42;
     const TypedNumber::Verdict verdict = TypedNumber::readInteger(c.text.c_str(), range, &value);
     EXPECT_EQ(verdict, c.verdict) << c.text.substr(0, 20);

@@ -58,7 +58,7 @@ protected:
                   false, 0, 600, 800, "", false, "", "", true, nullptr, &iteration, &units);
     form->create();
     form->show(PLACEMENT_OWNER);
-    GuiTest::runEventsFor(150);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
     return form;
   }
   IterationOptions iteration;
@@ -125,7 +125,7 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
 // The ZADAR material number typed as a user types it: every key kept (the
 // field's integer filter made 1e999 the 1999 of the "UIMP" lines) and OK
 // refusing what is no whole number from 1 up; a number taken is kept as
-// read, not as typed.
+// typed, trimmed.
 TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
   IterationDialog* d = iterationDialog("300 500", "", O::ZADAR_FORMAT, 1);
   const std::string digits(10000, '9');
@@ -141,7 +141,7 @@ TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
           << typed.substr(0, 12) << ": " << message;
       EXPECT_TRUE(dialog->shown());
     }
-    GuiTest::runEventsFor(100);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
     GuiTest::screenshotWhenAsked("iteration_dialog_material_number.png");
     DialogTestActions::typeKeys(field, " +007 ");
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
@@ -150,7 +150,7 @@ TEST_F(Dialogs, ZadarMaterialNumberIsAWholeNumberOrRefused) {
   bool headers = false;
   O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
   d->getData(&headers, &separator);
-  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "7");
+  EXPECT_STREQ(iteration.zadarMaterialNumber.text(), "+007");
   delete d;
 }
 
@@ -271,7 +271,7 @@ TEST_F(Dialogs, LarsonMillerFormSaysATypedTemperatureOrTimeIsTooHigh) {
     EXPECT_EQ(ModalDriver::pending(), 0) << what;
     EXPECT_STREQ(form->getResults()->getText().text(), "") << what;
   }
-  GuiTest::runEventsFor(100);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
   GuiTest::screenshotWhenAsked("larson_miller_typed_inputs.png");
   delete form;
   __global_unitsIndexClass = unitsBefore;

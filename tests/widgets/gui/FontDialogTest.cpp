@@ -163,6 +163,29 @@ TEST(FontDialog, UnicodePictureAndItsCaption) {
   d.reset();
 }
 
+// A picture handed to a dialog already shown, before it exists on the
+// display: the dialog draws it (an icon swapped in uncreated ended the
+// program at the next repaint).
+TEST(FontDialog, AUnicodePictureGivenToAShownDialogIsDrawn) {
+  auto d = makeDialog();
+  d->show(PLACEMENT_SCREEN);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(d.get()));
+  const Panel p = panelOf(d.get());
+  std::unique_ptr<FXIcon> icon(WidgetIcons::make(GuiTest::app(), WidgetIcons::UNICODE_CHARACTERS));
+  d->setUnicodeImage(icon.get());
+  d->resize(d->getDefaultWidth(), d->getDefaultHeight());
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(d.get()));
+  GuiTest::screenshotWhenAsked("font_dialog_unicode_picture_given_late.png");
+  EXPECT_TRUE(p.unicodeCaption->shown());
+  EXPECT_EQ(p.unicodePicture->getIcon(), icon.get());
+  EXPECT_NE(icon->id(), 0u) << "the picture exists on the display";
+  FXint x = 0, y = 0;
+  p.unicodePicture->translateCoordinatesTo(x, y, d.get(), 0, 0);
+  EXPECT_GE(p.unicodePicture->getHeight(), icon->getHeight()) << "the picture has its room";
+  EXPECT_LE(y + p.unicodePicture->getHeight(), d->getHeight()) << "inside the dialog";
+  d.reset();
+}
+
 TEST(FontDialog, AcceptGivesTrueCancelAndCloseGiveFalse) {
   MD::reset();
   auto d = makeDialog();
