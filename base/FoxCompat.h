@@ -20,6 +20,11 @@
 //    a label, button, check, radio, menu entry, tab or message box through
 //    labelText(), since those take "&" as the mark of a shortcut key and a
 //    tab as the start of their tip.
+//  - Wheel: FOX 1.6 takes the button events off a disabled window but
+//    keeps them in its do-not-propagate mask, so the X server drops a wheel
+//    turned over a disabled control, or over a frame (which FOX never
+//    enables), instead of passing it to the scrolling pane around it; a
+//    pane takes those with takeWheelOverDisabledChildren().
 //  - Strings in place: an FXString is one pointer to its characters, which
 //    follow their length (an int) and end in a NUL; StringInPlace reads
 //    characters stored in that layout elsewhere as an FXString, uncopied.
@@ -81,6 +86,12 @@ long toLong(const FX::FXString& text, bool* ok = nullptr);
 /// s (leading blanks skipped) and sets *end after it, or to s when there is
 /// no number there (the result is then 0).
 double scanDouble(const char* s, const char** end);
+
+/// Asks the X server to give `pane` (created) every notch of the wheel
+/// turned over it or its children that no window under the pointer takes,
+/// as a disabled control or a frame: the pane then scrolls wherever the
+/// pointer is.  A window that takes the wheel itself still gets it first.
+void takeWheelOverDisabledChildren(FX::FXWindow* pane);
 
 /// Bytes of the well-formed UTF-8 character at s, of which n bytes are
 /// left; 0 when the bytes there are no character (or n < 1).

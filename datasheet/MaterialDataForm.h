@@ -175,6 +175,7 @@ public:
   FXRadioButton* getFormatButton(int format) const { return formatButtons[format]; }
   FXButton* getDisplayButton() const { return displayButton; }
   FXButton* getPlotButton() const { return plotButton; }
+  FXButton* getLMPButton() const { return lmpButton; }
   FXButton* getExitButton() const { return exitButton; }
   FXButton* getWriteButton() const { return writeButton; }
   FXButton* getAppendButton() const { return appendButton; }
