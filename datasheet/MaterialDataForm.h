@@ -266,7 +266,6 @@ private:
   /// Widens the sheet so far as the screen allows until no caption of the
   /// selection groups is clipped; true when it changed its width.
   bool widenToCaptions();
-  int keptTemperatureUnit() const;
   void showUserFields();
   void setDatabaseFormatButtons();
   void reportEmptyRawData(int errorNumber);

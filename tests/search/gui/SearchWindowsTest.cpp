@@ -7,8 +7,12 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UnitsNamesEnums.h"
 #include "datasheet/MaterialDataForm.h"
 #include "dialogs/RadeVovurezod.h"
+#include "dialogs/UnitGroups.h"
+#include "dialogs/UnitsWindow.h"
 #include "search/CompositionMatch.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
@@ -482,6 +486,33 @@ TEST_F(SearchReportWindow, GoToMaterialOpensTheMaterialOfTheRow) {
   });
   send(window, SearchReport::ID_GOTO_MATERIAL);
   EXPECT_EQ(window->getGotoMaterialIndex(), 2);
+}
+
+// The window's own units dialog leaves the "at T = " of the data sheet it
+// opens at its temperature: 293 K becomes 19.85 C (it stayed 293, in C).
+TEST_F(SearchReportWindow, UnitsChangedHereKeepTheSheetsTemperature) {
+  const UnitsIndexClass unitsBefore = __global_unitsIndexClass;
+  __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::KELVIN);
+  ASSERT_STREQ(form.singleTemperatureUnitsStr.text(), "293");
+  ModalDriver::expect("UnitsWindow", [](FXTopWindow* modal) {
+    UnitsWindow* units = static_cast<UnitsWindow*>(modal);
+    click(units->getMethodRadio(UnitGroups::INDIVIDUAL_UNITS));
+    click(units->getUnitRadio(UnitGroups::TEMPERATURE, UnitsNamesEnums::CELSIUS));
+    ModalDriver::accept(modal);
+  });
+  send(window, SearchReport::ID_UNITS);
+  report();
+  selectRow(3);
+  std::string shown;
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* modal) {
+    MaterialDataForm* sheet = static_cast<MaterialDataForm*>(modal);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    shown = sheet->getSingleTemperatureField()->getText().text();
+    ModalDriver::cancel(modal);
+  });
+  send(window, SearchReport::ID_GOTO_MATERIAL);
+  EXPECT_EQ(shown, "19.85");
+  __global_unitsIndexClass = unitsBefore;
 }
 
 TEST_F(SearchReportWindow, OrderingAlternatesAndKeepsTheMaterialOfEachRow) {
