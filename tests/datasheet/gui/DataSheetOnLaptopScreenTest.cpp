@@ -471,6 +471,61 @@ TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
   delete sheet;
 }
 
+// Texts typed into "at T = " (what its number filter lets through): each
+// refused with the field's message, the field turned blue and the Data tab
+// left as it was (a lone "-" or "." and "1e" had been read as 0 K and 1 K);
+// a temperature of the data displays its value.
+TEST_F(LaptopScreen, AtTemperatureTypedTextsAreReadByTheCheckedReaderAt1600x1000) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.iOrientationToGetDataFor = 0;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  options.singleTemperatureUnitsChk = true;
+  output.showLowTemperatureDataWarning = false;  // the data start at 10 K
+  MaterialDataForm* sheet = openSheet(transportMaterial());
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  ASSERT_TRUE(sheet->singleTemperatureAsked());
+  FXTextField* field = sheet->getSingleTemperatureField();
+  const struct {
+    const char* typed;
+    const char* message;
+  } refused[] = {{"-", "The desired temperature must be a number."},
+                 {".", "The desired temperature must be a number."},
+                 {"-.", "The desired temperature must be a number."},
+                 {"1e", "The desired temperature must be a number."},
+                 {"3e+", "The desired temperature must be a number."},
+                 {"1e999", "The desired temperature is out of range (10.0 K to 1300.0 K)"},
+                 {"+007", "The desired temperature is out of range (10.0 K to 1300.0 K)"},
+                 {"", "You must enter a temperature."}};
+  const std::string before = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  for (const auto& r : refused) {
+    DialogTestActions::typeKeys(field, r.typed);
+    ASSERT_STREQ(field->getText().text(), r.typed);
+    std::string message;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      message = ModalDriver::textOf(box);
+      if (r.typed == refused[0].typed) {
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+        GuiTest::screenshotWhenAsked("datasheet_at_t_no_number.png");
+      }
+      ModalDriver::accept(box);
+    });
+    sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+    EXPECT_NE(message.find(r.message), std::string::npos) << "'" << field->getText().text() << "': " << message;
+    EXPECT_EQ(field->getBackColor(), FXRGB(0, 0, 255)) << r.typed;
+    EXPECT_EQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), before) << r.typed;
+  }
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  GuiTest::screenshotWhenAsked("datasheet_at_t_refused.png");
+  DialogTestActions::typeKeys(field, "2.5e2");
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  FXString expected;
+  expected.format("%.6le", (2.0e-2 * 250.0 + 10.0) *
+                               displayUnits().getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
+  EXPECT_STREQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), expected.text());
+  EXPECT_NE(field->getBackColor(), FXRGB(0, 0, 255));
+  delete sheet;
+}
+
 // Every temperature of a plot's note box carries one degree sign, on the
 // screen and in the saved pictures: the dL/L plot's reference temperature,
 // the B-H curve's test temperature and the Larson-Miller plot's temperature
