@@ -25,6 +25,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "widgets/WaitCursor.h"
+#include "support/ServerWheel.h"  // last: Xlib's names would clash with the others
 
 namespace {
 
@@ -165,6 +166,33 @@ TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
   }
   GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("search_filler_refused.png");
+}
+
+// The wheel over a minimum field of a metal base reads what is typed
+// through the checked reader, 0 where it holds no number ("1e" and "2e+"
+// had been read as 1 and 2), and steps it by 0.5 within 0 to 90.
+TEST_F(SearchWindows, WheelOverACompositionFieldStartsFromItsNumberOrZero) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  SearchByTextComposition c(owner, 0, colors);
+  showComposition(c);
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == "Fe") click(c.getBaseButton(b));
+  FXTextField* field = c.getMinField(0);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&c));
+  const struct {
+    const char* typed;
+    bool up;
+    const char* shown;
+  } turns[] = {{"", true, "0.50"},     {"-", true, "0.50"},   {".", true, "0.50"}, {"1e", true, "0.50"},
+               {"2e+", true, "0.50"},  {"-.", false, "0.00"}, {"12.5", false, "12.00"},
+               {"89.80", true, "90.00"}, {"1e1", true, "10.50"}};
+  for (const auto& t : turns) {
+    DialogTestActions::typeKeys(field, t.typed);
+    ASSERT_STREQ(field->getText().text(), t.typed);
+    ASSERT_TRUE(ServerWheel::turnOver(field, !t.up));
+    GuiTest::runUntilMappedAndIdle(&c, [&] { return field->getText() != t.typed; }, 2000);
+    EXPECT_STREQ(field->getText().text(), t.shown) << "'" << t.typed << "'";
+  }
 }
 
 TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
