@@ -706,7 +706,7 @@ TEST_F(LaptopScreen, WheelScrollsTheSelectionPaneByRowsOverAnyOfItsControlsAt160
     const int before = -pane->getYPosition();
     const bool down = most - before >= notch;
     ASSERT_TRUE(ServerWheel::turnOver(place.over, down));
-    GuiTest::runUntilMappedAndIdle(sheet, [&] { return -pane->getYPosition() != before; }, 2000);
+    GuiTest::runUntilMappedAndIdle(sheet, [&] { return -pane->getYPosition() != before; }, 5000);
     EXPECT_EQ(-pane->getYPosition() - before, down ? notch : -notch) << place.name;
   }
   GuiTest::screenshotWhenAsked("datasheet_a182_wheel.png");

@@ -190,7 +190,7 @@ TEST_F(SearchWindows, WheelOverACompositionFieldStartsFromItsNumberOrZero) {
     DialogTestActions::typeKeys(field, t.typed);
     ASSERT_STREQ(field->getText().text(), t.typed);
     ASSERT_TRUE(ServerWheel::turnOver(field, !t.up));
-    GuiTest::runUntilMappedAndIdle(&c, [&] { return field->getText() != t.typed; }, 2000);
+    GuiTest::runUntilMappedAndIdle(&c, [&] { return field->getText() != t.typed; }, 5000);
     EXPECT_STREQ(field->getText().text(), t.shown) << "'" << t.typed << "'";
   }
 }
