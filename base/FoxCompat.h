@@ -87,6 +87,9 @@ double scanDouble(const char* s, const char** end);
 int utf8CharLength(const char* s, int n);
 /// Whether every byte belongs to a well-formed UTF-8 character.
 bool isValidUtf8(const FX::FXString& text);
+/// The text's first `maxBytes` bytes or fewer, never ending inside a
+/// character (a name or line cut to what a folder or format takes).
+FX::FXString utf8Prefix(const FX::FXString& text, int maxBytes);
 /// The text with each byte that belongs to no well-formed character
 /// replaced by U+FFFD.
 FX::FXString validUtf8(const FX::FXString& text);

@@ -13,6 +13,14 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
+FX::FXString utf8Prefix(const FX::FXString& text, int maxBytes) {
+  if (maxBytes <= 0) return FX::FXString();
+  if (text.length() <= maxBytes) return text;
+  int cut = maxBytes;
+  while (cut > 0 && isContinuation((unsigned char)text[cut])) --cut;
+  return text.left(cut);
+}
+
 int utf8CharLength(const char* s, int n) {
   if (!s || n < 1) return 0;
   const unsigned char c = (unsigned char)s[0];

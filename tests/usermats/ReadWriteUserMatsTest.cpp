@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/Utilities_zrk1.h"
+#include "support/FileSizeLimit.h"
+#include "support/KilledSave.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
 
@@ -180,11 +187,72 @@ TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
   FXString after;
   ASSERT_TRUE(Utilities_zrk1::readFile(path, after));
   EXPECT_EQ(after, before);
-  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting,
-                                             FXString(dir) + "/missing", "version", "9", "95",
-                                             &error), 0);
-  EXPECT_EQ(error.find("Write error\t"), 0);
-  EXPECT_NE(error.find("Make sure your have write permissions"), -1);
+  unlink(path.text());
+  rmdir(dir);
+}
+
+// A save that failed left the file as it was, and says why: only a matter
+// of permissions asks the user to check them; a full disk or a missing
+// folder is said as the system said it, with no advice to revert to a
+// back-up older than the file.
+TEST(ReadWriteUserMats, AFailedWriteSaysWhyAndNeverAdvisesAnOlderBackUp) {
+  char dir[] = "/tmp/usermatsXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const FXString path = FXString(dir) + "/user_mats.txt";
+  OutputOptions::Formatting formatting;
+  FXString error;
+  ASSERT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting, dir,
+                                             "version", "9", "95", &error), 1);
+  FXString before;
+  ASSERT_TRUE(Utilities_zrk1::readFile(path, before));
+  FXArray<Material> more = hostileList();
+  more.append(UserMatFileFixtures::sample("One more", "", "", "solid"));
+  struct Case {
+    const char* name;
+    std::function<int()> write;
+    const char* reason;  // what the message must name; empty: the permissions text
+  } cases[] = {
+      {"full disk",
+       [&] {
+         FileSizeLimit full(64);
+         return ReadWriteUserMats::writeUserMats("user_mats.txt", more, formatting, dir, "version", "9", "95",
+                                                 &error);
+       },
+       "File too large"},
+      {"missing folder",
+       [&] {
+         return ReadWriteUserMats::writeUserMats("user_mats.txt", more, formatting, FXString(dir) + "/missing",
+                                                 "version", "9", "95", &error);
+       },
+       "No such file or directory"},
+      {"file made read only",
+       [&] {
+         chmod(path.text(), 0444);
+         const int written = ReadWriteUserMats::writeUserMats("user_mats.txt", more, formatting, dir, "version",
+                                                              "9", "95", &error);
+         chmod(path.text(), 0644);
+         return written;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    error = "";
+    EXPECT_EQ(c.write(), 0);
+    FXString after;
+    ASSERT_TRUE(Utilities_zrk1::readFile(path, after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(error.find("Write error\t"), 0) << error.text();
+    if (*c.reason) {
+      EXPECT_NE(error.find(c.reason), -1) << error.text();
+      EXPECT_NE(error.find("The file was left as it was."), -1) << error.text();
+      EXPECT_EQ(error.find("revert to a back-up"), -1) << error.text();
+      EXPECT_EQ(error.find("permissions"), -1) << error.text();
+    } else {
+      EXPECT_NE(error.find("Make sure your have write permissions"), -1) << error.text();
+    }
+  }
+  EXPECT_EQ(KilledSave::namesIn(dir), std::vector<std::string>{"user_mats.txt"});  // no temporary left
   unlink(path.text());
   rmdir(dir);
 }

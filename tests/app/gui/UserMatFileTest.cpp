@@ -14,6 +14,7 @@
 
 #include "app/Voru.h"
 #include "catalog/ListBoxIDs.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -396,6 +397,35 @@ TEST_F(UserMatFile, ByteOrderMarksAreNoDamage) {
     delete window;
     window = nullptr;
   }
+}
+
+// A save on a full disk keeps the file as it was and says so, with the
+// system's reason: reverting to the back-up, older than the file, would
+// lose work.
+TEST_F(UserMatFile, AFullDiskIsSaidAsItIsAndTheFileIsKept) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  const long first = window->getLastBuiltInIndex() + 1;
+  ASSERT_TRUE(window->writeLocalUserMatsFile(true, first + 3, -1, false, Material()));  // backed up
+  const std::string before = readAll(filePath());
+  std::string title, shown;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    title = box->getTitle().text();
+    shown = ModalDriver::textOf(box);
+    ModalDriver::accept(box);
+  });
+  {
+    FileSizeLimit full(64);
+    EXPECT_FALSE(window->writeLocalUserMatsFile(true, first, -1, false, Material()));
+  }
+  EXPECT_EQ(title, "Write error");
+  EXPECT_NE(shown.find("File too large"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The file was left as it was."), std::string::npos) << shown;
+  EXPECT_NE(shown.find(filePath()), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("revert to a back-up"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("permissions"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), before);
+  EXPECT_EQ(backupsIn(dataDir()), 1);
 }
 
 // A file the user made read only is not replaced, nor backed up, and the
