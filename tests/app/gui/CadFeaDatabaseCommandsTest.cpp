@@ -71,6 +71,16 @@ protected:
   FXCheckButton* nameCheck() { return findCheck(window->getSolidWorksZadarMenu(), "Use database material name"); }
   bool enabled(const char* text) { return command(text)->isEnabled() == TRUE; }
   FXColor titleColor() { return window->getMenuTitle(DATABASE_MENU_TITLE)->getBackColor(); }
+  // Clicks the menu's "FLOW-3D solids..." format; false when there is none.
+  bool chooseFlow3DSolids() {
+    for (FXWindow* w = window->getSolidWorksZadarMenu()->getFirst(); w; w = w->getNext())
+      if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+          FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0) {
+        DialogTestActions::click(static_cast<FXRadioButton*>(w));
+        return true;
+      }
+    return false;
+  }
 
   // Opens the data sheet of Steel A (the material of the fixture with data)
   // and writes its density and conductivity into the open database; the
@@ -529,14 +539,7 @@ TEST_F(CadFeaDatabaseCommands, MenuSettingsAndPicture) {
 }
 
 TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabaseCloses) {
-  FXMenuPane* menu = window->getSolidWorksZadarMenu();
-  FXRadioButton* solids = nullptr;
-  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
-    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
-        FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
-      solids = static_cast<FXRadioButton*>(w);
-  ASSERT_NE(solids, nullptr);
-  DialogTestActions::click(solids);
+  ASSERT_TRUE(chooseFlow3DSolids());
   MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
   SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
   ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
@@ -574,13 +577,7 @@ TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndA
       << UserMatFileFixtures::compose(list).text();
   delete window;
   window = openWindow();
-  FXRadioButton* solids = nullptr;
-  for (FXWindow* w = window->getSolidWorksZadarMenu()->getFirst(); w; w = w->getNext())
-    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
-        FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
-      solids = static_cast<FXRadioButton*>(w);
-  ASSERT_NE(solids, nullptr);
-  DialogTestActions::click(solids);
+  ASSERT_TRUE(chooseFlow3DSolids());
   MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
   SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
   writeFromTheDataSheet(TAB_CARBONS, ListBoxIDs::USER_MATERIALS_LIST_BOX, {DP::THERMAL_CONDUCTIVITY},

@@ -176,11 +176,7 @@ TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedWithItsReasonAndTheProgra
     Voru* window = openWindow();
     std::string title, text;
     ModalDriver::reset();
-    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-      title = box->getTitle().text();
-      text = ModalDriver::textOf(box);
-      ModalDriver::accept(box);
-    });
+    ModalDriver::expectMessageBox(&title, &text);
     {
       // Files of this process grow no further than 64 bytes: the disk is full.
       std::unique_ptr<FileSizeLimit> full(c.folderInTheWay ? nullptr : new FileSizeLimit(64));

@@ -409,11 +409,7 @@ TEST_F(UserMatFile, AFullDiskIsSaidAsItIsAndTheFileIsKept) {
   ASSERT_TRUE(window->writeLocalUserMatsFile(true, first + 3, -1, false, Material()));  // backed up
   const std::string before = readAll(filePath());
   std::string title, shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    title = box->getTitle().text();
-    shown = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  ModalDriver::expectMessageBox(&title, &shown);
   {
     FileSizeLimit full(64);
     EXPECT_FALSE(window->writeLocalUserMatsFile(true, first, -1, false, Material()));
