@@ -348,7 +348,7 @@ class SearchReportEngine::ConditionValues {
 public:
   /// The values of the property of p at its condition.
   static ConditionValues& of(const Limits& p, const Conditions& c) {
-    WindowThread::assertCurrent();
+    WindowThread::guard("SearchReportEngine::ConditionValues::of");
     // Searches ask for a handful of properties at a time; the values of the
     // least recently used condition give way to a new one, never to one of
     // the run asking: it holds one per included property, which are fewer.
