@@ -51,8 +51,9 @@ public:
   bool getDoesPhaseHaveAnyOrientations() const { return hasOrientations; }
   /// Whether any orientation slot holds an entry.
   bool hasOrientationEntries() const;
-  /// The orientation at o, or null.
-  Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
+  /// The orientation at o, or null; a const phase gives it to read only.
+  const Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
+  Orientation* getOrientation(int orientation) { return orientations.get(orientation); }
 
   bool hasRawData() const { return false; }
   RawData getRawData() const { return RawData(); }
