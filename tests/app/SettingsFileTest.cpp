@@ -21,6 +21,7 @@
 #include "base/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRunSupport.h"
+#include "support/KilledSave.h"
 
 namespace {
 
@@ -687,7 +688,7 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
   struct stat old;
   ASSERT_EQ(stat(path.c_str(), &old), 0);
   EXPECT_EQ(old.st_mode & 0777, 0644u);  // nor its mode
-  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+  EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);  // no temporary left
 
   // A settings path that is no readable file is never replaced.
   const std::string folder = dir + "/voru-folder.ini";

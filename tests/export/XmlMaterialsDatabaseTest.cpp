@@ -14,6 +14,7 @@
 #include "export/XmlMaterialsDatabase.h"
 #include "tests/export/ExportFixtures.h"
 #include "tests/support/ProgramRunSupport.h"
+#include "tests/support/KilledSave.h"
 
 using namespace ExportFixtures;
 
@@ -318,7 +319,7 @@ TEST(XmlMaterialsDatabase, ASaveThatWouldNotReadBackLeavesTheFileAlone) {
     ASSERT_TRUE(AtomicFileWriter::writeFile(path, FXString("the file as it was")));
     EXPECT_EQ(db.save(path, true, {}, "9", "95"), DB::NOT_READ_BACK) << workbench;
     EXPECT_STREQ(fileText(path).text(), "the file as it was");
-    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+    EXPECT_EQ(KilledSave::namesIn(folder).size(), 1u);  // no temporary left
     // Without that material the same database saves.
     EXPECT_EQ(db.save(path, true, {false, true}, "9", "95"), DB::SAVED);
     EXPECT_TRUE(wellFormed(fileText(path)));

@@ -19,6 +19,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 
 namespace MD = ModalDriver;
 using namespace DialogTestActions;
@@ -347,8 +348,7 @@ protected:
     folder = mkdtemp(name);
   }
   void TearDown() override {
-    const std::string command = "rm -rf '" + std::string(folder.text()) + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(ProgramRun::removeTree(folder.text()));
     Dialogs::TearDown();
   }
   FXColor wellColor(ColorWindow& d, ColorSchemes::Well w) { return d.getWell(w)->getRGBA(); }

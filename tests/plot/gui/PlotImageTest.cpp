@@ -149,7 +149,7 @@ TEST(PlotImage, EightTimesSaveHasEightTimesTheSizeAndIsFreed) {
   plot.getDrawingParameters(l2, r2, b2, t2);
   EXPECT_EQ(l2, left);
   EXPECT_EQ(b2, bottom);
-  EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+  EXPECT_TRUE(ProgramRun::removeTree(dir));
 }
 
 // Copper's thermal conductivity from 1 K to 1300 K, log-log, as an engineer
