@@ -113,6 +113,60 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready,
   return true;
 }
 
+namespace {
+
+// Button events sent to the window through the server, which hands them
+// back to the loop as it does the user's.
+void sendButton(FXWindow* window, int x, int y, unsigned int button, int times) {
+  if (!g_app || !window->id()) return;
+  Display* display = (Display*)g_app->getDisplay();
+  FXint rootX = 0, rootY = 0;
+  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
+  // The pointer comes into the window first: the loop sends the buttons,
+  // the wheel's among them, to the window the pointer is in.
+  XEvent enter{};
+  enter.xcrossing.type = EnterNotify;
+  enter.xcrossing.display = display;
+  enter.xcrossing.window = (Window)window->id();
+  enter.xcrossing.root = DefaultRootWindow(display);
+  enter.xcrossing.x = x;
+  enter.xcrossing.y = y;
+  enter.xcrossing.x_root = rootX;
+  enter.xcrossing.y_root = rootY;
+  enter.xcrossing.mode = NotifyNormal;
+  enter.xcrossing.detail = NotifyAncestor;
+  enter.xcrossing.same_screen = True;
+  XSendEvent(display, (Window)window->id(), True, EnterWindowMask, &enter);
+  for (int n = 0; n < times; ++n) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+      XEvent event{};
+      event.xbutton.type = type;
+      event.xbutton.display = display;
+      event.xbutton.window = (Window)window->id();
+      event.xbutton.root = DefaultRootWindow(display);
+      event.xbutton.x = x;
+      event.xbutton.y = y;
+      event.xbutton.x_root = rootX;
+      event.xbutton.y_root = rootY;
+      event.xbutton.button = button;
+      event.xbutton.same_screen = True;
+      XSendEvent(display, (Window)window->id(), True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                 &event);
+    }
+  }
+  XSync(display, False);
+  g_app->runWhileEvents();
+}
+
+}  // namespace
+
+void turnWheel(FXWindow* window, int notches) {
+  sendButton(window, window->getWidth() / 2, window->getHeight() / 2, notches > 0 ? Button4 : Button5,
+             notches < 0 ? -notches : notches);
+}
+
+void clickAt(FXWindow* window, int x, int y) { sendButton(window, x, y, Button1, 1); }
+
 bool saveScreenshot(const char* pngPath) {
   if (!g_app) return false;
   g_app->flush(true);
