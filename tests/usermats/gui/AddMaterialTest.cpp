@@ -369,6 +369,28 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   EXPECT_FALSE(dialog->getOrientationRadio(4)->getCheck());
 }
 
+TEST_F(Editor, ALongLabelKeepsItsFirstThirtyWholeCharacters) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  const std::string e = "\xC3\xA9", degree = "\xC2\xB0";
+  const struct {
+    std::string typed, kept;
+  } cases[] = {
+      {std::string(29, 'x') + e + "tail", std::string(29, 'x') + e},  // the 30th character has two bytes
+      {"annealed 1100 " + degree + "C, cooled in air at 50 " + degree + "C/h",
+       "annealed 1100 " + degree + "C, cooled in ai"},  // 30 characters, 31 bytes
+      {"Gl" + e + "hzustand", "Gl" + e + "hzustand"},
+  };
+  for (const auto& c : cases) {
+    ModalDriver::expect("FXInputDialog", [&](FXTopWindow* w) {
+      static_cast<FXInputDialog*>(w)->setText(FXString(c.typed.c_str()));
+      ModalDriver::accept(w);
+    });
+    dialog->handle(dialog->getPhaseRadio(3), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+    EXPECT_EQ(std::string(dialog->getPhaseRadio(3)->getText().text()), c.kept) << c.typed;
+  }
+}
+
 TEST_F(Editor, OkKeepsTheNameAndAsksBeforeUnsavedEntriesGo) {
   Material material;
   material.setIsUserMat(true);
