@@ -8,6 +8,7 @@
 #include <string>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -166,6 +167,25 @@ void turnWheel(FXWindow* window, int notches) {
 }
 
 void clickAt(FXWindow* window, int x, int y) { sendButton(window, x, y, Button1, 1); }
+
+FXColor pixelOnScreen(FXWindow* window, int x, int y) {
+  if (!g_app || !window->id()) return 0;
+  Display* display = (Display*)g_app->getDisplay();
+  XImage* image = XGetImage(display, (Window)window->id(), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  // A channel of the pixel by its mask, scaled to 8 bits.
+  auto channel = [pixel](unsigned long mask) {
+    if (mask == 0) return 0u;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const unsigned long top = mask >> shift;
+    return (unsigned)(((pixel & mask) >> shift) * 255 / top);
+  };
+  const FXColor color = FXRGB(channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+  XDestroyImage(image);
+  return color;
+}
 
 bool saveScreenshot(const char* pngPath) {
   if (!g_app) return false;

@@ -42,6 +42,10 @@ void turnWheel(FXWindow* window, int notches);
 /// through the X server as the user's is, and taken in by the loop.
 void clickAt(FXWindow* window, int x, int y);
 
+/// The colour the X server shows at (x, y) of a mapped window: what the
+/// user sees there.
+FXColor pixelOnScreen(FXWindow* window, int x, int y);
+
 /// Saves the whole screen as PNG (through imagemagick's import, when present).
 /// Returns false when no picture could be taken.
 bool saveScreenshot(const char* pngPath);
