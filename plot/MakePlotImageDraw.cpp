@@ -207,10 +207,28 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   scales.getNumXTicks();
   l.xLabelFormat = scales.redefineTheXaxisFormat(l.xFactor);
   if (l.xLabelFormat.empty()) l.xLabelFormat = scales.xFormat;
+  makeRoomAtTheCorner(l);
   l.xPerPixel = (scales.xMax - scales.xMin) / l.width;
   l.yPerPixel = (l.b - l.a) / l.height;
   if (!(l.xPerPixel != 0) || !std::isfinite(l.xPerPixel)) l.xPerPixel = 1;
   if (!(l.yPerPixel != 0) || !std::isfinite(l.yPerPixel)) l.yPerPixel = 1;
+}
+
+void MakePlotImage::makeRoomAtTheCorner(Layout& l) {
+  // Where the axes meet, the lowest Y label reaches below the frame and the
+  // first X label, centred under the frame's corner, reaches left of it:
+  // large letters or a raised exponent bring the two together.  The X
+  // labels and the title then stand lower, below the Y label, and the
+  // frame's bottom rises as much; every tick keeps its label.
+  const TickLabel lowestY = yTickLabel(l, 0, l.bottom), firstX = xTickLabel(l, 0, l.left);
+  const int drop = PlotLabelSpacing::dropToClear({lowestY.x, lowestY.y, lowestY.width, lowestY.height},
+                                                 {firstX.x, firstX.y, firstX.width, firstX.height}, l.s);
+  // Never a frame less than a pixel high (see drawFrameAndTicks).
+  if (drop > l.bottom - l.top - 1) return;
+  l.xLabelDrop = drop;
+  l.bottom -= l.xLabelDrop;
+  l.height = l.bottom - l.top;
+  plotBottom = l.bottom;
 }
 
 void MakePlotImage::drawLabel(FXDC& dc, Layout&, const FXString& text, int x, int y) {
@@ -260,8 +278,8 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   dc.setLineStyle(LINE_SOLID);
   yLabels = everyFittingLabel(yLabels, 2 * s);
   xLabels = everyFittingLabel(xLabels, l.normal->getTextWidth("0"));
-  // Where the axes meet, large letters bring the lowest Y label down onto
-  // the first X label: the Y label gives way.
+  // A window too short to move the X labels below the lowest Y label (the
+  // frame would have no height left): that label gives way.
   if (!yLabels.empty() && !xLabels.empty() && boxesMeet(yLabels.front(), xLabels.front()))
     yLabels.erase(yLabels.begin());
   drawTickLabels(dc, l, yLabels, 1);
@@ -306,36 +324,65 @@ void MakePlotImage::drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLa
   }
 }
 
+MakePlotImage::TickLabel MakePlotImage::yTickLabel(const Layout& l, int i, int y) const {
+  const int s = l.s;
+  TickLabel label;
+  label.value = i * scales.yStep + l.a;
+  label.powerOfTen = scales.yLog && scales.options.logAxisWithBase10;
+  label.baseline = y + l.h / 4;
+  if (label.powerOfTen) {
+    // "10" with the exponent raised beside it: a line and a half high.
+    label.text = PlotScales::formatValue("%.0lf", label.value);
+    label.width = l.normal->getTextWidth("10") + l.normal->getTextWidth(label.text);
+    label.x = l.left - 5 * s - label.width;
+    label.height = l.h * 3 / 2;
+  } else {
+    label.text = PlotScales::formatValue(l.yLabelFormat, label.value);
+    label.width = l.normal->getTextWidth(label.text);
+    label.x = l.left - 10 * s - label.width;
+    label.height = l.h;
+  }
+  label.y = label.baseline - label.height;
+  label.span = {label.y, label.baseline};
+  return label;
+}
+
+MakePlotImage::TickLabel MakePlotImage::xTickLabel(const Layout& l, int i, int x) const {
+  const PlotOptions& o = scales.options;
+  const int labelY = l.bottom + 5 * l.s + l.h + l.xLabelDrop;
+  TickLabel label;
+  label.value = (i * scales.xStep + scales.xMin) * l.xFactor;
+  label.powerOfTen = scales.xLog && o.logAxisWithBase10;
+  label.baseline = labelY;
+  if (label.powerOfTen) {
+    FXString parts[2] = {"10", PlotScales::formatValue("%.0lf", label.value)};
+    const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
+    int sub = 0, sup = 0;
+    label.text = parts[1];
+    label.width = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, 2, parts, levels, sub, sup);
+    label.height = l.h * 3 / 2;
+  } else {
+    label.text = PlotScales::formatValue(l.xLabelFormat, label.value);
+    if (o.useCommaInsteadOfDotForDecimalPoint) label.text.substitute('.', ',');
+    label.width = l.normal->getTextWidth(label.text);
+    label.height = l.h;
+  }
+  label.x = x - label.width / 2;
+  label.y = labelY - label.height;
+  label.span = {label.x, label.x + label.width};
+  return label;
+}
+
 void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.yStep;
-  const bool powers = scales.yLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.yDivisions; ++i) {
     const int y = l.bottom - pixel(i * step / l.yPerPixel);
     if (y < l.top - 1) break;
     const bool tickOnly = !full || i == scales.yDivisions;
     dc.drawLine(tickOnly ? l.left : l.right, y, l.left - 5 * s, y);
-    if (!labels) continue;
-    TickLabel label;
-    label.value = i * step + l.a;
-    label.powerOfTen = powers;
-    label.baseline = y + l.h / 4;
-    if (powers) {
-      // "10" with the exponent raised beside it: a line and a half high.
-      label.text = PlotScales::formatValue("%.0lf", label.value);
-      label.width = l.normal->getTextWidth("10") + l.normal->getTextWidth(label.text);
-      label.x = l.left - 5 * s - label.width;
-      label.height = l.h * 3 / 2;
-    } else {
-      label.text = PlotScales::formatValue(l.yLabelFormat, label.value);
-      label.width = l.normal->getTextWidth(label.text);
-      label.x = l.left - 10 * s - label.width;
-      label.height = l.h;
-    }
-    label.y = label.baseline - label.height;
-    label.span = {label.y, label.baseline};
-    labels->push_back(label);
+    if (labels) labels->push_back(yTickLabel(l, i, y));
   }
   // Minor lines of each decade on a logarithmic axis.
   if (scales.yLog && std::fabs(step - 1) < 0.001) {
@@ -354,35 +401,12 @@ void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, std::vector<TickL
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.xStep;
-  const int labelY = l.bottom + 5 * s + l.h;
-  const bool powers = scales.xLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.xDivisions; ++i) {
     const int x = l.left + pixel(i * step / l.xPerPixel);
     if (x >= l.right + 1) break;
     const bool tickOnly = !full || i == scales.xDivisions;
     dc.drawLine(x, tickOnly ? l.bottom : l.top, x, l.bottom + 5 * s);
-    if (!labels) continue;
-    TickLabel label;
-    label.value = (i * step + scales.xMin) * l.xFactor;
-    label.powerOfTen = powers;
-    label.baseline = labelY;
-    if (powers) {
-      FXString parts[2] = {"10", PlotScales::formatValue("%.0lf", label.value)};
-      const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
-      int sub = 0, sup = 0;
-      label.text = parts[1];
-      label.width = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, 2, parts, levels, sub, sup);
-      label.height = l.h * 3 / 2;
-    } else {
-      label.text = PlotScales::formatValue(l.xLabelFormat, label.value);
-      if (o.useCommaInsteadOfDotForDecimalPoint) label.text.substitute('.', ',');
-      label.width = l.normal->getTextWidth(label.text);
-      label.height = l.h;
-    }
-    label.x = x - label.width / 2;
-    label.y = labelY - label.height;
-    label.span = {label.x, label.x + label.width};
-    labels->push_back(label);
+    if (labels) labels->push_back(xTickLabel(l, i, x));
   }
   if (scales.xLog && std::fabs(step - 1) < 0.001 && scales.xDivisions >= 1) {
     const int start = o.drawLogGridLinesInsidePlot ? (full ? l.top : l.bottom) : l.bottom;
@@ -438,8 +462,9 @@ void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
 
 void MakePlotImage::drawTitles(FXDC& dc, Layout& l) {
   const int s = l.s;
-  // Only the Larson-Miller title has extra room below it, and it stands above that room.
-  const int y = l.bottom + l.h * 7 / 4 + 10 * s;
+  // Only the Larson-Miller title has extra room below it, and it stands above
+  // that room; the title keeps its distance from the X labels.
+  const int y = l.bottom + l.h * 7 / 4 + 10 * s + l.xLabelDrop;
   FXString parts[MAX_Y_TITLE_PARTS];
   Level levels[MAX_Y_TITLE_PARTS];
   int count = 0, sub = 0, sup = 0;
