@@ -58,9 +58,12 @@ protected:
     ModalDriver::expect("PlotWindow", [&](FXTopWindow* modal) {
       opened = true;
       PlotWindow* window = static_cast<PlotWindow*>(modal);
-      MakePlotImage* r = window->getRenderer();
-      if (GuiTest::runUntilMappedAndIdle(window, [&]() { return r && r->plotHasBeenMade(); })) look(window, r);
-      else ADD_FAILURE() << "the plot was not drawn";
+      // The window makes its renderer when it first draws.
+      if (GuiTest::runUntilMappedAndIdle(
+              window, [window]() { return window->getRenderer() && window->getRenderer()->plotHasBeenMade(); }))
+        look(window, window->getRenderer());
+      else
+        ADD_FAILURE() << "the plot was not drawn";
       ModalDriver::cancel(modal);
     });
     sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
