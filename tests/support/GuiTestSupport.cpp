@@ -116,6 +116,21 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready,
 
 namespace {
 
+// A pointer event at (x, y) of the window; the crossing and button events
+// of Xlib share these fields, in the same places.
+XEvent pointerEvent(int type, Display* display, FXWindow* window, int x, int y, int rootX, int rootY) {
+  XEvent event{};
+  event.xbutton.type = type;
+  event.xbutton.display = display;
+  event.xbutton.window = (Window)window->id();
+  event.xbutton.root = DefaultRootWindow(display);
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  event.xbutton.x_root = rootX;
+  event.xbutton.y_root = rootY;
+  return event;
+}
+
 // Button events sent to the window through the server, which hands them
 // back to the loop as it does the user's.
 void sendButton(FXWindow* window, int x, int y, unsigned int button, int times) {
@@ -125,30 +140,14 @@ void sendButton(FXWindow* window, int x, int y, unsigned int button, int times) 
   window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
   // The pointer comes into the window first: the loop sends the buttons,
   // the wheel's among them, to the window the pointer is in.
-  XEvent enter{};
-  enter.xcrossing.type = EnterNotify;
-  enter.xcrossing.display = display;
-  enter.xcrossing.window = (Window)window->id();
-  enter.xcrossing.root = DefaultRootWindow(display);
-  enter.xcrossing.x = x;
-  enter.xcrossing.y = y;
-  enter.xcrossing.x_root = rootX;
-  enter.xcrossing.y_root = rootY;
+  XEvent enter = pointerEvent(EnterNotify, display, window, x, y, rootX, rootY);
   enter.xcrossing.mode = NotifyNormal;
   enter.xcrossing.detail = NotifyAncestor;
   enter.xcrossing.same_screen = True;
   XSendEvent(display, (Window)window->id(), True, EnterWindowMask, &enter);
   for (int n = 0; n < times; ++n) {
     for (int type : {ButtonPress, ButtonRelease}) {
-      XEvent event{};
-      event.xbutton.type = type;
-      event.xbutton.display = display;
-      event.xbutton.window = (Window)window->id();
-      event.xbutton.root = DefaultRootWindow(display);
-      event.xbutton.x = x;
-      event.xbutton.y = y;
-      event.xbutton.x_root = rootX;
-      event.xbutton.y_root = rootY;
+      XEvent event = pointerEvent(type, display, window, x, y, rootX, rootY);
       event.xbutton.button = button;
       event.xbutton.same_screen = True;
       XSendEvent(display, (Window)window->id(), True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
