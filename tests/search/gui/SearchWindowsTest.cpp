@@ -439,6 +439,17 @@ TEST_F(SearchWindows, APasteKeepsWhatFitsOfItInTheSearchFieldAndTheYears) {
   d.getSearchField()->selectAll();
   DialogTestActions::paste(d.getSearchField(), std::string(10000, 'q'));
   EXPECT_STREQ(d.getSearchField()->getText().text(), std::string(100, 'q').c_str());
+  // A longer text the program put there (a search kept from an older
+  // version) still shortens key by key, and takes nothing more.
+  d.getSearchField()->setText(FXString(std::string(150, 'o').c_str()));
+  d.getSearchField()->setCursorPos(150);
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_BackSpace;
+  d.getSearchField()->handle(d.getSearchField(), FXSEL(SEL_KEYPRESS, 0), &key);
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
+  DialogTestActions::paste(d.getSearchField(), "x");
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
   ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&d));
   GuiTest::screenshotWhenAsked("search_field_long_paste.png");
 }
