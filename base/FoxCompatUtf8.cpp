@@ -58,6 +58,29 @@ bool isValidUtf8(const FX::FXString& text) {
   return true;
 }
 
+namespace {
+
+// Bytes of the character at s: a byte that begins none stands alone.
+int characterBytes(const char* s, int n) {
+  const int k = utf8CharLength(s, n);
+  return k == 0 ? 1 : k;
+}
+
+}  // namespace
+
+int characterCount(const FX::FXString& text) {
+  int count = 0;
+  for (int i = 0; i < text.length(); i += characterBytes(text.text() + i, text.length() - i)) ++count;
+  return count;
+}
+
+FX::FXString firstCharacters(const FX::FXString& text, int characters) {
+  int i = 0;
+  for (int taken = 0; taken < characters && i < text.length(); ++taken)
+    i += characterBytes(text.text() + i, text.length() - i);
+  return i >= text.length() ? text : text.left(i);
+}
+
 FX::FXString validUtf8(const FX::FXString& text) {
   if (isValidUtf8(text)) return text;
   const char* s = text.text();

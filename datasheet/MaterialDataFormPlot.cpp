@@ -42,6 +42,9 @@ bool MaterialDataForm::defineIncrementForPlots(const FXString& range, bool multi
   }
   double lo = 0, hi = 0;
   if (!CodeOutputTexts::readMinMaxStr(bounds, &lo, &hi)) return false;
+  // One room-temperature value is one point: there is no range to step
+  // through, and the steps of the last curve stay as they were.
+  if (singlePointData) return true;
   return PlotSampling::defineIncrement(property, collector->getLastType(), lo, hi, multiPlot,
                                        iterationOptions);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -111,6 +112,78 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready,
   g_app->flush(true);  // what the server still had to say is queued now
   g_app->runWhileEvents();
   return true;
+}
+
+namespace {
+
+// A pointer event at (x, y) of the window; the crossing and button events
+// of Xlib share these fields, in the same places.
+XEvent pointerEvent(int type, Display* display, FXWindow* window, int x, int y, int rootX, int rootY) {
+  XEvent event{};
+  event.xbutton.type = type;
+  event.xbutton.display = display;
+  event.xbutton.window = (Window)window->id();
+  event.xbutton.root = DefaultRootWindow(display);
+  event.xbutton.x = x;
+  event.xbutton.y = y;
+  event.xbutton.x_root = rootX;
+  event.xbutton.y_root = rootY;
+  return event;
+}
+
+// Button events sent to the window through the server, which hands them
+// back to the loop as it does the user's.
+void sendButton(FXWindow* window, int x, int y, unsigned int button, int times) {
+  if (!g_app || !window->id()) return;
+  Display* display = (Display*)g_app->getDisplay();
+  FXint rootX = 0, rootY = 0;
+  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
+  // The pointer comes into the window first: the loop sends the buttons,
+  // the wheel's among them, to the window the pointer is in.
+  XEvent enter = pointerEvent(EnterNotify, display, window, x, y, rootX, rootY);
+  enter.xcrossing.mode = NotifyNormal;
+  enter.xcrossing.detail = NotifyAncestor;
+  enter.xcrossing.same_screen = True;
+  XSendEvent(display, (Window)window->id(), True, EnterWindowMask, &enter);
+  for (int n = 0; n < times; ++n) {
+    for (int type : {ButtonPress, ButtonRelease}) {
+      XEvent event = pointerEvent(type, display, window, x, y, rootX, rootY);
+      event.xbutton.button = button;
+      event.xbutton.same_screen = True;
+      XSendEvent(display, (Window)window->id(), True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                 &event);
+    }
+  }
+  XSync(display, False);
+  g_app->runWhileEvents();
+}
+
+}  // namespace
+
+void turnWheel(FXWindow* window, int notches) {
+  sendButton(window, window->getWidth() / 2, window->getHeight() / 2, notches > 0 ? Button4 : Button5,
+             notches < 0 ? -notches : notches);
+}
+
+void clickAt(FXWindow* window, int x, int y) { sendButton(window, x, y, Button1, 1); }
+
+FXColor pixelOnScreen(FXWindow* window, int x, int y) {
+  if (!g_app || !window->id()) return 0;
+  Display* display = (Display*)g_app->getDisplay();
+  XImage* image = XGetImage(display, (Window)window->id(), x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  // A channel of the pixel by its mask, scaled to 8 bits.
+  auto channel = [pixel](unsigned long mask) {
+    if (mask == 0) return 0u;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const unsigned long top = mask >> shift;
+    return (unsigned)(((pixel & mask) >> shift) * 255 / top);
+  };
+  const FXColor color = FXRGB(channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+  XDestroyImage(image);
+  return color;
 }
 
 bool saveScreenshot(const char* pngPath) {

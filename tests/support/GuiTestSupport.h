@@ -33,6 +33,19 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready 
 /// queued before the first one ran run in order, one per timer expiry.
 void runLater(int milliseconds, std::function<void()> action);
 
+/// Turns the mouse wheel over the middle of `window` as the user does: the
+/// X server delivers one button 4 (away from the user, notches > 0) or
+/// button 5 press and release per notch, and the loop takes them in.
+void turnWheel(FXWindow* window, int notches);
+
+/// A click of the left button at (x, y) of `window`, pressed and released
+/// through the X server as the user's is, and taken in by the loop.
+void clickAt(FXWindow* window, int x, int y);
+
+/// The colour the X server shows at (x, y) of a mapped window: what the
+/// user sees there.
+FXColor pixelOnScreen(FXWindow* window, int x, int y);
+
 /// Saves the whole screen as PNG (through imagemagick's import, when present).
 /// Returns false when no picture could be taken.
 bool saveScreenshot(const char* pngPath);

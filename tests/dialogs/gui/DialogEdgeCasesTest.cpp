@@ -182,6 +182,22 @@ TEST_F(Dialogs, ExcelCellTypedLowerCaseIsStoredUpperCase) {
   EXPECT_STREQ(record.column_for_excel_str.text(), "B12");
 }
 
+TEST_F(Dialogs, ExcelCellFieldsKeepTheFirstTenCharactersOfAPaste) {
+  ExcelOptions record;
+  ExcelCellDialog dialog(owner, EquationTypeEnums::POLYNOMINAL, 1, THEME, &record, false);
+  dialog.create();
+  dialog.setData(false, false);
+  FXTextField* cell = dialog.getCellField(0);
+  const struct {
+    std::string pasted, kept;
+  } cases[] = {{"b12", "b12"}, {"$AB$123456", "$AB$123456"}, {"$AB$1234567", "$AB$123456"}, {"Q7 and more", "Q7 and mor"}};
+  for (const auto& c : cases) {
+    cell->setText("");
+    paste(cell, c.pasted);
+    EXPECT_EQ(std::string(cell->getText().text()), c.kept) << c.pasted;
+  }
+}
+
 TEST_F(Dialogs, ExcelCellF4StartsFromTheFormAfterAClick) {
   ExcelOptions record;
   record.column_for_excel_str = "$A$2";
