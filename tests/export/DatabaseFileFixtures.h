@@ -88,10 +88,24 @@ struct Damage {
   bool foundOnItsLine;
 };
 
+/// Where a fixture's material Beta can hold a second material: before the
+/// end of its properties (SOLIDWORKS) or of its BulkDetails (Workbench).
+inline size_t nestedAt(const std::string& good, bool workbench) {
+  return good.find(workbench ? "        </BulkDetails>" : "      </physicalproperties>",
+                   good.find(materialText(workbench, 1)));
+}
+
+/// A second material in its format's parent, as it goes inside another
+/// material: its own line after the parent's start tag.
+inline std::string nestedMaterial(bool workbench) {
+  return workbench ? "        <MatML_Doc>\n" + materialText(true, 2) + "        </MatML_Doc>\n"
+                   : "      <classification name=\"Inner\">\n" + materialText(false, 2) + "      </classification>\n";
+}
+
 /// The damages of a good fixture: a run of NULs over its middle, a
 /// material cut short (from its middle to the middle of the next one), a
-/// value that is no number, the end cut off, and words between two
-/// materials.
+/// value that is no number, the end cut off, words between two materials
+/// and a material inside another one.
 inline std::vector<Damage> damages(bool workbench) {
   const std::string good = file(workbench);
   std::vector<Damage> out;
@@ -118,6 +132,10 @@ inline std::vector<Damage> damages(bool workbench) {
   std::string stray = good;
   stray.insert(second, "stray words\n");
   out.push_back({"stray text", stray, lineOf(good, second), true});
+
+  const size_t inner = nestedAt(good, workbench);
+  out.push_back({"material in a material", good.substr(0, inner) + nestedMaterial(workbench) + good.substr(inner),
+                 lineOf(good, inner) + 1, true});
   return out;
 }
 

@@ -19,6 +19,12 @@ int lineNamed(const std::string& text) {
   return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 19);
 }
 
+// The column a damage notice names, 0 when it names none.
+int columnNamed(const std::string& text) {
+  const size_t at = text.find(", column ");
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 9);
+}
+
 }  // namespace
 
 TEST(XmlMaterialsDatabaseDamage, EveryDamageIsReportedWithItsPlace) {
@@ -57,37 +63,51 @@ TEST(XmlMaterialsDatabaseDamage, NumbersArePlainDecimalNumbers) {
 
 // A material stands in its format's parent (a classification, MatML_Doc),
 // and a Workbench file holds one Metadata, in MatML_Doc: anywhere else the
-// file is damaged there, as a save that put one there would be.
+// file is damaged there, as a save that put one there would be.  A parent
+// inside a material holding a second one is damage too: the two materials
+// would overlap, and no save of the file would read back.
 TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
   struct Case {
     bool workbench;
     std::string text;    ///< the file without the misplaced piece
     std::string before;  ///< the piece goes before the first of this text
     std::string piece;
+    std::string damage;  ///< the damage starts at the first of this text in the piece
     const char* what;
   };
   const std::string meta = W::getZadarXML_WB_2_Meta(true, false).text();
   std::string noMeta = file(true);
   noMeta.erase(noMeta.find(meta), meta.size());
+  const std::string swInner = nestedMaterial(false), wbInner = nestedMaterial(true);
+  const std::string wbMetaInside = "        <MatML_Doc>\n" + meta + "        </MatML_Doc>\n";
   const Case cases[] = {
-      {false, file(false), "</mstns:materials>", materialText(false, 2), "a <material> outside any <classification>"},
-      {false, file(false), "      </physicalproperties>", materialText(false, 2),
+      {false, file(false), "</mstns:materials>", materialText(false, 2), "<material",
        "a <material> outside any <classification>"},
-      {true, file(true), "  </Materials>", materialText(true, 2), "a <Material> outside <MatML_Doc>"},
-      {true, file(true), "    </MatML_Doc>", meta, "a second <Metadata>"},
-      {true, noMeta, "  </Materials>", meta, "a <Metadata> outside <MatML_Doc>"},
+      {false, file(false), "      </physicalproperties>", materialText(false, 2), "<material",
+       "a <material> outside any <classification>"},
+      {true, file(true), "  </Materials>", materialText(true, 2), "<Material", "a <Material> outside <MatML_Doc>"},
+      {true, file(true), "    </MatML_Doc>", meta, "<Metadata", "a second <Metadata>"},
+      {true, noMeta, "  </Materials>", meta, "<Metadata", "a <Metadata> outside <MatML_Doc>"},
+      {false, file(false), "      </physicalproperties>", swInner, "<material",
+       "a <material> inside the <material> of line"},
+      {false, file(false), "    </material>", swInner, "<material", "a <material> inside the <material> of line"},
+      {true, file(true), "        </BulkDetails>", wbInner, "<Material", "a <Material> inside the <Material> of line"},
+      {true, noMeta, "        </BulkDetails>", wbMetaInside, "<Metadata",
+       "a <Metadata> inside the <Material> of line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const size_t at = c.text.find(c.before);
     ASSERT_NE(at, std::string::npos);
     const std::string text = c.text.substr(0, at) + c.piece + c.text.substr(at);
+    const size_t damage = at + c.piece.find(c.damage);
     XmlMaterialsDatabase db(c.workbench);
     EXPECT_FALSE(db.readBytes(text.c_str(), "misplaced"));
     EXPECT_EQ(db.count(), 0);
     ASSERT_FALSE(db.notices.empty());
     const std::string notice = db.notices.back().text.text();
-    EXPECT_EQ(lineNamed(notice), lineOf(text, at)) << notice;
+    EXPECT_EQ(lineNamed(notice), lineOf(text, damage)) << notice;
+    EXPECT_EQ(columnNamed(notice), (int)(damage - text.rfind('\n', damage))) << notice;
     EXPECT_NE(notice.find(c.what), std::string::npos) << notice;
   }
 }
