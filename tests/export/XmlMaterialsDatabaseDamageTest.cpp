@@ -141,3 +141,80 @@ TEST(XmlMaterialsDatabaseDamage, BytesOfNoUtf8CharacterAreDamageOnlyInAUtf8File)
     }
   }
 }
+
+namespace {
+
+// A text of ASCII and of the code points given, as UTF-16 or UTF-32 code
+// units in either byte order, with the mark first.
+struct Units {
+  int width;  // 2 or 4 bytes
+  bool big;
+  std::string bytes;
+  void unit(unsigned long u) {
+    for (int i = 0; i < width; ++i) {
+      const int shift = 8 * (big ? width - 1 - i : i);
+      bytes += (char)((u >> shift) & 0xff);
+    }
+  }
+  void ascii(const std::string& text) {
+    for (char c : text) unit((unsigned char)c);
+  }
+};
+
+}  // namespace
+
+// A UTF-16 or UTF-32 file holding code units that make no character (half
+// of a surrogate pair, a value beyond Unicode, a character cut off at the
+// end) is damage where they stand, as the same file in UTF-8 bytes is: the
+// decoding would put U+FFFD in their place, and the first save would write
+// that over what the file holds.  A pair, and a U+FFFD the file itself
+// holds, are sound.
+TEST(XmlMaterialsDatabaseDamage, CodeUnitsOfNoCharacterAreDamageWhereTheyStand) {
+  struct Case {
+    const char* name;
+    int width;
+    bool big;
+    std::vector<unsigned long> units;  ///< in place of the "l" of "Alpha"
+    int trailing;                      ///< bytes after the file's last unit
+    const char* what;                  ///< "" for a sound file
+  };
+  const Case cases[] = {
+      {"high surrogate alone", 2, false, {0xD800}, 0, "an unpaired UTF-16 surrogate 0xD800"},
+      {"low surrogate alone, big-endian", 2, true, {0xDC01}, 0, "an unpaired UTF-16 surrogate 0xDC01"},
+      {"two high surrogates", 2, false, {0xDBFF, 0xDBFF, 0xDC00}, 0, "an unpaired UTF-16 surrogate 0xDBFF"},
+      {"half a unit at the end", 2, false, {'l'}, 1, "a byte at the end, half of a UTF-16 code unit"},
+      {"value beyond Unicode", 4, false, {0x110000}, 0, "the UTF-32 value 0x110000, which is no character"},
+      {"surrogate in UTF-32", 4, true, {0xD800}, 0, "the UTF-32 value 0xD800, which is no character"},
+      {"three bytes at the end", 4, false, {'l'}, 3, "3 bytes at the end, less than a UTF-32 code unit"},
+      {"a pair", 2, false, {0xD83D, 0xDE00}, 0, ""},
+      {"U+FFFD of the file", 2, true, {0xFFFD}, 0, ""},
+      {"U+FFFD of the file in UTF-32", 4, false, {0xFFFD}, 0, ""},
+  };
+  for (bool workbench : {false, true}) {
+    const std::string good = file(workbench);
+    const size_t l = good.find("Alpha") + 1;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + c.name);
+      Units u{c.width, c.big, ""};
+      u.unit(0xFEFF);
+      u.ascii(good.substr(0, l));
+      for (unsigned long unit : c.units) u.unit(unit);
+      u.ascii(good.substr(l + 1));
+      u.bytes.append((size_t)c.trailing, '\n');
+      XmlMaterialsDatabase db(workbench);
+      const bool sound = !*c.what;
+      EXPECT_EQ(db.readBytes(FXString(u.bytes.data(), (FXint)u.bytes.size()), "wide"), sound);
+      if (sound) {
+        EXPECT_EQ(db.count(), 3);
+        continue;
+      }
+      EXPECT_EQ(db.count(), 0);
+      ASSERT_FALSE(db.notices.empty());
+      const std::string notice = db.notices.back().text.text();
+      const bool atEnd = c.trailing > 0;
+      EXPECT_EQ(lineNamed(notice), atEnd ? lineOf(good, good.size()) : lineOf(good, l)) << notice;
+      EXPECT_EQ(columnNamed(notice), atEnd ? 1 : (int)(l - good.rfind('\n', l))) << notice;
+      EXPECT_NE(notice.find(c.what), std::string::npos) << notice;
+    }
+  }
+}
