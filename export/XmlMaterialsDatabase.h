@@ -187,14 +187,15 @@ private:
   void takeParts(Material* m) const;
   static std::vector<MetadataEntry> metadataEntries(const FXString& metadata);
   void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
-  /// Whether added materials go after a tag that shares its line with more.
-  bool addedMidLine() const;
   FXint placeAfter(FXint end) const;
   FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
   static Range elementIn(const FXString& text);
-  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const;
+  /// `lineStarted`: what is written before the piece ends a line (or is nothing).
+  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements, bool lineStarted) const;
+  /// A piece's last byte as written with its elements; 0 for a piece that writes nothing.
+  char lastByte(const Piece& piece, const std::vector<bool>& removed) const;
   /// The opened file as written; without `elements` all but the elements
   /// of its materials and metadata.
   FXString spliced(const std::vector<bool>& removed, bool elements) const;

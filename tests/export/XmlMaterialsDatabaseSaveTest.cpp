@@ -281,3 +281,66 @@ TEST(XmlMaterialsDatabaseSave, AnAddedMaterialJoinsItsClassificationWhereverTheL
   }
 }
 
+
+namespace {
+
+std::string withoutLineEnd(std::string text) {
+  text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// The last material before the place of the added ones, removed in the
+// save that adds one, leaves that place to it byte for byte: the added
+// material starts a line of its own only where what is written before it
+// does not end one (a removed material whose end tag shared its line with
+// the next tag left one empty line more).
+TEST(XmlMaterialsDatabaseSave, AnAddedMaterialTakesThePlaceOfTheRemovedLastOneExactly) {
+  const std::string wbStart = W::getZadarXML_WB_2_FileStart("9", "95").text();
+  const std::string meta = W::getZadarXML_WB_2_Meta(true, false).text();
+  const std::string wbEnd = W::getZadarXML_WB_2_FileEnd().text();
+  const std::string swStart = std::string(W::getSolidWorksFileStart().text()) +
+                              "  <classification name=\"WEXO VORU Database\">\n";
+  const std::string a = materialText(true, 0), g = materialText(true, 2);
+  const std::string swA = materialText(false, 0), swG = materialText(false, 2);
+  const std::string delta = workbenchMaterial("Delta", {SPECIFIC_HEAT}).text();
+  const std::string swDelta = solidWorksMaterial("Delta", {SPECIFIC_HEAT}).text();
+  struct Case {
+    const char* name;
+    bool workbench;
+    std::string original, expected;  ///< with Gamma; with Delta in its place
+  };
+  const Case cases[] = {
+      {"its end on the line of the parent's end", true,
+       wbStart + meta + a + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n",
+       wbStart + meta + a + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n"},
+      {"its end on the line of a Notes", true, wbStart + a + withoutLineEnd(g) + "  <Notes>n</Notes>\n" + meta + wbEnd,
+       wbStart + a + delta + "  <Notes>n</Notes>\n" + meta + wbEnd},
+      // The blanks before it on the line it shares are no part of it.
+      {"its start on the line of the material before", true, wbStart + withoutLineEnd(a) + g + meta + wbEnd,
+       wbStart + withoutLineEnd(a) + "      \n" + delta + meta + wbEnd},
+      {"both on lines it shares", true,
+       wbStart + meta + withoutLineEnd(a) + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n",
+       wbStart + meta + withoutLineEnd(a) + "      \n" + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n"},
+      {"on lines of its own", true, wbStart + a + g + meta + wbEnd, wbStart + a + delta + meta + wbEnd},
+      {"its end on the line of the parent's end, CR LF", true,
+       crlf(wbStart + meta + a + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n"),
+       crlf(wbStart + meta + a + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n")},
+      {"its end on the line of its classification's end", false,
+       swStart + swA + withoutLineEnd(swG) + "</classification>\n</mstns:materials>\n",
+       swStart + swA + swDelta + "</classification>\n</mstns:materials>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ExportFileChecks::saveBytes(c.workbench ? "place.xml" : "place.sldmat", c.original);
+    ASSERT_TRUE(xmllintTakes(path));
+    XmlMaterialsDatabase db(c.workbench);
+    ASSERT_TRUE(db.read(path.c_str())) << (db.notices.empty() ? "" : db.notices[0].text.text());
+    ASSERT_EQ(db.count(), 2);
+    ASSERT_TRUE(db.add(c.workbench ? delta.c_str() : swDelta.c_str(), c.workbench));
+    ASSERT_EQ(db.save(path.c_str(), false, {false, true, false}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_EQ(difference(bytesOf(path), c.expected), "");
+    EXPECT_TRUE(xmllintTakes(path));
+  }
+}
