@@ -27,6 +27,8 @@ void XmlMaterialsDatabase::clear() {
 void XmlMaterialsDatabase::resetIds() {
   for (int& id : paNumbers) id = -1;
   for (int& id : prNumbers) id = -1;
+  for (bool& defined : paInFile) defined = false;
+  for (bool& defined : prInFile) defined = false;
   for (bool& defined : metadataDefined) defined = false;
 }
 

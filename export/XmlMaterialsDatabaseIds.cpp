@@ -200,14 +200,7 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
   m.text = inFileLineEnds(given);
   if (workbench && renumberIds) {
     m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
-    FXString missing;
-    for (int kind = 0; kind < NUM_META; ++kind)
-      if (!metadataDefined[kind]) missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
-    // After the start line of the file's Metadata, when it is the line the
-    // program writes (never inside a comment or a text of the metadata).
-    const FXString start = inFileLineEnds(W::metaSectionStartString());
-    if (!missing.empty() && metadataSection.left(start.length()) == start)
-      metadataSection.insert(start.length(), inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")));
+    addMetadataFor(given);
   }
   // Named and listed from its text as an opened material is.
   takeParts(&m);

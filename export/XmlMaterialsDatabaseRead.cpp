@@ -101,6 +101,8 @@ bool XmlMaterialsDatabase::readSource(const FXString& path) {
     fail("File error", missing);
     return false;
   }
+  for (int k = 0; k < NUM_PA; ++k) paInFile[k] = paNumbers[k] >= 0;
+  for (int k = 0; k < NUM_PR; ++k) prInFile[k] = prNumbers[k] >= 0;
   numberUnmatchedIds();
   FXString names[NUM_PROPERTY_NAMES];
   propertyNames(metadataSection, names);

@@ -192,7 +192,11 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
   if (!writer.open()) return NOT_WRITTEN;
   const bool written =
       writer.write(text) && writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
-  if (!written && writer.checkFailed()) return NOT_READ_BACK;
+  if (!written && writer.checkFailed()) {
+    XmlMaterialsDatabase back(workbench);
+    if (back.readBytes(text, "")) saveError = undefinedId(back, rows);
+    return NOT_READ_BACK;
+  }
   if (!written) {
     saveError = strerror(writer.errorNumber());
     return WRITE_FAILED;
@@ -205,6 +209,9 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
 bool XmlMaterialsDatabase::bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const {
   XmlMaterialsDatabase back(workbench);
   if (!back.readBytes(bytes, "") || back.count() != (int)rows.size()) return false;
+  // A material using an id the metadata does not define is read wrong by
+  // the program the file is for.
+  if (!undefinedId(back, rows).empty()) return false;
   // In an opened file an element's blanks and line ends are compared with
   // the rest of the file: which of them it takes as its own depends on
   // what stands beside it, which a change may have moved.
