@@ -425,7 +425,9 @@ TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
       {"density alone, no temperature, no appearance", start + kind(0) + end, asWritten},
       {"expansion without its Material Property", start + appearance + temperature + expansionWithoutItsParameter + end,
        asWritten},
-      {"Poisson's ratio without the rest of elasticity", start + temperature + poisson + end, tabIndented},
+      {"Poisson's ratio without the rest of elasticity", start + temperature + poisson + end, asWritten},
+      {"Poisson's ratio without the rest of elasticity, tab-indented", start + temperature + poisson + end,
+       tabIndented},
       {"an empty Metadata", "      <Metadata/>\n", asWritten},
       {"an empty Metadata on one line", "      <Metadata />\n", oneLine},
   };
