@@ -4,6 +4,7 @@
 #include "export/XmlDatabaseDamage.h"
 
 #include "base/XmlScanner.h"
+#include "base/XmlTextEncoding.h"
 
 namespace {
 
@@ -104,10 +105,7 @@ public:
 private:
   // The text is UTF-8 unless its declaration names an encoding that is no
   // UTF (a file read from UTF-16 or UTF-32 is UTF-8 once read).
-  static bool declaredUtf8(const FXString& text) {
-    FXint begin = 0, end = 0;
-    return !XmlScanner::declaredEncoding(text, &begin, &end) || FoxCompat::lowerAscii(text.mid(begin, 3)) == "utf";
-  }
+  static bool declaredUtf8(const FXString& text) { return XmlTextEncoding::declaredIn(text).kind == XmlTextEncoding::UTF8; }
 
   bool isEndTag(FXint at, const FXString& name) const {
     const FXint after = at + 2 + name.length();

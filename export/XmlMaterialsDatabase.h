@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "base/XmlTextEncoding.h"
 #include "export/XmlDatabaseDamage.h"
 
 class XmlMaterialsDatabase {
@@ -63,6 +64,12 @@ public:
   std::vector<Notice> notices;
 
   int count() const { return (int)materials.size(); }
+  /// The encoding the file's bytes are in, and new text is written in: an
+  /// opened file's declared one, else UTF-8 (a file read from UTF-16 is
+  /// written as UTF-8).
+  XmlTextEncoding encoding() const;
+  /// A material's name as the user reads it: in UTF-8, entities decoded.
+  FXString shownName(int row) const;
   /// Forgets the opened file and empties the materials (not the ids,
   /// the metadata nor readAsPlainText).
   void clear();

@@ -195,12 +195,20 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
                                     MAX_MATERIALS));
     return false;
   }
+  // In the file's encoding, or not at all: a character it cannot hold in a
+  // comment would be read as another one.
+  FXString text, refused;
+  if (!encoding().encode(given, &text, &refused)) {
+    fail("Material", FXStringFormat("The material was not added: %s cannot be written in the file's encoding %s.",
+                                    refused.text(), encoding().name.text()));
+    return false;
+  }
   // An opened file's lines keep their ends: an added material's take them too.
   Material m;
-  m.text = inFileLineEnds(given);
+  m.text = inFileLineEnds(text);
   if (workbench && renumberIds) {
-    m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
-    addMetadataFor(given);
+    m.text = inFileLineEnds(renumber(text, "ParameterValue", "PropertyData"));
+    addMetadataFor(text);
   }
   // Named and listed from its text as an opened material is.
   takeParts(&m);

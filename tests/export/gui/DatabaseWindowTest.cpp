@@ -476,6 +476,34 @@ TEST(DatabaseWindow, SavingAnOpenedFileKeepsEveryOtherByte) {
   }
 }
 
+// A file declared ISO-8859-1 shows its names as the characters its bytes
+// are in that encoding, and a name typed in goes into the file in it.
+TEST(DatabaseWindow, ALatin1FileShowsAndTakesItsNamesInItsEncoding) {
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    const std::string file = s.path("latin");
+    std::string text = DatabaseFileFixtures::file(workbench);
+    const std::string declared = workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"";
+    text.replace(text.find(declared), declared.size(), "encoding=\"ISO-8859-1\"");
+    const std::string alpha = workbench ? "<Name>Alpha</Name>" : "name=\"Alpha\"";
+    text.replace(text.find(alpha), alpha.size(), workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\"");
+    std::ofstream(file, std::ios::binary) << text;
+    s.open(file);
+    ASSERT_EQ(s.window->getDatabase().count(), 3);
+    EXPECT_STREQ(s.window->getTable()->getItemText(0, 0).text(), "Alph\xC3\xA9");
+    s.rename(1, "St\xC3\xA4hl");
+    EXPECT_STREQ(s.window->getTable()->getItemText(1, 0).text(), "St\xC3\xA4hl");
+    s.window->raise();
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(s.window));
+    if (!workbench) GuiTest::screenshotWhenAsked("database-window-latin1-names.png");
+    s.saveAs(file);
+    const std::string saved = bytesOf(file);
+    EXPECT_NE(saved.find(workbench ? "<Name>St\xE4hl</Name>" : "name=\"St\xE4hl\""), std::string::npos);
+    EXPECT_NE(saved.find(workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\""), std::string::npos);
+    s.send(DW::ID_CLOSE);
+  }
+}
+
 TEST(DatabaseWindow, PropertiesListAlikeAddedAndOpened) {
   for (bool workbench : {false, true}) {
     Session s(workbench);
