@@ -87,6 +87,13 @@ bool XmlMaterialsDatabase::scanMetadata() {
         pa = idValue(e.id);
       else if (e.id.left(2) == "pr")
         pr = idValue(e.id);
+      // Every id counts for the highest number, but only one of the
+      // writer's form ("pa12", not "pa12z" or "pa012") is the id a
+      // renumbered material names: another leaves its slot to be numbered.
+      if (pa > maxPaNumber) maxPaNumber = pa;
+      if (pr > maxPrNumber) maxPrNumber = pr;
+      if (pa >= 0 && e.id != FXStringFormat("pa%d", pa)) pa = -1;
+      if (pr >= 0 && e.id != FXStringFormat("pr%d", pr)) pr = -1;
       if (!fileEntry(e.name, pa, pr)) {
         fail("File error", FXStringFormat("An unknown XML key could was found:\n\"%s\" (1)", e.name.text()));
         return false;

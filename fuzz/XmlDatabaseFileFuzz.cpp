@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(db.count() > XmlMaterialsDatabase::MAX_MATERIALS);
   FuzzInput::fault(!read && db.count() != 0);
   if (!read) return 0;
+  // Names are shown as the characters the file's encoding makes of them.
+  for (int k = 0; k < db.count(); ++k) FuzzInput::fault(!FoxCompat::isValidUtf8(db.shownName(k)));
   FuzzInput::fault(db.readAsPlainText && db.compose(false, {}, "9", "95") != bytes);
 
   // The changes a user makes in the window: a material with a name renamed,

@@ -414,6 +414,8 @@ TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
   const size_t pa6 = expansionWithoutItsParameter.find("        <ParameterDetails id=\"pa6\">");
   const std::string pa6End = "        </ParameterDetails>\n";
   expansionWithoutItsParameter.erase(pa6, expansionWithoutItsParameter.find(pa6End, pa6) + pa6End.size() - pa6);
+  const std::string oddIds =
+      replacedAll(replacedAll(kind(0), "id=\"pa1\"", "id=\"pa1z\""), "id=\"pr0\"", "id=\"pr00\"");
   struct Case {
     const char* name;
     std::string metadata;
@@ -428,6 +430,7 @@ TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
       {"Poisson's ratio without the rest of elasticity", start + temperature + poisson + end, asWritten},
       {"Poisson's ratio without the rest of elasticity, tab-indented", start + temperature + poisson + end,
        tabIndented},
+      {"density under ids not of the writer's form", start + temperature + oddIds + end, asWritten},
       {"an empty Metadata", "      <Metadata/>\n", asWritten},
       {"an empty Metadata on one line", "      <Metadata />\n", oneLine},
   };
