@@ -500,6 +500,30 @@ TEST(DatabaseWindow, ALatin1FileShowsAndTakesItsNamesInItsEncoding) {
     const std::string saved = bytesOf(file);
     EXPECT_NE(saved.find(workbench ? "<Name>St\xE4hl</Name>" : "name=\"St\xE4hl\""), std::string::npos);
     EXPECT_NE(saved.find(workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\""), std::string::npos);
+
+    // A material with a character Latin-1 cannot hold in a comment: told, not added, nothing written.
+    s.open(file);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(s.window));  // drawn again where the file dialog was
+    FXString material = s.material("Zinc");
+    const FXint comment = material.find("<!-- ");
+    ASSERT_GE(comment, 0);
+    material.insert(comment + 5, "\xC5\x81 ");
+    s.owner->material = material;
+    std::string shown;
+    ModalDriver::expect("FXMessageBox", [&shown, workbench](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      shown = ModalDriver::textOf(box);
+      if (!workbench) GuiTest::screenshotWhenAsked("database-window-latin1-refused.png");
+      box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+    });
+    s.send(DW::ID_APPEND);
+    s.send(DW::ID_FINISH_APPEND);
+    EXPECT_NE(shown.find("\"\xC5\x81\" (U+0141) in a comment"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ISO-8859-1"), std::string::npos) << shown;
+    EXPECT_EQ(s.window->getDatabase().count(), 3);
+    EXPECT_TRUE(bytesOf(file) == saved);
+    // An append ended counts as a change to be saved.
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
     s.send(DW::ID_CLOSE);
   }
 }
