@@ -584,7 +584,7 @@ private:
   void checkWindowPositionValues();
   void setWindowSizePosition();
   int openDatabaseType() const;
-  void showIniFileWriteError();
+  void showIniFileWriteError(int errorNumber);
 
   // ---- hooks between the parts of the window ----------------------------------
   void callMaterialDataForm();
@@ -633,7 +633,10 @@ private:
   void takeOverDatabaseWindowSettings(bool withIncrementRadios);
   bool createZadarClassicDatabase();
   void startFlow3DDatabase(int format);
-  void writeFlow3DDatabase(int format);
+  /// Asks for the file and writes the collected FLOW-3D database; false
+  /// only when the file could not be written (a cancel drops the data).
+  bool writeFlow3DDatabase(int format);
+  FXString flow3DWriteFailedText(int errorNumber) const;
   /// Writes the header of the new Classic file; false when it failed.
   bool startZadarClassicFile();
   /// The number for the new Classic file, 0 for the runtime variable.

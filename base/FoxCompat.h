@@ -98,9 +98,18 @@ void takeWheelOverDisabledChildren(FX::FXWindow* pane);
 int utf8CharLength(const char* s, int n);
 /// Whether every byte belongs to a well-formed UTF-8 character.
 bool isValidUtf8(const FX::FXString& text);
+/// The text's first `maxBytes` bytes or fewer, never ending inside a
+/// character (a name or line cut to what a folder or format takes).
+FX::FXString utf8Prefix(const FX::FXString& text, int maxBytes);
 /// The text with each byte that belongs to no well-formed character
 /// replaced by U+FFFD.
 FX::FXString validUtf8(const FX::FXString& text);
+/// Characters of a text: each well-formed UTF-8 character counts one, and
+/// so does each byte that belongs to none.
+int characterCount(const FX::FXString& text);
+/// The text's first `characters` characters (counted as characterCount
+/// does): a cut that falls between whole characters, never inside one.
+FX::FXString firstCharacters(const FX::FXString& text, int characters);
 /// Appends a code point as UTF-8; a surrogate or a value beyond U+10FFFF
 /// becomes U+FFFD.
 void appendUtf8(std::string& out, unsigned long codePoint);

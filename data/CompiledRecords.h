@@ -77,6 +77,18 @@ public:
     const std::uint32_t* starts = index_.starts + (std::size_t)property * (index_.header->recordCount + 1);
     return Sets{index_.sets + starts[record], index_.sets + starts[record + 1]};
   }
+  /// The numbers of a property's sets: they lie together, record by
+  /// record, from the first set of its first record to the last of its last
+  /// (RecordIndexFormat::Header::sets, starts).
+  struct SetNumbers {
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  static SetNumbers setNumbers(int property) {
+    const std::uint32_t records = index_.header->recordCount;
+    const std::uint32_t* starts = index_.starts + (std::size_t)property * (records + 1);
+    return SetNumbers{starts[0], starts[records] - starts[0]};
+  }
   /// The sets of a property of every record, record by record.
   static Sets allSets(int property) {
     const std::uint32_t records = index_.header->recordCount;

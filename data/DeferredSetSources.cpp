@@ -52,7 +52,7 @@ struct Registry {
 // read until the program ends.  Its readers are made and its sources added
 // under no lock.
 Registry& registry() {
-  WindowThread::assertCurrent();
+  WindowThread::guard("DeferredSetSources::registry");
   static Registry* const made = new Registry;
   return *made;
 }

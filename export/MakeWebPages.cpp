@@ -2,6 +2,7 @@
 #include "export/MakeWebPages.h"
 
 #include "catalog/DefinePropNames.h"
+#include "data/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
 
 namespace {
@@ -59,7 +60,7 @@ FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material&
     if (!phase) continue;
     const FXString phaseName = phase->getName();
     const FXString phaseLabel = UserLabels::getLabel(plain, phaseName);
-    if (phase->hasOrientationEntries()) {
+    if (DataSetOrder::readsOrientations(*phase)) {
       for (int j = 0; j < phase->orientations.used(); ++j) {
         const Orientation* o = phase->orientations.get(j);
         if (!o) continue;

@@ -7,7 +7,9 @@
 // Search/Report conditions, the Larson-Miller form's temperature and time,
 // the plot's image size, the ZADAR Classic material ID and every
 // whole-number field, which must never pass as infinite, as a number nobody
-// typed or outside their range.
+// typed or outside their range; and what a paste into a field with a
+// character limit keeps.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -27,6 +29,7 @@
 #include "widgets/FontSelector_zrk1.h"
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/LimitedTextField.h"
 #include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
 #include "base/Utilities_zrk1.h"
@@ -123,6 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (table.failures.empty())
     for (double c : options.searchReportConstraints) FuzzInput::fault(!std::isfinite(c));
   if (table.failures.empty()) FuzzInput::fault(!(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] > 0));
+
+  // A paste into a field of limited room: the text's first characters,
+  // whole, as many as fit and no more.
+  for (int limit : {0, 1, 4, 10, 100})
+    for (int held : {0, 3})
+      for (int replaced : {0, 2}) {
+        const FXString kept = LimitedTextField::fittingPart(text, held, replaced, limit);
+        const int room = std::max(limit - held + std::min(replaced, held), 0);
+        const int characters = FoxCompat::characterCount(kept);
+        FuzzInput::fault(kept.length() > text.length() || text.left(kept.length()) != kept);
+        FuzzInput::fault(characters > room || (kept != text && characters < room));
+        FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
+      }
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {

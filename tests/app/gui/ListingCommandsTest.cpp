@@ -89,7 +89,7 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
   const std::string page = folder() + "changes_v9.95.html";
   ASSERT_TRUE(std::ifstream(page).good());
   const std::string lint = folder() + "lint.txt";
-  EXPECT_EQ(std::system(("xmllint --html --noout '" + page + "' > '" + lint + "' 2>&1").c_str()), 0);
+  EXPECT_EQ(ProgramRun::runWritingTo({"/usr/bin/xmllint", "--html", "--noout", page}, lint, 20000), 0);
   EXPECT_EQ(readFile(lint), "");
   EXPECT_FALSE(readFile(folder() + "changes_v9.95.txt").empty());  // both forms stay
   EXPECT_EQ(window->listingRequest().formatting.powerOfTenTypeForLabelsNotes, powers);

@@ -433,6 +433,59 @@ TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
   EXPECT_EQ(chosen, 1);
 }
 
+// Pastes into the search field (100 characters) and the year fields (4):
+// what fits goes in, a longer text keeps its first characters, whole.
+TEST_F(SearchWindows, APasteKeepsWhatFitsOfItInTheSearchFieldAndTheYears) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_REFERENCES, "");
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&d));
+  const std::string hundred = std::string(40, 'a') + "bcdefghij" + std::string(51, 'k');
+  const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC";
+  struct Case {
+    FXTextField* field;
+    std::string held, pasted, kept;
+  };
+  const Case cases[] = {
+      {d.getSearchField(), "", std::string(60, 'x'), std::string(60, 'x')},
+      {d.getSearchField(), "", std::string(63, 'x'), std::string(63, 'x')},
+      {d.getSearchField(), "", hundred, hundred},
+      {d.getSearchField(), "", std::string(10000, 'z'), std::string(100, 'z')},
+      {d.getSearchField(), "", hundred + "more", hundred},
+      // Characters of two and three bytes: the cut falls after the 100th.
+      {d.getSearchField(), "", std::string(99, 'x') + e + "yy", std::string(99, 'x') + e},
+      {d.getSearchField(), "", std::string(98, 'x') + euro + euro + euro, std::string(98, 'x') + euro + euro},
+      // Typed first, then pasted at the end: the room left is filled.
+      {d.getSearchField(), "steel ", hundred, "steel " + hundred.substr(0, 94)},
+      {d.getStartYearField(), "", "1995", "1995"},
+      {d.getEndYearField(), "", "20245", "2024"},
+  };
+  for (const Case& c : cases) {
+    c.field->setText(FXString(c.held.data(), (FXint)c.held.size()));
+    c.field->setCursorPos(c.field->getText().length());
+    DialogTestActions::paste(c.field, c.pasted);
+    const FXString shown = c.field->getText();
+    EXPECT_EQ(std::string(shown.text(), (size_t)shown.length()), c.kept) << c.pasted.size() << " bytes pasted";
+  }
+  // All of it chosen: the paste takes its place.
+  d.getSearchField()->setText(FXString(hundred.c_str()));
+  d.getSearchField()->selectAll();
+  DialogTestActions::paste(d.getSearchField(), std::string(10000, 'q'));
+  EXPECT_STREQ(d.getSearchField()->getText().text(), std::string(100, 'q').c_str());
+  // A longer text the program put there (a search kept from an older
+  // version) still shortens key by key, and takes nothing more.
+  d.getSearchField()->setText(FXString(std::string(150, 'o').c_str()));
+  d.getSearchField()->setCursorPos(150);
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_BackSpace;
+  d.getSearchField()->handle(d.getSearchField(), FXSEL(SEL_KEYPRESS, 0), &key);
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
+  DialogTestActions::paste(d.getSearchField(), "x");
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&d));
+  GuiTest::screenshotWhenAsked("search_field_long_paste.png");
+}
+
 TEST_F(SearchWindows, QuickSearchReturnsTheTextAsTyped) {
   QuickSearchFromListBoxWindow q(owner, colors, " 304 ", true, false, "Iron");
   EXPECT_EQ(std::string(q.getTitle().text()), "Searching: Iron");
