@@ -20,6 +20,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "app/gui/SearchTestFixture.h"
 
 namespace {
 
@@ -98,23 +99,9 @@ TEST(DataSheetFromMainWindow, ClickOnTheLastElementOpensItsSheet) {
 namespace {
 
 // The main window on the built-in database.
-class SheetOnTheDatabase : public ::testing::Test {
+class SheetOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
 protected:
-  void SetUp() override {
-    if (!DataClassRegistry::find("zDefineElementsP10")) GTEST_SKIP() << "no copper data in the program";
-    ModalDriver::reset();
-    window = new Voru(GuiTest::app());
-    window->create();
-    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
-  }
-  void TearDown() override {
-    if (!window) return;
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-    delete window;
-    __global_unitsIndexClass.setDefaults();
-    GuiTest::runEventsFor(30);
-  }
+  SheetOnTheDatabase() : MainWindowOnTheDatabase("zDefineElementsP10") {}  // copper
   // Options > Units, the temperature unit chosen and the dialog closed.
   void chooseTemperatureUnit(int unit) {
     ModalDriver::expect("UnitsWindow", [unit](FXTopWindow* modal) {
@@ -157,8 +144,6 @@ protected:
     EXPECT_EQ(ModalDriver::pending(), 0);
     return shown;
   }
-  TemporaryHome home;
-  Voru* window = nullptr;
 };
 
 }  // namespace

@@ -63,24 +63,9 @@ inline FXCheckButton* nth(FXWindow* w, const char* text, int n) {
 }
 }  // namespace FindCheck
 
-class DialogLists : public ::testing::Test {
+class DialogLists : public SearchTest::MainWindowOnTheDatabase {
 protected:
-  void SetUp() override {
-    if (!DataClassRegistry::find("zDefineControlledExpansionAlloysP00")) GTEST_SKIP() << "no Invar in the program";
-    MD::reset();
-    __global_unitsIndexClass.setDefaults();
-    window = new Voru(GuiTest::app());
-    window->create();
-    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
-  }
-  void TearDown() override {
-    if (!window) return;
-    EXPECT_EQ(MD::pending(), 0);
-    EXPECT_EQ(MD::unexpected(), 0);
-    delete window;
-    __global_unitsIndexClass.setDefaults();
-    GuiTest::runEventsFor(30);
-  }
+  DialogLists() : MainWindowOnTheDatabase("zDefineControlledExpansionAlloysP00") {}  // Invar
 
 public:  // for the table of dialogs
   // Clicks every shown and enabled list of the window open and closed.
@@ -129,8 +114,6 @@ public:  // for the table of dialogs
     then();
   }
 
-  SmallDatabase::TemporaryHome home;
-  Voru* window = nullptr;
   int walked = 0;
 };
 

@@ -350,24 +350,9 @@ TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
 
 // The real database: "304" finds a stainless steel, whose data sheet opens;
 // the composition search and the element list find the stainless steels.
-class OnTheDatabase : public ::testing::Test {
+class OnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
 protected:
-  void SetUp() override {
-    if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
-    MD::reset();
-    window = new Voru(GuiTest::app());
-    window->create();
-    GuiTest::runEventsFor(300);
-  }
-  void TearDown() override {
-    if (!window) return;
-    EXPECT_EQ(MD::pending(), 0);
-    EXPECT_EQ(MD::unexpected(), 0);
-    delete window;
-    GuiTest::runEventsFor(30);
-  }
-  TemporaryHome home;
-  Voru* window = nullptr;
+  OnTheDatabase() : MainWindowOnTheDatabase("zDefineFeAlloysP049") {}  // 304
 };
 
 TEST_F(OnTheDatabase, Search304AndOpenAHit) {
