@@ -25,6 +25,7 @@ bool CompiledRecords::install(const unsigned char* begin, std::size_t bytes) {
   index_.records = area<F::Record>(begin, h->records);
   index_.starts = area<std::uint32_t>(begin, h->starts);
   index_.sets = area<F::Set>(begin, h->sets);
+  index_.setLabels = area<F::SetLabels>(begin, h->setLabels);
   index_.segmentIds = area<std::uint32_t>(begin, h->segmentIds);
   index_.segments = area<unsigned char>(begin, h->segments);
   index_.references = area<F::Reference>(begin, h->references);

@@ -86,6 +86,8 @@ public:
   static std::uint32_t setCount() { return index_.header ? index_.header->setCount : 0; }
   /// A set's place among the sets of the index.
   static std::uint32_t setNumber(const Set& set) { return (std::uint32_t)(&set - index_.sets); }
+  /// The names and Larson-Miller temperatures of a set (RecordIndexFormat::SetLabels).
+  static const RecordIndexFormat::SetLabels& labels(const Set& set) { return index_.setLabels[setNumber(set)]; }
   /// A set's reference temperature, first extra value and n + 1 break points.
   static const double* numbers(const Set& set) { return index_.numbers + set.numbers; }
   /// The equation of a set's segment, read into numbers by the data compiler.
@@ -115,6 +117,7 @@ private:
     const Record* records = nullptr;
     const std::uint32_t* starts = nullptr;
     const Set* sets = nullptr;
+    const RecordIndexFormat::SetLabels* setLabels = nullptr;
     const std::uint32_t* segmentIds = nullptr;
     const unsigned char* segments = nullptr;
     const Reference* references = nullptr;
