@@ -38,6 +38,17 @@ bool CompiledRecords::install(const unsigned char* begin, std::size_t bytes) {
   return true;
 }
 
+void CompiledRecords::treeArea(const unsigned char** begin, const unsigned char** end) {
+  *begin = *end = nullptr;
+  if (!index_.header) return;
+  // The areas lie in the order of the header: the statements, the pools'
+  // offsets, then the numbers.
+  if (index_.header->numbers < index_.header->statements) return;
+  const unsigned char* base = reinterpret_cast<const unsigned char*>(index_.header);
+  *begin = base + index_.header->statements;
+  *end = base + index_.header->numbers;
+}
+
 const F::Class* CompiledRecords::findClass(const char* className) {
   if (!installed() || !className) return nullptr;
   // The classes are sorted by name.

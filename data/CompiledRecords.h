@@ -36,6 +36,11 @@ public:
     return reinterpret_cast<const unsigned char*>(index_.header);
   }
 
+  /// Where the index holds what only the building of deferred trees and
+  /// sets reads, the records' set statements and the tables' pools: bytes
+  /// [*begin, *end), both null when no index is installed.
+  static void treeArea(const unsigned char** begin, const unsigned char** end);
+
   /// The first record of the class in the index, when the class's table is
   /// tableBytes long and it is handed exactly the weights it was compiled
   /// with (null: none); *count is its number of records.  NONE otherwise.

@@ -50,7 +50,7 @@ struct Header {
   std::uint32_t structureSizes;  ///< sizeof Class, Record, Set and Header + Reference, one byte each
   std::uint32_t classCount, recordCount, setCount, segmentCount, referenceCount;
   std::uint32_t segmentBytes;
-  // Byte offsets of the areas.
+  // Byte offsets of the areas, which lie in the index in this order.
   std::uint32_t classes;    ///< Class[classCount], by class name
   std::uint32_t records;    ///< Record[recordCount], class by class
   std::uint32_t starts;     ///< u32[NUM_PROPERTIES][recordCount + 1]: first set of (property, record)
