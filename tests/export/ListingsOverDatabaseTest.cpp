@@ -88,18 +88,34 @@ std::string propertyFile(const std::string& dir, int p) {
 
 const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
 
+// The listings of one load, written once for the tests that read them: the
+// trees left unbuilt before and after, and the folders.
+struct Written {
+  Database d;
+  long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0;
+  std::string materials, properties;
+  Written() {
+    unbuiltBefore = d.unbuiltTrees();
+    materials = d.write(W::MATERIALS_LISTING, d.db.materials);
+    unbuiltAfterMaterials = d.unbuiltTrees();
+    properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+    unbuiltAfter = d.unbuiltTrees();
+  }
+};
+const Written& written() {
+  static const Written* w = new Written;
+  return *w;
+}
+
 }  // namespace
 
 TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
-  Database d;
-  const long unbuilt = d.unbuiltTrees();
-  ASSERT_GT(unbuilt, d.db.materials.no() / 2);
-  const std::string materials = d.write(W::MATERIALS_LISTING, d.db.materials);
-  EXPECT_EQ(d.unbuiltTrees(), unbuilt);
-  const std::string properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
-  EXPECT_EQ(d.unbuiltTrees(), unbuilt);
-  EXPECT_FALSE(readFile(materials + MATERIALS_FILE).empty());
-  EXPECT_FALSE(propertyFile(properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
+  const Written& w = written();
+  ASSERT_GT(w.unbuiltBefore, w.d.db.materials.no() / 2);
+  EXPECT_EQ(w.unbuiltAfterMaterials, w.unbuiltBefore);
+  EXPECT_EQ(w.unbuiltAfter, w.unbuiltBefore);
+  EXPECT_FALSE(readFile(w.materials + MATERIALS_FILE).empty());
+  EXPECT_FALSE(propertyFile(w.properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
 }
 
 // A copy of a record has no entry in the index: its listing is that of its
@@ -148,14 +164,13 @@ TEST(ListingsOverDatabase, RealRecordsKeepTheirEntries) {
       {49, "Tb3Ga5O12: thickness not specified   ||   tested at 20 C (68 F), external transmission   ||   382 nm to "
            "1750 nm\t18576|49|0|0"},
   };
-  Database d;
-  const std::string dir = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+  const std::string& dir = written().properties;
   for (const Case& c : cases) {
     // Each entry is a line and an empty one.
     const std::string entry = std::string("\n") + c.line + "\n\n";
     EXPECT_NE(("\n" + propertyFile(dir, c.property)).find(entry), std::string::npos) << c.line;
   }
-  const std::string materials = readFile(d.write(W::MATERIALS_LISTING, d.db.materials) + MATERIALS_FILE);
+  const std::string materials = readFile(written().materials + MATERIALS_FILE);
   EXPECT_NE(materials.find("\nPhosphorus\t\t\t\tD*\t\tTC\tSH\tHC\t\t\t\t\t\tVis" + std::string(38, '\t') + "VP\t\n"),
             std::string::npos);
 }
