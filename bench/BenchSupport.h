@@ -133,6 +133,14 @@ inline bool numbersFromFreshProcess(const char* argument, std::vector<double>* n
 /// The argument that starts this program again for one first search.
 constexpr const char* FIRST_SEARCH_FLAG = "--first-search=";
 
+/// Runs this program again for first search `which` (FIRST_SEARCH_FLAG)
+/// and reads the numbers it prints; false when it fails or prints other
+/// than `count` numbers.
+inline bool numbersOfFirstSearch(int which, std::size_t count, std::vector<double>* numbers) {
+  const std::string argument = FIRST_SEARCH_FLAG + std::to_string(which);
+  return numbersFromFreshProcess(argument.c_str(), numbers) && numbers->size() == count;
+}
+
 /// The main of a benchmark program that measures first searches in fresh
 /// processes: started with FIRST_SEARCH_FLAG<n> it returns child(n) (which
 /// prints what it measured); otherwise it runs the benchmarks.

@@ -124,8 +124,7 @@ void BM_Listing(benchmark::State& state) {
   for (auto _ : state) {
     for (int run = 0; run < RUNS; ++run) {
       std::vector<double> n;
-      const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
-      if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &n) || n.size() != 8) {
+      if (!BenchSupport::numbersOfFirstSearch(which, 8, &n)) {
         state.SkipWithError("the listing process failed");
         return;
       }

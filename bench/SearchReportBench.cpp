@@ -122,8 +122,7 @@ int firstSearchChild(const char* which) {
 // The time of the first search of a fresh process.
 bool firstSearchInChild(int which, double* ms) {
   std::vector<double> printed;
-  const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
-  if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &printed) || printed.size() != 1) return false;
+  if (!BenchSupport::numbersOfFirstSearch(which, 1, &printed)) return false;
   *ms = printed[0];
   return true;
 }

@@ -283,8 +283,7 @@ void BM_Search(benchmark::State& state) {
     state.PauseTiming();
     for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
       std::vector<double> ms;
-      const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
-      if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &ms) || ms.size() != 1) {
+      if (!BenchSupport::numbersOfFirstSearch(which, 1, &ms)) {
         state.SkipWithError("the first-search process failed");
         return;
       }

@@ -4,8 +4,6 @@
 // real records are those the listings have always written.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,18 +16,14 @@
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/Elements.h"
 #include "model/MaterialDisplayName.h"
+#include "tests/export/ExportFileChecks.h"
 #include "tests/support/ProgramRunSupport.h"
 
 namespace {
 
 using W = WriteMaterialListingsFiles;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ExportFileChecks::bytesOf;
 
 // A load of the built-in database of its own, named as the main window
 // names it (no designations), with the list boxes the main window holds.
@@ -83,7 +77,7 @@ struct Database {
 };
 
 std::string propertyFile(const std::string& dir, int p) {
-  return readFile(dir + W::getFileName(p, "9.95").text());
+  return bytesOf(dir + W::getFileName(p, "9.95").text());
 }
 
 const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
@@ -114,7 +108,7 @@ TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
   ASSERT_GT(w.unbuiltBefore, w.d.db.materials.no() / 2);
   EXPECT_EQ(w.unbuiltAfterMaterials, w.unbuiltBefore);
   EXPECT_EQ(w.unbuiltAfter, w.unbuiltBefore);
-  EXPECT_FALSE(readFile(w.materials + MATERIALS_FILE).empty());
+  EXPECT_FALSE(bytesOf(w.materials + MATERIALS_FILE).empty());
   EXPECT_FALSE(propertyFile(w.properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
 }
 
@@ -126,8 +120,8 @@ TEST(ListingsOverDatabase, EveryFileIsTheOneTheDataTreesGive) {
   const FXArray<Material> copies = d.db.materials;
   ASSERT_TRUE(RecordIndex::of(d.db.materials[Elements::NUM_ELEMENTS]));
   ASSERT_FALSE(RecordIndex::of(copies[Elements::NUM_ELEMENTS]));
-  EXPECT_EQ(readFile(d.write(W::MATERIALS_LISTING, d.db.materials) + MATERIALS_FILE),
-            readFile(d.write(W::MATERIALS_LISTING, copies) + MATERIALS_FILE));
+  EXPECT_EQ(bytesOf(d.write(W::MATERIALS_LISTING, d.db.materials) + MATERIALS_FILE),
+            bytesOf(d.write(W::MATERIALS_LISTING, copies) + MATERIALS_FILE));
   const std::string fromIndex = d.write(W::PROPERTY_LISTINGS, d.db.materials);
   const std::string fromTrees = d.write(W::PROPERTY_LISTINGS, copies);
   long bytes = 0;
@@ -170,7 +164,7 @@ TEST(ListingsOverDatabase, RealRecordsKeepTheirEntries) {
     const std::string entry = std::string("\n") + c.line + "\n\n";
     EXPECT_NE(("\n" + propertyFile(dir, c.property)).find(entry), std::string::npos) << c.line;
   }
-  const std::string materials = readFile(written().materials + MATERIALS_FILE);
+  const std::string materials = bytesOf(written().materials + MATERIALS_FILE);
   EXPECT_NE(materials.find("\nPhosphorus\t\t\t\tD*\t\tTC\tSH\tHC\t\t\t\t\t\tVis" + std::string(38, '\t') + "VP\t\n"),
             std::string::npos);
 }
