@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/DeferredSetSources.h"
 #include "data/RecordIndex.h"
 #include "export/ExportFiles.h"
 #include "export/ListingLabelCache.h"
@@ -167,8 +168,13 @@ FXString WriteMaterialListingsFiles::getFileName(int p, const FXString& version)
 }
 
 int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
-  ListingLabelCache labels(MakeWebPages::listingFormatting());
-  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) writePropertyFile(r, p, labels);
+  {
+    ListingLabelCache labels(MakeWebPages::listingFormatting());
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) writePropertyFile(r, p, labels);
+  }
+  // Every data set of the index has been read: its pages go back, and what
+  // a search reads of them later is read again from the program file.
+  DeferredSetSources::releaseIndexPages();
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
                        DefinePropNames::NUM_PROPERTIES, DefinePropNames::NUM_PROPERTIES, r.directory.text());
