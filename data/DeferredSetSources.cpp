@@ -132,9 +132,14 @@ void releaseTreeSources() {
   if (begin) release(begin, end);
 }
 
-// Tables read at a load before their pages go back: one call of the system
-// for every class would cost the load more than the memory is worth.
+// Tables read at a load, or trees built, before their pages go back: one
+// call of the system for every class, or every tree, would cost more than
+// the memory is worth (a tree is built in some 3 us; giving back the pages
+// of all the tables takes some 25).
 const std::size_t BYTES_READ_PER_RELEASE = 4 << 20;
+// What building a tree counts for: the windows of its table and of the
+// index it reads.
+const std::size_t BYTES_READ_PER_TREE = 256 << 10;
 
 }  // namespace
 
@@ -184,7 +189,10 @@ void DeferredSetSources::buildTree(Material& m, int i, int record) {
     const std::uint8_t statement = in.u8();
     DataSetWriter::writeSet(in, *s->evaluator, m, statement, statements[k].begin, (std::uint32_t)i);
   }
-  if (s->compiledIn) releaseTreeSources();
+  if (!s->compiledIn) return;
+  Registry& reg = registry();
+  reg.readSinceRelease += std::max((std::size_t)(s->end - s->begin), BYTES_READ_PER_TREE);
+  if (reg.readSinceRelease >= BYTES_READ_PER_RELEASE) releaseTreeSources();
 }
 
 std::uint32_t DeferredSetSources::count() { return (std::uint32_t)registry().sources.size(); }

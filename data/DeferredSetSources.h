@@ -37,9 +37,12 @@ class DeferredSetSources {
   /// which lie in its read-only data, and hands their memory pages back to
   /// the system: every page a table touches, as nothing in those pages is
   /// ever written and the system reads a page again from the program file
-  /// when it is next read.  The loader calls it after each class, so that
-  /// the load holds one class's table at a time; the sets and trees built
-  /// later from a marked table give its pages back once they are read.
+  /// when it is next read.  The loader calls it after each class, and the
+  /// pages go back every few MB of tables read, so that the load holds a
+  /// few classes' tables at a time; the trees built later from marked
+  /// tables give the pages back every few trees (those of the tables and of
+  /// the part of the index the trees are built from), with whatever the
+  /// data sets of the records opened since have read of them.
   static void releasePages(std::uint32_t first);
   /// Hands the pages of the installed compiled record index back the same
   /// way, once a load has read it; the searches read them again.
