@@ -5,6 +5,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <ftw.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -82,6 +84,13 @@ struct ListBoxes {
 inline MaterialDatabase loadRealDatabase() {
   static const ListBoxes lists;
   return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
+
+/// Removes a scratch folder a benchmark made, and all it holds; links are
+/// removed, never followed.
+inline void removeFolder(const std::string& folder) {
+  nftw(folder.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }, 16,
+       FTW_DEPTH | FTW_PHYS);
 }
 
 /// Seconds from start to now.

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,9 +37,11 @@ const int RUNS = 5;
 const W::FileTypes LISTINGS[] = {W::MATERIALS_LISTING, W::PROPERTY_LISTINGS};
 const char* const NAMES[] = {"materials_listing", "property_listings"};
 
-std::string scratchFolder(const char* leaf) {
+// A folder `leaf` in a fresh scratch folder; its parent, to be removed, in *scratch.
+std::string scratchFolder(const char* leaf, std::string* scratch) {
   char pattern[] = "/tmp/voru-listings-XXXXXX";
   const char* made = mkdtemp(pattern);
+  *scratch = made ? made : "";
   return made ? std::string(made) + "/" + leaf + "/" : std::string();
 }
 
@@ -60,21 +61,16 @@ std::vector<std::pair<std::string, std::string>> filesIn(const std::string& fold
   return files;
 }
 
-void removeFolder(const std::string& folder) {
-  for (const auto& f : filesIn(folder)) unlink((folder + f.first).c_str());
-  rmdir(folder.c_str());
-  rmdir(folder.substr(0, folder.rfind('/', folder.size() - 2)).c_str());
-}
-
 // Seconds to write the files again, through the writer the listings use.
 double floorSeconds(const std::vector<std::pair<std::string, std::string>>& files) {
-  const std::string folder = scratchFolder("floor");
+  std::string scratch;
+  const std::string folder = scratchFolder("floor", &scratch);
   ExportFiles::makeFolder(folder.c_str());
   const auto start = std::chrono::steady_clock::now();
   for (const auto& f : files)
     AtomicFileWriter::writeFile((folder + f.first).c_str(), f.second.data(), (FXlong)f.second.size());
   const double seconds = BenchSupport::secondsSince(start);
-  removeFolder(folder);
+  BenchSupport::removeFolder(scratch);
   return seconds;
 }
 
@@ -96,7 +92,8 @@ int listingChild(const char* which) {
   r.type = LISTINGS[k];
   r.version = "9.95";
   r.versionNumber = 995;
-  r.directory = scratchFolder("mats_and_props").c_str();
+  std::string scratch;
+  r.directory = scratchFolder("mats_and_props", &scratch).c_str();
   r.fileName = VoruConstants::ROOT_FILE_NAME_FOR_MAT_LISTING_FILE;
   const long unbuilt = BenchSupport::unbuiltTrees(db.materials);
   const double residentBefore = BenchSupport::residentMB();
@@ -111,7 +108,7 @@ int listingChild(const char* which) {
   const auto files = filesIn(r.directory.text());
   double bytes = 0;
   for (const auto& f : files) bytes += (double)f.second.size();
-  removeFolder(r.directory.text());
+  BenchSupport::removeFolder(scratch);
   std::printf("%.6f %ld %.3f %.3f %.0f %zu %.6f %.3f\n", seconds, built, grown, peak, bytes, files.size(),
               floorSeconds(files), residentBefore);
   return 0;

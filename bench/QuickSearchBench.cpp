@@ -41,11 +41,12 @@ double ms(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// A fresh settings folder: the program's own defaults.
+char home[] = "/tmp/voru-quick-search-XXXXXX";
+
 Voru* mainWindow() {
   static Voru* window = nullptr;
   if (!window) {
-    // A fresh settings folder: the program's own defaults.
-    static char home[] = "/tmp/voru-quick-search-XXXXXX";
     if (mkdtemp(home)) setenv("HOME", home, 1);
     window = new Voru(WindowDrawn::application());
     window->create();
@@ -156,6 +157,7 @@ void BM_QuickSearch(benchmark::State& state) {
   const double floor = median(search) + median(list);
   state.counters["floor_ms"] = floor;
   state.counters["later_to_floor"] = floor > 0 ? median(later) / floor : 0.0;
+  BenchSupport::removeFolder(home);
 }
 
 }  // namespace

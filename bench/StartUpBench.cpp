@@ -13,6 +13,9 @@
 // folder above this program's).
 #include <benchmark/benchmark.h>
 
+// Before the display's headers, whose macros (Status) its names would meet.
+#include "bench/BenchSupport.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -174,6 +177,7 @@ void BM_StartUp(benchmark::State& state) {
     empty = medians(display, {"/proc/self/exe", "--empty-window"}, home, EMPTY_WINDOW_TITLE);
   }
   XCloseDisplay(display);
+  BenchSupport::removeFolder(home);
   state.counters["start_s"] = program.seconds;
   state.counters["floor_s"] = empty.seconds;
   state.counters["start_to_floor"] = empty.seconds > 0 ? program.seconds / empty.seconds : 0;
