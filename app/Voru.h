@@ -686,6 +686,10 @@ private:
   TextSearchEngine::Options textSearchOptions() const;
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
+  /// The texts the results list shows for a hit filled in by
+  /// fillInSearchResult, worked out when the list shows them (window: this
+  /// main window).
+  static void fillInShownTexts(const void* window, SearchResults& hit);
   void makePopUpMatList(SearchHitList& hits, const ResultsListRequest& request);
   void showTooManyWarning(int code);
   void compositionSearch(int mode);

@@ -66,6 +66,15 @@ public:
     std::uint32_t reference() const { return set_->reference; }
     /// Its place among all sets of the index (0 to setCount() - 1).
     std::uint32_t number() const { return CompiledRecords::setNumber(*set_); }
+    /// The names of its phase and (empty at phase level) its orientation,
+    /// as its tree holds them.
+    Text phaseName() const { return text(CompiledRecords::labels(*set_).phaseName); }
+    Text orientationName() const { return text(CompiledRecords::labels(*set_).orientationName); }
+    /// An orientation's Larson-Miller data: the whole kelvin of its lowest
+    /// and highest temperature (Orientation::getLMP_MinT, getLMP_MaxT); 0
+    /// for any other set.
+    int lmpMinT() const { return CompiledRecords::labels(*set_).lmpMinT; }
+    int lmpMaxT() const { return CompiledRecords::labels(*set_).lmpMaxT; }
 
   private:
     friend class RecordIndex;

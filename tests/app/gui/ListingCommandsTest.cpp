@@ -16,6 +16,7 @@
 #include "catalog/DefinePropNames.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "widgets/EditorWindow.h"
+#include "widgets/WaitCursor.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
@@ -100,6 +101,24 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
       "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.txt\"",
       "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.html\""};
   for (int i = 0; i < 4; ++i) EXPECT_NE(said[i].find(where[i]), std::string::npos) << said[i];
+}
+
+// A listing of the whole database takes a while: the wait cursor shows from
+// the command until the message that says where the files went.
+TEST_F(ListingCommands, EachListingShowsTheWaitCursorUntilItsMessage) {
+  for (const char* entry : {"Write materials file (materials_and_data_v9.95.txt)",
+                            "Write the datasets for each of the 52 properties to text files"}) {
+    const long before = WaitCursor::timesShown();
+    bool waitingAtMessage = true;
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      waitingAtMessage = WaitCursor::showing();
+      MD::accept(box);
+    });
+    run(entry);
+    EXPECT_EQ(WaitCursor::timesShown(), before + 1) << entry;
+    EXPECT_FALSE(waitingAtMessage) << entry;
+    EXPECT_FALSE(WaitCursor::showing()) << entry;
+  }
 }
 
 namespace {
