@@ -101,8 +101,10 @@ long Voru::onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*) {
                         FXString().format("The \"%s\" file could not be finished. (3)", databaseFileName.text()));
   if (flow3D && !writeFlow3DDatabase(settings.xml_DB_Format)) {
     // The file could not be written: the database stays open with what was
-    // collected, so that it can be written elsewhere.
+    // collected, so that it can be written elsewhere, and the data sheet
+    // still adds to it.
     databaseOpen[FLOW_3D_DATABASE] = true;
+    databaseMaterialStarted = true;
     databaseBeingBuilt = true;
     databaseWindowButton->enable();
     setSolidWorksSettings();

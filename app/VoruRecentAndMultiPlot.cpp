@@ -341,10 +341,15 @@ long Voru::onCmdSaveMultiPlotMatsFile(FXObject*, FXSelector, void*) {
                                 outputOptions->directoryForUserDataFilesStr, &path, false,
                                 getUIColors()))
     return 1;
-  if (!AtomicFileWriter::writeFile(path, text))
-    Utilities_voru::ThemedMessageBox(
-        this, getUIColors(), "File write error",
-        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (3)");
+  int errorNumber = 0;
+  if (AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &errorNumber)) return 1;
+  // Permissions are named only where they are the cause; a full disk is
+  // said as the system said it.
+  Utilities_voru::ThemedMessageBox(
+      this, getUIColors(), "File write error",
+      AtomicFileWriter::isPermissionError(errorNumber)
+          ? FXString("Cannot open file for writing\n\nYou may not have write permissions for this directory. (3)")
+          : AtomicFileWriter::leftAsItWasText(withSetName("%s materials file"), path, errorNumber));
   return 1;
 }
 

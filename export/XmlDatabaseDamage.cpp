@@ -182,27 +182,29 @@ private:
     frames.push_back(f);
   }
 
-  // The material open around the element that starts now, or none.
-  const Frame* openMaterial() const {
+  // The material or Workbench Metadata open around the element that starts
+  // now, or none: a save writes each of them anew as a piece of its own.
+  const Frame* openPiece() const {
     for (auto f = frames.rbegin(); f != frames.rend(); ++f)
-      if (f->name == "material") return &*f;
+      if (f->name == "material" || (workbench && f->name == "metadata")) return &*f;
     return nullptr;
   }
 
-  // A material or Metadata inside a material (in a parent of its own there)
-  // would share bytes with it: no splice of the file could keep both.
-  void notInAMaterial(const Token& t) {
-    const Frame* outer = openMaterial();
-    if (!outer) return;
+  // A material or Metadata inside a material or the Metadata (in a parent
+  // of its own there) would share bytes with it: no splice of the file
+  // could keep both.
+  void notInAPiece(const Token& t) {
+    const Frame* outer = openPiece();
+    if (!outer || !outer->spans) return;
     int line = 0, column = 0;
-    XmlScanner::position(text, report.materials[outer->span].begin, &line, &column);
+    XmlScanner::position(text, (*outer->spans)[outer->span].begin, &line, &column);
     damage(t.begin, FXStringFormat("a %s inside the %s of line %d", XmlScanner::shown(t.name).text(),
                                    XmlScanner::shown(outer->written).text(), line));
   }
 
   // A material, Metadata or classification is noted where it lies; a
   // material stands in its format's parent, one Metadata in MatML_Doc,
-  // neither inside a material.
+  // neither inside a material or the Metadata.
   void placed(const Token& t, const Frame* parent, Frame* f) {
     const FXString parentName = parent ? parent->name : FXString();
     if (f->name == "material") {
@@ -211,12 +213,12 @@ private:
         damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
       if (!workbench && parentName != "classification")
         damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside any <classification>");
-      notInAMaterial(t);
+      notInAPiece(t);
     } else if (workbench && f->name == "metadata") {
       f->spans = &report.metadata;
       if (!report.metadata.empty()) damage(t.begin, "a second " + XmlScanner::shown(t.name));
       if (parentName != "matml_doc") damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
-      notInAMaterial(t);
+      notInAPiece(t);
     } else if (!workbench && f->name == "classification") {
       f->spans = &report.classifications;
     }

@@ -161,11 +161,20 @@ bool XmlMaterialsDatabase::fileEntry(const FXString& name, int pa, int pr) {
   return false;
 }
 
+// The next numbers after the highest read, passing over an id the file
+// gives already: one beyond the numbers read (MAX_ID) counted for none.
 void XmlMaterialsDatabase::numberUnmatchedIds() {
+  const std::vector<MetadataEntry> entries = metadataEntries(metadataSection);
+  const auto given = [&entries](const char* prefix, int number) {
+    const FXString id = FXStringFormat("%s%d", prefix, number);
+    for (const MetadataEntry& e : entries)
+      if (e.id == id) return true;
+    return false;
+  };
   for (int& id : paNumbers)
-    if (id == -1) id = ++maxPaNumber;
+    if (id == -1) do id = ++maxPaNumber; while (given("pa", id));
   for (int& id : prNumbers)
-    if (id == -1) id = ++maxPrNumber;
+    if (id == -1) do id = ++maxPrNumber; while (given("pr", id));
 }
 
 FXString XmlMaterialsDatabase::renumber(const FXString& text, const char* parameterTag,

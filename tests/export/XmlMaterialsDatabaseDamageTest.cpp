@@ -64,8 +64,8 @@ TEST(XmlMaterialsDatabaseDamage, NumbersArePlainDecimalNumbers) {
 // A material stands in its format's parent (a classification, MatML_Doc),
 // and a Workbench file holds one Metadata, in MatML_Doc: anywhere else the
 // file is damaged there, as a save that put one there would be.  A parent
-// inside a material holding a second one is damage too: the two materials
-// would overlap, and no save of the file would read back.
+// inside a material (or the Metadata) holding a second one is damage too:
+// the two would overlap, and no save of the file would read back.
 TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
   struct Case {
     bool workbench;
@@ -94,6 +94,8 @@ TEST(XmlMaterialsDatabaseDamage, AMaterialOrMetadataOutsideItsParentIsDamage) {
       {true, file(true), "        </BulkDetails>", wbInner, "<Material", "a <Material> inside the <Material> of line"},
       {true, noMeta, "        </BulkDetails>", wbMetaInside, "<Metadata",
        "a <Metadata> inside the <Material> of line"},
+      // A material inside the Metadata would overlap it as well.
+      {true, file(true), "      </Metadata>", wbInner, "<Material", "a <Material> inside the <Metadata> of line"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

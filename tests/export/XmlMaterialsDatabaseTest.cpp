@@ -392,6 +392,12 @@ std::string tabIndented(const std::string& text) {
 }
 
 std::string oneLine(const std::string& text) { return replacedAll(text, "\n", ""); }
+
+void replaceIn(std::string* text, const std::string& from, const std::string& to) {
+  const size_t at = text->find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text->replace(at, from.size(), to);
+}
 std::string asWritten(const std::string& text) { return text; }
 
 }  // namespace
@@ -417,6 +423,12 @@ TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
   expansionWithoutItsParameter.erase(pa6, expansionWithoutItsParameter.find(pa6End, pa6) + pa6End.size() - pa6);
   const std::string oddIds =
       replacedAll(replacedAll(kind(0), "id=\"pa1\"", "id=\"pa1z\""), "id=\"pr0\"", "id=\"pr00\"");
+  // Ids beyond the numbers the program reads from a file, given again to
+  // the slots the file leaves unmatched, would name two entries at once.
+  std::string beyondTheNumbersRead = start + temperature + kind(0) + end;
+  replaceIn(&beyondTheNumbersRead, "\"pa0\"", "\"pa1000000\"");
+  replaceIn(&beyondTheNumbersRead, "\"pa1\"", "\"pa1000001\"");
+  replaceIn(&beyondTheNumbersRead, "\"pr0\"", "\"pr1000001\"");
   struct Case {
     const char* name;
     std::string metadata;
@@ -434,6 +446,7 @@ TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
       {"density under ids not of the writer's form", start + temperature + oddIds + end, asWritten},
       {"an empty Metadata", "      <Metadata/>\n", asWritten},
       {"an empty Metadata on one line", "      <Metadata />\n", oneLine},
+      {"ids beyond the numbers read", beyondTheNumbersRead, asWritten},
   };
   const FXString appended = workbenchMaterial("Appended", {DENSITY, SPECIFIC_HEAT, MEAN_EXPANSION, MODULUS});
   // A material of the file that uses no id: whatever its metadata lacks.

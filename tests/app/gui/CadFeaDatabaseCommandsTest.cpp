@@ -566,7 +566,8 @@ TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabase
 
 // A FLOW-3D material of a 2,000-character name is offered a file name the
 // folder takes, and is written; a write that fails says why and keeps the
-// database open with what was collected, so that it can be written elsewhere.
+// database open with what was collected, so that it can be written elsewhere
+// and the data sheet still adds to it.
 TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndAFailedWriteKeepsTheDatabase) {
   std::string name;
   for (int i = 0; i < 1000; ++i) name += i % 2 ? "a" : "\xc3\xa4";  // 1,500 bytes of letters...
@@ -610,6 +611,8 @@ TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndA
   EXPECT_TRUE(enabled("Close database"));
   std::ifstream none(folder + "/" + offered);
   EXPECT_FALSE(none.good());
+  // Open as it was: the data sheet still writes into it, here Steel A's density.
+  writeSteelAFromTheDataSheet("Select properties to write to FLOW-3D database file");
 
   // Closed again: the same name is offered, and the file is written.
   MD::expect("FXFileDialog", [&](FXTopWindow* m) {
@@ -620,6 +623,7 @@ TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndA
   const std::string text = readFile(folder + "/" + offered);
   ASSERT_FALSE(text.empty()) << offered;
   EXPECT_EQ(text.substr(0, 20), name.substr(0, 20));
+  EXPECT_NE(text.find("#rhobs\n"), std::string::npos) << text;  // Steel A's density, written after the failure
   EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
   EXPECT_FALSE(window->isDatabaseBeingBuilt());
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fxkeys.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "search/PopUpMatLists.h"
 #include "search/CompositionTables.h"
 #include "search/SearchByTextComposition.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
@@ -240,6 +243,50 @@ TEST_F(SearchCommands, MultiPlotSetIsSavedToAFileAndReadBack) {
   ASSERT_EQ(window->getMultiPlotMaterials().no(), 2);
   EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullName().text(), "Element H");
   EXPECT_NE(message.find("These materials were not added:\n\nGone\n"), std::string::npos) << message;
+}
+
+// A set file that could not be written says why: the permissions text
+// only where permissions are the cause; a full disk names the system's
+// reason and that the file was left as it was.
+TEST_F(SearchCommands, AMultiPlotSetFileThatCannotBeWrittenSaysWhy) {
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 25), nullptr);
+  const std::string path = home.path() + "/set.mmp";
+  MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+  choose(findCommand(window->getMultiPlotMenu(), "Save Multi-plot materials to file..."));
+  const std::string kept = readAll(path);
+  ASSERT_EQ(kept, "995\n<mat>Iron\n");
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_ELEMENT_TO_MULTI_PLOT_FIRST + 0), nullptr);
+  struct Case {
+    const char* name;
+    bool fullDisk;
+    const char* shown;    ///< what the message must hold
+    const char* notShown;
+  } cases[] = {
+      {"a full disk", true, "File too large.\nThe file was left as it was.", "permissions"},
+      {"a file made read only", false,
+       "Cannot open file for writing\n\nYou may not have write permissions for this directory. (3)", "left as"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string title, text;
+    MD::expect("FXFileDialog", [&](FXTopWindow* modal) { MD::chooseFile(modal, path); });
+    MD::expect("FXMessageBox", MD::clickYes);  // "Overwrite"
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      text = MD::textOf(box);
+      MD::accept(box);
+    });
+    if (!c.fullDisk) chmod(path.c_str(), 0444);
+    {
+      std::unique_ptr<FileSizeLimit> full(c.fullDisk ? new FileSizeLimit(16) : nullptr);
+      choose(findCommand(window->getMultiPlotMenu(), "Save Multi-plot materials to file..."));
+    }
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(title, "File write error");
+    EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.notShown), std::string::npos) << text;
+    EXPECT_EQ(readAll(path), kept);
+  }
 }
 
 // The texts of a menu pane's entries in order, "|" for a separator.
