@@ -217,8 +217,8 @@ FXString Voru::flow3DWriteFailedText(int errorNumber) const {
   // writes it to another folder or under a shorter name.
   const char* const STILL_OPEN =
       "\n\nThe database is still open: close it again to write it to another folder or under another name.";
-  if (AtomicFileWriter::isPermissionError(errorNumber))
-    return FXString("Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)") +
-           STILL_OPEN;
-  return AtomicFileWriter::leftAsItWasText("FLOW-3D file", databaseFilePath, errorNumber) + STILL_OPEN;
+  return AtomicFileWriter::failureText(
+             errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)",
+             "FLOW-3D file", databaseFilePath) +
+         STILL_OPEN;
 }

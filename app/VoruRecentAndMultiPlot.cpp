@@ -347,9 +347,9 @@ long Voru::onCmdSaveMultiPlotMatsFile(FXObject*, FXSelector, void*) {
   // said as the system said it.
   Utilities_voru::ThemedMessageBox(
       this, getUIColors(), "File write error",
-      AtomicFileWriter::isPermissionError(errorNumber)
-          ? FXString("Cannot open file for writing\n\nYou may not have write permissions for this directory. (3)")
-          : AtomicFileWriter::leftAsItWasText(withSetName("%s materials file"), path, errorNumber));
+      AtomicFileWriter::failureText(
+          errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (3)",
+          withSetName("%s materials file"), path));
   return 1;
 }
 

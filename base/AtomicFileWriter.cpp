@@ -199,10 +199,16 @@ bool AtomicFileWriter::isPermissionError(int errorNumber) {
 FXString AtomicFileWriter::leftAsItWasText(const FXString& what, const FXString& path, int errorNumber) {
   // A failure that set no error number still failed: say so rather than "Success".
   const char* reason = errorNumber != 0 ? strerror(errorNumber) : "the write did not complete";
+  // Where there was no file, none was made.
+  const char* outcome = FXStat::exists(path) ? "The file was left as it was." : "No file was written.";
   FXString text;
-  text.format("The %s could not be written to\n\"%s\":\n%s.\nThe file was left as it was.", what.text(),
-              path.text(), reason);
+  text.format("The %s could not be written to\n\"%s\":\n%s.\n%s", what.text(), path.text(), reason, outcome);
   return text;
+}
+
+FXString AtomicFileWriter::failureText(int errorNumber, const FXString& permissionsText, const FXString& what,
+                                       const FXString& path) {
+  return isPermissionError(errorNumber) ? permissionsText : leftAsItWasText(what, path, errorNumber);
 }
 
 bool AtomicFileWriter::copyFile(const FXString& from, const FXString& to) {

@@ -65,6 +65,10 @@ class AtomicFileWriter {
   /// reason>.\nThe file was left as it was.": what a failed save says
   /// when permissions were not the cause.
   static FXString leftAsItWasText(const FXString& what, const FXString& path, int errorNumber);
+  /// What a failed save of `path` says: `permissionsText` when permissions
+  /// were the cause, else leftAsItWasText(what, path, errorNumber).
+  static FXString failureText(int errorNumber, const FXString& permissionsText, const FXString& what,
+                              const FXString& path);
   /// A copy of a file, byte for byte, with the mode of the file it copies
   /// (a back-up of a read-only file is read only too); true without a
   /// write when `to` holds those bytes with that mode already.

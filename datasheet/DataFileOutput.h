@@ -13,7 +13,8 @@ public:
 
   /// Writes `text` as the whole file, or (append) after the file's present
   /// bytes and `separator`.  False when the file cannot be read (append)
-  /// or written; the file is then as it was.
+  /// or written; the file is then as it was, and `errorNumber` (when
+  /// given) says why.
   static bool write(const FXString& path, const FXString& text, bool append,
-                    const FXString& separator);
+                    const FXString& separator, int* errorNumber = nullptr);
 };

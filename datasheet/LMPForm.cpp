@@ -4,6 +4,7 @@
 
 #include <fxkeys.h>
 
+#include "base/AtomicFileWriter.h"
 #include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "utilities/Utilities_voru.h"
@@ -452,12 +453,16 @@ long LMPForm::onCmdWriteAppend(FXObject* sender, FXSelector, void*) {
     return 1;
   lastFilePath = path;
   getApp()->beginWaitCursor();
-  const bool written = DataFileOutput::write(path, text, append, DataFileOutput::appendSeparator(false));
+  int errorNumber = 0;
+  const bool written =
+      DataFileOutput::write(path, text, append, DataFileOutput::appendSeparator(false), &errorNumber);
   getApp()->endWaitCursor();
   if (!written)
     Utilities_voru::ThemedMessageBox(
         this, colors, "File write error",
-        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (0)");
+        AtomicFileWriter::failureText(
+            errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (0)",
+            "data file", path));
   return 1;
 }
 

@@ -3,6 +3,7 @@
 // copy commands with their enabling.
 #include "datasheet/MaterialDataForm.h"
 
+#include "base/AtomicFileWriter.h"
 #include "utilities/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserOptionsEnums.h"
@@ -58,13 +59,16 @@ long MaterialDataForm::onCmdWriteAppendToFile(FXObject* sender, FXSelector, void
   const bool abaqusHeaders = options->equationOutputFormat == UserOptionsEnums::ABAQUS_FORMAT &&
                              outputOptions->printAbaqusHeaders;
   getApp()->beginWaitCursor();
+  int errorNumber = 0;
   const bool written =
-      DataFileOutput::write(path, text, append, DataFileOutput::appendSeparator(abaqusHeaders));
+      DataFileOutput::write(path, text, append, DataFileOutput::appendSeparator(abaqusHeaders), &errorNumber);
   getApp()->endWaitCursor();
   if (!written) {
     Utilities_voru::ThemedMessageBox(
         this, colors, "File write error",
-        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (1)");
+        AtomicFileWriter::failureText(
+            errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (1)",
+            "data file", path));
     return 1;
   }
   lastFileWritten = DATA_FILE_WRITTEN;

@@ -99,6 +99,6 @@ FXString ColorThemeFile::format(const FXString& version, const FXColor colors[NU
 }
 
 bool ColorThemeFile::write(const FXString& path, const FXString& version,
-                           const FXColor colors[NUM_COLORS]) {
-  return AtomicFileWriter::writeFile(path, format(version, colors));
+                           const FXColor colors[NUM_COLORS], int* errorNumber) {
+  return AtomicFileWriter::writeFile(path, format(version, colors), AtomicFileWriter::KEEP_MODE, errorNumber);
 }

@@ -37,5 +37,5 @@ public:
   /// Writes a theme file through a temporary file; false when it could not
   /// be written (an existing file is then left as it was).
   static bool write(const FXString& path, const FXString& version,
-                    const FXColor colors[NUM_COLORS]);
+                    const FXColor colors[NUM_COLORS], int* errorNumber = nullptr);
 };

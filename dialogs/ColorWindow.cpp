@@ -1,6 +1,7 @@
 // The colour dialog: layout, live preview, schemes, random sets and theme files.
 #include "dialogs/ColorWindow.h"
 
+#include "base/AtomicFileWriter.h"
 #include "utilities/Utilities_voru.h"
 #include "dialogs/ColorThemeFile.h"
 #include "dialogs/DialogIcons.h"
@@ -500,12 +501,13 @@ long ColorWindow::onCmdSaveTheme(FXObject*, FXSelector, void*) {
   textFileDirectory = FXPath::directory(path);
   FXColor colors[W::NUM_WELLS];
   for (int w = 0; w < W::NUM_WELLS; ++w) colors[w] = well((W::Well)w);
-  if (!ColorThemeFile::write(path, version, colors)) {
+  int errorNumber = 0;
+  if (!ColorThemeFile::write(path, version, colors, &errorNumber)) {
     FXString text;
     text.format("Make sure your have write permissions to the directory \"%s\"\nand that the "
                 "\"%s\" file is not read only.",
                 textFileDirectory.text(), FXPath::name(path).text());
-    themedError("Write error", text);
+    themedError("Write error", AtomicFileWriter::failureText(errorNumber, text, "theme file", path));
   }
   return 1;
 }

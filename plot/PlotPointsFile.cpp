@@ -20,6 +20,7 @@ bool PlotPointsFile::namesAFile(const FXString& path) {
   return !name.empty() && name != ".txt";
 }
 
-bool PlotPointsFile::write(const FXString& path, const FXArray<double>& x, const FXArray<double>& y) {
-  return AtomicFileWriter::writeFile(path, text(x, y));
+bool PlotPointsFile::write(const FXString& path, const FXArray<double>& x, const FXArray<double>& y,
+                           int* errorNumber) {
+  return AtomicFileWriter::writeFile(path, text(x, y), AtomicFileWriter::KEEP_MODE, errorNumber);
 }

@@ -16,5 +16,8 @@ public:
   /// neither empty nor ".txt".
   static bool namesAFile(const FXString& path);
   /// Writes the file through a temporary file; false when it cannot be written.
-  static bool write(const FXString& path, const FXArray<double>& x, const FXArray<double>& y);
+  /// Writes the file whole or not at all; `errorNumber` (when given) says
+  /// why it was not.
+  static bool write(const FXString& path, const FXArray<double>& x, const FXArray<double>& y,
+                    int* errorNumber = nullptr);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/TypedNumber.h"
+#include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "plot/PlotAxisRange.h"
 #include "plot/PlotAxisRangeInput.h"
@@ -221,9 +222,12 @@ long PlotWindow::onCmdWritePlotDataToFile(FXObject*, FXSelector, void*) {
     path = path.trim();
   } while (!PlotPointsFile::namesAFile(path));
   plotOptions->plotFilePath = path;
-  if (!PlotPointsFile::write(path, xValues, yValues))
+  int errorNumber = 0;
+  if (!PlotPointsFile::write(path, xValues, yValues, &errorNumber))
     Utilities_voru::ThemedMessageBox(
         this, colors, "File write error",
-        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (4)");
+        AtomicFileWriter::failureText(
+            errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (4)",
+            "plot data file", path));
   return 1;
 }

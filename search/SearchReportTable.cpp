@@ -289,9 +289,13 @@ bool SearchReport::saveSearchReportResults(const FXString& path) {
     message("Write error", "There is nothing to write. (E21)");
     return false;
   }
-  if (!AtomicFileWriter::writeFile(path, text)) {
+  int errorNumber = 0;
+  if (!AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &errorNumber)) {
     message("Write error",
-            FXString().format("Cannot open file \"%s\" for writing, it may be open in Excel. (E20)", path.text()));
+            AtomicFileWriter::failureText(
+                errorNumber,
+                FXString().format("Cannot open file \"%s\" for writing, it may be open in Excel. (E20)", path.text()),
+                "results file", path));
     return false;
   }
   return true;

@@ -35,12 +35,10 @@ const char* const TEXT_TOO_LONG =
 // the file still holds.
 FXString writeFailedText(const FXString& path, const FXString& directory, const FXString& fileName,
                          int errorNumber) {
-  if (!AtomicFileWriter::isPermissionError(errorNumber)) {
-    return "Write error\t" + AtomicFileWriter::leftAsItWasText("user-material file", path, errorNumber);
-  }
   FXString permissions;
   permissions.format(OPEN_FAILED_PERMISSIONS, directory.text(), fileName.text());
-  return OPEN_FAILED + permissions;
+  const FXString text = AtomicFileWriter::failureText(errorNumber, OPEN_FAILED + permissions, "user-material file", path);
+  return AtomicFileWriter::isPermissionError(errorNumber) ? text : "Write error\t" + text;
 }
 
 // How much of the material's name the message shows.

@@ -111,7 +111,9 @@ bool EditorWindow::saveFile(const FXString& name) {
   FXTRACE((100, "saveFile(%s)\n", name.text()));
   AtomicFileWriter writer(name);
   if (!writer.open()) {
-    showError("Error saving file", FXStringFormat("Unable to open file (4): %s", name.text()));
+    showError("Error saving file",
+              AtomicFileWriter::failureText(writer.errorNumber(),
+                                            FXStringFormat("Unable to open file (4): %s", name.text()), "file", name));
     return false;
   }
   const FXint length = text->getLength();
@@ -126,7 +128,11 @@ bool EditorWindow::saveFile(const FXString& name) {
   buffer.reset();
   getApp()->endWaitCursor();
   if (!written) {
-    showError("Error saving file", FXStringFormat("File truncated (6):\n\n\"%s\"", name.text()));
+    // The file is replaced only once whole: nothing was cut short.
+    showError("Error saving file",
+              AtomicFileWriter::failureText(writer.errorNumber(),
+                                            FXStringFormat("File truncated (6):\n\n\"%s\"", name.text()), "file",
+                                            name));
     return false;
   }
   saved = true;

@@ -224,14 +224,16 @@ TEST(ReadWriteUserMats, AFailedWriteSaysWhyAndNeverAdvisesAnOlderBackUp) {
     const char* name;
     std::function<int()> write;
     const char* reason;  // what the message must name; empty: the permissions text
+    const char* outcome;
   } cases[] = {
       {"full disk",
        [&] {
          FileSizeLimit full(64);
          return writeTo(file.dir);
        },
-       "File too large"},
-      {"missing folder", [&] { return writeTo(FXString(file.dir) + "/missing"); }, "No such file or directory"},
+       "File too large", "The file was left as it was."},
+      {"missing folder", [&] { return writeTo(FXString(file.dir) + "/missing"); }, "No such file or directory",
+       "No file was written."},
       {"file made read only",
        [&] {
          chmod(file.path().text(), 0444);
@@ -239,7 +241,7 @@ TEST(ReadWriteUserMats, AFailedWriteSaysWhyAndNeverAdvisesAnOlderBackUp) {
          chmod(file.path().text(), 0644);
          return written;
        },
-       ""},
+       "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,7 +252,7 @@ TEST(ReadWriteUserMats, AFailedWriteSaysWhyAndNeverAdvisesAnOlderBackUp) {
     EXPECT_EQ(error.find("Write error\t"), 0) << error.text();
     if (*c.reason) {
       EXPECT_NE(error.find(c.reason), -1) << error.text();
-      EXPECT_NE(error.find("The file was left as it was."), -1) << error.text();
+      EXPECT_NE(error.find(c.outcome), -1) << error.text();
       EXPECT_EQ(error.find("revert to a back-up"), -1) << error.text();
       EXPECT_EQ(error.find("permissions"), -1) << error.text();
     } else {

@@ -216,7 +216,9 @@ TEST_F(Editor, FailedSaveReportsAndLeavesTheFileAsItWas) {
   const std::string nowhere = dir + "/missing/x.txt";
   MD::expect("FXMessageBox", capture);
   EXPECT_FALSE(e->saveFile(nowhere.c_str()));
-  EXPECT_NE(message.find("Unable to open file (4): " + nowhere), std::string::npos) << message;
+  // No matter of permissions: the system's reason, and no file was made.
+  EXPECT_NE(message.find("No such file or directory.\nNo file was written."), std::string::npos) << message;
+  EXPECT_NE(message.find(nowhere), std::string::npos) << message;
   EXPECT_FALSE(e->isSaved());
 
   // The disk fills up half-way: the old file stays whole, no stray file.
@@ -230,7 +232,9 @@ TEST_F(Editor, FailedSaveReportsAndLeavesTheFileAsItWas) {
   const bool saved = e->saveFile(target.c_str());
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(saved);
-  EXPECT_NE(message.find("File truncated (6):\n\n\"" + target + "\""), std::string::npos) << message;
+  // Nothing was cut short: the file is replaced only once whole.
+  EXPECT_NE(message.find("File too large.\nThe file was left as it was."), std::string::npos) << message;
+  EXPECT_EQ(message.find("truncated"), std::string::npos) << message;
   EXPECT_EQ(read(target), "old text");
   EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);
   EXPECT_FALSE(e->isSaved());
