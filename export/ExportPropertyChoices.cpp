@@ -4,6 +4,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
+#include "data/DataSetOrder.h"
 #include "export/WriteXMLDatabases.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
@@ -23,7 +24,8 @@ std::vector<ExportPropertyChoices::Entry> ExportPropertyChoices::phases(int prop
   if (!p || !material->getAvailableProperty(property)) return out;
   for (int i = 0; i < Property::MAX_PHASES; ++i) {
     const Phase* phase = p->getPhase(i);
-    if (phase && phase->getAvailability()) out.push_back({i, rendered(phase->getName())});
+    // A phase whose orientations were all dropped offers nothing, not its own data set.
+    if (phase && DataSetOrder::offersData(property, i, *phase)) out.push_back({i, rendered(phase->getName())});
   }
   return out;
 }

@@ -31,7 +31,8 @@ public:
 
   ExportPropertyChoices(const Material* material, int format, OutputOptions::Formatting formatting);
 
-  /// The phases of the property that hold data.
+  /// The phases of the property that hold data, as the set order reads
+  /// them (DataSetOrder).
   std::vector<Entry> phases(int property) const;
   /// The orientations of the phase that hold data; for Workbench the
   /// stress-strain curves that do not start at zero strain are left out.

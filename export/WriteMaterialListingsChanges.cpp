@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "data/DataSetOrder.h"
 #include "export/ExportText.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "utilities/Utilities_voru.h"
@@ -76,18 +77,17 @@ struct Scan {
       const Property* property = m.getProperty(p);
       for (int q = 0; property && q < property->phases.used(); ++q) {
         const Phase* phase = property->phases.get(q);
-        if (!phase || !phase->getAvailability()) continue;
+        if (!phase) continue;
         const FXString phaseLabel = label(phase->getName());
-        bool anyOrientation = false;
-        for (int j = 0; j < phase->orientations.used(); ++j) {
-          const Orientation* o = phase->orientations.get(j);
-          if (!o || !o->getAvailability()) continue;
-          anyOrientation = true;
-          const FXString orientationLabel = label(o->getName());
-          visit(p, *o, phaseLabel, &orientationLabel);
-        }
-        // A phase without a data set of its own adds nothing.
-        if (!anyOrientation && phase->getDataSet()) visit(p, *phase, phaseLabel, nullptr);
+        DataSetOrder::walk(p, q, *phase, [&](const DataSetOrder::Level& level) {
+          if (level.orientationNode) {
+            const FXString orientationLabel = label(level.orientationNode->getName());
+            visit(p, *level.orientationNode, phaseLabel, &orientationLabel);
+          } else if (phase->getDataSet()) {  // a phase without a data set of its own adds nothing
+            visit(p, *phase, phaseLabel, nullptr);
+          }
+          return true;
+        });
       }
     }
   }

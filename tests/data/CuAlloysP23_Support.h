@@ -24,7 +24,9 @@ namespace CuAlloysTest {
 /// tensile, yield or elongation value is not typical (with the kind it
 /// is), the phases whose tensile note has no spread, those without an
 /// elongation, its first phase, the phases that give only a tensile
-/// strength, and whether the table is the last of its property.
+/// strength, whether the table is the last of its property, and the
+/// phases whose yield note names another kind than its label (with that
+/// kind).
 struct TemperKinds {
   int tempers;
   std::map<int, std::string> uts, ys, el;
@@ -32,6 +34,7 @@ struct TemperKinds {
   int first = 0;
   std::set<int> tensileOnly = {};
   bool last = true;  // no tensile strength on the phase after the table
+  std::map<int, std::string> ysNote = {};
 };
 
 /// Expects each temper's values on orientation 0 of its phase, labelled by
@@ -61,7 +64,8 @@ inline void expectDataSheetTempers(const Coppers& run, long uid, const TemperKin
       continue;
     }
     EXPECT_EQ(ys, run.orientationLabel(uid, DP::YIELD_STRENGTH, q, 0));
-    EXPECT_EQ(temper + ", " + ys + ", 0.2% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
+    const std::string ysNote = k.ysNote.count(q) ? k.ysNote.at(q) : ys;
+    EXPECT_EQ(temper + ", " + ysNote + ", 0.2% offset", str(run.at(uid, DP::YIELD_STRENGTH, q, 0).note));
     if (k.noElongation.count(q)) {
       EXPECT_EQ(nullptr, run.find(uid, DP::PERCENT_ELONGATION, q, 0));
     } else {

@@ -73,14 +73,17 @@ TEST(CuAlloysP46, ExpansionChains) {
   for (int p : {DP::DL_L, DP::MTE, DP::CTE, DP::DENSITY}) expectSameSet(run.at(C70250, p, 0), run.at(C70350, p, 0), p);
 }
 
-// The tempers: C69400's rod notes (the 1 inch rod's tensile note mended to
-// the form of its yield and elongation notes); C70400's annealed strip
+// The tempers: C69400's rod notes (the 1 inch rod's tensile note without
+// the blank of its yield and elongation notes, as its source writes it); C70400's annealed strip
 // yield at 0.5% extension under load, its harder tempers at 0.2% offset;
 // C70350's minima; the yield under the tensile strength.
 TEST(CuAlloysP46, Tempers) {
   const std::string rod = "soft anneal, hardness Rockwell 85 B, LL(1 inch)LL rod";
-  EXPECT_EQ(rod, str(run.at(C69400, DP::ULTIMATE_TENSILE_STRENGTH, 0, 1).note));
+  EXPECT_EQ("soft anneal, hardness Rockwell85 B, LL(1 inch)LL rod",
+            str(run.at(C69400, DP::ULTIMATE_TENSILE_STRENGTH, 0, 1).note));
   EXPECT_EQ(rod + ", in LL(2 inch)LL", str(run.at(C69400, DP::PERCENT_ELONGATION, 0, 1).note));
+  EXPECT_EQ(rod + ", " + str(ConstantsForSinglePointData::YS_0p5_PERCENT_UNDER_LOAD),
+            str(run.at(C69400, DP::YIELD_STRENGTH, 0, 1).note));
   EXPECT_DOUBLE_EQ(90 * ConstantsForSinglePointData::KSI_TO_MPA, run.rt(C69400, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));
   EXPECT_DOUBLE_EQ(12 * ConstantsForSinglePointData::KSI_TO_MPA, run.rt(C70400, DP::YIELD_STRENGTH, 0, 0));
   const std::string underLoad = str(ConstantsForSinglePointData::YS_0p5_PERCENT_UNDER_LOAD);

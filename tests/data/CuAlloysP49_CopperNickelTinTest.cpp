@@ -40,10 +40,10 @@ TEST(CuAlloysP49, AppendsFourAlloysAndASeparator) {
   expectRecordCounts(run, {{C72500, 5, 40}, {C72800, 5, 38}, {C72900, 10, 14}, {C74500, 5, 60}});
 }
 
-// C72900's ISO/EN/DIN designation names the 15% nickel of its composition
-// (the source's "CuNi5Sn8" mended).
+// C72900's ISO/EN/DIN designation is the source's "CuNi5Sn8", as written,
+// beside the 15% nickel of its composition.
 TEST(CuAlloysP49, Designations) {
-  expectDesignations(run.byId(C72900), {{0, "C72900"}, {2, "CuNi15Sn8"}, {4, "B740"}});
+  expectDesignations(run.byId(C72900), {{0, "C72900"}, {2, "CuNi5Sn8"}, {4, "B740"}});
   EXPECT_NE(std::string::npos, str(run.byId(C72900).getComposition()).find("(14.5-15.5) Ni"));
   expectDesignations(run.byId(C72500), {{0, "C72500"}, {1, "2.0885"}, {2, "CuNi9Sn2 / CW351H"}});
   expectDesignations(run.byId(C74500), {{0, "C74500"}, {2, "CuNi10Zn27"}, {3, "C7451"}, {8, "CuNi10Zn27"}});
@@ -95,19 +95,21 @@ TEST(CuAlloysP49, ExpansionChains) {
   EXPECT_EQ(0u, str(run.at(C72900, DP::MTE, 0).note).find(limited));
 }
 
-// C72500's data sheet: the yield strengths of the R tempers minima in
-// label and note alike (mended), the R610 temper without an elongation;
-// its strengths carry the default version, the handbook's of the other
-// three alloys "978".
+// C72500's data sheet: the yield strengths of the R tempers minima by their
+// label, their notes built with "typical value" as the source builds them,
+// the R610 temper without an elongation; its strengths carry the default
+// version, the handbook's of the other three alloys "978".
 TEST(CuAlloysP49, DataSheetTempers) {
   const std::string minimum = str(ConstantsForEstimatedFrom::MINIMUM_VALUE);
-  expectDataSheetTempers(run, C72500,
-                         {11,
-                          {{10, minimum}},
-                          {{7, minimum}, {8, minimum}, {9, minimum}, {10, minimum}},
-                          {{5, minimum}, {6, "maximum value"}, {7, minimum}, {8, minimum}, {9, minimum}},
-                          {10},
-                          {10}});
+  const std::string typical = str(ConstantsForEstimatedFrom::TYPICAL_VALUE);
+  CuAlloysTest::TemperKinds kinds{11,
+                                  {{10, minimum}},
+                                  {{7, minimum}, {8, minimum}, {9, minimum}, {10, minimum}},
+                                  {{5, minimum}, {6, "maximum value"}, {7, minimum}, {8, minimum}, {9, minimum}},
+                                  {10},
+                                  {10}};
+  kinds.ysNote = {{7, typical}, {8, typical}, {9, typical}, {10, typical}};
+  expectDataSheetTempers(run, C72500, kinds);
   EXPECT_EQ(" +/- 20%", str(run.at(C72500, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0).note).substr(23));
   const std::string v948 = str(PhaseOrientationNames::DEFAULT_VERSION_HISTORY);
   int handbook = 0;

@@ -47,16 +47,17 @@ TEST(CuAlloysP57, AppendsABrassAndSixManganeseBronzes) {
                                         {7, "4862"}});
 }
 
-// The source's slips mended: C86100's designation names its aluminium,
-// C86200's yield label its temper, C86500's diffusivity is k / (rho cp)
-// and not its conductivity.
-TEST(CuAlloysP57, MendedTexts) {
+// The source's slips: C86100's designation mended to name its aluminium;
+// C86200's yield label, "MM01", and C86500's diffusivity, its
+// conductivity at 293 K and not k / (rho cp), as the source gives them.
+TEST(CuAlloysP57, SourceSlips) {
   expectDesignations(run.byId(C86100), {{0, "C86100"}, {1, "2.0608"}, {2, "CuZn25Al5"}});
-  EXPECT_EQ("M01, M02 & M07 tempers, 0.5% offset", run.orientationLabel(C86200, DP::YIELD_STRENGTH, 0, 0));
+  EXPECT_EQ("MM01, M02 & M07 tempers, 0.5% offset", run.orientationLabel(C86200, DP::YIELD_STRENGTH, 0, 0));
+  for (int p : {DP::ULTIMATE_TENSILE_STRENGTH, DP::PERCENT_ELONGATION})
+    EXPECT_EQ("M01, M02 & M07 tempers", run.orientationLabel(C86200, p, 0, 0)) << p;
   const double k = run.value(C86500, DP::THERMAL_CONDUCTIVITY, 0, -1, 293);
   EXPECT_NEAR(0.8682437, k, 1e-6);
-  EXPECT_LT(run.rt(C86500, DP::THERMAL_DIFFUSIVITY, 0), 0.5 * k);
-  expectDiffusivityFromOwnValues(run, C86500, -1, -1);
+  EXPECT_EQ(0.8682437, run.rt(C86500, DP::THERMAL_DIFFUSIVITY, 0));
 }
 
 // The diffusivity k / (rho cp) at 293 K; the resistivity stored twice,
@@ -108,9 +109,9 @@ TEST(CuAlloysP57, CastingTempers) {
     EXPECT_EQ(0u, lead.find(casting + ", ")) << lead;
     const std::string ys = str(run.at(uid, DP::YIELD_STRENGTH, 0, 0).note);
     EXPECT_EQ(lead + ", ", ys.substr(0, lead.size() + 2));
-    EXPECT_EQ(ys.substr(lead.size()),
-              run.orientationLabel(uid, DP::YIELD_STRENGTH, 0, 0)
-                  .substr(run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0).size()));
+    // C86200's yield label opens "MM01" where its temper reads "M01".
+    const std::string temper = (uid == C86200 ? "M" : "") + run.orientationLabel(uid, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0);
+    EXPECT_EQ(temper + ys.substr(lead.size()), run.orientationLabel(uid, DP::YIELD_STRENGTH, 0, 0));
     EXPECT_EQ(lead + ", in LL(2 inch)LL", str(run.at(uid, DP::PERCENT_ELONGATION, 0, 0).note));
     EXPECT_EQ(uid == C86500, run.find(uid, DP::YIELD_STRENGTH, 0, 1) != nullptr);
     EXPECT_LT(run.rt(uid, DP::YIELD_STRENGTH, 0, 0), run.rt(uid, DP::ULTIMATE_TENSILE_STRENGTH, 0, 0));

@@ -1,7 +1,7 @@
 // The nickel gear bronze C91700, the tin bronzes and leaded tin bronzes
 // C92200 to C92900 and the bearing bronze C93200 (zDefineCuAlloysP60): the
 // records and their counts, the constants computed from each record's own
-// values (C92200's mended diffusivity among them), the resistivity pairs,
+// values (but C92200's diffusivity, its source's), the resistivity pairs,
 // the expansion chains and what they share with the class before, the
 // casting tempers, and C92200's curves from two further sources.
 #include <gtest/gtest.h>
@@ -46,10 +46,9 @@ TEST(CuAlloysP60, AppendsSevenTinBronzesInThreeGroups) {
                            {C93200, 4, 9}});
 }
 
-// The diffusivity k / (rho cp) at 293 K, C92200's from its conductivity
-// and density curves (the source's value, a thousand times too small,
-// mended); C92600 without conductivity or diffusivity; the resistivity
-// stored twice.
+// The diffusivity k / (rho cp) at 293 K, but C92200's: the source's value,
+// a thousand times what its conductivity and density curves give; C92600
+// without conductivity or diffusivity; the resistivity stored twice.
 TEST(CuAlloysP60, ConstantsAndResistivityPairs) {
   const struct {
     long uid;
@@ -58,9 +57,9 @@ TEST(CuAlloysP60, ConstantsAndResistivityPairs) {
                {C92700, 1.563e-7}, {C92900, 1.887e-7}, {C93200, 1.429e-7}};
   for (const auto& p : pairs) {
     expectResistivityPair(run, p.uid, p.rho, "solid");
-    if (p.uid != C92600) expectDiffusivityFromOwnValues(run, p.uid, -1, -1);
+    if (p.uid != C92600 && p.uid != C92200) expectDiffusivityFromOwnValues(run, p.uid, -1, -1);
   }
-  EXPECT_GT(run.rt(C92200, DP::THERMAL_DIFFUSIVITY, 0), 0.2);
+  EXPECT_EQ(0.0002128576, run.rt(C92200, DP::THERMAL_DIFFUSIVITY, 0));
   for (int p : {DP::THERMAL_CONDUCTIVITY, DP::THERMAL_DIFFUSIVITY})
     EXPECT_EQ(nullptr, DataTest::phase(run.byId(C92600), p, 0)) << p;
 }

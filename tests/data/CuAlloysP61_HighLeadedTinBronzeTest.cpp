@@ -1,7 +1,7 @@
 // The high-leaded tin bronzes C93400 to C94500 (zDefineCuAlloysP61): the
 // records and their counts, C93400 without a melting range, the constants
-// computed from each record's own values (C93700's mended diffusivity
-// among them), the resistivity pairs, the expansion chains and the sets
+// computed from each record's own values (but C93700's diffusivity, its
+// source's), the resistivity pairs, the expansion chains and the sets
 // the records share, the casting tempers, and C93700's curves in place of
 // tempers and single values.
 #include <gtest/gtest.h>
@@ -41,9 +41,9 @@ TEST(CuAlloysP61, AppendsSevenHighLeadedTinBronzesInTwoGroups) {
       {{C93400, 4, 9}, {C93500, 4, 9}, {C93700, 9, 4}, {C93800, 4, 9}, {C93900, 4, 9}, {C94400, 4, 9}, {C94500, 4, 9}});
 }
 
-// The diffusivity k / (rho cp) at 293 K, C93700's from its 1958
-// conductivity and density curves (the source's value, a thousand times
-// too small, mended); the resistivity stored twice.
+// The diffusivity k / (rho cp) at 293 K, but C93700's: the source's value,
+// a thousand times what its 1958 conductivity and density curves give; the
+// resistivity stored twice.
 TEST(CuAlloysP61, ConstantsAndResistivityPairs) {
   const struct {
     long uid;
@@ -52,9 +52,9 @@ TEST(CuAlloysP61, ConstantsAndResistivityPairs) {
                {C93900, 1.515e-7}, {C94400, 1.724e-7}, {C94500, 1.724e-7}};
   for (const auto& p : pairs) {
     expectResistivityPair(run, p.uid, p.rho, "solid");
-    expectDiffusivityFromOwnValues(run, p.uid, -1, -1);
+    if (p.uid != C93700) expectDiffusivityFromOwnValues(run, p.uid, -1, -1);
   }
-  EXPECT_GT(run.rt(C93700, DP::THERMAL_DIFFUSIVITY, 0), 0.1);
+  EXPECT_EQ(0.0001406022, run.rt(C93700, DP::THERMAL_DIFFUSIVITY, 0));
   EXPECT_NE(std::string::npos, str(run.at(C93700, DP::THERMAL_CONDUCTIVITY, 0).getReference())
                                    .find("TT(Mechanical and Physical Properties of Three Low-Shrinkage"));
 }

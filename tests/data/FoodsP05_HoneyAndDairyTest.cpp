@@ -1,6 +1,6 @@
 // The honey, tomato paste and dairy records (zDefineFoodsP05): their
 // identities and order, the honey record's tree of countries and batches,
-// the relations of the Romanian batches' sets, the mended linden batch, the
+// the relations of the Romanian batches' sets, the linden batch as given, the
 // cheddar compression curve and the dairy samples' shared texts.
 #include <gtest/gtest.h>
 
@@ -127,18 +127,20 @@ TEST(FoodsP05, RomanianExpansionFollowsTheDensity) {
   EXPECT_NE(str(b0.note), str(b3.note));
 }
 
-// The source gives the linden batch the acacia batch's text; read as a plain
-// polynomial it would be 4.8 Pa-s at 283 K.  Stored as the fit of ln y it
-// is: the acacia batch's curve.
-TEST(FoodsP05, LindenBatchIsReadAsItsLnFit) {
+// The source gives the linden batch the acacia batch's text as a plain
+// polynomial, and so it is stored: one text, two curves, the acacia batch's
+// viscosity the exponential of the linden batch's.
+TEST(FoodsP05, LindenBatchKeepsTheAcaciaTextAsAPlainPolynomial) {
   const Foods& r = foods();
   const BlockOfData& acacia = r.at(HONEY, P::VISCOSITY, 5, 0);
   const BlockOfData& linden = r.at(HONEY, P::VISCOSITY, 5, 1);
   EXPECT_EQ(str(acacia.getEquation(0)), str(linden.getEquation(0)));
-  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, linden.getEquationType());
-  EXPECT_NEAR(4.833, DataTest::polynomialValue(linden.getEquation(0), 283.0), 0.001);
-  EXPECT_NEAR(125.6, valueAt(linden, P::VISCOSITY, 283.0), 0.2);
-  EXPECT_NEAR(valueAt(acacia, P::VISCOSITY, 300.0), valueAt(linden, P::VISCOSITY, 300.0), 1e-9);
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, acacia.getEquationType());
+  EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, linden.getEquationType());
+  EXPECT_NEAR(4.833, valueAt(linden, P::VISCOSITY, 283.0), 0.001);
+  EXPECT_NEAR(125.6, valueAt(acacia, P::VISCOSITY, 283.0), 0.2);
+  for (double T : {283.0, 300.0, 313.16})
+    EXPECT_NEAR(std::exp(valueAt(linden, P::VISCOSITY, T)), valueAt(acacia, P::VISCOSITY, T), 1e-9 * valueAt(acacia, P::VISCOSITY, T)) << T;
 }
 
 // The sources' multi-segment fits join at their inner breakpoints; every

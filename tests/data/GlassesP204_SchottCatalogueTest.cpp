@@ -59,22 +59,26 @@ TEST(GlassesP204_SchottCatalogue, TheHighTransmissionGradeOfNSk2) {
   EXPECT_EQ(21, compared);
 }
 
-// N-SK5HTi: N-SK5's sets but the transmission and its conductivity, a room-temperature value (0.0099 W/(cm-K), N-SK5's
-// at 293 K); every set names the overview file.  Its density is N-SK5's, 3.30 g/cm^3 of the code at 293 K, with which
-// N-SK5's diffusivity is N-SK5's conductivity / (density x specific heat): the overview file's density, N-SK5's scaled
-// by 3.6 / 3.3, would put the diffusivity 9 % off.
+// N-SK5HTi: N-SK5's sets but the transmission, its conductivity, a room-temperature value (0.0099 W/(cm-K), N-SK5's
+// at 293 K), and its density; every set names the overview file.  The overview file's density is N-SK5's scaled by
+// 3.6 / 3.3, 3.600 g/cm^3 at 293 K against the code's 3.30, while the diffusivity is N-SK5's, its conductivity /
+// (N-SK5's density x specific heat), 9 % off what the stored density gives.
 TEST(GlassesP204_SchottCatalogue, NSk5HTiIsNSk5OfHighTransmission) {
   const Glasses& g = classP204();
   expectSetsSameWhere(g, N_SK5, N_SK5HTI, [](int property, int, int) {
-    return property != P::TRANSMISSION_VS_WL && property != P::THERMAL_CONDUCTIVITY;
+    return property != P::TRANSMISSION_VS_WL && property != P::THERMAL_CONDUCTIVITY && property != P::DENSITY;
   });
   expectSchottAllOverview(g, N_SK5HTI);
   EXPECT_DOUBLE_EQ(0.0099, schottValue(g, N_SK5HTI, P::THERMAL_CONDUCTIVITY, 0, 293.15));
   EXPECT_NEAR(0.0099, schottValue(g, N_SK5, P::THERMAL_CONDUCTIVITY, 0, 293), 1e-10);
-  const double rho = schottValue(g, N_SK5HTI, P::DENSITY, 0, 293.15),
+  const double rho = schottValue(g, N_SK5, P::DENSITY, 0, 293.15),
                a = schottValue(g, N_SK5HTI, P::THERMAL_DIFFUSIVITY, 0, 293.15);
-  EXPECT_NEAR(3.30, schottValue(g, N_SK5HTI, P::DENSITY, 0, 293), 1e-4);
+  EXPECT_NEAR(3.600, schottValue(g, N_SK5HTI, P::DENSITY, 0, 293), 1e-4);
+  EXPECT_NEAR(3.300, schottValue(g, N_SK5, P::DENSITY, 0, 293), 1e-4);
+  for (double T : {243.0, 293.0, 573.0})
+    EXPECT_NEAR(3.6 / 3.3 * schottValue(g, N_SK5, P::DENSITY, 0, T), schottValue(g, N_SK5HTI, P::DENSITY, 0, T), 1e-7) << T;
   const double k = schottValue(g, N_SK5, P::THERMAL_CONDUCTIVITY, 0, 293.15);
+  EXPECT_EQ(a, schottValue(g, N_SK5, P::THERMAL_DIFFUSIVITY, 0, 293.15));
   EXPECT_NEAR(k / (rho * 0.56), a, 3e-7 * a);
   EXPECT_GT(std::fabs(k / (rho * 3.6 / 3.3 * 0.56) - a), 0.08 * a);
   expectSchottThicknessesAgree(g, N_SK5HTI);

@@ -242,7 +242,8 @@ TEST(MgAlloysP03, StressStrainCurvesSitWhereTheirSeriesPut) {
 
 // A tension curve whose note states the tensile values starts at the yield
 // strength and ends between the UTS and the UTS as true stress at its last
-// strain.  The twin-roll cast sheet's 211 % elongation is stored as 21.1 %.
+// strain.  The twin-roll cast sheet's 211 % elongation stays as its source
+// gives it.
 TEST(MgAlloysP03, TensionCurvesMatchTheirStatedTensileValues) {
   const int F = P::TRUE_STRESS_TRUE_STRAIN;
   int compared = 0;
@@ -260,8 +261,8 @@ TEST(MgAlloysP03, TensionCurvesMatchTheirStatedTensileValues) {
       EXPECT_GE(uts * std::exp(end) * 1.03, at(d, F, end)) << ph << "|" << o;
     }
   EXPECT_EQ(26, compared);
-  const std::string mended = str(set(F, 7, 2).getNote());
-  EXPECT_NE(std::string::npos, mended.find("YS = SS(188.00 MPa)SS, 21% elongation, 15.3% uniform")) << mended;
+  const std::string asGiven = str(set(F, 7, 2).getNote());
+  EXPECT_NE(std::string::npos, asGiven.find("YS = SS(188.00 MPa)SS, 211% elongation, 15.3% uniform elongation")) << asGiven;
 }
 
 // The 400 C, 0.1/s compression curve runs into its quoted last segment.

@@ -88,17 +88,26 @@ TEST(OrganicsHydrocarbonsP051_BranchedOctanolsAndNonanols, TheRecordsInAppendOrd
 }
 
 // Each density curve with its dL/L, CTE and MTE: the octanols within 2e-6
-// and 0.02 %, the nonanols within 2e-5 and 1e-6 (2-methyl-2-octanol's
-// expansion calculated from its density, see its record).
+// and 0.02 %, the nonanols within 2e-5 and 1e-6, but 2-methyl-2-octanol,
+// whose dL/L lies below its density's by up to 3.1e-3 (at 343.15 K), as
+// the review gives it; its CTE and MTE follow its dL/L all the same.
 TEST(OrganicsHydrocarbonsP051_BranchedOctanolsAndNonanols, TheLiquidExpansionIsTheDensitys) {
   using Range = p050::DensityRange;
   const Range RANGES[] = {{18658, 273, 373.15}, {ETHYLHEXANOL, 273, 373.16}, {18659, 273, 333.15}, {18660, 273, 323.15},
                           {NONANOL, 273, 313.15}, {18665, 273, 403.15},      {18666, 283, 403.15}, {18667, 273, 343.15},
                           {18675, 273, 433.15},   {18668, 293, 333.15},      {18669, 293, 333.15}, {18671, 283, 343.15}};
+  const long BELOW = 18667;
   for (const Range& r : RANGES) {
     const bool octanol = run().byId(r.uid).getMolecularWeight() < 131;
-    p050::expectExpansionOnRange(run(), r, octanol ? 2e-6 : 2e-5, octanol ? 2e-4 : 1e-6);
+    p050::expectExpansionOnRange(run(), r, r.uid == BELOW ? 3.11e-3 : octanol ? 2e-6 : 2e-5, octanol ? 2e-4 : 1e-6);
   }
+  const BlockOfData &rho = run().at(BELOW, P::DENSITY, LIQUID_PHASE), &dll = run().at(BELOW, P::DL_L, LIQUID_PHASE);
+  for (double T = 273; T <= 343.15; T += 0.5) {
+    const double below = dLLFromDensity(rho, 293, T) - valueAt(dll, P::DL_L, T);
+    EXPECT_GE(below, -1e-9) << T;
+    EXPECT_LE(below, 3.1e-3 + 1e-6) << T;
+  }
+  EXPECT_NEAR(3.1e-3, dLLFromDensity(rho, 293, 343.15) - valueAt(dll, P::DL_L, 343.15), 1e-6);
   EXPECT_NEAR(0.823460, valueAt(run().at(METHYLHEPTANOL44, P::DENSITY, LIQUID_PHASE), P::DENSITY, 293.15), 1e-6);
   EXPECT_NEAR(0.832623, valueAt(run().at(ETHYLHEXANOL, P::DENSITY, LIQUID_PHASE), P::DENSITY, 293.15), 1e-6);
   EXPECT_NEAR(0.82799, valueAt(run().at(NONANOL, P::DENSITY, LIQUID_PHASE), P::DENSITY, 293), 1e-5);

@@ -61,13 +61,10 @@ TEST(OrganicsHydrocarbonsP057_Ethers, TheEthersInAppendOrder) {
     EXPECT_EQ(r.densityRef, str(rho.getReference()));
     EXPECT_EQ(r.version, str(rho.getAddEditHistoryVersionStr()));
   }
-  // Ethyl methyl ether keeps its own critical point (mended: the source
-  // repeated diethyl ether's), which lies below diethyl ether's in
-  // temperature and above it in pressure, as for the next member of a series.
-  EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(437.8, 4.40)), str(run().record(17).getMaterialNote()));
-  EXPECT_EQ("critical point: $$437.8K$$ and SS(4.40 MPa)SS", str(run().record(17).getMaterialNote()));
+  // Ethyl methyl ether carries diethyl ether's critical-values note, as its
+  // source repeats it.
+  EXPECT_EQ("critical point: $$466.7K$$ and SS(3.64 MPa)SS", str(run().record(17).getMaterialNote()));
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(466.7, 3.64)), str(run().record(18).getMaterialNote()));
-  EXPECT_NE(str(run().record(17).getMaterialNote()), str(run().record(18).getMaterialNote()));
   EXPECT_EQ(str(UserLabels::getOrganicLiquidCriticalValuesLabel(400.1, 5.4)), str(run().record(16).getMaterialNote()));
   EXPECT_EQ("", str(run().record(19).getMaterialNote()));
 }

@@ -1,9 +1,9 @@
 // The cresols of zDefineOrganicsHydrocarbonsP061: the records after their
-// separator with their critical points (o-cresol's its own, see the data
-// file); the liquid sets that are the catalogue's equations of the 2013 and
+// separator with their critical points (o-cresol's m-cresol's, as its
+// source gives it, see the data file); the liquid sets that are the catalogue's equations of the 2013 and
 // 1986 measurements on the catalogue's ranges; the ideal-gas heat
 // capacities with their specific heats; the saturated liquid's vapour
-// pressures, each ending at its critical point; the conductivities and the
+// pressures, each ending near its own critical point; the conductivities and the
 // surface tensions by their methods.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const Fluids& run() { return p060::p061Run(); }
 
 #define CRESOL(name) "CC(C7H8O)CC (" name ")"
 const Row ROWS[] = {
-    {23, {O_CRESOL, CRESOL("o-cresol"), "95-48-7", "202-423-8", "coal liquefaction H3C6H4(OH) 2-methylphenol 2-hydroxytoluene ortho-Toluenol o-Tolueno ortho-cresol", 7, 8, 1, 304, 464, 108.14, 10}, "C H O", {697.6, 5.01}},
+    {23, {O_CRESOL, CRESOL("o-cresol"), "95-48-7", "202-423-8", "coal liquefaction H3C6H4(OH) 2-methylphenol 2-hydroxytoluene ortho-Toluenol o-Tolueno ortho-cresol", 7, 8, 1, 304, 464, 108.14, 10}, "C H O", {705.8, 4.56}},
     {24, {M_CRESOL, CRESOL("m-cresol"), "108-39-4", "203-577-9", "coal liquefaction H3C6H4(OH) 3-methylphenol meta-cresol 3-hydroxytoluene", 7, 8, 1, 284, 475.4, 108.14, 10}, "C H O", {705.8, 4.56}},
     {25, {P_CRESOL, CRESOL("p-cresol"), "106-44-5", "203-398-6", "coal liquefaction H3C6H4(OH) 4-methylphenol 4-hydroxytoluene para-cresol", 7, 8, 1, 308, 475, 108.14, 9}},
 };
@@ -109,8 +109,9 @@ TEST(OrganicsHydrocarbonsP061_Cresols, TheLiquidSetsAreTheCataloguesEquations) {
 // The ideal-gas heat capacities of the 1978 tables in two segments, each
 // with its specific heat over the molecular weight; the saturated liquid's
 // vapour pressures, ln p against T in two segments, labelled and noted by
-// the saturated liquid, each ending at the critical point of the record's
-// note where it has one (o-cresol's own 697.6 K, not m-cresol's 705.8 K).
+// the saturated liquid, each ending at the compound's critical point:
+// m-cresol's that of its note, o-cresol's at its own 697.6 K, below the
+// 705.8 K its note repeats from m-cresol.
 TEST(OrganicsHydrocarbonsP061_Cresols, TheIdealGasAndVapourPressureSets) {
   struct Cresol {
     int position;
@@ -118,7 +119,7 @@ TEST(OrganicsHydrocarbonsP061_Cresols, TheIdealGasAndVapourPressureSets) {
     std::vector<double> gas, vp;
     double Tc;  // K, 0: the record's note gives none
   };
-  const Cresol CRESOLS[] = {{23, O_CRESOL, {50, 460, 1500}, {313, 502, 698}, 697.6},
+  const Cresol CRESOLS[] = {{23, O_CRESOL, {50, 460, 1500}, {313, 502, 698}, 0},
                             {24, M_CRESOL, {50, 500, 1500}, {284, 439, 705}, 705.8},
                             {25, P_CRESOL, {50, 500, 1500}, {323, 466, 705}, 0}};
   for (const Cresol& c : CRESOLS) {
@@ -138,6 +139,8 @@ TEST(OrganicsHydrocarbonsP061_Cresols, TheIdealGasAndVapourPressureSets) {
     EXPECT_EQ(str(ReferencesThermo::PHYS_CHEM_REF_DATA_1993), str(vp.getReference()));
     if (c.Tc > 0) { EXPECT_NEAR(c.Tc, c.vp.back(), 1.0); }
   }
+  EXPECT_NEAR(697.6, run().at(O_CRESOL, P::VAPOR_PRESSURE, LIQ).getTemperature(2), 1.0);
+  EXPECT_EQ(run().record(23).getMaterialNote(), run().record(24).getMaterialNote());
 }
 
 // o-Cresol's conductivity is a room-temperature value, m-cresol's a line

@@ -213,7 +213,6 @@ const Case CASES[] = {
     {13693, "Makrolon 9425", K, 0, 0, 293.15, 0.0022, 0.1},
     {13693, "Makrolon 9425", E, 0, 0, 293.15, 6.0, 0.1},
     {13693, "Makrolon 9425", FM, 0, 0, 293.15, 6.0, 0.1},
-    {13693, "Makrolon 9425", FS, 0, 0, 293.15, 140, 0.1},
     {13693, "Makrolon 9425", UTS, 0, 0, 296.15, 90, 0.1},
     {13693, "Makrolon 9425", UTS, 0, 0, 353.15, 70, 0.15},
     {13693, "Makrolon 9425", DK, 0, 0, 100, 3.3, 0.05},
@@ -445,6 +444,9 @@ const Case CASES[] = {
     {13834, "Makrolon 8325", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
     {13692, "Makrolon 9125", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
     {13693, "Makrolon 9425", MTE, 0, 2, 310, 3.2e-5, 0.25, Source::QUOTED},
+    // Makrolon 9425's sheet gives its flexural strength as 1350 MPa, ten
+    // times the 130-150 MPa of a polycarbonate of 20 % glass fibre.
+    {13693, "Makrolon 9425", FS, 0, 0, 293.15, 140, 0.1, Source::STATED},
     // Makrolon 9415's and 9417's sheet gives the grades of 10 % glass fibre
     // expansions of 4.0 and 6.5e-5 1/K, against the 3-4e-5 1/K of such a
     // polycarbonate.
@@ -461,7 +463,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolycarbonatesP091_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(377, lineGrades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(376, lineGrades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolycarbonatesP091_HandbookValues, DeviationsAreTheSourcesOwn) { lineGrades().expectSourcesOwnOf(CASES); }

@@ -48,11 +48,10 @@ TEST(PolycarbonatesP108_Makrolon9425AndAG2477, AppendsAFlameRetardantGrade) {
 }
 
 // 9125's sheet but for 5.5 GPa in flexure and the strength at break: the
-// sheet's 1350 MPa is a slipped decimal point, stored as 135 MPa, the
-// strength-to-modulus ratio of 9125's (140 MPa at 5.6 GPa) within a few per
-// cent, not ten times it.  The expansion, density and dielectric lines,
+// sheet's 1350 MPa, as it gives it, ten times the strength-to-modulus
+// ratio of 9125's (140 MPa at 5.6 GPa).  The expansion, density and dielectric lines,
 // resistivities and surface resistivity are 9125's.
-TEST(PolycarbonatesP108_Makrolon9425AndAG2477, SheetValuesAndMendedFlexuralStrength) {
+TEST(PolycarbonatesP108_Makrolon9425AndAG2477, SheetValuesAndTheSheetsFlexuralStrength) {
   const Material& m = run().byId(M9425);
   expectSetsOfApartFrom(run().byId(M9125), m,
                         {P::FLEXURAL_MODULUS, P::FLEXURAL_STRENGTH, P::ULTIMATE_TENSILE_STRENGTH, P::PERCENT_ELONGATION,
@@ -60,13 +59,13 @@ TEST(PolycarbonatesP108_Makrolon9425AndAG2477, SheetValuesAndMendedFlexuralStren
   // clang-format off
   expectSingleValues(run(), {
       {M9425, P::ELASTIC_MODULUS, 0, 5.8}, {M9425, P::FLEXURAL_MODULUS, 0, 5.5},
-      {M9425, P::FLEXURAL_STRENGTH, 0, 135}, {M9425, P::THERMAL_CONDUCTIVITY, 0, 0.0023}});
+      {M9425, P::FLEXURAL_STRENGTH, 0, 1350}, {M9425, P::THERMAL_CONDUCTIVITY, 0, 0.0023}});
   // clang-format on
   const double ratio = valueOf(run(), M9425, P::FLEXURAL_STRENGTH, 0, 0, 293.15) /
                        valueOf(run(), M9425, P::FLEXURAL_MODULUS, 0, 0, 293.15),
                gf20 = valueOf(run(), M9125, P::FLEXURAL_STRENGTH, 0, 0, 293.15) /
                       valueOf(run(), M9125, P::FLEXURAL_MODULUS, 0, 0, 293.15);
-  EXPECT_NEAR(gf20, ratio, 0.05 * gf20);
+  EXPECT_NEAR(10 * gf20, ratio, 0.5 * gf20);
   EXPECT_EQ(str(run().at(M9125, P::FLEXURAL_STRENGTH, 0, 0).getNote()),
             str(run().at(M9425, P::FLEXURAL_STRENGTH, 0, 0).getNote()));
   EXPECT_EQ(nullptr, run().find(M9425, P::FLEXURAL_STRENGTH, 0, 1));

@@ -23,7 +23,7 @@ const Mixtures& p316Melts() {
 // In mol % order, as the class appends them.
 const std::vector<long> SULFATES = {8352, 8353, 8354};
 const std::vector<long> TUNGSTATES = {5703, 5704, 5705, 5706, 5707, 5708, 5709, 5710, 5711, 5712};
-const long MENDED = 5709;
+const long AS_PRINTED = 5709;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ TEST(SaltMix2P316, ItsSeparatorsAndAtoms) {
   expectAtomsPer100Mol(p316Melts(), {{8352, {{"Na", 104.78}, {"N", 95.22}, {"O", 304.78}, {"S", 4.78}}},
                                      {8354, {{"Na", 101.03}, {"N", 98.97}, {"O", 301.03}, {"S", 1.03}}},
                                      {5703, {{"Na", 190}, {"N", 10}, {"O", 390}, {"W", 90}}},
-                                     {MENDED, {{"Na", 130}, {"N", 70}, {"O", 330}, {"W", 30}}}});
+                                     {AS_PRINTED, {{"Na", 130}, {"N", 70}, {"O", 330}, {"W", 30}}}});
   const std::string composition = str(p316Melts().byId(8352).getComposition());
   for (const char* part : {"95.22 CC(NaNO3)CC", "4.78 CC(Na2SO4)CC (mol %)"})
     EXPECT_NE(std::string::npos, composition.find(part)) << part << " in " << composition;
@@ -54,7 +54,7 @@ TEST(SaltMix2P316, ItsSeparatorsAndAtoms) {
 
 TEST(SaltMix2P316, NotesSourcesAndVersions) {
   expectNotedSets(p316Melts(), RHO, {});
-  expectNotedSets(p316Melts(), RES, {5703, 5704, 5706, 5708, MENDED, 5710, 5712});
+  expectNotedSets(p316Melts(), RES, {5703, 5704, 5706, 5708, AS_PRINTED, 5710, 5712});
   expectExpansionFromDensity(p316Melts(), {TUNGSTATES.begin(), TUNGSTATES.end()});
   expectCorrelationsOwn(p316Melts(), 66);
 }
@@ -63,7 +63,7 @@ TEST(SaltMix2P316, EachSetKeepsItsOwnRange) {
   for (int p : {RHO, DLL, MTE, CTE}) {
     expectOneRange(p316Melts(), {5703}, p, 930, 1110);
     expectOneRange(p316Melts(), {5704}, p, 950, 1110);
-    expectOneRange(p316Melts(), {5708, MENDED}, p, 830, 1070);
+    expectOneRange(p316Melts(), {5708, AS_PRINTED}, p, 830, 1070);
     expectOneRange(p316Melts(), {5711}, p, 790, 950);
     expectOneRange(p316Melts(), {5712}, p, 770, 970);
   }
@@ -81,25 +81,27 @@ TEST(SaltMix2P316, ValuesWorkedFromTheTexts) {
                                    {5703, RHO, LIQUID, 930, 3.97198, 1e-7}});
 }
 
-// The correlations print 70 mol %'s density with the constant 2.264, a
-// slip that makes the melt lighter than molten NaNO3; mended to 3.264,
-// its line runs between 60 and 75 mol %, and every density of the group
-// falls with sodium nitrate, its conductance rising.
-TEST(SaltMix2P316, TheDensityOf70MolPercentMended) {
-  const BlockOfData& d = p316Melts().at(MENDED, RHO, LIQUID);
-  EXPECT_EQ("-6.587000E-04x + 3.264000E+00", str(d.getEquation(0)));
-  for (double T : {low(d), 950.0, high(d)})
-    EXPECT_GT(valueAt(d, RHO, T), 1.3 * nitrateMeltDensity("NaNO3", T)) << T << " K";
-  EXPECT_NEAR(2.638235, valueAt(d, RHO, 950), 1e-6);
-  expectRunsAlong(p316Melts(), TUNGSTATES, RHO, 950, -1);
-  expectRunsAlong(p316Melts(), TUNGSTATES, RHO, 1050, -1);
+// The correlations print 70 mol %'s density with the constant 2.264, which
+// makes the melt lighter than molten NaNO3, and so it is stored, its
+// expansion derived from that line; the other densities of the group fall
+// with sodium nitrate, the conductance rising.
+TEST(SaltMix2P316, TheDensityOf70MolPercentAsPrinted) {
+  const BlockOfData& d = p316Melts().at(AS_PRINTED, RHO, LIQUID);
+  EXPECT_EQ("-6.587000E-04x + 2.264000E+00", str(d.getEquation(0)));
+  EXPECT_NEAR(1.638235, valueAt(d, RHO, 950), 1e-6);
+  EXPECT_LT(valueAt(d, RHO, 950), nitrateMeltDensity("NaNO3", 950));
+  std::vector<long> others;
+  for (long id : TUNGSTATES)
+    if (id != AS_PRINTED) others.push_back(id);
+  expectRunsAlong(p316Melts(), others, RHO, 950, -1);
+  expectRunsAlong(p316Melts(), others, RHO, 1050, -1);
   expectRunsAlong(p316Melts(), TUNGSTATES, SIGMA, 950, 1);
   expectRunsAlong(p316Melts(), SULFATES, SIGMA, 630, 1);
 }
 
 // A cubic dL/L for every density but 70 mol %'s, a quartic.
 TEST(SaltMix2P316, ExpansionFollowsEachDensity) {
-  expectCubicsAndQuartics(p316Melts(), {5703, 5704, 5705, 5706, 5707, 5708, 5710, 5711, 5712}, {MENDED});
+  expectCubicsAndQuartics(p316Melts(), {5703, 5704, 5705, 5706, 5707, 5708, 5710, 5711, 5712}, {AS_PRINTED});
   expectExpansionOfItsDensity(p316Melts(), TUNGSTATES);
   for (int p : {DLL, MTE, CTE, RES}) expectDecimals(p316Melts(), p, 8);
   expectDecimals(p316Melts(), RHO, 6);

@@ -133,15 +133,16 @@ TEST(TiAlloysP19, Imi550DatasheetAndCreepData) {
 }
 
 // Corona 5's plate: the longitudinal yield note is that of the tensile
-// strength (the source's stray leading hyphen mended); the smooth S-N
+// strength after the source's stray leading hyphen; the smooth S-N
 // curves carry R 0.1 and Kt 1, the notched ones Kt 3, and the 20 C smooth
 // curve ends level at its endurance stress; every curve meets itself at
 // its breakpoints; the rupture stress stands above the 0.2 % creep
 // strength.
 TEST(TiAlloysP19, Corona5Plate) {
-  EXPECT_EQ(str(ti().at(CORONA5, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).note),
+  EXPECT_EQ("-" + str(ti().at(CORONA5, P::ULTIMATE_TENSILE_STRENGTH, 0, 0).note),
             str(ti().at(CORONA5, P::YIELD_STRENGTH, 0, 0).note));
-  EXPECT_EQ(0u, str(ti().at(CORONA5, P::YIELD_STRENGTH, 0, 0).note).find("beta annealed & aged LL(2 inch)LL plate"));
+  EXPECT_EQ(0u, str(ti().at(CORONA5, P::YIELD_STRENGTH, 0, 0).note).find("-beta annealed & aged LL(2 inch)LL plate"));
+  EXPECT_EQ(0u, str(ti().at(CORONA5, P::YIELD_STRENGTH, 0, 1).note).find("beta annealed & aged LL(2 inch)LL plate"));
   const int S = P::FATIGUE_S_N_CURVE;
   for (int ph = 0; ph < 2; ++ph)
     for (int o = 0; o < 2; ++o) {

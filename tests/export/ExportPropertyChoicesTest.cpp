@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "export/ExportPropertyChoices.h"
+#include "support/DroppedOrientations.h"
 #include "tests/export/ExportFixtures.h"
 
 using namespace ExportFixtures;
@@ -33,6 +34,26 @@ TEST(ExportPropertyChoices, PhasesAndOrientationsWithData) {
   const C::Orientations none = choices.orientations(CONDUCTIVITY, 0);
   EXPECT_TRUE(none.entries.empty());
   EXPECT_EQ(none.selected, -1);
+}
+
+// A user material whose orientations were dropped or deleted offers the
+// phases and data sets of the set order, as the data sheet does: not the
+// solid, whose own curve lies behind its dropped orientations.
+TEST(ExportPropertyChoices, PhasesOfAMaterialWhoseOrientationsAreGone) {
+  namespace D = DroppedOrientations;
+  Material editing;
+  D::fill(editing);
+  const Material copy(editing);  // as the data sheet holds it
+  for (const Material* m : std::vector<const Material*>{&editing, &copy}) {
+    const C choices(m, W::SOLIDWORKS_DB, OutputOptions::Formatting());
+    std::vector<std::pair<int, int>> offered;
+    for (const C::Entry& phase : choices.phases(D::PROPERTY)) {
+      const C::Orientations o = choices.orientations(D::PROPERTY, phase.index);
+      if (o.entries.empty()) offered.push_back({phase.index, -1});
+      for (const C::Entry& e : o.entries) offered.push_back({phase.index, e.index});
+    }
+    EXPECT_EQ(offered, D::itsDataSets()) << (m == &copy ? "copy" : "as edited");
+  }
 }
 
 TEST(ExportPropertyChoices, RoomTemperatureCurveIsPreferred) {

@@ -137,6 +137,30 @@ TEST(CatalogueWording, NoTextCarriesABrokenForm) {
   EXPECT_GT(checked, 1000);
 }
 
+// A maker's document is cited with its number (and its date code where it
+// has one), right after its title.
+TEST(CatalogueWording, MakersDocumentsCarryTheirNumbers) {
+  struct Case {
+    const char* constant;
+    const char* afterTitle;
+  };
+  const Case cases[] = {
+      {"ReferencesDupont::DUPONT_VESPEL_S_LINE_DESIGN_GUIDE_H53668", ")TT, H-53668"},
+      {"ReferencesDupont::DUPONT_VESPEL_TP8000_SERIES_DESIGN_HANDBOOK_K16393_PDF", ")TT, K-16393 (2007)"},
+      {"ReferencesDupont::DUPONT_ZENITE_LCP_PRODUCT_PROPERTY_GUIDE_K15415_PDF", ")TT, K-15415"},
+      {"ReferencesDupont::DUPONT_ZYTEL_MINLON_MOLDING_GUIDE_GNE_A11218_00_A1216_PDF", ")TT, GNE-A11218-00-A1216 (05/17)"},
+      {"ReferencesDupont::DUPONT_MINLON_ZYTEL_DESIGN_GUIDE_H56843_PDF", ")TT, H-56843"},
+      {"ReferencesDupont::DUPONT_GEARS_H_74537_2_PDF", ")TT, H-74537-2"},
+  };
+  for (const Case& c : cases) {
+    const CatalogueEntry* e = CatalogueRegistry::find(c.constant);
+    ASSERT_NE(e, nullptr) << c.constant;
+    ASSERT_NE(e->text, nullptr) << c.constant;
+    const std::string text = e->text->text();
+    EXPECT_NE(text.find(c.afterTitle), std::string::npos) << c.constant << ": " << text;
+  }
+}
+
 TEST(CatalogueWording, SuppliedWordingsCarryNoDescriptionPhrases) {
   const CatalogueEntry* t = CatalogueRegistry::table();
   int checked = 0;
