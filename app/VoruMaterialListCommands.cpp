@@ -242,6 +242,7 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   MaterialDataFormOptions& sheet = settings.materialDataFormOptions;
   sheet.showAllMatDesignationsInNote_Menu_Chk = showAllDesignationsInNoteCheck->getCheck() != FALSE;
   sheet.useLinuxOSXSystemTextEditor_Chk = useSystemProgramCheck->getCheck() != FALSE;
+  markOpenDatabaseInSheetOptions();  // for the sheets it opens and its units dialog
   resetUserMatSelectionType();
   getApp()->beginWaitCursor();
   if (materialIndexToGetDataFor >= 0 && materialIndexToGetDataFor < materialsArray.no())
