@@ -9,6 +9,8 @@
 #include "app/ResultsListRequest.h"
 #include "catalog/DefinePropNames.h"
 #include "data/RecordIndex.h"
+#include "datasheet/PlotWindowOpener.h"
+#include "export/ExportDatabaseLauncher.h"
 #include "search/SearchHitList.h"
 #include "search/SearchReport.h"
 #include "utilities/Utilities_voru.h"
@@ -275,6 +277,14 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   context.iterationOptions = &settings.iterationOptions;
   context.materialDataFormOptions = &sheet;
   context.unitOptions = unitOptions;
+  PlotWindowOpener plotWindows;
+  ExportDatabaseLauncher database;
+  setUpExportLauncher(&database);
+  context.plotLauncher = &plotWindows;
+  context.databaseLauncher = &database;
+  context.excelOptions = &settings.excelOptions;
+  context.plotOptions = &settings.plotOptions;
+  context.multiPlotOptions = &settings.multiMaterialsPropertyPlotsOptions;
 
   // The names the user fields define, as the user materials stand now.
   settings.searchReportOptions.userCustomPropertyNames = userCustomProperties;
