@@ -235,7 +235,9 @@ TEST(UserMatDataSet, TypedTextsAreReadByTheCheckedReader) {
     const UserMatDataSet::SaveResult r = e.save();
     EXPECT_STREQ(r.message.text(), c.message) << c.referenceTemperature << " " << c.metaData << " " << c.cell;
     EXPECT_EQ(r.stored, !*c.message);
-    if (r.stored) EXPECT_EQ(e.phase()->getRefTemperatureK(), 293);
+    if (r.stored) {
+      EXPECT_EQ(e.phase()->getRefTemperatureK(), 293);
+    }
     // Its plot takes the rows down to a cell that does not read.
     const UserMatDataSet::PlotCurve plot = UserMatDataSet::plotCurve(e.form, 1, false);
     EXPECT_EQ(plot.x.no(), std::string(c.message) == CHECK ? 2 : 3) << c.cell;
