@@ -588,6 +588,11 @@ private:
 
   // ---- hooks between the parts of the window ----------------------------------
   void callMaterialDataForm();
+  /// Tells the data sheet's options whether a CAD/FEA database (and one of
+  /// its materials) is open now; every window that opens a sheet or changes
+  /// the units reads them, the "at T = " text kept in the user's own unit
+  /// while a database shows its units.
+  void markOpenDatabaseInSheetOptions();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
   void removeUserMatsFromArray();

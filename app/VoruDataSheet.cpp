@@ -24,8 +24,7 @@ void Voru::callMaterialDataForm() {
   sheetOptions.useLinuxOSXSystemTextEditor_Chk = useSystemProgramCheck->getCheck() != FALSE;
   sheetOptions.includeArticleTitleInReference = outputOptions->includeArticleTitleInReference;
   sheetOptions.enquoteArticleTitleInReference = outputOptions->enquoteArticleTitleInReference;
-  sheetOptions.databaseOpen = databaseBeingBuilt || openDatabaseType() >= 0;
-  sheetOptions.databaseMaterialOpen = databaseMaterialStarted;
+  markOpenDatabaseInSheetOptions();
 
   bool exitProgram = false;
   {
@@ -61,6 +60,12 @@ void Voru::callMaterialDataForm() {
   setElementButtonsToolTips();
   if (isElementIndex(m)) highlightLastSelectedMaterial(true);
   raiseDatabaseWindow();
+}
+
+void Voru::markOpenDatabaseInSheetOptions() {
+  MaterialDataFormOptions& sheetOptions = settings.materialDataFormOptions;
+  sheetOptions.databaseOpen = databaseBeingBuilt || openDatabaseType() >= 0;
+  sheetOptions.databaseMaterialOpen = databaseMaterialStarted;
 }
 
 // The export choices of the main window that every property selection

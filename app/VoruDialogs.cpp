@@ -48,6 +48,7 @@ long Voru::onCmdUnits(FXObject*, FXSelector, void*) {
   }
   resetUserMatSelectionType();
   bool& showUnits = settings.materialDataFormOptions.showUnitsInPropLabels;
+  markOpenDatabaseInSheetOptions();
   const int temperatureUnit = TemperatureFieldText::keptUnit(settings.materialDataFormOptions);
   {
     UnitsWindow dialog(this, getUIColors());

@@ -9,6 +9,8 @@
 #include "app/ResultsListRequest.h"
 #include "catalog/DefinePropNames.h"
 #include "data/RecordIndex.h"
+#include "datasheet/PlotWindowOpener.h"
+#include "export/ExportDatabaseLauncher.h"
 #include "search/SearchHitList.h"
 #include "search/SearchReport.h"
 #include "utilities/Utilities_voru.h"
@@ -242,6 +244,7 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   MaterialDataFormOptions& sheet = settings.materialDataFormOptions;
   sheet.showAllMatDesignationsInNote_Menu_Chk = showAllDesignationsInNoteCheck->getCheck() != FALSE;
   sheet.useLinuxOSXSystemTextEditor_Chk = useSystemProgramCheck->getCheck() != FALSE;
+  markOpenDatabaseInSheetOptions();  // for the sheets it opens and its units dialog
   resetUserMatSelectionType();
   getApp()->beginWaitCursor();
   if (materialIndexToGetDataFor >= 0 && materialIndexToGetDataFor < materialsArray.no())
@@ -274,6 +277,14 @@ long Voru::onCmdSearchReport(FXObject*, FXSelector, void*) {
   context.iterationOptions = &settings.iterationOptions;
   context.materialDataFormOptions = &sheet;
   context.unitOptions = unitOptions;
+  PlotWindowOpener plotWindows;
+  ExportDatabaseLauncher database;
+  setUpExportLauncher(&database);
+  context.plotLauncher = &plotWindows;
+  context.databaseLauncher = &database;
+  context.excelOptions = &settings.excelOptions;
+  context.plotOptions = &settings.plotOptions;
+  context.multiPlotOptions = &settings.multiMaterialsPropertyPlotsOptions;
 
   // The names the user fields define, as the user materials stand now.
   settings.searchReportOptions.userCustomPropertyNames = userCustomProperties;

@@ -317,6 +317,7 @@ void Voru::rememberSavedMultiPlotMats() {
 long Voru::onCmdOpenMultiPlotWindow(FXObject*, FXSelector, void*) {
   int imageScale = settings.plotOptions.imageOutputScaleFactorIndex;
   // Its units dialog leaves the data sheet's "at T = " at its temperature.
+  markOpenDatabaseInSheetOptions();
   const int temperatureUnit = TemperatureFieldText::keptUnit(settings.materialDataFormOptions);
   {
     MultiMaterialsPropertyPlots dialog(this, getUIColors(), ProgramOSTypes::THIS_PLATFORM,

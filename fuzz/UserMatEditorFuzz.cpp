@@ -1,7 +1,9 @@
 // The user-material editor's data-set form: every data set of a file read
 // is loaded into the form and saved again; or the bytes are typed into the
-// form's table, zones and fields and saved.  No input may crash, and a
-// saved x-y table must load back with as many rows.
+// form's table, zones and fields and saved.  No input may crash, a typed
+// data set is stored only with finite bounds and reference temperature, and
+// a saved x-y table must load back with as many rows.
+#include <cmath>
 #include <vector>
 
 #include "catalog/OutputOptions.h"
@@ -60,6 +62,13 @@ void loadAndSaveEveryDataSet(const FXString& text) {
     }
 }
 
+template <class Level>
+void storedFinite(const Level& level) {
+  FuzzInput::fault(!std::isfinite(level.getRefTemperatureK()));
+  if (level.isSinglePointData()) return;
+  for (int k = 0; k <= level.getNumEquation(); ++k) FuzzInput::fault(!std::isfinite(level.getTemperature(k)));
+}
+
 void typeIntoForm(FuzzInput& in) {
   UserMatSelection at;
   at.property = in.choice(52);
@@ -92,6 +101,11 @@ void typeIntoForm(FuzzInput& in) {
   const UserMatDataSet::SaveResult saved = UserMatDataSet::save(form, at, units, material, 1);
   UserMatDataSet::plotCurve(form, at.property, false);
   if (!saved.stored) return;
+  // What was typed is stored only as numbers the data can hold.
+  const Phase* phase = material.getProperty(at.property) ? material.getProperty(at.property)->getPhase(at.phase) : nullptr;
+  const Orientation* orientation = phase && at.orientation >= 0 ? phase->getOrientation(at.orientation) : nullptr;
+  if (orientation) storedFinite(*orientation);
+  else if (phase) storedFinite(*phase);
   UserMatForm back;
   const OutputOptions::Formatting formatting;
   UserMatDataSet::load(material, at, formatting, back, units);

@@ -21,7 +21,12 @@
 #include "search/SearchReportQuery.h"
 #include "search/SearchReportRanges.h"
 
+class DatabaseOutputLauncher;
+class ExcelOptions;
 class HighLightWidgets;
+class MultiMaterialsPropertyPlotsOptions;
+class PlotOptions;
+class PlotWindowLauncher;
 class RowScrollWindow;
 
 class SearchReport : public FXDialogBox {
@@ -93,6 +98,14 @@ public:
     IterationOptions* iterationOptions = nullptr;
     MaterialDataFormOptions* materialDataFormOptions = nullptr;
     UnitOptions* unitOptions = nullptr;
+    /// What the data sheet of a row plots, writes spreadsheet formulas and
+    /// adds to a CAD/FEA database with, as the main window's own sheet does
+    /// (without them its Plot data, Multi-plot and Add to database do nothing).
+    PlotWindowLauncher* plotLauncher = nullptr;
+    DatabaseOutputLauncher* databaseLauncher = nullptr;
+    ExcelOptions* excelOptions = nullptr;
+    PlotOptions* plotOptions = nullptr;
+    MultiMaterialsPropertyPlotsOptions* multiPlotOptions = nullptr;
   };
 
   SearchReport(FXTopWindow* owner, FXString title, const FXArray<Material>* materials,

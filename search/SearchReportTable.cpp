@@ -234,6 +234,10 @@ long SearchReport::onCmdGotoMaterial(FXObject*, FXSelector, void*) {
                 context.lastFilePath, context.databaseCreated, context.errorReportAddress,
                 context.useUnicodeSymbols, context.outputOptions, context.iterationOptions,
                 context.unitOptions);
+  sheet.setExcelOptions(context.excelOptions);
+  sheet.setPlotRecords(context.plotOptions, context.multiPlotOptions);
+  sheet.setPlotWindowLauncher(context.plotLauncher);
+  sheet.setDatabaseOutputLauncher(context.databaseLauncher);
   sheet.execute(PLACEMENT_OWNER);
   bool exitProgram = false;
   sheet.getData(&context.useBoldFont, &context.useColorsForHighlighting, &exitProgram, &context.lastFilePath);

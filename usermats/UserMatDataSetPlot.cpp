@@ -51,8 +51,13 @@ UserMatDataSet::PlotCurve UserMatDataSet::plotCurve(UserMatForm form, int proper
   } else {
     for (const UserMatForm::Row& row : form.table) {
       if (FXString(row[0]).trim().empty() || FXString(row[1]).trim().empty()) break;
-      curve.x.append(UserMatZones::leadingNumber(row[0]));
-      curve.y.append(UserMatZones::leadingNumber(row[1]));
+      // A cell the checked reader refuses ("nan", "1e999") ends the points too.
+      double x = 0, y = 0;
+      if (UserMatZones::readTyped(row[0], &x) != UserMatZones::READ ||
+          UserMatZones::readTyped(row[1], &y) != UserMatZones::READ)
+        break;
+      curve.x.append(x);
+      curve.y.append(y);
     }
   }
   if ((!form.roomTemperature && curve.x.no() < 2) || curve.x.no() != curve.y.no() ||

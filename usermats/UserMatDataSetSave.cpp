@@ -1,8 +1,10 @@
 // "Save dataset" and "Delete dataset" of the user-material editor.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "base/TypedNumber.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "usermats/UserMatDataSet.h"
@@ -39,13 +41,10 @@ SaveResult zoneRefusal(const UserMatZones::Result& zones) {
   return failed;
 }
 
-/// A whole cell (its first 50 characters) as one number.
+/// A whole cell (its first 50 characters) as one number the data can hold,
+/// read by the checked reader.
 bool cellNumber(const FXString& cell, double* value) {
-  const FXString text = cell.left(CELL_NUMBER_LENGTH);
-  const char* begin = text.text();
-  const char* end = nullptr;
-  *value = FoxCompat::scanDouble(begin, &end);
-  return end != begin && *end == '\0';
+  return TypedNumber::parse(cell.left(CELL_NUMBER_LENGTH), value) && std::isfinite(*value);
 }
 
 /// The data set at the selection, or null.
@@ -155,7 +154,11 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   if (FXString(form.referenceTemperature).trim().empty())
     return refuse(INPUT_ERROR, "You must enter a reference temperature.",
                   REFERENCE_TEMPERATURE_FIELD);
-  const double refT = UserMatZones::leadingNumber(form.referenceTemperature);
+  double refT = 0;
+  const UserMatZones::Reading refTRead = UserMatZones::readTyped(form.referenceTemperature, &refT);
+  if (refTRead != UserMatZones::READ)
+    return refuse(INPUT_ERROR, UserMatZones::refusal(refTRead, "reference temperature"),
+                  REFERENCE_TEMPERATURE_FIELD);
   if (DefinePropNames::hasReferenceTemp(p) && refT < 0)
     return refuse(INPUT_ERROR, "The reference temperature must be >= 0.0.",
                   REFERENCE_TEMPERATURE_FIELD);
@@ -167,8 +170,8 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     FXString message;
     if (FXString(form.metaData).trim().empty())
       return refuse(INPUT_ERROR, message.format("You must enter a %s.", range.name), META_DATA_FIELD);
-    metaData = UserMatZones::leadingNumber(form.metaData);
-    if (metaData < range.lowest || metaData > range.highest)
+    if (UserMatZones::readTyped(form.metaData, &metaData) != UserMatZones::READ || metaData < range.lowest ||
+        metaData > range.highest)
       return refuse(INPUT_ERROR,
                     message.format("The %s must be > %.0lf and < %.1le.", range.name, range.lowest,
                                    range.highest),

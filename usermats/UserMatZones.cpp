@@ -1,10 +1,36 @@
 #include "usermats/UserMatZones.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "base/TypedNumber.h"
 #include "catalog/FormattedEquation.h"
 
 double UserMatZones::leadingNumber(const FXString& text) {
   const char* end = nullptr;
   return FoxCompat::scanDouble(text.text(), &end);
+}
+
+UserMatZones::Reading UserMatZones::readTyped(const FXString& text, double* value) {
+  *value = 0;
+  const FXString typed = FXString(text).trim();
+  const char* start = typed.text();
+  const char* end = start;
+  FoxCompat::scanDouble(start, &end);
+  if (end == start) return READ;
+  double v = 0;
+  if (!TypedNumber::parse(typed.left((FXint)(end - start)), &v)) return NOT_A_NUMBER;
+  if (!std::isfinite(v))
+    return std::any_of(start, end, [](char c) { return std::isdigit((unsigned char)c) != 0; }) ? TOO_LARGE
+                                                                                                 : NOT_A_NUMBER;
+  *value = v;
+  return READ;
+}
+
+FXString UserMatZones::refusal(Reading reading, const FXString& name) {
+  if (reading == READ) return FXString();
+  return "The " + name + (reading == TOO_LARGE ? " is too large." : " must be a number.");
 }
 
 UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
@@ -22,9 +48,15 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
   double previousMax = 0;
   for (int i = 0; i < n; ++i) {
     if (i > 0) form.zoneMin[i] = form.zoneMax[i - 1];
-    const double min = leadingNumber(form.zoneMin[i]);
-    const double max = leadingNumber(form.zoneMax[i]);
+    double min = 0, max = 0;
+    const Reading minRead = readTyped(form.zoneMin[i], &min);
+    const Reading maxRead = readTyped(form.zoneMax[i], &max);
     r.zone = i;
+    if (minRead != READ || maxRead != READ) {
+      r.field = minRead != READ ? MIN_FIELD : MAX_FIELD;
+      r.message = minRead != READ ? refusal(minRead, "minimum temperature") : refusal(maxRead, "maximum temperature");
+      return r;
+    }
     if (min < 0) {
       r.field = MIN_FIELD;
       r.message = "The minimum temperature must be greater than 0.";
@@ -38,7 +70,12 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {
-      c[p] = leadingNumber(form.coefficients[i][p]);
+      const Reading read = readTyped(form.coefficients[i][p], &c[p]);
+      if (read != READ) {
+        r.field = C0_FIELD;
+        r.message = refusal(read, FXString().format("coefficient C%d", p));
+        return r;
+      }
       if (c[p] != 0) anyNonZero = true;
     }
     if (!anyNonZero) {

@@ -21,4 +21,15 @@ public:
   static Result getEquations(UserMatForm& form);
   /// The number at the start of a field, 0 when it has none.
   static double leadingNumber(const FXString& text);
+
+  /// A typed field read as the editor reads it, the number at its start (0
+  /// when it has none), by the checked reader: what that refuses there (a
+  /// hexadecimal number, "nan", "inf") is NOT_A_NUMBER, and a number too
+  /// large for a double TOO_LARGE, so that no value the data cannot hold
+  /// is stored.
+  enum Reading { READ, NOT_A_NUMBER, TOO_LARGE };
+  static Reading readTyped(const FXString& text, double* value);
+  /// The message of a field that did not read ("The minimum temperature
+  /// must be a number."); `name` is the field's name in it.
+  static FXString refusal(Reading reading, const FXString& name);
 };

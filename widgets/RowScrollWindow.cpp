@@ -49,8 +49,13 @@ void RowScrollWindow::layout() {
 long RowScrollWindow::onVMouseWheel(FXObject*, FXSelector, void* ptr) {
   const FXEvent* event = static_cast<const FXEvent*>(ptr);
   if (!event) return 0;
-  const int step = wheelStep(rowHeight, getApp()->getWheelLines(), getViewportHeight());
-  // Forward (a positive code) scrolls up, as in the toolkit's lists.
-  setPosition(getXPosition(), getYPosition() + event->code * step / WHEEL_NOTCH);
+  // Rows that all show leave the wheel to the columns past the side.
+  const bool sideways = getContentHeight() <= getViewportHeight() && getContentWidth() > getViewportWidth();
+  const int step =
+      wheelStep(rowHeight, getApp()->getWheelLines(), sideways ? getViewportWidth() : getViewportHeight());
+  // Forward (a positive code) scrolls up, or left, as in the toolkit's lists.
+  const int move = event->code * step / WHEEL_NOTCH;
+  if (sideways) setPosition(getXPosition() + move, getYPosition());
+  else setPosition(getXPosition(), getYPosition() + move);
   return 1;
 }

@@ -1,7 +1,8 @@
 // A scroll window over rows of buttons: a click on a scroll arrow moves by
 // one row and a step of the mouse wheel by a few rows, where the toolkit's
 // own scroll window moves by a single pixel; the wheel scrolls it over any
-// of its rows, a disabled button among them.
+// of its rows, a disabled button among them, and sideways when all its rows
+// show but not all its columns.
 #pragma once
 
 #include "base/FoxCompat.h"

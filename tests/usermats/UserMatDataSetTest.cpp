@@ -2,6 +2,9 @@
 // editor, on its form and its own copy of the material.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "usermats/UserMatDataSet.h"
 
 namespace {
@@ -196,6 +199,50 @@ TEST(UserMatDataSet, FormChecks) {
   quoted.rows({{"300", "1"}, {"400", "2"}});
   ASSERT_TRUE(quoted.save().stored);
   EXPECT_STREQ(quoted.material.getFullName().text(), "a'b c");
+}
+
+// The reference temperature, the metadata and the table's cells are read
+// by the checked reader: a text it refuses is refused with the field's
+// message and stores nothing ("nan" and "1e999" had been stored as the
+// reference temperature, "nan" as a creep time, "0x10" as a point's 16).
+TEST(UserMatDataSet, TypedTextsAreReadByTheCheckedReader) {
+  const char* const CHECK = "Check your datapoints, either a non-number was entered or there are some empty cells in the table.";
+  const char* const CREEP = "The creep time must be > 0 and < 1.0e+09.";
+  const struct Case {
+    int property;
+    const char *referenceTemperature, *metaData, *cell;
+    const char* message;  // empty: stored
+  } cases[] = {
+      {1, "293", "", "2", ""},
+      {1, "293K", "", "2", ""},  // the number at its start
+      {1, "nan", "", "2", "The reference temperature must be a number."},
+      {1, "0x1p8", "", "2", "The reference temperature must be a number."},
+      {1, "1e999", "", "2", "The reference temperature is too large."},
+      {39, "293", "nan", "2", CREEP},
+      {39, "293", "0x10", "2", CREEP},
+      {39, "293", "1e999", "2", CREEP},
+      {1, "293", "", "0x10", CHECK},
+      {1, "293", "", "nan", CHECK},
+      {1, "293", "", "inf", CHECK},
+      {1, "293", "", "1e999", CHECK},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    e.at.property = c.property;
+    e.form.referenceTemperature = c.referenceTemperature;
+    e.form.metaData = c.metaData;
+    e.rows({{"300", "1"}, {"400", "2"}, {"500", c.cell}});
+    const UserMatDataSet::SaveResult r = e.save();
+    EXPECT_STREQ(r.message.text(), c.message) << c.referenceTemperature << " " << c.metaData << " " << c.cell;
+    EXPECT_EQ(r.stored, !*c.message);
+    if (r.stored) {
+      EXPECT_EQ(e.phase()->getRefTemperatureK(), 293);
+    }
+    // Its plot takes the rows down to a cell that does not read.
+    const UserMatDataSet::PlotCurve plot = UserMatDataSet::plotCurve(e.form, 1, false);
+    EXPECT_EQ(plot.x.no(), std::string(c.message) == CHECK ? 2 : 3) << c.cell;
+    for (int i = 0; i < plot.y.no(); ++i) EXPECT_TRUE(std::isfinite(plot.y[i])) << c.cell;
+  }
 }
 
 TEST(UserMatDataSet, DeleteRemovesEmptyPhasesAndProperties) {

@@ -123,6 +123,47 @@ TEST(UserMatZones, ReadsBoundsAndRefusesBadZones) {
   }
 }
 
+// A typed bound or coefficient is the number at its start (0 when it has
+// none), read as the checked reader reads: what it refuses there is refused
+// with the field's message, and nothing the data could not hold is stored
+// ("nan" had passed as a bound, "1e999" as an infinite one, "0x10" as 16).
+TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
+  const struct Case {
+    const char *min, *max, *c3;
+    const char* message;  // empty: read
+    UserMatZones::Field field;
+    double bound0, bound1;
+  } cases[] = {
+      {"100", "300", "2", "", UserMatZones::NO_FIELD, 100, 300},
+      {" 100 ", "300abc", "2", "", UserMatZones::NO_FIELD, 100, 300},  // the number at its start
+      {"", "3e2", "2", "", UserMatZones::NO_FIELD, 0, 300},            // none: 0
+      {"nan", "300", "2", "The minimum temperature must be a number.", UserMatZones::MIN_FIELD, 0, 0},
+      {"0x10", "300", "2", "The minimum temperature must be a number.", UserMatZones::MIN_FIELD, 0, 0},
+      {"1e999", "1e999", "2", "The minimum temperature is too large.", UserMatZones::MIN_FIELD, 0, 0},
+      {"100", "inf", "2", "The maximum temperature must be a number.", UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "1e999", "2", "The maximum temperature is too large.", UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "0x1p9", "2", "The maximum temperature must be a number.", UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "300", "0x1p-2", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
+      {"100", "300", "-1e999", "The coefficient C3 is too large.", UserMatZones::C0_FIELD, 0, 0},
+      {"100", "300", "NaN", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
+  };
+  for (const Case& c : cases) {
+    UserMatForm f;
+    f.eqnType = 0;
+    f.zoneCount = "1";
+    f.zoneMin[0] = c.min;
+    f.zoneMax[0] = c.max;
+    f.coefficients[0][3] = c.c3;
+    const UserMatZones::Result r = UserMatZones::getEquations(f);
+    EXPECT_STREQ(r.message.text(), c.message) << c.min << " " << c.max << " " << c.c3;
+    EXPECT_EQ(r.ok, !*c.message);
+    EXPECT_EQ(r.field, c.field);
+    if (!r.ok) continue;
+    EXPECT_EQ(r.bounds[0], c.bound0);
+    EXPECT_EQ(r.bounds[1], c.bound1);
+  }
+}
+
 TEST(UserMatForm, ChangeTest) {
   UserMatForm snapshot;
   UserMatForm form = snapshot;

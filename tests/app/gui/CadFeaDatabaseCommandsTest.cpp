@@ -16,12 +16,17 @@
 #include "app/Voru.h"
 #include "base/AtomicFileWriter.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UnitsNamesEnums.h"
 #include "datasheet/MaterialDataForm.h"
+#include "dialogs/UnitGroups.h"
+#include "dialogs/UnitsWindow.h"
 #include "export/DatabaseWindow.h"
 #include "export/MultiplePropOutput.h"
 #include "export/SolidWorksColorWindow.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "export/ZadarClassicFile.h"
+#include "search/SearchReport.h"
 #include "catalog/ListBoxIDs.h"
 #include "support/DialogTestActions.h"
 #include "support/FileSizeLimit.h"
@@ -66,6 +71,11 @@ protected:
     SearchTest::MainWindowOnSmallDatabase::SetUp();
     dir = ProgramRun::makeTempDir();
     lastBoxText.clear();
+  }
+  void TearDown() override {
+    SearchTest::MainWindowOnSmallDatabase::TearDown();
+    __global_unitsIndexClass.setDefaults();  // the units a test chose
+    __global_unitsIndexClass.saveUnits();
   }
   FXMenuCommand* command(const char* text) { return findCommand(window->getSolidWorksZadarMenu(), text); }
   FXCheckButton* nameCheck() { return findCheck(window->getSolidWorksZadarMenu(), "Use database material name"); }
@@ -136,6 +146,41 @@ protected:
     DialogTestActions::send(dw, DW::ID_START);
     EXPECT_TRUE(window->isDatabaseMaterialStarted());
     EXPECT_TRUE(dw->getButton(DW::ID_FINISH_MAT)->isEnabled());
+  }
+
+  // Options > Units of the main window, the temperature unit chosen.
+  void chooseTemperatureUnit(int unit) {
+    MD::expect("UnitsWindow", [unit](FXTopWindow* modal) {
+      auto* units = static_cast<UnitsWindow*>(modal);
+      DialogTestActions::click(units->getMethodRadio(UnitGroups::INDIVIDUAL_UNITS));
+      DialogTestActions::click(units->getUnitRadio(UnitGroups::TEMPERATURE, unit));
+      MD::accept(modal);
+    });
+    SearchTest::choose(findCommand(window->getOptionsMenu(), "Units..."));
+    ASSERT_EQ(__global_unitsIndexClass.getTemperatureUnits(), unit);
+  }
+  // The "at T = " field of a data sheet as it comes up, with its unit.
+  static std::string shownTemperature(FXTopWindow* modal, const char* picture) {
+    auto* sheet = static_cast<MaterialDataForm*>(modal);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    GuiTest::screenshotWhenAsked(picture);
+    return std::string(sheet->getSingleTemperatureField()->getText().text()) + " " +
+           sheet->getSingleTemperatureUnit()->getText().text();
+  }
+  // Steel A's data sheet opened from its list; the "at T = " it shows.
+  std::string steelASheetTemperature(const char* picture) {
+    std::string shown;
+    MD::expect("MaterialDataForm", [&](FXTopWindow* modal) {
+      shown = shownTemperature(modal, picture);
+      MD::cancel(modal);
+    });
+    window->onCmdMatTabButton(window->getTabButton(TAB_IRON), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+    FXList* list = window->getMatList(IRON);
+    list->setCurrentItem(0);
+    list->selectItem(0);
+    window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+    EXPECT_EQ(MD::pending(), 0);
+    return shown;
   }
 
   DatabaseWindow* openSolidWorksDatabaseWindow() {
@@ -701,4 +746,52 @@ TEST_F(CadFeaDatabaseCommands, ClosingTheWindowDropsThePanesPendingRepost) {
   delete window;
   window = nullptr;
   EXPECT_FALSE(app->hasChore(closed, Voru::ID_SHOW_DATABASE_MENU_AGAIN));
+}
+
+// The "at T = " field keeps its temperature however a CAD/FEA database came
+// and went: a sheet opened from Search/Report under a database's kelvin
+// shows the 19.85 C kept as 293 K (it showed 19.85 K); and after a sheet
+// opened under a database that is closed now, Options > Units takes
+// 19.85 C to 67.73 F (it stayed 19.85 and became 19.85 F).
+TEST_F(CadFeaDatabaseCommands, AtTemperatureKeepsItsTemperatureBesideADatabase) {
+  const std::string celsius = u8"19.85 \u00B0C", fahrenheit = u8"67.73 \u00B0F";
+  clickCheck(nameCheck());  // each material named as it starts
+  chooseTemperatureUnit(UnitsNamesEnums::CELSIUS);
+  EXPECT_EQ(steelASheetTemperature("at-t-in-celsius.png"), celsius);
+
+  DatabaseWindow* dw = openSolidWorksDatabaseWindow();  // its units: kelvin
+  ASSERT_NE(dw, nullptr);
+  DialogTestActions::send(dw, DW::ID_START);
+  startSolidWorksMaterial(dw, "Steel A");
+  ASSERT_EQ(__global_unitsIndexClass.getTemperatureUnits(), UnitsNamesEnums::KELVIN);
+  std::string fromReport;
+  MD::expect("SearchReport", [&](FXTopWindow* modal) {
+    auto* report = static_cast<SearchReport*>(modal);
+    DialogTestActions::click(report->getIncludeCheck(DP::THERMAL_CONDUCTIVITY));
+    DialogTestActions::send(report, SearchReport::ID_GET_RESULTS);
+    FXTable* results = report->getResultsTable();
+    ASSERT_GE(results->getNumRows(), 2);  // the first row under the titles
+    results->setCurrentItem(1, 0);
+    results->selectRow(1);
+    MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+      fromReport = shownTemperature(sheet, "at-t-from-search-report-under-a-database.png");
+      MD::cancel(sheet);
+    });
+    DialogTestActions::send(report, SearchReport::ID_GOTO_MATERIAL);
+    MD::cancel(modal);
+  });
+  SearchTest::choose(findCommand(window->getSearchMenu(), "Report values..."));
+  EXPECT_EQ(fromReport, "293 K");
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  EXPECT_EQ(steelASheetTemperature("at-t-in-celsius-after-search-report.png"), celsius);
+
+  dw = openSolidWorksDatabaseWindow();
+  ASSERT_NE(dw, nullptr);
+  DialogTestActions::send(dw, DW::ID_START);
+  startSolidWorksMaterial(dw, "Steel A");
+  EXPECT_EQ(steelASheetTemperature("at-t-under-a-database.png"), "293 K");
+  DialogTestActions::send(dw, DW::ID_CLOSE);
+  ASSERT_FALSE(window->isDatabaseBeingBuilt());
+  chooseTemperatureUnit(UnitsNamesEnums::FAHRENHEIT);
+  EXPECT_EQ(steelASheetTemperature("at-t-in-fahrenheit-after-the-database.png"), fahrenheit);
 }

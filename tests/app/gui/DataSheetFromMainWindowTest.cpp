@@ -16,6 +16,7 @@
 #include "dialogs/UnitGroups.h"
 #include "dialogs/UnitsWindow.h"
 #include "model/Elements.h"
+#include "plot/MultiMaterialsPropertyPlots.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -102,15 +103,26 @@ namespace {
 class SheetOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
 protected:
   SheetOnTheDatabase() : MainWindowOnTheDatabase("zDefineElementsP10") {}  // copper
-  // Options > Units, the temperature unit chosen and the dialog closed.
-  void chooseTemperatureUnit(int unit) {
-    ModalDriver::expect("UnitsWindow", [unit](FXTopWindow* modal) {
+  // Options > Units, or the Units of the multi-material plots opened from
+  // the main window: the temperature unit chosen and the dialogs closed.
+  void chooseTemperatureUnit(int unit, bool inTheMultiPlots = false) {
+    auto choose = [unit](FXTopWindow* modal) {
       UnitsWindow* units = static_cast<UnitsWindow*>(modal);
       DialogTestActions::click(units->getMethodRadio(UnitGroups::INDIVIDUAL_UNITS));
       DialogTestActions::click(units->getUnitRadio(UnitGroups::TEMPERATURE, unit));
       ModalDriver::accept(modal);
-    });
-    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_UNITS), nullptr);
+    };
+    if (inTheMultiPlots) {
+      ModalDriver::expect("MultiMaterialsPropertyPlots", [choose](FXTopWindow* plots) {
+        ModalDriver::expect("UnitsWindow", choose);
+        DialogTestActions::send(plots, MultiMaterialsPropertyPlots::ID_UNITS);
+        ModalDriver::cancel(plots);
+      });
+      window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_OPEN_MULTI_PLOT_WINDOW), nullptr);
+    } else {
+      ModalDriver::expect("UnitsWindow", choose);
+      window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_UNITS), nullptr);
+    }
     ASSERT_EQ(__global_unitsIndexClass.getTemperatureUnits(), unit);
   }
   // Copper's sheet from its element button: the linear expansion in the
@@ -152,7 +164,7 @@ protected:
 // window changes the unit: 500 K typed shows as 226.85 C and then as
 // 440.33 F, and the value displayed at it is the value at 500 K each time
 // (the number stayed and took the new unit: a value at 773 K, then at
-// 226.85 F).
+// 226.85 F); the multi-material plots' units take it back to 500 K.
 TEST_F(SheetOnTheDatabase, AtTemperatureKeepsItsTemperatureWhenTheMainWindowChangesTheUnit) {
   const Shown kelvin = copperExpansionAtT("copper_at_500_K.png", "500");
   EXPECT_EQ(kelvin.temperature, "500");
@@ -162,13 +174,15 @@ TEST_F(SheetOnTheDatabase, AtTemperatureKeepsItsTemperatureWhenTheMainWindowChan
   const std::string degree = u8"\u00B0";
   const struct {
     int unit;
+    bool inTheMultiPlots;
     const char* temperature;
     std::string label;
     const char* picture;
-  } changes[] = {{UnitsNamesEnums::CELSIUS, "226.85", degree + "C", "copper_at_226.85_C.png"},
-                 {UnitsNamesEnums::FAHRENHEIT, "440.33", degree + "F", "copper_at_440.33_F.png"}};
+  } changes[] = {{UnitsNamesEnums::CELSIUS, false, "226.85", degree + "C", "copper_at_226.85_C.png"},
+                 {UnitsNamesEnums::FAHRENHEIT, false, "440.33", degree + "F", "copper_at_440.33_F.png"},
+                 {UnitsNamesEnums::KELVIN, true, "500", "K", "copper_at_500_K_after_the_multi_plots.png"}};
   for (const auto& change : changes) {
-    chooseTemperatureUnit(change.unit);
+    chooseTemperatureUnit(change.unit, change.inTheMultiPlots);
     const Shown after = copperExpansionAtT(change.picture);
     EXPECT_EQ(after.temperature, change.temperature);
     EXPECT_EQ(after.unit, change.label);

@@ -9,11 +9,14 @@
 
 #include "app/Voru.h"
 #include "catalog/DefinePropNames.h"
+#include "datasheet/MaterialDataForm.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
 #include "search/SearchByTextComposition.h"
+#include "search/SearchReport.h"
 #include "usermats/ReorderUserMats.h"
 #include "widgets/WaitCursor.h"
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -162,6 +165,40 @@ TEST_F(MaterialListCommands, SearchReportFromThePeriodicTableIsTitledElements) {
   });
   send(Voru::ID_SEARCH_REPORT);
   EXPECT_NE(title.find("Elements"), std::string::npos) << title;
+}
+
+// The data sheet Search/Report opens for a row plots as the main window's
+// does: "Plot data" brings up the plot window of the row's curve (it did
+// nothing there, no window and no message).
+TEST_F(MaterialListCommands, TheSheetOfASearchReportRowPlotsItsData) {
+  openListMenu(IRON);  // Search/Report over the iron alloys
+  std::string plotTitle;
+  MD::expect("SearchReport", [&](FXTopWindow* modal) {
+    auto* report = static_cast<SearchReport*>(modal);
+    DialogTestActions::click(report->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+    DialogTestActions::send(report, SearchReport::ID_GET_RESULTS);
+    FXTable* results = report->getResultsTable();
+    ASSERT_GE(results->getNumRows(), 2);  // the first row under the titles
+    results->setCurrentItem(1, 0);
+    results->selectRow(1);
+    MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
+      auto* form = static_cast<MaterialDataForm*>(sheet);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
+      DialogTestActions::click(form->getPropertyButton(DefinePropNames::THERMAL_CONDUCTIVITY));
+      MD::expect("PlotWindow", [&](FXTopWindow* plot) {
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(plot));
+        GuiTest::screenshotWhenAsked("plot_from_a_search_report_sheet.png");
+        plotTitle = plot->getTitle().text();
+        MD::cancel(plot);
+      });
+      form->handle(form->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+      MD::cancel(sheet);
+    });
+    DialogTestActions::send(report, SearchReport::ID_GOTO_MATERIAL);
+    MD::cancel(modal);
+  });
+  send(Voru::ID_SEARCH_REPORT);
+  EXPECT_NE(plotTitle.find("Steel A"), std::string::npos) << plotTitle;
 }
 
 TEST_F(MaterialListCommands, ListRowsUpToTheNextBreakJoinTheSetWhichIsReorderedPrunedAndPlotted) {

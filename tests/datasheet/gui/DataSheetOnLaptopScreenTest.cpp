@@ -587,14 +587,20 @@ namespace {
 // A182 Grade F1 as the built-in database defines it: its stress rupture
 // data are eight orientations of one phase, the last the Larson-Miller
 // master curve with its LMP button.
-Material a182GradeF1() {
+// The material of a built-in data class named `name`, or whose name ends in
+// "(name)" after its formula.
+Material builtIn(const char* dataClass, const char* name) {
   FXArray<Material> loaded;
-  const long end = DataTest::load(loaded, {"zDefineFeAlloysP025"});
-  for (long i = 0; i < end; ++i)
-    if (loaded[(FXint)i].getFullName() == "A182 Grade F1") return loaded[(FXint)i];
-  ADD_FAILURE() << "A182 Grade F1 is not in zDefineFeAlloysP025";
+  const long end = DataTest::load(loaded, {dataClass});
+  const FXString bracketed = FXString("(") + name + ")";
+  for (long i = 0; i < end; ++i) {
+    const FXString full = loaded[(FXint)i].getFullName();
+    if (full == name || full.right(bracketed.length()) == bracketed) return loaded[(FXint)i];
+  }
+  ADD_FAILURE() << name << " is not in " << dataClass;
   return Material();
 }
+Material a182GradeF1() { return builtIn("zDefineFeAlloysP025", "A182 Grade F1"); }
 
 // Where a control of the selection pane lies on the screen, and whether
 // all of it shows: inside the pane's viewport, the window and the screen.
@@ -710,5 +716,42 @@ TEST_F(LaptopScreen, WheelScrollsTheSelectionPaneByRowsOverAnyOfItsControlsAt160
     EXPECT_EQ(-pane->getYPosition() - before, down ? notch : -notch) << place.name;
   }
   GuiTest::screenshotWhenAsked("datasheet_a182_wheel.png");
+  delete sheet;
+}
+
+// The liquid isobars of 2-methylpentane are 64 orientations, in eleven
+// columns of six rows: at the first size the rows all show and the columns
+// go past the side of the screen.  The wheel over them then moves the pane
+// sideways until the last shows (it moved nothing, the rows having no room
+// to go, and the columns past the side were left to the scroll bar).
+TEST_F(LaptopScreen, WheelBringsColumnsPastTheSideIntoViewWhenTheRowsAllShowAt1600x1000) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  options.materialDataFormWidth = 1200;
+  options.materialDataFormHeight = 800;
+  options.iMaterialProperty = DefinePropNames::DL_L;
+  MaterialDataForm* sheet = openSheet(builtIn("zDefineOrganicsHydrocarbonsP011", "2-methylpentane"));
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  RowScrollWindow* pane = sheet->getSelectionScroll();
+  ASSERT_LE(pane->getContentHeight(), pane->getViewportHeight());
+  ASSERT_GT(pane->getContentWidth(), pane->getViewportWidth());
+  int last = -1;
+  for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k)
+    if (sheet->getOrientationButton(k)->isEnabled()) last = k;
+  ASSERT_EQ(last, DataSheetSelection::NUM_ORIENTATIONS - 1);
+  FXRadioButton* lastOrientation = sheet->getOrientationButton(last);
+  ASSERT_FALSE(inView(lastOrientation, pane, sheet));
+  GuiTest::app()->setWheelLines(1);
+  const int notch = RowScrollWindow::FEWEST_WHEEL_ROWS * pane->getRowHeight();
+  FXWindow* over = sheet->getOrientationButton(0)->getParent();  // the space between the orientations
+  for (int turned = 0; turned < 100 && !inView(lastOrientation, pane, sheet); ++turned) {
+    const int before = -pane->getXPosition();
+    ASSERT_TRUE(ServerWheel::turnOver(over, true));
+    GuiTest::runUntilMappedAndIdle(sheet, [&] { return -pane->getXPosition() != before; }, 5000);
+    const int most = pane->getContentWidth() - pane->getViewportWidth();
+    ASSERT_EQ(-pane->getXPosition() - before, std::min(notch, most - before)) << "notch " << turned;
+  }
+  GuiTest::screenshotWhenAsked("datasheet_2-methylpentane_wheel.png");
+  EXPECT_TRUE(inView(lastOrientation, pane, sheet));
+  EXPECT_EQ(pane->getYPosition(), 0);
   delete sheet;
 }
