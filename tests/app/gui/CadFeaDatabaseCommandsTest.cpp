@@ -765,20 +765,9 @@ TEST_F(CadFeaDatabaseCommands, AtTemperatureKeepsItsTemperatureBesideADatabase) 
   startSolidWorksMaterial(dw, "Steel A");
   ASSERT_EQ(__global_unitsIndexClass.getTemperatureUnits(), UnitsNamesEnums::KELVIN);
   std::string fromReport;
-  MD::expect("SearchReport", [&](FXTopWindow* modal) {
-    auto* report = static_cast<SearchReport*>(modal);
-    DialogTestActions::click(report->getIncludeCheck(DP::THERMAL_CONDUCTIVITY));
-    DialogTestActions::send(report, SearchReport::ID_GET_RESULTS);
-    FXTable* results = report->getResultsTable();
-    ASSERT_GE(results->getNumRows(), 2);  // the first row under the titles
-    results->setCurrentItem(1, 0);
-    results->selectRow(1);
-    MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
-      fromReport = shownTemperature(sheet, "at-t-from-search-report-under-a-database.png");
-      MD::cancel(sheet);
-    });
-    DialogTestActions::send(report, SearchReport::ID_GOTO_MATERIAL);
-    MD::cancel(modal);
+  SearchTest::openSheetOfFirstReportRow([&](FXTopWindow* sheet) {
+    fromReport = shownTemperature(sheet, "at-t-from-search-report-under-a-database.png");
+    MD::cancel(sheet);
   });
   SearchTest::choose(findCommand(window->getSearchMenu(), "Report values..."));
   EXPECT_EQ(fromReport, "293 K");

@@ -173,29 +173,18 @@ TEST_F(MaterialListCommands, SearchReportFromThePeriodicTableIsTitledElements) {
 TEST_F(MaterialListCommands, TheSheetOfASearchReportRowPlotsItsData) {
   openListMenu(IRON);  // Search/Report over the iron alloys
   std::string plotTitle;
-  MD::expect("SearchReport", [&](FXTopWindow* modal) {
-    auto* report = static_cast<SearchReport*>(modal);
-    DialogTestActions::click(report->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
-    DialogTestActions::send(report, SearchReport::ID_GET_RESULTS);
-    FXTable* results = report->getResultsTable();
-    ASSERT_GE(results->getNumRows(), 2);  // the first row under the titles
-    results->setCurrentItem(1, 0);
-    results->selectRow(1);
-    MD::expect("MaterialDataForm", [&](FXTopWindow* sheet) {
-      auto* form = static_cast<MaterialDataForm*>(sheet);
-      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
-      DialogTestActions::click(form->getPropertyButton(DefinePropNames::THERMAL_CONDUCTIVITY));
-      MD::expect("PlotWindow", [&](FXTopWindow* plot) {
-        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(plot));
-        GuiTest::screenshotWhenAsked("plot_from_a_search_report_sheet.png");
-        plotTitle = plot->getTitle().text();
-        MD::cancel(plot);
-      });
-      form->handle(form->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
-      MD::cancel(sheet);
+  SearchTest::openSheetOfFirstReportRow([&](FXTopWindow* sheet) {
+    auto* form = static_cast<MaterialDataForm*>(sheet);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(form));
+    DialogTestActions::click(form->getPropertyButton(DefinePropNames::THERMAL_CONDUCTIVITY));
+    MD::expect("PlotWindow", [&](FXTopWindow* plot) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(plot));
+      GuiTest::screenshotWhenAsked("plot_from_a_search_report_sheet.png");
+      plotTitle = plot->getTitle().text();
+      MD::cancel(plot);
     });
-    DialogTestActions::send(report, SearchReport::ID_GOTO_MATERIAL);
-    MD::cancel(modal);
+    form->handle(form->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
+    MD::cancel(sheet);
   });
   send(Voru::ID_SEARCH_REPORT);
   EXPECT_NE(plotTitle.find("Steel A"), std::string::npos) << plotTitle;

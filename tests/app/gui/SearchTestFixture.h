@@ -13,7 +13,10 @@
 #include "app/Voru.h"
 #include "catalog/GlobalUnits.h"
 #include "data/DataClassRegistry.h"
+#include "catalog/DefinePropNames.h"
 #include "search/PopUpMatLists.h"
+#include "search/SearchReport.h"
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -79,6 +82,24 @@ inline void choose(FXWindow* item) {
 
 // The main window on the small database in a fresh home; every modal
 // window that comes up must have been expected.
+// The next Search/Report over thermal conductivity: its results are got,
+// the first row opens its data sheet, which `onSheet` is given, and the
+// report is closed.
+inline void openSheetOfFirstReportRow(const ModalDriver::Action& onSheet) {
+  ModalDriver::expect("SearchReport", [onSheet](FXTopWindow* modal) {
+    auto* report = static_cast<SearchReport*>(modal);
+    DialogTestActions::click(report->getIncludeCheck(DefinePropNames::THERMAL_CONDUCTIVITY));
+    DialogTestActions::send(report, SearchReport::ID_GET_RESULTS);
+    FXTable* results = report->getResultsTable();
+    ASSERT_GE(results->getNumRows(), 2);  // the first row under the titles
+    results->setCurrentItem(1, 0);
+    results->selectRow(1);
+    ModalDriver::expect("MaterialDataForm", onSheet);
+    DialogTestActions::send(report, SearchReport::ID_GOTO_MATERIAL);
+    ModalDriver::cancel(modal);
+  });
+}
+
 // The main window on the built-in database, in a fresh home folder with the
 // default units; skipped when the program holds no data class `neededClass`
 // (a tree built with a data-test filter).
