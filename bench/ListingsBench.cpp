@@ -1,11 +1,12 @@
 // The listings of the Materials menu over the whole built-in database,
 // loaded by the program's loader: the materials listing (one line per
-// material) and the per-property listings (52 files, an entry per data
-// set), each written by the program's writer in a fresh process, as a user's
-// first run of the command after the start writes it (this program started
-// again with --first-search=<listing>).  Reported per listing: the seconds
-// it took, the data trees it built, what the resident memory grew by and
-// its peak, and the bytes and files written.
+// material), the per-property listings (52 files, an entry per data set)
+// and the changes since 9.93 as text and as an HTML page (every data set's
+// history read), each written by the program's writer in a fresh process,
+// as a user's first run of the command after the start writes it (this
+// program started again with --first-search=<listing>).  Reported per
+// listing: the seconds it took, the data trees it built, what the resident
+// memory grew by and its peak, and the bytes and files written.
 //
 // The floor is the output alone: the same bytes written again, file by
 // file, through the same safe writer (a temporary file, flushed and renamed)
@@ -34,8 +35,9 @@ namespace {
 using W = WriteMaterialListingsFiles;
 
 const int RUNS = 5;
-const W::FileTypes LISTINGS[] = {W::MATERIALS_LISTING, W::PROPERTY_LISTINGS};
-const char* const NAMES[] = {"materials_listing", "property_listings"};
+const W::FileTypes LISTINGS[] = {W::MATERIALS_LISTING, W::PROPERTY_LISTINGS, W::CHANGES_TEXT, W::CHANGES_HTML};
+const char* const NAMES[] = {"materials_listing", "property_listings", "changes_text", "changes_page"};
+const int NUM_LISTINGS = 4;
 
 // A folder `leaf` in a fresh scratch folder; its parent, to be removed, in *scratch.
 std::string scratchFolder(const char* leaf, std::string* scratch) {
@@ -80,7 +82,7 @@ double floorSeconds(const std::vector<std::pair<std::string, std::string>>& file
 // floor's seconds and the resident memory before the run.
 int listingChild(const char* which) {
   const long k = std::strtol(which, nullptr, 10);
-  if (k < 0 || k > 1) return 1;
+  if (k < 0 || k >= NUM_LISTINGS) return 1;
   static MaterialDatabase db = BenchSupport::loadRealDatabase();
   static BenchSupport::ListBoxes lists(db);
   W::Request r;
@@ -95,6 +97,15 @@ int listingChild(const char* which) {
   std::string scratch;
   r.directory = scratchFolder("mats_and_props", &scratch).c_str();
   r.fileName = VoruConstants::ROOT_FILE_NAME_FOR_MAT_LISTING_FILE;
+  if (r.type == W::CHANGES_TEXT || r.type == W::CHANGES_HTML) {
+    // As the command writes them: the changes since 9.93, the labels'
+    // powers of ten as blank-led superscripts.
+    const bool html = r.type == W::CHANGES_HTML;
+    r.versionNumber = 993;
+    r.fileName = FXString(VoruConstants::ROOT_FILE_NAME_FOR_CHANGES_FILE) + "_v9.95." + (html ? "html" : "txt");
+    r.formatting.powerOfTenTypeForLabelsNotes = UserOptionsEnums::BLANK_TIMES_TEN_SUPERSCRIPT;
+    r.encoding = html ? UserLabels::HTML_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+  }
   const long unbuilt = BenchSupport::unbuiltTrees(db.materials);
   const double residentBefore = BenchSupport::residentMB();
   W writer;
@@ -151,6 +162,6 @@ void BM_Listing(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Listing)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Listing)->DenseRange(0, NUM_LISTINGS - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) { return BenchSupport::mainWithFirstSearches(argc, argv, &listingChild); }

@@ -75,6 +75,9 @@ public:
     /// for any other set.
     int lmpMinT() const { return CompiledRecords::labels(*set_).lmpMinT; }
     int lmpMaxT() const { return CompiledRecords::labels(*set_).lmpMaxT; }
+    /// The versions (times 100) in which it was added or edited, blank
+    /// separated (BlockOfData::getAddEditHistoryVersionStr).
+    Text history() const { return text(CompiledRecords::labels(*set_).history); }
 
   private:
     friend class RecordIndex;

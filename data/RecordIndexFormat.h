@@ -9,8 +9,9 @@
 // and its data sets in the order the searches visit them.  Per data set: its
 // place, break points, equation type, reference temperature, first extra
 // value, its reference and each segment's equation text read into numbers;
-// apart from those, the names of its phase and orientation and its
-// Larson-Miller temperatures, which only the listings read.
+// apart from those, the names of its phase and orientation, its
+// Larson-Miller temperatures and its add/edit history, which only the
+// listings and the changes files read.
 //
 // The index is one blob of fixed-layout structures, written and read by the
 // same build on the same machine (native byte order and alignment, checked
@@ -144,13 +145,16 @@ struct Set {
 
 /// What the listings read of a set besides its Set: the names of its phase
 /// and orientation as its tree holds them (texts; the orientation's empty
-/// at phase level) and, for an orientation's Larson-Miller data, the whole
-/// kelvin of its lowest and highest temperature (0 otherwise).
+/// at phase level), for an orientation's Larson-Miller data the whole
+/// kelvin of its lowest and highest temperature (0 otherwise), and the
+/// versions in which the set was added or edited (a text, as its tree
+/// holds it).
 struct SetLabels {
   std::uint32_t phaseName;
   std::uint32_t orientationName;
   std::int32_t lmpMinT;
   std::int32_t lmpMaxT;
+  std::uint32_t history;
 };
 
 /// One segment's equation text as read for a property and type, all that

@@ -1,11 +1,17 @@
 // The changes files: the built-in materials and data sets added or revised
-// since a base version, as text or as an HTML page.
+// since a base version, as text or as an HTML page.  A built-in record is
+// read from the compiled record index: the changes build no data tree.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DataSetOrder.h"
+#include "data/DeferredSetSources.h"
+#include "data/RecordIndex.h"
 #include "export/ExportText.h"
 #include "export/WriteMaterialListingsFiles.h"
+#include "model/BlockOfData.h"
 #include "utilities/Utilities_voru.h"
 #include "base/AtomicFileWriter.h"
 
@@ -19,6 +25,26 @@ FXString pageText(const FXString& text, bool html) { return html ? ExportText::x
 
 const char* plural(int n, const char* one, const char* many) { return n == 1 ? one : many; }
 
+// What the changes read of a set's history: its last version, and the
+// number of versions in it.
+struct History {
+  int last;
+  int versions;
+};
+History historyOf(const FXString& text) {
+  return History{BlockOfData::lastAddEditHistoryVersion(text), Utilities_voru::getNumAddEditHistoryVersions(text)};
+}
+
+// Whether the index holds all the changes read of the record's sets: every
+// set of its tree, each with its first and last break points.
+bool indexShows(const RecordIndex::Record& r) {
+  if (!r || !r.setsIndexed()) return false;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
+    for (const RecordIndex::Set s : r.sets(p))
+      if (s.segmentCount() < 1) return false;
+  return true;
+}
+
 // One scan's view of a material.
 struct Scan {
   bool html;
@@ -28,49 +54,84 @@ struct Scan {
   WriteMaterialListingsFiles::FileTypes type;
   FXString indent, separator;
   WriteMaterialListingsFiles::ChangeCounts* counts;
+  // The histories of the index's sets, each distinct text read once.
+  std::unordered_map<const char*, History> histories;
   // per material
   FXString lines;
   bool hasOld = false, hasChanges = false, revisedSeen = false;
 
-  FXString label(const FXString& text) const {
-    return UserLabels::getLabel(encoding, formatting, pageText(text, html));
+  // The names as shown, each distinct one rendered once.
+  std::unordered_map<std::string, FXString> labels;
+  const FXString& label(const FXString& text) {
+    auto found = labels.emplace(std::string(text.text(), (std::size_t)text.length()), FXString());
+    if (found.second) found.first->second = UserLabels::getLabel(encoding, formatting, pageText(text, html));
+    return found.first->second;
   }
 
-  // One data set (an orientation or a phase-level set); the orientation
-  // label is null for a phase-level set.
-  template <typename Level>
-  void visit(int p, const Level& level, const FXString& phaseLabel, const FXString* orientation) {
-    const FXString history = level.getAddEditHistoryVersionStr();
-    if (level.getLastAddEditHistoryVersion() <= base) {
-      hasOld = true;
-      return;
-    }
+  // One data set added or revised since the base version (an orientation
+  // or a phase-level set); the orientation name is null for a phase-level
+  // set.  Its names are rendered here: most sets are older.
+  void listChange(int p, int versions, bool single, double x0, double xn, const FXString& phaseName,
+                  const FXString* orientationName) {
     FXString mark = WriteMaterialListingsFiles::getPropertyNameWithPadding(p, type);
     if (html) {
       FXString font;
       mark = font.format("<FONT FACE=\"%s\">%s</FONT>",
                          MakeWebPages::WEB_FONT_NAME_FOR_PROPERTY_SHORT_NAME.text(), mark.text());
     }
-    const bool single = level.isSinglePointData();
-    mark += WriteMaterialListingsFiles::getPropertySymbol(
-        &revisedSeen, Utilities_voru::getNumAddEditHistoryVersions(history), single, counts, type);
+    mark += WriteMaterialListingsFiles::getPropertySymbol(&revisedSeen, versions, single, counts, type);
     if (revisedSeen) hasOld = true;
-    const FXString range = WriteMaterialListingsFiles::getRangeString(
-        p, single, level.getTemperature(0), level.getTemperature(level.getNumEquation()), encoding,
-        formatting);
+    const FXString range = WriteMaterialListingsFiles::getRangeString(p, single, x0, xn, encoding, formatting);
+    const FXString phaseLabel = label(phaseName);
     FXString line;
-    if (orientation)
+    if (orientationName)
       line.format(":%s%s %s %s %s\n", indent.text(), phaseLabel.text(), separator.text(),
-                  orientation->text(), range.text());
+                  label(*orientationName).text(), range.text());
     else
       line.format(":%s%s %s\n", indent.text(), phaseLabel.text(), range.text());
     lines += indent + mark + line;
     hasChanges = true;
   }
 
+  // One data set of a tree.
+  template <typename Level>
+  void visit(int p, const Level& level, const FXString& phaseName, const FXString* orientationName) {
+    if (level.getLastAddEditHistoryVersion() <= base) {
+      hasOld = true;
+      return;
+    }
+    listChange(p, Utilities_voru::getNumAddEditHistoryVersions(level.getAddEditHistoryVersionStr()),
+               level.isSinglePointData(), level.getTemperature(0), level.getTemperature(level.getNumEquation()),
+               phaseName, orientationName);
+  }
+
+  // One data set of the index.
+  void visit(int p, const RecordIndex::Set& s) {
+    const RecordIndex::Text text = s.history();
+    auto found = histories.find(text.chars);
+    if (found == histories.end()) found = histories.emplace(text.chars, historyOf(text.str())).first;
+    const History h = found->second;
+    if (h.last <= base) {
+      hasOld = true;
+      return;
+    }
+    const FXString phaseName = s.phaseName().str(), orientationName = s.orientationName().str();
+    listChange(p, h.versions, s.isSingleValue(), s.breakPoints()[0], s.breakPoints()[s.segmentCount()], phaseName,
+               s.orientation() < 0 ? nullptr : &orientationName);
+  }
+
   void visitMaterial(const Material& m) {
     lines.clear();
     hasOld = hasChanges = revisedSeen = false;
+    // A built-in record is read from the index, its tree left unbuilt.
+    const RecordIndex::Record record = RecordIndex::of(m);
+    if (indexShows(record)) {
+      for (int i = 0; i < DefinePropNames::NUM_PROPERTIES; ++i) {
+        const int p = DefinePropNames::propertyOrderInUI[i];
+        for (const RecordIndex::Set s : record.sets(p)) visit(p, s);
+      }
+      return;
+    }
     for (int i = 0; i < DefinePropNames::NUM_PROPERTIES; ++i) {
       const int p = DefinePropNames::propertyOrderInUI[i];
       if (!m.getAvailableProperty(p)) continue;
@@ -78,13 +139,13 @@ struct Scan {
       for (int q = 0; property && q < property->phases.used(); ++q) {
         const Phase* phase = property->phases.get(q);
         if (!phase) continue;
-        const FXString phaseLabel = label(phase->getName());
+        const FXString phaseName = phase->getName();
         DataSetOrder::walk(p, q, *phase, [&](const DataSetOrder::Level& level) {
           if (level.orientationNode) {
-            const FXString orientationLabel = label(level.orientationNode->getName());
-            visit(p, *level.orientationNode, phaseLabel, &orientationLabel);
+            const FXString orientationName = level.orientationNode->getName();
+            visit(p, *level.orientationNode, phaseName, &orientationName);
           } else if (phase->getDataSet()) {  // a phase without a data set of its own adds nothing
-            visit(p, *phase, phaseLabel, nullptr);
+            visit(p, *phase, phaseName, nullptr);
           }
           return true;
         });
@@ -248,6 +309,8 @@ int WriteMaterialListingsFiles::writeChangesFiles(const Request& r) {
   MakeWebPages::ChangesPage page;
   ChangeCounts counts;
   const int result = buildChanges(r, &text, &page, &counts);
+  // Every data set of the index has been read: its pages go back.
+  DeferredSetSources::releaseIndexPages();
   const FXString path = r.directory + r.fileName;
   const bool written =
       r.type == CHANGES_HTML

@@ -229,8 +229,7 @@ double BlockOfData::getTemperature(int i) const {
   return temperatures[i];
 }
 
-int BlockOfData::getLastAddEditHistoryVersion() const {
-  const FXString& history = addEditHistoryVersion;
+int BlockOfData::lastAddEditHistoryVersion(const FXString& history) {
   const FXint blank = history.rfind(' ');
   const FXString last = blank < 0 ? history : history.right(history.length() - blank - 1);
   return FoxCompat::toInt(last);

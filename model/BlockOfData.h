@@ -110,7 +110,9 @@ public:
   /// Break point i, or 0 outside 0 to n.
   double getTemperature(int i) const;
   /// The last version number of the history, 0 when there is none.
-  int getLastAddEditHistoryVersion() const;
+  int getLastAddEditHistoryVersion() const { return lastAddEditHistoryVersion(addEditHistoryVersion); }
+  /// The same of a history text (blank-separated versions).
+  static int lastAddEditHistoryVersion(const FXString& history);
 
 private:
   OptionalLMP_info lmp_;  ///< given for the creep master curves only

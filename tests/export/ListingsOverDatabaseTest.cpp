@@ -1,7 +1,8 @@
-// The listings of the built-in database as the Materials menu writes them:
-// read from the compiled record index, they build no data tree, and every
-// file is byte for byte the one the records' data trees give; entries of
-// real records are those the listings have always written.
+// The listings of the built-in database as the Materials menu writes them,
+// and the changes files: read from the compiled record index, they build no
+// data tree, and every file is byte for byte the one the records' data
+// trees give; entries of real records are those the listings have always
+// written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
+#include "catalog/UserOptionsEnums.h"
 #include "data/RecordIndex.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "loader/DatabaseLoader.h"
@@ -22,6 +24,9 @@
 namespace {
 
 using W = WriteMaterialListingsFiles;
+
+const char* const CHANGES_TEXT = "changes_v9.95.txt";
+const char* const CHANGES_PAGE = "changes_v9.95.html";
 
 using ExportFileChecks::bytesOf;
 
@@ -54,7 +59,7 @@ struct Database {
   }
 
   // Writes the listing of `materials` (these or a copy of them) into a
-  // folder of its own; the folder.
+  // folder of its own, as the Materials menu asks for it; the folder.
   std::string write(W::FileTypes type, const FXArray<Material>& materials, bool separate = false) const {
     const std::string dir = ProgramRun::makeTempDir() + "/mats_and_props/";
     W::Request r;
@@ -69,6 +74,14 @@ struct Database {
     r.directory = dir.c_str();
     r.fileName = "materials_and_data";
     r.separateMaterials = separate;
+    if (type == W::CHANGES_TEXT || type == W::CHANGES_HTML) {
+      // The changes since 9.93, with the labels' powers of ten the command
+      // writes them with.
+      r.versionNumber = 993;
+      r.fileName = type == W::CHANGES_HTML ? CHANGES_PAGE : CHANGES_TEXT;
+      r.formatting.powerOfTenTypeForLabelsNotes = UserOptionsEnums::BLANK_TIMES_TEN_SUPERSCRIPT;
+      if (type == W::CHANGES_HTML) r.encoding = UserLabels::HTML_ENCODING;
+    }
     W writer;
     writer.writeFiles(r);
     EXPECT_TRUE(writer.getStatus()) << writer.getStatusString().text();
@@ -86,14 +99,17 @@ const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
 // trees left unbuilt before and after, and the folders.
 struct Written {
   Database d;
-  long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0;
-  std::string materials, properties;
+  long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0, unbuiltAfterChanges = 0;
+  std::string materials, properties, changesText, changesPage;
   Written() {
     unbuiltBefore = d.unbuiltTrees();
     materials = d.write(W::MATERIALS_LISTING, d.db.materials);
     unbuiltAfterMaterials = d.unbuiltTrees();
     properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
     unbuiltAfter = d.unbuiltTrees();
+    changesText = d.write(W::CHANGES_TEXT, d.db.materials) + CHANGES_TEXT;
+    changesPage = d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE;
+    unbuiltAfterChanges = d.unbuiltTrees();
   }
 };
 const Written& written() {
@@ -110,6 +126,15 @@ TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
   EXPECT_EQ(w.unbuiltAfter, w.unbuiltBefore);
   EXPECT_FALSE(bytesOf(w.materials + MATERIALS_FILE).empty());
   EXPECT_FALSE(propertyFile(w.properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
+}
+
+// The changes files read every data set's history: from the index, with no
+// tree built.
+TEST(ListingsOverDatabase, TheChangesFilesBuildNoDataTree) {
+  const Written& w = written();
+  EXPECT_EQ(w.unbuiltAfterChanges, w.unbuiltAfter);
+  EXPECT_NE(bytesOf(w.changesText).find(" new materials, "), std::string::npos);
+  EXPECT_NE(bytesOf(w.changesPage).find("return to listing"), std::string::npos);
 }
 
 // A copy of a record has no entry in the index: its listing is that of its
@@ -131,6 +156,12 @@ TEST(ListingsOverDatabase, EveryFileIsTheOneTheDataTreesGive) {
     ASSERT_EQ(listed, propertyFile(fromTrees, p)) << "property " << p;
   }
   EXPECT_GT(bytes, 1000000L);
+  for (const auto type : {W::CHANGES_TEXT, W::CHANGES_HTML}) {
+    const char* name = type == W::CHANGES_TEXT ? CHANGES_TEXT : CHANGES_PAGE;
+    const std::string changes = bytesOf(d.write(type, d.db.materials) + name);
+    EXPECT_GT(changes.size(), 100000u) << name;
+    EXPECT_EQ(changes, bytesOf(d.write(type, copies) + name)) << name;
+  }
 }
 
 // Lines of real records as the listings wrote them before they were read

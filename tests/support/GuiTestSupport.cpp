@@ -11,6 +11,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 extern char** environ;
 
@@ -235,6 +236,45 @@ void turnWheel(FXWindow* window, int notches) {
 }
 
 void clickAt(FXWindow* window, int x, int y) { clickPointer(window, x, y); }
+
+std::vector<unsigned long> cursorsShownWhile(FXWindow* window, const std::function<void()>& action) {
+  std::vector<unsigned long> shown;
+  if (!g_app || !window) return shown;
+  // A connection of its own, whose events the program's loop never sees.
+  Display* d = XOpenDisplay(DisplayString(static_cast<Display*>(g_app->getDisplay())));
+  int events = 0, errors = 0;
+  if (!d) return shown;
+  if (!XFixesQueryExtension(d, &events, &errors)) {
+    XCloseDisplay(d);
+    return shown;
+  }
+  FXint x = 0, y = 0;
+  window->translateCoordinatesTo(x, y, g_app->getRootWindow(), window->getWidth() / 2, window->getHeight() / 2);
+  const Window root = DefaultRootWindow(d);
+  XWarpPointer(d, None, root, 0, 0, 0, 0, x, y);
+  XFixesSelectCursorInput(d, root, XFixesDisplayCursorNotifyMask);
+  XSync(d, False);
+  if (XFixesCursorImage* image = XFixesGetCursorImage(d)) {
+    shown.push_back(image->cursor_serial);
+    XFree(image);
+  }
+  while (XPending(d)) {  // the pointer's own way in
+    XEvent e;
+    XNextEvent(d, &e);
+  }
+  action();
+  // Whatever the program asked of the server is done before it is read.
+  g_app->flush(true);
+  XSync(d, False);
+  while (XPending(d)) {
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == events + XFixesCursorNotify)
+      shown.push_back(reinterpret_cast<XFixesCursorNotifyEvent*>(&e)->cursor_serial);
+  }
+  XCloseDisplay(d);
+  return shown;
+}
 
 bool isViewable(FXWindow* window) { return g_app && window && mapped(window); }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "base/FoxCompat.h"
 
@@ -46,6 +47,12 @@ void pressPointer(FXWindow* window, int x, int y, int button = 1);
 void releasePointer(FXWindow* window, int x, int y, int button = 1);
 /// A press and release of the left button at (x, y) of the window.
 void clickPointer(FXWindow* window, int x, int y);
+
+/// The cursors the display server shows while `action` runs, the pointer
+/// put in the middle of `window` (a window the user sees): the one shown
+/// before, then one entry per change the server reports (its cursor
+/// serial); empty when the server cannot report them.
+std::vector<unsigned long> cursorsShownWhile(FXWindow* window, const std::function<void()>& action);
 
 /// Whether the server shows the window: mapped, with its parents.
 bool isViewable(FXWindow* window);

@@ -169,6 +169,7 @@ struct Index {
     std::memset(&s, 0, sizeof s);
     std::memset(&p.labels, 0, sizeof p.labels);
     p.labels.phaseName = texts.add(l.phaseNode->getName());
+    p.labels.history = texts.add(d.getAddEditHistoryVersionStr());
     if (const Orientation* o = l.orientationNode) {
       p.labels.orientationName = texts.add(o->getName());
       if (o->getEquationType() == EquationTypeEnums::LMP) {

@@ -104,7 +104,9 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
 }
 
 // A listing of the whole database takes a while: the wait cursor shows from
-// the command until the message that says where the files went.
+// the command until the message that says where the files went.  On the
+// screen, the pointer over the main window: the cursor changes from the
+// window's own and is back to it once the message is answered.
 TEST_F(ListingCommands, EachListingShowsTheWaitCursorUntilItsMessage) {
   for (const char* entry : {"Write materials file (materials_and_data_v9.95.txt)",
                             "Write the datasets for each of the 52 properties to text files"}) {
@@ -114,10 +116,13 @@ TEST_F(ListingCommands, EachListingShowsTheWaitCursorUntilItsMessage) {
       waitingAtMessage = WaitCursor::showing();
       MD::accept(box);
     });
-    run(entry);
+    const std::vector<unsigned long> cursors = GuiTest::cursorsShownWhile(window, [&] { run(entry); });
     EXPECT_EQ(WaitCursor::timesShown(), before + 1) << entry;
     EXPECT_FALSE(waitingAtMessage) << entry;
     EXPECT_FALSE(WaitCursor::showing()) << entry;
+    ASSERT_GE(cursors.size(), 3u) << entry;  // the window's, the wait cursor, the window's again
+    EXPECT_NE(cursors[1], cursors[0]) << entry;
+    EXPECT_EQ(cursors.back(), cursors[0]) << entry;
   }
 }
 
