@@ -155,6 +155,8 @@ private:
   /// The label of the i-th tick of an axis, at the tick's pixel.
   TickLabel yTickLabel(const Layout& l, int i, int y) const;
   TickLabel xTickLabel(const Layout& l, int i, int x) const;
+  /// Boxes a crowded label by its letters (see MakePlotImageLabels.cpp).
+  static void boxLetters(const Layout& l, TickLabel& label, bool vertical);
   /// The labels of every tick drawn, at their ticks.
   std::vector<TickLabel> yTickLabels(const Layout& l) const;
   std::vector<TickLabel> xTickLabels(const Layout& l) const;

@@ -51,7 +51,7 @@ void MakePlotImage::keepInsidePicture(std::vector<TickLabel>& labels, bool verti
     label.x += dx;
     label.y += dy;
     label.baseline += dy;
-    label.span = vertical ? PlotLabelSpacing::Span{label.y, label.baseline}
+    label.span = vertical ? PlotLabelSpacing::Span{label.y, label.y + label.height}
                           : PlotLabelSpacing::Span{label.x, label.x + label.width};
   }
 }

@@ -12,18 +12,21 @@ namespace {
 using Level = GraphicsTextUtilities::TEXT_POSITION;
 using PlotPixels::pixel;
 
-// The usual layout keeps a line's room above a label's baseline (a line and
-// a half with a raised exponent).  Where labels crowd, they are packed by
-// their letters: as far up as the digits, or the raised exponent, reach.
-int lettersAbove(FXFont* normal, FXFont* small, bool powerOfTen, const FXString& text) {
-  const FXString parts[2] = {powerOfTen ? FXString("10") : text, text};
+}  // namespace
+
+void MakePlotImage::boxLetters(const Layout& l, TickLabel& label, bool vertical) {
+  // The usual layout keeps a line's room above a label's baseline (a line
+  // and a half with a raised exponent).  Where labels crowd, they are
+  // packed by their letters: from as far up as the digits, or the raised
+  // exponent, reach down to the baseline's row, on which they stand.
+  const FXString parts[2] = {label.powerOfTen ? FXString("10") : label.text, label.text};
   const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
   int above = 0, below = 0;
-  GraphicsTextUtilities::getTextReach(normal, small, powerOfTen ? 2 : 1, parts, levels, above, below);
-  return above;
+  GraphicsTextUtilities::getTextReach(l.normal, l.small, label.powerOfTen ? 2 : 1, parts, levels, above, below);
+  label.height = above + 1;
+  label.y = label.baseline + 1 - label.height;
+  if (vertical) label.span = {label.y, label.y + label.height};
 }
-
-}  // namespace
 
 void MakePlotImage::makeRoomAtTheCorner(Layout& l) {
   // Where the axes meet, the lowest Y label reaches below the frame and the
@@ -115,11 +118,11 @@ MakePlotImage::TickLabel MakePlotImage::yTickLabel(const Layout& l, int i, int y
     label.x = l.left - 10 * s - label.width;
     label.height = l.h;
   }
-  if (l.crowded) label.height = lettersAbove(l.normal, l.small, label.powerOfTen, label.text);
   // Labels dealt over columns stand further left, column by column.
   label.x -= (i % l.yColumns) * l.columnPitch;
   label.y = label.baseline - label.height;
   label.span = {label.y, label.baseline};
+  if (l.crowded) boxLetters(l, label, true);
   return label;
 }
 
@@ -145,10 +148,10 @@ MakePlotImage::TickLabel MakePlotImage::xTickLabel(const Layout& l, int i, int x
     label.width = l.normal->getTextWidth(label.text);
     label.height = l.h;
   }
-  if (l.crowded) label.height = lettersAbove(l.normal, l.small, label.powerOfTen, label.text);
   label.x = x - label.width / 2 + (i == 0 ? l.firstXLabelShift : 0);
   label.y = labelY - label.height;
   label.span = {label.x, label.x + label.width};
+  if (l.crowded) boxLetters(l, label, false);
   return label;
 }
 
@@ -175,13 +178,11 @@ std::vector<MakePlotImage::TickLabel> MakePlotImage::secondAxisTickLabels(const 
     // Over a crowded plot a label at the hot end moves right of the Y
     // labels (starting at its tick at most), so that the two need not stand
     // one above the other.
-    if (l.crowded) {
-      label.x = FXMIN(FXMAX(label.x, yRight + l.s), x);
-      label.height = lettersAbove(l.normal, l.small, false, label.text);
-    }
+    if (l.crowded) label.x = FXMIN(FXMAX(label.x, yRight + l.s), x);
     label.baseline = l.top - l.secondAxisLabelDrop;
     label.y = label.baseline - label.height;
     label.span = {label.x, label.x + label.width};
+    if (l.crowded) boxLetters(l, label, false);
     labels.push_back(label);
   }
   // Every k-th label, with the same k all along, so that the labels keep

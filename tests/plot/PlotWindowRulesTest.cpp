@@ -103,9 +103,10 @@ TEST(PlotLabelSpacing, AnAxisKeepsItsFirstAndLastLabelWhereNotAllFit) {
     SCOPED_TRACE(c.what);
     const std::vector<size_t> kept = PlotLabelSpacing::keptLabels(c.spans, c.gap);
     EXPECT_EQ(kept, c.kept);
-    if (kept.size() > 2)
+    if (kept.size() > 2) {
       for (size_t i = 1; i < kept.size(); ++i)
         EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[kept[i - 1]], c.spans[kept[i]], c.gap)) << kept[i];
+    }
   }
 }
 
