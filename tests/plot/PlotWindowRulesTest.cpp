@@ -22,23 +22,30 @@ std::vector<Span> centredOn(std::initializer_list<int> ticks, int width) {
 
 }  // namespace
 
+// Every k-th label so that none runs into the next kept; and where the
+// labels are dealt in turn over lines instead (two staggered rows under the
+// X axis, two columns beside the Y axis), the fewest lines in which none
+// meets the next of its own line.
 TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
   struct Case {
     const char* what;
     std::vector<Span> spans;
     int gap;
-    size_t step;
+    size_t step, lines;
   };
   const Case cases[] = {
-      {"wide apart", centredOn({0, 100, 200, 300}, 40), 5, 1},
-      {"touching needs the gap", centredOn({0, 40, 80, 120}, 40), 1, 2},
-      {"every third", centredOn({0, 30, 60, 90, 120, 150, 180}, 70), 4, 3},
+      {"wide apart", centredOn({0, 100, 200, 300}, 40), 5, 1, 1},
+      {"touching needs the gap", centredOn({0, 40, 80, 120}, 40), 1, 2, 2},
+      {"every third", centredOn({0, 30, 60, 90, 120, 150, 180}, 70), 4, 3, 3},
       // The Arrhenius temperature axis over 1 to 1700 K: from the cold end
       // at the right, the hot labels crowd into the first pixels.
-      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, 2},
-      {"one label", centredOn({10}, 30), 5, 1},
-      {"none", {}, 5, 1},
-      {"none fit beside another", centredOn({0, 1, 2}, 50), 5, 3},
+      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, 2, 2},
+      {"one label", centredOn({10}, 30), 5, 1, 1},
+      {"none", {}, 5, 1, 1},
+      {"none fit beside another", centredOn({0, 1, 2}, 50), 5, 3, 3},
+      {"neighbours meet", centredOn({0, 40, 80, 120}, 50), 5, 2, 2},
+      {"every third apart", centredOn({0, 40, 80, 120}, 90), 5, 3, 3},
+      {"one wide label among narrow ones", {{0, 30}, {35, 100}, {90, 120}, {150, 180}}, 5, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -46,6 +53,10 @@ TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
     EXPECT_EQ(k, c.step);
     for (size_t i = k; i < c.spans.size(); i += k)
       EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - k], c.spans[i], c.gap)) << i;
+    const size_t n = PlotLabelSpacing::linesNeeded(c.spans, c.gap);
+    EXPECT_EQ(n, c.lines);
+    for (size_t i = n; i < c.spans.size(); ++i)
+      EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - n], c.spans[i], c.gap)) << i;
   }
 }
 
@@ -107,34 +118,6 @@ TEST(PlotLabelSpacing, AnAxisKeepsItsFirstAndLastLabelWhereNotAllFit) {
       for (size_t i = 1; i < kept.size(); ++i)
         EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[kept[i - 1]], c.spans[kept[i]], c.gap)) << kept[i];
     }
-  }
-}
-
-// Labels dealt in turn over lines (two staggered rows under the X axis, two
-// columns beside the Y axis): the fewest lines in which none meets the next
-// of its own line.
-TEST(PlotLabelSpacing, CrowdedLabelsAreDealtOverTheFewestLines) {
-  struct Case {
-    const char* what;
-    std::vector<Span> spans;
-    int gap;
-    size_t lines;
-  };
-  const Case cases[] = {
-      {"all apart on one", centredOn({0, 100, 200}, 40), 5, 1},
-      {"neighbours meet: two", centredOn({0, 40, 80, 120}, 50), 5, 2},
-      {"the gap counts", centredOn({0, 40, 80, 120}, 35), 6, 2},
-      {"every third apart: three", centredOn({0, 40, 80, 120}, 90), 5, 3},
-      {"one wide label among narrow ones", {{0, 30}, {35, 100}, {90, 120}, {150, 180}}, 5, 2},
-      {"all at one place: one each", centredOn({50, 50, 50}, 20), 2, 3},
-      {"one label", centredOn({10}, 30), 5, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const size_t n = PlotLabelSpacing::linesNeeded(c.spans, c.gap);
-    EXPECT_EQ(n, c.lines);
-    for (size_t i = n; i < c.spans.size(); ++i)
-      EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - n], c.spans[i], c.gap)) << i;
   }
 }
 
