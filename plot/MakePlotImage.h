@@ -75,7 +75,8 @@ public:
   void getAxisLabelFormats(FXString& xFormat, FXString& yFormat) const;
   bool plotHasBeenMade() const { return plotMade; }
   /// A tick label as the last drawing placed it: its axis (0 X, 1 Y, 2 the
-  /// Arrhenius temperature axis), text and box in image pixels.
+  /// Arrhenius temperature axis), text and box in image pixels (where the
+  /// labels crowded, the box its letters fill).
   struct DrawnLabel {
     int axis;
     FXString text;
