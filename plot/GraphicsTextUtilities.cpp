@@ -48,14 +48,34 @@ int GraphicsTextUtilities::getEntireTextWidth(FXFont* normal, FXFont* small, int
   return width;
 }
 
+namespace {
+
+// How far below the baseline drawText puts a part of that level.
+int levelShift(FXFont* font, const FXString& part, int level) {
+  return (int)(font->getTextHeight(part) * GraphicsTextUtilities::getCharacterShiftFactor(level) * 0.5);
+}
+
+}  // namespace
+
+void GraphicsTextUtilities::getTextReach(FXFont* normal, FXFont* small, int count, const FXString* parts,
+                                         const TEXT_POSITION* levels, int& above, int& below) {
+  above = below = 0;
+  for (int i = 0; i < count; ++i) {
+    if (parts[i].empty()) continue;
+    FXFont* font = levels[i] == NORMAL ? normal : small;
+    const int shift = levelShift(font, parts[i], levels[i]);
+    above = FXMAX(above, font->getFontAscent() - shift);
+    below = FXMAX(below, font->getFontDescent() + shift);
+  }
+}
+
 void GraphicsTextUtilities::drawText(FXDC& dc, FXFont* normal, FXFont* small, int count, const FXString* parts,
                                      const TEXT_POSITION* levels, int x, int y) {
   for (int i = 0; i < count; ++i) {
     if (parts[i].empty()) continue;
     FXFont* font = levels[i] == NORMAL ? normal : small;
     dc.setFont(font);
-    const int h = font->getTextHeight(parts[i]);
-    dc.drawText(x, y + (int)(h * getCharacterShiftFactor(levels[i]) * 0.5), FoxCompat::drawableText(parts[i]));
+    dc.drawText(x, y + levelShift(font, parts[i], levels[i]), FoxCompat::drawableText(parts[i]));
     x += font->getTextWidth(parts[i]);
   }
 }

@@ -34,6 +34,10 @@ public:
 
   static int getEntireTextWidth(FXFont* normal, FXFont* small, int count, const FXString* parts,
                                 const TEXT_POSITION* levels, int& subscriptDepth, int& superscriptDepth);
+  /// How far the parts reach above and below the baseline where drawText
+  /// puts them: each font's ascent and descent, moved with its level.
+  static void getTextReach(FXFont* normal, FXFont* small, int count, const FXString* parts,
+                           const TEXT_POSITION* levels, int& above, int& below);
   /// Draws the parts left to right from x, each in its font and at its height.
   static void drawText(FXDC& dc, FXFont* normal, FXFont* small, int count, const FXString* parts,
                        const TEXT_POSITION* levels, int x, int y);

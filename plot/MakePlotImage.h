@@ -75,7 +75,8 @@ public:
   void getAxisLabelFormats(FXString& xFormat, FXString& yFormat) const;
   bool plotHasBeenMade() const { return plotMade; }
   /// A tick label as the last drawing placed it: its axis (0 X, 1 Y, 2 the
-  /// Arrhenius temperature axis), text and box in image pixels.
+  /// Arrhenius temperature axis), text and box in image pixels (where the
+  /// labels crowded, the box its letters fill).
   struct DrawnLabel {
     int axis;
     FXString text;
@@ -143,16 +144,55 @@ private:
     FXString text;
     bool powerOfTen = false;  ///< "10" with the value raised as its exponent
     int x = 0, y = 0, width = 0, height = 0, baseline = 0;
+    int tick = 0;  ///< the pixel of its tick along the axis
     PlotLabelSpacing::Span span{0, 0};
   };
   static bool boxesMeet(const TickLabel& a, const TickLabel& b);
+  static PlotLabelSpacing::Box boxOf(const TickLabel& label) { return {label.x, label.y, label.width, label.height}; }
+  static std::vector<PlotLabelSpacing::Span> spansOf(const std::vector<TickLabel>& labels);
+  /// The pixel of the i-th tick of an axis.
+  int yTickPixel(const Layout& l, int i) const;
+  int xTickPixel(const Layout& l, int i) const;
   /// The label of the i-th tick of an axis, at the tick's pixel.
   TickLabel yTickLabel(const Layout& l, int i, int y) const;
   TickLabel xTickLabel(const Layout& l, int i, int x) const;
+  /// Boxes a crowded label by its letters (see MakePlotImageLabels.cpp).
+  static void boxLetters(const Layout& l, TickLabel& label, bool vertical);
+  /// The labels of every tick drawn, at their ticks.
+  std::vector<TickLabel> yTickLabels(const Layout& l) const;
+  std::vector<TickLabel> xTickLabels(const Layout& l) const;
+  /// The labels of the Arrhenius temperature axis that fall on the plot.
+  std::vector<TickLabel> secondAxisTickLabels(const Layout& l) const;
   /// Moves the X labels below the lowest Y label where the two would meet.
   void makeRoomAtTheCorner(Layout& l);
-  /// Every k-th label, for the smallest k at which none runs into the next.
-  static std::vector<TickLabel> everyFittingLabel(const std::vector<TickLabel>& labels, int gap);
+  /// The labels an axis keeps where not all fit: the first, the last and
+  /// evenly spaced ones between (PlotLabelSpacing::keptLabels).
+  static std::vector<TickLabel> keptLabels(const std::vector<TickLabel>& labels, int gap);
+  /// Places every tick label before drawing: at its tick where all fit,
+  /// otherwise with the room MakePlotImageLabelRoom.cpp makes.
+  void placeTickLabels(Layout& l, int width, int height);
+  bool labelsFitAsLaidOut(const Layout& l) const;
+  /// Deals crowded labels over columns and rows while the plot keeps its
+  /// share of the picture; false for an axis left to keep its end labels.
+  void dealCrowdedLabels(Layout& l, int width, int height, bool& yAll, bool& xAll);
+  /// Thins the axes left to keep their end labels, and moves those apart
+  /// into the room around them where they would run into each other.
+  void keepEndLabelsApart(Layout& l, int width, int height, bool yAll, bool xAll);
+  /// Moves two end labels apart along their axis, the earlier back to
+  /// `backLimit` at most and the later on to `onLimit`, clear of obstacles.
+  static void spreadEndLabels(std::vector<TickLabel>& labels, bool vertical, bool firstIsEarlier, int gap,
+                              const std::vector<PlotLabelSpacing::Box>& obstacles, int backLimit, int onLimit);
+  static bool endLabelsApart(const std::vector<TickLabel>& labels, int gap);
+  /// Moves the first X label right, clear of the lowest Y label's columns;
+  /// false where it did not move.
+  bool moveFirstXLabelRight(Layout& l, bool xAll);
+  /// Moves labels that reach past the picture's edges back inside it.
+  static void keepInsidePicture(std::vector<TickLabel>& labels, bool vertical, int width, int height);
+  /// Where the Y labels end at the most, left of the frame.
+  static int yLabelsRight(const Layout& l);
+  /// The drop of the temperature labels over a crowded plot: what clears
+  /// the top Y label where it stands beneath them, the usual 10s elsewhere.
+  int crowdedSecondAxisLabelDrop(const Layout& l) const;
   void drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLabel>& labels, int axis);
   void prepareColors(FXColor& background, FXColor& foreground);
   /// Draws the large picture of saveImage and copyImage and hands it to
@@ -161,12 +201,23 @@ private:
                    const FXString& path);
   void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
   void measure(Layout& l, int width, int height);
+  /// The titles, label formats and label sizes the layout is built from.
+  void measureTexts(Layout& l);
+  /// The frame inside the margins, the X ticks that fit across it and the
+  /// room where the axes meet; run again as the crowded labels take room.
+  void placeFrame(Layout& l, int width, int height);
   void drawFrameAndTicks(FXDC& dc, Layout& l);
-  /// Ticks and grid lines; the labels, when asked for, are collected.
-  void drawYTicks(FXDC& dc, Layout& l, bool fullLines, std::vector<TickLabel>* labels);
-  void drawXTicks(FXDC& dc, Layout& l, bool fullLines, std::vector<TickLabel>* labels);
+  /// Ticks and grid lines (the labels are placed by the measuring).
+  void drawYTicks(FXDC& dc, Layout& l, bool fullLines);
+  void drawXTicks(FXDC& dc, Layout& l, bool fullLines);
   void drawSecondAxis(FXDC& dc, Layout& l);
   void drawTitles(FXDC& dc, Layout& l);
+  /// The X title's parts (the count returned), baseline and box; the
+  /// temperature axis title's box.
+  int xTitleParts(const Layout& l, FXString* parts, GraphicsTextUtilities::TEXT_POSITION* levels) const;
+  int xTitleBaseline(const Layout& l) const;
+  PlotLabelSpacing::Box xTitleBox(const Layout& l) const;
+  PlotLabelSpacing::Box secondAxisTitleBox(const Layout& l) const;
   void drawCurves(FXDC& dc, Layout& l);
   void drawCurrentPoints(FXDC& dc, Layout& l);
   void drawNote(FXDC& dc, Layout& l);

@@ -143,6 +143,12 @@ void MakePlotImage::drawPlot(int width, int height, int s, FXColor background, F
 }
 
 void MakePlotImage::measure(Layout& l, int width, int height) {
+  measureTexts(l);
+  placeFrame(l, width, height);
+  placeTickLabels(l, width, height);
+}
+
+void MakePlotImage::measureTexts(Layout& l) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   FXFont* f = l.normal;
@@ -161,8 +167,8 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
     // (a label "10" with its exponent raised stands a line and a half high).
     const int line = f->getTextHeight("0");
     const int topYLabelRise = scales.yLog && o.logAxisWithBase10 ? line * 5 / 4 : line * 3 / 4;
-    l.secondAxisLabelDrop = FXMAX(10 * s, topYLabelRise + line / 4 + 2 * s);
-    if (l.secondAxis) l.extraTop = f->getTextHeight(l.secondAxisTitle) + 5 * s + l.secondAxisLabelDrop;
+    l.usualSecondAxisLabelDrop = FXMAX(10 * s, topYLabelRise + line / 4 + 2 * s);
+    l.secondAxisLabelDrop = l.usualSecondAxisLabelDrop;
   } else if (scales.equationType == EQN_LMP) {
     l.xTitle = getPLotLMPLabel();
     l.extraBottom = f->getTextHeight("0") / 6;
@@ -175,19 +181,23 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   const FXString la = PlotScales::formatValue(l.yLabelFormat, l.a), lb = PlotScales::formatValue(l.yLabelFormat, l.b);
   const int W = FXMAX(f->getTextWidth(la), f->getTextWidth(lb));
   l.h = f->getTextHeight(lb);
-  const int yLabelRoom = W + (scales.yLog && o.logAxisWithBase10 ? f->getTextWidth("10") : 0);
-  const int r = scales.xLog ? f->getTextWidth("000") : 0;
+  l.yLabelRoom = W + (scales.yLog && o.logAxisWithBase10 ? f->getTextWidth("10") : 0);
+  l.xEndRoom = scales.xLog ? f->getTextWidth("000") : 0;
   l.xLabelFormat = scales.redefineTheXaxisFormat(l.xFactor);
   if (l.xLabelFormat.empty()) l.xLabelFormat = scales.xFormat;
   // The widest end label (a negative minimum may be the wider one) sets
   // how many ticks fit.
-  int w = FXMAX(f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMax * l.xFactor)),
-                f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMin * l.xFactor)));
-  if (w < 1) w = 1;
-  l.top = l.h + (l.secondAxis ? l.extraTop : 0);
-  l.bottom = height - 2 * l.h - 5 * s - 10 * s - l.extraBottom;
-  l.right = width - r - w * 3 / 4;
-  l.left = f->getTextHeight(l.yTitle) + yLabelRoom + 5 * s + 20 * s;
+  l.xLabelWidth = FXMAX(f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMax * l.xFactor)),
+                        f->getTextWidth(PlotScales::formatValue(l.xLabelFormat, scales.xMin * l.xFactor)));
+  if (l.xLabelWidth < 1) l.xLabelWidth = 1;
+}
+
+void MakePlotImage::placeFrame(Layout& l, int width, int height) {
+  const int s = l.s;
+  FXFont* f = l.normal;
+  const int w = l.xLabelWidth;
+  l.right = width - l.xEndRoom - w * 3 / 4;
+  l.left = f->getTextHeight(l.yTitle) + l.yLabelRoom + 5 * s + 20 * s + (l.yColumns - 1) * l.columnPitch;
   // The first X label is centred under the frame's left edge: a long one
   // (limits of fifteen digits) would start off the picture and lose its
   // minus sign.
@@ -195,8 +205,14 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   // A window too small for the labels still gets a plot one pixel across,
   // never a negative or empty one that the scales would divide by.
   if (l.right <= l.left) l.right = l.left + 1;
-  if (l.bottom <= l.top) l.bottom = l.top + 1;
   l.width = l.right - l.left;
+  if (l.secondAxis) {
+    if (l.crowded) l.secondAxisLabelDrop = crowdedSecondAxisLabelDrop(l);
+    l.extraTop = f->getTextHeight(l.secondAxisTitle) + 5 * s + l.secondAxisLabelDrop;
+  }
+  l.top = l.h + (l.secondAxis ? l.extraTop : 0);
+  l.bottom = height - 2 * l.h - 5 * s - 10 * s - l.extraBottom - (l.xRows - 1) * l.rowPitch;
+  if (l.bottom <= l.top) l.bottom = l.top + 1;
   l.height = l.bottom - l.top;
   plotLeft = l.left;
   plotRight = l.right;
@@ -248,24 +264,16 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
       fullLines = true;
     }
   }
-  // Tick marks, then grid lines over them; the labels go on with the last
-  // pass only, since antialiased text drawn twice turns bold.
-  std::vector<TickLabel> yLabels, xLabels;
+  // Tick marks, then grid lines over them; the labels go on once, after
+  // the last pass, since antialiased text drawn twice turns bold.
   for (int pass = 0; pass < passes; ++pass) {
     const bool full = fullLines || pass == 1;
-    const bool last = pass == passes - 1;
-    drawYTicks(dc, l, full, last ? &yLabels : nullptr);
-    drawXTicks(dc, l, full, last ? &xLabels : nullptr);
+    drawYTicks(dc, l, full);
+    drawXTicks(dc, l, full);
   }
   dc.setLineStyle(LINE_SOLID);
-  yLabels = everyFittingLabel(yLabels, 2 * s);
-  xLabels = everyFittingLabel(xLabels, l.normal->getTextWidth("0"));
-  // A window too short to move the X labels below the lowest Y label (the
-  // frame would have no height left): that label gives way.
-  if (!yLabels.empty() && !xLabels.empty() && boxesMeet(yLabels.front(), xLabels.front()))
-    yLabels.erase(yLabels.begin());
-  drawTickLabels(dc, l, yLabels, 1);
-  drawTickLabels(dc, l, xLabels, 0);
+  drawTickLabels(dc, l, l.yLabels, 1);
+  drawTickLabels(dc, l, l.xLabels, 0);
   dc.setLineWidth(s);
   if (l.secondAxis) drawSecondAxis(dc, l);
   // Room temperature in plotted units: on a log axis its logarithm, on an
@@ -284,16 +292,19 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   }
 }
 
-void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
+int MakePlotImage::yTickPixel(const Layout& l, int i) const { return l.bottom - pixel(i * scales.yStep / l.yPerPixel); }
+
+int MakePlotImage::xTickPixel(const Layout& l, int i) const { return l.left + pixel(i * scales.xStep / l.xPerPixel); }
+
+void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.yStep;
   for (int i = 0; i <= scales.yDivisions; ++i) {
-    const int y = l.bottom - pixel(i * step / l.yPerPixel);
+    const int y = yTickPixel(l, i);
     if (y < l.top - 1) break;
     const bool tickOnly = !full || i == scales.yDivisions;
     dc.drawLine(tickOnly ? l.left : l.right, y, l.left - 5 * s, y);
-    if (labels) labels->push_back(yTickLabel(l, i, y));
   }
   // Minor lines of each decade on a logarithmic axis.
   if (scales.yLog && std::fabs(step - 1) < 0.001) {
@@ -308,16 +319,15 @@ void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, std::vector<TickL
   }
 }
 
-void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
+void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.xStep;
   for (int i = 0; i <= scales.xDivisions; ++i) {
-    const int x = l.left + pixel(i * step / l.xPerPixel);
+    const int x = xTickPixel(l, i);
     if (x >= l.right + 1) break;
     const bool tickOnly = !full || i == scales.xDivisions;
     dc.drawLine(x, tickOnly ? l.bottom : l.top, x, l.bottom + 5 * s);
-    if (labels) labels->push_back(xTickLabel(l, i, x));
   }
   if (scales.xLog && std::fabs(step - 1) < 0.001 && scales.xDivisions >= 1) {
     const int start = o.drawLogGridLinesInsidePlot ? (full ? l.top : l.bottom) : l.bottom;
@@ -331,70 +341,73 @@ void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, std::vector<TickL
   }
 }
 
+PlotLabelSpacing::Box MakePlotImage::secondAxisTitleBox(const Layout& l) const {
+  FXString parts[MAX_TITLE_PARTS];
+  Level levels[MAX_TITLE_PARTS];
+  int count = 0, sub = 0, sup = 0;
+  parseXaxisTemperatureLabelString(l.secondAxisTitle, count, parts, levels);
+  const int tw = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, count, parts, levels, sub, sup);
+  int above = 0, below = 0;
+  GraphicsTextUtilities::getTextReach(l.normal, l.small, count, parts, levels, above, below);
+  return {l.left + l.width / 2 - tw / 2, l.h - above, tw, above + below};
+}
+
 void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
   const int s = l.s;
   FXString parts[MAX_TITLE_PARTS];
   Level levels[MAX_TITLE_PARTS];
   int count = 0;
   parseXaxisTemperatureLabelString(l.secondAxisTitle, count, parts, levels);
-  int sub = 0, sup = 0;
-  const int tw = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, count, parts, levels, sub, sup);
-  GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, l.left + l.width / 2 - tw / 2, l.h);
+  GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, secondAxisTitleBox(l).x, l.h);
   dc.setFont(l.normal);
-  const double range = scales.xMax - scales.xMin;
-  if (range == 0) return;
-  // The labels that fall on the plot, from the coldest (rightmost) on.
-  std::vector<TickLabel> labels;
-  for (int i = 0; i < PlotScales::NUM_SECOND_AXIS_TEMPERATURES; ++i) {
-    const double t = scales.secondAxisTemperatures[i];
-    if (t <= PlotScales::NO_TEMPERATURE) break;
-    const double absolute = TempConversion::getTempKorR(scales.secondAxisUnit, t);
-    if (!(absolute > 0)) continue;
-    const int x = pixel((1 / absolute - scales.xMin) * l.width / range + l.left);
-    if (x < l.left || x > l.right) continue;
-    TickLabel label;
-    label.value = t;
-    label.text = PlotScales::formatValue("%.0lf", t);
-    label.width = l.normal->getTextWidth(label.text);
-    label.height = l.h;
-    label.x = x - label.width / 2;
-    label.baseline = l.top - l.secondAxisLabelDrop;
-    label.y = label.baseline - label.height;
-    label.span = {label.x, label.x + label.width};
-    labels.push_back(label);
-  }
-  // Every k-th label, with the same k all along, so that the labels keep
-  // even steps where the hot end crowds them together.
-  labels = everyFittingLabel(labels, l.normal->getTextWidth("0"));
-  for (const TickLabel& label : labels)
-    dc.drawLine(label.x + label.width / 2, l.top, label.x + label.width / 2, l.top - 5 * s);
-  drawTickLabels(dc, l, labels, 2);
+  for (const TickLabel& label : l.secondAxisLabels)
+    dc.drawLine(label.tick, l.top, label.tick, l.top - 5 * s);
+  drawTickLabels(dc, l, l.secondAxisLabels, 2);
 }
 
-void MakePlotImage::drawTitles(FXDC& dc, Layout& l) {
-  const int s = l.s;
+int MakePlotImage::xTitleBaseline(const Layout& l) const {
   // Only the Larson-Miller title has extra room below it, and it stands above
   // that room; the title keeps its distance from the X labels.
-  const int y = l.bottom + l.h * 7 / 4 + 10 * s + l.xLabelDrop;
-  FXString parts[MAX_Y_TITLE_PARTS];
-  Level levels[MAX_Y_TITLE_PARTS];
-  int count = 0, sub = 0, sup = 0;
+  return l.bottom + l.h * 7 / 4 + 10 * l.s + l.xLabelDrop + (l.xRows - 1) * l.rowPitch;
+}
+
+int MakePlotImage::xTitleParts(const Layout& l, FXString* parts, Level* levels) const {
   if (scales.equationType == EQN_LMP && !scales.xLog && !scales.isArrhenius()) {
     parts[0] = "LMP = [(T, K)*(C + log";
     parts[1] = "10";
     parts[2] = "(t, h)]/1000";
     levels[0] = levels[2] = GraphicsTextUtilities::NORMAL;
     levels[1] = GraphicsTextUtilities::SUBSCRIPT;
-    count = 3;
-  } else if (l.xTitle.find(X_AXIS_TEMPERATURE_TAG) < 0 || useUnicode) {
+    return 3;
+  }
+  if (l.xTitle.find(X_AXIS_TEMPERATURE_TAG) < 0 || useUnicode) {
     parts[0] = l.xTitle;
     levels[0] = GraphicsTextUtilities::NORMAL;
-    count = 1;
-  } else {
-    parseXaxisTemperatureLabelString(l.xTitle, count, parts, levels);
+    return 1;
   }
+  int count = 0;
+  parseXaxisTemperatureLabelString(l.xTitle, count, parts, levels);
+  return count;
+}
+
+PlotLabelSpacing::Box MakePlotImage::xTitleBox(const Layout& l) const {
+  FXString parts[MAX_TITLE_PARTS];
+  Level levels[MAX_TITLE_PARTS];
+  int sub = 0, sup = 0;
+  const int count = xTitleParts(l, parts, levels);
   const int tw = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, count, parts, levels, sub, sup);
-  GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, l.left + l.width / 2 - tw / 2, y);
+  int above = 0, below = 0;
+  GraphicsTextUtilities::getTextReach(l.normal, l.small, count, parts, levels, above, below);
+  return {l.left + l.width / 2 - tw / 2, xTitleBaseline(l) - above, tw, above + below};
+}
+
+void MakePlotImage::drawTitles(FXDC& dc, Layout& l) {
+  FXString parts[MAX_Y_TITLE_PARTS];
+  Level levels[MAX_Y_TITLE_PARTS];
+  int count = xTitleParts(l, parts, levels), sub = 0, sup = 0;
+  const int tw = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, count, parts, levels, sub, sup);
+  GraphicsTextUtilities::drawText(dc, l.normal, l.small, count, parts, levels, l.left + l.width / 2 - tw / 2,
+                                  xTitleBaseline(l));
   dc.setFont(l.normal);
 
   FXString title = l.yTitle;

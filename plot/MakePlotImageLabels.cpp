@@ -1,15 +1,32 @@
 // The tick labels of a plot: each built in one place for the layout and the
-// drawing, thinned along an axis where they crowd, and kept apart where the
-// axes meet.
+// drawing, kept to the first, the last and evenly spaced ones between where
+// they crowd, and kept apart where the axes meet.
 #include <vector>
 
+#include "catalog/TempConversion.h"
 #include "plot/MakePlotImage.h"
 #include "plot/MakePlotImageLayout.h"
 #include "plot/PlotLabelSpacing.h"
 
 namespace {
 using Level = GraphicsTextUtilities::TEXT_POSITION;
+using PlotPixels::pixel;
+
 }  // namespace
+
+void MakePlotImage::boxLetters(const Layout& l, TickLabel& label, bool vertical) {
+  // The usual layout keeps a line's room above a label's baseline (a line
+  // and a half with a raised exponent).  Where labels crowd, they are
+  // packed by their letters: from as far up as the digits, or the raised
+  // exponent, reach down to the baseline's row, on which they stand.
+  const FXString parts[2] = {label.powerOfTen ? FXString("10") : label.text, label.text};
+  const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
+  int above = 0, below = 0;
+  GraphicsTextUtilities::getTextReach(l.normal, l.small, label.powerOfTen ? 2 : 1, parts, levels, above, below);
+  label.height = above + 1;
+  label.y = label.baseline + 1 - label.height;
+  if (vertical) label.span = {label.y, label.y + label.height};
+}
 
 void MakePlotImage::makeRoomAtTheCorner(Layout& l) {
   // Where the axes meet, the lowest Y label reaches below the frame and the
@@ -17,11 +34,19 @@ void MakePlotImage::makeRoomAtTheCorner(Layout& l) {
   // large letters or a raised exponent bring the two together.  The X
   // labels and the title then stand lower, below the Y label, and the
   // frame's bottom rises as much; every tick keeps its label.
+  l.xLabelDrop = 0;
+  l.firstXLabelShift = 0;
   const TickLabel lowestY = yTickLabel(l, 0, l.bottom), firstX = xTickLabel(l, 0, l.left);
-  const int drop = PlotLabelSpacing::dropToClear({lowestY.x, lowestY.y, lowestY.width, lowestY.height},
-                                                 {firstX.x, firstX.y, firstX.width, firstX.height}, l.s);
-  // Never a frame less than a pixel high (see drawFrameAndTicks).
-  if (drop > l.bottom - l.top - 1) return;
+  const int drop = PlotLabelSpacing::dropToClear(boxOf(lowestY), boxOf(firstX), l.s);
+  // Never a frame less than a pixel high (see drawFrameAndTicks).  A frame
+  // that short has no room to give where the labels crowd: the first X
+  // label moves right instead, clear of the Y label.
+  if (drop > l.bottom - l.top - 1) {
+    if (l.crowded && boxesMeet(lowestY, firstX))
+      l.firstXLabelShift = PlotLabelSpacing::dropToClear(PlotLabelSpacing::across(boxOf(lowestY)),
+                                                         PlotLabelSpacing::across(boxOf(firstX)), l.s);
+    return;
+  }
   l.xLabelDrop = drop;
   l.bottom -= l.xLabelDrop;
   l.height = l.bottom - l.top;
@@ -32,13 +57,15 @@ bool MakePlotImage::boxesMeet(const TickLabel& a, const TickLabel& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-std::vector<MakePlotImage::TickLabel> MakePlotImage::everyFittingLabel(const std::vector<TickLabel>& labels,
-                                                                       int gap) {
+std::vector<PlotLabelSpacing::Span> MakePlotImage::spansOf(const std::vector<TickLabel>& labels) {
   std::vector<PlotLabelSpacing::Span> spans;
   for (const TickLabel& label : labels) spans.push_back(label.span);
-  const size_t k = PlotLabelSpacing::labelStep(spans, gap);
+  return spans;
+}
+
+std::vector<MakePlotImage::TickLabel> MakePlotImage::keptLabels(const std::vector<TickLabel>& labels, int gap) {
   std::vector<TickLabel> kept;
-  for (size_t i = 0; i < labels.size(); i += k) kept.push_back(labels[i]);
+  for (size_t i : PlotLabelSpacing::keptLabels(spansOf(labels), gap)) kept.push_back(labels[i]);
   return kept;
 }
 
@@ -50,9 +77,32 @@ void MakePlotImage::drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLa
   }
 }
 
+std::vector<MakePlotImage::TickLabel> MakePlotImage::yTickLabels(const Layout& l) const {
+  std::vector<TickLabel> labels;
+  for (int i = 0; i <= scales.yDivisions; ++i) {
+    const int y = yTickPixel(l, i);
+    if (y < l.top - 1) break;
+    labels.push_back(yTickLabel(l, i, y));
+  }
+  return labels;
+}
+
+std::vector<MakePlotImage::TickLabel> MakePlotImage::xTickLabels(const Layout& l) const {
+  std::vector<TickLabel> labels;
+  for (int i = 0; i <= scales.xDivisions; ++i) {
+    const int x = xTickPixel(l, i);
+    if (x >= l.right + 1) break;
+    labels.push_back(xTickLabel(l, i, x));
+  }
+  return labels;
+}
+
+int MakePlotImage::yLabelsRight(const Layout& l) { return l.left - 5 * l.s; }
+
 MakePlotImage::TickLabel MakePlotImage::yTickLabel(const Layout& l, int i, int y) const {
   const int s = l.s;
   TickLabel label;
+  label.tick = y;
   label.value = i * scales.yStep + l.a;
   label.powerOfTen = scales.yLog && scales.options.logAxisWithBase10;
   label.baseline = y + l.h / 4;
@@ -68,15 +118,20 @@ MakePlotImage::TickLabel MakePlotImage::yTickLabel(const Layout& l, int i, int y
     label.x = l.left - 10 * s - label.width;
     label.height = l.h;
   }
+  // Labels dealt over columns stand further left, column by column.
+  label.x -= (i % l.yColumns) * l.columnPitch;
   label.y = label.baseline - label.height;
   label.span = {label.y, label.baseline};
+  if (l.crowded) boxLetters(l, label, true);
   return label;
 }
 
 MakePlotImage::TickLabel MakePlotImage::xTickLabel(const Layout& l, int i, int x) const {
   const PlotOptions& o = scales.options;
-  const int labelY = l.bottom + 5 * l.s + l.h + l.xLabelDrop;
+  // Labels dealt over rows stand lower, row by row.
+  const int labelY = l.bottom + 5 * l.s + l.h + l.xLabelDrop + (i % l.xRows) * l.rowPitch;
   TickLabel label;
+  label.tick = x;
   label.value = (i * scales.xStep + scales.xMin) * l.xFactor;
   label.powerOfTen = scales.xLog && o.logAxisWithBase10;
   label.baseline = labelY;
@@ -93,8 +148,44 @@ MakePlotImage::TickLabel MakePlotImage::xTickLabel(const Layout& l, int i, int x
     label.width = l.normal->getTextWidth(label.text);
     label.height = l.h;
   }
-  label.x = x - label.width / 2;
+  label.x = x - label.width / 2 + (i == 0 ? l.firstXLabelShift : 0);
   label.y = labelY - label.height;
   label.span = {label.x, label.x + label.width};
+  if (l.crowded) boxLetters(l, label, false);
   return label;
+}
+
+std::vector<MakePlotImage::TickLabel> MakePlotImage::secondAxisTickLabels(const Layout& l) const {
+  std::vector<TickLabel> labels;
+  const double range = scales.xMax - scales.xMin;
+  if (range == 0) return labels;
+  const int yRight = yLabelsRight(l);
+  // The labels that fall on the plot, from the coldest (rightmost) on.
+  for (int i = 0; i < PlotScales::NUM_SECOND_AXIS_TEMPERATURES; ++i) {
+    const double t = scales.secondAxisTemperatures[i];
+    if (t <= PlotScales::NO_TEMPERATURE) break;
+    const double absolute = TempConversion::getTempKorR(scales.secondAxisUnit, t);
+    if (!(absolute > 0)) continue;
+    const int x = pixel((1 / absolute - scales.xMin) * l.width / range + l.left);
+    if (x < l.left || x > l.right) continue;
+    TickLabel label;
+    label.tick = x;
+    label.value = t;
+    label.text = PlotScales::formatValue("%.0lf", t);
+    label.width = l.normal->getTextWidth(label.text);
+    label.height = l.h;
+    label.x = x - label.width / 2;
+    // Over a crowded plot a label at the hot end moves right of the Y
+    // labels (starting at its tick at most), so that the two need not stand
+    // one above the other.
+    if (l.crowded) label.x = FXMIN(FXMAX(label.x, yRight + l.s), x);
+    label.baseline = l.top - l.secondAxisLabelDrop;
+    label.y = label.baseline - label.height;
+    label.span = {label.x, label.x + label.width};
+    if (l.crowded) boxLetters(l, label, false);
+    labels.push_back(label);
+  }
+  // Every k-th label, with the same k all along, so that the labels keep
+  // even steps where the hot end crowds them together; the hottest too.
+  return keptLabels(labels, l.normal->getTextWidth("0"));
 }

@@ -1,6 +1,6 @@
 // Rules of the plot window that need no display: which tick labels are
-// drawn so that none run into another, and how large the window and its
-// canvas may be.
+// drawn so that none run into another, where crowded ones go, and how
+// large the window and its canvas may be.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,23 +22,30 @@ std::vector<Span> centredOn(std::initializer_list<int> ticks, int width) {
 
 }  // namespace
 
+// Every k-th label so that none runs into the next kept; and where the
+// labels are dealt in turn over lines instead (two staggered rows under the
+// X axis, two columns beside the Y axis), the fewest lines in which none
+// meets the next of its own line.
 TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
   struct Case {
     const char* what;
     std::vector<Span> spans;
     int gap;
-    size_t step;
+    size_t step, lines;
   };
   const Case cases[] = {
-      {"wide apart", centredOn({0, 100, 200, 300}, 40), 5, 1},
-      {"touching needs the gap", centredOn({0, 40, 80, 120}, 40), 1, 2},
-      {"every third", centredOn({0, 30, 60, 90, 120, 150, 180}, 70), 4, 3},
+      {"wide apart", centredOn({0, 100, 200, 300}, 40), 5, 1, 1},
+      {"touching needs the gap", centredOn({0, 40, 80, 120}, 40), 1, 2, 2},
+      {"every third", centredOn({0, 30, 60, 90, 120, 150, 180}, 70), 4, 3, 3},
       // The Arrhenius temperature axis over 1 to 1700 K: from the cold end
       // at the right, the hot labels crowd into the first pixels.
-      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, 2},
-      {"one label", centredOn({10}, 30), 5, 1},
-      {"none", {}, 5, 1},
-      {"none fit beside another", centredOn({0, 1, 2}, 50), 5, 3},
+      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, 2, 2},
+      {"one label", centredOn({10}, 30), 5, 1, 1},
+      {"none", {}, 5, 1, 1},
+      {"none fit beside another", centredOn({0, 1, 2}, 50), 5, 3, 3},
+      {"neighbours meet", centredOn({0, 40, 80, 120}, 50), 5, 2, 2},
+      {"every third apart", centredOn({0, 40, 80, 120}, 90), 5, 3, 3},
+      {"one wide label among narrow ones", {{0, 30}, {35, 100}, {90, 120}, {150, 180}}, 5, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -46,6 +53,10 @@ TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
     EXPECT_EQ(k, c.step);
     for (size_t i = k; i < c.spans.size(); i += k)
       EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - k], c.spans[i], c.gap)) << i;
+    const size_t n = PlotLabelSpacing::linesNeeded(c.spans, c.gap);
+    EXPECT_EQ(n, c.lines);
+    for (size_t i = n; i < c.spans.size(); ++i)
+      EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[i - n], c.spans[i], c.gap)) << i;
   }
 }
 
@@ -73,6 +84,90 @@ TEST(PlotLabelSpacing, TheFirstXLabelDropsBelowTheLowestYLabelItWouldMeet) {
     if (drop > 0) {
       EXPECT_EQ(c.firstX.y + drop, c.lowestY.y + c.lowestY.height + c.gap);
     }
+  }
+}
+
+// An axis whose labels cannot all stand apart keeps evenly spaced ones and
+// always its first and its last: before, the last went whenever the step
+// did not divide the count, and with no two apart only the first stayed.
+TEST(PlotLabelSpacing, AnAxisKeepsItsFirstAndLastLabelWhereNotAllFit) {
+  struct Case {
+    const char* what;
+    std::vector<Span> spans;
+    int gap;
+    std::vector<size_t> kept;
+  };
+  const Case cases[] = {
+      {"all fit", centredOn({0, 100, 200, 300}, 40), 5, {0, 1, 2, 3}},
+      {"every other, the last among them", centredOn({0, 40, 80, 120, 160}, 50), 5, {0, 2, 4}},
+      {"every other, the last after them", centredOn({0, 40, 80, 120, 160, 200}, 50), 5, {0, 2, 5}},
+      {"the one before the last gives way", centredOn({0, 40, 80, 120, 160, 200, 240}, 90), 5, {0, 3, 6}},
+      {"every third and the last", centredOn({0, 30, 60, 90, 120, 150, 180, 210}, 70), 4, {0, 3, 7}},
+      {"only the ends stand apart", centredOn({0, 10, 20, 100}, 30), 5, {0, 3}},
+      {"not even the ends: both stay", centredOn({0, 5}, 30), 5, {0, 1}},
+      // Temperatures from the cold end at the right: the hottest stays.
+      {"crowded hot end", centredOn({600, 60, 6, 3}, 24), 6, {0, 3}},
+      {"one label", centredOn({10}, 30), 5, {0}},
+      {"none", {}, 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<size_t> kept = PlotLabelSpacing::keptLabels(c.spans, c.gap);
+    EXPECT_EQ(kept, c.kept);
+    if (kept.size() > 2) {
+      for (size_t i = 1; i < kept.size(); ++i)
+        EXPECT_TRUE(PlotLabelSpacing::apart(c.spans[kept[i - 1]], c.spans[kept[i]], c.gap)) << kept[i];
+    }
+  }
+}
+
+// Two end labels that run into each other move apart, each half the way
+// where it has the room, the other taking what one cannot; the room runs to
+// a limit or to the nearest label or title in the same columns.
+TEST(PlotLabelSpacing, EndLabelsMoveApartIntoTheRoomAroundThem) {
+  using Box = PlotLabelSpacing::Box;
+  struct Spread {
+    const char* what;
+    Span earlier, later;
+    int roomBack, roomOn, gap, back, on;
+  };
+  const Spread spreads[] = {
+      {"apart already", {0, 10}, {20, 30}, 50, 50, 2, 0, 0},
+      {"half each", {0, 40}, {30, 70}, 50, 50, 2, 6, 6},
+      {"an odd pixel goes on", {0, 40}, {31, 71}, 50, 50, 2, 5, 6},
+      {"no room back", {0, 40}, {30, 70}, 0, 50, 2, 0, 12},
+      {"little room on", {0, 40}, {30, 70}, 50, 3, 2, 9, 3},
+      {"not room enough", {0, 40}, {30, 70}, 4, 3, 2, 4, 3},
+  };
+  for (const Spread& c : spreads) {
+    SCOPED_TRACE(c.what);
+    const PlotLabelSpacing::Moves m = PlotLabelSpacing::spread(c.earlier, c.later, c.roomBack, c.roomOn, c.gap);
+    EXPECT_EQ(m.back, c.back);
+    EXPECT_EQ(m.on, c.on);
+  }
+  struct Room {
+    const char* what;
+    Box box;
+    std::vector<Box> obstacles;
+    int limit, below;
+  };
+  const Room rooms[] = {
+      {"to the limit", {10, 100, 40, 20}, {}, 200, 80},
+      {"to a label below in its columns", {10, 100, 40, 20}, {{30, 150, 40, 20}}, 200, 28},
+      {"beside it, no matter", {10, 100, 40, 20}, {{60, 130, 40, 20}}, 200, 80},
+      {"above it, no matter", {10, 100, 40, 20}, {{10, 40, 40, 20}}, 200, 80},
+      {"already meeting: none", {10, 100, 40, 20}, {{10, 110, 40, 20}}, 200, 0},
+      {"past the limit: none", {10, 100, 40, 20}, {}, 110, 0},
+  };
+  for (const Room& c : rooms) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlotLabelSpacing::roomBelow(c.box, c.obstacles, c.limit, 2), c.below);
+    // The same seen from below, upside down.
+    std::vector<Box> flipped;
+    for (const Box& o : c.obstacles) flipped.push_back({o.x, -(o.y + o.height), o.width, o.height});
+    EXPECT_EQ(PlotLabelSpacing::roomAbove({c.box.x, -(c.box.y + c.box.height), c.box.width, c.box.height}, flipped,
+                                          -c.limit, 2),
+              c.below);
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
 #include "data/ElementTestSupport.h"
 #include "plot/MakePlotImage.h"
@@ -37,6 +39,61 @@ FXFont* plotFont() {
 
 // The rendered pixels, read back from the server.
 FXColor pixelAt(FXImage* image, int x, int y) { return image->getPixel(x, y); }
+
+// How many pixels of the box, where it lies on the restored image, are dark.
+int darkPixels(FXImage* image, int x, int y, int width, int height) {
+  int n = 0;
+  for (int row = FXMAX(y, 0); row < FXMIN(y + height, image->getHeight()); ++row)
+    for (int col = FXMAX(x, 0); col < FXMIN(x + width, image->getWidth()); ++col) {
+      const FXColor c = image->getPixel(col, row);
+      n += FXREDVAL(c) + FXGREENVAL(c) + FXBLUEVAL(c) < 3 * 128;
+    }
+  return n;
+}
+
+// The value a drawn label reads (the exponent of a power of ten).
+double readValue(const FXString& text) { return strtod(text.text(), nullptr); }
+
+// Whether the labels of an axis read both values, the ends of the axis's
+// ticks, within half a step.
+void expectLabelsRead(const std::vector<MakePlotImage::DrawnLabel>& drawn, int axis, double first, double last,
+                      double step) {
+  bool sawFirst = false, sawLast = false;
+  for (const MakePlotImage::DrawnLabel& l : drawn) {
+    if (l.axis != axis) continue;
+    sawFirst = sawFirst || std::fabs(readValue(l.text) - first) <= step / 2;
+    sawLast = sawLast || std::fabs(readValue(l.text) - last) <= step / 2;
+  }
+  EXPECT_TRUE(sawFirst) << "axis " << axis << " lacks its first label " << first;
+  EXPECT_TRUE(sawLast) << "axis " << axis << " lacks its last label " << last;
+}
+
+// Every axis of the last drawing shows the labels of its first and last
+// ticks: X and Y as the ticks fall inside the frame, the Arrhenius
+// temperature axis as its temperatures do.
+void expectEndLabelsOfEveryAxis(const MakePlotImage& plot) {
+  const PlotScales& s = plot.getScales();
+  double left, right, bottom, top, x0, x1, y0, y1;
+  plot.getDrawingParameters(left, right, bottom, top);
+  plot.getAxisMinMax(x0, x1, y0, y1);
+  const double factor = s.isArrhenius() ? 1000 : 1;
+  int lastX = 0, lastY = 0;
+  for (int i = 1; i <= s.xDivisions; ++i)
+    if ((int)(i * s.xStep * (right - left) / (x1 - x0)) < right - left + 1) lastX = i;
+  for (int i = 1; i <= s.yDivisions; ++i)
+    if (bottom - (int)(i * s.yStep * (bottom - top) / (y1 - y0)) >= top - 1) lastY = i;
+  expectLabelsRead(plot.getDrawnLabels(), 0, x0 * factor, (x0 + lastX * s.xStep) * factor, s.xStep * factor);
+  expectLabelsRead(plot.getDrawnLabels(), 1, y0, y0 + lastY * s.yStep, s.yStep);
+  if (!s.isArrhenius() || !s.options.showTemperatureScale2ndXaxisOnArrheniusPlots) return;
+  std::vector<double> shown;
+  for (double t : s.secondAxisTemperatures) {
+    if (t <= PlotScales::NO_TEMPERATURE) break;
+    const double x = (1 / TempConversion::getTempKorR(s.secondAxisUnit, t) - x0) * (right - left) / (x1 - x0) + left;
+    if (x >= left && x <= right) shown.push_back(t);
+  }
+  ASSERT_GE(shown.size(), 2u);
+  expectLabelsRead(plot.getDrawnLabels(), 2, shown.front(), shown.back(), 1);
+}
 
 // A 32-bit little-endian header field of a BMP file.
 unsigned headerField(const std::string& b, size_t at) {
@@ -342,17 +399,25 @@ TEST(PlotImage, MakePlotCopiesTheDrawingToTheCanvas) {
 // other, on axes of each kind at the window's default size, in the plot
 // font's default size and a large one (large letters brought the lowest Y
 // label down onto the first X label): a linear axis, a logarithmic one of
-// one decade (the B-H curve of a cobalt iron) and of many, and a
-// Larson-Miller master curve (A182 Grade F1's stress rupture).
+// one decade (the B-H curve of a cobalt iron) and of many, a Larson-Miller
+// master curve (A182 Grade F1's stress rupture) and an Arrhenius plot with
+// its temperature axis.  Where the letters are too large for the picture
+// (36 to 72 points on the default plot or a small one) the labels that fit
+// as dealt, or at least the first and the last of every axis, are drawn,
+// inside the picture and apart: before, whole axes went unlabelled.
 TEST(PlotImage, EveryTickKeepsItsLabelOnEveryKindOfAxis) {
+  struct Size {
+    int points, width, height;
+    bool everyTick;
+  };
   struct Case {
     const char* name;
     int property, equationType;
     FXArray<double> x, y;
-    std::vector<int> points;
+    std::vector<Size> sizes;
   };
   const FXArray<double> field = PlotTest::samplePoints(400, 16000, 200, true);
-  FXArray<double> flux, decades, stress;
+  FXArray<double> flux, decades, stress, diffusion;
   for (FXint i = 0; i < field.no(); ++i) flux.append(2.0 + 0.3 * std::log10(field[i] / 400) / std::log10(40.0));
   const FXArray<double> logX = PlotTest::samplePoints(1e-3, 1e5, 200, true);
   for (FXint i = 0; i < logX.no(); ++i) decades.append(1e-2 * std::pow(logX[i], 0.9));
@@ -361,47 +426,69 @@ TEST(PlotImage, EveryTickKeepsItsLabelOnEveryKindOfAxis) {
     const double p = lmp[i];
     stress.append(2.332360E-02 * p * p * p - 1.300439E+00 * p * p + 2.317602E+01 * p - 1.278246E+02);
   }
+  const FXArray<double> kelvin = PlotTest::samplePoints(300, 1200, 50, false);
+  for (FXint i = 0; i < kelvin.no(); ++i) diffusion.append(1e3 * std::exp(-5000 / kelvin[i]));
+  const Size DEFAULT_PLOT = {0, 630, 396, false}, SMALL_PLOT = {0, 556, 300, false};
+  auto at = [](int points, Size size) { return Size{points, size.width, size.height, size.everyTick}; };
+  auto fits = [](int points) { return Size{points, WIDTH, HEIGHT, true}; };
   const Case cases[] = {
       {"linear", THERMAL_CONDUCTIVITY, 0, PlotTest::values({300, 700, 1100, 1500}),
-       PlotTest::values({400, 370, 340, 310}), {12, 20}},
-      {"log, one decade", 23, 3, field, flux, {12, 20, 28}},
+       PlotTest::values({400, 370, 340, 310}),
+       {fits(12), fits(20), at(36, DEFAULT_PLOT), at(48, DEFAULT_PLOT), at(72, DEFAULT_PLOT), at(36, SMALL_PLOT),
+        at(48, SMALL_PLOT)}},
+      {"log, one decade", 23, 3, field, flux,
+       {fits(12), fits(20), fits(28), at(48, DEFAULT_PLOT), at(72, DEFAULT_PLOT), at(36, SMALL_PLOT),
+        at(48, SMALL_PLOT)}},
       // Nine decades: at a large font their labels thin out along each axis.
-      {"log, many decades", 23, 3, logX, decades, {12}},
-      {"Larson-Miller", 22, 6, lmp, stress, {12, 16, 20}},
+      {"log, many decades", 23, 3, logX, decades,
+       {fits(12), at(48, DEFAULT_PLOT), at(72, DEFAULT_PLOT), at(36, SMALL_PLOT)}},
+      {"Larson-Miller", 22, 6, lmp, stress,
+       {fits(12), fits(16), fits(20), at(36, DEFAULT_PLOT), at(48, DEFAULT_PLOT), at(72, DEFAULT_PLOT),
+        at(36, SMALL_PLOT), at(48, SMALL_PLOT)}},
+      {"Arrhenius", THERMAL_CONDUCTIVITY, 9, kelvin, diffusion,
+       {fits(12), at(36, DEFAULT_PLOT), at(48, DEFAULT_PLOT), at(36, SMALL_PLOT), at(48, SMALL_PLOT),
+        Size{72, 1000, 600, false}}},
   };
   for (const Case& c : cases)
-    for (int points : c.points) {
-      SCOPED_TRACE(testing::Message() << c.name << ", " << points << " pt");
-      FXFont font(GuiTest::app(), "helvetica", points);
+    for (const Size& size : c.sizes) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << size.points << " pt, " << size.width << " x "
+                                      << size.height);
+      FXFont font(GuiTest::app(), "helvetica", size.points);
       font.create();
       MakePlotImage plot(GuiTest::app(), false, &font, "X", "Y", c.equationType, c.property, PlotOptions());
       FXArray<PlotData> list;
       list.append(PlotData(0, 0, 0, 0, -1, c.x, c.y));
       plot.passXYData(list);
-      plot.renderImage(WIDTH, HEIGHT, 1);
+      plot.renderImage(size.width, size.height, 1);
       ASSERT_TRUE(plot.plotHasBeenMade());
       const PlotScales& s = plot.getScales();
-      int labels[2] = {0, 0};
+      int labels[3] = {0, 0, 0};
       const std::vector<MakePlotImage::DrawnLabel>& drawn = plot.getDrawnLabels();
-      for (const MakePlotImage::DrawnLabel& l : drawn)
-        if (l.axis < 2) ++labels[l.axis];
-      EXPECT_EQ(labels[0], s.xDivisions + 1);
-      EXPECT_EQ(labels[1], s.yDivisions + 1);
+      for (const MakePlotImage::DrawnLabel& l : drawn) ++labels[l.axis];
+      if (size.everyTick) {
+        EXPECT_EQ(labels[0], s.xDivisions + 1);
+        EXPECT_EQ(labels[1], s.yDivisions + 1);
+      }
       EXPECT_GE(labels[1], 2);
+      expectEndLabelsOfEveryAxis(plot);
       for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j) {
           const MakePlotImage::DrawnLabel &a = drawn[i], &b = drawn[j];
           EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
               << a.axis << " \"" << a.text.text() << "\" and " << b.axis << " \"" << b.text.text() << "\"";
         }
-      // The X labels, lower now, and the frame stay inside the picture.
+      // The X labels, lower now, and the frame stay inside the picture,
+      // and every label's letters are there to see.
       double left, right, bottom, top;
       plot.getDrawingParameters(left, right, bottom, top);
       EXPECT_LT(top, bottom);
+      FXImage* image = plot.getImage();
+      image->restore();
       for (const MakePlotImage::DrawnLabel& l : drawn) {
         EXPECT_GE(l.x, 0) << l.text.text();
-        EXPECT_LE(l.x + l.width, WIDTH) << l.text.text();
-        EXPECT_LE(l.y + l.height, HEIGHT) << l.text.text();
+        EXPECT_LE(l.x + l.width, size.width) << l.text.text();
+        EXPECT_LE(l.y + l.height, size.height) << l.text.text();
+        EXPECT_GT(darkPixels(image, l.x, l.y, l.width, l.height), 20) << l.text.text();
       }
     }
 }

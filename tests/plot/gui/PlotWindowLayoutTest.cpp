@@ -16,6 +16,7 @@
 
 #include "plot/PlotTestCurves.h"
 #include "plot/PlotWindow.h"
+#include "plot/PlotWindowCommon.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int THERMAL_CONDUCTIVITY = 1;
-constexpr int POLYNOMIAL = 0, ARRHENIUS = 9;
+constexpr int THERMAL_CONDUCTIVITY = 1, MAGNETIC_FLUX_DENSITY_B = 23;
+constexpr int POLYNOMIAL = 0, LOG_LOG = 3, ARRHENIUS = 9;
 constexpr int CELSIUS = 1;
 const UIColorsStruct THEME = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(90, 90, 90),
                               FXRGB(250, 250, 250), FXRGB(220, 255, 220)};
@@ -51,10 +52,10 @@ struct PlotOnScreen {
   std::unique_ptr<PlotWindow> window;
 
   PlotOnScreen(const FXArray<double>& x, const FXArray<double>& y, int equationType = POLYNOMIAL, int units = 0,
-         int left = 485, int top = 334, int width = 630, int height = 440) {
+         int left = 485, int top = 334, int width = 630, int height = 440, int property = THERMAL_CONDUCTIVITY) {
     options.showDataPointValuesInPlot = true;
     options.temperatureUnits = units;
-    window.reset(new PlotWindow(owner, x, y, "Test alloy", "solid", "", "", equationType, THERMAL_CONDUCTIVITY,
+    window.reset(new PlotWindow(owner, x, y, "Test alloy", "solid", "", "", equationType, property,
                                 THEME, true, ProgramOSTypes::THIS_PLATFORM, &options, &output));
     window->setData(false, "/tmp");
     window->create();
@@ -79,6 +80,46 @@ struct PlotOnScreen {
     return nullptr;
   }
   void command(FXSelector id) { window->handle(window.get(), FXSEL(SEL_COMMAND, id), nullptr); }
+  /// The item of Options > Font size with this caption.
+  FXRadioButton* fontSizeItem(const std::string& caption) const {
+    FXRadioButton* found = nullptr;
+    std::function<void(FXWindow*)> visit = [&](FXWindow* p) {
+      for (FXWindow* c = p->getFirst(); c && !found; c = c->getNext()) {
+        if (FXMenuCascade* cascade = dynamic_cast<FXMenuCascade*>(c)) {
+          if (std::string(cascade->getText().text()).compare(0, 9, "Font size") == 0) visit(cascade->getMenu());
+        } else if (c->isMemberOf(FXMETACLASS(FXRadioButton)) && caption == static_cast<FXLabel*>(c)->getText().text()) {
+          found = static_cast<FXRadioButton*>(c);
+        }
+        visit(c);
+      }
+    };
+    visit(title("Options")->getMenu());
+    return found;
+  }
+};
+
+// The canvas as the server shows it.
+struct ScreenPicture {
+  FXImage image;
+  explicit ScreenPicture(FXWindow* canvas)
+      : image(GuiTest::app(), nullptr, IMAGE_KEEP | IMAGE_OWNED, canvas->getWidth(), canvas->getHeight()) {
+    image.create();
+    {
+      FXDCWindow dc(&image);
+      dc.drawArea(canvas, 0, 0, canvas->getWidth(), canvas->getHeight(), 0, 0);
+    }
+    image.restore();
+  }
+  bool dark(int x, int y) {
+    const FXColor c = image.getPixel(x, y);
+    return FXREDVAL(c) + FXGREENVAL(c) + FXBLUEVAL(c) < 3 * 128;
+  }
+  int darkIn(const Rect& r) {
+    int n = 0;
+    for (int y = FXMAX(r.y, 0); y < FXMIN(r.y + r.h, image.getHeight()); ++y)
+      for (int x = FXMAX(r.x, 0); x < FXMIN(r.x + r.w, image.getWidth()); ++x) n += dark(x, y);
+    return n;
+  }
 };
 
 FXArray<double> celsiusTemperatures() { return PlotTest::samplePoints(-273.15, 1426.85, 60, false); }
@@ -272,6 +313,91 @@ TEST(PlotWindowLayout, ArrheniusTemperatureAxisLabelsNeverOverlap) {
       expectNoLabelsOverlap(r);
       if (size == 10 && window.w == 630) GuiTest::screenshotWhenAsked("plot_window_arrhenius.png");
     }
+  }
+}
+
+// The labels of an axis of the last drawing, bottom up or left to right.
+std::vector<std::string> labelTexts(const MakePlotImage* r, int axis) {
+  std::vector<std::string> texts;
+  for (const MakePlotImage::DrawnLabel& l : r->getDrawnLabels())
+    if (l.axis == axis) texts.push_back(l.text.text());
+  return texts;
+}
+
+// The B-H curve of a cobalt iron (a flux density over one decade against a
+// field over three, log-log) at the largest plot font, picked from the
+// Options menu.  On the default plot the Y axis showed no label at all (and
+// at 48 points only 10^0): now every axis shows its first and its last
+// label, whole on the screen.  With the picture made larger ("Resize
+// image") they stand apart as well, every letter inside its label's box.
+TEST(PlotWindowLayout, AtTheLargestFontEveryAxisShowsItsFirstAndLastLabel) {
+  expectTheTestScreen();
+  const FXArray<double> field = PlotTest::samplePoints(400, 16000, 200, true);
+  FXArray<double> flux;
+  for (FXint i = 0; i < field.no(); ++i) flux.append(2.0 + 0.3 * std::log10(field[i] / 400) / std::log10(40.0));
+  PlotOnScreen w(field, flux, LOG_LOG, 0, 100, 100, 630, 440, MAGNETIC_FLUX_DENSITY_B);
+  FXRadioButton* largest = w.fontSizeItem(std::to_string(PlotOptions::LARGEST_FONT_SIZE));
+  ASSERT_TRUE(largest);
+  DialogTestActions::click(largest);
+  PlotWindow* window = w.window.get();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window, [window] { return window->getRenderer()->plotHasBeenMade(); }));
+  ASSERT_EQ(w.options.dataPlotFontSize, PlotOptions::LARGEST_FONT_SIZE);
+  const MakePlotImage* r = window->getRenderer();
+  std::unique_ptr<FXFont> font(PlotWindowCommon::makePlotFont(GuiTest::app(), PlotOptions::LARGEST_FONT_SIZE, 1));
+  const int line = font->getTextHeight("0");
+  bool xLog = false, yLog = false;
+  r->getAxisTypes(xLog, yLog);
+  ASSERT_TRUE(xLog && yLog);
+  for (const Rect& canvas : {Rect{0, 0, 630, 396}, Rect{0, 0, 1200, 700}}) {
+    SCOPED_TRACE(testing::Message() << canvas.w << " x " << canvas.h);
+    if (canvas.w != window->getCanvas()->getWidth()) {
+      ModalDriver::reset();
+      ModalDriver::expect("FXDialogBox", [&](FXTopWindow* m) {
+        DialogTestActions::typeIntoFields(m, {std::to_string(canvas.w).c_str(), std::to_string(canvas.h).c_str()});
+        ModalDriver::accept(m);
+      });
+      w.command(PlotWindow::ID_IMAGE_SIZE);
+      ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+      EXPECT_EQ(ModalDriver::pending(), 0);
+    }
+    ASSERT_EQ(window->getCanvas()->getWidth(), canvas.w);
+    ASSERT_EQ(window->getCanvas()->getHeight(), canvas.h);
+    GuiTest::screenshotWhenAsked(canvas.w == 630 ? "plot_window_72pt.png" : "plot_window_72pt_large.png");
+    const std::vector<std::string> y = labelTexts(r, 1), x = labelTexts(r, 0);
+    ASSERT_GE(y.size(), 2u);
+    ASSERT_GE(x.size(), 2u);
+    EXPECT_EQ(y.front(), "0");
+    EXPECT_EQ(y.back(), "1");
+    EXPECT_EQ(x.front(), "2");
+    EXPECT_EQ(x.back(), "5");
+    // Each label's letters are on the screen, inside the picture.
+    ScreenPicture shown(window->getCanvas());
+    for (const MakePlotImage::DrawnLabel& l : r->getDrawnLabels()) {
+      EXPECT_GE(l.x, 0) << l.text.text();
+      EXPECT_GE(l.y, 0) << l.text.text();
+      EXPECT_LE(l.x + l.width, canvas.w) << l.text.text();
+      EXPECT_LE(l.y + l.height, canvas.h) << l.text.text();
+      EXPECT_GT(shown.darkIn({l.x, l.y, l.width, l.height}), 100) << l.text.text();
+    }
+    if (canvas.w == 630) continue;  // too small for them to stand apart
+    expectNoLabelsOverlap(r);
+    // Left of the frame, beside the Y title, nothing dark stands outside
+    // the labels' boxes: the boxes hold the letters, so boxes apart are
+    // letters apart.
+    double left, right, bottom, top;
+    r->getDrawingParameters(left, right, bottom, top);
+    int stray = 0;
+
+    for (int py = 0; py < (int)bottom + line / 4; ++py)
+      for (int px = line * 5 / 4; px < (int)left - 5; ++px) {
+        if (!shown.dark(px, py)) continue;
+        bool inside = false;
+        for (const MakePlotImage::DrawnLabel& l : r->getDrawnLabels())
+          inside = inside || (px >= l.x && px < l.x + l.width && py >= l.y && py < l.y + l.height);
+        stray += !inside;
+
+      }
+    EXPECT_EQ(stray, 0);
   }
 }
 
