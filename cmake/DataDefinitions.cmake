@@ -48,6 +48,13 @@ target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_S
 target_link_libraries(voru_datagen_lib PUBLIC voru_base voru_data_eval)
 add_executable(voru_datagen tools/datagen/main.cpp)
 target_link_libraries(voru_datagen PRIVATE voru_datagen_lib)
+# A build given VORU_DATA_TOOLS runs that folder's data compiler instead of
+# its own.
+if(VORU_DATA_TOOLS)
+  set(VORU_DATAGEN ${VORU_DATA_TOOLS}/voru_datagen)
+else()
+  set(VORU_DATAGEN voru_datagen)
+endif()
 
 # Developer's tool for fitting equation texts (not part of the program).
 add_executable(voru_curvefit tools/curvefit/main.cpp tools/curvefit/EquationText.cpp
@@ -86,7 +93,7 @@ configure_file(${VORU_DATA_GEN}/data-files.txt.new ${VORU_DATA_GEN}/data-files.t
 # then compiles from the same source in every build folder.
 set(VORU_DATAGEN_ARGS --source ${CMAKE_SOURCE_DIR}/data --out ${VORU_DATA_GEN}
     --stamp ${VORU_DATA_GEN}/stamp --bin-base ${CMAKE_BINARY_DIR})
-set(VORU_DATAGEN_DEPENDS voru_datagen ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
+set(VORU_DATAGEN_DEPENDS ${VORU_DATAGEN} ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
     ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def
     ${VORU_DATA_GEN}/data-files.txt)
 if(VORU_CATALOGUE_NAMES)
@@ -103,7 +110,7 @@ endif()
 add_custom_command(
     OUTPUT ${VORU_DATA_GEN}/stamp
     BYPRODUCTS ${VORU_DATA_OUTPUTS}
-    COMMAND voru_datagen ${VORU_DATAGEN_ARGS}
+    COMMAND ${VORU_DATAGEN} ${VORU_DATAGEN_ARGS}
     DEPENDS ${VORU_DATAGEN_DEPENDS}
     COMMENT "Compiling the material data files"
     VERBATIM)
