@@ -87,9 +87,11 @@ FXString CadFeaMenuRules::fileNameFor(const FXString& chosen, const FXString& pa
 
 FXString CadFeaMenuRules::flow3DSuggestedName(const FXString& materialName, int format) {
   FXString name = FXString(materialName).trim();
-  if (format == W::FLOW_3D_CSV) return name + ".csv";
-  name.substitute(' ', '_');
-  return name + (format == W::FLOW_3D_DBF ? ".f3d_dbf" : ".f3d_dbs");
+  const FXString extension = format == W::FLOW_3D_CSV ? ".csv" : format == W::FLOW_3D_DBF ? ".f3d_dbf" : ".f3d_dbs";
+  if (format != W::FLOW_3D_CSV) name.substitute(' ', '_');
+  // A long material name is cut so that the name with its extension is one
+  // a folder takes.
+  return FoxCompat::utf8Prefix(name, MAX_FILE_NAME_BYTES - extension.length()) + extension;
 }
 
 FXString CadFeaMenuRules::flow3DPattern(int format) {

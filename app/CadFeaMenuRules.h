@@ -59,7 +59,10 @@ public:
   /// the extension of the chosen pattern (".SI_MPL").
   static FXString fileNameFor(const FXString& chosen, const FXString& patternExtension,
                               bool blanksToUnderscores);
-  /// The file name offered for a FLOW-3D material.
+  /// The longest file name a folder takes, in bytes.
+  static constexpr int MAX_FILE_NAME_BYTES = 255;
+  /// The file name offered for a FLOW-3D material: its name, cut where the
+  /// whole would be longer than a folder takes, with the format's extension.
   static FXString flow3DSuggestedName(const FXString& materialName, int format);
   /// "FLOW-3D (*.f3d_dbs)" and the like.
   static FXString flow3DPattern(int format);

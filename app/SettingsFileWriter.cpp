@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 
@@ -95,15 +96,25 @@ FXString SettingsFileWriter::text(const VoruSettings& constSettings) {
   return file;
 }
 
-bool SettingsFileWriter::write(const FXString& path, const VoruSettings& settings) {
+bool SettingsFileWriter::write(const FXString& path, const VoruSettings& settings, int* errorNumber) {
+  int failure = 0;
+  if (!errorNumber) errorNumber = &failure;
+  *errorNumber = EINVAL;
   if (path.empty()) return false;
   if (FXStat::exists(path)) {
-    FILE* existing = FXStat::isFile(path) ? std::fopen(path.text(), "rb") : nullptr;
-    if (!existing) return false;
+    if (!FXStat::isFile(path)) {
+      *errorNumber = FXStat::isDirectory(path) ? EISDIR : EINVAL;
+      return false;
+    }
+    FILE* existing = std::fopen(path.text(), "rb");
+    if (!existing) {
+      *errorNumber = errno;
+      return false;
+    }
     std::fclose(existing);
   }
   // A new file is for its owner only; an existing one keeps the mode the
   // user gave it (and one made read only is not replaced at all).
   const int mode = FXStat::exists(path) ? AtomicFileWriter::KEEP_MODE : (int)(S_IRUSR | S_IWUSR);
-  return AtomicFileWriter::writeFile(path, text(settings), mode);
+  return AtomicFileWriter::writeFile(path, text(settings), mode, errorNumber);
 }

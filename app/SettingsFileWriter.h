@@ -18,6 +18,7 @@ public:
   /// by its owner only (it holds the user's e-mail address and paths); an
   /// existing one keeps its mode.  An existing file that cannot be read is
   /// left alone, since replacing it would lose what it holds, and so is one
-  /// the user made read only.  False when nothing was written.
-  static bool write(const FXString& path, const VoruSettings& settings);
+  /// the user made read only.  False when nothing was written;
+  /// `errorNumber`, when given, then says why (an errno value).
+  static bool write(const FXString& path, const VoruSettings& settings, int* errorNumber = nullptr);
 };

@@ -18,7 +18,8 @@ std::size_t plainVersionLength(const std::string& text, std::size_t at) {
   std::size_t n = 0;
   while (at + n < text.size() && isDigit(text[at + n])) ++n;
   if (n == 0 || n > (std::size_t)UpdateReply::MAX_VERSION_INTEGER_DIGITS) return 0;
-  if (at + n >= text.size() || text[at + n] != '.') return 0;
+  // A whole number is a version too (10 is 10.0).
+  if (at + n >= text.size() || text[at + n] != '.') return n;
   std::size_t fraction = 0;
   while (at + n + 1 + fraction < text.size() && isDigit(text[at + n + 1 + fraction])) ++fraction;
   if (fraction == 0 || fraction > (std::size_t)UpdateReply::MAX_VERSION_FRACTION_DIGITS) return 0;

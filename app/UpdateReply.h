@@ -13,8 +13,8 @@ public:
   /// anything longer is not the answer we asked for.
   static constexpr std::size_t MAX_HEADER_BYTES = 16384;
   static constexpr std::size_t MAX_BODY_BYTES = 4096;
-  /// A version is a plain number: 1 to 3 digits, a point and 1 to 4 more
-  /// digits (9.95, 10.1).
+  /// A version is a plain number: 1 to 3 digits, then optionally a point
+  /// and 1 to 4 more digits (9.95, 10.1, 10).
   static constexpr int MAX_VERSION_INTEGER_DIGITS = 3;
   static constexpr int MAX_VERSION_FRACTION_DIGITS = 4;
 
@@ -41,8 +41,9 @@ public:
 
   /// The whole body, every byte of it, is one plain version number of the
   /// form above with nothing but white space around it.  Anything else (no
-  /// number, a sign, an exponent, more digits, "nan", a 0 byte, text after
-  /// the number) is no answer to the version request.
+  /// number, a sign, an exponent, more digits, a point without digits after
+  /// it, "nan", a 0 byte, text after the number) is no answer to the version
+  /// request.
   bool hasVersion() const;
   /// That version; 0 when the body is none.
   double version() const;

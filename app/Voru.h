@@ -584,7 +584,7 @@ private:
   void checkWindowPositionValues();
   void setWindowSizePosition();
   int openDatabaseType() const;
-  void showIniFileWriteError();
+  void showIniFileWriteError(int errorNumber);
 
   // ---- hooks between the parts of the window ----------------------------------
   void callMaterialDataForm();
@@ -633,7 +633,10 @@ private:
   void takeOverDatabaseWindowSettings(bool withIncrementRadios);
   bool createZadarClassicDatabase();
   void startFlow3DDatabase(int format);
-  void writeFlow3DDatabase(int format);
+  /// Asks for the file and writes the collected FLOW-3D database; false
+  /// only when the file could not be written (a cancel drops the data).
+  bool writeFlow3DDatabase(int format);
+  FXString flow3DWriteFailedText(int errorNumber) const;
   /// Writes the header of the new Classic file; false when it failed.
   bool startZadarClassicFile();
   /// The number for the new Classic file, 0 for the runtime variable.
@@ -683,6 +686,10 @@ private:
   TextSearchEngine::Options textSearchOptions() const;
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
+  /// The texts the results list shows for a hit filled in by
+  /// fillInSearchResult, worked out when the list shows them (window: this
+  /// main window).
+  static void fillInShownTexts(const void* window, SearchResults& hit);
   void makePopUpMatList(SearchHitList& hits, const ResultsListRequest& request);
   void showTooManyWarning(int code);
   void compositionSearch(int mode);

@@ -99,7 +99,16 @@ long Voru::onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*) {
   if (classic && classicFile->isOpen() && !classicFile->close())
     showDatabaseMessage(this, "Write error",
                         FXString().format("The \"%s\" file could not be finished. (3)", databaseFileName.text()));
-  if (flow3D) writeFlow3DDatabase(settings.xml_DB_Format);
+  if (flow3D && !writeFlow3DDatabase(settings.xml_DB_Format)) {
+    // The file could not be written: the database stays open with what was
+    // collected, so that it can be written elsewhere.
+    databaseOpen[FLOW_3D_DATABASE] = true;
+    databaseBeingBuilt = true;
+    databaseWindowButton->enable();
+    setSolidWorksSettings();
+    focusQuickSearch();
+    return 1;
+  }
   // The database's units end with it.
   if (classic || flow3D) __global_unitsIndexClass.restoreUnits();
   setSolidWorksSettings();

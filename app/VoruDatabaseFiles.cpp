@@ -190,8 +190,8 @@ bool Voru::saveFlow3DFile() {
   return true;
 }
 
-void Voru::writeFlow3DDatabase(int format) {
-  if (!saveFlow3DFile()) return;  // the collected data are dropped
+bool Voru::writeFlow3DDatabase(int format) {
+  if (!saveFlow3DFile()) return true;  // the collected data are dropped
   getApp()->beginWaitCursor();
   std::vector<SolidWorksProp> records(__global_solidWorksZadarXML_PropArray,
                                       __global_solidWorksZadarXML_PropArray + SolidWorksProp::NUM_ENTRIES);
@@ -202,11 +202,23 @@ void Voru::writeFlow3DDatabase(int format) {
                                          FXPath::title(databaseFileName), records.data(), &messages);
   // A table the writer refused leaves the file as it was.
   const bool refused = text.empty();
-  const bool written = refused || AtomicFileWriter::writeFile(databaseFilePath, text);
+  int errorNumber = 0;
+  const bool written =
+      refused || AtomicFileWriter::writeFile(databaseFilePath, text, AtomicFileWriter::KEEP_MODE, &errorNumber);
   getApp()->endWaitCursor();
   if (!messages.empty())
     showDatabaseMessage(this, "Data error", refused ? messages + "\n\nThe file was not written." : messages);
-  if (!written)
-    showDatabaseMessage(this, "File write error",
-                        "Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)");
+  if (!written) showDatabaseMessage(this, "File write error", flow3DWriteFailedText(errorNumber));
+  return written;
+}
+
+FXString Voru::flow3DWriteFailedText(int errorNumber) const {
+  // The collected data are kept: the user closes the database again and
+  // writes it to another folder or under a shorter name.
+  const char* const STILL_OPEN =
+      "\n\nThe database is still open: close it again to write it to another folder or under another name.";
+  if (AtomicFileWriter::isPermissionError(errorNumber))
+    return FXString("Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)") +
+           STILL_OPEN;
+  return AtomicFileWriter::leftAsItWasText("FLOW-3D file", databaseFilePath, errorNumber) + STILL_OPEN;
 }

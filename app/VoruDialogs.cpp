@@ -11,6 +11,7 @@
 #include "dialogs/ColorWindow.h"
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/RadeVovurezod.h"
+#include "datasheet/TemperatureFieldText.h"
 #include "dialogs/UnitsWindow.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/FontDialog_zrk1.h"
@@ -47,6 +48,7 @@ long Voru::onCmdUnits(FXObject*, FXSelector, void*) {
   }
   resetUserMatSelectionType();
   bool& showUnits = settings.materialDataFormOptions.showUnitsInPropLabels;
+  const int temperatureUnit = TemperatureFieldText::keptUnit(settings.materialDataFormOptions);
   {
     UnitsWindow dialog(this, getUIColors());
     dialog.setData(showUnits, settings.enableHighlighting, false,
@@ -54,6 +56,8 @@ long Voru::onCmdUnits(FXObject*, FXSelector, void*) {
     dialog.execute(PLACEMENT_SCREEN);
     dialog.getData(&showUnits);  // whatever button ended the dialog
   }
+  // The data sheet's "at T = " stays at its temperature.
+  TemperatureFieldText::followUnitChange(&settings.materialDataFormOptions, temperatureUnit);
   setHighlightCurrentTab();
   setElementButtonsToolTips();
   setHighlightingCmdLabel();

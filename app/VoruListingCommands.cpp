@@ -10,6 +10,7 @@
 #include "export/WriteMaterialListingsFiles.h"
 #include "utilities/Utilities_voru.h"
 #include "base/Utilities_zrk1.h"
+#include "widgets/WaitCursor.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ long Voru::onCmdWriteMaterialsFile(FXObject*, FXSelector sel, void*) {
   r.fileName = VoruConstants::ROOT_FILE_NAME_FOR_MAT_LISTING_FILE;
   r.encoding = UserLabels::PLAIN_TEXT_ENCODING;
   auto writer = std::make_unique<WriteMaterialListingsFiles>();
-  getApp()->beginWaitCursor();
+  WaitCursor wait(getApp());
   writer->writeFiles(r);
-  getApp()->endWaitCursor();
+  wait.end();
   Utilities_voru::ThemedMessageBox(this, getUIColors(), "Material file",
                                    writer->getStatus() ? writer->getWrittenString() : writer->getStatusString());
   focusQuickSearch();
@@ -72,9 +73,9 @@ long Voru::onCmdWriteChangesFile(FXObject*, FXSelector sel, void*) {
                     r.version.text(), html ? "html" : "txt");
   r.encoding = html ? UserLabels::HTML_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
   auto writer = std::make_unique<WriteMaterialListingsFiles>();
-  getApp()->beginWaitCursor();
+  WaitCursor wait(getApp());
   writer->writeFiles(r);
-  getApp()->endWaitCursor();
+  wait.end();
   const FXString path = r.directory + r.fileName;
   if (!writer->getStatus()) {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Changes file", writer->getStatusString());

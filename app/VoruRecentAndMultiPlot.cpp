@@ -8,6 +8,7 @@
 #include "app/SaltMixtureName.h"
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
+#include "datasheet/TemperatureFieldText.h"
 #include "plot/MultiMaterialsPropertyPlots.h"
 #include "plot/MultiPlotWindow.h"
 #include "usermats/ReorderUserMats.h"
@@ -315,6 +316,8 @@ void Voru::rememberSavedMultiPlotMats() {
 
 long Voru::onCmdOpenMultiPlotWindow(FXObject*, FXSelector, void*) {
   int imageScale = settings.plotOptions.imageOutputScaleFactorIndex;
+  // Its units dialog leaves the data sheet's "at T = " at its temperature.
+  const int temperatureUnit = TemperatureFieldText::keptUnit(settings.materialDataFormOptions);
   {
     MultiMaterialsPropertyPlots dialog(this, getUIColors(), ProgramOSTypes::THIS_PLATFORM,
                                        VoruConstants::ERROR_E_MAIL.text());
@@ -325,6 +328,7 @@ long Voru::onCmdOpenMultiPlotWindow(FXObject*, FXSelector, void*) {
     dialog.execute(PLACEMENT_OWNER);
     dialog.getData(&settings.multiMaterialsPropertyPlotsOptions, &imageScale);
   }
+  TemperatureFieldText::followUnitChange(&settings.materialDataFormOptions, temperatureUnit);
   settings.plotOptions.imageOutputScaleFactorIndex = imageScale;
   return 1;
 }

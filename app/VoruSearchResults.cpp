@@ -19,16 +19,26 @@ const unsigned char RESULT_SEPARATOR = '\t';
 
 void Voru::fillInSearchResult(long index, SearchResults* hit) const {
   const Material& m = materialsArray[(FXint)index];
-  const UserLabels::Encoding encoding =
-      settings.useUnicodeSymbols ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
   hit->materialIndex = index;
   FXString key = m.getFullNamePlainText();
   key.substitute("(", "").substitute(")", "").substitute("-", " ");
   hit->sortKey = FoxCompat::upperCase(key);
-  hit->materialNote = getMatNoteForSearchAndDisplay(encoding, index);
-  hit->compositionText = UserLabels::getCompoWithSubScripts(encoding, m.getComposition());
-  hit->availablePropertiesText = getAvailablePropertyStr(index);
   hit->fillerContentWtPct = m.getFillerContentWtPct();
+  // The note, composition and properties shown for the hit are worked out
+  // when the results list shows them: of 2,000 hits the list shows one's.
+  hit->showTextsFrom(&Voru::fillInShownTexts, this);
+}
+
+void Voru::fillInShownTexts(const void* window, SearchResults& hit) {
+  const Voru& self = *static_cast<const Voru*>(window);
+  const long index = hit.materialIndex;
+  if (index < 0 || index >= self.materialsArray.no()) return;
+  const Material& m = self.materialsArray[(FXint)index];
+  const UserLabels::Encoding encoding =
+      self.settings.useUnicodeSymbols ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+  hit.materialNote = self.getMatNoteForSearchAndDisplay(encoding, index);
+  hit.compositionText = UserLabels::getCompoWithSubScripts(encoding, m.getComposition());
+  hit.availablePropertiesText = self.getAvailablePropertyStr(index);
 }
 
 void Voru::showTooManyWarning(int code) {

@@ -167,10 +167,20 @@ void Voru::writeIniFile() {
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Ini file write error", message);
     return;
   }
-  if (!SettingsFileWriter::write(iniFilePathName, settings)) showIniFileWriteError();
+  int errorNumber = 0;
+  if (!SettingsFileWriter::write(iniFilePathName, settings, &errorNumber)) showIniFileWriteError(errorNumber);
 }
 
-void Voru::showIniFileWriteError() {
+void Voru::showIniFileWriteError(int errorNumber) {
+  // The file is replaced only once it is whole: a failure that is no matter
+  // of permissions (a full disk) says what the system said.
+  if (!AtomicFileWriter::isPermissionError(errorNumber)) {
+    Utilities_voru::ThemedMessageBox(
+        this, getUIColors(), "Ini file write error",
+        AtomicFileWriter::leftAsItWasText("settings file", iniFilePathName, errorNumber) +
+            "\nThe settings of this run are not saved.");
+    return;
+  }
   FXString folder = iniFilePathName;
   folder.substitute(VoruConstants::INI_NAME, "", true);
   if (folder.empty()) folder = FXSystem::getCurrentDirectory();

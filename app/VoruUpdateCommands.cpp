@@ -31,9 +31,7 @@ constexpr int SHOWN_ADDRESS_LENGTH = 200;
 FXString shownAddress(const FXString& address) {
   const FXString valid = FoxCompat::validUtf8(address);
   if (valid.length() <= SHOWN_ADDRESS_LENGTH) return valid;
-  FXint cut = SHOWN_ADDRESS_LENGTH;
-  while (cut > 0 && ((unsigned char)valid[cut] & 0xC0) == 0x80) --cut;  // not inside a character
-  return valid.left(cut) + "...";
+  return FoxCompat::utf8Prefix(valid, SHOWN_ADDRESS_LENGTH) + "...";
 }
 
 // How often the window looks whether the answer of a check has come.

@@ -13,6 +13,7 @@
 #include "app/VoruConstants.h"
 #include "app/VoruDataDirectory.h"
 #include "base/AtomicFileWriter.h"
+#include "base/TextFileReader.h"
 #include "base/Utilities_zrk1.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "utilities/Utilities_voru.h"
@@ -22,6 +23,9 @@ namespace {
 
 const char* const CORRUPT_FILE =
     "The file (%s) is corrupt and can't be open.\nPlease delete it and use a backup copy. (%d)";
+// Appended to CORRUPT_FILE for a UTF-16 or UTF-32 file that holds a code
+// unit of no character.
+const char* const UNDECODABLE = "\nAt line %d, column %d it holds %s.";
 const char* const READ_ONLY_FILE =
     "The file (%s) is read only, so it is not changed:\nyour change is not saved.\n"
     "Make the file writable to change your user materials.";
@@ -33,6 +37,19 @@ const char* const READ_ONLY_AFTER_FAILED_READ =
 bool fileExists(const FXString& path) {
   struct stat st;
   return stat(path.text(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file's lines.  A character its decoding could not keep is damage
+// (read, the file would be written back with U+FFFD in its place): the
+// report of it goes to `undecodable`.
+void readLines(const FXString& path, FXArray<FXString>* lines, FXString* undecodable) {
+  FXString text;
+  TextFileReader::Loss loss;
+  if (!TextFileReader::readText(path, text, nullptr, &loss)) return;
+  TextFileReader::splitLines(text, '\n', lines);
+  if (!loss.found) return;
+  undecodable->format(CORRUPT_FILE, path.text(), 2);
+  *undecodable += FXStringFormat(UNDECODABLE, loss.line, loss.column, loss.what.text());
 }
 
 }  // namespace
@@ -47,10 +64,12 @@ void Voru::readUserMatFile(bool warn) {
   box.lastIndex = box.firstIndex - 1;
   try {
     FXArray<FXString> lines;
-    if (fileExists(path) && Utilities_zrk1::readFile(path, &lines) && lines.no() > 0) {
+    FXString undecodable;
+    if (fileExists(path)) readLines(path, &lines, &undecodable);
+    if (lines.no() > 0) {
       FXArray<Material> read;
-      userMatErrorText = FXString();
-      const bool ok = ReadWriteUserMats::readUserMats(
+      userMatErrorText = undecodable;
+      const bool ok = undecodable.empty() && ReadWriteUserMats::readUserMats(
           ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS, materialsArray.no(), lines.no(), lines,
           VoruConstants::VERSION_FILE_STRING, &userMatFileVersion, &userMatErrorText,
           &userMatUnitsMissing, read);

@@ -58,10 +58,7 @@ void syncFolder(const FXString& path) {
 // characters): every name the folder takes can be saved.
 FXString nameInTemporary(const FXString& name) {
   const FXint room = NAME_MAX - 1 - (FXint)strlen(AtomicFileWriter::TEMPORARY_MARKER) - TEMPORARY_SUFFIX_LENGTH;
-  if (name.length() <= room) return name;
-  FXint cut = room;
-  while (cut > 1 && ((unsigned char)name[cut] & 0xC0) == 0x80) --cut;
-  return name.left(cut);
+  return FoxCompat::utf8Prefix(name, room);
 }
 
 bool isNameCharacter(char c) {
@@ -187,9 +184,25 @@ void AtomicFileWriter::discard() {
   temporary = FXString();
 }
 
-bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong size, int mode) {
+bool AtomicFileWriter::writeFile(const FXString& path, const void* data, FXlong size, int mode,
+                                 int* errorNumber) {
   AtomicFileWriter writer(path, mode);
-  return writer.open() && writer.write(data, size) && writer.commit();
+  const bool written = writer.open() && writer.write(data, size) && writer.commit();
+  if (errorNumber) *errorNumber = written ? 0 : writer.errorNumber();
+  return written;
+}
+
+bool AtomicFileWriter::isPermissionError(int errorNumber) {
+  return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
+}
+
+FXString AtomicFileWriter::leftAsItWasText(const FXString& what, const FXString& path, int errorNumber) {
+  // A failure that set no error number still failed: say so rather than "Success".
+  const char* reason = errorNumber != 0 ? strerror(errorNumber) : "the write did not complete";
+  FXString text;
+  text.format("The %s could not be written to\n\"%s\":\n%s.\nThe file was left as it was.", what.text(),
+              path.text(), reason);
+  return text;
 }
 
 bool AtomicFileWriter::copyFile(const FXString& from, const FXString& to) {

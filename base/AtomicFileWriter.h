@@ -48,11 +48,23 @@ class AtomicFileWriter {
   /// The errno of the call that failed (ENOSPC for a full disk), 0 when none did.
   int errorNumber() const { return error; }
 
-  /// open(), write() and commit() in one go.
-  static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE);
-  static bool writeFile(const FXString& path, const FXString& text, int mode = KEEP_MODE) {
-    return writeFile(path, text.text(), text.length(), mode);
+  /// open(), write() and commit() in one go; `errorNumber`, when given,
+  /// takes errorNumber() of a failed write.
+  static bool writeFile(const FXString& path, const void* data, FXlong size, int mode = KEEP_MODE,
+                        int* errorNumber = nullptr);
+  static bool writeFile(const FXString& path, const FXString& text, int mode = KEEP_MODE,
+                        int* errorNumber = nullptr) {
+    return writeFile(path, text.text(), text.length(), mode, errorNumber);
   }
+  /// The failure is one of permissions (the folder or file may not be
+  /// written, or the file system is read only): telling the user to check
+  /// them is right only then.  A full disk, a name too long or a missing
+  /// folder is something else.
+  static bool isPermissionError(int errorNumber);
+  /// "The <what> could not be written to\n\"<path>\":\n<the system's
+  /// reason>.\nThe file was left as it was.": what a failed save says
+  /// when permissions were not the cause.
+  static FXString leftAsItWasText(const FXString& what, const FXString& path, int errorNumber);
   /// A copy of a file, byte for byte, with the mode of the file it copies
   /// (a back-up of a read-only file is read only too); true without a
   /// write when `to` holds those bytes with that mode already.

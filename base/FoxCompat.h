@@ -20,6 +20,11 @@
 //    a label, button, check, radio, menu entry, tab or message box through
 //    labelText(), since those take "&" as the mark of a shortcut key and a
 //    tab as the start of their tip.
+//  - Wheel: FOX 1.6 takes the button events off a disabled window but
+//    keeps them in its do-not-propagate mask, so the X server drops a wheel
+//    turned over a disabled control, or over a frame (which FOX never
+//    enables), instead of passing it to the scrolling pane around it; a
+//    pane takes those with takeWheelOverDisabledChildren().
 //  - Strings in place: an FXString is one pointer to its characters, which
 //    follow their length (an int) and end in a NUL; StringInPlace reads
 //    characters stored in that layout elsewhere as an FXString, uncopied.
@@ -82,14 +87,29 @@ long toLong(const FX::FXString& text, bool* ok = nullptr);
 /// no number there (the result is then 0).
 double scanDouble(const char* s, const char** end);
 
+/// Asks the X server to give `pane` (created) every notch of the wheel
+/// turned over it or its children that no window under the pointer takes,
+/// as a disabled control or a frame: the pane then scrolls wherever the
+/// pointer is.  A window that takes the wheel itself still gets it first.
+void takeWheelOverDisabledChildren(FX::FXWindow* pane);
+
 /// Bytes of the well-formed UTF-8 character at s, of which n bytes are
 /// left; 0 when the bytes there are no character (or n < 1).
 int utf8CharLength(const char* s, int n);
 /// Whether every byte belongs to a well-formed UTF-8 character.
 bool isValidUtf8(const FX::FXString& text);
+/// The text's first `maxBytes` bytes or fewer, never ending inside a
+/// character (a name or line cut to what a folder or format takes).
+FX::FXString utf8Prefix(const FX::FXString& text, int maxBytes);
 /// The text with each byte that belongs to no well-formed character
 /// replaced by U+FFFD.
 FX::FXString validUtf8(const FX::FXString& text);
+/// Characters of a text: each well-formed UTF-8 character counts one, and
+/// so does each byte that belongs to none.
+int characterCount(const FX::FXString& text);
+/// The text's first `characters` characters (counted as characterCount
+/// does): a cut that falls between whole characters, never inside one.
+FX::FXString firstCharacters(const FX::FXString& text, int characters);
 /// Appends a code point as UTF-8; a surrogate or a value beyond U+10FFFF
 /// becomes U+FFFD.
 void appendUtf8(std::string& out, unsigned long codePoint);

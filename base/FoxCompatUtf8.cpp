@@ -13,6 +13,14 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
+FX::FXString utf8Prefix(const FX::FXString& text, int maxBytes) {
+  if (maxBytes <= 0) return FX::FXString();
+  if (text.length() <= maxBytes) return text;
+  int cut = maxBytes;
+  while (cut > 0 && isContinuation((unsigned char)text[cut])) --cut;
+  return text.left(cut);
+}
+
 int utf8CharLength(const char* s, int n) {
   if (!s || n < 1) return 0;
   const unsigned char c = (unsigned char)s[0];
@@ -48,6 +56,29 @@ bool isValidUtf8(const FX::FXString& text) {
     i += k;
   }
   return true;
+}
+
+namespace {
+
+// Bytes of the character at s: a byte that begins none stands alone.
+int characterBytes(const char* s, int n) {
+  const int k = utf8CharLength(s, n);
+  return k == 0 ? 1 : k;
+}
+
+}  // namespace
+
+int characterCount(const FX::FXString& text) {
+  int count = 0;
+  for (int i = 0; i < text.length(); i += characterBytes(text.text() + i, text.length() - i)) ++count;
+  return count;
+}
+
+FX::FXString firstCharacters(const FX::FXString& text, int characters) {
+  int i = 0;
+  for (int taken = 0; taken < characters && i < text.length(); ++taken)
+    i += characterBytes(text.text() + i, text.length() - i);
+  return i >= text.length() ? text : text.left(i);
 }
 
 FX::FXString validUtf8(const FX::FXString& text) {

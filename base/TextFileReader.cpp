@@ -37,16 +37,55 @@ unsigned long unitAt(const unsigned char* p, int size, bool bigEndian) {
   return unit;
 }
 
+// The place of the first code unit that makes no character, as the decoded
+// text will have it: its lines are counted as they are written.
+class LossNote {
+public:
+  explicit LossNote(TextFileReader::Loss* loss) : loss(loss) {}
+  /// A line feed was written: the next line starts at `at`.
+  void lineStartsAt(size_t at) {
+    ++lines;
+    lineStart = at;
+  }
+  void lost(const std::string& out, const FXString& what) {
+    if (!loss || loss->found) return;
+    loss->found = true;
+    loss->line = lines;
+    loss->column = (int)(out.size() - lineStart) + 1;
+    loss->what = what;
+  }
+
+private:
+  TextFileReader::Loss* loss;
+  int lines = 1;
+  size_t lineStart = 0;
+};
+
+FXString lostUnit(int unit, unsigned long c) {
+  return unit == 2 ? FXStringFormat("an unpaired UTF-16 surrogate 0x%04lX", c)
+                   : FXStringFormat("the UTF-32 value 0x%lX, which is no character", c);
+}
+
+FXString leftOver(int unit, FXint bytes) {
+  if (unit == 2) return "a byte at the end, half of a UTF-16 code unit";
+  return FXStringFormat("%d byte%s at the end, less than a UTF-32 code unit", bytes, bytes == 1 ? "" : "s");
+}
+
+bool isCharacter(unsigned long c) { return c < 0xD800 || (c > 0xDFFF && c <= 0x10FFFF); }
+
 // UTF-16 or UTF-32 to UTF-8.  Written here rather than left
 // to the toolkit's codecs, which read past the end of the buffer after an
 // unpaired high surrogate: such a surrogate, a lone low one and a value
-// beyond Unicode each become U+FFFD, and a trailing half unit is dropped.
-std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader::Format format) {
+// beyond Unicode each become U+FFFD, and a trailing half unit is dropped;
+// the first of these is noted.
+std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader::Format format,
+                          TextFileReader::Loss* loss) {
   const int unit = isUtf32(format) ? 4 : 2;
   const bool big = isBigEndian(format);
   const FXint units = size / unit;
   std::string out;
   out.reserve((size_t)units * 3);
+  LossNote note(loss);
   for (FXint i = 0; i < units; ++i) {
     unsigned long c = unitAt(bytes + (size_t)i * unit, unit, big);
     if (unit == 2 && c >= 0xD800 && c <= 0xDBFF && i + 1 < units) {
@@ -56,8 +95,11 @@ std::string utf8FromUnits(const unsigned char* bytes, FXint size, TextFileReader
         ++i;
       }
     }
+    if (!isCharacter(c)) note.lost(out, lostUnit(unit, c));
     FoxCompat::appendUtf8(out, c);
+    if (c == '\n') note.lineStartsAt(out.size());
   }
+  if (size % unit != 0) note.lost(out, leftOver(unit, size % unit));
   return out;
 }
 
@@ -116,8 +158,9 @@ TextFileReader::Format TextFileReader::formatOf(unsigned char b0, unsigned char 
   return b0 == 0xEF && b1 == 0xBB && b2 == 0xBF ? UTF8_BOM : PLAIN;
 }
 
-bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs) {
+bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs, Loss* loss) {
   if (takenAsIs) *takenAsIs = false;
+  if (loss) *loss = Loss();
   text = FXString();
   if (!bytes || size <= 0) return false;
   // Bytes past the end of a very short file count as '0'.
@@ -134,7 +177,7 @@ bool TextFileReader::decode(const char* bytes, FXint size, FXString& text, bool*
     appendWithoutCrBeforeLf(bytes, size, text);
     return true;
   }
-  const std::string utf8 = utf8FromUnits((const unsigned char*)bytes, size, format);
+  const std::string utf8 = utf8FromUnits((const unsigned char*)bytes, size, format, loss);
   appendWithoutCrBeforeLf(utf8.data(), (FXint)utf8.size(), text);
   return true;
 }
@@ -151,11 +194,12 @@ bool TextFileReader::readBytes(const FXString& path, FXString& bytes) {
   return fread(&bytes[0], 1, (size_t)size, file.get()) == (size_t)size;
 }
 
-bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenAsIs) {
+bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenAsIs, Loss* loss) {
   if (takenAsIs) *takenAsIs = false;
+  if (loss) *loss = Loss();
   text = FXString();
   FXString bytes;
-  return readBytes(path, bytes) && decode(bytes.text(), bytes.length(), text, takenAsIs);
+  return readBytes(path, bytes) && decode(bytes.text(), bytes.length(), text, takenAsIs, loss);
 }
 
 FXint TextFileReader::countLines(const char* text, FXint length, char separator) {

@@ -17,6 +17,17 @@ class TextFileReader {
     UTF32_BE = 5,  // 00 00 FE FF
   };
 
+  /// What decoding a UTF-16 or UTF-32 file could not keep: the first code
+  /// unit that makes no character (it became U+FFFD) or the bytes left over
+  /// at the end (dropped), by its line (from 1) and column (from 1, in bytes
+  /// of the decoded text), and what it is.
+  struct Loss {
+    bool found = false;
+    int line = 0;
+    int column = 0;
+    FXString what;
+  };
+
   TextFileReader() {}
   ~TextFileReader() {}
 
@@ -27,8 +38,9 @@ class TextFileReader {
   /// other bytes are kept as they are (*takenAsIs is then set).  Every CR
   /// directly before an LF is dropped.  Any bytes decode: an unpaired
   /// surrogate or a UTF-32 value beyond Unicode becomes U+FFFD, a trailing
-  /// half code unit is dropped.  False only for no bytes.
-  static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs);
+  /// half code unit is dropped; `loss`, when given, tells the first of
+  /// these.  False only for no bytes.
+  static bool decode(const char* bytes, FXint size, FXString& text, bool* takenAsIs, Loss* loss = nullptr);
 
   /// The bytes of a whole file as they are.  False for an empty path or a
   /// missing, empty or unreadable file.
@@ -36,7 +48,7 @@ class TextFileReader {
 
   /// Reads and decodes a whole file.  False for an empty path or a missing,
   /// empty or unreadable file; `text` is then empty.
-  static bool readText(const FXString& path, FXString& text, bool* takenAsIs);
+  static bool readText(const FXString& path, FXString& text, bool* takenAsIs, Loss* loss = nullptr);
 
   /// Number of lines: separators, plus one when the text does not end with
   /// one; 0 for an empty text.

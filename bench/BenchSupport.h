@@ -1,9 +1,11 @@
 // What the benchmarks share: loading the real database as the program does,
 // counting its data sets, building the data trees the load leaves to be
-// built, measuring the memory they take.
+// built, measuring the memory they take (the heap, and the resident size and
+// its peak as the system counts them).
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <ftw.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,8 +14,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,20 @@ inline std::size_t bytesInUse() { return mallinfo2().uordblks + LargeNodeBlock::
 /// which bytesInUse() leaves out.
 inline std::size_t bytesMapped() { return mallinfo2().hblkhd; }
 
+/// A size line of /proc/self/status ("VmRSS:", "VmHWM:") in MB; 0 when
+/// the system has none.
+inline double statusMB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  const std::size_t n = std::strlen(key);
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, n, key) == 0) return std::atof(line.c_str() + n) / 1024.0;
+  return 0;
+}
+/// The memory resident now, and the most that was resident at once since
+/// the process started (its peak).
+inline double residentMB() { return statusMB("VmRSS:"); }
+inline double peakResidentMB() { return statusMB("VmHWM:"); }
+
 /// The list boxes of the main window, as the program defines them.
 struct ListBoxes {
   ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
@@ -48,6 +66,17 @@ struct ListBoxes {
     SetUpTabsAndListboxes::defineTabs(tabs);
     SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
   }
+  /// With the ranges of a loaded database, and an empty user-material box
+  /// behind them, as the main window holds them.
+  explicit ListBoxes(const MaterialDatabase& db) : ListBoxes() {
+    for (int j = 0; j < MaterialDatabase::NUM_DATABASE_LIST_BOXES; ++j) {
+      boxes[j].firstIndex = db.listBoxes[j].firstIndex;
+      boxes[j].lastIndex = db.listBoxes[j].lastIndex;
+      boxes[j].count = db.listBoxes[j].count;
+    }
+    boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].firstIndex = db.materials.no();
+    boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].lastIndex = db.materials.no() - 1;
+  }
 };
 
 /// One load of the whole built-in database, by the program's loader, in its
@@ -55,6 +84,13 @@ struct ListBoxes {
 inline MaterialDatabase loadRealDatabase() {
   static const ListBoxes lists;
   return DatabaseLoader(VoruConstants::EXPECTED_DATABASE_ENTRIES).load(lists.boxes);
+}
+
+/// Removes a scratch folder a benchmark made, and all it holds; links are
+/// removed, never followed.
+inline void removeFolder(const std::string& folder) {
+  nftw(folder.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }, 16,
+       FTW_DEPTH | FTW_PHYS);
 }
 
 /// Seconds from start to now.
@@ -105,6 +141,14 @@ inline bool numbersFromFreshProcess(const char* argument, std::vector<double>* n
 
 /// The argument that starts this program again for one first search.
 constexpr const char* FIRST_SEARCH_FLAG = "--first-search=";
+
+/// Runs this program again for first search `which` (FIRST_SEARCH_FLAG)
+/// and reads the numbers it prints; false when it fails or prints other
+/// than `count` numbers.
+inline bool numbersOfFirstSearch(int which, std::size_t count, std::vector<double>* numbers) {
+  const std::string argument = FIRST_SEARCH_FLAG + std::to_string(which);
+  return numbersFromFreshProcess(argument.c_str(), numbers) && numbers->size() == count;
+}
 
 /// The main of a benchmark program that measures first searches in fresh
 /// processes: started with FIRST_SEARCH_FLAG<n> it returns child(n) (which
@@ -166,6 +210,13 @@ inline long indexedSets(const FXArray<Material>& m) {
   long sets = 0;
   for (FXint i = 0; i < m.no(); ++i) sets += indexedSets(m[i]);
   return sets;
+}
+
+/// The records whose data trees are still to be built.
+inline long unbuiltTrees(const FXArray<Material>& m) {
+  long n = 0;
+  for (FXint i = 0; i < m.no(); ++i) n += m[i].hasDeferredTree();
+  return n;
 }
 
 /// Builds the data tree of every record that still defers it, as a first

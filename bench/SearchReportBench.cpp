@@ -9,17 +9,20 @@
 // - first: the first search of a process, measured in fresh processes (this
 //   program started again with --first-search=<query>, which loads the
 //   database and prints the time of one run of the query); its floor is
-//   every segment the run needs evaluated at the query's condition (parsed
-//   beforehand) and compared with its limits;
+//   every segment the run evaluates, evaluated at the query's condition
+//   (read into equations beforehand) and compared with its limits;
 // - new_temperature: the search a user makes next, the same limits at a
 //   temperature the process has not been asked for (5, 10, ... K above the
 //   query's), each beside the same floor at its own temperature;
 // - repeated: the same query again in this process, which reads the values
 //   the first run kept; its floor reads a value already known for every set
 //   the run visits and compares it with its limits.
-// Every floor visits the sets in the order the run needs them (each
-// property's sets until one lies within its limits; a material's other
-// properties only while no required one has failed).
+// Every floor reads the records the engine reads, those of the compiled
+// record index, and visits what the run visits, in its order: each
+// property's sets until one lies within its limits, a material's other
+// properties only while no required one has failed; it passes over nothing
+// else.  Each floor lists the materials its search lists, or the benchmark
+// fails.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +38,8 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UnitsDefinitions.h"
-#include "data/DataSetOrder.h"
+#include "data/RecordIndex.h"
+#include "model/BlockOfData.h"
 #include "numeric/GetNumericData.h"
 #include "search/SearchReportEngine.h"
 
@@ -118,134 +122,191 @@ int firstSearchChild(const char* which) {
 // The time of the first search of a fresh process.
 bool firstSearchInChild(int which, double* ms) {
   std::vector<double> printed;
-  const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
-  if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &printed) || printed.size() != 1) return false;
+  if (!BenchSupport::numbersOfFirstSearch(which, 1, &printed)) return false;
   *ms = printed[0];
   return true;
 }
 
-// The sets a run of q visits, grouped by material and property in the
-// order the run visits them, with the limits they are compared with: those
-// within the query's condition with their segment there parsed (what the
-// evaluation floor evaluates) and their value (what the floor of a repeated
-// search reads).
+// What a run of q visits, as the engine visits the records of the compiled
+// record index: for each material, its included properties in order, each
+// property's sets in order until one has a value within the limits, and
+// the material's other properties only while no required one has failed.
+// Each visited set with its value at the condition (what the floor of a
+// repeated search reads) and, when the condition lies within the set, its
+// segment there read into an equation (what the floor of a first search
+// evaluates).
 struct VisitedSet {
   bool inside;  ///< the condition lies within the set
   double value;
-  int equation;  ///< its parsed segment, when inside
 };
-struct Group {
-  int sets;  ///< of the next ones
+struct Group {  ///< one property of one material
+  int firstVisited, visited;
+  int firstEvaluation, evaluations;
   double lower, upper;
-  bool required;
-  bool lastOfMaterial;
+  bool required, ppm;
+};
+struct MaterialVisit {
+  int firstGroup, groups;
 };
 struct Visits {
   double x = 0;  ///< the condition
   std::vector<FormattedEquation> equations;
   std::vector<VisitedSet> sets;
   std::vector<Group> groups;
+  std::vector<MaterialVisit> materials;
+  long rows = 0;     ///< the materials the run lists
+  bool complete = true;  ///< every record read from the index
 };
+
+// The engine's reading of a compiled set at the condition: whether it lies
+// within the set, and its equation there.
+bool insideAt(const RecordIndex::Set& s, int id, double at, double norm, double rangeK, double requestedK,
+              const UnitsDefinitions& units, FormattedEquation* e) {
+  const int n = s.segmentCount();
+  if (n < 1 || n > BlockOfData::MAX_SEGMENTS) return false;
+  const double* x = s.breakPoints();
+  double first = x[0], last = x[n];
+  if (DefinePropNames::isPropTemperatureDependent(id)) {
+    first = std::max(0.0, first - 1.0);
+    last += 1.0;
+  }
+  if (s.isSingleValue()) {
+    first -= rangeK;
+    last += rangeK;
+  }
+  if (SearchReportEngine::conditionField(id) != SearchReportEngine::TEMPERATURE &&
+      std::fabs(s.referenceTemperatureK() - requestedK) > rangeK)
+    return false;
+  if (!(norm * first <= at && at <= norm * last)) return false;
+  const auto type = (EquationTypeEnums::EquationFitTypes)s.equationType();
+  const int zone =
+      n > 1 ? GetNumericData::zoneFor(x, n, at / norm, 0, GetNumericData::zoneTolerance(id, type, x[0], x[n])) : 0;
+  e->setSegment(units.getUnitConversionFactor(id), id, type, s.segment(zone), norm);
+  return true;
+}
 
 Visits visitsOf(const SearchReportQuery& q) {
   Visits out;
   const FXArray<Material>& materials = database().materials;
   UnitsDefinitions units;
-  out.x = std::strtod(q.temperature.text(), nullptr);
-  const double t = out.x;
-  const double range = std::strtod(q.temperatureRange.text(), nullptr);
+  const double requestedK = std::strtod(q.temperature.text(), nullptr);  // typed in K
+  const double rangeK = std::max(1.0, std::strtod(q.temperatureRange.text(), nullptr));
+  out.x = requestedK;
   for (FXint i = 0; i < materials.no(); ++i) {
-    if (materials[i].isSeparator()) continue;
+    const RecordIndex::Record r = RecordIndex::of(materials[i]);
+    if (!r || !r.setsIndexed()) out.complete = false;
+    if (!r || r.isSeparator()) continue;
+    MaterialVisit mv{(int)out.groups.size(), 0};
+    bool listed = true;
+    int values = 0;
     for (const SearchReportQuery::Included& p : q.standard) {
-      Group group{0, p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr),
-                  p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr), !p.optional,
-                  &p == &q.standard.back()};
-      auto add = [&](const BlockOfData* d) {
-        if (!d) return;
-        ++group.sets;
-        VisitedSet v{false, 0.0, -1};
-        const int n = d->numOfEqu;
-        const double margin = 1.0 + (d->isSinglePointData() ? range : 0.0);
-        if (n >= 1 && t >= d->getTemperature(0) - margin && t <= d->getTemperature(n) + margin) {
-          // The zone by the search's own rule (the data sheet's).
-          int zone = 0;
-          if (n > 1) {
-            std::vector<double> bounds(n + 1);
-            for (int k = 0; k <= n; ++k) bounds[k] = d->getTemperature(k);
-            const auto type = (EquationTypeEnums::EquationFitTypes)d->equationType;
-            zone = GetNumericData::zoneFor(bounds.data(), n, t, 0,
-                                           GetNumericData::zoneTolerance(p.id, type, bounds[0], bounds[n]));
-          }
-          FormattedEquation e;
-          e.setEquation(units.getUnitConversionFactor(p.id), p.id, 0, d->equationType, d->getEquation(zone), false,
-                        1.0);
-          v = VisitedSet{true, e.value(t), (int)out.equations.size()};
+      const double correction = units.getIndependentUnitsCorrection(p.id);
+      const double norm = correction != 0 ? 1.0 / correction : 1.0;
+      Group g{(int)out.sets.size(), 0, (int)out.equations.size(), 0,
+              p.lowerText.empty() ? -1e100 : std::strtod(p.lowerText.text(), nullptr),
+              p.upperText.empty() ? 1e100 : std::strtod(p.upperText.text(), nullptr), !p.optional,
+              q.expansionAsPpm && (p.id == 8 || p.id == 16)};
+      bool found = false;
+      for (const RecordIndex::Set s : r.sets(p.id)) {
+        FormattedEquation e;
+        VisitedSet v{insideAt(s, p.id, out.x, norm, rangeK, requestedK, units, &e), 0.0};
+        ++g.visited;
+        if (v.inside) {
+          v.value = e.value(out.x) * (g.ppm ? 1e6 : 1.0);
           out.equations.push_back(e);
+          ++g.evaluations;
         }
         out.sets.push_back(v);
-      };
-      DataSetOrder::walk(materials[i], p.id, [&](const DataSetOrder::Level& level) {
-        add(level.dataSet());
-        return true;
-      });
-      out.groups.push_back(group);
+        if (v.inside && v.value >= g.lower && v.value <= g.upper) {
+          found = true;
+          break;
+        }
+      }
+      out.groups.push_back(g);
+      ++mv.groups;
+      values += found;
+      if (!found && g.required) {
+        listed = false;
+        break;
+      }
     }
+    out.materials.push_back(mv);
+    out.rows += listed && values > 0;
   }
   return out;
 }
 
-// One pass as the run makes it: each property's sets until one lies within
-// its limits, the material's other properties only while none that is
-// required has failed.  valueOf(set, &v) gives a set's value, false when
-// the condition lies outside the set.
+// One pass as the run makes it, over what it visits: each group's sets
+// until one lies within its limits, a material's groups while none that is
+// required has failed.  valueOf(k, &v) gives the value of a group's k-th
+// set, false when the condition lies outside the set.  The materials
+// listed; *read, the values read.
 template <class ValueOf>
-long passOver(const Visits& visits, ValueOf valueOf) {
-  long within = 0;
-  const VisitedSet* s = visits.sets.data();
-  bool skipping = false;
-  for (const Group& g : visits.groups) {
-    bool found = false;
-    for (int k = 0; k < g.sets; ++k, ++s) {
-      if (skipping || found) continue;
-      double v;
-      found = valueOf(*s, &v) && v >= g.lower && v <= g.upper;
+long passOver(const Visits& visits, ValueOf valueOf, long* read) {
+  long rows = 0;
+  *read = 0;
+  for (const MaterialVisit& m : visits.materials) {
+    bool listed = true;
+    int values = 0;
+    for (int k = 0; k < m.groups && listed; ++k) {
+      const Group& g = visits.groups[(size_t)(m.firstGroup + k)];
+      bool found = false;
+      for (int j = 0; j < valueOf.count(g) && !found; ++j) {
+        double v;
+        ++*read;
+        found = valueOf(g, j, &v) && v >= g.lower && v <= g.upper;
+      }
+      values += found;
+      listed = found || !g.required;
     }
-    within += found;
-    if (g.required && !found) skipping = true;
-    if (g.lastOfMaterial) skipping = false;
+    rows += listed && values > 0;
   }
-  return within;
+  return rows;
 }
 
-// The median time of LATER_RUNS passes.
+// The median time of LATER_RUNS passes, and what one pass found and read.
+struct Floor {
+  double ms = 0;
+  long rows = 0, read = 0;
+};
 template <class ValueOf>
-double floorMs(const Visits& visits, ValueOf valueOf) {
+Floor floorOf(const Visits& visits, ValueOf valueOf) {
   std::vector<double> times;
+  Floor f;
   for (int run = 0; run < LATER_RUNS; ++run) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(passOver(visits, valueOf));
+    f.rows = passOver(visits, valueOf, &f.read);
+    benchmark::DoNotOptimize(f.rows);
     times.push_back(BenchSupport::secondsSince(start) * 1e3);
   }
-  return median(times);
+  f.ms = median(times);
+  return f;
 }
 
-// The floor of a search at a condition new to the process: every segment
-// evaluated there.
-double evaluationFloorMs(const Visits& visits) {
-  return floorMs(visits, [&visits](const VisitedSet& s, double* v) {
-    if (!s.inside) return false;
-    *v = visits.equations[(size_t)s.equation].value(visits.x);
+// The floor of a search at a condition new to the process: the segments
+// the run evaluates, evaluated there.
+struct Evaluated {
+  const Visits& visits;
+  int count(const Group& g) const { return g.evaluations; }
+  bool operator()(const Group& g, int j, double* v) const {
+    *v = visits.equations[(size_t)(g.firstEvaluation + j)].value(visits.x) * (g.ppm ? 1e6 : 1.0);
     return true;
-  });
-}
+  }
+};
+Floor evaluationFloor(const Visits& visits) { return floorOf(visits, Evaluated{visits}); }
 
-// The floor of the same search again: every value already known.
-double keptValueFloorMs(const Visits& visits) {
-  return floorMs(visits, [](const VisitedSet& s, double* v) {
+// The floor of the same search again: the value of every set it visits
+// already known.
+struct Kept {
+  const Visits& visits;
+  int count(const Group& g) const { return g.visited; }
+  bool operator()(const Group& g, int j, double* v) const {
+    const VisitedSet& s = visits.sets[(size_t)(g.firstVisited + j)];
     *v = s.value;
     return s.inside;
-  });
-}
+  }
+};
+Floor keptValueFloor(const Visits& visits) { return floorOf(visits, Kept{visits}); }
 
 double ratio(double ms, double floor) { return floor > 0 ? ms / floor : 0.0; }
 
@@ -275,36 +336,44 @@ void BM_SearchReport(benchmark::State& state) {
   // asked for before in this process.
   std::vector<SearchReportQuery> next;
   std::vector<double> nextMs;
+  std::vector<size_t> nextRows(LATER_RUNS);
   for (int run = 0; run < LATER_RUNS; ++run) {
     next.push_back(q);
     next.back().temperature =
         FXString().format("%g", std::strtod(q.temperature.text(), nullptr) + NEW_TEMPERATURE_STEP_K * (run + 1));
-    nextMs.push_back(runMs(next.back(), nullptr));
+    nextMs.push_back(runMs(next.back(), &nextRows[(size_t)run]));
   }
-  // The floors, once the searches are timed: reading the trees builds them.
+  // The floors, once the searches are timed.  Each finds what its search
+  // found, or the benchmark fails.
   const Visits visits = visitsOf(q);
-  const double firstFloor = evaluationFloorMs(visits);
-  const double repeatedFloor = keptValueFloorMs(visits);
+  const Floor firstFloor = evaluationFloor(visits);
+  const Floor repeatedFloor = keptValueFloor(visits);
+  bool same = visits.complete && firstFloor.rows == (long)rows && repeatedFloor.rows == (long)rows &&
+              firstFloor.read == (long)visits.equations.size() && visits.rows == (long)rows;
   std::vector<double> nextFloors, nextRatios;
   for (int run = 0; run < LATER_RUNS; ++run) {
-    nextFloors.push_back(evaluationFloorMs(visitsOf(next[(size_t)run])));
-    nextRatios.push_back(ratio(nextMs[(size_t)run], nextFloors.back()));
+    const Floor f = evaluationFloor(visitsOf(next[(size_t)run]));
+    same = same && f.rows == (long)nextRows[(size_t)run];
+    nextFloors.push_back(f.ms);
+    nextRatios.push_back(ratio(nextMs[(size_t)run], f.ms));
   }
+  if (!same) state.SkipWithError("a floor found other materials than its search");
   state.SetLabel(QUERY_NAMES[which]);
   state.counters["materials"] = (double)count;
   state.counters["indexed_sets"] = (double)BenchSupport::indexedSets(database().materials);
   state.counters["rows"] = (double)rows;
+  state.counters["floor_rows"] = (double)firstFloor.rows;
   state.counters["visited_sets"] = (double)visits.sets.size();
   state.counters["evaluations"] = (double)visits.equations.size();
   state.counters["first_ms"] = median(first);
-  state.counters["first_floor_ms"] = firstFloor;
-  state.counters["first_to_floor"] = ratio(median(first), firstFloor);
+  state.counters["first_floor_ms"] = firstFloor.ms;
+  state.counters["first_to_floor"] = ratio(median(first), firstFloor.ms);
   state.counters["new_temperature_ms"] = median(nextMs);
   state.counters["new_temperature_floor_ms"] = median(nextFloors);
   state.counters["new_temperature_to_floor"] = median(nextRatios);
   state.counters["repeated_ms"] = median(repeated);
-  state.counters["repeated_floor_ms"] = repeatedFloor;
-  state.counters["repeated_to_floor"] = ratio(median(repeated), repeatedFloor);
+  state.counters["repeated_floor_ms"] = repeatedFloor.ms;
+  state.counters["repeated_to_floor"] = ratio(median(repeated), repeatedFloor.ms);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The program's start with the whole built-in database: the time from the
 // start of the process to the main window's MapNotify on the display, and
-// the memory resident then and once the program has settled.  Medians of
-// 9 starts, each with the same settings folder (made by one start before).
+// the memory resident then and once the program has settled, with the most
+// that was resident at once until then (the peak, VmHWM).  Medians of 9
+// starts, each with the same settings folder (made by one start before).
 //
 // The floor is an empty toolkit main window of the same size started the
 // same way (this program with --empty-window): what any start of the
@@ -11,6 +12,9 @@
 // it fails.  VORU_PROGRAM names the program (default: voru in the build
 // folder above this program's).
 #include <benchmark/benchmark.h>
+
+// Before the display's headers, whose macros (Status) its names would meet.
+#include "bench/BenchSupport.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,6 +50,7 @@ struct Start {
   double seconds = 0;
   double residentAtMapMB = 0;
   double residentSettledMB = 0;
+  double peakSettledMB = 0;
 };
 
 std::string selfDirectory() {
@@ -61,13 +66,15 @@ std::string programPath() {
   return selfDirectory() + "/../voru";
 }
 
-double residentMB(pid_t pid) {
+// A size line of the process's status ("VmRSS:", "VmHWM:") in MB.
+double statusMB(pid_t pid, const char* key) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, 6, "VmRSS:") == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  const std::size_t n = std::strlen(key);
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, n, key) == 0) return std::atof(line.c_str() + n) / 1024.0;
   return 0;
 }
+double residentMB(pid_t pid) { return statusMB(pid, "VmRSS:"); }
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "StartUpBench: %s\n", what);
@@ -125,6 +132,7 @@ Start startOnce(Display* display, std::vector<std::string> args, const std::stri
   }
   usleep(SETTLE_MS * 1000);
   s.residentSettledMB = residentMB(pid);
+  s.peakSettledMB = statusMB(pid, "VmHWM:");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   XSelectInput(display, root, NoEventMask);
@@ -138,17 +146,19 @@ double median(std::vector<double> v) {
 
 Start medians(Display* display, const std::vector<std::string>& args, const std::string& home, const char* title) {
   startOnce(display, args, home, title);  // makes the settings folder, fills the file cache
-  std::vector<double> t, atMap, settled;
+  std::vector<double> t, atMap, settled, peak;
   for (int i = 0; i < STARTS; ++i) {
     const Start s = startOnce(display, args, home, title);
     t.push_back(s.seconds);
     atMap.push_back(s.residentAtMapMB);
     settled.push_back(s.residentSettledMB);
+    peak.push_back(s.peakSettledMB);
   }
   Start m;
   m.seconds = median(t);
   m.residentAtMapMB = median(atMap);
   m.residentSettledMB = median(settled);
+  m.peakSettledMB = median(peak);
   return m;
 }
 
@@ -167,12 +177,15 @@ void BM_StartUp(benchmark::State& state) {
     empty = medians(display, {"/proc/self/exe", "--empty-window"}, home, EMPTY_WINDOW_TITLE);
   }
   XCloseDisplay(display);
+  BenchSupport::removeFolder(home);
   state.counters["start_s"] = program.seconds;
   state.counters["floor_s"] = empty.seconds;
   state.counters["start_to_floor"] = empty.seconds > 0 ? program.seconds / empty.seconds : 0;
   state.counters["rss_at_map_MB"] = program.residentAtMapMB;
   state.counters["rss_settled_MB"] = program.residentSettledMB;
+  state.counters["peak_MB"] = program.peakSettledMB;
   state.counters["floor_rss_MB"] = empty.residentSettledMB;
+  state.counters["floor_peak_MB"] = empty.peakSettledMB;
   state.counters["rss_to_floor"] =
       empty.residentSettledMB > 0 ? program.residentSettledMB / empty.residentSettledMB : 0;
 }

@@ -7,20 +7,23 @@
 //
 // The first search of a process is measured in fresh processes (this
 // program started again with --first-search=<search>), the later ones in
-// this process.  The floor of a text search is one pass over each distinct text
-// it compares, already in normal form, looking for the search text; that of
-// a composition search the same comparison of amounts with ranges over the
-// compositions the search compares, their compared parts cut out
-// beforehand (bench/CompositionFloor.h).  floor_compared and floor_found
-// are the texts or compositions a floor compares and finds; a composition
-// floor finds the search's hits.
+// this process.  The floor of a text search is one pass over what the
+// search compares, material by material as it visits them and up to the
+// hits it stops at: each record's fields in normal form, as the compiled
+// record index holds them, and the references of its data sets, each
+// distinct one compared once (within the years, when the search has them);
+// that of a composition search the same comparison of amounts with ranges
+// over the compositions the search compares, their compared parts cut out
+// beforehand (bench/CompositionFloor.h).  floor_compared are the texts and
+// references a floor passes over, floor_found the materials it finds:
+// those the search finds, or the benchmark fails.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,9 @@
 #include "catalog/MaterialStandardsEnums.h"
 #include "data/RecordIndex.h"
 #include "model/MatsToExcludeEnum.h"
+#include "model/MaterialDisplayName.h"
 #include "model/SearchNormalForm.h"
+#include "search/CompositionQuery.h"
 #include "search/CompositionSearch.h"
 #include "search/SearchText.h"
 #include "search/TextSearchEngine.h"
@@ -78,18 +83,7 @@ MaterialDatabase& database() {
 
 // The list boxes as the main window holds them once the database is in.
 const ListBoxStruct* listBoxes() {
-  static BenchSupport::ListBoxes lists;
-  static bool filled = false;
-  if (!filled) {
-    for (int j = 0; j < MaterialDatabase::NUM_DATABASE_LIST_BOXES; ++j) {
-      lists.boxes[j].firstIndex = database().listBoxes[j].firstIndex;
-      lists.boxes[j].lastIndex = database().listBoxes[j].lastIndex;
-      lists.boxes[j].count = database().listBoxes[j].count;
-    }
-    lists.boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].firstIndex = database().materials.no();
-    lists.boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].lastIndex = database().materials.no() - 1;
-    filled = true;
-  }
+  static BenchSupport::ListBoxes lists(database());
   return lists.boxes;
 }
 
@@ -130,29 +124,126 @@ int firstSearchChild(const char* which) {
   return 0;
 }
 
-// The texts a text search compares, each distinct one once, in normal form.
-std::vector<std::string> comparedTexts(Compared compared) {
-  std::set<std::string> distinct;
-  std::vector<std::string> out;
-  auto add = [&](const FXString& text) {
-    std::string s(text.text(), (size_t)text.length());
-    if (distinct.insert(s).second) out.push_back(s);
-  };
-  const FXArray<Material>& materials = database().materials;
-  if (compared != REFERENCES)
-    for (FXint i = 0; i < materials.no(); ++i) {
-      const Material& m = materials[i];
-      for (const FXString& f : {SearchNormalForm::convert(m.getFullNamePlainText(), false, false),
-                                SearchNormalForm::designations(m), SearchNormalForm::otherNames(m),
-                                SearchNormalForm::compoundName(m), SearchNormalForm::note(m)})
-        add(f);
+// What a text search compares, per material in the order it visits them,
+// as it reads them: the fields of a record of the compiled record index in
+// normal form (the haystack of any other material), and the references of
+// a record's data sets, each distinct one compared once, in the normal form
+// the search compares (with the years kept for a search within years).
+struct TextFloor {
+  std::string q;
+  bool withFields = false, withReferences = false;
+  std::vector<std::pair<const char*, std::uint32_t>> fields;  ///< into the index or `haystacks`
+  std::vector<std::string> haystacks;
+  std::vector<std::size_t> fieldsOf;  ///< material m's fields: [fieldsOf[m], fieldsOf[m + 1])
+  std::vector<std::uint32_t> references;
+  std::vector<std::size_t> referencesOf;
+  std::vector<std::string> normalReference;  ///< by reference number
+  bool years = false, startGiven = false, endGiven = false;
+  int startYear = 0, endYear = 0;
+  int limit = 2000;
+  FXString qText;  ///< q, for the year check
+
+  // Its first character found, then the rest compared.
+  static bool occurs(const char* text, std::size_t length, const std::string& q) {
+    if (q.empty()) return true;
+    if (q.size() > length) return false;
+    const char* end = text + (length - q.size()) + 1;
+    for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, q[0], (std::size_t)(end - p)))); ++p)
+      if (std::memcmp(p + 1, q.data() + 1, q.size() - 1) == 0) return true;
+    return false;
+  }
+
+  // One pass: the materials found, up to the search's limit.
+  long pass() const {
+    std::vector<unsigned char> reference(normalReference.size(), 0);  // 1 differs, 2 matches
+    long found = 0;
+    const std::size_t materials = fieldsOf.size() - 1;
+    for (std::size_t m = 0; m < materials && found < limit; ++m) {
+      bool hit = false;
+      for (std::size_t f = fieldsOf[m]; f < fieldsOf[m + 1] && !hit; ++f)
+        hit = occurs(fields[f].first, fields[f].second, q);
+      bool matched = false;
+      for (std::size_t k = referencesOf[m]; k < referencesOf[m + 1]; ++k) {
+        unsigned char& state = reference[references[k]];
+        if (state == 0) state = matches(references[k]) ? 2 : 1;
+        matched = matched || state == 2;
+      }
+      found += hit || matched;
     }
-  if (compared != FIELDS)
+    return found;
+  }
+
+  bool matches(std::uint32_t r) const {
+    const std::string& normal = normalReference[r];
+    if (!occurs(normal.data(), normal.size(), q)) return false;
+    return !years || CompositionQuery::getYearFromReference(FXString(normal.data(), (FXint)normal.size()), startGiven,
+                                                            endGiven, startYear, endYear, qText);
+  }
+};
+
+TextFloor textFloorOf(const Search& s) {
+  TextFloor f;
+  f.withFields = s.compared != REFERENCES;
+  f.withReferences = s.compared != FIELDS;
+  f.qText = f.withReferences ? SearchText::convertSearchString(s.text, false, false) : SearchText::convertSearchString(s.text);
+  f.q = f.qText.text();
+  // The year window as the search takes it: a start after 1800, an end
+  // after 1800 and before this year.
+  const int minYear = CompositionQuery::getMinYearForSearching();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  f.startYear = s.startYear;
+  f.endYear = s.endYear > 0 ? s.endYear : 5000;
+  f.startGiven = f.startYear > minYear;
+  f.endGiven = f.endYear > minYear && f.endYear < local.tm_year + 1900;
+  f.years = f.startGiven || f.endGiven;
+  const bool titles = true, quoted = true;
+  if (f.withReferences)
     for (std::uint32_t r = 0; r < RecordIndex::referenceCount(); ++r) {
-      const RecordIndex::Text t = RecordIndex::reference(r).shown(true, true);
-      add(SearchNormalForm::convert(FXString(t.chars, (FXint)t.length), false, false));
+      const RecordIndex::Reference ref = RecordIndex::reference(r);
+      std::string normal;
+      if (f.years) {
+        const RecordIndex::Text shown = ref.shown(titles, quoted);
+        SearchNormalForm::convert(shown.chars, (FXint)shown.length, false, true, &normal);
+      } else {
+        const RecordIndex::Text n = ref.normalForm(titles);
+        normal.assign(n.chars, n.length);
+      }
+      f.normalReference.push_back(normal);
     }
-  return out;
+  static const bool standards[Std::NUM_STANDARDS] = {};
+  const FXArray<Material>& materials = database().materials;
+  f.haystacks.reserve((std::size_t)materials.no());
+  for (FXint i = 0; i < materials.no(); ++i) {
+    const Material& m = materials[i];
+    const RecordIndex::Record r = RecordIndex::of(m);
+    f.fieldsOf.push_back(f.fields.size());
+    f.referencesOf.push_back(f.references.size());
+    const int box = m.getListBoxIndex();
+    const bool withComposition = box >= 0 && box < ListBoxIDs::NUM_LIST_BOXES && listBoxes()[box].compositionInTextSearch;
+    if (f.withFields && r && r.plainName() == m.getFullNamePlainText()) {
+      std::vector<RecordIndex::Field> read = {RecordIndex::NAME, RecordIndex::DESIGNATIONS, RecordIndex::OTHER_NAMES};
+      if (f.withReferences) {
+        read.push_back(RecordIndex::NOTE);
+      } else {
+        read.push_back(RecordIndex::COMPOUND);
+        read.push_back(RecordIndex::NOTE);
+        if (withComposition) read.push_back(RecordIndex::COMPOSITION);
+      }
+      for (RecordIndex::Field field : read) f.fields.emplace_back(r.field(field).chars, r.field(field).length);
+    } else if (f.withFields) {
+      const FXString name = MaterialDisplayName::of(m, false, standards);
+      const FXString haystack = SearchText::haystack(m, s.type, name, withComposition);
+      f.haystacks.emplace_back(haystack.text(), (std::size_t)haystack.length());
+      f.fields.emplace_back(f.haystacks.back().data(), (std::uint32_t)f.haystacks.back().size());
+    }
+    if (f.withReferences && r && r.setsIndexed() && !r.isSeparator())
+      for (std::uint32_t k = 0; k < r.setCount(); ++k) f.references.push_back(r.referenceOfSet(k).reference);
+  }
+  f.fieldsOf.push_back(f.fields.size());
+  f.referencesOf.push_back(f.references.size());
+  return f;
 }
 
 // What a floor compared and found: texts or materials.
@@ -180,13 +271,8 @@ Floor floorOf(const Search& s) {
     const CompositionFloor composition(database().materials, listBoxes(), s.text, s.composition);
     return floorOf(composition.compared(), [&composition] { return composition.pass(); });
   }
-  const std::vector<std::string> texts = comparedTexts(s.compared);
-  const std::string q = s.text;
-  return floorOf(texts.size(), [&texts, &q] {
-    long found = 0;
-    for (const std::string& t : texts) found += t.find(q) != std::string::npos;
-    return found;
-  });
+  const TextFloor texts = textFloorOf(s);
+  return floorOf(texts.fields.size() + texts.references.size(), [&texts] { return texts.pass(); });
 }
 
 void BM_Search(benchmark::State& state) {
@@ -197,8 +283,7 @@ void BM_Search(benchmark::State& state) {
     state.PauseTiming();
     for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
       std::vector<double> ms;
-      const std::string argument = BenchSupport::FIRST_SEARCH_FLAG + std::to_string(which);
-      if (!BenchSupport::numbersFromFreshProcess(argument.c_str(), &ms) || ms.size() != 1) {
+      if (!BenchSupport::numbersOfFirstSearch(which, 1, &ms)) {
         state.SkipWithError("the first-search process failed");
         return;
       }
@@ -213,6 +298,7 @@ void BM_Search(benchmark::State& state) {
   for (int run = 0; run < LATER_RUNS; ++run) later.push_back(runMs(s, nullptr));
   const Floor f = floorOf(s);
   const double floor = f.ms;
+  if (f.found != hits) state.SkipWithError("the floor found other materials than its search");
   state.SetLabel(s.name);
   state.counters["hits"] = (double)hits;
   state.counters["floor_compared"] = (double)f.compared;

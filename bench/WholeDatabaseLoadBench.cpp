@@ -8,7 +8,10 @@
 // caches are counted.  The counts are those of the database loaded: entries
 // (separator records included), the data sets the index lists for them
 // (indexed_sets, counted without building a tree), and the trees the load
-// left with their sets.
+// left with their sets.  The sets the index lists must be those it counts
+// in all and those the built trees hold, or the benchmark fails.  Beside
+// the heap: the memory resident after the lazy load and its peak until
+// then (VmRSS, VmHWM), and the peak once every tree is built.
 //
 // The floor is the time to read the compiled tables of the whole database
 // once: as many bytes as the tables hold, from memory that no cache holds,
@@ -44,7 +47,8 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
   // The database is kept to the end of the process, as the program keeps it.
   static MaterialDatabase* kept = nullptr;
   double lazySeconds = 0, buildSeconds = 0, heapBytes = 0, arrayBytes = 0, treeHeapBytes = 0;
-  long entries = 0, sets = 0;
+  double lazyResident = 0, lazyPeak = 0, builtPeak = 0;
+  long entries = 0, sets = 0, treeSets = 0;
   BenchSupport::Deferred deferred;
   for (auto _ : state) {
     const size_t heapBefore = BenchSupport::bytesInUse();
@@ -54,6 +58,8 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
     lazySeconds = BenchSupport::secondsSince(start);
     heapBytes = (double)(BenchSupport::bytesInUse() - heapBefore);
     arrayBytes = (double)(BenchSupport::bytesMapped() - mappedBefore);
+    lazyResident = BenchSupport::residentMB();
+    lazyPeak = BenchSupport::peakResidentMB();
     entries = kept->materials.no();
     sets = BenchSupport::indexedSets(kept->materials);
     deferred = BenchSupport::deferredOf(kept->materials);
@@ -62,11 +68,20 @@ void BM_WholeDatabaseLoad(benchmark::State& state) {
     BenchSupport::buildEveryTree(kept->materials);
     buildSeconds = BenchSupport::secondsSince(start);
     treeHeapBytes = (double)(BenchSupport::bytesInUse() - heapLazy);
+    builtPeak = BenchSupport::peakResidentMB();
+    treeSets = BenchSupport::countSets(kept->materials, kept->materials.no());
   }
+  if (sets != (long)RecordIndex::setCount() || treeSets != sets)
+    state.SkipWithError("the sets the index lists are not those it counts or the trees hold");
   state.counters["entries"] = (double)entries;
   state.counters["indexed_sets"] = (double)sets;
   state.counters["lazy_load_s"] = lazySeconds;
+  state.counters["index_sets"] = (double)RecordIndex::setCount();
+  state.counters["tree_sets"] = (double)treeSets;
   state.counters["heap_MB"] = heapBytes / 1048576.0;
+  state.counters["rss_MB"] = lazyResident;
+  state.counters["peak_MB"] = lazyPeak;
+  state.counters["built_peak_MB"] = builtPeak;
   state.counters["arrays_MB"] = arrayBytes / 1048576.0;
   state.counters["deferred_trees"] = (double)deferred.trees;
   state.counters["deferred_sets"] = (double)deferred.sets;

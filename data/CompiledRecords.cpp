@@ -25,6 +25,7 @@ bool CompiledRecords::install(const unsigned char* begin, std::size_t bytes) {
   index_.records = area<F::Record>(begin, h->records);
   index_.starts = area<std::uint32_t>(begin, h->starts);
   index_.sets = area<F::Set>(begin, h->sets);
+  index_.setLabels = area<F::SetLabels>(begin, h->setLabels);
   index_.segmentIds = area<std::uint32_t>(begin, h->segmentIds);
   index_.segments = area<unsigned char>(begin, h->segments);
   index_.references = area<F::Reference>(begin, h->references);
@@ -35,6 +36,17 @@ bool CompiledRecords::install(const unsigned char* begin, std::size_t bytes) {
   index_.statements = area<F::Statement>(begin, h->statements);
   index_.offsets = area<std::uint32_t>(begin, h->offsets);
   return true;
+}
+
+void CompiledRecords::treeArea(const unsigned char** begin, const unsigned char** end) {
+  *begin = *end = nullptr;
+  if (!index_.header) return;
+  // The areas lie in the order of the header: the statements, the pools'
+  // offsets, then the numbers.
+  if (index_.header->numbers < index_.header->statements) return;
+  const unsigned char* base = reinterpret_cast<const unsigned char*>(index_.header);
+  *begin = base + index_.header->statements;
+  *end = base + index_.header->numbers;
 }
 
 const F::Class* CompiledRecords::findClass(const char* className) {

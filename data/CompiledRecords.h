@@ -36,6 +36,11 @@ public:
     return reinterpret_cast<const unsigned char*>(index_.header);
   }
 
+  /// Where the index holds what only the building of deferred trees and
+  /// sets reads, the records' set statements and the tables' pools: bytes
+  /// [*begin, *end), both null when no index is installed.
+  static void treeArea(const unsigned char** begin, const unsigned char** end);
+
   /// The first record of the class in the index, when the class's table is
   /// tableBytes long and it is handed exactly the weights it was compiled
   /// with (null: none); *count is its number of records.  NONE otherwise.
@@ -77,6 +82,18 @@ public:
     const std::uint32_t* starts = index_.starts + (std::size_t)property * (index_.header->recordCount + 1);
     return Sets{index_.sets + starts[record], index_.sets + starts[record + 1]};
   }
+  /// The numbers of a property's sets: they lie together, record by
+  /// record, from the first set of its first record to the last of its last
+  /// (RecordIndexFormat::Header::sets, starts).
+  struct SetNumbers {
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  static SetNumbers setNumbers(int property) {
+    const std::uint32_t records = index_.header->recordCount;
+    const std::uint32_t* starts = index_.starts + (std::size_t)property * (records + 1);
+    return SetNumbers{starts[0], starts[records] - starts[0]};
+  }
   /// The sets of a property of every record, record by record.
   static Sets allSets(int property) {
     const std::uint32_t records = index_.header->recordCount;
@@ -86,6 +103,8 @@ public:
   static std::uint32_t setCount() { return index_.header ? index_.header->setCount : 0; }
   /// A set's place among the sets of the index.
   static std::uint32_t setNumber(const Set& set) { return (std::uint32_t)(&set - index_.sets); }
+  /// The names and Larson-Miller temperatures of a set (RecordIndexFormat::SetLabels).
+  static const RecordIndexFormat::SetLabels& labels(const Set& set) { return index_.setLabels[setNumber(set)]; }
   /// A set's reference temperature, first extra value and n + 1 break points.
   static const double* numbers(const Set& set) { return index_.numbers + set.numbers; }
   /// The equation of a set's segment, read into numbers by the data compiler.
@@ -115,6 +134,7 @@ private:
     const Record* records = nullptr;
     const std::uint32_t* starts = nullptr;
     const Set* sets = nullptr;
+    const RecordIndexFormat::SetLabels* setLabels = nullptr;
     const std::uint32_t* segmentIds = nullptr;
     const unsigned char* segments = nullptr;
     const Reference* references = nullptr;

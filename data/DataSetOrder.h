@@ -7,7 +7,10 @@
 // Property by property, by ascending id, each the record offers; in a
 // property phase by phase (slots 0 to 85); in a phase its orientations in
 // slot order (0 to 63), or the phase's own data set when it holds no
-// orientation.
+// orientation (readsOrientations, the one rule every reader of a tree asks
+// when it does not walk it).  Phases and orientations marked not available
+// (the data sets a user dropped) are passed over, as Material::anyCurveData
+// passes them over.
 #pragma once
 
 #include "catalog/UserLabels.h"
@@ -40,24 +43,41 @@ public:
     }
   };
 
+  /// Whether a phase's data sets are those of its orientations (it holds at
+  /// least one orientation entry, available or not) rather than its own:
+  /// its own data set counts only when it holds none.  The flag
+  /// Phase::getDoesPhaseHaveAnyOrientations is no answer: it stays set once
+  /// the phase's orientations are gone.
+  static bool readsOrientations(const Phase& phase) { return phase.hasOrientationEntries(); }
+
   /// Visits the data sets of one property of the record in order while
   /// visit(const Level&) returns true; false when visit stopped the walk.
   template <class Visit>
   static bool walk(const Material& m, int property, Visit&& visit) {
     if (!m.getAvailableProperty(property)) return true;
     const Property* p = m.getProperty(property);
-    for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-      const Phase* phase = p->getPhase(ph);
-      if (!phase) continue;
-      if (!phase->hasOrientationEntries()) {
-        if (!visit(Level{property, ph, -1, phase, nullptr})) return false;
-        continue;
-      }
-      for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-        if (const Orientation* orientation = phase->getOrientation(o))
-          if (!visit(Level{property, ph, o, phase, orientation})) return false;
+    for (int ph = 0; ph < Property::MAX_PHASES; ++ph)
+      if (const Phase* phase = p->getPhase(ph))
+        if (!walk(property, ph, *phase, visit)) return false;
+    return true;
+  }
+
+  /// The same over one phase (at slot ph of property).
+  template <class Visit>
+  static bool walk(int property, int ph, const Phase& phase, Visit&& visit) {
+    if (!phase.getAvailability()) return true;
+    if (!readsOrientations(phase)) return visit(Level{property, ph, -1, &phase, nullptr});
+    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
+      const Orientation* orientation = phase.getOrientation(o);
+      if (orientation && orientation->getAvailability() && !visit(Level{property, ph, o, &phase, orientation}))
+        return false;
     }
     return true;
+  }
+
+  /// Whether the phase offers a data set to the walk.
+  static bool offersData(int property, int ph, const Phase& phase) {
+    return !walk(property, ph, phase, [](const Level&) { return false; });
   }
 
   /// The same over every property of the record.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,6 +25,7 @@ namespace {
 struct Source {
   const unsigned char* begin;
   const unsigned char* end;
+  bool compiledIn;  ///< in the program's read-only data: its pages may be given back
   const char* className;
   const double* weights;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> given;
@@ -33,6 +35,11 @@ struct Source {
 
 struct Registry {
   std::vector<Source> sources;
+  // The span of the compiled-in tables, and the bytes of those read since
+  // their pages were last given back.
+  const unsigned char* compiledBegin = nullptr;
+  const unsigned char* compiledEnd = nullptr;
+  std::size_t readSinceRelease = 0;
   // The weight arrays handed to the classes: a few distinct ones for
   // thousands of classes.
   std::vector<std::unique_ptr<double[]>> weights;
@@ -52,7 +59,7 @@ struct Registry {
 // read until the program ends.  Its readers are made and its sources added
 // under no lock.
 Registry& registry() {
-  WindowThread::assertCurrent();
+  WindowThread::guard("DeferredSetSources::registry");
   static Registry* const made = new Registry;
   return *made;
 }
@@ -62,6 +69,78 @@ Source* source(std::uint32_t i) {
   return i < r.sources.size() ? &r.sources[i] : nullptr;
 }
 
+// A read of one page of a file's mapping maps the pages around it too, those
+// the system already holds, within an aligned window of this many bytes
+// (the kernel's fault-around): the pages given back after a read are those
+// of the windows the read may have touched.
+const std::uintptr_t FAULT_AROUND_BYTES = 64 * 1024;
+
+// The program's read-only mappings of files, as they stood when first
+// asked for: what lies in them is never written, and a page dropped is read
+// again from its file.  A window is given back only within one of them.
+struct ReadOnlyMapping {
+  std::uintptr_t begin, end;
+};
+const std::vector<ReadOnlyMapping>& readOnlyMappings() {
+  static const std::vector<ReadOnlyMapping> mappings = [] {
+    std::vector<ReadOnlyMapping> found;
+    if (FILE* maps = std::fopen("/proc/self/maps", "r")) {
+      char line[4096];
+      while (std::fgets(line, sizeof line, maps)) {
+        unsigned long begin = 0, end = 0, inode = 0;
+        char perms[8] = {};
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %lu", &begin, &end, perms, &inode) == 4 && perms[0] == 'r' &&
+            perms[1] == '-' && inode != 0)
+          found.push_back(ReadOnlyMapping{begin, end});
+      }
+      std::fclose(maps);
+    }
+    return found;
+  }();
+  return mappings;
+}
+
+// Gives back every page of the windows that [from, to) touches, within the
+// read-only mapping that holds it; nothing when none does.
+void release(const void* from, const void* to) {
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(from), last = reinterpret_cast<std::uintptr_t>(to);
+  for (const ReadOnlyMapping& m : readOnlyMappings()) {
+    if (first < m.begin || last > m.end) continue;
+    static const std::uintptr_t page = (std::uintptr_t)sysconf(_SC_PAGESIZE);
+    const std::uintptr_t w = FAULT_AROUND_BYTES > page ? FAULT_AROUND_BYTES : page;
+    const std::uintptr_t begin = std::max(m.begin, first / w * w), end = std::min(m.end, (last + w - 1) / w * w);
+    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    return;
+  }
+}
+
+// The pages of the compiled-in tables: those a load has just read, or
+// those the data sets of the records opened since the last tree was built
+// have read again (their texts are read in place, from the tables).
+void releaseCompiledTables() {
+  Registry& r = registry();
+  if (r.compiledBegin) release(r.compiledBegin, r.compiledEnd);
+  r.readSinceRelease = 0;
+}
+
+// The same, with the part of the index the trees are built from (the
+// searches read the rest of it).
+void releaseTreeSources() {
+  releaseCompiledTables();
+  const unsigned char *begin, *end;
+  CompiledRecords::treeArea(&begin, &end);
+  if (begin) release(begin, end);
+}
+
+// Tables read at a load, or trees built, before their pages go back: one
+// call of the system for every class, or every tree, would cost more than
+// the memory is worth (a tree is built in some 3 us; giving back the pages
+// of all the tables takes some 25).
+const std::size_t BYTES_READ_PER_RELEASE = 4 << 20;
+// What building a tree counts for: the windows of its table and of the
+// index it reads.
+const std::size_t BYTES_READ_PER_TREE = 256 << 10;
+
 }  // namespace
 
 std::uint32_t DeferredSetSources::add(const unsigned char* begin, const unsigned char* end, const char* className,
@@ -69,7 +148,7 @@ std::uint32_t DeferredSetSources::add(const unsigned char* begin, const unsigned
   DeferredDataSet::setReader(&DeferredSetSources::read);
   Material::setTreeBuilder(&DeferredSetSources::buildTree);
   Registry& r = registry();
-  r.sources.push_back(Source{begin, end, className, r.kept(atomicWeights), {}, nullptr, nullptr});
+  r.sources.push_back(Source{begin, end, false, className, r.kept(atomicWeights), {}, nullptr, nullptr});
   return (std::uint32_t)(r.sources.size() - 1);
 }
 
@@ -110,32 +189,30 @@ void DeferredSetSources::buildTree(Material& m, int i, int record) {
     const std::uint8_t statement = in.u8();
     DataSetWriter::writeSet(in, *s->evaluator, m, statement, statements[k].begin, (std::uint32_t)i);
   }
+  if (!s->compiledIn) return;
+  Registry& reg = registry();
+  reg.readSinceRelease += std::max((std::size_t)(s->end - s->begin), BYTES_READ_PER_TREE);
+  if (reg.readSinceRelease >= BYTES_READ_PER_RELEASE) releaseTreeSources();
 }
 
 std::uint32_t DeferredSetSources::count() { return (std::uint32_t)registry().sources.size(); }
 
 void DeferredSetSources::releasePages(std::uint32_t from) {
-  const Registry& r = registry();
-  if (from >= r.sources.size()) return;
-  // The tables lie together in the program's read-only data, as does the
-  // index; only the whole pages inside their span are given back.
-  std::uintptr_t first = UINTPTR_MAX, last = 0;
+  Registry& r = registry();
   for (std::size_t i = from; i < r.sources.size(); ++i) {
-    first = std::min(first, reinterpret_cast<std::uintptr_t>(r.sources[i].begin));
-    last = std::max(last, reinterpret_cast<std::uintptr_t>(r.sources[i].end));
+    Source& s = r.sources[i];
+    s.compiledIn = true;
+    if (!r.compiledBegin || s.begin < r.compiledBegin) r.compiledBegin = s.begin;
+    if (!r.compiledEnd || s.end > r.compiledEnd) r.compiledEnd = s.end;
+    r.readSinceRelease += (std::size_t)(s.end - s.begin);
   }
-  const std::uintptr_t page = (std::uintptr_t)sysconf(_SC_PAGESIZE);
-  auto release = [page](std::uintptr_t begin, std::uintptr_t end) {
-    begin = (begin + page - 1) / page * page;
-    end = end / page * page;
-    if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-  };
-  release(first, last);
+  if (r.readSinceRelease >= BYTES_READ_PER_RELEASE) releaseCompiledTables();
+}
+
+void DeferredSetSources::releaseIndexPages() {
+  releaseCompiledTables();
   std::size_t bytes = 0;
-  if (const unsigned char* index = CompiledRecords::installedBytes(&bytes)) {
-    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(index);
-    release(begin, begin + bytes);
-  }
+  if (const unsigned char* index = CompiledRecords::installedBytes(&bytes)) release(index, index + bytes);
 }
 
 bool DeferredSetSources::read(std::uint32_t i, std::uint32_t offset, DeferredDataSet::Values& out) {

@@ -5,7 +5,8 @@
 // source's table reader and text evaluator are made when one of its sets is
 // first read and then kept, so that a text a class uses more than once is
 // one shared text in every set built from it, as in the sets built at load.
-// Sources stay to the end of the program, as the tables do.
+// Sources stay to the end of the program, as the tables do.  The pages of
+// a table compiled into the program are resident only while it is read.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +33,18 @@ class DeferredSetSources {
   static void buildTree(Material& material, int source, int compiledRecord);
   /// The number of sources registered so far.
   static std::uint32_t count();
-  /// Hands the memory pages of the tables of the sources from `first` on,
-  /// and of the installed compiled record index, back to the system once a
-  /// load has read them: they must be tables compiled into the program,
-  /// which lie together in its read-only data, and which the system reads
-  /// again from the program file when a deferred set or tree, or a search,
-  /// reads them later.  The program keeps resident only what it goes on
-  /// using.
+  /// Marks the sources from `first` on as tables compiled into the program,
+  /// which lie in its read-only data, and hands their memory pages back to
+  /// the system: every page a table touches, as nothing in those pages is
+  /// ever written and the system reads a page again from the program file
+  /// when it is next read.  The loader calls it after each class, and the
+  /// pages go back every few MB of tables read, so that the load holds a
+  /// few classes' tables at a time; the trees built later from marked
+  /// tables give the pages back every few trees (those of the tables and of
+  /// the part of the index the trees are built from), with whatever the
+  /// data sets of the records opened since have read of them.
   static void releasePages(std::uint32_t first);
+  /// Hands the pages of the installed compiled record index back the same
+  /// way, once a load has read it; the searches read them again.
+  static void releaseIndexPages();
 };

@@ -66,6 +66,15 @@ public:
     std::uint32_t reference() const { return set_->reference; }
     /// Its place among all sets of the index (0 to setCount() - 1).
     std::uint32_t number() const { return CompiledRecords::setNumber(*set_); }
+    /// The names of its phase and (empty at phase level) its orientation,
+    /// as its tree holds them.
+    Text phaseName() const { return text(CompiledRecords::labels(*set_).phaseName); }
+    Text orientationName() const { return text(CompiledRecords::labels(*set_).orientationName); }
+    /// An orientation's Larson-Miller data: the whole kelvin of its lowest
+    /// and highest temperature (Orientation::getLMP_MinT, getLMP_MaxT); 0
+    /// for any other set.
+    int lmpMinT() const { return CompiledRecords::labels(*set_).lmpMinT; }
+    int lmpMaxT() const { return CompiledRecords::labels(*set_).lmpMaxT; }
 
   private:
     friend class RecordIndex;
@@ -101,6 +110,19 @@ public:
     Sets(const CompiledRecords::Set* begin, const CompiledRecords::Set* end) : begin_(begin), end_(end) {}
     const CompiledRecords::Set* begin_;
     const CompiledRecords::Set* end_;
+  };
+
+  /// Where the data sets of one property lie among all the sets of the
+  /// index: the numbers first to first + count - 1, every record's sets of
+  /// the property among them, one record's after another's without a gap.
+  /// What is kept per set of a property is kept at the set's place.
+  struct SetRange {
+    std::uint32_t first;
+    std::uint32_t count;
+    /// Whether the set is one of the range's.
+    bool holds(const Set& set) const { return set.number() - first < count; }
+    /// The set's place in the range, 0 to count - 1 (when it holds the set).
+    std::uint32_t place(const Set& set) const { return set.number() - first; }
   };
 
   /// A literature reference as stored, as shown in plain text and in search
@@ -213,6 +235,13 @@ public:
   /// Entry r (0 to recordCount() - 1).
   static Record record(std::uint32_t r) { return entry((int)r); }
   static Reference reference(std::uint32_t i) { return Reference(&CompiledRecords::reference(i)); }
+  /// The range of one property's data sets (empty for an id outside 0 to
+  /// 51, or with no index installed).
+  static SetRange setRange(int property) {
+    if (!installed() || property < 0 || property >= RecordIndexFormat::NUM_PROPERTIES) return SetRange{0, 0};
+    const CompiledRecords::SetNumbers n = CompiledRecords::setNumbers(property);
+    return SetRange{n.first, n.count};
+  }
   /// The data sets of one property of every record, record by record.
   static Sets allSets(int property) {
     if (!installed() || property < 0 || property >= RecordIndexFormat::NUM_PROPERTIES) return Sets(nullptr, nullptr);

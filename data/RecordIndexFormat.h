@@ -8,7 +8,9 @@
 // subscripts), the search normal forms of the fields the text search reads,
 // and its data sets in the order the searches visit them.  Per data set: its
 // place, break points, equation type, reference temperature, first extra
-// value, its reference and each segment's equation text read into numbers.
+// value, its reference and each segment's equation text read into numbers;
+// apart from those, the names of its phase and orientation and its
+// Larson-Miller temperatures, which only the listings read.
 //
 // The index is one blob of fixed-layout structures, written and read by the
 // same build on the same machine (native byte order and alignment, checked
@@ -48,11 +50,12 @@ struct Header {
   std::uint32_t structureSizes;  ///< sizeof Class, Record, Set and Header + Reference, one byte each
   std::uint32_t classCount, recordCount, setCount, segmentCount, referenceCount;
   std::uint32_t segmentBytes;
-  // Byte offsets of the areas.
+  // Byte offsets of the areas, which lie in the index in this order.
   std::uint32_t classes;    ///< Class[classCount], by class name
   std::uint32_t records;    ///< Record[recordCount], class by class
   std::uint32_t starts;     ///< u32[NUM_PROPERTIES][recordCount + 1]: first set of (property, record)
   std::uint32_t sets;       ///< Set[setCount], property by property, then record by record
+  std::uint32_t setLabels;  ///< SetLabels[setCount], in the order of the sets
   std::uint32_t segmentIds; ///< u32 per segment of a set: its offset in the segment area
   std::uint32_t segments;   ///< the segment area
   std::uint32_t references; ///< Reference[referenceCount], each distinct one once
@@ -137,6 +140,17 @@ struct Set {
   std::uint32_t numbers;    ///< first of its n + 3 numbers (sets with the same numbers share them)
   std::uint32_t segmentIds; ///< first of its n segment ids
   std::uint32_t reference;  ///< its Reference
+};
+
+/// What the listings read of a set besides its Set: the names of its phase
+/// and orientation as its tree holds them (texts; the orientation's empty
+/// at phase level) and, for an orientation's Larson-Miller data, the whole
+/// kelvin of its lowest and highest temperature (0 otherwise).
+struct SetLabels {
+  std::uint32_t phaseName;
+  std::uint32_t orientationName;
+  std::int32_t lmpMinT;
+  std::int32_t lmpMaxT;
 };
 
 /// One segment's equation text as read for a property and type, all that

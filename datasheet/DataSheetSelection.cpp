@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/UserOptionsEnums.h"
+#include "data/DataSetOrder.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ void DataSheetSelection::setAvailablePhases(MaterialDataFormOptions* options, bo
   int lowest = -1;
   for (int j = 0; j < NUM_PHASES; ++j) {
     const Phase* ph = j <= highestPhase ? phaseOf(options->iMaterialProperty, j) : nullptr;
-    phaseEnabled[j] = ph && ph->getAvailability();
+    // A phase whose orientations were all dropped offers nothing, not its own data set.
+    phaseEnabled[j] = ph && DataSetOrder::offersData(options->iMaterialProperty, j, *ph);
     if (phaseEnabled[j]) {
       ++numPhases;
       if (lowest < 0) lowest = j;

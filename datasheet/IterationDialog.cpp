@@ -20,8 +20,6 @@ namespace {
 
 using UO = UserOptionsEnums;
 
-constexpr double POISSON_LOWEST = IterationOptions::POISSONS_RATIO_RANGE.lowest;
-constexpr double POISSON_HIGHEST = IterationOptions::POISSONS_RATIO_RANGE.highest;
 // A strain rate this large is the data model's "not given".
 constexpr double UNKNOWN_STRAIN_RATE = 5e9;
 constexpr int STRAIN_RATE_SLOT = 53;
@@ -378,12 +376,9 @@ long IterationDialog::onCmdOK(FXObject*, FXSelector, void*) {
   if (incrementUsed()) {
     const double v = fieldValue();
     const int check = rules.checkValue(v, format);
-    if (check != 0) {
-      const double limit = check < 0 ? rules.minimum() : rules.maximum();
-      const char* lead = check < 0 ? "The minimum allowed value is " : "The maximum allowed value is ";
-      Utilities_voru::ThemedMessageBox(this, colors, "Increment range error",
-                                       FXString(lead) + rules.formatValue(limit));
-      incrementField->setText(rules.formatValue(limit));
+    if (check != IterationIncrementRules::ACCEPTED) {
+      Utilities_voru::ThemedMessageBox(this, colors, "Increment range error", rules.refusal(check));
+      incrementField->setText(rules.shownAfterRefusal(check, incrementField->getText()));
       refreshShrunkNote();
       return 1;
     }
@@ -474,10 +469,8 @@ long IterationDialog::onCmdPoissonArrow(FXObject*, FXSelector sel, void*) {
     case ID_POISSON_UP_HUNDREDTH: step = 0.01; break;
     default: step = -0.01; break;
   }
-  double nu = FoxCompat::toDouble(poissonField->getText()) + step;
-  if (nu < POISSON_LOWEST) nu = POISSON_LOWEST;
-  if (nu > POISSON_HIGHEST) nu = POISSON_HIGHEST;
-  poissonField->setText(FXString().format("%.2f", nu));
-  options->constantPoissonsRatio = FoxCompat::toDouble(poissonField->getText());
+  options->constantPoissonsRatio = IterationIncrementRules::steppedPoissonsRatio(
+      poissonField->getText(), options->constantPoissonsRatio, step);
+  poissonField->setText(FXString().format("%.2f", options->constantPoissonsRatio));
   return 1;
 }

@@ -72,6 +72,7 @@ public:
 
   /// The increment field and the note on a shrunk increment, for the window tests.
   FXTextField* getIncrementField() const { return incrementField; }
+  FXTextField* getPoissonField() const { return poissonField; }
   FXTextField* getMaterialNumberField() const { return materialNumberField; }
   FXLabel* getShrunkIncrementNote() const { return shrunkNote; }
 

@@ -1,5 +1,6 @@
 #include "datasheet/IterationIncrementRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/DefinePropNames.h"
@@ -210,14 +211,49 @@ double IterationIncrementRules::stepArrow(int* index, bool up, double shown) con
 }
 
 int IterationIncrementRules::checkValue(double v, int outputFormat) const {
-  if (outputFormat == UserOptionsEnums::RAW_DATA_FORMAT) return 0;
-  if (std::isinf(v) && v > 0) return 1;
+  if (outputFormat == UserOptionsEnums::RAW_DATA_FORMAT) return ACCEPTED;
+  if (std::isinf(v) && v > 0) return ABOVE_MAXIMUM;
+  if (decades) {
+    // Stored as a whole number and shown again only from 10 to 100: any
+    // other value would come back as another.
+    if (!(v >= lowest)) return BELOW_MINIMUM;
+    if (v > highest) return ABOVE_MAXIMUM;
+    return v == std::floor(v) ? ACCEPTED : NOT_WHOLE;
+  }
   // The time, cycle and frequency steps have no range of their own, but a
   // step that is not a positive number never reaches the end of the data.
-  if (isCreepGroup(property)) return (v > 0.0 && std::isfinite(v)) ? 0 : -1;
-  if (!(v >= lowest)) return -1;  // also for a value that is not a number
-  if (v > MAXIMUM_SLACK * highest) return 1;
-  return 0;
+  if (isCreepGroup(property)) return (v > 0.0 && std::isfinite(v)) ? ACCEPTED : BELOW_MINIMUM;
+  if (!(v >= lowest)) return BELOW_MINIMUM;  // also for a value that is not a number
+  if (v > MAXIMUM_SLACK * highest) return ABOVE_MAXIMUM;
+  return ACCEPTED;
+}
+
+FXString IterationIncrementRules::refusal(int check) const {
+  switch (check) {
+    case BELOW_MINIMUM: return "The minimum allowed value is " + formatValue(lowest);
+    case ABOVE_MAXIMUM: return "The maximum allowed value is " + formatValue(highest);
+    case NOT_WHOLE:
+      return "The allowed values are whole numbers from " + formatValue(lowest) + " to " +
+             formatValue(highest);
+    default: return FXString();
+  }
+}
+
+FXString IterationIncrementRules::shownAfterRefusal(int check, const FXString& typed) const {
+  if (check == BELOW_MINIMUM) return formatValue(lowest);
+  if (check == ABOVE_MAXIMUM) return formatValue(highest);
+  return typed;
+}
+
+double IterationIncrementRules::steppedPoissonsRatio(const FXString& shown, double kept, double step) {
+  const TypedNumber::Range range = IterationOptions::POISSONS_RATIO_RANGE;
+  double nu = kept;
+  TypedNumber::read(FXString(shown).trim(), range, &nu);
+  nu = std::min(std::max(nu + step, range.lowest), range.highest);
+  if (!std::isfinite(nu)) nu = IterationOptions::DEFAULT_POISSONS_RATIO;
+  double rounded = nu;
+  TypedNumber::parse(FXString().format("%.2f", nu), &rounded);
+  return rounded;
 }
 
 double IterationIncrementRules::readValue(const FXString& text) {

@@ -47,15 +47,31 @@ public:
   /// the index kept) when the next entry lies above the maximum.
   double stepArrow(int* index, bool up, double shown) const;
 
-  /// Checked by OK: 0 accepted, -1 below the minimum, 1 above 1.01 times
-  /// the maximum.  The creep, rupture and fatigue properties only need a
-  /// positive number; the raw data format is not checked.  A number too
-  /// large for a double (+infinity) is above every maximum.
+  /// What OK answers to the field's value.
+  enum Check { ACCEPTED = 0, BELOW_MINIMUM = -1, ABOVE_MAXIMUM = 1, NOT_WHOLE = 2 };
+  /// Checked by OK: ACCEPTED, BELOW_MINIMUM, or ABOVE_MAXIMUM for a value
+  /// above 1.01 times the maximum.  The creep, rupture and fatigue
+  /// properties only need a positive number; the per-decade field of every
+  /// property takes whole numbers from 10 to 100 alone (NOT_WHOLE for one
+  /// between them), as it keeps no other; the raw data format is not
+  /// checked.  A number too large for a double (+infinity) is above every
+  /// maximum, and a text that is no number below every minimum.
   int checkValue(double value, int outputFormat) const;
+  /// The message of a refused value ("The minimum allowed value is 10").
+  FXString refusal(int check) const;
+  /// What the field shows after a refusal: the limit passed, or the text
+  /// as typed for a number between them that is not whole.
+  FXString shownAfterRefusal(int check, const FXString& typed) const;
   /// The increment field's text as a number: +infinity or -infinity for a
   /// number too large for a double ("1e999", ten thousand digits), NaN for
   /// a text that is no number.
   static double readValue(const FXString& text);
+
+  /// The Poisson's ratio after one of its arrows: the field's number (it
+  /// is read-only and shows the dialog's own "%.2f"), or `kept` when it
+  /// holds none of IterationOptions::POISSONS_RATIO_RANGE, moved by `step`,
+  /// held to that range and rounded to the hundredths the field shows.
+  static double steppedPoissonsRatio(const FXString& shown, double kept, double step);
 
   /// The step a table is written with when the increment gives fewer rows
   /// than a table has at least (GetNumericData::MIN_TABLE_POINTS); 0 when

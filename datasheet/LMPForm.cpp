@@ -4,6 +4,7 @@
 
 #include <fxkeys.h>
 
+#include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "utilities/Utilities_voru.h"
 #include "catalog/DataSeparators.h"
@@ -196,12 +197,12 @@ void LMPForm::setData(bool showUnits, FXString savedTemperature, FXString savedT
   unitOptions = unitRecord;
 
   // The saved inputs come back when they still make sense.
-  bool ok = false;
-  const double hours = FoxCompat::toDouble(savedTime, &ok);
-  if (ok && hours > 0) timeField->setText(FXString(savedTime).trim());
-  const double kelvin = FoxCompat::toDouble(savedTemperature, &ok);
+  double hours = 0.0, kelvin = 0.0;
+  if (TypedNumber::parse(FXString(savedTime).trim(), &hours) && hours > 0 && std::isfinite(hours))
+    timeField->setText(FXString(savedTime).trim());
+  const bool temperature = TypedNumber::parse(FXString(savedTemperature).trim(), &kelvin);
   const double shown = TempConversion::getUserTemp(formUnit(), kelvin);
-  if (ok && kelvin > 0 && std::isfinite(shown))
+  if (temperature && kelvin > 0 && std::isfinite(shown))
     temperatureField->setText(FXString().format("%.0lf", shown));
   plotMode = false;
   plotOptions->temperatureUnits = __global_unitsIndexClass.getTemperatureUnits();

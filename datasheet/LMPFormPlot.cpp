@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
@@ -30,11 +31,9 @@ FXString LMPForm::plotNote(int mode, double kelvin) const {
     note = PlotSampling::noteTemperature(kelvin, outputOptions->formatting);
   } else {
     FXString time = FXString(timeField->getText()).trim();
-    bool whole = false;
-    const long hours = FoxCompat::toLong(time, &whole);
+    long hours = 0;
     // Thousands separators only in a time typed as a whole number.
-    if (whole && time.find('.') < 0 && time.find('e') < 0 && time.find('E') < 0 &&
-        hours <= INT_MAX && hours >= INT_MIN)
+    if (TypedNumber::readInteger(time, {INT_MIN, INT_MAX}, &hours) == TypedNumber::ACCEPTED)
       time = Utilities_zrk1::AddCommas((int)hours);
     note = time + " h";
   }

@@ -12,6 +12,7 @@
 #include "widgets/MenuItemButtons.h"
 #include "widgets/RowScrollWindow.h"
 #include "widgets/ScreenFit.h"
+#include "widgets/StackedPanesFrame.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
 
@@ -121,13 +122,17 @@ MaterialDataForm::MaterialDataForm(FXTopWindow* ownerWindow, int dbFormat, UICol
   buildMenus();
   buildToolBar();
 
-  FXVerticalFrame* body = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  // The selection area as tall as its groups, the tabs below it the rest.
+  StackedPanesFrame* body = new StackedPanesFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXHorizontalFrame* upper = new FXHorizontalFrame(body, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   FXVerticalFrame* left = new FXVerticalFrame(upper, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
                                               0, 0, 0, 0);
   selectionScroll = new RowScrollWindow(left, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  selectionScroll->setAsksForContentHeight(true);
   buildSelectionGroups(new FXVerticalFrame(selectionScroll, LAYOUT_FILL_X | LAYOUT_FILL_Y));
-  buildButtonColumn(new FXVerticalFrame(upper, LAYOUT_FILL_Y));
+  FXVerticalFrame* buttonColumn = new FXVerticalFrame(upper, LAYOUT_FILL_Y);
+  buildButtonColumn(buttonColumn);
+  body->setWholePart(buttonColumn);
   buildTabs(new FXVerticalFrame(body, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0));
 
   ChangeWidgetColors::changeWidgetColors(this, colors);

@@ -175,6 +175,7 @@ public:
   FXRadioButton* getFormatButton(int format) const { return formatButtons[format]; }
   FXButton* getDisplayButton() const { return displayButton; }
   FXButton* getPlotButton() const { return plotButton; }
+  FXButton* getLMPButton() const { return lmpButton; }
   FXButton* getExitButton() const { return exitButton; }
   FXButton* getWriteButton() const { return writeButton; }
   FXButton* getAppendButton() const { return appendButton; }
@@ -265,7 +266,6 @@ private:
   /// Widens the sheet so far as the screen allows until no caption of the
   /// selection groups is clipped; true when it changed its width.
   bool widenToCaptions();
-  int keptTemperatureUnit() const;
   void showUserFields();
   void setDatabaseFormatButtons();
   void reportEmptyRawData(int errorNumber);

@@ -7,16 +7,17 @@
 #include "catalog/GlobalUnits.h"
 #include "utilities/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
-#include "catalog/TempConversion.h"
 #include "catalog/UserOptionsEnums.h"
 #include "numeric/CodeOutputTexts.h"
 #include "datasheet/DatabaseOutputLauncher.h"
 #include "datasheet/ForcedTableSettings.h"
 #include "datasheet/SideBySideTables.h"
 #include "datasheet/PlotSampling.h"
+#include "datasheet/SingleTemperatureInput.h"
 #include "catalog/DataSeparators.h"
 #include "model/Property.h"
 #include <algorithm>
+#include <cmath>
 #include <vector>
 #include "numeric/GetNumericData.h"
 #include "catalog/FormattedEquation.h"
@@ -25,7 +26,6 @@
 #include "dialogs/UnitsWindow.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "widgets/LowTemperatureWarning.h"
-#include "base/TypedNumber.h"
 #include <cstdio>
 #include <fxkeys.h>
 #include "datasheet/IterationDialog.h"
@@ -37,7 +37,6 @@ namespace {
 using UO = UserOptionsEnums;
 
 constexpr double ROOM_TEMPERATURE_K = 293.0;
-constexpr double RANGE_TOLERANCE = 1e-9;
 constexpr int ELASTIC_MODULUS = 3;
 constexpr int POISSONS_RATIO = 19;
 
@@ -106,9 +105,9 @@ bool MaterialDataForm::showWarnings(bool skipWarnings) {
   // the user did not ask for one value above it.
   double lowest = lo;
   if (singleTemperatureAsked()) {
-    double typed = 0;
-    if (TypedNumber::parse(FXString(temperatureField->getText()).trim(), &typed))
-      lowest = std::max(lo, TempConversion::getTempK(__global_unitsIndexClass.getTemperatureUnits(), typed));
+    const double typed = SingleTemperatureInput::kelvin(temperatureField->getText(),
+                                                        __global_unitsIndexClass.getTemperatureUnits());
+    if (std::isfinite(typed)) lowest = std::max(lo, typed);
   }
   return showWarnings(skipWarnings, lowest < ROOM_TEMPERATURE_K);
 }
@@ -151,29 +150,19 @@ FXString MaterialDataForm::iterationConditions() const {
 }
 
 // "at T = ": the typed temperature in kelvin, refused with the field
-// turned blue when it is empty or outside the data.
+// turned blue when it is empty, no number or outside the data.
 bool MaterialDataForm::singleTemperatureK(const FXString& range, double* temperatureK) {
-  const FXString typed = FXString(temperatureField->getText()).trim();
   const int unit = __global_unitsIndexClass.getTemperatureUnits();
-  if (typed.empty()) {
-    Utilities_voru::ThemedMessageBox(this, colors, "Error", "You must enter a temperature.");
-    temperatureField->setBackColor(FXRGB(0, 0, 255));
-    return false;
-  }
-  *temperatureK = TempConversion::getTempK(unit, FoxCompat::toDouble(typed));
   double lo = 0, hi = 0;
   CodeOutputTexts::readMinMaxStr(range, &lo, &hi);
-  if (*temperatureK < lo - RANGE_TOLERANCE || *temperatureK > hi + RANGE_TOLERANCE) {
-    FXString message;
-    const FXString label = temperatureUnitLabel->getText();
-    message.format("The desired temperature is out of range (%.1lf %s to %.1lf %s)",
-                   TempConversion::getUserTemp(unit, lo), label.text(),
-                   TempConversion::getUserTemp(unit, hi), label.text());
-    Utilities_voru::ThemedMessageBox(this, colors, "Error", message);
-    temperatureField->setBackColor(FXRGB(0, 0, 255));
-    return false;
-  }
-  return true;
+  const SingleTemperatureInput::Verdict verdict =
+      SingleTemperatureInput::read(temperatureField->getText(), unit, lo, hi, temperatureK);
+  if (verdict == SingleTemperatureInput::ACCEPTED) return true;
+  Utilities_voru::ThemedMessageBox(
+      this, colors, "Error",
+      SingleTemperatureInput::refusal(verdict, unit, lo, hi, temperatureUnitLabel->getText()));
+  temperatureField->setBackColor(FXRGB(0, 0, 255));
+  return false;
 }
 
 void MaterialDataForm::displayData() {
@@ -266,9 +255,15 @@ bool MaterialDataForm::displaySelectedData(FXString* why) {
   iterationOptions->makingPlotData = makingPlotData;
   const bool single = atTemperatureCheck->isEnabled() && atTemperatureCheck->getCheck();
   double temperatureK = 0.0;
-  if (single)
-    temperatureK = TempConversion::getTempK(__global_unitsIndexClass.getTemperatureUnits(),
-                                            FoxCompat::toDouble(temperatureField->getText()));
+  if (single) {
+    const int unit = __global_unitsIndexClass.getTemperatureUnits();
+    temperatureK = SingleTemperatureInput::kelvin(temperatureField->getText(), unit);
+    if (!std::isfinite(temperatureK)) {
+      tableWhileSampling = false;
+      if (why) *why = SingleTemperatureInput::refusal(SingleTemperatureInput::NOT_A_NUMBER, unit, 0, 0, "");
+      return false;
+    }
+  }
   const FXString text = getFormattedResults(true, false, nullptr, "", single, temperatureK);
   iterationOptions->makingPlotData = false;
   tableWhileSampling = false;
@@ -331,16 +326,15 @@ long MaterialDataForm::onKeyPressSingleTemperature(FXObject*, FXSelector, void* 
 
 long MaterialDataForm::onMouseSingleTemperature(FXObject*, FXSelector, void* ptr) {
   const FXEvent* event = static_cast<const FXEvent*>(ptr);
-  const double typed = FoxCompat::toDouble(FXString(temperatureField->getText()).trim());
   const Phase* phase = selection->selectedPhase(*options);
   const Orientation* o = selection->selectedOrientation(*options);
   if (!phase) return 1;
   const int n = o ? o->getNumEquation() : phase->getNumEquation();
   const double lo = o ? o->getTemperature(0) : phase->getTemperature(0);
   const double hi = o ? o->getTemperature(n) : phase->getTemperature(n);
-  const double v = PlotSampling::wheelTemperature(typed, event->code > 0,
-                                                  (event->state & SHIFTMASK) != 0,
-                                                  __global_unitsIndexClass.getTemperatureUnits(), lo, hi);
+  const double v = SingleTemperatureInput::wheel(temperatureField->getText(), event->code > 0,
+                                                 (event->state & SHIFTMASK) != 0,
+                                                 __global_unitsIndexClass.getTemperatureUnits(), lo, hi);
   temperatureField->setText(FXString().format("%.0lf", v));
   if (options->equationOutputFormat == UO::DATA_FORMAT && atTemperatureCheck->getCheck())
     onCmdDisplayData(nullptr, 0, nullptr);

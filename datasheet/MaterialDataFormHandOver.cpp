@@ -79,7 +79,7 @@ void MaterialDataForm::setData(const Material& m, bool fromSearchReport, bool co
   // Shown in the unit beside it, which a CAD/FEA database may have changed.
   temperatureFieldUnit = __global_unitsIndexClass.getTemperatureUnits();
   temperatureField->setText(TemperatureFieldText::convert(
-      options->singleTemperatureUnitsStr, keptTemperatureUnit(), temperatureFieldUnit));
+      options->singleTemperatureUnitsStr, TemperatureFieldText::keptUnit(*options), temperatureFieldUnit));
   consistentUnitsCheck->setCheck(options->show_consistentUnits_Btn);
   autoCopyCheck->setCheck(options->autoCopyDataToClipBoardOnMaterialDataForm);
   plainNoteCheck->setCheck(options->copyNoteAsPlainText);
@@ -201,15 +201,6 @@ void MaterialDataForm::setWindowSizePosition() {
   storedTop = top > SMALLEST_STORED_POSITION ? top : -1;
 }
 
-// The record keeps the "at T = " number in the user's own unit; while a
-// CAD/FEA database is open the program shows the database's units and
-// keeps the user's aside.
-int MaterialDataForm::keptTemperatureUnit() const {
-  const UnitsIndexClass& units = __global_unitsIndexClass;
-  return options->databaseOpen ? units.getSavedUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY)
-                               : units.getTemperatureUnits();
-}
-
 // As wide as the captions of the selection groups ask (with their units
 // they grow), so that no column of them is clipped; the screen may still
 // leave them to the horizontal scroll bar.
@@ -248,7 +239,7 @@ void MaterialDataForm::getData(bool* bold, bool* colour, bool* exitFlag, FXStrin
   options->singleTemperatureUnitsChk = atTemperatureCheck->getCheck() == TRUE;
   options->singleTemperatureUnitsStr =
       TemperatureFieldText::convert(temperatureField->getText(), temperatureFieldUnit,
-                                    keptTemperatureUnit());
+                                    TemperatureFieldText::keptUnit(*options));
   options->autoCopyDataToClipBoardOnMaterialDataForm = autoCopyCheck->getCheck() == TRUE;
   options->copyNoteAsPlainText = plainNoteCheck->getCheck() == TRUE;
 }

@@ -18,7 +18,6 @@
 #include "numeric/GetNumericData.h"
 #include "datasheet/SpreadsheetFormulaWriter.h"
 #include "utilities/MyError.h"
-#include "catalog/TempConversion.h"
 #include "utilities/Utilities_voru.h"
 
 namespace {
@@ -155,10 +154,8 @@ FXString MaterialDataForm::getFormattedResultsData(const DataSetCollector::Colle
     if (c.poisson.count > 0) ratio.zones = &c.poisson;
     ratio.singleValue = collector->singlePoissonsRatio();
     ratio.constant = iterationOptions->constantPoissonsRatio;
-    double single = -1.0;
-    if (singleTemperature)
-      single = TempConversion::getTempK(ctx.temperatureUnit,
-                                        FoxCompat::toDouble(FXString(temperatureField->getText()).trim()));
+    // The temperature the display read and checked.
+    const double single = singleTemperature ? temperatureK : -1.0;
     text = DataSetTableWriter::elasticTable(c.zones, ratio, ctx, *iterationOptions,
                                             outputOptions->printAbaqusHeaders, single);
   } else if (format == UO::ZADAR_FORMAT &&

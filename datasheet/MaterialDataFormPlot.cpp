@@ -7,6 +7,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
+#include "data/DataSetOrder.h"
 #include "numeric/CodeOutputTexts.h"
 #include "datasheet/PlotSampling.h"
 #include "datasheet/PlotWindowLauncher.h"
@@ -14,6 +15,7 @@
 #include "model/Phase.h"
 #include "model/Property.h"
 #include "plot/MakePlotImage.h"
+#include "plot/MultiMaterialsCurveCollector.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForStressStrainData.h"
@@ -40,6 +42,9 @@ bool MaterialDataForm::defineIncrementForPlots(const FXString& range, bool multi
   }
   double lo = 0, hi = 0;
   if (!CodeOutputTexts::readMinMaxStr(bounds, &lo, &hi)) return false;
+  // One room-temperature value is one point: there is no range to step
+  // through, and the steps of the last curve stay as they were.
+  if (singlePointData) return true;
   return PlotSampling::defineIncrement(property, collector->getLastType(), lo, hi, multiPlot,
                                        iterationOptions);
 }
@@ -238,45 +243,24 @@ bool MaterialDataForm::appendDataset(FXArray<PlotData>* curves, const FXString& 
 }
 
 bool MaterialDataForm::getDataForMultiPlot(int property, FXArray<PlotData>* curves) {
-  const Property* slot = material.getProperty(property);
   collectingMultiPlot = true;
   lowTemperatureWarningAsked = false;
   setUpMakingPlotData();
   const UserLabels::Encoding enc = useUnicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
   const bool titles = outputOptions->includeArticleTitleInReference;
   const bool quotes = outputOptions->enquoteArticleTitleInReference;
-  for (int p = 0; slot && p < DataSheetSelection::NUM_PHASES; ++p) {
-    const Phase* phase = slot->getPhase(p);
-    if (!phase) continue;
-    options->iPhaseToGetDataFor = p;
-    options->iOrientationToGetDataFor = -1;
-    bool hasOrientations = false;
-    for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
-      const Orientation* o = phase->getOrientation(k);
-      if (!o) continue;
-      hasOrientations = true;
-      if (o->getEquationType() == EquationTypeEnums::LMP) continue;
-      options->iOrientationToGetDataFor = k;
-      FXString composition = o->getComposition();
-      if (composition.empty()) composition = material.getComposition();
-      FXString note = o->getNote(material.getTg(), material.getTmp(), material.getTsol(),
-                                 material.getTliq(), material.getTbp(), material.getMaterialNote());
-      if (!note.empty()) note += ", ";
-      note += o->getDatasetUniqueIdentifierStr();
-      appendDataset(curves, material.getDisplayName(), phase->getName(), o->getName(),
-                    o->getReference(titles, quotes, enc), composition, note);
-    }
-    if (!hasOrientations) {
-      FXString composition = phase->getComposition();
-      if (composition.empty()) composition = material.getComposition();
-      FXString note = phase->getNote(material.getTg(), material.getTmp(), material.getTsol(),
-                                     material.getTliq(), material.getTbp(), material.getMaterialNote());
-      if (!note.empty()) note += ", ";
-      note += phase->getDatasetUniqueIdentifierStr();
-      appendDataset(curves, material.getDisplayName(), phase->getName(), FXString(),
-                    phase->getReference(titles, quotes, enc), composition, note);
-    }
-  }
+  // The material's data sets as every other reader takes them.
+  DataSetOrder::walk(material, property, [&](const DataSetOrder::Level& level) {
+    const Orientation* o = level.orientationNode;
+    if (o && o->getEquationType() == EquationTypeEnums::LMP) return true;
+    options->iPhaseToGetDataFor = level.phase;
+    options->iOrientationToGetDataFor = level.orientation;
+    const MultiMaterialsCurveCollector::CurveTexts t =
+        MultiMaterialsCurveCollector::textsOf(material, level, titles, quotes, enc);
+    appendDataset(curves, material.getDisplayName(), level.phaseNode->getName(), o ? o->getName() : FXString(),
+                  t.reference, t.composition, t.note);
+    return true;
+  });
   doneMakingPlotData();
   collectingMultiPlot = false;
   return true;

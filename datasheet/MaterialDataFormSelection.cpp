@@ -11,6 +11,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserOptionsEnums.h"
+#include "data/DataSetOrder.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "widgets/ChangeWidgetColors.h"
@@ -98,7 +99,7 @@ void MaterialDataForm::setAvailablePhases(bool select) {
     const bool available = selection->isPhaseEnabled(j) && phase;
     const int width = captionChoiceButton(
         phaseButtons[j], j <= highest, available, available ? phase->getName() : FXString(),
-        available && !phase->getDoesPhaseHaveAnyOrientations() && phase->isSinglePointData(),
+        available && !DataSetOrder::readsOrientations(*phase) && phase->isSinglePointData(),
         PHASE_LABEL);
     widestPhaseCaption = std::max(widestPhaseCaption, width);
     if (select && j <= highest) phaseButtons[j]->setCheck(available && j == options->iPhaseToGetDataFor);

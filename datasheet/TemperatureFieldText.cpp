@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "catalog/GlobalUnits.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "base/TypedNumber.h"
+#include "numeric/MaterialDataFormOptions.h"
 
 namespace {
 // Enough digits that a temperature survives a round trip through kelvin.
@@ -22,4 +24,16 @@ FXString TemperatureFieldText::convert(const FXString& text, int fromUnit, int t
   FXString shown;
   shown.format("%.*g", SIGNIFICANT_DIGITS, converted);
   return shown == "-0" ? FXString("0") : shown;
+}
+
+int TemperatureFieldText::keptUnit(const MaterialDataFormOptions& options) {
+  const UnitsIndexClass& units = __global_unitsIndexClass;
+  return options.databaseOpen ? units.getSavedUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY)
+                              : units.getTemperatureUnits();
+}
+
+void TemperatureFieldText::followUnitChange(MaterialDataFormOptions* options, int unitBefore) {
+  if (!options) return;
+  options->singleTemperatureUnitsStr =
+      convert(options->singleTemperatureUnitsStr, unitBefore, keptUnit(*options));
 }

@@ -8,6 +8,7 @@
 #include "dialogs/ExcelCellReference.h"
 #include "dialogs/SelectionHighlighter.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/LimitedTextField.h"
 #include "base/Utilities_zrk1.h"
 
 // clang-format off
@@ -55,9 +56,8 @@ ExcelCellDialog::ExcelCellDialog(FXTopWindow* owner, EquationTypeEnums::Equation
   FXHorizontalFrame* cells = new FXHorizontalFrame(frame, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   for (int i = 0; i < (twoCells ? 2 : 1); ++i) {
     FXGroupBox* group = new FXGroupBox(cells, "Cell for the \"" + names[i] + "\"", GROUP_STYLE);
-    cellFields[i] = new FXTextField(group, CELL_CHARACTERS, this, ID_CELL_FIELD,
-                                    TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK |
-                                        LAYOUT_CENTER_X);
+    cellFields[i] = new LimitedTextField(group, CELL_CHARACTERS, CELL_CHARACTERS, this, ID_CELL_FIELD,
+                                         FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_X);
     cellFields[i]->setJustify(JUSTIFY_CENTER_X);  // the constructor cannot centre
   }
   if (twoCells) {

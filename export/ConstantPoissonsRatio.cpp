@@ -1,5 +1,9 @@
 #include "export/ConstantPoissonsRatio.h"
 
+#include <cmath>
+
+#include "base/TypedNumber.h"
+
 #include "export/WriteXMLDatabases.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
@@ -52,17 +56,19 @@ ConstantPoissonsRatio::ConstantPoissonsRatio(FXTopWindow* owner, int format, UIC
 
 ConstantPoissonsRatio::~ConstantPoissonsRatio() { cleanUpPopUpPane(); }
 
-void ConstantPoissonsRatio::setData(double value) { field->setText(FXString().format("%.3lf", value)); }
+void ConstantPoissonsRatio::setData(double value) {
+  shown = value;
+  field->setText(FXString().format("%.3lf", value));
+}
 
 void ConstantPoissonsRatio::getData(bool* okOut, double* value) const {
   *okOut = ok;
-  *value = FoxCompat::toDouble(field->getText());
+  double typed = 0.0;
+  *value = TypedNumber::parse(FXString(field->getText()).trim(), &typed) && std::isfinite(typed) ? typed : shown;
 }
 
 bool ConstantPoissonsRatio::isValidRatio(const FXString& text, double* value) {
-  bool isNumber = false;
-  *value = FoxCompat::toDouble(FXString(text).trim(), &isNumber);
-  return isNumber && *value >= LOWEST && *value <= HIGHEST;
+  return TypedNumber::read(FXString(text).trim(), {LOWEST, HIGHEST}, value) == TypedNumber::ACCEPTED;
 }
 
 long ConstantPoissonsRatio::onCmdCheckValue(FXObject*, FXSelector, void*) {

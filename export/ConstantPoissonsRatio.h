@@ -21,10 +21,13 @@ public:
 
   /// Shows the value as "%.3lf".
   void setData(double value);
-  /// Whether the last value check passed, and the field read as a number.
+  /// Whether the last value check passed, and the field read as a number
+  /// (through the checked reader; the value shown by setData when the field
+  /// holds no finite number, so that the prompt shown again starts from it).
   void getData(bool* ok, double* value) const;
 
-  /// The check of a typed value: a number from LOWEST to HIGHEST, both included.
+  /// The check of a typed value, read by the checked reader: a number from
+  /// LOWEST to HIGHEST, both included.
   static bool isValidRatio(const FXString& text, double* value);
   static FXString explanation(int format);
 
@@ -45,4 +48,5 @@ private:
   FXMenuPane* popUp = nullptr;
   UIColorsStruct colors{};
   bool ok = true;
+  double shown = 0.0;  ///< the value setData put into the field
 };

@@ -3,6 +3,7 @@
 // are in DatabaseWindowFiles.cpp.
 #include "export/DatabaseWindow.h"
 
+#include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "datasheet/ThemeHighlighting.h"
 #include "utilities/Utilities_voru.h"
@@ -191,6 +192,12 @@ void DatabaseWindow::build() {
 
 // ---- settings ---------------------------------------------------------------------------
 
+double DatabaseWindow::incrementOf(const FXString& entry) {
+  double value = DEFAULT_INCREMENT;
+  TypedNumber::read(FXString(entry).trim(), {1.0, 10.0}, &value);
+  return value;
+}
+
 void DatabaseWindow::setData(const FXString& directory, int format, bool temperatureDependent, int range,
                              double increment, bool useDatabaseMatName, bool displayDatabaseUnits,
                              UIColorsStruct themeColors, bool bold, bool useThemeColors, int width,
@@ -217,7 +224,7 @@ void DatabaseWindow::setData(const FXString& directory, int format, bool tempera
   setUnits();
   incrementList->setCurrentItem(0);
   for (int i = 0; i < incrementList->getNumItems(); ++i) {
-    const double value = FoxCompat::toDouble(incrementList->getItemText(i));
+    const double value = incrementOf(incrementList->getItemText(i));
     if (value - increment < 0.1 && increment - value < 0.1) {
       incrementList->setCurrentItem(i);
       break;
@@ -236,7 +243,7 @@ void DatabaseWindow::getData(FXString* directory, bool* temperatureDependent, in
   *height = getHeight();
   *temperatureDependent = !roomTemperatureOnly;
   *range = rangeList->getCurrentItem();
-  *increment = FoxCompat::toDouble(incrementList->getText());
+  *increment = incrementOf(incrementList->getText());
   *useDatabaseMatName = nameCheck->getCheck() != FALSE;
   *displayDatabaseUnits = unitsCheck->getCheck() != FALSE;
 }

@@ -54,6 +54,13 @@ public:
   static constexpr int FIRST_ROWS = 100;
   /// The format values of the settings (UserOptionsEnums::EquationOutputFormatTypes).
   static constexpr int SOLIDWORKS_FORMAT = 12;
+  /// The increment written when the settings give none.
+  static constexpr double DEFAULT_INCREMENT = 5.0;
+
+  /// The number of an entry of the temperature-increment list (" 1" to
+  /// " 10"), read by the checked reader; DEFAULT_INCREMENT for a text that
+  /// is no increment from 1 to 10.
+  static double incrementOf(const FXString& entry);
 
   DatabaseWindow(FXApp* app, FXMainWindow* owner, int osType, const FXString& versionMajor,
                  const FXString& versionMinor);

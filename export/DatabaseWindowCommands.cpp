@@ -2,7 +2,6 @@
 // and cancelling databases, materials and appends, and closing.
 #include "catalog/GlobalUnits.h"
 #include "export/DatabaseWindow.h"
-#include "export/ExportText.h"
 #include "widgets/ComboBox_zrk1.h"
 
 void DatabaseWindow::setStartButton(bool started) {
@@ -176,7 +175,7 @@ void DatabaseWindow::passMaterial(const FXString& text, bool renumberIds) {
       table->insertRows(table->getNumRows(), n + 1 - table->getNumRows());
       table->setRowText(n, FXStringFormat("%d", n + 1));
     }
-    table->setItemText(n, 0, FoxCompat::drawableText(ExportText::fromXml(database.materials[n].name)));
+    table->setItemText(n, 0, FoxCompat::drawableText(database.shownName(n)));
     table->setItemText(n, 3, FoxCompat::drawableText(database.materials[n].properties));
   }
   if (database.count() > 0) setColumnWidths(true);

@@ -116,8 +116,9 @@ bool DatabaseWindow::writeFile(const FXString& path, const std::vector<bool>& re
                                           path.text(), database.saveError.text()));
   else if (result == XmlMaterialsDatabase::NOT_READ_BACK)
     message("Write error", FXStringFormat("The database did not read back as it was written, so nothing was "
-                                          "written to\n\"%s\"",
-                                          path.text()));
+                                          "written to\n\"%s\"%s",
+                                          path.text(),
+                                          database.saveError.empty() ? "" : (":\n" + database.saveError + ".").text()));
   if (result != XmlMaterialsDatabase::SAVED) return false;
   savedFile = path;
   return true;

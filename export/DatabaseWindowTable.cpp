@@ -1,7 +1,6 @@
 // The database window's table: labels, column widths, the Remove and
 // Display marks, and the Rename, Remove and Display commands.
 #include "export/DatabaseWindow.h"
-#include "export/ExportText.h"
 #include "widgets/ChangeWidgetColors.h"
 
 namespace {
@@ -60,7 +59,7 @@ void DatabaseWindow::fillTable() {
   }
   clearTable();
   for (int k = 0; k < n; ++k) {
-    table->setItemText(k, MATERIAL_COLUMN, FoxCompat::drawableText(ExportText::fromXml(database.materials[k].name)));
+    table->setItemText(k, MATERIAL_COLUMN, FoxCompat::drawableText(database.shownName(k)));
     // Element names of the file: outside text, like the name.
     table->setItemText(k, PROPERTIES_COLUMN, FoxCompat::drawableText(database.materials[k].properties));
   }
@@ -145,7 +144,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
   if (row >= database.count() || table->getItemText(row, MATERIAL_COLUMN).empty()) return 1;
   // A name too long to draw is offered cut short; given back unchanged, the
   // whole name is kept.
-  const FXString current = ExportText::fromXml(database.materials[row].name);
+  const FXString current = database.shownName(row);
   const FXString offered = FoxCompat::drawableText(current);
   FXString name = offered;
   for (;;) {
@@ -160,7 +159,7 @@ long DatabaseWindow::onCmdRenameMat(FXObject*, FXSelector, void*) {
     showNotices();
   }
   markChanged();
-  table->setItemText(row, MATERIAL_COLUMN, FoxCompat::drawableText(ExportText::fromXml(database.materials[row].name)));
+  table->setItemText(row, MATERIAL_COLUMN, FoxCompat::drawableText(database.shownName(row)));
   return 1;
 }
 
@@ -191,7 +190,7 @@ long DatabaseWindow::onCmdDisplayMats(FXObject*, FXSelector, void*) {
   FXString shown, all;
   for (int r = 0; r < database.count(); ++r) {
     // A material that shares its line with other tags in its file starts a line here.
-    FXString text = database.materials[r].text;
+    FXString text = database.encoding().toUtf8(database.materials[r].text);
     if (!text.empty() && text[text.length() - 1] != '\n') text += "\n";
     all += text;
     if (r < table->getNumRows() && table->getItemIcon(r, DISPLAY_COLUMN)) shown += text;

@@ -1,8 +1,17 @@
 // Data-set entries and range texts of the listings.
 #include "export/MakeWebPages.h"
 
+#include <string.h>
+
+#include <charconv>
+#include <cstring>
+#include <string>
+
 #include "catalog/DefinePropNames.h"
+#include "data/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
+#include "data/RecordIndex.h"
+#include "export/ListingLabelCache.h"
 
 namespace {
 
@@ -27,63 +36,170 @@ FXString number(double x, double limit) {
   return FunctionsForDataInput::getValueAsStringWithCommas(x, limit, true);
 }
 
+// What the entry of one data set shows, read from its tree or from the
+// compiled record index alike.
+struct ListedSet {
+  bool namesInPlace;  ///< the names are texts of the compiled record index
+  const char* phaseName;
+  FXint phaseLength;
+  const char* orientationName;  ///< null at phase level
+  FXint orientationLength;
+  bool single;
+  double first, last, refT;  ///< the first and last break point, the reference temperature
+  bool larsonMiller;         ///< an orientation's Larson-Miller data, with its whole-kelvin range
+  int lmpMin, lmpMax;
+  FXString identifier;  ///< of a set of the tree; those of the index are written from their place
+  long uniqueID;
+  int phase, orientation;
+};
+
+bool contains(const char* text, FXint length, const char* what) {
+  return memmem(text, (std::size_t)length, what, std::strlen(what)) != nullptr;
+}
+
 // The range of one data set: temperatures, the x range, or the
 // room-temperature remark.
-template <typename Level>
-FXString rangeOf(int p, const Level& level, bool larsonMiller, bool testedAt, int lmpMin,
-                 int lmpMax) {
+FXString rangeOf(int p, const ListedSet& s, bool testedAt) {
   const FXString sep = MakeWebPages::DATASET_LINE_SEPARATOR_TEXT;
-  if (level.isSinglePointData()) return sep + " " + RT_VALUE;
-  const double first = level.getTemperature(0);
-  const double last = level.getTemperature(level.getNumEquation());
+  if (s.single) return sep + " " + RT_VALUE;
   if (DefinePropNames::isPropTemperatureDependent(p))
-    return MakeWebPages::getTemperatureRangeString(p, first, last, U::C_AND_F, sep);
-  if (larsonMiller) return MakeWebPages::getTemperatureRangeString(p, lmpMin, lmpMax, U::C_AND_F, sep);
-  FXString r = testedAt ? FXString() : MakeWebPages::getTemperatureRangeString(
-                                           p, level.getRefTemperatureK(), 0.0, U::C_AND_F, sep);
-  return r + MakeWebPages::getRangeString(p, first, last, UserLabels::PLAIN_TEXT_ENCODING);
+    return MakeWebPages::getTemperatureRangeString(p, s.first, s.last, U::C_AND_F, sep);
+  if (s.larsonMiller) return MakeWebPages::getTemperatureRangeString(p, s.lmpMin, s.lmpMax, U::C_AND_F, sep);
+  FXString r = testedAt ? FXString() : MakeWebPages::getTemperatureRangeString(p, s.refT, 0.0, U::C_AND_F, sep);
+  return r + MakeWebPages::getRangeString(p, s.first, s.last, UserLabels::PLAIN_TEXT_ENCODING);
+}
+
+// What rangeOf reads of a set, the rest zero: sets with the same key have
+// the same range.
+ListingLabelCache::RangeKey rangeKey(int p, const ListedSet& s, bool testedAt) {
+  enum { SINGLE, TEMPERATURES, LARSON_MILLER, X_ONLY, REFERENCE_AND_X };
+  if (s.single) return {p, SINGLE, 0, 0, 0, 0, 0};
+  if (DefinePropNames::isPropTemperatureDependent(p)) return {p, TEMPERATURES, s.first, s.last, 0, 0, 0};
+  if (s.larsonMiller) return {p, LARSON_MILLER, 0, 0, 0, s.lmpMin, s.lmpMax};
+  if (testedAt) return {p, X_ONLY, s.first, s.last, 0, 0, 0};
+  return {p, REFERENCE_AND_X, s.first, s.last, s.refT, 0, 0};
+}
+
+// DataSetIdentifier::text, "%ld|%d|%d|%d", written in place.
+void appendIdentifier(std::string& text, long uniqueID, int property, int phase, int orientation) {
+  char digits[4 * 24];
+  char* at = digits;
+  at = std::to_chars(at, at + 24, uniqueID).ptr;
+  for (const int n : {property, phase, orientation}) {
+    *at++ = '|';
+    at = std::to_chars(at, at + 22, n).ptr;
+  }
+  text.append(digits, (std::size_t)(at - digits));
+}
+
+// As "%s" writes it: up to its first NUL.
+void append(std::string& text, const FXString& piece) { text.append(piece.text()); }
+
+// The entry of one data set, led by the name as listed (name* for a single
+// value).  Every piece is as listed (ListingLabelCache): the clean-up of
+// the whole text finds nothing more, as no degree entity or "-0 C" can
+// span the ": ", blanks and tabs between the pieces.
+void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
+  const bool testedAt = contains(s.phaseName, s.phaseLength, TESTED_AT) ||
+                        (s.orientationName && contains(s.orientationName, s.orientationLength, TESTED_AT));
+  append(text, name);
+  if (s.single) text += '*';
+  text += ": ";
+  append(text, s.namesInPlace ? labels.labelInPlace(s.phaseName, s.phaseLength)
+                              : labels.label(s.phaseName, s.phaseLength));
+  text += ' ';
+  if (s.orientationName) {
+    append(text, MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
+    text += ' ';
+    append(text, s.namesInPlace ? labels.labelInPlace(s.orientationName, s.orientationLength)
+                                : labels.label(s.orientationName, s.orientationLength));
+    text += ' ';
+  }
+  append(text, labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); }));
+  text += '\t';
+  if (s.namesInPlace)
+    appendIdentifier(text, s.uniqueID, p, s.phase, s.orientation);
+  else
+    append(text, s.identifier);
+  text += "\n\n";
+}
+
+template <typename Level>
+ListedSet fromTree(const FXString& phaseName, const FXString* orientationName, const Level& level, bool larsonMiller,
+                   int lmpMin, int lmpMax) {
+  const bool single = level.isSinglePointData();
+  return ListedSet{false, phaseName.text(), phaseName.length(), orientationName ? orientationName->text() : nullptr,
+                   orientationName ? orientationName->length() : 0, single,
+                   single ? 0.0 : level.getTemperature(0), single ? 0.0 : level.getTemperature(level.getNumEquation()),
+                   level.getRefTemperatureK(), larsonMiller, lmpMin, lmpMax, level.getDatasetUniqueIdentifierStr(),
+                   0, 0, 0};
+}
+
+// The entries of the material's tree, in the order of its data sets.
+void treeEntries(int p, const Material& m, const FXString& name, ListingLabelCache& labels, std::string& text) {
+  DataSetOrder::walk(m, p, [&](const DataSetOrder::Level& level) {
+    const FXString phaseName = level.phaseNode->getName();
+    if (!level.orientationNode) {
+      appendEntry(p, fromTree(phaseName, nullptr, *level.phaseNode, false, 0, 0), name, labels, text);
+      return true;
+    }
+    const Orientation& o = *level.orientationNode;
+    const FXString oName = o.getName();
+    const bool lmp = o.getEquationType() == EquationTypeEnums::LMP;
+    appendEntry(p, fromTree(phaseName, &oName, o, lmp, lmp ? o.getLMP_MinT() : 0, lmp ? o.getLMP_MaxT() : 0), name,
+                labels, text);
+    return true;
+  });
+}
+
+// Whether the index holds all the entries show of the record's sets: every
+// set of its tree, each identified by the record's unique ID and its place,
+// each curve with its break points.
+bool indexShows(const RecordIndex::Record& r, int p) {
+  if (!r || !r.setsIndexed() || !r.setIdsOfRecord()) return false;
+  for (const RecordIndex::Set s : r.sets(p))
+    if (!s.isSingleValue() && s.segmentCount() < 1) return false;
+  return true;
+}
+
+// The entries of a record from the index, its tree unbuilt.
+void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXString& name, ListingLabelCache& labels,
+                  std::string& text) {
+  for (const RecordIndex::Set s : r.sets(p)) {
+    const RecordIndex::Text phaseName = s.phaseName(), orientationName = s.orientationName();
+    const bool atPhase = s.orientation() < 0;
+    const bool single = s.isSingleValue();
+    const ListedSet listed{true, phaseName.chars, (FXint)phaseName.length, atPhase ? nullptr : orientationName.chars,
+                           (FXint)orientationName.length, single, single ? 0.0 : s.breakPoints()[0],
+                           single ? 0.0 : s.breakPoints()[s.segmentCount()], s.referenceTemperatureK(),
+                           !atPhase && s.equationType() == EquationTypeEnums::LMP, s.lmpMinT(), s.lmpMaxT(),
+                           FXString(), uniqueID, s.phase(), s.orientation()};
+    appendEntry(p, listed, name, labels, text);
+  }
 }
 
 }  // namespace
 
-FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m,
-                                              const FXString& name) {
-  const Property* property = m.getAvailableProperty(p) ? m.getProperty(p) : nullptr;
-  if (!property) return FXString();
-  OutputOptions::Formatting plain = pageFormatting();
-  plain.powerOfTenTypeForLabelsNotes = U::TIMES_TEN_SUPERSCRIPT;
-  const FXString sep = DATASET_LINE_SEPARATOR_TEXT;
-  FXString text, entry;
-  for (int q = 0; q < property->phases.used(); ++q) {
-    const Phase* phase = property->phases.get(q);
-    if (!phase) continue;
-    const FXString phaseName = phase->getName();
-    const FXString phaseLabel = UserLabels::getLabel(plain, phaseName);
-    if (phase->hasOrientationEntries()) {
-      for (int j = 0; j < phase->orientations.used(); ++j) {
-        const Orientation* o = phase->orientations.get(j);
-        if (!o) continue;
-        const FXString oName = o->getName();
-        const bool testedAt = phaseName.find(TESTED_AT) >= 0 || oName.find(TESTED_AT) >= 0;
-        const bool lmp = o->getEquationType() == EquationTypeEnums::LMP;
-        const FXString range = UserLabels::getLabel(
-            plain, rangeOf(p, *o, lmp, testedAt, o->getLMP_MinT(), o->getLMP_MaxT()));
-        entry.format("%s: %s %s %s %s\t%s\n", (name + (o->isSinglePointData() ? "*" : "")).text(),
-                     phaseLabel.text(), sep.text(), UserLabels::getLabel(plain, oName).text(),
-                     range.text(), o->getDatasetUniqueIdentifierStr().text());
-        text += entry + "\n";
-      }
-    } else {
-      const bool testedAt = phaseName.find(TESTED_AT) >= 0;
-      const FXString range = UserLabels::getLabel(plain, rangeOf(p, *phase, false, testedAt, 0, 0));
-      entry.format("%s: %s %s\t%s\n", (name + (phase->isSinglePointData() ? "*" : "")).text(),
-                   phaseLabel.text(), range.text(), phase->getDatasetUniqueIdentifierStr().text());
-      text += entry + "\n";
-    }
-  }
+FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name) {
+  ListingLabelCache labels(listingFormatting());
+  return getDataSetsDescription(p, index, m, name, labels);
+}
+
+FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name,
+                                              ListingLabelCache& labels) {
+  if (!RecordIndex::offers(m, p)) return FXString();
   if (index == CARBON_INDEX) return "see Carbons";
-  text.substitute(DEGREE_ENTITY, "");
-  text.substitute("-0 C", "0 C");
+  FXString listedName = name;
+  ListingLabelCache::clean(listedName);
+  std::string entries;
+  const RecordIndex::Record record = RecordIndex::of(m);
+  if (indexShows(record, p)) {
+    indexEntries(p, record, m.getUniqueID(), listedName, labels, entries);
+  } else {
+    treeEntries(p, m, listedName, labels, entries);
+  }
+  FXString text(entries.data(), (FXint)entries.size());
+  ListingLabelCache::clean(text);
   return text;
 }
 
@@ -153,6 +269,12 @@ FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::Tempera
   else
     s.format("%s %d K to %d K (%.1lf %sC to %.1lf %sC)", prefix.text(), t1, t2, toC(t1), d, toC(t2), d);
   return u == U::K_AND_C ? cleanKelvinForm(s) : s;
+}
+
+OutputOptions::Formatting MakeWebPages::listingFormatting() {
+  OutputOptions::Formatting f = pageFormatting();
+  f.powerOfTenTypeForLabelsNotes = U::TIMES_TEN_SUPERSCRIPT;
+  return f;
 }
 
 OutputOptions::Formatting MakeWebPages::pageFormatting() {

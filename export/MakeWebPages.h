@@ -10,6 +10,8 @@
 #include "model/Material.h"
 #include "base/FoxCompat.h"
 
+class ListingLabelCache;
+
 class MakeWebPages {
 public:
   static constexpr TextConstant DATASET_LINE_SEPARATOR_TEXT{"  ||  "};
@@ -22,8 +24,16 @@ public:
 
   /// Every data set of property p of the material, one entry each (see the
   /// property listings); "see Carbons" for the element carbon (index 5).
+  /// A built-in record is read from the compiled record index, its data
+  /// tree left unbuilt; the labels are rendered through `labels`, once per
+  /// distinct text of a run.
+  static FXString getDataSetsDescription(int property, long index, const Material& material,
+                                         const FXString& name, ListingLabelCache& labels);
+  /// The same with labels of its own.
   static FXString getDataSetsDescription(int property, long index, const Material& material,
                                          const FXString& name);
+  /// The formatting the entries render their labels with.
+  static OutputOptions::Formatting listingFormatting();
 
   /// The x range of a data set whose x is not a temperature (cycles, strain,
   /// rate, time, frequency, wavelength), led by the separator; "" for the

@@ -127,14 +127,14 @@ void MultiplePropOutput::buildRow(FXComposite* parent, int p, bool unicodeSymbol
   row.direction = new ComboBox_zrk1(line, 4, this, ID_DIRECTION, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   if (format != W::ZADAR_CLASSIC_DB) row.direction->hide();
   row.phase = new ComboBox_zrk1(line, 9, this, ID_PHASE, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
-  row.orientation = new ComboBox_zrk1(line, 9, this, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  row.orientation = new ComboBox_zrk1(line, 9, this, ID_ORIENTATION, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
   row.phases = lists.phases(p);
   if (row.phases.empty()) {
     disableControls(p);
     return;
   }
   for (const ExportPropertyChoices::Entry& e : row.phases) row.phase->appendItem(FoxCompat::drawableText(e.name));
-  row.phase->setNumVisible((int)row.phases.size());
+  row.phase->setNumVisibleOnScreen((int)row.phases.size());
   row.phase->setCurrentItem(0);
   fillInOrientations(p);
 }
@@ -152,7 +152,7 @@ void MultiplePropOutput::fillInOrientations(int p) {
     return;
   }
   for (const ExportPropertyChoices::Entry& e : o.entries) row.orientation->appendItem(FoxCompat::drawableText(e.name));
-  row.orientation->setNumVisible((int)o.entries.size());
+  row.orientation->setNumVisibleOnScreen((int)o.entries.size());
   row.orientation->setCurrentItem(o.selected);
   if (row.include->isEnabled()) row.orientation->enable();
 }

@@ -32,6 +32,7 @@ public:
     ID_CLOSE,
     ID_CHECK_PROP,
     ID_PHASE,
+    ID_ORIENTATION,
     ID_DIRECTION,
     ID_SELECT_ALL,
     ID_DESELECT_ALL,

@@ -1,10 +1,16 @@
-// The materials listing and the per-property data-set listings.
+// The materials listing and the per-property data-set listings.  A built-in
+// record is read from the compiled record index: the listings build no
+// data tree.
 #include "export/WriteMaterialListingsFiles.h"
 
 #include <cctype>
+#include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "data/DeferredSetSources.h"
+#include "data/RecordIndex.h"
 #include "export/ExportFiles.h"
+#include "export/ListingLabelCache.h"
 #include "base/AtomicFileWriter.h"
 
 namespace {
@@ -17,8 +23,19 @@ FXString line(char c, int n) {
 
 bool hasAnyCurveData(const Material& m) {
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p)
-    if (m.anyCurveData(p)) return true;
+    if (RecordIndex::hasCurveData(m, p)) return true;
   return false;
+}
+
+// Writes a block of entries; in plain text the HTML form of the entry
+// separator is written as text.
+bool writeBlock(const WriteMaterialListingsFiles::Request& r, AtomicFileWriter& out, const std::string& block) {
+  const char* web = MakeWebPages::DATASET_LINE_SEPARATOR_WEB.text();
+  if (r.encoding != UserLabels::PLAIN_TEXT_ENCODING || block.find(web) == std::string::npos)
+    return out.write(block.data(), (FXlong)block.size());
+  FXString text(block.data(), (FXint)block.size());
+  text.substitute(web, MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
+  return out.write(text);
 }
 
 }  // namespace
@@ -95,9 +112,9 @@ int WriteMaterialListingsFiles::writeMaterialsFile(const Request& r) {
     text += m.getDisplayName() + "\t";
     for (int i = 0; i < DefinePropNames::NUM_PROPERTIES; ++i) {
       const int p = DefinePropNames::propertyOrderInUI[i];
-      if (m.getAvailableProperty(p)) {
+      if (RecordIndex::offers(m, p)) {
         text += DefinePropNames::propName(DefinePropNames::SHORT_SYMBOL, p);
-        if (!m.anyCurveData(p)) text += "*";
+        if (!RecordIndex::hasCurveData(m, p)) text += "*";
       }
       text += "\t";
     }
@@ -151,35 +168,38 @@ FXString WriteMaterialListingsFiles::getFileName(int p, const FXString& version)
 }
 
 int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
-  const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
-  const FXArray<Material>& mats = *r.materials;
-  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-    const FXString path = r.directory + getFileName(p, r.version);
-    AtomicFileWriter out(path);
-    bool ok = out.open();
-    FXString text;
-    int pending = 0;
-    for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
-      const Material& m = mats[(FXint)k];
-      if (!m.getAvailableProperty(p)) continue;
-      text += MakeWebPages::getDataSetsDescription(p, k, m, m.getDisplayName());
-      if (r.separateMaterials) text += "\n";
-      if (++pending > MATERIALS_PER_BLOCK) {
-        if (r.encoding == UserLabels::PLAIN_TEXT_ENCODING)
-          text.substitute(MakeWebPages::DATASET_LINE_SEPARATOR_WEB,
-                          MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
-        ok = out.write(text);
-        text.clear();
-        pending = 0;
-      }
-    }
-    if (r.encoding == UserLabels::PLAIN_TEXT_ENCODING)
-      text.substitute(MakeWebPages::DATASET_LINE_SEPARATOR_WEB,
-                      MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
-    if (!(ok && out.write(text) && out.commit())) addFileError(path);
+  {
+    ListingLabelCache labels(MakeWebPages::listingFormatting());
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) writePropertyFile(r, p, labels);
   }
+  // Every data set of the index has been read: its pages go back, and what
+  // a search reads of them later is read again from the program file.
+  DeferredSetSources::releaseIndexPages();
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
                        DefinePropNames::NUM_PROPERTIES, DefinePropNames::NUM_PROPERTIES, r.directory.text());
   return WRITTEN;
+}
+
+void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, ListingLabelCache& labels) {
+  const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
+  const FXArray<Material>& mats = *r.materials;
+  const FXString path = r.directory + getFileName(p, r.version);
+  AtomicFileWriter out(path);
+  bool ok = out.open();
+  std::string text;  // grows without a copy at each material
+  int pending = 0;
+  for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
+    const Material& m = mats[(FXint)k];
+    if (!RecordIndex::offers(m, p)) continue;
+    const FXString entries = MakeWebPages::getDataSetsDescription(p, k, m, m.getDisplayName(), labels);
+    text.append(entries.text(), (std::size_t)entries.length());
+    if (r.separateMaterials) text += "\n";
+    if (++pending > MATERIALS_PER_BLOCK) {
+      ok = writeBlock(r, out, text);
+      text.clear();
+      pending = 0;
+    }
+  }
+  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path);
 }

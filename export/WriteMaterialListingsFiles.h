@@ -12,6 +12,8 @@
 #include "model/Material.h"
 #include "base/FoxCompat.h"
 
+class ListingLabelCache;
+
 class WriteMaterialListingsFiles {
 public:
   enum FileTypes { MATERIALS_LISTING = 0, PROPERTY_LISTINGS = 1, CHANGES_TEXT = 2, CHANGES_HTML = 3 };
@@ -91,6 +93,7 @@ public:
 private:
   int writeMaterialsFile(const Request& request);
   int writePropertiesFiles(const Request& request);
+  void writePropertyFile(const Request& request, int property, ListingLabelCache& labels);
   int writeChangesFiles(const Request& request);
   void addFileError(const FXString& path);
 

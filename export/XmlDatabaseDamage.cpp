@@ -4,6 +4,7 @@
 #include "export/XmlDatabaseDamage.h"
 
 #include "base/XmlScanner.h"
+#include "base/XmlTextEncoding.h"
 
 namespace {
 
@@ -104,10 +105,7 @@ public:
 private:
   // The text is UTF-8 unless its declaration names an encoding that is no
   // UTF (a file read from UTF-16 or UTF-32 is UTF-8 once read).
-  static bool declaredUtf8(const FXString& text) {
-    FXint begin = 0, end = 0;
-    return !XmlScanner::declaredEncoding(text, &begin, &end) || FoxCompat::lowerAscii(text.mid(begin, 3)) == "utf";
-  }
+  static bool declaredUtf8(const FXString& text) { return XmlTextEncoding::declaredIn(text).kind == XmlTextEncoding::UTF8; }
 
   bool isEndTag(FXint at, const FXString& name) const {
     const FXint after = at + 2 + name.length();
@@ -184,8 +182,27 @@ private:
     frames.push_back(f);
   }
 
+  // The material open around the element that starts now, or none.
+  const Frame* openMaterial() const {
+    for (auto f = frames.rbegin(); f != frames.rend(); ++f)
+      if (f->name == "material") return &*f;
+    return nullptr;
+  }
+
+  // A material or Metadata inside a material (in a parent of its own there)
+  // would share bytes with it: no splice of the file could keep both.
+  void notInAMaterial(const Token& t) {
+    const Frame* outer = openMaterial();
+    if (!outer) return;
+    int line = 0, column = 0;
+    XmlScanner::position(text, report.materials[outer->span].begin, &line, &column);
+    damage(t.begin, FXStringFormat("a %s inside the %s of line %d", XmlScanner::shown(t.name).text(),
+                                   XmlScanner::shown(outer->written).text(), line));
+  }
+
   // A material, Metadata or classification is noted where it lies; a
-  // material stands in its format's parent, one Metadata in MatML_Doc.
+  // material stands in its format's parent, one Metadata in MatML_Doc,
+  // neither inside a material.
   void placed(const Token& t, const Frame* parent, Frame* f) {
     const FXString parentName = parent ? parent->name : FXString();
     if (f->name == "material") {
@@ -194,10 +211,12 @@ private:
         damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
       if (!workbench && parentName != "classification")
         damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside any <classification>");
+      notInAMaterial(t);
     } else if (workbench && f->name == "metadata") {
       f->spans = &report.metadata;
       if (!report.metadata.empty()) damage(t.begin, "a second " + XmlScanner::shown(t.name));
       if (parentName != "matml_doc") damage(t.begin, "a " + XmlScanner::shown(t.name) + " outside <MatML_Doc>");
+      notInAMaterial(t);
     } else if (!workbench && f->name == "classification") {
       f->spans = &report.classifications;
     }

@@ -27,6 +27,8 @@ void XmlMaterialsDatabase::clear() {
 void XmlMaterialsDatabase::resetIds() {
   for (int& id : paNumbers) id = -1;
   for (int& id : prNumbers) id = -1;
+  for (bool& defined : paInFile) defined = false;
+  for (bool& defined : prInFile) defined = false;
   for (bool& defined : metadataDefined) defined = false;
 }
 
@@ -46,6 +48,14 @@ FXString XmlMaterialsDatabase::firstQuoted(const FXString& line) {
   return line.mid(first + 1, second - first - 1);
 }
 
+XmlTextEncoding XmlMaterialsDatabase::encoding() const {
+  return readAsPlainText && !source.empty() ? XmlTextEncoding::declaredIn(source) : XmlTextEncoding();
+}
+
+FXString XmlMaterialsDatabase::shownName(int row) const {
+  return row >= 0 && row < count() ? ExportText::fromXml(encoding().toUtf8(materials[row].name)) : FXString();
+}
+
 bool XmlMaterialsDatabase::rename(int row, const FXString& newName) {
   notices.clear();
   FXString trimmed = newName;
@@ -56,7 +66,14 @@ bool XmlMaterialsDatabase::rename(int row, const FXString& newName) {
     return false;
   }
   Material& m = materials[row];
-  const FXString escaped = ExportText::xml(trimmed);
+  // In the file's own encoding: UTF-8 bytes in a Latin-1 file read as other characters.
+  FXString escaped, refused;
+  if (!encoding().encode(ExportText::xml(trimmed), &escaped, &refused)) {
+    warn("Material name error", FXStringFormat("The name you entered \"%s\" cannot be written in the file's "
+                                               "encoding %s: %s.",
+                                               newName.text(), encoding().name.text(), refused.text()));
+    return false;
+  }
   // Only the material's own name changes: the name attribute of its start
   // tag (SOLIDWORKS) or its Name element (Workbench).  The old name may be
   // a part of anything else in the text ("1" of "pa1").
@@ -78,14 +95,16 @@ bool XmlMaterialsDatabase::remove(const std::vector<bool>& flags) {
 int XmlMaterialsDatabase::duplicateNames(FXString* list) const {
   int pairs = 0;
   *list = "";
+  const XmlTextEncoding bytes = encoding();
   for (int a = 0; a < count(); ++a) {
-    FXString first = materials[a].name;
+    FXString first = bytes.toUtf8(materials[a].name);
     first = FoxCompat::lowerCase(first.trim());
     for (int b = a + 1; b < count(); ++b) {
-      FXString second = materials[b].name;
+      FXString second = bytes.toUtf8(materials[b].name);
       if (FoxCompat::lowerCase(second.trim()) != first) continue;
       ++pairs;
-      *list += FXStringFormat("material \"%s\" in rows %d and %d\n", materials[b].name.text(), a + 1, b + 1);
+      *list += FXStringFormat("material \"%s\" in rows %d and %d\n", bytes.toUtf8(materials[b].name).text(), a + 1,
+                              b + 1);
     }
   }
   return pairs;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "base/XmlTextEncoding.h"
 #include "export/XmlDatabaseDamage.h"
 
 class XmlMaterialsDatabase {
@@ -51,6 +52,10 @@ public:
   // Workbench ids: entry k holds the file's id for the writer's pa k / pr k.
   int paNumbers[NUM_PA];
   int prNumbers[NUM_PR];
+  /// Entry k: the file's metadata defines the writer's pa k (pr k), or an
+  /// append gave it the definition.
+  bool paInFile[NUM_PA];
+  bool prInFile[NUM_PR];
   bool metadataDefined[NUM_META];
   int maxPaNumber = -1;
   int maxPrNumber = -1;
@@ -59,6 +64,12 @@ public:
   std::vector<Notice> notices;
 
   int count() const { return (int)materials.size(); }
+  /// The encoding the file's bytes are in, and new text is written in: an
+  /// opened file's declared one, else UTF-8 (a file read from UTF-16 is
+  /// written as UTF-8).
+  XmlTextEncoding encoding() const;
+  /// A material's name as the user reads it: in UTF-8, entities decoded.
+  FXString shownName(int row) const;
   /// Forgets the opened file and empties the materials (not the ids,
   /// the metadata nor readAsPlainText).
   void clear();
@@ -82,7 +93,9 @@ public:
   // ---- changing --------------------------------------------------------------------
   /// Adds a material text made by the program's writer; with renumberIds
   /// (an append to an opened Workbench file) its ids become the file's and
-  /// the metadata the file lacks joins the metadata section.  False, with
+  /// the metadata the file lacks joins the metadata section: the writer's
+  /// definition of each id the material uses and of each kind of property
+  /// the file has none of, where the file does not define it.  False, with
   /// a notice, for an empty text or a full database.
   bool add(const FXString& text, bool renumberIds);
   /// Renumbers the pa/pr ids of the lines holding the two tags.
@@ -112,7 +125,9 @@ public:
 
   /// NOT_WRITTEN: the file could not be opened for writing; WRITE_FAILED:
   /// writing it failed (saveError says why); NOT_READ_BACK: what was
-  /// written did not read back as meant.  The file is left as it was.
+  /// written did not read back as meant (saveError names an id an added
+  /// material uses that the metadata does not define, when that is why).
+  /// The file is left as it was.
   enum SaveResult { SAVED, NOT_WRITTEN, NOT_READ_BACK, WRITE_FAILED };
   /// Writes compose() to `path` through a temporary file that replaces it
   /// only once this program's reader has read it back as written.
@@ -124,12 +139,12 @@ public:
   bool changedOnDisk(const FXString& path) const;
   /// True when the file at `path` reads as the materials of `rows`, in that
   /// order, with their names, texts and (SOLIDWORKS) classifications, with
-  /// this database's metadata and, for an opened file, every byte around
-  /// them as the opened file has it.
+  /// this database's metadata defining every id an added material uses and,
+  /// for an opened file, every byte around them as the opened file has it.
   bool readsBackAs(const FXString& path, const std::vector<int>& rows) const;
   /// The same for the bytes of a written file.
   bool bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const;
-  /// The system's words for why the last save's writing failed.
+  /// Why the last save failed: the system's words for a failed writing.
   FXString saveError;
 
   // ---- ids in the lines of the program's writer, and elements ----------------------
@@ -187,19 +202,38 @@ private:
   void takeParts(Material* m) const;
   static std::vector<MetadataEntry> metadataEntries(const FXString& metadata);
   void placeAddedMaterials(const XmlDatabaseDamage::Report& report);
-  /// Whether added materials go after a tag that shares its line with more.
-  bool addedMidLine() const;
   FXint placeAfter(FXint end) const;
   FXint placeBefore(FXint begin) const;
   bool damaged(const FXString& path, int line, int column, const FXString& what);
   std::vector<Piece> pieces() const;
   static Range elementIn(const FXString& text);
-  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const;
+  /// `lineStarted`: what is written before the piece ends a line (or is nothing).
+  FXString pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements, bool lineStarted) const;
+  /// A piece's last byte as written with its elements; 0 for a piece that writes nothing.
+  char lastByte(const Piece& piece, const std::vector<bool>& removed) const;
   /// The opened file as written; without `elements` all but the elements
   /// of its materials and metadata.
   FXString spliced(const std::vector<bool>& removed, bool elements) const;
   FXString inFileLineEnds(const FXString& text) const;
   bool scanMetadata();
+  /// An id a material's ParameterValue (parameter) or PropertyData uses.
+  struct IdUse {
+    bool parameter;
+    FXString id;
+  };
+  /// A pa (parameter) or pr number of the program's writer.
+  struct WriterId {
+    bool parameter;
+    int number;
+  };
+  static std::vector<IdUse> idsUsed(const FXString& text);
+  FXString missingMetadata(const FXString& material, std::vector<WriterId>* added) const;
+  void insertMetadata(const FXString& entries);
+  /// Gives an opened file's metadata what a material of the writer needs.
+  void addMetadataFor(const FXString& material);
+  /// Empty when every id the added materials of `rows` use (as `back` read
+  /// them) is defined by back's metadata; else what is not.
+  FXString undefinedId(const XmlMaterialsDatabase& back, const std::vector<int>& rows) const;
   bool fileEntry(const FXString& name, int pa, int pr);
   void numberUnmatchedIds();
   FXString propertiesFromIds(const FXString& ids, const FXString* names);

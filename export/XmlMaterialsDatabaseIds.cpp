@@ -87,6 +87,13 @@ bool XmlMaterialsDatabase::scanMetadata() {
         pa = idValue(e.id);
       else if (e.id.left(2) == "pr")
         pr = idValue(e.id);
+      // Every id counts for the highest number, but only one of the
+      // writer's form ("pa12", not "pa12z" or "pa012") is the id a
+      // renumbered material names: another leaves its slot to be numbered.
+      if (pa > maxPaNumber) maxPaNumber = pa;
+      if (pr > maxPrNumber) maxPrNumber = pr;
+      if (pa >= 0 && e.id != FXStringFormat("pa%d", pa)) pa = -1;
+      if (pr >= 0 && e.id != FXStringFormat("pr%d", pr)) pr = -1;
       if (!fileEntry(e.name, pa, pr)) {
         fail("File error", FXStringFormat("An unknown XML key could was found:\n\"%s\" (1)", e.name.text()));
         return false;
@@ -195,19 +202,20 @@ bool XmlMaterialsDatabase::add(const FXString& given, bool renumberIds) {
                                     MAX_MATERIALS));
     return false;
   }
+  // In the file's encoding, or not at all: a character it cannot hold in a
+  // comment would be read as another one.
+  FXString text, refused;
+  if (!encoding().encode(given, &text, &refused)) {
+    fail("Material", FXStringFormat("The material was not added: %s cannot be written in the file's encoding %s.",
+                                    refused.text(), encoding().name.text()));
+    return false;
+  }
   // An opened file's lines keep their ends: an added material's take them too.
   Material m;
-  m.text = inFileLineEnds(given);
+  m.text = inFileLineEnds(text);
   if (workbench && renumberIds) {
-    m.text = inFileLineEnds(renumber(given, "ParameterValue", "PropertyData"));
-    FXString missing;
-    for (int kind = 0; kind < NUM_META; ++kind)
-      if (!metadataDefined[kind]) missing += W::getZadarXML_WB_2_Meta_for_property(kind, useOldMTERefTName, true);
-    // After the start line of the file's Metadata, when it is the line the
-    // program writes (never inside a comment or a text of the metadata).
-    const FXString start = inFileLineEnds(W::metaSectionStartString());
-    if (!missing.empty() && metadataSection.left(start.length()) == start)
-      metadataSection.insert(start.length(), inFileLineEnds(renumber(missing, "ParameterDetails", "PropertyDetails")));
+    m.text = inFileLineEnds(renumber(text, "ParameterValue", "PropertyData"));
+    addMetadataFor(text);
   }
   // Named and listed from its text as an opened material is.
   takeParts(&m);

@@ -91,10 +91,6 @@ void XmlMaterialsDatabase::placeAddedMaterials(const XmlDatabaseDamage::Report& 
   }
 }
 
-bool XmlMaterialsDatabase::addedMidLine() const {
-  return addedPlace > 0 && addedPlace <= source.length() && source[addedPlace - 1] != '\n';
-}
-
 // The place for lines that follow an end tag ending at `end`: the start of
 // the next line when the tag's line holds nothing more but blanks and
 // comments (the file keeps its layout), else right after the tag.

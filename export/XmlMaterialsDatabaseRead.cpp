@@ -56,9 +56,16 @@ bool XmlMaterialsDatabase::readBytes(const FXString& bytes, const FXString& path
     byteOrderMark = bytes.left(3);
     source = bytes.mid(3, bytes.length() - 3);
   } else {
-    // Written back as UTF-8: the bytes cannot be kept, only the text.
+    // Written back as UTF-8: the bytes cannot be kept, only the text, and
+    // so a code unit of no character is damage, as the same bytes in UTF-8
+    // are: its U+FFFD would be saved in its place.
     bool asIs = false;
-    TextFileReader::decode(bytes.text(), bytes.length(), source, &asIs);
+    TextFileReader::Loss loss;
+    TextFileReader::decode(bytes.text(), bytes.length(), source, &asIs, &loss);
+    if (loss.found) {
+      clear();
+      return damaged(path, loss.line, loss.column, loss.what);
+    }
   }
   if (source.empty()) {
     fail("File error", FXStringFormat(CANNOT_OPEN, path.text()));
@@ -94,6 +101,8 @@ bool XmlMaterialsDatabase::readSource(const FXString& path) {
     fail("File error", missing);
     return false;
   }
+  for (int k = 0; k < NUM_PA; ++k) paInFile[k] = paNumbers[k] >= 0;
+  for (int k = 0; k < NUM_PR; ++k) prInFile[k] = prNumbers[k] >= 0;
   numberUnmatchedIds();
   FXString names[NUM_PROPERTY_NAMES];
   propertyNames(metadataSection, names);

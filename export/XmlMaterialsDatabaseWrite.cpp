@@ -72,7 +72,8 @@ FXString XmlMaterialsDatabase::element(const FXString& text) {
 // A piece as written; without `elements` only what lies around the
 // elements of the materials and the metadata (their indentation and line
 // ends, the lines of an added classification).
-FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements) const {
+FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<bool>& removed, bool elements,
+                                         bool lineStarted) const {
   const auto written = [elements](const FXString& text) {
     if (elements) return text;
     const Range e = elementIn(text);
@@ -90,7 +91,7 @@ FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<b
     }
   if (!any) return addedOpensRoot.empty() ? "" : "/>";
   // After a tag that shares its line with more, they start a line of their own.
-  const FXString lineBreak = addedMidLine() ? lineEnd : FXString();
+  const FXString lineBreak = lineStarted ? FXString() : lineEnd;
   if (!addedInOwnClassification) return lineBreak + texts;
   const FXString wrapper = W::getSolidWorksClassification(W::WEXO_CLASSIFICATION_NAME, "");
   const FXint firstLine = wrapper.find('\n') + 1;
@@ -99,13 +100,27 @@ FXString XmlMaterialsDatabase::pieceText(const Piece& piece, const std::vector<b
   return addedOpensRoot.empty() ? classification : ">" + classification + "</" + addedOpensRoot + ">";
 }
 
+char XmlMaterialsDatabase::lastByte(const Piece& piece, const std::vector<bool>& removed) const {
+  const FXString* text = piece.row >= 0 && !flagged(removed, piece.row) ? &materials[piece.row].text
+                         : piece.row == METADATA                     ? &metadataSection
+                                                                     : nullptr;
+  return text && !text->empty() ? (*text)[text->length() - 1] : 0;
+}
+
+// Whether a line is started before the added materials is told from the
+// file as written with its elements, so that the texts around the
+// elements alone, which the read-back compares, take the same line end.
 FXString XmlMaterialsDatabase::spliced(const std::vector<bool>& removed, bool elements) const {
   const std::vector<Piece> all = pieces();
   FXString out = byteOrderMark + header;  // the header may have its declaration changed
+  char last = header.empty() ? '\n' : header[header.length() - 1];
   FXint at = all.empty() ? source.length() : all[0].range.begin;
   for (const Piece& p : all) {
-    out += source.mid(at, p.range.begin - at);
-    out += pieceText(p, removed, elements);
+    const FXString between = source.mid(at, p.range.begin - at);
+    if (!between.empty()) last = between[between.length() - 1];
+    out += between;
+    out += pieceText(p, removed, elements, last == '\n');
+    if (lastByte(p, removed)) last = lastByte(p, removed);
     at = p.range.end;
   }
   return out + source.mid(at, source.length() - at);
@@ -177,7 +192,11 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
   if (!writer.open()) return NOT_WRITTEN;
   const bool written =
       writer.write(text) && writer.commit([&](const FXString& writtenPath) { return readsBackAs(writtenPath, rows); });
-  if (!written && writer.checkFailed()) return NOT_READ_BACK;
+  if (!written && writer.checkFailed()) {
+    XmlMaterialsDatabase back(workbench);
+    if (back.readBytes(text, "")) saveError = undefinedId(back, rows);
+    return NOT_READ_BACK;
+  }
   if (!written) {
     saveError = strerror(writer.errorNumber());
     return WRITE_FAILED;
@@ -190,6 +209,9 @@ XmlMaterialsDatabase::SaveResult XmlMaterialsDatabase::save(const FXString& path
 bool XmlMaterialsDatabase::bytesReadBackAs(const FXString& bytes, const std::vector<int>& rows) const {
   XmlMaterialsDatabase back(workbench);
   if (!back.readBytes(bytes, "") || back.count() != (int)rows.size()) return false;
+  // A material using an id the metadata does not define is read wrong by
+  // the program the file is for.
+  if (!undefinedId(back, rows).empty()) return false;
   // In an opened file an element's blanks and line ends are compared with
   // the rest of the file: which of them it takes as its own depends on
   // what stands beside it, which a change may have moved.

@@ -2,7 +2,8 @@
 // the user types: the file name a save-dialog answer becomes, the name
 // offered for a FLOW-3D material and the unit system a Classic file's name
 // selects.  A file name never holds a folder separator, always ends in the
-// chosen extension, and a FLOW-3D database name keeps no blank.
+// chosen extension, a FLOW-3D database name keeps no blank, and the name
+// offered is one a folder takes.
 #include <cstddef>
 #include <cstdint>
 
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const FXString suggested = CadFeaMenuRules::flow3DSuggestedName(typed, format);
   if (format != WriteXMLDatabases::FLOW_3D_CSV) FuzzInput::fault(suggested.find(' ') >= 0);
+  // A name a folder takes, cut between characters.
+  FuzzInput::fault(suggested.length() > CadFeaMenuRules::MAX_FILE_NAME_BYTES);
+  FuzzInput::fault(FoxCompat::isValidUtf8(typed) && !FoxCompat::isValidUtf8(suggested));
   const int units = WriteXMLDatabases::zadarClassicUnitsOfFile(typed + extension);
   FuzzInput::fault(units < -1 || units >= WriteXMLDatabases::NUM_ZADAR_CLASSIC_UNITS_TYPES);
 

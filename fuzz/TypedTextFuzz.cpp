@@ -1,10 +1,15 @@
 // Texts a user types: spreadsheet cell references, data-set identifiers in
 // the quick-search field, lists of numbers, web addresses in references, and
 // the numbers of the options dialogs' fields (out-of-range value, increment,
-// temperatures), the Search/Report conditions, the Larson-Miller form's
-// temperature and time, the plot's image size, the ZADAR Classic material
-// ID and every whole-number field, which must never pass as infinite, as a
-// number nobody typed or outside their range.
+// temperatures), the iteration dialog's increments per decade and Poisson's
+// ratio, the data sheet's "at T = " temperature, the constant Poisson's
+// ratio of the exports, the database window's increment, the font size, the
+// Search/Report conditions, the Larson-Miller form's temperature and time,
+// the plot's image size, the ZADAR Classic material ID and every
+// whole-number field, which must never pass as infinite, as a number nobody
+// typed or outside their range; and what a paste into a field with a
+// character limit keeps.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -15,10 +20,16 @@
 #include "search/CompositionQuery.h"
 #include "search/SearchReportEngine.h"
 #include "catalog/UnitsNamesEnums.h"
+#include "catalog/TempConversion.h"
 #include "datasheet/IterationIncrementRules.h"
+#include "datasheet/SingleTemperatureInput.h"
 #include "datasheet/TemperatureFieldText.h"
+#include "export/ConstantPoissonsRatio.h"
+#include "export/DatabaseWindow.h"
+#include "widgets/FontSelector_zrk1.h"
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/LimitedTextField.h"
 #include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
 #include "base/Utilities_zrk1.h"
@@ -48,6 +59,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput::fault(verdict == 0 && !(increment >= temperature.minimum() && std::isfinite(increment)));
   FuzzInput::fault(std::isinf(increment) && increment > 0 && verdict != 1);
   temperature.shrunkIncrementNote(increment, true);
+  // Per decade only a whole number from 10 to 100 passes, fatigue's too.
+  for (int property : {1, 6}) {
+    const IterationIncrementRules decades(property, 3, 4.0, 1e8, 1.0, UnitsNamesEnums::KELVIN);
+    const int check = decades.checkValue(increment, 5);
+    FuzzInput::fault(check == IterationIncrementRules::ACCEPTED &&
+                     !(increment >= 10 && increment <= 100 && increment == std::floor(increment)));
+    FuzzInput::fault(check != IterationIncrementRules::ACCEPTED && decades.refusal(check).empty());
+  }
+  const double nu = IterationIncrementRules::steppedPoissonsRatio(text, 0.33, 0.01);
+  FuzzInput::fault(!TypedNumber::accepts(nu, IterationOptions::POISSONS_RATIO_RANGE));
+  double ratio = 0.0;
+  if (ConstantPoissonsRatio::isValidRatio(text, &ratio))
+    FuzzInput::fault(!TypedNumber::accepts(ratio, {ConstantPoissonsRatio::LOWEST, ConstantPoissonsRatio::HIGHEST}));
+  const double step = DatabaseWindow::incrementOf(text);
+  FuzzInput::fault(!TypedNumber::accepts(step, {1.0, 10.0}));
+  const FXushort fontSize = FontSelector_zrk1::sizeFromText(text);
+  FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE);
+  for (int unit = 0; unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; ++unit) {
+    double atT = -1.0;
+    const SingleTemperatureInput::Verdict v = SingleTemperatureInput::read(text, unit, 200.0, 800.0, &atT);
+    if (v == SingleTemperatureInput::ACCEPTED) FuzzInput::fault(!(atT >= 200.0 - 1e-6 && atT <= 800.0 + 1e-6));
+    else FuzzInput::fault(SingleTemperatureInput::refusal(v, unit, 200.0, 800.0, "K").empty());
+    const double wheeled = TempConversion::getTempK(unit, SingleTemperatureInput::wheel(text, true, false, unit, 200.0, 800.0));
+    FuzzInput::fault(!(wheeled >= 200.0 - 1e-6 && wheeled <= 800.0 + 1e-6));
+  }
   for (int from = 0; from < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; ++from) {
     const FXString shown = TemperatureFieldText::convert(text, from, (from + 1) % 4);
     double converted = 0.0;
@@ -90,6 +126,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (table.failures.empty())
     for (double c : options.searchReportConstraints) FuzzInput::fault(!std::isfinite(c));
   if (table.failures.empty()) FuzzInput::fault(!(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] > 0));
+
+  // A paste into a field of limited room: the text's first characters,
+  // whole, as many as fit and no more.
+  for (int limit : {0, 1, 4, 10, 100})
+    for (int held : {0, 3})
+      for (int replaced : {0, 2}) {
+        const FXString kept = LimitedTextField::fittingPart(text, held, replaced, limit);
+        const int room = std::max(limit - held + std::min(replaced, held), 0);
+        const int characters = FoxCompat::characterCount(kept);
+        FuzzInput::fault(kept.length() > text.length() || text.left(kept.length()) != kept);
+        FuzzInput::fault(characters > room || (kept != text && characters < room));
+        FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
+      }
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {

@@ -3,7 +3,7 @@
 // agree on the status line, the end of the header, whether the reply is
 // whole and the version read, which is none or a plain number of a sane
 // size; and a body is a version only when, but for white space around it,
-// it is digits, one point and digits, every byte of it.
+// it is digits, optionally one point and digits, every byte of it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,16 +16,18 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-// The form of a version, told apart here on its own: 1 to 3 digits, a point,
-// 1 to 4 digits, nothing but white space before and after.
+// The form of a version, told apart here on its own: 1 to 3 digits, then
+// optionally a point and 1 to 4 digits, nothing but white space before and
+// after.
 bool isPlainVersionBody(const std::string& body) {
   std::size_t first = 0, last = body.size();
   while (first < last && isBlank(body[first])) ++first;
   while (last > first && isBlank(body[last - 1])) --last;
   const std::string number = body.substr(first, last - first);
-  const std::size_t point = number.find('.');
-  if (point == std::string::npos || point < 1 || point > 3) return false;
-  const std::size_t fraction = number.size() - point - 1;
+  const std::size_t found = number.find('.');
+  const std::size_t point = found == std::string::npos ? number.size() : found;
+  if (point < 1 || point > 3) return false;
+  const std::size_t fraction = found == std::string::npos ? 1 : number.size() - point - 1;
   if (fraction < 1 || fraction > 4) return false;
   for (std::size_t i = 0; i < number.size(); ++i)
     if (i != point && (number[i] < '0' || number[i] > '9')) return false;

@@ -60,7 +60,6 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   // The program's own classes come with the compiled record index, which
   // names their records and lets the searches read them.
   const bool ownTables = findClass == &DataClassRegistry::find;
-  const std::uint32_t firstSource = DeferredSetSources::count();
   if (ownTables) {
     std::size_t bytes = 0;
     const unsigned char* index = DataClassRegistry::recordIndex(&bytes);
@@ -83,7 +82,11 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
     if (known) db.listBoxes[listBoxId].firstIndex = count;
     for (; f < numLoadOrderFamilies && loadOrder[f].listBoxId == listBoxId; ++f) {
       for (int part = loadOrder[f].firstPart; part <= loadOrder[f].lastPart; ++part) {
+        const std::uint32_t sources = DeferredSetSources::count();
         runClass(loadOrder[f], part, materials, &count, db.atomicWeights);
+        // The program's own table is read: its pages go back at once, so
+        // that the load holds one class's table at a time.
+        if (ownTables) DeferredSetSources::releasePages(sources);
         if (++classesSinceReport >= CLASSES_PER_REPORT) {
           reportProgress(count);
           classesSinceReport = 0;
@@ -99,9 +102,9 @@ MaterialDatabase DatabaseLoader::load(const ListBoxStruct* definitions) const {
   if (materials.no() > count) materials.no((FXint)count);
   db.lastDatabaseIndex = count - 1;
   for (int j = 0; j < numBoxes; ++j) nameEntries(db.listBoxes[j], j, materials);
-  // The program's own tables are read: what is read of them later is read
-  // again from the program file.
-  if (ownTables) DeferredSetSources::releasePages(firstSource);
+  // The index is read: what the lists and searches read of it later is
+  // read again from the program file.
+  if (ownTables) DeferredSetSources::releaseIndexPages();
   return db;
 }
 

@@ -19,8 +19,10 @@ class DataSetSlot {
 
   /// Whether the slot holds a data set, built or not.
   explicit operator bool() const { return bits_ != 0; }
-  /// The built data set, or null (also while it is deferred).
-  BlockOfData* built() const { return isDeferred() ? nullptr : reinterpret_cast<BlockOfData*>(bits_); }
+  /// The built data set, or null (also while it is deferred); a const slot
+  /// gives it to read only.
+  const BlockOfData* built() const { return isDeferred() ? nullptr : reinterpret_cast<const BlockOfData*>(bits_); }
+  BlockOfData* built() { return isDeferred() ? nullptr : reinterpret_cast<BlockOfData*>(bits_); }
   /// The deferred set, or null once it is built (or when there is none).
   const DeferredDataSet* deferred() const {
     return isDeferred() ? reinterpret_cast<const DeferredDataSet*>(bits_ & ~DEFERRED) : nullptr;

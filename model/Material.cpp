@@ -39,7 +39,7 @@ void Material::deferTree(int source) {
 
 void Material::buildTree() const {
   // The tree is built in place, under no lock.
-  WindowThread::assertCurrent();
+  WindowThread::guard("Material::buildTree");
   const int source = treeSource;
   treeSource = -1;
   if (!treeBuilder) return;

@@ -12,7 +12,7 @@ constexpr double SMOOTH_KT = ConstantsForCreepFatigueData::SMOOTH_UNNOTCHED_FATI
 
 Phase* Material::phasePath(int propertyId, int phase, const SharedText& phaseName) {
   setAvailableProperty(propertyId, true, phase, -1, phaseName, SharedText());
-  const Property* property = getProperty(propertyId);
+  Property* property = getProperty(propertyId);
   return property ? property->getPhase(phase) : nullptr;
 }
 
@@ -21,8 +21,8 @@ Orientation* Material::orientationPath(int propertyId, int phase, int orientatio
                                        const SharedText& orientationName) {
   if (!Phase::SlotArrayOfOrientations::isValidIndex(orientation)) return nullptr;
   setAvailableProperty(propertyId, true, phase, orientation, phaseName, orientationName);
-  const Property* property = getProperty(propertyId);
-  const Phase* level = property ? property->getPhase(phase) : nullptr;
+  Property* property = getProperty(propertyId);
+  Phase* level = property ? property->getPhase(phase) : nullptr;
   return level ? level->getOrientation(orientation) : nullptr;
 }
 

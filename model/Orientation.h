@@ -21,7 +21,13 @@ public:
   int propertyId;
   SharedText name;  ///< copies share it
   FXString userMatUnitsStr;
+
+private:
+  /// Read with getRawData and replaced with setRawData, never reached
+  /// otherwise: a const orientation's points stay as they are.
   RawData* rawData;
+
+public:
   OptionalLMP_info lmpInfo;
   DataSetSlot dataSet;  ///< read through getDataSet(), which builds a deferred set
 

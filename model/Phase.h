@@ -17,7 +17,9 @@ public:
   static constexpr int MAX_ORIENTATIONS = 64;
 
   bool availability;
-  bool hasOrientations;  ///< set when the first orientation is made; never cleared
+  /// Set when the first orientation is made and never cleared: no answer to
+  /// which data sets the phase holds (hasOrientationEntries is).
+  bool hasOrientations;
   bool isUserMat;
   int propertyId;
   SharedText name;  ///< copies share it
@@ -49,10 +51,13 @@ public:
   void setUserMatUnitsStr(const FXString& units) { userMatUnitsStr = units; }
   FXString getUserMatUnitsStr() const { return userMatUnitsStr; }
   bool getDoesPhaseHaveAnyOrientations() const { return hasOrientations; }
-  /// Whether any orientation slot holds an entry.
+  /// Whether any orientation slot holds an entry: then the phase's data
+  /// sets are its orientations' alone, else its own (every reader asks this,
+  /// through DataSetOrder above the data model).
   bool hasOrientationEntries() const;
-  /// The orientation at o, or null.
-  Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
+  /// The orientation at o, or null; a const phase gives it to read only.
+  const Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
+  Orientation* getOrientation(int orientation) { return orientations.get(orientation); }
 
   bool hasRawData() const { return false; }
   RawData getRawData() const { return RawData(); }

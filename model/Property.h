@@ -35,8 +35,9 @@ public:
   void setAvailability(bool available) { availability = available; }
   bool getAvailability() const { return availability; }
 
-  /// The phase at q, or null.
-  Phase* getPhase(int phase) const { return phases.get(phase); }
+  /// The phase at q, or null; a const property gives it to read only.
+  const Phase* getPhase(int phase) const { return phases.get(phase); }
+  Phase* getPhase(int phase) { return phases.get(phase); }
 
   /// Deletes every phase.
   void deletePhases();

@@ -15,7 +15,8 @@ public:
   FXint no() const { return count_; }
   T& operator[](FXint i) { return items_[i]; }
   const T& operator[](FXint i) const { return items_[i]; }
-  T* data() const { return items_; }
+  const T* data() const { return items_; }
+  T* data() { return items_; }
 
 private:
   friend class BlockOfData;

@@ -69,8 +69,10 @@ public:
 
   static bool isValidIndex(int i) { return i >= 0 && i < N; }
 
-  /// The entry at i, or null (also for i outside 0 to N-1).
-  T* get(int i) const { return (i >= 0 && i < used_) ? slots_[i] : nullptr; }
+  /// The entry at i, or null (also for i outside 0 to N-1); a const array
+  /// gives its entries to read only.
+  const T* get(int i) const { return (i >= 0 && i < used_) ? slots_[i] : nullptr; }
+  T* get(int i) { return (i >= 0 && i < used_) ? slots_[i] : nullptr; }
 
   /// Stores an entry at i; false when i lies outside 0 to N-1 or memory
   /// runs out (nothing is stored then).
@@ -85,7 +87,7 @@ public:
   }
 
   Slot operator[](int i) { return Slot(this, i); }
-  T* operator[](int i) const { return get(i); }
+  const T* operator[](int i) const { return get(i); }
 
   /// One past the highest slot that may be in use; slots from here on are null.
   int used() const { return used_; }

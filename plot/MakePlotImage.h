@@ -146,6 +146,11 @@ private:
     PlotLabelSpacing::Span span{0, 0};
   };
   static bool boxesMeet(const TickLabel& a, const TickLabel& b);
+  /// The label of the i-th tick of an axis, at the tick's pixel.
+  TickLabel yTickLabel(const Layout& l, int i, int y) const;
+  TickLabel xTickLabel(const Layout& l, int i, int x) const;
+  /// Moves the X labels below the lowest Y label where the two would meet.
+  void makeRoomAtTheCorner(Layout& l);
   /// Every k-th label, for the smallest k at which none runs into the next.
   static std::vector<TickLabel> everyFittingLabel(const std::vector<TickLabel>& labels, int gap);
   void drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLabel>& labels, int axis);

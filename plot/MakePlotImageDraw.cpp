@@ -8,7 +8,6 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "plot/MakePlotImage.h"
 #include "plot/MakePlotImageLayout.h"
-#include "plot/PlotLabelSpacing.h"
 
 namespace {
 
@@ -207,6 +206,7 @@ void MakePlotImage::measure(Layout& l, int width, int height) {
   scales.getNumXTicks();
   l.xLabelFormat = scales.redefineTheXaxisFormat(l.xFactor);
   if (l.xLabelFormat.empty()) l.xLabelFormat = scales.xFormat;
+  makeRoomAtTheCorner(l);
   l.xPerPixel = (scales.xMax - scales.xMin) / l.width;
   l.yPerPixel = (l.b - l.a) / l.height;
   if (!(l.xPerPixel != 0) || !std::isfinite(l.xPerPixel)) l.xPerPixel = 1;
@@ -260,8 +260,8 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   dc.setLineStyle(LINE_SOLID);
   yLabels = everyFittingLabel(yLabels, 2 * s);
   xLabels = everyFittingLabel(xLabels, l.normal->getTextWidth("0"));
-  // Where the axes meet, large letters bring the lowest Y label down onto
-  // the first X label: the Y label gives way.
+  // A window too short to move the X labels below the lowest Y label (the
+  // frame would have no height left): that label gives way.
   if (!yLabels.empty() && !xLabels.empty() && boxesMeet(yLabels.front(), xLabels.front()))
     yLabels.erase(yLabels.begin());
   drawTickLabels(dc, l, yLabels, 1);
@@ -284,58 +284,16 @@ void MakePlotImage::drawFrameAndTicks(FXDC& dc, Layout& l) {
   }
 }
 
-bool MakePlotImage::boxesMeet(const TickLabel& a, const TickLabel& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-std::vector<MakePlotImage::TickLabel> MakePlotImage::everyFittingLabel(const std::vector<TickLabel>& labels,
-                                                                       int gap) {
-  std::vector<PlotLabelSpacing::Span> spans;
-  for (const TickLabel& label : labels) spans.push_back(label.span);
-  const size_t k = PlotLabelSpacing::labelStep(spans, gap);
-  std::vector<TickLabel> kept;
-  for (size_t i = 0; i < labels.size(); i += k) kept.push_back(labels[i]);
-  return kept;
-}
-
-void MakePlotImage::drawTickLabels(FXDC& dc, Layout& l, const std::vector<TickLabel>& labels, int axis) {
-  for (const TickLabel& label : labels) {
-    if (label.powerOfTen) drawPowerOfTen(dc, l, label.value, label.x, label.baseline, false);
-    else drawLabel(dc, l, label.text, label.x, label.baseline);
-    drawnLabels.push_back({axis, label.text, label.x, label.y, label.width, label.height});
-  }
-}
-
 void MakePlotImage::drawYTicks(FXDC& dc, Layout& l, bool full, std::vector<TickLabel>* labels) {
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.yStep;
-  const bool powers = scales.yLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.yDivisions; ++i) {
     const int y = l.bottom - pixel(i * step / l.yPerPixel);
     if (y < l.top - 1) break;
     const bool tickOnly = !full || i == scales.yDivisions;
     dc.drawLine(tickOnly ? l.left : l.right, y, l.left - 5 * s, y);
-    if (!labels) continue;
-    TickLabel label;
-    label.value = i * step + l.a;
-    label.powerOfTen = powers;
-    label.baseline = y + l.h / 4;
-    if (powers) {
-      // "10" with the exponent raised beside it: a line and a half high.
-      label.text = PlotScales::formatValue("%.0lf", label.value);
-      label.width = l.normal->getTextWidth("10") + l.normal->getTextWidth(label.text);
-      label.x = l.left - 5 * s - label.width;
-      label.height = l.h * 3 / 2;
-    } else {
-      label.text = PlotScales::formatValue(l.yLabelFormat, label.value);
-      label.width = l.normal->getTextWidth(label.text);
-      label.x = l.left - 10 * s - label.width;
-      label.height = l.h;
-    }
-    label.y = label.baseline - label.height;
-    label.span = {label.y, label.baseline};
-    labels->push_back(label);
+    if (labels) labels->push_back(yTickLabel(l, i, y));
   }
   // Minor lines of each decade on a logarithmic axis.
   if (scales.yLog && std::fabs(step - 1) < 0.001) {
@@ -354,35 +312,12 @@ void MakePlotImage::drawXTicks(FXDC& dc, Layout& l, bool full, std::vector<TickL
   const PlotOptions& o = scales.options;
   const int s = l.s;
   const double step = scales.xStep;
-  const int labelY = l.bottom + 5 * s + l.h;
-  const bool powers = scales.xLog && o.logAxisWithBase10;
   for (int i = 0; i <= scales.xDivisions; ++i) {
     const int x = l.left + pixel(i * step / l.xPerPixel);
     if (x >= l.right + 1) break;
     const bool tickOnly = !full || i == scales.xDivisions;
     dc.drawLine(x, tickOnly ? l.bottom : l.top, x, l.bottom + 5 * s);
-    if (!labels) continue;
-    TickLabel label;
-    label.value = (i * step + scales.xMin) * l.xFactor;
-    label.powerOfTen = powers;
-    label.baseline = labelY;
-    if (powers) {
-      FXString parts[2] = {"10", PlotScales::formatValue("%.0lf", label.value)};
-      const Level levels[2] = {GraphicsTextUtilities::NORMAL, GraphicsTextUtilities::SUPERSCRIPT};
-      int sub = 0, sup = 0;
-      label.text = parts[1];
-      label.width = GraphicsTextUtilities::getEntireTextWidth(l.normal, l.small, 2, parts, levels, sub, sup);
-      label.height = l.h * 3 / 2;
-    } else {
-      label.text = PlotScales::formatValue(l.xLabelFormat, label.value);
-      if (o.useCommaInsteadOfDotForDecimalPoint) label.text.substitute('.', ',');
-      label.width = l.normal->getTextWidth(label.text);
-      label.height = l.h;
-    }
-    label.x = x - label.width / 2;
-    label.y = labelY - label.height;
-    label.span = {label.x, label.x + label.width};
-    labels->push_back(label);
+    if (labels) labels->push_back(xTickLabel(l, i, x));
   }
   if (scales.xLog && std::fabs(step - 1) < 0.001 && scales.xDivisions >= 1) {
     const int start = o.drawLogGridLinesInsidePlot ? (full ? l.top : l.bottom) : l.bottom;
@@ -438,8 +373,9 @@ void MakePlotImage::drawSecondAxis(FXDC& dc, Layout& l) {
 
 void MakePlotImage::drawTitles(FXDC& dc, Layout& l) {
   const int s = l.s;
-  // Only the Larson-Miller title has extra room below it, and it stands above that room.
-  const int y = l.bottom + l.h * 7 / 4 + 10 * s;
+  // Only the Larson-Miller title has extra room below it, and it stands above
+  // that room; the title keeps its distance from the X labels.
+  const int y = l.bottom + l.h * 7 / 4 + 10 * s + l.xLabelDrop;
   FXString parts[MAX_Y_TITLE_PARTS];
   Level levels[MAX_Y_TITLE_PARTS];
   int count = 0, sub = 0, sup = 0;

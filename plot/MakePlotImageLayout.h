@@ -29,6 +29,7 @@ struct MakePlotImage::Layout {
   double xFactor = 1;
   double xPerPixel = 1, yPerPixel = 1;
   int extraTop = 0, extraBottom = 0;
+  int xLabelDrop = 0;  ///< how much lower than usual the X labels and title stand, below the lowest Y label
   int secondAxisLabelDrop = 0;  ///< baseline of the temperature labels above the plot
   bool secondAxis = false;
   FXString xTitle, yTitle, secondAxisTitle;

@@ -4,46 +4,48 @@
 #include <algorithm>
 
 #include "catalog/OutputOptions.h"
+#include "data/DataSetOrder.h"
 #include "numeric/GetNumericData.h"
 
 namespace {
 // The equations and bounds of one data set, from a phase or an orientation.
 template <class Level>
-void gather(const Level* level, FXArray<FXString>& equations, FXArray<double>& bounds) {
-  const int n = level->getNumEquation();
-  for (int i = 0; i < n; ++i) equations.append(level->getEquation(i));
-  for (int i = 0; i <= n; ++i) bounds.append(level->getTemperature(i));
+void gather(const Level& level, FXArray<FXString>& equations, FXArray<double>& bounds) {
+  const int n = level.getNumEquation();
+  for (int i = 0; i < n; ++i) equations.append(level.getEquation(i));
+  for (int i = 0; i <= n; ++i) bounds.append(level.getTemperature(i));
 }
 
 template <class Level>
-FXString noteOf(const Material& m, const Level* level) {
-  FXString note = level->getNote(m.getTg(), m.getTmp(), m.getTsol(), m.getTliq(), m.getTbp(), m.getMaterialNote());
-  if (!note.empty()) note += ", ";
-  return note + level->getDatasetUniqueIdentifierStr();
-}
-
-bool hasOrientation(const Phase* phase) {
-  for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-    if (phase->getOrientation(o)) return true;
-  return false;
+MultiMaterialsCurveCollector::CurveTexts texts(const Material& m, const Level& level, bool titles, bool quoteTitles,
+                                               UserLabels::Encoding encoding) {
+  MultiMaterialsCurveCollector::CurveTexts t;
+  t.composition = level.getComposition();
+  if (t.composition.empty()) t.composition = m.getComposition();
+  t.note = level.getNote(m.getTg(), m.getTmp(), m.getTsol(), m.getTliq(), m.getTbp(), m.getMaterialNote());
+  if (!t.note.empty()) t.note += ", ";
+  t.note += level.getDatasetUniqueIdentifierStr();
+  t.reference = level.getReference(titles, quoteTitles, encoding);
+  return t;
 }
 }  // namespace
+
+MultiMaterialsCurveCollector::CurveTexts MultiMaterialsCurveCollector::textsOf(const Material& m,
+                                                                               const DataSetOrder::Level& level,
+                                                                               bool titles, bool quoteTitles,
+                                                                               UserLabels::Encoding encoding) {
+  if (level.orientationNode) return texts(m, *level.orientationNode, titles, quoteTitles, encoding);
+  return texts(m, *level.phaseNode, titles, quoteTitles, encoding);
+}
 
 void MultiMaterialsCurveCollector::countCurves(const FXArray<Material>& materials, int counts[NUM_PROPERTIES]) {
   for (int p = 0; p < NUM_PROPERTIES; ++p) counts[p] = 0;
   for (FXint mi = 0; mi < materials.no(); ++mi)
-    for (int p = 0; p < NUM_PROPERTIES; ++p) {
-      const Material& m = materials[mi];
-      if (!m.getAvailableProperty(p)) continue;
-      const Property* property = m.getProperty(p);
-      for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-        const Phase* phase = property->getPhase(ph);
-        if (!phase) continue;
-        int orientations = 0;
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) orientations += phase->getOrientation(o) != nullptr;
-        counts[p] += orientations > 0 ? orientations : 1;
-      }
-    }
+    for (int p = 0; p < NUM_PROPERTIES; ++p)
+      DataSetOrder::walk(materials[mi], p, [&](const DataSetOrder::Level&) {
+        ++counts[p];
+        return true;
+      });
 }
 
 int MultiMaterialsCurveCollector::selectProperty(const int counts[NUM_PROPERTIES], int remembered) {
@@ -88,52 +90,29 @@ FXArray<PlotData> MultiMaterialsCurveCollector::collect(const FXArray<Material>&
   const UserLabels::Encoding encoding = unicode ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
   for (FXint mi = 0; mi < materials.no(); ++mi) {
     const Material& m = materials[mi];
-    if (!m.getAvailableProperty(property)) continue;
-    const Property* prop = m.getProperty(property);
-    for (int ph = 0; ph < Property::MAX_PHASES; ++ph) {
-      const Phase* phase = prop->getPhase(ph);
-      if (!phase) continue;
-      form.iPhaseToGetDataFor = ph;
-      form.iOrientationToGetDataFor = -1;
-      // The phase's own data set counts only when it has no orientation.
-      const bool orientations = hasOrientation(phase);
-      const int first = orientations ? 0 : -1, end = orientations ? Phase::MAX_ORIENTATIONS : 0;
-      for (int o = first; o < end; ++o) {
-        const Orientation* orientation = o >= 0 ? phase->getOrientation(o) : nullptr;
-        if (o >= 0 && !orientation) continue;
-        const EquationTypeEnums::EquationFitTypes type =
-            orientation ? orientation->getEquationType() : phase->getEquationType();
-        if (type == EquationTypeEnums::LMP) continue;
-        form.iOrientationToGetDataFor = o;
-        FXArray<FXString> equations;
-        FXArray<double> bounds;
-        FXString composition, note, reference, orientationName;
-        bool singlePoint;
-        if (orientation) {
-          gather(orientation, equations, bounds);
-          composition = orientation->getComposition();
-          note = noteOf(m, orientation);
-          reference = orientation->getReference(form.includeArticleTitleInReference,
-                                                form.enquoteArticleTitleInReference, encoding);
-          orientationName = orientation->getName();
-          singlePoint = orientation->isSinglePointData();
-        } else {
-          gather(phase, equations, bounds);
-          composition = phase->getComposition();
-          note = noteOf(m, phase);
-          reference = phase->getReference(form.includeArticleTitleInReference, form.enquoteArticleTitleInReference,
-                                          encoding);
-          singlePoint = phase->isSinglePointData();
-        }
-        if (composition.empty()) composition = m.getComposition();
-        equationType = type;
-        FXArray<double> x, y;
-        if (!getDataForPlot(iteration, form, equations, bounds, type, singlePoint, x, y)) continue;
-        curves.append(PlotData(curves.no(), m.getUniqueID(), m.getListBoxIndex(), ph, o, x, y, m.getDisplayName(),
-                               m.getFullNamePlainText(), phase->getName(), orientationName, reference, composition,
-                               note));
-      }
-    }
+    DataSetOrder::walk(m, property, [&](const DataSetOrder::Level& level) {
+      const Phase* phase = level.phaseNode;
+      const Orientation* orientation = level.orientationNode;
+      const EquationTypeEnums::EquationFitTypes type =
+          orientation ? orientation->getEquationType() : phase->getEquationType();
+      if (type == EquationTypeEnums::LMP) return true;
+      form.iPhaseToGetDataFor = level.phase;
+      form.iOrientationToGetDataFor = level.orientation;
+      FXArray<FXString> equations;
+      FXArray<double> bounds;
+      if (orientation) gather(*orientation, equations, bounds);
+      else gather(*phase, equations, bounds);
+      const bool singlePoint = orientation ? orientation->isSinglePointData() : phase->isSinglePointData();
+      const CurveTexts t = textsOf(m, level, form.includeArticleTitleInReference,
+                                   form.enquoteArticleTitleInReference, encoding);
+      equationType = type;
+      FXArray<double> x, y;
+      if (!getDataForPlot(iteration, form, equations, bounds, type, singlePoint, x, y)) return true;
+      curves.append(PlotData(curves.no(), m.getUniqueID(), m.getListBoxIndex(), level.phase, level.orientation, x,
+                             y, m.getDisplayName(), m.getFullNamePlainText(), phase->getName(),
+                             orientation ? orientation->getName() : FXString(), t.reference, t.composition, t.note));
+      return true;
+    });
   }
   return curves;
 }

@@ -1,11 +1,13 @@
 // The curves of one property across a set of materials, without widgets:
 // how many data sets each property has (the multi-plot dialog enables a
 // property only with more than one), which property to select, and one
-// curve per orientation-level data set and per phase-level data set of a
-// phase without orientations (Larson-Miller sets drawn elsewhere), sampled
-// by the numeric engine with the user's iteration settings.
+// curve per data set in the order of DataSetOrder (Larson-Miller sets drawn
+// elsewhere), sampled by the numeric engine with the user's iteration
+// settings.
 #pragma once
 
+#include "catalog/UserLabels.h"
+#include "data/DataSetOrder.h"
 #include "model/Material.h"
 #include "numeric/IterationOptions.h"
 #include "numeric/MaterialDataFormOptions.h"
@@ -31,6 +33,14 @@ public:
   /// caller's records are not changed.
   static FXArray<PlotData> collect(const FXArray<Material>& materials, const IterationOptions& iteration,
                                    const MaterialDataFormOptions& dataForm, bool unicode, int& equationType);
+  /// The texts a curve takes from the data set of a level: the tested
+  /// composition (else the material's), the display note followed by ", "
+  /// and the set's identifier, and the reference as shown.
+  struct CurveTexts {
+    FXString composition, note, reference;
+  };
+  static CurveTexts textsOf(const Material& m, const DataSetOrder::Level& level, bool titles, bool quoteTitles,
+                            UserLabels::Encoding encoding);
   /// Samples one data set (equations.no() segments, their bounds) in the
   /// display units; false, with both arrays empty, for a Larson-Miller set
   /// and for one that gives no point.

@@ -14,3 +14,9 @@ size_t PlotLabelSpacing::labelStep(const std::vector<Span>& spans, int gap) {
   }
   return spans.empty() ? 1 : spans.size();
 }
+
+int PlotLabelSpacing::dropToClear(const Box& upper, const Box& lower, int gap) {
+  const bool sharedColumns = upper.x < lower.x + lower.width && lower.x < upper.x + upper.width;
+  if (!sharedColumns || upper.width <= 0 || lower.width <= 0) return 0;
+  return std::max(upper.y + upper.height + gap - lower.y, 0);
+}

@@ -182,7 +182,8 @@ void PopUpMatLists::getData(long* materialIndex, bool* again, int* property) con
 long PopUpMatLists::onCmdSingleClickMatList(FXObject*, FXSelector, void*) {
   selectedRow = currentRow();
   if (selectedRow >= 0 && selectedRow < (int)hits.size()) {
-    const SearchResults& h = hits[selectedRow];
+    SearchResults& h = hits[selectedRow];
+    h.completeShownTexts();
     compositionField->setText(UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, h.compositionText));
     noteField->setText(UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, h.materialNote));
     propertiesField->setText(FoxCompat::drawableText(h.availablePropertiesText));

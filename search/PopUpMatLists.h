@@ -68,6 +68,7 @@ public:
   FXButton* getMultiPlotButton() const { return multiPlotButton; }
   FXTextField* getPropertiesField() const { return propertiesField; }
   FXTextField* getCompositionField() const { return compositionField; }
+  FXTextField* getNoteField() const { return noteField; }
   int getSelectedRow() const { return selectedRow; }
 
 private:

@@ -11,6 +11,7 @@
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/LimitedTextField.h"
 #include "widgets/Win10StyleColors.h"
 
 FXDEFMAP(SearchByTextComposition) SearchByTextCompositionMap[] = {
@@ -51,6 +52,9 @@ FXIMPLEMENT(SearchByTextComposition, FXDialogBox, SearchByTextCompositionMap,
 namespace {
 
 const int SEARCH_FIELD_CHARACTERS = 100;
+/// The search field shows fewer characters than it holds: it scrolls.
+const int SEARCH_FIELD_COLUMNS = 60;
+const int YEAR_DIGITS = 4;
 /// An end year left empty stands for this year.
 const int OPEN_END_YEAR = 5000;
 const int UNIQUE_ID_SEPARATORS = 3;
@@ -106,8 +110,8 @@ void SearchByTextComposition::buildTextHalf(FXComposite* parent) {
   textHalf = new FXVerticalFrame(parent, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   new FXLabel(textHalf, "Enter the characters you wish to search for:");
   FXHorizontalFrame* line = new FXHorizontalFrame(textHalf, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  searchField = new FXTextField(line, 60, this, ID_SEARCH_FIELD, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
-  searchField->setNumColumns(60);
+  searchField = new LimitedTextField(line, SEARCH_FIELD_COLUMNS, SEARCH_FIELD_CHARACTERS, this, ID_SEARCH_FIELD,
+                                     FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
   clearSearchButton = new FXButton(line, " x \tClear the search field", nullptr, this, ID_CLEAR_SEARCH_FIELD);
   FXGroupBox* group = new FXGroupBox(textHalf, "Search field", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   FXMatrix* grid = new FXMatrix(group, 6, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
@@ -127,11 +131,13 @@ void SearchByTextComposition::buildTextHalf(FXComposite* parent) {
     excludeChecks[i] = new FXCheckButton(classLine, FXString(MatsToExcludeEnum::MAT_CLASS_LABELS[i]), this, ID_CLASS_EXCLUSION);
   FXHorizontalFrame* years = new FXHorizontalFrame(left);
   new FXLabel(years, "Start year for reference search");
-  startYearField = new FXTextField(years, 4, this, ID_START_YEAR, TypedNumber::INTEGER_FIELD_STYLE | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  startYearField = new LimitedTextField(years, YEAR_DIGITS, YEAR_DIGITS, this, ID_START_YEAR,
+                                        TypedNumber::INTEGER_FIELD_STYLE | FRAME_SUNKEN | FRAME_THICK);
   startYearField->setTipText("Starting year for reference search\nIf empty all years before the ending year will be accepted");
   clearStartButton = new FXButton(years, " x \tClear the starting year field", nullptr, this, ID_CLEAR_START_YEAR);
   new FXLabel(years, "End year for reference search");
-  endYearField = new FXTextField(years, 4, this, ID_END_YEAR, TypedNumber::INTEGER_FIELD_STYLE | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  endYearField = new LimitedTextField(years, YEAR_DIGITS, YEAR_DIGITS, this, ID_END_YEAR,
+                                      TypedNumber::INTEGER_FIELD_STYLE | FRAME_SUNKEN | FRAME_THICK);
   endYearField->setTipText("Ending year for reference search\nIf empty all years after the starting year will be accepted");
   clearEndButton = new FXButton(years, " x \tClear the ending year field", nullptr, this, ID_CLEAR_END_YEAR);
   FXGroupBox* lists = new FXGroupBox(side, "Material list to search (default is all)", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);

@@ -418,8 +418,8 @@ long SearchByTextComposition::onMouseWheelMinMaxTextFields(FXObject* sender, FXS
   if (!field || !e) return 0;
   const bool whole = currentClass() == CompositionTables::FILLED_POLYMER;
   const double step = whole ? 1.0 : WHEEL_STEP;
-  double v = FoxCompat::toDouble(field->getText());
-  if (!std::isfinite(v)) v = 0;
+  double v = 0;  // also for a field that holds no number
+  if (!TypedNumber::parse(FXString(field->getText()).trim(), &v) || !std::isfinite(v)) v = 0;
   v += e->code > 0 ? step : -step;
   v = std::min(WHEEL_MAX, std::max(0.0, v));
   field->setText(FXString().format("%.*lf", whole ? 0 : 2, v));

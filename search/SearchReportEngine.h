@@ -101,16 +101,11 @@ public:
   static void numericFormats(const SearchReportQuery& query, int numCustom,
                              std::vector<FXString>* standard, std::vector<FXString>* custom);
 
-  /// Whether the query needs the temperature range: an included property
-  /// that is not temperature dependent is taken near its reference
-  /// temperature (the window offers the field for these).
+  /// Whether the query needs the temperature range (SearchReportQueryCheck).
   static bool needsTemperatureRange(const SearchReportQuery& query);
 
   /// Checks the query (E7 to E18, in order) and writes the condition values
-  /// into options->searchReportConstraints.  Failures are appended: a
-  /// condition the query needs refuses an empty field, a text that is no
-  /// number, a number beyond what the field holds (too high) and a value
-  /// below the check's lowest; 0 K and below is no temperature.
+  /// into options->searchReportConstraints (SearchReportQueryCheck).
   static void validate(const SearchReportQuery& query, SearchReportOptions* options,
                        Table* table);
 

@@ -8,6 +8,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "dialogs/RadeVovurezod.h"
+#include "datasheet/TemperatureFieldText.h"
 #include "dialogs/UnitsWindow.h"
 #include "search/SearchReport.h"
 #include "search/SearchReportEngine.h"
@@ -351,6 +352,7 @@ long SearchReport::onCmdUnits(FXObject*, FXSelector, void*) {
   }
   UnitsWindow dialog(this, colors);
   MaterialDataFormOptions* form = context.materialDataFormOptions;
+  const int temperatureUnit = form ? TemperatureFieldText::keptUnit(*form) : -1;
   dialog.setData(form ? form->showUnitsInPropLabels : true, context.useColorsForHighlighting,
                  context.presetSystemsEnabled, context.useBoldFont, context.useUnicodeSymbols,
                  context.unitOptions);
@@ -358,6 +360,8 @@ long SearchReport::onCmdUnits(FXObject*, FXSelector, void*) {
   bool show = true;
   dialog.getData(&show);
   if (form) form->showUnitsInPropLabels = show;
+  // The data sheet it opens keeps its "at T = " at its temperature.
+  TemperatureFieldText::followUnitChange(form, temperatureUnit);
   unitsChanged = true;
   updateUnitCaptions();
   gotoMaterialButton->disable();

@@ -14,6 +14,7 @@
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "widgets/RowScrollWindow.h"
 
 FXDEFMAP(AddMaterial) AddMaterialMap[] = {
     FXMAPFUNC(SEL_COMMAND, FXDialogBox::ID_ACCEPT, AddMaterial::onCmdAccept),
@@ -120,8 +121,8 @@ AddMaterial::AddMaterial(FXTopWindow* owner, UserOptionsEnums::WhatToDoTypes wha
 AddMaterial::~AddMaterial() {}
 
 void AddMaterial::buildUpperPane(FXComposite* pane) {
-  FXScrollWindow* scroll = new FXScrollWindow(pane, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  FXVerticalFrame* column = new FXVerticalFrame(scroll, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 0);
+  upperScroll = new RowScrollWindow(pane, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  FXVerticalFrame* column = new FXVerticalFrame(upperScroll, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 4, 0);
   // The texts beside the equation box (at its full width), then the
   // properties beside the user fields.
   FXHorizontalFrame* top = new FXHorizontalFrame(column, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -143,6 +144,9 @@ void AddMaterial::buildUpperPane(FXComposite* pane) {
   buildUserFieldsBox(boxes);
   // The radios scroll with the rest: a short window still reaches them all.
   buildPhaseAndOrientationBoxes(column);
+  // A wheel notch or an arrow click moves the pane by rows of property radios.
+  const FXMatrix* rows = static_cast<const FXMatrix*>(propertyRadioButtons[0]->getParent());
+  upperScroll->setRowHeight(propertyRadioButtons[0]->getDefaultHeight() + rows->getVSpacing());
 }
 
 void AddMaterial::buildPropertyBox(FXComposite* row) {

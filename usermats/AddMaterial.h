@@ -20,6 +20,7 @@
 
 class ComboBox_zrk1;
 class PlotOptions;
+class RowScrollWindow;
 
 class AddMaterial : public FXDialogBox {
   FXDECLARE(AddMaterial)
@@ -233,6 +234,7 @@ private:
   FXTextField* zoneCoefficientFields[MAX_ZONES][NUM_COEFFICIENTS] = {};  ///< index = power
   FXButton* parseEquationButtons[MAX_ZONES] = {};
   FXSplitter* splitter = nullptr;
+  RowScrollWindow* upperScroll = nullptr;  ///< the texts, the property grid and the condition radios
 
   UserMatForm snapshot;  ///< the form as it was filled, for the change test
   Material materialToAddEdit;

@@ -258,7 +258,7 @@ FXString AddMaterial::getPhaseOrientationName(FXString currentLabel) {
     if (!dialog.execute(PLACEMENT_OWNER)) return currentLabel;
     lastEntry = UserMatEquationTypes::cleanString(dialog.getText());
     if (lastEntry.empty() || lastEntry.find('\\') >= 0) continue;
-    return lastEntry.left(MAX_LABEL_LENGTH);
+    return FoxCompat::firstCharacters(lastEntry, MAX_LABEL_LENGTH);
   }
 }
 

@@ -28,6 +28,21 @@ const char* const COMPOSE_FAILED =
 const char* const TEXT_TOO_LONG =
     "User mat write error\tA text of the material \"%s\" is longer than the %d bytes a line of "
     "the user-material file holds.\nShorten it and save again: the file is not changed.";
+// A write that failed left the file as it was (it is replaced only once
+// every byte is on the disk): only a matter of permissions asks the user to
+// check them; anything else (a full disk) is said as the system said it, and
+// with no advice to revert to an older back-up, which would lose the work
+// the file still holds.
+FXString writeFailedText(const FXString& path, const FXString& directory, const FXString& fileName,
+                         int errorNumber) {
+  if (!AtomicFileWriter::isPermissionError(errorNumber)) {
+    return "Write error\t" + AtomicFileWriter::leftAsItWasText("user-material file", path, errorNumber);
+  }
+  FXString permissions;
+  permissions.format(OPEN_FAILED_PERMISSIONS, directory.text(), fileName.text());
+  return OPEN_FAILED + permissions;
+}
+
 // How much of the material's name the message shows.
 const FXint NAME_SHOWN = 60;
 
@@ -287,12 +302,12 @@ int ReadWriteUserMats::writeUserMats(FXString fileName, const FXArray<Material>&
   if (!composeUserMats(materials, formatting, versionWord, majorVersion, minorVersion, &text,
                        errorText))
     return 0;
-  if (!AtomicFileWriter::writeFile(directory + "/" + fileName, text)) {
-    if (errorText) {
-      FXString permissions;
-      permissions.format(OPEN_FAILED_PERMISSIONS, directory.text(), fileName.text());
-      *errorText = OPEN_FAILED + permissions;
-    }
+  // The data folder is kept with its closing separator: no "//" in what a message shows.
+  const bool closed = !directory.empty() && directory[directory.length() - 1] == '/';
+  const FXString path = directory + (closed ? "" : "/") + fileName;
+  int errorNumber = 0;
+  if (!AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &errorNumber)) {
+    if (errorText) *errorText = writeFailedText(path, directory, fileName, errorNumber);
     return 0;
   }
   return 1;

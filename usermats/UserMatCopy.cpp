@@ -2,6 +2,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
+#include "data/DataSetOrder.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatUnitsChoice.h"
 
@@ -40,7 +41,7 @@ bool UserMatCopy::makeCopy(const Material& source, bool fromUserMaterial, Materi
     for (int q = 0; q < Property::MAX_PHASES; ++q) {
       Phase* phase = property->getPhase(q);
       if (!phase) continue;
-      if (phase->hasOrientationEntries()) {
+      if (DataSetOrder::readsOrientations(*phase)) {
         for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
           if (Orientation* orientation = phase->getOrientation(o))
             kept |= keepCopiedDataSet(orientation, p, fromUserMaterial, units);

@@ -24,6 +24,15 @@ void SearchResults::setDefaults() {
   materialNote.clear();
   fillerContentWtPct = 0.0;
   memberCount += 2;
+  shownTexts = nullptr;
+  shownTextsSource = nullptr;
+  ++memberCount;
+}
+
+void SearchResults::completeShownTexts() {
+  ShownTexts make = shownTexts;
+  shownTexts = nullptr;
+  if (make) make(shownTextsSource, *this);
 }
 
 void SearchResults::copy(const SearchResults& source) {
@@ -42,6 +51,8 @@ void SearchResults::copy(const SearchResults& source) {
     return;
   }
   fillerContentWtPct = source.fillerContentWtPct;
+  shownTexts = source.shownTexts;
+  shownTextsSource = source.shownTextsSource;
   if (memberCount != NUM_MEMBERS) valid = false;
 }
 

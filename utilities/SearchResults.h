@@ -1,5 +1,7 @@
 // One hit of a search: the material found, the row the results list shows,
 // the key of the alphabetical ordering and the texts shown for the hit.
+// The shown texts may be left to be worked out when they are first read: a
+// list of thousands of hits shows one hit's texts at a time.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -15,7 +17,11 @@ public:
   };
 
   /// Number of members a complete record sets.
-  static constexpr int NUM_MEMBERS = 8;
+  static constexpr int NUM_MEMBERS = 9;
+
+  /// Works out a hit's shown texts (composition, available properties,
+  /// note) from its material; source is what the caller handed with it.
+  typedef void (*ShownTexts)(const void* source, SearchResults& hit);
 
   SearchResults();
   SearchResults(const SearchResults& source);
@@ -32,9 +38,21 @@ public:
   /// False when the record does not hold a complete copy.
   bool getStatus() const { return valid; }
 
+  /// The shown texts are to be worked out by make, from source, when first
+  /// read; source must outlive the record and its copies.
+  void showTextsFrom(ShownTexts make, const void* source) {
+    shownTexts = make;
+    shownTextsSource = source;
+  }
+  /// Works the shown texts out when they are still to be: before they are
+  /// read.
+  void completeShownTexts();
+
 private:
   bool valid;
   int memberCount;
+  ShownTexts shownTexts;  ///< null once the shown texts stand
+  const void* shownTextsSource;
 
 public:
   long materialIndex;              ///< index in the material array

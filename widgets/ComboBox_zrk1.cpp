@@ -21,3 +21,11 @@ FXString ComboBox_zrk1::getCurrentItemText() const {
   const FXint i = getCurrentItem();
   return i < 0 ? FXString() : getItemText(i);
 }
+
+void ComboBox_zrk1::setNumVisibleOnScreen(FXint count) {
+  const FXint room = getApp()->getRootWindow()->getHeight() / SCREEN_PART;
+  FXint rows = FXMAX(count, 1);
+  setNumVisible(rows);
+  // The popup's height as it opens: its list's rows (in the list's font) and frame.
+  while (rows > 1 && pane->getDefaultHeight() > room) setNumVisible(--rows);
+}

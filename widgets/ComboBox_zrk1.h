@@ -1,4 +1,5 @@
-// A combo box that finds its current item by the text in its field.
+// A combo box that finds its current item by the text in its field, and
+// whose list opens no taller than it can be seen and used.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -16,4 +17,11 @@ class ComboBox_zrk1 : public FXComboBox {
   FXint getCurrentItem() const;
   /// Text of that item; the empty text when no item has the field's text.
   FXString getCurrentItemText() const;
+
+  /// Lets the list open with `count` rows, or as many as fit in a part of
+  /// the screen (1 / SCREEN_PART of its height); the others scroll into view.
+  /// A list of all 64 orientations of a data set would otherwise open taller
+  /// than the screen, its last rows out of reach.
+  void setNumVisibleOnScreen(FXint count);
+  static constexpr int SCREEN_PART = 2;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/TypedNumber.h"
 #include "widgets/WidgetIcons.h"
 
 FXDEFMAP(FontSelector_zrk1) FontSelector_zrk1Map[] = {
@@ -330,8 +331,10 @@ FXushort FontSelector_zrk1::boundedSize(FXuint tenths, FXushort largest) {
 }
 
 FXushort FontSelector_zrk1::sizeFromText(const FXString& text, FXushort largest) {
-  const double tenths = 10.0 * FoxCompat::toDouble(text);
-  if (!(tenths >= SMALLEST_SIZE)) return SMALLEST_SIZE;  // also catches text that is no number
+  double points = 0.0;
+  if (!TypedNumber::parse(FXString(text).trim(), &points)) return SMALLEST_SIZE;  // no number
+  const double tenths = 10.0 * points;
+  if (!(tenths >= SMALLEST_SIZE)) return SMALLEST_SIZE;
   if (tenths >= LARGEST_SIZE) return boundedSize(LARGEST_SIZE, largest);
   return boundedSize((FXuint)tenths, largest);
 }

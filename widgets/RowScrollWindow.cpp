@@ -27,6 +27,19 @@ int RowScrollWindow::wheelStep(int row, int wheelLines, int page) {
   return page > 0 ? std::min(step, page) : step;
 }
 
+void RowScrollWindow::create() {
+  FXScrollWindow::create();
+  FoxCompat::takeWheelOverDisabledChildren(this);
+}
+
+FXint RowScrollWindow::getDefaultHeight() {
+  FXWindow* content = contentWindow();
+  if (!asksForContentHeight || !content) return FXScrollWindow::getDefaultHeight();
+  int height = content->getDefaultHeight();
+  if (content->getDefaultWidth() > getWidth()) height += horizontalScrollBar()->getDefaultHeight();
+  return height;
+}
+
 void RowScrollWindow::layout() {
   FXScrollWindow::layout();
   verticalScrollBar()->setLine(rowHeight);

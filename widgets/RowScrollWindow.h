@@ -1,6 +1,7 @@
 // A scroll window over rows of buttons: a click on a scroll arrow moves by
 // one row and a step of the mouse wheel by a few rows, where the toolkit's
-// own scroll window moves by a single pixel.
+// own scroll window moves by a single pixel; the wheel scrolls it over any
+// of its rows, a disabled button among them.
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -26,9 +27,18 @@ public:
   /// whichever is more, but never more than a page.
   static int wheelStep(int rowHeight, int wheelLines, int page);
 
+  /// Whether the window asks its parent for the height of all its rows (and
+  /// of the horizontal scroll bar when they are wider than it), so that a
+  /// layout with room shows them without scrolling; off, it asks for the
+  /// little a scroll window needs.
+  void setAsksForContentHeight(bool asks) { asksForContentHeight = asks; }
+
+  virtual void create();
+  virtual FXint getDefaultHeight();
   virtual void layout();
   long onVMouseWheel(FXObject*, FXSelector, void*);
 
 private:
   int rowHeight = 1;
+  bool asksForContentHeight = false;
 };

@@ -3,9 +3,13 @@
 // increment and range displays, and the names the file commands work out.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "app/CadFeaMenuRules.h"
+#include "base/AtomicFileWriter.h"
 #include "export/WriteXMLDatabases.h"
 
 using R = CadFeaMenuRules;
@@ -118,6 +122,32 @@ TEST(CadFeaMenuRules, FileNamesFromDialogAnswers) {
   EXPECT_STREQ(R::flow3DSuggestedName("My steel", W::FLOW_3D_DBF).text(), "My_steel.f3d_dbf");
   EXPECT_STREQ(R::flow3DSuggestedName("My steel", W::FLOW_3D_CSV).text(), "My steel.csv");
   EXPECT_STREQ(R::flow3DPattern(W::FLOW_3D_DBF).text(), "FLOW-3D (*.f3d_dbf)");
+}
+
+// The name offered for a long material name is one a folder takes: cut
+// between characters, with its extension.
+TEST(CadFeaMenuRules, ALongMaterialNameIsOfferedAsANameAFolderTakes) {
+  std::string ascii(2000, 'a');
+  std::string umlauts;
+  for (int i = 0; i < 1000; ++i) umlauts += "\xc3\xa4";  // two bytes each
+  char dir[] = "/tmp/flow3dnameXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  for (const std::string& name : {ascii, umlauts, "a" + umlauts}) {
+    for (int format : {W::FLOW_3D_DBS, W::FLOW_3D_DBF, W::FLOW_3D_CSV}) {
+      const FXString offered = R::flow3DSuggestedName(name.c_str(), format);
+      const FXString extension = "." + FXPath::extension(offered);
+      SCOPED_TRACE(extension.text());
+      EXPECT_LE(offered.length(), 255);
+      EXPECT_GE(offered.length(), 250);
+      EXPECT_TRUE(FoxCompat::isValidUtf8(offered));
+      EXPECT_EQ(R::flow3DSuggestedName(offered.left(offered.length() - extension.length()), format), offered);
+      // The folder takes it.
+      const FXString path = FXString(dir) + "/" + offered;
+      EXPECT_TRUE(AtomicFileWriter::writeFile(path, "x"));
+      unlink(path.text());
+    }
+  }
+  rmdir(dir);
 }
 
 TEST(CadFeaMenuRules, ClassicMaterialNumbersOfTheRunAreListedInThePrompt) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,10 @@
 #include "app/SettingsFileWriter.h"
 #include "app/SettingsKeyTable.h"
 #include "app/VoruSettings.h"
+#include "base/AtomicFileWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramRunSupport.h"
+#include "support/KilledSave.h"
 
 namespace {
 
@@ -684,7 +688,7 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
   struct stat old;
   ASSERT_EQ(stat(path.c_str(), &old), 0);
   EXPECT_EQ(old.st_mode & 0777, 0644u);  // nor its mode
-  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+  EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);  // no temporary left
 
   // A settings path that is no readable file is never replaced.
   const std::string folder = dir + "/voru-folder.ini";
@@ -693,6 +697,30 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAsItWas) {
   struct stat info;
   ASSERT_EQ(stat(folder.c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+// A write that failed tells why, so the message can name the cause: a full
+// disk, a folder where the file belongs, a file made read only.
+TEST_F(SettingsFile, AFailedWriteGivesItsReason) {
+  writeFile("<version>9.90\n<showToolbar>0\n");
+  VoruSettings s = fresh();
+  int errorNumber = 0;
+  {
+    FileSizeLimit full(64);
+    EXPECT_FALSE(SettingsFileWriter::write(FXString(path.c_str()), s, &errorNumber));
+  }
+  EXPECT_EQ(errorNumber, EFBIG);
+  EXPECT_FALSE(AtomicFileWriter::isPermissionError(errorNumber));
+  chmod(path.c_str(), 0400);
+  EXPECT_FALSE(SettingsFileWriter::write(FXString(path.c_str()), s, &errorNumber));
+  EXPECT_TRUE(AtomicFileWriter::isPermissionError(errorNumber));
+  const std::string folder = dir + "/voru-folder.ini";
+  mkdir(folder.c_str(), 0700);
+  EXPECT_FALSE(SettingsFileWriter::write(FXString(folder.c_str()), s, &errorNumber));
+  EXPECT_EQ(errorNumber, EISDIR);
+  EXPECT_TRUE(SettingsFileWriter::write(FXString((dir + "/new.ini").c_str()), s, &errorNumber));
+  EXPECT_EQ(errorNumber, 0);
+  EXPECT_EQ(fileText(), "<version>9.90\n<showToolbar>0\n");
 }
 
 // ---- the key table -------------------------------------------------------------------------

@@ -63,7 +63,7 @@ const std::vector<NotAVersion>& notAVersion() {
       {"text after the number", " \r\n\t\n 9.96 and more text"},
       {"two numbers", "9.96 9.97"},
       {"two points", "9.9.6"},
-      {"whole number", "10"},
+      {"four integer digits and no point", "1000"},
       {"point without fraction", "10.\n"},
       {"point first", ".96"},
       {"0 byte after number", std::string("9.96\0" "77", 7)},
@@ -97,6 +97,9 @@ const std::vector<ReplyCase>& replyCases() {
       {"split header", {"HTTP/1.0 2", "00 OK\r\nServer: t", "est\r\n\r", "\n9.96"}, 4, 9.96},
       {"four decimals", {OK_HEADER + "9.9625"}, 4, 9.9625},
       {"three integer digits", {OK_HEADER + "100.1"}, 4, 100.1},
+      {"whole number", {OK_HEADER + "10"}, 4, 10.0},
+      {"whole number and a line end", {OK_HEADER + " 10\r\n"}, 4, 10.0},
+      {"whole number as the running version", {OK_HEADER + "9"}, 5, 9.0},
       {"not found", {"HTTP/1.1 404 Not Found\r\nServer: test\r\n\r\n9.96"}, 3, 0.0},
       // Only the status line counts, not " 200 " elsewhere in the header.
       {"404 with 200 in a field", {"HTTP/1.1 404 Not Found\r\nX-Note: a 200 b\r\n\r\n9.96"}, 3, 0.0},

@@ -77,14 +77,7 @@ class AtomicWriter : public ::testing::Test {
 protected:
   void SetUp() override { dir = ProgramRun::makeTempDir(); }
   std::string at(const std::string& name) const { return dir + "/" + name; }
-  int entries() const {
-    FILE* p = popen(("ls -A '" + dir + "'").c_str(), "r");
-    char line[512];
-    int n = 0;
-    while (p && fgets(line, sizeof line, p)) ++n;
-    if (p) pclose(p);
-    return n;
-  }
+  int entries() const { return (int)KilledSave::namesIn(dir).size(); }
   std::string dir;
 };
 
@@ -239,14 +232,8 @@ TEST_F(AtomicWriter, AKilledSaveLeavesAFileThatTheNextStartRemoves) {
   // A fresh file of a name like ours may be a save just begun.
   const std::string fresh = ".fresh.voru-unfinished-save-Ab3dE9";
   put(at(fresh), "just begun");
-  FILE* p = popen(("ls -A '" + dir + "'").c_str(), "r");
-  char line[512];
-  while (p && fgets(line, sizeof line, p)) {
-    std::string name(line);
-    name.erase(name.find_last_not_of("\n") + 1);
+  for (const std::string& name : KilledSave::namesIn(dir))
     if (name != fresh) age(at(name));
-  }
-  if (p) pclose(p);
 
   const int before = entries();
   EXPECT_EQ(AtomicFileWriter::removeStaleTemporaryFiles(dir.c_str()), 1);

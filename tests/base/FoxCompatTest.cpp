@@ -57,6 +57,26 @@ TEST(FoxCompat, Utf8IsCheckedCharacterByCharacter) {
   EXPECT_FALSE(FoxCompat::isValidUtf8("SS(1 \xFF)SS"));
 }
 
+TEST(FoxCompat, TextsAreCutBetweenWholeCharacters) {
+  struct Case { std::string text; int count, keep; std::string kept; };
+  const Case cases[] = {
+      {"Fe-Ni", 5, 3, "Fe-"},
+      {"Fe-Ni", 5, 9, "Fe-Ni"},
+      {"\xC3\xA9t\xC3\xA9", 3, 1, "\xC3\xA9"},             // two bytes, one character
+      {"\xC3\xA9t\xC3\xA9", 3, 2, "\xC3\xA9t"},
+      {"\xF0\x9F\x98\x80x", 2, 1, "\xF0\x9F\x98\x80"},   // four bytes, one character
+      {"a\xFF\xC3", 3, 2, "a\xFF"},                         // a stray byte counts as one
+      {"\xE2\x82\xAC\xE2\x82", 3, 1, "\xE2\x82\xAC"},   // a character cut off by the end
+      {"abc", 3, 0, ""},
+      {"", 0, 4, ""},
+  };
+  for (const Case& c : cases) {
+    const FXString text(c.text.data(), (FXint)c.text.size());
+    EXPECT_EQ(FoxCompat::characterCount(text), c.count) << c.text;
+    EXPECT_EQ(bytesOf(FoxCompat::firstCharacters(text, c.keep)), c.kept) << c.text << " " << c.keep;
+  }
+}
+
 TEST(FoxCompat, LowerCaseIsSafeOnAnyBytes) {
   struct Case { std::string text, lower, ascii; };
   const Case cases[] = {

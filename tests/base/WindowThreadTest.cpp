@@ -1,6 +1,6 @@
 // Only the program's first thread, the one that runs the window, is the
-// window thread; a debug build stops where a guarded part is reached from
-// another.
+// window thread; a guarded part reached from another stops the program,
+// naming the call, in every build the tests run.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -14,14 +14,14 @@ TEST(WindowThread, OnlyTheFirstThreadIsTheWindowsThread) {
   bool other = true;
   std::thread([&] { other = WindowThread::isCurrent(); }).join();
   EXPECT_FALSE(other);
+  EXPECT_TRUE(WindowThread::isCurrent());  // asked again, the answer stands
 }
 
-#ifndef NDEBUG
-TEST(WindowThreadDeathTest, ADebugBuildStopsAnotherThreadThatReachesAGuardedPart) {
+TEST(WindowThreadDeathTest, AnotherThreadThatReachesAGuardedPartStopsTheProgramNamingIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  WindowThread::assertCurrent();  // the window thread goes on
-  EXPECT_DEATH(std::thread([] { WindowThread::assertCurrent(); }).join(), "other than the window's");
+  WindowThread::guard("Guarded::part");  // the window thread goes on
+  EXPECT_DEATH(std::thread([] { WindowThread::guard("Guarded::part"); }).join(),
+               "VORU: Guarded::part was called from a thread other than the window's");
 }
-#endif
 
 }  // namespace

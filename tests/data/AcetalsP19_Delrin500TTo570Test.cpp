@@ -397,10 +397,11 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin520MPStressStrain) {
 
 // 525GR: the data sheet's under "992" but for the gear brochure's
 // expansion; its resistivity 1e12 ohm-m as resistivity and conductivity;
-// its values to ISO at phase level; its tensile modulus 9.359 GPa at
-// 293 K in three segments, falling, with the shear and bulk moduli from it
-// and Poisson's ratio 0.34 (the sheet's 0.35 and 0.976 GPa, from a modulus
-// of 0.937 GPa, a tenth of these); its expansion by direction with the
+// its values to ISO at phase level; its tensile modulus the sheet's
+// 0.937 GPa at 293 K, a tenth of a 25 % glass-filled homopolymer's (about
+// 9.2 GPa at 23 C and 6.0 at 100 C), in three segments, falling, with the
+// sheet's shear and bulk moduli from it and Poisson's ratio 0.34, all kept
+// as the sheet gives them; its expansion by direction with the
 // weighted average, the transverse one the texts of 520MP's parallel one,
 // and the density from 1.59 g/cm3; the melt viscosities at 215 and 230 C
 // the curve at 200 C shifted by a(T) = exp(6000 K (1/T - 1/473.15 K)).
@@ -429,11 +430,13 @@ TEST(AcetalsP19_Delrin500TTo570, Delrin525GR) {
   const double e293 = run().value(GF, P::ELASTIC_MODULUS, 0, -1, 293), nu = 0.34,
                g = run().value(GF, P::SHEAR_MODULUS, 0, -1, 293.15),
                k = run().value(GF, P::BULK_MODULUS, 0, -1, 293.15);
-  EXPECT_NEAR(9.359, e293, 1e-3);
+  EXPECT_NEAR(0.937, e293, 1e-6);
   EXPECT_NEAR(e293 / (2 * (1 + nu)), g, 1e-3);
   EXPECT_NEAR(e293 / (3 * (1 - 2 * nu)), k, 1e-3);
-  EXPECT_NEAR(0.35, g / 10, 0.001);
-  EXPECT_NEAR(0.976, k / 10, 0.002);
+  EXPECT_EQ(0.35, g);
+  EXPECT_EQ(0.976, k);
+  EXPECT_NEAR(9.2, 10 * run().value(GF, P::ELASTIC_MODULUS, 0, -1, 296.15), 0.05 * 9.2);
+  EXPECT_NEAR(6.0, 10 * run().value(GF, P::ELASTIC_MODULUS, 0, -1, 373.15), 0.1 * 6.0);
   for (double t = 238; t <= 423.2; t += 5) {
     EXPECT_LT(run().value(GF, P::ELASTIC_MODULUS, 0, -1, t), run().value(GF, P::ELASTIC_MODULUS, 0, -1, t - 5)) << t;
   }

@@ -153,7 +153,8 @@ const Case ALLOY_7050[] = {
 
 // ASM Handbook vol. 2 and the producer's data: 7055 density 2.85 g/cm3;
 // 7068 density 2.85 g/cm3, mean expansion 23.7e-6 1/K from 20 C to 100 C,
-// modulus 71.7 GPa, specific heat 0.86 J/g-K and T6511 extrusions 590 MPa
+// modulus 71.7 GPa, specific heat 0.86 J/g-K (the producer's brochure
+// gives an eighth of it, kept as stated) and T6511 extrusions 590 MPa
 // yield strength at room temperature; 7072 density 2.72 g/cm3, mean
 // expansion 23.6e-6 1/K from 20 C to 100 C and modulus 68.9 GPa.
 const Case ALLOYS_7055_TO_7072[] = {
@@ -161,7 +162,7 @@ const Case ALLOYS_7055_TO_7072[] = {
     {1897, "7068", RHO, 0, -1, 293, 2.85, 0.002},
     {1897, "7068", MTE, 0, -1, 373, 23.7e-6, 0.01},
     {1897, "7068", E, 0, 2, 293, 71.7, 0.01},
-    {1897, "7068", CP, 0, -1, 293.15, 0.86 / 4.184, 0.01},
+    {1897, "7068", CP, 0, -1, 293.15, 0.86 / 4.184, 0.01, S},
     {1897, "7068", YS, 0, 0, 293, 590.0, 0.01},
     {85, "7072", RHO, 0, -1, 293, 2.72, 0.002},
     {85, "7072", MTE, 0, -1, 373, 23.6e-6, 0.01},

@@ -16,6 +16,7 @@
 #include "model/Material.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForEstimatedFrom.h"
+#include "notes/ConstantsForSinglePointData.h"
 #include "notes/ConstantsForStressStrainData.h"
 
 using namespace AlAlloysTest;
@@ -92,7 +93,8 @@ TEST(AlAlloysP48, HotCompressionOf7055) {
 }
 
 // 7068: the resistivity stored for both properties with the conductivity
-// note; the specific heat (0.86 J/g-K) in cal/g-K; the expansion group of
+// note; the specific heat, the brochure's 0.105 J/g-K (an eighth of an
+// aluminium alloy's, as it stands), in cal/g-K; the expansion group of
 // one source from 20 C to 480 C; the modulus of the billet along, across
 // and on average; the T6511 yield strength falling to 170 C; the billet's
 // true stress-strain curves rising at 0.05/s; the notched S-N curves at
@@ -104,7 +106,7 @@ TEST(AlAlloysP48, DataOf7068) {
   EXPECT_EQ(str(r.getEquation(0)), str(s.getEquation(0)));
   EXPECT_EQ(str(ConstantsForEstimatedFrom::getConductivityFromResistivityNote(SIG, r.note)), str(s.note));
   EXPECT_EQ(str(DataTest::orientationLabel(m, RES, 0, 0)), str(r.note));
-  EXPECT_NEAR(0.86 / 4.184, valueAt(at(1897, CP, 0), CP, 293.15), 1e-9);
+  EXPECT_NEAR(0.105 * ConstantsForSinglePointData::JOULES_TO_CALS, valueAt(at(1897, CP, 0), CP, 293.15), 1e-9);
   EXPECT_EQ(str(r.getReference()), str(at(1897, CP, 0).getReference()));
   const BlockOfData &dll = at(1897, DLL, 0), &mte = at(1897, MTE, 0), &cte = at(1897, CTE, 0), &rho = at(1897, RHO, 0);
   for (const BlockOfData* d : {&dll, &mte, &cte, &rho}) {

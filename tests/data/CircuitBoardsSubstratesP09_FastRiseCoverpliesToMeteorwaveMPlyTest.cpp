@@ -145,8 +145,8 @@ TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, MPlyElasticC
 
 // The m-ply's specific heat from the sheet's 0.84 J/(g K), its diffusivity
 // k / (rho cp) of its conductivity, that value and its density at 293 K;
-// its X and Y expansion from 233 K, its Z line through zero at 293 K (the
-// sheet's constant mended, see the data file) and its dielectric lines.
+// its X and Y expansion from 233 K, its Z line the sheet's, through zero at
+// 298 K (its constant 298 times its slope), and its dielectric lines.
 TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, MPlyThermalAndDielectricValues) {
   EXPECT_NEAR(0.84 / 4.184, run().value(MPLY, P::SPECIFIC_HEAT, 0, -1, 293.15), 1e-9);
   const double k = run().value(MPLY, P::THERMAL_CONDUCTIVITY, 0, -1, 293.15),
@@ -157,8 +157,8 @@ TEST(CircuitBoardsSubstratesP09_FastRiseCoverpliesToMeteorwaveMPly, MPlyThermalA
   expectDensityAlongXXZ(run(), MPLY);
   EXPECT_EQ(0u, str(run().at(MPLY, P::DENSITY, 0).note).find("50% resin content, "));
   for (int o = 0; o < 3; ++o) EXPECT_EQ(o < 2 ? 233.0 : 293.0, run().at(MPLY, P::DL_L, 0, o).getTemperature(0)) << o;
-  EXPECT_NEAR(0.0, run().value(MPLY, P::DL_L, 0, 2, 293), 1e-12);
-  EXPECT_NEAR(5.5e-5 * 105.16, run().value(MPLY, P::DL_L, 0, 2, 398.16), 1e-10);
+  EXPECT_NEAR(-5.5e-5 * 5, run().value(MPLY, P::DL_L, 0, 2, 293), 1e-12);
+  EXPECT_NEAR(5.5e-5 * 100.16, run().value(MPLY, P::DL_L, 0, 2, 398.16), 1e-10);
   EXPECT_NE(std::string::npos, str(run().at(MPLY, P::MTE, 0, 2).note).find("55% resin content"));
   for (int o = 0; o < 2; ++o) PolymerGradesTest::expectResistivityPairOf(run(), MPLY, o == 0 ? 5.2e12 : 4.7e10, o);
   EXPECT_NE(run().phaseLabel(MPLY, DK, 0), run().phaseLabel(MPLY, DF, 0));

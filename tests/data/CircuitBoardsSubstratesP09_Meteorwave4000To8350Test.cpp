@@ -51,7 +51,8 @@ TEST(CircuitBoardsSubstratesP09_Meteorwave4000To8350, TheSheetsValues) {
 }
 
 // 4000 carries the m-ply's thermal values, resistivities, density and
-// expansion (the m-ply's Z line as mended, the one the sheet gives here).
+// expansion, but for the Z line: the 4000's runs through zero at 293 K,
+// the m-ply's sheet puts 298 K there.
 TEST(CircuitBoardsSubstratesP09_Meteorwave4000To8350, The4000RepeatsTheMPly) {
   const cb09::Run& p15 = classRun(15, 5);
   int compared = 0;
@@ -60,11 +61,14 @@ TEST(CircuitBoardsSubstratesP09_Meteorwave4000To8350, The4000RepeatsTheMPly) {
     SCOPED_TRACE(testing::Message() << p << "|" << q << "|" << o);
     const BlockOfData* m = p15.find(MPLY, p, q, o);
     ASSERT_NE(nullptr, m);
-    EXPECT_EQ(str(m->getEquation(0)), str(d.getEquation(0)));
+    const bool zLine = p == P::DL_L && o == 2;
+    EXPECT_EQ(!zLine, str(m->getEquation(0)) == str(d.getEquation(0)));
     EXPECT_EQ(str(m->note), str(d.note));
     ++compared;
   });
   EXPECT_EQ(19, compared);
+  EXPECT_NEAR(0.0, run().value(M4000, P::DL_L, 0, 2, 293), 1e-12);
+  EXPECT_NEAR(0.0, p15.value(MPLY, P::DL_L, 0, 2, 298), 1e-12);
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ inline double testedAtCelsius(const std::string& label) {
 ///   temperature, and is a polynomial in the frequency or its logarithm.
 /// The sets of the properties of `others` cite the reference given there
 /// instead (the empty text for a sheet's bare value).
+/// The one direction whose dL/L line is not zero at 293 K, as its sheet
+/// gives it: the meteorwave m-ply's Z line, its constant 298 times its slope
+/// where every other line's is 293 times (-2.75e-4 at 293 K).
+inline double sheetsDlLAt293(long uid, int orientation) { return uid == 10394 && orientation == 2 ? -2.75e-4 : 0.0; }
+
 inline void expectLaminateRelations(const Run& run, long uid, const FXString& reference,
                                     const std::map<int, std::string>& others = {}) {
   SCOPED_TRACE(uid);
@@ -126,7 +131,7 @@ inline void expectLaminateRelations(const Run& run, long uid, const FXString& re
     } else {
       EXPECT_GT(dll->getNumOfEqu(), 1);
     }
-    EXPECT_NEAR(0.0, run.value(uid, P::DL_L, 0, o, 293), 1e-10);
+    EXPECT_NEAR(sheetsDlLAt293(uid, o), run.value(uid, P::DL_L, 0, o, 293), 1e-10);
     EXPECT_LT(0.0, run.value(uid, P::MTE, 0, o, 300));
     // segments meet at their inner breakpoints, to the sheets' digits
     for (const BlockOfData* d : {dll, &mte})

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "catalog/EquationTypeEnums.h"
 #include "data/CobaltAlloysP02_Support.h"
@@ -150,11 +151,25 @@ TEST(CobaltAlloysP02_Creep, CreepRatesWithTheirMeasuredPoints) {
   }
   EXPECT_EQ(str(ConstantsForCreepFatigueData::MINIMUM_CREEP_RATE), str(set(CRR, 0, 5).getNote()));
   EXPECT_EQ(0u, str(set(CRR, 0, 2).getNote()).find(str(ConstantsForDiscontinuities::DISCONTINUITY) + " "));
-  // Two points of the 1200 F set share a creep rate, in the report's order.
+  // Two tests share a creep rate at 1200 F, 1650 F and 2000 F: both points
+  // stay, side by side (the 1200 F pair in the report's order), and no
+  // other set holds two points at one rate.
+  const int SHARED_AT[] = {10, -1, -1, 8, -1, 3};
+  for (int o = 0; o < 6; ++o) {
+    SCOPED_TRACE(o);
+    FXArray<double> x, y;
+    RawData::getData(haynes25().orientation(H25, CRR, 0, o)->getRawData().getDataPoints(), &x, &y);
+    ASSERT_EQ(POINTS[o], x.no());
+    std::vector<int> shared;
+    for (int i = 1; i < x.no(); ++i)
+      if (x[i - 1] == x[i]) shared.push_back(i - 1);
+    EXPECT_EQ(SHARED_AT[o] < 0 ? std::vector<int>() : std::vector<int>{SHARED_AT[o]}, shared);
+    if (SHARED_AT[o] >= 0) {
+      EXPECT_NE(y[SHARED_AT[o]], y[SHARED_AT[o] + 1]);
+    }
+  }
   FXArray<double> x, y;
   RawData::getData(haynes25().orientation(H25, CRR, 0, 0)->getRawData().getDataPoints(), &x, &y);
-  ASSERT_EQ(13, x.no());
-  EXPECT_EQ(x[10], x[11]);
   EXPECT_GT(y[10], y[11]);
   // The 1650 F lines cross at their inner breakpoint; the 1500 F lines step.
   const BlockOfData& c1650 = set(CRR, 0, 3);

@@ -100,7 +100,7 @@ const std::vector<Audit>& audits() {
       {"zDefineCuAlloysP28", rows(CuAlloysP28Handbook::CASES), {}},
       {"zDefineCuAlloysP29", rows(CuAlloysP29Handbook::CASES), rows(CuAlloysP29Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP30", rows(CuAlloysP30Handbook::CASES), rows(CuAlloysP30Handbook::SOURCES_OWN)},
-      {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), {}},
+      {"zDefineCuAlloysP31", rows(CuAlloysP31Handbook::CASES), rows(CuAlloysP31Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP32", rows(CuAlloysP32Handbook::CASES), {}},
       {"zDefineCuAlloysP33", rows(CuAlloysP33Handbook::CASES), rows(CuAlloysP33Handbook::SOURCES_OWN)},
       {"zDefineCuAlloysP34", rows(CuAlloysP34Handbook::CASES), {}},

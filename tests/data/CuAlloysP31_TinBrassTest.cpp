@@ -1,7 +1,7 @@
 // The leaded brass C38500 and the tin brasses C40800, C41100, C41300 and
 // C41500 (zDefineCuAlloysP31): the eight records with their three
 // separators, the tables of counts, the sheet tempers in ksi, the
-// resistivity pairs with C41100's and C41300's mended values, the moduli
+// resistivity pairs with C41100's and C41300's values a tenth of their own, the moduli
 // annealed and hard, the chains and C38500's strength over temperature.
 #include <gtest/gtest.h>
 
@@ -112,20 +112,22 @@ TEST(CuAlloysP31, SheetTempers) {
   EXPECT_NE(nullptr, run.find(C41500, DP::YIELD_STRENGTH, 4, 0));
 }
 
-// The source gives C41100 and C41300 a tenth of their resistivity; stored
-// ten times over, each pair agrees with its conductivity through the
-// Wiedemann-Franz ratio as the neighbours' do.
+// The source gives C41100 and C41300 a tenth of their resistivity, and
+// their pairs keep it: ten times the stored value agrees with the
+// conductivity through the Wiedemann-Franz ratio, as the neighbours' stored
+// values do.
 TEST(CuAlloysP31, ResistivityPairsAgreeWithConductivity) {
   for (long uid : MATERIALS) {
     SCOPED_TRACE(uid);
     expectTwin(run.at(uid, DP::ELECTRICAL_RESISTIVITY, 0), run.at(uid, DP::ELECTRICAL_CONDUCTIVITY, 0), "");
-    const double rho = run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0);
+    const double tenth = uid == C41100 || uid == C41300 ? 10 : 1;
+    const double rho = tenth * run.rt(uid, DP::ELECTRICAL_RESISTIVITY, 0);
     const double kElectronic = 2.44e-8 * 293 / rho / 100;  // W/(cm-K)
     const double k = run.value(uid, DP::THERMAL_CONDUCTIVITY, 0, -1, 293);
     EXPECT_NEAR(k, kElectronic, 0.12 * k);
   }
-  EXPECT_EQ(5.33e-8, run.rt(C41100, DP::ELECTRICAL_RESISTIVITY, 0));
-  EXPECT_EQ(5.7e-8, run.rt(C41300, DP::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(5.33e-9, run.rt(C41100, DP::ELECTRICAL_RESISTIVITY, 0));
+  EXPECT_EQ(5.7e-9, run.rt(C41300, DP::ELECTRICAL_RESISTIVITY, 0));
 }
 
 // Moduli annealed and hard (with their labels as notes) for three tin

@@ -41,11 +41,12 @@ TEST(CuAlloysP58, AppendsSixCastingAlloysInThreeGroups) {
                      {{C87300, 4, 9}, {C87400, 4, 9}, {C87500, 7, 6}, {C87800, 7, 6}, {C89520, 16, 0}, {C90200, 4, 9}});
 }
 
-// C90200's iron limit (the source's "masx" mended).
-TEST(CuAlloysP58, MendedComposition) {
+// C90200's composition as its source writes it, the iron limit's "masx"
+// (for "max") included.
+TEST(CuAlloysP58, CompositionAsWritten) {
   const std::string c90200 = str(run.byId(C90200).getComposition());
-  EXPECT_EQ(std::string::npos, c90200.find("masx"));
-  EXPECT_NE(std::string::npos, c90200.find(", 0.2 Fe max, "));
+  EXPECT_NE(std::string::npos, c90200.find(", 0.2 Fe masx, "));
+  EXPECT_EQ(std::string::npos, c90200.find(", 0.2 Fe max, "));
 }
 
 // The diffusivity k / (rho cp) at 293 K (the silicon brasses' with the

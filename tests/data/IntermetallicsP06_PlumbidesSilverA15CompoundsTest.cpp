@@ -35,15 +35,15 @@ constexpr long NDGEFE = 2618, KPB = 18568, KPB2 = 18569, GA2MG5 = 1600, TL2MG5 =
 const std::vector<Amount> NDGEFE_ATOMS = {{Nd, 1}, {Ge, 1.33}, {Fe, 0.67}};
 const Row SEPARATOR = {{-1, "-----", "", "", "", Compo::LITERAL, {}}, 0, 0};
 
-// KPb2 and AgMg name both their elements as their family, and Nb3Ir's
-// compound name spells iridium: the stored texts are the sound forms of
-// "K", "Ag" and "niobium-iridum".
+// KPb2 and AgMg name one element alone as their family, and Nb3Ir's
+// compound name misspells iridium: the stored texts are "K", "Ag" and
+// "niobium-iridum", as given.
 const std::vector<Row> ROWS = {
     SEPARATOR,
     {{NDGEFE, "CC(NdGe1.33Fe0.67)CC", "neodymium-germanium-iron alloy", "", "Nd Ge Fe", Compo::AT, NDGEFE_ATOMS}, 9, 0},
     SEPARATOR,
     {{KPB, "KPb", "potassium plumbide", "", "K Pb", Compo::WITH_MW, {{K, 1}, {Pb, 1}}, 848.15}, 8, 0},
-    {{KPB2, "CC(KPb2)CC", "potassium plumbide", "", "K Pb", Compo::WITH_MW, {{K, 1}, {Pb, 2}}, 620.15}, 8, 0},
+    {{KPB2, "CC(KPb2)CC", "potassium plumbide", "", "K", Compo::WITH_MW, {{K, 1}, {Pb, 2}}, 620.15}, 8, 0},
     SEPARATOR,
     {{GA2MG5, "CC(Ga2Mg5)CC", "gallium-magnesium", "Mg5Ga2", "Ga Mg", Compo::WITH_MW, {{Ga, 2}, {Mg, 5}}}, 2, 1},
     {{TL2MG5, "CC(Tl2Mg5)CC", "thallium-magnesium", "Mg5Tl2", "Tl Mg", Compo::WITH_MW, {{Tl, 2}, {Mg, 5}}}, 2, 1},
@@ -52,7 +52,7 @@ const std::vector<Row> ROWS = {
     {{AGAL12, "CC(AgAl12)CC", "silver-aluminum", "Al12Ag", "Ag Al", Compo::WITH_MW, {{Ag, 1}, {Al, 12}}}, 2, 0},
     {{AG2AL, "CC(Ag2Al)CC", "silver-aluminum", "AlAg2", "Ag Al", Compo::WITH_MW, {{Ag, 2}, {Al, 1}}}, 2, 1},
     {{AG3AL, "CC(Ag3Al)CC", "silver-aluminum", "AlAg3", "Ag Al", Compo::WITH_MW, {{Ag, 3}, {Al, 1}}}, 2, 1},
-    {{AGMG, "AgMg", "silver-magnesium", "MgAg", "Ag Mg", Compo::WITH_MW, {{Ag, 1}, {Mg, 1}}}, 6, 1},
+    {{AGMG, "AgMg", "silver-magnesium", "MgAg", "Ag", Compo::WITH_MW, {{Ag, 1}, {Mg, 1}}}, 6, 1},
     {{AUIN2, "CC(AuIn2)CC", "gold indide", "In2Au", "Au In", Compo::WITH_MW, {{Au, 1}, {In, 2}}}, 4, 0},
     {{CR3IR, "CC(Cr3Ir)CC", "chromium-iridium", "IrCr3", "Cr Ir", Compo::WITH_MW, {{Cr, 3}, {Ir, 1}}}, 4, 0},
     {{CR3RH, "CC(Cr3Rh)CC", "chromium-rhodium", "RhCr3", "Cr Rh", Compo::WITH_MW, {{Cr, 3}, {Rh, 1}}}, 4, 0},
@@ -61,7 +61,7 @@ const std::vector<Row> ROWS = {
     {{MGZN2, "CC(MgZn2)CC", "magnesium-zinc", "Zn2Mg", "Mg Zn", Compo::WITH_MW, {{Mg, 1}, {Zn, 2}}}, 2, 1},
     {{MO3OS, "CC(Mo3Os)CC", "molybdenum-osmium", "OsMo3", "Mo Os", Compo::WITH_MW, {{Mo, 3}, {Os, 1}}}, 4, 0},
     {{NB3AU, "CC(Nb3Au)CC", "niobium-gold", "AuNb3", "Nb Au", Compo::WITH_MW, {{Nb, 3}, {Au, 1}}}, 4, 0},
-    {{NB3IR, "CC(Nb3Ir)CC", "niobium-iridium", "IrNb3", "Nb Ir", Compo::WITH_MW, {{Nb, 3}, {Ir, 1}}}, 2, 1},
+    {{NB3IR, "CC(Nb3Ir)CC", "niobium-iridum", "IrNb3", "Nb Ir", Compo::WITH_MW, {{Nb, 3}, {Ir, 1}}}, 2, 1},
     {{NB3OS, "CC(Nb3Os)CC", "niobium-osmium", "OsNb3", "Nb Os", Compo::WITH_MW, {{Nb, 3}, {Os, 1}}}, 4, 0},
     {{NB3PT, "CC(Nb3Pt)CC", "niobium-platinum", "PtNb3", "Nb Pt", Compo::WITH_MW, {{Nb, 3}, {Pt, 1}}}, 4, 0},
 };

@@ -149,6 +149,9 @@ TEST(NiAlloysP71, RuptureCreepAndCreepRate) {
                               "1.138056E-09 82.282930", "7.445292E-10 41.293865"};
   const char* lastPoint[] = {"5.184419E-06 931.220773", "1.739584E-05 763.273742", "1.138056E-05 533.592742",
                              "3.434303E-06 267.784700", "4.491275E-07 127.446766"};
+  // Tests that share a creep rate keep both points (1500 F: two at the
+  // lowest rate), as neighbours with stresses of their own.
+  const int sharedRates[] = {0, 0, 1, 0, 0};
   for (int o = 0; o < 5; ++o) {
     SCOPED_TRACE(o);
     const Orientation* slot = a.orientation(U500, RATE, 0, o);
@@ -159,6 +162,15 @@ TEST(NiAlloysP71, RuptureCreepAndCreepRate) {
     EXPECT_EQ(firstPoint[o], str(raw.front()));
     EXPECT_EQ(lastPoint[o], str(raw.back()));
     for (size_t k = 1; k < raw.size(); ++k) EXPECT_LE(std::stod(str(raw[k - 1])), std::stod(str(raw[k]))) << k;
+    FXArray<double> x, y;
+    RawData::getData(raw, &x, &y);
+    int shared = 0;
+    for (int k = 1; k < x.no(); ++k) {
+      if (x[k - 1] != x[k]) continue;
+      ++shared;
+      EXPECT_NE(y[k - 1], y[k]) << k;
+    }
+    EXPECT_EQ(sharedRates[o], shared);
     const BlockOfData& d = a.at(U500, RATE, 0, o);
     EXPECT_DOUBLE_EQ(TempConversion::convertFtoK(1200 + 150 * o), d.getRefTemperatureK());
     EXPECT_LT(d.getTemperature(0), std::stod(firstPoint[o]));

@@ -42,12 +42,12 @@ struct UltramidGrade {
 };
 
 /// Expects the grade's expansion block: in each direction one coefficient,
-/// dL/L from 293 K made of it; the weighted average (parallel + 2
-/// transverse) / 3 within `averageTolerance` (1/K); the density the
-/// room-temperature one over the cube of 1 + the weighted dL/L, all on 293 K
-/// to the grade's top (the weighted average and the density's agreement with
-/// it to its own top).
-inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
+/// dL/L from 293 K made of it; the weighted average `average` (1/K) within
+/// `averageTolerance`; the density the room-temperature one over the cube
+/// of 1 + the weighted dL/L, all on 293 K to the grade's top (the weighted
+/// average and the density's agreement with it to its own top).
+inline void expectUltramidExpansionAveraging(const Nylons& run, const UltramidGrade& g, double average,
+                                             double averageTolerance) {
   using P = DefinePropNames;
   SCOPED_TRACE(g.uid);
   const double averageTop = g.averageTop > 0 ? g.averageTop : g.top;
@@ -55,14 +55,21 @@ inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, d
     expectExpansionFollowsDlL(run, g.uid, {0, o, o, o}, 1e-5);
     EXPECT_EQ(o == 2 ? averageTop : g.top, run.at(g.uid, P::DL_L, 0, o).getTemperature(1));
   }
-  const double a0 = valueOf(run, g.uid, P::MTE, 0, 0, 300), a1 = valueOf(run, g.uid, P::MTE, 0, 1, 300);
-  EXPECT_NEAR((a0 + 2 * a1) / 3, valueOf(run, g.uid, P::MTE, 0, 2, 300), averageTolerance);
+  EXPECT_NEAR(average, valueOf(run, g.uid, P::MTE, 0, 2, 300), averageTolerance);
   const BlockOfData& rho = run.at(g.uid, P::DENSITY, 0);
   EXPECT_EQ(g.top, rho.getTemperature(1));
   for (double t = 293; t <= averageTop; t += 5) {
     const double d = valueOf(run, g.uid, P::DL_L, 0, 2, t);
     EXPECT_NEAR(g.density / ((1 + d) * (1 + d) * (1 + d)), valueAt(rho, P::DENSITY, t), 1e-5) << t;
   }
+}
+
+/// The same with the weighted average (parallel + 2 transverse) / 3 of the
+/// grade's own coefficients.
+inline void expectUltramidExpansion(const Nylons& run, const UltramidGrade& g, double averageTolerance) {
+  using P = DefinePropNames;
+  const double a0 = valueOf(run, g.uid, P::MTE, 0, 0, 300), a1 = valueOf(run, g.uid, P::MTE, 0, 1, 300);
+  expectUltramidExpansionAveraging(run, g, (a0 + 2 * a1) / 3, averageTolerance);
 }
 
 /// Expects a molded polyimide's expansion: parallel to the molding pressure

@@ -3,7 +3,7 @@
 // (zDefineNylonsPolyamidesP55): counts and metadata, the grades named
 // polyamides where their source says polyimide, their electrical and
 // thermal values, the expansion sets with their densities (A3ZG6's weighted
-// average mended to that of its own coefficients) and B3's melt.
+// average the source's, not that of its own coefficients) and B3's melt.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,14 +78,19 @@ TEST(NylonsP55_Ultramid, MechanicalValues) {
 
 // The sheets' densities follow the weighted dL/L (A3XZG5's to 353.16 K), and
 // the diffusivities the conductivity, specific heat and density; A3ZG6's
-// weighted average is that of its own coefficients, A4H expands along the
+// weighted average is the one its source gives, A3XZG5's, not that of its
+// own coefficients, and its density goes with it; A4H expands along the
 // flow only with the sheet's straight density line.
 TEST(NylonsP55_Ultramid, ExpansionDensityAndThermalValues) {
-  expectUltramidExpansionAndThermal(
-      run(),
-      {{A3Z, 1.06, 0.0033, 1.7, 328.16}, {A3XZG5, 1.32, 0.0033, 1.5, 353.16}, {A3ZG6, 1.33, 0.0035, 1.7, 328.16}});
+  expectUltramidExpansionAndThermal(run(), {{A3Z, 1.06, 0.0033, 1.7, 328.16}, {A3XZG5, 1.32, 0.0033, 1.5, 353.16}});
+  const UltramidGrade a3zg6 = {A3ZG6, 1.33, 0.0035, 1.7, 328.16};
+  const double sourceAverage = valueOf(run(), A3XZG5, P::MTE, 0, 2, 300);
+  expectUltramidExpansionAveraging(run(), a3zg6, sourceAverage, 0);
+  expectUltramidThermal(run(), a3zg6);
+  const double ownAverage =
+      (valueOf(run(), A3ZG6, P::MTE, 0, 0, 300) + 2 * valueOf(run(), A3ZG6, P::MTE, 0, 1, 300)) / 3;
+  EXPECT_GT(std::fabs(sourceAverage - ownAverage), 1e-6);
   EXPECT_EQ("estimated value", str(run().at(A3XZG5, P::SPECIFIC_HEAT, 0).note));
-  EXPECT_NEAR(9.43333333e-5, valueOf(run(), A3ZG6, P::MTE, 0, 2, 300), 1e-13);
   expectUltramidThermal(run(), {A4H, 1.13, 0.0033, 1.7, 328.16});
   expectExpansionFollowsDlL(run(), A4H, {0, 0, 0, 0}, 1e-5);
   EXPECT_EQ(nullptr, run().find(A4H, P::DL_L, 0, 1));

@@ -95,14 +95,14 @@ TEST(OrganicsHydrocarbonsP052_DecanolsAndUndecanols, TheLiquidExpansionIsTheDens
 }
 
 // One atmosphere at the boiling point where a curve ends there, about 10 mm
-// Hg at most lower ends; 2-n-propyl-1-heptanol's curve ends at its boiling
-// point (mended, see its record).
+// Hg at most lower ends; 2-n-propyl-1-heptanol's curve runs on past its
+// boiling point to the review's 801.15 K, some 55 atmospheres.
 TEST(OrganicsHydrocarbonsP052_DecanolsAndUndecanols, VapourPressureEndsAndBoilingPoints) {
   const VapourEnds ENDS[] = {
       {DECANOL, 298, 503.35, 503.35, 0.005, 0.015, 755, 770, 755, 770},
       {18677, 373, 482.85, 482.85, 9.9, 10.1, 755, 770, 755, 770},
       {18506, 416, 483.15, 481.75, 20, 200, 760, 850, 755, 765},
-      {PROPYLHEPTANOL, 376, 491.05, 491.05, 9.9, 10.1, 755, 770, 755, 770},
+      {PROPYLHEPTANOL, 376, 801.15, 491.05, 9.9, 10.1, 41000, 42000, 755, 770},
       {18684, 354, 468.15, 467.45, 9.9, 10.1, 760, 850, 755, 765},
       {18685, 379, 491.15, 491.15, 9.9, 10.2, 755, 770, 755, 770},
       {18686, 339, 458.15, 458.15, 9.9, 10.1, 755, 770, 755, 770},

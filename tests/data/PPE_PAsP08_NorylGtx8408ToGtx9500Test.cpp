@@ -1,7 +1,7 @@
 // The last NORYL GTX grades of zDefinePPE_PAsP08, each group after a
 // separator: the 8 % glass reinforced GTX8408, the non-reinforced
 // GTX9400W and GTX9500: records and counts, the datasheet's values by
-// standard and cross-head speed (GTX9400W's tensile modulus mended), and
+// standard and cross-head speed (GTX9400W's tensile modulus as the data give it), and
 // the expansion in three directions with the density from it.
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ const SheetValue SHEET[] = {
     {GTX8408, FS, 0, 92, 1.3, YLD},    {GTX8408, FS, 1, 133, 2, YLD},      {GTX8408, FM, 0, 3.32, 1.3, PLN},
     {GTX8408, FM, 1, 3.52, 2, PLN},
     {GTX9400W, YS, 0, 64, 50, PLN},    {GTX9400W, YS, 1, 69, 50, PLN},     {GTX9400W, EL, 0, 40, 50, BRK},
-    {GTX9400W, EL, 1, 39, 50, BRK},    {GTX9400W, E, 0, 1.95, 50, PLN},    {GTX9400W, FS, 0, 100, 1.3, YLD},
+    {GTX9400W, EL, 1, 39, 50, BRK},    {GTX9400W, E, 0, 19.5, 50, PLN},    {GTX9400W, FS, 0, 100, 1.3, YLD},
     {GTX9400W, FM, 0, 2.35, 1.3, PLN}, {GTX9400W, FM, 1, 2.7, 2, PLN},
     {GTX9500, YS, 0, 61, 50, PLN},     {GTX9500, YS, 1, 60, 50, PLN},      {GTX9500, EL, 0, 6, 50, BRK},
     {GTX9500, EL, 1, 9, 50, BRK},      {GTX9500, E, 0, 2.142, 50, PLN},    {GTX9500, E, 1, 2.355, 1, PLN},
@@ -71,18 +71,17 @@ TEST(PPE_PAsP08_NorylGtx8408ToGtx9500, AppendsTheGradesAndTheirValues) {
   expectSurfaceResistivityAlone992(run());
 }
 
-// GTX9400W's tensile modulus to ASTM D638 is stored as 1.95 GPa, not the
-// 19.5 of the data as received: a non-reinforced grade's modulus lies
-// near its flexural moduli (2.35 and 2.7 GPa), as GTX9500's does, and far
-// below that of the 8 % glass GTX8408.
-TEST(PPE_PAsP08_NorylGtx8408ToGtx9500, Gtx9400WTensileModulusIsTheUnfilledGradesOne) {
-  for (long uid : {GTX9400W, GTX9500}) {
-    const double e = run().value(uid, E, 0, 0, 293), fm = run().value(uid, FM, 0, 0, 293);
-    EXPECT_GT(e, 0.75 * fm) << uid;
-    EXPECT_LT(e, 1.25 * fm) << uid;
-    EXPECT_LT(e, run().value(GTX8408, E, 0, 0, 293)) << uid;
-  }
-  EXPECT_EQ(1.95, run().value(GTX9400W, E, 0, 0, 293));
+// A non-reinforced grade's tensile modulus lies near its flexural moduli,
+// as GTX9500's does, far below that of the 8 % glass GTX8408; GTX9400W's
+// to ASTM D638 is its data's 19.5 GPa, a slipped decimal point some eight
+// times its flexural modulus of 2.35 GPa, stored as it stands.
+TEST(PPE_PAsP08_NorylGtx8408ToGtx9500, Gtx9400WTensileModulusIsItsDatasOwn) {
+  const double e = run().value(GTX9500, E, 0, 0, 293), fm = run().value(GTX9500, FM, 0, 0, 293);
+  EXPECT_GT(e, 0.75 * fm);
+  EXPECT_LT(e, 1.25 * fm);
+  EXPECT_LT(e, run().value(GTX8408, E, 0, 0, 293));
+  EXPECT_GT(run().value(GTX9400W, E, 0, 0, 293), 5 * run().value(GTX9400W, FM, 0, 0, 293));
+  EXPECT_EQ(19.5, run().value(GTX9400W, E, 0, 0, 293));
 }
 
 // The expansion parallel and transverse to the flow from 233 to 313.16 K

@@ -30,7 +30,7 @@ const Case CASES[] = {
     {12459, "NORYL PPX630F", RHO, 0, -1, 296, 1.19, 0.01}, {12459, "NORYL PPX630F", MTE, 0, 2, 296, 56e-6, 0.1},
     {12460, "NORYL PPX640", E, 0, 0, 293.15, 9.5, 0.1},    {12460, "NORYL PPX640", RHO, 0, -1, 296, 1.3, 0.01},
     {12460, "NORYL PPX640", DK, 0, 0, 1e6, 2.8, 0.1},      {12461, "NORYL PPX640F", RHO, 0, -1, 313, 1.296, 0.01},
-    {12461, "NORYL PPX640F", UTS, 0, 0, 293.15, 95, 0.1},  {12462, "NORYL PPX7110", YS, 0, 0, 293.15, 34, 0.15},
+    {12461, "NORYL PPX640F", UTS, 0, 0, 293.15, 95, 0.1},  {12462, "NORYL PPX7110", YS, 0, 0, 293.15, 34, 0.15, S},
     {12462, "NORYL PPX7110", E, 0, 0, 293.15, 1.5, 0.2},   {12462, "NORYL PPX7110", RHO, 0, -1, 333, 0.957, 0.01},
     {12462, "NORYL PPX7110", DK, 0, 0, 1e6, 2.3, 0.1},     {12463, "NORYL PPX7112", RHO, 0, -1, 296, 0.99, 0.01},
     {12464, "NORYL PPX7115", YS, 0, 0, 293.15, 35, 0.1},   {12464, "NORYL PPX7115", CTE, 0, 2, 296, 120e-6, 0.2},
@@ -40,8 +40,12 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PPE_PPsP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(26, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(25, grades().expectAgreeingUnsourced(CASES));
 }
+
+// PPX7110's yield strength is its data sheet's 3.4 MPa, a tenth of the
+// handbook's: the source's own value, stored as it stands.
+TEST(PPE_PPsP00_HandbookValues, SourcesOwnValuesAreRecorded) { grades().expectSourcesOwnOf(CASES); }
 
 TEST(PPE_PPsP00_HandbookValues, CurvesArePositive) { grades().expectNonNegative({RHO, EM, CTE, MTE, DK, DF}); }
 

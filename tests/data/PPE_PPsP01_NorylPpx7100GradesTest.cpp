@@ -1,6 +1,6 @@
 // The non-reinforced NORYL PPX grades (zDefinePPE_PPsP01): records and
 // counts, the data sheet's values by standard and speed (PPX7110's yield
-// strength mended from a slipped decimal point), the expansion blocks with
+// strength with its slipped decimal point, as it stands), the expansion blocks with
 // the density along them, PPX7110's resistivities and dielectric lines.
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ TEST(PPE_PPsP01_NorylPpx7100Grades, AppendsFiveGrades) {
 // at phase 0, PPX7115, PPX7115F and PPX7200U ISO beside at phase 1, every
 // tensile strength and elongation at 50 mm/min; the moduli at 1 mm/min to
 // ISO 527, flexural values at 1.3 mm/min to ASTM D790 and 2 to ISO 178.
-// PPX7110's yield strength is 34 MPa, the data sheet's "3.4" a slipped
-// decimal point (the unfilled grades' run from 33 to 35).
+// PPX7110's yield strength is the data sheet's 3.4 MPa, a slipped decimal
+// point (the unfilled grades' run from 33 to 35) that stays as printed.
 const SheetValue SHEET[] = {
-    {PPX7110, P::YIELD_STRENGTH, 0, "ISO 527", speedLabel(5), "ISO(527)ISO", speedNote(5), true, "", 34},
+    {PPX7110, P::YIELD_STRENGTH, 0, "ISO 527", speedLabel(5), "ISO(527)ISO", speedNote(5), true, "", 3.4},
     {PPX7110, P::PERCENT_ELONGATION, 0, "ISO 527, " + speedLabel(5), atBreak(), "ISO(527)ISO", speedNote(5), true,
      ", " + atBreak(), 195},
     {PPX7110, P::ELASTIC_MODULUS, 0, "ISO 527", speedLabel(1), "ISO(527)ISO", speedNote(1), true, "", 1.5},
@@ -93,10 +93,11 @@ const SheetValue SHEET[] = {
 
 TEST(PPE_PPsP01_NorylPpx7100Grades, DataSheetValuesByStandardAndSpeed) { expectSheetValues(run(), SHEET); }
 
-// PPX7110's yield strength lies among the unfilled grades' and below its
-// flexural strength, as a ductile blend's does.
-TEST(PPE_PPsP01_NorylPpx7100Grades, Ppx7110YieldStrengthIsTheUnfilledGradesOrder) {
-  const double ys = run().value(PPX7110, P::YIELD_STRENGTH, 0, 0, 293.15);
+// PPX7110's yield strength is its data sheet's, a tenth of the unfilled
+// grades' (a slipped decimal point): ten times it lies among theirs, and
+// below its flexural strength, as a ductile blend's does.
+TEST(PPE_PPsP01_NorylPpx7100Grades, Ppx7110YieldStrengthIsATenthOfTheUnfilledGrades) {
+  const double ys = 10 * run().value(PPX7110, P::YIELD_STRENGTH, 0, 0, 293.15);
   for (long uid : {PPX7112, PPX7115, PPX7200U}) {
     EXPECT_NEAR(run().value(uid, P::YIELD_STRENGTH, 0, 0, 293.15), ys, 0.05 * ys) << uid;
   }

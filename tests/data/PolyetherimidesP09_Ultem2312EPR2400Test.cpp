@@ -2,8 +2,8 @@
 // (zDefinePolyetherimidesP09): counts and the separator second, values to
 // two standards, the expansion groups with their density lines and their
 // sources, the conductivity as a value or a curve, ULTEM 2400's guide curves
-// and the dielectric lines 2400 and 2400F share, and 2410's mended Vicat
-// temperature.
+// and the dielectric lines 2400 and 2400F share, and 2410's Vicat
+// temperature as its sheet gives it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,11 +90,11 @@ TEST(PolyetherimidesP09_Ultem2312EPR2400, GuideCurvesAndSharedDielectricLines) {
 }
 
 // The data sheet's 2235 C for 2410's Vicat temperature has lost its decimal
-// point: the note gives 223.5 C, beside 2400's 234 C.
-TEST(PolyetherimidesP09_Ultem2312EPR2400, VicatTemperatureOf2410IsMended) {
+// point (2400's is 234 C); the note keeps the sheet's figure.
+TEST(PolyetherimidesP09_Ultem2312EPR2400, VicatTemperatureOf2410IsTheSheetsOwn) {
   const std::string note = str(run().byId(U2410).getMaterialNote());
-  EXPECT_NE(std::string::npos, note.find("Vicat softening temperature (B, 50 N) = $$223.5C$$, breakdown"));
-  EXPECT_EQ(std::string::npos, note.find("2235"));
+  EXPECT_NE(std::string::npos, note.find("Vicat softening temperature (B, 50 N) = $$2235C$$, breakdown"));
+  EXPECT_EQ(std::string::npos, note.find("223.5"));
   const std::string tail = ", at 1 kHz: Dk = 3.7, Df = 0.002";
   EXPECT_EQ(tail, note.substr(note.size() - tail.size()));
 }

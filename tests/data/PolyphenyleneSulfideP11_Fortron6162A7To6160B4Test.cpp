@@ -96,29 +96,28 @@ TEST(PolyphenyleneSulfideP11_Fortron6162A7To6160B4, ValuesToIso) {
   for (int p : {P::DL_L, P::MTE, P::CTE}) EXPECT_EQ(nullptr, run().find(B4, p, 0, 0)) << p;
 }
 
-// The expansion by flow direction with the density along it.  6162A7's
-// data sheet gives 1.9e-7 and 3.4e-7 1/K and 4665B6's 2.0e-7 1/K parallel
-// to the flow, a hundred times too small for a filled PPS, whose
-// coefficients lie between 1e-5 and 5e-5 1/K (4665B6's own transverse
-// 2.5e-5): stored are a hundred times those values, with the weighted
-// averages and densities following from them.
-TEST(PolyphenyleneSulfideP11_Fortron6162A7To6160B4, ExpansionAndDensityWithTheMendedCoefficients) {
-  expectFlowExpansion(run(), A7, 1.9e-5, 3.4e-5, 1.92);
+// The expansion by flow direction with the density along it, as the data
+// sheets give them: 6162A7's 1.9e-7 and 3.4e-7 1/K and 4665B6's 2.0e-7 1/K
+// parallel to the flow are a hundred times too small for a filled PPS,
+// whose coefficients lie between 1e-5 and 5e-5 1/K (4665B6's own
+// transverse 2.5e-5 among them), and the weighted averages and densities
+// are formed from these values.
+TEST(PolyphenyleneSulfideP11_Fortron6162A7To6160B4, ExpansionAndDensityAsTheSheetsGiveThem) {
+  expectFlowExpansion(run(), A7, 1.9e-7, 3.4e-7, 1.92);
   expectFlowExpansion(run(), L6, 1.2e-5, 4.5e-5, 1.95);
-  expectFlowExpansion(run(), B6, 2.0e-5, 2.5e-5, 2.03);
+  expectFlowExpansion(run(), B6, 2.0e-7, 2.5e-5, 2.03);
   const struct {
     long uid;
     int orientation;
-    double sheet;
-  } mended[] = {{A7, 0, 1.9e-7}, {A7, 1, 3.4e-7}, {B6, 0, 2.0e-7}};
-  for (const auto& m : mended) {
-    SCOPED_TRACE(testing::Message() << m.uid << " " << m.orientation);
-    EXPECT_NEAR(100 * m.sheet, run().value(m.uid, P::MTE, 0, m.orientation, 300), 1e-12);
-  }
-  for (long uid : {A7, L6, B6}) {
-    for (int o = 0; o < 3; ++o) {
-      EXPECT_GE(run().value(uid, P::CTE, 0, o, 300), 1e-5) << uid << " " << o;
-      EXPECT_LE(run().value(uid, P::CTE, 0, o, 300), 5e-5) << uid << " " << o;
+    bool filledRange;
+  } DIRECTIONS[] = {{A7, 0, false}, {A7, 1, false}, {A7, 2, false}, {L6, 0, true}, {L6, 1, true},
+                    {L6, 2, true},  {B6, 0, false}, {B6, 1, true},  {B6, 2, true}};
+  for (const auto& d : DIRECTIONS) {
+    SCOPED_TRACE(testing::Message() << d.uid << " " << d.orientation);
+    const double a = run().value(d.uid, P::CTE, 0, d.orientation, 300);
+    EXPECT_EQ(d.filledRange, a >= 1e-5 && a <= 5e-5) << a;
+    if (!d.filledRange) {
+      EXPECT_LT(a, 1e-6);
     }
   }
 }

@@ -131,23 +131,18 @@ TEST(PolyphenyleneSulfideP14_Fortron6341L4ToFX32T4L, ValuesToIso) {
   expectResistivityLimits(run(), L6, 1e15, 1e13);
 }
 
-// 6341L4's and 6850L6's expansion with the density along it.  Their data
-// sheets give 2.0e-7 and 4.0e-7, and 1.5e-7 and 3.1e-7 1/K, a hundred
-// times too small for a filled PPS: stored are a hundred times those.
+// 6341L4's and 6850L6's expansion with the density along it, as their
+// data sheets give them: 2.0e-7 and 4.0e-7, and 1.5e-7 and 3.1e-7 1/K, a
+// hundred times too small for a filled PPS (1e-5 to 5e-5 1/K).
 // FX32T4's two straight dL/L lines across the knee at 363 K (not its Tg),
 // the mean coefficient constant below it and dL/L / (T - 293) above, no
 // coefficient set; its density from 1.23 g/cm3 within 3.1e-4 g/cm3.
 TEST(PolyphenyleneSulfideP14_Fortron6341L4ToFX32T4L, ExpansionAndDensity) {
-  expectFlowExpansion(run(), L4, 2.0e-5, 4.0e-5, 1.70);
-  expectFlowExpansion(run(), L6, 1.5e-5, 3.1e-5, 1.80);
-  const struct {
-    long uid;
-    int orientation;
-    double sheet;
-  } mended[] = {{L4, 0, 2.0e-7}, {L4, 1, 4.0e-7}, {L6, 0, 1.5e-7}, {L6, 1, 3.1e-7}};
-  for (const auto& m : mended) {
-    EXPECT_NEAR(100 * m.sheet, run().value(m.uid, P::MTE, 0, m.orientation, 300), 1e-12) << m.uid;
-  }
+  expectFlowExpansion(run(), L4, 2.0e-7, 4.0e-7, 1.70);
+  expectFlowExpansion(run(), L6, 1.5e-7, 3.1e-7, 1.80);
+  for (long uid : {L4, L6})
+    for (int o = 0; o < 3; ++o) EXPECT_LT(run().value(uid, P::CTE, 0, o, 300), 1e-6) << uid << " " << o;
+  EXPECT_NEAR(1.69994023, run().value(L4, P::DENSITY, 0, -1, 328.16), 1e-8);
   const double below[] = {6.9e-5, 8.0e-5, 7.63333333e-5};
   for (int o = 0; o < 3; ++o) {
     SCOPED_TRACE(o);

@@ -16,10 +16,11 @@ using namespace PolyphenyleneSulfideTest::Handbook;
 // 1.7 g/cm3, 13 to 15 GPa, 160 to 190 MPa, expansion in the flow 15 to
 // 25e-6 1/K; 30 % glass with PTFE about 1.6 to 1.7 g/cm3 and 140 to 150
 // MPa, about 50 MPa at 200 C; 50 % mineral and glass 1.8 g/cm3 and 17 to
-// 19 GPa.
+// 19 GPa.  6341L4's data sheet gives its expansion a hundred times too
+// small, and it is kept so.
 const Case FILLED[] = {
     {13299, "Fortron 6341L4", RHO, 0, -1, 293.15, 1.68, 0.02}, {13299, "Fortron 6341L4", E, 0, -1, 293.15, 14, 0.08},
-    {13299, "Fortron 6341L4", UTS, 0, 0, 293.15, 175, 0.1},    {13299, "Fortron 6341L4", CTE, 0, 0, 300, 20e-6, 0.25},
+    {13299, "Fortron 6341L4", UTS, 0, 0, 293.15, 175, 0.1},    {13299, "Fortron 6341L4", CTE, 0, 0, 300, 20e-6, 0.25, Q},
     {13300, "Fortron 6345L4", RHO, 0, -1, 293.15, 1.65, 0.03}, {13300, "Fortron 6345L4", UTS, 0, 0, 296, 145, 0.1},
     {13300, "Fortron 6345L4", UTS, 0, 0, 473, 50, 0.15},       {13301, "Fortron 6850L6", RHO, 0, -1, 293.15, 1.8, 0.03},
     {13301, "Fortron 6850L6", E, 0, -1, 293.15, 18, 0.1},
@@ -43,9 +44,11 @@ const Case IMPACT[] = {
 }  // namespace
 
 TEST(PolyphenyleneSulfideP14_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, grades().expectAgreeingUnsourced(FILLED));
+  EXPECT_EQ(8, grades().expectAgreeingUnsourced(FILLED));
   EXPECT_EQ(9, grades().expectAgreeingUnsourced(IMPACT));
 }
+
+TEST(PolyphenyleneSulfideP14_HandbookValues, SourcesOwnValuesAreRecorded) { grades().expectSourcesOwnOf(FILLED); }
 
 // The densities, 6345L4's strength and FX32T4's yield fall, staying
 // positive; dL/L rises with temperature and the stress with strain: 3

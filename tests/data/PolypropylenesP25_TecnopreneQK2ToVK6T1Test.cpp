@@ -38,11 +38,12 @@ const Record RECORDS[] = {
     {-1,     "-----",                          0,      0,      0,  0,  0},
     {TRIBO,  "Tribocomp PP-C LGF30 TS12",      0,      0,      30, 3,  8},
     {-1,     "-----",                          0,      0,      0,  0,  0},
-    {ULTI,   "UltiMaker PP",                   0,      403.75, 0,  13, 27},
+    {ULTI,   "UltiMaker PP",                   403.75, 0,      0,  13, 27},
 };
 // clang-format on
 
-// The UltiMaker filament names no other names and no composition.
+// The UltiMaker filament names no other names and no composition, and
+// its sheet's 130.6 C stands as its glass transition: no melting point.
 TEST(PolypropylenesP25_TecnopreneQK2ToVK6T1, AppendsSevenMaterialsAndTwoSeparators) {
   PolymerGradesTest::expectPlainGradeRows(run(), RECORDS, PP_TYPE);
   for (const Record& r : RECORDS) {
@@ -54,7 +55,7 @@ TEST(PolypropylenesP25_TecnopreneQK2ToVK6T1, AppendsSevenMaterialsAndTwoSeparato
   }
   EXPECT_EQ("", str(run().byId(ULTI).getOtherNames()));
   EXPECT_EQ("", str(run().byId(ULTI).getComposition()));
-  EXPECT_EQ(0.0, run().byId(ULTI).getTg());
+  EXPECT_EQ(0.0, run().byId(ULTI).getTmp());
   EXPECT_NE(std::string::npos,
             str(run().byId(V60K6).getMaterialNote()).find(str(UserLabels::DC_single_value_no_Hz("2.6"))));
   EXPECT_NE(std::string::npos,

@@ -1,6 +1,7 @@
 // What the iteration dialog offers: increment member, table walk, limits.
 #include <gtest/gtest.h>
 
+#include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
@@ -126,6 +127,66 @@ TEST(IterationIncrementRules, TypedTextsAgainstTheLimits) {
     EXPECT_EQ(c.rules->checkValue(R::readValue(c.text.c_str()), UserOptionsEnums::DATA_FORMAT),
               c.verdict)
         << c.text.substr(0, 16);
+}
+
+// The per-decade field, of a fatigue curve (which has no range of its
+// own otherwise) and of a conductivity fitted in ln-ln: a whole number from
+// 10 to 100 or refused with its message.  A fatigue value of 7 or 2.5 was
+// taken, stored (as 3) and shown again as 10; 100.5 passed the slack of the
+// other increments and came back as 10.
+TEST(IterationIncrementRules, PerDecadeTypedTextsAreWholeNumbersFrom10To100) {
+  const R fatigue(DefinePropNames::FATIGUE_S_N_CURVE, E::POLYNOMINAL, 1e3, 1e8, 1.0, KELVIN);
+  const R conductivity(DefinePropNames::THERMAL_CONDUCTIVITY, E::POLYNOMINAL_FIT_OF_LN_LN, 4, 300, 1.0, KELVIN);
+  ASSERT_TRUE(fatigue.perDecade());
+  ASSERT_TRUE(conductivity.perDecade());
+  const char* const BELOW = "The minimum allowed value is 10";
+  const char* const ABOVE = "The maximum allowed value is 100";
+  const char* const WHOLE = "The allowed values are whole numbers from 10 to 100";
+  const struct {
+    const char* text;
+    int verdict;
+    const char* message;
+  } cases[] = {
+      {"", R::BELOW_MINIMUM, BELOW},       {"-", R::BELOW_MINIMUM, BELOW},     {".", R::BELOW_MINIMUM, BELOW},
+      {"+007", R::BELOW_MINIMUM, BELOW},   {"2.5", R::BELOW_MINIMUM, BELOW},   {"0x1p-2", R::BELOW_MINIMUM, BELOW},
+      {"1e999", R::ABOVE_MAXIMUM, ABOVE},  {"nan", R::BELOW_MINIMUM, BELOW},   {"12abc", R::BELOW_MINIMUM, BELOW},
+      {"0", R::BELOW_MINIMUM, BELOW},      {"-3", R::BELOW_MINIMUM, BELOW},    {"9", R::BELOW_MINIMUM, BELOW},
+      {"10", R::ACCEPTED, ""},             {" 40 ", R::ACCEPTED, ""},          {"+010", R::ACCEPTED, ""},
+      {"100", R::ACCEPTED, ""},            {"1e2", R::ACCEPTED, ""},           {"100.5", R::ABOVE_MAXIMUM, ABOVE},
+      {"101", R::ABOVE_MAXIMUM, ABOVE},    {"25.5", R::NOT_WHOLE, WHOLE},      {"99.99", R::NOT_WHOLE, WHOLE},
+  };
+  for (const R* rules : {&fatigue, &conductivity})
+    for (const auto& c : cases) {
+      const int verdict = rules->checkValue(R::readValue(c.text), UserOptionsEnums::DATA_FORMAT);
+      EXPECT_EQ(verdict, c.verdict) << c.text << " for " << rules->xName().text();
+      EXPECT_STREQ(rules->refusal(verdict).text(), c.message) << c.text;
+    }
+  // Refused, the field shows the limit passed, or keeps a number between
+  // them as typed.
+  EXPECT_STREQ(fatigue.shownAfterRefusal(R::BELOW_MINIMUM, "+007").text(), "10");
+  EXPECT_STREQ(fatigue.shownAfterRefusal(R::ABOVE_MAXIMUM, "1e999").text(), "100");
+  EXPECT_STREQ(fatigue.shownAfterRefusal(R::NOT_WHOLE, "25.5").text(), "25.5");
+}
+
+// The Poisson's ratio arrows step from the number the read-only field
+// shows, or from the record's value where it shows none of the range (a
+// lone "-" read as 0, "0x1p-2" as 0.25), held to -0.99 .. 0.49 and kept to
+// the hundredths it shows.
+TEST(IterationIncrementRules, PoissonsRatioArrowsStepFromTheShownNumberOrTheKeptOne) {
+  const struct {
+    const char* shown;
+    double kept, step, stepped;
+  } cases[] = {
+      {"0.33", 0.33, 0.1, 0.43},   {"0.33", 0.2, 0.01, 0.34},   {"", 0.30, 0.1, 0.40},
+      {"-", 0.30, 0.01, 0.31},     {".", 0.30, -0.1, 0.20},     {"+007", 0.30, 0.01, 0.31},
+      {"2.5", 0.30, 0.01, 0.31},   {"0x1p-2", 0.30, 0.1, 0.40}, {"1e999", 0.30, -0.01, 0.29},
+      {"nan", 0.30, 0.1, 0.40},    {"12abc", 0.30, 0.1, 0.40},  {"0.49", 0.30, 0.1, 0.49},
+      {"-0.99", 0.30, -0.1, -0.99}, {"-0.95", 0.30, -0.1, -0.99}, {" 0.45 ", 0.30, 0.01, 0.46},
+      {"0.333", 0.30, 0.0, 0.33},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(R::steppedPoissonsRatio(c.shown, c.kept, c.step), c.stepped)
+        << "'" << c.shown << "' " << c.kept << " " << c.step;
 }
 
 // A table keeps at least 100 rows: an increment that would give fewer is

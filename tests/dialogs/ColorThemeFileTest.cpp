@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "dialogs/ColorThemeFile.h"
+#include "support/ProgramRunSupport.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ public:
     char name[] = "/tmp/voru_theme_XXXXXX";
     path = mkdtemp(name);
   }
-  ~TempFolder() {
-    std::string command = "rm -rf '" + path + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-  }
+  ~TempFolder() { EXPECT_TRUE(ProgramRun::removeTree(path)); }
   std::string path;
 };
 

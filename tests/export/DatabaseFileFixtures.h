@@ -88,10 +88,37 @@ struct Damage {
   bool foundOnItsLine;
 };
 
+/// Where a fixture's material Beta can hold a second material: before the
+/// end of its properties (SOLIDWORKS) or of its BulkDetails (Workbench).
+inline size_t nestedAt(const std::string& good, bool workbench) {
+  return good.find(workbench ? "        </BulkDetails>" : "      </physicalproperties>",
+                   good.find(materialText(workbench, 1)));
+}
+
+/// A second material in its format's parent, as it goes inside another
+/// material: its own line after the parent's start tag.
+inline std::string nestedMaterial(bool workbench) {
+  return workbench ? "        <MatML_Doc>\n" + materialText(true, 2) + "        </MatML_Doc>\n"
+                   : "      <classification name=\"Inner\">\n" + materialText(false, 2) + "      </classification>\n";
+}
+
+/// An ASCII text as UTF-16LE with its mark, the character at `at` replaced
+/// by one code unit.
+inline std::string utf16le(const std::string& ascii, size_t at, unsigned unit) {
+  std::string out = "\xFF\xFE";
+  for (size_t i = 0; i < ascii.size(); ++i) {
+    const unsigned u = i == at ? unit : (unsigned char)ascii[i];
+    out += (char)(u & 0xff);
+    out += (char)(u >> 8);
+  }
+  return out;
+}
+
 /// The damages of a good fixture: a run of NULs over its middle, a
 /// material cut short (from its middle to the middle of the next one), a
-/// value that is no number, the end cut off, and words between two
-/// materials.
+/// value that is no number, the end cut off, words between two materials,
+/// a material inside another one and, in the file as UTF-16, a code unit
+/// that is half of a pair.
 inline std::vector<Damage> damages(bool workbench) {
   const std::string good = file(workbench);
   std::vector<Damage> out;
@@ -118,6 +145,14 @@ inline std::vector<Damage> damages(bool workbench) {
   std::string stray = good;
   stray.insert(second, "stray words\n");
   out.push_back({"stray text", stray, lineOf(good, second), true});
+
+  const size_t inner = nestedAt(good, workbench);
+  out.push_back({"material in a material", good.substr(0, inner) + nestedMaterial(workbench) + good.substr(inner),
+                 lineOf(good, inner) + 1, true});
+
+  // "Alpha" with a UTF-16 unit that is half of a pair in place of its "l".
+  const size_t alpha = good.find("Alpha") + 1;
+  out.push_back({"unpaired UTF-16 surrogate", utf16le(good, alpha, 0xD800), lineOf(good, alpha), true});
   return out;
 }
 

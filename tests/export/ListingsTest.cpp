@@ -233,10 +233,8 @@ TEST_F(Listings, TheHtmlChangesPagePassesXmllintWithMarkupInNames) {
   EXPECT_EQ(html.find("KeyToPropertiesTable"), std::string::npos);
   EXPECT_NE(html.find("Steels &amp; irons"), std::string::npos);
   const std::string out = dir + "xmllint.out";
-  const std::string command = "xmllint --html --noout '" + dir + "changes_v9.95.html' > '" + out +
-                              "' 2>&1";
-  const int rc = std::system(command.c_str());
-  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(ProgramRun::runWritingTo({"/usr/bin/xmllint", "--html", "--noout", dir + "changes_v9.95.html"}, out, 20000),
+            0);
   EXPECT_EQ(readFile(out), "");
 }
 

@@ -281,3 +281,168 @@ TEST(XmlMaterialsDatabaseSave, AnAddedMaterialJoinsItsClassificationWhereverTheL
   }
 }
 
+
+namespace {
+
+std::string withoutLineEnd(std::string text) {
+  text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// The last material before the place of the added ones, removed in the
+// save that adds one, leaves that place to it byte for byte: the added
+// material starts a line of its own only where what is written before it
+// does not end one (a removed material whose end tag shared its line with
+// the next tag left one empty line more).
+TEST(XmlMaterialsDatabaseSave, AnAddedMaterialTakesThePlaceOfTheRemovedLastOneExactly) {
+  const std::string wbStart = W::getZadarXML_WB_2_FileStart("9", "95").text();
+  const std::string meta = W::getZadarXML_WB_2_Meta(true, false).text();
+  const std::string wbEnd = W::getZadarXML_WB_2_FileEnd().text();
+  const std::string swStart = std::string(W::getSolidWorksFileStart().text()) +
+                              "  <classification name=\"WEXO VORU Database\">\n";
+  const std::string a = materialText(true, 0), g = materialText(true, 2);
+  const std::string swA = materialText(false, 0), swG = materialText(false, 2);
+  const std::string delta = workbenchMaterial("Delta", {SPECIFIC_HEAT}).text();
+  const std::string swDelta = solidWorksMaterial("Delta", {SPECIFIC_HEAT}).text();
+  struct Case {
+    const char* name;
+    bool workbench;
+    std::string original, expected;  ///< with Gamma; with Delta in its place
+  };
+  const Case cases[] = {
+      {"its end on the line of the parent's end", true,
+       wbStart + meta + a + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n",
+       wbStart + meta + a + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n"},
+      {"its end on the line of a Notes", true, wbStart + a + withoutLineEnd(g) + "  <Notes>n</Notes>\n" + meta + wbEnd,
+       wbStart + a + delta + "  <Notes>n</Notes>\n" + meta + wbEnd},
+      // The blanks before it on the line it shares are no part of it.
+      {"its start on the line of the material before", true, wbStart + withoutLineEnd(a) + g + meta + wbEnd,
+       wbStart + withoutLineEnd(a) + "      \n" + delta + meta + wbEnd},
+      {"both on lines it shares", true,
+       wbStart + meta + withoutLineEnd(a) + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n",
+       wbStart + meta + withoutLineEnd(a) + "      \n" + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n"},
+      {"on lines of its own", true, wbStart + a + g + meta + wbEnd, wbStart + a + delta + meta + wbEnd},
+      {"its end on the line of the parent's end, CR LF", true,
+       crlf(wbStart + meta + a + withoutLineEnd(g) + "</MatML_Doc></Materials>\n</EngineeringData>\n"),
+       crlf(wbStart + meta + a + delta + "</MatML_Doc></Materials>\n</EngineeringData>\n")},
+      {"its end on the line of its classification's end", false,
+       swStart + swA + withoutLineEnd(swG) + "</classification>\n</mstns:materials>\n",
+       swStart + swA + swDelta + "</classification>\n</mstns:materials>\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ExportFileChecks::saveBytes(c.workbench ? "place.xml" : "place.sldmat", c.original);
+    ASSERT_TRUE(xmllintTakes(path));
+    XmlMaterialsDatabase db(c.workbench);
+    ASSERT_TRUE(db.read(path.c_str())) << (db.notices.empty() ? "" : db.notices[0].text.text());
+    ASSERT_EQ(db.count(), 2);
+    ASSERT_TRUE(db.add(c.workbench ? delta.c_str() : swDelta.c_str(), c.workbench));
+    ASSERT_EQ(db.save(path.c_str(), false, {false, true, false}, "9", "95"), XmlMaterialsDatabase::SAVED);
+    EXPECT_EQ(difference(bytesOf(path), c.expected), "");
+    EXPECT_TRUE(xmllintTakes(path));
+  }
+}
+
+namespace {
+
+// An XML reader of the test's own (python's): the names of the file's
+// materials are those given, in UTF-8 hexadecimal, in order.
+const char* const NAMES_READ = R"(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+if root.tag == 'EngineeringData':
+    names = [m.find('BulkDetails').findall('Name')[-1].text for m in root.iter('Material')]
+else:
+    names = [m.get('name') for m in root.iter('material')]
+expected = [bytes.fromhex(n).decode('utf-8') for n in sys.argv[2:]]
+assert names == expected, (names, expected)
+)";
+
+std::string hex(const std::string& text) {
+  static const char* const digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : text) out += std::string{digits[c >> 4], digits[c & 15]};
+  return out;
+}
+
+}  // namespace
+
+// A file that declares an 8-bit encoding takes a new name and an appended
+// material in that encoding, so that every XML reader reads the very
+// characters meant: each character the encoding holds as its byte, any
+// other as a character reference (in a name, as in any text or attribute
+// value).  UTF-8 bytes there read as other characters ("StÃ¤hl").
+TEST(XmlMaterialsDatabaseSave, NewTextIsWrittenInTheEncodingTheFileDeclares) {
+  struct Case {
+    const char* encoding;
+    const char* renamed;   ///< UTF-8
+    const char* appended;  ///< UTF-8
+    const char* renamedBytes;
+    const char* appendedBytes;
+  };
+  const Case cases[] = {
+      {"ISO-8859-1", "St\xC3\xA4hl", "M\xC3\xBCnze", "St\xE4hl", "M\xFCnze"},
+      {"windows-1252", "\xE2\x82\xAC-St\xC3\xA4hl", "M\xC3\xBCnze \xE2\x80\x9C" "A\xE2\x80\x9D", "\x80-St\xE4hl",
+       "M\xFCnze \x93" "A\x94"},
+      {"latin1", "St\xC3\xA4hl \xE2\x82\xAC", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "St\xE4hl &#8364;", "&#321;\xF3" "d&#378;"},
+      {"ISO-8859-15", "St\xC3\xA4hl", "M\xC3\xBCnze", "St&#228;hl", "M&#252;nze"},
+      {"utf-8", "St\xC3\xA4hl", "M\xC3\xBCnze", "St\xC3\xA4hl", "M\xC3\xBCnze"},
+  };
+  for (bool workbench : {false, true}) {
+    const std::string declared = workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(workbench ? "Workbench, " : "SOLIDWORKS, ") + c.encoding);
+      std::string original = file(workbench);
+      replaceOnce(&original, declared, std::string("encoding=\"") + c.encoding + "\"");
+      const std::string path = ExportFileChecks::saveBytes(workbench ? "latin.xml" : "latin.sldmat", original);
+      XmlMaterialsDatabase db(workbench);
+      ASSERT_TRUE(db.read(path.c_str()));
+      ASSERT_TRUE(db.rename(1, c.renamed));
+      ASSERT_TRUE(db.add(workbench ? workbenchMaterial(c.appended, {SPECIFIC_HEAT})
+                                   : solidWorksMaterial(c.appended, {SPECIFIC_HEAT}),
+                         workbench));
+      EXPECT_STREQ(db.shownName(1).text(), c.renamed);
+      EXPECT_STREQ(db.shownName(3).text(), c.appended);
+      ASSERT_EQ(db.save(path.c_str(), false, {}, "9", "95"), XmlMaterialsDatabase::SAVED);
+      const std::string saved = bytesOf(path);
+      EXPECT_NE(saved.find(std::string(workbench ? "<Name>" : "name=\"") + c.renamedBytes), std::string::npos);
+      EXPECT_NE(saved.find(std::string(workbench ? "<Name>" : "name=\"") + c.appendedBytes), std::string::npos);
+      EXPECT_TRUE(xmllintTakes(path));
+      EXPECT_EQ(ExportFileChecks::python(NAMES_READ, {path, hex("Alpha"), hex(c.renamed), hex("Gamma"), hex(c.appended)}),
+                0);
+      XmlMaterialsDatabase back(workbench);
+      ASSERT_TRUE(back.read(path.c_str()));
+      ASSERT_EQ(back.count(), 4);
+      EXPECT_STREQ(back.shownName(1).text(), c.renamed);
+      EXPECT_STREQ(back.shownName(3).text(), c.appended);
+    }
+  }
+}
+
+// A material holding a character the file's encoding cannot hold where XML
+// takes no character reference (a comment) is not added, with a message
+// that names the character; the database stays as it was.
+TEST(XmlMaterialsDatabaseSave, AMaterialTheFilesEncodingCannotHoldIsRefused) {
+  for (bool workbench : {false, true}) {
+    SCOPED_TRACE(workbench);
+    std::string original = file(workbench);
+    replaceOnce(&original, workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"", "encoding=\"ISO-8859-1\"");
+    XmlMaterialsDatabase db(workbench);
+    ASSERT_TRUE(db.readBytes(original.c_str(), "latin"));
+    const FXString metadata = db.metadataSection;
+    FXString material = workbench ? workbenchMaterial("Zinc", {CONDUCTIVITY}) : solidWorksMaterial("Zinc");
+    const char* const comment = workbench ? "<!-- Temperature, C -->" : "<!-- Handbook of steels, 1990 -->";
+    ASSERT_GE(material.find(comment), 0);
+    material.substitute(comment, "<!-- \xC5\x81\xC3\xB3" "d\xC5\xBA -->", false);
+    EXPECT_FALSE(db.add(material, workbench));
+    EXPECT_EQ(db.count(), 3);
+    EXPECT_EQ(db.metadataSection, metadata);
+    ASSERT_EQ(db.notices.size(), 1u);
+    const std::string notice = db.notices[0].text.text();
+    EXPECT_NE(notice.find("\"\xC5\x81\" (U+0141) in a comment"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("ISO-8859-1"), std::string::npos) << notice;
+    EXPECT_EQ(db.compose(false, {}, "9", "95"), FXString(original.c_str()));
+  }
+}

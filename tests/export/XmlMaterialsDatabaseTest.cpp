@@ -12,8 +12,10 @@
 #include "base/AtomicFileWriter.h"
 #include "base/Utilities_zrk1.h"
 #include "export/XmlMaterialsDatabase.h"
+#include "tests/export/ExportFileChecks.h"
 #include "tests/export/ExportFixtures.h"
 #include "tests/support/ProgramRunSupport.h"
+#include "tests/support/KilledSave.h"
 
 using namespace ExportFixtures;
 
@@ -318,7 +320,7 @@ TEST(XmlMaterialsDatabase, ASaveThatWouldNotReadBackLeavesTheFileAlone) {
     ASSERT_TRUE(AtomicFileWriter::writeFile(path, FXString("the file as it was")));
     EXPECT_EQ(db.save(path, true, {}, "9", "95"), DB::NOT_READ_BACK) << workbench;
     EXPECT_STREQ(fileText(path).text(), "the file as it was");
-    EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0);  // no temporary left
+    EXPECT_EQ(KilledSave::namesIn(folder).size(), 1u);  // no temporary left
     // Without that material the same database saves.
     EXPECT_EQ(db.save(path, true, {false, true}, "9", "95"), DB::SAVED);
     EXPECT_TRUE(wellFormed(fileText(path)));
@@ -346,4 +348,132 @@ TEST(XmlMaterialsDatabase, PropertiesReadTheSameAddedAndOpened) {
     EXPECT_EQ(again.materials[1].properties, opened.materials[1].properties) << workbench;
     EXPECT_EQ(opened.materials[1].properties, added) << workbench;
   }
+}
+
+namespace {
+
+// A reader of the file of its own (python's XML parser): every parameter
+// and property id a material uses is defined once by the metadata, a
+// parameter by a ParameterDetails, a property by a PropertyDetails.
+const char* const EVERY_ID_DEFINED = R"(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+parameters, properties = [], []
+for metadata in root.iter('Metadata'):
+    for e in metadata:
+        if e.tag == 'ParameterDetails': parameters.append(e.get('id'))
+        if e.tag == 'PropertyDetails': properties.append(e.get('id'))
+assert len(set(parameters)) == len(parameters) and len(set(properties)) == len(properties), 'defined twice'
+for material in root.iter('Material'):
+    for e in material.iter():
+        if e.tag == 'ParameterValue': assert e.get('parameter') in parameters, e.get('parameter')
+        if e.tag == 'PropertyData': assert e.get('property') in properties, e.get('property')
+)";
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Each line's blanks before its first tag made tabs, two blanks a tab.
+std::string tabIndented(const std::string& text) {
+  std::string out;
+  bool lineStart = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (lineStart && text.compare(i, 2, "  ") == 0) {
+      out += '\t';
+      ++i;
+      continue;
+    }
+    lineStart = text[i] == '\n' || (lineStart && text[i] == ' ');
+    out += text[i];
+  }
+  return out;
+}
+
+std::string oneLine(const std::string& text) { return replacedAll(text, "\n", ""); }
+std::string asWritten(const std::string& text) { return text; }
+
+}  // namespace
+
+// A material appended to an opened Workbench file uses only ids the saved
+// file defines, wherever the file's Metadata stands and however it is laid
+// out (indented with tabs, all on one line, empty): the metadata it lacks
+// is put in after the Metadata's start tag, each entry once.
+TEST(XmlMaterialsDatabase, AnAppendedMaterialUsesOnlyIdsTheSavedFileDefines) {
+  const std::string start = W::metaSectionStartString().text(), end = W::metaSectionEndString().text();
+  const std::string appearance = W::getAppearanceMetaString().text();
+  const std::string temperature = W::getZadarXML_WB_2_Meta_for_temperature().text();
+  const auto kind = [](int k) { return std::string(W::getZadarXML_WB_2_Meta_for_property(k, false, true).text()); };
+  const std::string poisson = "        <ParameterDetails id=\"pa10\">\n          <Name>Poisson's Ratio</Name>\n"
+                              "          <Unitless />\n        </ParameterDetails>\n";
+  std::string allButSpecificHeat = start + appearance + temperature;
+  for (int k = 0; k < XmlMaterialsDatabase::NUM_META; ++k)
+    if (k != 4) allButSpecificHeat += kind(k);
+  allButSpecificHeat += end;
+  std::string expansionWithoutItsParameter = kind(3);
+  const size_t pa6 = expansionWithoutItsParameter.find("        <ParameterDetails id=\"pa6\">");
+  const std::string pa6End = "        </ParameterDetails>\n";
+  expansionWithoutItsParameter.erase(pa6, expansionWithoutItsParameter.find(pa6End, pa6) + pa6End.size() - pa6);
+  const std::string oddIds =
+      replacedAll(replacedAll(kind(0), "id=\"pa1\"", "id=\"pa1z\""), "id=\"pr0\"", "id=\"pr00\"");
+  struct Case {
+    const char* name;
+    std::string metadata;
+    std::string (*layout)(const std::string&);
+  };
+  const Case cases[] = {
+      {"all but specific heat, tab-indented", allButSpecificHeat, tabIndented},
+      {"all but specific heat, on one line", allButSpecificHeat, oneLine},
+      {"density alone, no temperature, no appearance", start + kind(0) + end, asWritten},
+      {"expansion without its Material Property", start + appearance + temperature + expansionWithoutItsParameter + end,
+       asWritten},
+      {"Poisson's ratio without the rest of elasticity", start + temperature + poisson + end, asWritten},
+      {"Poisson's ratio without the rest of elasticity, tab-indented", start + temperature + poisson + end,
+       tabIndented},
+      {"density under ids not of the writer's form", start + temperature + oddIds + end, asWritten},
+      {"an empty Metadata", "      <Metadata/>\n", asWritten},
+      {"an empty Metadata on one line", "      <Metadata />\n", oneLine},
+  };
+  const FXString appended = workbenchMaterial("Appended", {DENSITY, SPECIFIC_HEAT, MEAN_EXPANSION, MODULUS});
+  // A material of the file that uses no id: whatever its metadata lacks.
+  const std::string old = "      <Material>\n        <BulkDetails>\n          <Name>Old</Name>\n        </BulkDetails>\n"
+                          "      </Material>\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = c.layout(std::string(W::getZadarXML_WB_2_FileStart("9", "95").text()) +
+                                      old + c.metadata +
+                                      W::getZadarXML_WB_2_FileEnd().text());
+    const FXString path = save("ids.xml", file.c_str());
+    DB db(true);
+    ASSERT_TRUE(db.read(path)) << (db.notices.empty() ? "" : db.notices[0].text.text());
+    ASSERT_TRUE(db.add(appended, true));
+    ASSERT_EQ(db.save(path, false, {}, "9", "95"), DB::SAVED);
+    EXPECT_EQ(ExportFileChecks::python(EVERY_ID_DEFINED, {path.text()}), 0);
+    EXPECT_TRUE(ExportFileChecks::xmllintTakes(path.text()));
+    DB again(true);
+    ASSERT_TRUE(again.read(path));
+    EXPECT_EQ(again.count(), 2);
+    EXPECT_EQ(again.materials[1].properties, db.materials[1].properties);
+  }
+}
+
+// A save whose file would hold a material using an id its metadata does
+// not define is refused, and says so: the receiving program would read
+// that material wrong.
+TEST(XmlMaterialsDatabase, ASaveOfAMaterialUsingAnUndefinedIdIsRefused) {
+  const FXString meta = W::metaSectionStartString() + W::getZadarXML_WB_2_Meta_for_temperature() +
+                        W::getZadarXML_WB_2_Meta_for_property(0, false, true) + W::metaSectionEndString();
+  const std::string folder = ProgramRun::makeTempDir();
+  const FXString path = (folder + "/undefined.xml").c_str();
+  ASSERT_TRUE(AtomicFileWriter::writeFile(path, FXString("the file as it was")));
+  DB db(true);
+  ASSERT_TRUE(db.add(workbenchMaterial("New", {DENSITY, SPECIFIC_HEAT}), false));
+  db.metadataSection = meta;
+  EXPECT_EQ(db.save(path, true, {}, "9", "95"), DB::NOT_READ_BACK);
+  EXPECT_GE(db.saveError.find("\"pr7\""), 0) << db.saveError.text();
+  EXPECT_STREQ(fileText(path).text(), "the file as it was");
+  db.metadataSection = W::getZadarXML_WB_2_Meta(true, false);
+  EXPECT_EQ(db.save(path, true, {}, "9", "95"), DB::SAVED);
+  EXPECT_STREQ(db.saveError.text(), "");
 }

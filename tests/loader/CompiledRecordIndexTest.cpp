@@ -140,6 +140,40 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
   EXPECT_GT(sets, db().lastDatabaseIndex);
 }
 
+// What the listings read of each set besides its numbers: the names of its
+// phase and orientation, and an orientation's Larson-Miller temperatures.
+TEST(CompiledRecordIndex, SetNamesAndLarsonMillerTemperaturesAreThoseOfTheTree) {
+  long sets = 0, orientations = 0, larsonMiller = 0;
+  for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
+    const Material& m = db().materials[(FXint)i];
+    const RecordIndex::Record record = RecordIndex::of(m);
+    ASSERT_TRUE(record) << i;
+    for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
+      const RecordIndex::Sets compiled = record.sets(p);
+      std::size_t k = 0;
+      DataSetOrder::walk(m, p, [&](const DataSetOrder::Level& l) {
+        if (k >= compiled.size()) return ++k, false;  // more sets in the tree than the index lists
+        const RecordIndex::Set s = compiled[k++];
+        const std::string where = std::to_string(i) + " property " + std::to_string(p) + " set " + std::to_string(k);
+        EXPECT_EQ(text(s.phaseName()), str(l.phaseNode->getName())) << where;
+        const Orientation* o = l.orientationNode;
+        EXPECT_EQ(text(s.orientationName()), o ? str(o->getName()) : std::string()) << where;
+        const bool lmp = o && o->getEquationType() == EquationTypeEnums::LMP;
+        EXPECT_EQ(s.lmpMinT(), lmp ? o->getLMP_MinT() : 0) << where;
+        EXPECT_EQ(s.lmpMaxT(), lmp ? o->getLMP_MaxT() : 0) << where;
+        ++sets;
+        orientations += o != nullptr;
+        larsonMiller += lmp;
+        return true;
+      });
+      ASSERT_EQ(k, compiled.size()) << i << " property " << p;
+    }
+  }
+  EXPECT_EQ(sets, (long)RecordIndex::setCount());
+  EXPECT_GT(orientations, 0);
+  EXPECT_GT(larsonMiller, 0);
+}
+
 // What the lists read from the index instead of the tree: the properties
 // the record offers, which hold curves, and each data set's identifier.
 TEST(CompiledRecordIndex, PropertiesCurvesAndSetIdentifiersAreThoseOfTheRecord) {

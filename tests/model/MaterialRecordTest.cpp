@@ -110,9 +110,44 @@ struct SlotsInReach : std::false_type {};
 template <class T>
 struct SlotsInReach<T, std::void_t<decltype(std::declval<T&>().properties)>> : std::true_type {};
 
+template <class T, class = void>
+struct RawPointsInReach : std::false_type {};
+template <class T>
+struct RawPointsInReach<T, std::void_t<decltype(std::declval<T&>().rawData)>> : std::true_type {};
+
+// What a read of each level gives, from a const level and from one that may
+// change: const all the way down the one, not const the other.
+#define VORU_READS(level, read, type)                                                                            \
+  static_assert(std::is_same<decltype(std::declval<const level&>().read), const type*>::value,                  \
+                "a const " #level " gives " #read " to read only");                                             \
+  static_assert(std::is_same<decltype(std::declval<level&>().read), type*>::value,                              \
+                #level " that may change gives " #read " for change")
+
+VORU_READS(Property, getPhase(0), Phase);
+VORU_READS(Property, phases.get(0), Phase);
+VORU_READS(Phase, getOrientation(0), Orientation);
+VORU_READS(Phase, orientations.get(0), Orientation);
+VORU_READS(Phase, phaseData.built(), BlockOfData);
+VORU_READS(Orientation, dataSet.built(), BlockOfData);
+VORU_READS(BlockOfData, temperatures.data(), double);
+VORU_READS(BlockOfData, equations.data(), SharedText);
+#undef VORU_READS
+static_assert(std::is_same<decltype(std::declval<const Property&>().phases[0]), const Phase*>::value,
+              "a const property's phase slots are read only");
+static_assert(std::is_same<decltype(std::declval<const Phase&>().orientations[0]), const Orientation*>::value,
+              "a const phase's orientation slots are read only");
+// The data sets a level reads, built or deferred, are const from either.
+static_assert(std::is_same<decltype(std::declval<const Phase&>().getDataSet()), const BlockOfData*>::value, "");
+static_assert(std::is_same<decltype(std::declval<const Orientation&>().getDataSet()), const BlockOfData*>::value, "");
+// Raw points are handed out as a copy; their storage is the orientation's own.
+static_assert(std::is_same<decltype(std::declval<const Orientation&>().getRawData()), RawData>::value, "");
+static_assert(!RawPointsInReach<Orientation>::value, "an orientation's raw points are its own");
+
 TEST(MaterialRecord, AConstRecordGivesItsTreeToReadOnly) {
   static_assert(std::is_same<decltype(std::declval<const Material&>().getProperty(0)), const Property*>::value,
                 "a const record's tree is const");
+  static_assert(std::is_same<decltype(std::declval<Material&>().getProperty(0)), Property*>::value,
+                "a record that may change gives its tree for change");
   static_assert(!SlotsInReach<Material>::value, "the property slots are the record's own");
   Material m;
   m.setData(3, 0, "solid", "", "", 0, 2, POLY, X2, EQ2, "948");

@@ -49,6 +49,33 @@ TEST(PlotLabelSpacing, EveryKthLabelSoThatNoneRunIntoAnother) {
   }
 }
 
+// Where the axes meet: the first X label moves below the lowest Y label
+// when the two share columns, by just enough for the gap.
+TEST(PlotLabelSpacing, TheFirstXLabelDropsBelowTheLowestYLabelItWouldMeet) {
+  using Box = PlotLabelSpacing::Box;
+  struct Case {
+    const char* what;
+    Box lowestY, firstX;
+    int gap, drop;
+  };
+  const Case cases[] = {
+      {"apart", {10, 100, 30, 20}, {35, 125, 20, 20}, 1, 0},
+      {"just apart", {10, 100, 30, 20}, {35, 121, 20, 20}, 1, 0},
+      {"touching", {10, 100, 30, 20}, {35, 120, 20, 20}, 1, 1},
+      {"a raised exponent over the Y label", {10, 100, 30, 30}, {35, 118, 24, 30}, 2, 14},
+      {"side by side", {10, 100, 30, 20}, {40, 105, 20, 20}, 1, 0},
+      {"an empty label", {10, 100, 0, 20}, {5, 105, 20, 20}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int drop = PlotLabelSpacing::dropToClear(c.lowestY, c.firstX, c.gap);
+    EXPECT_EQ(drop, c.drop);
+    if (drop > 0) {
+      EXPECT_EQ(c.firstX.y + drop, c.lowestY.y + c.lowestY.height + c.gap);
+    }
+  }
+}
+
 TEST(PlotWindowGeometry, WindowOpensWithinTheScreenAndNoSmallerThanItsMenus) {
   using G = PlotWindowGeometry;
   const G::Size screen{1600, 1000}, smallest{556, 94};

@@ -1,9 +1,13 @@
 // What the user does in the options dialogs, for the window tests.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
+
+#include <fxkeys.h>
 
 #include "base/FoxCompat.h"
 
@@ -58,6 +62,34 @@ inline void typeKeys(FXTextField* field, const std::string& text) {
     const char key[2] = {c, '\0'};
     insert(key);
   }
+}
+
+/// Pastes a text into a field as the user does: another field of the
+/// program copies it to the clipboard, then Ctrl+V goes to the field, at
+/// its cursor (in place of its selection, when it has one).
+inline void paste(FXTextField* field, const std::string& text) {
+  // The copy takes the selection away from the field; the user then
+  // selects there again.
+  const int anchor = field->getAnchorPos(), cursor = field->getCursorPos();
+  const bool selected = anchor != cursor && field->isPosSelected(cursor);
+  FXTextField* source = new FXTextField(static_cast<FXComposite*>(field->getShell()), 10, nullptr, 0, LAYOUT_EXPLICIT);
+  source->create();
+  source->setText(FXString(text.data(), (FXint)text.size()));
+  source->selectAll();
+  source->handle(source, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+  if (selected) {
+    field->setSelection(std::min(anchor, cursor), std::abs(anchor - cursor));
+    field->setCursorPos(cursor);
+  }
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_v;
+  key.state = CONTROLMASK;
+  key.text = "v";
+  field->handle(field, FXSEL(SEL_KEYPRESS, 0), &key);
+  key.type = SEL_KEYRELEASE;
+  field->handle(field, FXSEL(SEL_KEYRELEASE, 0), &key);
+  delete source;
 }
 
 /// A command with the given id sent to a dialog (a button press).

@@ -3,11 +3,14 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <deque>
 #include <string>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -111,6 +114,184 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready,
   g_app->flush(true);  // what the server still had to say is queued now
   g_app->runWhileEvents();
   return true;
+}
+
+namespace {
+
+Display* display() { return (Display*)g_app->getDisplay(); }
+
+// The server's clock now, in its milliseconds: a property change on a
+// window of a connection of our own reports it.  The pointer's events carry
+// it as real ones do, so a press long after another is no double click and
+// a grab asked for with the event's time is taken.
+Time serverTime() {
+  static Display* own = XOpenDisplay(DisplayString(display()));
+  static Window probe = 0;
+  if (!own) return CurrentTime;
+  if (!probe) {
+    probe = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(own, probe, PropertyChangeMask);
+  }
+  const Atom stamp = XInternAtom(own, "VORU_TEST_TIME", False);
+  XChangeProperty(own, probe, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+  XEvent ev;
+  XWindowEvent(own, probe, PropertyChangeMask, &ev);
+  return ev.xproperty.time;
+}
+
+// Once the server has answered a round trip, what it sent before is in the
+// queue; the loop takes it, and then what that asked for on the way.
+void takeWhatTheServerSent() {
+  for (int round = 0; round < 2; ++round) {
+    g_app->runWhileEvents();
+    g_app->flush(true);
+  }
+  g_app->runWhileEvents();
+}
+
+// No hand is quicker than the screen: before the pointer moves, the loop
+// has taken what the server sent and the windows have laid themselves out
+// again (one layout per idle turn of the loop).
+void settle() {
+  takeWhatTheServerSent();
+  for (int turn = 0; turn < 1000; ++turn) {
+    bool layoutDue = false;
+    for (FXWindow* shell = g_app->getRootWindow()->getFirst(); shell && !layoutDue; shell = shell->getNext())
+      layoutDue = g_app->hasChore(shell, FXSEL(SEL_CHORE, FXShell::ID_LAYOUT));
+    if (!layoutDue) break;
+    g_app->runWhileEvents();
+  }
+  takeWhatTheServerSent();
+}
+
+void sendPointer(FXWindow* window, int type, int x, int y, int button) {
+  if (!g_app || !window || !window->id()) return;
+  settle();
+  XEvent ev;
+  std::memset(&ev, 0, sizeof(ev));
+  FXint rootX = 0, rootY = 0;
+  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
+  XButtonEvent& b = ev.xbutton;
+  b.type = type;
+  b.display = display();
+  b.window = (Window)window->id();
+  b.root = DefaultRootWindow(display());
+  b.time = serverTime();
+  b.x = x;
+  b.y = y;
+  b.x_root = rootX;
+  b.y_root = rootY;
+  b.same_screen = True;
+  if (type == ButtonPress && button <= 3) {  // not the wheel
+    // The loop takes two presses of a button within its double-click time
+    // for a double click, wherever they are: a press of these helpers says
+    // it came at least that long after the one before (its release and the
+    // pointer's motion keep the server's own time).
+    static Time lastPress = 0;
+    b.time = FXMAX(b.time, lastPress + (Time)g_app->getClickSpeed() + 1);
+    lastPress = b.time;
+  }
+  long mask = PointerMotionMask;  // motion and button events share these fields
+  if (type == EnterNotify) {
+    // A crossing event keeps its last fields in other places.
+    ev.xcrossing.mode = NotifyNormal;
+    ev.xcrossing.detail = NotifyAncestor;
+    ev.xcrossing.same_screen = True;
+    ev.xcrossing.focus = False;
+    ev.xcrossing.state = 0;
+    mask = EnterWindowMask;
+  } else if (type != MotionNotify) {
+    b.button = (unsigned)button;
+    if (type == ButtonRelease) b.state = Button1Mask << (button - 1);
+    mask = type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
+  }
+  XSendEvent(display(), (Window)window->id(), True, mask, &ev);
+  takeWhatTheServerSent();
+}
+
+}  // namespace
+
+void movePointer(FXWindow* window, int x, int y) { sendPointer(window, MotionNotify, x, y, 0); }
+void pressPointer(FXWindow* window, int x, int y, int button) { sendPointer(window, ButtonPress, x, y, button); }
+void releasePointer(FXWindow* window, int x, int y, int button) {
+  sendPointer(window, ButtonRelease, x, y, button);
+}
+
+void clickPointer(FXWindow* window, int x, int y) {
+  pressPointer(window, x, y);
+  releasePointer(window, x, y);
+}
+
+void turnWheel(FXWindow* window, int notches) {
+  if (!window) return;
+  const int x = window->getWidth() / 2, y = window->getHeight() / 2;
+  // The loop sends the wheel's buttons to the window the pointer is in.
+  sendPointer(window, EnterNotify, x, y, 0);
+  const int button = notches > 0 ? 4 : 5;
+  for (int n = 0; n < (notches < 0 ? -notches : notches); ++n) {
+    pressPointer(window, x, y, button);
+    releasePointer(window, x, y, button);
+  }
+}
+
+void clickAt(FXWindow* window, int x, int y) { clickPointer(window, x, y); }
+
+bool isViewable(FXWindow* window) { return g_app && window && mapped(window); }
+
+namespace {
+
+// Calls `seen` with every pixel of the window's rectangle (x0, y0, width,
+// height) the server shows, as FXColor; false when none can be read.
+bool forEachPixel(FXWindow* window, int x0, int y0, int width, int height,
+                  const std::function<void(FXColor)>& seen) {
+  if (!isViewable(window)) return false;
+  FXint x = 0, y = 0;
+  window->translateCoordinatesTo(x, y, g_app->getRootWindow(), x0, y0);
+  FXWindow* root = g_app->getRootWindow();
+  const int left = FXMAX(x, 0), top = FXMAX(y, 0);
+  const int right = FXMIN(x + width, root->getWidth());
+  const int bottom = FXMIN(y + height, root->getHeight());
+  if (right <= left || bottom <= top) return false;
+  g_app->flush(true);
+  XImage* image = XGetImage(display(), DefaultRootWindow(display()), left, top, (unsigned)(right - left),
+                            (unsigned)(bottom - top), AllPlanes, ZPixmap);
+  if (!image) return false;
+  for (int j = 0; j < bottom - top; ++j)
+    for (int i = 0; i < right - left; ++i) {
+      const unsigned long p = XGetPixel(image, i, j);
+      seen(FXRGB((p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff));
+    }
+  XDestroyImage(image);
+  return true;
+}
+
+bool forEachPixel(FXWindow* window, const std::function<void(FXColor)>& seen) {
+  return window && forEachPixel(window, 0, 0, window->getWidth(), window->getHeight(), seen);
+}
+
+}  // namespace
+
+FXColor pixelOnScreen(FXWindow* window, int x, int y) {
+  FXColor color = 0;
+  forEachPixel(window, x, y, 1, 1, [&color](FXColor c) { color = c; });
+  return color;
+}
+
+int countPixels(FXWindow* window, FXColor color) {
+  int n = 0;
+  const FXColor wanted = FXRGB(FXREDVAL(color), FXGREENVAL(color), FXBLUEVAL(color));
+  return forEachPixel(window, [&](FXColor c) { n += c == wanted; }) ? n : -1;
+}
+
+int countPixelsOtherThan(FXWindow* window, std::initializer_list<FXColor> colors) {
+  int n = 0;
+  return forEachPixel(window, [&](FXColor c) {
+           bool listed = false;
+           for (FXColor k : colors) listed = listed || c == FXRGB(FXREDVAL(k), FXGREENVAL(k), FXBLUEVAL(k));
+           n += !listed;
+         })
+             ? n
+             : -1;
 }
 
 bool saveScreenshot(const char* pngPath) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "base/FoxCompat.h"
 
@@ -32,6 +33,37 @@ bool runUntilMappedAndIdle(FXWindow* window, const std::function<bool()>& ready 
 /// milliseconds (for steps that must happen inside FXApp::run()).  Actions
 /// queued before the first one ran run in order, one per timer expiry.
 void runLater(int milliseconds, std::function<void()> action);
+
+/// The pointer as the user moves and presses it, at (x, y) of `window`: the
+/// event is sent through the display server to the window, and the event
+/// loop takes it as it takes a real pointer's (a window that grabbed the
+/// pointer gets it, as it would).  Each waits until the windows have laid
+/// themselves out, as no hand is quicker, and returns once the loop has
+/// handled what came of the event.
+/// Button 1 is the left, 4 and 5 the wheel.
+void movePointer(FXWindow* window, int x, int y);
+void pressPointer(FXWindow* window, int x, int y, int button = 1);
+void releasePointer(FXWindow* window, int x, int y, int button = 1);
+/// A press and release of the left button at (x, y) of the window.
+void clickPointer(FXWindow* window, int x, int y);
+
+/// Whether the server shows the window: mapped, with its parents.
+bool isViewable(FXWindow* window);
+/// How many pixels of the window, as the server has drawn them, have this
+/// colour (within the window and the screen; -1 when it cannot be read).
+int countPixels(FXWindow* window, FXColor color);
+/// How many have none of the given colours.
+int countPixelsOtherThan(FXWindow* window, std::initializer_list<FXColor> colors);
+
+/// The wheel turned over the middle of `window` as the user turns it: the
+/// pointer comes into the window, then one button 4 (away from the user,
+/// notches > 0) or button 5 press and release per notch.
+void turnWheel(FXWindow* window, int notches);
+/// A click of the left button at (x, y) of `window` (clickPointer).
+void clickAt(FXWindow* window, int x, int y);
+/// The colour the server shows at (x, y) of a mapped window: what the
+/// user sees there (0 when it cannot be read).
+FXColor pixelOnScreen(FXWindow* window, int x, int y);
 
 /// Saves the whole screen as PNG (through imagemagick's import, when present).
 /// Returns false when no picture could be taken.

@@ -112,6 +112,14 @@ void clickNo(FXTopWindow* modal) {
   modal->handle(modal, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_NO), nullptr);
 }
 
+void expectMessageBox(std::string* title, std::string* text) {
+  expect("FXMessageBox", [title, text](FXTopWindow* box) {
+    if (title) *title = box->getTitle().text();
+    if (text) *text = textOf(box);
+    accept(box);
+  });
+}
+
 void chooseFile(FXTopWindow* modal, const std::string& path) {
   static_cast<FXFileDialog*>(modal)->setFilename(path.c_str());
   accept(modal);

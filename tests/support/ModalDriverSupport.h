@@ -30,6 +30,9 @@ void accept(FXTopWindow* modal);  // the dialog's accept command
 void cancel(FXTopWindow* modal);  // the dialog's cancel command
 void clickYes(FXTopWindow* modal);
 void clickNo(FXTopWindow* modal);
+/// The next message box: its title and text go to `title` and `text`
+/// (either may be null), and it is closed with OK.
+void expectMessageBox(std::string* title, std::string* text);
 /// Enters a file name in a file dialog and accepts it.
 void chooseFile(FXTopWindow* modal, const std::string& path);
 

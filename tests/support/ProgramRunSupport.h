@@ -12,6 +12,11 @@ namespace ProgramRun {
 pid_t start(const std::string& path, const std::vector<std::string>& args,
             const std::vector<std::string>& extraEnv);
 
+/// Runs a program (args[0] its path) without a shell, its standard output
+/// and error going to the file `output`, and waits up to timeoutMs for it:
+/// its exit code as waitExit gives it, -1 also when it did not start.
+int runWritingTo(const std::vector<std::string>& args, const std::string& output, int timeoutMs);
+
 /// Waits up to timeoutMs for the process to end; returns its exit code, or
 /// -1 when it did not end in time (it is then killed) or died by a signal.
 int waitExit(pid_t pid, int timeoutMs);
@@ -26,5 +31,8 @@ bool requestClose(unsigned long window);
 /// Returns a fresh empty directory under /tmp; it is removed, with what
 /// it holds, when the process ends.
 std::string makeTempDir();
+
+/// Removes a folder with everything in it; false when something stayed.
+bool removeTree(const std::string& dir);
 
 }  // namespace ProgramRun

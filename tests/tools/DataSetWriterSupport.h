@@ -52,4 +52,14 @@ inline const BlockOfData* setAt(const Material& m, int p, int q, int r = -1) {
   return o ? o->getDataSet() : nullptr;
 }
 
+/// The same data set for change, from a record that may change (which drops
+/// its link to the record index): built first if it was deferred.
+inline BlockOfData* changeableSetAt(Material& m, int p, int q, int r) {
+  Property* prop = m.getProperty(p);
+  Phase* ph = prop ? prop->getPhase(q) : nullptr;
+  Orientation* o = ph ? ph->getOrientation(r) : nullptr;
+  if (!o || !o->getDataSet()) return nullptr;
+  return o->dataSet.built();
+}
+
 }  // namespace DataSetWriterTest

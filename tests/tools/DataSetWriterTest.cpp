@@ -170,9 +170,9 @@ TEST(DataSetWriterTexts, TextsUsedSeveralTimesAreSharedAndEditedApart) {
   materials.no(2);
   write(compile(SHARED_TEXTS), materials);
   // Stored sets are edited in place below, as a user-material window edits its copy.
-  BlockOfData* sets[3] = {const_cast<BlockOfData*>(setAt(materials[0], 2, 0, 2)),
-                          const_cast<BlockOfData*>(setAt(materials[0], 10, 0, 2)),
-                          const_cast<BlockOfData*>(setAt(materials[1], 2, 0, 2))};
+  BlockOfData* sets[3] = {DataSetWriterTest::changeableSetAt(materials[0], 2, 0, 2),
+                          DataSetWriterTest::changeableSetAt(materials[0], 10, 0, 2),
+                          DataSetWriterTest::changeableSetAt(materials[1], 2, 0, 2)};
   for (BlockOfData* d : sets) {
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->note.text(), "shared note");

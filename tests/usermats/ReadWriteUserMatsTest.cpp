@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "base/Utilities_zrk1.h"
+#include "support/FileSizeLimit.h"
+#include "support/KilledSave.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
 
@@ -162,31 +169,95 @@ TEST(ReadWriteUserMats, ARecordThatCannotBeComposedAbortsTheWrite) {
   EXPECT_EQ(error.find("User mat write error\t"), 0);
 }
 
-TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
-  char dir[] = "/tmp/usermatsXXXXXX";
-  ASSERT_TRUE(mkdtemp(dir));
-  const FXString path = FXString(dir) + "/user_mats.txt";
+// A folder of its own holding a user-material file of hostileList().
+class WrittenUserMatFile {
+public:
+  WrittenUserMatFile() {
+    written = mkdtemp(dir) && ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting, dir,
+                                                               "version", "9", "95", &error) == 1 &&
+              Utilities_zrk1::readFile(path(), before);
+  }
+  ~WrittenUserMatFile() {
+    unlink(path().text());
+    rmdir(dir);
+  }
+  FXString path() const { return FXString(dir) + "/user_mats.txt"; }
+  FXString now() const {
+    FXString text;
+    Utilities_zrk1::readFile(path(), text);
+    return text;
+  }
+
+  char dir[20] = "/tmp/usermatsXXXXXX";
   OutputOptions::Formatting formatting;
   FXString error;
-  ASSERT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting, dir,
-                                             "version", "9", "95", &error), 1);
   FXString before;
-  ASSERT_TRUE(Utilities_zrk1::readFile(path, before));
-  EXPECT_EQ(before, compose(hostileList()));
+  bool written = false;
+};
+
+TEST(ReadWriteUserMats, WriteReplacesTheFileOnlyWhenWhole) {
+  WrittenUserMatFile file;
+  ASSERT_TRUE(file.written);
+  EXPECT_EQ(file.before, compose(hostileList()));
   FXArray<Material> list;
   list.append(unwritable());
-  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", list, formatting, dir, "version",
-                                             "9", "95", &error), 0);
-  FXString after;
-  ASSERT_TRUE(Utilities_zrk1::readFile(path, after));
-  EXPECT_EQ(after, before);
-  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", hostileList(), formatting,
-                                             FXString(dir) + "/missing", "version", "9", "95",
-                                             &error), 0);
-  EXPECT_EQ(error.find("Write error\t"), 0);
-  EXPECT_NE(error.find("Make sure your have write permissions"), -1);
-  unlink(path.text());
-  rmdir(dir);
+  EXPECT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", list, file.formatting, file.dir, "version", "9",
+                                             "95", &file.error),
+            0);
+  EXPECT_EQ(file.now(), file.before);
+}
+
+// A save that failed left the file as it was, and says why: only a matter
+// of permissions asks the user to check them; a full disk or a missing
+// folder is said as the system said it, with no advice to revert to a
+// back-up older than the file.
+TEST(ReadWriteUserMats, AFailedWriteSaysWhyAndNeverAdvisesAnOlderBackUp) {
+  WrittenUserMatFile file;
+  ASSERT_TRUE(file.written);
+  FXArray<Material> more = hostileList();
+  more.append(UserMatFileFixtures::sample("One more", "", "", "solid"));
+  const auto writeTo = [&](const FXString& folder) {
+    return ReadWriteUserMats::writeUserMats("user_mats.txt", more, file.formatting, folder, "version", "9", "95",
+                                            &file.error);
+  };
+  struct Case {
+    const char* name;
+    std::function<int()> write;
+    const char* reason;  // what the message must name; empty: the permissions text
+  } cases[] = {
+      {"full disk",
+       [&] {
+         FileSizeLimit full(64);
+         return writeTo(file.dir);
+       },
+       "File too large"},
+      {"missing folder", [&] { return writeTo(FXString(file.dir) + "/missing"); }, "No such file or directory"},
+      {"file made read only",
+       [&] {
+         chmod(file.path().text(), 0444);
+         const int written = writeTo(file.dir);
+         chmod(file.path().text(), 0644);
+         return written;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    file.error = "";
+    EXPECT_EQ(c.write(), 0);
+    EXPECT_EQ(file.now(), file.before);
+    const FXString& error = file.error;
+    EXPECT_EQ(error.find("Write error\t"), 0) << error.text();
+    if (*c.reason) {
+      EXPECT_NE(error.find(c.reason), -1) << error.text();
+      EXPECT_NE(error.find("The file was left as it was."), -1) << error.text();
+      EXPECT_EQ(error.find("revert to a back-up"), -1) << error.text();
+      EXPECT_EQ(error.find("permissions"), -1) << error.text();
+    } else {
+      EXPECT_NE(error.find("Make sure your have write permissions"), -1) << error.text();
+    }
+  }
+  EXPECT_EQ(KilledSave::namesIn(file.dir), std::vector<std::string>{"user_mats.txt"});  // no temporary left
 }
 
 // A material holds at most 25 user fields: a file naming more is damage,

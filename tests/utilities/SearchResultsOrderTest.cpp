@@ -47,6 +47,46 @@ TEST(SearchResultsRecord, DefaultsAndCopies) {
   EXPECT_STREQ(b.displayText.text(), "Row\tName");
 }
 
+namespace {
+
+// Shown texts made from the hit's material index, counted.
+int textsMade = 0;
+void noteOfIndex(const void* source, SearchResults& hit) {
+  ++textsMade;
+  hit.materialNote = FXString(static_cast<const char*>(source)) + FXString().format("%ld", hit.materialIndex);
+  hit.compositionText = "composition";
+  hit.availablePropertiesText = "properties";
+}
+
+}  // namespace
+
+// The texts of a hit are worked out when first read, once, for the hit
+// itself, also once the hits are ordered (each record a copy of another).
+TEST(SearchResultsRecord, ShownTextsAreWorkedOutWhenFirstReadForTheirOwnHit) {
+  static const char note[] = "note of ";
+  std::vector<SearchResults> r = hits({"B", "C", "A"});
+  for (SearchResults& h : r) h.showTextsFrom(&noteOfIndex, note);
+  textsMade = 0;
+  Utilities_voru::orderSearchResultsAlphabetically(3, r.data(), SearchResults::ALPHABETICAL_ASCENDING);
+  EXPECT_EQ(textsMade, 0);
+  EXPECT_TRUE(r[0].materialNote.empty());
+  r[0].completeShownTexts();
+  r[0].completeShownTexts();
+  EXPECT_EQ(textsMade, 1);
+  EXPECT_STREQ(r[0].materialNote.text(), "note of 2");  // "A", the third hit
+  EXPECT_STREQ(r[0].availablePropertiesText.text(), "properties");
+  SearchResults copy = r[1];
+  copy.completeShownTexts();
+  EXPECT_STREQ(copy.materialNote.text(), "note of 0");
+  EXPECT_TRUE(r[1].materialNote.empty());
+  // Texts given are kept as they are.
+  SearchResults given;
+  given.materialNote = "given";
+  given.completeShownTexts();
+  EXPECT_STREQ(given.materialNote.text(), "given");
+  EXPECT_EQ(textsMade, 2);
+}
+
 TEST(SearchResultsOrder, AlphabeticalIsTheUnstableExchangeOrder) {
   std::vector<SearchResults> r = hits({"B", "B", "A"});
   Utilities_voru::orderSearchResultsAlphabetically(3, r.data(), SearchResults::ALPHABETICAL_ASCENDING);

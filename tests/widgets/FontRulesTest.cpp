@@ -9,7 +9,10 @@ TEST(FontRules, TypedSizeInTenthsOfAPoint) {
   struct Case { const char* typed; FXushort want; };
   const Case cases[] = {{"7.25", 72}, {"3", 60}, {"500", 720}, {"12", 120}, {"6", 60},
                         {"240", 720}, {"13.99", 139}, {"", 60}, {"abc", 60}, {"-5", 60},
-                        {"72", 720}, {"72.5", 720}, {"9999", 720}, {"1e999", 720}};
+                        {"72", 720}, {"72.5", 720}, {"9999", 720}, {"1e999", 720},
+                        // Read by the checked reader: what is no number is the smallest size.
+                        {"12abc", 60}, {"0x10", 60}, {"nan", 60}, {"-", 60}, {".", 60},
+                        {"+007", 70}, {"2.5", 60}, {" 14 ", 140}};
   for (const Case& c : cases) EXPECT_EQ(FS::sizeFromText(c.typed), c.want) << c.typed;
 }
 

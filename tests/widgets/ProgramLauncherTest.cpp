@@ -34,8 +34,7 @@ class FakePrograms : public ::testing::Test {
   // writes nothing after them, so nothing writes into the folder as it goes.
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
-    const std::string cmd = "rm -rf '" + dir + "'";
-    EXPECT_EQ(system(cmd.c_str()), 0);
+    EXPECT_TRUE(ProgramRun::removeTree(dir));
   }
   // A program that writes each argument on a line of <name>.args, then
   // sleeps for `seconds`.

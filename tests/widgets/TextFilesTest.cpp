@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/ProgramRunSupport.h"
+#include "support/KilledSave.h"
 #include "base/AtomicFileWriter.h"
 #include "widgets/TextFileOpener.h"
 #include "base/Utilities_zrk1.h"
@@ -21,9 +22,8 @@ class TextFiles : public ::testing::Test {
  protected:
   void SetUp() override { dir = ProgramRun::makeTempDir(); }
   void TearDown() override {
-    const std::string cmd = "rm -rf '" + dir + "'";
     if (!dir.empty()) {
-      EXPECT_EQ(system(cmd.c_str()), 0);
+      EXPECT_TRUE(ProgramRun::removeTree(dir));
     }
   }
   FXString write(const char* name, const std::string& bytes) {
@@ -190,7 +190,7 @@ TEST_F(TextFiles, AtomicWriterReplacesOnlyACompleteFile) {
   FXString text;
   ASSERT_TRUE(U::readFile(path, text));
   EXPECT_STREQ(text.text(), "old contents");
-  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+  EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);
 
   ASSERT_TRUE(AtomicFileWriter::writeFile(path, FXString("new contents")));
   ASSERT_TRUE(U::readFile(path, text));
@@ -234,7 +234,7 @@ TEST_F(TextFiles, AtomicWriterReplacesOnlyWhatReadsBack) {
   FXString text;
   ASSERT_TRUE(U::readFile(path, text));
   EXPECT_STREQ(text.text(), "old contents");
-  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+  EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);
 
   AtomicFileWriter accepted(path);
   ASSERT_TRUE(accepted.open() && accepted.write("new contents"));

@@ -88,6 +88,7 @@ std::uint32_t le32(const std::vector<std::uint8_t>& t, std::size_t at) {
 // placed in their areas.
 struct PendingSet {
   F::Set set;
+  F::SetLabels labels;
   std::vector<double> numbers;        ///< reference temperature, first extra value, break points
   std::vector<std::string> segments;  ///< each segment's bytes in the segment area
 };
@@ -160,11 +161,21 @@ struct Index {
     return referenceOf[key] = (std::uint32_t)(references.size() - 1);
   }
 
-  // One data set as the searches read it.
-  PendingSet set(int property, int phase, int orientation, const BlockOfData& d) {
+  // One data set as the searches and the listings read it.
+  PendingSet set(const DataSetOrder::Level& l, const BlockOfData& d) {
+    const int property = l.property, phase = l.phase, orientation = l.orientation;
     PendingSet p;
     F::Set& s = p.set;
     std::memset(&s, 0, sizeof s);
+    std::memset(&p.labels, 0, sizeof p.labels);
+    p.labels.phaseName = texts.add(l.phaseNode->getName());
+    if (const Orientation* o = l.orientationNode) {
+      p.labels.orientationName = texts.add(o->getName());
+      if (o->getEquationType() == EquationTypeEnums::LMP) {
+        p.labels.lmpMinT = o->getLMP_MinT();
+        p.labels.lmpMaxT = o->getLMP_MaxT();
+      }
+    }
     s.phase = (std::uint8_t)phase;
     s.orientation = (std::int8_t)orientation;
     s.flags = d.isSinglePointData() ? F::SINGLE_VALUE : 0;
@@ -194,7 +205,7 @@ struct Index {
       if (!d) return false;
       if (d->getDatasetUniqueIdentifierStr() != DataSetIdentifier::text(m.getUniqueID(), l.property, l.phase, l.orientation))
         *idsOfRecord = false;
-      out.emplace_back(l.property, set(l.property, l.phase, l.orientation, *d));
+      out.emplace_back(l.property, set(l, *d));
       return true;
     });
   }
@@ -284,6 +295,7 @@ struct Index {
     // Property by property, so that a search of a few properties reads their
     // sets, numbers and segments where they lie together.
     std::vector<F::Set> allSets;
+    std::vector<F::SetLabels> allLabels;
     std::vector<std::uint32_t> allStarts;
     for (int p = 0; p < F::NUM_PROPERTIES; ++p) {
       const std::uint32_t base = (std::uint32_t)allSets.size();
@@ -294,6 +306,7 @@ struct Index {
         s.segmentIds = (std::uint32_t)segmentIds.size();
         for (const std::string& bytes : pending.segments) segmentIds.push_back(segmentAt(bytes));
         allSets.push_back(s);
+        allLabels.push_back(pending.labels);
       }
       allStarts.push_back((std::uint32_t)allSets.size());
     }
@@ -306,6 +319,7 @@ struct Index {
     append(out, records.data(), records.size(), &h.records);
     append(out, allStarts.data(), allStarts.size(), &h.starts);
     append(out, allSets.data(), allSets.size(), &h.sets);
+    append(out, allLabels.data(), allLabels.size(), &h.setLabels);
     append(out, segmentIds.data(), segmentIds.size(), &h.segmentIds);
     append(out, segments.data(), segments.size(), &h.segments);
     append(out, references.data(), references.size(), &h.references);

@@ -22,7 +22,9 @@
 #include "export/SolidWorksColorWindow.h"
 #include "export/XmlMaterialsDatabase.h"
 #include "export/ZadarClassicFile.h"
+#include "catalog/ListBoxIDs.h"
 #include "support/DialogTestActions.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
@@ -30,6 +32,7 @@
 #include "widgets/FittedLabel.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "app/gui/SearchTestFixture.h"
+#include "tests/usermats/UserMatFileFixtures.h"
 
 namespace {
 
@@ -68,12 +71,29 @@ protected:
   FXCheckButton* nameCheck() { return findCheck(window->getSolidWorksZadarMenu(), "Use database material name"); }
   bool enabled(const char* text) { return command(text)->isEnabled() == TRUE; }
   FXColor titleColor() { return window->getMenuTitle(DATABASE_MENU_TITLE)->getBackColor(); }
+  // Clicks the menu's "FLOW-3D solids..." format; false when there is none.
+  bool chooseFlow3DSolids() {
+    for (FXWindow* w = window->getSolidWorksZadarMenu()->getFirst(); w; w = w->getNext())
+      if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+          FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0) {
+        DialogTestActions::click(static_cast<FXRadioButton*>(w));
+        return true;
+      }
+    return false;
+  }
 
   // Opens the data sheet of Steel A (the material of the fixture with data)
   // and writes its density and conductivity into the open database; the
   // `messages` the write shows are answered and their texts kept in `shown`.
   void writeSteelAFromTheDataSheet(const char* expectedTitle, int messages = 0, std::string* shown = nullptr,
                                    std::string* writtenLine = nullptr) {
+    writeFromTheDataSheet(TAB_IRON, IRON, {DP::DENSITY, DP::THERMAL_CONDUCTIVITY}, expectedTitle, messages, shown,
+                          writtenLine);
+  }
+  // The same for the first material of list box `listBox` on tab `tab` and
+  // the properties `included`.
+  void writeFromTheDataSheet(int tab, int listBox, const std::vector<int>& included, const char* expectedTitle,
+                             int messages = 0, std::string* shown = nullptr, std::string* writtenLine = nullptr) {
     std::string title;
     // The sheet's Display runs from the sheet's own loop, where the driver
     // answers the property selection it opens.
@@ -87,8 +107,7 @@ protected:
     MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
       title = d->getTitle().text();
       auto* dialog = static_cast<MultiplePropOutput*>(d);
-      DialogTestActions::click(dialog->getInclude(DP::DENSITY));
-      DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
+      for (int property : included) DialogTestActions::click(dialog->getInclude(property));
       for (int i = 0; i < messages; ++i)
         MD::expect("FXMessageBox", [shown](FXTopWindow* box) {
           *shown += MD::textOf(box) + "\n";
@@ -98,9 +117,8 @@ protected:
       if (writtenLine) *writtenLine = dialog->getWrittenLabel()->getFullText().text();
       DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
     });
-    window->onCmdMatTabButton(window->getTabButton(TAB_IRON), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
-                              nullptr);
-    FXList* list = window->getMatList(IRON);
+    window->onCmdMatTabButton(window->getTabButton(tab), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
+    FXList* list = window->getMatList(listBox);
     list->setCurrentItem(0);
     list->selectItem(0);
     window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
@@ -521,14 +539,7 @@ TEST_F(CadFeaDatabaseCommands, MenuSettingsAndPicture) {
 }
 
 TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabaseCloses) {
-  FXMenuPane* menu = window->getSolidWorksZadarMenu();
-  FXRadioButton* solids = nullptr;
-  for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
-    if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
-        FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
-      solids = static_cast<FXRadioButton*>(w);
-  ASSERT_NE(solids, nullptr);
-  DialogTestActions::click(solids);
+  ASSERT_TRUE(chooseFlow3DSolids());
   MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
   SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
   ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
@@ -549,6 +560,66 @@ TEST_F(CadFeaDatabaseCommands, Flow3DSolidsFileIsChosenAndWrittenWhenTheDatabase
   const std::string text = readFile(folder + "/Steel_A.f3d_dbs");
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.substr(0, 8), "Steel A\n");
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_FALSE(window->isDatabaseBeingBuilt());
+}
+
+// A FLOW-3D material of a 2,000-character name is offered a file name the
+// folder takes, and is written; a write that fails says why and keeps the
+// database open with what was collected, so that it can be written elsewhere.
+TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndAFailedWriteKeepsTheDatabase) {
+  std::string name;
+  for (int i = 0; i < 1000; ++i) name += i % 2 ? "a" : "\xc3\xa4";  // 1,500 bytes of letters...
+  name += std::string(500, 'b');                                      // ...and 500 more
+  FXArray<Material> list;
+  list.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
+  std::ofstream(home.path() + "/VORU_WEXO/user_mats.txt", std::ios::binary)
+      << UserMatFileFixtures::compose(list).text();
+  delete window;
+  window = openWindow();
+  ASSERT_TRUE(chooseFlow3DSolids());
+  MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+  SearchTest::choose(command("Create a new ZADAR/FLOW-3D database..."));
+  writeFromTheDataSheet(TAB_CARBONS, ListBoxIDs::USER_MATERIALS_LIST_BOX, {DP::THERMAL_CONDUCTIVITY},
+                        "Select properties to write to FLOW-3D database file");
+  const std::string folder = window->getFlow3DMaterialsDirectory().text();
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+    mkdir(folder.substr(0, slash).c_str(), 0700);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0) << folder;
+
+  // The first write fails: the disk is full.
+  std::string offered;
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    offered = FXPath::name(static_cast<FXFileDialog*>(m)->getFilename()).text();
+    MD::accept(m);
+  });
+  MD::expect("FXMessageBox", okBox);
+  {
+    FileSizeLimit full(64);
+    SearchTest::choose(command("Close database"));
+  }
+  EXPECT_LE(offered.size(), 255u);
+  EXPECT_GE(offered.size(), 250u);
+  EXPECT_EQ(offered.substr(offered.size() - 8), ".f3d_dbs");
+  EXPECT_EQ(name.compare(0, 20, offered, 0, 20), 0) << offered;
+  EXPECT_NE(lastBoxText.find("File too large"), std::string::npos) << lastBoxText;
+  EXPECT_NE(lastBoxText.find("The database is still open"), std::string::npos) << lastBoxText;
+  EXPECT_EQ(lastBoxText.find("permissions"), std::string::npos) << lastBoxText;
+  EXPECT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+  EXPECT_TRUE(window->isDatabaseBeingBuilt());
+  EXPECT_TRUE(enabled("Close database"));
+  std::ifstream none(folder + "/" + offered);
+  EXPECT_FALSE(none.good());
+
+  // Closed again: the same name is offered, and the file is written.
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+    offered = FXPath::name(static_cast<FXFileDialog*>(m)->getFilename()).text();
+    MD::accept(m);
+  });
+  SearchTest::choose(command("Close database"));
+  const std::string text = readFile(folder + "/" + offered);
+  ASSERT_FALSE(text.empty()) << offered;
+  EXPECT_EQ(text.substr(0, 20), name.substr(0, 20));
   EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
   EXPECT_FALSE(window->isDatabaseBeingBuilt());
 }

@@ -16,6 +16,7 @@
 #include "catalog/DefinePropNames.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "widgets/EditorWindow.h"
+#include "widgets/WaitCursor.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
@@ -89,7 +90,7 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
   const std::string page = folder() + "changes_v9.95.html";
   ASSERT_TRUE(std::ifstream(page).good());
   const std::string lint = folder() + "lint.txt";
-  EXPECT_EQ(std::system(("xmllint --html --noout '" + page + "' > '" + lint + "' 2>&1").c_str()), 0);
+  EXPECT_EQ(ProgramRun::runWritingTo({"/usr/bin/xmllint", "--html", "--noout", page}, lint, 20000), 0);
   EXPECT_EQ(readFile(lint), "");
   EXPECT_FALSE(readFile(folder() + "changes_v9.95.txt").empty());  // both forms stay
   EXPECT_EQ(window->listingRequest().formatting.powerOfTenTypeForLabelsNotes, powers);
@@ -100,6 +101,24 @@ TEST_F(ListingCommands, EachCommandWritesItsFileIntoTheListingFolder) {
       "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.txt\"",
       "The list of the changes in version 9.95 was written to:\n\n\"" + folder() + "changes_v9.95.html\""};
   for (int i = 0; i < 4; ++i) EXPECT_NE(said[i].find(where[i]), std::string::npos) << said[i];
+}
+
+// A listing of the whole database takes a while: the wait cursor shows from
+// the command until the message that says where the files went.
+TEST_F(ListingCommands, EachListingShowsTheWaitCursorUntilItsMessage) {
+  for (const char* entry : {"Write materials file (materials_and_data_v9.95.txt)",
+                            "Write the datasets for each of the 52 properties to text files"}) {
+    const long before = WaitCursor::timesShown();
+    bool waitingAtMessage = true;
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      waitingAtMessage = WaitCursor::showing();
+      MD::accept(box);
+    });
+    run(entry);
+    EXPECT_EQ(WaitCursor::timesShown(), before + 1) << entry;
+    EXPECT_FALSE(waitingAtMessage) << entry;
+    EXPECT_FALSE(WaitCursor::showing()) << entry;
+  }
 }
 
 namespace {

@@ -340,11 +340,7 @@ TEST_F(MainWindow, QuitIsRefusedWhileADatabaseIsOpen) {
   window->setDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE, true);
   std::string title, text;
   ModalDriver::reset();
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    title = box->getTitle().text();
-    text = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
+  ModalDriver::expectMessageBox(&title, &text);
   window->handle(window, FXSEL(SEL_CLOSE, 0), nullptr);
   EXPECT_EQ(title, "ZADAR Classic database error");
   EXPECT_NE(text.find("You have a ZADAR Classic database open - You must close it before exiting."),

@@ -350,24 +350,9 @@ TEST_F(SearchCommands, DataSetIdentifierOpensTheSheetOnThatDataSet) {
 
 // The real database: "304" finds a stainless steel, whose data sheet opens;
 // the composition search and the element list find the stainless steels.
-class OnTheDatabase : public ::testing::Test {
+class OnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
 protected:
-  void SetUp() override {
-    if (!DataClassRegistry::find("zDefineFeAlloysP049")) GTEST_SKIP() << "no 304 data in the program";
-    MD::reset();
-    window = new Voru(GuiTest::app());
-    window->create();
-    GuiTest::runEventsFor(300);
-  }
-  void TearDown() override {
-    if (!window) return;
-    EXPECT_EQ(MD::pending(), 0);
-    EXPECT_EQ(MD::unexpected(), 0);
-    delete window;
-    GuiTest::runEventsFor(30);
-  }
-  TemporaryHome home;
-  Voru* window = nullptr;
+  OnTheDatabase() : MainWindowOnTheDatabase("zDefineFeAlloysP049") {}  // 304
 };
 
 TEST_F(OnTheDatabase, Search304AndOpenAHit) {
@@ -423,6 +408,72 @@ TEST_F(OnTheDatabase, AResultsListOfTwoThousandHitsBuildsNoDataTree) {
   EXPECT_EQ(built, 0);
   EXPECT_NE(properties, "none");
   EXPECT_FALSE(properties.empty());
+}
+
+// The note, composition and properties a results list shows are those of
+// the hit the user selects, worked out when it is selected: the first hit,
+// one further down, and the first once the list is ordered the other way.
+TEST_F(OnTheDatabase, AResultsListShowsTheTextsOfTheHitSelected) {
+  struct Shown {
+    long material = -1;
+    std::string note, composition, properties;
+  };
+  const OutputOptions::Formatting formatting = window->listingRequest().formatting;
+  const UserLabels::Encoding encoding =
+      window->getSettings().useUnicodeSymbols ? UserLabels::UNICODE_ENCODING : UserLabels::PLAIN_TEXT_ENCODING;
+  auto expectedFor = [&](long i) {
+    const Material& m = window->getMaterials()[(FXint)i];
+    Shown s;
+    s.material = i;
+    s.note = UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting,
+                                  window->getMatNoteForSearchAndDisplay(encoding, i)).text();
+    s.composition = UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting,
+                                         UserLabels::getCompoWithSubScripts(encoding, m.getComposition())).text();
+    s.properties = FoxCompat::drawableText(window->getAvailablePropertyStr(i)).text();
+    return s;
+  };
+  std::vector<Shown> shown, expected;
+  MD::expect("FXMessageBox", MD::accept);  // the warning that the list holds only the first 2,000
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    auto* results = static_cast<PopUpMatLists*>(modal);
+    auto look = [&] {
+      Shown s;
+      results->getData(&s.material, nullptr, nullptr);
+      s.note = results->getNoteField()->getText().text();
+      s.composition = results->getCompositionField()->getText().text();
+      s.properties = results->getPropertiesField()->getText().text();
+      shown.push_back(s);
+      expected.push_back(expectedFor(s.material));
+    };
+    GuiTest::runUntilMappedAndIdle(modal);
+    GuiTest::screenshotWhenAsked("glass_results.png");
+    look();
+    FXList* list = results->getList();
+    ASSERT_NE(list, nullptr);
+    for (int row : {1500, -1}) {
+      if (row < 0) {  // ordered the other way, then the first row
+        results->handle(results, FXSEL(SEL_COMMAND, PopUpMatLists::ID_HEADER_BUTTON), nullptr);
+        row = 0;
+      }
+      list->setCurrentItem(row);
+      list->selectItem(row);
+      results->handle(list, FXSEL(SEL_CLICKED, PopUpMatLists::ID_LIST), nullptr);
+      look();
+    }
+    GuiTest::runUntilMappedAndIdle(modal);
+    GuiTest::screenshotWhenAsked("glass_results_reordered.png");
+    MD::cancel(modal);
+  });
+  quickSearch(window, "glass");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0].material, shown[1].material);
+  EXPECT_NE(shown[0].material, shown[2].material);
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_FALSE(shown[k].note.empty()) << k;
+    EXPECT_EQ(shown[k].note, expected[k].note) << k;
+    EXPECT_EQ(shown[k].composition, expected[k].composition) << k;
+    EXPECT_EQ(shown[k].properties, expected[k].properties) << k;
+  }
 }
 
 // A data-set identifier is found in the index; the one tree built is that

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/Voru.h"
+#include "catalog/GlobalUnits.h"
+#include "data/DataClassRegistry.h"
 #include "search/PopUpMatLists.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -77,6 +79,35 @@ inline void choose(FXWindow* item) {
 
 // The main window on the small database in a fresh home; every modal
 // window that comes up must have been expected.
+// The main window on the built-in database, in a fresh home folder with the
+// default units; skipped when the program holds no data class `neededClass`
+// (a tree built with a data-test filter).
+class MainWindowOnTheDatabase : public ::testing::Test {
+protected:
+  explicit MainWindowOnTheDatabase(const char* neededClass) : neededClass(neededClass) {}
+  void SetUp() override {
+    if (!DataClassRegistry::find(neededClass)) GTEST_SKIP() << "no " << neededClass << " in the program";
+    ModalDriver::reset();
+    __global_unitsIndexClass.setDefaults();
+    window = new Voru(GuiTest::app());
+    window->create();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  }
+  void TearDown() override {
+    if (!window) return;
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete window;
+    __global_unitsIndexClass.setDefaults();
+    GuiTest::runEventsFor(30);
+  }
+
+public:  // for tables of steps that reach the window
+  const char* neededClass;
+  SmallDatabase::TemporaryHome home;
+  Voru* window = nullptr;
+};
+
 class MainWindowOnSmallDatabase : public ::testing::Test {
 protected:
   void SetUp() override {

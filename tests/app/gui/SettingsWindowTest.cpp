@@ -8,11 +8,13 @@
 
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Voru.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -155,28 +157,44 @@ TEST(SettingsWindow, AProgramFontSizeFromTheFileIsUsed) {
   GuiTest::runEventsFor(50);
 }
 
-TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
-  TemporaryHome home;
-  mkdir((home.path() + "/VORU_WEXO").c_str(), 0700);
-  mkdir(home.iniPath().c_str(), 0700); // a folder where the file belongs
-  Voru* window = openWindow();
-  std::string title, text;
-  ModalDriver::reset();
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
-    title = box->getTitle().text();
-    text = ModalDriver::textOf(box);
-    ModalDriver::accept(box);
-  });
-  quit(window);
-  EXPECT_EQ(title, "Ini file write error");
-  EXPECT_NE(text.find("Make sure you a have write permissions to this directory:"),
-            std::string::npos);
-  EXPECT_NE(text.find(home.path() + "/VORU_WEXO/"), std::string::npos) << text;
-  struct stat info;
-  ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
-  EXPECT_TRUE(S_ISDIR(info.st_mode));
-  delete window;
-  GuiTest::runEventsFor(50);
+// A save at quit that fails for a reason other than permissions says what
+// the system said and that the file was kept; the program still ends.
+TEST(SettingsWindow, AFileThatCannotBeWrittenIsReportedWithItsReasonAndTheProgramStillEnds) {
+  struct Case {
+    const char* name;
+    bool folderInTheWay;
+    const char* reason;
+  } cases[] = {{"a folder where the file belongs", true, "Is a directory"},
+               {"a full disk", false, "File too large"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryHome home;
+    mkdir((home.path() + "/VORU_WEXO").c_str(), 0700);
+    const std::string kept = "<version>9.95\n<showToolbar>1\n";
+    if (c.folderInTheWay) mkdir(home.iniPath().c_str(), 0700);
+    else home.writeIni(kept);
+    Voru* window = openWindow();
+    std::string title, text;
+    ModalDriver::reset();
+    ModalDriver::expectMessageBox(&title, &text);
+    {
+      // Files of this process grow no further than 64 bytes: the disk is full.
+      std::unique_ptr<FileSizeLimit> full(c.folderInTheWay ? nullptr : new FileSizeLimit(64));
+      quit(window);
+    }
+    EXPECT_EQ(title, "Ini file write error");
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    EXPECT_NE(text.find("The file was left as it was."), std::string::npos) << text;
+    EXPECT_EQ(text.find("permissions"), std::string::npos) << text;
+    EXPECT_NE(text.find(home.path() + "/VORU_WEXO/voru.ini"), std::string::npos) << text;
+    struct stat info;
+    ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
+    if (c.folderInTheWay) EXPECT_TRUE(S_ISDIR(info.st_mode));
+    else EXPECT_EQ(readAll(home.iniPath()), kept);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(50);
+  }
 }
 
 TEST(SettingsWindow, AFirstSaveIsForTheOwnerAloneAndAFileMadeReadOnlyIsKept) {

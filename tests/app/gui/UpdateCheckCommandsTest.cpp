@@ -142,6 +142,8 @@ TEST_F(UpdateCheck, OnlyAPlainVersionIsAnAnswerAndStamped) {
   const Case cases[] = {
       {"current", "9.95\n", true},
       {"older, white space around", " \r\n9.90 \r\n", true},
+      {"older, a whole number", "9\n", true},
+      {"point without digits", "9.\n", false},
       {"huge", "1.8e308", false},
       {"nan", "nan", false},
       {"400 digits", std::string(400, '9'), false},

@@ -14,6 +14,7 @@
 
 #include "app/Voru.h"
 #include "catalog/ListBoxIDs.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
@@ -288,6 +289,48 @@ TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
   EXPECT_EQ(backupsIn(dataDir()), 0);
 }
 
+// A UTF-16 file holding half of a surrogate pair is damage like any other:
+// the start reports where it is, nothing of the file is taken, and the
+// file is never written over (its decoding would put U+FFFD there for
+// good, as it did without a word).
+TEST_F(UserMatFile, AUtf16UnitOfNoCharacterIsReportedWithItsPlace) {
+  const std::string utf8 = twoMaterials().text();
+  const size_t s = utf8.find("My steel") + 3;  // ASCII before it: one unit a byte
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian);
+    std::string bytes = UserMatFileFixtures::utf16(utf8, bigEndian);
+    const size_t unit = 2 * (s + 1);  // after the mark
+    bytes[unit] = bigEndian ? '\xD8' : '\0';
+    bytes[unit + 1] = bigEndian ? '\0' : '\xD8';
+    writeFile(bytes);
+    std::string shown;
+    ModalDriver::expect("FXMessageBox", [&shown, bigEndian](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      shown = ModalDriver::textOf(box);
+      if (!bigEndian) GuiTest::screenshotWhenAsked("user-mat-file-unpaired-surrogate.png");
+      ModalDriver::accept(box);
+    });
+    window = openWindow();
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+    EXPECT_NE(shown.find("is corrupt and can't be open."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("(2)"), std::string::npos) << shown;
+    int line = 1;
+    for (size_t i = 0; i < s; ++i) line += utf8[i] == '\n';
+    const int column = (int)(s - utf8.rfind('\n', s));
+    EXPECT_NE(shown.find(FXStringFormat("line %d, column %d", line, column).text()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("an unpaired UTF-16 surrogate 0xD800"), std::string::npos) << shown;
+    EXPECT_EQ(userList()->getNumItems(), 0);
+    EXPECT_TRUE(window->userMatFileIsReadOnly());
+    answerNextMessage(shown);
+    EXPECT_FALSE(window->writeLocalUserMatsFile(true, -1, 0, true, UserMatFileFixtures::sample("New", "", "", "solid")));
+    EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+    EXPECT_TRUE(readAll(filePath()) == bytes);
+    EXPECT_EQ(backupsIn(dataDir()), 0);
+    delete window;
+    window = nullptr;
+  }
+}
+
 TEST_F(UserMatFile, AFileOfTheOldestLayoutIsBackedUpAndRewritten) {
   const std::string old =
       "user materials\n\"##############################\"\n\"Old\"\n\"not used\"\n\"SHH\"\n"
@@ -396,6 +439,31 @@ TEST_F(UserMatFile, ByteOrderMarksAreNoDamage) {
     delete window;
     window = nullptr;
   }
+}
+
+// A save on a full disk keeps the file as it was and says so, with the
+// system's reason: reverting to the back-up, older than the file, would
+// lose work.
+TEST_F(UserMatFile, AFullDiskIsSaidAsItIsAndTheFileIsKept) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  const long first = window->getLastBuiltInIndex() + 1;
+  ASSERT_TRUE(window->writeLocalUserMatsFile(true, first + 3, -1, false, Material()));  // backed up
+  const std::string before = readAll(filePath());
+  std::string title, shown;
+  ModalDriver::expectMessageBox(&title, &shown);
+  {
+    FileSizeLimit full(64);
+    EXPECT_FALSE(window->writeLocalUserMatsFile(true, first, -1, false, Material()));
+  }
+  EXPECT_EQ(title, "Write error");
+  EXPECT_NE(shown.find("File too large"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("The file was left as it was."), std::string::npos) << shown;
+  EXPECT_NE(shown.find(filePath()), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("revert to a back-up"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("permissions"), std::string::npos) << shown;
+  EXPECT_EQ(readAll(filePath()), before);
+  EXPECT_EQ(backupsIn(dataDir()), 1);
 }
 
 // A file the user made read only is not replaced, nor backed up, and the

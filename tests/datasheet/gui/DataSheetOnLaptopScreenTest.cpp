@@ -5,6 +5,7 @@
 
 #include <fxkeys.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,8 @@
 #include "base/UnicodeXmlHTMLSpecialChars.h"
 #include "catalog/UnitsDefinitions.h"
 #include "widgets/RowScrollWindow.h"
+#include "support/DataTestSupport.h"
+#include "support/ServerWheel.h"  // last: Xlib's names would clash with the others
 
 namespace {
 
@@ -341,9 +344,11 @@ TEST_F(LaptopScreen, DataSheetFitsTheScreenShowsWholeCaptionsAndScrollsByRowsAt1
   EXPECT_GE(row, sheet->getPropertyButton(0)->getHeight());
   EXPECT_EQ(scroll->verticalScrollBar()->getLine(), row);
   delete sheet;
-  // Six phases and six orientations: the lowest rows and the LMP button
-  // lie below the scroll window's lower edge.
+  // Six phases and six orientations in a sheet made short: the lowest rows
+  // and the LMP button lie below the scroll window's lower edge.
   sheet = openSheet(manyConditionsMaterial());
+  sheet->resize(sheet->getWidth(), 600);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
   scroll = sheet->getSelectionScroll();
   GuiTest::screenshotWhenAsked("datasheet_many_conditions.png");
   ASSERT_GT(scroll->getContentHeight(), scroll->getViewportHeight() + 4 * row);
@@ -466,6 +471,61 @@ TEST_F(LaptopScreen, ZadarClassicSiUnitsShowEveryValueInItsUnitAt1600x1000) {
   delete sheet;
 }
 
+// Texts typed into "at T = " (what its number filter lets through): each
+// refused with the field's message, the field turned blue and the Data tab
+// left as it was (a lone "-" or "." and "1e" had been read as 0 K and 1 K);
+// a temperature of the data displays its value.
+TEST_F(LaptopScreen, AtTemperatureTypedTextsAreReadByTheCheckedReaderAt1600x1000) {
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.iOrientationToGetDataFor = 0;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  options.singleTemperatureUnitsChk = true;
+  output.showLowTemperatureDataWarning = false;  // the data start at 10 K
+  MaterialDataForm* sheet = openSheet(transportMaterial());
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  ASSERT_TRUE(sheet->singleTemperatureAsked());
+  FXTextField* field = sheet->getSingleTemperatureField();
+  const struct {
+    const char* typed;
+    const char* message;
+  } refused[] = {{"-", "The desired temperature must be a number."},
+                 {".", "The desired temperature must be a number."},
+                 {"-.", "The desired temperature must be a number."},
+                 {"1e", "The desired temperature must be a number."},
+                 {"3e+", "The desired temperature must be a number."},
+                 {"1e999", "The desired temperature is out of range (10.0 K to 1300.0 K)"},
+                 {"+007", "The desired temperature is out of range (10.0 K to 1300.0 K)"},
+                 {"", "You must enter a temperature."}};
+  const std::string before = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
+  for (const auto& r : refused) {
+    DialogTestActions::typeKeys(field, r.typed);
+    ASSERT_STREQ(field->getText().text(), r.typed);
+    std::string message;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      message = ModalDriver::textOf(box);
+      if (r.typed == refused[0].typed) {
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+        GuiTest::screenshotWhenAsked("datasheet_at_t_no_number.png");
+      }
+      ModalDriver::accept(box);
+    });
+    sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+    EXPECT_NE(message.find(r.message), std::string::npos) << "'" << field->getText().text() << "': " << message;
+    EXPECT_EQ(field->getBackColor(), FXRGB(0, 0, 255)) << r.typed;
+    EXPECT_EQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), before) << r.typed;
+  }
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  GuiTest::screenshotWhenAsked("datasheet_at_t_refused.png");
+  DialogTestActions::typeKeys(field, "2.5e2");
+  sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+  FXString expected;
+  expected.format("%.6le", (2.0e-2 * 250.0 + 10.0) *
+                               displayUnits().getUnitConversionFactor(DefinePropNames::THERMAL_CONDUCTIVITY));
+  EXPECT_STREQ(sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(), expected.text());
+  EXPECT_NE(field->getBackColor(), FXRGB(0, 0, 255));
+  delete sheet;
+}
+
 // Every temperature of a plot's note box carries one degree sign, on the
 // screen and in the saved pictures: the dL/L plot's reference temperature,
 // the B-H curve's test temperature and the Larson-Miller plot's temperature
@@ -520,4 +580,135 @@ TEST_F(LaptopScreen, PlotNotesGiveEveryTemperatureOneDegreeSignAt1600x1000) {
     EXPECT_EQ(degreeSigns(note.c_str()), 2) << note;
   }
   delete form;
+}
+
+namespace {
+
+// A182 Grade F1 as the built-in database defines it: its stress rupture
+// data are eight orientations of one phase, the last the Larson-Miller
+// master curve with its LMP button.
+Material a182GradeF1() {
+  FXArray<Material> loaded;
+  const long end = DataTest::load(loaded, {"zDefineFeAlloysP025"});
+  for (long i = 0; i < end; ++i)
+    if (loaded[(FXint)i].getFullName() == "A182 Grade F1") return loaded[(FXint)i];
+  ADD_FAILURE() << "A182 Grade F1 is not in zDefineFeAlloysP025";
+  return Material();
+}
+
+// Where a control of the selection pane lies on the screen, and whether
+// all of it shows: inside the pane's viewport, the window and the screen.
+::testing::AssertionResult inView(const FXWindow* control, FXScrollArea* pane, const FXTopWindow* window) {
+  if (!control->shown()) return ::testing::AssertionFailure() << "hidden";
+  FXWindow* root = control->getApp()->getRootWindow();
+  FXint x = 0, y = 0, px = 0, py = 0, wx = 0, wy = 0;
+  control->translateCoordinatesTo(x, y, root, 0, 0);
+  pane->translateCoordinatesTo(px, py, root, 0, 0);
+  window->translateCoordinatesTo(wx, wy, root, 0, 0);
+  const int w = control->getWidth(), h = control->getHeight();
+  const struct {
+    const char* name;
+    int left, top, width, height;
+  } areas[] = {{"pane", px, py, pane->getViewportWidth(), pane->getViewportHeight()},
+               {"window", wx, wy, window->getWidth(), window->getHeight()},
+               {"screen", 0, 0, root->getWidth(), root->getHeight()}};
+  for (const auto& a : areas)
+    if (x < a.left || y < a.top || x + w > a.left + a.width || y + h > a.top + a.height)
+      return ::testing::AssertionFailure()
+             << "(" << x << "," << y << " " << w << "x" << h << ") leaves the " << a.name << " ("
+             << a.left << "," << a.top << " " << a.width << "x" << a.height << ")";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// At the size the sheet takes on this screen, the first start's stored
+// 1200 x 800 and the 1541 x 908 it was seen with, every control of the
+// selection area of a stress-rupture sheet shows: all eight orientations
+// and the LMP button (the pane had cut them off, leaving the Reference and
+// Note area below half empty).
+TEST_F(LaptopScreen, StressRuptureSelectionAreaIsInViewAtTheFirstSizeAt1600x1000) {
+  const Material steel = a182GradeF1();
+  const struct {
+    int width, height;
+    const char* picture;
+  } sizes[] = {{1200, 800, "datasheet_a182_first_start.png"}, {1541, 908, "datasheet_a182_1541x908.png"}};
+  for (const auto& size : sizes) {
+    options.materialDataFormWidth = size.width;
+    options.materialDataFormHeight = size.height;
+    options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
+    options.iPhaseToGetDataFor = 0;
+    options.iOrientationToGetDataFor = 0;
+    MaterialDataForm* sheet = openSheet(steel);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    GuiTest::screenshotWhenAsked(size.picture);
+    RowScrollWindow* pane = sheet->getSelectionScroll();
+    FXButton* lmp = sheet->getLMPButton();
+    EXPECT_TRUE(inView(lmp, pane, sheet)) << size.width << "x" << size.height << ", sheet "
+                                           << sheet->getWidth() << "x" << sheet->getHeight();
+    int orientations = 0;
+    for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
+      FXRadioButton* b = sheet->getOrientationButton(k);
+      if (!b->isEnabled()) continue;
+      ++orientations;
+      EXPECT_TRUE(inView(b, pane, sheet)) << b->getText().text();
+    }
+    EXPECT_EQ(orientations, 8);
+    for (int j = 0; j < DataSheetSelection::NUM_PHASES; ++j) {
+      if (!sheet->getPhaseButton(j)->shown()) continue;
+      EXPECT_TRUE(inView(sheet->getPhaseButton(j), pane, sheet)) << j;
+    }
+    for (int id = 0; id < DataSheetSelection::NUM_PROPERTIES; ++id)
+      EXPECT_TRUE(inView(sheet->getPropertyButton(id), pane, sheet)) << id;
+    // What is left below for the tabs still shows some lines of text.
+    EXPECT_GE(sheet->getText(MaterialDataForm::REFERENCE_TAB)->getHeight(),
+              4 * sheet->getText(MaterialDataForm::REFERENCE_TAB)->getFont()->getFontHeight());
+    delete sheet;
+  }
+}
+
+// A sheet made short scrolls its selection pane by rows with the wheel
+// anywhere over it: over an orientation, and over what takes no click, as
+// the disabled LMP button, a property the material lacks and the space
+// between the orientations (the toolkit let the server drop a wheel turned
+// over a disabled control).
+TEST_F(LaptopScreen, WheelScrollsTheSelectionPaneByRowsOverAnyOfItsControlsAt1600x1000) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  options.iMaterialProperty = DefinePropNames::STRESS_RUPTURE;
+  options.iOrientationToGetDataFor = 0;
+  MaterialDataForm* sheet = openSheet(a182GradeF1());
+  sheet->resize(sheet->getWidth(), 520);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+  RowScrollWindow* pane = sheet->getSelectionScroll();
+  const int row = pane->getRowHeight();
+  const int notch = RowScrollWindow::FEWEST_WHEEL_ROWS * row;
+  ASSERT_GT(pane->getContentHeight(), pane->getViewportHeight() + notch);
+  ASSERT_FALSE(sheet->getLMPButton()->isEnabled());
+  ASSERT_FALSE(sheet->getPropertyButton(DefinePropNames::THERMAL_CONDUCTIVITY)->isEnabled());
+  const struct {
+    const char* name;
+    FXWindow* over;
+  } places[] = {{"an orientation", sheet->getOrientationButton(1)},
+                {"the LMP button", sheet->getLMPButton()},
+                {"a property it lacks", sheet->getPropertyButton(DefinePropNames::THERMAL_CONDUCTIVITY)},
+                {"between the orientations", sheet->getOrientationButton(0)->getParent()}};
+  GuiTest::app()->setWheelLines(1);
+  for (const auto& place : places) {
+    // The pane scrolled so that the place shows, the notch turned over it
+    // the way the pane has room to go.
+    pane->setPosition(0, 0);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    FXint x = 0, y = 0;
+    place.over->translateCoordinatesTo(x, y, pane, 0, 0);
+    const int most = pane->getContentHeight() - pane->getViewportHeight();
+    pane->setPosition(0, -std::min(std::max(0, y - row), most));
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    const int before = -pane->getYPosition();
+    const bool down = most - before >= notch;
+    ASSERT_TRUE(ServerWheel::turnOver(place.over, down));
+    GuiTest::runUntilMappedAndIdle(sheet, [&] { return -pane->getYPosition() != before; }, 5000);
+    EXPECT_EQ(-pane->getYPosition() - before, down ? notch : -notch) << place.name;
+  }
+  GuiTest::screenshotWhenAsked("datasheet_a182_wheel.png");
+  delete sheet;
 }

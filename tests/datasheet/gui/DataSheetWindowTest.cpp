@@ -13,6 +13,7 @@
 #include "datasheet/MaterialDataForm.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 #include "tests/datasheet/gui/DataSheetFixture.h"
 
 namespace {
@@ -140,8 +141,7 @@ TEST_F(DataSheet, DisplayedTableNoteAndReference) {
 TEST_F(DataSheet, WriteThenAppendTheDataTab) {
   options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
   options.equationOutputFormat = O::DATA_FORMAT;
-  char pattern[] = "/tmp/voru_sheet_XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = ProgramRun::makeTempDir();  // removed when the program ends
   output.directoryForUserDataFilesStr = dir.c_str();
   MaterialDataForm* sheet = open(curveMaterial(), 10);
 

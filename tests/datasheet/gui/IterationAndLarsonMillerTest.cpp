@@ -31,6 +31,13 @@ protected:
     d->setData(true, false, O::SPACES_SEPARATOR, false, false, false, true, &iteration);
     return d;
   }
+  // Runs the dialog, which the test's driver accepts, and takes its data.
+  void runAccepted(IterationDialog* d) {
+    EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
+    bool headers = false;
+    O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
+    d->getData(&headers, &separator);
+  }
   // Clicks OK and answers the message box it brings, returning its text.
   std::string pressOkExpectingMessage(FXTopWindow* dialog) {
     std::string text;
@@ -92,6 +99,76 @@ TEST_F(Dialogs, IncrementAboveTheMaximumIsRefusedAndReplaced) {
   delete d;
 }
 
+// A fatigue curve's increments per decade typed into the dialog: what is
+// no whole number from 10 to 100 is refused with its message (7 and 2.5
+// had been taken and shown again as 10), and 30 is taken.
+TEST_F(Dialogs, FatigueIncrementsPerDecadeAreWholeNumbersFrom10To100) {
+  IterationDialog* d = iterationDialog("1.0e+03 1.0e+08", "", O::DATA_FORMAT, DefinePropNames::FATIGUE_S_N_CURVE);
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    const struct {
+      const char* typed;
+      const char* message;
+      const char* shownAfter;
+    } refused[] = {{"+007", "The minimum allowed value is 10", "10"},
+                   {"2.5", "The minimum allowed value is 10", "10"},
+                   {"-3", "The minimum allowed value is 10", "10"},
+                   {"", "The minimum allowed value is 10", "10"},
+                   {"1e999", "The maximum allowed value is 100", "100"},
+                   {"100.5", "The maximum allowed value is 100", "100"},
+                   {"25.5", "The allowed values are whole numbers from 10 to 100", "25.5"}};
+    for (const auto& r : refused) {
+      DialogTestActions::typeKeys(d->getIncrementField(), r.typed);
+      ASSERT_STREQ(d->getIncrementField()->getText().text(), r.typed);
+      const std::string message = pressOkExpectingMessage(dialog);
+      EXPECT_NE(message.find(r.message), std::string::npos) << r.typed << ": " << message;
+      EXPECT_STREQ(d->getIncrementField()->getText().text(), r.shownAfter) << r.typed;
+    }
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    GuiTest::screenshotWhenAsked("iteration_dialog_per_decade.png");
+    DialogTestActions::typeKeys(d->getIncrementField(), "30");
+    dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
+  });
+  runAccepted(d);
+  EXPECT_EQ(iteration.pointsPerDecadeForDataOutput, 30);
+  delete d;
+}
+
+// The constant Poisson's ratio of an Abaqus elastic modulus: its field
+// takes no typing, and the arrows step from the number it shows, or from
+// the record's when it shows none of the range (its own reader had taken
+// "0x1p-2" for 0.25 and a lone "-" for 0).
+TEST_F(Dialogs, PoissonsRatioFieldTakesNoTypingAndItsArrowsStepWhatItShows) {
+  iteration.constantPoissonsRatio = 0.33;
+  IterationDialog* d = iterationDialog("300 800", "293 1e10", O::ABAQUS_FORMAT, DefinePropNames::ELASTIC_MODULUS);
+  ModalDriver::expect("IterationDialog", [&](FXTopWindow* dialog) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    FXTextField* field = d->getPoissonField();
+    ASSERT_TRUE(field->getParent()->getParent()->shown());
+    for (const char* typed : {"-", ".", "0x1p-2", "1e999", "2.5"}) {
+      field->handle(field, FXSEL(SEL_COMMAND, FXTextField::ID_INSERT_STRING), (void*)typed);
+      EXPECT_STREQ(field->getText().text(), "0.33") << typed;
+    }
+    DialogTestActions::send(dialog, IterationDialog::ID_POISSON_UP_HUNDREDTH);
+    EXPECT_STREQ(field->getText().text(), "0.34");
+    for (const char* shown : {"-", ".", "0x1p-2", "1e999", "2.5", "nan"}) {
+      field->setText(shown);  // no key can put it there
+      DialogTestActions::send(dialog, IterationDialog::ID_POISSON_DOWN_HUNDREDTH);
+      EXPECT_STREQ(field->getText().text(), "0.33") << shown;
+      DialogTestActions::send(dialog, IterationDialog::ID_POISSON_UP_HUNDREDTH);
+      EXPECT_STREQ(field->getText().text(), "0.34") << shown;
+    }
+    for (int i = 0; i < 3; ++i) DialogTestActions::send(dialog, IterationDialog::ID_POISSON_UP_TENTH);
+    EXPECT_STREQ(field->getText().text(), "0.49");
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    GuiTest::screenshotWhenAsked("iteration_dialog_poissons_ratio.png");
+    ModalDriver::cancel(dialog);
+  });
+  d->execute(PLACEMENT_OWNER);
+  EXPECT_DOUBLE_EQ(iteration.constantPoissonsRatio, 0.49);  // stored at once, kept when cancelled
+  delete d;
+}
+
 // "1e999" and a 10,000-digit number are too large, not too small; the
 // note under the range tells when the table shrinks the increment.
 TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
@@ -114,10 +191,7 @@ TEST_F(Dialogs, NumbersTooLargeForADoubleAreAboveTheMaximum) {
     EXPECT_FALSE(d->getShrunkIncrementNote()->shown());  // 171 rows
     dialog->handle(dialog, FXSEL(SEL_COMMAND, IterationDialog::ID_OK), nullptr);
   });
-  EXPECT_EQ(d->execute(PLACEMENT_OWNER), 1);
-  bool headers = false;
-  O::DataSeperatorTypes separator = O::TAB_SEPARATOR;
-  d->getData(&headers, &separator);
+  runAccepted(d);
   EXPECT_DOUBLE_EQ(iteration.temperatureIncrementForData, 10.0);
   delete d;
 }
@@ -217,6 +291,26 @@ TEST_F(Dialogs, LarsonMillerFormGivesOneStressForATemperatureAndATime) {
   form->getData(&showUnits, &temperature, &time, &w, &h, &path);
   EXPECT_STREQ(temperature.text(), "5000.0");
   delete form;
+}
+
+// The temperature (kelvin) and time the settings file kept from the last
+// form come back only when the checked reader takes them as numbers above
+// 0: "0x3E8" and "0x10" had come back as 1000 K and as the time "0x10".
+TEST_F(Dialogs, LarsonMillerFormTakesBackOnlyTheSavedNumbers) {
+  const struct {
+    const char* temperature;
+    const char* time;
+    const char* temperatureShown;
+    const char* timeShown;
+  } saved[] = {{"1000.0", "100", "1000", "100"}, {"0x3E8", "0x10", "", ""}, {"nan", "nan", "", ""},
+               {"-", ".", "", ""},                {"12abc", "5h", "", ""},   {"-5", "0", "", ""},
+               {" 873.15 ", " 2.5e3 ", "873", "2.5e3"}};
+  for (const auto& s : saved) {
+    LMPForm* form = larsonMillerForm(s.temperature, s.time);
+    EXPECT_STREQ(form->getTemperatureField()->getText().text(), s.temperatureShown) << s.temperature;
+    EXPECT_STREQ(form->getTimeField()->getText().text(), s.timeShown) << s.time;
+    delete form;
+  }
 }
 
 // The form's temperature and time typed as a user types them, the other

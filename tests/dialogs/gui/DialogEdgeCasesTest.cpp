@@ -19,6 +19,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 
 namespace MD = ModalDriver;
 using namespace DialogTestActions;
@@ -179,6 +180,22 @@ TEST_F(Dialogs, ExcelCellTypedLowerCaseIsStoredUpperCase) {
   ASSERT_EQ(dialog.execute(PLACEMENT_OWNER), 1u);
   dialog.getData(&record);
   EXPECT_STREQ(record.column_for_excel_str.text(), "B12");
+}
+
+TEST_F(Dialogs, ExcelCellFieldsKeepTheFirstTenCharactersOfAPaste) {
+  ExcelOptions record;
+  ExcelCellDialog dialog(owner, EquationTypeEnums::POLYNOMINAL, 1, THEME, &record, false);
+  dialog.create();
+  dialog.setData(false, false);
+  FXTextField* cell = dialog.getCellField(0);
+  const struct {
+    std::string pasted, kept;
+  } cases[] = {{"b12", "b12"}, {"$AB$123456", "$AB$123456"}, {"$AB$1234567", "$AB$123456"}, {"Q7 and more", "Q7 and mor"}};
+  for (const auto& c : cases) {
+    cell->setText("");
+    paste(cell, c.pasted);
+    EXPECT_EQ(std::string(cell->getText().text()), c.kept) << c.pasted;
+  }
 }
 
 TEST_F(Dialogs, ExcelCellF4StartsFromTheFormAfterAClick) {
@@ -347,8 +364,7 @@ protected:
     folder = mkdtemp(name);
   }
   void TearDown() override {
-    const std::string command = "rm -rf '" + std::string(folder.text()) + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(ProgramRun::removeTree(folder.text()));
     Dialogs::TearDown();
   }
   FXColor wellColor(ColorWindow& d, ColorSchemes::Well w) { return d.getWell(w)->getRGBA(); }

@@ -476,6 +476,58 @@ TEST(DatabaseWindow, SavingAnOpenedFileKeepsEveryOtherByte) {
   }
 }
 
+// A file declared ISO-8859-1 shows its names as the characters its bytes
+// are in that encoding, and a name typed in goes into the file in it.
+TEST(DatabaseWindow, ALatin1FileShowsAndTakesItsNamesInItsEncoding) {
+  for (bool workbench : {false, true}) {
+    Session s(workbench);
+    const std::string file = s.path("latin");
+    std::string text = DatabaseFileFixtures::file(workbench);
+    const std::string declared = workbench ? "encoding=\"UTF-8\"" : "encoding=\"utf-8\"";
+    text.replace(text.find(declared), declared.size(), "encoding=\"ISO-8859-1\"");
+    const std::string alpha = workbench ? "<Name>Alpha</Name>" : "name=\"Alpha\"";
+    text.replace(text.find(alpha), alpha.size(), workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\"");
+    std::ofstream(file, std::ios::binary) << text;
+    s.open(file);
+    ASSERT_EQ(s.window->getDatabase().count(), 3);
+    EXPECT_STREQ(s.window->getTable()->getItemText(0, 0).text(), "Alph\xC3\xA9");
+    s.rename(1, "St\xC3\xA4hl");
+    EXPECT_STREQ(s.window->getTable()->getItemText(1, 0).text(), "St\xC3\xA4hl");
+    s.window->raise();
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(s.window));
+    if (!workbench) GuiTest::screenshotWhenAsked("database-window-latin1-names.png");
+    s.saveAs(file);
+    const std::string saved = bytesOf(file);
+    EXPECT_NE(saved.find(workbench ? "<Name>St\xE4hl</Name>" : "name=\"St\xE4hl\""), std::string::npos);
+    EXPECT_NE(saved.find(workbench ? "<Name>Alph\xE9</Name>" : "name=\"Alph\xE9\""), std::string::npos);
+
+    // A material with a character Latin-1 cannot hold in a comment: told, not added, nothing written.
+    s.open(file);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(s.window));  // drawn again where the file dialog was
+    FXString material = s.material("Zinc");
+    const FXint comment = material.find("<!-- ");
+    ASSERT_GE(comment, 0);
+    material.insert(comment + 5, "\xC5\x81 ");
+    s.owner->material = material;
+    std::string shown;
+    ModalDriver::expect("FXMessageBox", [&shown, workbench](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      shown = ModalDriver::textOf(box);
+      if (!workbench) GuiTest::screenshotWhenAsked("database-window-latin1-refused.png");
+      box->handle(box, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_OK), nullptr);
+    });
+    s.send(DW::ID_APPEND);
+    s.send(DW::ID_FINISH_APPEND);
+    EXPECT_NE(shown.find("\"\xC5\x81\" (U+0141) in a comment"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ISO-8859-1"), std::string::npos) << shown;
+    EXPECT_EQ(s.window->getDatabase().count(), 3);
+    EXPECT_TRUE(bytesOf(file) == saved);
+    // An append ended counts as a change to be saved.
+    ModalDriver::expect("FXMessageBox", [](FXTopWindow* m) { ModalDriver::clickYes(m); });
+    s.send(DW::ID_CLOSE);
+  }
+}
+
 TEST(DatabaseWindow, PropertiesListAlikeAddedAndOpened) {
   for (bool workbench : {false, true}) {
     Session s(workbench);

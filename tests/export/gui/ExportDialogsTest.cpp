@@ -91,13 +91,15 @@ TEST_F(ExportDialogs, ConstantPoissonsRatioChecksTheValue) {
   GuiTest::screenshotWhenAsked("export_constant_poissons_ratio.png");
   bool ok = false;
   double v = 0;
-  for (const char* good : {"0.001", "0.5", "0.3"}) {
+  for (const char* good : {"0.001", "0.5", "0.3", "+0.25", " 0.3 "}) {
     prompt.getField()->setText(good);
     DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);
     prompt.getData(&ok, &v);
     EXPECT_TRUE(ok) << good;
   }
-  for (const char* bad : {"0.0005", "0.51", "", "abc"}) {
+  // Read by the checked reader: "0x1p-2" had passed as 0.25.
+  for (const char* bad : {"0.0005", "0.51", "", "abc", "0x1p-2", "-", ".", "nan", "1e999", "+007", "2.5",
+                          "0.3abc"}) {
     std::string text;
     ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
       text = ModalDriver::textOf(box);
@@ -110,6 +112,27 @@ TEST_F(ExportDialogs, ConstantPoissonsRatioChecksTheValue) {
     EXPECT_NE(text.find("Poisson's ratio is out of range, enter a value between 0.001 and 0.5."),
               std::string::npos) << text;
   }
+  // Typed: half a number is refused, and the prompt shown again starts from
+  // the value it showed, not from 0.
+  const struct {
+    const char* typed;
+    double startsFrom;
+  } refused[] = {{"-", 0.33}, {".", 0.33}, {"1e", 0.33}, {"-0.3", -0.3}};
+  for (const auto& r : refused) {
+    ModalDriver::expect("FXMessageBox", ModalDriver::accept);
+    DialogTestActions::typeKeys(prompt.getField(), r.typed);
+    ASSERT_STREQ(prompt.getField()->getText().text(), r.typed);
+    DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);
+    prompt.getData(&ok, &v);
+    EXPECT_FALSE(ok) << r.typed;
+    EXPECT_DOUBLE_EQ(v, r.startsFrom) << r.typed;
+  }
+  DialogTestActions::typeKeys(prompt.getField(), "2.5e-1");
+  DialogTestActions::send(&prompt, ConstantPoissonsRatio::ID_VALUE);
+  prompt.getData(&ok, &v);
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(v, 0.25);
+  EXPECT_EQ(ModalDriver::pending(), 0);
   EXPECT_NE(ConstantPoissonsRatio::explanation(W::ZADAR_CLASSIC_DB).find("Since there is no data"), -1);
 }
 

@@ -149,7 +149,7 @@ TEST(PlotImage, EightTimesSaveHasEightTimesTheSizeAndIsFreed) {
   plot.getDrawingParameters(l2, r2, b2, t2);
   EXPECT_EQ(l2, left);
   EXPECT_EQ(b2, bottom);
-  EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+  EXPECT_TRUE(ProgramRun::removeTree(dir));
 }
 
 // Copper's thermal conductivity from 1 K to 1300 K, log-log, as an engineer
@@ -336,4 +336,72 @@ TEST(PlotImage, MakePlotCopiesTheDrawingToTheCanvas) {
   plot.getDrawingParameters(left, right, bottom, top);
   EXPECT_GT(right, left);
   EXPECT_GT(bottom, top);
+}
+
+// Every tick of both axes keeps its label, and no two labels run into each
+// other, on axes of each kind at the window's default size, in the plot
+// font's default size and a large one (large letters brought the lowest Y
+// label down onto the first X label): a linear axis, a logarithmic one of
+// one decade (the B-H curve of a cobalt iron) and of many, and a
+// Larson-Miller master curve (A182 Grade F1's stress rupture).
+TEST(PlotImage, EveryTickKeepsItsLabelOnEveryKindOfAxis) {
+  struct Case {
+    const char* name;
+    int property, equationType;
+    FXArray<double> x, y;
+    std::vector<int> points;
+  };
+  const FXArray<double> field = PlotTest::samplePoints(400, 16000, 200, true);
+  FXArray<double> flux, decades, stress;
+  for (FXint i = 0; i < field.no(); ++i) flux.append(2.0 + 0.3 * std::log10(field[i] / 400) / std::log10(40.0));
+  const FXArray<double> logX = PlotTest::samplePoints(1e-3, 1e5, 200, true);
+  for (FXint i = 0; i < logX.no(); ++i) decades.append(1e-2 * std::pow(logX[i], 0.9));
+  const FXArray<double> lmp = PlotTest::samplePoints(15.18, 18.58, 200, false);
+  for (FXint i = 0; i < lmp.no(); ++i) {
+    const double p = lmp[i];
+    stress.append(2.332360E-02 * p * p * p - 1.300439E+00 * p * p + 2.317602E+01 * p - 1.278246E+02);
+  }
+  const Case cases[] = {
+      {"linear", THERMAL_CONDUCTIVITY, 0, PlotTest::values({300, 700, 1100, 1500}),
+       PlotTest::values({400, 370, 340, 310}), {12, 20}},
+      {"log, one decade", 23, 3, field, flux, {12, 20, 28}},
+      // Nine decades: at a large font their labels thin out along each axis.
+      {"log, many decades", 23, 3, logX, decades, {12}},
+      {"Larson-Miller", 22, 6, lmp, stress, {12, 16, 20}},
+  };
+  for (const Case& c : cases)
+    for (int points : c.points) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << points << " pt");
+      FXFont font(GuiTest::app(), "helvetica", points);
+      font.create();
+      MakePlotImage plot(GuiTest::app(), false, &font, "X", "Y", c.equationType, c.property, PlotOptions());
+      FXArray<PlotData> list;
+      list.append(PlotData(0, 0, 0, 0, -1, c.x, c.y));
+      plot.passXYData(list);
+      plot.renderImage(WIDTH, HEIGHT, 1);
+      ASSERT_TRUE(plot.plotHasBeenMade());
+      const PlotScales& s = plot.getScales();
+      int labels[2] = {0, 0};
+      const std::vector<MakePlotImage::DrawnLabel>& drawn = plot.getDrawnLabels();
+      for (const MakePlotImage::DrawnLabel& l : drawn)
+        if (l.axis < 2) ++labels[l.axis];
+      EXPECT_EQ(labels[0], s.xDivisions + 1);
+      EXPECT_EQ(labels[1], s.yDivisions + 1);
+      EXPECT_GE(labels[1], 2);
+      for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+          const MakePlotImage::DrawnLabel &a = drawn[i], &b = drawn[j];
+          EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+              << a.axis << " \"" << a.text.text() << "\" and " << b.axis << " \"" << b.text.text() << "\"";
+        }
+      // The X labels, lower now, and the frame stay inside the picture.
+      double left, right, bottom, top;
+      plot.getDrawingParameters(left, right, bottom, top);
+      EXPECT_LT(top, bottom);
+      for (const MakePlotImage::DrawnLabel& l : drawn) {
+        EXPECT_GE(l.x, 0) << l.text.text();
+        EXPECT_LE(l.x + l.width, WIDTH) << l.text.text();
+        EXPECT_LE(l.y + l.height, HEIGHT) << l.text.text();
+      }
+    }
 }

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UnitsNamesEnums.h"
 #include "datasheet/MaterialDataForm.h"
 #include "dialogs/RadeVovurezod.h"
+#include "dialogs/UnitGroups.h"
+#include "dialogs/UnitsWindow.h"
 #include "search/CompositionMatch.h"
 #include "search/PopUpMatLists.h"
 #include "search/QuickSearchFromListBoxWindow.h"
@@ -21,6 +25,7 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "widgets/WaitCursor.h"
+#include "support/ServerWheel.h"  // last: Xlib's names would clash with the others
 
 namespace {
 
@@ -161,6 +166,33 @@ TEST_F(SearchWindows, YearsAndTheFillerAreWholeNumbersOrRefused) {
   }
   GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("search_filler_refused.png");
+}
+
+// The wheel over a minimum field of a metal base reads what is typed
+// through the checked reader, 0 where it holds no number ("1e" and "2e+"
+// had been read as 1 and 2), and steps it by 0.5 within 0 to 90.
+TEST_F(SearchWindows, WheelOverACompositionFieldStartsFromItsNumberOrZero) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  SearchByTextComposition c(owner, 0, colors);
+  showComposition(c);
+  for (int b = 0; b < CompositionTables::NUM_BASES; ++b)
+    if (FXString(CompositionTables::BASE_ALLOY_STR[b]) == "Fe") click(c.getBaseButton(b));
+  FXTextField* field = c.getMinField(0);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&c));
+  const struct {
+    const char* typed;
+    bool up;
+    const char* shown;
+  } turns[] = {{"", true, "0.50"},     {"-", true, "0.50"},   {".", true, "0.50"}, {"1e", true, "0.50"},
+               {"2e+", true, "0.50"},  {"-.", false, "0.00"}, {"12.5", false, "12.00"},
+               {"89.80", true, "90.00"}, {"1e1", true, "10.50"}};
+  for (const auto& t : turns) {
+    DialogTestActions::typeKeys(field, t.typed);
+    ASSERT_STREQ(field->getText().text(), t.typed);
+    ASSERT_TRUE(ServerWheel::turnOver(field, !t.up));
+    GuiTest::runUntilMappedAndIdle(&c, [&] { return field->getText() != t.typed; }, 5000);
+    EXPECT_STREQ(field->getText().text(), t.shown) << "'" << t.typed << "'";
+  }
 }
 
 TEST_F(SearchWindows, UniqueIdSearchNeedsThreeSeparators) {
@@ -401,6 +433,59 @@ TEST_F(SearchWindows, DoubleClickOnASeparatorRowKeepsTheWindowOpen) {
   EXPECT_EQ(chosen, 1);
 }
 
+// Pastes into the search field (100 characters) and the year fields (4):
+// what fits goes in, a longer text keeps its first characters, whole.
+TEST_F(SearchWindows, APasteKeepsWhatFitsOfItInTheSearchFieldAndTheYears) {
+  SearchByTextComposition d(owner, SearchByTextComposition::TEXT_MODE, colors);
+  showTextSearch(d, MaterialStandardsEnums::SEARCH_REFERENCES, "");
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&d));
+  const std::string hundred = std::string(40, 'a') + "bcdefghij" + std::string(51, 'k');
+  const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC";
+  struct Case {
+    FXTextField* field;
+    std::string held, pasted, kept;
+  };
+  const Case cases[] = {
+      {d.getSearchField(), "", std::string(60, 'x'), std::string(60, 'x')},
+      {d.getSearchField(), "", std::string(63, 'x'), std::string(63, 'x')},
+      {d.getSearchField(), "", hundred, hundred},
+      {d.getSearchField(), "", std::string(10000, 'z'), std::string(100, 'z')},
+      {d.getSearchField(), "", hundred + "more", hundred},
+      // Characters of two and three bytes: the cut falls after the 100th.
+      {d.getSearchField(), "", std::string(99, 'x') + e + "yy", std::string(99, 'x') + e},
+      {d.getSearchField(), "", std::string(98, 'x') + euro + euro + euro, std::string(98, 'x') + euro + euro},
+      // Typed first, then pasted at the end: the room left is filled.
+      {d.getSearchField(), "steel ", hundred, "steel " + hundred.substr(0, 94)},
+      {d.getStartYearField(), "", "1995", "1995"},
+      {d.getEndYearField(), "", "20245", "2024"},
+  };
+  for (const Case& c : cases) {
+    c.field->setText(FXString(c.held.data(), (FXint)c.held.size()));
+    c.field->setCursorPos(c.field->getText().length());
+    DialogTestActions::paste(c.field, c.pasted);
+    const FXString shown = c.field->getText();
+    EXPECT_EQ(std::string(shown.text(), (size_t)shown.length()), c.kept) << c.pasted.size() << " bytes pasted";
+  }
+  // All of it chosen: the paste takes its place.
+  d.getSearchField()->setText(FXString(hundred.c_str()));
+  d.getSearchField()->selectAll();
+  DialogTestActions::paste(d.getSearchField(), std::string(10000, 'q'));
+  EXPECT_STREQ(d.getSearchField()->getText().text(), std::string(100, 'q').c_str());
+  // A longer text the program put there (a search kept from an older
+  // version) still shortens key by key, and takes nothing more.
+  d.getSearchField()->setText(FXString(std::string(150, 'o').c_str()));
+  d.getSearchField()->setCursorPos(150);
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_BackSpace;
+  d.getSearchField()->handle(d.getSearchField(), FXSEL(SEL_KEYPRESS, 0), &key);
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
+  DialogTestActions::paste(d.getSearchField(), "x");
+  EXPECT_EQ(d.getSearchField()->getText().length(), 149);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(&d));
+  GuiTest::screenshotWhenAsked("search_field_long_paste.png");
+}
+
 TEST_F(SearchWindows, QuickSearchReturnsTheTextAsTyped) {
   QuickSearchFromListBoxWindow q(owner, colors, " 304 ", true, false, "Iron");
   EXPECT_EQ(std::string(q.getTitle().text()), "Searching: Iron");
@@ -482,6 +567,33 @@ TEST_F(SearchReportWindow, GoToMaterialOpensTheMaterialOfTheRow) {
   });
   send(window, SearchReport::ID_GOTO_MATERIAL);
   EXPECT_EQ(window->getGotoMaterialIndex(), 2);
+}
+
+// The window's own units dialog leaves the "at T = " of the data sheet it
+// opens at its temperature: 293 K becomes 19.85 C (it stayed 293, in C).
+TEST_F(SearchReportWindow, UnitsChangedHereKeepTheSheetsTemperature) {
+  const UnitsIndexClass unitsBefore = __global_unitsIndexClass;
+  __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::KELVIN);
+  ASSERT_STREQ(form.singleTemperatureUnitsStr.text(), "293");
+  ModalDriver::expect("UnitsWindow", [](FXTopWindow* modal) {
+    UnitsWindow* units = static_cast<UnitsWindow*>(modal);
+    click(units->getMethodRadio(UnitGroups::INDIVIDUAL_UNITS));
+    click(units->getUnitRadio(UnitGroups::TEMPERATURE, UnitsNamesEnums::CELSIUS));
+    ModalDriver::accept(modal);
+  });
+  send(window, SearchReport::ID_UNITS);
+  report();
+  selectRow(3);
+  std::string shown;
+  ModalDriver::expect("MaterialDataForm", [&](FXTopWindow* modal) {
+    MaterialDataForm* sheet = static_cast<MaterialDataForm*>(modal);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    shown = sheet->getSingleTemperatureField()->getText().text();
+    ModalDriver::cancel(modal);
+  });
+  send(window, SearchReport::ID_GOTO_MATERIAL);
+  EXPECT_EQ(shown, "19.85");
+  __global_unitsIndexClass = unitsBefore;
 }
 
 TEST_F(SearchReportWindow, OrderingAlternatesAndKeepsTheMaterialOfEachRow) {

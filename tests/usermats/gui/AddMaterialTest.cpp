@@ -4,6 +4,7 @@
 #include <fxkeys.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "support/ModalDriverSupport.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatEquationTypes.h"
+#include "widgets/RowScrollWindow.h"
 #include "widgets/ComboBox_zrk1.h"
 
 namespace {
@@ -367,6 +369,28 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
   EXPECT_FALSE(dialog->getOrientationRadio(4)->getCheck());
 }
 
+TEST_F(Editor, ALongLabelKeepsItsFirstThirtyWholeCharacters) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  property(CONDUCTIVITY);
+  const std::string e = "\xC3\xA9", degree = "\xC2\xB0";
+  const struct {
+    std::string typed, kept;
+  } cases[] = {
+      {std::string(29, 'x') + e + "tail", std::string(29, 'x') + e},  // the 30th character has two bytes
+      {"annealed 1100 " + degree + "C, cooled in air at 50 " + degree + "C/h",
+       "annealed 1100 " + degree + "C, cooled in ai"},  // 30 characters, 31 bytes
+      {"Gl" + e + "hzustand", "Gl" + e + "hzustand"},
+  };
+  for (const auto& c : cases) {
+    ModalDriver::expect("FXInputDialog", [&](FXTopWindow* w) {
+      static_cast<FXInputDialog*>(w)->setText(FXString(c.typed.c_str()));
+      ModalDriver::accept(w);
+    });
+    dialog->handle(dialog->getPhaseRadio(3), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+    EXPECT_EQ(std::string(dialog->getPhaseRadio(3)->getText().text()), c.kept) << c.typed;
+  }
+}
+
 TEST_F(Editor, OkKeepsTheNameAndAsksBeforeUnsavedEntriesGo) {
   Material material;
   material.setIsUserMat(true);
@@ -510,4 +534,70 @@ TEST_F(Editor, ChangesOfPropertyAndEquationTypeLeaveTheUpperPaneItsSize) {
     EXPECT_EQ(split, opened) << "after change " << change + 1;
   }
   GuiTest::screenshotWhenAsked("add_material_after_20_changes.png");
+}
+
+TEST_F(Editor, AtTheDefaultSizeTheUpperPaneScrollsByRowsOfProperties) {
+  // The size and split of a first start: 1200 x 800, the upper pane two thirds.
+  dialog = new AddMaterial(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+  dialog->create();
+  dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
+                  nullptr);
+  dialog->setMaterialToAddEdit(Material());
+  dialog->show(PLACEMENT_OWNER);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  FXRadioButton* first = dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[0]);
+  FXScrollWindow* pane = nullptr;
+  for (FXWindow* w = first->getParent(); w && !pane; w = w->getParent()) pane = dynamic_cast<FXScrollWindow*>(w);
+  ASSERT_NE(pane, nullptr);
+  // Where a property radio is in the pane's view, and the pitch of their rows.
+  auto viewY = [&](FXWindow* radio) {
+    FXint x = 0, y = 0;
+    radio->translateCoordinatesTo(x, y, pane, 0, 0);
+    return y;
+  };
+  int pitch = 0;
+  FXRadioButton* last = first;
+  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
+    FXRadioButton* radio = dialog->getPropertyRadio(p);
+    const int dy = radio->getY() - first->getY();
+    if (dy > 0 && (pitch == 0 || dy < pitch)) pitch = dy;
+    if (radio->getY() > last->getY()) last = radio;
+  }
+  ASSERT_GT(pitch, 0);
+  auto lastRowShows = [&]() { return viewY(last) + last->getHeight() <= pane->getViewportHeight(); };
+  // The wheel is turned over a property radio the user sees.
+  auto radioInView = [&]() {
+    for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
+      FXRadioButton* radio = dialog->getPropertyRadio(p);
+      if (viewY(radio) >= 0 && viewY(radio) + radio->getHeight() <= pane->getViewportHeight()) return radio;
+    }
+    return first;
+  };
+  GuiTest::screenshotWhenAsked("add_material_default_size.png");
+  // Rows of properties lie below the pane's lower edge: it has to scroll.
+  ASSERT_FALSE(lastRowShows());
+  EXPECT_EQ(pane->verticalScrollBar()->getLine(), pitch);
+
+  // A wheel notch over the properties, then a click on the down arrow.  The
+  // toolkit's own scroll window glides to a wheel's position on a timer:
+  // the pane is given the time to get where it goes.
+  GuiTest::app()->setWheelLines(1);
+  const int top = pane->getYPosition();
+  auto movedTo = [&](int rows) {
+    GuiTest::runUntilMappedAndIdle(dialog, [&]() { return top - pane->getYPosition() == rows * pitch; }, 1000);
+    return top - pane->getYPosition();
+  };
+  GuiTest::turnWheel(first, -1);
+  EXPECT_EQ(movedTo(RowScrollWindow::FEWEST_WHEEL_ROWS), RowScrollWindow::FEWEST_WHEEL_ROWS * pitch);
+  FXScrollBar* bar = pane->verticalScrollBar();
+  GuiTest::clickAt(bar, bar->getWidth() / 2, bar->getHeight() - bar->getWidth() / 2);
+  EXPECT_EQ(movedTo(RowScrollWindow::FEWEST_WHEEL_ROWS + 1), (RowScrollWindow::FEWEST_WHEEL_ROWS + 1) * pitch);
+  GuiTest::screenshotWhenAsked("add_material_scrolled_by_rows.png");
+  // A few more notches bring the last row of properties into view, whole.
+  for (int notch = 0; notch < 10 && !lastRowShows(); ++notch) {
+    GuiTest::turnWheel(radioInView(), -1);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  }
+  EXPECT_TRUE(lastRowShows()) << viewY(last) << " in " << pane->getViewportHeight();
+  GuiTest::screenshotWhenAsked("add_material_last_properties.png");
 }

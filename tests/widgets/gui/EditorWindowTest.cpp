@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "support/GuiTestSupport.h"
+#include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "widgets/EditorWindow.h"
@@ -31,8 +33,7 @@ class Editor : public ::testing::Test {
     EXPECT_EQ(MD::unexpected(), 0) << "a dialog came up that the test did not expect";
     EXPECT_EQ(MD::pending(), 0) << "an expected dialog never came up";
     MD::reset();
-    const std::string cmd = "rm -rf '" + dir + "'";
-    EXPECT_EQ(system(cmd.c_str()), 0);
+    EXPECT_TRUE(ProgramRun::removeTree(dir));
   }
   std::string path(const char* name) { return dir + "/" + name; }
   std::string write(const char* name, const std::string& bytes) {
@@ -189,7 +190,7 @@ TEST_F(Editor, OpenPreselectsThePatternOfTheCurrentFileAndCancelChangesNothing) 
 TEST_F(Editor, OpenLoadsAnotherFile) {
   const std::string first = write("a.txt", "aaa");
   const std::string sub = dir + "/sub";
-  ASSERT_EQ(system(("mkdir '" + sub + "'").c_str()), 0);
+  ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
   const std::string second = sub + "/b.dat";
   FILE* f = fopen(second.c_str(), "wb");
   fputs("bbb\r\n", f);
@@ -231,7 +232,7 @@ TEST_F(Editor, FailedSaveReportsAndLeavesTheFileAsItWas) {
   EXPECT_FALSE(saved);
   EXPECT_NE(message.find("File truncated (6):\n\n\"" + target + "\""), std::string::npos) << message;
   EXPECT_EQ(read(target), "old text");
-  EXPECT_EQ(system(("test $(ls -A '" + dir + "' | wc -l) -eq 1").c_str()), 0);
+  EXPECT_EQ(KilledSave::namesIn(dir).size(), 1u);
   EXPECT_FALSE(e->isSaved());
   EXPECT_STREQ(e->getTitle().text(), "x.txt");
   delete e;

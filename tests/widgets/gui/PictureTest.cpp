@@ -65,7 +65,7 @@ TEST(Pictures, BmpFileHasTheRightHeaderAndSize) {
   EXPECT_EQ(b[54], 255);  // bottom-left is blue
   EXPECT_FALSE(Utilities_zrk1::saveImageToFile(GuiTest::app(), image, (dir + "/none/x.bmp").c_str()));
   delete image;
-  EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+  EXPECT_TRUE(ProgramRun::removeTree(dir));
 }
 
 TEST(Pictures, ClipboardOffersTheBmp) {

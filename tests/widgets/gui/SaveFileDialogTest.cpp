@@ -30,7 +30,7 @@ class SaveDialog : public ::testing::Test {
     EXPECT_EQ(MD::unexpected(), 0);
     EXPECT_EQ(MD::pending(), 0);
     MD::reset();
-    EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+    EXPECT_TRUE(ProgramRun::removeTree(dir));
   }
   bool ask(FXString* path) {
     return Utilities_zrk1::saveFile(owner, "Save", PATTERNS, "", dir.c_str(), path, false, THEME);

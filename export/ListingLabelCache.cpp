@@ -1,0 +1,68 @@
+#include "export/ListingLabelCache.h"
+
+#include <string.h>
+
+#include <cstring>
+
+#include "catalog/UserLabels.h"
+#include "export/MakeWebPages.h"
+
+namespace {
+
+// The numbers of a key compared and hashed as bits: 0 and -0 print apart.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+template <class T>
+void mix(std::size_t& h, const T& v) {
+  unsigned char bytes[sizeof v];
+  std::memcpy(bytes, &v, sizeof v);
+  for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+}
+
+}  // namespace
+
+const FXString& ListingLabelCache::label(const char* chars, FXint length) {
+  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
+  if (found.second) {
+    found.first->second = UserLabels::getLabel(formatting, FXString(chars, length));
+    clean(found.first->second);
+  }
+  return found.first->second;
+}
+
+const FXString& ListingLabelCache::labelInPlace(const char* chars, FXint length) {
+  auto found = inPlace.find(chars);
+  if (found != inPlace.end()) return *found->second;
+  const FXString& listed = label(chars, length);
+  inPlace.emplace(chars, &listed);
+  return listed;
+}
+
+bool ListingLabelCache::holds(const FXString& text, const char* what) {
+  return memmem(text.text(), (std::size_t)text.length(), what, std::strlen(what)) != nullptr;
+}
+
+void ListingLabelCache::clean(FXString& text) {
+  if (holds(text, MakeWebPages::DEGREE_ENTITY.text())) text.substitute(MakeWebPages::DEGREE_ENTITY, "");
+  if (holds(text, "-0 C")) text.substitute("-0 C", "0 C");
+}
+
+bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& b) const {
+  return a.property == b.property && a.kind == b.kind && sameBits(a.first, b.first) && sameBits(a.last, b.last) &&
+         sameBits(a.refT, b.refT) && a.lmpMin == b.lmpMin && a.lmpMax == b.lmpMax;
+}
+
+std::size_t ListingLabelCache::HashBits::operator()(const RangeKey& k) const {
+  std::size_t h = 1469598103934665603ull;
+  mix(h, k.property);
+  mix(h, k.kind);
+  mix(h, k.first);
+  mix(h, k.last);
+  mix(h, k.refT);
+  mix(h, k.lmpMin);
+  mix(h, k.lmpMax);
+  return h;
+}

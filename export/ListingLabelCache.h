@@ -1,0 +1,70 @@
+// The texts of the property listings worked out once per distinct text in
+// a run: the listings show a quarter of a million data sets whose phase
+// names, orientation names and ranges are a few thousand texts.  A text is
+// kept as the listing shows it: its label markup rendered (plain text), the
+// degree entities removed and "-0 C" shown as "0 C".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+#include "catalog/OutputOptions.h"
+#include "base/FoxCompat.h"
+
+class ListingLabelCache {
+public:
+  /// Renders with this formatting, in plain text.
+  explicit ListingLabelCache(const OutputOptions::Formatting& formatting) : formatting(formatting) {}
+
+  /// The text as listed: UserLabels::getLabel (formatting, the text),
+  /// cleaned (clean), worked out the first time the text is asked for.
+  const FXString& label(const char* chars, FXint length);
+  const FXString& label(const FXString& text) { return label(text.text(), text.length()); }
+  /// The same for a text that stays where it is for the whole run (one of
+  /// the compiled record index), found by its place first.
+  const FXString& labelInPlace(const char* chars, FXint length);
+
+  /// The listing's clean-up of a text: every "&#176;" removed, then every
+  /// "-0 C" made "0 C".
+  static void clean(FXString& text);
+  /// Whether the text holds `what` anywhere (a quick test before a
+  /// substitution, which compares at every character).
+  static bool holds(const FXString& text, const char* what);
+
+  /// What a data set's range is made of: its kind and numbers.  Two sets
+  /// with the same ones, bit for bit, have the same range.
+  struct RangeKey {
+    int property;
+    int kind;  ///< the range's form: single value, Larson-Miller, "tested at", ...
+    double first, last, refT;
+    int lmpMin, lmpMax;
+  };
+  /// The range of a set as listed: make() gives its text before the label
+  /// markup is rendered, asked for the first time its key is seen.
+  template <class Make>
+  const FXString& range(const RangeKey& key, Make make) {
+    auto found = ranges.find(key);
+    if (found != ranges.end()) return *found->second;
+    const FXString& listed = label(make());
+    ranges.emplace(key, &listed);
+    return listed;
+  }
+
+  /// The distinct texts rendered so far.
+  std::size_t size() const { return rendered.size(); }
+
+private:
+  struct SameBits {
+    bool operator()(const RangeKey& a, const RangeKey& b) const;
+  };
+  struct HashBits {
+    std::size_t operator()(const RangeKey& k) const;
+  };
+
+  OutputOptions::Formatting formatting;
+  // The entries of an unordered_map stay where they are as it grows.
+  std::unordered_map<std::string, FXString> rendered;
+  std::unordered_map<const char*, const FXString*> inPlace;
+  std::unordered_map<RangeKey, const FXString*, HashBits, SameBits> ranges;
+};

@@ -1,0 +1,170 @@
+// The listings of the built-in database as the Materials menu writes them:
+// read from the compiled record index, they build no data tree, and every
+// file is byte for byte the one the records' data trees give; entries of
+// real records are those the listings have always written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/ListBoxIDs.h"
+#include "catalog/MaterialStandardsEnums.h"
+#include "data/RecordIndex.h"
+#include "export/WriteMaterialListingsFiles.h"
+#include "loader/DatabaseLoader.h"
+#include "loader/SetUpTabsAndListboxes.h"
+#include "model/Elements.h"
+#include "model/MaterialDisplayName.h"
+#include "tests/export/ExportFileChecks.h"
+#include "tests/support/ProgramRunSupport.h"
+
+namespace {
+
+using W = WriteMaterialListingsFiles;
+
+using ExportFileChecks::bytesOf;
+
+// A load of the built-in database of its own, named as the main window
+// names it (no designations), with the list boxes the main window holds.
+struct Database {
+  MaterialDatabase db;
+  ListBoxStruct boxes[ListBoxIDs::NUM_LIST_BOXES];
+
+  Database() {
+    TabIDs::TabStruct tabs[TabIDs::NUM_TABS];
+    SetUpTabsAndListboxes::defineTabs(tabs);
+    SetUpTabsAndListboxes::defineListBoxes(tabs, boxes);
+    db = DatabaseLoader(21947).load(boxes);
+    for (int j = 0; j < MaterialDatabase::NUM_DATABASE_LIST_BOXES; ++j) {
+      boxes[j].firstIndex = db.listBoxes[j].firstIndex;
+      boxes[j].lastIndex = db.listBoxes[j].lastIndex;
+    }
+    boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].firstIndex = db.materials.no();
+    boxes[ListBoxIDs::USER_MATERIALS_LIST_BOX].lastIndex = db.materials.no() - 1;
+    static const bool none[MaterialStandardsEnums::NUM_STANDARDS] = {};
+    for (FXint i = 0; i < db.materials.no(); ++i)
+      db.materials[i].setDisplayName(MaterialDisplayName::of(db.materials[i], false, none));
+  }
+
+  long unbuiltTrees() const {
+    long n = 0;
+    for (FXint i = 0; i < db.materials.no(); ++i) n += db.materials[i].hasDeferredTree();
+    return n;
+  }
+
+  // Writes the listing of `materials` (these or a copy of them) into a
+  // folder of its own; the folder.
+  std::string write(W::FileTypes type, const FXArray<Material>& materials, bool separate = false) const {
+    const std::string dir = ProgramRun::makeTempDir() + "/mats_and_props/";
+    W::Request r;
+    r.programName = "VORU";
+    r.materials = &materials;
+    r.lastBuiltInIndex = db.lastDatabaseIndex;
+    r.listBoxes = boxes;
+    r.numListBoxes = ListBoxIDs::NUM_LIST_BOXES;
+    r.type = type;
+    r.version = "9.95";
+    r.versionNumber = 995;
+    r.directory = dir.c_str();
+    r.fileName = "materials_and_data";
+    r.separateMaterials = separate;
+    W writer;
+    writer.writeFiles(r);
+    EXPECT_TRUE(writer.getStatus()) << writer.getStatusString().text();
+    return dir;
+  }
+};
+
+std::string propertyFile(const std::string& dir, int p) {
+  return bytesOf(dir + W::getFileName(p, "9.95").text());
+}
+
+const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
+
+// The listings of one load, written once for the tests that read them: the
+// trees left unbuilt before and after, and the folders.
+struct Written {
+  Database d;
+  long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0;
+  std::string materials, properties;
+  Written() {
+    unbuiltBefore = d.unbuiltTrees();
+    materials = d.write(W::MATERIALS_LISTING, d.db.materials);
+    unbuiltAfterMaterials = d.unbuiltTrees();
+    properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+    unbuiltAfter = d.unbuiltTrees();
+  }
+};
+const Written& written() {
+  static const Written* w = new Written;
+  return *w;
+}
+
+}  // namespace
+
+TEST(ListingsOverDatabase, TheListingsBuildNoDataTree) {
+  const Written& w = written();
+  ASSERT_GT(w.unbuiltBefore, w.d.db.materials.no() / 2);
+  EXPECT_EQ(w.unbuiltAfterMaterials, w.unbuiltBefore);
+  EXPECT_EQ(w.unbuiltAfter, w.unbuiltBefore);
+  EXPECT_FALSE(bytesOf(w.materials + MATERIALS_FILE).empty());
+  EXPECT_FALSE(propertyFile(w.properties, DefinePropNames::THERMAL_CONDUCTIVITY).empty());
+}
+
+// A copy of a record has no entry in the index: its listing is that of its
+// data tree.  The files of the records and those of their copies are the
+// same.
+TEST(ListingsOverDatabase, EveryFileIsTheOneTheDataTreesGive) {
+  Database d;
+  const FXArray<Material> copies = d.db.materials;
+  ASSERT_TRUE(RecordIndex::of(d.db.materials[Elements::NUM_ELEMENTS]));
+  ASSERT_FALSE(RecordIndex::of(copies[Elements::NUM_ELEMENTS]));
+  EXPECT_EQ(bytesOf(d.write(W::MATERIALS_LISTING, d.db.materials) + MATERIALS_FILE),
+            bytesOf(d.write(W::MATERIALS_LISTING, copies) + MATERIALS_FILE));
+  const std::string fromIndex = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+  const std::string fromTrees = d.write(W::PROPERTY_LISTINGS, copies);
+  long bytes = 0;
+  for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+    const std::string listed = propertyFile(fromIndex, p);
+    bytes += (long)listed.size();
+    ASSERT_EQ(listed, propertyFile(fromTrees, p)) << "property " << p;
+  }
+  EXPECT_GT(bytes, 1000000L);
+}
+
+// Lines of real records as the listings wrote them before they were read
+// from the index: each form of range (temperatures, a Larson-Miller curve,
+// cycles, hours, rates, strain, frequencies, wavelengths in nm and um, a
+// room-temperature value) and phase and orientation levels.
+TEST(ListingsOverDatabase, RealRecordsKeepTheirEntries) {
+  struct Case {
+    int property;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, "Hydrogen: solid   ||   -268 C to -256 C (-451 F to -429 F)\t832|1|0|-1"},
+      {6, "Beryllium: cross-rolled sheet, smooth   ||   tested at 20 C (68 F), R = 0.1, axial, maximum stress   ||   "
+          "1x10^3 cycles to 1x10^7 cycles\t835|6|0|0"},
+      {22, "Nickel: annealed   ||   Master curve (LMP)   ||   149 C to 650 C (300 F to 1202 F)\t862|22|0|4"},
+      {24, "Phosphorus*: solid   ||   room temperature value\t846|24|0|-1"},
+      {30, "Beryllium: 0.5% plastic strain, cross-rolled sheet   ||   tested at 204 C (400 F)   ||   10 h to 1,000 h"
+           "\t835|30|0|0"},
+      {34, "Zinc: liquid   ||   tested at 450 C (842 F)   ||   0/s to 2.6x10^3/s\t864|34|1|0"},
+      {35, "Nylon 11 (C33H63N3O3): 5 mm/min   ||   tested at 23 C (73 F) in air for 7 days, test stopped before "
+           "fracture   ||   0 to 1 mm/mm strain\t9799|35|0|0"},
+      {42, "Al2O3 (alpha): perpendicular to c-axis   ||   tested at 23 C (73 F)   ||   500 Hz to 1 MHz\t2648|42|0|0"},
+      {45, "Silicon: measured in vacuum   ||   tested at -243.1 C (-405.7 F)   ||   1.1 um to 5.5 um\t845|45|0|0"},
+      {49, "Tb3Ga5O12: thickness not specified   ||   tested at 20 C (68 F), external transmission   ||   382 nm to "
+           "1750 nm\t18576|49|0|0"},
+  };
+  const std::string& dir = written().properties;
+  for (const Case& c : cases) {
+    // Each entry is a line and an empty one.
+    const std::string entry = std::string("\n") + c.line + "\n\n";
+    EXPECT_NE(("\n" + propertyFile(dir, c.property)).find(entry), std::string::npos) << c.line;
+  }
+  const std::string materials = bytesOf(written().materials + MATERIALS_FILE);
+  EXPECT_NE(materials.find("\nPhosphorus\t\t\t\tD*\t\tTC\tSH\tHC\t\t\t\t\t\tVis" + std::string(38, '\t') + "VP\t\n"),
+            std::string::npos);
+}
