@@ -119,3 +119,16 @@ target_sources(voru_data PRIVATE ${VORU_DATA_SOURCES} ${VORU_DATA_GEN}/stamp)
 # Prints the compiled records in their canonical text form (for reviewers).
 add_executable(voru_datadump tools/datadump/main.cpp)
 target_link_libraries(voru_datadump PRIVATE voru_data)
+
+# The fuzz build compiles the class tables (each an embedded file, no code)
+# a couple of hundred to a unit: clang's start for each of 2,599 units, not
+# the tables, took 80 s of CPU.  The library's other sources stay out of
+# those units.
+if(VORU_FUZZ)
+  set_target_properties(voru_data PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 200)
+  get_target_property(voru_data_sources voru_data SOURCES)
+  set(voru_table_sources ${VORU_DATA_SOURCES})
+  list(REMOVE_ITEM voru_table_sources ${VORU_DATA_GEN}/DataClassesTable.cpp ${VORU_DATA_GEN}/DataRecordIndex.cpp)
+  list(REMOVE_ITEM voru_data_sources ${voru_table_sources})
+  set_source_files_properties(${voru_data_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endif()
