@@ -1,6 +1,8 @@
 /* The timer of bench/build-cost: runs one command and appends to a log its
  * wall, user and system seconds to the microsecond, its peak resident
- * kilobytes and a name.  GNU time writes seconds to 10 ms, which turns the
+ * kilobytes, the second it started (on the system's monotonic clock, which
+ * all commands share, so that a stage's elapsed time can be told from its
+ * commands') and a name.  GNU time writes seconds to 10 ms, which turns the
  * thousands of compiles of about 10 ms each into a sum several times too
  * small.
  *
@@ -47,8 +49,9 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &end);
   const double wall = (double)(end.tv_sec - start.tv_sec) + (double)(end.tv_nsec - start.tv_nsec) / 1e9;
   char line[4096];
-  int n = snprintf(line, sizeof line, "%.6f %.6f %.6f %ld %s\n", wall, seconds(usage.ru_utime),
-                   seconds(usage.ru_stime), usage.ru_maxrss, argv[2]);
+  const double started = (double)start.tv_sec + (double)start.tv_nsec / 1e9;
+  int n = snprintf(line, sizeof line, "%.6f %.6f %.6f %ld %.6f %s\n", wall, seconds(usage.ru_utime),
+                   seconds(usage.ru_stime), usage.ru_maxrss, started, argv[2]);
   if (n >= (int)sizeof line) {
     n = (int)sizeof line - 1;
     line[n - 1] = '\n';

@@ -3,6 +3,12 @@
 # files go to ${CMAKE_BINARY_DIR}/gen/notes, which is on voru_notes' include
 # path, so "notes/References.h" finds the generated header.
 add_executable(catgen ${CMAKE_SOURCE_DIR}/tools/catgen/catgen.cpp)
+# A build given VORU_DATA_TOOLS runs that folder's catgen instead of its own.
+if(VORU_DATA_TOOLS)
+  set(VORU_CATGEN ${VORU_DATA_TOOLS}/catgen)
+else()
+  set(VORU_CATGEN catgen)
+endif()
 
 set(VORU_GEN_DIR ${CMAKE_BINARY_DIR}/gen)
 file(GLOB VORU_CATALOGUE_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/notes/catalog/*.txt)
@@ -26,8 +32,8 @@ endforeach()
 add_custom_command(
   OUTPUT ${VORU_CATALOGUE_OUTPUTS}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VORU_GEN_DIR}/notes
-  COMMAND catgen ${VORU_GEN_DIR} ${CMAKE_SOURCE_DIR}/notes:${CMAKE_SOURCE_DIR}/data ${VORU_CATALOGUE_DATA}
-  DEPENDS catgen ${VORU_CATALOGUE_DATA}
+  COMMAND ${VORU_CATGEN} ${VORU_GEN_DIR} ${CMAKE_SOURCE_DIR}/notes:${CMAKE_SOURCE_DIR}/data ${VORU_CATALOGUE_DATA}
+  DEPENDS ${VORU_CATGEN} ${VORU_CATALOGUE_DATA}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Generating the note and reference catalogue"
   VERBATIM)

@@ -48,6 +48,13 @@ target_include_directories(voru_datagen_lib PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_S
 target_link_libraries(voru_datagen_lib PUBLIC voru_base voru_data_eval)
 add_executable(voru_datagen tools/datagen/main.cpp)
 target_link_libraries(voru_datagen PRIVATE voru_datagen_lib)
+# A build given VORU_DATA_TOOLS runs that folder's data compiler instead of
+# its own.
+if(VORU_DATA_TOOLS)
+  set(VORU_DATAGEN ${VORU_DATA_TOOLS}/voru_datagen)
+else()
+  set(VORU_DATAGEN voru_datagen)
+endif()
 
 # Developer's tool for fitting equation texts (not part of the program).
 add_executable(voru_curvefit tools/curvefit/main.cpp tools/curvefit/EquationText.cpp
@@ -86,7 +93,7 @@ configure_file(${VORU_DATA_GEN}/data-files.txt.new ${VORU_DATA_GEN}/data-files.t
 # then compiles from the same source in every build folder.
 set(VORU_DATAGEN_ARGS --source ${CMAKE_SOURCE_DIR}/data --out ${VORU_DATA_GEN}
     --stamp ${VORU_DATA_GEN}/stamp --bin-base ${CMAKE_BINARY_DIR})
-set(VORU_DATAGEN_DEPENDS voru_datagen ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
+set(VORU_DATAGEN_DEPENDS ${VORU_DATAGEN} ${VORU_DATA_FILES} ${VORU_BLOCK_FILES}
     ${CMAKE_SOURCE_DIR}/data/DataRecordFields.def ${CMAKE_SOURCE_DIR}/data/DataNames.def
     ${VORU_DATA_GEN}/data-files.txt)
 if(VORU_CATALOGUE_NAMES)
@@ -103,7 +110,7 @@ endif()
 add_custom_command(
     OUTPUT ${VORU_DATA_GEN}/stamp
     BYPRODUCTS ${VORU_DATA_OUTPUTS}
-    COMMAND voru_datagen ${VORU_DATAGEN_ARGS}
+    COMMAND ${VORU_DATAGEN} ${VORU_DATAGEN_ARGS}
     DEPENDS ${VORU_DATAGEN_DEPENDS}
     COMMENT "Compiling the material data files"
     VERBATIM)
@@ -112,3 +119,16 @@ target_sources(voru_data PRIVATE ${VORU_DATA_SOURCES} ${VORU_DATA_GEN}/stamp)
 # Prints the compiled records in their canonical text form (for reviewers).
 add_executable(voru_datadump tools/datadump/main.cpp)
 target_link_libraries(voru_datadump PRIVATE voru_data)
+
+# The fuzz build compiles the class tables (each an embedded file, no code)
+# a couple of hundred to a unit: clang's start for each of 2,599 units, not
+# the tables, took 80 s of CPU.  The library's other sources stay out of
+# those units.
+if(VORU_FUZZ)
+  set_target_properties(voru_data PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 200)
+  get_target_property(voru_data_sources voru_data SOURCES)
+  set(voru_table_sources ${VORU_DATA_SOURCES})
+  list(REMOVE_ITEM voru_table_sources ${VORU_DATA_GEN}/DataClassesTable.cpp ${VORU_DATA_GEN}/DataRecordIndex.cpp)
+  list(REMOVE_ITEM voru_data_sources ${voru_table_sources})
+  set_source_files_properties(${voru_data_sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endif()

@@ -23,6 +23,7 @@
 #include "model/Property.h"
 #include "model/SearchNormalForm.h"
 #include "support/DataTestSupport.h"
+#include "ProgramLoad.h"
 
 namespace {
 
@@ -200,24 +201,17 @@ TEST(CompiledRecordIndex, PropertiesCurvesAndSetIdentifiersAreThoseOfTheRecord) 
 // every tree and every data set at once.
 TEST(CompiledRecordIndex, DeferredTreesReadAsTreesBuiltAtLoad) {
   ASSERT_GT(db().materials.no(), 0);
-  MaterialDatabase deferred = DatabaseLoader(21947).load(nullptr);
-  long left = 0, marked = 0;
-  for (long i = 0; i <= deferred.lastDatabaseIndex; ++i) {
-    const Material& m = deferred.materials[(FXint)i];
-    left += m.hasDeferredTree();
-    marked += RecordIndex::of(m).treeDeferred();
-  }
-  EXPECT_EQ(left, marked);
-  EXPECT_GT(left, deferred.lastDatabaseIndex / 2);
+  const LoaderTest::ProgramLoad& deferred = LoaderTest::programLoad();
+  EXPECT_EQ(deferred.treesLeft, deferred.treesMarked);
+  EXPECT_GT(deferred.treesLeft, deferred.db.lastDatabaseIndex / 2);
   DataSetWriter::setDefersSets(false);
-  MaterialDatabase built = DatabaseLoader(21947).load(nullptr);
+  MaterialDatabase built = DatabaseLoader(LoaderTest::EXPECTED_ENTRIES).load(nullptr);
   DataSetWriter::setDefersSets(true);
-  ASSERT_EQ(built.lastDatabaseIndex, deferred.lastDatabaseIndex);
+  ASSERT_EQ(built.lastDatabaseIndex, deferred.db.lastDatabaseIndex);
   for (long i = 0; i <= built.lastDatabaseIndex; ++i) {
     EXPECT_FALSE(built.materials[(FXint)i].hasDeferredTree());
-    ASSERT_EQ(str(DataDump::material(deferred.materials[(FXint)i], i)), str(DataDump::material(built.materials[(FXint)i], i)))
-        << i;
-    EXPECT_FALSE(deferred.materials[(FXint)i].hasDeferredTree());
+    ASSERT_EQ(deferred.records[(std::size_t)i], str(DataDump::material(built.materials[(FXint)i], i))) << i;
+    EXPECT_FALSE(deferred.db.materials[(FXint)i].hasDeferredTree());
   }
 }
 

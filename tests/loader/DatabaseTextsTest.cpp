@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramLoad.h"
 #include "data/DataDump.h"
 #include "data/DataSetWriter.h"
 #include "loader/DatabaseLoader.h"
@@ -14,20 +15,14 @@
 
 namespace {
 
-const long EXPECTED_ENTRIES = 21947;
+using LoaderTest::dumpAll;
 
-MaterialDatabase loadDatabase(bool copiesTexts) {
-  DataSetWriter::setCopiesTexts(copiesTexts);
-  MaterialDatabase db = DatabaseLoader(EXPECTED_ENTRIES).load(nullptr);
+// The database loaded with texts of its own in every data set.
+MaterialDatabase loadCopyingTexts() {
+  DataSetWriter::setCopiesTexts(true);
+  MaterialDatabase db = DatabaseLoader(LoaderTest::EXPECTED_ENTRIES).load(nullptr);
   DataSetWriter::setCopiesTexts(false);
   return db;
-}
-
-std::vector<std::string> dumpAll(const MaterialDatabase& db) {
-  std::vector<std::string> out;
-  for (long i = 0; i <= db.lastDatabaseIndex; ++i)
-    out.push_back(DataDump::material(db.materials[(FXint)i], i).text());
-  return out;
 }
 
 // Calls f for every data set of a record.
@@ -57,15 +52,16 @@ long lastingSets(const MaterialDatabase& db) {
 }
 
 TEST(DatabaseTexts, EveryRecordReadsAsWithTextsOfItsOwn) {
-  const MaterialDatabase referred = loadDatabase(false);
-  const MaterialDatabase copied = loadDatabase(true);
+  const MaterialDatabase& referred = LoaderTest::programLoad().db;
+  const MaterialDatabase copied = loadCopyingTexts();
   ASSERT_GT(referred.lastDatabaseIndex, 100);  // at least the elements are in
   ASSERT_EQ(referred.lastDatabaseIndex, copied.lastDatabaseIndex);
   // The two loads took different paths.
   EXPECT_GT(lastingSets(referred), referred.lastDatabaseIndex);
   EXPECT_EQ(lastingSets(copied), 0);
 
-  const std::vector<std::string> a = dumpAll(referred), b = dumpAll(copied);
+  const std::vector<std::string>& a = LoaderTest::programLoad().records;
+  const std::vector<std::string> b = dumpAll(copied);
   long differing = 0;
   for (size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && ++differing <= 3) ADD_FAILURE() << "record " << i << " reads\n" << a[i] << "instead of\n" << b[i];
@@ -83,8 +79,8 @@ TEST(DatabaseTexts, EveryRecordReadsAsWithTextsOfItsOwn) {
 }
 
 TEST(DatabaseTexts, EditingACopiedBuiltInDataSetLeavesTheCompiledTextsAlone) {
-  MaterialDatabase db = loadDatabase(false);
-  const std::vector<std::string> before = dumpAll(db);
+  const MaterialDatabase& db = LoaderTest::programLoad().db;
+  const std::vector<std::string>& before = LoaderTest::programLoad().records;
   // The first record with a data set whose note and first segment text
   // refer to the tables.
   long chosen = -1;

@@ -7,21 +7,15 @@
 #include "CatalogueLiteralCheck.h"
 #include "DataFileParser.h"
 #include "DataNameTable.h"
-#include "DataSourceTree.h"
+#include "WholeSourceTree.h"
 #include "notes/ReferencesBASF.h"
 
 namespace {
 
-DataNameTable catalogueNames() {
-  DataNameTable names;
-  std::string error;
-  EXPECT_TRUE(names.readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
-  return names;
-}
+const DataNameTable& catalogueNames() { return ToolsTest::catalogueNames(VORU_BINARY_DIR); }
 
 std::vector<std::string> problemsOf(const std::string& sets) {
-  const DataNameTable names = catalogueNames();
-  DataFileParser parser(names);
+  DataFileParser parser(catalogueNames());
   DataClassDef def;
   std::string error;
   EXPECT_TRUE(parser.parseClassText("class zDefineTestP00\nrecord\nsetUniqueID 1\n" + sets, "t.vdat", def, error))
@@ -47,11 +41,10 @@ TEST(CatalogueLiteralCheck, FindsAConstantWordedAsALiteral) {
 }
 
 TEST(CatalogueLiteralCheck, NoCitationReadsLikeALiteralReferenceOfTheData) {
-  std::vector<DataClassDef> classes;
-  std::vector<std::vector<std::uint8_t>> tables;
-  ASSERT_EQ(DataSourceTree::compile(VORU_SOURCE_DIR "/data", catalogueNames(), classes, tables), 0);
-  ASSERT_GT(classes.size(), 1000u);
-  const std::vector<CatalogueLiteralCheck::Literal> literals = CatalogueLiteralCheck::literals(classes);
+  const ToolsTest::SourceTree& tree = ToolsTest::wholeSourceTree(VORU_SOURCE_DIR, VORU_BINARY_DIR);
+  ASSERT_EQ(tree.faults, 0);
+  ASSERT_GT(tree.classes.size(), 1000u);
+  const std::vector<CatalogueLiteralCheck::Literal> literals = CatalogueLiteralCheck::literals(tree.classes);
   EXPECT_GT(literals.size(), 1000u);
   std::string report;
   const std::vector<std::string> problems = CatalogueLiteralCheck::problems(literals);

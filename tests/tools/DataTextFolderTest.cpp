@@ -11,6 +11,7 @@
 #include "DataNameTable.h"
 #include "DataSourceTree.h"
 #include "DataTextFolder.h"
+#include "WholeSourceTree.h"
 #include "data/DataDump.h"
 #include "data/DataSetWriter.h"
 #include "data/ElementWeights.h"
@@ -18,15 +19,7 @@
 
 namespace {
 
-const DataNameTable& catalogueNames() {
-  static DataNameTable* names = [] {
-    DataNameTable* table = new DataNameTable;
-    std::string error;
-    EXPECT_TRUE(table->readNamesFile(VORU_BINARY_DIR "/gen/notes/catalogue_names.txt", error)) << error;
-    return table;
-  }();
-  return *names;
-}
+const DataNameTable& catalogueNames() { return ToolsTest::catalogueNames(VORU_BINARY_DIR); }
 
 std::vector<std::uint8_t> compile(const std::string& text) {
   std::string error;
@@ -36,11 +29,13 @@ std::vector<std::uint8_t> compile(const std::string& text) {
   return DataBlobEncoder().encode(def);
 }
 
-// Every record the table writes, in the data dump's form.  The records
-// refer to the table's strings and are gone before the table is.
-std::string dump(const std::vector<std::uint8_t>& blob, const double* weights) {
+// Every record the table writes, in the data dump's form; `records`, the
+// most it may write, is the array made for them (a table that writes more
+// ends the program).  The records refer to the table's strings and are gone
+// before the table is.
+std::string dump(const std::vector<std::uint8_t>& blob, const double* weights, std::size_t records = 100) {
   FXArray<Material> materials;
-  materials.no(5000);
+  materials.no((FXint)records);
   long index = 0;
   DataSetWriter::write(blob.data(), blob.data() + blob.size(), materials, &index, weights, "test");
   std::string out;
@@ -139,9 +134,10 @@ TEST(DataTextFolder, ADamagedTableIsLeftAsItIs) {
 // file reads the same with its texts folded as with its texts evaluated at
 // load, handed the weights the loader hands it.
 TEST(DataTextFolder, EveryClassOfTheDatabaseReadsTheSameFolded) {
-  std::vector<DataClassDef> classes;
-  std::vector<std::vector<std::uint8_t>> tables;
-  ASSERT_EQ(DataSourceTree::compile(VORU_SOURCE_DIR "/data", catalogueNames(), classes, tables), 0);
+  const ToolsTest::SourceTree& tree = ToolsTest::wholeSourceTree(VORU_SOURCE_DIR, VORU_BINARY_DIR);
+  ASSERT_EQ(tree.faults, 0);
+  const std::vector<DataClassDef>& classes = tree.classes;
+  const std::vector<std::vector<std::uint8_t>>& tables = tree.tables;
   ASSERT_GT(classes.size(), 1000u);
   std::vector<std::vector<std::uint8_t>> folded = tables;
   DataSourceTree::foldTexts(classes, folded);
@@ -151,7 +147,8 @@ TEST(DataTextFolder, EveryClassOfTheDatabaseReadsTheSameFolded) {
   int differ = 0;
   for (std::size_t i = 0; i < classes.size() && differ < 5; ++i) {
     const double* given = DataSourceTree::handedWeights(classes[i], none, weights);
-    if (dump(folded[i], given) != dump(tables[i], given)) {
+    const std::size_t records = classes[i].records.size();
+    if (dump(folded[i], given, records) != dump(tables[i], given, records)) {
       ADD_FAILURE() << classes[i].name << " reads differently with its texts folded";
       ++differ;
     }

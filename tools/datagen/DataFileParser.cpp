@@ -126,7 +126,7 @@ bool readFile(const std::string& path, std::string& text) {
 
 bool DataFileParser::collectBlocks(const std::vector<DataToken>& tokens, const std::string& file,
                                    bool blocksOnly, std::vector<DataToken>& rest,
-                                   std::string& error) {
+                                   std::string& error, std::vector<std::string>* defined) {
   std::vector<Line> lines = splitLines(tokens);
   std::vector<Line> kept;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -157,6 +157,7 @@ bool DataFileParser::collectBlocks(const std::vector<DataToken>& tokens, const s
         return false;
       }
       blocks_[l[1].text] = b;
+      if (defined) defined->push_back(l[1].text);
       continue;
     }
     if (blocksOnly) {
@@ -262,10 +263,12 @@ bool DataFileParser::parseClassText(const std::string& text, const std::string& 
     error = fileName + ": " + lexError;
     return false;
   }
-  // Blocks of a class file are its own: forget them after the file.
-  std::map<std::string, Block> shared = blocks_;
-  bool ok = collectBlocks(tokens, fileName, false, rest, error) && expand(rest, expanded, 0, error);
-  blocks_ = shared;
+  // Blocks of a class file are its own: forget them after the file (the
+  // shared blocks stay, uncopied: a copy of them per file was most of the
+  // time of compiling the database).
+  std::vector<std::string> own;
+  bool ok = collectBlocks(tokens, fileName, false, rest, error, &own) && expand(rest, expanded, 0, error);
+  for (const std::string& name : own) blocks_.erase(name);
   if (!ok) return false;
   DataToken eof;
   eof.kind = DataToken::END_OF_FILE;

@@ -53,8 +53,9 @@ private:
     std::string file;
   };
 
+  /// Adds the file's blocks to blocks_ (their names to `defined`, when given).
   bool collectBlocks(const std::vector<DataToken>& tokens, const std::string& file, bool blocksOnly,
-                     std::vector<DataToken>& rest, std::string& error);
+                     std::vector<DataToken>& rest, std::string& error, std::vector<std::string>* defined = nullptr);
   bool expand(const std::vector<DataToken>& in, std::vector<DataToken>& out, int depth,
               std::string& error);
   bool parseStatements(const std::vector<DataToken>& tokens, DataClassDef& out, std::string& error);
