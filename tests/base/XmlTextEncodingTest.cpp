@@ -65,7 +65,9 @@ TEST(XmlTextEncoding, EachCharacterGoesInAsTheEncodingHoldsIt) {
     const bool ok = declared(c.encoding).encode(c.xml, &bytes, &refused);
     EXPECT_EQ(ok, !*c.refused);
     EXPECT_STREQ(bytes.text(), c.expected);
-    if (*c.refused) EXPECT_GE(refused.find(c.refused), 0) << refused.text();
+    if (*c.refused) {
+      EXPECT_GE(refused.find(c.refused), 0) << refused.text();
+    }
   }
 }
 
