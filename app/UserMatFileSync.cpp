@@ -38,10 +38,15 @@ FXString reportOf(const FXString& path, const FXArray<Material>& base,
                   const std::vector<UserMatRecordMerge::Conflict>& conflicts) {
   FXString report;
   report.format(MERGED_REPORT, path.text());
-  for (size_t k = 0; k < conflicts.size(); ++k) {
+  bool first = true;
+  for (const UserMatRecordMerge::Conflict& conflict : conflicts) {
+    const FXString name = base[conflict.baseIndex].getFullName();
+    // Spacers are all alike and hold nothing: one more or less is no loss to report.
+    if (name == Material::BREAK_STRING.str()) continue;
     FXString line;
-    line.format(CONFLICT_TEXTS[conflicts[k].kind], base[conflicts[k].baseIndex].getFullName().text());
-    report += (k == 0 ? "\n\n" : "\n") + line;
+    line.format(CONFLICT_TEXTS[conflict.kind], name.text());
+    report += (first ? "\n\n" : "\n") + line;
+    first = false;
   }
   return report;
 }

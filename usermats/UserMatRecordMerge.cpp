@@ -19,9 +19,19 @@ typedef std::vector<int> Ids;
 /// records that occur once on each side.
 constexpr size_t MAX_TABLE_CELLS = (size_t)1 << 22;
 
-Ids idsOf(const std::vector<std::string>& texts, std::map<std::string, int>& known) {
+/// A record's identity: its text and which of the list's records of that
+/// text it is.  Two spacers are told apart so, the same way on both sides,
+/// and a record all three lists hold cannot be matched to the first of two
+/// on one side and to the second on the other, and so be lost.
+typedef std::map<std::pair<std::string, int>, int> Identities;
+
+Ids idsOf(const std::vector<std::string>& texts, Identities& known) {
+  std::map<std::string, int> seen;
   Ids ids;
-  for (const std::string& text : texts) ids.push_back(known.emplace(text, (int)known.size()).first->second);
+  for (const std::string& text : texts) {
+    const std::pair<std::string, int> key(text, seen[text]++);
+    ids.push_back(known.emplace(key, (int)known.size()).first->second);
+  }
   return ids;
 }
 
@@ -239,7 +249,7 @@ std::vector<int> UserMatRecordMerge::commonSubsequence(const std::vector<int>& a
 void UserMatRecordMerge::merge(const std::vector<std::string>& base, const std::vector<std::string>& mine,
                                const std::vector<std::string>& theirs, std::vector<Pick>* merged,
                                std::vector<Conflict>* conflicts) {
-  std::map<std::string, int> known;
+  Identities known;
   Lists l;
   l.base = idsOf(base, known);
   l.mine = idsOf(mine, known);

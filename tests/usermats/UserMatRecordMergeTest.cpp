@@ -60,6 +60,9 @@ const Case CASES[] = {
     {"spacers put in at two places", "a-b", "-a-b", "a-b-", "-a-b-", {}},
     {"the same material copied in both", "a", "aX", "aX", "aXX", {}},
     {"a spacer deleted here, one added there", "a-b-c", "a-bc", "a-b-c-", "a-bc-", {}},
+    // Found by the fuzz target: each side kept one of two spacers, matched
+    // once to the first, once to the second, and the result held none.
+    {"one of two spacers kept by both", "a--", "aX-", "a-Z", "aX-Z", {{M::KEPT_THEIRS, 2}}},
 };
 
 }  // namespace
