@@ -10,7 +10,7 @@
 namespace {
 
 const char* const MERGED_REPORT =
-    "The file (%s) was changed by another VORU since this one read it.\n"
+    "The file (%s) was changed by another VORU or program since this one read it.\n"
     "Its changes are kept and yours are added to them: the User materials list now shows both.";
 const char* const CONFLICT_TEXTS[] = {
     "\"%s\" was changed in both: both versions are kept.",

@@ -101,7 +101,7 @@ TEST_F(UserMatFileSyncTest, TwoProgramsKeepEachOthersChanges) {
   listB.append(sample("Beech - copy", "", "", "solid"));
   FXString report;
   EXPECT_EQ(save(b, listB, &report), UserMatFileSync::MERGED);
-  EXPECT_NE(report.find("was changed by another VORU since this one read it"), -1) << report.text();
+  EXPECT_NE(report.find("was changed by another VORU or program since this one read it"), -1) << report.text();
   EXPECT_NE(report.find(path()), -1) << report.text();
   EXPECT_EQ(names(inFile()), "Balsa - copy,Beech - copy");
   listA.append(sample("Ash - copy", "", "", "solid"));

@@ -239,7 +239,7 @@ protected:
   }
   static bool saysMerged(const Reply& r) {
     for (const std::string& m : r.messages)
-      if (m.find("was changed by another VORU since this one read it") != std::string::npos) return true;
+      if (m.find("was changed by another VORU or program since this one read it") != std::string::npos) return true;
     return false;
   }
 
