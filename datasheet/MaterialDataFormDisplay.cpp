@@ -400,7 +400,11 @@ void MaterialDataForm::printDataForAllOrientations() {
   }
   tabTexts[DATA_TAB]->setText(
       SideBySideTables::join(blocks, DataSeparators::getSeparator(outputOptions->dataSeparatorSymbol)));
-  // The table leaves the window as a displayed one does.
+  // The table leaves the window as a displayed one does, with the
+  // reference and note of the selected orientation.
+  options->iOrientationToGetDataFor = selected;
+  displayReference();
+  displayNote();
   enableFileButtons();
   enableCopyCommands(true);
   if (autoCopyCheck->getCheck()) copyText(tabTexts[DATA_TAB]);
