@@ -30,6 +30,7 @@
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/LimitedTextField.h"
+#include "widgets/TableText.h"
 #include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
 #include "base/Utilities_zrk1.h"
@@ -139,6 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzInput::fault(characters > room || (kept != text && characters < room));
         FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
       }
+
+  // A paste into a one-line field: no line break left, no character
+  // added, every other byte kept in its place.
+  const FXString oneLine = LimitedTextField::withBlanksForLineBreaks(text);
+  FuzzInput::fault(oneLine.length() > text.length() || oneLine.find('\n') >= 0 || oneLine.find('\r') >= 0);
+  FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(oneLine));
+
+  // A pasted table's tab stops, whatever its cells.
+  const int columns = TableText::tabColumnsFor(text, [](const FXchar*, int n) { return 7 * n; }, 4, 8);
+  FuzzInput::fault(columns < 8 || columns > 2 * text.length() + 8);
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {
