@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -783,4 +784,112 @@ TEST_F(CadFeaDatabaseCommands, AtTemperatureKeepsItsTemperatureBesideADatabase) 
   ASSERT_FALSE(window->isDatabaseBeingBuilt());
   chooseTemperatureUnit(UnitsNamesEnums::FAHRENHEIT);
   EXPECT_EQ(steelASheetTemperature("at-t-in-fahrenheit-after-the-database.png"), fahrenheit);
+}
+
+namespace {
+
+// The main window on the built-in database, for its Invar.
+class ClassicOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
+protected:
+  ClassicOnTheDatabase() : MainWindowOnTheDatabase("zDefineControlledExpansionAlloysP00") {}
+  void openSheetOf(const char* name) {
+    for (int id = 0; id < ListBoxIDs::NUM_LIST_BOXES; ++id) {
+      FXList* list = window->getMatList(id);
+      for (int row = 0; list && row < list->getNumItems(); ++row) {
+        if (list->getItemText(row) != name) continue;
+        list->setCurrentItem(row);
+        list->selectItem(row);
+        window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no list holds " << name;
+  }
+};
+
+// The status line under the properties as the user reads it, once the
+// dialog has drawn it.
+std::string shownStatus(MultiplePropOutput* dialog, const std::string& picture) {
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  GuiTest::screenshotWhenAsked(picture.c_str());
+  return dialog->getWrittenLabel()->getText().text();
+}
+
+struct RewriteCase {
+  const char* name;
+  std::vector<int> ticked;  ///< empty: "Select all"
+};
+
+}  // namespace
+
+// Invar into a Classic file, then "Write data" again unchanged: every
+// property the file holds is refused with its warning, those the elastic
+// modulus brought along (Poisson's ratio, shear modulus) as much as the
+// ticked ones, the file stays as it was byte for byte, and the status names
+// only what reached the file (the Classic file has no bulk modulus).
+TEST_F(ClassicOnTheDatabase, WritingTheSameMaterialAgainAddsNothingAndTheStatusSaysSo) {
+  const RewriteCase cases[] = {
+      {"six-ticked", {DP::THERMAL_CONDUCTIVITY, DP::ELASTIC_MODULUS, DP::MTE,
+                      DP::SPECIFIC_HEAT, DP::SHEAR_MODULUS, DP::DENSITY}},
+      {"all", {}},
+  };
+  for (const RewriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ProgramRun::makeTempDir() + "/invar.SI_MPL";
+    MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, path); });
+    MD::expect("FXInputDialog", [](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText("3");
+      MD::accept(m);
+    });
+    SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Create a new ZADAR/FLOW-3D database..."));
+    ASSERT_TRUE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+      GuiTest::runLater(20, [sheet] {
+        auto* form = static_cast<MaterialDataForm*>(sheet);
+        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+        MD::cancel(sheet);
+      });
+    });
+    std::string first, second, firstStatus, secondStatus;
+    std::vector<std::string> warnings;
+    MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
+      auto* dialog = static_cast<MultiplePropOutput*>(d);
+      if (c.ticked.empty()) DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+      for (int p : c.ticked) DialogTestActions::click(dialog->getInclude(p));
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      first = readFile(path);
+      firstStatus = shownStatus(dialog, std::string("classic-first-write-") + c.name + ".png");
+      const int written = (int)std::count(first.begin(), first.end(), '\n');
+      for (int i = 0; i < written; ++i)  // more than enough
+        MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+          if (box->getTitle() == "Repeat property warning") warnings.push_back(MD::textOf(box));
+          MD::accept(box);
+        });
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      MD::reset();
+      second = readFile(path);
+      secondStatus = shownStatus(dialog, std::string("classic-second-write-") + c.name + ".png");
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
+    });
+    openSheetOf("Invar");
+    ASSERT_NE(first.find("/COM, MATERIAL Invar\n"), std::string::npos) << first;
+    EXPECT_EQ(second, first);
+    // One warning for each table of the file, PRXY among them.
+    size_t tables = 0;
+    for (size_t at = first.find("/COM, data is in units of"); at != std::string::npos;
+         at = first.find("/COM, data is in units of", at + 1))
+      ++tables;
+    EXPECT_EQ(warnings.size(), tables);
+    EXPECT_NE(first.find("MPDATA, PRXY, _MATL"), std::string::npos);
+    bool prxyRefused = false;
+    for (const std::string& w : warnings) prxyRefused = prxyRefused || w.find("(PRXY)") != std::string::npos;
+    EXPECT_TRUE(prxyRefused);
+    EXPECT_EQ(firstStatus.find("Written to the database file for \"Invar\": "), 0u) << firstStatus;
+    EXPECT_NE(firstStatus.find("Poisson's ratio"), std::string::npos) << firstStatus;
+    EXPECT_EQ(firstStatus.find("Bulk modulus"), std::string::npos) << firstStatus;
+    EXPECT_EQ(secondStatus.find("No property data were written: the database file holds "), 0u) << secondStatus;
+    EXPECT_EQ(secondStatus.find("Bulk modulus"), std::string::npos) << secondStatus;
+    SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Close database"));
+    EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  }
 }
