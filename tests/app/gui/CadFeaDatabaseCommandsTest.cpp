@@ -5,6 +5,7 @@
 // dialogs and prompts).
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include "app/Voru.h"
 #include "base/AtomicFileWriter.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
+#include "data/DataClassRegistry.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "datasheet/MaterialDataForm.h"
@@ -892,4 +895,198 @@ TEST_F(ClassicOnTheDatabase, WritingTheSameMaterialAgainAddsNothingAndTheStatusS
     SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Close database"));
     EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
   }
+}
+
+namespace {
+
+// Materials named as users and data name them, each with a conductivity:
+// the small database with one more class, in list box HOSTILE_LIST.
+constexpr int HOSTILE_LIST = 16;
+const std::string LONG_NAME(300, 'n');
+struct HostileName {
+  std::string name;
+  std::string offered;  ///< the FLOW-3D solids file offered for it
+};
+const std::vector<HostileName>& hostileNames() {
+  static const std::vector<HostileName> names = {
+      {"UNS C10200 (OFHC/OF)", "UNS_C10200_(OFHC_OF).f3d_dbs"},
+      {"Al/SiC composite", "Al_SiC_composite.f3d_dbs"},
+      {"../../x", "_._x.f3d_dbs"},
+      {"x/..", "x_.f3d_dbs"},
+      {"Steel\nA", "Steel_A.f3d_dbs"},
+      {LONG_NAME, std::string(255 - 8, 'n') + ".f3d_dbs"},
+  };
+  return names;
+}
+
+void hostileMaterials(FXArray<Material>& m, long* index, const double*) {
+  for (const HostileName& h : hostileNames()) {
+    Material& entry = m[(FXint)*index];
+    entry.setUniqueID(6000 + *index);
+    entry.setFullName(h.name.c_str());
+    const double x[2] = {200, 400};
+    const FXString eq[1] = {"1.0"};
+    entry.setData(DP::THERMAL_CONDUCTIVITY, 0, "solid", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, x, eq,
+                  "");
+    ++*index;
+  }
+}
+
+DataClassRegistry::AssignFunction hostileLookup(const char* name) {
+  if (std::string(name) == "zFixtureHostileP00") return hostileMaterials;
+  return SmallDatabase::source().lookup(name);
+}
+
+const Voru::LoadSource& hostileSource() {
+  static std::vector<LoadOrderFamily> families;
+  if (families.empty()) {
+    const Voru::LoadSource& small = SmallDatabase::source();
+    families.assign(small.families, small.families + small.numFamilies);
+    auto after = std::find_if(families.begin(), families.end(),
+                              [](const LoadOrderFamily& f) { return f.listBoxId > HOSTILE_LIST; });
+    families.insert(after, LoadOrderFamily{HOSTILE_LIST, "zFixtureHostileP", 0, 0, 2});
+  }
+  static Voru::LoadSource source;
+  source = {families.data(), (int)families.size(), hostileLookup};
+  return source;
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CadFeaHostileNames : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    window = SmallDatabase::openWindow(hostileSource());
+    ASSERT_EQ(window->getMatList(HOSTILE_LIST)->getNumItems(), (int)hostileNames().size());
+    folder = window->getFlow3DMaterialsDirectory().text();
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+      mkdir(folder.substr(0, slash).c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    // The FLOW-3D solids format.
+    for (FXWindow* w = window->getSolidWorksZadarMenu()->getFirst(); w; w = w->getNext())
+      if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+          FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
+        DialogTestActions::click(static_cast<FXRadioButton*>(w));
+  }
+  void TearDown() override {
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  void choose(const char* text) { SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), text)); }
+  // A FLOW-3D database of the conductivity of the material in row `row`.
+  void collectConductivityOf(int row) {
+    MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+    choose("Create a new ZADAR/FLOW-3D database...");
+    ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+      GuiTest::runLater(20, [sheet] {
+        auto* form = static_cast<MaterialDataForm*>(sheet);
+        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+        MD::cancel(sheet);
+      });
+    });
+    MD::expect("MultiplePropOutput", [](FXTopWindow* d) {
+      auto* dialog = static_cast<MultiplePropOutput*>(d);
+      DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
+    });
+    FXList* list = window->getMatList(HOSTILE_LIST);
+    list->setCurrentItem(row);
+    list->selectItem(row);
+    window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+  }
+  Voru* window = nullptr;
+  std::string folder;
+  SmallDatabase::TemporaryHome home;
+};
+
+}  // namespace
+
+// The name offered for a FLOW-3D file is a name of the materials folder,
+// whatever the material's name holds ("UNS C10200 (OFHC/OF)" offered
+// "OF).f3d_dbf", "Al/SiC composite" a file in a folder "Al", "../../x" a
+// file two folders up), and OK writes that file there and nothing else.
+TEST_F(CadFeaHostileNames, TheFlow3DFileOfferedIsANameOfTheMaterialsFolder) {
+  const std::string parent = folder.substr(0, folder.rfind('/'));
+  const std::vector<std::string> around = entriesOf(parent), above = entriesOf(parent + "/..");
+  for (size_t row = 0; row < hostileNames().size(); ++row) {
+    const HostileName& h = hostileNames()[row];
+    SCOPED_TRACE(h.name.substr(0, 30));
+    collectConductivityOf((int)row);
+    std::string offered, shownIn;
+    MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+      auto* dialog = static_cast<FXFileDialog*>(m);
+      offered = FXPath::name(dialog->getFilename()).text();
+      shownIn = dialog->getDirectory().text();
+      MD::accept(m);
+    });
+    choose("Close database");
+    EXPECT_EQ(offered, h.offered);
+    EXPECT_EQ(shownIn, folder);
+    EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+    const std::string text = readFile(folder + "/" + h.offered);
+    EXPECT_NE(text.find("#kobs\n"), std::string::npos) << text.substr(0, 200);
+  }
+  std::vector<std::string> expected;
+  for (const HostileName& h : hostileNames()) expected.push_back(h.offered);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesOf(folder), expected);
+  EXPECT_EQ(entriesOf(parent), around);
+  EXPECT_EQ(entriesOf(parent + "/.."), above);
+}
+
+// A typed name with a line break, or of 2,000 characters, is refused with
+// the reason in a box the screen holds, and asked again with what was
+// collected kept; a fine name then writes it (the line feed went into the
+// file's name; the long name gave a 14,088-pixel box blaming permissions).
+TEST_F(CadFeaHostileNames, ATypedNameNoFolderTakesIsRefusedAndAskedAgain) {
+  collectConductivityOf(0);
+  struct Refused {
+    std::string typed;
+    std::string reason;
+  };
+  const Refused refused[] = {
+      {"two\nlines", "A file name cannot hold a line break, a tab or another control character."},
+      {std::string(2000, 'w'), "A folder takes file names of at most 255 bytes, and this one has 2008."},
+  };
+  FXWindow* root = GuiTest::app()->getRootWindow();
+  std::vector<std::string> said;
+  std::vector<bool> onScreen;
+  for (const Refused& r : refused) {
+    MD::expect("FXFileDialog", [&, r](FXTopWindow* m) { MD::chooseFile(m, folder + "/" + r.typed); });
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      GuiTest::screenshotWhenAsked(said.empty() ? "flow3d-refused-line-break.png" : "flow3d-refused-long-name.png");
+      said.push_back(box->getTitle().text() + std::string("|") + MD::textOf(box));
+      onScreen.push_back(box->getX() >= 0 && box->getX() + box->getWidth() <= root->getWidth());
+      MD::accept(box);
+    });
+  }
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, folder + "/fine"); });
+  choose("Close database");
+  ASSERT_EQ(said.size(), 2u);
+  for (size_t k = 0; k < said.size(); ++k) {
+    EXPECT_EQ(said[k].find("File name error|"), 0u) << said[k];
+    EXPECT_NE(said[k].find("is invalid. (2)"), std::string::npos) << said[k];
+    EXPECT_NE(said[k].find(refused[k].reason), std::string::npos) << said[k];
+    EXPECT_EQ(said[k].find("permission"), std::string::npos) << said[k];
+    EXPECT_TRUE(onScreen[k]) << said[k];
+  }
+  EXPECT_NE(said[0].find("\"two lines.f3d_dbs\""), std::string::npos) << said[0];
+  EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"fine.f3d_dbs"});
+  EXPECT_NE(readFile(folder + "/fine.f3d_dbs").find("#kobs\n"), std::string::npos);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
 }
