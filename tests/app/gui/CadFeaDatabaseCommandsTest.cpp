@@ -63,6 +63,18 @@ std::string readFile(const std::string& path) {
 // root): the kernel's process folder.
 std::string unwritableFile(const char* name) { return std::string("/proc/") + name; }
 
+// The data sheet that comes up next presses its Display, from its own loop,
+// where the driver answers the property selection it opens, and closes.
+void expectTheSheetToDisplay() {
+  MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+    GuiTest::runLater(20, [sheet] {
+      auto* form = static_cast<MaterialDataForm*>(sheet);
+      form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+      MD::cancel(sheet);
+    });
+  });
+}
+
 std::string lastBoxText;
 void okBox(FXTopWindow* box) {
   lastBoxText = MD::textOf(box);
@@ -111,13 +123,7 @@ protected:
     std::string title;
     // The sheet's Display runs from the sheet's own loop, where the driver
     // answers the property selection it opens.
-    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
-      GuiTest::runLater(20, [sheet] {
-        auto* form = static_cast<MaterialDataForm*>(sheet);
-        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-        MD::cancel(sheet);
-      });
-    });
+    expectTheSheetToDisplay();
     MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
       title = d->getTitle().text();
       auto* dialog = static_cast<MultiplePropOutput*>(d);
@@ -795,19 +801,6 @@ namespace {
 class ClassicOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
 protected:
   ClassicOnTheDatabase() : MainWindowOnTheDatabase("zDefineControlledExpansionAlloysP00") {}
-  void openSheetOf(const char* name) {
-    for (int id = 0; id < ListBoxIDs::NUM_LIST_BOXES; ++id) {
-      FXList* list = window->getMatList(id);
-      for (int row = 0; list && row < list->getNumItems(); ++row) {
-        if (list->getItemText(row) != name) continue;
-        list->setCurrentItem(row);
-        list->selectItem(row);
-        window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no list holds " << name;
-  }
 };
 
 // The status line under the properties as the user reads it, once the
@@ -846,13 +839,7 @@ TEST_F(ClassicOnTheDatabase, WritingTheSameMaterialAgainAddsNothingAndTheStatusS
     });
     SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Create a new ZADAR/FLOW-3D database..."));
     ASSERT_TRUE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
-    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
-      GuiTest::runLater(20, [sheet] {
-        auto* form = static_cast<MaterialDataForm*>(sheet);
-        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-        MD::cancel(sheet);
-      });
-    });
+    expectTheSheetToDisplay();
     std::string first, second, firstStatus, secondStatus;
     std::vector<std::string> warnings;
     MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
@@ -874,7 +861,7 @@ TEST_F(ClassicOnTheDatabase, WritingTheSameMaterialAgainAddsNothingAndTheStatusS
       secondStatus = shownStatus(dialog, std::string("classic-second-write-") + c.name + ".png");
       DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
     });
-    openSheetOf("Invar");
+    SearchTest::openSheetOf(window, "Invar");
     ASSERT_NE(first.find("/COM, MATERIAL Invar\n"), std::string::npos) << first;
     EXPECT_EQ(second, first);
     // One warning for each table of the file, PRXY among them.
@@ -990,23 +977,14 @@ protected:
     MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
     choose("Create a new ZADAR/FLOW-3D database...");
     ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
-    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
-      GuiTest::runLater(20, [sheet] {
-        auto* form = static_cast<MaterialDataForm*>(sheet);
-        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-        MD::cancel(sheet);
-      });
-    });
+    expectTheSheetToDisplay();
     MD::expect("MultiplePropOutput", [](FXTopWindow* d) {
       auto* dialog = static_cast<MultiplePropOutput*>(d);
       DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
       DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
       DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
     });
-    FXList* list = window->getMatList(HOSTILE_LIST);
-    list->setCurrentItem(row);
-    list->selectItem(row);
-    window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+    SearchTest::doubleClickRow(window, HOSTILE_LIST, row);
   }
   Voru* window = nullptr;
   std::string folder;
