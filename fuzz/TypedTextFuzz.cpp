@@ -74,8 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput::fault(!TypedNumber::accepts(ratio, {ConstantPoissonsRatio::LOWEST, ConstantPoissonsRatio::HIGHEST}));
   const double step = DatabaseWindow::incrementOf(text);
   FuzzInput::fault(!TypedNumber::accepts(step, {1.0, 10.0}));
-  const FXushort fontSize = FontSelector_zrk1::sizeFromText(text);
-  FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE);
+  FXushort fontSize = 0;
+  double typedPoints = 0.0;
+  if (FontSelector_zrk1::sizeFromText(text, &fontSize))
+    FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE ||
+                     !TypedNumber::parse(FXString(text).trim(), &typedPoints));
+  else FuzzInput::fault(fontSize != 0);  // a refused size leaves the size alone
   for (int unit = 0; unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; ++unit) {
     double atT = -1.0;
     const SingleTemperatureInput::Verdict v = SingleTemperatureInput::read(text, unit, 200.0, 800.0, &atT);
