@@ -29,6 +29,7 @@
 #include "widgets/FontSelector_zrk1.h"
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/LimitedText.h"
 #include "widgets/LimitedTextField.h"
 #include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
@@ -142,6 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzInput::fault(kept.length() > text.length() || text.left(kept.length()) != kept);
         FuzzInput::fault(characters > room || (kept != text && characters < room));
         FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
+        // A text box with the same limit takes the same, its line breaks as blanks where asked.
+        const FXString taken =
+            LimitedText::takenPart(text, held, replaced, limit, LimitedText::LINE_BREAKS_AS_BLANKS);
+        FuzzInput::fault(taken.length() != kept.length() || taken.find('\r') >= 0 || taken.find('\n') >= 0);
+        FuzzInput::fault(LimitedText::takenPart(text, held, replaced, limit, LimitedText::KEEPS_LINE_BREAKS) != kept);
       }
 
   Utilities_zrk1::isWebAddress(text);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "support/GuiTestSupport.h"
+#include "support/DialogTestActions.h"
 #include "support/ModalDriverSupport.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatEquationTypes.h"
@@ -56,6 +58,15 @@ protected:
     dialog->handle(sender ? sender : dialog, FXSEL(SEL_COMMAND, id), nullptr);
   }
   std::string cellText(int r, int c) { return dialog->getDataTable()->getItemText(r, c).text(); }
+  /// A conductivity data set of two x-y rows, typed and saved.
+  void saveTwoConductivityRows() {
+    property(CONDUCTIVITY);
+    cell(0, 0, "300");
+    cell(0, 1, "10");
+    cell(1, 0, "400");
+    cell(1, 1, "12");
+    send(AddMaterial::ID_SAVE_DATA_SET);
+  }
 
   FXMainWindow* owner = nullptr;
   AddMaterial* dialog = nullptr;
@@ -195,6 +206,118 @@ TEST_F(Editor, FittedEquationsWithTheParseBox) {
   property(HEAT_CAPACITY);
   EXPECT_TRUE(dialog->getEqnTypeRadio(UserMatEquationTypes::HEAT_CAPACITY)->isEnabled());
   EXPECT_FALSE(dialog->getEqnTypeRadio(UserMatEquationTypes::VAPOR_PRESSURE)->isEnabled());
+}
+
+// A zone bound typed as the user types it is taken whole or refused with
+// its field's message, the field given the focus and nothing stored ("abc",
+// "12abc", "1e" and an empty field were stored as 0 K).
+TEST_F(Editor, ZoneBoundsThatAreNoNumberAreRefusedWhenTheDataSetIsSaved) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Bounded");
+  property(CONDUCTIVITY);
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  dialog->getCoefficientField(0, 0)->setText("1.5");
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  const std::string minimum = "The minimum temperature must be a number.",
+                    maximum = "The maximum temperature must be a number.";
+  const struct {
+    const char *min, *max;
+    std::string message;
+  } cases[] = {{"abc", "900", minimum}, {"12abc", "900", minimum}, {"1e", "900", minimum}, {"", "900", minimum},
+               {"300", "12abc", maximum}, {"300", "", maximum}, {"300", "1e", maximum}};
+  FXButton* save = dialog->getSaveDataSetButton();
+  for (const auto& c : cases) {
+    dialog->getZoneMinField(0)->setText(c.min);
+    dialog->getZoneMaxField(0)->setText(c.max);
+    std::string title, text;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      text = ModalDriver::textOf(box);
+      if (std::string(c.min) == "12abc") {
+        GuiTest::runUntilMappedAndIdle(box);
+        GuiTest::screenshotWhenAsked("add_material_bound_12abc_refused.png");
+      }
+      ModalDriver::accept(box);
+    });
+    GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+    GuiTest::runEventsFor(30);
+    EXPECT_EQ(title, "Input error") << c.min << " to " << c.max;
+    EXPECT_NE(text.find(c.message), std::string::npos) << c.min << " to " << c.max << ": " << text;
+    FXTextField* refused = c.message == minimum ? dialog->getZoneMinField(0) : dialog->getZoneMaxField(0);
+    EXPECT_TRUE(refused->hasFocus()) << c.min << " to " << c.max;
+    EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY)) << c.min << " to " << c.max;
+  }
+  dialog->getZoneMinField(0)->setText(" 300 ");
+  dialog->getZoneMaxField(0)->setText("9e2");
+  GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+  GuiTest::runEventsFor(30);
+  const Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_EQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getTemperature(0), 300);
+  EXPECT_EQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getTemperature(1), 900);
+}
+
+// Pasted into the name, a text keeps as many whole characters as the
+// caption says it holds; pasted into the reference, its line breaks show as
+// the blanks they are stored as (they showed as ^M).
+TEST_F(Editor, TheNameHoldsItsFiveHundredCharactersAndTheReferenceShowsLineBreaksAsBlanks) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  // The copy elsewhere takes the selection away; the user then selects again.
+  auto pasteInto = [](FXText* box, const std::string& text, int selectedFrom = 0, int selected = 0) {
+    const auto source = DialogTestActions::copyToClipboard(box, text);
+    box->setFocus();
+    if (selected > 0) {
+      box->setSelection(selectedFrom, selected);
+      box->setCursorPos(selectedFrom + selected);
+    }
+    DialogTestActions::pressCtrlV(box);
+    GuiTest::runEventsFor(20);
+  };
+  auto typeInto = [](FXText* box, const char* key) {
+    FXEvent press{};
+    press.type = SEL_KEYPRESS;
+    press.code = (FXuint)key[0];
+    press.text = key;
+    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &press);
+  };
+  FXText* name = dialog->getNameText();
+  pasteInto(name, std::string(10000, 'n'));
+  EXPECT_EQ(name->getLength(), 500);
+  typeInto(name, "z");
+  EXPECT_EQ(name->getLength(), 500);
+  EXPECT_EQ(name->getText().find('z'), -1);
+  // Cut between whole characters: two-byte letters after 498 ASCII ones.
+  name->setText("");
+  const std::string e = "\xC3\xA9";
+  pasteInto(name, std::string(498, 'a') + e + e + e);
+  EXPECT_EQ(FoxCompat::characterCount(name->getText()), 500);
+  EXPECT_EQ(name->getLength(), 498 + 4);
+  EXPECT_TRUE(FoxCompat::isValidUtf8(name->getText()));
+  // Selected text is replaced by what fits in its room.
+  pasteInto(name, std::string(20, 'b'), 0, 10);
+  EXPECT_EQ(FoxCompat::characterCount(name->getText()), 500);
+  EXPECT_EQ(std::string(name->getText().left(12).text()), std::string(10, 'b') + "aa");
+
+  FXText* reference = dialog->getReferenceText();
+  pasteInto(reference, "CRC Handbook\r\n97th ed.\r\np. 12");
+  EXPECT_STREQ(reference->getText().text(), "CRC Handbook  97th ed.  p. 12");
+  FXEvent enter{};
+  enter.type = SEL_KEYPRESS;
+  enter.code = KEY_Return;
+  reference->setCursorPos(reference->getLength());
+  reference->handle(reference, FXSEL(SEL_KEYPRESS, 0), &enter);
+  typeInto(reference, "x");
+  EXPECT_STREQ(reference->getText().text(), "CRC Handbook  97th ed.  p. 12 x");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("add_material_name_and_reference_pasted.png");
+
+  // What the boxes show is what is stored.
+  saveTwoConductivityRows();
+  const Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_EQ(FoxCompat::characterCount(saved.getFullName()), 500);
+  EXPECT_STREQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text(),
+               "CRC Handbook  97th ed.  p. 12 x");
 }
 
 TEST_F(Editor, RoomTemperatureValueAndTableKeys) {
@@ -467,12 +590,7 @@ TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
 TEST_F(Editor, ThePropertyGridStaysStillWhenAPropertyBringsAnotherEquationType) {
   open(UserOptionsEnums::ADD_NEW_MATERIAL);
   dialog->getNameText()->setText("Two kinds of set");
-  property(CONDUCTIVITY);
-  cell(0, 0, "300");
-  cell(0, 1, "10");
-  cell(1, 0, "400");
-  cell(1, 1, "12");
-  send(AddMaterial::ID_SAVE_DATA_SET);
+  saveTwoConductivityRows();
   property(RESISTIVITY);
   eqnType(UserMatEquationTypes::LN_X_LN_Y);  // the widest form: exp(C6*ln(T)^6 + ... + C0)
   dialog->getZoneMinField(0)->setText("300");
