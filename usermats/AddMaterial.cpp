@@ -14,6 +14,7 @@
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "widgets/FittedLabel.h"
 #include "widgets/LimitedText.h"
 #include "widgets/RowScrollWindow.h"
 
@@ -250,7 +251,10 @@ void AddMaterial::fixEquationBoxSize() {
 void AddMaterial::buildUserFieldsBox(FXComposite* row) {
   FXGroupBox* group = new FXGroupBox(row, "User fields",
                                      GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  new FXLabel(group, "(for more details see Working_with_User_Materials.pdf)", nullptr, JUSTIFY_LEFT);
+  // The caption takes the lines the room beside the properties gives it,
+  // so that the table beneath it is as wide as that room and not cut.
+  FittedLabel* caption = new FittedLabel(group, 2);
+  caption->setFullText("(for more details see Working_with_User_Materials.pdf)");
   FXHorizontalFrame* countRow = new FXHorizontalFrame(group);
   new FXLabel(countRow, "# User fields", nullptr, JUSTIFY_LEFT);
   numberOfUserFieldsCombo = new ComboBox_zrk1(countRow, 5, this, ID_NUMBER_OF_USER_FIELDS,

@@ -17,6 +17,7 @@
 #include "usermats/UserMatEquationTypes.h"
 #include "widgets/RowScrollWindow.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "support/ServerWheel.h"  // last: Xlib's names would clash with the others
 
 namespace {
 
@@ -654,43 +655,60 @@ TEST_F(Editor, ChangesOfPropertyAndEquationTypeLeaveTheUpperPaneItsSize) {
   GuiTest::screenshotWhenAsked("add_material_after_20_changes.png");
 }
 
-TEST_F(Editor, AtTheDefaultSizeTheUpperPaneScrollsByRowsOfProperties) {
-  // The size and split of a first start: 1200 x 800, the upper pane two thirds.
-  dialog = new AddMaterial(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
-  dialog->create();
-  dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
-                  nullptr);
-  dialog->setMaterialToAddEdit(Material());
-  dialog->show(PLACEMENT_OWNER);
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
-  FXRadioButton* first = dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[0]);
-  FXScrollWindow* pane = nullptr;
-  for (FXWindow* w = first->getParent(); w && !pane; w = w->getParent()) pane = dynamic_cast<FXScrollWindow*>(w);
-  ASSERT_NE(pane, nullptr);
-  // Where a property radio is in the pane's view, and the pitch of their rows.
-  auto viewY = [&](FXWindow* radio) {
-    FXint x = 0, y = 0;
-    radio->translateCoordinatesTo(x, y, pane, 0, 0);
-    return y;
-  };
-  int pitch = 0;
-  FXRadioButton* last = first;
-  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
-    FXRadioButton* radio = dialog->getPropertyRadio(p);
-    const int dy = radio->getY() - first->getY();
-    if (dy > 0 && (pitch == 0 || dy < pitch)) pitch = dy;
-    if (radio->getY() > last->getY()) last = radio;
-  }
-  ASSERT_GT(pitch, 0);
-  auto lastRowShows = [&]() { return viewY(last) + last->getHeight() <= pane->getViewportHeight(); };
-  // The wheel is turned over a property radio the user sees.
-  auto radioInView = [&]() {
+// The editor at the size and split of a first start: 1200 x 800, the
+// upper pane two thirds; its upper pane and the rows of property radios.
+class FirstSize : public Editor {
+protected:
+  void SetUp() override {
+    Editor::SetUp();
+    dialog = new AddMaterial(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+    dialog->create();
+    dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
+                    nullptr);
+    dialog->setMaterialToAddEdit(Material());
+    dialog->show(PLACEMENT_OWNER);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    first = last = dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[0]);
+    for (FXWindow* w = first->getParent(); w && !pane; w = w->getParent()) pane = dynamic_cast<FXScrollWindow*>(w);
+    ASSERT_NE(pane, nullptr);
     for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
       FXRadioButton* radio = dialog->getPropertyRadio(p);
-      if (viewY(radio) >= 0 && viewY(radio) + radio->getHeight() <= pane->getViewportHeight()) return radio;
+      const int dy = radio->getY() - first->getY();
+      if (dy > 0 && (pitch == 0 || dy < pitch)) pitch = dy;
+      if (radio->getY() > last->getY()) last = radio;
     }
+    ASSERT_GT(pitch, 0);
+  }
+  // Where a window is in the pane's view.
+  FXPoint inView(FXWindow* w) const {
+    FXint x = 0, y = 0;
+    w->translateCoordinatesTo(x, y, pane, 0, 0);
+    return FXPoint((FXshort)x, (FXshort)y);
+  }
+  int viewY(FXWindow* radio) const { return inView(radio).y; }
+  bool showsWhole(FXWindow* radio) const {
+    return viewY(radio) >= 0 && viewY(radio) + radio->getHeight() <= pane->getViewportHeight();
+  }
+  bool lastRowShows() const { return viewY(last) + last->getHeight() <= pane->getViewportHeight(); }
+  // The wheel is turned over a property radio the user sees.
+  FXRadioButton* radioInView() const {
+    for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p)
+      if (showsWhole(dialog->getPropertyRadio(p))) return dialog->getPropertyRadio(p);
     return first;
-  };
+  }
+  // The property radio of row `row` (from 0) in the first column.
+  FXRadioButton* radioOfRow(int row) const {
+    return dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[row * PROPERTY_COLUMNS]);
+  }
+
+  static constexpr int PROPERTY_COLUMNS = 4;
+  FXScrollWindow* pane = nullptr;
+  FXRadioButton* first = nullptr;
+  FXRadioButton* last = nullptr;
+  int pitch = 0;  ///< of the rows of properties
+};
+
+TEST_F(FirstSize, TheUpperPaneScrollsByRowsOfProperties) {
   GuiTest::screenshotWhenAsked("add_material_default_size.png");
   // Rows of properties lie below the pane's lower edge: it has to scroll.
   ASSERT_FALSE(lastRowShows());
@@ -718,4 +736,61 @@ TEST_F(Editor, AtTheDefaultSizeTheUpperPaneScrollsByRowsOfProperties) {
   }
   EXPECT_TRUE(lastRowShows()) << viewY(last) << " in " << pane->getViewportHeight();
   GuiTest::screenshotWhenAsked("add_material_last_properties.png");
+}
+
+// A notch the X server makes moves the pane three rows of properties, or as
+// many as the user's wheel setting asks for when that is more; the toolkit's
+// own ten lines, which nobody chose, moved it ten rows a notch (rows 8 to 10
+// never came into view).
+TEST_F(FirstSize, AWheelNotchMovesThreeRowsOrTheUsersSettingAndSkipsNoRow) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  const struct {
+    int lines, rows;
+  } cases[] = {{10, 3}, {1, 3}, {3, 3}, {4, 4}, {5, 5}};
+  for (const auto& c : cases) {
+    GuiTest::app()->setWheelLines(c.lines);
+    pane->setPosition(0, 0);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() == 0; }));
+    int lastWhole = 0;
+    while (showsWhole(radioOfRow(lastWhole + 1))) ++lastWhole;
+    const int before = viewY(first);
+    ASSERT_TRUE(ServerWheel::turnOver(radioInView(), true));
+    GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() != 0; }, 1000);
+    EXPECT_EQ(before - viewY(first), c.rows * pitch) << c.lines << " wheel lines";
+    // The rows that come into view are the next ones, whole.
+    for (int row = lastWhole + 1; row <= lastWhole + c.rows; ++row)
+      EXPECT_TRUE(showsWhole(radioOfRow(row))) << "row " << row + 1 << " at " << c.lines << " wheel lines";
+    if (c.lines == 10) GuiTest::screenshotWhenAsked("add_material_one_notch.png");
+  }
+  // Up again by the same rows.
+  ASSERT_TRUE(ServerWheel::turnOver(radioInView(), false));
+  GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() == 0; }, 1000);
+  EXPECT_EQ(pane->getYPosition(), 0);
+  GuiTest::app()->setWheelLines(1);
+}
+
+// The pane is as wide as the window: the user-field table beside the
+// properties ends inside it, its caption on the lines that room gives it
+// (the table was cut at the window's right edge, under a scroll bar).
+TEST_F(FirstSize, TheUserFieldTableEndsInsideTheWindow) {
+  FXTable* table = dialog->getUserFieldTable();
+  GuiTest::screenshotWhenAsked("add_material_user_fields_whole.png");
+  EXPECT_LE(pane->getContentWidth(), pane->getViewportWidth());
+  EXPECT_FALSE(pane->horizontalScrollBar()->shown());
+  EXPECT_GE(inView(table).x, 0);
+  EXPECT_LE(inView(table).x + table->getWidth(), pane->getViewportWidth());
+  EXPECT_GE(table->getWidth(), 200);  // room for the user's lines
+  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
+    FXRadioButton* radio = dialog->getPropertyRadio(p);
+    EXPECT_LE(inView(radio).x + radio->getWidth(), inView(table).x) << radio->getText().text();
+  }
+  // The caption above the table, whole on its lines.
+  FXLabel* caption = dynamic_cast<FXLabel*>(table->getParent()->getFirst());
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getText().find("..."), -1) << caption->getText().text();
+  FXString joined = caption->getText();
+  joined.substitute('\n', ' ');
+  EXPECT_STREQ(joined.text(), "(for more details see Working_with_User_Materials.pdf)");
+  EXPECT_LE(caption->getFont()->getTextWidth(caption->getText().section('\n', 0)), caption->getWidth());
+  EXPECT_LE(inView(caption).x + caption->getWidth(), pane->getViewportWidth());
 }
