@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
 
 double UserMatZones::leadingNumber(const FXString& text) {
@@ -31,6 +32,11 @@ UserMatZones::Reading UserMatZones::readTyped(const FXString& text, double* valu
 FXString UserMatZones::refusal(Reading reading, const FXString& name) {
   if (reading == READ) return FXString();
   return "The " + name + (reading == TOO_LARGE ? " is too large." : " must be a number.");
+}
+
+bool UserMatZones::isRoomTemperatureValue(const UserMatForm& form) {
+  // The box sets the x-y pairs; a fitted equation is read from its zones.
+  return form.roomTemperature && form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA;
 }
 
 FXString UserMatZones::boundRefusal(TypedNumber::Verdict verdict, const char* name) {
@@ -62,7 +68,7 @@ bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, do
     return false;
   }
   // A room-temperature value has its temperature alone.
-  if (form.roomTemperature) return true;
+  if (isRoomTemperatureValue(form)) return true;
   const TypedNumber::Verdict maxRead = readBound(form.zoneMax[zone], max);
   if (maxRead == TypedNumber::NOT_A_NUMBER || maxRead == TypedNumber::TOO_HIGH) {
     r->field = MAX_FIELD;
@@ -79,7 +85,7 @@ bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, do
 
 UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
   Result r;
-  if (form.roomTemperature && !form.table.empty()) {
+  if (isRoomTemperatureValue(form) && !form.table.empty()) {
     form.zoneMin[0] = form.table[0][0];
     form.coefficients[0][0] = form.table[0][1];
   }

@@ -37,6 +37,9 @@ public:
   static FXString refusal(Reading reading, const FXString& name);
 
 private:
+  /// Whether the form holds one room-temperature value, its temperature
+  /// and value in the table's one row.
+  static bool isRoomTemperatureValue(const UserMatForm& form);
   /// A bound's field as a finite number; a word that reads as infinite
   /// ("inf") is no number.
   static TypedNumber::Verdict readBound(const FXString& text, double* value);

@@ -2,6 +2,7 @@
 // property, their form texts, reading the zones and the change test.
 #include <gtest/gtest.h>
 
+#include "catalog/EquationTypeEnums.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatForm.h"
 #include "usermats/UserMatPropertyLabels.h"
@@ -183,6 +184,36 @@ TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
     EXPECT_EQ(r.bounds[0], c.bound0);
     EXPECT_EQ(r.bounds[1], c.bound1);
   }
+}
+
+// The room-temperature box gives the table's one row to a value of x-y
+// pairs, its hidden maximum field unread; a fitted equation is read from its
+// zones whatever the box holds (found by the editor fuzz target: a heat
+// capacity stored from 2 K to 0 K).
+TEST(UserMatZones, OnlyARoomTemperatureValueTakesTheTableRowForItsZone) {
+  UserMatForm value;
+  value.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+  value.roomTemperature = true;
+  value.zoneCount = "1";
+  value.table.assign(1, UserMatForm::Row());
+  value.table[0][0] = "293.15";
+  value.table[0][1] = "7.8";
+  const UserMatZones::Result read = UserMatZones::getEquations(value);
+  ASSERT_TRUE(read.ok) << read.message.text();
+  EXPECT_EQ(read.bounds[0], 293.15);
+  EXPECT_STREQ(value.coefficients[0][0].text(), "7.8");
+
+  UserMatForm fitted;
+  fitted.eqnType = EquationTypeEnums::HEAT_CAPACITY;
+  fitted.roomTemperature = true;
+  fitted.zoneCount = "1";
+  fitted.zoneMin[0] = "2";
+  fitted.zoneMax[0] = "2";
+  fitted.coefficients[0][0] = "1";
+  fitted.table.assign(1, UserMatForm::Row());
+  const UserMatZones::Result refused = UserMatZones::getEquations(fitted);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_STREQ(refused.message.text(), "The minimum temperature must be less than the maximum temperature.");
 }
 
 TEST(UserMatForm, ChangeTest) {
