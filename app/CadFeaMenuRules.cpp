@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/VoruConstants.h"
+#include "base/FileNameRule.h"
 #include "base/TypedNumber.h"
 #include "base/Utilities_zrk1.h"
 #include "export/WriteXMLDatabases.h"
@@ -86,12 +87,8 @@ FXString CadFeaMenuRules::fileNameFor(const FXString& chosen, const FXString& pa
 }
 
 FXString CadFeaMenuRules::flow3DSuggestedName(const FXString& materialName, int format) {
-  FXString name = FXString(materialName).trim();
   const FXString extension = format == W::FLOW_3D_CSV ? ".csv" : format == W::FLOW_3D_DBF ? ".f3d_dbf" : ".f3d_dbs";
-  if (format != W::FLOW_3D_CSV) name.substitute(' ', '_');
-  // A long material name is cut so that the name with its extension is one
-  // a folder takes.
-  return FoxCompat::utf8Prefix(name, MAX_FILE_NAME_BYTES - extension.length()) + extension;
+  return FileNameRule::suggest(materialName, extension, format != W::FLOW_3D_CSV);
 }
 
 FXString CadFeaMenuRules::flow3DPattern(int format) {

@@ -59,10 +59,9 @@ public:
   /// the extension of the chosen pattern (".SI_MPL").
   static FXString fileNameFor(const FXString& chosen, const FXString& patternExtension,
                               bool blanksToUnderscores);
-  /// The longest file name a folder takes, in bytes.
-  static constexpr int MAX_FILE_NAME_BYTES = 255;
-  /// The file name offered for a FLOW-3D material: its name, cut where the
-  /// whole would be longer than a folder takes, with the format's extension.
+  /// The file name offered for a FLOW-3D material: its name made a file
+  /// name by FileNameRule (blanks "_" but in CSV), with the format's
+  /// extension; empty when nothing of the name is left.
   static FXString flow3DSuggestedName(const FXString& materialName, int format);
   /// "FLOW-3D (*.f3d_dbs)" and the like.
   static FXString flow3DPattern(int format);

@@ -13,6 +13,7 @@
 #include "app/CadFeaMenuRules.h"
 #include "export/DatabaseWindow.h"
 #include "export/ZadarClassicFile.h"
+#include "widgets/ScreenToolTip.h"
 
 // clang-format off
 FXDEFMAP(Voru) VoruMap[] = {
@@ -188,7 +189,7 @@ void Voru::construct(const LoadSource* source) {
   atomicWeights = new double[Elements::NUM_ELEMENTS]();
   setDefaultFont();
   setTitleAndFileNames();
-  mainToolTip = new FXToolTip(getApp());
+  mainToolTip = new ScreenToolTip(getApp());
   getApp()->setTooltipTime(20000);
 
   SetUpTabsAndListboxes::defineTabs(tabs);

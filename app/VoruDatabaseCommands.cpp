@@ -6,6 +6,7 @@
 #include "app/Voru.h"
 
 #include "app/CadFeaMenuRules.h"
+#include "base/QuotedText.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UserOptionsEnums.h"
 #include "export/DatabaseWindow.h"
@@ -98,7 +99,8 @@ long Voru::onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*) {
   databaseMaterialStarted = false;
   if (classic && classicFile->isOpen() && !classicFile->close())
     showDatabaseMessage(this, "Write error",
-                        FXString().format("The \"%s\" file could not be finished. (3)", databaseFileName.text()));
+                        FXString().format("The \"%s\" file could not be finished. (3)",
+                                          QuotedText::of(databaseFileName).text()));
   if (flow3D && !writeFlow3DDatabase(settings.xml_DB_Format)) {
     // The file could not be written: the database stays open with what was
     // collected, so that it can be written elsewhere, and the data sheet
@@ -139,7 +141,7 @@ bool Voru::askDatabaseMaterialName(FXWindow* owner) {
     name = FXString(typed).trim();
     if (!name.empty()) return true;
     showDatabaseMessage(owner, "Material name error",
-                        FXString().format("The name you entered \"%s\" is invalid. (1)", typed.text()));
+                        FXString().format("The name you entered \"%s\" is invalid. (1)", QuotedText::of(typed).text()));
   }
 }
 

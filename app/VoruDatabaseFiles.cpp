@@ -9,6 +9,8 @@
 
 #include "app/CadFeaMenuRules.h"
 #include "base/AtomicFileWriter.h"
+#include "base/FileNameRule.h"
+#include "base/QuotedText.h"
 #include "base/Utilities_zrk1.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UserOptionsEnums.h"
@@ -39,16 +41,23 @@ bool Voru::chooseDatabaseFile(const FXString& title, const FXString& patterns, c
         "." + Utilities_zrk1::getFileExtensionFromPattern(dialog.getPatternText(dialog.getCurrentPattern()));
     databaseFileName = CadFeaMenuRules::fileNameFor(chosen, extension, blanksToUnderscores);
     databaseFilePath = FXPath::directory(chosen) + PATHSEPSTRING + databaseFileName;
+    const FXString invalid = FXString().format("The name you entered \"%s\" is invalid. (%d)",
+                                               QuotedText::of(databaseFileName).text(), nameErrorNumber);
+    // A name no folder takes, or one that would write somewhere else, is
+    // refused before any question about it.
+    const FileNameRule::Problem problem = FileNameRule::check(databaseFileName);
+    if (problem != FileNameRule::FITS) {
+      showDatabaseMessage(this, "File name error", invalid + "\n\n" + FileNameRule::reason(problem, databaseFileName));
+      continue;
+    }
     if (FXStat::exists(databaseFilePath) &&
         !askDatabaseQuestion("Overwrite",
                              FXString().format("%s already exists.\nDo you want to replace it?",
-                                               databaseFileName.text()),
+                                               QuotedText::of(databaseFileName).text()),
                              false))
       continue;
     if (!Utilities_zrk1::isFilenameLegal(FXPath::title(databaseFileName))) {
-      showDatabaseMessage(this, "File name error",
-                          FXString().format("The name you entered \"%s\" is invalid. (%d)",
-                                            databaseFileName.text(), nameErrorNumber));
+      showDatabaseMessage(this, "File name error", invalid);
       continue;
     }
     return true;
@@ -86,8 +95,8 @@ bool Voru::startZadarClassicFile() {
     showDatabaseMessage(this, "Write error",
                         FXString().format("Make sure your have write permissions to the directory "
                                           "\"%s\"\nand that the \"%s\" file is not read only. (1)",
-                                          FXPath::directory(databaseFilePath).text(),
-                                          databaseFileName.text()));
+                                          QuotedText::of(FXPath::directory(databaseFilePath)).text(),
+                                          QuotedText::of(databaseFileName).text()));
     return false;
   }
   settings.multiplePropOutputOptions.clearZadarClassicWritten();
@@ -219,6 +228,6 @@ FXString Voru::flow3DWriteFailedText(int errorNumber) const {
       "\n\nThe database is still open: close it again to write it to another folder or under another name.";
   return AtomicFileWriter::failureText(
              errorNumber, "Cannot open file for writing\n\nYou may not have write permissions for this directory. (2)",
-             "FLOW-3D file", databaseFilePath) +
+             "FLOW-3D file", QuotedText::of(databaseFilePath)) +
          STILL_OPEN;
 }

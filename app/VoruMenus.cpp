@@ -4,6 +4,7 @@
 #include "app/VoruConstants.h"
 #include "app/VoruIcons.h"
 #include "catalog/DefinePropNames.h"
+#include "widgets/LimitedTextField.h"
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuItemButtons.h"
 #include "widgets/MenuTitleWin10Style.h"
@@ -14,6 +15,8 @@ namespace {
 // Multi-plot: the name of the window and of the set in the menu labels.
 const char* const MULTI_PLOT_CONTROL_NAME = "Multi-plot";
 const char* const UNS_LETTERS = "ACFGHJKLMNPRSTZ";
+// The quick search reads what the search dialog's name field reads.
+const int QUICK_SEARCH_CHARACTERS = 100;
 
 FXString withName(const char* format, const char* name) {
   FXString text;
@@ -379,10 +382,15 @@ void Voru::createToolBar() {
                                         BUTTON_TOOLBAR | FRAME_RAISED | LAYOUT_RIGHT | LAYOUT_CENTER_Y,
                                         0, 0, 0, 0, 3, 3, 1, 1);
   clearQuickSearchButton->disable();
-  quickSearchField = new FXTextField(
-      toolBar, 30, this, ID_QUICK_SEARCH,
+  // It holds what the search dialog's name field holds: a paste of
+  // thousands of characters drew nothing, and a pasted line break stood in
+  // its one line.
+  LimitedTextField* field = new LimitedTextField(
+      toolBar, 30, QUICK_SEARCH_CHARACTERS, this, ID_QUICK_SEARCH,
       FRAME_SUNKEN | FRAME_THICK | LAYOUT_FIX_WIDTH | LAYOUT_RIGHT | LAYOUT_CENTER_Y, 0, 0, 300, 0,
       4, 4, 2, 2);
+  field->setLineBreaksAsBlanks(true);
+  quickSearchField = field;
   quickSearchField->setTipText(
       "Enter search text and press the Enter/Return key.\nThe name and standard designations will "
       "be searched.\nThe search is case-insensitive, spaces and special characters\nare ignored, "

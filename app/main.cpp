@@ -1,10 +1,11 @@
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
 #include "base/FoxCompat.h"
+#include "widgets/ScreenToolTip.h"
 
 int main(int argc, char* argv[]) {
   FXApp application(VoruConstants::APP_NAME, VoruConstants::VENDOR_NAME);
-  new FXToolTip(&application);
+  new ScreenToolTip(&application);
   application.init(argc, argv);
   application.create();
   Voru* window = new Voru(&application);

@@ -327,6 +327,11 @@ void IterationDialog::getData(bool* printAbaqusHeaders,
   if (std::isfinite(v)) rules.store(options, v);
 }
 
+void IterationDialog::keepFewRows(double lo, double hi) {
+  rules.keepFewRows(lo, hi);
+  refreshShrunkNote();
+}
+
 bool IterationDialog::incrementUsed() const {
   return iterationsGroup->shown() && incrementRow->shown() && incrementField->isEnabled();
 }

@@ -58,6 +58,9 @@ public:
                bool disableIncrement, bool boldHighlighting, bool colorHighlighting,
                IterationOptions* options);
   void getData(bool* printAbaqusHeaders, UserOptionsEnums::DataSeperatorTypes* separator);
+  /// The table is written in blocks that keep the rows the increment gives,
+  /// however few; the widest runs from lo to hi (as stored).  After setData.
+  void keepFewRows(double lo, double hi);
 
   long onCmdOK(FXObject*, FXSelector, void*);
   long onCmdSeparator(FXObject*, FXSelector, void*);

@@ -43,10 +43,11 @@ bool isWavelength(int p) { return p == 45 || p == 49; }
 }  // namespace
 
 IterationIncrementRules::IterationIncrementRules(int p, int type, double low, double high,
-                                                 double xScale, int temperatureUnit)
+                                                 double scale, int unit)
     : property(p), decades(false), edited(TEMPERATURE_INCREMENT), format("%.2lf"), lo(low),
-      hi(high), lowest(0.1) {
+      hi(high), lowest(0.1), xScale(scale), temperatureUnit(unit) {
   const bool lmp = type == EquationTypeEnums::LMP;
+  lmpCurve = lmp;
   if (lmp) name = "LMP";
   else if (DefinePropNames::isPropX_Strain(p)) name = "Strain";
   else if (p == 6 || p == 14) name = "Cycles";
@@ -61,10 +62,7 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
 
   decades = !lmp && !isWavelength(p) && DefinePropNames::outputNumericDataInDecades(type, lo, hi);
   const bool temperature = DefinePropNames::isPropTemperatureDependent(p);
-  // The table counts its rows over x as stored, with a temperature step
-  // in the user's unit (which gives the same count over the shown range).
-  pointSpan = hi - lo;
-
+  pointSpan = spanInIncrementUnit(lo, hi);
   if (p == 23 || isFlux(p)) {
     lo *= xScale;
     hi *= xScale;
@@ -73,7 +71,6 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
     hi = TempConversion::getUserTemp(temperatureUnit, hi);
     unitLetter = FXString(UserLabels::temperatureLabel(
         (UnitsNamesEnums::TemperatureUnitTypes)temperatureUnit), 1);
-    pointSpan = hi - lo;
   }
 
   // Range text and lowest increment by the kind of x.
@@ -124,6 +121,19 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
   // Strain, magnetic, shear-rate and creep-rate x are sampled with the
   // strain increment, so the field shows and stores that one.
   else edited = STRAIN_INCREMENT;
+}
+
+// The table counts its rows over x as stored, with a temperature step in
+// the user's unit (which gives the same count over the shown range).
+double IterationIncrementRules::spanInIncrementUnit(double low, double high) const {
+  if (!lmpCurve && DefinePropNames::isPropTemperatureDependent(property))
+    return TempConversion::getUserTemp(temperatureUnit, high) - TempConversion::getUserTemp(temperatureUnit, low);
+  return high - low;
+}
+
+void IterationIncrementRules::keepFewRows(double low, double high) {
+  fewRowsKept = true;
+  pointSpan = spanInIncrementUnit(low, high);
 }
 
 const double* IterationIncrementRules::table(int* size) const {
@@ -265,7 +275,9 @@ double IterationIncrementRules::readValue(const FXString& text) {
 double IterationIncrementRules::shrunkIncrement(double v) const {
   if (decades || !(v > 0.0) || !std::isfinite(v) || !(pointSpan > 0.0)) return 0.0;
   const double rows = pointSpan / v;
-  if (rows >= GetNumericData::MIN_TABLE_POINTS - 1) return 0.0;  // (int)(span / v) + 1 rows suffice
+  if (rows > GetNumericData::MAX_LINEAR_POINTS - 1) return pointSpan / (GetNumericData::MAX_LINEAR_POINTS - 1);
+  // (int)(span / v) + 1 rows suffice
+  if (fewRowsKept || rows >= GetNumericData::MIN_TABLE_POINTS - 1) return 0.0;
   return pointSpan / (GetNumericData::MIN_TABLE_POINTS - 1);
 }
 
@@ -276,9 +288,12 @@ FXString IterationIncrementRules::shrunkIncrementNote(double v, bool degreeSign)
   if (!unitLetter.empty())
     unit = " " + (degreeSign ? UnitsNamesEnums::addDegreeSymbolTemperatureLabels(unitLetter)
                              : unitLetter);
+  const bool tooMany = pointSpan / v > GetNumericData::MAX_LINEAR_POINTS - 1;
   FXString note;
-  note.format("Fewer than %d rows with this increment:\nthe table is written in steps of %s%s",
-              GetNumericData::MIN_TABLE_POINTS, formatValue(used).text(), unit.text());
+  note.format("%s than %d rows with this increment:\nthe table is written in steps of %s%s",
+              tooMany ? "More" : "Fewer",
+              tooMany ? GetNumericData::MAX_LINEAR_POINTS : GetNumericData::MIN_TABLE_POINTS,
+              formatValue(used).text(), unit.text());
   return note;
 }
 

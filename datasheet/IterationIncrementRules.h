@@ -74,12 +74,17 @@ public:
   static double steppedPoissonsRatio(const FXString& shown, double kept, double step);
 
   /// The step a table is written with when the increment gives fewer rows
-  /// than a table has at least (GetNumericData::MIN_TABLE_POINTS); 0 when
-  /// the increment stands (also per decade, where rows are counted otherwise).
+  /// than a table has at least (GetNumericData::MIN_TABLE_POINTS) or more
+  /// than it has at most (GetNumericData::MAX_LINEAR_POINTS); 0 when the
+  /// increment stands (also per decade, where rows are counted otherwise).
   double shrunkIncrement(double value) const;
   /// What the dialog tells about a shrunk increment ("" when it stands);
   /// the unit letter follows temperatures, with its degree sign when asked.
   FXString shrunkIncrementNote(double value, bool degreeSign) const;
+  /// For a table whose blocks keep the rows the increment gives, however
+  /// few (as plot sampling does): the widest block runs from lo to hi (as
+  /// stored), and only the most rows a block takes can shrink the step.
+  void keepFewRows(double lo, double hi);
 
   /// The sample line of the dialog: x then value or the reverse.
   static FXString sampleOutput(int property, const FXString& separator, bool valueFirst,
@@ -97,5 +102,12 @@ private:
   double lowest;
   double highest;
   double pointSpan;  ///< the range the table's rows are counted over, in the increment's unit
+  bool fewRowsKept = false;
+  bool lmpCurve = false;
+  double xScale;
+  int temperatureUnit;
   FXString unitLetter;
+
+  /// The span from lo to hi (as stored) in the increment's unit.
+  double spanInIncrementUnit(double lo, double hi) const;
 };

@@ -5,6 +5,7 @@
 #include <fxkeys.h>
 
 #include "base/AtomicFileWriter.h"
+#include "base/FileNameRule.h"
 #include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "utilities/Utilities_voru.h"
@@ -443,8 +444,11 @@ long LMPForm::onCmdWriteAppend(FXObject* sender, FXSelector, void*) {
   }
   const bool append = sender == appendButton || sender == appendCommand;
   const bool writeSender = sender == writeButton || sender == saveCommand;
-  const FXString proposed = !lastFilePath.empty() && !writeSender ? FXPath::name(lastFilePath)
-                                                                  : subFunctionName(false);
+  const FXString proposed =
+      !lastFilePath.empty() && !writeSender
+          ? FXPath::name(lastFilePath)
+          : FileNameRule::suggestTitle(subFunctionName(false),
+                                       FXString(".") + MaterialDataFormOptions::VORU_DATA_FILE_EXTENSION.text());
   const FXString patterns =
       FXString().format("VORU data (*.%s)", MaterialDataFormOptions::VORU_DATA_FILE_EXTENSION.text());
   FXString path;

@@ -4,12 +4,14 @@
 
 #include <climits>
 
+#include "base/FileNameRule.h"
 #include "base/TypedNumber.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "datasheet/LarsonMillerCurve.h"
 #include "datasheet/PlotSampling.h"
+#include "plot/PlotWindowCommon.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "dialogs/OptionsWindow.h"
 #include "dialogs/UnitsWindow.h"
@@ -77,7 +79,8 @@ long LMPForm::onCmdPlot(FXObject*, FXSelector, void*) {
   }
   // Beside the file written last, else in the folder for text files.
   const FXString folder = lastFilePath.empty() ? directory : FXPath::directory(lastFilePath);
-  plotOptions->plotFilePath = folder + "/" + subFunctionName(true);
+  plotOptions->plotFilePath =
+      folder + "/" + FileNameRule::suggestTitle(subFunctionName(true), PlotWindowCommon::PICTURE_EXTENSION);
   double kelvin = 0;
   readTemperatureK(&kelvin, false);
   plotOptions->plotNote = plotNote(mode, kelvin);

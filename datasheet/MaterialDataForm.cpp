@@ -7,6 +7,7 @@
 #include "catalog/UserOptionsEnums.h"
 #include "datasheet/DataSheetIcons.h"
 #include "dialogs/RadeVovurezod.h"
+#include "widgets/TableText.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/HighLightWidgets.h"
 #include "widgets/MenuItemButtons.h"
@@ -345,7 +346,9 @@ void MaterialDataForm::buildTabs(FXComposite* parent) {
     FXuint style = TEXT_READONLY | TEXT_WORDWRAP | LAYOUT_FILL_X | LAYOUT_FILL_Y;
     if (t == DATA_TAB) style = TEXT_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y;
     if (t == SPACER_TAB) style = TEXT_WORDWRAP | LAYOUT_FILL_X | LAYOUT_FILL_Y;
-    tabTexts[t] = new FXText(page, this, ID_TEXT_REFERENCE + t, style);
+    // The Data tab shows tables whose columns a tab parts.
+    tabTexts[t] = t == DATA_TAB ? new TableText(page, this, ID_TEXT_REFERENCE + t, style)
+                                : new FXText(page, this, ID_TEXT_REFERENCE + t, style);
     if (t == SPACER_TAB) {
       tabItems[t]->disable();
       page->hide();

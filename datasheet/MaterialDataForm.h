@@ -15,8 +15,6 @@
 #pragma once
 
 #include <cstdio>
-#include <set>
-#include <tuple>
 
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitOptions.h"
@@ -185,6 +183,11 @@ public:
   FXTextField* getSingleTemperatureField() const { return temperatureField; }
   FXLabel* getSingleTemperatureUnit() const { return temperatureUnitLabel; }
   FXText* getText(int tab) const { return tabTexts[tab]; }
+  FXMenuCommand* getCopyCommand(int tab) const { return copyCommands[tab]; }
+  FXButton* getToolBarCopyButton() const { return toolBarCopyButton; }
+  FXMenuCommand* getAllOrientationsCommand() const { return allOrientationsCommand; }
+  FXCheckButton* getAutoCopyCheck() const { return autoCopyCheck; }
+  FXCheckButton* getThreeColumnCheck() const { return threeColumnCheck; }
   const Material& getMaterial() const { return material; }
   /// The raw points of the selected data set (stress rupture and creep
   /// rate only) into *raw; false without them, with an error report when
@@ -398,9 +401,6 @@ private:
   bool tableWhileSampling = false;
   bool collectingMultiPlot = false;        ///< a multi-plot asks its warnings once
   bool lowTemperatureWarningAsked = false;  ///< displaySelectedData writes text in plot mode too
-  /// The data sets (property, phase, orientation or -1) warned of their
-  /// low-temperature data while this sheet is open.
-  std::set<std::tuple<int, int, int>> lowTemperatureWarned;
   FXString numericProblem;          ///< why the numeric iteration gave no table
 
   // state

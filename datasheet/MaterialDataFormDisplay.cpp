@@ -68,14 +68,10 @@ bool MaterialDataForm::showWarnings(bool skipWarnings, bool belowRoomTemperature
   return true;
 }
 
-// Once per data set and sheet: a user who has read it about this data set
-// needs it no more, and a multi-plot asks once for all its data sets.
+// Before every output while the option is on; a multi-plot asks once for
+// all its data sets.
 void MaterialDataForm::warnOfLowTemperatureData() {
   if (!outputOptions->showLowTemperatureDataWarning) return;
-  const Orientation* o = selection->selectedOrientation(*options);
-  const std::tuple<int, int, int> set(options->iMaterialProperty, options->iPhaseToGetDataFor,
-                                      o ? options->iOrientationToGetDataFor : -1);
-  if (!lowTemperatureWarned.insert(set).second) return;
   if (collectingMultiPlot && lowTemperatureWarningAsked) return;
   if (collectingMultiPlot) lowTemperatureWarningAsked = true;
   LowTemperatureWarning warning(this, colors.windowBackgroundColor, colors.widgetBackgroundColor);
@@ -350,8 +346,9 @@ long MaterialDataForm::onCmdOutputOrientationsData(FXObject*, FXSelector, void*)
   return 1;
 }
 
-// Every orientation's table of the selected phase side by side, over the
-// range all of them share.
+// Every orientation's table of the selected phase side by side, each over
+// its own range with the rows the increment gives (as plot sampling keeps
+// them); the dialog tells the range and step of that table.
 void MaterialDataForm::printDataForAllOrientations() {
   const int selected = options->iOrientationToGetDataFor;
   struct Restore {
@@ -364,14 +361,16 @@ void MaterialDataForm::printDataForAllOrientations() {
   const Phase* phase = slot ? slot->getPhase(options->iPhaseToGetDataFor) : nullptr;
   if (!phase) return;
   std::vector<int> curves;
-  double lo = 0.0, hi = 1e100;
+  double lo = 1e100, hi = -1e100, widestLo = 0.0, widestHi = 0.0;
   EquationTypeEnums::EquationFitTypes type = EquationTypeEnums::POLYNOMINAL;
   for (int k = 0; k < DataSheetSelection::NUM_ORIENTATIONS; ++k) {
     const Orientation* o = phase->getOrientation(k);
     if (!o || o->isSinglePointData() || o->getNumEquation() < 1) continue;
     curves.push_back(k);
-    lo = FXMAX(lo, o->getTemperature(0));
-    hi = FXMIN(hi, o->getTemperature(o->getNumEquation()));
+    const double first = o->getTemperature(0), last = o->getTemperature(o->getNumEquation());
+    lo = FXMIN(lo, first);
+    hi = FXMAX(hi, last);
+    if (last - first > widestHi - widestLo) widestLo = first, widestHi = last;
     type = o->getEquationType();
   }
   if (curves.empty()) return;
@@ -381,6 +380,7 @@ void MaterialDataForm::printDataForAllOrientations() {
                          options->iMaterialProperty, colors, useUnicode);
   dialog.setData(false, false, (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol, false,
                  false, boldHighlighting, colorHighlighting, iterationOptions);
+  dialog.keepFewRows(widestLo, widestHi);
   if (!dialog.execute(PLACEMENT_OWNER)) return;
   bool headers = false;
   UO::DataSeperatorTypes separator = (UO::DataSeperatorTypes)outputOptions->dataSeparatorSymbol;
@@ -400,6 +400,14 @@ void MaterialDataForm::printDataForAllOrientations() {
   }
   tabTexts[DATA_TAB]->setText(
       SideBySideTables::join(blocks, DataSeparators::getSeparator(outputOptions->dataSeparatorSymbol)));
+  // The table leaves the window as a displayed one does, with the
+  // reference and note of the selected orientation.
+  options->iOrientationToGetDataFor = selected;
+  displayReference();
+  displayNote();
+  enableFileButtons();
+  enableCopyCommands(true);
+  if (autoCopyCheck->getCheck()) copyText(tabTexts[DATA_TAB]);
 }
 
 long MaterialDataForm::onCmdUnits(FXObject*, FXSelector, void*) {

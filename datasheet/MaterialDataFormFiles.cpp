@@ -4,6 +4,7 @@
 #include "datasheet/MaterialDataForm.h"
 
 #include "base/AtomicFileWriter.h"
+#include "base/FileNameRule.h"
 #include "utilities/Utilities_voru.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserOptionsEnums.h"
@@ -43,7 +44,8 @@ long MaterialDataForm::onCmdWriteAppendToFile(FXObject* sender, FXSelector, void
   const FXString patterns = FXString().format("VORU data (*.%s)", ext.text());
   const FXString proposed = append && !lastFilePath.empty()
                                 ? FXPath::name(lastFilePath)
-                                : getSubFunctionName(material.getFullNamePlainText(), true);
+                                : FileNameRule::suggestTitle(getSubFunctionName(material.getFullNamePlainText(), true),
+                                                             "." + ext);
   FXString path;
   while (true) {
     if (!Utilities_zrk1::saveFile(this, append ? "Append to" : "Save as", patterns, proposed,

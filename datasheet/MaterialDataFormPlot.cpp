@@ -4,6 +4,7 @@
 // to the plot windows through the sheet's PlotWindowLauncher.
 #include "datasheet/MaterialDataForm.h"
 
+#include "base/FileNameRule.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
@@ -15,6 +16,7 @@
 #include "model/Phase.h"
 #include "model/Property.h"
 #include "plot/MakePlotImage.h"
+#include "plot/PlotWindowCommon.h"
 #include "plot/MultiMaterialsCurveCollector.h"
 #include "data/FunctionsForDataInput.h"
 #include "notes/ConstantsForCreepFatigueData.h"
@@ -196,7 +198,8 @@ void MaterialDataForm::makePlot() {
   writeButton->disable();
   appendButton->disable();
   lastOutputFileName = outputOptions->directoryForUserDataFilesStr + "/" +
-                       getSubFunctionName(material.getFullNamePlainText(), true);
+                       FileNameRule::suggestTitle(getSubFunctionName(material.getFullNamePlainText(), true),
+                                                  PlotWindowCommon::PICTURE_EXTENSION);
   plotOptions->plotFilePath = lastOutputFileName;
   curve.x = plotX;
   curve.y = plotY;

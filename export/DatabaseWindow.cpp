@@ -10,6 +10,7 @@
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/ScreenToolTip.h"
 
 FXDEFMAP(DatabaseWindow) DatabaseWindowMap[] = {
     FXMAPFUNC(SEL_CLOSE, 0, DatabaseWindow::onCmdCloseDialog),
@@ -187,7 +188,7 @@ void DatabaseWindow::build() {
          "is not yet saved.",
          ID_CLOSE);
   new FXLabel(all, "");
-  new FXToolTip(getApp());
+  new ScreenToolTip(getApp());
 }
 
 // ---- settings ---------------------------------------------------------------------------

@@ -99,6 +99,15 @@ void ExportMaterialWriter::tabulate(ZadarSolidWorksData* tabulator, int p, const
   tabulator->getData(material, r);
 }
 
+int ExportMaterialWriter::classicDirectionIndex(int p, const Choice& choice) const {
+  // By the label the file will carry: the modulus fills its Poisson's ratio
+  // and shear modulus under their own labels, ticked or not.
+  const std::vector<FXString> directions = ExportPropertyChoices::classicDirections(p);
+  for (int d = 0; d < (int)directions.size(); ++d)
+    if (directions[d] == records[p].getXYZStr()) return d;
+  return choice.include ? choice.directionIndex : 0;
+}
+
 void ExportMaterialWriter::checkClassicRepeat(int p, int directionIndex, Prompts* prompts) {
   const int d = directionIndex >= 0 && directionIndex < MultiplePropOutputOptions::NUM_DIRECTIONS
                     ? directionIndex : 0;
@@ -165,16 +174,21 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
       nu.setRTvalue(constantValue);
       nu.setRT_userTemp(TempConversion::getUserTemp(tu, ZadarSolidWorksData::ROOM_TEMPERATURE_K));
     }
-    if (settings.format == W::ZADAR_CLASSIC_DB) checkClassicRepeat(p, c.directionIndex, prompts);
   }
+  // Every record the Classic file would take is checked, those the modulus
+  // filled beside it too: nothing the file holds is written again.
+  const bool classic = settings.format == W::ZADAR_CLASSIC_DB;
+  for (int p = 0; classic && p < NUM_PROPERTIES; ++p)
+    if (W::formatWritesProperty(settings.format, p)) checkClassicRepeat(p, classicDirectionIndex(p, choices[p]), prompts);
   // Taken before the Classic file takes the records and they are cleared;
-  // in the order the dialog shows them.
+  // in the order the dialog shows them, and of the Classic file's
+  // properties only those it writes (it has no bulk modulus).
   written.clear();
   for (int p : DP::propertyOrderInUI)
-    if (records[p].getProp()) written.push_back(p);
+    if (records[p].getProp() && (!classic || W::formatWritesProperty(settings.format, p))) written.push_back(p);
   writtenConstant = constant ? constantValue : -1.0;
   bool done = true;
-  if (settings.format == W::ZADAR_CLASSIC_DB) {
+  if (classic) {
     if (!settings.classicFile || !settings.classicFile->isOpen()) {
       prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
       done = false;

@@ -83,6 +83,9 @@ private:
   void tabulate(ZadarSolidWorksData* tabulator, int property, const Choice& choice, bool constant,
                 double constantValue, bool* positive);
   void fillConstantPoissonsRatio(double value, const FXString& direction);
+  /// The position in the property's Classic direction list of the label
+  /// its record carries.
+  int classicDirectionIndex(int property, const Choice& choice) const;
   void checkClassicRepeat(int property, int directionIndex, Prompts* prompts);
   void markClassicWritten();
   bool settleConstant(const Choice* choices, bool databaseChosen, Prompts* prompts, bool* constant,

@@ -29,7 +29,9 @@
 #include "widgets/FontSelector_zrk1.h"
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/LimitedText.h"
 #include "widgets/LimitedTextField.h"
+#include "widgets/TableText.h"
 #include "base/EquationGrammar.h"
 #include "fuzz/FuzzInput.h"
 #include "base/Utilities_zrk1.h"
@@ -74,8 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput::fault(!TypedNumber::accepts(ratio, {ConstantPoissonsRatio::LOWEST, ConstantPoissonsRatio::HIGHEST}));
   const double step = DatabaseWindow::incrementOf(text);
   FuzzInput::fault(!TypedNumber::accepts(step, {1.0, 10.0}));
-  const FXushort fontSize = FontSelector_zrk1::sizeFromText(text);
-  FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE);
+  FXushort fontSize = 0;
+  double typedPoints = 0.0;
+  if (FontSelector_zrk1::sizeFromText(text, &fontSize))
+    FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE ||
+                     !TypedNumber::parse(FXString(text).trim(), &typedPoints));
+  else FuzzInput::fault(fontSize != 0);  // a refused size leaves the size alone
   for (int unit = 0; unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; ++unit) {
     double atT = -1.0;
     const SingleTemperatureInput::Verdict v = SingleTemperatureInput::read(text, unit, 200.0, 800.0, &atT);
@@ -138,7 +144,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzInput::fault(kept.length() > text.length() || text.left(kept.length()) != kept);
         FuzzInput::fault(characters > room || (kept != text && characters < room));
         FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
+        // A text box with the same limit takes the same, its line breaks as blanks where asked.
+        const FXString taken =
+            LimitedText::takenPart(text, held, replaced, limit, LimitedText::LINE_BREAKS_AS_BLANKS);
+        FuzzInput::fault(taken.length() != kept.length() || taken.find('\r') >= 0 || taken.find('\n') >= 0);
+        FuzzInput::fault(LimitedText::takenPart(text, held, replaced, limit, LimitedText::KEEPS_LINE_BREAKS) != kept);
       }
+
+  // A paste into a one-line field: no line break left, no character
+  // added, every other byte kept in its place.
+  const FXString oneLine = LimitedTextField::withBlanksForLineBreaks(text);
+  FuzzInput::fault(oneLine.length() > text.length() || oneLine.find('\n') >= 0 || oneLine.find('\r') >= 0);
+  FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(oneLine));
+
+  // A pasted table's tab stops, whatever its cells.
+  const int columns = TableText::tabColumnsFor(text, [](const FXchar*, int n) { return 7 * n; }, 4, 8);
+  FuzzInput::fault(columns < 8 || columns > 2 * text.length() + 8);
 
   Utilities_zrk1::isWebAddress(text);
   for (int position : {-1, 0, text.length() / 2, text.length(), text.length() + 1}) {

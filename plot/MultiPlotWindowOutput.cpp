@@ -1,5 +1,6 @@
 // The multi-curve plot window: repaint, value read-out, axis types, program
 // defaults, background, Y-axis options and the saved or copied image.
+#include "base/FileNameRule.h"
 #include "base/Utilities_zrk1.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
@@ -184,11 +185,14 @@ void MultiPlotWindow::updateFont(int scale) {
 }
 
 long MultiPlotWindow::onCmdCopyPlot(FXObject*, FXSelector, void*) {
-  FXString name = plotOptions.plotFilePath;
-  if (tree.numMaterials() == 1 && tree.numCurves() > 0) name = tree.curve(0).getMaterialNamePlainText();
+  // A material's name is made a file name of this folder ("Steel A/B" is
+  // no folder A and file B).
+  const FXString name = tree.numMaterials() == 1 && tree.numCurves() > 0
+                            ? FileNameRule::suggestTitle(tree.curve(0).getMaterialNamePlainText(),
+                                                        PlotWindowCommon::PICTURE_EXTENSION)
+                            : FXPath::name(plotOptions.plotFilePath);
   FXString path = plotOptions.plotFilePath;
-  if (!Utilities_zrk1::saveFile(this, "Save plot", "Bitmap (*.bmp)", FXPath::name(name), saveDirectory, &path,
-                                false, colors))
+  if (!Utilities_zrk1::saveFile(this, "Save plot", "Bitmap (*.bmp)", name, saveDirectory, &path, false, colors))
     return 1;
   plotOptions.plotFilePath = path;
   PlotWindowCommon::saveWhenDialogIsGone(getApp(), this, ID_SAVE_TIMER, SAVE_DELAY);

@@ -12,6 +12,8 @@
 
 class PlotWindowCommon {
 public:
+  /// The extension the save dialog's "Bitmap (*.bmp)" gives a picture.
+  static constexpr const char* PICTURE_EXTENSION = ".bmp";
   /// A new, created font: the application's normal font at scale x points.
   static FXFont* makePlotFont(FXApp* app, int points, int scale);
   /// Saves the plot of a width x height canvas to the options' plot path

@@ -147,6 +147,9 @@ void AddMaterial::plotData() {
   if (name.empty()) name = "User Material";
   const FXString path = FXPath::directory(plotFilePath) + PATHSEPSTRING + "user_mat";
   options->plotFilePath = path;
+  // As every plot: the note is the plotted set's own (the editor's has
+  // none), not the one the last plot elsewhere left in the options.
+  options->plotNote = FXString();
   const int scale = unitsCombos[UserMatUnitsChoice::TEMPERATURE]->getCurrentItem();
   options->temperatureUnits = scale >= 0 && scale < 4 ? scale : 0;
   options->trueStrainAtOnsetOfNecking = NO_NECKING;

@@ -3,6 +3,7 @@
 
 #include "utilities/MessageBoxIcons.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/ScreenTextFit.h"
 
 int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
                                      MessageBoxIconTypes icon, int buttons, FXString title,
@@ -10,8 +11,9 @@ int Utilities_voru::ThemedMessageBox(FXWindow* owner, UIColorsStruct colors,
   FXApp* app = owner->getApp();
   FXIcon* kindIcon = MessageBoxIcons::makeKind(app, icon);
   FXIcon* programIcon = MessageBoxIcons::makeProgramIcon(app);
-  FXMessageBox* box = new FXMessageBox(owner, FoxCompat::drawableText(title),
-                                       FoxCompat::labelText(message), kindIcon,
+  // A quoted name of any length still leaves the box and its OK button on the screen.
+  const FXString lines = ScreenTextFit::fit(app, app->getNormalFont(), FoxCompat::drawableText(message));
+  FXMessageBox* box = new FXMessageBox(owner, FoxCompat::drawableText(title), FoxCompat::labelText(lines), kindIcon,
                                        (FXuint)buttons | DECOR_TITLE | DECOR_BORDER | DECOR_MENU);
   box->setMiniIcon(programIcon);
   ChangeWidgetColors::changeWidgetColors(box, colors);

@@ -10,9 +10,22 @@ FXDEFMAP(LimitedTextField) LimitedTextFieldMap[] = {
 FXIMPLEMENT(LimitedTextField, FXTextField, LimitedTextFieldMap, ARRAYNUMBER(LimitedTextFieldMap))
 
 LimitedTextField::LimitedTextField(FXComposite* parent, int visibleColumns, int most, FXObject* target,
-                                   FXSelector selector, FXuint options)
-    : FXTextField(parent, visibleColumns, target, selector, options & ~TEXTFIELD_LIMITED),
+                                   FXSelector selector, FXuint options, FXint x, FXint y, FXint w, FXint h,
+                                   FXint pl, FXint pr, FXint pt, FXint pb)
+    : FXTextField(parent, visibleColumns, target, selector, options & ~TEXTFIELD_LIMITED, x, y, w, h, pl, pr,
+                  pt, pb),
       maxCharacters(std::max(most, 0)) {}
+
+FXString LimitedTextField::withBlanksForLineBreaks(const FXString& text) {
+  FXString s;
+  const int n = text.length();
+  for (int i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') continue;  // CR LF is one break
+    s.append(c == '\r' || c == '\n' ? ' ' : c);
+  }
+  return s;
+}
 
 FXString LimitedTextField::fittingPart(const FXString& inserted, int held, int replaced, int limit) {
   const int room = limit - (held - std::min(std::max(replaced, 0), held));
@@ -21,7 +34,8 @@ FXString LimitedTextField::fittingPart(const FXString& inserted, int held, int r
 
 long LimitedTextField::onCmdInsertString(FXObject* sender, FXSelector sel, void* ptr) {
   if (!ptr) return 1;
-  const FXString inserted((const FXchar*)ptr);
+  FXString inserted((const FXchar*)ptr);
+  if (lineBreaksAsBlanks) inserted = withBlanksForLineBreaks(inserted);
   // The toolkit replaces the selection when the cursor is in it.
   int replaced = 0;
   if (isPosSelected(cursor)) {

@@ -12,7 +12,15 @@ class LimitedTextField : public FXTextField {
 
 public:
   LimitedTextField(FXComposite* parent, int visibleColumns, int maxCharacters, FXObject* target = nullptr,
-                   FXSelector selector = 0, FXuint options = TEXTFIELD_NORMAL);
+                   FXSelector selector = 0, FXuint options = TEXTFIELD_NORMAL, FXint x = 0, FXint y = 0,
+                   FXint w = 0, FXint h = 0, FXint pl = DEFAULT_PAD, FXint pr = DEFAULT_PAD,
+                   FXint pt = DEFAULT_PAD, FXint pb = DEFAULT_PAD);
+
+  /// Pasted or dropped line breaks come in as blanks (the field has one
+  /// line); off unless asked for.
+  void setLineBreaksAsBlanks(bool blanks) { lineBreaksAsBlanks = blanks; }
+  /// The text with each line break (CR LF, LF or CR) made one blank.
+  static FXString withBlanksForLineBreaks(const FXString& text);
 
   int getMaxCharacters() const { return maxCharacters; }
 
@@ -32,4 +40,5 @@ protected:
 
 private:
   int maxCharacters = 0;
+  bool lineBreaksAsBlanks = false;
 };

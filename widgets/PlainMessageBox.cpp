@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/ScreenTextFit.h"
 #include "widgets/WidgetIcons.h"
 
 namespace {
@@ -12,7 +13,9 @@ const FXuint DECORATIONS = DECOR_TITLE | DECOR_BORDER | DECOR_MENU;
 FXuint run(FXApp* app, FXWindow* owner, const FXString& caption, const FXString& text,
            const unsigned char* iconGif, FXuint buttons, const UIColorsStruct& colors) {
   std::unique_ptr<FXIcon> icon(WidgetIcons::make(app, iconGif));
-  const FXString title = FoxCompat::drawableText(caption), message = FoxCompat::labelText(text);
+  // Lines a screen holds, whatever the text quotes.
+  const FXString title = FoxCompat::drawableText(caption),
+                 message = FoxCompat::labelText(ScreenTextFit::fit(app, app->getNormalFont(), FoxCompat::drawableText(text)));
   std::unique_ptr<FXMessageBox> box(
       owner ? new FXMessageBox(owner, title, message, icon.get(), buttons | DECORATIONS)
             : new FXMessageBox(app, title, message, icon.get(), buttons | DECORATIONS));

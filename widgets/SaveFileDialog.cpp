@@ -4,6 +4,8 @@
 
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/PlainMessageBox.h"
+#include "base/FileNameRule.h"
+#include "base/QuotedText.h"
 #include "base/Utilities_zrk1.h"
 
 namespace {
@@ -50,14 +52,19 @@ bool SaveFileDialog::ask(FXTopWindow* owner, const FXString& title, const FXStri
     } else {
       chosen = FXPath::stripExtension(chosen) + "." + extension;
       if (path) *path = chosen;
-      if (Utilities_zrk1::isFilenameLegal(FXPath::name(chosen))) {
+      const FXString name = FXPath::name(chosen);
+      const FileNameRule::Problem problem = FileNameRule::check(name);
+      if (!Utilities_zrk1::isFilenameLegal(name)) {
+        message = illegalCharactersText();
+      } else if (problem != FileNameRule::FITS) {
+        message = "Your filename cannot be used.\n\n" + FileNameRule::reason(problem, name);
+      } else {
         if (mustExist || !FXStat::exists(chosen)) return true;
-        const FXString question = FXStringFormat(
-            "\"%s\" already exists.\nDo you want to replace it?", FXPath::name(chosen).text());
+        const FXString question =
+            FXStringFormat("\"%s\" already exists.\nDo you want to replace it?", QuotedText::of(name).text());
         if (PlainMessageBox::question(app, owner, "Overwrite", question, colors)) return true;
         continue;
       }
-      message = illegalCharactersText();
     }
     PlainMessageBox::information(owner, "Filename error", message, colors);
   }

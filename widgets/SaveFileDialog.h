@@ -9,7 +9,8 @@ class SaveFileDialog {
   ~SaveFileDialog() {}
 
   /// Asks for a file name until the user cancels (false) or picks a legal
-  /// one.  The name takes the extension of the selected pattern; an
+  /// one that a folder takes (FileNameRule::check: no control character, at
+  /// most 255 bytes); a refusal says why.  The name takes the extension of the selected pattern; an
   /// existing file is confirmed first (unless mustExist).  The dialogs are
   /// recoloured when all four colours are non-zero.
   static bool ask(FXTopWindow* owner, const FXString& title, const FXString& patterns,

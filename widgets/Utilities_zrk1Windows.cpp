@@ -45,6 +45,7 @@ const FontClass FONT_CLASSES[] = {
     {"FXLabel", ownFont<FXLabel>},
     {"FXTextField", ownFont<FXTextField>},
     {"FXToolTip", ownFont<FXToolTip>},
+    {"ScreenToolTip", ownFont<FXToolTip>},
     {"FXCheckButton", ownFont<FXLabel>},
     {"FXRadioButton", ownFont<FXLabel>},
     {"FXButton", buttonFont},

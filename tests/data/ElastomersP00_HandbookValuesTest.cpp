@@ -229,8 +229,6 @@ const Case CASES[] = {
     {18773, "DOWSIL SE 9186", RHO, 1, -1, 296, 1.04, 0.02},
     {18774, "DOWSIL SE 9187 L", RHO, 1, -1, 296, 1.04, 0.04},
     {18811, "DOWSIL 550 fluid", RHO, 1, -1, 293, 1.07, 0.02},
-    {18811, "DOWSIL 550 fluid", RHO, 1, -1, 373, 1.01, 0.02},
-    {18811, "DOWSIL 550 fluid", MTE, 1, -1, 350, 2.5e-4, 0.1},
     {18811, "DOWSIL 550 fluid", CP, 1, -1, 298, 0.35, 0.08},
     {18811, "DOWSIL 550 fluid", K, 1, -1, 296, 0.0015, 0.15},
     {18811, "DOWSIL 550 fluid", ETA, 1, -1, 298, 0.134, 0.15},
@@ -323,12 +321,17 @@ const Case DEVIATIONS[] = {
     // The PIB record states 1 g/cm3, noting that reported values range from
     // 0.9 to 1.1 with the molecular weight; the polymer's is 0.92.
     {831, "PIB (polyisobutylene or butyl rubber)", RHO, 0, -1, 296, 0.92, 0.05, Source::STATED},
+    // The 550 fluid's data sheet gives 7.5E-04 1/K, a silicone oil's volume
+    // coefficient, as its linear one, and the density line made of it: 16 %
+    // down from 20 to 100 C where the oil loses some 6 %.
+    {18811, "DOWSIL 550 fluid", RHO, 1, -1, 373, 1.01, 0.02, Source::QUOTED},
+    {18811, "DOWSIL 550 fluid", MTE, 1, -1, 350, 2.5e-4, 0.1, Source::QUOTED},
 };
 
 }  // namespace
 
 TEST(ElastomersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(240, grades().expectAgreeing(CASES));
+  EXPECT_EQ(238, grades().expectAgreeing(CASES));
 }
 
 TEST(ElastomersP00_HandbookValues, DeviationsAreTheSourcesOwn) {

@@ -23,10 +23,13 @@ const Case CASES[] = {
     {12953, "Vectra S540", RHO, 0, -1, 293, 1.74, 0.01},      {12953, "Vectra S540", E, 0, -1, 293, 9, 0.1},
     {12953, "Vectra S540", UTS, 0, -1, 296, 100, 0.1},        {12953, "Vectra S540", UTS, 0, -1, 353, 60, 0.1},
     {12954, "Vectra S625", RHO, 0, -1, 293, 1.53, 0.01},      {12954, "Vectra S625", E, 0, -1, 293, 8.5, 0.1},
-    {12954, "Vectra S625", CP, 0, -1, 293, 1.2 / 4.184, 0.1}, {12955, "Vectra V143XL", RHO, 0, -1, 293, 1.67, 0.01},
+    {12955, "Vectra V143XL", RHO, 0, -1, 293, 1.67, 0.01},
     {12955, "Vectra V143XL", E, 0, -1, 293, 16, 0.1},         {12911, "Xydar G-930", RHO, 0, -1, 293, 1.60, 0.01},
     {12911, "Xydar G-930", E, 0, -1, 293, 16, 0.1},           {12911, "Xydar G-930", UTS, 0, -1, 293, 135, 0.1},
     {13177, "Zenite 251", E, 0, -1, 293, 7.5, 0.1},           {13177, "Zenite 251", UTS, 0, 0, 293, 100, 0.1},
+    // S625's data sheet states 0.1271 J/g-K, a tenth of a graphite filled
+    // liquid crystal polyester's; it is kept as stated.
+    {12954, "Vectra S625", CP, 0, -1, 293, 1.2 / 4.184, 0.1, S},
 };
 // The densities at the elevated temperature carried along each record's
 // own mean coefficient of expansion.
@@ -38,5 +41,7 @@ const ElevatedDensity ELEVATED[] = {
 }  // namespace
 
 TEST(LCPsP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(16, LCPsTest::expectHandbookValues(12, CASES, ELEVATED));
+  EXPECT_EQ(15, LCPsTest::expectHandbookValues(12, CASES, ELEVATED));
 }
+
+TEST(LCPsP12_HandbookValues, DeviationsAreTheSourcesOwn) { LCPsTest::handbookFamilyOf(12).expectSourcesOwnOf(CASES); }

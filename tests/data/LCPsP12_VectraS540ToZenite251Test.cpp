@@ -91,13 +91,14 @@ TEST(LCPsP12_VectraS540ToZenite251, TestStandards) {
   }
 }
 
-// S625's specific heat is mended from the source's 0.1271 J/g-K to the
-// 1.271 J/g-K of a filled liquid crystal polyester; the S grades' densities
-// are single values.
+// S625's specific heat is the source's 0.1271 J/g-K in cal/(g K), about
+// 0.030378, as it states it (a tenth of a filled liquid crystal
+// polyester's); the S grades' densities are single values.
 TEST(LCPsP12_VectraS540ToZenite251, SpecificHeatAndDensities) {
   const BlockOfData& cp = run().at(S625, P::SPECIFIC_HEAT, 0);
-  EXPECT_NEAR(1.271 * ConstantsForSinglePointData::JOULES_TO_CALS, valueAt(cp, P::SPECIFIC_HEAT, 293), 1e-8);
-  EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, 293) * 4.184, 1.0);
+  EXPECT_TRUE(cp.isSinglePointData());
+  EXPECT_NEAR(0.1271 * ConstantsForSinglePointData::JOULES_TO_CALS, valueAt(cp, P::SPECIFIC_HEAT, 293), 1e-10);
+  EXPECT_NEAR(0.030378, valueAt(cp, P::SPECIFIC_HEAT, 293), 5e-7);
   EXPECT_EQ("ASTM(E1461)ASTM", str(cp.note));
   EXPECT_EQ(1.74, run().value(S540, P::DENSITY, 0, -1, 293));
   EXPECT_EQ(1.53, run().value(S625, P::DENSITY, 0, -1, 293));

@@ -119,7 +119,8 @@ TEST(MgAlloysP25, CreepStrengthLevels) {
 // The isochronous curves count their orientations in rising time, not in
 // hours; each starts at 0 with a single term through the origin, and at the
 // creep-strength levels and times they share with the creep strengths of
-// their condition and direction they meet them.
+// their condition and direction they meet them, but for the source's own 1 %
+// line of the solution-treated sheet along the rolling direction.
 TEST(MgAlloysP25, IsochronousCurvesMeetTheCreepStrengths) {
   const int ISO = P::ISOCHRONOUS_CREEP, CS = P::CREEP_STRENGTH;
   const int curves[] = {33, 28, 38, 38};
@@ -127,7 +128,7 @@ TEST(MgAlloysP25, IsochronousCurvesMeetTheCreepStrengths) {
   const int times[][3] = {{0, 15, 16}, {0, 16, 18}, {1, 23, 34}, {1, 27, 50}, {2, 37, 50}, {3, 25, 26}};
   for (const auto& t : times) EXPECT_EQ(t[2], expectIsochronousDuration(run(), CA03, t[0], t[1]));
   const double strains[] = {1, 2, 3, 4, 5, 7.5, 10, 14};
-  int met = 0;
+  int met = 0, quotedLevel = 0;
   for (int ph = 0; ph < 4; ++ph) {
     EXPECT_EQ(nullptr, run().find(CA03, ISO, ph, curves[ph])) << ph;
     for (int o = 0; o < curves[ph]; ++o) {
@@ -144,12 +145,21 @@ TEST(MgAlloysP25, IsochronousCurvesMeetTheCreepStrengths) {
           continue;
         }
         const double cs = valueAt(*c, CS, hours);
+        if (ph == 0 && level == 0) {
+          // The source's own 1 % line along the rolling direction stands 8 % to 14 % above the creep model the
+          // isochronous curves are drawn from.
+          EXPECT_GT(cs, 1.08 * valueAt(d, ISO, x)) << o;
+          EXPECT_LT(cs, 1.14 * valueAt(d, ISO, x)) << o;
+          ++quotedLevel;
+          continue;
+        }
         EXPECT_NEAR(cs, valueAt(d, ISO, x), 0.06 * cs) << ph << "|" << o << " " << x;
         ++met;
       }
     }
   }
   EXPECT_LT(100, met);
+  EXPECT_LT(5, quotedLevel);
   // The source's 1 h curve and its own 7 h cubic keep their break points.
   EXPECT_EQ(0.0226, set(ISO, 0, 0).getTemperature(3));
   EXPECT_EQ(0.01794991948537, set(ISO, 2, 6).getTemperature(2));

@@ -168,16 +168,23 @@ TEST(NiAlloysP36, FatigueMetadataAndNotes) {
   EXPECT_NE(std::string::npos, n.find(";deg;"));
 }
 
-// The source's "hold for 608 h" in one age-hardening note is a slip for the
-// 6 h to 8 h the alloy's other treatments hold: every note reads the mended
-// hold.
-TEST(NiAlloysP36, AgeHardeningHoldsReadMended) {
-  int holds = 0;
+// The source's "hold for 608 h" in the age-hardened yield strength's note of
+// Incoloy 945, where the alloy's other treatments hold 6 h to 8 h, stays as
+// the source gives it, in that note alone.
+TEST(NiAlloysP36, AgeHardeningHoldsReadAsGiven) {
+  int holds = 0, given = 0;
   for (long uid : {I890, I908, I925, I945, I945X})
-    DataTest::forEachDataSet(alloys().byId(uid), [&](int, int, int, const BlockOfData& d) {
+    DataTest::forEachDataSet(alloys().byId(uid), [&](int property, int phase, int orientation, const BlockOfData& d) {
       const std::string note = str(d.getNote());
-      EXPECT_EQ(std::string::npos, note.find("608 h")) << note;
       if (note.find("hold for 6 h to 8 h") != std::string::npos) ++holds;
+      if (note.find("608 h") == std::string::npos) return;
+      ++given;
+      EXPECT_EQ(I945, alloys().byId(uid).getUniqueID());
+      EXPECT_EQ(DefinePropNames::YIELD_STRENGTH, property);
+      EXPECT_EQ(1, phase);
+      EXPECT_EQ(-1, orientation);
+      EXPECT_NE(std::string::npos, note.find("$$1125F$$ to $$1175F$$, hold for 608 h, air cool, a 5% scatter")) << note;
     });
-  EXPECT_EQ(4, holds);
+  EXPECT_EQ(3, holds);
+  EXPECT_EQ(1, given);
 }

@@ -100,12 +100,15 @@ TEST(NylonsP63_Ultramid, EndureModuliAndTensileCurves) {
           << o << " at " << x;
 }
 
-// S3K Balance's weighted average is that of its own coefficients, with the
-// density made of it to 353.16 K; the diffusivities follow the conductivity,
-// specific heat and density.
+// S3K Balance's weighted average is the one its source gives, 6.0E-05 1/K,
+// below both its coefficients, not (1.1e-4 + 2 x 1.2e-4) / 3 of them, and its
+// density to 353.16 K goes with it; the diffusivities follow the
+// conductivity, specific heat and density.
 TEST(NylonsP63_Ultramid, ExpansionDensityAndThermalValues) {
-  expectUltramidExpansionAndThermal(run(), {{S3K, 1.08, 0.0026, 1.6, 353.16}});
-  EXPECT_NEAR((1.1e-4 + 2 * 1.2e-4) / 3, valueOf(run(), S3K, P::MTE, 0, 2, 300), 1e-12);
+  const UltramidGrade s3k = {S3K, 1.08, 0.0026, 1.6, 353.16};
+  expectUltramidExpansionAveraging(run(), s3k, 6.0e-5, 1e-15);
+  expectUltramidThermal(run(), s3k);
+  EXPECT_GT(valueOf(run(), S3K, P::MTE, 0, 0, 300) - valueOf(run(), S3K, P::MTE, 0, 2, 300), 4e-5);
   expectUltramidExpansion(run(), {ENDURE, 1.433, 0, 0, 328.16}, 1e-12);
   expectUltramidThermal(run(), {D3EG10, 1.58, 0.0034, 1.1, 0});
   EXPECT_TRUE(run().at(D3EG10, P::DENSITY, 0).isSinglePointData());

@@ -62,15 +62,16 @@ TEST(NylonsP64_Ultramid, ElongationAndFlexuralLayouts) {
 }
 
 // The sheets' densities follow the weighted dL/L, T KR 4340 G6's weighted
-// average that of its own coefficients; T KR 4350 expands along the flow
-// only with the sheet's straight density line (within 0.4 % of the density
-// its expansion makes); every diffusivity follows
-// the conductivity, specific heat and density.
+// average the source's 6.0E-05 1/K, not (2.25e-5 + 2 x 7.0e-5) / 3 =
+// 5.4167E-05 of its own coefficients; T KR 4350 expands along the flow only
+// with the sheet's straight density line (within 0.4 % of the density its
+// expansion makes); every diffusivity follows the conductivity, specific
+// heat and density.
 TEST(NylonsP64_Ultramid, ExpansionDensityAndThermalValues) {
-  expectUltramidExpansionAndThermal(
-      run(),
-      {{S3WG6, 1.31, 0.0031, 1.3, 328.16}, {T4340, 1.46, 0.0037, 1.2, 328.16}, {T4355, 1.35, 0.0025, 1.4, 328.16}});
-  EXPECT_NEAR((2.25e-5 + 2 * 7.0e-5) / 3, valueOf(run(), T4340, P::MTE, 0, 2, 300), 1e-12);
+  expectUltramidExpansionAndThermal(run(), {{S3WG6, 1.31, 0.0031, 1.3, 328.16}, {T4355, 1.35, 0.0025, 1.4, 328.16}});
+  const UltramidGrade t4340 = {T4340, 1.46, 0.0037, 1.2, 328.16};
+  expectUltramidExpansionAveraging(run(), t4340, 6.0e-5, 1e-15);
+  expectUltramidThermal(run(), t4340);
   for (int o = 0; o < 2; ++o)
     EXPECT_EQ(0u, str(run().at(T4340, P::MTE, 0, o).note).find(o == 0 ? "+/- 10% range" : "+/- 15% range")) << o;
   expectUltramidThermal(run(), {T4350, 1.16, 0.0023, 1.5, 328.16});

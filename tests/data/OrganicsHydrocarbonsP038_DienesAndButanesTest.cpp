@@ -201,25 +201,31 @@ TEST(OrganicsHydrocarbonsP038_DienesAndButanes, ButadieneStates) {
   EXPECT_EQ(nullptr, run38().find(BUTADIENE, P::DENSITY, LIQUID_PHASE));
 }
 
-// Every specific heat of 1,3-butadiene is its heat capacity over
-// 54.09 g/mol, the solid's too: 21.59 cal/(mol-K) at the melting point is
-// 0.399 cal/(g-K), not 4.184 times that (the J/(g-K) once stored).
+// The liquid's, saturated liquid's and vapour's specific heats of
+// 1,3-butadiene are their heat capacities over 54.09 g/mol; the solid's, as
+// its source stores it, is the heat capacity times 4.184 over 54.09 g/mol
+// (a J/(g-K) figure in a cal/(g-K) set: 1.67 at the melting point, where
+// 21.59 cal/(mol-K) is 0.399 cal/(g-K)), its first segment the source's own
+// text within 2e-5 of that product and the others the product.
 TEST(OrganicsHydrocarbonsP038_DienesAndButanes, ButadieneSpecificHeatIsHeatCapacityOverMolarMass) {
   for (int phase : {0, 1, 2, 3}) {
     SCOPED_TRACE(phase);
     const BlockOfData& hc = run38().at(BUTADIENE, P::HEAT_CAPACITY, phase);
     const BlockOfData& cp = run38().at(BUTADIENE, P::SPECIFIC_HEAT, phase);
+    const double factor = phase == 0 ? 4.184 / 54.09 : 1 / 54.09;
     const double lo = hc.getTemperature(0), hi = hc.getTemperature(hc.getNumOfEqu());
     for (int k = 0; k <= 20; ++k) {
       const double T = lo + (hi - lo) * k / 20;
-      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) / 54.09, valueAt(cp, P::SPECIFIC_HEAT, T),
-                  1e-6 * valueAt(cp, P::SPECIFIC_HEAT, T) + 1e-9)
+      const double tolerance = phase == 0 && T < 35 ? 2e-5 : 1e-6;
+      EXPECT_NEAR(valueAt(hc, P::HEAT_CAPACITY, T) * factor, valueAt(cp, P::SPECIFIC_HEAT, T),
+                  tolerance * valueAt(cp, P::SPECIFIC_HEAT, T) + 1e-9)
           << T;
     }
   }
   const BlockOfData& solid = run38().at(BUTADIENE, P::SPECIFIC_HEAT, 0);
-  EXPECT_NEAR(0.399, valueAt(solid, P::SPECIFIC_HEAT, 164.2), 0.001);
-  EXPECT_NEAR(0.0356, valueAt(solid, P::SPECIFIC_HEAT, 20), 0.0005);
+  EXPECT_NEAR(0.399 * 4.184, valueAt(solid, P::SPECIFIC_HEAT, 164.2), 0.004);
+  EXPECT_NEAR(0.0356 * 4.184, valueAt(solid, P::SPECIFIC_HEAT, 20), 0.002);
+  EXPECT_NEAR(valueAt(solid, P::SPECIFIC_HEAT, 35 - 1e-9), valueAt(solid, P::SPECIFIC_HEAT, 35 + 1e-9), 2e-5 * 0.4);
 }
 
 // The saturated liquid's dL/L and MTE are those of its density from

@@ -30,8 +30,8 @@ const Identity ROWS[] = {
     {18150, CHN("C11H11N", "2,4-dimethylquinoline"), "1198-37-4", "214-832-9", "Kryptidine methylquinaldine", 11, 11, 1, 288.15, 538.15, 157.21, 2},
     {18151, CHN("C11H11N", "2,6-dimethylquinoline"), "877-43-0", "212-891-5", "p-Toluquinaldine 6-Methylquinaldine", 11, 11, 1, 331.15, 540.15, 157.21, 2},
     {CARBAZOLE, CHN("C12H9N", "carbazole"), "86-74-8", "201-696-0", "dibenzoacridine 9-azafluorene", 12, 9, 1, 519.3, 627.8, 167.21, 8},
-    // 9-Methylcarbazole's own C13H11N (mended), its name the source's text.
-    {17916, CHN("C12H9N", "9-methylcarbazole"), "1484-12-4", "216-054-5", "N-methylcarbazole", 13, 11, 1, 362.5, 616.8, 181.24, 12},
+    // 9-Methylcarbazole with carbazole's formula and composition, as its source gives them.
+    {17916, CHN("C12H9N", "9-methylcarbazole"), "1484-12-4", "216-054-5", "N-methylcarbazole", 12, 9, 1, 362.5, 616.8, 167.21, 12},
     {17912, CHN("C13H9N", "acridine"), "260-94-6", "205-971-6", "10-azaanthracene", 13, 9, 1, 383.2, 618, 179.22, 12},
     {17913, CHN("C13H9N", "phenanthridine"), "229-87-8", "205-934-4", "3,4-benzoquinoline 9-azaphenanthrene", 13, 9, 1, 379.9, 622, 179.22, 12},
     {18157, CHN("C4H4N2", "pyrazine"), "290-37-9", "206-027-6", "1,4-Diazine p-Diazine Paradiazine", 4, 4, 2, 325, 388, 80.089, 2},

@@ -25,7 +25,7 @@ constexpr long CARBAZOLE = 17911, METHYLCARBAZOLE = 17916, ACRIDINE = 17912, PHE
 
 const Tricyclic TRICYCLICS[] = {
     {CARBAZOLE, 519.3, 880, {340, 519.3}, {519.3, 690, 901.3}, {}, {}, 167.21},
-    {METHYLCARBAZOLE, 362.5, 840, {300, 362.5}, {362.5, 615, 890}, {10, 80, 362.5}, {362.5, 400}, 181.24},
+    {METHYLCARBAZOLE, 362.5, 840, {300, 362.5}, {362.5, 615, 890}, {10, 80, 362.5}, {362.5, 400}, 167.2098},
     {ACRIDINE, 383.2, 850, {280, 383.2}, {383.2, 610, 891.1}, {10, 90, 383.2}, {383.2, 500}, 179.22},
     {PHENANTHRIDINE, 379.9, 850, {290, 379.9}, {379.9, 580, 895}, {10, 100, 354, 379.9}, {379.9, 500}, 179.22},
 };
@@ -137,17 +137,16 @@ TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, SegmentsMeetButAtThePhaseChang
   }
 }
 
-// 9-Methylcarbazole carries its own composition, C13H11N (mended: the
-// source gave carbazole's): its weight lies a methylene group, 14.03 g/mol,
-// above carbazole's, and every specific heat of the record (crystal, liquid
-// and ideal gas) is its heat capacity over that weight, 7.7 % below the heat
-// capacity over carbazole's (mended too: the crystal's and the liquid's
-// were over carbazole's); the full name stays the source's text.
-TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, MethylcarbazoleHasItsOwnWeight) {
+// 9-Methylcarbazole carries carbazole's composition, C 12, H 9, N 1, as its
+// source gives it (the methyl group's CH2, 14.03 g/mol, left out), and every
+// specific heat of the record (crystal, liquid and ideal gas) is its heat
+// capacity over that composition's weight, 167.21 g/mol, 8.4 % above the
+// heat capacity over the compound's own C13H11N, 181.24 g/mol.
+TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, MethylcarbazoleHasCarbazolesWeight) {
   const Material& carbazole = run().byId(CARBAZOLE);
   const Material& methyl = run().byId(METHYLCARBAZOLE);
-  EXPECT_NEAR(14.027, methyl.getMolecularWeight() - carbazole.getMolecularWeight(), 0.01);
-  EXPECT_NEAR(181.24, methyl.getMolecularWeight(), 0.01);
+  EXPECT_EQ(str(carbazole.getComposition()), str(methyl.getComposition()));
+  EXPECT_DOUBLE_EQ(167.21, methyl.getMolecularWeight());
   const double cp = valueAt(reviewSet(METHYLCARBAZOLE, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, 298);
   const double cpCarbazole = valueAt(reviewSet(CARBAZOLE, P::HEAT_CAPACITY, IDEAL_GAS), P::HEAT_CAPACITY, 298);
   EXPECT_NEAR(cpCarbazole + 5.1, cp, 0.1);
@@ -157,8 +156,8 @@ TEST(OrganicsHydrocarbonsP072_TricyclicCompounds, MethylcarbazoleHasItsOwnWeight
     const BlockOfData &sh = reviewSet(METHYLCARBAZOLE, P::SPECIFIC_HEAT, phase);
     for (double T : Alcohols::overRange(hc, 40)) {
       const double c = valueAt(hc, P::HEAT_CAPACITY, T), s = valueAt(sh, P::SPECIFIC_HEAT, T);
-      EXPECT_NEAR(c / 181.24, s, 1e-6 * c) << phase << " " << T;
-      EXPECT_NEAR(0.923, s / (c / 167.21), 1e-3) << phase << " " << T;
+      EXPECT_NEAR(c / 167.2098, s, 1e-6 * c) << phase << " " << T;
+      EXPECT_NEAR(1.0839, s / (c / 181.24), 1e-3) << phase << " " << T;
     }
     ++sets;
   }

@@ -121,9 +121,10 @@ const Case CASES[] = {
     {3023, "Amodel A-4133 L", FS, 1, 0, 293, 290, 0.06},
     {3023, "Amodel A-4133 L", MTE, 0, 0, 296, 2.1e-5, 0.15},
     {3023, "Amodel A-4133 L", MTE, 0, 1, 296, 4.7e-5, 0.1},
-    // The guide's 13.8 MPa creep modulus at 23 C after 1 h, stored in GPa,
-    // against the short-term modulus it cannot exceed.
-    {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08},
+    // The guide's 13.8 MPa creep modulus at 23 C after 1 h, 19.75, stored as
+    // the guide gives it: half as much again as the short-term modulus it
+    // cannot exceed (its numbers look like 1e5 psi).
+    {3020, "Amodel A-1133 HS", CRM, 0, 0, 1, 12.8, 0.08, Source::QUOTED},
     // With 22 % glass fibre, light stabilised: E about 9 GPa, flexural
     // modulus about 8 GPa, mean expansion about 2.5e-5 1/K along the flow
     // and 6e-5 across it; glass-fibre PPA of that content reaches 150 MPa in
@@ -486,7 +487,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyphthalamidesP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(292, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(291, grades().expectAgreeingUnsourced(CASES));
 }
 
 TEST(PolyphthalamidesP00_HandbookValues, DeviationsAreTheSourcesOwn) { grades().expectSourcesOwnOf(CASES); }

@@ -75,7 +75,13 @@ TEST(ThermoelectricsP50, SeriesPhasesCarryTheirTestedCompositions) {
     }
   }
   EXPECT_EQ("ZrNiSn", str(DataTest::orientationLabel(m, RHO, 0, 0)));
-  EXPECT_EQ(1, expectStatedCarrierResistivities(m, 0.02, [](int q, int) { return q > 0; }));
+  // Phase 0's pair is the study's own line, 3.558e-05 ohm-m at 293 K, 19 %
+  // under 1 / (n e mu) of the carriers its note states.
+  const int RES = DefinePropNames::ELECTRICAL_RESISTIVITY;
+  const BlockOfData& r0 = set(m, RES, 0, 0);
+  double stated = 0;
+  ASSERT_TRUE(statedCarrierResistivity(str(r0.getNote()), stated));
+  EXPECT_NEAR(0.811, valueAt(r0, RES, 293) / stated, 0.002);
 }
 
 // Tl2Te's heat capacity of the solid and the liquid, and the specific heats:

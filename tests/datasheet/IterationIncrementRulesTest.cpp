@@ -232,3 +232,33 @@ TEST(IterationIncrementRules, IncrementsTheHundredRowRuleShrinks) {
   EXPECT_GT(note.find("17.17 " + FXString(UnicodeXmlHTMLSpecialChars::UNICODE_DEGREE_SYMBOL) + "C"), 0)
       << note.text();
 }
+
+// More than 5000 rows are written in the steps 5000 rows take; a table
+// whose blocks keep few rows (the side-by-side table of orientations)
+// counts its rows over its widest block and is never raised to 100.
+TEST(IterationIncrementRules, TheNoteTellsTheStepOfTheTableWritten) {
+  const int C = UnitsNamesEnums::CELSIUS;
+  // 1700 C wide at 0.1 C: 17000 rows become 5000
+  const R wide(1, E::POLYNOMINAL, 300, 2000, 1.0, C);
+  EXPECT_NEAR(wide.shrunkIncrement(0.1), 1700.0 / 4999, 1e-9);
+  EXPECT_STREQ(wide.shrunkIncrementNote(0.1, false).text(),
+               "More than 5000 rows with this increment:\nthe table is written in steps of 0.34 C");
+  EXPECT_NEAR(wide.shrunkIncrement(0.5), 0.0, 1e-12);  // 3400 rows stand
+  const struct {
+    double widestLo, widestHi, increment, used;
+    const char* note;
+  } cases[] = {
+      // 2-methylpentane's isobars: the shown range 50 C to 60 C asked for
+      // 100 rows in steps of 0.10 C; its blocks keep their 39 rows of 5.07 C
+      {273, 470, 5.07, 0, ""},
+      {273, 470, 0.1, 0, ""},                  // 1970 rows
+      {273, 1273, 0.1, 1000.0 / 4999,          // 10000 rows
+       "More than 5000 rows with this increment:\nthe table is written in steps of 0.20 C"},
+  };
+  for (const auto& c : cases) {
+    R rules(DefinePropNames::DL_L, E::POLYNOMINAL, 323, 333.15, 1.0, C);
+    rules.keepFewRows(c.widestLo, c.widestHi);
+    EXPECT_NEAR(rules.shrunkIncrement(c.increment), c.used, 1e-9) << c.widestHi << " " << c.increment;
+    EXPECT_STREQ(rules.shrunkIncrementNote(c.increment, false).text(), c.note) << c.widestHi;
+  }
+}

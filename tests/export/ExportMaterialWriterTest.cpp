@@ -222,3 +222,42 @@ TEST(ExportMaterialWriter, TheWrittenTextNamesWhatTheWriteLeft) {
   ASSERT_TRUE(classic.write(g.choices.data(), true, &g.prompts));
   EXPECT_STREQ(classic.writtenText(g.choices.data()).text(), "Written to the database file for \"Plain\": Density");
 }
+
+// The modulus of a Classic file takes its Poisson's ratio and shear modulus
+// from the database beside it (and the bulk modulus, which the Classic file
+// has no line for).  Written again unchanged, nothing reaches the file: the
+// ratio and the shear modulus, never ticked, are in it already as much as
+// the modulus; and neither line names the bulk modulus.
+TEST(ExportMaterialWriter, ClassicRewriteAddsNothingTheModulusBroughtAlong) {
+  OpenClassicFile classic("again.SI_MPL");
+  ASSERT_TRUE(classic.file.isOpen());
+  Material m = steel("Steel 4340");
+  addSet(&m, DefinePropNames::SHEAR_MODULUS, 293.0, 1200.0, "7.7E+01");
+  addSet(&m, DefinePropNames::BULK_MODULUS, 293.0, 1200.0, "1.6E+02");
+  Fixture f;
+  f.tick(MODULUS, "EX", 0);
+  f.tick(DENSITY, "DENS", 0);
+  for (int p = 0; p < 52; ++p) f.choices[p].caption = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, p);
+  ExportMaterialWriter::Settings s;
+  s.format = W::ZADAR_CLASSIC_DB;
+  s.outputFormat = UO::ZADAR_CLASSIC_FORMAT;
+  s.classicFile = &classic.file;
+  s.shearAndBulk = true;
+  ExportMaterialWriter first(m, s, &f.options, f.records);
+  ASSERT_TRUE(first.write(f.choices.data(), true, &f.prompts));
+  const FXString once = classic.file.getText();
+  for (const char* label : {"EX", "PRXY", "GXY", "DENS"})
+    EXPECT_GE(once.find(FXString("MPDATA, ") + label + ", _MATL"), 0) << label << "\n" << once.text();
+  EXPECT_STREQ(first.writtenText(f.choices.data()).text(),
+               "Written to the database file for \"Steel 4340\": Density, Elastic modulus, Shear modulus, "
+               "Poisson's ratio");
+  EXPECT_TRUE(f.prompts.titles.empty());
+
+  ExportMaterialWriter second(m, s, &f.options, f.records);
+  ASSERT_TRUE(second.write(f.choices.data(), true, &f.prompts));
+  EXPECT_STREQ(classic.file.getText().text(), once.text());
+  EXPECT_EQ(f.prompts.titles, std::vector<std::string>(4, "Repeat property warning"));
+  EXPECT_STREQ(second.writtenText(f.choices.data()).text(),
+               "No property data were written: the database file holds Elastic modulus (EX), Shear modulus "
+               "(GXY), Poisson's ratio (PRXY), Density (DENS) already.");
+}

@@ -1,6 +1,7 @@
 #include "support/GuiTestSupport.h"
 
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <chrono>
 #include <cstring>
@@ -332,6 +333,54 @@ int countPixelsOtherThan(FXWindow* window, std::initializer_list<FXColor> colors
          })
              ? n
              : -1;
+}
+
+std::vector<FXColor> pixelsOnScreen(FXWindow* window, int x, int y, int width, int height) {
+  std::vector<FXColor> pixels;
+  pixels.reserve((size_t)FXMAX(width, 0) * (size_t)FXMAX(height, 0));
+  if (!forEachPixel(window, x, y, width, height, [&](FXColor c) { pixels.push_back(c); }) ||
+      pixels.size() != (size_t)width * (size_t)height)
+    pixels.clear();
+  return pixels;
+}
+
+std::string clipboardThroughServer(int limitMilliseconds) {
+  if (!g_app) return std::string();
+  // A connection of its own, as another program has.
+  Display* other = XOpenDisplay(DisplayString(display()));
+  if (!other) return std::string();
+  const Window requestor = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 1, 1, 0, 0, 0);
+  const Atom clipboard = XInternAtom(other, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(other, "UTF8_STRING", False);
+  const Atom into = XInternAtom(other, "VORU_TEST_PASTE", False);
+  XConvertSelection(other, clipboard, utf8, into, requestor, CurrentTime);
+  XFlush(other);
+  std::string text;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMilliseconds);
+  bool answered = false;
+  while (!answered && std::chrono::steady_clock::now() < until) {
+    g_app->runWhileEvents();  // the owner answers the request in its loop
+    g_app->flush(true);
+    XEvent ev;
+    while (XCheckTypedWindowEvent(other, requestor, SelectionNotify, &ev)) {
+      answered = true;
+      if (ev.xselection.property == None) break;
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, left = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(other, requestor, into, 0, 1L << 24, True, AnyPropertyType, &type, &format, &count,
+                             &left, &data) == Success &&
+          data) {
+        text.assign((const char*)data, count * (size_t)(format / 8));
+        XFree(data);
+      }
+    }
+    if (!answered) usleep(2000);
+  }
+  XDestroyWindow(other, requestor);
+  XCloseDisplay(other);
+  return text;
 }
 
 bool saveScreenshot(const char* pngPath) {

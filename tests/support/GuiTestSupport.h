@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "base/FoxCompat.h"
@@ -71,6 +72,15 @@ void clickAt(FXWindow* window, int x, int y);
 /// The colour the server shows at (x, y) of a mapped window: what the
 /// user sees there (0 when it cannot be read).
 FXColor pixelOnScreen(FXWindow* window, int x, int y);
+
+/// The pixels the server shows in the rectangle (x, y, width, height) of a
+/// mapped window, row by row; empty when they cannot be read.
+std::vector<FXColor> pixelsOnScreen(FXWindow* window, int x, int y, int width, int height);
+
+/// What another program pasting now would get: the clipboard's text asked
+/// of its owner through the display server (as UTF-8), while the event loop
+/// lets the program answer; empty when nobody gives one within the time.
+std::string clipboardThroughServer(int limitMilliseconds = 3000);
 
 /// Saves the whole screen as PNG (through imagemagick's import, when present).
 /// Returns false when no picture could be taken.

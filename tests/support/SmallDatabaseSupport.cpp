@@ -112,8 +112,10 @@ void TemporaryHome::writeIni(const std::string& text) const {
   std::ofstream(iniPath(), std::ios::binary) << text;
 }
 
-Voru* openWindow() {
-  Voru* window = new Voru(GuiTest::app(), SOURCE);
+Voru* openWindow() { return openWindow(SOURCE); }
+
+Voru* openWindow(const Voru::LoadSource& source) {
+  Voru* window = new Voru(GuiTest::app(), source);
   window->create();
   // Up when it is mapped and the timers it set for its start (placing it,
   // the update check) have run.

@@ -39,6 +39,8 @@ private:
 
 /// Builds, creates and focuses a main window on the small database.
 Voru* openWindow();
+/// The same on another database (the small one with more classes, say).
+Voru* openWindow(const Voru::LoadSource& source);
 
 /// The first check button below `pane` whose text starts with `text`.
 FXCheckButton* findCheck(FXWindow* pane, const std::string& text);

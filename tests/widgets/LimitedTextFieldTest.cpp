@@ -33,3 +33,16 @@ TEST(LimitedTextField, AnInsertionKeepsTheFirstCharactersTheRoomLeftHolds) {
         << c.inserted.size() << " bytes into " << c.held << " of " << c.limit;
   }
 }
+
+// A one-line field takes a pasted line break as one blank, whichever
+// system's break it is.
+TEST(LimitedTextField, LineBreaksBecomeOneBlankEach) {
+  const struct {
+    const char* pasted;
+    const char* kept;
+  } cases[] = {{"304\n", "304 "},         {"30\r\n4", "30 4"},   {"a\rb\nc", "a b c"},
+               {"\n\n", "  "},            {"\r\r\n", "  "},      {"no break", "no break"},
+               {"tab\tstays", "tab\tstays"}, {"", ""}};
+  for (const auto& c : cases)
+    EXPECT_STREQ(LimitedTextField::withBlanksForLineBreaks(c.pasted).text(), c.kept) << c.pasted;
+}

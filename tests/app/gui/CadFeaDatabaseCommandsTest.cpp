@@ -5,8 +5,10 @@
 // dialogs and prompts).
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +18,8 @@
 #include "app/Voru.h"
 #include "base/AtomicFileWriter.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/EquationTypeEnums.h"
+#include "data/DataClassRegistry.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "datasheet/MaterialDataForm.h"
@@ -58,6 +62,18 @@ std::string readFile(const std::string& path) {
 // A file in a folder no one may write, whatever the user (tests may run as
 // root): the kernel's process folder.
 std::string unwritableFile(const char* name) { return std::string("/proc/") + name; }
+
+// The data sheet that comes up next presses its Display, from its own loop,
+// where the driver answers the property selection it opens, and closes.
+void expectTheSheetToDisplay() {
+  MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+    GuiTest::runLater(20, [sheet] {
+      auto* form = static_cast<MaterialDataForm*>(sheet);
+      form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
+      MD::cancel(sheet);
+    });
+  });
+}
 
 std::string lastBoxText;
 void okBox(FXTopWindow* box) {
@@ -107,13 +123,7 @@ protected:
     std::string title;
     // The sheet's Display runs from the sheet's own loop, where the driver
     // answers the property selection it opens.
-    MD::expect("MaterialDataForm", [](FXTopWindow* sheet) {
-      GuiTest::runLater(20, [sheet] {
-        auto* form = static_cast<MaterialDataForm*>(sheet);
-        form->handle(form->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-        MD::cancel(sheet);
-      });
-    });
+    expectTheSheetToDisplay();
     MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
       title = d->getTitle().text();
       auto* dialog = static_cast<MultiplePropOutput*>(d);
@@ -783,4 +793,278 @@ TEST_F(CadFeaDatabaseCommands, AtTemperatureKeepsItsTemperatureBesideADatabase) 
   ASSERT_FALSE(window->isDatabaseBeingBuilt());
   chooseTemperatureUnit(UnitsNamesEnums::FAHRENHEIT);
   EXPECT_EQ(steelASheetTemperature("at-t-in-fahrenheit-after-the-database.png"), fahrenheit);
+}
+
+namespace {
+
+// The main window on the built-in database, for its Invar.
+class ClassicOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
+protected:
+  ClassicOnTheDatabase() : MainWindowOnTheDatabase("zDefineControlledExpansionAlloysP00") {}
+};
+
+// The status line under the properties as the user reads it, once the
+// dialog has drawn it.
+std::string shownStatus(MultiplePropOutput* dialog, const std::string& picture) {
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  GuiTest::screenshotWhenAsked(picture.c_str());
+  return dialog->getWrittenLabel()->getText().text();
+}
+
+struct RewriteCase {
+  const char* name;
+  std::vector<int> ticked;  ///< empty: "Select all"
+};
+
+}  // namespace
+
+// Invar into a Classic file, then "Write data" again unchanged: every
+// property the file holds is refused with its warning, those the elastic
+// modulus brought along (Poisson's ratio, shear modulus) as much as the
+// ticked ones, the file stays as it was byte for byte, and the status names
+// only what reached the file (the Classic file has no bulk modulus).
+TEST_F(ClassicOnTheDatabase, WritingTheSameMaterialAgainAddsNothingAndTheStatusSaysSo) {
+  const RewriteCase cases[] = {
+      {"six-ticked", {DP::THERMAL_CONDUCTIVITY, DP::ELASTIC_MODULUS, DP::MTE,
+                      DP::SPECIFIC_HEAT, DP::SHEAR_MODULUS, DP::DENSITY}},
+      {"all", {}},
+  };
+  for (const RewriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ProgramRun::makeTempDir() + "/invar.SI_MPL";
+    MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, path); });
+    MD::expect("FXInputDialog", [](FXTopWindow* m) {
+      static_cast<FXInputDialog*>(m)->setText("3");
+      MD::accept(m);
+    });
+    SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Create a new ZADAR/FLOW-3D database..."));
+    ASSERT_TRUE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+    expectTheSheetToDisplay();
+    std::string first, second, firstStatus, secondStatus;
+    std::vector<std::string> warnings;
+    MD::expect("MultiplePropOutput", [&](FXTopWindow* d) {
+      auto* dialog = static_cast<MultiplePropOutput*>(d);
+      if (c.ticked.empty()) DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+      for (int p : c.ticked) DialogTestActions::click(dialog->getInclude(p));
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      first = readFile(path);
+      firstStatus = shownStatus(dialog, std::string("classic-first-write-") + c.name + ".png");
+      const int written = (int)std::count(first.begin(), first.end(), '\n');
+      for (int i = 0; i < written; ++i)  // more than enough
+        MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+          if (box->getTitle() == "Repeat property warning") warnings.push_back(MD::textOf(box));
+          MD::accept(box);
+        });
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      MD::reset();
+      second = readFile(path);
+      secondStatus = shownStatus(dialog, std::string("classic-second-write-") + c.name + ".png");
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
+    });
+    SearchTest::openSheetOf(window, "Invar");
+    ASSERT_NE(first.find("/COM, MATERIAL Invar\n"), std::string::npos) << first;
+    EXPECT_EQ(second, first);
+    // One warning for each table of the file, PRXY among them.
+    size_t tables = 0;
+    for (size_t at = first.find("/COM, data is in units of"); at != std::string::npos;
+         at = first.find("/COM, data is in units of", at + 1))
+      ++tables;
+    EXPECT_EQ(warnings.size(), tables);
+    EXPECT_NE(first.find("MPDATA, PRXY, _MATL"), std::string::npos);
+    bool prxyRefused = false;
+    for (const std::string& w : warnings) prxyRefused = prxyRefused || w.find("(PRXY)") != std::string::npos;
+    EXPECT_TRUE(prxyRefused);
+    EXPECT_EQ(firstStatus.find("Written to the database file for \"Invar\": "), 0u) << firstStatus;
+    EXPECT_NE(firstStatus.find("Poisson's ratio"), std::string::npos) << firstStatus;
+    EXPECT_EQ(firstStatus.find("Bulk modulus"), std::string::npos) << firstStatus;
+    EXPECT_EQ(secondStatus.find("No property data were written: the database file holds "), 0u) << secondStatus;
+    EXPECT_EQ(secondStatus.find("Bulk modulus"), std::string::npos) << secondStatus;
+    SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), "Close database"));
+    EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_CLASSIC_DATABASE));
+  }
+}
+
+namespace {
+
+// Materials named as users and data name them, each with a conductivity:
+// the small database with one more class, in list box HOSTILE_LIST.
+constexpr int HOSTILE_LIST = 16;
+const std::string LONG_NAME(300, 'n');
+struct HostileName {
+  std::string name;
+  std::string offered;  ///< the FLOW-3D solids file offered for it
+};
+const std::vector<HostileName>& hostileNames() {
+  static const std::vector<HostileName> names = {
+      {"UNS C10200 (OFHC/OF)", "UNS_C10200_(OFHC_OF).f3d_dbs"},
+      {"Al/SiC composite", "Al_SiC_composite.f3d_dbs"},
+      {"../../x", "_._x.f3d_dbs"},
+      {"x/..", "x_.f3d_dbs"},
+      {"Steel\nA", "Steel_A.f3d_dbs"},
+      {LONG_NAME, std::string(255 - 8, 'n') + ".f3d_dbs"},
+  };
+  return names;
+}
+
+void hostileMaterials(FXArray<Material>& m, long* index, const double*) {
+  for (const HostileName& h : hostileNames()) {
+    Material& entry = m[(FXint)*index];
+    entry.setUniqueID(6000 + *index);
+    entry.setFullName(h.name.c_str());
+    const double x[2] = {200, 400};
+    const FXString eq[1] = {"1.0"};
+    entry.setData(DP::THERMAL_CONDUCTIVITY, 0, "solid", "", "", 293.15, 1, EquationTypeEnums::POLYNOMINAL, x, eq,
+                  "");
+    ++*index;
+  }
+}
+
+DataClassRegistry::AssignFunction hostileLookup(const char* name) {
+  if (std::string(name) == "zFixtureHostileP00") return hostileMaterials;
+  return SmallDatabase::source().lookup(name);
+}
+
+const Voru::LoadSource& hostileSource() {
+  static std::vector<LoadOrderFamily> families;
+  if (families.empty()) {
+    const Voru::LoadSource& small = SmallDatabase::source();
+    families.assign(small.families, small.families + small.numFamilies);
+    auto after = std::find_if(families.begin(), families.end(),
+                              [](const LoadOrderFamily& f) { return f.listBoxId > HOSTILE_LIST; });
+    families.insert(after, LoadOrderFamily{HOSTILE_LIST, "zFixtureHostileP", 0, 0, 2});
+  }
+  static Voru::LoadSource source;
+  source = {families.data(), (int)families.size(), hostileLookup};
+  return source;
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CadFeaHostileNames : public ::testing::Test {
+protected:
+  void SetUp() override {
+    MD::reset();
+    window = SmallDatabase::openWindow(hostileSource());
+    ASSERT_EQ(window->getMatList(HOSTILE_LIST)->getNumItems(), (int)hostileNames().size());
+    folder = window->getFlow3DMaterialsDirectory().text();
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+      mkdir(folder.substr(0, slash).c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    // The FLOW-3D solids format.
+    for (FXWindow* w = window->getSolidWorksZadarMenu()->getFirst(); w; w = w->getNext())
+      if (w->isMemberOf(FXMETACLASS(FXRadioButton)) &&
+          FXString(static_cast<FXRadioButton*>(w)->getText()).find("FLOW-3D solids") == 0)
+        DialogTestActions::click(static_cast<FXRadioButton*>(w));
+  }
+  void TearDown() override {
+    EXPECT_EQ(MD::pending(), 0);
+    EXPECT_EQ(MD::unexpected(), 0);
+    delete window;
+    GuiTest::runEventsFor(30);
+  }
+  void choose(const char* text) { SearchTest::choose(findCommand(window->getSolidWorksZadarMenu(), text)); }
+  // A FLOW-3D database of the conductivity of the material in row `row`.
+  void collectConductivityOf(int row) {
+    MD::expect("Flow3Dunits", [](FXTopWindow* m) { MD::cancel(m); });
+    choose("Create a new ZADAR/FLOW-3D database...");
+    ASSERT_TRUE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+    expectTheSheetToDisplay();
+    MD::expect("MultiplePropOutput", [](FXTopWindow* d) {
+      auto* dialog = static_cast<MultiplePropOutput*>(d);
+      DialogTestActions::click(dialog->getInclude(DP::THERMAL_CONDUCTIVITY));
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+      DialogTestActions::send(dialog, MultiplePropOutput::ID_CLOSE);
+    });
+    SearchTest::doubleClickRow(window, HOSTILE_LIST, row);
+  }
+  Voru* window = nullptr;
+  std::string folder;
+  SmallDatabase::TemporaryHome home;
+};
+
+}  // namespace
+
+// The name offered for a FLOW-3D file is a name of the materials folder,
+// whatever the material's name holds ("UNS C10200 (OFHC/OF)" offered
+// "OF).f3d_dbf", "Al/SiC composite" a file in a folder "Al", "../../x" a
+// file two folders up), and OK writes that file there and nothing else.
+TEST_F(CadFeaHostileNames, TheFlow3DFileOfferedIsANameOfTheMaterialsFolder) {
+  const std::string parent = folder.substr(0, folder.rfind('/'));
+  const std::vector<std::string> around = entriesOf(parent), above = entriesOf(parent + "/..");
+  for (size_t row = 0; row < hostileNames().size(); ++row) {
+    const HostileName& h = hostileNames()[row];
+    SCOPED_TRACE(h.name.substr(0, 30));
+    collectConductivityOf((int)row);
+    std::string offered, shownIn;
+    MD::expect("FXFileDialog", [&](FXTopWindow* m) {
+      auto* dialog = static_cast<FXFileDialog*>(m);
+      offered = FXPath::name(dialog->getFilename()).text();
+      shownIn = dialog->getDirectory().text();
+      MD::accept(m);
+    });
+    choose("Close database");
+    EXPECT_EQ(offered, h.offered);
+    EXPECT_EQ(shownIn, folder);
+    EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
+    const std::string text = readFile(folder + "/" + h.offered);
+    EXPECT_NE(text.find("#kobs\n"), std::string::npos) << text.substr(0, 200);
+  }
+  std::vector<std::string> expected;
+  for (const HostileName& h : hostileNames()) expected.push_back(h.offered);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesOf(folder), expected);
+  EXPECT_EQ(entriesOf(parent), around);
+  EXPECT_EQ(entriesOf(parent + "/.."), above);
+}
+
+// A typed name with a line break, or of 2,000 characters, is refused with
+// the reason in a box the screen holds, and asked again with what was
+// collected kept; a fine name then writes it (the line feed went into the
+// file's name; the long name gave a 14,088-pixel box blaming permissions).
+TEST_F(CadFeaHostileNames, ATypedNameNoFolderTakesIsRefusedAndAskedAgain) {
+  collectConductivityOf(0);
+  struct Refused {
+    std::string typed;
+    std::string reason;
+  };
+  const Refused refused[] = {
+      {"two\nlines", "A file name cannot hold a line break, a tab or another control character."},
+      {std::string(2000, 'w'), "A folder takes file names of at most 255 bytes, and this one has 2008."},
+  };
+  FXWindow* root = GuiTest::app()->getRootWindow();
+  std::vector<std::string> said;
+  std::vector<bool> onScreen;
+  for (const Refused& r : refused) {
+    MD::expect("FXFileDialog", [&, r](FXTopWindow* m) { MD::chooseFile(m, folder + "/" + r.typed); });
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      GuiTest::screenshotWhenAsked(said.empty() ? "flow3d-refused-line-break.png" : "flow3d-refused-long-name.png");
+      said.push_back(box->getTitle().text() + std::string("|") + MD::textOf(box));
+      onScreen.push_back(box->getX() >= 0 && box->getX() + box->getWidth() <= root->getWidth());
+      MD::accept(box);
+    });
+  }
+  MD::expect("FXFileDialog", [&](FXTopWindow* m) { MD::chooseFile(m, folder + "/fine"); });
+  choose("Close database");
+  ASSERT_EQ(said.size(), 2u);
+  for (size_t k = 0; k < said.size(); ++k) {
+    EXPECT_EQ(said[k].find("File name error|"), 0u) << said[k];
+    EXPECT_NE(said[k].find("is invalid. (2)"), std::string::npos) << said[k];
+    EXPECT_NE(said[k].find(refused[k].reason), std::string::npos) << said[k];
+    EXPECT_EQ(said[k].find("permission"), std::string::npos) << said[k];
+    EXPECT_TRUE(onScreen[k]) << said[k];
+  }
+  EXPECT_NE(said[0].find("\"two lines.f3d_dbs\""), std::string::npos) << said[0];
+  EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"fine.f3d_dbs"});
+  EXPECT_NE(readFile(folder + "/fine.f3d_dbs").find("#kobs\n"), std::string::npos);
+  EXPECT_FALSE(window->isDatabaseOpen(Voru::FLOW_3D_DATABASE));
 }

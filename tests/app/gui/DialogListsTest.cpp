@@ -93,19 +93,7 @@ public:  // for the table of dialogs
   }
   void choose(FXMenuPane* pane, const char* text) { SearchTest::choose(SmallDatabase::findCommand(pane, text)); }
   // A double-click on the material's row in its list.
-  void openSheetOf(const char* name) {
-    for (int id = 0; id < ListBoxIDs::NUM_LIST_BOXES; ++id) {
-      FXList* list = window->getMatList(id);
-      for (int row = 0; list && row < list->getNumItems(); ++row) {
-        if (list->getItemText(row) != name) continue;
-        list->setCurrentItem(row);
-        list->selectItem(row);
-        window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no list holds " << name;
-  }
+  void openSheetOf(const char* name) { SearchTest::openSheetOf(window, name); }
   // Inside the data sheet's loop: once it has placed itself, `then`.
   static void whenPlaced(FXTopWindow* sheet, const std::function<void()>& then) {
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet, [sheet] {

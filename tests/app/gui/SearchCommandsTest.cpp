@@ -25,6 +25,7 @@
 #include "search/PopUpMatLists.h"
 #include "search/CompositionTables.h"
 #include "search/SearchByTextComposition.h"
+#include "support/DialogTestActions.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -426,6 +427,51 @@ TEST_F(OnTheDatabase, Search304AndOpenAHit) {
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(chosen.find(title), 0u) << title;  // the sheet of the chosen hit
   EXPECT_STREQ(window->getRecentMaterialEntry(0)->getText().text(), title.c_str());
+}
+
+// A paste of 10,000 characters over many lines into the quick-search field
+// (Ctrl+V): the field holds its first 100 characters, each line break a
+// blank, and shows them (it drew nothing and held the breaks); a pasted
+// "30" line break "4" finds what "304" finds.
+TEST_F(OnTheDatabase, QuickSearchFieldShowsALongPasteOnOneLine) {
+  FXTextField* field = window->getQuickSearchField();
+  auto inkInField = [&] {
+    GuiTest::runEventsFor(50);
+    return GuiTest::countPixelsOtherThan(field, {field->getBackColor()});
+  };
+  field->setText("");
+  field->setFocus();
+  const int empty = inkInField();
+  std::string pasted;
+  for (int line = 0; pasted.size() < 10000; ++line) pasted += "stainless steel 304 line " + std::to_string(line) + "\r\n";
+  pasted.resize(10000);
+  DialogTestActions::paste(field, pasted);
+  const int shown = inkInField();
+  GuiTest::screenshotWhenAsked("quick_search_long_paste.png");
+  std::string lineBlanks;
+  for (size_t i = 0; i < pasted.size(); ++i) {
+    if (pasted[i] == '\r' && i + 1 < pasted.size() && pasted[i + 1] == '\n') continue;
+    lineBlanks += pasted[i] == '\n' || pasted[i] == '\r' ? ' ' : pasted[i];
+  }
+  EXPECT_EQ(std::string(field->getText().text()), lineBlanks.substr(0, 100));
+  EXPECT_GT(shown, empty + 100) << "the field shows no text";
+
+  std::vector<std::string> found[2];
+  for (int k = 0; k < 2; ++k) {
+    MD::expect("PopUpMatLists", [&, k](FXTopWindow* m) {
+      found[k] = rowsOf(m);
+      MD::cancel(m);
+    });
+    field->setText("");
+    DialogTestActions::paste(field, k == 0 ? "304" : "30\n4");
+    FXEvent event{};
+    event.type = SEL_KEYRELEASE;
+    event.code = KEY_Return;
+    window->handle(field, FXSEL(SEL_KEYRELEASE, Voru::ID_QUICK_SEARCH), &event);
+  }
+  EXPECT_STREQ(field->getText().text(), "30 4");
+  EXPECT_FALSE(found[0].empty());
+  EXPECT_EQ(found[1], found[0]);
 }
 
 // The built-in records whose data trees are still to be built.

@@ -12,6 +12,7 @@
 
 #include "app/Voru.h"
 #include "catalog/GlobalUnits.h"
+#include "catalog/ListBoxIDs.h"
 #include "data/DataClassRegistry.h"
 #include "catalog/DefinePropNames.h"
 #include "search/PopUpMatLists.h"
@@ -22,6 +23,27 @@
 #include "support/SmallDatabaseSupport.h"
 
 namespace SearchTest {
+
+// A double-click on row `row` of a list box, as a user opens a material.
+inline void doubleClickRow(Voru* window, int listBox, int row) {
+  FXList* list = window->getMatList(listBox);
+  list->setCurrentItem(row);
+  list->selectItem(row);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)row);
+}
+
+// The same on the material's row in whichever list holds it.
+inline void openSheetOf(Voru* window, const char* name) {
+  for (int id = 0; id < ListBoxIDs::NUM_LIST_BOXES; ++id) {
+    FXList* list = window->getMatList(id);
+    for (int row = 0; list && row < list->getNumItems(); ++row) {
+      if (list->getItemText(row) != name) continue;
+      doubleClickRow(window, id, row);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no list holds " << name;
+}
 
 // Types a text into the quick-search field and releases Return.
 inline void quickSearch(Voru* window, const char* text) {

@@ -374,7 +374,7 @@ TEST_F(LaptopScreen, DataSheetFitsTheScreenShowsWholeCaptionsAndScrollsByRowsAt1
   delete sheet;
 }
 
-TEST_F(LaptopScreen, LowTemperatureWarningOncePerDataSetOutsideRoomTemperatureAt1600x1000) {
+TEST_F(LaptopScreen, LowTemperatureWarningBeforeEachOutputReachingBelowRoomTemperatureAt1600x1000) {
   options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
   options.iOrientationToGetDataFor = 0;
   options.equationOutputFormat = O::DATA_FORMAT;
@@ -395,12 +395,13 @@ TEST_F(LaptopScreen, LowTemperatureWarningOncePerDataSetOutsideRoomTemperatureAt
   EXPECT_FALSE(sheet->getText(MaterialDataForm::DATA_TAB)->getText().empty());
   EXPECT_TRUE(output.showLowTemperatureDataWarning);  // it was not switched off
 
-  // The same data set again, displayed and plotted: no second warning.
+  // The same data set again: displayed, warned again; plotted, not.
+  ModalDriver::expect("LowTemperatureWarning", warningClosedByReturn);
   ModalDriver::expect("IterationDialog", ModalDriver::accept);
   sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
   ModalDriver::expect("PlotWindow", ModalDriver::cancel);
   sheet->handle(sheet->getPlotButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_PLOT), nullptr);
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(warnings, 2);
   EXPECT_EQ(ModalDriver::pending(), 0);
 
   delete sheet;
@@ -413,7 +414,7 @@ TEST_F(LaptopScreen, LowTemperatureWarningOncePerDataSetOutsideRoomTemperatureAt
   sheet = openSheet(transportMaterial());
   ASSERT_TRUE(sheet->singleTemperatureAsked());
   sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(warnings, 2);
   EXPECT_EQ(ModalDriver::pending(), 0);
   const std::string value = sheet->getText(MaterialDataForm::DATA_TAB)->getText().text();
   EXPECT_FALSE(value.empty());
@@ -424,7 +425,7 @@ TEST_F(LaptopScreen, LowTemperatureWarningOncePerDataSetOutsideRoomTemperatureAt
   ModalDriver::expect("LowTemperatureWarning", warningClosedByReturn);
   ModalDriver::expect("IterationDialog", ModalDriver::accept);
   sheet->handle(sheet->getDisplayButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_DISPLAY), nullptr);
-  EXPECT_EQ(warnings, 2);
+  EXPECT_EQ(warnings, 3);
   delete sheet;
 }
 

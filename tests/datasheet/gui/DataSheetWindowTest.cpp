@@ -294,3 +294,43 @@ TEST_F(DataSheet, LarsonMillerButtonOpensTheFormAndKeepsItsInputs) {
   EXPECT_STREQ(options.LMPTempStr.text(), "1000.0");
   delete sheet;
 }
+
+// The file offered for the Data tab is a name of the folder whatever the
+// material's name: a 300-character name is cut to what the folder takes
+// with ".voru" (it failed with "File name too long"), and OK writes it there.
+TEST_F(DataSheet, TheOfferedFileNameIsOneTheFolderTakes) {
+  const std::string longName(300, 'n');
+  const struct {
+    std::string name;
+    std::string offered;
+  } cases[] = {
+      {"Al/SiC composite", "Al_SiC_composite_tc_0_data"},
+      {"../../x", "x_tc_0_data"},
+      {"Steel\nA", "Steel_A_tc_0_data"},
+      {longName, std::string(250, 'n')},
+  };
+  options.iMaterialProperty = DefinePropNames::THERMAL_CONDUCTIVITY;
+  options.equationOutputFormat = O::DATA_FORMAT;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 20));
+    const std::string dir = ProgramRun::makeTempDir();
+    output.directoryForUserDataFilesStr = dir.c_str();
+    Material m = curveMaterial();
+    m.setFullName(c.name.c_str());
+    m.setFullNamePlainText(c.name.c_str());
+    MaterialDataForm* sheet = open(m, 10);
+    ASSERT_TRUE(sheet->displaySelectedData());
+    std::string proposed;
+    ModalDriver::expect("FXFileDialog", [&](FXTopWindow* dialog) {
+      proposed = FXPath::name(static_cast<FXFileDialog*>(dialog)->getFilename()).text();
+      ModalDriver::accept(dialog);
+    });
+    sheet->handle(sheet->getWriteButton(), FXSEL(SEL_COMMAND, MaterialDataForm::ID_WRITE_APPEND), nullptr);
+    EXPECT_EQ(proposed, c.offered);
+    std::ifstream written(dir + "/" + c.offered + ".voru", std::ios::binary);
+    std::stringstream text;
+    text << written.rdbuf();
+    EXPECT_EQ(text.str(), sheet->getText(MaterialDataForm::DATA_TAB)->getText().text());
+    delete sheet;
+  }
+}

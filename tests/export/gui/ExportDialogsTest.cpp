@@ -3,6 +3,9 @@
 // selection with its write, its Select all and the line saying what it wrote.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "catalog/DefinePropNames.h"
 #include "export/ConstantPoissonsRatio.h"
 #include "export/Flow3Dunits.h"
@@ -15,6 +18,7 @@
 #include "tests/export/ExportFixtures.h"
 #include "widgets/ComboBox_zrk1.h"
 #include "widgets/FittedLabel.h"
+#include "widgets/ScreenToolTip.h"
 
 using namespace ExportFixtures;
 using DP = DefinePropNames;
@@ -354,5 +358,37 @@ TEST_F(ExportDialogs, TheWrittenLineStaysInTheDialogAndShowsNamesAsTheyAre) {
     EXPECT_GE(shown.find(c.name.left(9)), 0) << shown.text();
     delete dialog;
   }
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+}
+
+// The status line of a material named by 10,000 characters: the pointer
+// rests on it, and its tip shows all the line can hold inside the screen
+// (the tip was 17,929 pixels wide).
+TEST_F(ExportDialogs, TheStatusTipOfAHugeNameFitsTheScreen) {
+  std::unique_ptr<ScreenToolTip> tip(new ScreenToolTip(GuiTest::app()));
+  tip->create();
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+  MultiplePropOutputOptions options;
+  MultiplePropOutput* dialog =
+      openSelection(steel(std::string(10000, 'W').c_str()), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, &options);
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+  FittedLabel* line = dialog->getWrittenLabel();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  // The server's own pointer, so that it tells the window the pointer came in.
+  line->setCursorPosition(line->getWidth() / 2, line->getHeight() / 2);
+  FXWindow* root = GuiTest::app()->getRootWindow();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(tip.get(), [&] { return tip->shown() && tip->getWidth() > 1; }, 5000));
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("export_status_tip_huge_name.png");
+  EXPECT_GE(tip->getX(), 0);
+  EXPECT_LE(tip->getX() + tip->getWidth(), root->getWidth());
+  EXPECT_LE(tip->getY() + tip->getHeight(), root->getHeight());
+  // It is the status line's tip, its start as written.
+  FXString shown = tip->getText();
+  EXPECT_EQ(shown.substitute('\n', ' ', true).find("Written for the database material \"WWWW"), 0)
+      << shown.left(60).text();
+  owner->setCursorPosition(5, 5);
+  delete dialog;
   for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
 }

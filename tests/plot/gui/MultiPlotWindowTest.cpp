@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "plot/MultiPlotWindow.h"
 #include "plot/PlotTestCurves.h"
 #include "support/GuiTestSupport.h"
 #include "utilities/Utilities_voru.h"
 #include "support/ModalDriverSupport.h"
+#include "support/ProgramRunSupport.h"
 #include "widgets/TreeList_zrk1.h"
 
 using PlotTest::samplePoints;
@@ -33,11 +35,11 @@ struct Window {
   MultiMaterialsPropertyPlotsOptions record;
   std::unique_ptr<MultiPlotWindow> window;
 
-  explicit Window(const FXArray<PlotData>& curves, bool checkAll = true) {
+  explicit Window(const FXArray<PlotData>& curves, bool checkAll = true, const char* directory = "/tmp") {
     record.checkAllWhenLoadingMultiPlot = checkAll;
     window.reset(new MultiPlotWindow(owner, curves, THERMAL_CONDUCTIVITY, false, ProgramOSTypes::THIS_PLATFORM,
                                      OutputOptions(), PlotOptions(), THEME, ""));
-    window->setData(&record, "/tmp", 0);
+    window->setData(&record, directory, 0);
     window->create();
     window->position(40, 40, record.multiPlotWidth, record.multiPlotHeight);
     window->show();
@@ -146,4 +148,41 @@ TEST(MultiPlotWindowGui, PointerReadOutUsesTheCanvasPixels) {
   event.win_x = (FXint)left - 3;
   w.window->handle(w.window->getCanvas(), FXSEL(SEL_MOTION, MultiPlotWindow::ID_CANVAS), &event);
   EXPECT_STREQ(values->getText().text(), Utilities_voru::getStringForPlotValue().text());
+}
+
+// The picture of one material's plot is offered a name of the folder it is
+// saved in, whatever the material's name ("Steel A/B" offered "B", "x/.."
+// opened the folder above), and it is saved there.
+TEST(MultiPlotWindowGui, ThePictureOfferedIsANameOfItsFolder) {
+  const struct {
+    std::string name;
+    std::string offered;
+  } cases[] = {
+      {"Steel A/B", "Steel A_B"},
+      {"x/..", "x_"},
+      {"Steel\nA", "Steel_A"},
+      {std::string(300, 'n'), std::string(251, 'n')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 20));
+    const std::string dir = ProgramRun::makeTempDir();
+    FXArray<PlotData> curves;
+    curves.append(materialCurve(30, c.name.c_str(), 0, -1, 50, -0.01));
+    Window w(curves, true, dir.c_str());
+    ModalDriver::reset();
+    std::string offered, shownIn;
+    ModalDriver::expect("FXFileDialog", [&](FXTopWindow* m) {
+      auto* dialog = static_cast<FXFileDialog*>(m);
+      offered = FXPath::name(dialog->getFilename()).text();
+      shownIn = dialog->getDirectory().text();
+      ModalDriver::accept(m);
+    });
+    w.window->handle(w.window.get(), FXSEL(SEL_COMMAND, MultiPlotWindow::ID_SAVE_PLOT), nullptr);
+    const std::string picture = dir + "/" + c.offered + ".bmp";
+    GuiTest::runUntilMappedAndIdle(w.window.get(), [&] { return FXStat::isFile(picture.c_str()); });
+    EXPECT_EQ(offered, c.offered);
+    EXPECT_EQ(shownIn, dir);
+    EXPECT_TRUE(FXStat::isFile(picture.c_str()));
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+  }
 }

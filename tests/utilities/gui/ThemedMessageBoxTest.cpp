@@ -1,6 +1,7 @@
 // The themed message box and the bold font.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/PlainMessageBox.h"
 
 namespace {
 
@@ -197,3 +199,43 @@ TEST(BoldFont, FollowsTheNormalFontOfTheMomentOfTheCall) {
 }
 
 }  // namespace
+
+// A message that quotes a 10,000-character name stays on the screen, its
+// OK button too, whichever box shows it: the user clicks OK where it is
+// (the box was 14,088 pixels wide and began at x = -12,498).
+TEST_F(ThemedMessageBox, AMessageQuotingAHugeNameFitsTheScreen) {
+  const FXString name(std::string(10000, 'W').c_str());
+  const FXString message = "The name you entered \"" + name + "\" is invalid. (2)";
+  const std::vector<std::function<void()>> boxes = {
+      [&] { Utilities_voru::ThemedMessageBox(owner, theme(), "File name error", message); },
+      [&] { PlainMessageBox::information(owner, "Filename error", message, theme()); },
+  };
+  FXWindow* root = GuiTest::app()->getRootWindow();
+  for (size_t k = 0; k < boxes.size(); ++k) {
+    SCOPED_TRACE(k);
+    int left = -1, right = -1, okLeft = -1, okRight = -1;
+    bool clicked = false;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      GuiTest::screenshotWhenAsked(k ? "messagebox-huge-name-plain.png" : "messagebox-huge-name.png");
+      left = box->getX();
+      right = box->getX() + box->getWidth();
+      std::vector<FXWindow*> found;
+      findAll(box, FXMETACLASS(FXButton), found);
+      ASSERT_EQ(found.size(), 1u);
+      FXint x = 0, y = 0;
+      found[0]->translateCoordinatesTo(x, y, root, 0, 0);
+      okLeft = x;
+      okRight = x + found[0]->getWidth();
+      GuiTest::clickPointer(found[0], found[0]->getWidth() / 2, found[0]->getHeight() / 2);
+      clicked = !box->shown();
+      if (!clicked) ModalDriver::accept(box);
+    });
+    boxes[k]();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, root->getWidth());
+    EXPECT_GE(okLeft, 0);
+    EXPECT_LE(okRight, root->getWidth());
+    EXPECT_TRUE(clicked);
+  }
+}

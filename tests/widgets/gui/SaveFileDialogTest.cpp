@@ -121,3 +121,30 @@ TEST_F(SaveDialog, TheProposedNameIsShownWhenTheFileMustExist) {
                                         true, THEME));
   EXPECT_EQ(shown, dir + "/last.txt");
 }
+
+// A typed name that no folder takes, or that holds a line break, is
+// refused with the reason, and the dialog comes back (a 300-character name
+// failed later with "File name too long"; a line feed went into the name).
+TEST_F(SaveDialog, ATypedNameNoFolderTakesIsRefusedWithItsReason) {
+  const struct {
+    std::string typed;
+    const char* reason;
+  } cases[] = {
+      {"two\nlines", "A file name cannot hold a line break, a tab or another control character."},
+      {std::string(300, 'a'), "A folder takes file names of at most 255 bytes, and this one has 304."},
+  };
+  for (const auto& c : cases) {
+    std::string message;
+    FXString path;
+    choose(c.typed);
+    MD::expect("FXMessageBox", [&](FXTopWindow* d) {
+      message = MD::textOf(d) + "|" + d->getTitle().text();
+      MD::accept(d);
+    });
+    choose("fine");
+    EXPECT_TRUE(ask(&path));
+    EXPECT_NE(message.find(std::string("Your filename cannot be used.\n\n") + c.reason), std::string::npos) << message;
+    EXPECT_NE(message.find("|Filename error"), std::string::npos) << message;
+    EXPECT_STREQ(path.text(), (dir + "/fine.txt").c_str());
+  }
+}

@@ -1,0 +1,29 @@
+// The semiconductor and optical materials' texts as their sources state
+// them, where the data had once held fits of their own: FeSe's resistivity
+// and conductivity pair, both segments.
+#include <gtest/gtest.h>
+
+#include "catalog/DefinePropNames.h"
+#include "data/StatedTextTable.h"
+
+namespace {
+
+using StatedTextTable::Field;
+using P = DefinePropNames;
+
+// clang-format off
+const StatedTextTable::Row TEXTS[] = {
+    {"zDefineSemiCondOpticalMatsP09", 14637, Field::EQUATION, P::ELECTRICAL_RESISTIVITY, 0, 0, 0,
+     "-4.56452237E-15x4 + 7.16545886E-12x3 - 4.31720212E-09x2 + 1.16099002E-06x - 9.78137460E-05"},
+    {"zDefineSemiCondOpticalMatsP09", 14637, Field::EQUATION, P::ELECTRICAL_RESISTIVITY, 0, 0, 1,
+     "1.04433192E-14x4 - 2.45072222E-11x3 + 2.15677199E-08x2 - 8.46605315E-06x + 1.26558620E-03"},
+    {"zDefineSemiCondOpticalMatsP09", 14637, Field::EQUATION, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 0,
+     "-4.56452237E-15x4 + 7.16545886E-12x3 - 4.31720212E-09x2 + 1.16099002E-06x - 9.78137460E-05"},
+    {"zDefineSemiCondOpticalMatsP09", 14637, Field::EQUATION, P::ELECTRICAL_CONDUCTIVITY, 0, 0, 1,
+     "1.04433192E-14x4 - 2.45072222E-11x3 + 2.15677199E-08x2 - 8.46605315E-06x + 1.26558620E-03"},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(SemiCondOpticalMatsStatedTexts, RecordsStoreTheTextsTheirSourcesState) { StatedTextTable::expectStored(TEXTS); }
