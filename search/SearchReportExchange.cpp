@@ -263,6 +263,7 @@ bool SearchReport::anyChecked() const {
 
 void SearchReport::updateUnitCaptions() {
   if (unitsChanged) {
+    const SearchReportUnitChange::Units before{captionTemperatureUnit, units};
     units.setAllUnits(unitIndexByProperty);
     for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
       FXString label = UnitsDefinitions::getUnitLabel(i, unitIndexByProperty);
@@ -270,17 +271,47 @@ void SearchReport::updateUnitCaptions() {
       propertyGroupBoxes[i]->setText(DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, i) + " (" + label + ")");
     }
     setTemperatureFieldsLabels();
+    setMagneticFieldsLabels();
+    // The first captions name the units the restored numbers were typed in;
+    // after them every change of caption takes the numbers along.
+    if (before.temperature >= 0) keepQueryMeaning(SearchReportUnitChange(before, {captionTemperatureUnit, units}));
   }
   unitsChanged = false;
+}
+
+void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
+  const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
+  temperatureField->setText(change.temperature(temperatureField->getText()));
+  temperatureRangeField->setText(change.temperatureRange(temperatureRangeField->getText()));
+  magneticFluxField->setText(change.inUnitOf(B, magneticFluxField->getText()));
+  magneticFieldField->setText(change.inUnitOf(H, magneticFieldField->getText()));
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+    lowerLimitFields[i]->setText(change.inUnitOf(i, lowerLimitFields[i]->getText()));
+    upperLimitFields[i]->setText(change.inUnitOf(i, upperLimitFields[i]->getText()));
+  }
+  // The kept conditions the next opening shows, until a search stores new ones
+  // (the temperature is kept in kelvin).
+  double* kept = options->searchReportConstraints;
+  kept[SearchReportOptions::TEMPERATURE_RANGE] = change.temperatureRange(kept[SearchReportOptions::TEMPERATURE_RANGE]);
+  kept[SearchReportOptions::MAGNETIC_FLUX] = change.inUnitOf(B, kept[SearchReportOptions::MAGNETIC_FLUX]);
+  kept[SearchReportOptions::MAGNETIC_FIELD] = change.inUnitOf(H, kept[SearchReportOptions::MAGNETIC_FIELD]);
 }
 
 void SearchReport::setTemperatureFieldsLabels() {
   int unit = __global_unitsIndexClass.getTemperatureUnits();
   if (unit < 0 || unit >= UnitsNamesEnums::NUM_TEMPERATURE_UNITS) unit = 0;
+  captionTemperatureUnit = unit;
   FXString text = FXString(UnitsNamesEnums::TEMPERATURE_LABELS[unit]).left(1);
   text.trim();
   temperatureLabel->setText(FXString().format("Temperature (%s)  ", text.text()));
   temperatureRangeLabel->setText(FXString().format("Temperature range (%s)  ", text.text()));
+}
+
+void SearchReport::setMagneticFieldsLabels() {
+  const FXString unitB = UnitsDefinitions::getUnitLabel(DefinePropNames::MAGNETIC_FLUX_DENSITY_B, unitIndexByProperty);
+  const FXString unitH = UnitsDefinitions::getUnitLabel(DefinePropNames::MAGNETIC_FIELD_INTENSITY_H, unitIndexByProperty);
+  magneticFluxLabel->setText(FXString().format("Magnetic flux - B (%s) ", unitB.text()));
+  magneticFieldLabel->setText(FXString().format("Magnetic field - H (%s) ", unitH.text()));
 }
 
 long SearchReport::onCmdPropertyCheck(FXObject* sender, FXSelector, void*) {

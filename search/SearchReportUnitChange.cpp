@@ -1,0 +1,66 @@
+#include "search/SearchReportUnitChange.h"
+
+#include <cmath>
+
+#include "base/ConvertedNumberText.h"
+#include "base/TypedNumber.h"
+#include "catalog/TempConversion.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "datasheet/TemperatureFieldText.h"
+#include "search/SearchReportEngine.h"
+
+namespace {
+
+// The size of one degree in kelvin.
+double degreeInKelvin(int unit) {
+  return unit == UnitsNamesEnums::RANKINE || unit == UnitsNamesEnums::FAHRENHEIT ? 1.0 / TempConversion::DEGREE_RATIO
+                                                                                  : 1.0;
+}
+
+bool isUsableFactor(double factor) { return std::isfinite(factor) && factor != 0.0; }
+
+}  // namespace
+
+FXString SearchReportUnitChange::temperature(const FXString& text) const {
+  return TemperatureFieldText::convert(text, before.temperature, after.temperature);
+}
+
+FXString SearchReportUnitChange::temperatureRange(const FXString& text) const {
+  const double ratio = degreeRatio();
+  long degrees = 0;
+  // Read as the search reads it: what it does not take stays for it to refuse.
+  if (ratio == 1.0 || TypedNumber::readInteger(FXString(text).trim(), SearchReportEngine::TEMPERATURE_RANGE_TYPED,
+                                               &degrees) != TypedNumber::ACCEPTED)
+    return text;
+  FXString shown;
+  return shown.format("%.0f", temperatureRange((double)degrees));
+}
+
+double SearchReportUnitChange::temperatureRange(double degrees) const {
+  const double converted = std::round(degrees * degreeRatio());
+  return converted == 0.0 ? 0.0 : converted;  // no "-0"
+}
+
+FXString SearchReportUnitChange::inUnitOf(int property, const FXString& text) const {
+  const double ratio = factorRatio(property);
+  if (ratio == 1.0) return text;
+  return ConvertedNumberText::of(text, [ratio](double value) { return value * ratio; },
+                                 [ratio](double value) { return value / ratio; });
+}
+
+double SearchReportUnitChange::inUnitOf(int property, double value) const {
+  const double converted = value * factorRatio(property);
+  return std::isfinite(converted) ? converted : value;
+}
+
+double SearchReportUnitChange::degreeRatio() const {
+  const bool known = before.temperature >= 0 && before.temperature < UnitsNamesEnums::NUM_TEMPERATURE_UNITS &&
+                     after.temperature >= 0 && after.temperature < UnitsNamesEnums::NUM_TEMPERATURE_UNITS;
+  return known ? degreeInKelvin(before.temperature) / degreeInKelvin(after.temperature) : 1.0;
+}
+
+double SearchReportUnitChange::factorRatio(int property) const {
+  const double from = before.factors.getUnitConversionFactor(property);
+  const double to = after.factors.getUnitConversionFactor(property);
+  return isUsableFactor(from) && isUsableFactor(to) ? to / from : 1.0;
+}
