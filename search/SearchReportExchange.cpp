@@ -281,13 +281,20 @@ void SearchReport::updateUnitCaptions() {
 
 void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
   const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
-  temperatureField->setText(change.temperature(temperatureField->getText()));
-  temperatureRangeField->setText(change.temperatureRange(temperatureRangeField->getText()));
-  magneticFluxField->setText(change.inUnitOf(B, magneticFluxField->getText()));
-  magneticFieldField->setText(change.inUnitOf(H, magneticFieldField->getText()));
+  // A number longer than its field shows from its start: "0.01604", not "0160497".
+  auto show = [](FXTextField* field, const FXString& text) {
+    if (text == field->getText()) return;
+    field->setText(text);
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+  };
+  show(temperatureField, change.temperature(temperatureField->getText()));
+  show(temperatureRangeField, change.temperatureRange(temperatureRangeField->getText()));
+  show(magneticFluxField, change.inUnitOf(B, magneticFluxField->getText()));
+  show(magneticFieldField, change.inUnitOf(H, magneticFieldField->getText()));
   for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
-    lowerLimitFields[i]->setText(change.inUnitOf(i, lowerLimitFields[i]->getText()));
-    upperLimitFields[i]->setText(change.inUnitOf(i, upperLimitFields[i]->getText()));
+    show(lowerLimitFields[i], change.inUnitOf(i, lowerLimitFields[i]->getText()));
+    show(upperLimitFields[i], change.inUnitOf(i, upperLimitFields[i]->getText()));
   }
   // The kept conditions the next opening shows, until a search stores new ones
   // (the temperature is kept in kelvin).
