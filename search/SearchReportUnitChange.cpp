@@ -32,12 +32,15 @@ FXString SearchReportUnitChange::temperatureRange(const FXString& text) const {
   if (ratio == 1.0 || TypedNumber::readInteger(FXString(text).trim(), SearchReportEngine::TEMPERATURE_RANGE_TYPED,
                                                &degrees) != TypedNumber::ACCEPTED)
     return text;
+  const double converted = temperatureRange((double)degrees);
   FXString shown;
-  return shown.format("%.0f", temperatureRange((double)degrees));
+  return converted == (double)degrees ? text : shown.format("%.0f", converted);
 }
 
 double SearchReportUnitChange::temperatureRange(double degrees) const {
+  const TypedNumber::IntegerRange whole = SearchReportEngine::TEMPERATURE_RANGE_TYPED;
   const double converted = std::round(degrees * degreeRatio());
+  if (!(converted >= (double)whole.lowest && converted <= (double)whole.highest)) return degrees;
   return converted == 0.0 ? 0.0 : converted;  // no "-0"
 }
 

@@ -25,7 +25,8 @@ public:
   /// convert back to it (ConvertedNumberText).
   FXString temperature(const FXString& text) const;
   /// The typed temperature range, a whole number of degrees (the field
-  /// takes no other): 10 C is 18 F, 10 F is 6 C.
+  /// takes no other): 10 C is 18 F, 10 F is 6 C; one the search would not
+  /// take converted stays as it is.
   FXString temperatureRange(const FXString& text) const;
   double temperatureRange(double degrees) const;
   /// A number in the unit of a property's values (a limit of the property;

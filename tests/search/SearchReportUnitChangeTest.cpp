@@ -61,6 +61,7 @@ TEST(SearchReportUnitChange, TemperaturesAndTheRangeKeepTheirMeaning) {
       {SI_C, ENGLISH_F, "abc", "abc", "1.5", "1.5"},
       {SI_C, ENGLISH_F, "-", "-", "1e3", "1e3"},
       {SI_C, ENGLISH_F, "1e999", "1e999", "12abc", "12abc"},
+      {SI_C, ENGLISH_F, "0", "32", "2000000000", "2000000000"},  // 3.6e9 is more than the field takes
   };
   for (const auto& c : cases) {
     const SearchReportUnitChange u = change(c.from, c.to);
