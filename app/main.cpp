@@ -1,8 +1,10 @@
+#include "app/ProgramSignals.h"
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
 #include "base/FoxCompat.h"
 
 int main(int argc, char* argv[]) {
+  ProgramSignals::setUp();
   FXApp application(VoruConstants::APP_NAME, VoruConstants::VENDOR_NAME);
   new FXToolTip(&application);
   application.init(argc, argv);
