@@ -14,6 +14,7 @@
 #include "dialogs/UnitGroups.h"
 #include "dialogs/UnitsWindow.h"
 #include "search/SearchReport.h"
+#include "search/gui/SearchReportRecords.h"
 #include "support/DataTestSupport.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
@@ -29,7 +30,7 @@ using U = UnitsNamesEnums;
 constexpr int ALL_MATERIALS = 1;
 const int QUERIED[] = {DP::DENSITY, DP::THERMAL_CONDUCTIVITY, DP::ELASTIC_MODULUS};
 
-class SearchReportUnits : public ::testing::Test {
+class SearchReportUnits : public ::testing::Test, protected SearchReportRecords {
 protected:
   void SetUp() override {
     ModalDriver::reset();
@@ -40,12 +41,7 @@ protected:
     options.searchReportWindowType = SearchReportOptions::SEARCH;
     const MaterialDatabase& database = DataTest::wholeDatabase();
     window = new SearchReport(owner, "Search/Report", &database.materials, 1, 1, colors, &options, 0, 1);
-    SearchReport::Context c;
-    c.materialDataFormOptions = &form;
-    c.outputOptions = &output;
-    c.iterationOptions = &iteration;
-    c.unitOptions = &units;
-    window->setData(c);
+    window->setData(context());
     window->create();
     window->resize(1500, 950);
     window->show(PLACEMENT_OWNER);
@@ -113,11 +109,6 @@ protected:
   UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
                            FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
   FXMainWindow* owner = nullptr;
-  SearchReportOptions options;
-  MaterialDataFormOptions form;
-  OutputOptions output;
-  IterationOptions iteration;
-  UnitOptions units;
   SearchReport* window = nullptr;
 };
 
@@ -174,9 +165,7 @@ TEST_F(SearchReportUnits, OneQueryFindsTheSameMaterialsInEveryUnitSystem) {
   FXString last;
   window->getData(&index, &bold, &last);
   SearchReport again(owner, "Search/Report", &DataTest::wholeDatabase().materials, 1, 1, colors, &options, 0, 1);
-  SearchReport::Context c;
-  c.materialDataFormOptions = &form;
-  again.setData(c);
+  again.setData(context());
   EXPECT_EQ(text(again.getTemperatureField()), "80");  // kept in kelvin, shown as "%.0lf"
   EXPECT_EQ(text(again.getTemperatureRangeField()), "18");
   EXPECT_EQ(text(again.getUpperField(DP::DENSITY)), text(window->getUpperField(DP::DENSITY)));
