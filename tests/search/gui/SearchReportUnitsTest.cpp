@@ -56,8 +56,9 @@ protected:
     __global_unitsIndexClass = unitsBefore;
   }
 
-  // The tool bar's Units button clicked with the pointer; `choose` sets
-  // the units in the dialog that opens, which is then closed.
+  // The tool bar's Units button pressed and released, as the toolkit hands
+  // a click to it; `choose` sets the units in the dialog that opens, which
+  // is then closed.
   void pressUnits(const std::function<void(UnitsWindow*)>& choose) {
     FXButton* button = nullptr;
     for (FXWindow* w = window->getToolBar()->getFirst(); w; w = w->getNext())
@@ -70,11 +71,13 @@ protected:
       choose(dialog);
       ModalDriver::accept(modal);
     });
-    GuiTest::clickPointer(button, button->getWidth() / 2, button->getHeight() / 2);
+    FXEvent click{};
+    button->handle(button, FXSEL(SEL_LEFTBUTTONPRESS, 0), &click);
+    button->handle(button, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &click);
     EXPECT_EQ(ModalDriver::pending(), 0);
     ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
   }
-  static void choose(FXWindow* radio) { GuiTest::clickPointer(radio, 4, 4); }
+  static void choose(FXWindow* radio) { click(radio); }
   static void system(UnitsWindow* d, int system) {
     choose(d->getMethodRadio(G::CONSISTENT_UNITS));
     choose(d->getSystemRadio(system));
