@@ -36,6 +36,10 @@ FXString format(const char* f, double v) { return FXString().format(f, v); }
 
 void SearchReport::setData(const Context& c) {
   context = c;
+  // Units changed while the window was closed (the main window's Units, a
+  // data sheet's, a CAD/FEA database's own): the kept numbers follow first.
+  if (options->keptUnits.temperature >= 0)
+    SearchReportUnitChange(options->keptUnits, SearchReportUnitChange::selectedUnits()).followInRecord(options);
   expansionAsPpmCheck->setCheck(options->mte_cte_as_PPM_Chk ? TRUE : FALSE);
   outputAsDecimalCheck->setCheck(options->searchReportValuesAsDecimals_Chk ? TRUE : FALSE);
   showCompositionCheck->setCheck(options->showMaterialCompositionInSearchReport ? TRUE : FALSE);
@@ -146,6 +150,7 @@ void SearchReport::getData(long* gotoIndex, bool* useBoldFont, FXString* lastFil
     states[i] = {includeChecks[i]->getCheck() == TRUE, optionalChecks[i]->getCheck() == TRUE,
                  lowerLimitFields[i]->getText(), upperLimitFields[i]->getText()};
   options->searchSettingsStr = SearchSettingsText::writeProperties(states);
+  options->keptUnits = {captionTemperatureUnit, units};
 }
 
 void SearchReport::setDefaults() {
@@ -296,12 +301,8 @@ void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
     show(lowerLimitFields[i], change.inUnitOf(i, lowerLimitFields[i]->getText()));
     show(upperLimitFields[i], change.inUnitOf(i, upperLimitFields[i]->getText()));
   }
-  // The kept conditions the next opening shows, until a search stores new ones
-  // (the temperature is kept in kelvin).
-  double* kept = options->searchReportConstraints;
-  kept[SearchReportOptions::TEMPERATURE_RANGE] = change.temperatureRange(kept[SearchReportOptions::TEMPERATURE_RANGE]);
-  kept[SearchReportOptions::MAGNETIC_FLUX] = change.inUnitOf(B, kept[SearchReportOptions::MAGNETIC_FLUX]);
-  kept[SearchReportOptions::MAGNETIC_FIELD] = change.inUnitOf(H, kept[SearchReportOptions::MAGNETIC_FIELD]);
+  // And the conditions the next opening shows, until a search keeps new ones.
+  change.followInRecord(options);
 }
 
 void SearchReport::setTemperatureFieldsLabels() {

@@ -1,13 +1,18 @@
 #include "search/SearchReportUnitChange.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/ConvertedNumberText.h"
 #include "base/TypedNumber.h"
+#include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "search/SearchReportEngine.h"
+#include "search/SearchReportOptions.h"
+#include "search/SearchSettingsText.h"
 
 namespace {
 
@@ -19,7 +24,16 @@ double degreeInKelvin(int unit) {
 
 bool isUsableFactor(double factor) { return std::isfinite(factor) && factor != 0.0; }
 
+bool isTemperatureUnit(int unit) { return unit >= 0 && unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; }
+
 }  // namespace
+
+SearchReportUnitChange::Units SearchReportUnitChange::selectedUnits() {
+  const int unit = __global_unitsIndexClass.getTemperatureUnits();
+  Units units{isTemperatureUnit(unit) ? unit : UnitsNamesEnums::KELVIN, UnitsDefinitions()};
+  units.factors.setAllUnits();
+  return units;
+}
 
 FXString SearchReportUnitChange::temperature(const FXString& text) const {
   return TemperatureFieldText::convert(text, before.temperature, after.temperature);
@@ -56,9 +70,29 @@ double SearchReportUnitChange::inUnitOf(int property, double value) const {
   return std::isfinite(converted) ? converted : value;
 }
 
+void SearchReportUnitChange::followInRecord(SearchReportOptions* options) const {
+  double* kept = options->searchReportConstraints;
+  kept[SearchReportOptions::TEMPERATURE_RANGE] = temperatureRange(kept[SearchReportOptions::TEMPERATURE_RANGE]);
+  kept[SearchReportOptions::MAGNETIC_FLUX] =
+      inUnitOf(DefinePropNames::MAGNETIC_FLUX_DENSITY_B, kept[SearchReportOptions::MAGNETIC_FLUX]);
+  kept[SearchReportOptions::MAGNETIC_FIELD] =
+      inUnitOf(DefinePropNames::MAGNETIC_FIELD_INTENSITY_H, kept[SearchReportOptions::MAGNETIC_FIELD]);
+  std::vector<SearchSettingsText::PropertyState> states;
+  bool limits = false;
+  if (!SearchSettingsText::readProperties(options->searchSettingsStr, &states, &limits) || !limits) return;
+  bool changed = false;
+  for (int i = 0; i < SearchSettingsText::NUM_PROPERTIES; ++i)
+    for (FXString* limit : {&states[i].lower, &states[i].upper}) {
+      const FXString converted = inUnitOf(i, *limit);
+      changed = changed || converted != *limit;
+      *limit = converted;
+    }
+  // Rewritten only when a number changed: a record without any stays to the byte.
+  if (changed) options->searchSettingsStr = SearchSettingsText::writeProperties(states);
+}
+
 double SearchReportUnitChange::degreeRatio() const {
-  const bool known = before.temperature >= 0 && before.temperature < UnitsNamesEnums::NUM_TEMPERATURE_UNITS &&
-                     after.temperature >= 0 && after.temperature < UnitsNamesEnums::NUM_TEMPERATURE_UNITS;
+  const bool known = isTemperatureUnit(before.temperature) && isTemperatureUnit(after.temperature);
   return known ? degreeInKelvin(before.temperature) / degreeInKelvin(after.temperature) : 1.0;
 }
 

@@ -9,6 +9,8 @@
 #include "base/FoxCompat.h"
 #include "catalog/UnitsDefinitions.h"
 
+class SearchReportOptions;
+
 class SearchReportUnitChange {
 public:
   /// The units the window's captions name: the temperature unit
@@ -18,6 +20,10 @@ public:
     int temperature;
     UnitsDefinitions factors;
   };
+
+  /// The units of the program-wide selection, as the window's captions
+  /// name them.
+  static Units selectedUnits();
 
   SearchReportUnitChange(const Units& before, const Units& after) : before(before), after(after) {}
 
@@ -34,6 +40,11 @@ public:
   /// a temperature is; a value that would not stay finite stays as it is.
   FXString inUnitOf(int property, const FXString& text) const;
   double inUnitOf(int property, double value) const;
+
+  /// The numbers an options record keeps as typed (the temperature range,
+  /// B, H and the limits of its property settings; the temperature it keeps
+  /// in kelvin), taken along.
+  void followInRecord(SearchReportOptions* options) const;
 
 private:
   /// What one degree of the range before is in degrees after.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/UnitsNamesEnums.h"
+#include "search/SearchReportOptions.h"
 #include "search/SearchReportUnitChange.h"
+#include "search/SearchSettingsText.h"
 
 namespace {
 
@@ -118,6 +121,47 @@ TEST(SearchReportUnitChange, LimitsAndTheMagneticConditionsGoByTheirUnitsFactors
     }
   EXPECT_EQ(change(SI_C, ENGLISH_F).inUnitOf(DP::MAGNETIC_FLUX_DENSITY_B, 1.5), 15000.0);
   EXPECT_EQ(change(CGS_K, SI_C).inUnitOf(DP::DENSITY, 1e308), 1e308);
+}
+
+// What the options record keeps as typed goes along too; its temperature
+// is kept in kelvin, and what holds no number stays as it is.
+TEST(SearchReportUnitChange, TheNumbersARecordKeepsGoAlong) {
+  std::vector<SearchSettingsText::PropertyState> states(SearchSettingsText::NUM_PROPERTIES);
+  states[DP::DENSITY] = {true, false, "", "5000"};
+  states[DP::THERMAL_CONDUCTIVITY] = {true, true, "100", "abc"};
+  states[DP::POISSONS_RATIO] = {false, false, "0.3", ""};
+  SearchReportOptions record;
+  record.searchSettingsStr = SearchSettingsText::writeProperties(states);
+  record.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] = 300.0;
+  record.searchReportConstraints[SearchReportOptions::TEMPERATURE_RANGE] = 10.0;
+  record.searchReportConstraints[SearchReportOptions::MAGNETIC_FLUX] = 1.5;
+  record.searchReportConstraints[SearchReportOptions::MAGNETIC_FIELD] = 1000.0;
+  record.searchReportConstraints[SearchReportOptions::TIME_H] = 10000.0;
+  change(SI_C, ENGLISH_F).followInRecord(&record);
+  const double* kept = record.searchReportConstraints;
+  EXPECT_EQ(kept[SearchReportOptions::TEMPERATURE_K], 300.0);
+  EXPECT_EQ(kept[SearchReportOptions::TEMPERATURE_RANGE], 18.0);
+  EXPECT_DOUBLE_EQ(kept[SearchReportOptions::MAGNETIC_FLUX], 15000.0);             // G
+  EXPECT_NEAR(kept[SearchReportOptions::MAGNETIC_FIELD], 12.56637, 1e-5);          // Oe
+  EXPECT_EQ(kept[SearchReportOptions::TIME_H], 10000.0);
+  std::vector<SearchSettingsText::PropertyState> read;
+  bool limits = false;
+  ASSERT_TRUE(SearchSettingsText::readProperties(record.searchSettingsStr, &read, &limits));
+  ASSERT_TRUE(limits);
+  EXPECT_TRUE(read[DP::DENSITY].include);
+  EXPECT_STREQ(read[DP::DENSITY].upper.text(), "312.14");
+  EXPECT_STREQ(read[DP::THERMAL_CONDUCTIVITY].lower.text(), "57.77893");
+  EXPECT_STREQ(read[DP::THERMAL_CONDUCTIVITY].upper.text(), "abc");
+  EXPECT_TRUE(read[DP::THERMAL_CONDUCTIVITY].optional);
+  EXPECT_STREQ(read[DP::POISSONS_RATIO].lower.text(), "0.3");
+
+  // A record whose settings text is not the window's stays to the byte.
+  for (const char* text : {"", "damaged", "1010Z"}) {
+    SearchReportOptions odd;
+    odd.searchSettingsStr = text;
+    change(SI_C, ENGLISH_F).followInRecord(&odd);
+    EXPECT_STREQ(odd.searchSettingsStr.text(), text);
+  }
 }
 
 }  // namespace

@@ -201,6 +201,35 @@ TEST_F(SearchReportUnits, UnitsChangedInTheSheetOfARowAreFollowedToo) {
   GuiTest::screenshotWhenAsked("search_report_units_from_the_sheet.png");
 }
 
+// Units changed while the window is closed (by the main window's Units,
+// which sets the program-wide selection as done here): the window opens
+// with the same query in them, and it finds the same materials.
+TEST_F(SearchReportUnits, UnitsChangedWhileTheWindowWasClosedAreFollowedWhenItOpens) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  typeQueryInSI();
+  const std::vector<std::string> inSI = results();
+  ASSERT_FALSE(inSI.empty());
+  long index = 0;
+  bool bold = false;
+  FXString last;
+  window->getData(&index, &bold, &last);
+  delete window;
+  __global_unitsIndexClass.setConsistentUnits(UserOptionsEnums::FT_LB_S_BTU_F);
+  window = new SearchReport(owner, "Search/Report", &DataTest::wholeDatabase().materials, 1, 1, colors, &options, 0, 1);
+  window->setData(context());
+  window->create();
+  window->resize(1500, 950);
+  window->show(PLACEMENT_OWNER);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (F)  ");
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "18");
+  EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "9.7016");
+  EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "0.0160497");
+  DialogTestActions::typeKeys(window->getTemperatureField(), "80.33");  // shown whole as "80"
+  EXPECT_EQ(results(), inSI);
+  GuiTest::screenshotWhenAsked("search_report_units_reopened.png");
+}
+
 // B and H are typed in the units their captions name, which are those
 // selected, and follow them as the limits do.
 TEST_F(SearchReportUnits, TheMagneticConditionsNameTheirUnitsAndFollowThem) {
