@@ -136,8 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto unitsOf = [](int system) {
     const UnitsIndexClass kept = __global_unitsIndexClass;
     __global_unitsIndexClass.setConsistentUnits(system);
-    SearchReportUnitChange::Units units{__global_unitsIndexClass.getTemperatureUnits(), UnitsDefinitions()};
-    units.factors.setAllUnits();
+    const SearchReportUnitChange::Units units = SearchReportUnitChange::selectedUnits();
     __global_unitsIndexClass = kept;
     return units;
   };
