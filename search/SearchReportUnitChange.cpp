@@ -52,8 +52,10 @@ FXString SearchReportUnitChange::temperatureRange(const FXString& text) const {
 }
 
 double SearchReportUnitChange::temperatureRange(double degrees) const {
+  const double ratio = degreeRatio();
+  if (ratio == 1.0) return degrees;
   const TypedNumber::IntegerRange whole = SearchReportEngine::TEMPERATURE_RANGE_TYPED;
-  const double converted = std::round(degrees * degreeRatio());
+  const double converted = std::round(degrees * ratio);
   if (!(converted >= (double)whole.lowest && converted <= (double)whole.highest)) return degrees;
   return converted == 0.0 ? 0.0 : converted;  // no "-0"
 }

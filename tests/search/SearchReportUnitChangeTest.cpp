@@ -75,6 +75,7 @@ TEST(SearchReportUnitChange, TemperaturesAndTheRangeKeepTheirMeaning) {
   EXPECT_EQ(change(SI_C, ENGLISH_F).temperatureRange(10.0), 18.0);
   EXPECT_EQ(change(ENGLISH_F, CGS_K).temperatureRange(1.0), 1.0);
   EXPECT_EQ(change(ENGLISH_F, CGS_K).temperatureRange(-0.4), 0.0);
+  EXPECT_EQ(change(CGS_K, SI_C).temperatureRange(10.4), 10.4);  // no change of degree: as kept
 }
 
 TEST(SearchReportUnitChange, LimitsAndTheMagneticConditionsGoByTheirUnitsFactors) {
