@@ -93,14 +93,14 @@ bool holdsOrientationSetsIn(const Material& m, int property, int q) {
 }
 
 const char* const HIDES_PHASE_DATA_SET =
-    "The phase \"%s\" holds a dataset of its own. A phase with orientation datasets gives only "
-    "those, so once this dataset is saved the phase's own dataset is neither shown nor saved in "
-    "the file.\n\nClick \"Yes\" to save this dataset and drop the phase's own dataset, or \"No\" "
-    "to keep the phase's own dataset and save nothing.";
+    "The phase \"%s\" holds a dataset of its own.\nA phase with orientation datasets gives only "
+    "those: once this dataset is saved,\nthe phase's own dataset is neither shown nor saved in the "
+    "file.\n\nClick \"Yes\" to save this dataset and drop the phase's own dataset,\nor \"No\" to keep "
+    "the phase's own dataset and save nothing.";
 const char* const HIDDEN_BY_ORIENTATIONS =
-    "The phase \"%s\" holds orientation datasets, and a phase with orientation datasets gives "
-    "only those: a dataset of the phase itself would be neither shown nor saved in the file.\n\n"
-    "Save this dataset at an orientation, or delete the phase's orientation datasets first.";
+    "The phase \"%s\" holds orientation datasets, and a phase with orientation datasets gives only "
+    "those:\na dataset of the phase itself would be neither shown nor saved in the file.\n\nSave this "
+    "dataset at an orientation, or delete the phase's orientation datasets first.";
 
 /// What the phase at the selection must give up for the data set to be
 /// stored as one the material holds; false with the result to return when
