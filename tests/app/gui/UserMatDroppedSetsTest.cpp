@@ -21,6 +21,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 using namespace SmallDatabase;
 constexpr int CONDUCTIVITY = 1, DENSITY = 24;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /// What the user does in the editor, with the pointer.
 class Hand {
@@ -122,34 +116,11 @@ private:
   }
 };
 
-class UserMatDroppedSets : public ::testing::Test {
+// Every test also proves that no write error, nor any other box, came up
+// unasked (the fixture's tear-down).
+class UserMatDroppedSets : public UserMatWindowTest {
 protected:
-  void SetUp() override {
-    ModalDriver::reset();
-    mkdir(dataDir().c_str(), 0700);
-    window = openWindow();
-  }
-  void TearDown() override {
-    delete window;
-    GuiTest::runEventsFor(50);
-    // No write error, nor any other box, came up unasked.
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-  }
-  std::string dataDir() const { return home.path() + "/VORU_WEXO"; }
-  std::string filePath() const { return dataDir() + "/user_mats.txt"; }
-  FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
-  void send(int id) { window->handle(window, FXSEL(SEL_COMMAND, id), nullptr); }
-  void restart() {
-    delete window;
-    GuiTest::runEventsFor(50);
-    window = openWindow();
-  }
   /// Edits user material `row` at once from the list with `hand`.
-  void showUserTab() {
-    window->onCmdMatTabButton(window->getTabButton(TAB_CARBONS), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
-    GuiTest::runEventsFor(100);
-  }
   void edit(int row, std::function<void(Hand&)> hand) {
     showUserTab();
     userList()->setCurrentItem(row);
@@ -169,9 +140,6 @@ protected:
     if (o >= 0 && !orientation) return "none";
     return o >= 0 ? orientation->getEquation(0) : phase->getEquation(0);
   }
-
-  TemporaryHome home;
-  Voru* window = nullptr;
 };
 
 }  // namespace
@@ -320,6 +288,7 @@ TEST_F(UserMatDroppedSets, AFileThatCannotBeWrittenKeepsTheTypedMaterialInTheLis
   ASSERT_EQ(userList()->getNumItems(), 2);
   EXPECT_STREQ(userList()->getItemText(1).text(), "My alloy");
   showUserTab();
+  GuiTest::runEventsFor(100);
   GuiTest::screenshotWhenAsked("user_material_kept_after_failed_write.png");
   // With room again, an edit of it writes it.
   edit(1, [](Hand& h) {
