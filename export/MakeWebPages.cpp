@@ -8,7 +8,7 @@
 #include <string>
 
 #include "catalog/DefinePropNames.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/RecordIndex.h"
 #include "export/ListingLabelCache.h"

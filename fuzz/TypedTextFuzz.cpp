@@ -4,7 +4,8 @@
 // temperatures), the iteration dialog's increments per decade and Poisson's
 // ratio, the data sheet's "at T = " temperature, the constant Poisson's
 // ratio of the exports, the database window's increment, the font size, the
-// Search/Report conditions, the Larson-Miller form's temperature and time,
+// Search/Report conditions and what a change of units makes of them and of
+// the limits, the Larson-Miller form's temperature and time,
 // the plot's image size, the ZADAR Classic material ID and every
 // whole-number field, which must never pass as infinite, as a number nobody
 // typed or outside their range; and what a paste into a field with a
@@ -19,6 +20,9 @@
 #include "plot/PlotWindowGeometry.h"
 #include "search/CompositionQuery.h"
 #include "search/SearchReportEngine.h"
+#include "search/SearchReportUnitChange.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UserOptionsEnums.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/TempConversion.h"
 #include "datasheet/IterationIncrementRules.h"
@@ -132,6 +136,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (table.failures.empty())
     for (double c : options.searchReportConstraints) FuzzInput::fault(!std::isfinite(c));
   if (table.failures.empty()) FuzzInput::fault(!(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] > 0));
+
+  // A change of units leaves a typed number a finite number (the range a
+  // whole one the search takes), or the text as typed.
+  auto unitsOf = [](int system) {
+    const UnitsIndexClass kept = __global_unitsIndexClass;
+    __global_unitsIndexClass.setConsistentUnits(system);
+    const SearchReportUnitChange::Units units = SearchReportUnitChange::selectedUnits();
+    __global_unitsIndexClass = kept;
+    return units;
+  };
+  static const SearchReportUnitChange toEnglish(unitsOf(UserOptionsEnums::M_KG_S_J_C),
+                                                unitsOf(UserOptionsEnums::FT_LB_S_BTU_F));
+  for (int property : {1, 3, 16, 23, 24, 31}) {
+    const FXString limit = toEnglish.inUnitOf(property, text);
+    FuzzInput::fault(limit != text && !(TypedNumber::parse(limit, &value) && std::isfinite(value)));
+  }
+  FuzzInput::fault(toEnglish.temperature(text) != text &&
+                   !(TypedNumber::parse(toEnglish.temperature(text), &value) && std::isfinite(value)));
+  const FXString range = toEnglish.temperatureRange(text);
+  FuzzInput::fault(range != text && TypedNumber::readInteger(range, SearchReportEngine::TEMPERATURE_RANGE_TYPED,
+                                                             &whole) != TypedNumber::ACCEPTED);
 
   // A paste into a field of limited room: the text's first characters,
   // whole, as many as fit and no more.
