@@ -34,6 +34,7 @@
 #include "model/MatsToExcludeEnum.h"
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
+#include "app/UserMatFileSync.h"
 #include "widgets/FittedLabel.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
@@ -595,6 +596,13 @@ private:
   void markOpenDatabaseInSheetOptions();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
+  /// The bytes of the user-material file at `path`; the local file's are
+  /// remembered as what this window read.
+  FXString readUserMatBytes(const FXString& path);
+  FXString localUserMatFilePath() const;
+  /// Writes the list, merged with what another VORU wrote since this
+  /// window read the file; false, said to the user, when nothing was written.
+  bool writeUserMatList(const FXArray<Material>& list);
   void removeUserMatsFromArray();
   void reloadUserMatsFromFile();
   /// Deletes the current row of the User materials list from the file.
@@ -762,6 +770,7 @@ private:
   bool userMatUnitsMissing;     ///< the last read gave some data sets default units
   bool userMatFileReadFailed;   ///< the file is not written in this run
   bool userMatFileWrittenThisRun;
+  UserMatFileSync userMatFileSync;  ///< the local file as this window last read or wrote it
   FXString userMatErrorText;
   FXString userCustomProperties;
   std::vector<long> reorderNumbers;  ///< the new order while the file is rewritten

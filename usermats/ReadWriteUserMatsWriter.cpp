@@ -8,10 +8,10 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
-#include "catalog/UserLabels.h"
 #include "model/DataSetOrder.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatStoredText.h"
 
 typedef EquationTypeEnums E;
 
@@ -111,11 +111,11 @@ public:
     if (n < 1) return fail("holds no equation");
     FXString header;
     header.format("%d %d \"%s\"  \"%s\"\n", phase, orientation,
-                  ReadWriteUserMats::fileSafeText(storedLabel(phaseName)).text(),
-                  ReadWriteUserMats::fileSafeText(storedLabel(orientationName)).text());
+                  UserMatStoredText::label(phaseName, formatting).text(),
+                  UserMatStoredText::label(orientationName, formatting).text());
     out += header;
-    out += quoted(FXString(level.getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING)).trim());
-    out += quoted(storedLabel(data->getNote()));
+    out += quoted(UserMatStoredText::reference(data->getReference()));
+    out += quoted(UserMatStoredText::label(data->getNote(), formatting));
     if (DefinePropNames::userMatHasMetaData(propertyId))
       out += number("%.6le\n", level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     else
@@ -145,14 +145,6 @@ private:
     reason = why;
     return false;
   }
-
-  FXString label(const FXString& text) const {
-    return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, text);
-  }
-
-  // Names, notes and references are stored trimmed: a label whose markup
-  // leaves blanks at its ends would read back as another text.
-  FXString storedLabel(const FXString& text) const { return label(text).trim(); }
 
   static bool finite(double v) { return std::isfinite(v); }
 
@@ -257,7 +249,7 @@ bool composeRecord(const Material& material, OutputOptions::Formatting formattin
   out += quoted(ReadWriteUserMats::writtenName(material));
   const int fields = material.getNumberOfUserFields();
   out += integer(fields);
-  for (int i = 0; i < fields; ++i) out += quoted(material.getUserField(i));
+  for (int i = 0; i < fields; ++i) out += quoted(UserMatStoredText::field(material.getUserField(i)));
   out += quoted("not used");
   FXString ids;
   FXString blocks;
@@ -296,7 +288,7 @@ FXString ReadWriteUserMats::fileSafeText(FXString text) {
 }
 
 FXString ReadWriteUserMats::writtenName(const Material& material) {
-  return UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING, material.getFullName()).trim();
+  return UserMatStoredText::name(material.getFullName());
 }
 
 bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,
