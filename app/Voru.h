@@ -35,6 +35,7 @@
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
 #include "widgets/FittedLabel.h"
+#include "widgets/LimitedTextField.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -845,7 +846,7 @@ private:
   bool updateCheckNotifies = false;  ///< it was asked for from the menu: say every outcome
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
-  FXTextField* quickSearchField;
+  LimitedTextField* quickSearchField;
   FXLabel* quickSearchLabel;
 
   // ---- client area ------------------------------------------------------------
