@@ -4,11 +4,21 @@
 
 #include "widgets/TextLineFit.h"
 
-FXString ScreenTextFit::fit(FXApp* app, FXFont* font, const FXString& text) {
+namespace {
+
+FXString fitToPart(FXApp* app, FXFont* font, const FXString& text, int heightParts) {
   if (!app || !font || !font->id()) return text;
   FXWindow* root = app->getRootWindow();
-  return fit(root->getWidth(), root->getHeight(), font->getFontHeight(), text,
-             [font](const FXString& line) { return font->getTextWidth(line); });
+  return ScreenTextFit::fit(root->getWidth(), root->getHeight() / heightParts, font->getFontHeight(), text,
+                            [font](const FXString& line) { return FoxCompat::textWidth(font, line); });
+}
+
+}  // namespace
+
+FXString ScreenTextFit::fit(FXApp* app, FXFont* font, const FXString& text) { return fitToPart(app, font, text, 1); }
+
+FXString ScreenTextFit::fitTip(FXApp* app, FXFont* font, const FXString& text) {
+  return fitToPart(app, font, text, 2);
 }
 
 FXString ScreenTextFit::fit(int screenWidth, int screenHeight, int lineHeight, const FXString& text,
