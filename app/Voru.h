@@ -36,6 +36,7 @@
 #include "usermats/UserMatCommandState.h"
 #include "app/UserMatFileSync.h"
 #include "widgets/FittedLabel.h"
+#include "widgets/LimitedTextField.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -854,7 +855,7 @@ private:
   bool updateCheckNotifies = false;  ///< it was asked for from the menu: say every outcome
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
-  FXTextField* quickSearchField;
+  LimitedTextField* quickSearchField;
   FXLabel* quickSearchLabel;
 
   // ---- client area ------------------------------------------------------------

@@ -142,7 +142,7 @@ long Voru::onCmdSearchFromHistoryList(FXObject*, FXSelector sel, void*) {
   if (entry < 0 || entry >= QuickSearchHistory::NUM_ENTRIES ||
       settings.quickSearchHistory[entry].empty())
     return 1;
-  quickSearchField->setText(settings.quickSearchHistory[entry]);
+  quickSearchField->setLimitedText(settings.quickSearchHistory[entry]);
   onCmdSearchFromMenu(this, FXSEL(SEL_COMMAND, ID_SEARCH_FROM_MENU), nullptr);
   return 1;
 }

@@ -87,6 +87,34 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
   GuiTest::runEventsFor(50);
 }
 
+// A quick-search text and a history entry saved long (before the field
+// held at most 100 characters, or typed into the file) come back as the
+// field holds a paste: their first 100 characters, which it draws (the
+// saved 8,000 characters drew an empty field).
+TEST(SettingsWindow, ALongSavedQuickSearchTextComesBackAsTheFieldHoldsIt) {
+  std::string text, entry;
+  while (text.size() < 8000) text += "stainless steel 304 ";
+  while (entry.size() < 8000) entry += "nickel alloy ";
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<quickSearchText>" + text + "\n<quickSearchHistory>0 " + entry + "\n");
+  Voru* window = openWindow();
+  FXTextField* field = window->getQuickSearchField();
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("quick_search_long_saved_text.png");
+  EXPECT_EQ(std::string(field->getText().text()), text.substr(0, 100));
+  EXPECT_GT(GuiTest::countPixelsOtherThan(field, {field->getBackColor()}), 200) << "the field shows no text";
+
+  std::string title, message;
+  ModalDriver::reset();
+  ModalDriver::expectMessageBox(&title, &message);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST), nullptr);
+  EXPECT_EQ(std::string(field->getText().text()), FXString(entry.c_str()).left(100).trim().text());
+  EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
+  quit(window);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
 TEST(SettingsWindow, AForeignFileStartsOnTheDefaultsAndKeepsItsUnknownLines) {
   TemporaryHome home;
   home.writeIni("settings of something else\n<showToolbar>0\n<keyOfSomethingElse>1\n");
