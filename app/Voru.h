@@ -698,6 +698,8 @@ private:
   void trimQuickSearchField();
   /// What the text search reads of the settings and the list boxes.
   TextSearchEngine::Options textSearchOptions() const;
+  /// The width a results-list column takes to show `text` whole, in the
+  /// program's font; at most the screen's.
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
   /// The texts the results list shows for a hit filled in by

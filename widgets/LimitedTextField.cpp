@@ -27,8 +27,10 @@ FXString LimitedTextField::withBlanksForLineBreaks(const FXString& text) {
   return s;
 }
 
-void LimitedTextField::setLimitedText(const FXString& text) {
-  setText(FoxCompat::firstCharacters(lineBreaksAsBlanks ? withBlanksForLineBreaks(text) : text, maxCharacters));
+void LimitedTextField::setLimitedText(const FXString& text) { setText(limitedText(text)); }
+
+FXString LimitedTextField::limitedText(const FXString& text) const {
+  return FoxCompat::firstCharacters(lineBreaksAsBlanks ? withBlanksForLineBreaks(text) : text, maxCharacters);
 }
 
 FXString LimitedTextField::fittingPart(const FXString& inserted, int held, int replaced, int limit) {

@@ -28,6 +28,9 @@ public:
   /// paste would put it: its first characters that the field holds, line
   /// breaks blanks when asked.  setText() takes any text whole.
   void setLimitedText(const FXString& text);
+  /// The text as setLimitedText() puts it into the field: what is shown
+  /// of a kept text before it goes in (a history entry in a menu).
+  FXString limitedText(const FXString& text) const;
 
   /// What of `inserted` goes into a field of `limit` characters that holds
   /// `held` characters, `replaced` of which the insertion replaces: its
