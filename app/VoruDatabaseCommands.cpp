@@ -99,8 +99,8 @@ long Voru::onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*) {
   databaseMaterialStarted = false;
   if (classic && classicFile->isOpen() && !classicFile->close())
     showDatabaseMessage(this, "Write error",
-                        FXString().format("The \"%s\" file could not be finished. (3)",
-                                          QuotedText::of(databaseFileName).text()));
+                        classicFile->failureText(FXString().format("The \"%s\" file could not be finished. (3)",
+                                                                   QuotedText::of(databaseFileName).text())));
   if (flow3D && !writeFlow3DDatabase(settings.xml_DB_Format)) {
     // The file could not be written: the database stays open with what was
     // collected, so that it can be written elsewhere, and the data sheet
