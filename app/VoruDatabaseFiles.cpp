@@ -93,11 +93,10 @@ bool Voru::startZadarClassicFile() {
   if (!classicFile->create(databaseFilePath, 0)) {
     databaseOpen[ZADAR_CLASSIC_DATABASE] = false;
     showDatabaseMessage(this, "Write error",
-                        classicFile->failureText(FXString().format(
-                            "Make sure your have write permissions to the directory "
-                            "\"%s\"\nand that the \"%s\" file is not read only. (1)",
-                            QuotedText::of(FXPath::directory(databaseFilePath)).text(),
-                            QuotedText::of(databaseFileName).text())));
+                        FXString().format("Make sure your have write permissions to the directory "
+                                          "\"%s\"\nand that the \"%s\" file is not read only. (1)",
+                                          QuotedText::of(FXPath::directory(databaseFilePath)).text(),
+                                          QuotedText::of(databaseFileName).text()));
     return false;
   }
   settings.multiplePropOutputOptions.clearZadarClassicWritten();
