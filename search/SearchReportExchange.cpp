@@ -33,6 +33,13 @@ void setEnabled(FXWindow* w, bool on) {
 
 FXString format(const char* f, double v) { return FXString().format(f, v); }
 
+// A number longer than its field shows from its start: "0.01604", not "0160497".
+void showFromStart(FXTextField* field, const FXString& text) {
+  field->setText(text);
+  field->setCursorPos(0);
+  field->makePositionVisible(0);
+}
+
 }  // namespace
 
 void SearchReport::setData(const Context& c) {
@@ -169,8 +176,8 @@ void SearchReport::setDefaults() {
       includeChecks[i]->setCheck(states[i].include ? TRUE : FALSE);
       optionalChecks[i]->setCheck(states[i].optional ? TRUE : FALSE);
       if (limits) {
-        lowerLimitFields[i]->setText(states[i].lower);
-        upperLimitFields[i]->setText(states[i].upper);
+        showFromStart(lowerLimitFields[i], states[i].lower);
+        showFromStart(upperLimitFields[i], states[i].upper);
       }
     }
   setSearchReportOption();
@@ -286,12 +293,8 @@ void SearchReport::updateUnitCaptions() {
 
 void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
   const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
-  // A number longer than its field shows from its start: "0.01604", not "0160497".
   auto show = [](FXTextField* field, const FXString& text) {
-    if (text == field->getText()) return;
-    field->setText(text);
-    field->setCursorPos(0);
-    field->makePositionVisible(0);
+    if (text != field->getText()) showFromStart(field, text);
   };
   // A condition the window shows rounded goes along as the number it stands for.
   auto follow = [&show](FXTextField* field, ShownNumber* shown, const std::function<ShownNumber(const ShownNumber&)>& convert) {

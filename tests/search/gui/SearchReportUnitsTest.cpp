@@ -261,6 +261,8 @@ TEST_F(SearchReportUnits, UnitsChangedWhileTheWindowWasClosedAreFollowedWhenItOp
   EXPECT_EQ(text(window->getTemperatureRangeField()), "18");
   EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "9.7016");
   EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "0.0160497");
+  // Longer than its field, it shows from its start ("0.01604", not "0160497").
+  EXPECT_TRUE(window->getLowerField(DP::THERMAL_CONDUCTIVITY)->isPosVisible(0));
   DialogTestActions::typeKeys(window->getTemperatureField(), "80.33");  // shown whole as "80"
   EXPECT_EQ(results(), inSI);
   GuiTest::screenshotWhenAsked("search_report_units_reopened.png");
