@@ -73,9 +73,9 @@ public:
     FXArray<int> listBoxIndices;
   };
   /// The changes page in HTML: written through a temporary file; false when
-  /// it cannot be written.
+  /// it cannot be written (`errorNumber`, when given, then takes the reason).
   static bool writeChangesFile(const FXString& path, ChangesPage page, const ListBoxStruct* listBoxes,
-                               int numListBoxes);
+                               int numListBoxes, int* errorNumber = nullptr);
   /// The page text itself.
   static FXString getChangesPage(ChangesPage page, const ListBoxStruct* listBoxes, int numListBoxes);
 

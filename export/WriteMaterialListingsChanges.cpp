@@ -312,9 +312,10 @@ int WriteMaterialListingsFiles::writeChangesFiles(const Request& r) {
   // Every data set of the index has been read: its pages go back.
   DeferredSetSources::releaseIndexPages();
   const FXString path = r.directory + r.fileName;
+  changesWriteError = 0;
   const bool written =
       r.type == CHANGES_HTML
-          ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes)
-          : AtomicFileWriter::writeFile(path, text);
+          ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes, &changesWriteError)
+          : AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &changesWriteError);
   return written ? result : NOT_WRITABLE;
 }

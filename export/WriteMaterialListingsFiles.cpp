@@ -4,6 +4,7 @@
 #include "export/WriteMaterialListingsFiles.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -58,17 +59,17 @@ int WriteMaterialListingsFiles::writeFiles(const Request& r) {
     status = false;
     statusText = "Too many materials";
   } else if (result == NOT_WRITABLE) {
-    status = false;
-    statusText = "unknown error";
+    addFileError(r.directory + r.fileName, changesWriteError);
   }
   return result;
 }
 
-void WriteMaterialListingsFiles::addFileError(const FXString& path) {
+void WriteMaterialListingsFiles::addFileError(const FXString& path, int errorNumber) {
   status = false;
   if (!statusText.empty()) statusText += "\n";
   FXString s;
   statusText += s.format("Can't write file: \"%s\"", path.text());
+  if (errorNumber) statusText += s.format(":\n%s.", strerror(errorNumber));
 }
 
 FXString WriteMaterialListingsFiles::getPropertyNameListing() {
@@ -141,7 +142,7 @@ int WriteMaterialListingsFiles::writeMaterialsFile(const Request& r) {
                  "%ld are yours\n", n, builtIn, n - builtIn);
   text += count;
   if (!(ok && out.write(text) && out.commit()))
-    addFileError(path);
+    addFileError(path, out.errorNumber());
   else
     writtenText.format("The listing of the materials and properties was written to:\n\n\"%s\"", path.text());
   return WRITTEN;
@@ -201,5 +202,5 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
       pending = 0;
     }
   }
-  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path);
+  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path, out.errorNumber());
 }

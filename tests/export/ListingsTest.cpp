@@ -303,7 +303,7 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   W writer;
   writer.writeFiles(request(W::PROPERTY_LISTINGS));
   EXPECT_FALSE(writer.getStatus());
-  EXPECT_EQ(str(writer.getStatusString()), "Can't write file: \"" + blocked + "\"");
+  EXPECT_EQ(str(writer.getStatusString()), "Can't write file: \"" + blocked + "\":\nIs a directory.");
   EXPECT_NE(readFile(dir + W::getFileName(MODULUS, "9.95").text()).find("Old steel"),
             std::string::npos);
   // A listing folder that cannot be made.
@@ -312,14 +312,14 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   W noFolder;
   EXPECT_EQ(noFolder.writeFiles(r), W::NO_DIRECTORY);
   EXPECT_EQ(str(noFolder.getStatusString()), "can't create the directory \"" + path + "/sub/\"");
-  // A changes file that cannot be written: "unknown error", the old file stays.
+  // A changes file that cannot be written: the system's reason, the old file stays.
   r = request(W::CHANGES_HTML);
   r.fileName = "changes_dir";
   mkdir((dir + "changes_dir").c_str(), 0755);
   mkdir((dir + "changes_dir/x").c_str(), 0755);
   W unwritable;
   EXPECT_EQ(unwritable.writeFiles(r), W::NOT_WRITABLE);
-  EXPECT_EQ(str(unwritable.getStatusString()), "unknown error");
+  EXPECT_EQ(str(unwritable.getStatusString()), "Can't write file: \"" + dir + "changes_dir\":\nIs a directory.");
 }
 
 TEST_F(Listings, AtMost5000MaterialsAreListedAndMoreIsReported) {
