@@ -22,8 +22,17 @@ FXString UserLabels::getStandardsSymbol_right(int i) {
 }
 
 FXString UserLabels::convertTestingStandardsString(FXString text) {
-  FXString result = text;
+  standardsIn(text);
+  return text;
+}
+
+void UserLabels::standardsIn(FXString& text) {
+  // Every closing marker starts with ")": a text without one holds no pair.
+  if (text.find(')') < 0) return;
+  bool replaced = false;
+  FXString result;
   for (int i = 0; i < STANDARDS_COUNT; ++i) {
+    if (!UserLabelsText::holds(text, ALLOWED_STANDARDS[i])) continue;
     FXString name = ALLOWED_STANDARDS[i];
     FXString left = getStandardsSymbol_left(i);
     FXString right = getStandardsSymbol_right(i);
@@ -38,7 +47,7 @@ FXString UserLabels::convertTestingStandardsString(FXString text) {
     });
     // The working text keeps "IPC650" so that later markers are still found.
     result = UserLabelsText::replaceAll(text, IPC650_Key, "IPC-650");
+    replaced = true;
   }
-  return result;
+  if (replaced) text.adopt(result);
 }
-

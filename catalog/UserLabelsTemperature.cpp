@@ -38,9 +38,7 @@ double kelvinOf(const FXString& inner, FXchar* letter) {
   if (last == 'K') return x;
   double k = last == 'C' ? TempConversion::convertCtoK(x)
                          : last == 'F' ? TempConversion::convertFtoK(x) : TempConversion::convertRtoK(x);
-  FXString rounded;
-  rounded.format("%.2lf ", k);
-  return FoxCompat::toDouble(rounded);
+  return FoxCompat::toDouble(T::fixed(2, k));  // rounded as "%.2lf" writes it
 }
 
 // The value in parentheses; false for the options that show one unit only.
@@ -110,13 +108,22 @@ FXString UserLabels::convertTemperatureString(Encoding encoding,
                                               UserOptionsEnums::TemperatureLabelUnits option,
                                               UnitsNamesEnums::TemperatureUnitTypes selected,
                                               FXString text) {
+  temperaturesIn(encoding, option, selected, text);
+  return text;
+}
+
+void UserLabels::temperaturesIn(Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                                UnitsNamesEnums::TemperatureUnitTypes selected, FXString& text) {
   const FXString& marker = getTemperatureSymbol_left();
+  FXint pos = T::findFrom(text, marker, 0);
+  if (pos < 0) return;
   std::vector<FXint> at;
-  for (FXint pos = text.find(marker); pos >= 0; pos = text.find(marker, pos + marker.length()))
-    at.push_back(pos);
+  for (; pos >= 0; pos = T::findFrom(text, marker, pos + marker.length())) at.push_back(pos);
   int count = (int)at.size();
-  if (count == 0) return text;
-  if (!isEven(count) || count > MAX_TEMPERATURE_MARKERS) return T::removeAll(text, marker);
+  if (!isEven(count) || count > MAX_TEMPERATURE_MARKERS) {
+    T::removeIn(text, marker.text());
+    return;
+  }
 
   Units primary = setLocalTempUnits(option, selected);
   FXString result = text.left(at[0]);
@@ -127,5 +134,5 @@ FXString UserLabels::convertTemperatureString(Encoding encoding,
     FXint restEnd = k + 2 < count ? at[k + 2] : text.length();
     result += text.mid(restStart, restEnd - restStart);
   }
-  return result;
+  text.adopt(result);
 }

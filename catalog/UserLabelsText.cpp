@@ -1,6 +1,7 @@
 #include "catalog/UserLabelsText.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -9,17 +10,37 @@
 int UserLabelsText::countOf(const FXString& text, const FXString& sub) {
   if (sub.empty()) return 0;
   int n = 0;
-  for (FXint pos = text.find(sub); pos >= 0; pos = text.find(sub, pos + sub.length())) ++n;
+  for (FXint pos = findFrom(text, sub, 0); pos >= 0; pos = findFrom(text, sub, pos + sub.length())) ++n;
   return n;
+}
+
+bool UserLabelsText::holds(const FXString& text, const char* sub) {
+  return findFrom(text, sub, (FXint)std::strlen(sub), 0) >= 0;
+}
+
+FXint UserLabelsText::findFrom(const FXString& text, const char* sub, FXint n, FXint from) {
+  if (from < 0 || n <= 0 || from > text.length() - n) return -1;
+  // The texts are short: the first character by memchr, then the rest.
+  const FXchar* begin = text.text();
+  const FXchar* last = begin + text.length() - n;  // the last place sub can start
+  for (const FXchar* at = begin + from; at <= last; ++at) {
+    at = static_cast<const FXchar*>(std::memchr(at, sub[0], (size_t)(last - at + 1)));
+    if (!at) return -1;
+    if (std::memcmp(at + 1, sub + 1, (size_t)(n - 1)) == 0) return (FXint)(at - begin);
+  }
+  return -1;
 }
 
 namespace {
 
+// A double below this rounds to a whole number a long long holds exactly.
+constexpr double WHOLE_NUMBERS_EXACT = 1e15;
+
 // Position of the next opening at or after from; with blankFirst only an
 // opening with a blank before it counts (the position is that of the marker).
 FXint findOpening(const FXString& text, const FXString& left, FXint from, bool blankFirst) {
-  if (!blankFirst) return text.find(left, from);
-  FXint pos = text.find(" " + left, from > 0 ? from - 1 : 0);
+  if (!blankFirst) return UserLabelsText::findFrom(text, left, from);
+  FXint pos = UserLabelsText::findFrom(text, " " + left, from > 0 ? from - 1 : 0);
   return pos < 0 ? -1 : pos + 1;
 }
 
@@ -28,6 +49,7 @@ FXint findOpening(const FXString& text, const FXString& left, FXint from, bool b
 FXString UserLabelsText::replacePairs(const FXString& text, const FXString& left,
                                       const FXString& right, const Render& render,
                                       bool blankBeforeLeft) {
+  if (!holds(text, right)) return text;
   int openings = blankBeforeLeft ? countOf(text, " " + left) : countOf(text, left);
   int closings = countOf(text, right);
   if (openings != closings || openings == 0) return text;
@@ -42,7 +64,7 @@ FXString UserLabelsText::replacePairs(const FXString& text, const FXString& left
   FXint close = -1;
   for (int k = 0; k < openings; ++k) {
     open = findOpening(text, left, open + 1, blankBeforeLeft);
-    close = text.find(right, close + 1);
+    close = findFrom(text, right, close + 1);
     if (open < 0 || close < 0) break;
     FXint innerStart = open + left.length();
     Pair p{FXString(), FXString(), close >= innerStart};
@@ -56,7 +78,7 @@ FXString UserLabelsText::replacePairs(const FXString& text, const FXString& left
   for (const Pair& p : pairs) {
     if (!p.valid) continue;
     FXString whole = left + p.inner + right;
-    FXint pos = result.find(whole);
+    FXint pos = findFrom(result, whole, 0);
     if (pos >= 0) result.replace(pos, whole.length(), p.rendered);
   }
   return result;
@@ -91,11 +113,28 @@ FXString UserLabelsText::trimmed(FXString text) {
 }
 
 FXString UserLabelsText::removeAll(FXString text, const FXString& sub) {
+  if (!holds(text, sub)) return text;
   return text.substitute(sub, FXString(), true);
 }
 
 FXString UserLabelsText::replaceAll(FXString text, const FXString& from, const FXString& to) {
+  if (!holds(text, from)) return text;
   return text.substitute(from, to, true);
+}
+
+void UserLabelsText::removeIn(FXString& text, const char* sub) {
+  const FXint n = (FXint)std::strlen(sub);
+  if (findFrom(text, sub, n, 0) >= 0) text.substitute(sub, n, "", 0, true);
+}
+
+void UserLabelsText::replaceIn(FXString& text, const char* from, const char* to) {
+  const FXint n = (FXint)std::strlen(from);
+  if (findFrom(text, from, n, 0) >= 0) text.substitute(from, n, to, (FXint)std::strlen(to), true);
+}
+
+void UserLabelsText::replaceIn(FXString& text, const char* from, const FXString& to) {
+  const FXint n = (FXint)std::strlen(from);
+  if (findFrom(text, from, n, 0) >= 0) text.substitute(from, n, to.text(), to.length(), true);
 }
 
 bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
@@ -103,6 +142,16 @@ bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
 }
 
 FXString UserLabelsText::fixed(int decimals, double value) {
+  if (decimals <= 0 && std::fabs(value) < WHOLE_NUMBERS_EXACT) {
+    // The nearest whole number, ties to even, the sign kept ("-0"): what
+    // printf writes, at a tenth of its cost.
+    const double whole = std::nearbyint(value);
+    char text[24];
+    char* at = text;
+    if (std::signbit(whole)) *at++ = '-';
+    at = std::to_chars(at, text + sizeof text, (long long)std::fabs(whole)).ptr;
+    return FXString(text, (FXint)(at - text));
+  }
   if (decimals < 0) decimals = 0;
   // The same digits as printf: both round the exact binary value to
   // nearest, ties to even.
@@ -155,6 +204,16 @@ FXString UserLabelsText::pick(int encoding, const FXString& plain, const FXStrin
     case 1: return xml;
     case 2: return unicode;
     case 3: return html;
+    default: return plain;
+  }
+}
+
+FXString UserLabelsText::pick(int encoding, const char* plain, const TextConstant& xml, const TextConstant& unicode,
+                              const TextConstant& html) {
+  switch (encoding) {
+    case 1: return xml.str();
+    case 2: return unicode.str();
+    case 3: return html.str();
     default: return plain;
   }
 }

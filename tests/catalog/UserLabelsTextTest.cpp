@@ -17,6 +17,29 @@ TEST(UserLabelsText, LeadingNumbers) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(UserLabelsText::leadingNumber(c.text), c.value) << c.text;
 }
 
+// Where a text is found as FXString::find finds it: from a place on, up to
+// the last place the text fits, past a NUL of the text.
+TEST(UserLabelsText, FindsFromAPlaceAsFindDoes) {
+  const FXString text("ab\0abcab", 8);
+  struct Case {
+    const char* sub;
+    FXint from;
+    FXint at;
+  };
+  const Case cases[] = {{"ab", 0, 0},  {"ab", 1, 3}, {"ab", 4, 6},  {"ab", 7, -1}, {"abc", 0, 3}, {"cab", 0, 5},
+                        {"cab", 6, -1}, {"b", 7, 7},  {"b", 8, -1},  {"ab", 10, -1}, {"ab", -1, -1}, {"", 0, -1},
+                        {"x", 0, -1},  {"abcabx", 0, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserLabelsText::findFrom(text, FXString(c.sub), c.from), c.at) << c.sub << " from " << c.from;
+    if (c.from >= 0 && c.from <= text.length()) {
+      EXPECT_EQ(UserLabelsText::findFrom(text, FXString(c.sub), c.from), text.find(c.sub, c.from)) << c.sub;
+    }
+  }
+  EXPECT_TRUE(UserLabelsText::holds(text, "bca"));
+  EXPECT_FALSE(UserLabelsText::holds(text, "ba"));
+  EXPECT_FALSE(UserLabelsText::holds(FXString(), "a"));
+}
+
 TEST(UserLabelsText, CountsDoNotOverlap) {
   EXPECT_EQ(UserLabelsText::countOf("$$$", "$$"), 1);
   EXPECT_EQ(UserLabelsText::countOf("$$$$", "$$"), 2);
@@ -62,6 +85,22 @@ TEST(UserLabelsText, FixedWritesWhatPrintfWrites) {
       std::snprintf(expected, sizeof expected, "%.*lf", d < 0 ? 0 : d, v);
       EXPECT_STREQ(UserLabelsText::fixed(d, v).text(), expected) << v << " " << d;
     }
+  // Whole numbers: the halves between them (ties to even), "-0" of small
+  // negatives, and the largest values a whole number is written for
+  // without printf.
+  const double wholes[] = {-0.4, -0.5, -1.5, -2.5, 3.5, 4.5, 0.49999999999999994, -273.15, 1e15 - 0.5,
+                           999999999999999.4, 1e15, 1e15 + 2, -1e15, 4503599627370495.5, 9.2233720368547758e18};
+  for (double v : wholes) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.0lf", v);
+    EXPECT_STREQ(UserLabelsText::fixed(0, v).text(), expected) << v;
+  }
+  for (int i = 0; i < 40000; ++i) {
+    const double v = (i - 20000) * 0.05 + (i % 3 - 1) * 1e-12;  // halves and their neighbours
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.0lf", v);
+    ASSERT_STREQ(UserLabelsText::fixed(0, v).text(), expected) << v;
+  }
   for (int i = 0; i < 20000; ++i) {
     const double v = (i - 10000) * 0.005 + i * 1e-9;  // hundredths and their neighbours
     char expected[64];
