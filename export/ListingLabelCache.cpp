@@ -1,10 +1,10 @@
 #include "export/ListingLabelCache.h"
 
-#include <string.h>
-
+#include <cstdint>
 #include <cstring>
 
 #include "catalog/UserLabels.h"
+#include "catalog/UserLabelsText.h"
 #include "export/MakeWebPages.h"
 
 namespace {
@@ -15,11 +15,13 @@ bool sameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// A whole field at a time: a quarter of a million keys are hashed.
 template <class T>
 void mix(std::size_t& h, const T& v) {
-  unsigned char bytes[sizeof v];
-  std::memcpy(bytes, &v, sizeof v);
-  for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof v);
+  h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+  h ^= h >> 29;
 }
 
 }  // namespace
@@ -28,6 +30,9 @@ const FXString& ListingLabelCache::label(const char* chars, FXint length) {
   auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
   if (found.second) {
     found.first->second = UserLabels::getLabel(formatting, FXString(chars, length));
+    // Cleaned twice: once as a label and once as a piece of the entries,
+    // which are cleaned as a whole (MakeWebPages).
+    clean(found.first->second);
     clean(found.first->second);
   }
   return found.first->second;
@@ -41,9 +46,7 @@ const FXString& ListingLabelCache::labelInPlace(const char* chars, FXint length)
   return listed;
 }
 
-bool ListingLabelCache::holds(const FXString& text, const char* what) {
-  return memmem(text.text(), (std::size_t)text.length(), what, std::strlen(what)) != nullptr;
-}
+bool ListingLabelCache::holds(const FXString& text, const char* what) { return UserLabelsText::holds(text, what); }
 
 void ListingLabelCache::clean(FXString& text) {
   if (holds(text, MakeWebPages::DEGREE_ENTITY.text())) text.substitute(MakeWebPages::DEGREE_ENTITY, "");

@@ -2,7 +2,8 @@
 // a run: the listings show a quarter of a million data sets whose phase
 // names, orientation names and ranges are a few thousand texts.  A text is
 // kept as the listing shows it: its label markup rendered (plain text), the
-// degree entities removed and "-0 C" shown as "0 C".
+// degree entities removed and "-0 C" shown as "0 C" (the clean-up made
+// twice, as the entries made it).
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@ public:
   explicit ListingLabelCache(const OutputOptions::Formatting& formatting) : formatting(formatting) {}
 
   /// The text as listed: UserLabels::getLabel (formatting, the text),
-  /// cleaned (clean), worked out the first time the text is asked for.
+  /// cleaned (clean) twice, worked out the first time the text is asked for.
   const FXString& label(const char* chars, FXint length);
   const FXString& label(const FXString& text) { return label(text.text(), text.length()); }
   /// The same for a text that stays where it is for the whole run (one of

@@ -1,13 +1,13 @@
 // Data-set entries and range texts of the listings.
 #include "export/MakeWebPages.h"
 
-#include <string.h>
-
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabelsText.h"
 #include "data/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/RecordIndex.h"
@@ -54,7 +54,7 @@ struct ListedSet {
 };
 
 bool contains(const char* text, FXint length, const char* what) {
-  return memmem(text, (std::size_t)length, what, std::strlen(what)) != nullptr;
+  return std::string_view(text, (std::size_t)length).find(what) != std::string_view::npos;
 }
 
 // The range of one data set: temperatures, the x range, or the
@@ -96,9 +96,11 @@ void appendIdentifier(std::string& text, long uniqueID, int property, int phase,
 void append(std::string& text, const FXString& piece) { text.append(piece.text()); }
 
 // The entry of one data set, led by the name as listed (name* for a single
-// value).  Every piece is as listed (ListingLabelCache): the clean-up of
-// the whole text finds nothing more, as no degree entity or "-0 C" can
-// span the ": ", blanks and tabs between the pieces.
+// value).  Every piece is as listed (ListingLabelCache), cleaned twice: the
+// entries are cleaned as a whole once more, and no degree entity or "-0 C"
+// can span the ": ", blanks, bars, tabs and line ends between the pieces
+// (a range starts with its separator or is empty), so that pass cleans
+// each piece again.
 void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
   const bool testedAt = contains(s.phaseName, s.phaseLength, TESTED_AT) ||
                         (s.orientationName && contains(s.orientationName, s.orientationLength, TESTED_AT));
@@ -182,25 +184,29 @@ void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXSt
 
 FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name) {
   ListingLabelCache labels(listingFormatting());
-  return getDataSetsDescription(p, index, m, name, labels);
+  std::string text;
+  appendDataSetsDescription(text, p, index, m, name, labels);
+  return FXString(text.data(), (FXint)text.size());
 }
 
-FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name,
-                                              ListingLabelCache& labels) {
-  if (!RecordIndex::offers(m, p)) return FXString();
-  if (index == CARBON_INDEX) return "see Carbons";
+void MakeWebPages::appendDataSetsDescription(std::string& text, int p, long index, const Material& m,
+                                             const FXString& name, ListingLabelCache& labels) {
+  if (!RecordIndex::offers(m, p)) return;
+  if (index == CARBON_INDEX) {
+    text += "see Carbons";
+    return;
+  }
+  // The entries are cleaned (ListingLabelCache::clean) as a whole: as no
+  // match spans the pieces, that is each piece cleaned once more.
   FXString listedName = name;
   ListingLabelCache::clean(listedName);
-  std::string entries;
+  ListingLabelCache::clean(listedName);
   const RecordIndex::Record record = RecordIndex::of(m);
   if (indexShows(record, p)) {
-    indexEntries(p, record, m.getUniqueID(), listedName, labels, entries);
+    indexEntries(p, record, m.getUniqueID(), listedName, labels, text);
   } else {
-    treeEntries(p, m, listedName, labels, entries);
+    treeEntries(p, m, listedName, labels, text);
   }
-  FXString text(entries.data(), (FXint)entries.size());
-  ListingLabelCache::clean(text);
-  return text;
 }
 
 FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::Encoding e) {
@@ -242,19 +248,24 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
 FXString MakeWebPages::getTemperatureRangeString(int p, double t1, double t2,
                                                  U::TemperatureLabelUnits u,
                                                  const FXString& prefix) {
+  // The listings write tens of thousands of ranges: the numbers are those
+  // of "%.0lf" and "%.1lf", made without printf.
+  auto n0 = [](double x) { return UserLabelsText::fixed(0, x); };
+  auto n1 = [](double x) { return UserLabelsText::fixed(1, x); };
   const char* d = DEGREE_ENTITY.text();
   const char* pre = prefix.text();
   FXString s;
   if (DefinePropNames::isPropTemperatureDependent(p)) {
-    if (u == U::C_AND_F)
-      s.format("%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", pre, toC(t1), d, toC(t2), d,
-               toF(t1), d, toF(t2), d);
-    else
-      s.format("%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)", pre, t1, t2, toC(t1), d, toC(t2), d);
-  } else if (u == U::C_AND_F) {
-    s.format("%s %.0lf %sC (%.0lf %sF)", pre, toC(t1), d, toF(t1), d);
-  } else {
-    s.format("%s %.0lf K (%.1lf %sC)", pre, t1, toC(t1), d);
+    if (u == U::C_AND_F)  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)"
+      s = UserLabelsText::joined({pre, " ", n0(toC(t1)).text(), " ", d, "C to ", n0(toC(t2)).text(), " ", d, "C (",
+                                  n0(toF(t1)).text(), " ", d, "F to ", n0(toF(t2)).text(), " ", d, "F)"});
+    else  // "%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)"
+      s = UserLabelsText::joined({pre, " ", n0(t1).text(), " K to ", n0(t2).text(), " K (", n1(toC(t1)).text(), " ",
+                                  d, "C to ", n1(toC(t2)).text(), " ", d, "C)"});
+  } else if (u == U::C_AND_F) {  // "%s %.0lf %sC (%.0lf %sF)"
+    s = UserLabelsText::joined({pre, " ", n0(toC(t1)).text(), " ", d, "C (", n0(toF(t1)).text(), " ", d, "F)"});
+  } else {  // "%s %.0lf K (%.1lf %sC)"
+    s = UserLabelsText::joined({pre, " ", n0(t1).text(), " K (", n1(toC(t1)).text(), " ", d, "C)"});
   }
   return u == U::K_AND_C ? cleanKelvinForm(s) : s;
 }

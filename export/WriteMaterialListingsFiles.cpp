@@ -192,8 +192,7 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
   for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
     const Material& m = mats[(FXint)k];
     if (!RecordIndex::offers(m, p)) continue;
-    const FXString entries = MakeWebPages::getDataSetsDescription(p, k, m, m.getDisplayName(), labels);
-    text.append(entries.text(), (std::size_t)entries.length());
+    MakeWebPages::appendDataSetsDescription(text, p, k, m, m.getDisplayName(), labels);
     if (r.separateMaterials) text += "\n";
     if (++pending > MATERIALS_PER_BLOCK) {
       ok = writeBlock(r, out, text);
