@@ -37,17 +37,11 @@ double convertedLength(LengthUnit unit, const FXString& text) {
 const char* convertedUnit(LengthUnit unit) { return unit == LengthUnit::INCH ? " mm" : " inch"; }
 
 FXString stressText(const char* format, double value, const char* unit) {
-  FXString s;
-  s.format(format, UserLabels::getNdForStress(value), value, unit);
-  return s;
+  return T::formatted(format, UserLabels::getNdForStress(value), value, unit);
 }
 
 FXString tinyOrFixed(double scaled, const char* unit) {
-  if (std::fabs(scaled) < 0.1) {
-    FXString s;
-    s.format("%.2le %s", scaled, unit);
-    return s;
-  }
+  if (std::fabs(scaled) < 0.1) return T::formatted("%.2le %s", scaled, unit);
   return stressText("%.*lf %s", scaled, unit);
 }
 

@@ -7,6 +7,15 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// Neither a blank nor an ASCII letter or digit.
+bool isMark(char c) {
+  return c != ' ' && !(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
 int UserLabelsText::countOf(const FXString& text, const FXString& sub) {
   if (sub.empty()) return 0;
   int n = 0;
@@ -20,13 +29,23 @@ bool UserLabelsText::holds(const FXString& text, const char* sub) {
 
 FXint UserLabelsText::findFrom(const FXString& text, const char* sub, FXint n, FXint from) {
   if (from < 0 || n <= 0 || from > text.length() - n) return -1;
-  // The texts are short: the first character by memchr, then the rest.
+  // The texts are short: one character of sub by memchr, then the whole.
+  // The character is its first mark (the markers' brackets, "=", "$"), else
+  // its first letter: most texts hold many letters and blanks.
+  FXint k = 0;
+  while (k < n - 1 && sub[k] == ' ') ++k;
+  for (FXint i = k; i < n; ++i)
+    if (isMark(sub[i])) {
+      k = i;
+      break;
+    }
   const FXchar* begin = text.text();
   const FXchar* last = begin + text.length() - n;  // the last place sub can start
   for (const FXchar* at = begin + from; at <= last; ++at) {
-    at = static_cast<const FXchar*>(std::memchr(at, sub[0], (size_t)(last - at + 1)));
-    if (!at) return -1;
-    if (std::memcmp(at + 1, sub + 1, (size_t)(n - 1)) == 0) return (FXint)(at - begin);
+    const FXchar* c = static_cast<const FXchar*>(std::memchr(at + k, sub[k], (size_t)(last - at + 1)));
+    if (!c) return -1;
+    at = c - k;
+    if (std::memcmp(at, sub, (size_t)n) == 0) return (FXint)(at - begin);
   }
   return -1;
 }
@@ -142,23 +161,36 @@ bool UserLabelsText::endsWith(const FXString& text, const FXString& tail) {
 }
 
 FXString UserLabelsText::fixed(int decimals, double value) {
+  std::string text;
+  appendFixed(text, decimals, value);
+  return FXString(text.data(), (FXint)text.size());
+}
+
+void UserLabelsText::appendFixed(std::string& out, int decimals, double value) {
+  char text[FIXED_CHARS];
+  char* end = fixedTo(text, decimals, value);
+  if (end) {
+    out.append(text, (std::size_t)(end - text));
+    return;
+  }
+  const FXString printed = formatted("%.*lf", decimals < 0 ? 0 : decimals, value);
+  out.append(printed.text(), (std::size_t)printed.length());
+}
+
+char* UserLabelsText::fixedTo(char* text, int decimals, double value) {
   if (decimals <= 0 && std::fabs(value) < WHOLE_NUMBERS_EXACT) {
     // The nearest whole number, ties to even, the sign kept ("-0"): what
     // printf writes, at a tenth of its cost.
     const double whole = std::nearbyint(value);
-    char text[24];
     char* at = text;
     if (std::signbit(whole)) *at++ = '-';
-    at = std::to_chars(at, text + sizeof text, (long long)std::fabs(whole)).ptr;
-    return FXString(text, (FXint)(at - text));
+    return std::to_chars(at, text + FIXED_CHARS, (long long)std::fabs(whole)).ptr;
   }
   if (decimals < 0) decimals = 0;
   // The same digits as printf: both round the exact binary value to
   // nearest, ties to even.
-  char text[128];
-  const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  if (r.ec != std::errc()) return formatted("%.*lf", decimals, value);
-  return FXString(text, (FXint)(r.ptr - text));
+  const std::to_chars_result r = std::to_chars(text, text + FIXED_CHARS, value, std::chars_format::fixed, decimals);
+  return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 FXString UserLabelsText::joined(std::initializer_list<const char*> parts) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "base/FoxCompat.h"
 #include "base/TextConstant.h"
@@ -63,6 +64,12 @@ public:
   /// The text of "%.*lf" with the given decimals (never below 0), made
   /// without printf: the loader writes many thousand numbers into notes.
   static FXString fixed(int decimals, double value);
+  /// The same appended to out.
+  static void appendFixed(std::string& out, int decimals, double value);
+  /// The same written at text, which holds FIXED_CHARS; the end of what
+  /// was written, or null for a number longer than that (printf writes it).
+  static constexpr int FIXED_CHARS = 128;
+  static char* fixedTo(char* text, int decimals, double value);
   /// The parts one after the other, in one allocation.
   static FXString joined(std::initializer_list<const char*> parts);
   /// printf-style text, formatted once (FXString::format formats twice);

@@ -17,9 +17,8 @@ int FunctionsForDataInput::displayDecimals(double x) {
 }
 
 FXString FunctionsForDataInput::getValueAsString(double x, double limit) {
-  FXString s;
   if (x == 0.0) return "0";
-  if (std::fabs(x) > limit || x <= 0.01) return s.format("%.1le", x);
+  if (std::fabs(x) > limit || x <= 0.01) return UserLabelsText::formatted("%.1le", x);
   return UserLabelsText::fixed(displayDecimals(x), x);  // "%.*lf"
 }
 

@@ -38,11 +38,12 @@ const FXString& ListingLabelCache::label(const char* chars, FXint length) {
   return found.first->second;
 }
 
-const FXString& ListingLabelCache::labelInPlace(const char* chars, FXint length) {
+const FXString& ListingLabelCache::listedInPlace(const char* chars, FXint length) {
   auto found = inPlace.find(chars);
-  if (found != inPlace.end()) return *found->second;
-  const FXString& listed = label(chars, length);
-  inPlace.emplace(chars, &listed);
+  if (found != inPlace.end()) return found->second;
+  FXString& listed = inPlace.emplace(chars, FXString(chars, length)).first->second;
+  clean(listed);
+  clean(listed);
   return listed;
 }
 

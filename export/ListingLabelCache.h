@@ -22,9 +22,10 @@ public:
   /// cleaned (clean) twice, worked out the first time the text is asked for.
   const FXString& label(const char* chars, FXint length);
   const FXString& label(const FXString& text) { return label(text.text(), text.length()); }
-  /// The same for a text that stays where it is for the whole run (one of
-  /// the compiled record index), found by its place first.
-  const FXString& labelInPlace(const char* chars, FXint length);
+  /// A name of the compiled record index as the data compiler rendered it
+  /// for the listings (RecordIndex::Set::listedPhaseName), cleaned; the
+  /// text stays where it is for the whole run and is found by its place.
+  const FXString& listedInPlace(const char* chars, FXint length);
 
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
@@ -66,6 +67,6 @@ private:
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
   std::unordered_map<std::string, FXString> rendered;
-  std::unordered_map<const char*, const FXString*> inPlace;
+  std::unordered_map<const char*, FXString> inPlace;
   std::unordered_map<RangeKey, const FXString*, HashBits, SameBits> ranges;
 };

@@ -18,6 +18,8 @@ namespace {
 using U = UserOptionsEnums;
 
 constexpr long CARBON_INDEX = 5;
+// Room for a range text: separator, four numbers and their units.
+constexpr std::size_t RANGE_CHARS = 96;
 const char* const TESTED_AT = "tested at";
 const char* const RT_VALUE = "room temperature value";
 
@@ -39,11 +41,12 @@ FXString number(double x, double limit) {
 // What the entry of one data set shows, read from its tree or from the
 // compiled record index alike.
 struct ListedSet {
-  bool namesInPlace;  ///< the names are texts of the compiled record index
+  bool namesInPlace;  ///< the names are texts of the compiled record index, as listed
   const char* phaseName;
   FXint phaseLength;
   const char* orientationName;  ///< null at phase level
   FXint orientationLength;
+  bool testedAt;  ///< the names as stored hold "tested at"
   bool single;
   double first, last, refT;  ///< the first and last break point, the reference temperature
   bool larsonMiller;         ///< an orientation's Larson-Miller data, with its whole-kelvin range
@@ -102,18 +105,17 @@ void append(std::string& text, const FXString& piece) { text.append(piece.text()
 // (a range starts with its separator or is empty), so that pass cleans
 // each piece again.
 void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
-  const bool testedAt = contains(s.phaseName, s.phaseLength, TESTED_AT) ||
-                        (s.orientationName && contains(s.orientationName, s.orientationLength, TESTED_AT));
+  const bool testedAt = s.testedAt;
   append(text, name);
   if (s.single) text += '*';
   text += ": ";
-  append(text, s.namesInPlace ? labels.labelInPlace(s.phaseName, s.phaseLength)
+  append(text, s.namesInPlace ? labels.listedInPlace(s.phaseName, s.phaseLength)
                               : labels.label(s.phaseName, s.phaseLength));
   text += ' ';
   if (s.orientationName) {
-    append(text, MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
+    text += MakeWebPages::DATASET_LINE_SEPARATOR_TEXT.text();
     text += ' ';
-    append(text, s.namesInPlace ? labels.labelInPlace(s.orientationName, s.orientationLength)
+    append(text, s.namesInPlace ? labels.listedInPlace(s.orientationName, s.orientationLength)
                                 : labels.label(s.orientationName, s.orientationLength));
     text += ' ';
   }
@@ -126,12 +128,20 @@ void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCa
   text += "\n\n";
 }
 
+// Whether the names as stored say the set was tested at a condition.
+bool saysTestedAt(const char* phaseName, FXint phaseLength, const char* orientationName, FXint orientationLength) {
+  return contains(phaseName, phaseLength, TESTED_AT) ||
+         (orientationName && contains(orientationName, orientationLength, TESTED_AT));
+}
+
 template <typename Level>
 ListedSet fromTree(const FXString& phaseName, const FXString* orientationName, const Level& level, bool larsonMiller,
                    int lmpMin, int lmpMax) {
   const bool single = level.isSinglePointData();
-  return ListedSet{false, phaseName.text(), phaseName.length(), orientationName ? orientationName->text() : nullptr,
-                   orientationName ? orientationName->length() : 0, single,
+  const char* orientation = orientationName ? orientationName->text() : nullptr;
+  const FXint orientationLength = orientationName ? orientationName->length() : 0;
+  return ListedSet{false, phaseName.text(), phaseName.length(), orientation, orientationLength,
+                   saysTestedAt(phaseName.text(), phaseName.length(), orientation, orientationLength), single,
                    single ? 0.0 : level.getTemperature(0), single ? 0.0 : level.getTemperature(level.getNumEquation()),
                    level.getRefTemperatureK(), larsonMiller, lmpMin, lmpMax, level.getDatasetUniqueIdentifierStr(),
                    0, 0, 0};
@@ -169,10 +179,14 @@ void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXSt
                   std::string& text) {
   for (const RecordIndex::Set s : r.sets(p)) {
     const RecordIndex::Text phaseName = s.phaseName(), orientationName = s.orientationName();
+    const RecordIndex::Text phaseListed = s.listedPhaseName(), orientationListed = s.listedOrientationName();
     const bool atPhase = s.orientation() < 0;
     const bool single = s.isSingleValue();
-    const ListedSet listed{true, phaseName.chars, (FXint)phaseName.length, atPhase ? nullptr : orientationName.chars,
-                           (FXint)orientationName.length, single, single ? 0.0 : s.breakPoints()[0],
+    const ListedSet listed{true, phaseListed.chars, (FXint)phaseListed.length,
+                           atPhase ? nullptr : orientationListed.chars, (FXint)orientationListed.length,
+                           saysTestedAt(phaseName.chars, (FXint)phaseName.length, atPhase ? nullptr : orientationName.chars,
+                                    (FXint)orientationName.length),
+                           single, single ? 0.0 : s.breakPoints()[0],
                            single ? 0.0 : s.breakPoints()[s.segmentCount()], s.referenceTemperatureK(),
                            !atPhase && s.equationType() == EquationTypeEnums::LMP, s.lmpMinT(), s.lmpMaxT(),
                            FXString(), uniqueID, s.phase(), s.orientation()};
@@ -214,8 +228,8 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
       e == UserLabels::HTML_ENCODING ? DATASET_LINE_SEPARATOR_WEB : DATASET_LINE_SEPARATOR_TEXT;
   FXString s;
   auto between = [&](double limit, const char* unitFirst, const char* unitLast) {
-    s.format("%s %s%s to %s%s", prefix.text(), number(x1, limit).text(), unitFirst,
-             number(x2, limit).text(), unitLast);
+    s = UserLabelsText::joined({prefix.text(), " ", number(x1, limit).text(), unitFirst, " to ",
+                                number(x2, limit).text(), unitLast});
   };
   switch (p) {
     case 6: case 14: between(999, " cycles", " cycles"); break;
@@ -223,8 +237,8 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
     case 34: case 51: between(999, "/s", "/s"); break;
     case 22: case 30: case 37: between(x2 < 10000 ? 10001 : 999, " h", " h"); break;
     case 41: case 42:
-      s.format("%s %s to %s", prefix.text(), UserLabels::Hz_str(x1).text(),
-               UserLabels::Hz_str(x2).text());
+      s = UserLabelsText::joined({prefix.text(), " ", UserLabels::Hz_str(x1).text(), " to ",
+                                  UserLabels::Hz_str(x2).text()});
       break;
     case 45: case 49: {
       const bool micro = x1 > 999.99 && x2 > 999.99;
@@ -249,25 +263,54 @@ FXString MakeWebPages::getTemperatureRangeString(int p, double t1, double t2,
                                                  U::TemperatureLabelUnits u,
                                                  const FXString& prefix) {
   // The listings write tens of thousands of ranges: the numbers are those
-  // of "%.0lf" and "%.1lf", made without printf.
-  auto n0 = [](double x) { return UserLabelsText::fixed(0, x); };
-  auto n1 = [](double x) { return UserLabelsText::fixed(1, x); };
+  // of "%.0lf" and "%.1lf", the text made in one buffer without printf.
   const char* d = DEGREE_ENTITY.text();
-  const char* pre = prefix.text();
-  FXString s;
+  std::string s;
+  s.reserve(RANGE_CHARS);
+  auto put = [&s](std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) s.append(piece.data(), piece.size());
+  };
+  auto number = [&s](int decimals, double x) {
+    char digits[UserLabelsText::FIXED_CHARS];
+    if (const char* end = UserLabelsText::fixedTo(digits, decimals, x))
+      s.append(digits, (std::size_t)(end - digits));
+    else
+      UserLabelsText::appendFixed(s, decimals, x);
+  };
+  put({prefix.text(), " "});
   if (DefinePropNames::isPropTemperatureDependent(p)) {
-    if (u == U::C_AND_F)  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)"
-      s = UserLabelsText::joined({pre, " ", n0(toC(t1)).text(), " ", d, "C to ", n0(toC(t2)).text(), " ", d, "C (",
-                                  n0(toF(t1)).text(), " ", d, "F to ", n0(toF(t2)).text(), " ", d, "F)"});
-    else  // "%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)"
-      s = UserLabelsText::joined({pre, " ", n0(t1).text(), " K to ", n0(t2).text(), " K (", n1(toC(t1)).text(), " ",
-                                  d, "C to ", n1(toC(t2)).text(), " ", d, "C)"});
+    if (u == U::C_AND_F) {  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)"
+      number(0, toC(t1));
+      put({" ", d, "C to "});
+      number(0, toC(t2));
+      put({" ", d, "C ("});
+      number(0, toF(t1));
+      put({" ", d, "F to "});
+      number(0, toF(t2));
+      put({" ", d, "F)"});
+    } else {  // "%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)"
+      number(0, t1);
+      put({" K to "});
+      number(0, t2);
+      put({" K ("});
+      number(1, toC(t1));
+      put({" ", d, "C to "});
+      number(1, toC(t2));
+      put({" ", d, "C)"});
+    }
   } else if (u == U::C_AND_F) {  // "%s %.0lf %sC (%.0lf %sF)"
-    s = UserLabelsText::joined({pre, " ", n0(toC(t1)).text(), " ", d, "C (", n0(toF(t1)).text(), " ", d, "F)"});
+    number(0, toC(t1));
+    put({" ", d, "C ("});
+    number(0, toF(t1));
+    put({" ", d, "F)"});
   } else {  // "%s %.0lf K (%.1lf %sC)"
-    s = UserLabelsText::joined({pre, " ", n0(t1).text(), " K (", n1(toC(t1)).text(), " ", d, "C)"});
+    number(0, t1);
+    put({" K ("});
+    number(1, toC(t1));
+    put({" ", d, "C)"});
   }
-  return u == U::K_AND_C ? cleanKelvinForm(s) : s;
+  const FXString text(s.data(), (FXint)s.size());
+  return u == U::K_AND_C ? cleanKelvinForm(text) : text;
 }
 
 FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::TemperatureLabelUnits u,
@@ -282,11 +325,7 @@ FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::Tempera
   return u == U::K_AND_C ? cleanKelvinForm(s) : s;
 }
 
-OutputOptions::Formatting MakeWebPages::listingFormatting() {
-  OutputOptions::Formatting f = pageFormatting();
-  f.powerOfTenTypeForLabelsNotes = U::TIMES_TEN_SUPERSCRIPT;
-  return f;
-}
+OutputOptions::Formatting MakeWebPages::listingFormatting() { return RecordIndex::listedNameFormatting(); }
 
 OutputOptions::Formatting MakeWebPages::pageFormatting() {
   OutputOptions::Formatting f;
