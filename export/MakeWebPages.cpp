@@ -264,51 +264,40 @@ FXString MakeWebPages::getTemperatureRangeString(int p, double t1, double t2,
                                                  const FXString& prefix) {
   // The listings write tens of thousands of ranges: the numbers are those
   // of "%.0lf" and "%.1lf", the text made in one buffer without printf.
-  const char* d = DEGREE_ENTITY.text();
+  const std::string degrees = std::string(" ") + DEGREE_ENTITY.text();
+  const std::string celsius = degrees + "C", fahrenheit = degrees + "F";
   std::string s;
   s.reserve(RANGE_CHARS);
-  auto put = [&s](std::initializer_list<std::string_view> pieces) {
-    for (const std::string_view piece : pieces) s.append(piece.data(), piece.size());
-  };
-  auto number = [&s](int decimals, double x) {
+  auto number = [&s](int decimals, double x, const std::string& unit) {
     char digits[UserLabelsText::FIXED_CHARS];
     if (const char* end = UserLabelsText::fixedTo(digits, decimals, x))
       s.append(digits, (std::size_t)(end - digits));
     else
       UserLabelsText::appendFixed(s, decimals, x);
+    s += unit;
   };
-  put({prefix.text(), " "});
-  if (DefinePropNames::isPropTemperatureDependent(p)) {
-    if (u == U::C_AND_F) {  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)"
-      number(0, toC(t1));
-      put({" ", d, "C to "});
-      number(0, toC(t2));
-      put({" ", d, "C ("});
-      number(0, toF(t1));
-      put({" ", d, "F to "});
-      number(0, toF(t2));
-      put({" ", d, "F)"});
-    } else {  // "%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)"
-      number(0, t1);
-      put({" K to "});
-      number(0, t2);
-      put({" K ("});
-      number(1, toC(t1));
-      put({" ", d, "C to "});
-      number(1, toC(t2));
-      put({" ", d, "C)"});
-    }
-  } else if (u == U::C_AND_F) {  // "%s %.0lf %sC (%.0lf %sF)"
-    number(0, toC(t1));
-    put({" ", d, "C ("});
-    number(0, toF(t1));
-    put({" ", d, "F)"});
-  } else {  // "%s %.0lf K (%.1lf %sC)"
-    number(0, t1);
-    put({" K ("});
-    number(1, toC(t1));
-    put({" ", d, "C)"});
+  // "x1 unit to x2 unit", or "x1 unit" for a single value.
+  auto values = [&](int decimals, double x1, double x2, bool two, const std::string& unit) {
+    number(decimals, x1, unit);
+    if (!two) return;
+    s += " to ";
+    number(decimals, x2, unit);
+  };
+  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", "%s %.0lf K to
+  // %.0lf K (%.1lf %sC to %.1lf %sC)" and their single values "%s %.0lf
+  // %sC (%.0lf %sF)", "%s %.0lf K (%.1lf %sC)".
+  const bool two = DefinePropNames::isPropTemperatureDependent(p);
+  (s += prefix.text()) += ' ';
+  if (u == U::C_AND_F) {
+    values(0, toC(t1), toC(t2), two, celsius);
+    s += " (";
+    values(0, toF(t1), toF(t2), two, fahrenheit);
+  } else {
+    values(0, t1, t2, two, " K");
+    s += " (";
+    values(1, toC(t1), toC(t2), two, celsius);
   }
+  s += ')';
   const FXString text(s.data(), (FXint)s.size());
   return u == U::K_AND_C ? cleanKelvinForm(text) : text;
 }
@@ -328,10 +317,7 @@ FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::Tempera
 OutputOptions::Formatting MakeWebPages::listingFormatting() { return RecordIndex::listedNameFormatting(); }
 
 OutputOptions::Formatting MakeWebPages::pageFormatting() {
-  OutputOptions::Formatting f;
-  f.tempUnitsToUseInLabels = U::C_AND_F;
-  f.outputOrderTypeForLabelsNoteInchMM = U::MM_AND_INCH;
-  f.outputOrderTypeForLabelsNoteStress = U::MPA_AND_KSI;
+  OutputOptions::Formatting f = listingFormatting();
   f.powerOfTenTypeForLabelsNotes = U::BLANK_TIMES_TEN_SUPERSCRIPT;
   return f;
 }
