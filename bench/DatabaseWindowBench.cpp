@@ -222,10 +222,7 @@ char home[] = "/tmp/voru-database-window-XXXXXX";
 DatabaseWindow* databaseWindow(Voru** main) {
   static Voru* window = nullptr;
   if (!window) {
-    if (mkdtemp(home)) setenv("HOME", home, 1);
-    window = new Voru(WindowDrawn::application());
-    window->create();
-    WindowDrawn::waitUntilDrawn(window);
+    window = WindowDrawn::drawnInFreshHome<Voru>(home);
     // The menu's own command, which says the format, and its name check
     // off: the name is asked for.
     if (FXCheckButton* check = findCheck(window->getSolidWorksZadarMenu(), "Use database material name")) {
@@ -304,40 +301,38 @@ void BM_PropertySelection(benchmark::State& state) {
   state.counters["floor_ms"] = median(floors);
 }
 
-void BM_ConstantPoissonsRatioPrompt(benchmark::State& state) {
+// Runs one action and its floor NAME_RUNS times each and reports their
+// medians; false (and the benchmark skipped) when the action's window was
+// not drawn.
+template <class Action, class Floor>
+bool timeRuns(benchmark::State& state, Action action, Floor floor, const char* missing) {
   if (!WindowDrawn::application()) {
     state.SkipWithError("no display (run under tests/support/with_display.sh)");
-    return;
+    return false;
   }
-  const Material m = recordWithoutPoissonsRatio();
   std::vector<double> shown, floors;
   for (auto _ : state)
     for (int run = 0; run < NAME_RUNS; ++run) {
-      shown.push_back(poissonsPromptMs(m));
-      floors.push_back(poissonsFloorMs());
+      shown.push_back(action());
+      floors.push_back(floor());
     }
-  if (std::count(shown.begin(), shown.end(), -1.0) > 0) state.SkipWithError("the prompt was not drawn");
-  state.SetLabel(m.getFullNamePlainText().text());
   state.counters["ms"] = median(shown);
   state.counters["floor_ms"] = median(floors);
+  if (std::count(shown.begin(), shown.end(), -1.0) == 0) return true;
+  state.SkipWithError(missing);
+  return false;
+}
+
+void BM_ConstantPoissonsRatioPrompt(benchmark::State& state) {
+  const Material m = WindowDrawn::application() ? recordWithoutPoissonsRatio() : Material();
+  if (timeRuns(state, [&] { return poissonsPromptMs(m); }, poissonsFloorMs, "the prompt was not drawn"))
+    state.SetLabel(m.getFullNamePlainText().text());
 }
 
 void BM_NameToColourBox(benchmark::State& state) {
-  if (!WindowDrawn::application()) {
-    state.SkipWithError("no display (run under tests/support/with_display.sh)");
-    return;
-  }
   const FXString name = state.range(0) ? FXString('W', LONG_NAME_CHARS) : FXString("Steel 4340");
-  std::vector<double> shown, floors;
-  for (auto _ : state)
-    for (int run = 0; run < NAME_RUNS; ++run) {
-      shown.push_back(nameToColourMs(name));
-      floors.push_back(colourFloorMs());
-    }
-  if (std::count(shown.begin(), shown.end(), -1.0) > 0) state.SkipWithError("the colour box was not drawn");
-  state.SetLabel(state.range(0) ? "10,000-character name" : "short name");
-  state.counters["ms"] = median(shown);
-  state.counters["floor_ms"] = median(floors);
+  if (timeRuns(state, [&] { return nameToColourMs(name); }, colourFloorMs, "the colour box was not drawn"))
+    state.SetLabel(state.range(0) ? "10,000-character name" : "short name");
   if (state.range(0)) BenchSupport::removeFolder(home);  // the last run
 }
 

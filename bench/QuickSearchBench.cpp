@@ -45,13 +45,7 @@ double ms(Clock::time_point from, Clock::time_point to) {
 char home[] = "/tmp/voru-quick-search-XXXXXX";
 
 Voru* mainWindow() {
-  static Voru* window = nullptr;
-  if (!window) {
-    if (mkdtemp(home)) setenv("HOME", home, 1);
-    window = new Voru(WindowDrawn::application());
-    window->create();
-    WindowDrawn::waitUntilDrawn(window);
-  }
+  static Voru* window = WindowDrawn::drawnInFreshHome<Voru>(home);
   return window;
 }
 
