@@ -47,11 +47,9 @@ const FXString& ListingLabelCache::listedInPlace(const char* chars, FXint length
   return listed;
 }
 
-bool ListingLabelCache::holds(const FXString& text, const char* what) { return UserLabelsText::holds(text, what); }
-
 void ListingLabelCache::clean(FXString& text) {
-  if (holds(text, MakeWebPages::DEGREE_ENTITY.text())) text.substitute(MakeWebPages::DEGREE_ENTITY, "");
-  if (holds(text, "-0 C")) text.substitute("-0 C", "0 C");
+  UserLabelsText::removeIn(text, MakeWebPages::DEGREE_ENTITY.text());
+  UserLabelsText::replaceIn(text, "-0 C", "0 C");
 }
 
 bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& b) const {

@@ -30,9 +30,6 @@ public:
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
   static void clean(FXString& text);
-  /// Whether the text holds `what` anywhere (a quick test before a
-  /// substitution, which compares at every character).
-  static bool holds(const FXString& text, const char* what);
 
   /// What a data set's range is made of: its kind and numbers.  Two sets
   /// with the same ones, bit for bit, have the same range.
@@ -52,6 +49,10 @@ public:
     ranges.emplace(key, &listed);
     return listed;
   }
+
+  /// Forgets the ranges kept so far (those of one property: a range's key
+  /// holds its property); the texts stay.
+  void forgetRanges() { ranges.clear(); }
 
   /// The distinct texts rendered so far.
   std::size_t size() const { return rendered.size(); }

@@ -169,12 +169,18 @@ FXString WriteMaterialListingsFiles::getFileName(int p, const FXString& version)
 
 int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   {
+    // The listings read the whole index: after each property the pages
+    // they read go back, and those resident before (what the searches
+    // read) stay.  The ranges are kept for one property at a time, which
+    // they are of.
+    const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
     ListingLabelCache labels(MakeWebPages::listingFormatting());
-    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) writePropertyFile(r, p, labels);
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+      writePropertyFile(r, p, labels);
+      labels.forgetRanges();
+      DeferredSetSources::releaseIndexPagesBut(resident);
+    }
   }
-  // Every data set of the index has been read: its pages go back, and what
-  // a search reads of them later is read again from the program file.
-  DeferredSetSources::releaseIndexPages();
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
                        DefinePropNames::NUM_PROPERTIES, DefinePropNames::NUM_PROPERTIES, r.directory.text());
