@@ -105,20 +105,19 @@ void append(std::string& text, const FXString& piece) { text.append(piece.text()
 // (a range starts with its separator or is empty), so that pass cleans
 // each piece again.
 void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
+  // The blank, separator and blank before an orientation's name.
+  static const std::string orientationLead = std::string(" ") + MakeWebPages::DATASET_LINE_SEPARATOR_TEXT.text() + " ";
   const bool testedAt = s.testedAt;
   append(text, name);
-  if (s.single) text += '*';
-  text += ": ";
+  text += s.single ? "*: " : ": ";
   append(text, s.namesInPlace ? labels.listedInPlace(s.phaseName, s.phaseLength)
                               : labels.label(s.phaseName, s.phaseLength));
-  text += ' ';
   if (s.orientationName) {
-    text += MakeWebPages::DATASET_LINE_SEPARATOR_TEXT.text();
-    text += ' ';
+    text += orientationLead;
     append(text, s.namesInPlace ? labels.listedInPlace(s.orientationName, s.orientationLength)
                                 : labels.label(s.orientationName, s.orientationLength));
-    text += ' ';
   }
+  text += ' ';
   append(text, labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); }));
   text += '\t';
   if (s.namesInPlace)
@@ -211,10 +210,16 @@ void MakeWebPages::appendDataSetsDescription(std::string& text, int p, long inde
     return;
   }
   // The entries are cleaned (ListingLabelCache::clean) as a whole: as no
-  // match spans the pieces, that is each piece cleaned once more.
-  FXString listedName = name;
-  ListingLabelCache::clean(listedName);
-  ListingLabelCache::clean(listedName);
+  // match spans the pieces, that is each piece cleaned once more.  Most
+  // names hold nothing the clean-up changes, and are taken as they are.
+  FXString cleaned;
+  const bool changes = UserLabelsText::holds(name, DEGREE_ENTITY.text()) || UserLabelsText::holds(name, "-0 C");
+  if (changes) {
+    cleaned = name;
+    ListingLabelCache::clean(cleaned);
+    ListingLabelCache::clean(cleaned);
+  }
+  const FXString& listedName = changes ? cleaned : name;
   const RecordIndex::Record record = RecordIndex::of(m);
   if (indexShows(record, p)) {
     indexEntries(p, record, m.getUniqueID(), listedName, labels, text);
