@@ -234,7 +234,7 @@ FXString UserLabels::getPowerOfTenString(FXString mantissa, int exponent) {
 
 FXString UserLabels::getScientificNotationStr(double value, int minExponent) {
   if (!(value < 0.5 * ConstantsForCreepFatigueData::UNKNOWN_VALUE)) return ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR;
-  const FXString e = UserLabelsText::formatted("%.2le", value);
+  const FXString e = UserLabelsText::scientific(2, value);  // "%.2le"
   FXint at = e.find('e');
   FXString mantissa = at < 0 ? e : e.left(at);
   int exponent = at < 0 ? 0 : FoxCompat::toInt(e.mid(at + 1, e.length()));

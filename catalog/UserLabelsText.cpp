@@ -177,6 +177,16 @@ void UserLabelsText::appendFixed(std::string& out, int decimals, double value) {
   out.append(printed.text(), (std::size_t)printed.length());
 }
 
+FXString UserLabelsText::scientific(int decimals, double value) {
+  if (decimals < 0) decimals = 0;
+  // The same digits and exponent (a sign and at least two digits) as printf.
+  char text[FIXED_CHARS];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, decimals);
+  if (r.ec != std::errc()) return formatted("%.*le", decimals, value);
+  return FXString(text, (FXint)(r.ptr - text));
+}
+
 char* UserLabelsText::fixedTo(char* text, int decimals, double value) {
   if (decimals <= 0 && std::fabs(value) < WHOLE_NUMBERS_EXACT) {
     // The nearest whole number, ties to even, the sign kept ("-0"): what

@@ -66,6 +66,8 @@ public:
   static FXString fixed(int decimals, double value);
   /// The same appended to out.
   static void appendFixed(std::string& out, int decimals, double value);
+  /// The text of "%.*le" (never below 0 decimals), made without printf.
+  static FXString scientific(int decimals, double value);
   /// The same written at text, which holds FIXED_CHARS; the end of what
   /// was written, or null for a number longer than that (printf writes it).
   static constexpr int FIXED_CHARS = 128;

@@ -18,7 +18,7 @@ int FunctionsForDataInput::displayDecimals(double x) {
 
 FXString FunctionsForDataInput::getValueAsString(double x, double limit) {
   if (x == 0.0) return "0";
-  if (std::fabs(x) > limit || x <= 0.01) return UserLabelsText::formatted("%.1le", x);
+  if (std::fabs(x) > limit || x <= 0.01) return UserLabelsText::scientific(1, x);  // "%.1le"
   return UserLabelsText::fixed(displayDecimals(x), x);  // "%.*lf"
 }
 

@@ -72,7 +72,7 @@ TEST(UserLabelsText, NumberTexts) {
   EXPECT_TRUE(UserLabelsText::joined({}).empty());
 }
 
-TEST(UserLabelsText, FixedWritesWhatPrintfWrites) {
+TEST(UserLabelsText, FixedAndScientificWriteWhatPrintfWrites) {
   // Ties of the decimal rounding, values the binary form holds a little
   // below or above, huge, tiny, negative and not finite values.
   const double values[] = {0.0, -0.0, 0.5, 1.5, 2.5, 0.125, 0.375, 1.005, 2.675, 450.0, 800.5, 19.95, 19.5,
@@ -100,6 +100,20 @@ TEST(UserLabelsText, FixedWritesWhatPrintfWrites) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.0lf", v);
     ASSERT_STREQ(UserLabelsText::fixed(0, v).text(), expected) << v;
+  }
+  for (double v : values)
+    for (int d = -1; d <= 8; ++d) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*le", d < 0 ? 0 : d, v);
+      EXPECT_STREQ(UserLabelsText::scientific(d, v).text(), expected) << v << " " << d;
+    }
+  for (int i = 1; i < 20000; ++i) {
+    const double v = (i % 2 ? 1 : -1) * std::pow(10.0, i % 41 - 20) * (1.0 + i * 0.00025);  // tens' powers and ties
+    char expected[64];
+    for (int d : {1, 2}) {
+      std::snprintf(expected, sizeof expected, "%.*le", d, v);
+      ASSERT_STREQ(UserLabelsText::scientific(d, v).text(), expected) << v;
+    }
   }
   for (int i = 0; i < 20000; ++i) {
     const double v = (i - 10000) * 0.005 + i * 1e-9;  // hundredths and their neighbours
