@@ -51,8 +51,13 @@ public:
   }
 
   /// Forgets the ranges kept so far (those of one property: a range's key
-  /// holds its property); the texts stay.
-  void forgetRanges() { ranges.clear(); }
+  /// holds its property), and the rendered texts once they are many; the
+  /// listed names stay.  The texts of one property are kept for the next,
+  /// whose ranges are often the same, within a few MB.
+  void forgetRanges() {
+    ranges.clear();
+    if (rendered.size() > MAX_TEXTS_KEPT) rendered.clear();
+  }
 
   /// The distinct texts rendered so far.
   std::size_t size() const { return rendered.size(); }
@@ -64,6 +69,8 @@ private:
   struct HashBits {
     std::size_t operator()(const RangeKey& k) const;
   };
+
+  static constexpr std::size_t MAX_TEXTS_KEPT = 16000;
 
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
