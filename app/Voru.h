@@ -34,7 +34,9 @@
 #include "model/MatsToExcludeEnum.h"
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
+#include "app/UserMatFileSync.h"
 #include "widgets/FittedLabel.h"
+#include "widgets/LimitedTextField.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -595,6 +597,13 @@ private:
   void markOpenDatabaseInSheetOptions();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
+  /// The bytes of the user-material file at `path`; the local file's are
+  /// remembered as what this window read.
+  FXString readUserMatBytes(const FXString& path);
+  FXString localUserMatFilePath() const;
+  /// Writes the list, merged with what another VORU wrote since this
+  /// window read the file; false, said to the user, when nothing was written.
+  bool writeUserMatList(const FXArray<Material>& list);
   void removeUserMatsFromArray();
   void reloadUserMatsFromFile();
   /// Deletes the current row of the User materials list from the file.
@@ -689,6 +698,8 @@ private:
   void trimQuickSearchField();
   /// What the text search reads of the settings and the list boxes.
   TextSearchEngine::Options textSearchOptions() const;
+  /// The width a results-list column takes to show `text` whole, in the
+  /// program's font; at most the screen's.
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
   /// The texts the results list shows for a hit filled in by
@@ -762,6 +773,7 @@ private:
   bool userMatUnitsMissing;     ///< the last read gave some data sets default units
   bool userMatFileReadFailed;   ///< the file is not written in this run
   bool userMatFileWrittenThisRun;
+  UserMatFileSync userMatFileSync;  ///< the local file as this window last read or wrote it
   FXString userMatErrorText;
   FXString userCustomProperties;
   std::vector<long> reorderNumbers;  ///< the new order while the file is rewritten
@@ -845,7 +857,7 @@ private:
   bool updateCheckNotifies = false;  ///< it was asked for from the menu: say every outcome
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
-  FXTextField* quickSearchField;
+  LimitedTextField* quickSearchField;
   FXLabel* quickSearchLabel;
 
   // ---- client area ------------------------------------------------------------

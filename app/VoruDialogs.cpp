@@ -13,7 +13,6 @@
 #include "dialogs/RadeVovurezod.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "dialogs/UnitsWindow.h"
-#include "widgets/ChangeWidgetColors.h"
 #include "widgets/FontDialog_zrk1.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
@@ -167,7 +166,7 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   dialog->setUnicodeImage(unicodeImage);
   dialog->setExampleText("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n0123456789" +
                          UserLabels::getUnicodeStringForFontDialog(UserLabels::UNICODE_ENCODING));
-  ChangeWidgetColors::changeWidgetColors(dialog, getUIColors());
+  dialog->setColors(getUIColors());
   // At a large program font its buttons and captions need more than its
   // usual size: it grows to them, within the screen.
   dialog->resize(FXMIN(FXMAX(FONT_DIALOG_WIDTH, dialog->getDefaultWidth()), getRoot()->getWidth()),

@@ -61,7 +61,8 @@ void Voru::updateExcludedTypesFromSearch() {
 void Voru::applyReadSettings() {
   applyMenuChecksFromSettings();
   if (!settings.quickSearchText.empty() && !settings.clearQuickSearchMenuItem_Chk) {
-    quickSearchField->setText(settings.quickSearchText);
+    // A text saved before the field had its limit would draw as nothing.
+    quickSearchField->setLimitedText(settings.quickSearchText);
     clearQuickSearchButton->enable();
   }
   updateExcludedTypesFromSearch();

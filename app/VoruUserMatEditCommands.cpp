@@ -3,6 +3,7 @@
 // the waiting-command state with the menu entries it leaves usable.  Each
 // change rewrites the local file through the one writer.
 #include "app/Voru.h"
+#include "model/DataSetOrder.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatCopy.h"
 #include "utilities/Utilities_voru.h"
@@ -83,8 +84,9 @@ long Voru::onCmdAddUserMaterial(FXObject*, FXSelector, void*) {
     materialsArray.append(material);
     getApp()->beginWaitCursor();
     _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX].lastIndex = index;
-    // A file that was not written loses nothing: the array follows the file.
-    if (!writeLocalUserMatsFile(true, -1, 0, false, Material())) materialsArray.erase(index);
+    // A file that could not be written (it was said why) keeps the material
+    // in the list as it was typed, to be mended and saved.
+    writeLocalUserMatsFile(true, -1, 0, false, Material());
     _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX].lastIndex = materialsArray.no() - 1;
     addUserMatsToListBox();
     getApp()->endWaitCursor();
@@ -134,9 +136,16 @@ void Voru::editUserMat() {
     getApp()->beginWaitCursor();
     bool anyProperty = false;
     for (int p = 0; p < AddMaterial::NUM_PROPERTIES && !anyProperty; ++p)
-      anyProperty = material.getAvailableProperty(p);
+      anyProperty = DataSetOrder::holdsData(material, p);
     if (anyProperty) {
-      if (writeLocalUserMatsFile(true, -1, index, true, material)) reloadUserMatsFromFile();
+      if (writeLocalUserMatsFile(true, -1, index, true, material)) {
+        reloadUserMatsFromFile();
+      } else {
+        // Not written (it was said why): the list keeps the edit as the user
+        // left it, to be mended and saved.
+        materialsArray[(FXint)index] = material;
+        addUserMatsToListBox();
+      }
     } else {
       deleteUserMat(false);
     }

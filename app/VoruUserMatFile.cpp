@@ -2,7 +2,8 @@
 // it behind the built-in materials into the User materials list, writing the
 // local file, back-ups (the newest ten kept) and the messages about the
 // file.  A file that failed to read is never written over in this run: the
-// user's data stays as it is.
+// user's data stays as it is.  A file another VORU wrote since this window
+// read it is merged with, never written over (UserMatFileSync).
 #include <sys/stat.h>
 
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "app/VoruConstants.h"
 #include "app/VoruDataDirectory.h"
 #include "base/AtomicFileWriter.h"
+#include "base/FolderLock.h"
 #include "base/TextFileReader.h"
 #include "base/Utilities_zrk1.h"
 #include "usermats/ReadWriteUserMats.h"
@@ -29,6 +31,10 @@ const char* const UNDECODABLE = "\nAt line %d, column %d it holds %s.";
 const char* const READ_ONLY_FILE =
     "The file (%s) is read only, so it is not changed:\nyour change is not saved.\n"
     "Make the file writable to change your user materials.";
+const char* const CHANGED_UNREADABLE =
+    "The file (%s) was changed by another program since this one read it, and it cannot be read now:\n"
+    "it is not written over, so your change is not saved.\n"
+    "Restart the program to see what the file holds.";
 const char* const READ_ONLY_AFTER_FAILED_READ =
     "The file (%s) could not be read when it was opened, so it is not written in this run:\n"
     "your materials in it are kept as they are.\nRepair it or replace it with a back-up copy and "
@@ -39,13 +45,13 @@ bool fileExists(const FXString& path) {
   return stat(path.text(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The file's lines.  A character its decoding could not keep is damage
-// (read, the file would be written back with U+FFFD in its place): the
-// report of it goes to `undecodable`.
-void readLines(const FXString& path, FXArray<FXString>* lines, FXString* undecodable) {
+// The lines of the file's bytes.  A character its decoding could not keep
+// is damage (read, the file would be written back with U+FFFD in its
+// place): the report of it goes to `undecodable`.
+void readLines(const FXString& path, const FXString& bytes, FXArray<FXString>* lines, FXString* undecodable) {
   FXString text;
   TextFileReader::Loss loss;
-  if (!TextFileReader::readText(path, text, nullptr, &loss)) return;
+  if (bytes.empty() || !TextFileReader::decode(bytes.text(), bytes.length(), text, nullptr, &loss)) return;
   TextFileReader::splitLines(text, '\n', lines);
   if (!loss.found) return;
   undecodable->format(CORRUPT_FILE, path.text(), 2);
@@ -65,7 +71,7 @@ void Voru::readUserMatFile(bool warn) {
   try {
     FXArray<FXString> lines;
     FXString undecodable;
-    if (fileExists(path)) readLines(path, &lines, &undecodable);
+    readLines(path, readUserMatBytes(path), &lines, &undecodable);
     if (lines.no() > 0) {
       FXArray<Material> read;
       userMatErrorText = undecodable;
@@ -100,6 +106,23 @@ void Voru::readUserMatFile(bool warn) {
     if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
     showUserMatFileWarning(warn);
   }
+}
+
+FXString Voru::readUserMatBytes(const FXString& path) {
+  if (!fileExists(path)) {
+    if (path == localUserMatFilePath()) userMatFileSync.rememberBytes(FXString());
+    return FXString();
+  }
+  if (path != localUserMatFilePath()) return UserMatFileSync::bytesOf(path);
+  // What a save later checks the file against is what was read here.
+  FolderLock lock(dataDirectory);
+  const FXString bytes = UserMatFileSync::bytesOf(path);
+  userMatFileSync.rememberBytes(bytes);
+  return bytes;
+}
+
+FXString Voru::localUserMatFilePath() const {
+  return VoruDataDirectory::fileIn(dataDirectory, VoruConstants::USER_MAT_FILE);
 }
 
 void Voru::removeUserMatsFromArray() {
@@ -178,16 +201,41 @@ bool Voru::writeLocalUserMatsFile(bool keepOrder, long spacerBefore, long target
   }
   if (spacerBefore == last + 1) list.append(spacer);
   backupBeforeFirstWrite();
-  FXString error;
-  if (!ReadWriteUserMats::writeUserMats(VoruConstants::USER_MAT_FILE, list,
-                                        outputOptions->formatting, dataDirectory,
-                                        VoruConstants::VERSION_FILE_STRING,
-                                        VoruConstants::VERSION_MAJOR, VoruConstants::VERSION_MINOR,
-                                        &error)) {
+  return writeUserMatList(list);
+}
+
+bool Voru::writeUserMatList(const FXArray<Material>& list) {
+  const FXString path = localUserMatFilePath();
+  FXArray<Material> toWrite;
+  FXString report, error;
+  UserMatFileSync::Outcome outcome;
+  bool written = false;
+  {
+    // No other VORU writes the file between the check and the write.
+    FolderLock lock(dataDirectory);
+    outcome = userMatFileSync.prepare(path, list, outputOptions->formatting, &toWrite, &report);
+    if (outcome != UserMatFileSync::UNREADABLE)
+      written = ReadWriteUserMats::writeUserMats(VoruConstants::USER_MAT_FILE, toWrite, outputOptions->formatting,
+                                                 dataDirectory, VoruConstants::VERSION_FILE_STRING,
+                                                 VoruConstants::VERSION_MAJOR, VoruConstants::VERSION_MINOR, &error);
+    if (written) userMatFileSync.remember(path);
+  }
+  if (outcome == UserMatFileSync::UNREADABLE) {
+    FXString message;
+    message.format(CHANGED_UNREADABLE, path.text());
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
+    return false;
+  }
+  if (!written) {
     const FXint tab = error.find('\t');
     Utilities_voru::ThemedMessageBox(this, getUIColors(), tab < 0 ? FXString("Write error") : error.left(tab),
                                      tab < 0 ? error : error.right(error.length() - tab - 1));
     return false;
+  }
+  if (outcome == UserMatFileSync::MERGED) {
+    // The list follows the file, which now holds the other's changes too.
+    reloadUserMatsFromFile();
+    if (id()) Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file", report);
   }
   return true;
 }

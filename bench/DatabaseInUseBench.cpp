@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 
 namespace {
 

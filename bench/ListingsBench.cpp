@@ -43,7 +43,7 @@
 #include "bench/BenchSupport.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "export/ExportFiles.h"
 #include "export/MakeWebPages.h"
 #include "export/WriteMaterialListingsFiles.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalog/UserOptionsEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "numeric/CodeOutputTexts.h"
 #include "datasheet/PlotSampling.h"
 #include "datasheet/PlotWindowLauncher.h"

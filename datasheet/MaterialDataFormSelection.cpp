@@ -11,7 +11,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserOptionsEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 #include "notes/ConstantsForSinglePointData.h"
 #include "widgets/ChangeWidgetColors.h"

@@ -1,29 +1,21 @@
 #include "datasheet/TemperatureFieldText.h"
 
-#include <cmath>
-
+#include "base/ConvertedNumberText.h"
 #include "catalog/GlobalUnits.h"
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsNamesEnums.h"
-#include "base/TypedNumber.h"
 #include "numeric/MaterialDataFormOptions.h"
 
 namespace {
-// Enough digits that a temperature survives a round trip through kelvin.
-constexpr int SIGNIFICANT_DIGITS = 6;
-
 bool isUnit(int unit) { return unit >= 0 && unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; }
 }  // namespace
 
 FXString TemperatureFieldText::convert(const FXString& text, int fromUnit, int toUnit) {
   if (fromUnit == toUnit || !isUnit(fromUnit) || !isUnit(toUnit)) return text;
-  double value = 0.0;
-  if (!TypedNumber::parse(FXString(text).trim(), &value) || !std::isfinite(value)) return text;
-  const double converted = TempConversion::getUserTemp(toUnit, TempConversion::getTempK(fromUnit, value));
-  if (!std::isfinite(converted)) return text;
-  FXString shown;
-  shown.format("%.*g", SIGNIFICANT_DIGITS, converted);
-  return shown == "-0" ? FXString("0") : shown;
+  auto between = [](int from, int to) {
+    return [from, to](double value) { return TempConversion::getUserTemp(to, TempConversion::getTempK(from, value)); };
+  };
+  return ConvertedNumberText::of(text, between(fromUnit, toUnit), between(toUnit, fromUnit));
 }
 
 int TemperatureFieldText::keptUnit(const MaterialDataFormOptions& options) {

@@ -12,9 +12,10 @@ class MaterialDataFormOptions;
 class TemperatureFieldText {
 public:
   /// The temperature of the text from one unit to another
-  /// (UnitsNamesEnums::TemperatureUnitTypes), with up to six significant
-  /// digits; a text that is no number, one whose converted value is not
-  /// finite, and a change to the same unit leave the text as it is.
+  /// (UnitsNamesEnums::TemperatureUnitTypes), with six significant digits
+  /// or the few more that convert back to it (ConvertedNumberText); a text
+  /// that is no number, one whose converted value is not finite, and a
+  /// change to the same unit leave the text as it is.
   static FXString convert(const FXString& text, int fromUnit, int toUnit);
 
   /// The unit the options record keeps the field's text in (the settings

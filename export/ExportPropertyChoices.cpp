@@ -4,7 +4,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "export/WriteXMLDatabases.h"
 #include "model/Orientation.h"
 #include "model/Phase.h"
@@ -69,10 +69,11 @@ bool ExportPropertyChoices::stressStrainFromZero(int property) const {
 }
 
 bool ExportPropertyChoices::modulusPairsWithPoissonsRatio() const {
-  const Property* nu = material->getProperty(DefinePropNames::POISSONS_RATIO);
+  const int ratio = DefinePropNames::POISSONS_RATIO;
+  const Property* nu = material->getAvailableProperty(ratio) ? material->getProperty(ratio) : nullptr;
   if (!nu) return false;
   for (const Entry& e : phases(DefinePropNames::ELASTIC_MODULUS))
-    if (nu->getPhase(e.index) && nu->getPhase(e.index)->getAvailability()) return true;
+    if (nu->getPhase(e.index) && DataSetOrder::offersData(ratio, e.index, *nu->getPhase(e.index))) return true;
   return false;
 }
 

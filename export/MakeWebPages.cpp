@@ -8,7 +8,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabelsText.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/RecordIndex.h"
 #include "export/ListingLabelCache.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/DeferredSetSources.h"
 #include "data/RecordIndex.h"
 #include "export/ExportText.h"

@@ -4,7 +4,8 @@
 // temperatures), the iteration dialog's increments per decade and Poisson's
 // ratio, the data sheet's "at T = " temperature, the constant Poisson's
 // ratio of the exports, the database window's increment, the font size, the
-// Search/Report conditions, the Larson-Miller form's temperature and time,
+// Search/Report conditions and what a change of units makes of them and of
+// the limits, the Larson-Miller form's temperature and time,
 // the plot's image size, the ZADAR Classic material ID and every
 // whole-number field, which must never pass as infinite, as a number nobody
 // typed or outside their range; and what a paste into a field with a
@@ -19,6 +20,9 @@
 #include "plot/PlotWindowGeometry.h"
 #include "search/CompositionQuery.h"
 #include "search/SearchReportEngine.h"
+#include "search/SearchReportUnitChange.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UserOptionsEnums.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/TempConversion.h"
 #include "datasheet/IterationIncrementRules.h"
@@ -29,6 +33,7 @@
 #include "widgets/FontSelector_zrk1.h"
 #include "dialogs/OutputOptionsRules.h"
 #include "utilities/Utilities_voru.h"
+#include "widgets/LimitedText.h"
 #include "widgets/LimitedTextField.h"
 #include "widgets/TableText.h"
 #include "base/EquationGrammar.h"
@@ -75,8 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput::fault(!TypedNumber::accepts(ratio, {ConstantPoissonsRatio::LOWEST, ConstantPoissonsRatio::HIGHEST}));
   const double step = DatabaseWindow::incrementOf(text);
   FuzzInput::fault(!TypedNumber::accepts(step, {1.0, 10.0}));
-  const FXushort fontSize = FontSelector_zrk1::sizeFromText(text);
-  FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE);
+  FXushort fontSize = 0;
+  double typedPoints = 0.0;
+  if (FontSelector_zrk1::sizeFromText(text, &fontSize))
+    FuzzInput::fault(fontSize < FontSelector_zrk1::SMALLEST_SIZE || fontSize > FontSelector_zrk1::LARGEST_SIZE ||
+                     !TypedNumber::parse(FXString(text).trim(), &typedPoints));
+  else FuzzInput::fault(fontSize != 0);  // a refused size leaves the size alone
   for (int unit = 0; unit < UnitsNamesEnums::NUM_TEMPERATURE_UNITS; ++unit) {
     double atT = -1.0;
     const SingleTemperatureInput::Verdict v = SingleTemperatureInput::read(text, unit, 200.0, 800.0, &atT);
@@ -128,6 +137,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (double c : options.searchReportConstraints) FuzzInput::fault(!std::isfinite(c));
   if (table.failures.empty()) FuzzInput::fault(!(options.searchReportConstraints[SearchReportOptions::TEMPERATURE_K] > 0));
 
+  // A change of units leaves a typed number a finite number (the range a
+  // whole one the search takes), or the text as typed.
+  auto unitsOf = [](int system) {
+    const UnitsIndexClass kept = __global_unitsIndexClass;
+    __global_unitsIndexClass.setConsistentUnits(system);
+    const SearchReportUnitChange::Units units = SearchReportUnitChange::selectedUnits();
+    __global_unitsIndexClass = kept;
+    return units;
+  };
+  static const SearchReportUnitChange toEnglish(unitsOf(UserOptionsEnums::M_KG_S_J_C),
+                                                unitsOf(UserOptionsEnums::FT_LB_S_BTU_F));
+  for (int property : {1, 3, 16, 23, 24, 31}) {
+    const FXString limit = toEnglish.inUnitOf(property, text);
+    FuzzInput::fault(limit != text && !(TypedNumber::parse(limit, &value) && std::isfinite(value)));
+  }
+  FuzzInput::fault(toEnglish.temperature(text) != text &&
+                   !(TypedNumber::parse(toEnglish.temperature(text), &value) && std::isfinite(value)));
+  const FXString range = toEnglish.temperatureRange(text);
+  FuzzInput::fault(range != text && TypedNumber::readInteger(range, SearchReportEngine::TEMPERATURE_RANGE_TYPED,
+                                                             &whole) != TypedNumber::ACCEPTED);
+
   // A paste into a field of limited room: the text's first characters,
   // whole, as many as fit and no more.
   for (int limit : {0, 1, 4, 10, 100})
@@ -139,6 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzInput::fault(kept.length() > text.length() || text.left(kept.length()) != kept);
         FuzzInput::fault(characters > room || (kept != text && characters < room));
         FuzzInput::fault(FoxCompat::isValidUtf8(text) && !FoxCompat::isValidUtf8(kept));
+        // A text box with the same limit takes the same, its line breaks as blanks where asked.
+        const FXString taken =
+            LimitedText::takenPart(text, held, replaced, limit, LimitedText::LINE_BREAKS_AS_BLANKS);
+        FuzzInput::fault(taken.length() != kept.length() || taken.find('\r') >= 0 || taken.find('\n') >= 0);
+        FuzzInput::fault(LimitedText::takenPart(text, held, replaced, limit, LimitedText::KEEPS_LINE_BREAKS) != kept);
       }
 
   // A paste into a one-line field: no line break left, no character

@@ -9,7 +9,7 @@
 
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/DataSetWriter.h"
 #include "fuzz/FuzzInput.h"
 #include "loader/DatabaseLoader.h"

@@ -1,11 +1,13 @@
 // The user-material editor's data-set form: every data set of a file read
 // is loaded into the form and saved again; or the bytes are typed into the
 // form's table, zones and fields and saved.  No input may crash, a typed
-// data set is stored only with finite bounds and reference temperature, and
-// a saved x-y table must load back with as many rows.
+// data set is stored only with finite bounds and reference temperature, a
+// fitted equation's bounds only from zone fields that are wholly numbers,
+// and a saved x-y table must load back with as many rows.
 #include <cmath>
 #include <vector>
 
+#include "base/TypedNumber.h"
 #include "catalog/OutputOptions.h"
 #include "fuzz/FuzzInput.h"
 #include "usermats/ReadWriteUserMats.h"
@@ -69,6 +71,17 @@ void storedFinite(const Level& level) {
   for (int k = 0; k <= level.getNumEquation(); ++k) FuzzInput::fault(!std::isfinite(level.getTemperature(k)));
 }
 
+// A fitted equation's bounds are the zone fields as typed, each whole a number.
+template <class Level>
+void boundsAsTyped(const UserMatForm& form, const Level& level) {
+  if (form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA || level.isSinglePointData()) return;
+  for (int k = 0; k <= level.getNumEquation(); ++k) {
+    double typed = 0;
+    FuzzInput::fault(!TypedNumber::parse(k == 0 ? form.zoneMin[0] : form.zoneMax[k - 1], &typed));
+    FuzzInput::fault(typed != level.getTemperature(k));
+  }
+}
+
 void typeIntoForm(FuzzInput& in) {
   UserMatSelection at;
   at.property = in.choice(52);
@@ -106,6 +119,8 @@ void typeIntoForm(FuzzInput& in) {
   const Orientation* orientation = phase && at.orientation >= 0 ? phase->getOrientation(at.orientation) : nullptr;
   if (orientation) storedFinite(*orientation);
   else if (phase) storedFinite(*phase);
+  if (orientation) boundsAsTyped(form, *orientation);
+  else if (phase) boundsAsTyped(form, *phase);
   UserMatForm back;
   const OutputOptions::Formatting formatting;
   UserMatDataSet::load(material, at, formatting, back, units);

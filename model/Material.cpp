@@ -9,6 +9,7 @@
 
 #include "base/WindowThread.h"
 #include "model/CompoStr.h"
+#include "model/DataSetOrder.h"
 #include "model/TextTrim.h"
 
 Material::Material() : userFields(nullptr) { zeroValues(); }
@@ -319,21 +320,8 @@ Property* Material::getProperty(int propertyId) {
 }
 
 bool Material::anyCurveData(int propertyId) const {
-  if (!getAvailableProperty(propertyId)) return false;
-  const Property* property = properties[propertyId];
-  for (int i = 0; i < property->phases.used(); ++i) {
-    const Phase* phase = property->phases.get(i);
-    if (!phase || !phase->getAvailability()) continue;
-    if (phase->hasOrientationEntries()) {
-      for (int j = 0; j < phase->orientations.used(); ++j) {
-        const Orientation* o = phase->orientations.get(j);
-        if (o && o->getAvailability() && !o->isSinglePointData()) return true;
-      }
-    } else if (!phase->isSinglePointData()) {
-      return true;
-    }
-  }
-  return false;
+  return !DataSetOrder::walkSets(*this, propertyId,
+                                 [](const DataSetOrder::Level& level) { return level.dataSet()->isSinglePointData(); });
 }
 
 void Material::setAvailableProperty(int propertyId, bool available, int phase, int orientation,

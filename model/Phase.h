@@ -53,7 +53,7 @@ public:
   bool getDoesPhaseHaveAnyOrientations() const { return hasOrientations; }
   /// Whether any orientation slot holds an entry: then the phase's data
   /// sets are its orientations' alone, else its own (every reader asks this,
-  /// through DataSetOrder above the data model).
+  /// through DataSetOrder).
   bool hasOrientationEntries() const;
   /// The orientation at o, or null; a const phase gives it to read only.
   const Orientation* getOrientation(int orientation) const { return orientations.get(orientation); }
@@ -106,6 +106,8 @@ public:
   /// A data set of the compiled tables, built when it is first read.
   void deferData(DeferredDataSet* set);
 
+  /// Deletes the phase-level data set (the orientations stay).
+  void deleteDataSet() { replaceDataSet(nullptr); }
   /// Deletes every orientation.
   void deleteOrientations();
   /// Deletes the orientation at j.

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "model/DataSetOrder.h"
+
 Property::Property(int id, bool userMat) : availability(false), isUserMat(userMat), propertyId(id) {}
 
 Property::Property(int id, int phase, const SharedText& phaseName, int orientation,
@@ -71,19 +73,20 @@ void Property::copy(const Property& other) {
   deletePhases();
   propertyId = other.propertyId;
   isUserMat = other.isUserMat;
+  // The data sets the record holds, and no other: a phase's own data set
+  // behind its orientations, or one marked not available, is not kept.
   for (int i = 0; i < other.phases.used(); ++i) {
     const Phase* source = other.phases.get(i);
     if (!source) continue;
-    if (source->hasOrientationEntries()) {
-      for (int j = 0; j < source->orientations.used(); ++j) {
-        const Orientation* sourceOrientation = source->orientations.get(j);
-        if (!sourceOrientation) continue;
-        if (!setAvailability(i, source->name, j, sourceOrientation->name)) return;
-        phases.get(i)->getOrientation(j)->copy(*sourceOrientation);
+    DataSetOrder::walk(propertyId, i, *source, [&](const DataSetOrder::Level& level) {
+      if (!level.orientationNode) {
+        if (!setAvailability(i, source->name, -1, SharedText())) return false;
+        phases.get(i)->copy(*source);
+        return true;
       }
-    } else {
-      if (!setAvailability(i, source->name, -1, SharedText())) return;
-      phases.get(i)->copy(*source);
-    }
+      if (!setAvailability(i, source->name, level.orientation, level.orientationNode->name)) return false;
+      phases.get(i)->getOrientation(level.orientation)->copy(*level.orientationNode);
+      return true;
+    });
   }
 }

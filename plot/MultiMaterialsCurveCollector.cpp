@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "catalog/OutputOptions.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "numeric/GetNumericData.h"
 
 namespace {

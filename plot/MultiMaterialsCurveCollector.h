@@ -7,7 +7,7 @@
 #pragma once
 
 #include "catalog/UserLabels.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "model/Material.h"
 #include "numeric/IterationOptions.h"
 #include "numeric/MaterialDataFormOptions.h"

@@ -305,8 +305,6 @@ void SearchReport::buildConstraints(FXComposite* parent) {
     return new FXTextField(m, CONDITION_COLUMNS, id ? this : nullptr, id,
                            style | JUSTIFY_CENTER_X | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
   };
-  const FXString unitB = UnitsDefinitions::getUnitLabel(23, unitIndexByProperty);
-  const FXString unitH = UnitsDefinitions::getUnitLabel(31, unitIndexByProperty);
   temperatureLabel = label("Temperature");
   temperatureField = field(TEXTFIELD_REAL, ID_TEMPERATURE_FIELD);
   temperatureRangeLabel = label("Temperature range");
@@ -316,9 +314,10 @@ void SearchReport::buildConstraints(FXComposite* parent) {
   timeField = field(TEXTFIELD_REAL);
   label("Cycles ");
   cyclesField = field(TEXTFIELD_REAL);
-  label(FXString().format("Magnetic flux - B (%s) ", unitB.text()));
+  // Captioned with their units by setMagneticFieldsLabels.
+  magneticFluxLabel = label("Magnetic flux - B ");
   magneticFluxField = field(TEXTFIELD_REAL);
-  label(FXString().format("Magnetic field - H (%s) ", unitH.text()));
+  magneticFieldLabel = label("Magnetic field - H ");
   magneticFieldField = field(TEXTFIELD_REAL);
   label("Shear rate (1/s) ");
   shearRateField = field(TEXTFIELD_REAL);

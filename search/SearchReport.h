@@ -20,6 +20,7 @@
 #include "search/SearchReportOptions.h"
 #include "search/SearchReportQuery.h"
 #include "search/SearchReportRanges.h"
+#include "search/SearchReportUnitChange.h"
 
 class DatabaseOutputLauncher;
 class ExcelOptions;
@@ -159,6 +160,9 @@ public:
   FXTextField* getUpperField(int property) const { return upperLimitFields[property]; }
   FXTextField* getTemperatureField() const { return temperatureField; }
   FXTextField* getTemperatureRangeField() const { return temperatureRangeField; }
+  FXLabel* getTemperatureLabel() const { return temperatureLabel; }
+  FXTextField* getMagneticFluxField() const { return magneticFluxField; }
+  FXLabel* getMagneticFluxLabel() const { return magneticFluxLabel; }
   FXCheckButton* getMaterialTypeCheck(int i) const { return materialTypeChecks[i]; }
   FXRadioButton* getSearchRadio() const { return searchRadio; }
   FXRadioButton* getReportRadio() const { return reportRadio; }
@@ -212,8 +216,10 @@ private:
   void setIncludeMaterialType();
   void disableProperty(int property);
   void setTemperatureFieldsLabels();
+  void setMagneticFieldsLabels();
   void setInputFieldTextColor();
   void updateUnitCaptions();
+  void keepQueryMeaning(const SearchReportUnitChange& change);
   void setTableRowColors();
   void setOrderValuesBtnLabel(bool reset);
   void setOrderButtonIcon();
@@ -245,7 +251,10 @@ private:
   bool orderAscending = true;
   bool unitsChanged = false;
   int unitIndexByProperty[54] = {};
+  /// The factors of the units the captions name (all 1 before the first).
   UnitsDefinitions units;
+  /// The temperature unit the captions name, -1 before the first.
+  int captionTemperatureUnit = -1;
   /// The material of every result row (row 1 is element 0).
   std::vector<long> rowMaterial;
   std::vector<FXString> customNames;
@@ -266,6 +275,8 @@ private:
   FXLabel* temperatureRangeLabel = nullptr;
   FXTextField* temperatureField = nullptr;
   FXTextField* temperatureRangeField = nullptr;
+  FXLabel* magneticFluxLabel = nullptr;
+  FXLabel* magneticFieldLabel = nullptr;
   FXTextField* timeField = nullptr;
   FXTextField* cyclesField = nullptr;
   FXTextField* magneticFluxField = nullptr;

@@ -15,7 +15,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
 #include "base/TypedNumber.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/RecordIndex.h"
 #include "model/BlockOfData.h"
 #include "numeric/GetNumericData.h"

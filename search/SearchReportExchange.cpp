@@ -36,6 +36,10 @@ FXString format(const char* f, double v) { return FXString().format(f, v); }
 
 void SearchReport::setData(const Context& c) {
   context = c;
+  // Units changed while the window was closed (the main window's Units, a
+  // data sheet's, a CAD/FEA database's own): the kept numbers follow first.
+  if (options->keptUnits.temperature >= 0)
+    SearchReportUnitChange(options->keptUnits, SearchReportUnitChange::selectedUnits()).followInRecord(options);
   expansionAsPpmCheck->setCheck(options->mte_cte_as_PPM_Chk ? TRUE : FALSE);
   outputAsDecimalCheck->setCheck(options->searchReportValuesAsDecimals_Chk ? TRUE : FALSE);
   showCompositionCheck->setCheck(options->showMaterialCompositionInSearchReport ? TRUE : FALSE);
@@ -146,6 +150,7 @@ void SearchReport::getData(long* gotoIndex, bool* useBoldFont, FXString* lastFil
     states[i] = {includeChecks[i]->getCheck() == TRUE, optionalChecks[i]->getCheck() == TRUE,
                  lowerLimitFields[i]->getText(), upperLimitFields[i]->getText()};
   options->searchSettingsStr = SearchSettingsText::writeProperties(states);
+  options->keptUnits = {captionTemperatureUnit, units};
 }
 
 void SearchReport::setDefaults() {
@@ -263,6 +268,7 @@ bool SearchReport::anyChecked() const {
 
 void SearchReport::updateUnitCaptions() {
   if (unitsChanged) {
+    const SearchReportUnitChange::Units before{captionTemperatureUnit, units};
     units.setAllUnits(unitIndexByProperty);
     for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
       FXString label = UnitsDefinitions::getUnitLabel(i, unitIndexByProperty);
@@ -270,17 +276,50 @@ void SearchReport::updateUnitCaptions() {
       propertyGroupBoxes[i]->setText(DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, i) + " (" + label + ")");
     }
     setTemperatureFieldsLabels();
+    setMagneticFieldsLabels();
+    // The first captions name the units the restored numbers were typed in;
+    // after them every change of caption takes the numbers along.
+    if (before.temperature >= 0) keepQueryMeaning(SearchReportUnitChange(before, {captionTemperatureUnit, units}));
   }
   unitsChanged = false;
+}
+
+void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
+  const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
+  // A number longer than its field shows from its start: "0.01604", not "0160497".
+  auto show = [](FXTextField* field, const FXString& text) {
+    if (text == field->getText()) return;
+    field->setText(text);
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+  };
+  show(temperatureField, change.temperature(temperatureField->getText()));
+  show(temperatureRangeField, change.temperatureRange(temperatureRangeField->getText()));
+  show(magneticFluxField, change.inUnitOf(B, magneticFluxField->getText()));
+  show(magneticFieldField, change.inUnitOf(H, magneticFieldField->getText()));
+  for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
+    show(lowerLimitFields[i], change.inUnitOf(i, lowerLimitFields[i]->getText()));
+    show(upperLimitFields[i], change.inUnitOf(i, upperLimitFields[i]->getText()));
+  }
+  // And the conditions the next opening shows, until a search keeps new ones.
+  change.followInRecord(options);
 }
 
 void SearchReport::setTemperatureFieldsLabels() {
   int unit = __global_unitsIndexClass.getTemperatureUnits();
   if (unit < 0 || unit >= UnitsNamesEnums::NUM_TEMPERATURE_UNITS) unit = 0;
+  captionTemperatureUnit = unit;
   FXString text = FXString(UnitsNamesEnums::TEMPERATURE_LABELS[unit]).left(1);
   text.trim();
   temperatureLabel->setText(FXString().format("Temperature (%s)  ", text.text()));
   temperatureRangeLabel->setText(FXString().format("Temperature range (%s)  ", text.text()));
+}
+
+void SearchReport::setMagneticFieldsLabels() {
+  const FXString unitB = UnitsDefinitions::getUnitLabel(DefinePropNames::MAGNETIC_FLUX_DENSITY_B, unitIndexByProperty);
+  const FXString unitH = UnitsDefinitions::getUnitLabel(DefinePropNames::MAGNETIC_FIELD_INTENSITY_H, unitIndexByProperty);
+  magneticFluxLabel->setText(FXString().format("Magnetic flux - B (%s) ", unitB.text()));
+  magneticFieldLabel->setText(FXString().format("Magnetic field - H (%s) ", unitH.text()));
 }
 
 long SearchReport::onCmdPropertyCheck(FXObject* sender, FXSelector, void*) {

@@ -56,6 +56,7 @@ void SearchReportOptions::copy(const SearchReportOptions& other) {
   numDecimalsForSearchReportData = other.numDecimalsForSearchReportData;
   for (int i = 0; i < NUM_CONSTRAINTS; ++i)
     searchReportConstraints[i] = other.searchReportConstraints[i];
+  keptUnits = other.keptUnits;
   if (numMembers != NUM_MEMBERS) status = false;
   try {
     searchSettingsStr = other.searchSettingsStr;

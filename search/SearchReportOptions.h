@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/FoxCompat.h"
+#include "search/SearchReportUnitChange.h"
 
 class SearchReportOptions {
 public:
@@ -67,6 +68,13 @@ public:
   FXString searchSettingsStr;
   FXString userCustomPropertyNames;  ///< rebuilt by the main window, not kept in the file
   FXString searchReportCheckedMaterialTypes;
+
+  /// The units of the numbers kept as typed (the limits in
+  /// searchSettingsStr, the temperature range, B and H): those the captions
+  /// of the window that kept them named.  Not one of the members and not in
+  /// the settings file, whose numbers are in the units it keeps: temperature
+  /// -1 stands for the units selected, until a window has kept numbers.
+  SearchReportUnitChange::Units keptUnits{-1, UnitsDefinitions()};
 
 private:
   bool status;

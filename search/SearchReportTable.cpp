@@ -241,6 +241,10 @@ long SearchReport::onCmdGotoMaterial(FXObject*, FXSelector, void*) {
   sheet.execute(PLACEMENT_OWNER);
   bool exitProgram = false;
   sheet.getData(&context.useBoldFont, &context.useColorsForHighlighting, &exitProgram, &context.lastFilePath);
+  // The sheet's own Units may have changed the units: the captions follow,
+  // and the typed numbers with them.
+  unitsChanged = true;
+  updateUnitCaptions();
   return 1;
 }
 

@@ -12,7 +12,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/RecordIndex.h"
 #include "model/DataSetIdentifier.h"
 #include "model/MaterialDisplayName.h"

@@ -14,6 +14,8 @@
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "widgets/FittedLabel.h"
+#include "widgets/LimitedText.h"
 #include "widgets/RowScrollWindow.h"
 
 FXDEFMAP(AddMaterial) AddMaterialMap[] = {
@@ -52,6 +54,7 @@ namespace {
 constexpr int MIN_WINDOW_SIZE = 300;
 constexpr int LOWEST_KEPT_SPLITTER = 400;
 constexpr int MAX_USER_FIELD_CHARACTERS = 256;
+constexpr int MAX_NAME_CHARACTERS = 500;  ///< "(500 char max)"
 const int TEXT_HEIGHTS[3] = {40, 80, 80};  ///< name, reference, note
 constexpr int RADIO_ROWS = 8;  ///< of the phase and orientation radios: 11 and 8 columns
 constexpr int PROPERTY_COLUMNS = 4;  ///< leaves the equation box beside them in a 1200 wide window
@@ -130,12 +133,18 @@ void AddMaterial::buildUpperPane(FXComposite* pane) {
   const char* captions[3] = {"Material name:\n(500 char max) ", "Reference:\n(500 char max) ",
                              "Note:\n(500 char max) "};
   FXText** fields[3] = {&nameText, &referenceText, &noteText};
+  // The name holds what its caption says; a reference is stored on one
+  // line, so a pasted line break shows as the blank it becomes.
+  const int limits[3] = {MAX_NAME_CHARACTERS, LimitedText::NO_LIMIT, LimitedText::NO_LIMIT};
+  const LimitedText::LineBreaks breaks[3] = {LimitedText::KEEPS_LINE_BREAKS, LimitedText::LINE_BREAKS_AS_BLANKS,
+                                             LimitedText::KEEPS_LINE_BREAKS};
   for (int i = 0; i < 3; ++i) {
     FXHorizontalFrame* row = new FXHorizontalFrame(texts, LAYOUT_FILL_X);
     new FXLabel(row, captions[i], nullptr, JUSTIFY_LEFT | LAYOUT_FIX_WIDTH, 0, 0, 110, 0);
     FXPacker* box = new FXPacker(row, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FIX_HEIGHT,
                                  0, 0, 0, TEXT_HEIGHTS[i], 0, 0, 0, 0);
-    *fields[i] = new FXText(box, nullptr, 0, LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
+    *fields[i] = new LimitedText(box, limits[i], breaks[i], nullptr, 0,
+                                 LAYOUT_FILL_X | LAYOUT_FILL_Y | (i ? TEXT_WORDWRAP : 0));
   }
   buildEquationBox(top);
   fixEquationBoxSize();
@@ -242,7 +251,10 @@ void AddMaterial::fixEquationBoxSize() {
 void AddMaterial::buildUserFieldsBox(FXComposite* row) {
   FXGroupBox* group = new FXGroupBox(row, "User fields",
                                      GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  new FXLabel(group, "(for more details see Working_with_User_Materials.pdf)", nullptr, JUSTIFY_LEFT);
+  // The caption takes the lines the room beside the properties gives it,
+  // so that the table beneath it is as wide as that room and not cut.
+  FittedLabel* caption = new FittedLabel(group, 2);
+  caption->setFullText("(for more details see Working_with_User_Materials.pdf)");
   FXHorizontalFrame* countRow = new FXHorizontalFrame(group);
   new FXLabel(countRow, "# User fields", nullptr, JUSTIFY_LEFT);
   numberOfUserFieldsCombo = new ComboBox_zrk1(countRow, 5, this, ID_NUMBER_OF_USER_FIELDS,

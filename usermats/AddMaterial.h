@@ -107,6 +107,7 @@ public:
   FXRadioButton* getOrientationRadio(int o) const { return orientationRadioButtons[o]; }
   FXRadioButton* getEqnTypeRadio(int radio) const { return eqnTypeRadios[radio]; }
   FXText* getNameText() const { return nameText; }
+  FXText* getReferenceText() const { return referenceText; }
   FXTable* getDataTable() const { return dataTable; }
   FXTable* getUserFieldTable() const { return userFieldTable; }
   FXCheckButton* getSinglePointCheck() const { return singlePointCheck; }

@@ -338,23 +338,30 @@ void AddMaterial::focusAfterRefusal(const UserMatDataSet::SaveResult& r) {
 
 long AddMaterial::onCmdSaveDataSet(FXObject*, FXSelector, void*) {
   UserMatForm f = form();
-  const UserMatDataSet::SaveResult r =
-      UserMatDataSet::save(f, currentSelection(), units, materialToAddEdit, newUniqueID);
+  UserMatDataSet::SaveResult r = UserMatDataSet::save(f, currentSelection(), units, materialToAddEdit, newUniqueID);
+  // The user says whether the phase's own data set may go.
+  if (!r.question.empty() &&
+      Utilities_voru::ThemedMessageBox(this, uiColors, Utilities_voru::QUESTION_ICON, MBOX_YES_NO, "Save dataset",
+                                       r.question) == MBOX_CLICKED_YES) {
+    f = form();
+    r = UserMatDataSet::save(f, currentSelection(), units, materialToAddEdit, newUniqueID, true);
+  }
   for (int z = 1; z < MAX_ZONES; ++z) zoneMinFields[z]->setText(f.zoneMin[z]);
   if (r.changed) okButton->enable();
   if (!r.message.empty()) {
     message(r.title, r.message);
     focusAfterRefusal(r);
   }
-  if (!r.stored) {
+  if (!r.stored && !r.dropped) {
     highlightAvailableProperties();
     return 1;
   }
+  // A drop is what the user saved: nothing is left unsaved.
   dataSetPending = false;
   highlightAvailableProperties();
   highlightAvailablePhases();
   highlightAvailableOrientations();
-  markPhaseOrientationLabelForMissingUnits(r.unitsText);
+  if (r.stored) markPhaseOrientationLabelForMissingUnits(r.unitsText);
   return 1;
 }
 
@@ -369,6 +376,9 @@ long AddMaterial::onCmdDeleteDataSet(FXObject*, FXSelector, void*) {
       const UserMatDataSet::DeleteOutcome outcome =
           UserMatDataSet::remove(materialToAddEdit, selection, &phaseDeleted, &propertyEmptied);
       if (outcome == UserMatDataSet::MISSING) message("Unknown error", "Unknown error deleting a dataset (0)");
+      if (outcome == UserMatDataSet::PHASE_HOLDS_ORIENTATIONS)
+        message("Delete dataset", "This phase holds orientation datasets, not one of its own.\nSelect an "
+                                  "orientation to delete its dataset.");
       if (outcome == UserMatDataSet::DELETED_ORIENTATION) {
         orientationRadioButtons[selection.orientation]->setCheck(false);
         orientationRadioButtons[selection.orientation]->setText(DEFAULT_PHASE_ORIENT_NAME);

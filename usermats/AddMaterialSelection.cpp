@@ -3,6 +3,7 @@
 // colours of radios that hold data and the guard against unsaved changes.
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
+#include "model/DataSetOrder.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatEquationTypes.h"
@@ -271,24 +272,28 @@ void AddMaterial::highlightAvailableProperties() {
                                               : normalBackground());
 }
 
+// Highlighted are the data sets the material holds (DataSetOrder): a
+// dropped one is not, nor a phase whose sets were all dropped.
 void AddMaterial::highlightAvailablePhases() {
   for (FXRadioButton* radio : phaseRadioButtons) radio->setBackColor(normalBackground());
   const int p = firstChecked(propertyRadioButtons);
-  if (p < 0 || !materialToAddEdit.getAvailableProperty(p)) return;
-  const Property* property = materialToAddEdit.getProperty(p);
-  for (int q = 0; q < NUM_PHASES; ++q)
-    if (property->getPhase(q)) phaseRadioButtons[q]->setBackColor(uiColors.highlight_color);
+  if (p < 0) return;
+  DataSetOrder::walkSets(materialToAddEdit, p, [&](const DataSetOrder::Level& level) {
+    phaseRadioButtons[level.phase]->setBackColor(uiColors.highlight_color);
+    return true;
+  });
 }
 
 void AddMaterial::highlightAvailableOrientations() {
   for (FXRadioButton* radio : orientationRadioButtons) radio->setBackColor(normalBackground());
   const int p = firstChecked(propertyRadioButtons);
   const int q = firstChecked(phaseRadioButtons);
-  if (p < 0 || q < 0 || !materialToAddEdit.getAvailableProperty(p)) return;
-  const Phase* phase = materialToAddEdit.getProperty(p)->getPhase(q);
-  if (!phase) return;
-  for (int o = 0; o < NUM_ORIENTATIONS; ++o)
-    if (phase->getOrientation(o)) orientationRadioButtons[o]->setBackColor(uiColors.highlight_color);
+  if (p < 0 || q < 0) return;
+  DataSetOrder::walkSets(materialToAddEdit, p, [&](const DataSetOrder::Level& level) {
+    if (level.phase == q && level.orientation >= 0)
+      orientationRadioButtons[level.orientation]->setBackColor(uiColors.highlight_color);
+    return true;
+  });
 }
 
 void AddMaterial::markPhaseOrientationLabelForMissingUnits(const FXString& unitsString) {

@@ -8,9 +8,10 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
-#include "catalog/UserLabels.h"
+#include "model/DataSetOrder.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatStoredText.h"
 
 typedef EquationTypeEnums E;
 
@@ -22,9 +23,16 @@ const char* const OPEN_FAILED =
 const char* const OPEN_FAILED_PERMISSIONS =
     "Make sure your have write permissions to the directory \"%s\"\nand that the \"%s\" file is "
     "not read only.";
+// A record that cannot be written stops the whole file, which stays as it
+// was; the message names the material, the data set and what is wrong with it.
 const char* const COMPOSE_FAILED =
-    "User mat write error\tUnknown User Mat write error.\nSome of your data may not have been "
-    "saved.\nYou should revert to a back-up copy.";
+    "User mat write error\tThe material \"%s\" cannot be written: its %s data set (phase %d "
+    "\"%s\"%s) %s.\nThe file is not changed. Edit the material, mend or delete that data set and "
+    "save again.";
+const char* const COMPOSE_FAILED_ORIENTATION = ", orientation %d \"%s\"";
+const char* const COMPOSE_FAILED_RECORD =
+    "User mat write error\tThe material \"%s\" cannot be written: its record could not be put "
+    "together (the program ran out of memory).\nThe file is not changed.";
 const char* const TEXT_TOO_LONG =
     "User mat write error\tA text of the material \"%s\" is longer than the %d bytes a line of "
     "the user-material file holds.\nShorten it and save again: the file is not changed.";
@@ -54,6 +62,8 @@ FXint longestLine(const FXString& text) {
   return longest;
 }
 
+const char* const UNREADABLE_EQUATION = "has an equation that cannot be read as numbers";
+
 /// Points and single values keep 12 significant digits.
 constexpr int VALUE_DECIMALS = 11;
 
@@ -79,30 +89,33 @@ FXString valueText(double value) {
   return s;
 }
 
-/// Composes one data set (a phase or an orientation); false when its data
-/// cannot be written faithfully.
+/// Composes one data set (a phase or an orientation); false, with the
+/// reason, when its data cannot be written faithfully.
 class DataSetComposer {
 public:
   DataSetComposer(int propertyId, OutputOptions::Formatting formatting)
       : propertyId(propertyId), formatting(formatting) {}
 
+  /// Why the last data set could not be composed.
+  const char* reason = "";
+
   template <class Level>
   bool compose(const Level& level, int phase, int orientation, const FXString& phaseName,
                const FXString& orientationName, FXString& out) {
     const BlockOfData* data = level.getDataSet();
-    if (!data) return false;
+    if (!data) return fail("holds no data");
     const int type = level.getEquationType();
-    if (!EquationGrammar::isFitType(type)) return false;
+    if (!EquationGrammar::isFitType(type)) return fail("has an equation type the file cannot hold");
     const bool single = level.isSinglePointData();
     const int n = single ? 1 : level.getNumEquation();
-    if (n < 1) return false;
+    if (n < 1) return fail("holds no equation");
     FXString header;
     header.format("%d %d \"%s\"  \"%s\"\n", phase, orientation,
-                  ReadWriteUserMats::fileSafeText(storedLabel(phaseName)).text(),
-                  ReadWriteUserMats::fileSafeText(storedLabel(orientationName)).text());
+                  UserMatStoredText::label(phaseName, formatting).text(),
+                  UserMatStoredText::label(orientationName, formatting).text());
     out += header;
-    out += quoted(FXString(level.getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING)).trim());
-    out += quoted(storedLabel(data->getNote()));
+    out += quoted(UserMatStoredText::reference(data->getReference()));
+    out += quoted(UserMatStoredText::label(data->getNote(), formatting));
     if (DefinePropNames::userMatHasMetaData(propertyId))
       out += number("%.6le\n", level.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
     else
@@ -128,20 +141,17 @@ public:
   }
 
 private:
-  FXString label(const FXString& text) const {
-    return UserLabels::getLabel(UserLabels::PLAIN_TEXT_ENCODING, formatting, text);
+  bool fail(const char* why) {
+    reason = why;
+    return false;
   }
-
-  // Names, notes and references are stored trimmed: a label whose markup
-  // leaves blanks at its ends would read back as another text.
-  FXString storedLabel(const FXString& text) const { return label(text).trim(); }
 
   static bool finite(double v) { return std::isfinite(v); }
 
   bool singleValue(const FXString& equation, FXString& out) {
     bool ok = false;
     const double value = FoxCompat::toDouble(FXString(equation).trim(), &ok);
-    if (!ok || !finite(value)) return false;
+    if (!ok || !finite(value)) return fail("holds a value that is not a finite number");
     out += valueText(value) + "\n";
     return true;
   }
@@ -154,14 +164,14 @@ private:
     for (int k = 0; k < n; ++k) {
       double c[7] = {0, 0, 0, 0, 0, 0, 0};
       equation.setUserMatEquationString(level.getEquation(k), E::X_Y_PAIR_USER_DATA);
-      if (!equation.getUserMatEquationCoefficients(c, false)) return false;
       const bool last = k == n - 1;
-      if (equation.getNumTerms() < (last ? 6 : 4)) return false;
-      if (!point(c[3], c[2], out)) return false;
+      if (!equation.getUserMatEquationCoefficients(c, false) || equation.getNumTerms() < (last ? 6 : 4))
+        return fail("has an x-y pair that cannot be read");
+      if (!point(c[3], c[2], out)) return fail("has an x-y pair that is not a finite number");
       endX = c[5];
       endY = c[4];
     }
-    return point(endX, endY, out);
+    return point(endX, endY, out) || fail("has an x-y pair that is not a finite number");
   }
 
   static bool point(double x, double y, FXString& out) {
@@ -182,15 +192,15 @@ private:
         if (end == s) break;
         s = end;
       }
-      if (read == 0) return false;
+      if (read == 0) return fail(UNREADABLE_EQUATION);
       for (int i = 0; i < 5; ++i) c[6 - i] = numbers[i];
     } else {
       if (!text.empty() && text[text.length() - 1] == 'x') text = ReadWriteUserMats::appendZero(text);
       equation.setUserMatEquationString(text, type);
-      if (!equation.getUserMatEquationCoefficients(c, false)) return false;
+      if (!equation.getUserMatEquationCoefficients(c, false)) return fail(UNREADABLE_EQUATION);
     }
     for (int i = 0; i < 7; ++i)
-      if (!finite(c[i])) return false;
+      if (!finite(c[i])) return fail("has an equation coefficient that is not a finite number");
     return true;
   }
 
@@ -199,51 +209,71 @@ private:
   FormattedEquation equation;
 };
 
-/// The data sets of a property in file order: phases ascending, within a
-/// phase its available orientations, or its phase-level set when it has none.
-bool composeProperty(const Property& property, int propertyId, OutputOptions::Formatting formatting,
-                     FXString& out) {
+/// Where a record could not be composed, and why.
+struct ComposeFailure {
+  int property = -1, phase = -1, orientation = -1;
+  FXString phaseName, orientationName;
+  const char* reason = "";
+};
+
+/// The data sets of a property in file order, those the record holds
+/// (DataSetOrder): phases ascending, within a phase its available
+/// orientations, or its own data set when it holds no orientation.
+bool composeProperty(const Material& material, int propertyId, OutputOptions::Formatting formatting,
+                     FXString& out, ComposeFailure* failure) {
   FXString sets;
   int count = 0;
   DataSetComposer composer(propertyId, formatting);
-  for (int q = 0; q < Property::MAX_PHASES; ++q) {
-    const Phase* phase = property.getPhase(q);
-    if (!phase || !phase->getAvailability()) continue;
-    int orientations = 0;
-    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
-      const Orientation* orientation = phase->getOrientation(o);
-      if (!orientation || !orientation->getAvailability()) continue;
-      ++orientations;
-      if (!composer.compose(*orientation, q, o, phase->getName(), orientation->getName(), sets))
-        return false;
-    }
-    if (orientations == 0 && !composer.compose(*phase, q, -1, phase->getName(), "", sets))
-      return false;
-    count += orientations > 0 ? orientations : 1;
-  }
+  const bool composed = DataSetOrder::walkSets(material, propertyId, [&](const DataSetOrder::Level& level) {
+    const FXString phaseName = level.phaseNode->getName();
+    const FXString orientationName = level.orientationNode ? level.orientationNode->getName() : FXString();
+    const bool ok = level.orientationNode
+                        ? composer.compose(*level.orientationNode, level.phase, level.orientation, phaseName,
+                                           orientationName, sets)
+                        : composer.compose(*level.phaseNode, level.phase, -1, phaseName, orientationName, sets);
+    if (!ok) *failure = {propertyId, level.phase, level.orientation, phaseName, orientationName, composer.reason};
+    ++count;
+    return ok;
+  });
+  if (!composed) return false;
   const FXString id = DefinePropNames::propName(DefinePropNames::USER_MATS_ID, propertyId);
   out += quoted(ReadWriteUserMats::USER_MAT_PROPERTY_SEPERATOR) + quoted(id);
   out += integer(count) + sets;
   return true;
 }
 
-bool composeRecord(const Material& material, OutputOptions::Formatting formatting, FXString& out) {
+/// A property is written when the record holds a data set of it.
+bool composeRecord(const Material& material, OutputOptions::Formatting formatting, FXString& out,
+                   ComposeFailure* failure) {
   out += quoted(ReadWriteUserMats::USER_MAT_DATA_SEPERATOR);
   out += quoted(ReadWriteUserMats::writtenName(material));
   const int fields = material.getNumberOfUserFields();
   out += integer(fields);
-  for (int i = 0; i < fields; ++i) out += quoted(material.getUserField(i));
+  for (int i = 0; i < fields; ++i) out += quoted(UserMatStoredText::field(material.getUserField(i)));
   out += quoted("not used");
   FXString ids;
   FXString blocks;
   for (int p = 0; p < Material::NUM_PROPERTIES; ++p) {
-    if (!material.getAvailableProperty(p)) continue;
+    if (!DataSetOrder::holdsData(material, p)) continue;
     if (!ids.empty()) ids += " ";
     ids += DefinePropNames::propName(DefinePropNames::USER_MATS_ID, p);
-    if (!composeProperty(*material.getProperty(p), p, formatting, blocks)) return false;
+    if (!composeProperty(material, p, formatting, blocks, failure)) return false;
   }
   out += quoted(ids) + blocks;
   return true;
+}
+
+FXString shownName(const Material& material) {
+  return FoxCompat::validUtf8(ReadWriteUserMats::writtenName(material).left(NAME_SHOWN));
+}
+
+FXString composeFailedText(const Material& material, const ComposeFailure& f) {
+  FXString orientation, text;
+  if (f.property < 0) return text.format(COMPOSE_FAILED_RECORD, shownName(material).text());
+  if (f.orientation >= 0) orientation.format(COMPOSE_FAILED_ORIENTATION, f.orientation, f.orientationName.text());
+  const FXString property = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, f.property);
+  return text.format(COMPOSE_FAILED, shownName(material).text(), property.text(), f.phase, f.phaseName.text(),
+                     orientation.text(), f.reason);
 }
 
 }  // namespace
@@ -258,7 +288,7 @@ FXString ReadWriteUserMats::fileSafeText(FXString text) {
 }
 
 FXString ReadWriteUserMats::writtenName(const Material& material) {
-  return UserLabels::getCompoWithSubScripts(UserLabels::PLAIN_TEXT_ENCODING, material.getFullName()).trim();
+  return UserMatStoredText::name(material.getFullName());
 }
 
 bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,
@@ -269,20 +299,20 @@ bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,
   FXString text = versionWord + " " + majorVersion + " " + minorVersion + "\n";
   for (FXint i = 0; i < materials.no(); ++i) {
     FXString record;
+    ComposeFailure failure;
     bool composed = false;
     try {
-      composed = composeRecord(materials[i], formatting, record);
+      composed = composeRecord(materials[i], formatting, record, &failure);
     } catch (...) {
       composed = false;
+      failure = ComposeFailure();
     }
     if (!composed) {
-      if (errorText) *errorText = COMPOSE_FAILED;
+      if (errorText) *errorText = composeFailedText(materials[i], failure);
       return false;
     }
     if (longestLine(record) > MAX_LINE_BYTES) {
-      if (errorText)
-        errorText->format(TEXT_TOO_LONG, FoxCompat::validUtf8(writtenName(materials[i]).left(NAME_SHOWN)).text(),
-                          MAX_LINE_BYTES);
+      if (errorText) errorText->format(TEXT_TOO_LONG, shownName(materials[i]).text(), MAX_LINE_BYTES);
       return false;
     }
     text += record;

@@ -1,8 +1,11 @@
 #include "usermats/UserMatCopy.h"
 
+#include <utility>
+#include <vector>
+
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatUnitsChoice.h"
 
@@ -37,17 +40,18 @@ bool UserMatCopy::makeCopy(const Material& source, bool fromUserMaterial, Materi
     FXString units = "T_K" + AddMaterial::getUnitsConversionFactorString(1.0);
     if (UserMatUnitsChoice::hasTwoUnitFactors(p)) units += AddMaterial::getUnitsConversionFactorString(1.0);
     Property* property = copy->getProperty(p);
+    // The levels are found first, through the one rule of which data sets
+    // the record holds, then treated.
+    std::vector<std::pair<int, int>> levels;
+    DataSetOrder::walkSets(*copy, p, [&](const DataSetOrder::Level& level) {
+      levels.push_back({level.phase, level.orientation});
+      return true;
+    });
     bool kept = false;
-    for (int q = 0; q < Property::MAX_PHASES; ++q) {
-      Phase* phase = property->getPhase(q);
-      if (!phase) continue;
-      if (DataSetOrder::readsOrientations(*phase)) {
-        for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o)
-          if (Orientation* orientation = phase->getOrientation(o))
-            kept |= keepCopiedDataSet(orientation, p, fromUserMaterial, units);
-      } else {
-        kept |= keepCopiedDataSet(phase, p, fromUserMaterial, units);
-      }
+    for (const auto& at : levels) {
+      Phase* phase = property->getPhase(at.first);
+      if (at.second < 0) kept |= keepCopiedDataSet(phase, p, fromUserMaterial, units);
+      else kept |= keepCopiedDataSet(phase->getOrientation(at.second), p, fromUserMaterial, units);
     }
     if (!kept) property->setAvailability(false);
     anyKept |= kept;

@@ -24,30 +24,44 @@ public:
   enum Focus { NO_FOCUS, NAME_FIELD, REFERENCE_TEMPERATURE_FIELD, META_DATA_FIELD, ZONE_FIELD };
   struct SaveResult {
     bool stored = false;    ///< a data set was stored
+    bool dropped = false;   ///< the data set at the selection was dropped (an empty entry saved)
     bool changed = false;   ///< the material changed (user fields, a drop): OK becomes usable
     FXString title, message;  ///< shown when not empty
+    /// Asked (Yes/No) before anything is stored: saving would put the
+    /// phase's own data set behind its orientations.  Yes saves again with
+    /// dropPhaseDataSet.
+    FXString question;
     Focus focus = NO_FOCUS;
     int zone = 0;
     int zoneField = 0;      ///< UserMatZones::Field of the zone field to focus
     FXString unitsText;     ///< of the data set stored
   };
   /// The checks and the store of "Save dataset"; the user fields are stored
-  /// first, whatever the data checks find.
+  /// first, whatever the data checks find.  An empty table (or no zones)
+  /// drops the data set the material holds at the selection.  A phase with
+  /// orientations gives their data sets alone (DataSetOrder): a set at an
+  /// orientation of a phase that holds its own set is stored only with
+  /// dropPhaseDataSet (the phase's own set is dropped then), and one of a
+  /// phase itself is refused while the phase holds orientation sets.
   static SaveResult save(UserMatForm& form, const UserMatSelection& at,
-                         const UserMatUnitsChoice& units, Material& material, long newUniqueID);
+                         const UserMatUnitsChoice& units, Material& material, long newUniqueID,
+                         bool dropPhaseDataSet = false);
 
   /// The segment text of x-y points j (x1, y1) to j + 1 (x2, y2) with the
   /// line a x + b in stored units.
   static FXString segmentText(bool last, double x1, double y1, double x2, double y2, double a,
                               double b);
 
-  enum DeleteOutcome { DELETED_PHASE, DELETED_ORIENTATION, MISSING, NOTHING };
-  /// Removes the selected data set; a phase left without orientations goes
-  /// too, and a property without phases becomes unavailable.
+  enum DeleteOutcome { DELETED_PHASE, DELETED_ORIENTATION, MISSING, NOTHING, PHASE_HOLDS_ORIENTATIONS };
+  /// Removes the selected data set and no other; a phase left without
+  /// orientations goes too, and a property without phases becomes
+  /// unavailable.  The phase level of a phase that holds orientation sets
+  /// is not a data set of its own: nothing is removed there.
   static DeleteOutcome remove(Material& material, const UserMatSelection& at,
                               bool* phaseDeleted, bool* propertyEmptied);
 
-  /// Marks the property unavailable when none of its data sets is left.
+  /// Marks the property unavailable when the material holds none of its
+  /// data sets (DataSetOrder).
   static void setPropertyAvailability(Material& material, int property);
 
   struct LoadResult {
@@ -55,7 +69,11 @@ public:
     FXString message, title;  ///< a problem to show
     FXString unitsText;
   };
-  /// Fills the data-set part of the form from the material (emptied first).
+  /// Whether the material holds a data set at the selection (DataSetOrder).
+  static bool holdsSetAt(const Material& material, const UserMatSelection& at);
+
+  /// Fills the data-set part of the form from the material (emptied first);
+  /// a data set the material no longer holds (dropped) leaves it empty.
   /// The unit choices named by the units text of x-y pairs go into units.
   static LoadResult load(const Material& material, const UserMatSelection& at,
                          OutputOptions::Formatting formatting, UserMatForm& form,

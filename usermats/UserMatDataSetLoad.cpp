@@ -158,9 +158,10 @@ UserMatDataSet::LoadResult UserMatDataSet::load(const Material& material,
   if (!material.getAvailableProperty(at.property)) return none;
   const Property* property = material.getProperty(at.property);
   const Phase* phase = property ? property->getPhase(at.phase) : nullptr;
-  if (!phase) return none;
+  // A dropped data set is kept stored, but it is no longer the material's.
+  if (!phase || !phase->getAvailability()) return none;
   if (at.orientation < 0) return loadLevel(material, *phase, at.property, formatting, form, units);
   const Orientation* orientation = phase->getOrientation(at.orientation);
-  if (!orientation) return none;
+  if (!orientation || !orientation->getAvailability()) return none;
   return loadLevel(material, *orientation, at.property, formatting, form, units);
 }

@@ -7,6 +7,7 @@
 #include "base/TypedNumber.h"
 #include "catalog/DefinePropNames.h"
 #include "catalog/FormattedEquation.h"
+#include "model/DataSetOrder.h"
 #include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatPropertyLabels.h"
@@ -68,6 +69,69 @@ void markUnavailable(Material& m, const UserMatSelection& at) {
   }
 }
 
+/// An empty entry saved where the material holds a data set drops that set
+/// and no other (it stays stored, marked not available).
+SaveResult drop(Material& m, const UserMatSelection& at, SaveResult r) {
+  markUnavailable(m, at);
+  UserMatDataSet::setPropertyAvailability(m, at.property);
+  r.dropped = true;
+  return r;
+}
+
+/// Every cell empty: what "Clear current dataset" leaves.
+bool tableIsEmpty(const UserMatForm& form) {
+  for (const UserMatForm::Row& row : form.table)
+    if (!FXString(row[0]).trim().empty() || !FXString(row[1]).trim().empty()) return false;
+  return true;
+}
+
+/// Whether the material holds orientation data sets in phase q.
+bool holdsOrientationSetsIn(const Material& m, int property, int q) {
+  return !DataSetOrder::walkSets(m, property, [q](const DataSetOrder::Level& level) {
+    return level.phase != q || level.orientation < 0;
+  });
+}
+
+const char* const HIDES_PHASE_DATA_SET =
+    "The phase \"%s\" holds a dataset of its own.\nA phase with orientation datasets gives only "
+    "those: once this dataset is saved,\nthe phase's own dataset is neither shown nor saved in the "
+    "file.\n\nClick \"Yes\" to save this dataset and drop the phase's own dataset,\nor \"No\" to keep "
+    "the phase's own dataset and save nothing.";
+const char* const HIDDEN_BY_ORIENTATIONS =
+    "The phase \"%s\" holds orientation datasets, and a phase with orientation datasets gives only "
+    "those:\na dataset of the phase itself would be neither shown nor saved in the file.\n\nSave this "
+    "dataset at an orientation, or delete the phase's orientation datasets first.";
+
+/// What the phase at the selection must give up for the data set to be
+/// stored as one the material holds; false with the result to return when
+/// the user is asked first, or the store is refused.
+bool makeRoom(Material& m, const UserMatSelection& at, bool dropPhaseDataSet, SaveResult* r) {
+  Property* property = m.getProperty(at.property);
+  Phase* phase = property ? property->getPhase(at.phase) : nullptr;
+  if (!phase) return true;
+  FXString text;
+  if (at.orientation >= 0) {
+    UserMatSelection own = at;
+    own.orientation = -1;
+    if (!UserMatDataSet::holdsSetAt(m, own)) return true;
+    if (!dropPhaseDataSet) {
+      r->question = text.format(HIDES_PHASE_DATA_SET, at.phaseName.text());
+      return false;
+    }
+    phase->deleteDataSet();
+    return true;
+  }
+  if (!DataSetOrder::readsOrientations(*phase)) return true;
+  if (holdsOrientationSetsIn(m, at.property, at.phase)) {
+    r->title = INPUT_ERROR;
+    r->message = text.format(HIDDEN_BY_ORIENTATIONS, at.phaseName.text());
+    return false;
+  }
+  // Only dropped orientations are left: the phase's own set is its set now.
+  phase->deleteOrientations();
+  return true;
+}
+
 char signOf(double v) { return v < 0 ? '-' : '+'; }
 
 FXString number(double v) {
@@ -77,7 +141,7 @@ FXString number(double v) {
 
 /// The x-y table's data rows; false with the message when they do not read.
 bool readTable(const UserMatForm& form, std::vector<double>* xs, std::vector<double>* ys,
-               SaveResult* refusal, bool* emptyTable) {
+               SaveResult* refusal) {
   size_t m = form.table.size();
   bool error = false;
   for (size_t r = 0; r < form.table.size(); ++r) {
@@ -101,8 +165,6 @@ bool readTable(const UserMatForm& form, std::vector<double>* xs, std::vector<dou
     xs->push_back(xv);
     ys->push_back(yv);
   }
-  *emptyTable = !form.table.empty() && FXString(form.table[0][0]).trim().empty() &&
-                FXString(form.table[0][1]).trim().empty();
   if (!form.roomTemperature && xs->size() < 2) {
     *refusal = refuse(DATA_ERROR, "You must enter at least 2 rows of datapoints in the table.");
     return false;
@@ -144,7 +206,7 @@ FXString UserMatDataSet::segmentText(bool last, double x1, double y1, double x2,
 
 SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
                                 const UserMatUnitsChoice& units, Material& material,
-                                long newUniqueID) {
+                                long newUniqueID, bool dropPhaseDataSet) {
   const int p = at.property;
   if (p == UserMatSelection::NO_PROPERTY || !DefinePropNames::isValidPropertyId(p))
     return refuse(INPUT_ERROR, "You must select a property.");
@@ -192,10 +254,9 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     double xFactor = 1, valueFactor = 1;
     r.unitsText = units.getUnitsString(p, &xFactor, &valueFactor);
     std::vector<double> xs, ys;
-    bool emptyTable = false;
     SaveResult refusal;
-    if (!readTable(form, &xs, &ys, &refusal, &emptyTable)) {
-      if (!form.roomTemperature && emptyTable && material.getProperty(p)) markUnavailable(material, at);
+    if (!form.roomTemperature && tableIsEmpty(form) && holdsSetAt(material, at)) return drop(material, at, r);
+    if (!readTable(form, &xs, &ys, &refusal)) {
       refusal.changed = true;
       return refusal;
     }
@@ -243,11 +304,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     }
   } else {
     n = FoxCompat::toInt(FXString(form.zoneCount).trim());
-    if (n <= 0) {
-      if (material.getProperty(p)) markUnavailable(material, at);
-      setPropertyAvailability(material, p);
-      return r;
-    }
+    if (n <= 0) return holdsSetAt(material, at) ? drop(material, at, r) : r;
     if (n > UserMatForm::MAX_ZONES) {
       FXString message;
       return refuse("Internal error", message.format("Error in # temperature zones\n%s (user mat) [%d]",
@@ -263,6 +320,7 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
     bounds.assign(zones.bounds, zones.bounds + n + 1);
   }
 
+  if (!makeRoom(material, at, dropPhaseDataSet, &r)) return r;
   const FXString name = UserMatEquationTypes::cleanString(form.name);
   material.setFullName(name);
   material.setFullNamePlainText(name);
@@ -301,25 +359,27 @@ SaveResult UserMatDataSet::save(UserMatForm& form, const UserMatSelection& at,
   Phase* phase;
   Orientation* orientation;
   levelAt(material, at, &phase, &orientation);
-  if (at.orientation >= 0 && orientation) orientation->setUserMatUnitsStr(r.unitsText);
-  else if (at.orientation < 0 && phase) phase->setUserMatUnitsStr(r.unitsText);
+  // A level dropped before holds the new set: it is the material's again.
+  if (phase) phase->setAvailability(true);
+  if (at.orientation >= 0 && orientation) {
+    orientation->setAvailability(true);
+    orientation->setUserMatUnitsStr(r.unitsText);
+  } else if (at.orientation < 0 && phase) {
+    phase->setUserMatUnitsStr(r.unitsText);
+  }
   r.stored = phase != nullptr;
   return r;
 }
 
+bool UserMatDataSet::holdsSetAt(const Material& material, const UserMatSelection& at) {
+  return !DataSetOrder::walkSets(material, at.property, [&](const DataSetOrder::Level& level) {
+    return level.phase != at.phase || level.orientation != at.orientation;
+  });
+}
+
 void UserMatDataSet::setPropertyAvailability(Material& material, int p) {
   Property* property = material.getProperty(p);
-  if (!property) return;
-  int count = 0;
-  for (int q = 0; q < Property::MAX_PHASES; ++q) {
-    const Phase* phase = property->getPhase(q);
-    if (!phase) continue;
-    for (int o = 0; o < Phase::MAX_ORIENTATIONS; ++o) {
-      const Orientation* orientation = phase->getOrientation(o);
-      if (orientation ? orientation->getAvailability() : phase->getAvailability()) ++count;
-    }
-  }
-  if (count == 0) property->setAvailability(false);
+  if (property && !DataSetOrder::holdsData(material, p)) property->setAvailability(false);
 }
 
 UserMatDataSet::DeleteOutcome UserMatDataSet::remove(Material& material, const UserMatSelection& at,
@@ -339,6 +399,8 @@ UserMatDataSet::DeleteOutcome UserMatDataSet::remove(Material& material, const U
       *phaseDeleted = true;
     }
   } else {
+    if (DataSetOrder::readsOrientations(*phase) && holdsOrientationSetsIn(material, at.property, at.phase))
+      return PHASE_HOLDS_ORIENTATIONS;
     property->deletePhase(at.phase);
     *phaseDeleted = true;
   }

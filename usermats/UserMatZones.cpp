@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 
-#include "base/TypedNumber.h"
+#include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
 
 double UserMatZones::leadingNumber(const FXString& text) {
@@ -33,9 +34,58 @@ FXString UserMatZones::refusal(Reading reading, const FXString& name) {
   return "The " + name + (reading == TOO_LARGE ? " is too large." : " must be a number.");
 }
 
+bool UserMatZones::isRoomTemperatureValue(const UserMatForm& form) {
+  // The box sets the x-y pairs; a fitted equation is read from its zones.
+  return form.roomTemperature && form.eqnType == EquationTypeEnums::X_Y_PAIR_USER_DATA;
+}
+
+FXString UserMatZones::boundRefusal(TypedNumber::Verdict verdict, const char* name) {
+  FXString text;
+  if (verdict == TypedNumber::NOT_A_NUMBER) return text.format("The %s temperature must be a number.", name);
+  if (verdict == TypedNumber::TOO_HIGH) return text.format("The %s temperature is too large.", name);
+  return FXString();
+}
+
+TypedNumber::Verdict UserMatZones::readBound(const FXString& text, double* value) {
+  // The whole field is the bound: "12abc", "1e" or an empty field is none.
+  const TypedNumber::Verdict verdict = TypedNumber::read(text, {-DBL_MAX, DBL_MAX}, value);
+  // "inf" reads as infinite, but it is a word, not a number too large.
+  const bool digits = std::any_of(text.text(), text.text() + text.length(),
+                                  [](char c) { return std::isdigit((unsigned char)c) != 0; });
+  return verdict == TypedNumber::ACCEPTED || digits ? verdict : TypedNumber::NOT_A_NUMBER;
+}
+
+bool UserMatZones::readBounds(const UserMatForm& form, int zone, double* min, double* max, Result* r) {
+  const TypedNumber::Verdict minRead = readBound(form.zoneMin[zone], min);
+  if (minRead == TypedNumber::NOT_A_NUMBER || minRead == TypedNumber::TOO_HIGH) {
+    r->field = MIN_FIELD;
+    r->message = boundRefusal(minRead, "minimum");
+    return false;
+  }
+  if (minRead == TypedNumber::TOO_LOW || *min < 0) {
+    r->field = MIN_FIELD;
+    r->message = "The minimum temperature must be greater than 0.";
+    return false;
+  }
+  // A room-temperature value has its temperature alone.
+  if (isRoomTemperatureValue(form)) return true;
+  const TypedNumber::Verdict maxRead = readBound(form.zoneMax[zone], max);
+  if (maxRead == TypedNumber::NOT_A_NUMBER || maxRead == TypedNumber::TOO_HIGH) {
+    r->field = MAX_FIELD;
+    r->message = boundRefusal(maxRead, "maximum");
+    return false;
+  }
+  if (maxRead == TypedNumber::TOO_LOW || *max <= *min) {
+    r->field = MAX_FIELD;
+    r->message = "The minimum temperature must be less than the maximum temperature.";
+    return false;
+  }
+  return true;
+}
+
 UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
   Result r;
-  if (form.roomTemperature && !form.table.empty()) {
+  if (isRoomTemperatureValue(form) && !form.table.empty()) {
     form.zoneMin[0] = form.table[0][0];
     form.coefficients[0][0] = form.table[0][1];
   }
@@ -49,24 +99,8 @@ UserMatZones::Result UserMatZones::getEquations(UserMatForm& form) {
   for (int i = 0; i < n; ++i) {
     if (i > 0) form.zoneMin[i] = form.zoneMax[i - 1];
     double min = 0, max = 0;
-    const Reading minRead = readTyped(form.zoneMin[i], &min);
-    const Reading maxRead = readTyped(form.zoneMax[i], &max);
     r.zone = i;
-    if (minRead != READ || maxRead != READ) {
-      r.field = minRead != READ ? MIN_FIELD : MAX_FIELD;
-      r.message = minRead != READ ? refusal(minRead, "minimum temperature") : refusal(maxRead, "maximum temperature");
-      return r;
-    }
-    if (min < 0) {
-      r.field = MIN_FIELD;
-      r.message = "The minimum temperature must be greater than 0.";
-      return r;
-    }
-    if (!form.roomTemperature && max <= min) {
-      r.field = MAX_FIELD;
-      r.message = "The minimum temperature must be less than the maximum temperature.";
-      return r;
-    }
+    if (!readBounds(form, i, &min, &max, &r)) return r;
     double c[UserMatForm::NUM_COEFFICIENTS];
     bool anyNonZero = false;
     for (int p = 0; p < UserMatForm::NUM_COEFFICIENTS; ++p) {

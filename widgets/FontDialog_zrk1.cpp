@@ -1,5 +1,7 @@
 #include "widgets/FontDialog_zrk1.h"
 
+#include "widgets/ChangeWidgetColors.h"
+
 FXIMPLEMENT(FontDialog_zrk1, FXDialogBox, nullptr, 0)
 
 FontDialog_zrk1::FontDialog_zrk1(FXWindow* owner, const FXString& title, FXuint options, FXint x,
@@ -11,6 +13,11 @@ FontDialog_zrk1::FontDialog_zrk1(FXWindow* owner, const FXString& title, FXuint 
   fontbox->acceptButton()->setSelector(FXDialogBox::ID_ACCEPT);
   fontbox->cancelButton()->setTarget(this);
   fontbox->cancelButton()->setSelector(FXDialogBox::ID_CANCEL);
+}
+
+void FontDialog_zrk1::setColors(const UIColorsStruct& colors) {
+  ChangeWidgetColors::changeWidgetColors(this, colors);
+  fontbox->setColors(colors);
 }
 
 void FontDialog_zrk1::save(FXStream& store) const {

@@ -21,6 +21,8 @@ class FontDialog_zrk1 : public FXDialogBox {
   void setExampleText(const FXString& text) { fontbox->setExampleText(text); }
   void setUnicodeImage(FXIcon* icon) { fontbox->setUnicodeImage(icon); }
   void setFontDesc(const FXFontDesc& desc) { fontbox->setFontDesc(desc); }
+  /// Recolours the dialog and its messages with the theme.
+  void setColors(const UIColorsStruct& colors);
   /// The largest size offered, for the screen the program runs on.
   void setLargestSize(FXushort tenths) { fontbox->setLargestSize(tenths); }
   const FXFontDesc& getFontDesc() const { return fontbox->getFontDesc(); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/TypedNumber.h"
+#include "widgets/PlainMessageBox.h"
 #include "widgets/WidgetIcons.h"
 
 FXDEFMAP(FontSelector_zrk1) FontSelector_zrk1Map[] = {
@@ -330,13 +331,19 @@ FXushort FontSelector_zrk1::boundedSize(FXuint tenths, FXushort largest) {
   return (FXushort)FXCLAMP((FXuint)SMALLEST_SIZE, tenths, top);
 }
 
-FXushort FontSelector_zrk1::sizeFromText(const FXString& text, FXushort largest) {
+bool FontSelector_zrk1::sizeFromText(const FXString& text, FXushort* tenths, FXushort largest) {
   double points = 0.0;
-  if (!TypedNumber::parse(FXString(text).trim(), &points)) return SMALLEST_SIZE;  // no number
-  const double tenths = 10.0 * points;
-  if (!(tenths >= SMALLEST_SIZE)) return SMALLEST_SIZE;
-  if (tenths >= LARGEST_SIZE) return boundedSize(LARGEST_SIZE, largest);
-  return boundedSize((FXuint)tenths, largest);
+  if (!TypedNumber::parse(FXString(text).trim(), &points)) return false;
+  const double typed = 10.0 * points;
+  if (!(typed >= SMALLEST_SIZE)) *tenths = SMALLEST_SIZE;
+  else if (typed >= LARGEST_SIZE) *tenths = boundedSize(LARGEST_SIZE, largest);
+  else *tenths = boundedSize((FXuint)typed, largest);
+  return true;
+}
+
+FXString FontSelector_zrk1::sizeRefusal(FXushort largest) {
+  return FXStringFormat("The font size must be a number of points from %.1f to %.1f.", SMALLEST_SIZE / 10.0,
+                        boundedSize(LARGEST_SIZE, largest) / 10.0);
 }
 
 void FontSelector_zrk1::setLargestSize(FXushort tenths) {
@@ -424,7 +431,12 @@ long FontSelector_zrk1::onCmdSize(FXObject*, FXSelector, void* ptr) {
 }
 
 long FontSelector_zrk1::onCmdSizeText(FXObject*, FXSelector, void*) {
-  selected.size = sizeFromText(size->getText(), largestSize);
+  if (!sizeFromText(size->getText(), &selected.size, largestSize)) {
+    // What is no number is refused, and the size kept shows again.
+    size->setText(sizeText(selected.size));
+    PlainMessageBox::information(getShell(), "Font size", sizeRefusal(largestSize), colors);
+    return 1;
+  }
   size->setText(sizeText(selected.size));  // a size beyond the bounds shows as the one taken
   for (FXint i = 0; i < sizelist->getNumItems(); ++i)
     if ((FXushort)(FXuval)sizelist->getItemData(i) == selected.size) {

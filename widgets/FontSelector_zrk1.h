@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/FoxCompat.h"
+#include "base/UIColorsStruct.h"
 
 class FontSelector_zrk1 : public FXPacker {
   FXDECLARE(FontSelector_zrk1)
@@ -35,6 +36,7 @@ class FontSelector_zrk1 : public FXPacker {
   FXLabel* unicodeCaption = nullptr;
   FXLabel* unicodePicture = nullptr;
   FXushort largestSize = LARGEST_SIZE;
+  UIColorsStruct colors = {};  ///< of the panel's messages
 
  public:
   enum {
@@ -68,6 +70,8 @@ class FontSelector_zrk1 : public FXPacker {
   virtual void load(FXStream& store);
 
   void setExampleText(const FXString& text);
+  /// The theme of the panel's messages.
+  void setColors(const UIColorsStruct& theme) { colors = theme; }
   /// Shows the picture and its caption beside the buttons; null is ignored.
   void setUnicodeImage(FXIcon* icon);
   /// Takes the description, limited to the values the panel knows, with
@@ -94,8 +98,11 @@ class FontSelector_zrk1 : public FXPacker {
   /// (itself no more than LARGEST_SIZE).
   static FXushort boundedSize(FXuint tenths, FXushort largest = LARGEST_SIZE);
   /// Size in tenths of a point from a typed size in points: ten times the
-  /// number, cut to a whole number, kept within the bounds above.
-  static FXushort sizeFromText(const FXString& text, FXushort largest = LARGEST_SIZE);
+  /// number, cut to a whole number, kept within the bounds above.  False,
+  /// and *tenths untouched, for a text that is no number ("12abc", empty).
+  static bool sizeFromText(const FXString& text, FXushort* tenths, FXushort largest = LARGEST_SIZE);
+  /// What the panel says when it refuses a typed size (titled "Font size").
+  static FXString sizeRefusal(FXushort largest);
   /// The largest size the panel offers and takes, for a caller that knows
   /// what its screen shows (kept within the bounds above); relists.
   void setLargestSize(FXushort tenths);

@@ -22,8 +22,12 @@ void RowScrollWindow::setRowHeight(int pixels) {
   horizontalScrollBar()->setLine(rowHeight);
 }
 
+int RowScrollWindow::wheelRows(int wheelLines) {
+  return wheelLines > FEWEST_WHEEL_ROWS && wheelLines <= MOST_WHEEL_ROWS ? wheelLines : FEWEST_WHEEL_ROWS;
+}
+
 int RowScrollWindow::wheelStep(int row, int wheelLines, int page) {
-  const int step = std::max(FEWEST_WHEEL_ROWS, wheelLines) * std::max(row, 1);
+  const int step = wheelRows(wheelLines) * std::max(row, 1);
   return page > 0 ? std::min(step, page) : step;
 }
 

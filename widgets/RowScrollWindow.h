@@ -14,9 +14,14 @@ protected:
   RowScrollWindow() {}
 
 public:
-  /// Rows a step of the wheel moves at least (more when the user's wheel
-  /// setting asks for more lines).
+  /// Rows a step of the wheel moves: FEWEST_WHEEL_ROWS, or as many as the
+  /// user's wheel setting asks for lines when that is more, up to
+  /// MOST_WHEEL_ROWS (the most the program's setting offers).  The toolkit's
+  /// own ten lines, set for text where no one chose, would move a pane of
+  /// controls a page a notch: a number above the setting's counts as none.
   static constexpr int FEWEST_WHEEL_ROWS = 3;
+  static constexpr int MOST_WHEEL_ROWS = 5;
+  static int wheelRows(int wheelLines);
 
   RowScrollWindow(FXComposite* parent, FXuint options);
 
@@ -24,8 +29,7 @@ public:
   void setRowHeight(int pixels);
   int getRowHeight() const { return rowHeight; }
 
-  /// Pixels one wheel step moves: FEWEST_WHEEL_ROWS rows or wheelLines rows,
-  /// whichever is more, but never more than a page.
+  /// Pixels one wheel step moves: wheelRows rows, never more than a page.
   static int wheelStep(int rowHeight, int wheelLines, int page);
 
   /// Whether the window asks its parent for the height of all its rows (and

@@ -12,7 +12,7 @@
 #include "catalog/FormattedEquation.h"
 #include "catalog/UserLabels.h"
 #include "data/DataDump.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/DataSetWriter.h"
 #include "data/RecordIndex.h"
 #include "loader/DatabaseLoader.h"

@@ -21,7 +21,7 @@
 
 #include "catalog/ListBoxIDs.h"
 #include "data/DataClassRegistry.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "loader/DatabaseLoader.h"
 #include "loader/SetUpTabsAndListboxes.h"
 

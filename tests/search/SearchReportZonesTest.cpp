@@ -15,7 +15,7 @@
 #include "catalog/TempConversion.h"
 #include "catalog/UnitsDefinitions.h"
 #include "catalog/UserOptionsEnums.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/RecordIndex.h"
 #include "numeric/GetNumericData.h"
 #include "search/SearchReportEngine.h"

@@ -24,7 +24,7 @@
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "catalog/UnitsDefinitions.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "loader/SetUpTabsAndListboxes.h"
 #include "model/MatsToExcludeEnum.h"
 #include "search/CompositionSearch.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include <fxkeys.h>
@@ -64,6 +65,31 @@ inline void typeKeys(FXTextField* field, const std::string& text) {
   }
 }
 
+/// Another field of the program copies a text to the clipboard, as the
+/// user's copy elsewhere does (`near` gives the window it is made in).  The
+/// field holds the clipboard until it is deleted, after the paste.
+inline std::unique_ptr<FXTextField> copyToClipboard(FXWindow* near, const std::string& text) {
+  std::unique_ptr<FXTextField> source(
+      new FXTextField(static_cast<FXComposite*>(near->getShell()), 10, nullptr, 0, LAYOUT_EXPLICIT));
+  source->create();
+  source->setText(FXString(text.data(), (FXint)text.size()));
+  source->selectAll();
+  source->handle(source.get(), FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+  return source;
+}
+
+/// Ctrl+V pressed and released in a window that has the focus.
+inline void pressCtrlV(FXWindow* window) {
+  FXEvent key{};
+  key.type = SEL_KEYPRESS;
+  key.code = KEY_v;
+  key.state = CONTROLMASK;
+  key.text = "v";
+  window->handle(window, FXSEL(SEL_KEYPRESS, 0), &key);
+  key.type = SEL_KEYRELEASE;
+  window->handle(window, FXSEL(SEL_KEYRELEASE, 0), &key);
+}
+
 /// Pastes a text into a field as the user does: another field of the
 /// program copies it to the clipboard, then Ctrl+V goes to the field, at
 /// its cursor (in place of its selection, when it has one).
@@ -72,24 +98,12 @@ inline void paste(FXTextField* field, const std::string& text) {
   // selects there again.
   const int anchor = field->getAnchorPos(), cursor = field->getCursorPos();
   const bool selected = anchor != cursor && field->isPosSelected(cursor);
-  FXTextField* source = new FXTextField(static_cast<FXComposite*>(field->getShell()), 10, nullptr, 0, LAYOUT_EXPLICIT);
-  source->create();
-  source->setText(FXString(text.data(), (FXint)text.size()));
-  source->selectAll();
-  source->handle(source, FXSEL(SEL_COMMAND, FXTextField::ID_COPY_SEL), nullptr);
+  const std::unique_ptr<FXTextField> source = copyToClipboard(field, text);
   if (selected) {
     field->setSelection(std::min(anchor, cursor), std::abs(anchor - cursor));
     field->setCursorPos(cursor);
   }
-  FXEvent key{};
-  key.type = SEL_KEYPRESS;
-  key.code = KEY_v;
-  key.state = CONTROLMASK;
-  key.text = "v";
-  field->handle(field, FXSEL(SEL_KEYPRESS, 0), &key);
-  key.type = SEL_KEYRELEASE;
-  field->handle(field, FXSEL(SEL_KEYRELEASE, 0), &key);
-  delete source;
+  pressCtrlV(field);
 }
 
 /// A command with the given id sent to a dialog (a button press).

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ unsigned long searchTree(Display* dpy, Window w, const std::string& title) {
 }  // namespace
 
 pid_t start(const std::string& path, const std::vector<std::string>& args,
-            const std::vector<std::string>& extraEnv) {
+            const std::vector<std::string>& extraEnv, long fileSizeLimit) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry(*e);
@@ -57,7 +58,20 @@ pid_t start(const std::string& path, const std::vector<std::string>& args,
   for (std::string& e : env) envp.push_back(&e[0]);
   envp.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (fileSizeLimit <= 0)
+    return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+  // The limit is set in the child alone, between fork and exec.
+  struct rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = (rlim_t)fileSizeLimit;
+  pid = fork();
+  if (pid == 0) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGXFSZ, &byDefault, nullptr);
+    if (setrlimit(RLIMIT_FSIZE, &limit) == 0) execve(path.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
   return pid;
 }
 

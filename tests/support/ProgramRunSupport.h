@@ -8,9 +8,12 @@
 namespace ProgramRun {
 
 /// Starts a program with the given arguments and extra environment entries
-/// ("NAME=value"), without a shell.  Returns its pid, or -1.
+/// ("NAME=value"), without a shell.  With a file-size limit (in bytes) no
+/// file of it grows beyond that, as under "ulimit -f", and it starts with
+/// the system's default for the signal of that limit, as from a shell.
+/// Returns its pid, or -1.
 pid_t start(const std::string& path, const std::vector<std::string>& args,
-            const std::vector<std::string>& extraEnv);
+            const std::vector<std::string>& extraEnv, long fileSizeLimit = 0);
 
 /// Runs a program (args[0] its path) without a shell, its standard output
 /// and error going to the file `output`, and waits up to timeoutMs for it:

@@ -1,7 +1,7 @@
 // A user material whose orientations are gone (tests/support/DroppedOrientations.h):
-// the data sheet offers, a multi-plot draws, a copy keeps, and the text
-// search and Search/Report find the same data sets of it, those of the set
-// order, and no other.
+// the data sheet offers, a multi-plot draws, a copy keeps, the file holds,
+// the editor counts as there, and the text search and Search/Report find the
+// same data sets of it, those of the set order, and no other.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,13 +11,15 @@
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "catalog/UnitsDefinitions.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "datasheet/DataSheetSelection.h"
 #include "model/MatsToExcludeEnum.h"
 #include "plot/MultiMaterialsCurveCollector.h"
 #include "search/SearchReportEngine.h"
 #include "search/TextSearchEngine.h"
 #include "support/DroppedOrientations.h"
+#include "tests/usermats/UserMatFileFixtures.h"
+#include "usermats/UserMatDataSet.h"
 #include "usermats/UserMatCopy.h"
 
 namespace {
@@ -135,6 +137,28 @@ TEST_F(DroppedOrientationsTest, ACopyKeepsThemAndNoOther) {
   ASSERT_TRUE(UserMatCopy::makeCopy(materials[0], true, &copy));
   EXPECT_EQ(walked(copy), D::itsDataSets());
   EXPECT_EQ(offeredBySheet(copy), D::itsDataSets());
+}
+
+TEST_F(DroppedOrientationsTest, TheFileHoldsThemAndNoOther) {
+  const FXString text = UserMatFileFixtures::compose(materials);
+  ASSERT_EQ(text.find("COMPOSE FAILED"), -1) << text.text();
+  const UserMatFileFixtures::ReadResult read = UserMatFileFixtures::read(text);
+  ASSERT_TRUE(read.ok) << read.problems.text();
+  ASSERT_EQ(read.materials.no(), 1);
+  EXPECT_EQ(walked(read.materials[0]), D::itsDataSets());
+  EXPECT_EQ(text.find("Own set of the solid"), -1);
+}
+
+TEST_F(DroppedOrientationsTest, ThePropertyCountsAsThereWhileOneOfThemIs) {
+  Material& m = materials[0];
+  UserMatDataSet::setPropertyAvailability(m, D::PROPERTY);
+  EXPECT_TRUE(m.getAvailableProperty(D::PROPERTY));
+  // Left with the solid alone, whose sets are all dropped, it has none.
+  m.getProperty(D::PROPERTY)->deletePhase(1);
+  m.getProperty(D::PROPERTY)->deletePhase(2);
+  UserMatDataSet::setPropertyAvailability(m, D::PROPERTY);
+  EXPECT_FALSE(m.getAvailableProperty(D::PROPERTY));
+  EXPECT_FALSE(m.anyCurveData(D::PROPERTY));
 }
 
 TEST_F(DroppedOrientationsTest, TheTextSearchFindsThemAndNoOther) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Utilities_zrk1.h"
+#include "catalog/UserLabels.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledSave.h"
 #include "tests/usermats/UserMatFileFixtures.h"
@@ -287,6 +288,48 @@ TEST(ReadWriteUserMats, MoreUserFieldsThanAMaterialHoldsAreDamage) {
     EXPECT_EQ(r.materials[0].getNumberOfUserFields(), 25);
     EXPECT_STREQ(r.materials[0].getUserField(24).text(), "field 25: 25");
     EXPECT_EQ(compose(r.materials), text);  // every field written back
+  }
+}
+
+// Markup inside markup of its kind renders to text that still holds markup:
+// rendered again at every save, such a note changed each time (nested
+// lengths ended as an empty note).  A text is stored so that the reader
+// gives it back unchanged, in the name, the phase and orientation names,
+// the reference, the note and the user fields alike, and the data sheet
+// shows after the save what it showed before.
+TEST(ReadWriteUserMats, MarkedUpTextsAreTheSameBytesAfterEverySave) {
+  struct Case {
+    const char* text;
+    const char* stored;  // the note as the file holds it
+  } cases[] = {
+      {"LL(LL()LL)LL", "LL(LL()LL)LL"},
+      {"SS(SS(5)SS)SS", "SS(SS(5)SS)SS"},
+      {"LL(LL(2 mm)LL)LL", "LL(LL(2 mm)LL)LL"},
+      {"CCC(C(H2O)CC)CC", "CCC(C(H2O)CC)CC"},
+      {"TTT(T(a title)TT)TT CC(CC(H2O)CC)CC", "TTT(T(a title)TT)TT H2O"},
+      // Markup that renders to plain text is stored rendered, as ever.
+      {"  $$$$300K$$$$ ", "-273.1 (-459.7 F)300K-273.1 (-459.7 F)"},
+      {"tested at LL(1.5 mm)LL, CC(H2O)CC ", "tested at 1.5 mm (0.0591 inch), H2O"},
+  };
+  OutputOptions::Formatting formatting;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FXArray<Material> list;
+    list.append(sample(c.text, c.text, c.text, c.text));
+    FXString written = compose(list);
+    const FXString first = written;
+    EXPECT_NE(first.find(FXString("\"") + c.stored + "\"\n0\n"), -1) << first.text();
+    for (int save = 2; save <= 4; ++save) {
+      SCOPED_TRACE(save);
+      const ReadResult r = read(written);
+      ASSERT_TRUE(r.ok) << r.problems.text();
+      const BlockOfData* note = r.materials[0].getProperty(8)->getPhase(3)->getDataSet();
+      ASSERT_TRUE(note);
+      EXPECT_STREQ(UserLabels::getLabel(formatting, note->getNote()).trim().text(),
+                   UserLabels::getLabel(formatting, c.text).trim().text());
+      written = compose(r.materials);
+      EXPECT_STREQ(written.text(), first.text());
+    }
   }
 }
 

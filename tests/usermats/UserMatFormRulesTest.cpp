@@ -2,6 +2,7 @@
 // property, their form texts, reading the zones and the change test.
 #include <gtest/gtest.h>
 
+#include "catalog/EquationTypeEnums.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "usermats/UserMatForm.h"
 #include "usermats/UserMatPropertyLabels.h"
@@ -123,11 +124,14 @@ TEST(UserMatZones, ReadsBoundsAndRefusesBadZones) {
   }
 }
 
-// A typed bound or coefficient is the number at its start (0 when it has
-// none), read as the checked reader reads: what it refuses there is refused
-// with the field's message, and nothing the data could not hold is stored
-// ("nan" had passed as a bound, "1e999" as an infinite one, "0x10" as 16).
+// A typed bound is the whole of its field, read by the checked reader: a
+// text that is no number is refused with the field's message ("abc",
+// "12abc", "1e" and an empty field had been taken as 0 K, "nan" as a bound,
+// "1e999" as an infinite one, "0x10" as 16).  A coefficient is the number at
+// its start (0 when it has none), read the same way.
 TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
+  const char* notANumber = "The minimum temperature must be a number.";
+  const char* maxNotANumber = "The maximum temperature must be a number.";
   const struct Case {
     const char *min, *max, *c3;
     const char* message;  // empty: read
@@ -135,14 +139,32 @@ TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
     double bound0, bound1;
   } cases[] = {
       {"100", "300", "2", "", UserMatZones::NO_FIELD, 100, 300},
-      {" 100 ", "300abc", "2", "", UserMatZones::NO_FIELD, 100, 300},  // the number at its start
-      {"", "3e2", "2", "", UserMatZones::NO_FIELD, 0, 300},            // none: 0
-      {"nan", "300", "2", "The minimum temperature must be a number.", UserMatZones::MIN_FIELD, 0, 0},
-      {"0x10", "300", "2", "The minimum temperature must be a number.", UserMatZones::MIN_FIELD, 0, 0},
+      {" 100 ", "3e2", "2", "", UserMatZones::NO_FIELD, 100, 300},   // blanks around it
+      {"0", "+300.5", "2", "", UserMatZones::NO_FIELD, 0, 300.5},
+      {"-0", "300", "2", "", UserMatZones::NO_FIELD, 0, 300},
+      {"100", "300", "2abc", "", UserMatZones::NO_FIELD, 100, 300},  // a coefficient: the number at its start
+      {"100", "300", "", "At least 1 coefficient must be non-zero.", UserMatZones::C0_FIELD, 0, 0},
+      {"abc", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"12abc", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"1e", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"  ", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"100 K", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"1,5", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"nan", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
+      {"0x10", "300", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},
       {"1e999", "1e999", "2", "The minimum temperature is too large.", UserMatZones::MIN_FIELD, 0, 0},
-      {"100", "inf", "2", "The maximum temperature must be a number.", UserMatZones::MAX_FIELD, 0, 0},
+      {"-1e999", "300", "2", "The minimum temperature must be greater than 0.", UserMatZones::MIN_FIELD, 0, 0},
+      {"abc", "abc", "2", notANumber, UserMatZones::MIN_FIELD, 0, 0},  // the first field first
+      {"100", "abc", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "300abc", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "1e", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "inf", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
       {"100", "1e999", "2", "The maximum temperature is too large.", UserMatZones::MAX_FIELD, 0, 0},
-      {"100", "0x1p9", "2", "The maximum temperature must be a number.", UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "-1e999", "2", "The minimum temperature must be less than the maximum temperature.",
+       UserMatZones::MAX_FIELD, 0, 0},
+      {"100", "0x1p9", "2", maxNotANumber, UserMatZones::MAX_FIELD, 0, 0},
       {"100", "300", "0x1p-2", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
       {"100", "300", "-1e999", "The coefficient C3 is too large.", UserMatZones::C0_FIELD, 0, 0},
       {"100", "300", "NaN", "The coefficient C3 must be a number.", UserMatZones::C0_FIELD, 0, 0},
@@ -162,6 +184,36 @@ TEST(UserMatZones, TypedTextsAreReadByTheCheckedReader) {
     EXPECT_EQ(r.bounds[0], c.bound0);
     EXPECT_EQ(r.bounds[1], c.bound1);
   }
+}
+
+// The room-temperature box gives the table's one row to a value of x-y
+// pairs, its hidden maximum field unread; a fitted equation is read from its
+// zones whatever the box holds (found by the editor fuzz target: a heat
+// capacity stored from 2 K to 0 K).
+TEST(UserMatZones, OnlyARoomTemperatureValueTakesTheTableRowForItsZone) {
+  UserMatForm value;
+  value.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+  value.roomTemperature = true;
+  value.zoneCount = "1";
+  value.table.assign(1, UserMatForm::Row());
+  value.table[0][0] = "293.15";
+  value.table[0][1] = "7.8";
+  const UserMatZones::Result read = UserMatZones::getEquations(value);
+  ASSERT_TRUE(read.ok) << read.message.text();
+  EXPECT_EQ(read.bounds[0], 293.15);
+  EXPECT_STREQ(value.coefficients[0][0].text(), "7.8");
+
+  UserMatForm fitted;
+  fitted.eqnType = EquationTypeEnums::HEAT_CAPACITY;
+  fitted.roomTemperature = true;
+  fitted.zoneCount = "1";
+  fitted.zoneMin[0] = "2";
+  fitted.zoneMax[0] = "2";
+  fitted.coefficients[0][0] = "1";
+  fitted.table.assign(1, UserMatForm::Row());
+  const UserMatZones::Result refused = UserMatZones::getEquations(fitted);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_STREQ(refused.message.text(), "The minimum temperature must be less than the maximum temperature.");
 }
 
 TEST(UserMatForm, ChangeTest) {

@@ -8,12 +8,24 @@ TEST(FontRules, TypedSizeInTenthsOfAPoint) {
   // Sizes are kept to what a screen shows: 6 to 72 points.
   struct Case { const char* typed; FXushort want; };
   const Case cases[] = {{"7.25", 72}, {"3", 60}, {"500", 720}, {"12", 120}, {"6", 60},
-                        {"240", 720}, {"13.99", 139}, {"", 60}, {"abc", 60}, {"-5", 60},
-                        {"72", 720}, {"72.5", 720}, {"9999", 720}, {"1e999", 720},
-                        // Read by the checked reader: what is no number is the smallest size.
-                        {"12abc", 60}, {"0x10", 60}, {"nan", 60}, {"-", 60}, {".", 60},
-                        {"+007", 70}, {"2.5", 60}, {" 14 ", 140}};
-  for (const Case& c : cases) EXPECT_EQ(FS::sizeFromText(c.typed), c.want) << c.typed;
+                        {"240", 720}, {"13.99", 139}, {"-5", 60}, {"72", 720}, {"72.5", 720},
+                        {"9999", 720}, {"1e999", 720}, {"+007", 70}, {"2.5", 60}, {" 14 ", 140}};
+  for (const Case& c : cases) {
+    FXushort tenths = 0;
+    EXPECT_TRUE(FS::sizeFromText(c.typed, &tenths)) << c.typed;
+    EXPECT_EQ(tenths, c.want) << c.typed;
+  }
+}
+
+TEST(FontRules, ATypedSizeThatIsNoNumberIsRefusedAndTheSizeKept) {
+  // Read by the checked reader: none of these is a size (12abc was 6 points).
+  for (const char* typed : {"12abc", "", "abc", "0x10", "nan", "-", ".", "1e", "12 pt", "1,5"}) {
+    FXushort tenths = 90;
+    EXPECT_FALSE(FS::sizeFromText(typed, &tenths)) << typed;
+    EXPECT_EQ(tenths, 90) << typed;
+  }
+  EXPECT_STREQ(FS::sizeRefusal(160).text(), "The font size must be a number of points from 6.0 to 16.0.");
+  EXPECT_STREQ(FS::sizeRefusal(FS::LARGEST_SIZE).text(), "The font size must be a number of points from 6.0 to 72.0.");
 }
 
 TEST(FontRules, SizesBoundedToWhatTheScreenShows) {
@@ -28,9 +40,12 @@ TEST(FontRules, SizesBoundedToWhatTheScreenShows) {
   EXPECT_EQ(FS::boundedSize(90, 160), 90);
   EXPECT_EQ(FS::boundedSize(90, 10), 60);      // never below the smallest
   EXPECT_EQ(FS::boundedSize(900, 9000), 720);  // nor above the largest
-  EXPECT_EQ(FS::sizeFromText("9999", 160), 160);
-  EXPECT_EQ(FS::sizeFromText("14", 160), 140);
-  EXPECT_EQ(FS::sizeFromText("1", 160), 60);
+  const struct { const char* typed; FXushort want; } small[] = {{"9999", 160}, {"14", 140}, {"1", 60}};
+  for (const auto& c : small) {
+    FXushort tenths = 0;
+    EXPECT_TRUE(FS::sizeFromText(c.typed, &tenths, 160));
+    EXPECT_EQ(tenths, c.want) << c.typed;
+  }
 }
 
 TEST(FontRules, SizeListSelection) {

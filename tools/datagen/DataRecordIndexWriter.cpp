@@ -12,7 +12,7 @@
 #include "catalog/UserLabels.h"
 #include "data/DataBlobFormat.h"
 #include "data/DataRecordFields.h"
-#include "data/DataSetOrder.h"
+#include "model/DataSetOrder.h"
 #include "data/DataSetWriter.h"
 #include "data/ElementWeights.h"
 #include "data/RecordIndex.h"

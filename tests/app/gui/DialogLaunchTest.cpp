@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,16 @@ using namespace DialogTestActions;
 void choose(FXWindow* menuItem) {
   ASSERT_NE(menuItem, nullptr);
   menuItem->getTarget()->handle(menuItem, FXSEL(SEL_COMMAND, menuItem->getSelector()), nullptr);
+}
+
+// The font dialog's size field: its one editable text field.
+FXTextField* sizeField(FXWindow* w) {
+  for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
+    if (c->isMemberOf(FXMETACLASS(FXTextField)) && static_cast<FXTextField*>(c)->isEditable())
+      return static_cast<FXTextField*>(c);
+    if (FXTextField* found = sizeField(c)) return found;
+  }
+  return nullptr;
 }
 
 class DialogLaunch : public ::testing::Test {
@@ -219,14 +230,6 @@ TEST_F(DialogLaunch, TypedFontSizeIsKeptToWhatTheScreenShows) {
   MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
     FontSelector_zrk1* selector = static_cast<FontDialog_zrk1*>(modal)->getFontSelector();
     offered = selector->getLargestSize();
-    std::function<FXTextField*(FXWindow*)> sizeField = [&](FXWindow* w) -> FXTextField* {
-      for (FXWindow* c = w->getFirst(); c; c = c->getNext()) {
-        if (c->isMemberOf(FXMETACLASS(FXTextField)) && static_cast<FXTextField*>(c)->isEditable())
-          return static_cast<FXTextField*>(c);
-        if (FXTextField* found = sizeField(c)) return found;
-      }
-      return nullptr;
-    };
     FXTextField* field = sizeField(selector);
     ASSERT_NE(field, nullptr);
     field->setText("9999");
@@ -260,6 +263,55 @@ TEST_F(DialogLaunch, TypedFontSizeIsKeptToWhatTheScreenShows) {
   choose(findCommand(window->getOptionsMenu(), "Font..."));
   GuiTest::app()->getNormalFont()->getFontDesc(now);
   EXPECT_EQ(now.size, before.size);
+}
+
+TEST_F(DialogLaunch, ATypedFontSizeThatIsNoNumberIsRefusedAndTheSettingsKeepTheOldSize) {
+  FXFontDesc before;
+  GuiTest::app()->getNormalFont()->getFontDesc(before);
+  ASSERT_NE(before.size, FontSelector_zrk1::SMALLEST_SIZE);  // what 12abc became
+  const std::string kept = FXStringFormat("%.1f", before.size / 10.0).text();
+  std::string title, message, shownAfter;
+  FXushort taken = 0;
+  MD::expect("FontDialog_zrk1", [&](FXTopWindow* modal) {
+    FontSelector_zrk1* selector = static_cast<FontDialog_zrk1*>(modal)->getFontSelector();
+    FXTextField* field = sizeField(selector);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    EXPECT_STREQ(field->getText().text(), kept.c_str());
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      message = MD::textOf(box);
+      GuiTest::runUntilMappedAndIdle(box);
+      GuiTest::screenshotWhenAsked("font-dialog-12abc-refused.png");
+      MD::accept(box);
+    });
+    typeKeys(field, "12abc");
+    FXEvent enter{};
+    enter.type = SEL_KEYPRESS;
+    enter.code = KEY_Return;
+    field->handle(field, FXSEL(SEL_KEYPRESS, 0), &enter);
+    GuiTest::runEventsFor(100);
+    shownAfter = field->getText().text();
+    taken = selector->getFontDesc().size;
+    GuiTest::screenshotWhenAsked("font-dialog-after-12abc.png");
+    MD::accept(modal);
+  });
+  choose(findCommand(window->getOptionsMenu(), "Font..."));
+  EXPECT_EQ(title, "Font size");
+  EXPECT_NE(message.find("The font size must be a number of points from 6.0 to "), std::string::npos) << message;
+  EXPECT_EQ(shownAfter, kept);
+  EXPECT_EQ(taken, before.size);
+  FXFontDesc now;
+  GuiTest::app()->getNormalFont()->getFontDesc(now);
+  EXPECT_EQ(now.size, before.size);
+  // The settings written at quit keep the size the program had.
+  GuiTest::runLater(50, [this] { window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_QUIT), nullptr); });
+  ASSERT_EQ(GuiTest::app()->run(), 0);
+  std::ifstream ini(home.iniPath());
+  std::string line, sizeLine;
+  while (std::getline(ini, line))
+    if (line.find("<programFontDescription.size>") == 0) sizeLine = line;
+  EXPECT_EQ(sizeLine, "<programFontDescription.size>" + std::to_string(before.size));
 }
 
 // Whether every line of a label's or button's text lies within it, as the

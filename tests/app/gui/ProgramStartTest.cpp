@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GuiTestSupport.h"
 #include "support/KilledSave.h"
 #include "support/ProgramRunSupport.h"
 
@@ -114,6 +115,37 @@ TEST(ProgramStart, AUserFileWithAnOverlongNameStartsAndIsReportedDamaged) {
   std::ifstream in(file, std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(after == text) << "the damaged file was changed";
+}
+
+// Under a file-size limit too small for the settings ("ulimit -f 4": 4 KB,
+// and the settings take about 8), closing the program once ended it at the
+// write with the limit's signal, no message and a temporary file left.  Now
+// the write fails as on a full disk: the message, the old settings whole,
+// nothing left beside them, and the program ends normally.
+TEST(ProgramStart, SettingsBeyondTheFileSizeLimitAreRefusedAndTheOldOnesKept) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string old = "<version>9.95\n<showToolbar>1\n";
+  std::ofstream(folder + "/voru.ini", std::ios::binary) << old;
+  const long FOUR_KB = 4 * 1024;
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home}, FOUR_KB);
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  ASSERT_NE(main, 0u);
+  EXPECT_TRUE(ProgramRun::requestClose(main));
+  const unsigned long message = ProgramRun::findWindow("Ini file write error", 30000);
+  EXPECT_NE(message, 0u) << "the failed write was not told";
+  if (message) {
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("program_settings_beyond_the_file_size_limit.png");
+    EXPECT_TRUE(ProgramRun::requestClose(message));
+  }
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0) << "the program did not end normally";
+  EXPECT_EQ(readAll(folder + "/voru.ini"), old);
+  for (const std::string& name : KilledSave::namesIn(folder))
+    EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name.c_str())) << name << " was left";
 }
 
 }  // namespace

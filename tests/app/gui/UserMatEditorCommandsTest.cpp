@@ -13,6 +13,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatWindowFixture.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReorderUserMats.h"
 
@@ -20,13 +21,6 @@ namespace {
 
 using namespace SmallDatabase;
 constexpr int CONDUCTIVITY = 1;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /// Types a material with one x-y data set into the editor and leaves with OK.
 void typeMaterial(FXTopWindow* w, const char* name) {
@@ -44,33 +38,8 @@ void typeMaterial(FXTopWindow* w, const char* name) {
   ModalDriver::accept(w);
 }
 
-class UserMatEditorCommands : public ::testing::Test {
+class UserMatEditorCommands : public UserMatWindowTest {
 protected:
-  void SetUp() override {
-    ModalDriver::reset();
-    mkdir(dataDir().c_str(), 0700);
-    window = openWindow();
-  }
-  void TearDown() override {
-    delete window;
-    GuiTest::runEventsFor(50);
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-  }
-  std::string dataDir() const { return home.path() + "/VORU_WEXO"; }
-  std::string filePath() const { return dataDir() + "/user_mats.txt"; }
-  FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
-  void send(int id) { window->handle(window, FXSEL(SEL_COMMAND, id), nullptr); }
-  void restart() {
-    delete window;
-    GuiTest::runEventsFor(50);
-    window = openWindow();
-  }
-  void showUserTab() {
-    window->onCmdMatTabButton(window->getTabButton(TAB_CARBONS),
-                              FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON), nullptr);
-    GuiTest::runEventsFor(30);
-  }
   void pickUserRow(int row) {
     userList()->setCurrentItem(row);
     userList()->selectItem(row);
@@ -93,9 +62,6 @@ protected:
         if (entry->getText().find(text) == 0) return entry;
     return nullptr;
   }
-
-  TemporaryHome home;
-  Voru* window = nullptr;
 };
 
 }  // namespace

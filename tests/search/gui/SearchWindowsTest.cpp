@@ -19,6 +19,7 @@
 #include "search/ResultsTableOrdering.h"
 #include "search/SearchByTextComposition.h"
 #include "search/SearchReport.h"
+#include "search/gui/SearchReportRecords.h"
 #include "support/DataTestSupport.h"
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
@@ -498,7 +499,7 @@ TEST_F(SearchWindows, QuickSearchReturnsTheTextAsTyped) {
 }
 
 // Two materials of one name: "Go to material" opens the one in the row.
-class SearchReportWindow : public SearchWindows {
+class SearchReportWindow : public SearchWindows, protected SearchReportRecords {
 protected:
   void SetUp() override {
     SearchWindows::SetUp();
@@ -517,11 +518,7 @@ protected:
     options.searchReportCheckedMaterialTypes = "0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
     options.searchReportConstraints[0] = 400;
     window = new SearchReport(owner, "Search/Report", &materials, 1, 1, colors, &options, 0, 1);
-    SearchReport::Context c;
-    c.materialDataFormOptions = &form;
-    c.outputOptions = &output;
-    c.iterationOptions = &iteration;
-    c.unitOptions = &units;
+    SearchReport::Context c = context();
     c.userDirectory = "/tmp";
     window->setData(c);
     window->create();
@@ -543,11 +540,6 @@ protected:
   }
 
   FXArray<Material> materials;
-  SearchReportOptions options;
-  MaterialDataFormOptions form;
-  OutputOptions output;
-  IterationOptions iteration;
-  UnitOptions units;
   SearchReport* window = nullptr;
 };
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabels.h"
 #include "support/GuiTestSupport.h"
+#include "support/DialogTestActions.h"
 #include "support/ModalDriverSupport.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/UserMatEquationTypes.h"
 #include "widgets/RowScrollWindow.h"
 #include "widgets/ComboBox_zrk1.h"
+#include "support/ServerWheel.h"  // last: Xlib's names would clash with the others
 
 namespace {
 
@@ -56,6 +59,15 @@ protected:
     dialog->handle(sender ? sender : dialog, FXSEL(SEL_COMMAND, id), nullptr);
   }
   std::string cellText(int r, int c) { return dialog->getDataTable()->getItemText(r, c).text(); }
+  /// A conductivity data set of two x-y rows, typed and saved.
+  void saveTwoConductivityRows() {
+    property(CONDUCTIVITY);
+    cell(0, 0, "300");
+    cell(0, 1, "10");
+    cell(1, 0, "400");
+    cell(1, 1, "12");
+    send(AddMaterial::ID_SAVE_DATA_SET);
+  }
 
   FXMainWindow* owner = nullptr;
   AddMaterial* dialog = nullptr;
@@ -195,6 +207,118 @@ TEST_F(Editor, FittedEquationsWithTheParseBox) {
   property(HEAT_CAPACITY);
   EXPECT_TRUE(dialog->getEqnTypeRadio(UserMatEquationTypes::HEAT_CAPACITY)->isEnabled());
   EXPECT_FALSE(dialog->getEqnTypeRadio(UserMatEquationTypes::VAPOR_PRESSURE)->isEnabled());
+}
+
+// A zone bound typed as the user types it is taken whole or refused with
+// its field's message, the field given the focus and nothing stored ("abc",
+// "12abc", "1e" and an empty field were stored as 0 K).
+TEST_F(Editor, ZoneBoundsThatAreNoNumberAreRefusedWhenTheDataSetIsSaved) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  dialog->getNameText()->setText("Bounded");
+  property(CONDUCTIVITY);
+  eqnType(UserMatEquationTypes::POLYNOMIAL);
+  dialog->getCoefficientField(0, 0)->setText("1.5");
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  const std::string minimum = "The minimum temperature must be a number.",
+                    maximum = "The maximum temperature must be a number.";
+  const struct {
+    const char *min, *max;
+    std::string message;
+  } cases[] = {{"abc", "900", minimum}, {"12abc", "900", minimum}, {"1e", "900", minimum}, {"", "900", minimum},
+               {"300", "12abc", maximum}, {"300", "", maximum}, {"300", "1e", maximum}};
+  FXButton* save = dialog->getSaveDataSetButton();
+  for (const auto& c : cases) {
+    dialog->getZoneMinField(0)->setText(c.min);
+    dialog->getZoneMaxField(0)->setText(c.max);
+    std::string title, text;
+    ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+      title = box->getTitle().text();
+      text = ModalDriver::textOf(box);
+      if (std::string(c.min) == "12abc") {
+        GuiTest::runUntilMappedAndIdle(box);
+        GuiTest::screenshotWhenAsked("add_material_bound_12abc_refused.png");
+      }
+      ModalDriver::accept(box);
+    });
+    GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+    GuiTest::runEventsFor(30);
+    EXPECT_EQ(title, "Input error") << c.min << " to " << c.max;
+    EXPECT_NE(text.find(c.message), std::string::npos) << c.min << " to " << c.max << ": " << text;
+    FXTextField* refused = c.message == minimum ? dialog->getZoneMinField(0) : dialog->getZoneMaxField(0);
+    EXPECT_TRUE(refused->hasFocus()) << c.min << " to " << c.max;
+    EXPECT_FALSE(dialog->getMaterialToAddEdit().getAvailableProperty(CONDUCTIVITY)) << c.min << " to " << c.max;
+  }
+  dialog->getZoneMinField(0)->setText(" 300 ");
+  dialog->getZoneMaxField(0)->setText("9e2");
+  GuiTest::clickAt(save, save->getWidth() / 2, save->getHeight() / 2);
+  GuiTest::runEventsFor(30);
+  const Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_EQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getTemperature(0), 300);
+  EXPECT_EQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getTemperature(1), 900);
+}
+
+// Pasted into the name, a text keeps as many whole characters as the
+// caption says it holds; pasted into the reference, its line breaks show as
+// the blanks they are stored as (they showed as ^M).
+TEST_F(Editor, TheNameHoldsItsFiveHundredCharactersAndTheReferenceShowsLineBreaksAsBlanks) {
+  open(UserOptionsEnums::ADD_NEW_MATERIAL);
+  // The copy elsewhere takes the selection away; the user then selects again.
+  auto pasteInto = [](FXText* box, const std::string& text, int selectedFrom = 0, int selected = 0) {
+    const auto source = DialogTestActions::copyToClipboard(box, text);
+    box->setFocus();
+    if (selected > 0) {
+      box->setSelection(selectedFrom, selected);
+      box->setCursorPos(selectedFrom + selected);
+    }
+    DialogTestActions::pressCtrlV(box);
+    GuiTest::runEventsFor(20);
+  };
+  auto typeInto = [](FXText* box, const char* key) {
+    FXEvent press{};
+    press.type = SEL_KEYPRESS;
+    press.code = (FXuint)key[0];
+    press.text = key;
+    box->handle(box, FXSEL(SEL_KEYPRESS, 0), &press);
+  };
+  FXText* name = dialog->getNameText();
+  pasteInto(name, std::string(10000, 'n'));
+  EXPECT_EQ(name->getLength(), 500);
+  typeInto(name, "z");
+  EXPECT_EQ(name->getLength(), 500);
+  EXPECT_EQ(name->getText().find('z'), -1);
+  // Cut between whole characters: two-byte letters after 498 ASCII ones.
+  name->setText("");
+  const std::string e = "\xC3\xA9";
+  pasteInto(name, std::string(498, 'a') + e + e + e);
+  EXPECT_EQ(FoxCompat::characterCount(name->getText()), 500);
+  EXPECT_EQ(name->getLength(), 498 + 4);
+  EXPECT_TRUE(FoxCompat::isValidUtf8(name->getText()));
+  // Selected text is replaced by what fits in its room.
+  pasteInto(name, std::string(20, 'b'), 0, 10);
+  EXPECT_EQ(FoxCompat::characterCount(name->getText()), 500);
+  EXPECT_EQ(std::string(name->getText().left(12).text()), std::string(10, 'b') + "aa");
+
+  FXText* reference = dialog->getReferenceText();
+  pasteInto(reference, "CRC Handbook\r\n97th ed.\r\np. 12");
+  EXPECT_STREQ(reference->getText().text(), "CRC Handbook  97th ed.  p. 12");
+  FXEvent enter{};
+  enter.type = SEL_KEYPRESS;
+  enter.code = KEY_Return;
+  reference->setCursorPos(reference->getLength());
+  reference->handle(reference, FXSEL(SEL_KEYPRESS, 0), &enter);
+  typeInto(reference, "x");
+  EXPECT_STREQ(reference->getText().text(), "CRC Handbook  97th ed.  p. 12 x");
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("add_material_name_and_reference_pasted.png");
+
+  // What the boxes show is what is stored.
+  saveTwoConductivityRows();
+  const Material saved = dialog->getMaterialToAddEdit();
+  ASSERT_TRUE(saved.getAvailableProperty(CONDUCTIVITY));
+  EXPECT_EQ(FoxCompat::characterCount(saved.getFullName()), 500);
+  EXPECT_STREQ(saved.getProperty(CONDUCTIVITY)->getPhase(0)->getReference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text(),
+               "CRC Handbook  97th ed.  p. 12 x");
 }
 
 TEST_F(Editor, RoomTemperatureValueAndTableKeys) {
@@ -467,12 +591,7 @@ TEST_F(Editor, ADataSetWithoutUnitsIsShownAndMarked) {
 TEST_F(Editor, ThePropertyGridStaysStillWhenAPropertyBringsAnotherEquationType) {
   open(UserOptionsEnums::ADD_NEW_MATERIAL);
   dialog->getNameText()->setText("Two kinds of set");
-  property(CONDUCTIVITY);
-  cell(0, 0, "300");
-  cell(0, 1, "10");
-  cell(1, 0, "400");
-  cell(1, 1, "12");
-  send(AddMaterial::ID_SAVE_DATA_SET);
+  saveTwoConductivityRows();
   property(RESISTIVITY);
   eqnType(UserMatEquationTypes::LN_X_LN_Y);  // the widest form: exp(C6*ln(T)^6 + ... + C0)
   dialog->getZoneMinField(0)->setText("300");
@@ -536,43 +655,60 @@ TEST_F(Editor, ChangesOfPropertyAndEquationTypeLeaveTheUpperPaneItsSize) {
   GuiTest::screenshotWhenAsked("add_material_after_20_changes.png");
 }
 
-TEST_F(Editor, AtTheDefaultSizeTheUpperPaneScrollsByRowsOfProperties) {
-  // The size and split of a first start: 1200 x 800, the upper pane two thirds.
-  dialog = new AddMaterial(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
-  dialog->create();
-  dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
-                  nullptr);
-  dialog->setMaterialToAddEdit(Material());
-  dialog->show(PLACEMENT_OWNER);
-  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
-  FXRadioButton* first = dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[0]);
-  FXScrollWindow* pane = nullptr;
-  for (FXWindow* w = first->getParent(); w && !pane; w = w->getParent()) pane = dynamic_cast<FXScrollWindow*>(w);
-  ASSERT_NE(pane, nullptr);
-  // Where a property radio is in the pane's view, and the pitch of their rows.
-  auto viewY = [&](FXWindow* radio) {
-    FXint x = 0, y = 0;
-    radio->translateCoordinatesTo(x, y, pane, 0, 0);
-    return y;
-  };
-  int pitch = 0;
-  FXRadioButton* last = first;
-  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
-    FXRadioButton* radio = dialog->getPropertyRadio(p);
-    const int dy = radio->getY() - first->getY();
-    if (dy > 0 && (pitch == 0 || dy < pitch)) pitch = dy;
-    if (radio->getY() > last->getY()) last = radio;
-  }
-  ASSERT_GT(pitch, 0);
-  auto lastRowShows = [&]() { return viewY(last) + last->getHeight() <= pane->getViewportHeight(); };
-  // The wheel is turned over a property radio the user sees.
-  auto radioInView = [&]() {
+// The editor at the size and split of a first start: 1200 x 800, the
+// upper pane two thirds; its upper pane and the rows of property radios.
+class FirstSize : public Editor {
+protected:
+  void SetUp() override {
+    Editor::SetUp();
+    dialog = new AddMaterial(owner, UserOptionsEnums::ADD_NEW_MATERIAL, COLORS, false);
+    dialog->create();
+    dialog->setData(1200, 800, false, 10, 11, 0, 1, "", "/tmp", "help@example.org", OutputOptions::Formatting(),
+                    nullptr);
+    dialog->setMaterialToAddEdit(Material());
+    dialog->show(PLACEMENT_OWNER);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+    first = last = dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[0]);
+    for (FXWindow* w = first->getParent(); w && !pane; w = w->getParent()) pane = dynamic_cast<FXScrollWindow*>(w);
+    ASSERT_NE(pane, nullptr);
     for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
       FXRadioButton* radio = dialog->getPropertyRadio(p);
-      if (viewY(radio) >= 0 && viewY(radio) + radio->getHeight() <= pane->getViewportHeight()) return radio;
+      const int dy = radio->getY() - first->getY();
+      if (dy > 0 && (pitch == 0 || dy < pitch)) pitch = dy;
+      if (radio->getY() > last->getY()) last = radio;
     }
+    ASSERT_GT(pitch, 0);
+  }
+  // Where a window is in the pane's view.
+  FXPoint inView(FXWindow* w) const {
+    FXint x = 0, y = 0;
+    w->translateCoordinatesTo(x, y, pane, 0, 0);
+    return FXPoint((FXshort)x, (FXshort)y);
+  }
+  int viewY(FXWindow* radio) const { return inView(radio).y; }
+  bool showsWhole(FXWindow* radio) const {
+    return viewY(radio) >= 0 && viewY(radio) + radio->getHeight() <= pane->getViewportHeight();
+  }
+  bool lastRowShows() const { return viewY(last) + last->getHeight() <= pane->getViewportHeight(); }
+  // The wheel is turned over a property radio the user sees.
+  FXRadioButton* radioInView() const {
+    for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p)
+      if (showsWhole(dialog->getPropertyRadio(p))) return dialog->getPropertyRadio(p);
     return first;
-  };
+  }
+  // The property radio of row `row` (from 0) in the first column.
+  FXRadioButton* radioOfRow(int row) const {
+    return dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[row * PROPERTY_COLUMNS]);
+  }
+
+  static constexpr int PROPERTY_COLUMNS = 4;
+  FXScrollWindow* pane = nullptr;
+  FXRadioButton* first = nullptr;
+  FXRadioButton* last = nullptr;
+  int pitch = 0;  ///< of the rows of properties
+};
+
+TEST_F(FirstSize, TheUpperPaneScrollsByRowsOfProperties) {
   GuiTest::screenshotWhenAsked("add_material_default_size.png");
   // Rows of properties lie below the pane's lower edge: it has to scroll.
   ASSERT_FALSE(lastRowShows());
@@ -600,4 +736,61 @@ TEST_F(Editor, AtTheDefaultSizeTheUpperPaneScrollsByRowsOfProperties) {
   }
   EXPECT_TRUE(lastRowShows()) << viewY(last) << " in " << pane->getViewportHeight();
   GuiTest::screenshotWhenAsked("add_material_last_properties.png");
+}
+
+// A notch the X server makes moves the pane three rows of properties, or as
+// many as the user's wheel setting asks for when that is more; the toolkit's
+// own ten lines, which nobody chose, moved it ten rows a notch (rows 8 to 10
+// never came into view).
+TEST_F(FirstSize, AWheelNotchMovesThreeRowsOrTheUsersSettingAndSkipsNoRow) {
+  ASSERT_TRUE(ServerWheel::available(GuiTest::app())) << "the X server takes no XTEST input";
+  const struct {
+    int lines, rows;
+  } cases[] = {{10, 3}, {1, 3}, {3, 3}, {4, 4}, {5, 5}};
+  for (const auto& c : cases) {
+    GuiTest::app()->setWheelLines(c.lines);
+    pane->setPosition(0, 0);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() == 0; }));
+    int lastWhole = 0;
+    while (showsWhole(radioOfRow(lastWhole + 1))) ++lastWhole;
+    const int before = viewY(first);
+    ASSERT_TRUE(ServerWheel::turnOver(radioInView(), true));
+    GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() != 0; }, 1000);
+    EXPECT_EQ(before - viewY(first), c.rows * pitch) << c.lines << " wheel lines";
+    // The rows that come into view are the next ones, whole.
+    for (int row = lastWhole + 1; row <= lastWhole + c.rows; ++row)
+      EXPECT_TRUE(showsWhole(radioOfRow(row))) << "row " << row + 1 << " at " << c.lines << " wheel lines";
+    if (c.lines == 10) GuiTest::screenshotWhenAsked("add_material_one_notch.png");
+  }
+  // Up again by the same rows.
+  ASSERT_TRUE(ServerWheel::turnOver(radioInView(), false));
+  GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() == 0; }, 1000);
+  EXPECT_EQ(pane->getYPosition(), 0);
+  GuiTest::app()->setWheelLines(1);
+}
+
+// The pane is as wide as the window: the user-field table beside the
+// properties ends inside it, its caption on the lines that room gives it
+// (the table was cut at the window's right edge, under a scroll bar).
+TEST_F(FirstSize, TheUserFieldTableEndsInsideTheWindow) {
+  FXTable* table = dialog->getUserFieldTable();
+  GuiTest::screenshotWhenAsked("add_material_user_fields_whole.png");
+  EXPECT_LE(pane->getContentWidth(), pane->getViewportWidth());
+  EXPECT_FALSE(pane->horizontalScrollBar()->shown());
+  EXPECT_GE(inView(table).x, 0);
+  EXPECT_LE(inView(table).x + table->getWidth(), pane->getViewportWidth());
+  EXPECT_GE(table->getWidth(), 200);  // room for the user's lines
+  for (int p = 0; p < AddMaterial::NUM_PROPERTIES; ++p) {
+    FXRadioButton* radio = dialog->getPropertyRadio(p);
+    EXPECT_LE(inView(radio).x + radio->getWidth(), inView(table).x) << radio->getText().text();
+  }
+  // The caption above the table, whole on its lines.
+  FXLabel* caption = dynamic_cast<FXLabel*>(table->getParent()->getFirst());
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getText().find("..."), -1) << caption->getText().text();
+  FXString joined = caption->getText();
+  joined.substitute('\n', ' ');
+  EXPECT_STREQ(joined.text(), "(for more details see Working_with_User_Materials.pdf)");
+  EXPECT_LE(caption->getFont()->getTextWidth(caption->getText().section('\n', 0)), caption->getWidth());
+  EXPECT_LE(inView(caption).x + caption->getWidth(), pane->getViewportWidth());
 }

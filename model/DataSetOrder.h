@@ -1,16 +1,16 @@
-// The order in which a record's data sets are visited.  The searches walk a
-// record's tree by it, the compiled record index lists every record's data
-// sets by it (and the searches read them there in that order), and the
-// searches' recorded results depend on it: a change of the order is a
-// change here alone.
+// The order in which a record's data sets are visited, and the one answer
+// to which data sets a record holds.  The data sheet, the searches, the
+// copies of a record, the user-material file and the editor's availability
+// all ask it; the compiled record index lists every record's data sets by it
+// (and the searches read them there in that order), and the searches'
+// recorded results depend on it: a change of the order is a change here
+// alone.
 //
 // Property by property, by ascending id, each the record offers; in a
 // property phase by phase (slots 0 to 85); in a phase its orientations in
 // slot order (0 to 63), or the phase's own data set when it holds no
-// orientation (readsOrientations, the one rule every reader of a tree asks
-// when it does not walk it).  Phases and orientations marked not available
-// (the data sets a user dropped) are passed over, as Material::anyCurveData
-// passes them over.
+// orientation (readsOrientations).  Phases and orientations marked not
+// available (the data sets a user dropped) are passed over.
 #pragma once
 
 #include "catalog/UserLabels.h"
@@ -86,5 +86,19 @@ public:
     for (int p = 0; p < Material::NUM_PROPERTIES; ++p)
       if (!walk(m, p, visit)) return false;
     return true;
+  }
+
+  /// The data sets of one property that hold data, in order, while
+  /// visit(const Level&) returns true (a level the walk reaches without a
+  /// data set holds nothing to show or keep).
+  template <class Visit>
+  static bool walkSets(const Material& m, int property, Visit&& visit) {
+    return walk(m, property, [&](const Level& level) { return !level.dataSet() || visit(level); });
+  }
+
+  /// Whether the record holds a data set of the property: what counts as the
+  /// property being there.
+  static bool holdsData(const Material& m, int property) {
+    return !walkSets(m, property, [](const Level&) { return false; });
   }
 };

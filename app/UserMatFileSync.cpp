@@ -1,0 +1,99 @@
+#include "app/UserMatFileSync.h"
+
+#include <string>
+#include <vector>
+
+#include "base/TextFileReader.h"
+#include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatRecordMerge.h"
+
+namespace {
+
+const char* const MERGED_REPORT =
+    "The file (%s) was changed by another VORU or program since this one read it.\n"
+    "Its changes are kept and yours are added to them: the User materials list now shows both.";
+const char* const CONFLICT_TEXTS[] = {
+    "\"%s\" was changed in both: both versions are kept.",
+    "\"%s\" was changed in the other VORU: it is kept as it is there.",
+    "\"%s\" was deleted or moved in the other VORU: your changed version is kept.",
+    "\"%s\" was deleted in the other VORU.",
+};
+
+/// Each material's record as the file holds it (the whole text of a file
+/// of that one material, which tells records apart as well).
+std::vector<std::string> recordsOf(const FXArray<Material>& materials, OutputOptions::Formatting formatting) {
+  std::vector<std::string> records;
+  for (FXint i = 0; i < materials.no(); ++i) {
+    FXArray<Material> one;
+    one.append(materials[i]);
+    FXString text, error;
+    if (!ReadWriteUserMats::composeUserMats(one, formatting, "version", "", "", &text, &error))
+      text.format("\n%d unwritable", i);  // matches nothing else, and is written as the writer decides
+    records.push_back(std::string(text.text(), (size_t)text.length()));
+  }
+  return records;
+}
+
+FXString reportOf(const FXString& path, const FXArray<Material>& base,
+                  const std::vector<UserMatRecordMerge::Conflict>& conflicts) {
+  FXString report;
+  report.format(MERGED_REPORT, path.text());
+  bool first = true;
+  for (const UserMatRecordMerge::Conflict& conflict : conflicts) {
+    const FXString name = base[conflict.baseIndex].getFullName();
+    // Spacers are all alike and hold nothing: one more or less is no loss to report.
+    if (name == Material::BREAK_STRING.str()) continue;
+    FXString line;
+    line.format(CONFLICT_TEXTS[conflict.kind], name.text());
+    report += (first ? "\n\n" : "\n") + line;
+    first = false;
+  }
+  return report;
+}
+
+}  // namespace
+
+FXString UserMatFileSync::bytesOf(const FXString& path) {
+  FXString bytes;
+  if (!TextFileReader::readBytes(path, bytes)) return FXString();
+  return bytes;
+}
+
+void UserMatFileSync::remember(const FXString& path) { rememberBytes(bytesOf(path)); }
+
+bool UserMatFileSync::materialsOf(const FXString& bytes, FXArray<Material>* materials) {
+  if (bytes.empty()) return true;
+  FXString text;
+  TextFileReader::Loss loss;
+  bool takenAsIs = false;
+  if (!TextFileReader::decode(bytes.text(), bytes.length(), text, &takenAsIs, &loss) || loss.found) return false;
+  FXArray<FXString> lines;
+  TextFileReader::splitLines(text, '\n', &lines);
+  double version = 0;
+  FXString problems;
+  bool unitsMissing = false;
+  return ReadWriteUserMats::readUserMats(ReadWriteUserMats::OLDEST_VERSION_WITH_COUNTS, 0, lines.no(), lines,
+                                         "version", &version, &problems, &unitsMissing, *materials);
+}
+
+UserMatFileSync::Outcome UserMatFileSync::prepare(const FXString& path, const FXArray<Material>& mine,
+                                                  OutputOptions::Formatting formatting,
+                                                  FXArray<Material>* toWrite, FXString* report) const {
+  *toWrite = mine;
+  *report = FXString();
+  const FXString now = bytesOf(path);
+  // A file removed since holds nothing of anyone's to keep.
+  if (!known || now == lastSeen || now.empty()) return UNCHANGED;
+  FXArray<Material> theirs, base;
+  if (!materialsOf(now, &theirs)) return UNREADABLE;
+  if (!materialsOf(lastSeen, &base)) base.clear();
+  std::vector<UserMatRecordMerge::Pick> picks;
+  std::vector<UserMatRecordMerge::Conflict> conflicts;
+  UserMatRecordMerge::merge(recordsOf(base, formatting), recordsOf(mine, formatting),
+                            recordsOf(theirs, formatting), &picks, &conflicts);
+  toWrite->clear();
+  for (const UserMatRecordMerge::Pick& pick : picks)
+    toWrite->append(pick.side == UserMatRecordMerge::MINE ? mine[pick.index] : theirs[pick.index]);
+  *report = reportOf(path, base, conflicts);
+  return MERGED;
+}

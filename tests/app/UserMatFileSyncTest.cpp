@@ -1,0 +1,201 @@
+// Saves of the user-material file against what another VORU on the same
+// home folder wrote since this one read it: nothing of either is lost, the
+// user is told, and a file still as this one left it is written as ever.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/UserMatFileSync.h"
+#include "base/FolderLock.h"
+#include "support/ProgramRunSupport.h"
+#include "tests/usermats/UserMatFileFixtures.h"
+
+namespace {
+
+using UserMatFileFixtures::compose;
+using UserMatFileFixtures::sample;
+
+class UserMatFileSyncTest : public ::testing::Test {
+protected:
+  FXString path() const { return FXString(folder.c_str()) + "/user_mats.txt"; }
+  /// What a program writes: the list, through the one writer.
+  void write(const FXArray<Material>& list) const {
+    FXString error;
+    ASSERT_EQ(ReadWriteUserMats::writeUserMats("user_mats.txt", list, formatting, folder.c_str(), "version", "9",
+                                               "95", &error),
+              1)
+        << error.text();
+  }
+  FXArray<Material> inFile() const {
+    FXArray<Material> list;
+    EXPECT_TRUE(UserMatFileSync::materialsOf(UserMatFileSync::bytesOf(path()), &list));
+    return list;
+  }
+  static std::string names(const FXArray<Material>& list) {
+    std::string out;
+    for (FXint i = 0; i < list.no(); ++i) out += (i ? "," : "") + std::string(list[i].getFullName().text());
+    return out;
+  }
+  /// A program's save: the check, then the write, then what it now knows.
+  UserMatFileSync::Outcome save(UserMatFileSync& sync, FXArray<Material>& list, FXString* report = nullptr) const {
+    FolderLock lock(folder.c_str());
+    FXArray<Material> toWrite;
+    FXString said;
+    const UserMatFileSync::Outcome outcome = sync.prepare(path(), list, formatting, &toWrite, &said);
+    if (outcome != UserMatFileSync::UNREADABLE) {
+      write(toWrite);
+      sync.remember(path());
+    }
+    if (outcome == UserMatFileSync::MERGED) list = inFile();  // the window reads the file back
+    if (report) *report = said;
+    return outcome;
+  }
+
+  std::string folder = ProgramRun::makeTempDir();
+  OutputOptions::Formatting formatting;
+};
+
+FXArray<Material> listOf(std::initializer_list<const char*> names) {
+  FXArray<Material> list;
+  for (const char* name : names) list.append(sample(name, "a note", "a reference", "solid"));
+  return list;
+}
+
+Material renamed(Material material, const char* name) {
+  material.setFullName(name);
+  return material;
+}
+
+}  // namespace
+
+TEST_F(UserMatFileSyncTest, AFileAsThisProgramLeftItIsWrittenAsEver) {
+  FXArray<Material> list = listOf({"Balsa"});
+  write(list);
+  UserMatFileSync sync;
+  sync.remember(path());
+  list.append(sample("Ash", "", "", "solid"));
+  FXArray<Material> toWrite;
+  FXString report = "untouched";
+  EXPECT_EQ(sync.prepare(path(), list, formatting, &toWrite, &report), UserMatFileSync::UNCHANGED);
+  EXPECT_EQ(compose(toWrite), compose(list));
+  EXPECT_TRUE(report.empty());
+  // Nothing remembered (no read of the local file yet) changes nothing either.
+  EXPECT_EQ(UserMatFileSync().prepare(path(), list, formatting, &toWrite, &report), UserMatFileSync::UNCHANGED);
+  EXPECT_EQ(compose(toWrite), compose(list));
+}
+
+// The steps: A copies Balsa, B copies Beech, A copies Ash; then
+// each renames a material of its own.  Every change arrives, and each
+// program that found the other's changes says so.
+TEST_F(UserMatFileSyncTest, TwoProgramsKeepEachOthersChanges) {
+  UserMatFileSync a, b;
+  a.remember(path());  // both start on no file
+  b.remember(path());
+  FXArray<Material> listA, listB;
+  listA.append(sample("Balsa - copy", "", "", "solid"));
+  EXPECT_EQ(save(a, listA), UserMatFileSync::UNCHANGED);
+  listB.append(sample("Beech - copy", "", "", "solid"));
+  FXString report;
+  EXPECT_EQ(save(b, listB, &report), UserMatFileSync::MERGED);
+  EXPECT_NE(report.find("was changed by another VORU or program since this one read it"), -1) << report.text();
+  EXPECT_NE(report.find(path()), -1) << report.text();
+  EXPECT_EQ(names(inFile()), "Balsa - copy,Beech - copy");
+  listA.append(sample("Ash - copy", "", "", "solid"));
+  EXPECT_EQ(save(a, listA), UserMatFileSync::MERGED);
+  EXPECT_EQ(names(inFile()), "Balsa - copy,Beech - copy,Ash - copy");
+  EXPECT_EQ(names(listA), names(inFile()));
+
+  listA[0] = renamed(listA[0], "Balsa wood");
+  EXPECT_EQ(save(a, listA), UserMatFileSync::UNCHANGED);
+  listB = inFile();
+  b.remember(path());
+  listB[1] = renamed(listB[1], "Beech wood");
+  listA[2] = renamed(listA[2], "Ash wood");
+  EXPECT_EQ(save(b, listB), UserMatFileSync::UNCHANGED);
+  EXPECT_EQ(save(a, listA, &report), UserMatFileSync::MERGED);
+  EXPECT_EQ(names(inFile()), "Balsa wood,Beech wood,Ash wood");
+  EXPECT_EQ(report.find("\n\n"), -1) << "no material was changed in both: " << report.text();
+}
+
+TEST_F(UserMatFileSyncTest, AMaterialChangedInBothKeepsBothVersionsAndSaysSo) {
+  write(listOf({"Oak", "Pine"}));
+  UserMatFileSync a, b;
+  a.remember(path());
+  b.remember(path());
+  FXArray<Material> listA = inFile(), listB = inFile();
+  listB[0] = renamed(listB[0], "Red oak");
+  EXPECT_EQ(save(b, listB), UserMatFileSync::UNCHANGED);
+  listA[0] = renamed(listA[0], "White oak");
+  FXString report;
+  EXPECT_EQ(save(a, listA, &report), UserMatFileSync::MERGED);
+  EXPECT_EQ(names(inFile()), "Red oak,White oak,Pine");
+  EXPECT_NE(report.find("\n\n\"Oak\" was changed in both: both versions are kept."), -1) << report.text();
+}
+
+TEST_F(UserMatFileSyncTest, AFileChangedIntoWhatDoesNotReadIsNotWrittenOver) {
+  write(listOf({"Oak"}));
+  UserMatFileSync sync;
+  sync.remember(path());
+  const std::string damaged = "version 9 95\n\"##############################\"\n\"Oak\"\n";
+  std::ofstream(path().text(), std::ios::binary) << damaged;
+  FXArray<Material> toWrite;
+  FXString report;
+  EXPECT_EQ(sync.prepare(path(), listOf({"Oak", "Ash"}), formatting, &toWrite, &report),
+            UserMatFileSync::UNREADABLE);
+}
+
+// A file removed since it was read holds nothing of anyone's: the list is
+// written whole, as before.
+TEST_F(UserMatFileSyncTest, AFileRemovedSinceIsWrittenWhole) {
+  write(listOf({"Oak"}));
+  UserMatFileSync sync;
+  sync.remember(path());
+  unlink(path().text());
+  const FXArray<Material> list = listOf({"Oak", "Ash"});
+  FXArray<Material> toWrite;
+  FXString report;
+  EXPECT_EQ(sync.prepare(path(), list, formatting, &toWrite, &report), UserMatFileSync::UNCHANGED);
+  EXPECT_EQ(compose(toWrite), compose(list));
+}
+
+// Two processes on one folder, each adding its materials one save at a
+// time as fast as it can: the folder lock keeps a save from falling
+// between the other's check and write, so every material arrives.
+TEST_F(UserMatFileSyncTest, TwoProcessesSavingAtOnceLoseNothing) {
+  constexpr int SAVES = 25;
+  write(FXArray<Material>());
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] > 0) continue;
+    UserMatFileSync sync;
+    FXArray<Material> list;
+    {
+      FolderLock lock(folder.c_str());
+      sync.remember(path());
+      list = inFile();
+    }
+    for (int k = 0; k < SAVES; ++k) {
+      list.append(sample(FXStringFormat("process %d material %d", c, k), "", "", "solid"));
+      if (save(sync, list) == UserMatFileSync::UNREADABLE) _exit(2);
+    }
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const FXArray<Material> all = inFile();
+  EXPECT_EQ(all.no(), 2 * SAVES) << names(all);
+  for (int c = 0; c < 2; ++c)
+    for (int k = 0; k < SAVES; ++k) {
+      const std::string name = "process " + std::to_string(c) + " material " + std::to_string(k);
+      EXPECT_NE(("," + names(all) + ",").find("," + name + ","), std::string::npos) << name;
+    }
+}

@@ -1,0 +1,248 @@
+// The Search/Report window over the whole built-in database, its units
+// changed with its own Units command as the user changes them: one query
+// typed once finds the same materials in every unit system.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalog/DefinePropNames.h"
+#include "catalog/GlobalUnits.h"
+#include "catalog/UnitsNamesEnums.h"
+#include "catalog/UserOptionsEnums.h"
+#include "datasheet/MaterialDataForm.h"
+#include "dialogs/UnitGroups.h"
+#include "dialogs/UnitsWindow.h"
+#include "search/SearchReport.h"
+#include "search/gui/SearchReportRecords.h"
+#include "support/DataTestSupport.h"
+#include "support/DialogTestActions.h"
+#include "support/GuiTestSupport.h"
+#include "support/ModalDriverSupport.h"
+
+namespace {
+
+using DialogTestActions::click;
+using DP = DefinePropNames;
+using G = UnitGroups;
+using U = UnitsNamesEnums;
+
+constexpr int ALL_MATERIALS = 1;
+const int QUERIED[] = {DP::DENSITY, DP::THERMAL_CONDUCTIVITY, DP::ELASTIC_MODULUS};
+
+class SearchReportUnits : public ::testing::Test, protected SearchReportRecords {
+protected:
+  void SetUp() override {
+    ModalDriver::reset();
+    unitsBefore = __global_unitsIndexClass;
+    __global_unitsIndexClass.setProgramUnits();
+    owner = GuiTest::openOwnerWindow(0, 0, 900, 700);
+    options.searchReportCheckedMaterialTypes = "0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
+    options.searchReportWindowType = SearchReportOptions::SEARCH;
+    const MaterialDatabase& database = DataTest::wholeDatabase();
+    window = new SearchReport(owner, "Search/Report", &database.materials, 1, 1, colors, &options, 0, 1);
+    window->setData(context());
+    window->create();
+    window->resize(1500, 950);
+    window->show(PLACEMENT_OWNER);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  }
+  void TearDown() override {
+    delete window;
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    EXPECT_EQ(ModalDriver::unexpected(), 0);
+    delete owner;
+    GuiTest::runEventsFor(30);
+    __global_unitsIndexClass = unitsBefore;
+  }
+
+  // The tool bar's Units button pressed and released, as the toolkit hands
+  // a click to it; `choose` sets the units in the dialog that opens, which
+  // is then closed.
+  void pressUnits(const std::function<void(UnitsWindow*)>& choose) {
+    FXButton* button = nullptr;
+    for (FXWindow* w = window->getToolBar()->getFirst(); w; w = w->getNext())
+      if (FXButton* b = dynamic_cast<FXButton*>(w))
+        if (b->getTipText() == "Units") button = b;
+    ASSERT_NE(button, nullptr);
+    ModalDriver::expect("UnitsWindow", [&](FXTopWindow* modal) {
+      UnitsWindow* dialog = static_cast<UnitsWindow*>(modal);
+      EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+      choose(dialog);
+      ModalDriver::accept(modal);
+    });
+    FXEvent click{};
+    button->handle(button, FXSEL(SEL_LEFTBUTTONPRESS, 0), &click);
+    button->handle(button, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &click);
+    EXPECT_EQ(ModalDriver::pending(), 0);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  }
+  static void choose(FXWindow* radio) { click(radio); }
+  static void system(UnitsWindow* d, int system) {
+    choose(d->getMethodRadio(G::CONSISTENT_UNITS));
+    choose(d->getSystemRadio(system));
+  }
+
+  // All materials at 26.85 C (300 K): at most 5 g/cm3, conducting at
+  // least 100 W/(m-K), with a modulus of at least 50 GPa.
+  void typeQueryInSI() {
+    click(window->getMaterialTypeCheck(ALL_MATERIALS));
+    for (int p : QUERIED) click(window->getIncludeCheck(p));
+    DialogTestActions::typeKeys(window->getTemperatureField(), "26.85");
+    DialogTestActions::typeKeys(window->getTemperatureRangeField(), "10");
+    DialogTestActions::typeKeys(window->getUpperField(DP::DENSITY), "5000");
+    DialogTestActions::typeKeys(window->getLowerField(DP::THERMAL_CONDUCTIVITY), "100");
+    DialogTestActions::typeKeys(window->getLowerField(DP::ELASTIC_MODULUS), "5e10");
+  }
+
+  // "Get results", then the names of the rows found (in their order).
+  std::vector<std::string> results() {
+    DialogTestActions::send(window, SearchReport::ID_GET_RESULTS);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+    FXTable* t = window->getResultsTable();
+    std::vector<std::string> names;
+    for (int r = 1; r < t->getNumRows() && !t->getItemText(r, 0).empty(); ++r)
+      names.push_back(t->getItemText(r, 0).text());
+    return names;
+  }
+  std::string text(FXTextField* field) { return field->getText().text(); }
+  std::string caption(FXLabel* label) { return label->getText().text(); }
+
+  UnitsIndexClass unitsBefore;
+  UIColorsStruct colors = {FXRGB(230, 230, 230), FXRGB(255, 255, 255), FXRGB(120, 120, 120),
+                           FXRGB(250, 250, 250), FXRGB(255, 210, 80)};
+  FXMainWindow* owner = nullptr;
+  SearchReport* window = nullptr;
+};
+
+// Light, conducting and stiff at 300 K, asked in SI with degrees Celsius;
+// the same materials in English units with Fahrenheit and in cgs units with
+// kelvin (each typed number converted when its caption changed: nothing
+// retyped), and the same again back in SI.
+TEST_F(SearchReportUnits, OneQueryFindsTheSameMaterialsInEveryUnitSystem) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  ASSERT_EQ(caption(window->getTemperatureLabel()), "Temperature (C)  ");
+  ASSERT_EQ(std::string(window->getPropertyGroupBox(DP::DENSITY)->getText().text()), "Density (kg/m^3)");
+  typeQueryInSI();
+  const std::vector<std::string> inSI = results();
+  ASSERT_GE(inSI.size(), 10u) << "a query that finds little proves little";
+  GuiTest::screenshotWhenAsked("search_report_units_si_c.png");
+
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::FT_LB_S_BTU_F); });
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (F)  ");
+  EXPECT_EQ(text(window->getTemperatureField()), "80.33");
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "18");
+  EXPECT_EQ(text(window->getLowerField(DP::DENSITY)), "");
+  EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "9.7016");  // slug/ft^3
+  EXPECT_EQ(results(), inSI);
+  GuiTest::screenshotWhenAsked("search_report_units_english_f.png");
+
+  pressUnits([](UnitsWindow* d) {
+    choose(d->getMethodRadio(G::INDIVIDUAL_UNITS));
+    choose(d->getUnitRadio(G::TEMPERATURE, U::KELVIN));
+    choose(d->getUnitRadio(G::DENSITY, 0));               // g/cm^3
+    choose(d->getUnitRadio(G::THERMAL_CONDUCTIVITY, 5));  // erg/(s-cm-K)
+    choose(d->getUnitRadio(G::MODULUS, 8));               // dyn/cm^2
+  });
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (K)  ");
+  EXPECT_EQ(text(window->getTemperatureField()), "300");
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "10");
+  EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "5");
+  EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "1e+07");
+  EXPECT_EQ(text(window->getLowerField(DP::ELASTIC_MODULUS)), "5e+11");
+  EXPECT_EQ(results(), inSI);
+  GuiTest::screenshotWhenAsked("search_report_units_cgs_k.png");
+
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  EXPECT_EQ(text(window->getTemperatureField()), "26.85");
+  EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "5000");
+  EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "100");
+  EXPECT_EQ(text(window->getLowerField(DP::ELASTIC_MODULUS)), "5e+10");
+  EXPECT_EQ(results(), inSI);
+
+  // Left in Fahrenheit without another search: opened again, the window
+  // shows the same query in Fahrenheit (the range the last search kept too).
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::FT_LB_S_BTU_F); });
+  long index = 0;
+  bool bold = false;
+  FXString last;
+  window->getData(&index, &bold, &last);
+  SearchReport again(owner, "Search/Report", &DataTest::wholeDatabase().materials, 1, 1, colors, &options, 0, 1);
+  again.setData(context());
+  EXPECT_EQ(text(again.getTemperatureField()), "80");  // kept in kelvin, shown as "%.0lf"
+  EXPECT_EQ(text(again.getTemperatureRangeField()), "18");
+  EXPECT_EQ(text(again.getUpperField(DP::DENSITY)), text(window->getUpperField(DP::DENSITY)));
+}
+
+// The data sheet of a row has a Units command of its own: what it changes
+// the window follows when the sheet closes, captions and typed numbers.
+TEST_F(SearchReportUnits, UnitsChangedInTheSheetOfARowAreFollowedToo) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  typeQueryInSI();
+  const std::vector<std::string> inSI = results();
+  ASSERT_FALSE(inSI.empty());
+  window->getResultsTable()->setCurrentItem(1, 0);
+  window->getResultsTable()->selectRow(1);
+  ModalDriver::expect("MaterialDataForm", [](FXTopWindow* sheet) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    ModalDriver::expect("UnitsWindow", [](FXTopWindow* modal) {
+      system(static_cast<UnitsWindow*>(modal), UserOptionsEnums::FT_LB_S_BTU_F);
+      ModalDriver::accept(modal);
+    });
+    DialogTestActions::send(sheet, MaterialDataForm::ID_UNITS);
+    ModalDriver::cancel(sheet);
+  });
+  DialogTestActions::send(window, SearchReport::ID_GOTO_MATERIAL);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (F)  ");
+  EXPECT_EQ(std::string(window->getPropertyGroupBox(DP::DENSITY)->getText().text()), "Density (slug/ft^3)");
+  EXPECT_EQ(text(window->getTemperatureField()), "80.33");
+  EXPECT_EQ(results(), inSI);
+  GuiTest::screenshotWhenAsked("search_report_units_from_the_sheet.png");
+}
+
+// Units changed while the window is closed (by the main window's Units,
+// which sets the program-wide selection as done here): the window opens
+// with the same query in them, and it finds the same materials.
+TEST_F(SearchReportUnits, UnitsChangedWhileTheWindowWasClosedAreFollowedWhenItOpens) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  typeQueryInSI();
+  const std::vector<std::string> inSI = results();
+  ASSERT_FALSE(inSI.empty());
+  long index = 0;
+  bool bold = false;
+  FXString last;
+  window->getData(&index, &bold, &last);
+  delete window;
+  __global_unitsIndexClass.setConsistentUnits(UserOptionsEnums::FT_LB_S_BTU_F);
+  window = new SearchReport(owner, "Search/Report", &DataTest::wholeDatabase().materials, 1, 1, colors, &options, 0, 1);
+  window->setData(context());
+  window->create();
+  window->resize(1500, 950);
+  window->show(PLACEMENT_OWNER);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (F)  ");
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "18");
+  EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "9.7016");
+  EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "0.0160497");
+  DialogTestActions::typeKeys(window->getTemperatureField(), "80.33");  // shown whole as "80"
+  EXPECT_EQ(results(), inSI);
+  GuiTest::screenshotWhenAsked("search_report_units_reopened.png");
+}
+
+// B and H are typed in the units their captions name, which are those
+// selected, and follow them as the limits do.
+TEST_F(SearchReportUnits, TheMagneticConditionsNameTheirUnitsAndFollowThem) {
+  pressUnits([](UnitsWindow* d) {
+    choose(d->getMethodRadio(G::INDIVIDUAL_UNITS));
+    choose(d->getUnitRadio(G::MAGNETIC_FLUX, 1));  // G
+  });
+  EXPECT_EQ(caption(window->getMagneticFluxLabel()), "Magnetic flux - B (G) ");
+  DialogTestActions::typeKeys(window->getMagneticFluxField(), "15000");
+  pressUnits([](UnitsWindow* d) { choose(d->getUnitRadio(G::MAGNETIC_FLUX, 0)); });  // T
+  EXPECT_EQ(caption(window->getMagneticFluxLabel()), "Magnetic flux - B (T) ");
+  EXPECT_EQ(text(window->getMagneticFluxField()), "1.5");
+  GuiTest::screenshotWhenAsked("search_report_units_magnetic.png");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Random sequences of what a user does in the user-material editor (store,
+// drop, delete, rename, another phase or orientation, OK, Cancel), from a
+// fixed seed, on the editor's logic: after each OK the file the program
+// writes is written without a failure and, read back, holds exactly the
+// data sets the sequence left, with their phase and orientation names.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "tests/usermats/UserMatEditorSession.h"
+
+namespace {
+
+using UserMatEditorSession::Session;
+typedef std::tuple<int, int, int> Place;  // property, phase, orientation (-1: the phase's own)
+
+const int PROPERTIES[] = {1, 24};
+const char* const PHASE_NAMES[] = {"solid", "liquid", "melt"};
+const char* const ORIENTATION_NAMES[] = {"longitudinal", "transverse"};
+constexpr int SEQUENCES = 300;
+
+/// What the sequence left: each place's reference, and the names last saved.
+struct Expected {
+  std::map<Place, std::string> sets;
+  std::map<std::pair<int, int>, std::string> phaseNames;
+  std::map<Place, std::string> orientationNames;
+
+  bool has(const Place& at) const { return sets.count(at) > 0; }
+  bool holdsOrientationSets(int p, int q) const {
+    for (const auto& s : sets)
+      if (std::get<0>(s.first) == p && std::get<1>(s.first) == q && std::get<2>(s.first) >= 0) return true;
+    return false;
+  }
+  /// The sets as "property phase orientation reference phase-name orientation-name" lines.
+  std::string text() const {
+    std::ostringstream out;
+    for (const auto& s : sets) {
+      const Place& at = s.first;
+      out << std::get<0>(at) << ' ' << std::get<1>(at) << ' ' << std::get<2>(at) << ' ' << s.second << " | "
+          << phaseNames.at({std::get<0>(at), std::get<1>(at)}) << " | "
+          << (std::get<2>(at) < 0 ? "" : orientationNames.at(at)) << '\n';
+    }
+    return out.str();
+  }
+};
+
+/// The same lines of what a material holds, in the set order (which is the
+/// order of the places).
+std::string textOf(const Material& m) {
+  std::ostringstream out;
+  for (int p = 0; p < Material::NUM_PROPERTIES; ++p) DataSetOrder::walkSets(m, p, [&](const DataSetOrder::Level& l) {
+    out << l.property << ' ' << l.phase << ' ' << l.orientation << ' '
+        << l.reference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text() << " | " << l.phaseNode->getName().text()
+        << " | " << (l.orientationNode ? l.orientationNode->getName().text() : "") << '\n';
+    return true;
+  });
+  return out.str();
+}
+
+class Sequence {
+public:
+  explicit Sequence(unsigned seed) : random(seed) {}
+
+  /// One session of the editor on the material as the file gave it back.
+  void session(std::ostringstream& log) {
+    Session s(stored);
+    Expected now = expected;
+    const int actions = pick(1, 8);
+    for (int a = 0; a < actions; ++a) act(s, now, log);
+    if (pick(0, 4) == 0) {
+      log << "Cancel\n";
+      return;
+    }
+    log << "OK\n";
+    stored = s.ok();
+    expected = now;
+    ASSERT_EQ(textOf(stored), expected.text()) << log.str();
+  }
+
+private:
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+  void act(Session& s, Expected& now, std::ostringstream& log) {
+    const int p = PROPERTIES[pick(0, 1)], q = pick(0, 1), o = pick(-1, 1);
+    const Place at{p, q, o};
+    const int what = pick(0, 9);
+    if (what < 5) {
+      const char* phaseName = PHASE_NAMES[what == 4 ? pick(0, 2) : q];  // 4: renamed
+      const char* orientationName = ORIENTATION_NAMES[what == 4 ? pick(0, 1) : 0];
+      store(s, now, at, s.at(p, q, o, phaseName, orientationName), log);
+    } else if (what < 7) {
+      log << "drop " << p << ' ' << q << ' ' << o << '\n';
+      const UserMatDataSet::SaveResult r = s.clearAndSave(p, q, o);
+      EXPECT_EQ(r.dropped, now.has(at)) << log.str();
+      now.sets.erase(at);
+    } else {
+      log << "delete " << p << ' ' << q << ' ' << o << '\n';
+      const UserMatDataSet::DeleteOutcome r = s.remove(p, q, o);
+      const bool refused = o < 0 && now.holdsOrientationSets(p, q);
+      EXPECT_EQ(r == UserMatDataSet::PHASE_HOLDS_ORIENTATIONS, refused) << log.str();
+      if (!refused) now.sets.erase(at);
+    }
+  }
+
+  void store(Session& s, Expected& now, const Place& at, const UserMatSelection& where, std::ostringstream& log) {
+    const std::string reference = "set " + std::to_string(++stores);
+    log << "store " << std::get<0>(at) << ' ' << std::get<1>(at) << ' ' << std::get<2>(at) << " as "
+        << where.phaseName.text() << '/' << where.orientationName.text() << '\n';
+    const int p = std::get<0>(at), q = std::get<1>(at), o = std::get<2>(at);
+    const bool asked = o >= 0 && now.has(Place{p, q, -1});
+    const bool refused = o < 0 && now.holdsOrientationSets(p, q);
+    UserMatDataSet::SaveResult r = s.store(where, reference.c_str());
+    EXPECT_EQ(!r.question.empty(), asked) << log.str();
+    EXPECT_EQ(!r.message.empty(), refused) << log.str();
+    if (asked) {
+      if (pick(0, 1) == 0) {
+        log << "  No\n";
+        EXPECT_FALSE(r.stored) << log.str();
+        return;
+      }
+      log << "  Yes\n";
+      r = s.store(where, reference.c_str(), true);
+      now.sets.erase(Place{p, q, -1});
+    }
+    EXPECT_EQ(r.stored, !refused) << log.str();
+    if (!r.stored) return;
+    now.sets[at] = reference;
+    now.phaseNames[{p, q}] = where.phaseName.text();
+    if (o >= 0) now.orientationNames[at] = where.orientationName.text();
+  }
+
+  std::mt19937 random;
+  Material stored;
+  Expected expected;
+  int stores = 0;
+};
+
+}  // namespace
+
+TEST(EditorSequences, EveryOkWritesExactlyTheSetsTheSequenceLeft) {
+  for (unsigned seed = 1; seed <= SEQUENCES; ++seed) {
+    Sequence sequence(seed);
+    std::ostringstream log;
+    log << "seed " << seed << '\n';
+    for (int sessions = 0; sessions < 3; ++sessions) {
+      sequence.session(log);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}

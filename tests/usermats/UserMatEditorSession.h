@@ -1,0 +1,94 @@
+// The user-material editor's logic as one session of the editor drives it
+// (store, clear and save, delete, OK), and the data sets a material holds as
+// the file gives them back; shared by the editor-logic tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/DataSetOrder.h"
+#include "tests/usermats/UserMatFileFixtures.h"
+#include "usermats/UserMatDataSet.h"
+
+namespace UserMatEditorSession {
+
+/// A data set as the file gives it back: property, phase, orientation and
+/// its reference (each set stored here gets a reference of its own).
+typedef std::vector<std::pair<std::vector<int>, std::string>> Sets;
+
+inline Sets setsOf(const Material& m) {
+  Sets out;
+  DataSetOrder::walk(m, [&](const DataSetOrder::Level& l) {
+    if (l.dataSet())
+      out.push_back({{l.property, l.phase, l.orientation},
+                     l.reference(true, false, UserLabels::PLAIN_TEXT_ENCODING).text()});
+    return true;
+  });
+  return out;
+}
+
+/// The editor's logic on its own copy of a material.
+struct Session {
+  explicit Session(const Material& start = Material()) : material(start) {
+    material.setIsUserMat(true);
+    form.name = "My alloy";
+  }
+  /// The selection, with the labels its radios show ("solid" or "liquid",
+  /// "longitudinal" unless named).
+  UserMatSelection at(int property, int phase, int orientation, const char* phaseName = nullptr,
+                      const char* orientationName = nullptr) const {
+    UserMatSelection s;
+    s.property = property;
+    s.phase = phase;
+    s.orientation = orientation;
+    s.phaseName = phaseName ? phaseName : phase == 0 ? "solid" : "liquid";
+    s.orientationName = orientation < 0 ? "" : orientationName ? orientationName : "longitudinal";
+    return s;
+  }
+  /// Two x-y rows with this reference, saved.
+  UserMatDataSet::SaveResult store(const UserMatSelection& where, const char* reference,
+                                   bool dropPhaseDataSet = false) {
+    form.clearDataSet();
+    form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+    form.reference = reference;
+    form.table[0] = {"300", "10"};
+    form.table[1] = {"400", "12"};
+    return UserMatDataSet::save(form, where, units, material, 7, dropPhaseDataSet);
+  }
+  UserMatDataSet::SaveResult store(int property, int phase, int orientation, const char* reference,
+                                   bool dropPhaseDataSet = false) {
+    return store(at(property, phase, orientation), reference, dropPhaseDataSet);
+  }
+  /// "Clear current dataset", then "Save dataset".
+  UserMatDataSet::SaveResult clearAndSave(int property, int phase, int orientation) {
+    form.clearDataSet();
+    form.eqnType = EquationTypeEnums::X_Y_PAIR_USER_DATA;
+    return UserMatDataSet::save(form, at(property, phase, orientation), units, material, 7);
+  }
+  UserMatDataSet::DeleteOutcome remove(int property, int phase, int orientation) {
+    bool phaseGone = false, propertyGone = false;
+    return UserMatDataSet::remove(material, at(property, phase, orientation), &phaseGone, &propertyGone);
+  }
+  /// OK: the material handed back, written and read again.
+  Material ok(FXString* error = nullptr) const {
+    FXArray<Material> list;
+    list.append(Material(material));
+    FXString text, why;
+    EXPECT_TRUE(ReadWriteUserMats::composeUserMats(list, OutputOptions::Formatting(), "version", "9", "95", &text,
+                                                   &why))
+        << why.text();
+    if (error) *error = why;
+    const UserMatFileFixtures::ReadResult r = UserMatFileFixtures::read(text);
+    EXPECT_TRUE(r.ok) << r.problems.text();
+    return r.materials.no() == 1 ? r.materials[0] : Material();
+  }
+
+  Material material;
+  UserMatForm form;
+  UserMatUnitsChoice units;
+};
+
+}  // namespace UserMatEditorSession
