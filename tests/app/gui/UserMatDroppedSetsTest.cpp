@@ -86,6 +86,15 @@ public:
     rows({{"300", "7.8"}, {"400", "7.79"}});
     press("Save dataset");
   }
+  /// Typed and saved: thermal conductivity of "My alloy" on "solid", the
+  /// phase's own set.
+  void typeSolidsOwnConductivity() {
+    editor->getNameText()->setText("My alloy");
+    property(CONDUCTIVITY);
+    name(editor->getPhaseRadio(0), "solid");
+    rows({{"300", "10"}, {"400", "12"}});
+    press("Save dataset");
+  }
   /// "Clear current dataset", then "Save dataset", on the set shown.
   void clearAndSave() {
     press("Clear current dataset");
@@ -207,11 +216,7 @@ TEST_F(UserMatDroppedSets, APhasesOwnSetIsKeptOrDroppedAsTheUserSays) {
   std::string asked;
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
     Hand h(w);
-    h.editor->getNameText()->setText("My alloy");
-    h.property(CONDUCTIVITY);
-    h.name(h.editor->getPhaseRadio(0), "solid");
-    h.rows({{"300", "10"}, {"400", "12"}});
-    h.press("Save dataset");  // the phase's own set
+    h.typeSolidsOwnConductivity();
     h.name(h.editor->getOrientationRadio(0), "longitudinal");
     h.orientation(0);
     h.rows({{"300", "20"}, {"400", "22"}});
@@ -311,11 +316,7 @@ TEST_F(UserMatDroppedSets, TheEditorShowsNoDroppedSetAtThePhaseLevel) {
   FXString xShown = "not read", yShown = "not read";
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
     Hand h(w);
-    h.editor->getNameText()->setText("My alloy");
-    h.property(CONDUCTIVITY);
-    h.name(h.editor->getPhaseRadio(0), "solid");
-    h.rows({{"300", "10"}, {"400", "12"}});
-    h.press("Save dataset");
+    h.typeSolidsOwnConductivity();
     h.clearAndSave();  // the phase's own set dropped
     h.name(h.editor->getOrientationRadio(0), "longitudinal");
     h.orientation(0);
