@@ -9,6 +9,7 @@
 #include "catalog/DefinePropNames.h"
 #include "catalog/EquationTypeEnums.h"
 #include "catalog/FormattedEquation.h"
+#include "model/DataSetOrder.h"
 #include "notes/ConstantsForData.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/AddMaterial.h"
@@ -21,6 +22,12 @@ namespace {
 
 const char* const PROBLEM_HEADER =
     "There were problems with the equations of these materials/properties:\n\n";
+// The program writes a phase's own data set or its orientations' sets,
+// never both: read, the phase's own set would be neither shown nor kept.
+const char* const HIDDEN_PHASE_SETS_HEADER =
+    "These phases hold a dataset of their own beside orientation datasets.\nA phase with orientation "
+    "datasets gives only those: its own dataset would be lost at the next save.\nIn the file, move that "
+    "dataset to a phase of its own or delete it, then restart the program:\n\n";
 
 struct ReadFailure {};
 
@@ -131,6 +138,7 @@ public:
 
   FXString problemLines;
   bool problemFlag = false;
+  FXString hiddenPhaseSets;  ///< one line a phase whose own data set its orientations hide
 
 private:
   void readProperty(LineCursor& in, Material& material) {
@@ -146,6 +154,19 @@ private:
       if (sets > in.left()) throw ReadFailure();
     }
     for (int s = 0; s < sets; ++s) readDataSet(in, material, property);
+    noteHiddenPhaseSets(material, property);
+  }
+
+  void noteHiddenPhaseSets(const Material& material, int property) {
+    const Property* p = material.getProperty(property);
+    for (int q = 0; p && q < Property::MAX_PHASES; ++q) {
+      const Phase* phase = p->getPhase(q);
+      if (!phase || !phase->getDataSet() || !DataSetOrder::readsOrientations(*phase)) continue;
+      FXString line;
+      hiddenPhaseSets += line.format("%s - %s, phase %d \"%s\"\n",
+                                     DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, property).text(),
+                                     material.getFullName().text(), q, phase->getName().text());
+    }
   }
 
   void readDataSet(LineCursor& in, Material& material, int property) {
@@ -422,6 +443,11 @@ bool ReadWriteUserMats::readUserMats(double oldestVersionWithCounts, long firstM
   if (!reachedEnd) ok = false;
   if (reading.problemFlag) {
     problems += PROBLEM_HEADER + reading.problemLines;
+    ok = false;
+  }
+  if (!reading.hiddenPhaseSets.empty()) {
+    if (!problems.empty()) problems += "\n";
+    problems += HIDDEN_PHASE_SETS_HEADER + reading.hiddenPhaseSets;
     ok = false;
   }
   if (problemsText) *problemsText = problems;

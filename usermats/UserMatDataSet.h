@@ -73,7 +73,8 @@ public:
   static bool holdsSetAt(const Material& material, const UserMatSelection& at);
 
   /// Fills the data-set part of the form from the material (emptied first);
-  /// a data set the material no longer holds (dropped) leaves it empty.
+  /// a data set the material does not hold (one dropped, or a phase's own set
+  /// behind orientation sets) leaves it empty.
   /// The unit choices named by the units text of x-y pairs go into units.
   static LoadResult load(const Material& material, const UserMatSelection& at,
                          OutputOptions::Formatting formatting, UserMatForm& form,

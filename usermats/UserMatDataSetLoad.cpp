@@ -155,13 +155,10 @@ UserMatDataSet::LoadResult UserMatDataSet::load(const Material& material,
                                                 UserMatForm& form, UserMatUnitsChoice& units) {
   form.clearDataSet();
   LoadResult none;
-  if (!material.getAvailableProperty(at.property)) return none;
-  const Property* property = material.getProperty(at.property);
-  const Phase* phase = property ? property->getPhase(at.phase) : nullptr;
-  // A dropped data set is kept stored, but it is no longer the material's.
-  if (!phase || !phase->getAvailability()) return none;
+  // A dropped data set is kept stored, and so is a phase's own set behind
+  // orientation sets, but neither is the material's: the form shows none.
+  if (!holdsSetAt(material, at)) return none;
+  const Phase* phase = material.getProperty(at.property)->getPhase(at.phase);
   if (at.orientation < 0) return loadLevel(material, *phase, at.property, formatting, form, units);
-  const Orientation* orientation = phase->getOrientation(at.orientation);
-  if (!orientation || !orientation->getAvailability()) return none;
-  return loadLevel(material, *orientation, at.property, formatting, form, units);
+  return loadLevel(material, *phase->getOrientation(at.orientation), at.property, formatting, form, units);
 }

@@ -110,6 +110,27 @@ TEST(DroppedDataSets, APhasesOwnSetGoesBehindOrientationsOnlyWhenTheUserSaysSo) 
   EXPECT_EQ(setsOf(s.ok()), (Sets{{{CONDUCTIVITY, 0, 0}, "longitudinal set"}}));
 }
 
+// What the form shows at a place is what the material holds there: a
+// phase's own set dropped before its phase took orientation sets stays in
+// the data tree, behind them, but it is no set of the material's and the
+// phase level shows nothing ("Clear orientations" brings it up).
+TEST(DroppedDataSets, TheFormShowsNoSetTheMaterialDoesNotHold) {
+  Session s;
+  ASSERT_TRUE(s.store(CONDUCTIVITY, 0, -1, "own set").stored);
+  ASSERT_TRUE(s.clearAndSave(CONDUCTIVITY, 0, -1).dropped);
+  const UserMatDataSet::SaveResult r = s.store(CONDUCTIVITY, 0, 0, "longitudinal set");
+  ASSERT_TRUE(r.stored) << r.question.text();  // nothing of the phase's own to ask about
+  auto shown = [&s](int orientation) {
+    UserMatForm form;
+    UserMatUnitsChoice units;
+    UserMatDataSet::load(s.material, s.at(CONDUCTIVITY, 0, orientation), OutputOptions::Formatting(), form, units);
+    return std::string(form.reference.text()) + " | " + form.table[0][0].text();
+  };
+  EXPECT_EQ(shown(-1), " | ");
+  EXPECT_EQ(shown(0), "longitudinal set | 300.00");
+  EXPECT_EQ(setsOf(s.ok()), (Sets{{{CONDUCTIVITY, 0, 0}, "longitudinal set"}}));
+}
+
 TEST(DroppedDataSets, ARecordThatCannotBeWrittenIsNamedWithTheReason) {
   struct Case {
     const char* equation;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Utilities_zrk1.h"
@@ -288,6 +289,41 @@ TEST(ReadWriteUserMats, MoreUserFieldsThanAMaterialHoldsAreDamage) {
     EXPECT_EQ(r.materials[0].getNumberOfUserFields(), 25);
     EXPECT_STREQ(r.materials[0].getUserField(24).text(), "field 25: 25");
     EXPECT_EQ(compose(r.materials), text);  // every field written back
+  }
+}
+
+// A phase with orientation data sets gives those alone, so a file that holds
+// a phase's own data set beside orientation sets of the same phase (the
+// program writes one or the other) would lose that set, unseen, at the next
+// save: it is not taken, and the problems name where it is.  Beside
+// orientation sets of another phase it is one of the material's sets.
+TEST(ReadWriteUserMats, APhaseSetBesideOrientationSetsOfItsPhaseIsNotLostUnseen) {
+  const char* const own = "%d -1 \"solid\"  \"\"\n\"own set\"\n";
+  const char* const oriented = "%d 0 \"solid\"  \"longitudinal\"\n\"orientation set\"\n";
+  const char* const body =
+      "\"\"\n0\n5\n0\n2.930000e+02\n\"T_K 1.000000000e+00\"\n1\n3.00000000000e+02, 1.00000000000e+01\n"
+      "4.00000000000e+02, 1.20000000000e+01\n";
+  struct Case {
+    int orientedPhase;
+    bool ownFirst, ok;
+  } cases[] = {{0, true, false}, {0, false, false}, {1, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "orientations in phase " << c.orientedPhase << (c.ownFirst ? ", own set first" : ""));
+    FXString first, second;
+    first.format(own, 0);
+    second.format(oriented, c.orientedPhase);
+    if (!c.ownFirst) std::swap(first, second);
+    const FXString text = "version 9 95\n\"##############################\"\n\"My alloy\"\n1\n\"\"\n\"not used\"\n"
+                          "\"TCC\"\n\"$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$\"\n\"TCC\"\n2\n" +
+                          first + body + second + body + "\"@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@\"\n";
+    const ReadResult r = read(text);
+    EXPECT_EQ(r.ok, c.ok) << r.problems.text();
+    if (!c.ok) {
+      EXPECT_GE(r.problems.find("Thermal conductivity - My alloy, phase 0 \"solid\""), 0) << r.problems.text();
+      continue;
+    }
+    ASSERT_EQ(r.materials.no(), 1);
+    EXPECT_EQ(compose(r.materials), text);  // both sets written back
   }
 }
 

@@ -90,6 +90,15 @@ public:
     rows({{"300", "7.8"}, {"400", "7.79"}});
     press("Save dataset");
   }
+  /// Typed and saved: thermal conductivity of "My alloy" on "solid", the
+  /// phase's own set.
+  void typeSolidsOwnConductivity() {
+    editor->getNameText()->setText("My alloy");
+    property(CONDUCTIVITY);
+    name(editor->getPhaseRadio(0), "solid");
+    rows({{"300", "10"}, {"400", "12"}});
+    press("Save dataset");
+  }
   /// "Clear current dataset", then "Save dataset", on the set shown.
   void clearAndSave() {
     press("Clear current dataset");
@@ -211,11 +220,7 @@ TEST_F(UserMatDroppedSets, APhasesOwnSetIsKeptOrDroppedAsTheUserSays) {
   std::string asked;
   ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
     Hand h(w);
-    h.editor->getNameText()->setText("My alloy");
-    h.property(CONDUCTIVITY);
-    h.name(h.editor->getPhaseRadio(0), "solid");
-    h.rows({{"300", "10"}, {"400", "12"}});
-    h.press("Save dataset");  // the phase's own set
+    h.typeSolidsOwnConductivity();
     h.name(h.editor->getOrientationRadio(0), "longitudinal");
     h.orientation(0);
     h.rows({{"300", "20"}, {"400", "22"}});
@@ -306,4 +311,36 @@ TEST_F(UserMatDroppedSets, AFileThatCannotBeWrittenKeepsTheTypedMaterialInTheLis
   const Material& m = userMaterial(1);
   EXPECT_TRUE(m.getAvailableProperty(CONDUCTIVITY));
   EXPECT_TRUE(m.getAvailableProperty(DENSITY));
+}
+
+// A phase's own set dropped, then an orientation set saved there: at the
+// phase level ("Clear orientations") the editor shows nothing, as the file
+// holds nothing there (it showed the dropped set, which OK did not keep).
+TEST_F(UserMatDroppedSets, TheEditorShowsNoDroppedSetAtThePhaseLevel) {
+  FXString xShown = "not read", yShown = "not read";
+  ModalDriver::expect("AddMaterial", [&](FXTopWindow* w) {
+    Hand h(w);
+    h.typeSolidsOwnConductivity();
+    h.clearAndSave();  // the phase's own set dropped
+    h.name(h.editor->getOrientationRadio(0), "longitudinal");
+    h.orientation(0);
+    h.rows({{"300", "20"}, {"400", "22"}});
+    h.press("Save dataset");  // nothing of the phase's own left to ask about
+    h.press("Clear orientations");
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(h.editor));
+    xShown = h.editor->getDataTable()->getItemText(0, 0);
+    yShown = h.editor->getDataTable()->getItemText(0, 1);
+    GuiTest::screenshotWhenAsked("user_material_phase_level_after_drop.png");
+    h.press("OK");
+  });
+  send(Voru::ID_ADD_USER_MATERIAL);
+  EXPECT_STREQ(xShown.text(), "");
+  EXPECT_STREQ(yShown.text(), "");
+  restart();
+  const Material& m = userMaterial(0);
+  ASSERT_TRUE(m.getAvailableProperty(CONDUCTIVITY));
+  const Phase* solid = m.getProperty(CONDUCTIVITY)->getPhase(0);
+  ASSERT_NE(solid, nullptr);
+  EXPECT_EQ(solid->getDataSet(), nullptr);
+  EXPECT_STRNE(equationAt(m, CONDUCTIVITY, 0, 0).text(), "none");
 }
