@@ -223,20 +223,19 @@ TEST(AcetalsP14_Delrin100, FlexuralFatigue) {
 
 TEST(AcetalsP14_Delrin100, CreepStrengths) { Delrin::expectCreepStrengths(run(), D100); }
 
-// The design guide's creep strength to 2 % at 23 C gave 67.8 MPa at
-// 5,000 h, more than the 64.9 MPa that strains the grade by 2 % in an
-// hour: stored is its master curve at 23 C, below that hour's stress and
-// within 0.1 % of the master curve from 5,000 to 100,000 h.
-TEST(AcetalsP14_Delrin100, CreepStrengthToTwoPercentAt23CFollowsItsMasterCurve) {
+// The design guide's creep strength to 2 % at 23 C is its own text: 67.8
+// MPa at 5,000 h, more than the 64.9 MPa that strains the grade by 2 % in
+// an hour, and well above its master curve at 23 C from 5,000 to 100,000 h.
+TEST(AcetalsP14_Delrin100, CreepStrengthToTwoPercentAt23CIsTheDesignGuides) {
   const int CS = P::CREEP_STRENGTH;
   const double hour = run().value(D100, P::ISOCHRONOUS_CREEP, 0, 1, 0.02);
   EXPECT_NEAR(64.86, hour, 0.01);
+  EXPECT_NEAR(67.82, run().value(D100, CS, 5, 0, 5000), 0.01);
   const BlockOfData& m = run().at(D100, CS, 5, 4);
   for (double t = 5000; t <= 1e5; t *= 1.5) {
     const double v = run().value(D100, CS, 5, 0, t);
-    EXPECT_LT(v, 0.5 * hour) << t;
     const double master = run().value(D100, CS, 5, 4, Delrin::larsonMiller(m, 23, t));
-    EXPECT_NEAR(master, v, 1e-3 * master) << t;
+    EXPECT_GT(v, 2 * master) << t;
   }
 }
 

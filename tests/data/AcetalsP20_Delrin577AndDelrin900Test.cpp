@@ -256,19 +256,18 @@ TEST(AcetalsP20_Delrin577AndDelrin900, FatigueCreepAndStressStrain) {
             str(run().at(D900, SS, 1, 0).note));
 }
 
-// The creep strength to 2 % at 23 C: the design guide's text would give
-// 67.8 MPa at 5,000 h, more than the stress that strains the grade by 2 %
-// within one hour (see delrin.vblk); the stored curve is the 2 % master curve at 23 C
-// (within 0.1 %), below that stress and falling.
-TEST(AcetalsP20_Delrin577AndDelrin900, CreepStrengthTo2PercentAt23CFollowsItsMasterCurve) {
+// The creep strength to 2 % at 23 C is the design guide's text, as Delrin
+// 100's: 67.8 MPa at 5,000 h, above the stress that strains the grade by
+// 2 % within one hour and well above the 2 % master curve at 23 C.
+TEST(AcetalsP20_Delrin577AndDelrin900, CreepStrengthTo2PercentAt23CIsTheDesignGuides) {
   const int CS = P::CREEP_STRENGTH, IC = P::ISOCHRONOUS_CREEP;
   const BlockOfData& m = run().at(D900, CS, 5, 4);
   const double oneHour = run().value(D900, IC, 0, 1, 0.02);
+  EXPECT_GT(run().value(D900, CS, 5, 0, 5000), oneHour);
   for (double t : {5000.0, 10000.0, 30000.0, 100000.0}) {
     const double v = run().value(D900, CS, 5, 0, t),
                  master = run().value(D900, CS, 5, 4, Delrin::larsonMiller(m, 23, t));
-    EXPECT_NEAR(master, v, 1e-3 * master) << t;
-    EXPECT_LT(v, 0.5 * oneHour) << t;
+    EXPECT_GT(v, 2 * master) << t;
   }
 }
 

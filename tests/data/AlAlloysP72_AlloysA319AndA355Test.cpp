@@ -249,19 +249,12 @@ TEST(AlAlloysP72, A355HeldStrengthAndConductivity) {
   EXPECT_EQ("water quenched", str(DataTest::orientationLabel(a355(), K, 0, 0)));
 }
 
-// A355.0's water-quenched casting: the data sheet's cubic gives a
-// twentieth of an aluminium casting alloy's conductivity (0.0755 W/(cm K)
-// at 293 K, rising 80% to 623 K); the stored curve is a casting alloy's,
-// between 1 and 2 W/(cm K), rising gently, and below the aged alloy's 1.51
-// W/(cm K) of the handbook at room temperature.
-TEST(AlAlloysP72, TheWaterQuenchedConductivityIsACastingAlloys) {
+// A355.0's water-quenched casting keeps the data sheet's cubic, odd as it
+// looks: a twentieth of an aluminium casting alloy's conductivity (0.0755
+// W/(cm K) at 293 K), rising 80 % to 623 K.
+TEST(AlAlloysP72, TheWaterQuenchedConductivityIsTheDataSheets) {
   const BlockOfData& d = set(a355(), K, 0, 0);
-  for (double t = 293; t <= 623.16; t += 33) {
-    EXPECT_GT(valueAt(d, K, t), 1.0) << t;
-    EXPECT_LT(valueAt(d, K, t), 2.0) << t;
-  }
-  const double rise = valueAt(d, K, 623.16) / valueAt(d, K, 293);
-  EXPECT_GT(rise, 1.0);
-  EXPECT_LT(rise, 1.25);
-  EXPECT_LT(valueAt(d, K, 293), 1.51);
+  EXPECT_NEAR(0.0755, valueAt(d, K, 293), 1e-4);
+  for (double t = 293; t <= 590; t += 33) EXPECT_LT(valueAt(d, K, t), valueAt(d, K, t + 33)) << t;
+  EXPECT_NEAR(1.80, valueAt(d, K, 623.16) / valueAt(d, K, 293), 0.01);
 }

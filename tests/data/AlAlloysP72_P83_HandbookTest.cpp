@@ -41,7 +41,9 @@ const Case ALLOYS_A319_AND_A355[] = {
     {118, "A355.0", UTS, 0, 4, 293, 195.0, 0.01},
     {118, "A355.0", UTS, 0, 1, 293, 195.0, 0.01},
     {118, "A355.0", YS, 0, 1, 293, 160.0, 0.035},
-    {118, "A355.0", K, 0, 0, 293, 1.40, 0.05},
+    // the water-quenched casting's conductivity is the data sheet's cubic,
+    // a twentieth of a casting alloy's
+    {118, "A355.0", K, 0, 0, 293, 1.40, 0.05, Q},
 };
 
 // ASM Handbook vol. 2 for A356.0: density 2.685 g/cm3, mean expansion from

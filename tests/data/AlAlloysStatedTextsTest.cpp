@@ -4,7 +4,8 @@
 // isochronous curve at 300 F, A444.0's 0.1% creep strength and 0.1 h
 // isochronous curve, C355.0's 0.1% creep strength at 300 F, 0.2% master curve
 // and the first segment of its 0.1 h isochronous curve, and Silafont 36's melt
-// diffusivity on 600 K to 750 K.
+// diffusivity on 600 K to 750 K; and A355.0's water-quenched casting's
+// conductivity, a twentieth of a casting alloy's.
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
@@ -45,6 +46,9 @@ const StatedTextTable::Row TEXTS[] = {
      "-5.445520709E-02x3 + 9.684441040E-01x2 - 5.741873780E+00x + 1.684744344E+01"},
     {"zDefineAlAlloysP77", 126, Field::EQUATION, P::ISOCHRONOUS_CREEP, 0, 0, 0,
      "-1.103200000E+08x2 + 3.447500000E+05x"},
+    // A355.0's water-quenched casting, a twentieth of a casting alloy's conductivity
+    {"zDefineAlAlloysP72", 118, Field::EQUATION, P::THERMAL_CONDUCTIVITY, 0, 0, 0,
+     "2.38913769E-10x3 - 4.86627455E-07x2 + 4.71831889E-04x - 2.69462021E-02"},
 };
 // clang-format on
 

@@ -135,10 +135,10 @@ TEST(CastIronsP00, SetsOfOneMaterialCoexistWithTheirVersions) {
   EXPECT_EQ(0u, str(r.at(HC, P::NORMAL_TOTAL_EMISSIVITY, 1).getComposition()).find("bal. Fe, 26.8 Cr"));
 }
 
-// The Mn-Mo lot's sulphur is stored as 0.035 %, not the tenfold 0.35 % of
-// its source, which no cast Mn-Mo steel carries.
-TEST(CastIronsP00, MnMoLotCarriesCastSteelSulphur) {
+// The Mn-Mo lot keeps its source's 0.35 % sulphur, ten times the other
+// lots', odd as it looks (no tenth of it is made up).
+TEST(CastIronsP00, MnMoLotKeepsItsSourcesSulphur) {
   const std::string c = str(castSteels().byId(MN_MO).getComposition());
-  EXPECT_NE(std::string::npos, c.find(", 0.035 S, ")) << c;
-  EXPECT_EQ(std::string::npos, c.find(" 0.35 S")) << c;
+  EXPECT_NE(std::string::npos, c.find(", 0.35 S, ")) << c;
+  EXPECT_EQ(std::string::npos, c.find(" 0.035 S")) << c;
 }

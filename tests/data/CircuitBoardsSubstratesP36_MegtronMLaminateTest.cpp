@@ -28,6 +28,15 @@ const Record RECORDS[] = {
 // The orientations of a phase of samples (0 to 14, or 16 to 30).
 int samplesOf(int q) { return cb36::samplesOf(run(), LAMINATE, q); }
 
+// A sample's note as twoMethodNote builds it, but for the core type 2
+// sample of 72 % resin, whose notes keep the sheet's cloth style 1067 x 1
+// where its label names 106 x 1.
+std::string laminateNote(const std::string& phase, const std::string& sample) {
+  const std::string labelled = "LL(0.002 inch)LL, cloth style 106 x 1, 72% resin";
+  const bool core2 = phase.find(", core type 2") + 13 == phase.size();
+  return twoMethodNote(phase, core2 && sample == labelled ? "LL(0.002 inch)LL, cloth style 1067 x 1, 72% resin" : sample);
+}
+
 // The mean over the 24 samples of one method (first phase `from`) of
 // property p at x.
 double samplesMean(int p, int from, double x) { return cb36::samplesMean(run(), LAMINATE, p, from, 15, 24, x); }
@@ -51,7 +60,7 @@ TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, ResistivitiesAndExpansion) {
 // Both methods hold the same 24 samples, phase p and p + 16 alike; each
 // method's average sits at phase level in a phase of its own.
 TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheTwoMethodsHoldTheSameSamples) {
-  EXPECT_EQ(50, expectDielectricTwins(run(), LAMINATE, twoMethodNote));
+  EXPECT_EQ(50, expectDielectricTwins(run(), LAMINATE, laminateNote));
   int samples = 0;
   for (int q = 0; q < 15; ++q) {
     SCOPED_TRACE(q);
@@ -76,12 +85,16 @@ TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheTwoMethodsHoldTheSameSample
     EXPECT_EQ(averageNote(10, "2.5.5.5"), str(run().at(LAMINATE, p, AVERAGE5).note));
 }
 
-// The core type 2 sample of 72 % resin is of cloth style 106 x 1, its
-// notes as its label.
-TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheNotesNameTheLabelsClothStyle) {
+// The core type 2 sample of 72 % resin: its label names the cloth style
+// 106 x 1, its notes, as the sheet gives them, 1067 x 1, the one place
+// where note and label differ.
+TEST(CircuitBoardsSubstratesP36_MegtronMLaminate, TheNotesOfOneSampleNameAnotherClothStyle) {
   for (int q : {0, 16}) {
-    EXPECT_NE(std::string::npos, run().orientationLabel(LAMINATE, DK, q, 0).find("cloth style 106 x 1, 72% resin"));
-    EXPECT_NE(std::string::npos, str(run().at(LAMINATE, DF, q, 0).note).find("cloth style 106 x 1, 72% resin"));
+    for (int p : {DK, DF}) {
+      EXPECT_NE(std::string::npos, run().orientationLabel(LAMINATE, p, q, 0).find("cloth style 106 x 1, 72% resin"));
+      EXPECT_NE(std::string::npos, str(run().at(LAMINATE, p, q, 0).note).find("cloth style 1067 x 1, 72% resin"));
+    }
+    EXPECT_NE(std::string::npos, str(run().at(LAMINATE, DK, q, 1).note).find("cloth style 1067 x 1, 65% resin"));
   }
 }
 

@@ -125,7 +125,8 @@ const HandbookCheck::Case P68[] = {
     {10534, "XtremeSpeed RO1200 laminate", K, 0, 0, 293.15, 0.0045, 0.15},
     {10534, "XtremeSpeed RO1200 laminate", CP, 0, -1, 293.15, 0.23, 0.1},
     {10534, "XtremeSpeed RO1200 laminate", MTE, 0, 2, 400, 3.0e-5, 0.15},
-    {10534, "XtremeSpeed RO1200 laminate", DK, 0, 0, 1e10, 3.05, 0.03},
+    // the 0.003 inch laminate's design permittivity is the sheet's text, 2.15
+    {10534, "XtremeSpeed RO1200 laminate", DK, 0, 0, 1e10, 3.05, 0.03, Q},
     {10534, "XtremeSpeed RO1200 laminate", DK, 1, 0, 1e10, 3.05, 0.03},
     {961, "TCLAD dielectric CML", K, 0, -1, 293.15, 0.02, 0.5},
     {961, "TCLAD dielectric CML", E, 0, 0, 293, 19, 0.3},
@@ -206,7 +207,7 @@ TEST(CircuitBoardsSubstratesP64_HandbookValues, RoomAndElevatedTemperatureValues
   EXPECT_EQ(14, classFamily(65).expectAgreeing(P65));
   EXPECT_EQ(13, classFamily(66).expectAgreeing(P66));
   EXPECT_EQ(13, classFamily(67).expectAgreeing(P67));
-  EXPECT_EQ(42, classFamily(68).expectAgreeingUnsourced(P68));
+  EXPECT_EQ(41, classFamily(68).expectAgreeingUnsourced(P68));
   classFamily(68).expectSourcesOwnOf(P68);
   EXPECT_EQ(14, classFamily(69).expectAgreeingUnsourced(P69));
   classFamily(69).expectSourcesOwnOf(P69);

@@ -147,8 +147,9 @@ TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, LaminateValuesExpansi
 }
 
 // Seven thicknesses of the laminate, one phase each; the 0.005 and 0.006
-// inch ones share a text.  The 0.003 inch laminate's text is mended: the
-// sheet's is the density quadratic, about 2.1 at 1 to 50 GHz.
+// inch ones share a text.  The 0.003 inch laminate keeps the sheet's text,
+// odd as it is: 2.15 from 1 to 50 GHz, nearly flat, where the others give
+// a design value of 2.95 to 3.15 falling with frequency.
 TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, LaminatePermittivityByThickness) {
   const char* thick[] = {"0.003", "0.004", "0.005", "0.006", "0.007", "0.008", "0.01"};
   const std::string method =
@@ -165,10 +166,13 @@ TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, LaminatePermittivityB
     EXPECT_EQ(1e9, d.getTemperature(0));
     EXPECT_EQ(5e10, d.getTemperature(1));
     EXPECT_EQ(nullptr, run().orientation(10534, DK, q, 1));
-    // Every thickness: a design value of 2.95 to 3.15, falling with frequency.
     double last = 10;
     for (double f : {1e9, 3e9, 1e10, 3e10, 5e10}) {
       const double v = run().value(10534, DK, q, 0, f);
+      if (q == 0) {
+        EXPECT_NEAR(2.150, v, 0.001) << f;
+        continue;
+      }
       EXPECT_NEAR(3.05, v, 0.1) << f;
       EXPECT_LT(v, last) << f;
       last = v;
@@ -176,11 +180,11 @@ TEST(CircuitBoardsSubstratesP64_RO1200LaminateTcladAndPwb, LaminatePermittivityB
   }
   EXPECT_EQ(str(run().at(10534, DK, 2, 0).getEquation(0)), str(run().at(10534, DK, 3, 0).getEquation(0)));
   EXPECT_EQ(nullptr, run().find(10534, DK, 7, 0));
-  // The mended thinnest laminate lies between the next two.
+  // The thinnest laminate's text lies a third below the next two.
   for (double f : {1e9, 3e9, 1e10, 3e10, 5e10}) {
     const double v = run().value(10534, DK, 0, 0, f);
-    EXPECT_GT(v, run().value(10534, DK, 1, 0, f)) << f;
-    EXPECT_LT(v, run().value(10534, DK, 2, 0, f)) << f;
+    EXPECT_LT(v, 0.75 * run().value(10534, DK, 1, 0, f)) << f;
+    EXPECT_LT(v, 0.75 * run().value(10534, DK, 2, 0, f)) << f;
   }
   const BlockOfData& df = run().at(10534, DF, 0, 0);
   EXPECT_EQ("design value", run().phaseLabel(10534, DF, 0));

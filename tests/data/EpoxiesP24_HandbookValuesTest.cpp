@@ -23,7 +23,8 @@ const Case CASES[] = {
     {11062, "LOCTITE EA 9394 AERO", DK, 0, 0, 1e3, 7.5, 0.2},
     {11063, "LOCTITE EA 9395 AERO", RHO, 0, -1, 296, 1.35, 0.08},
     {11063, "LOCTITE EA 9395 AERO", DK, 0, 0, 1e3, 4.2, 0.2},
-    {11034, "LOCTITE EA 9450", RHO, 0, -1, 293, 1.16, 0.06},
+    // the sheet's cured density of EA 9450 starts at 1.6 g/cm3
+    {11034, "LOCTITE EA 9450", RHO, 0, -1, 293, 1.16, 0.06, Q},
     {11034, "LOCTITE EA 9450", MTE, 0, -1, 310, 53e-6, 0.2},
     {11034, "LOCTITE EA 9450", DK, 0, 0, 1e3, 4.0, 0.15},
     {11064, "LOCTITE EA 9455", RHO, 0, -1, 293, 1.13, 0.06},
@@ -36,8 +37,9 @@ const Case CASES[] = {
     {11037, "LOCTITE EA 9497", RHO, 0, -1, 293, 2.11, 0.08},
     {11037, "LOCTITE EA 9497", K, 0, -1, 296, 0.014, 0.4},
     {11037, "LOCTITE EA 9497", DK, 0, 0, 1e6, 5.0, 0.15},
-    {11037, "LOCTITE EA 9497", DK, 0, 0, 1e7, 4.8, 0.15},
-    {11037, "LOCTITE EA 9497", EpoxiesTest::DF, 0, 0, 1e7, 0.01, 0.95},
+    // the sheet's 10 MHz values of EA 9497: 2.5 and 0.983
+    {11037, "LOCTITE EA 9497", DK, 0, 0, 1e7, 4.8, 0.15, Q},
+    {11037, "LOCTITE EA 9497", EpoxiesTest::DF, 0, 0, 1e7, 0.01, 0.95, Q},
     {11038, "LOCTITE EA 210214", RHO, 0, -1, 293, 1.4, 0.08},
     {11038, "LOCTITE EA 210214", MTE, 0, -1, 390, 1.0e-4, 0.3},
 };
@@ -45,15 +47,23 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(EpoxiesP24_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(24, EpoxiesP20Test::laterEpoxies().expectAgreeing(CASES));
+  EXPECT_EQ(21, EpoxiesP20Test::laterEpoxies().expectAgreeingUnsourced(CASES));
+  EpoxiesP20Test::laterEpoxies().expectSourcesOwnOf(CASES);
 }
 
-// EA 9497's mended dielectric segments above 1 MHz, sampled over their
-// range: the permittivity falls, the loss stays positive.
-TEST(EpoxiesP24_HandbookValues, MendedDielectricSegmentsRunTheRightWay) {
-  EpoxiesP20Test::laterEpoxies().forEachSuppliedCurve(
-      {DK, DefinePropNames::DISSIPATION_FACTOR}, [](const Material& m, int p, int q, int r, const BlockOfData& d) {
-        if (m.getUniqueID() != 11037) return;  // later grades' lines may rise
-        HandbookCheck::Family::expectMonotone(m, p, q, r, d, true, 1e-9, NAN, true);
-      });
+// EA 9497's dielectric lines are the sheet's, to 10 MHz: sampled over their
+// range the permittivity falls, the loss stays positive.
+TEST(EpoxiesP24_HandbookValues, DielectricLinesOfEa9497RunTheRightWay) {
+  const FXArray<Material>& all = EpoxiesP20Test::laterEpoxies().materials();
+  for (FXint i = 0; i < all.no(); ++i) {
+    const Material& m = all[i];
+    if (m.getUniqueID() != 11037) continue;
+    const BlockOfData* dk = DataTest::dataSet(m, DK, 0, 0);
+    const BlockOfData* df = DataTest::dataSet(m, DefinePropNames::DISSIPATION_FACTOR, 0, 0);
+    ASSERT_TRUE(dk && df);
+    HandbookCheck::Family::expectMonotone(m, DK, 0, 0, *dk, true, 1e-9, NAN, true);
+    for (double f = 1e3; f <= 1e7; f *= 2) EXPECT_GT(DataChecker::value(*df, DefinePropNames::DISSIPATION_FACTOR, f), 0) << f;
+    return;
+  }
+  ADD_FAILURE() << "no record 11037";
 }

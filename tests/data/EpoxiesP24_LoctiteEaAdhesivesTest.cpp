@@ -102,10 +102,10 @@ TEST(EpoxiesP24_LoctiteEaAdhesives, ExpansionRecipe) {
     const double e = valueOf(run(), 11062, P::DL_L, 0, -1, t);
     EXPECT_NEAR(1.38, valueOf(run(), 11062, P::DENSITY, 0, -1, t) * std::pow(1 + e, 3), 1.38e-5) << t;
   }
-  // EA 9450's cured density, mended from the sheet's 1.6 g/cm3 at 293 K,
-  // lies 1 % above its uncured 1.15 as the unfilled epoxies' do.
-  EXPECT_NEAR(1.16, valueOf(run(), 11034, P::DENSITY, 0, -1, 293), 1e-6);
-  EXPECT_NEAR(1.01, valueOf(run(), 11034, P::DENSITY, 0, -1, 293) / valueOf(run(), 11034, P::DENSITY, 1, -1, 293.15),
+  // EA 9450's cured density is the sheet's, 1.6 g/cm3 at 293 K, 39 % above
+  // its uncured 1.15, odd as that is for an unfilled epoxy.
+  EXPECT_NEAR(1.6, valueOf(run(), 11034, P::DENSITY, 0, -1, 293), 1e-6);
+  EXPECT_NEAR(1.391, valueOf(run(), 11034, P::DENSITY, 0, -1, 293) / valueOf(run(), 11034, P::DENSITY, 1, -1, 293.15),
               0.002);
   EXPECT_EQ(293, run().at(11036, P::DL_L, 0).getTemperature(0));
   EXPECT_EQ(258, run().at(11064, P::DL_L, 0).getTemperature(0));
@@ -129,9 +129,9 @@ TEST(EpoxiesP24_LoctiteEaAdhesives, ComponentViscosities) {
   }
 }
 
-// The dielectric curves through the sheets' values; EA 9497's above 1 MHz
-// carry on its trend from 1 kHz (the sheet's 2.5 and 0.983 at 10 MHz lie
-// below the resin's permittivity and far above any filled epoxy's loss).
+// The dielectric curves through the sheets' values, EA 9497's to the
+// sheet's 2.5 and 0.983 at 10 MHz (odd as they are: below the resin's
+// permittivity and far above any filled epoxy's loss).
 TEST(EpoxiesP24_LoctiteEaAdhesives, DielectricCurves) {
   const struct {
     long uid;
@@ -149,10 +149,8 @@ TEST(EpoxiesP24_LoctiteEaAdhesives, DielectricCurves) {
     const BlockOfData& d = run().at(11037, p, 0, 0);
     EXPECT_NEAR(valueAt(d, p, 1e6 * (1 - 1e-9)), valueAt(d, p, 1e6 * (1 + 1e-9)), 1e-6) << p;
   }
-  EXPECT_GT(valueOf(run(), 11037, DK, 0, 0, 1e7), 4.5);
-  EXPECT_LT(valueOf(run(), 11037, DK, 0, 0, 1e7), valueOf(run(), 11037, DK, 0, 0, 1e6));
-  EXPECT_LT(valueOf(run(), 11037, DF, 0, 0, 1e7), 0.05);
-  EXPECT_GT(valueOf(run(), 11037, DF, 0, 0, 1e7), 0);
+  EXPECT_NEAR(2.5, valueOf(run(), 11037, DK, 0, 0, 1e7), 1e-6);
+  EXPECT_NEAR(0.983, valueOf(run(), 11037, DF, 0, 0, 1e7), 1e-6);
   // The methods: ASTM D150 from 100 Hz for the AERO grades, IEC 60250 from
   // 1 kHz for the others; the 7-day cures name themselves.
   for (long uid : IDS) {

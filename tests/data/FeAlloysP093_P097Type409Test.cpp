@@ -51,7 +51,7 @@ TEST(FeAlloysP094, AppendsItsRecordsInOrder) {
 }
 
 // 403Nb repeats the physical curves of 403 (zDefineFeAlloysP093) from the
-// shared blocks, its notes led by "same data as for 403".
+// shared blocks, its notes led by its source's "save data as for 403".
 TEST(FeAlloysP094, PhysicalDataOf403NbAreThoseOf403) {
   const Steels& t403 = austeniticAnd403();
   for (int p : {0, 16, 24, 8, 1, 3, 27, 2, 10}) {
@@ -63,11 +63,11 @@ TEST(FeAlloysP094, PhysicalDataOf403NbAreThoseOf403) {
     if (p == 24)
       EXPECT_EQ(str(plain.note), str(nb.note));
     else if (str(plain.note).empty())
-      EXPECT_EQ("same data as for 403", str(nb.note));
+      EXPECT_EQ("save data as for 403", str(nb.note));
     else
-      EXPECT_EQ("same data as for 403, " + str(plain.note), str(nb.note));
+      EXPECT_EQ("save data as for 403, " + str(plain.note), str(nb.note));
   }
-  expectTwin(s().at(T403NB, 2, 0), s().at(T403NB, 10, 0), "same data as for 403, limited data");
+  expectTwin(s().at(T403NB, 2, 0), s().at(T403NB, 10, 0), "save data as for 403, limited data");
 }
 
 // The 409HP grades carry the first ten sets alike; their expansion is 409's,

@@ -91,7 +91,8 @@ TEST(FeAlloysP156, SharedExpansionAndElasticGroup) {
 
 // The room-temperature curves: yield at zero strain, hardening to their
 // last strain; TRIP 800 repeats TRIP 780's as-delivered curve under another
-// phase label; the hot-rolled note keeps its strength label clean.
+// phase label; the hot-rolled note runs its strength label into the
+// source's "Y, steel A in reference", joined as the source gives it.
 TEST(FeAlloysP156, RoomTemperatureStressStrain) {
   s().forEachSet([&](const Material& m, int p, int q, int o, const BlockOfData& d) {
     if (p != SSC) return;
@@ -111,10 +112,9 @@ TEST(FeAlloysP156, RoomTemperatureStressStrain) {
   EXPECT_GT(a.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz(), 5e9);
   EXPECT_EQ(0.001, s().at(TRIP780, SSC, 0, 2).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
   EXPECT_EQ(800, s().at(TRIP700, SSC, 2, 0).getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  // the stray "Y" of the source's note is dropped: both lots read alike
+  // the source's stray "Y" stays, no separator put in: the lots read apart
   const std::string hot = str(s().at(TRIP700, SSC, 0, 0).note), cold = str(s().at(TRIP700, SSC, 1, 0).note);
-  EXPECT_EQ(hot.size() - std::string(", steel A in reference").size(), hot.find(", steel A in reference"));
-  EXPECT_EQ(std::string::npos, hot.find("SSY"));
+  EXPECT_EQ(hot.size() - std::string("SSY, steel A in reference").size(), hot.find("SSY, steel A in reference"));
   EXPECT_EQ(cold.size() - std::string(", steel B in reference").size(), cold.find(", steel B in reference"));
   // the stronger grades flow higher at the same strain
   EXPECT_LT(at(TRIP600, SSC, 0, 0, 0.15), at(TRIP780, SSC, 0, 0, 0.15));

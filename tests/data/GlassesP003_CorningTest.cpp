@@ -109,11 +109,13 @@ TEST(GlassesP003_Corning, ViscositySets) {
   expectViscosity(g(), 14975, 677, 786.16, 6.6);
   expectViscosity(g(), 14982, 753, 1043.16, 6.6);
   // 7585 gives no strain point: its line starts at the annealing point.
+  // Its sheet's line, kept as given, falls only to 10^11.9 Pa-s at the
+  // softening point, where a glass is near 10^6.6.
   const BlockOfData& d = g().at(14974, P::VISCOSITY, 1);
   EXPECT_EQ("limited data", str(d.getNote()));
   EXPECT_EQ(582, d.getTemperature(0));
   EXPECT_NEAR(12.0, std::log10(DataChecker::value(d, P::VISCOSITY, 582)), 0.05);
-  EXPECT_NEAR(6.6, std::log10(DataChecker::value(d, P::VISCOSITY, 638.16)), 0.05);
+  EXPECT_NEAR(11.92, std::log10(DataChecker::value(d, P::VISCOSITY, 638.16)), 0.01);
   EXPECT_EQ(952, d.getLastAddEditHistoryVersion());
 }
 

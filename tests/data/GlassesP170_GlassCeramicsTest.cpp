@@ -53,11 +53,11 @@ TEST(GlassesP170_GlassCeramics, AppendsASeparatorAndThreeGlassCeramics) {
   }
 }
 
-// Cervit's source gives 2.200 g/cm^3 at 293 K, fused silica's density: the record keeps the source's curve scaled to
-// the glass-ceramic's 2.50 g/cm^3, still carried over temperature by the expansion.  The source's CTE, fitted on its
-// own range, keeps to dL/L's slope within 2E-08/K; dL/L is nought at 293 K and the mean CTE its quotient.
-TEST(GlassesP170_GlassCeramics, CervitExpansionGroupAndMendedDensity) {
-  EXPECT_NEAR(2.50, at(CERVIT, P::DENSITY, 293), 1e-5);
+// Cervit keeps its source's density curve, 2.200 g/cm^3 at 293 K (fused silica's, odd for the glass-ceramic),
+// carried over temperature by the expansion.  The source's CTE, fitted on its own range, keeps to dL/L's slope within
+// 2E-08/K; dL/L is nought at 293 K and the mean CTE its quotient.
+TEST(GlassesP170_GlassCeramics, CervitExpansionGroupAndSourcesDensity) {
+  EXPECT_NEAR(2.20, at(CERVIT, P::DENSITY, 293), 1e-5);
   for (double T = 273; T <= 583.16; T += 10) {
     const double dll = at(CERVIT, P::DL_L, T);
     EXPECT_NEAR(at(CERVIT, P::DENSITY, 293) / std::pow(1 + dll, 3), at(CERVIT, P::DENSITY, T), 1e-5) << T;

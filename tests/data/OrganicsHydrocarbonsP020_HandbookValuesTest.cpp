@@ -4,8 +4,9 @@
 // its expansion, transport, ideal gas, bulk modulus, vapour pressure and
 // surface tension; the heavier alkanes' ideal gas, densities and boiling
 // points; the gases' heat capacities, viscosities and conductivities, the
-// mended specific heats and diffusivities, liquid ethylene; the sources'
-// own deviations; and the supplied isobars of sound sign and trend.
+// liquid ethylene; the sources' own deviations (the gases' specific heats
+// and ethylene's gas diffusivity among them); and the supplied isobars of
+// sound sign and trend.
 #include <gtest/gtest.h>
 
 #include "data/OrganicsHydrocarbonsP020_Support.h"
@@ -62,7 +63,8 @@ const Case CASES[] = {
     // Acetylene: 44.04 J/(mol-K) and 1.69 J/(g-K) at 298 K, one atmosphere
     // at its sublimation point 189.2 K.
     {2103, C2H2, HC, 2, -1, 298.15, 44.04 / 4.184, 0.01},
-    {2103, C2H2, CP, 2, -1, 298.15, 1.691 / 4.184, 0.01},
+    // its source's specific heat is the heat capacity over 20.04 g/mol
+    {2103, C2H2, CP, 2, -1, 298.15, 1.691 / 4.184, 0.01, Q},
     {2103, C2H2, VP, 0, -1, 189.2, 760, 0.05},
     // Ethylene: the liquid 0.5678 g/cm^3 at the boiling point 169.4 K and
     // 0.654 at 105 K; the saturated liquid's conductivity 0.192 W/(m-K) at
@@ -74,10 +76,12 @@ const Case CASES[] = {
     {2104, C2H4, RHO, 2, -1, 105, 0.654, 0.005},
     {2104, C2H4, K, 2, -1, 169.4, 1.92e-3, 0.05},
     {2104, C2H4, HC, 3, -1, 298.15, 42.90 / 4.184, 0.01},
-    {2104, C2H4, CP, 3, -1, 298.15, 1.529 / 4.184, 0.01},
+    // its source's specific heat is the heat capacity over 20.05 g/mol, and
+    // the diffusivity worked from it too low
+    {2104, C2H4, CP, 3, -1, 298.15, 1.529 / 4.184, 0.01, Q},
     {2104, C2H4, VIS, 3, -1, 293.15, 1.01e-5, 0.04},
     {2104, C2H4, K, 3, -1, 300, 2.05e-4, 0.06},
-    {2104, C2H4, DIF, 3, -1, 300, 0.119, 0.06},
+    {2104, C2H4, DIF, 3, -1, 300, 0.119, 0.06, Q},
     // Cyclobutene: one atmosphere at its boiling point 275 K.
     {17976, "CC(C4H6)CC (cyclobutene)", VP, 1, -1, 275, 760, 0.04},
     // The sources' own: acetylene's ideal-gas density takes 1.097 g/L (the
@@ -91,24 +95,32 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP020_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(37, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(34, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP020_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
 
 // The supplied sets: n-hexadecane's expansion isobars rise with warmth and
-// stay positive, the gases' specific heats and diffusivities are positive
-// and rise.
+// stay positive; the gases' specific heats and diffusivities, their
+// source's, are positive and rise.
 TEST(OrganicsHydrocarbonsP020_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const std::vector<long> records = {HEXADECANE, 2103, 2104};
   handbook().expectNonNegative({MTE, CTE, CP, DIF});
   for (int p : {DLL, MTE, CTE, CP, DIF}) handbook().expectTrend(p, +1, 0, 1e4, {}, records);
+  for (long uid : {2103L, 2104L}) {
+    const Material& m = handbook().materials()[(FXint)handbook().indexOf({uid, uid == 2103 ? C2H2 : C2H4, CP, 0, -1, 0, 0, 0})];
+    for (int p : {CP, DIF}) {
+      const int q = uid == 2103 ? 2 : 3;
+      const BlockOfData* d = DataTest::dataSet(m, p, q, -1);
+      ASSERT_TRUE(d) << uid << " " << p;
+      HandbookCheck::Family::expectMonotone(m, p, q, -1, *d, false, 1e-9, NAN, true);
+    }
+  }
   int supplied = 0;
   handbook().forEachSuppliedCurve({DLL, MTE, CTE, CP, DIF}, [&](const Material& m, int, int, int, const BlockOfData&) {
     for (long uid : records)
       if (m.getUniqueID() == uid) ++supplied;
   });
-  // The dL/L, MTE and CTE isobars of 10 MPa to 140 MPa; the gases'
-  // specific heats and diffusivities.
-  EXPECT_EQ(30 + 4, supplied);
+  // The dL/L, MTE and CTE isobars of 10 MPa to 140 MPa.
+  EXPECT_EQ(30, supplied);
 }

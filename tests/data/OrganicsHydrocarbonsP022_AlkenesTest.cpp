@@ -144,10 +144,10 @@ TEST(OrganicsHydrocarbonsP022_Alkenes, RefractiveIndexRuns) {
     expectBreakpoints(nD, {293, 298.16});
     EXPECT_EQ(nullptr, run().find(uid, P::REFRACTIVE_INDEX_VS_T, 0, 1));
     EXPECT_EQ(nullptr, run().find(uid, P::REFRACTIVE_INDEX_VS_WL, 0, 0));
-    // Every line falls by 4.8e-4 per K (2,3-dimethyl-3-octene's mended
-    // from the source's 2.5e-3).
+    // Every line falls by 4.8e-4 per K, but 2,3-dimethyl-3-octene's, which
+    // keeps its source's 2.5e-3.
     const double slope = (valueAt(nD, P::REFRACTIVE_INDEX_VS_T, 298.16) - valueAt(nD, P::REFRACTIVE_INDEX_VS_T, 293)) / 5.16;
-    EXPECT_NEAR(-4.8e-4, slope, 1e-9);
+    EXPECT_NEAR(uid == DIMETHYLOCTENE ? -2.5e-3 : -4.8e-4, slope, 1e-9);
   }
   EXPECT_NEAR(1.43670, valueAt(run().at(DIMETHYLOCTENE, P::REFRACTIVE_INDEX_VS_T, 0, 0), P::REFRACTIVE_INDEX_VS_T, 293),
               1e-9);

@@ -52,7 +52,7 @@ TEST(OrganicsHydrocarbonsP022_HandbookValues, RoomAndElevatedTemperatureValuesAg
 }
 
 // The supplied index lines fall with temperature and the 25 C curves with
-// wavelength; 2,3-dimethyl-3-octene's mended line falls too.
+// wavelength.
 TEST(OrganicsHydrocarbonsP022_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
   const std::vector<long> records = {18461, 18462, 18463, 17592, 17788, 18464, 18504};
   handbook().expectNonNegative({RI, RI_WL});
@@ -63,6 +63,6 @@ TEST(OrganicsHydrocarbonsP022_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
     for (long id : records)
       if (m.getUniqueID() == id) ++supplied;
   });
-  // Five lines and the 25 C curve of six 1-alkenes, and the mended line.
-  EXPECT_EQ(6 * (5 + 1) + 1, supplied);
+  // Five lines and the 25 C curve of six 1-alkenes.
+  EXPECT_EQ(6 * (5 + 1), supplied);
 }

@@ -42,9 +42,9 @@ TEST(OrganicsHydrocarbonsP055_LongChainAlcohols, TheEntriesInAppendOrder) {
 }
 
 // 1-Octadecanol: the quoted expansion of the melt from 333 K, its dL/L the
-// density's within 3e-5 and the CTE its slope; the MTE dL/L / (T - 333 K)
-// (the source's ran 30 % to 36 % above it), below the CTE above 333 K and
-// meeting it there.  The specific heat is the heat
+// density's within 3e-5 and the CTE its slope; the MTE is the source's
+// full text, 30 % to 36 % above dL/L / (T - 333 K) and above even the CTE,
+// odd as that is for a mean coefficient.  The specific heat is the heat
 // capacity / 270.5 g/mol on zones meeting at 480 K; some 20.8 mm Hg at the
 // vapour pressure's upper end.
 TEST(OrganicsHydrocarbonsP055_LongChainAlcohols, Octadecanol) {
@@ -60,11 +60,10 @@ TEST(OrganicsHydrocarbonsP055_LongChainAlcohols, Octadecanol) {
     EXPECT_NEAR((valueAt(dll, P::DL_L, T + 0.01) - valueAt(dll, P::DL_L, T - 0.01)) / 0.02,
                 valueAt(run().at(OCTADECANOL, P::CTE, LIQUID_PHASE), P::CTE, T), 1e-8);
     const double mean = valueAt(run().at(OCTADECANOL, P::MTE, LIQUID_PHASE), P::MTE, T);
-    EXPECT_NEAR(d / (T - 333), mean, 1e-9 * mean);
-    EXPECT_LT(mean, valueAt(run().at(OCTADECANOL, P::CTE, LIQUID_PHASE), P::CTE, T));
+    EXPECT_GT(mean, 1.29 * d / (T - 333));
+    EXPECT_LT(mean, 1.37 * d / (T - 333));
+    EXPECT_GT(mean, valueAt(run().at(OCTADECANOL, P::CTE, LIQUID_PHASE), P::CTE, T));
   }
-  EXPECT_NEAR(valueAt(run().at(OCTADECANOL, P::CTE, LIQUID_PHASE), P::CTE, 333),
-              valueAt(run().at(OCTADECANOL, P::MTE, LIQUID_PHASE), P::MTE, 333.001), 1e-9);
   const BlockOfData& hc = run().at(OCTADECANOL, P::HEAT_CAPACITY, LIQUID_PHASE);
   Alcohols::expectSpecificHeatOf(hc, run().at(OCTADECANOL, P::SPECIFIC_HEAT, LIQUID_PHASE), 270.5, 1e-6);
   expectBreakpoints(hc, {360, 480, 620});

@@ -6,7 +6,9 @@
 // over its weight, the bulk-modulus ranges of n-heptane and n-octane,
 // n-pentane's gas conductivity, n-hexane's saturated-vapour density,
 // cis,cis-1,3-cyclooctadiene's specific heat and 2-butyl-1-dodecanol's mean
-// expansion coefficient.
+// expansion coefficient; acetylene's and ethylene's gas specific heats
+// and diffusivities, 2,3-dimethyl-3-octene's sodium line and
+// 1-octadecanol's mean expansion coefficient.
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
@@ -50,6 +52,24 @@ const StatedTextTable::Row TEXTS[] = {
     // 2-butyl-1-dodecanol's mean expansion coefficient
     {"zDefineOrganicsHydrocarbonsP054", 18729, Field::EQUATION, P::MTE, 1, -1, 0,
      "1.151766205975E-10x2 + 1.534776629301E-07x + 2.716437658244E-04"},
+    // acetylene's and ethylene's gas specific heats (over 20.04 and 20.05 g/mol) and
+    // diffusivities; 2,3-dimethyl-3-octene's sodium line; 1-octadecanol's mean CTE
+    {"zDefineOrganicsHydrocarbonsP020", 2103, Field::EQUATION, P::SPECIFIC_HEAT, 2, -1, 0,
+     "-8.424748000E-13x4 + 2.776583000E-09x3 - 3.519972000E-06x2 + 2.315275000E-03x + 8.014529000E-02"},
+    {"zDefineOrganicsHydrocarbonsP020", 2103, Field::EQUATION, P::SPECIFIC_HEAT, 2, -1, 1,
+     "-1.373668000E-15x4 + 2.447667000E-11x3 - 1.593912000E-07x2 + 4.840314000E-04x + 4.618132880E-01"},
+    {"zDefineOrganicsHydrocarbonsP020", 2103, Field::EQUATION, P::THERMAL_DIFFUSIVITY, 2, -1, 0,
+     "-3.114309E-10x3 + 1.260940E-06x2 + 3.798335E-05x - 3.669213E-03"},
+    {"zDefineOrganicsHydrocarbonsP020", 2104, Field::EQUATION, P::SPECIFIC_HEAT, 3, -1, 0,
+     "2.672602610E-12x4 - 6.848643683E-09x3 + 5.654384978E-06x2 - 7.496913543E-04x + 3.920705779E-01"},
+    {"zDefineOrganicsHydrocarbonsP020", 2104, Field::EQUATION, P::SPECIFIC_HEAT, 3, -1, 1,
+     "-3.501921420E-15x4 + 5.888468831E-11x3 - 3.681071018E-07x2 + 1.038145997E-03x + 3.953014665E-01"},
+    {"zDefineOrganicsHydrocarbonsP020", 2104, Field::EQUATION, P::THERMAL_DIFFUSIVITY, 3, -1, 0,
+     "-8.634748E-13x4 + 2.166199E-09x3 - 1.382207E-06x2 + 9.968913E-04x - 1.356235E-01"},
+    {"zDefineOrganicsHydrocarbonsP022", 18504, Field::EQUATION, P::REFRACTIVE_INDEX_VS_T, 0, 0, 0,
+     "-2.500000000000E-03x + 2.169200000002E+00"},
+    {"zDefineOrganicsHydrocarbonsP055", 17884, Field::EQUATION, P::MTE, 1, -1, 0,
+     "3.030255407267E-10x2 + 2.015187816951E-07x + 2.723973869648E-04"},
 };
 const StatedTextTable::Number NUMBERS[] = {
     {"zDefineOrganicsHydrocarbonsP013", 2112, P::BULK_MODULUS, 1, -1, 1, 313.16},

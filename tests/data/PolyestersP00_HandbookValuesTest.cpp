@@ -30,8 +30,10 @@ const HandbookCheck::Family& grades() { return PolyestersTest::handbookFamily();
 const Case CASES[] = {
     {17934, "Polyglycolide (CC(C2H2O2)CC)", RHO, 0, 0, 293, 1.70, 0.02},
     {17934, "Polyglycolide (CC(C2H2O2)CC)", RHO, 0, 1, 293, 1.47, 0.03},
-    {17934, "Polyglycolide (CC(C2H2O2)CC)", CP, 0, 0, 300, 1.1 / 4.184, 0.1},
-    {17934, "Polyglycolide (CC(C2H2O2)CC)", CP, 1, -1, 500, 2.1 / 4.184, 0.1},
+    // the reference-data article's heat capacity runs at twice these, as if
+    // of the glycolide unit C4H4O4; the solid's specific heat is worked from it
+    {17934, "Polyglycolide (CC(C2H2O2)CC)", CP, 0, 0, 300, 1.1 / 4.184, 0.1, DQ, DefinePropNames::HEAT_CAPACITY},
+    {17934, "Polyglycolide (CC(C2H2O2)CC)", CP, 1, -1, 500, 2.1 / 4.184, 0.1, Q},
     {17935, "Poly(e-caprolactone) (CC(C6H10O2)CC)", RHO, 0, 0, 293, 1.195, 0.02},
     {17935, "Poly(e-caprolactone) (CC(C6H10O2)CC)", RHO, 0, 1, 293, 1.095, 0.02},
     {17935, "Poly(e-caprolactone) (CC(C6H10O2)CC)", CP, 0, 0, 200, 1.0 / 4.184, 0.1},
@@ -53,7 +55,8 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(PolyestersP00_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(18, grades().expectAgreeingUnsourced(CASES));
+  grades().expectSourcesOwnOf(CASES);
 }
 
 TEST(PolyestersP00_HandbookValues, SuppliedCurvesArePositive) {

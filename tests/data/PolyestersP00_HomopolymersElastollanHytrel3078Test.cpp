@@ -157,19 +157,21 @@ TEST(PolyestersP00_HomopolymersElastollanHytrel3078, SpecificHeatIsHeatCapacityO
   }
 }
 
-// Polyglycolide's heat capacity is stored at half the article's, which
-// gives the glycolide unit C4H4O4: per repeat unit C2H2O2 it stays below
-// the 3R per atom of all six atoms' vibrations (150 J/mol-K) in the solid
-// and within it in the melt, as it does for poly(e-caprolactone)'s 18.
-TEST(PolyestersP00_HomopolymersElastollanHytrel3078, HeatCapacityStaysWithinTheClassicalLimit) {
+// Poly(e-caprolactone)'s heat capacity per repeat unit stays below the 3R
+// per atom of all its 18 atoms' vibrations in the solid and within it in
+// the melt.  Polyglycolide's is the article's as it gives it, odd as it
+// is: per repeat unit C2H2O2 it runs past the limit of its six atoms (126.7
+// J/mol-K at the glass transition, 85 % of it in the solid), as if it were
+// the glycolide unit C4H4O4's.
+TEST(PolyestersP00_HomopolymersElastollanHytrel3078, HeatCapacityAgainstTheClassicalLimit) {
   const double R = 8.314462618 / 4.184;  // cal/mol-K
-  for (const auto& c : {std::make_pair(PGA, 6), std::make_pair(PCL, 18)}) {
-    const double limit = 3 * R * c.second, tg = run().byId(c.first).getTg();
-    EXPECT_LT(run().value(c.first, P::HEAT_CAPACITY, 0, 0, tg), 0.6 * limit) << c.first;
-    EXPECT_LT(run().value(c.first, P::HEAT_CAPACITY, 1, -1, tg), limit) << c.first;
-  }
-  // The article's 126.7 J/mol-K at the glass transition, halved.
-  EXPECT_NEAR(126.74 / 2 / 4.184, run().value(PGA, P::HEAT_CAPACITY, 0, 0, 318), 0.01);
+  const double pclLimit = 3 * R * 18, pclTg = run().byId(PCL).getTg();
+  EXPECT_LT(run().value(PCL, P::HEAT_CAPACITY, 0, 0, pclTg), 0.6 * pclLimit);
+  EXPECT_LT(run().value(PCL, P::HEAT_CAPACITY, 1, -1, pclTg), pclLimit);
+  const double pgaLimit = 3 * R * 6, pgaTg = run().byId(PGA).getTg();
+  EXPECT_NEAR(126.74 / 4.184, run().value(PGA, P::HEAT_CAPACITY, 0, 0, 318), 0.01);
+  EXPECT_GT(run().value(PGA, P::HEAT_CAPACITY, 0, 0, pgaTg), 0.8 * pgaLimit);
+  EXPECT_GT(run().value(PGA, P::HEAT_CAPACITY, 1, -1, pgaTg), pgaLimit);
 }
 
 // Elastollan S 85 AN's modulus, flexural modulus and strength are the data

@@ -130,8 +130,8 @@ inline void expectTensileCurveAt23C(const Run& run, long uid, int segments, doub
 
 /// The tensile curve at 23 C to fracture of such a grade (see
 /// expectTensileCurveAt23C): continuous, ending at the elongation at break
-/// and above the yield strength there.
-inline void expectTensileCurveToFracture(const Run& run, long uid, int segments, double end) {
+/// and (unless `aboveYield` is false) above the yield strength there.
+inline void expectTensileCurveToFracture(const Run& run, long uid, int segments, double end, bool aboveYield = true) {
   SCOPED_TRACE(uid);
   constexpr int SS = P::ENG_STRESS_ENG_STRAIN;
   const BlockOfData& d = run.at(uid, SS, 0, 0);
@@ -142,7 +142,7 @@ inline void expectTensileCurveToFracture(const Run& run, long uid, int segments,
     EXPECT_NEAR(left, DataTest::polynomialValue(d.getEquation(j), x), 1e-3 * left) << x;
   }
   EXPECT_NEAR(100 * end, run.value(uid, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-6);
-  EXPECT_GT(run.value(uid, SS, 0, 0, end), run.value(uid, P::YIELD_STRENGTH, 0, -1, 293.15));
+  if (aboveYield) EXPECT_GT(run.value(uid, SS, 0, 0, end), run.value(uid, P::YIELD_STRENGTH, 0, -1, 293.15));
 }
 
 /// The handbook run of the family's landed classes.

@@ -70,8 +70,9 @@ TEST(PolyethylenesP01_GUR4120Creep, CreepModuliByStress) {
     }
     EXPECT_EQ(nullptr, run().find(GUR4120, CM, t.index, (int)from.size()));
   }
-  // The sheet's 1 MPa curve at 23 C, 324 MPa at 1 h, stored in GPa.
-  EXPECT_NEAR(0.324198018, run().value(GUR4120, CM, 0, 0, 1.0), 1e-9);
+  // The sheet's 1 MPa curve at 23 C, its texts as written: 324 at 1 h, the
+  // modulus in MPa where the others are stored in GPa.
+  EXPECT_NEAR(324.198018, run().value(GUR4120, CM, 0, 0, 1.0), 1e-6);
   EXPECT_EQ(16.0, run().at(GUR4120, CM, 0, 0).getTemperature(1));
   EXPECT_EQ(nullptr, run().find(GUR4120, CM, 2, 0));
 }

@@ -97,7 +97,8 @@ TEST(PolyethylenesP01_GUR4122_5ToHostalloy731, Gur4550ElasticConstantsAndYieldCu
   EXPECT_EQ(353.16, ys.getTemperature(1));
   EXPECT_EQ(0.0, ys.getRefTemperatureK());
   EXPECT_EQ(1e10, ys.getRratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz());
-  EXPECT_NEAR(17.0, run().value(GUR4550, P::YIELD_STRENGTH, 0, -1, 296.15), 1e-4);
+  // The sheet's text as written: 71.7 MPa at 23 C, four times PE-UHMW's.
+  EXPECT_NEAR(71.6826, run().value(GUR4550, P::YIELD_STRENGTH, 0, -1, 296.15), 1e-4);
   for (double t = 233; t < 353; t += 10)
     EXPECT_GT(run().value(GUR4550, P::YIELD_STRENGTH, 0, -1, t), run().value(GUR4550, P::YIELD_STRENGTH, 0, -1, t + 10));
   EXPECT_EQ(nullptr, run().find(GUR4550, P::YIELD_STRENGTH, 0, 0));
@@ -124,7 +125,11 @@ TEST(PolyethylenesP01_GUR4122_5ToHostalloy731, HostalloyYieldAt5MmPerMin) {
 // break above the yield strength; GUR 4170's (the sheet's) stopped at 246
 // % strain, below its elongation at break.
 TEST(PolyethylenesP01_GUR4122_5ToHostalloy731, TensileCurves) {
-  for (const auto& g : GRADES) expectTensileCurveToFracture(run(), g.uid, g.segments, g.end);
+  // GUR 4550's tensile curve ends below its sheet's yield strength of 71.7
+  // MPa, odd as that is.
+  for (const auto& g : GRADES) expectTensileCurveToFracture(run(), g.uid, g.segments, g.end, g.uid != GUR4550);
+  EXPECT_LT(run().value(GUR4550, P::ENG_STRESS_ENG_STRAIN, 0, 0, 4.47),
+            run().value(GUR4550, P::YIELD_STRENGTH, 0, -1, 293.15));
   expectStressStrainCurve(run(), HOSTALLOY, 6, 7.93, true);
   EXPECT_NEAR(793, run().value(HOSTALLOY, P::PERCENT_ELONGATION, 0, 0, 293.15), 1e-9);
   EXPECT_GT(run().value(HOSTALLOY, P::ENG_STRESS_ENG_STRAIN, 0, 0, 7.93),

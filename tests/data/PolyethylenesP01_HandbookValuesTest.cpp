@@ -30,7 +30,8 @@ const Case CASES[] = {
     {13058, "GUR 4050-3 L", SS, 0, 0, 0.5, 15, 0.15},
     {13059, "GUR 4120", RHO, 0, -1, 293.15, 0.93, 0.01},
     {13059, "GUR 4120", SS, 0, 0, 4.95, 32, 0.15},
-    {13059, "GUR 4120", CM, 0, 0, 1, 0.32, 0.15},
+    // the sheet's 1 MPa curve at 23 C, its texts as written: 324 (MPa) at 1 h
+    {13059, "GUR 4120", CM, 0, 0, 1, 0.32, 0.15, Q},
     {13059, "GUR 4120", CM, 0, 4, 1, 0.30, 0.15},
     {13059, "GUR 4120", CM, 0, 4, 10000, 0.12, 0.2},
     {13059, "GUR 4120", CM, 0, 7, 10000, 0.07, 0.2},
@@ -53,9 +54,10 @@ const Case P02[] = {
     {13061, "GUR 4150", E, 0, -1, 293.15, 0.7, 0.15},
     {13062, "GUR 4152", SS, 0, 0, 0.035, 17, 0.1},
     {13063, "GUR 4170", SS, 0, 0, 2.46, 32, 0.15},
-    {13064, "GUR 4550", YS, 0, -1, 296.15, 19, 0.15},
-    {13064, "GUR 4550", YS, 0, -1, 233, 27, 0.15},
-    {13064, "GUR 4550", YS, 0, -1, 353, 10.5, 0.2},
+    // the sheet's yield curve, as written: 71.7 MPa at 23 C
+    {13064, "GUR 4550", YS, 0, -1, 296.15, 19, 0.15, Q},
+    {13064, "GUR 4550", YS, 0, -1, 233, 27, 0.15, Q},
+    {13064, "GUR 4550", YS, 0, -1, 353, 10.5, 0.2, Q},
     {13064, "GUR 4550", NU, 0, -1, 293.15, 0.42, 0.06},
     {13065, "GUR HOSTALLOY 731", RHO, 0, -1, 293.15, 0.955, 0.015},
     {13065, "GUR HOSTALLOY 731", E, 0, -1, 293.15, 0.95, 0.15},
@@ -66,8 +68,10 @@ const Case P02[] = {
 }  // namespace
 
 TEST(PolyethylenesP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(20, pe01::classFamily(1).expectAgreeingUnsourced(CASES));
-  EXPECT_EQ(13, pe01::classFamily(2).expectAgreeingUnsourced(P02));
+  EXPECT_EQ(19, pe01::classFamily(1).expectAgreeingUnsourced(CASES));
+  pe01::classFamily(1).expectSourcesOwnOf(CASES);
+  EXPECT_EQ(10, pe01::classFamily(2).expectAgreeingUnsourced(P02));
+  pe01::classFamily(2).expectSourcesOwnOf(P02);
 }
 
 TEST(PolyethylenesP01_HandbookValues, SuppliedCurvesArePositive) {

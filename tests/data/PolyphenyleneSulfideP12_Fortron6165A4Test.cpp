@@ -35,8 +35,7 @@ TEST(PolyphenyleneSulfideP12_Fortron6165A4, AppendsOneRecord) {
 // Resistivity limits of 1e15 ohm and ohm-m, the moduli in tension and
 // compression (no phase "ISO 527" of their own), the flexural values, the
 // melt's 1.6 J/g-K (the only set on phase 1) and the expansion with the
-// density along it.  The data sheet gives 1.9e-7 and 2.4e-7 1/K, a hundred
-// times too small for a filled PPS: stored are 1.9e-5 and 2.4e-5 1/K.
+// density along it, the data sheet's 1.9e-7 and 2.4e-7 1/K as they stand.
 TEST(PolyphenyleneSulfideP12_Fortron6165A4, ValuesExpansionAndDensity) {
   expectResistivityLimits(run(), A4, 1e15, 1e15);
   const struct {
@@ -57,9 +56,9 @@ TEST(PolyphenyleneSulfideP12_Fortron6165A4, ValuesExpansionAndDensity) {
   int onPhase1 = 0;
   DataTest::forEachDataSet(run().byId(A4), [&](int, int q, int, const BlockOfData&) { onPhase1 += q == 1; });
   EXPECT_EQ(2, onPhase1);  // the melt's specific heat and the modulus in compression
-  expectFlowExpansion(run(), A4, 1.9e-5, 2.4e-5, 1.95);
-  const double sheet[] = {1.9e-7, 2.4e-7};
-  for (int o = 0; o < 2; ++o) EXPECT_NEAR(100 * sheet[o], run().value(A4, P::MTE, 0, o, 300), 1e-12) << o;
+  // The sheet's coefficients as its texts give them, a hundredth of what a
+  // filled PPS expands (as 6162A7's), and the density line along them.
+  expectFlowExpansion(run(), A4, 1.9e-7, 2.4e-7, 1.95);
 }
 
 // The strength and elongation over temperature from 243 to 473.16 K, their

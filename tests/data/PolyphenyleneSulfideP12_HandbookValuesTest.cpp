@@ -20,14 +20,16 @@ const Case CASES[] = {
     {13297, "Fortron 6165A4", RHO, 0, -1, 293.15, 1.98, 0.04},   {13297, "Fortron 6165A4", E, 0, -1, 293.15, 18.5, 0.1},
     {13297, "Fortron 6165A4", FM, 0, -1, 293.15, 18, 0.1},       {13297, "Fortron 6165A4", UTS, 0, 0, 296, 130, 0.1},
     {13297, "Fortron 6165A4", UTS, 0, 0, 423, 60, 0.15},         {13297, "Fortron 6165A4", UTS, 0, 0, 473, 45, 0.15},
-    {13297, "Fortron 6165A4", EL, 0, 0, 296, 1.0, 0.2},          {13297, "Fortron 6165A4", CTE, 0, 2, 300, 20e-6, 0.25},
+    {13297, "Fortron 6165A4", EL, 0, 0, 296, 1.0, 0.2},          {13297, "Fortron 6165A4", CTE, 0, 2, 300, 20e-6, 0.25, Q},
     {13297, "Fortron 6165A4", CP, 1, -1, 560, 1.6 / 4.184, 0.1},
 };
 
 }  // namespace
 
+// The expansion is the data sheet's, a hundredth of a filled PPS's.
 TEST(PolyphenyleneSulfideP12_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(9, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(8, grades().expectAgreeingUnsourced(CASES));
+  grades().expectSourcesOwnOf(CASES);
 }
 
 // The density and strength fall, staying positive; dL/L rises with

@@ -35,8 +35,7 @@ TEST(PolyphenyleneSulfideP13_Fortron6165A6, AppendsOneRecord) {
 
 // Resistivity limits, the moduli in tension and compression, the flexural
 // values, the melt's 1.6 J/g-K and the expansion with the density along
-// it.  The data sheet gives 1.9e-7 and 2.4e-7 1/K, a hundred times too
-// small for a filled PPS: stored are 1.9e-5 and 2.4e-5 1/K.
+// it, the data sheet's 1.9e-7 and 2.4e-7 1/K as they stand.
 TEST(PolyphenyleneSulfideP13_Fortron6165A6, ValuesExpansionAndDensity) {
   expectResistivityLimits(run(), A6, 1e15, 1e13);
   EXPECT_EQ(19.5, run().value(A6, P::ELASTIC_MODULUS, 0, -1, 293.15));
@@ -46,9 +45,9 @@ TEST(PolyphenyleneSulfideP13_Fortron6165A6, ValuesExpansionAndDensity) {
   EXPECT_EQ(19.0, run().value(A6, P::FLEXURAL_MODULUS, 0, -1, 293.15));
   EXPECT_EQ(210.0, run().value(A6, P::FLEXURAL_STRENGTH, 0, -1, 293.15));
   expectMeltConstant(run(), A6, P::SPECIFIC_HEAT, 0.3824092);
-  expectFlowExpansion(run(), A6, 1.9e-5, 2.4e-5, 1.95);
-  const double sheet[] = {1.9e-7, 2.4e-7};
-  for (int o = 0; o < 2; ++o) EXPECT_NEAR(100 * sheet[o], run().value(A6, P::MTE, 0, o, 300), 1e-12) << o;
+  // The sheet's coefficients as its texts give them, a hundredth of what a
+  // filled PPS expands (as 6162A7's), and the density line along them.
+  expectFlowExpansion(run(), A6, 1.9e-7, 2.4e-7, 1.95);
 }
 
 // The strength and elongation over temperature from 243 to 473.16 K, their

@@ -23,7 +23,7 @@ const Case CASES[] = {
     {13298, "Fortron 6165A6", UTS, 0, 0, 423, 60, 0.15},
     {13298, "Fortron 6165A6", UTS, 0, 0, 473, 45, 0.15},
     {13298, "Fortron 6165A6", EL, 0, 0, 296, 1.0, 0.2},
-    {13298, "Fortron 6165A6", CTE, 0, 2, 300, 20e-6, 0.25},
+    {13298, "Fortron 6165A6", CTE, 0, 2, 300, 20e-6, 0.25, Q},
     {13298, "Fortron 6165A6", CP, 1, -1, 560, 1.6 / 4.184, 0.1},
     {13298, "Fortron 6165A6", CM, 0, 1, 1000, 21, 0.1},
     {13298, "Fortron 6165A6", CM, 2, 0, 100, 4.5, 0.15},
@@ -31,8 +31,10 @@ const Case CASES[] = {
 
 }  // namespace
 
+// The expansion is the data sheet's, a hundredth of a filled PPS's.
 TEST(PolyphenyleneSulfideP13_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(10, grades().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(9, grades().expectAgreeingUnsourced(CASES));
+  grades().expectSourcesOwnOf(CASES);
 }
 
 // The density, strength, creep moduli and creep strengths fall, staying

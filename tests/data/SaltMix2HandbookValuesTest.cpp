@@ -259,6 +259,15 @@ struct SourcesOwn {
   double T;
 };
 const SourcesOwn SOURCES_OWN[] = {
+    // 56 KNO3 - 44 NaNO3 (18862): the review's density as it prints it,
+    // 7.13 g/cm3 at 511 K and 3.59 at 873 K, four and two times the molar
+    // volumes added, and its viscosity, 0.454 Pa s at 530 K and 0.099 at
+    // 833 K, a hundred times a nitrate melt's; kept as quoted (the class's
+    // test, SaltMix2P221_P222Test.cpp, holds them to the review's relations).
+    {18862, RHO, 511},
+    {18862, RHO, 873.15},
+    {18862, VIS, 530},
+    {18862, VIS, 833.15},
     // 72.7 NaClO3 - 27.3 NaNO3: the compilation's surface tension, 0.0976
     // N/m at 520 K and 0.0956 at 550 K, about 26 % below the class that
     // rises with the first salt's share, as the sodium salts' own tensions

@@ -39,13 +39,15 @@ TEST(SaltMix2P045, EstimatedSetsAndSourcesAreTheOnesTheTablesGive) {
     EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, p045().at(uid, RES, LIQUID).getEquationType()) << uid;
 }
 
-// The table names 8642 "2 B2O3 - 98 NaCl", but its viscosity at 870 K, far
-// below the melting point of sodium chloride, is that of its neighbour
-// 99 B2O3 - 1 NaCl: the melt is boron oxide with 2 mol % sodium chloride.
-TEST(SaltMix2P045, TheSodiumChlorideMeltIsNamedAsItsViscositySays) {
+// The table names 8642 "2 B2O3 - 98 NaCl", and its name and composition say
+// so, odd as it is: its viscosity at 870 K, far below the melting point of
+// sodium chloride, is that of its neighbour 99 B2O3 - 1 NaCl, a boron
+// oxide melt's.
+TEST(SaltMix2P045, TheSodiumChlorideMeltKeepsItsTablesName) {
   const std::vector<Salt> salts = saltsOf(str(p045().byId(8642).getFullName()));
   EXPECT_EQ("B2O3", salts.at(0).formula);
-  EXPECT_EQ(98, salts.at(0).molPercent);
+  EXPECT_EQ(2, salts.at(0).molPercent);
+  EXPECT_EQ(0u, str(p045().byId(8642).getComposition()).find("2.37 CC(B2O3)CC, 97.63 NaCl (wt %)"));
   const double own = valueAt(p045().at(8642, VIS, LIQUID), VIS, 870);
   const double neighbour = valueAt(p045().at(8643, VIS, LIQUID), VIS, 870);
   EXPECT_NEAR(neighbour, own, 0.05 * neighbour);

@@ -63,10 +63,9 @@ struct Audit : MeltAudit {
     densityAgainstIdeal(5034, "KNO3", "NaNO3", 0.01);
     valueOf(5034, ST, 600, 0.1135, 0.05);
     // The melts from 60 to 90 mol % KNO3 within 1 % of the molar volumes of
-    // molten KNO3 and NaNO3 added; the review's 56 mol % melt, its density
-    // mended to them, within 0.1 %.
+    // molten KNO3 and NaNO3 added.  The review's 56 mol % melt keeps the
+    // density it prints, four times these (SaltMix2P222's test).
     for (long uid : {5035, 5036, 7931, 5037, 5038}) densityAgainstIdeal(uid, "KNO3", "NaNO3", 0.01);
-    densityAgainstIdeal(18862, "KNO3", "NaNO3", 0.001);
     // At 90 mol % KNO3 the melt conducts 5 % better than molten KNO3 (74
     // S/m at 650 K), flows 3 % faster (2.4 mPa s) and holds its 0.109 N/m at
     // 620 K; within 10 % and 5 %.
@@ -75,11 +74,10 @@ struct Audit : MeltAudit {
     valueOf(5038, ST, 620, 0.109, 0.05);
     // The review's melt holds 1.49 J/(g K) at 600 K, within 2 % of the 1.50
     // of solar salt; its conductivity, 0.61 W/(m K), lies 20 % above solar
-    // salt's 0.50, the review's own (within 25 %); its viscosity, mended,
-    // 3.03 mPa s, 12 % above the 54 mol % melt's 2.71 (within 15 %).
+    // salt's 0.50, the review's own (within 25 %).  Its viscosity is the one
+    // it prints, a hundred times a nitrate melt's (SaltMix2P222's test).
     valueOf(18862, SH, 600, 1.50 / 4.184, 0.02);
     valueOf(18862, TC, 600, 5.0e-3, 0.25);
-    valueOf(18862, VIS, 600, 2.71e-3, 0.15);
     // The hot-wire study's 70 mol % melt conducts heat at 0.426 W/(m K) at
     // 560 K, 15 % below solar salt's 0.50; within 18 %.
     valueOf(5036, TC, 560, 5.0e-3, 0.18);

@@ -186,29 +186,26 @@ TEST(SaltMix2P222, ValuesWorkedFromTheTexts) {
   for (int power : {0, 1}) EXPECT_NEAR(94.014 * perGram.at(power), perMole.at(power), 1e-9 * perMole.at(power));
 }
 
-// The review prints a density of 7.13 g/cm3 at 511 K falling to 3.59 at
-// 873 K, which no nitrate melt has, and a viscosity of 0.454 Pa s at 530
-// K, a hundred times a nitrate melt's: mended, the density is the molar
-// volumes of molten KNO3 and NaNO3 added (1.9474 g/cm3 at 511 K), its
-// expansion derived from it (a quartic dL/L, its derivative and a cubic
-// mean coefficient), the diffusivity worked again from it within 0.2 %,
-// and the viscosity 4.54 mPa s at 530 K, its curve's shape kept.
-TEST(SaltMix2P222, TheReviewsMeltMended) {
+// The review's melt keeps every text as the review prints it, odd as they
+// are: a density of 7.13 g/cm3 at 511 K falling to 3.59 at 873 K, which no
+// nitrate melt has, and a viscosity of 0.454 Pa s at 530 K, a hundred times
+// a nitrate melt's.  Its expansion and diffusivity hold to that density as
+// the review's relations say: the quartic dL/L within 6e-5 of the cube-root
+// relation, the CTE its derivative, the cubic mean coefficient within
+// 5e-3, the diffusivity the conductivity over density, specific heat and
+// 4.184 J/cal within 0.2 %.
+TEST(SaltMix2P222, TheReviewsMeltAsPrinted) {
   const BlockOfData& rho = p222().at(REVIEWED, RHO, LIQUID);
-  for (int k = 0; k <= 10; ++k) {
-    const double T = 511 + (873.15 - 511) * k / 10;
-    EXPECT_NEAR(idealNitrateDensity("KNO3", "NaNO3", 56, T), valueAt(rho, RHO, T), 1e-3) << T << " K";
-  }
-  expectWorkedValues(p222(), {{REVIEWED, RHO, LIQUID, 511, 1.94737, 1e-5},
-                              {REVIEWED, RHO, LIQUID, 873.15, 1.68546, 1e-5},
-                              {REVIEWED, VIS, LIQUID, 530, 4.5393e-3, 1e-4},
-                              {REVIEWED, VIS, LIQUID, 833.15, 0.98921e-3, 1e-4},
-                              {REVIEWED, TD, LIQUID, 523, 1.9522e-3, 1e-4}});
+  expectWorkedValues(p222(), {{REVIEWED, RHO, LIQUID, 511, 7.13246, 1e-5},
+                              {REVIEWED, RHO, LIQUID, 873.15, 3.58797, 1e-5},
+                              {REVIEWED, VIS, LIQUID, 530, 0.453926, 1e-6},
+                              {REVIEWED, VIS, LIQUID, 833.15, 0.0989209, 1e-6}});
+  EXPECT_GT(valueAt(rho, RHO, 511), 3 * idealNitrateDensity("KNO3", "NaNO3", 56, 511));
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL_FIT_OF_LN_Y, p222().at(REVIEWED, VIS, LIQUID).getEquationType());
   EXPECT_EQ(2, degreeOf(p222().at(REVIEWED, VIS, LIQUID)));
   EXPECT_EQ(4, degreeOf(p222().at(REVIEWED, DLL, LIQUID)));
   for (int p : {MTE, CTE}) EXPECT_EQ(3, degreeOf(p222().at(REVIEWED, p, LIQUID))) << p;
-  expectExpansionDerivedHere(p222(), {REVIEWED}, 3e-8, 1e-8);
+  expectExpansionDerivedHere(p222(), {REVIEWED}, 6e-5, 5e-3);
   for (int k = 0; k <= 20; ++k) {
     const double T = 523 + (673.15 - 523) * k / 20;
     const double heat = valueAt(p222().at(REVIEWED, SH, LIQUID), SH, T) * 4.184;

@@ -29,7 +29,9 @@ const Case CASES[] = {
     {15794, "MgS", CPM, 0, -1, 298.15, 45.6 / CAL, 0.02},
     {9327, "MnS", CPM, 0, -1, 298.15, 49.9 / CAL, 0.02},
     {9327, "MnS", CPM, 1, -1, 1850, 67.0 / CAL, 0.02},
-    {3553, "CC(Na2S)CC", CP, 1, -1, 1300, 21.8 / CAL * CAL / 78.04, 0.01},
+    // the compilation's liquid specific heat, the heat capacity over
+    // sodium oxide's 61.98
+    {3553, "CC(Na2S)CC", CP, 1, -1, 1300, 21.8 / CAL * CAL / 78.04, 0.01, HandbookCheck::Source::QUOTED},
     // Densities (g/cm3): K2S 1.74, MgS 2.84 (rock salt), MnS 3.99
     // (alabandite).
     {15791, "CC(K2S)CC", RHO, 0, -1, 293.15, 1.74, 0.01},
@@ -40,12 +42,18 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(SaltsSulfidesP01_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(7, sulfides().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(6, sulfides().expectAgreeingUnsourced(CASES));
+  sulfides().expectSourcesOwnOf(CASES);
 }
 
-// The one supplied set, sodium sulfide's liquid specific heat, is positive
-// and rises with temperature as its heat capacity does.
+// No heat capacity or specific heat of the class is supplied here: sodium
+// sulfide's liquid specific heat, once worked from its heat capacity, is
+// the compilation's own text.  Any supplied one would have to stay positive
+// and rise with temperature.
 TEST(SaltsSulfidesP01_HandbookValues, SuppliedCurvesArePositiveAndRise) {
+  int supplied = 0;
+  sulfides().forEachSuppliedCurve({CPM, CP}, [&](const Material&, int, int, int, const BlockOfData&) { ++supplied; });
+  EXPECT_EQ(0, supplied);
   sulfides().expectNonNegative({CPM, CP});
   sulfides().expectTrend(CP, 1, 0.001, 1e9);
 }

@@ -63,7 +63,8 @@ TEST(SaltsSulfidesP01, EveryRecordIsItsFormula) {
     expectCompoundIdentity(r.record(i));
     expectTransitionTemperatures(r.record(i));
     expectCurvesPositive(r.record(i));
-    pairs += expectHeatCapacityPairs(r.record(i));
+    // Sodium sulfide's liquid specific heat is its compilation's own.
+    pairs += expectHeatCapacityPairs(r.record(i), r.record(i).getUniqueID() == NA2S ? LIQUID : -1);
   }
   EXPECT_GT(pairs, 15);
   EXPECT_EQ(0.0, r.byId(K2S3_4).getMolecularWeight());
@@ -71,16 +72,15 @@ TEST(SaltsSulfidesP01, EveryRecordIsItsFormula) {
 }
 
 // The compilation divided sodium sulfide's liquid heat capacity by sodium
-// oxide's 61.98; the set is its heat capacity over Na2S's own weight.
-TEST(SaltsSulfidesP01, SodiumSulfideLiquidSpecificHeatIsItsOwn) {
+// oxide's 61.98, and the set keeps its text: 0.3519 cal/g-K at 1300 K, where
+// Na2S's own 78.04 would give 0.2794.
+TEST(SaltsSulfidesP01, SodiumSulfideLiquidSpecificHeatIsItsCompilations) {
   const Sulfides& r = sulfides();
   for (double T : {1300.0, 1650.0, 2000.0}) {
     const double cp = valueAt(r.at(NA2S, HCAP, LIQUID), HCAP, T);
-    EXPECT_NEAR(cp / 78.04, valueAt(r.at(NA2S, SPH, LIQUID), SPH, T), 1e-6) << T;
+    EXPECT_NEAR(cp / 61.98, valueAt(r.at(NA2S, SPH, LIQUID), SPH, T), 1e-5) << T;
   }
-  // 21.81 cal/mol-K at 1300 K: 0.2794 cal/g-K, not the 0.3519 of sodium
-  // oxide's weight.
-  EXPECT_NEAR(0.2794, valueAt(r.at(NA2S, SPH, LIQUID), SPH, 1300), 0.0005);
+  EXPECT_NEAR(0.3519, valueAt(r.at(NA2S, SPH, LIQUID), SPH, 1300), 0.0005);
   EXPECT_EQ(3, r.at(NA2S, SPH, SOLID).getNumOfEqu());
   EXPECT_EQ(1276.0, r.at(NA2S, SPH, SOLID).getTemperature(2));
 }

@@ -125,8 +125,10 @@ inline void expectCompoundIdentity(const Material& m, const std::string& family 
 /// heat capacity's text with the record's molecular weight appended, on the
 /// same breakpoints, note, reference and version (the pairs one loop
 /// stores), and every specific heat to be its heat capacity over the
-/// molecular weight wherever the record gives both.  Returns the pairs.
-inline int expectHeatCapacityPairs(const Material& m) {
+/// molecular weight wherever the record gives both, but on the phase
+/// `ownPhase` (none if -1), whose specific heat is its source's own.
+/// Returns the pairs.
+inline int expectHeatCapacityPairs(const Material& m, int ownPhase = -1) {
   SCOPED_TRACE(str(m.getFullName()));
   int pairs = 0;
   const std::string mw = str(m.getMolecularWeightStr());
@@ -142,7 +144,7 @@ inline int expectHeatCapacityPairs(const Material& m) {
       EXPECT_EQ(str(hc->getReference()), str(sh.getReference()));
       EXPECT_EQ(str(hc->getAddEditHistoryVersionStr()), str(sh.getAddEditHistoryVersionStr()));
     }
-    for (int k = 0; k <= 10; ++k) {
+    for (int k = 0; k <= 10 && ph != ownPhase; ++k) {
       const double T = low(sh) + (high(sh) - low(sh)) * k / 10;
       const double c = valueAt(*hc, HCAP, T) / m.getMolecularWeight();
       EXPECT_NEAR(c, valueAt(sh, SPH, T), 2e-3 * c) << "phase " << ph << " at " << T << " K";
