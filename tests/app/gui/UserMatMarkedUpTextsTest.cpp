@@ -8,12 +8,13 @@
 #include <string>
 
 #include "datasheet/MaterialDataForm.h"
+#include "tests/app/gui/UserMatEditorSteps.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "usermats/AddMaterial.h"
 
 namespace {
 
-constexpr int CONDUCTIVITY = 1;
+using UserMatEditorSteps::CONDUCTIVITY;
 constexpr int NAME_CHARACTERS = 500;  ///< the name box's "(500 char max)"
 
 /// A name at the editor's 500-character limit, markup and UTF-8 in it.
@@ -97,20 +98,14 @@ TEST_F(UserMatMarkedUpTexts, StayTheSameBytesAndShowAsTheyDidThroughEverySave) {
     FXText* note = textAfterLabel(editor, "Note:");
     ASSERT_NE(note, nullptr);
     note->setText(NOTE);
-    FXRadioButton* radio = editor->getPropertyRadio(CONDUCTIVITY);
-    radio->setCheck(true);
-    editor->handle(radio, FXSEL(SEL_COMMAND, AddMaterial::ID_PROPERTY), (void*)(FXival)1);
+    // The phase's label, given with the right button, then the data set on it.
     ModalDriver::expect("FXInputDialog", [](FXTopWindow* box) {
       static_cast<FXInputDialog*>(box)->setText(PHASE);
       ModalDriver::accept(box);
     });
     FXRadioButton* phase = editor->getPhaseRadio(0);
     editor->handle(phase, FXSEL(SEL_RIGHTBUTTONPRESS, phase->getSelector()), nullptr);
-    editor->getDataTable()->setItemText(0, 0, "300");
-    editor->getDataTable()->setItemText(0, 1, "10");
-    editor->getDataTable()->setItemText(1, 0, "400");
-    editor->getDataTable()->setItemText(1, 1, "12");
-    editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+    UserMatEditorSteps::saveConductivity(editor);
     ModalDriver::accept(w);
   });
   send(Voru::ID_ADD_USER_MATERIAL);

@@ -25,13 +25,14 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatEditorSteps.h"
 #include "usermats/AddMaterial.h"
 #include "usermats/ReorderUserMats.h"
 
 namespace {
 
 using namespace SmallDatabase;
-constexpr int CONDUCTIVITY = 1;
+using UserMatEditorSteps::CONDUCTIVITY;
 constexpr const char* INSTANCE_FOLDER = "VORU_TEST_INSTANCE_DIR";
 /// More message boxes than any one command shows.
 constexpr int MESSAGES_ANSWERED = 6;
@@ -130,14 +131,7 @@ private:
     ModalDriver::expect("AddMaterial", [name](FXTopWindow* w) {
       AddMaterial* editor = static_cast<AddMaterial*>(w);
       editor->getNameText()->setText(name.c_str());
-      FXRadioButton* radio = editor->getPropertyRadio(CONDUCTIVITY);
-      radio->setCheck(true);
-      editor->handle(radio, FXSEL(SEL_COMMAND, AddMaterial::ID_PROPERTY), (void*)(FXival)1);
-      editor->getDataTable()->setItemText(0, 0, "300");
-      editor->getDataTable()->setItemText(0, 1, "10");
-      editor->getDataTable()->setItemText(1, 0, "400");
-      editor->getDataTable()->setItemText(1, 1, "12");
-      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+      UserMatEditorSteps::saveConductivity(editor);
       ModalDriver::accept(w);
     });
     answerMessages();
