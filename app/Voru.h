@@ -36,6 +36,7 @@
 #include "usermats/UserMatCommandState.h"
 #include "app/UserMatFileSync.h"
 #include "widgets/FittedLabel.h"
+#include "widgets/LimitedTextField.h"
 #include "base/FoxCompat.h"
 #include "base/UIColorsStruct.h"
 
@@ -697,6 +698,8 @@ private:
   void trimQuickSearchField();
   /// What the text search reads of the settings and the list boxes.
   TextSearchEngine::Options textSearchOptions() const;
+  /// The width a results-list column takes to show `text` whole, in the
+  /// program's font; at most the screen's.
   int textWidth(const FXString& text) const;
   void fillInSearchResult(long index, SearchResults* hit) const;
   /// The texts the results list shows for a hit filled in by
@@ -854,7 +857,7 @@ private:
   bool updateCheckNotifies = false;  ///< it was asked for from the menu: say every outcome
   FXButton* databaseWindowButton;
   FXButton* clearQuickSearchButton;
-  FXTextField* quickSearchField;
+  LimitedTextField* quickSearchField;
   FXLabel* quickSearchLabel;
 
   // ---- client area ------------------------------------------------------------

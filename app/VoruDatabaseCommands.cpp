@@ -5,6 +5,8 @@
 // written in VoruDatabaseFiles.cpp.
 #include "app/Voru.h"
 
+#include <cstring>
+
 #include "app/CadFeaMenuRules.h"
 #include "base/QuotedText.h"
 #include "catalog/GlobalUnits.h"
@@ -97,10 +99,13 @@ long Voru::onCmdCloseSolidWorksZadarDB(FXObject*, FXSelector, void*) {
   const bool flow3D = databaseOpen[FLOW_3D_DATABASE];
   for (bool& open : databaseOpen) open = false;
   databaseMaterialStarted = false;
-  if (classic && classicFile->isOpen() && !classicFile->close())
-    showDatabaseMessage(this, "Write error",
-                        FXString().format("The \"%s\" file could not be finished. (3)",
-                                          QuotedText::of(databaseFileName).text()));
+  if (classic && classicFile->isOpen() && !classicFile->close()) {
+    FXString text;
+    text.format("The \"%s\" file could not be finished. (3)", QuotedText::of(databaseFileName).text());
+    // The system's reason, a full disk or the file-size limit, with it.
+    if (classicFile->errorNumber()) text += FXString("\n") + strerror(classicFile->errorNumber()) + ".";
+    showDatabaseMessage(this, "Write error", text);
+  }
   if (flow3D && !writeFlow3DDatabase(settings.xml_DB_Format)) {
     // The file could not be written: the database stays open with what was
     // collected, so that it can be written elsewhere, and the data sheet

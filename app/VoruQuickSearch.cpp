@@ -75,9 +75,10 @@ long Voru::onCmdSearchFromMenuRightClick(FXObject*, FXSelector, void* ptr) {
     new FXMenuSeparator(popUpPane);
     new FXMenuSeparator(popUpPane);
     for (int k = 0; k < used; ++k) {
-      // A history text is shown as typed.
-      new FXMenuCommand(popUpPane, FoxCompat::labelText(settings.quickSearchHistory[k]), nullptr, this,
-                        ID_SEARCH_HISTORY_FIRST + k);
+      // A history text is shown as typed, and as the field would hold it
+      // (an old settings file may keep a longer one).
+      new FXMenuCommand(popUpPane, FoxCompat::labelText(quickSearchField->limitedText(settings.quickSearchHistory[k])),
+                        nullptr, this, ID_SEARCH_HISTORY_FIRST + k);
     }
   }
   ChangeWidgetColors::changeWidgetColors(popUpPane, getUIColors());
@@ -142,7 +143,7 @@ long Voru::onCmdSearchFromHistoryList(FXObject*, FXSelector sel, void*) {
   if (entry < 0 || entry >= QuickSearchHistory::NUM_ENTRIES ||
       settings.quickSearchHistory[entry].empty())
     return 1;
-  quickSearchField->setText(settings.quickSearchHistory[entry]);
+  quickSearchField->setLimitedText(settings.quickSearchHistory[entry]);
   onCmdSearchFromMenu(this, FXSEL(SEL_COMMAND, ID_SEARCH_FROM_MENU), nullptr);
   return 1;
 }

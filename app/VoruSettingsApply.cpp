@@ -9,6 +9,7 @@
 #include "base/AtomicFileWriter.h"
 #include "utilities/Utilities_voru.h"
 #include "base/Utilities_zrk1.h"
+#include "search/SearchReportUnitChange.h"
 #include "widgets/FontSelector_zrk1.h"
 
 namespace {
@@ -61,7 +62,8 @@ void Voru::updateExcludedTypesFromSearch() {
 void Voru::applyReadSettings() {
   applyMenuChecksFromSettings();
   if (!settings.quickSearchText.empty() && !settings.clearQuickSearchMenuItem_Chk) {
-    quickSearchField->setText(settings.quickSearchText);
+    // A text saved before the field had its limit would draw as nothing.
+    quickSearchField->setLimitedText(settings.quickSearchText);
     clearQuickSearchButton->enable();
   }
   updateExcludedTypesFromSearch();
@@ -82,6 +84,9 @@ void Voru::applyUnitsFromSettings() {
   for (int family = 0; family < UnitsIndexClass::NUM_FAMILIES; ++family)
     if (UnitsIndexClass::getSettingsKey(family)[0])
       __global_unitsIndexClass.setUnitIndex(family, settings.unitIndex[family]);
+  // The Search/Report numbers of the file are in its units, whatever a
+  // CAD/FEA database forces on the program when the window first opens.
+  settings.searchReportOptions.keptUnits = SearchReportUnitChange::selectedUnits();
 }
 
 void Voru::applyProgramFont() {
@@ -152,6 +157,9 @@ void Voru::collectSettingsFromWidgets() {
   settings.mouseScrollWheelLines = getApp()->getWheelLines();
   for (int family = 0; family < UnitsIndexClass::NUM_FAMILIES; ++family)
     settings.unitIndex[family] = __global_unitsIndexClass.getUnitIndex(family);
+  // Written in the units written with them, whatever units the window last
+  // kept them in (the Units command may have changed them since).
+  SearchReportUnitChange::keepRecordIn(&settings.searchReportOptions, SearchReportUnitChange::selectedUnits());
   settings.materialIndexToGetDataFor = materialIndexToGetDataFor;
   settings.lastTabIndex = tabOfCurrentMaterial();
   collectMultiPlotMatNames();

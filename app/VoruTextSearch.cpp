@@ -27,7 +27,12 @@ bool isReferenceType(int type) {
 
 int Voru::textWidth(const FXString& text) const {
   FXFont* font = getApp()->getNormalFont();
-  return font ? font->getTextWidth(text) : text.length();
+  if (!font) return text.length();
+  // A column wider than the screen would show no more of its text, and the
+  // columns after it would start beyond the window system's 16-bit reach.
+  const int screen = getApp()->getRootWindow()->getWidth();
+  const int width = FoxCompat::textWidth(font, text);
+  return screen > 1 && width > screen ? screen : width;
 }
 
 TextSearchEngine::Options Voru::textSearchOptions() const {

@@ -131,6 +131,12 @@ FX::FXString drawableText(const FX::FXString& text);
 /// those widgets: lists, tables, fields, group boxes and titles show "&" as
 /// it is.
 FX::FXString labelText(const FX::FXString& text);
+/// The width in pixels of one line of text in `font` (created), as the
+/// toolkit draws it.  FOX 1.6 sums a text's width in 16 bits: a line wider
+/// than 32,767 pixels (2,000 characters at a large font) measured narrow or
+/// negative, so a check of whether it fits the screen passed it whole.
+/// This sums the widths of short pieces instead.
+int textWidth(FX::FXFont* font, const FX::FXString& text);
 /// Upper case of every letter, of a text made valid UTF-8 first.
 FX::FXString upperCase(const FX::FXString& text);
 /// Lower case of every letter, of a text made valid UTF-8 first.

@@ -185,4 +185,18 @@ FX::FXString lowerAscii(const FX::FXString& text) {
   return lower;
 }
 
+// Pieces short enough that no font makes one wider than 32,767 pixels.
+int textWidth(FX::FXFont* font, const FX::FXString& text) {
+  const int PIECE_BYTES = 128;
+  int width = 0;
+  for (int start = 0; start < text.length();) {
+    int end = start + PIECE_BYTES < text.length() ? start + PIECE_BYTES : text.length();
+    // A piece ends before a character's first byte, never inside it.
+    while (end < text.length() && end > start + 1 && ((unsigned char)text[end] & 0xC0) == 0x80) --end;
+    width += font->getTextWidth(text.text() + start, end - start);
+    start = end;
+  }
+  return width;
+}
+
 }  // namespace FoxCompat

@@ -22,7 +22,10 @@
 // property's sets until one lies within its limits, a material's other
 // properties only while no required one has failed; it passes over nothing
 // else.  Each floor lists the materials its search lists, or the benchmark
-// fails.
+// fails.  So does a search whose engine evaluates other than what its floor
+// evaluates, as the engine counts its evaluations
+// (SearchReportEngine::evaluations): the floor's equations for a first
+// search and a new temperature, none for the repeated search.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -97,33 +100,41 @@ MaterialDatabase& database() {
   return db;
 }
 
-double runMs(const SearchReportQuery& q, size_t* rows) {
+// One run of the query: its milliseconds; *rows, the materials it listed,
+// and *evaluated, the equations the engine evaluated in it.
+double runMs(const SearchReportQuery& q, size_t* rows, long* evaluated = nullptr) {
   UnitsDefinitions units;
   int unitIndex[54] = {};
   SearchReportOptions options;
+  const long before = SearchReportEngine::evaluations();
   const auto start = std::chrono::steady_clock::now();
   SearchReportEngine::Table t = SearchReportEngine::run(q, database().materials, units, unitIndex, &options);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (rows) *rows = t.rowCount();
+  if (evaluated) *evaluated = SearchReportEngine::evaluations() - before;
   benchmark::DoNotOptimize(t);
   return ms;
 }
 
 using BenchSupport::median;
 
-// The child: one load, then the first run of one query.
+// The child: one load, then the first run of one query; prints its
+// milliseconds and the equations the engine evaluated.
 int firstSearchChild(const char* which) {
   const long k = std::strtol(which, nullptr, 10);
   if (k < 0 || k >= NUM_QUERIES) return 1;
-  std::printf("%.6f\n", runMs(query((int)k, database().materials.no()), nullptr));
+  long evaluated = 0;
+  const double ms = runMs(query((int)k, database().materials.no()), nullptr, &evaluated);
+  std::printf("%.6f %ld\n", ms, evaluated);
   return 0;
 }
 
-// The time of the first search of a fresh process.
-bool firstSearchInChild(int which, double* ms) {
+// The time of the first search of a fresh process, and its evaluations.
+bool firstSearchInChild(int which, double* ms, long* evaluated) {
   std::vector<double> printed;
-  if (!BenchSupport::numbersOfFirstSearch(which, 1, &printed)) return false;
+  if (!BenchSupport::numbersOfFirstSearch(which, 2, &printed)) return false;
   *ms = printed[0];
+  *evaluated = (long)printed[1];
   return true;
 }
 
@@ -313,14 +324,19 @@ double ratio(double ms, double floor) { return floor > 0 ? ms / floor : 0.0; }
 void BM_SearchReport(benchmark::State& state) {
   const int which = (int)state.range(0);
   std::vector<double> first;
+  long firstEvaluated = -1;
+  bool sameEvaluations = true;  // every first search evaluates as many
   for (auto _ : state) {
     state.PauseTiming();
     for (int p = 0; p < FIRST_SEARCH_PROCESSES; ++p) {
       double ms = 0;
-      if (!firstSearchInChild(which, &ms)) {
+      long evaluated = 0;
+      if (!firstSearchInChild(which, &ms, &evaluated)) {
         state.SkipWithError("the first-search process failed");
         return;
       }
+      sameEvaluations = sameEvaluations && (firstEvaluated < 0 || evaluated == firstEvaluated);
+      firstEvaluated = evaluated;
       first.push_back(ms);
     }
     state.ResumeTiming();
@@ -331,17 +347,23 @@ void BM_SearchReport(benchmark::State& state) {
   runMs(q, &rows);  // the first search of this process
   // The same query again: its values are kept.
   std::vector<double> repeated;
-  for (int run = 0; run < LATER_RUNS; ++run) repeated.push_back(runMs(q, nullptr));
+  long repeatedEvaluated = 0;
+  for (int run = 0; run < LATER_RUNS; ++run) {
+    long evaluated = 0;
+    repeated.push_back(runMs(q, nullptr, &evaluated));
+    repeatedEvaluated += evaluated;
+  }
   // The search a user makes next: the same limits at a temperature not
   // asked for before in this process.
   std::vector<SearchReportQuery> next;
   std::vector<double> nextMs;
   std::vector<size_t> nextRows(LATER_RUNS);
+  std::vector<long> nextEvaluated(LATER_RUNS);
   for (int run = 0; run < LATER_RUNS; ++run) {
     next.push_back(q);
     next.back().temperature =
         FXString().format("%g", std::strtod(q.temperature.text(), nullptr) + NEW_TEMPERATURE_STEP_K * (run + 1));
-    nextMs.push_back(runMs(next.back(), &nextRows[(size_t)run]));
+    nextMs.push_back(runMs(next.back(), &nextRows[(size_t)run], &nextEvaluated[(size_t)run]));
   }
   // The floors, once the searches are timed.  Each finds what its search
   // found, or the benchmark fails.
@@ -350,14 +372,23 @@ void BM_SearchReport(benchmark::State& state) {
   const Floor repeatedFloor = keptValueFloor(visits);
   bool same = visits.complete && firstFloor.rows == (long)rows && repeatedFloor.rows == (long)rows &&
               firstFloor.read == (long)visits.equations.size() && visits.rows == (long)rows;
+  // The engine evaluates what the floor evaluates: the first search each
+  // equation its walk reads, the repeated search none.
+  const bool evaluationsAgree =
+      sameEvaluations && firstEvaluated == (long)visits.equations.size() && repeatedEvaluated == 0;
   std::vector<double> nextFloors, nextRatios;
+  bool nextEvaluationsAgree = true;
   for (int run = 0; run < LATER_RUNS; ++run) {
-    const Floor f = evaluationFloor(visitsOf(next[(size_t)run]));
+    const Visits nextVisits = visitsOf(next[(size_t)run]);
+    const Floor f = evaluationFloor(nextVisits);
+    nextEvaluationsAgree = nextEvaluationsAgree && nextEvaluated[(size_t)run] == (long)nextVisits.equations.size();
     same = same && f.rows == (long)nextRows[(size_t)run];
     nextFloors.push_back(f.ms);
     nextRatios.push_back(ratio(nextMs[(size_t)run], f.ms));
   }
   if (!same) state.SkipWithError("a floor found other materials than its search");
+  else if (!evaluationsAgree || !nextEvaluationsAgree)
+    state.SkipWithError("the engine evaluated other than its floor evaluates");
   state.SetLabel(QUERY_NAMES[which]);
   state.counters["materials"] = (double)count;
   state.counters["indexed_sets"] = (double)BenchSupport::indexedSets(database().materials);
@@ -365,6 +396,7 @@ void BM_SearchReport(benchmark::State& state) {
   state.counters["floor_rows"] = (double)firstFloor.rows;
   state.counters["visited_sets"] = (double)visits.sets.size();
   state.counters["evaluations"] = (double)visits.equations.size();
+  state.counters["engine_evaluations"] = (double)firstEvaluated;
   state.counters["first_ms"] = median(first);
   state.counters["first_floor_ms"] = firstFloor.ms;
   state.counters["first_to_floor"] = ratio(median(first), firstFloor.ms);

@@ -54,6 +54,18 @@ inline bool waitUntilDrawn(FXWindow* window, int limitMs = 10000) {
   }
 }
 
+/// The program's main window (of class Window), made in a fresh settings
+/// folder so that it has the program's own defaults, shown and drawn;
+/// `home` is the folder's mkdtemp pattern, the folder's name after.
+template <class Window>
+Window* drawnInFreshHome(char* home) {
+  if (mkdtemp(home)) setenv("HOME", home, 1);
+  Window* window = new Window(application());
+  window->create();
+  waitUntilDrawn(window);
+  return window;
+}
+
 /// Answers the modal windows of one command: `answer` is called on each
 /// modal top window the moment it is shown (the loop looks every
 /// millisecond) and must close it.

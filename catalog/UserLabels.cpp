@@ -26,20 +26,19 @@ const FXString& UserLabels::getDegreeSymbolNoSpace() {
 FXString UserLabels::getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text,
                               bool skipUnitConversions) {
   if (!skipUnitConversions) {
-    text = convertLengthString(formatting.outputOrderTypeForLabelsNoteInchMM, text);
-    text = convertStressString(formatting.outputOrderTypeForLabelsNoteStress, text);
-    text = convertDielectricStrengthString(formatting.outputOrderTypeForLabelsNoteStress, text);
-    text = convertScientificNotationString(encoding, formatting.powerOfTenTypeForLabelsNotes, text);
-    text = convertTestingStandardsString(text);
-    text = convertForWebOrUnicode(encoding, text);
-    text = convertTemperatureIncrement(encoding, text);
-    text = convertTgTmpTbStrings(encoding, text);
-    text = convertCrystallographicString(encoding, text);
+    lengthsIn(formatting.outputOrderTypeForLabelsNoteInchMM, text);
+    stressesIn(formatting.outputOrderTypeForLabelsNoteStress, text);
+    dielectricStrengthsIn(formatting.outputOrderTypeForLabelsNoteStress, text);
+    powersOfTenIn(encoding, formatting.powerOfTenTypeForLabelsNotes, text);
+    standardsIn(text);
+    symbolsIn(encoding, text);
+    degreeTokensIn(encoding, text);
+    characteristicTemperaturesIn(encoding, text);
+    crystalDirectionsIn(encoding, text);
   }
-  if (encoding != PLAIN_TEXT_ENCODING) text = convert_cm2_cm3_Strings(encoding, text);
-  text = convert_compo_Strings(encoding, text);
-  text = convertTemperatureString(encoding, formatting.tempUnitsToUseInLabels,
-                                  __global_unitsIndexClass.getTemperatureUnits(), text);
+  if (encoding != PLAIN_TEXT_ENCODING) unitExponentsIn(encoding, text);
+  formulasIn(encoding, text);
+  temperaturesIn(encoding, formatting.tempUnitsToUseInLabels, __global_unitsIndexClass.getTemperatureUnits(), text);
   // Every XML label is escaped, whatever the temperature step did.
   if (encoding == XML_ENCODING) text = XML_Utilities::replaceInvalidXMLcharacters(text);
   return text;
@@ -54,8 +53,8 @@ FXString UserLabels::getLabel(OutputOptions::Formatting formatting, FXString tex
 }
 
 FXString UserLabels::getCompoWithSubScripts(Encoding encoding, FXString text) {
-  if (encoding != PLAIN_TEXT_ENCODING) text = convert_cm2_cm3_Strings(encoding, text);
-  text = convert_compo_Strings(encoding, text);
+  if (encoding != PLAIN_TEXT_ENCODING) unitExponentsIn(encoding, text);
+  formulasIn(encoding, text);
   if (encoding == XML_ENCODING) text = XML_Utilities::replaceInvalidXMLcharacters(text);
   return text;
 }

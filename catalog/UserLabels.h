@@ -314,4 +314,22 @@ public:
 
   UserLabels() {}
   ~UserLabels() {}
+
+private:
+  // The steps of getLabel, each changing the text in place: a text that
+  // holds none of a step's markup passes it without a copy (the convert
+  // functions above are these, on a copy).
+  static void lengthsIn(UserOptionsEnums::LengthOrder order, FXString& text);
+  static void stressesIn(UserOptionsEnums::StressOrder order, FXString& text);
+  static void dielectricStrengthsIn(UserOptionsEnums::StressOrder order, FXString& text);
+  static void powersOfTenIn(Encoding encoding, UserOptionsEnums::PowerOfTenType type, FXString& text);
+  static void standardsIn(FXString& text);
+  static void symbolsIn(Encoding encoding, FXString& text);
+  static void degreeTokensIn(Encoding encoding, FXString& text);
+  static void characteristicTemperaturesIn(Encoding encoding, FXString& text);
+  static void crystalDirectionsIn(Encoding encoding, FXString& text);
+  static void unitExponentsIn(Encoding encoding, FXString& text);
+  static void formulasIn(Encoding encoding, FXString& text);
+  static void temperaturesIn(Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                             UnitsNamesEnums::TemperatureUnitTypes selected, FXString& text);
 };

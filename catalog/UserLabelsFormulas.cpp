@@ -102,41 +102,55 @@ FXString UserLabels::convertSingle_CC_ChemicalName(Encoding encoding, FXString f
 }
 
 FXString UserLabels::convert_compo_Strings(Encoding encoding, FXString text) {
+  formulasIn(encoding, text);
+  return text;
+}
+
+void UserLabels::formulasIn(Encoding encoding, FXString& text) {
   if (encoding == PLAIN_TEXT_ENCODING) {
-    text = UserLabelsText::removeAll(text, COMPO_MARKER_LEFT);
-    return UserLabelsText::removeAll(text, COMPO_MARKER_RIGHT);
+    UserLabelsText::removeIn(text, COMPO_MARKER_LEFT.text());
+    UserLabelsText::removeIn(text, COMPO_MARKER_RIGHT.text());
+    return;
   }
-  return UserLabelsText::replacePairs(text, COMPO_MARKER_LEFT, COMPO_MARKER_RIGHT,
-                                      [encoding](const FXString& inner) {
-                                        return convertSingle_CC_ChemicalName(
-                                            encoding, UserLabelsText::trimmed(inner));
-                                      });
+  UserLabelsText::pairsIn(text, COMPO_MARKER_LEFT.text(), COMPO_MARKER_RIGHT.text(), [encoding](const FXString& inner) {
+    return convertSingle_CC_ChemicalName(encoding, UserLabelsText::trimmed(inner));
+  });
 }
 
 FXString UserLabels::convertCrystallographicString(Encoding encoding, FXString text) {
+  crystalDirectionsIn(encoding, text);
+  return text;
+}
+
+void UserLabels::crystalDirectionsIn(Encoding encoding, FXString& text) {
+  if (!UserLabelsText::holds(text, BAR_MARKER_LEFT.text())) return;
   FXString barred;
   if (encoding == XML_ENCODING) barred = getEncodingForCrystallographicOverline(encoding);
   else if (encoding == UNICODE_ENCODING || encoding == HTML_ENCODING)
     barred = getEncodingForCrystallographicOverline(encoding) + " ";
-  return UserLabelsText::replacePairs(text, BAR_MARKER_LEFT, BAR_MARKER_RIGHT,
-                                      [&barred](const FXString& inner) {
-                                        if (barred.empty()) return inner;
-                                        FXString s = UserLabelsText::replaceAll(inner, "-1", "1" + barred);
-                                        return UserLabelsText::replaceAll(s, "-2", "2" + barred);
-                                      });
+  UserLabelsText::pairsIn(text, BAR_MARKER_LEFT.text(), BAR_MARKER_RIGHT.text(), [&barred](const FXString& inner) {
+    if (barred.empty()) return inner;
+    FXString s = UserLabelsText::replaceAll(inner, "-1", "1" + barred);
+    return UserLabelsText::replaceAll(s, "-2", "2" + barred);
+  });
 }
 
 FXString UserLabels::convertTgTmpTbStrings(Encoding encoding, FXString text) {
-  text = UserLabelsText::replaceAll(
-      text, Tmp_str_sp, "T" + getEncodingForSubScript_m(encoding) + getEncodingForSubScript_p(encoding) + " ");
-  text = UserLabelsText::replaceAll(text, Tsol_str_sp,
-                                    "T" + getEncodingForSubScript_s(encoding) +
-                                        getEncodingForSubScript_o(encoding) +
-                                        getEncodingForSubScript_l(encoding) + " ");
-  if (encoding == HTML_ENCODING) {
-    text = UserLabelsText::replaceAll(text, Tg_str_sp, "T<SUB>g</SUB> ");
-    text = UserLabelsText::replaceAll(text, Tliq_str_sp, "T<SUB>liq</SUB> ");
-    text = UserLabelsText::replaceAll(text, Tbp_str_sp, "T<SUB>bp</SUB> ");
-  }
+  characteristicTemperaturesIn(encoding, text);
   return text;
+}
+
+void UserLabels::characteristicTemperaturesIn(Encoding encoding, FXString& text) {
+  UserLabelsText::replaceInWith(text, Tmp_str_sp.text(), [encoding] {
+    return "T" + getEncodingForSubScript_m(encoding) + getEncodingForSubScript_p(encoding) + " ";
+  });
+  UserLabelsText::replaceInWith(text, Tsol_str_sp.text(), [encoding] {
+    return "T" + getEncodingForSubScript_s(encoding) + getEncodingForSubScript_o(encoding) +
+           getEncodingForSubScript_l(encoding) + " ";
+  });
+  if (encoding == HTML_ENCODING) {
+    UserLabelsText::replaceIn(text, Tg_str_sp.text(), "T<SUB>g</SUB> ");
+    UserLabelsText::replaceIn(text, Tliq_str_sp.text(), "T<SUB>liq</SUB> ");
+    UserLabelsText::replaceIn(text, Tbp_str_sp.text(), "T<SUB>bp</SUB> ");
+  }
 }

@@ -37,17 +37,11 @@ double convertedLength(LengthUnit unit, const FXString& text) {
 const char* convertedUnit(LengthUnit unit) { return unit == LengthUnit::INCH ? " mm" : " inch"; }
 
 FXString stressText(const char* format, double value, const char* unit) {
-  FXString s;
-  s.format(format, UserLabels::getNdForStress(value), value, unit);
-  return s;
+  return T::formatted(format, UserLabels::getNdForStress(value), value, unit);
 }
 
 FXString tinyOrFixed(double scaled, const char* unit) {
-  if (std::fabs(scaled) < 0.1) {
-    FXString s;
-    s.format("%.2le %s", scaled, unit);
-    return s;
-  }
+  if (std::fabs(scaled) < 0.1) return T::formatted("%.2le %s", scaled, unit);
   return stressText("%.*lf %s", scaled, unit);
 }
 
@@ -113,7 +107,12 @@ FXString UserLabels::getLS(UserOptionsEnums::LengthOrder order, FXString first, 
 }
 
 FXString UserLabels::convertLengthString(UserOptionsEnums::LengthOrder order, FXString text) {
-  return T::replacePairs(text, LENGTH_MARKER_LEFT, LENGTH_MARKER_RIGHT, [order](const FXString& inner) {
+  lengthsIn(order, text);
+  return text;
+}
+
+void UserLabels::lengthsIn(UserOptionsEnums::LengthOrder order, FXString& text) {
+  T::pairsIn(text, LENGTH_MARKER_LEFT.text(), LENGTH_MARKER_RIGHT.text(), [order](const FXString& inner) {
     int commas = inner.contains(',');
     bool range = T::countOf(inner, DIM_TO_str) == 1;
     bool dimensions = !range && T::countOf(inner, DIM_x_str) == 1;
@@ -207,8 +206,13 @@ FXString UserLabels::getStressString(UserOptionsEnums::StressOrder order, FXStri
 }
 
 FXString UserLabels::convertStressString(UserOptionsEnums::StressOrder order, FXString text) {
-  return T::replacePairs(text, STRESS_MARKER_LEFT, STRESS_MARKER_RIGHT,
-                         [order](const FXString& inner) { return getStressString(order, T::trimmed(inner)); });
+  stressesIn(order, text);
+  return text;
+}
+
+void UserLabels::stressesIn(UserOptionsEnums::StressOrder order, FXString& text) {
+  T::pairsIn(text, STRESS_MARKER_LEFT.text(), STRESS_MARKER_RIGHT.text(),
+             [order](const FXString& inner) { return getStressString(order, T::trimmed(inner)); });
 }
 
 FXString UserLabels::getLabelsNoteStressOrderNames(UserOptionsEnums::StressOrder order) {
@@ -266,7 +270,12 @@ FXString UserLabels::getDS(UserOptionsEnums::StressOrder order, FXString text) {
 }
 
 FXString UserLabels::convertDielectricStrengthString(UserOptionsEnums::StressOrder order, FXString text) {
-  return T::replacePairs(
-      text, DIELECTRIC_STRENGTH_MARKER_LEFT, DIELECTRIC_STRENGTH_MARKER_RIGHT,
+  dielectricStrengthsIn(order, text);
+  return text;
+}
+
+void UserLabels::dielectricStrengthsIn(UserOptionsEnums::StressOrder order, FXString& text) {
+  T::pairsIn(
+      text, DIELECTRIC_STRENGTH_MARKER_LEFT.text(), DIELECTRIC_STRENGTH_MARKER_RIGHT.text(),
       [order](const FXString& inner) { return getDS(order, T::trimmed(inner)); }, true);
 }

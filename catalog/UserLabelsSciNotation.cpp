@@ -35,10 +35,13 @@ FXString powerOfTen(UserLabels::Encoding encoding, UserOptionsEnums::PowerOfTenT
 FXString UserLabels::convertScientificNotationString(Encoding encoding,
                                                      UserOptionsEnums::PowerOfTenType type,
                                                      FXString text) {
-  return UserLabelsText::replacePairs(text, SCI_NOTATION_MARKER_LEFT, SCI_NOTATION_MARKER_RIGHT,
-                                      [encoding, type](const FXString& inner) {
-                                        return powerOfTen(encoding, type, inner);
-                                      });
+  powersOfTenIn(encoding, type, text);
+  return text;
+}
+
+void UserLabels::powersOfTenIn(Encoding encoding, UserOptionsEnums::PowerOfTenType type, FXString& text) {
+  UserLabelsText::pairsIn(text, SCI_NOTATION_MARKER_LEFT.text(), SCI_NOTATION_MARKER_RIGHT.text(),
+                          [encoding, type](const FXString& inner) { return powerOfTen(encoding, type, inner); });
 }
 
 FXString UserLabels::getLabelsPowerOfTenNames(Encoding encoding, UserOptionsEnums::PowerOfTenType type) {

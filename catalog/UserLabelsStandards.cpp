@@ -1,4 +1,6 @@
 // Test-standard step of the label renderer.
+#include <cstring>
+
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
 #include "notes/ConstantsForMeasuredAccording.h"
@@ -22,8 +24,28 @@ FXString UserLabels::getStandardsSymbol_right(int i) {
 }
 
 FXString UserLabels::convertTestingStandardsString(FXString text) {
-  FXString result = text;
+  standardsIn(text);
+  return text;
+}
+
+void UserLabels::standardsIn(FXString& text) {
+  // The standards whose closing marker the text holds, found in one pass
+  // over its ")": most texts hold none.  A replacement can join a ")" to
+  // a later name, so after one every later standard is counted again.
+  bool closed[STANDARDS_COUNT] = {};
+  bool any = false;
+  const FXchar* begin = text.text();
+  const FXchar* end = begin + text.length();
+  for (const FXchar* at = begin; (at = static_cast<const FXchar*>(std::memchr(at, ')', (size_t)(end - at)))); ++at)
+    for (int i = 0; i < STANDARDS_COUNT; ++i) {
+      const std::size_t n = std::strlen(ALLOWED_STANDARDS[i]);
+      if ((size_t)(end - at - 1) >= n && std::memcmp(at + 1, ALLOWED_STANDARDS[i], n) == 0) closed[i] = any = true;
+    }
+  if (!any) return;
+  bool replaced = false;
+  FXString result;
   for (int i = 0; i < STANDARDS_COUNT; ++i) {
+    if (!closed[i] && !replaced) continue;
     FXString name = ALLOWED_STANDARDS[i];
     FXString left = getStandardsSymbol_left(i);
     FXString right = getStandardsSymbol_right(i);
@@ -38,7 +60,7 @@ FXString UserLabels::convertTestingStandardsString(FXString text) {
     });
     // The working text keeps "IPC650" so that later markers are still found.
     result = UserLabelsText::replaceAll(text, IPC650_Key, "IPC-650");
+    replaced = true;
   }
-  return result;
+  if (replaced) text.adopt(result);
 }
-

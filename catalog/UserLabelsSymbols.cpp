@@ -1,5 +1,7 @@
 // Superscripts, unit exponents, special symbols and degree
 // tokens of the label renderer.
+#include <cstring>
+
 #include "catalog/DefinePropNames.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
@@ -26,23 +28,31 @@ FXString UserLabels::getEncodingForSuperScriptInteger(Encoding encoding, unsigne
 }
 
 FXString UserLabels::convert_cm2_cm3_Strings(Encoding encoding, FXString text) {
+  unitExponentsIn(encoding, text);
+  return text;
+}
+
+void UserLabels::unitExponentsIn(Encoding encoding, FXString& text) {
   static const char* const PATTERNS[][2] = {
       {"mm^2", "mm"}, {"mm^3", "mm"}, {"cm^2", "cm"},       {"cm^3", "cm"},     {"/m^2", "/m"},
       {"/m^3", "/m"}, {"in^2", "in"}, {"in^3", "in"}, {"lbf/ft^2", "lbf/ft"}, {"lb/ft^3", "lb/ft"},
   };
   // Every pattern holds a caret: most texts (the names of the list boxes)
   // have none and are returned as they are.
-  if (text.find('^') < 0) return text;
+  if (text.find('^') < 0) return;
   for (const auto& p : PATTERNS) {
-    FXString stored = p[0];
-    unsigned char power = (unsigned char)stored[stored.length() - 1];
-    text = UserLabelsText::replaceAll(text, stored,
-                                      p[1] + getEncodingForSuperScriptInteger(encoding, power));
+    const unsigned char power = (unsigned char)p[0][std::strlen(p[0]) - 1];
+    UserLabelsText::replaceInWith(text, p[0],
+                                  [&] { return p[1] + getEncodingForSuperScriptInteger(encoding, power); });
   }
-  return text;
 }
 
 FXString UserLabels::convertForWebOrUnicode(Encoding encoding, FXString text) {
+  symbolsIn(encoding, text);
+  return text;
+}
+
+void UserLabels::symbolsIn(Encoding encoding, FXString& text) {
   struct Symbol {
     const char* stored;
     const char* head;
@@ -55,41 +65,43 @@ FXString UserLabels::convertForWebOrUnicode(Encoding encoding, FXString text) {
       {" Rt = ", " R", getEncodingForSubScript_t}, {" Sa = ", " S", getEncodingForSubScript_a},
       {" Sm = ", " S", getEncodingForSubScript_m}, {" Sv = ", " S", getEncodingForSubScript_v},
   };
-  for (const Symbol& s : SYMBOLS) {
-    text = UserLabelsText::replaceAll(text, s.stored, s.head + s.subscript(encoding) + " = ");
+  // Every symbol is followed by " = ".
+  if (UserLabelsText::holds(text, " = ")) {
+    for (const Symbol& s : SYMBOLS)
+      UserLabelsText::replaceInWith(text, s.stored, [&] { return s.head + s.subscript(encoding) + " = "; });
   }
-  if (encoding == PLAIN_TEXT_ENCODING) return text;
-  text = UserLabelsText::replaceAll(
-      text, "uohm-",
-      UserLabelsText::pick(encoding, "u", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
-                           S::HTML_MICRO_SYMBOL) + "ohm-");
-  text = UserLabelsText::replaceAll(
-      text, ">=",
-      UserLabelsText::pick(encoding, ">=", S::XML_GREATER_THAN_EQUAL_TO_SYMBOL,
-                           S::UNICODE_GREATER_THAN_EQUAL_TO_SYMBOL, S::HTML_GREATER_THAN_EQUAL_TO_SYMBOL));
-  text = UserLabelsText::replaceAll(
-      text, "<=",
-      UserLabelsText::pick(encoding, "<=", S::XML_LESS_THAN_EQUAL_TO_SYMBOL,
-                           S::UNICODE_LESS_THAN_EQUAL_TO_SYMBOL, S::HTML_LESS_THAN_EQUAL_TO_SYMBOL));
-  text = UserLabelsText::replaceAll(
-      text, "+/-",
-      UserLabelsText::pick(encoding, "+/-", S::XML_PLUS_MINUS_SYMBOL, S::UNICODE_PLUS_MINUS_SYMBOL,
-                           S::HTML_PLUS_MINUS_SYMBOL));
-  if (encoding == XML_ENCODING || encoding == HTML_ENCODING) {
-    text = UserLabelsText::replaceAll(text, "\n", "<BR>\n");
-  }
-  return text;
+  if (encoding == PLAIN_TEXT_ENCODING) return;
+  UserLabelsText::replaceInWith(text, "uohm-", [&] {
+    return UserLabelsText::pick(encoding, "u", S::XML_MICRO_SYMBOL, S::UNICODE_MICRO_SYMBOL,
+                                S::HTML_MICRO_SYMBOL) + "ohm-";
+  });
+  UserLabelsText::replaceInWith(text, ">=", [&] {
+    return UserLabelsText::pick(encoding, ">=", S::XML_GREATER_THAN_EQUAL_TO_SYMBOL,
+                                S::UNICODE_GREATER_THAN_EQUAL_TO_SYMBOL, S::HTML_GREATER_THAN_EQUAL_TO_SYMBOL);
+  });
+  UserLabelsText::replaceInWith(text, "<=", [&] {
+    return UserLabelsText::pick(encoding, "<=", S::XML_LESS_THAN_EQUAL_TO_SYMBOL,
+                                S::UNICODE_LESS_THAN_EQUAL_TO_SYMBOL, S::HTML_LESS_THAN_EQUAL_TO_SYMBOL);
+  });
+  UserLabelsText::replaceInWith(text, "+/-", [&] {
+    return UserLabelsText::pick(encoding, "+/-", S::XML_PLUS_MINUS_SYMBOL, S::UNICODE_PLUS_MINUS_SYMBOL,
+                                S::HTML_PLUS_MINUS_SYMBOL);
+  });
+  if (encoding == XML_ENCODING || encoding == HTML_ENCODING) UserLabelsText::replaceIn(text, "\n", "<BR>\n");
 }
 
 FXString UserLabels::convertTemperatureIncrement(Encoding encoding, FXString text) {
-  text = UserLabelsText::replaceAll(
-      text, getDegreeSymbolLeadingSpace(),
-      " " + UserLabelsText::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL,
-                                 S::HTML_DEGREE_SYMBOL));
-  return UserLabelsText::replaceAll(
-      text, getDegreeSymbolNoSpace(),
-      UserLabelsText::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL,
-                           S::HTML_DEGREE_SYMBOL));
+  degreeTokensIn(encoding, text);
+  return text;
+}
+
+void UserLabels::degreeTokensIn(Encoding encoding, FXString& text) {
+  auto degree = [encoding] {
+    return UserLabelsText::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL,
+                                S::HTML_DEGREE_SYMBOL);
+  };
+  UserLabelsText::replaceInWith(text, getDegreeSymbolLeadingSpace().text(), [&] { return " " + degree(); });
+  UserLabelsText::replaceInWith(text, getDegreeSymbolNoSpace().text(), degree);
 }
 
 FXString UserLabels::getUnicodeStringForFontDialog(Encoding encoding) {

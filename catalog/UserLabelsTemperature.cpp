@@ -1,6 +1,7 @@
 // Temperature markup: "$$25C$$" is shown in the label temperature units of
 // the output options, "25 C (77 F)" by default.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "catalog/TempConversion.h"
@@ -17,14 +18,14 @@ namespace {
 // At most 30 temperatures are converted in one text.
 constexpr int MAX_TEMPERATURE_MARKERS = 61;
 
-FXString degreeSign(UserLabels::Encoding encoding) {
-  return T::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL, S::HTML_DEGREE_SYMBOL);
-}
+// The text is made in one buffer: a label of the listings holds many
+// temperatures, and an FXString grows by a copy at every piece.
+void append(std::string& out, const FXString& piece) { out.append(piece.text(), (std::size_t)piece.length()); }
 
-FXString temperatureNumber(int decimals, double value) {
+void appendNumber(std::string& out, int decimals, double value) {
   FXString s = T::fixed(decimals, value);
-  if (decimals == 1) s = T::removeAll(s, ".0");
-  return s;
+  if (decimals == 1) T::removeIn(s, ".0");
+  append(out, s);
 }
 
 // Kelvin value of the inner text of a temperature marker; *letter gets the
@@ -38,9 +39,7 @@ double kelvinOf(const FXString& inner, FXchar* letter) {
   if (last == 'K') return x;
   double k = last == 'C' ? TempConversion::convertCtoK(x)
                          : last == 'F' ? TempConversion::convertFtoK(x) : TempConversion::convertRtoK(x);
-  FXString rounded;
-  rounded.format("%.2lf ", k);
-  return FoxCompat::toDouble(rounded);
+  return FoxCompat::toDouble(T::fixed(2, k));  // rounded as "%.2lf" writes it
 }
 
 // The value in parentheses; false for the options that show one unit only.
@@ -56,27 +55,29 @@ bool secondUnit(UserOptionsEnums::TemperatureLabelUnits option, double q, double
   }
 }
 
-FXString withUnit(UserLabels::Encoding encoding, FXchar letter) {
-  FXString s = " ";
-  if (letter != 'K') s += degreeSign(encoding);
-  return s + FXString(letter, 1);
+void appendUnit(std::string& out, UserLabels::Encoding encoding, FXchar letter) {
+  out += ' ';
+  if (letter != 'K') append(out, T::pick(encoding, "", S::XML_DEGREE_SYMBOL, S::UNICODE_DEGREE_SYMBOL, S::HTML_DEGREE_SYMBOL));
+  out += letter;
 }
 
-FXString renderTemperature(UserLabels::Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
-                           Units primary, const FXString& inner) {
+void appendTemperature(std::string& out, UserLabels::Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                       Units primary, const FXString& inner) {
   FXchar given = 0;
   double kelvin = kelvinOf(inner, &given);
   int decimals = kelvin < 100 ? 1 : 0;
   double q = TempConversion::getUserTemp(primary, kelvin);
   if (std::fabs(q) < 0.2) q = 0;
-  FXString s = temperatureNumber(decimals, q);
-  if (given) s += withUnit(encoding, UserLabels::temperatureLabel(primary));
+  appendNumber(out, decimals, q);
+  if (given) appendUnit(out, encoding, UserLabels::temperatureLabel(primary));
   double second = 0;
   FXchar letter = 0;
   if (secondUnit(option, q, &second, &letter)) {
-    s += " (" + temperatureNumber(decimals, second) + withUnit(encoding, letter) + ")";
+    out += " (";
+    appendNumber(out, decimals, second);
+    appendUnit(out, encoding, letter);
+    out += ')';
   }
-  return s;
 }
 
 }  // namespace
@@ -110,22 +111,32 @@ FXString UserLabels::convertTemperatureString(Encoding encoding,
                                               UserOptionsEnums::TemperatureLabelUnits option,
                                               UnitsNamesEnums::TemperatureUnitTypes selected,
                                               FXString text) {
+  temperaturesIn(encoding, option, selected, text);
+  return text;
+}
+
+void UserLabels::temperaturesIn(Encoding encoding, UserOptionsEnums::TemperatureLabelUnits option,
+                                UnitsNamesEnums::TemperatureUnitTypes selected, FXString& text) {
   const FXString& marker = getTemperatureSymbol_left();
+  FXint pos = T::findFrom(text, marker, 0);
+  if (pos < 0) return;
   std::vector<FXint> at;
-  for (FXint pos = text.find(marker); pos >= 0; pos = text.find(marker, pos + marker.length()))
-    at.push_back(pos);
+  for (; pos >= 0; pos = T::findFrom(text, marker, pos + marker.length())) at.push_back(pos);
   int count = (int)at.size();
-  if (count == 0) return text;
-  if (!isEven(count) || count > MAX_TEMPERATURE_MARKERS) return T::removeAll(text, marker);
+  if (!isEven(count) || count > MAX_TEMPERATURE_MARKERS) {
+    T::removeIn(text, marker.text());
+    return;
+  }
 
   Units primary = setLocalTempUnits(option, selected);
-  FXString result = text.left(at[0]);
+  std::string result(text.text(), (std::size_t)at[0]);
   for (int k = 0; k < count; k += 2) {
     FXint innerStart = at[k] + marker.length();
-    result += renderTemperature(encoding, option, primary, text.mid(innerStart, at[k + 1] - innerStart));
+    appendTemperature(result, encoding, option, primary, text.mid(innerStart, at[k + 1] - innerStart));
     FXint restStart = at[k + 1] + marker.length();
     FXint restEnd = k + 2 < count ? at[k + 2] : text.length();
-    result += text.mid(restStart, restEnd - restStart);
+    result.append(text.text() + restStart, (std::size_t)(restEnd - restStart));
   }
-  return result;
+  FXString rendered(result.data(), (FXint)result.size());
+  text.adopt(rendered);
 }

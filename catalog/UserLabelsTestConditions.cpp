@@ -89,15 +89,10 @@ FXString UserLabels::Hz_str(double f) {
     double from;
     const char* unit;
   } SCALES[] = {{1e12, "THz"}, {1e9, "GHz"}, {1e6, "MHz"}, {1e3, "kHz"}};
-  FXString s;
   for (const auto& scale : SCALES) {
-    if (f >= scale.from) {
-      s.format("%.*lf %s", 1, f / scale.from, scale.unit);
-      return UserLabelsText::removeAll(s, ".0");
-    }
+    if (f >= scale.from) return UserLabelsText::removeAll(UserLabelsText::formatted("%.*lf %s", 1, f / scale.from, scale.unit), ".0");
   }
-  s.format("%.*lf Hz", 1, f);
-  return UserLabelsText::removeAll(s, ".0");
+  return UserLabelsText::removeAll(UserLabelsText::formatted("%.*lf Hz", 1, f), ".0");
 }
 
 FXString UserLabels::get_DC_str(FXString value) { return relationText(Dk_str, value); }
@@ -233,16 +228,13 @@ FXString UserLabels::getLPDF(int laserPowerW, int scanSpeedMmS, int layerThickne
 }
 
 FXString UserLabels::getPowerOfTenString(FXString mantissa, int exponent) {
-  FXString s;
-  s.format("%s%s%c%d%s", SCI_NOTATION_MARKER_LEFT.text(), mantissa.text(), EXP_SEP_CHAR, exponent,
-           SCI_NOTATION_MARKER_RIGHT.text());
-  return s;
+  return UserLabelsText::formatted("%s%s%c%d%s", SCI_NOTATION_MARKER_LEFT.text(), mantissa.text(), EXP_SEP_CHAR,
+                                   exponent, SCI_NOTATION_MARKER_RIGHT.text());
 }
 
 FXString UserLabels::getScientificNotationStr(double value, int minExponent) {
   if (!(value < 0.5 * ConstantsForCreepFatigueData::UNKNOWN_VALUE)) return ConstantsForStressStrainData::UNKNOWN_STRAIN_RATE_STR;
-  FXString e;
-  e.format("%.2le", value);
+  const FXString e = UserLabelsText::scientific(2, value);  // "%.2le"
   FXint at = e.find('e');
   FXString mantissa = at < 0 ? e : e.left(at);
   int exponent = at < 0 ? 0 : FoxCompat::toInt(e.mid(at + 1, e.length()));

@@ -1,5 +1,6 @@
 #include "data/DeferredSetSources.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -207,6 +208,68 @@ void DeferredSetSources::releasePages(std::uint32_t from) {
     r.readSinceRelease += (std::size_t)(s.end - s.begin);
   }
   if (r.readSinceRelease >= BYTES_READ_PER_RELEASE) releaseCompiledTables();
+}
+
+namespace {
+
+std::uintptr_t pageBytes() {
+  static const std::uintptr_t page = (std::uintptr_t)sysconf(_SC_PAGESIZE);
+  return page;
+}
+
+// The whole pages of the installed index, and the read-only mapping that
+// holds them; false when none does.
+bool indexPages(std::uintptr_t* first, std::size_t* count) {
+  std::size_t bytes = 0;
+  const unsigned char* index = CompiledRecords::installedBytes(&bytes);
+  if (!index) return false;
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(index), end = begin + bytes;
+  for (const ReadOnlyMapping& m : readOnlyMappings()) {
+    if (begin < m.begin || end > m.end) continue;
+    *first = begin / pageBytes() * pageBytes();
+    *count = (end - *first + pageBytes() - 1) / pageBytes();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<bool> DeferredSetSources::residentIndexPages() {
+  std::uintptr_t first = 0;
+  std::size_t count = 0;
+  std::vector<bool> resident;
+  if (!indexPages(&first, &count)) return resident;
+  // Bit 63 of a page's entry: the page is in this process's memory.
+  const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+  if (pagemap < 0) return resident;
+  std::vector<std::uint64_t> entries(count);
+  const ssize_t want = (ssize_t)(count * sizeof(std::uint64_t));
+  if (pread(pagemap, entries.data(), (size_t)want, (off_t)(first / pageBytes() * sizeof(std::uint64_t))) == want) {
+    resident.resize(count);
+    for (std::size_t k = 0; k < count; ++k) resident[k] = (entries[k] >> 63) & 1;
+  }
+  close(pagemap);
+  return resident;
+}
+
+void DeferredSetSources::releaseIndexPagesBut(const std::vector<bool>& kept) {
+  std::uintptr_t first = 0;
+  std::size_t count = 0;
+  if (kept.empty() || !indexPages(&first, &count) || kept.size() != count) {
+    releaseIndexPages();
+    return;
+  }
+  for (std::size_t k = 0; k < count;) {
+    if (kept[k]) {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < count && !kept[end]) ++end;
+    madvise(reinterpret_cast<void*>(first + k * pageBytes()), (end - k) * pageBytes(), MADV_DONTNEED);
+    k = end;
+  }
 }
 
 void DeferredSetSources::releaseIndexPages() {

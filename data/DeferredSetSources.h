@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/DeferredDataSet.h"
 
@@ -47,4 +48,12 @@ class DeferredSetSources {
   /// Hands the pages of the installed compiled record index back the same
   /// way, once a load has read it; the searches read them again.
   static void releaseIndexPages();
+  /// The pages of the installed index resident in this process now, one
+  /// flag a page (empty when the system does not say).
+  static std::vector<bool> residentIndexPages();
+  /// Hands back the pages of the installed index that `kept`
+  /// (residentIndexPages) does not mark, all of them when it is empty: a
+  /// pass over the whole index (the listings) leaves resident what was
+  /// resident before it, what the searches read among it.
+  static void releaseIndexPagesBut(const std::vector<bool>& kept);
 };

@@ -1,8 +1,10 @@
 #include "data/FunctionsForDataInput.h"
 
 #include <cmath>
+#include <string>
 
 #include "catalog/UserLabels.h"
+#include "catalog/UserLabelsText.h"
 #include "model/CompoStr.h"
 #include "notes/ConstantsForCreepFatigueData.h"
 
@@ -15,10 +17,9 @@ int FunctionsForDataInput::displayDecimals(double x) {
 }
 
 FXString FunctionsForDataInput::getValueAsString(double x, double limit) {
-  FXString s;
   if (x == 0.0) return "0";
-  if (std::fabs(x) > limit || x <= 0.01) return s.format("%.1le", x);
-  return s.format("%.*lf", displayDecimals(x), x);
+  if (std::fabs(x) > limit || x <= 0.01) return UserLabelsText::scientific(1, x);  // "%.1le"
+  return UserLabelsText::fixed(displayDecimals(x), x);  // "%.*lf"
 }
 
 // Thousands commas in the integer part of a fixed-notation number.
@@ -26,11 +27,12 @@ FXString FunctionsForDataInput::withCommas(const FXString& plain, bool trimZeros
   FXint point = plain.find('.');
   FXString whole = point < 0 ? plain : plain.left(point);
   FXString fraction = point < 0 ? FXString() : plain.mid(point + 1, plain.length());
-  FXString grouped;
+  std::string digits;  // grown in place: an FXString is copied at every character
   for (FXint i = 0; i < whole.length(); ++i) {
-    if (i > 0 && (whole.length() - i) % 3 == 0) grouped += ',';
-    grouped += whole[i];
+    if (i > 0 && (whole.length() - i) % 3 == 0) digits += ',';
+    digits += whole[i];
   }
+  const FXString grouped(digits.data(), (FXint)digits.size());
   if (point < 0) return grouped;
   if (trimZeros) {
     FXint end = fraction.length();

@@ -17,6 +17,7 @@
 
 #include "base/FoxCompat.h"
 #include "catalog/EquationSegment.h"
+#include "catalog/OutputOptions.h"
 #include "data/CompiledRecords.h"
 #include "model/Material.h"
 
@@ -78,6 +79,11 @@ public:
     /// The versions (times 100) in which it was added or edited, blank
     /// separated (BlockOfData::getAddEditHistoryVersionStr).
     Text history() const { return text(CompiledRecords::labels(*set_).history); }
+    /// The names of its phase and orientation as the property listings show
+    /// them: UserLabels::getLabel in plain text with listedNameFormatting,
+    /// rendered by the data compiler.
+    Text listedPhaseName() const { return text(CompiledRecords::labels(*set_).listedPhaseName); }
+    Text listedOrientationName() const { return text(CompiledRecords::labels(*set_).listedOrientationName); }
 
   private:
     friend class RecordIndex;
@@ -212,6 +218,18 @@ public:
   /// Installs the index at begin (bytes long), once (CompiledRecords::install).
   static bool install(const unsigned char* begin, std::size_t bytes) { return CompiledRecords::install(begin, bytes); }
   static bool installed() { return CompiledRecords::installed(); }
+  /// The label options the listed names are rendered with: temperatures in
+  /// C and F, lengths in mm and inch, stresses in MPa and ksi, powers of
+  /// ten as "x10" and a raised exponent.  No option reads the program's
+  /// unit selection, so the names are the same in every run.
+  static OutputOptions::Formatting listedNameFormatting() {
+    OutputOptions::Formatting f;
+    f.tempUnitsToUseInLabels = UserOptionsEnums::C_AND_F;
+    f.outputOrderTypeForLabelsNoteInchMM = UserOptionsEnums::MM_AND_INCH;
+    f.outputOrderTypeForLabelsNoteStress = UserOptionsEnums::MPA_AND_KSI;
+    f.powerOfTenTypeForLabelsNotes = UserOptionsEnums::TIMES_TEN_SUPERSCRIPT;
+    return f;
+  }
   /// Which index is installed (null: none): what is worked out from one
   /// index holds for it alone.
   static const void* identity() { return CompiledRecords::identity(); }

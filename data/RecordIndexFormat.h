@@ -11,7 +11,8 @@
 // value, its reference and each segment's equation text read into numbers;
 // apart from those, the names of its phase and orientation, its
 // Larson-Miller temperatures and its add/edit history, which only the
-// listings and the changes files read.
+// listings and the changes files read, and the names as the property
+// listings show them.
 //
 // The index is one blob of fixed-layout structures, written and read by the
 // same build on the same machine (native byte order and alignment, checked
@@ -146,15 +147,18 @@ struct Set {
 /// What the listings read of a set besides its Set: the names of its phase
 /// and orientation as its tree holds them (texts; the orientation's empty
 /// at phase level), for an orientation's Larson-Miller data the whole
-/// kelvin of its lowest and highest temperature (0 otherwise), and the
+/// kelvin of its lowest and highest temperature (0 otherwise), the
 /// versions in which the set was added or edited (a text, as its tree
-/// holds it).
+/// holds it), and the two names as the property listings show them, their
+/// label markup rendered (texts).
 struct SetLabels {
   std::uint32_t phaseName;
   std::uint32_t orientationName;
   std::int32_t lmpMinT;
   std::int32_t lmpMaxT;
   std::uint32_t history;
+  std::uint32_t listedPhaseName;
+  std::uint32_t listedOrientationName;
 };
 
 /// One segment's equation text as read for a property and type, all that

@@ -193,7 +193,8 @@ bool ExportMaterialWriter::write(const Choice* choices, bool databaseChosen, Pro
       prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
       done = false;
     } else if (!settings.classicFile->addMaterial(material.getFullName(), records, settings.formatting)) {
-      prompts->message("Database file error", "The database file cannot be written or has been corrupted.");
+      prompts->message("Database file error",
+                       settings.classicFile->failureText("The database file cannot be written or has been corrupted."));
       done = false;
     } else {
       markClassicWritten();

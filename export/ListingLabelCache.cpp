@@ -1,10 +1,10 @@
 #include "export/ListingLabelCache.h"
 
-#include <string.h>
-
+#include <cstdint>
 #include <cstring>
 
 #include "catalog/UserLabels.h"
+#include "catalog/UserLabelsText.h"
 #include "export/MakeWebPages.h"
 
 namespace {
@@ -15,11 +15,13 @@ bool sameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// A whole field at a time: a quarter of a million keys are hashed.
 template <class T>
 void mix(std::size_t& h, const T& v) {
-  unsigned char bytes[sizeof v];
-  std::memcpy(bytes, &v, sizeof v);
-  for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof v);
+  h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+  h ^= h >> 29;
 }
 
 }  // namespace
@@ -28,26 +30,26 @@ const FXString& ListingLabelCache::label(const char* chars, FXint length) {
   auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
   if (found.second) {
     found.first->second = UserLabels::getLabel(formatting, FXString(chars, length));
+    // Cleaned twice: once as a label and once as a piece of the entries,
+    // which are cleaned as a whole (MakeWebPages).
+    clean(found.first->second);
     clean(found.first->second);
   }
   return found.first->second;
 }
 
-const FXString& ListingLabelCache::labelInPlace(const char* chars, FXint length) {
+const FXString& ListingLabelCache::listedInPlace(const char* chars, FXint length) {
   auto found = inPlace.find(chars);
-  if (found != inPlace.end()) return *found->second;
-  const FXString& listed = label(chars, length);
-  inPlace.emplace(chars, &listed);
+  if (found != inPlace.end()) return found->second;
+  FXString& listed = inPlace.emplace(chars, FXString(chars, length)).first->second;
+  clean(listed);
+  clean(listed);
   return listed;
 }
 
-bool ListingLabelCache::holds(const FXString& text, const char* what) {
-  return memmem(text.text(), (std::size_t)text.length(), what, std::strlen(what)) != nullptr;
-}
-
 void ListingLabelCache::clean(FXString& text) {
-  if (holds(text, MakeWebPages::DEGREE_ENTITY.text())) text.substitute(MakeWebPages::DEGREE_ENTITY, "");
-  if (holds(text, "-0 C")) text.substitute("-0 C", "0 C");
+  UserLabelsText::removeIn(text, MakeWebPages::DEGREE_ENTITY.text());
+  UserLabelsText::replaceIn(text, "-0 C", "0 C");
 }
 
 bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& b) const {

@@ -2,7 +2,8 @@
 // a run: the listings show a quarter of a million data sets whose phase
 // names, orientation names and ranges are a few thousand texts.  A text is
 // kept as the listing shows it: its label markup rendered (plain text), the
-// degree entities removed and "-0 C" shown as "0 C".
+// degree entities removed and "-0 C" shown as "0 C" (the clean-up made
+// twice, as the entries made it).
 #pragma once
 
 #include <cstddef>
@@ -18,19 +19,17 @@ public:
   explicit ListingLabelCache(const OutputOptions::Formatting& formatting) : formatting(formatting) {}
 
   /// The text as listed: UserLabels::getLabel (formatting, the text),
-  /// cleaned (clean), worked out the first time the text is asked for.
+  /// cleaned (clean) twice, worked out the first time the text is asked for.
   const FXString& label(const char* chars, FXint length);
   const FXString& label(const FXString& text) { return label(text.text(), text.length()); }
-  /// The same for a text that stays where it is for the whole run (one of
-  /// the compiled record index), found by its place first.
-  const FXString& labelInPlace(const char* chars, FXint length);
+  /// A name of the compiled record index as the data compiler rendered it
+  /// for the listings (RecordIndex::Set::listedPhaseName), cleaned; the
+  /// text stays where it is for the whole run and is found by its place.
+  const FXString& listedInPlace(const char* chars, FXint length);
 
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
   static void clean(FXString& text);
-  /// Whether the text holds `what` anywhere (a quick test before a
-  /// substitution, which compares at every character).
-  static bool holds(const FXString& text, const char* what);
 
   /// What a data set's range is made of: its kind and numbers.  Two sets
   /// with the same ones, bit for bit, have the same range.
@@ -51,6 +50,15 @@ public:
     return listed;
   }
 
+  /// Forgets the ranges kept so far (those of one property: a range's key
+  /// holds its property), and the rendered texts once they are many; the
+  /// listed names stay.  The texts of one property are kept for the next,
+  /// whose ranges are often the same, within a few MB.
+  void forgetRanges() {
+    ranges.clear();
+    if (rendered.size() > MAX_TEXTS_KEPT) rendered.clear();
+  }
+
   /// The distinct texts rendered so far.
   std::size_t size() const { return rendered.size(); }
 
@@ -62,9 +70,11 @@ private:
     std::size_t operator()(const RangeKey& k) const;
   };
 
+  static constexpr std::size_t MAX_TEXTS_KEPT = 16000;
+
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
   std::unordered_map<std::string, FXString> rendered;
-  std::unordered_map<const char*, const FXString*> inPlace;
+  std::unordered_map<const char*, FXString> inPlace;
   std::unordered_map<RangeKey, const FXString*, HashBits, SameBits> ranges;
 };

@@ -1,13 +1,13 @@
 // Data-set entries and range texts of the listings.
 #include "export/MakeWebPages.h"
 
-#include <string.h>
-
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "catalog/DefinePropNames.h"
+#include "catalog/UserLabelsText.h"
 #include "model/DataSetOrder.h"
 #include "data/FunctionsForDataInput.h"
 #include "data/RecordIndex.h"
@@ -18,6 +18,8 @@ namespace {
 using U = UserOptionsEnums;
 
 constexpr long CARBON_INDEX = 5;
+// Room for a range text: separator, four numbers and their units.
+constexpr std::size_t RANGE_CHARS = 96;
 const char* const TESTED_AT = "tested at";
 const char* const RT_VALUE = "room temperature value";
 
@@ -39,11 +41,12 @@ FXString number(double x, double limit) {
 // What the entry of one data set shows, read from its tree or from the
 // compiled record index alike.
 struct ListedSet {
-  bool namesInPlace;  ///< the names are texts of the compiled record index
+  bool namesInPlace;  ///< the names are texts of the compiled record index, as listed
   const char* phaseName;
   FXint phaseLength;
   const char* orientationName;  ///< null at phase level
   FXint orientationLength;
+  bool testedAt;  ///< the names as stored hold "tested at"
   bool single;
   double first, last, refT;  ///< the first and last break point, the reference temperature
   bool larsonMiller;         ///< an orientation's Larson-Miller data, with its whole-kelvin range
@@ -54,7 +57,7 @@ struct ListedSet {
 };
 
 bool contains(const char* text, FXint length, const char* what) {
-  return memmem(text, (std::size_t)length, what, std::strlen(what)) != nullptr;
+  return std::string_view(text, (std::size_t)length).find(what) != std::string_view::npos;
 }
 
 // The range of one data set: temperatures, the x range, or the
@@ -96,25 +99,25 @@ void appendIdentifier(std::string& text, long uniqueID, int property, int phase,
 void append(std::string& text, const FXString& piece) { text.append(piece.text()); }
 
 // The entry of one data set, led by the name as listed (name* for a single
-// value).  Every piece is as listed (ListingLabelCache): the clean-up of
-// the whole text finds nothing more, as no degree entity or "-0 C" can
-// span the ": ", blanks and tabs between the pieces.
+// value).  Every piece is as listed (ListingLabelCache), cleaned twice: the
+// entries are cleaned as a whole once more, and no degree entity or "-0 C"
+// can span the ": ", blanks, bars, tabs and line ends between the pieces
+// (a range starts with its separator or is empty), so that pass cleans
+// each piece again.
 void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
-  const bool testedAt = contains(s.phaseName, s.phaseLength, TESTED_AT) ||
-                        (s.orientationName && contains(s.orientationName, s.orientationLength, TESTED_AT));
+  // The blank, separator and blank before an orientation's name.
+  static const std::string orientationLead = std::string(" ") + MakeWebPages::DATASET_LINE_SEPARATOR_TEXT.text() + " ";
+  const bool testedAt = s.testedAt;
   append(text, name);
-  if (s.single) text += '*';
-  text += ": ";
-  append(text, s.namesInPlace ? labels.labelInPlace(s.phaseName, s.phaseLength)
+  text += s.single ? "*: " : ": ";
+  append(text, s.namesInPlace ? labels.listedInPlace(s.phaseName, s.phaseLength)
                               : labels.label(s.phaseName, s.phaseLength));
-  text += ' ';
   if (s.orientationName) {
-    append(text, MakeWebPages::DATASET_LINE_SEPARATOR_TEXT);
-    text += ' ';
-    append(text, s.namesInPlace ? labels.labelInPlace(s.orientationName, s.orientationLength)
+    text += orientationLead;
+    append(text, s.namesInPlace ? labels.listedInPlace(s.orientationName, s.orientationLength)
                                 : labels.label(s.orientationName, s.orientationLength));
-    text += ' ';
   }
+  text += ' ';
   append(text, labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); }));
   text += '\t';
   if (s.namesInPlace)
@@ -124,12 +127,20 @@ void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCa
   text += "\n\n";
 }
 
+// Whether the names as stored say the set was tested at a condition.
+bool saysTestedAt(const char* phaseName, FXint phaseLength, const char* orientationName, FXint orientationLength) {
+  return contains(phaseName, phaseLength, TESTED_AT) ||
+         (orientationName && contains(orientationName, orientationLength, TESTED_AT));
+}
+
 template <typename Level>
 ListedSet fromTree(const FXString& phaseName, const FXString* orientationName, const Level& level, bool larsonMiller,
                    int lmpMin, int lmpMax) {
   const bool single = level.isSinglePointData();
-  return ListedSet{false, phaseName.text(), phaseName.length(), orientationName ? orientationName->text() : nullptr,
-                   orientationName ? orientationName->length() : 0, single,
+  const char* orientation = orientationName ? orientationName->text() : nullptr;
+  const FXint orientationLength = orientationName ? orientationName->length() : 0;
+  return ListedSet{false, phaseName.text(), phaseName.length(), orientation, orientationLength,
+                   saysTestedAt(phaseName.text(), phaseName.length(), orientation, orientationLength), single,
                    single ? 0.0 : level.getTemperature(0), single ? 0.0 : level.getTemperature(level.getNumEquation()),
                    level.getRefTemperatureK(), larsonMiller, lmpMin, lmpMax, level.getDatasetUniqueIdentifierStr(),
                    0, 0, 0};
@@ -167,10 +178,14 @@ void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXSt
                   std::string& text) {
   for (const RecordIndex::Set s : r.sets(p)) {
     const RecordIndex::Text phaseName = s.phaseName(), orientationName = s.orientationName();
+    const RecordIndex::Text phaseListed = s.listedPhaseName(), orientationListed = s.listedOrientationName();
     const bool atPhase = s.orientation() < 0;
     const bool single = s.isSingleValue();
-    const ListedSet listed{true, phaseName.chars, (FXint)phaseName.length, atPhase ? nullptr : orientationName.chars,
-                           (FXint)orientationName.length, single, single ? 0.0 : s.breakPoints()[0],
+    const ListedSet listed{true, phaseListed.chars, (FXint)phaseListed.length,
+                           atPhase ? nullptr : orientationListed.chars, (FXint)orientationListed.length,
+                           saysTestedAt(phaseName.chars, (FXint)phaseName.length, atPhase ? nullptr : orientationName.chars,
+                                    (FXint)orientationName.length),
+                           single, single ? 0.0 : s.breakPoints()[0],
                            single ? 0.0 : s.breakPoints()[s.segmentCount()], s.referenceTemperatureK(),
                            !atPhase && s.equationType() == EquationTypeEnums::LMP, s.lmpMinT(), s.lmpMaxT(),
                            FXString(), uniqueID, s.phase(), s.orientation()};
@@ -182,25 +197,35 @@ void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXSt
 
 FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name) {
   ListingLabelCache labels(listingFormatting());
-  return getDataSetsDescription(p, index, m, name, labels);
+  std::string text;
+  appendDataSetsDescription(text, p, index, m, name, labels);
+  return FXString(text.data(), (FXint)text.size());
 }
 
-FXString MakeWebPages::getDataSetsDescription(int p, long index, const Material& m, const FXString& name,
-                                              ListingLabelCache& labels) {
-  if (!RecordIndex::offers(m, p)) return FXString();
-  if (index == CARBON_INDEX) return "see Carbons";
-  FXString listedName = name;
-  ListingLabelCache::clean(listedName);
-  std::string entries;
+void MakeWebPages::appendDataSetsDescription(std::string& text, int p, long index, const Material& m,
+                                             const FXString& name, ListingLabelCache& labels) {
+  if (!RecordIndex::offers(m, p)) return;
+  if (index == CARBON_INDEX) {
+    text += "see Carbons";
+    return;
+  }
+  // The entries are cleaned (ListingLabelCache::clean) as a whole: as no
+  // match spans the pieces, that is each piece cleaned once more.  Most
+  // names hold nothing the clean-up changes, and are taken as they are.
+  FXString cleaned;
+  const bool changes = UserLabelsText::holds(name, DEGREE_ENTITY.text()) || UserLabelsText::holds(name, "-0 C");
+  if (changes) {
+    cleaned = name;
+    ListingLabelCache::clean(cleaned);
+    ListingLabelCache::clean(cleaned);
+  }
+  const FXString& listedName = changes ? cleaned : name;
   const RecordIndex::Record record = RecordIndex::of(m);
   if (indexShows(record, p)) {
-    indexEntries(p, record, m.getUniqueID(), listedName, labels, entries);
+    indexEntries(p, record, m.getUniqueID(), listedName, labels, text);
   } else {
-    treeEntries(p, m, listedName, labels, entries);
+    treeEntries(p, m, listedName, labels, text);
   }
-  FXString text(entries.data(), (FXint)entries.size());
-  ListingLabelCache::clean(text);
-  return text;
 }
 
 FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::Encoding e) {
@@ -208,8 +233,8 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
       e == UserLabels::HTML_ENCODING ? DATASET_LINE_SEPARATOR_WEB : DATASET_LINE_SEPARATOR_TEXT;
   FXString s;
   auto between = [&](double limit, const char* unitFirst, const char* unitLast) {
-    s.format("%s %s%s to %s%s", prefix.text(), number(x1, limit).text(), unitFirst,
-             number(x2, limit).text(), unitLast);
+    s = UserLabelsText::joined({prefix.text(), " ", number(x1, limit).text(), unitFirst, " to ",
+                                number(x2, limit).text(), unitLast});
   };
   switch (p) {
     case 6: case 14: between(999, " cycles", " cycles"); break;
@@ -217,8 +242,8 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
     case 34: case 51: between(999, "/s", "/s"); break;
     case 22: case 30: case 37: between(x2 < 10000 ? 10001 : 999, " h", " h"); break;
     case 41: case 42:
-      s.format("%s %s to %s", prefix.text(), UserLabels::Hz_str(x1).text(),
-               UserLabels::Hz_str(x2).text());
+      s = UserLabelsText::joined({prefix.text(), " ", UserLabels::Hz_str(x1).text(), " to ",
+                                  UserLabels::Hz_str(x2).text()});
       break;
     case 45: case 49: {
       const bool micro = x1 > 999.99 && x2 > 999.99;
@@ -242,21 +267,44 @@ FXString MakeWebPages::getRangeString(int p, double x1, double x2, UserLabels::E
 FXString MakeWebPages::getTemperatureRangeString(int p, double t1, double t2,
                                                  U::TemperatureLabelUnits u,
                                                  const FXString& prefix) {
-  const char* d = DEGREE_ENTITY.text();
-  const char* pre = prefix.text();
-  FXString s;
-  if (DefinePropNames::isPropTemperatureDependent(p)) {
-    if (u == U::C_AND_F)
-      s.format("%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", pre, toC(t1), d, toC(t2), d,
-               toF(t1), d, toF(t2), d);
+  // The listings write tens of thousands of ranges: the numbers are those
+  // of "%.0lf" and "%.1lf", the text made in one buffer without printf.
+  const std::string degrees = std::string(" ") + DEGREE_ENTITY.text();
+  const std::string celsius = degrees + "C", fahrenheit = degrees + "F";
+  std::string s;
+  s.reserve(RANGE_CHARS);
+  auto number = [&s](int decimals, double x, const std::string& unit) {
+    char digits[UserLabelsText::FIXED_CHARS];
+    if (const char* end = UserLabelsText::fixedTo(digits, decimals, x))
+      s.append(digits, (std::size_t)(end - digits));
     else
-      s.format("%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)", pre, t1, t2, toC(t1), d, toC(t2), d);
-  } else if (u == U::C_AND_F) {
-    s.format("%s %.0lf %sC (%.0lf %sF)", pre, toC(t1), d, toF(t1), d);
+      UserLabelsText::appendFixed(s, decimals, x);
+    s += unit;
+  };
+  // "x1 unit to x2 unit", or "x1 unit" for a single value.
+  auto values = [&](int decimals, double x1, double x2, bool two, const std::string& unit) {
+    number(decimals, x1, unit);
+    if (!two) return;
+    s += " to ";
+    number(decimals, x2, unit);
+  };
+  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", "%s %.0lf K to
+  // %.0lf K (%.1lf %sC to %.1lf %sC)" and their single values "%s %.0lf
+  // %sC (%.0lf %sF)", "%s %.0lf K (%.1lf %sC)".
+  const bool two = DefinePropNames::isPropTemperatureDependent(p);
+  (s += prefix.text()) += ' ';
+  if (u == U::C_AND_F) {
+    values(0, toC(t1), toC(t2), two, celsius);
+    s += " (";
+    values(0, toF(t1), toF(t2), two, fahrenheit);
   } else {
-    s.format("%s %.0lf K (%.1lf %sC)", pre, t1, toC(t1), d);
+    values(0, t1, t2, two, " K");
+    s += " (";
+    values(1, toC(t1), toC(t2), two, celsius);
   }
-  return u == U::K_AND_C ? cleanKelvinForm(s) : s;
+  s += ')';
+  const FXString text(s.data(), (FXint)s.size());
+  return u == U::K_AND_C ? cleanKelvinForm(text) : text;
 }
 
 FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::TemperatureLabelUnits u,
@@ -271,17 +319,10 @@ FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::Tempera
   return u == U::K_AND_C ? cleanKelvinForm(s) : s;
 }
 
-OutputOptions::Formatting MakeWebPages::listingFormatting() {
-  OutputOptions::Formatting f = pageFormatting();
-  f.powerOfTenTypeForLabelsNotes = U::TIMES_TEN_SUPERSCRIPT;
-  return f;
-}
+OutputOptions::Formatting MakeWebPages::listingFormatting() { return RecordIndex::listedNameFormatting(); }
 
 OutputOptions::Formatting MakeWebPages::pageFormatting() {
-  OutputOptions::Formatting f;
-  f.tempUnitsToUseInLabels = U::C_AND_F;
-  f.outputOrderTypeForLabelsNoteInchMM = U::MM_AND_INCH;
-  f.outputOrderTypeForLabelsNoteStress = U::MPA_AND_KSI;
+  OutputOptions::Formatting f = listingFormatting();
   f.powerOfTenTypeForLabelsNotes = U::BLANK_TIMES_TEN_SUPERSCRIPT;
   return f;
 }

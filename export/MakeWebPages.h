@@ -3,6 +3,8 @@
 // and page of the changes file.  Stateless; every member is static.
 #pragma once
 
+#include <string>
+
 #include "catalog/OutputOptions.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserOptionsEnums.h"
@@ -24,14 +26,13 @@ public:
 
   /// Every data set of property p of the material, one entry each (see the
   /// property listings); "see Carbons" for the element carbon (index 5).
-  /// A built-in record is read from the compiled record index, its data
-  /// tree left unbuilt; the labels are rendered through `labels`, once per
-  /// distinct text of a run.
-  static FXString getDataSetsDescription(int property, long index, const Material& material,
-                                         const FXString& name, ListingLabelCache& labels);
-  /// The same with labels of its own.
   static FXString getDataSetsDescription(int property, long index, const Material& material,
                                          const FXString& name);
+  /// The same appended to text.  A built-in record is read from the
+  /// compiled record index, its data tree left unbuilt; the labels are
+  /// rendered through `labels`, once per distinct text of a run.
+  static void appendDataSetsDescription(std::string& text, int property, long index, const Material& material,
+                                        const FXString& name, ListingLabelCache& labels);
   /// The formatting the entries render their labels with.
   static OutputOptions::Formatting listingFormatting();
 
@@ -73,9 +74,9 @@ public:
     FXArray<int> listBoxIndices;
   };
   /// The changes page in HTML: written through a temporary file; false when
-  /// it cannot be written.
+  /// it cannot be written (`errorNumber`, when given, then takes the reason).
   static bool writeChangesFile(const FXString& path, ChangesPage page, const ListBoxStruct* listBoxes,
-                               int numListBoxes);
+                               int numListBoxes, int* errorNumber = nullptr);
   /// The page text itself.
   static FXString getChangesPage(ChangesPage page, const ListBoxStruct* listBoxes, int numListBoxes);
 

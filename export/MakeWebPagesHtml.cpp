@@ -165,6 +165,7 @@ FXString MakeWebPages::getChangesPage(ChangesPage page, const ListBoxStruct* lis
 }
 
 bool MakeWebPages::writeChangesFile(const FXString& path, ChangesPage page,
-                                    const ListBoxStruct* listBoxes, int numListBoxes) {
-  return AtomicFileWriter::writeFile(path, getChangesPage(page, listBoxes, numListBoxes));
+                                    const ListBoxStruct* listBoxes, int numListBoxes, int* errorNumber) {
+  return AtomicFileWriter::writeFile(path, getChangesPage(page, listBoxes, numListBoxes),
+                                     AtomicFileWriter::KEEP_MODE, errorNumber);
 }

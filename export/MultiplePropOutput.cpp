@@ -10,6 +10,7 @@
 #include "widgets/ComboBox_zrk1.h"
 #include "widgets/FittedLabel.h"
 #include "widgets/HighLightWidgets.h"
+#include "widgets/ScreenFit.h"
 
 namespace {
 using W = WriteXMLDatabases;
@@ -212,7 +213,10 @@ void MultiplePropOutput::setData(const Setup& s) {
   MultiplePropOutputOptions* o = setup.options;
   alwaysDatabase->setCheck(o->usePoissonsRatioFromDBforFEA);
   if (o->usePoissonsRatioFromDBforFEA) o->poissonsRatioType = MultiplePropOutputOptions::DATABASE_POISSONS_RATIO;
-  resize(FXMAX(o->multiplePropOutput_w, MIN_WIDTH), FXMAX(o->multiplePropOutput_h, MIN_HEIGHT));
+  int width = FXMAX(o->multiplePropOutput_w, MIN_WIDTH), height = FXMAX(o->multiplePropOutput_h, MIN_HEIGHT);
+  FXWindow* root = getApp()->getRootWindow();
+  ScreenFit::fitSize(root->getWidth(), root->getHeight(), &width, &height);
+  resize(width, height);
   for (int p = 0; p < NUM_PROPERTIES; ++p)
     if (!W::formatWritesProperty(format, p) && rows[p].include->isEnabled()) disableControls(p);
   if (format == W::ZADAR_WB_12_DB) {
@@ -235,6 +239,13 @@ void MultiplePropOutput::setData(const Setup& s) {
   ThemeHighlighting::prepare(&highlighter, setup.colorHighlighting, setup.boldHighlighting, colors,
                              getApp()->getNormalFont(), boldFont);
   highLight();
+}
+
+// Placed over its owner, which may leave a wide dialog partly off a small
+// screen, with its buttons.
+void MultiplePropOutput::show(FXuint placement) {
+  FXDialogBox::show(placement);
+  ScreenFit::fit(this);
 }
 
 void MultiplePropOutput::getData(bool* sheetFlag, int* width, int* height) const {

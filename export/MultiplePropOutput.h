@@ -63,6 +63,9 @@ public:
   ~MultiplePropOutput() override;
 
   void setData(const Setup& setup);
+  /// Shown within the screen it opens on (the property groups scroll).
+  void show(FXuint placement) override;
+  using FXDialogBox::show;
   void getData(bool* sheetFlag, int* width, int* height) const;
   /// Where the write's questions and messages go (the dialog itself by default).
   void setPrompts(ExportMaterialWriter::Prompts* p) { prompts = p; }

@@ -308,13 +308,16 @@ int WriteMaterialListingsFiles::writeChangesFiles(const Request& r) {
   FXString text;
   MakeWebPages::ChangesPage page;
   ChangeCounts counts;
+  const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
   const int result = buildChanges(r, &text, &page, &counts);
-  // Every data set of the index has been read: its pages go back.
-  DeferredSetSources::releaseIndexPages();
+  // Every data set of the index has been read: the pages read go back,
+  // those resident before (what the searches read) stay.
+  DeferredSetSources::releaseIndexPagesBut(resident);
   const FXString path = r.directory + r.fileName;
+  changesWriteError = 0;
   const bool written =
       r.type == CHANGES_HTML
-          ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes)
-          : AtomicFileWriter::writeFile(path, text);
+          ? MakeWebPages::writeChangesFile(path, page, r.listBoxes, r.numListBoxes, &changesWriteError)
+          : AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &changesWriteError);
   return written ? result : NOT_WRITABLE;
 }

@@ -4,6 +4,7 @@
 #include "export/WriteMaterialListingsFiles.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -58,17 +59,17 @@ int WriteMaterialListingsFiles::writeFiles(const Request& r) {
     status = false;
     statusText = "Too many materials";
   } else if (result == NOT_WRITABLE) {
-    status = false;
-    statusText = "unknown error";
+    addFileError(r.directory + r.fileName, changesWriteError);
   }
   return result;
 }
 
-void WriteMaterialListingsFiles::addFileError(const FXString& path) {
+void WriteMaterialListingsFiles::addFileError(const FXString& path, int errorNumber) {
   status = false;
   if (!statusText.empty()) statusText += "\n";
   FXString s;
   statusText += s.format("Can't write file: \"%s\"", path.text());
+  if (errorNumber) statusText += s.format(":\n%s.", strerror(errorNumber));
 }
 
 FXString WriteMaterialListingsFiles::getPropertyNameListing() {
@@ -141,7 +142,7 @@ int WriteMaterialListingsFiles::writeMaterialsFile(const Request& r) {
                  "%ld are yours\n", n, builtIn, n - builtIn);
   text += count;
   if (!(ok && out.write(text) && out.commit()))
-    addFileError(path);
+    addFileError(path, out.errorNumber());
   else
     writtenText.format("The listing of the materials and properties was written to:\n\n\"%s\"", path.text());
   return WRITTEN;
@@ -169,12 +170,18 @@ FXString WriteMaterialListingsFiles::getFileName(int p, const FXString& version)
 
 int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   {
+    // The listings read the whole index: after each property the pages
+    // they read go back, and those resident before (what the searches
+    // read) stay.  The ranges are kept for one property at a time, which
+    // they are of.
+    const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
     ListingLabelCache labels(MakeWebPages::listingFormatting());
-    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) writePropertyFile(r, p, labels);
+    for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
+      writePropertyFile(r, p, labels);
+      labels.forgetRanges();
+      DeferredSetSources::releaseIndexPagesBut(resident);
+    }
   }
-  // Every data set of the index has been read: its pages go back, and what
-  // a search reads of them later is read again from the program file.
-  DeferredSetSources::releaseIndexPages();
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
                        DefinePropNames::NUM_PROPERTIES, DefinePropNames::NUM_PROPERTIES, r.directory.text());
@@ -192,8 +199,7 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
   for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
     const Material& m = mats[(FXint)k];
     if (!RecordIndex::offers(m, p)) continue;
-    const FXString entries = MakeWebPages::getDataSetsDescription(p, k, m, m.getDisplayName(), labels);
-    text.append(entries.text(), (std::size_t)entries.length());
+    MakeWebPages::appendDataSetsDescription(text, p, k, m, m.getDisplayName(), labels);
     if (r.separateMaterials) text += "\n";
     if (++pending > MATERIALS_PER_BLOCK) {
       ok = writeBlock(r, out, text);
@@ -201,5 +207,5 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
       pending = 0;
     }
   }
-  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path);
+  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path, out.errorNumber());
 }

@@ -95,9 +95,11 @@ private:
   int writePropertiesFiles(const Request& request);
   void writePropertyFile(const Request& request, int property, ListingLabelCache& labels);
   int writeChangesFiles(const Request& request);
-  void addFileError(const FXString& path);
+  /// A file not written, with the system's reason when it gave one.
+  void addFileError(const FXString& path, int errorNumber);
 
   bool status = true;
   FXString statusText;
   FXString writtenText;
+  int changesWriteError = 0;  ///< of the last changes file that was not written
 };

@@ -30,4 +30,12 @@ bool ZadarClassicFile::close() {
   return save();
 }
 
-bool ZadarClassicFile::save() { return AtomicFileWriter::writeFile(path, text); }
+bool ZadarClassicFile::save() {
+  lastError = 0;
+  return AtomicFileWriter::writeFile(path, text, AtomicFileWriter::KEEP_MODE, &lastError);
+}
+
+FXString ZadarClassicFile::failureText(const FXString& permissionsText) const {
+  return lastError ? AtomicFileWriter::failureText(lastError, permissionsText, "database file", path)
+                   : permissionsText;
+}

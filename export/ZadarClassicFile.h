@@ -23,6 +23,12 @@ public:
   bool isOpen() const { return open; }
   FXString getPath() const { return path; }
   FXString getText() const { return text; }
+  /// The system's error of the last write that failed (0 when none did):
+  /// what a message of it says beside "could not be written".
+  int errorNumber() const { return lastError; }
+  /// What a failed write of the file says: `permissionsText` when
+  /// permissions were the cause, else the system's reason.
+  FXString failureText(const FXString& permissionsText) const;
 
 private:
   bool save();
@@ -30,4 +36,5 @@ private:
   FXString path;
   FXString text;
   bool open = false;
+  int lastError = 0;
 };

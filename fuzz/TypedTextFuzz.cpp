@@ -157,6 +157,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FXString range = toEnglish.temperatureRange(text);
   FuzzInput::fault(range != text && TypedNumber::readInteger(range, SearchReportEngine::TEMPERATURE_RANGE_TYPED,
                                                              &whole) != TypedNumber::ACCEPTED);
+  // A range taken into other degrees and back, unedited, is the range typed.
+  static const SearchReportUnitChange fromEnglish(unitsOf(UserOptionsEnums::FT_LB_S_BTU_F),
+                                                  unitsOf(UserOptionsEnums::M_KG_S_J_C));
+  long typedRange = 0, backRange = 0;
+  if (TypedNumber::readInteger(text, SearchReportEngine::TEMPERATURE_RANGE_TYPED, &typedRange) ==
+      TypedNumber::ACCEPTED) {
+    const ShownNumber there = fromEnglish.temperatureRange(ShownNumber::typed(text));
+    if (there.text() != text)
+      FuzzInput::fault(TypedNumber::readInteger(toEnglish.temperatureRange(there).text(),
+                                                SearchReportEngine::TEMPERATURE_RANGE_TYPED,
+                                                &backRange) != TypedNumber::ACCEPTED ||
+                       backRange != typedRange);
+  }
 
   // A paste into a field of limited room: the text's first characters,
   // whole, as many as fit and no more.

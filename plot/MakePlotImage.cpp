@@ -98,21 +98,18 @@ void MakePlotImage::getPlotLineStyle(FXColor background, FXlong curveIndex, FXCo
   widthIndex = i < 3 * NUM_COLORS ? 1 : 2;
 }
 
-namespace {
-bool saveOutput(FXApp* app, FXImage* image, const FXString& path) { return ImageExport::saveBMP(app, image, path); }
-bool clipboardOutput(FXApp* app, FXImage* image, const FXString&) { return ImageExport::copyToClipboard(app, image); }
-}  // namespace
-
-bool MakePlotImage::saveImage(const FXString& path, int width, int height, int scale) {
-  return exportLarge(width, height, scale, saveOutput, path);
+bool MakePlotImage::saveImage(const FXString& path, int width, int height, int scale, int* errorNumber) {
+  if (errorNumber) *errorNumber = 0;
+  return exportLarge(width, height, scale, [&path, errorNumber](FXApp* a, FXImage* picture) {
+    return ImageExport::saveBMP(a, picture, path, errorNumber);
+  });
 }
 
 bool MakePlotImage::copyImage(int width, int height, int scale) {
-  return exportLarge(width, height, scale, clipboardOutput, FXString());
+  return exportLarge(width, height, scale, [](FXApp* a, FXImage* picture) { return ImageExport::copyToClipboard(a, picture); });
 }
 
-bool MakePlotImage::exportLarge(int width, int height, int scale,
-                                bool (*output)(FXApp*, FXImage*, const FXString&), const FXString& path) {
+bool MakePlotImage::exportLarge(int width, int height, int scale, const std::function<bool(FXApp*, FXImage*)>& output) {
   if (!app || !font || width < 1 || height < 1 || scale < 1) return false;
   FXFontDesc desc;
   font->getFontDesc(desc);
@@ -128,7 +125,7 @@ bool MakePlotImage::exportLarge(int width, int height, int scale,
   plotRight = right;
   plotBottom = bottom;
   plotTop = top;
-  const bool done = image && output(app, image, path);
+  const bool done = image && output(app, image);
   // The large image is some 66 MB at 8x: it goes at once, not at the next repaint.
   delete image;
   image = nullptr;

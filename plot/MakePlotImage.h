@@ -9,6 +9,8 @@
 // draws what it worked out.
 #pragma once
 
+#include <functional>
+
 #include "plot/GraphicsTextUtilities.h"
 #include "plot/PlotData.h"
 #include "plot/PlotLabelSpacing.h"
@@ -101,8 +103,9 @@ public:
   void renderImage(int width, int height, int scale);
   /// Saves the plot of a width x height window as a BMP file drawn anew at
   /// the scale with a font that much larger.  The large image is freed and
-  /// the window's font restored afterwards.  False when nothing was saved.
-  bool saveImage(const FXString& path, int width, int height, int scale);
+  /// the window's font restored afterwards.  False when nothing was saved;
+  /// `errorNumber`, when given, then takes the system's error of the write.
+  bool saveImage(const FXString& path, int width, int height, int scale, int* errorNumber = nullptr);
   /// The same picture offered on the clipboard; false when it could not be.
   bool copyImage(int width, int height, int scale);
   static void blank(FXDrawable* canvas, FXColor color);
@@ -197,8 +200,7 @@ private:
   void prepareColors(FXColor& background, FXColor& foreground);
   /// Draws the large picture of saveImage and copyImage and hands it to
   /// `output`; the window's font and plot box are kept.
-  bool exportLarge(int width, int height, int scale, bool (*output)(FXApp*, FXImage*, const FXString&),
-                   const FXString& path);
+  bool exportLarge(int width, int height, int scale, const std::function<bool(FXApp*, FXImage*)>& output);
   void drawPlot(int width, int height, int scale, FXColor background, FXColor foreground);
   void measure(Layout& l, int width, int height);
   /// The titles, label formats and label sizes the layout is built from.

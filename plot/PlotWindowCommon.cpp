@@ -1,6 +1,7 @@
 // What the two plot windows share.
 #include "plot/PlotWindowCommon.h"
 
+#include "base/AtomicFileWriter.h"
 #include "catalog/DefinePropNames.h"
 #include "utilities/Utilities_voru.h"
 
@@ -18,14 +19,17 @@ void PlotWindowCommon::saveOrCopy(FXWindow* owner, UIColorsStruct colors, MakePl
                                   int height, const PlotOptions& options, bool toFile) {
   if (!renderer) return;
   const int scale = options.imageScaleFactor() < 1 ? 1 : options.imageScaleFactor();
-  const bool done = toFile ? renderer->saveImage(options.plotFilePath, width, height, scale)
+  int errorNumber = 0;
+  const bool done = toFile ? renderer->saveImage(options.plotFilePath, width, height, scale, &errorNumber)
                            : renderer->copyImage(width, height, scale);
   if (done) return;
   FXString message;
+  message.format("File \"%s\" could not be written, try a different name.", options.plotFilePath.text());
+  // A write the system refused says why (a full disk, the file-size limit).
   if (toFile)
     Utilities_voru::ThemedMessageBox(
         owner, colors, "File error",
-        message.format("File \"%s\" could not be written, try a different name.", options.plotFilePath.text()));
+        errorNumber ? AtomicFileWriter::failureText(errorNumber, message, "picture", options.plotFilePath) : message);
   else
     Utilities_voru::ThemedMessageBox(owner, colors, "Clipboard error", "Unknown error when copying data to clipboard.");
 }

@@ -220,6 +220,9 @@ private:
   void setInputFieldTextColor();
   void updateUnitCaptions();
   void keepQueryMeaning(const SearchReportUnitChange& change);
+  /// Shows a kept condition in the window's format for it; the field stands
+  /// for the kept number until edited.
+  void showKept(FXTextField* field, ShownNumber* shown, double value, const char* format);
   void setTableRowColors();
   void setOrderValuesBtnLabel(bool reset);
   void setOrderButtonIcon();
@@ -255,6 +258,11 @@ private:
   UnitsDefinitions units;
   /// The temperature unit the captions name, -1 before the first.
   int captionTemperatureUnit = -1;
+  /// What the condition fields the window fills from kept numbers stand for.
+  ShownNumber shownTemperature = ShownNumber::typed("");
+  ShownNumber shownRange = ShownNumber::typed("");
+  ShownNumber shownFlux = ShownNumber::typed("");
+  ShownNumber shownField = ShownNumber::typed("");
   /// The material of every result row (row 1 is element 0).
   std::vector<long> rowMaterial;
   std::vector<FXString> customNames;

@@ -35,6 +35,7 @@ const int DEFAULT_DECIMALS = 4;
 const double TEMPERATURE_MARGIN_K = 1.0;
 const double MIN_TEMPERATURE_RANGE_K = 1.0;
 const double PPM = 1e6;
+long evaluated = 0;  ///< SearchReportEngine::evaluations
 
 // A condition the checks passed, or a field the run does not need (which
 // then stands for 0).
@@ -189,8 +190,11 @@ bool SearchReportEngine::valueOf(const Candidate& d, const Limits& p, const Cond
     equation->setEquation(p.factor, id, 0, d.type, text, false, norm);
   }
   *value = equation->value(at);
+  ++evaluated;
   return true;
 }
+
+long SearchReportEngine::evaluations() { return evaluated; }
 
 bool SearchReportEngine::accept(double v, const Limits& p, const Conditions& c, std::vector<double>* values) {
   if (c.expansionAsPpm && (p.id == 8 || p.id == 16)) v *= PPM;

@@ -115,6 +115,10 @@ public:
                    const UnitsDefinitions& units, const int* unitIndexByProperty,
                    SearchReportOptions* options);
 
+  /// The values of data sets the engine has worked out from their
+  /// equations since the program started: what its benchmark counts.
+  static long evaluations();
+
 private:
   struct Limits;
   struct Conditions;

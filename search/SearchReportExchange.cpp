@@ -2,6 +2,7 @@
 // in the options record, Search and Report mode, enabling and highlighting
 // the fields, units and the help text.
 #include <algorithm>
+#include <functional>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
@@ -32,14 +33,20 @@ void setEnabled(FXWindow* w, bool on) {
 
 FXString format(const char* f, double v) { return FXString().format(f, v); }
 
+// A number longer than its field shows from its start: "0.01604", not "0160497".
+void showFromStart(FXTextField* field, const FXString& text) {
+  field->setText(text);
+  field->setCursorPos(0);
+  field->makePositionVisible(0);
+}
+
 }  // namespace
 
 void SearchReport::setData(const Context& c) {
   context = c;
   // Units changed while the window was closed (the main window's Units, a
   // data sheet's, a CAD/FEA database's own): the kept numbers follow first.
-  if (options->keptUnits.temperature >= 0)
-    SearchReportUnitChange(options->keptUnits, SearchReportUnitChange::selectedUnits()).followInRecord(options);
+  SearchReportUnitChange::keepRecordIn(options, SearchReportUnitChange::selectedUnits());
   expansionAsPpmCheck->setCheck(options->mte_cte_as_PPM_Chk ? TRUE : FALSE);
   outputAsDecimalCheck->setCheck(options->searchReportValuesAsDecimals_Chk ? TRUE : FALSE);
   showCompositionCheck->setCheck(options->showMaterialCompositionInSearchReport ? TRUE : FALSE);
@@ -76,12 +83,12 @@ void SearchReport::setData(const Context& c) {
   }
   const double* k = options->searchReportConstraints;
   const int tUnit = __global_unitsIndexClass.getTemperatureUnits();
-  temperatureField->setText(format("%.0lf", TempConversion::getUserTemp(tUnit, k[0])));
-  temperatureRangeField->setText(format("%.0lf", k[3]));
+  showKept(temperatureField, &shownTemperature, TempConversion::getUserTemp(tUnit, k[0]), "%.0lf");
+  showKept(temperatureRangeField, &shownRange, k[3], "%.0lf");
   timeField->setText(format(k[1] > 10 ? "%.0lf" : (k[1] > 1 ? "%.1lf" : "%.2lf"), k[1]));
   cyclesField->setText(format(k[2] > 1000 ? "%.1le" : "%.0lf", k[2]));
-  magneticFluxField->setText(format("%.1lf", k[4]));
-  magneticFieldField->setText(format("%.0lf", k[5]));
+  showKept(magneticFluxField, &shownFlux, k[4], "%.1lf");
+  showKept(magneticFieldField, &shownField, k[5], "%.0lf");
   shearRateField->setText(format("%.0lf", k[6]));
   creepRateField->setText(format("%.2le", k[10]));
   frequencyField->setText(format("%.2le", k[7]));
@@ -169,8 +176,8 @@ void SearchReport::setDefaults() {
       includeChecks[i]->setCheck(states[i].include ? TRUE : FALSE);
       optionalChecks[i]->setCheck(states[i].optional ? TRUE : FALSE);
       if (limits) {
-        lowerLimitFields[i]->setText(states[i].lower);
-        upperLimitFields[i]->setText(states[i].upper);
+        showFromStart(lowerLimitFields[i], states[i].lower);
+        showFromStart(upperLimitFields[i], states[i].upper);
       }
     }
   setSearchReportOption();
@@ -286,23 +293,29 @@ void SearchReport::updateUnitCaptions() {
 
 void SearchReport::keepQueryMeaning(const SearchReportUnitChange& change) {
   const int B = DefinePropNames::MAGNETIC_FLUX_DENSITY_B, H = DefinePropNames::MAGNETIC_FIELD_INTENSITY_H;
-  // A number longer than its field shows from its start: "0.01604", not "0160497".
   auto show = [](FXTextField* field, const FXString& text) {
-    if (text == field->getText()) return;
-    field->setText(text);
-    field->setCursorPos(0);
-    field->makePositionVisible(0);
+    if (text != field->getText()) showFromStart(field, text);
   };
-  show(temperatureField, change.temperature(temperatureField->getText()));
-  show(temperatureRangeField, change.temperatureRange(temperatureRangeField->getText()));
-  show(magneticFluxField, change.inUnitOf(B, magneticFluxField->getText()));
-  show(magneticFieldField, change.inUnitOf(H, magneticFieldField->getText()));
+  // A condition the window shows rounded goes along as the number it stands for.
+  auto follow = [&show](FXTextField* field, ShownNumber* shown, const std::function<ShownNumber(const ShownNumber&)>& convert) {
+    *shown = convert(shown->inField(field->getText()));
+    show(field, shown->text());
+  };
+  follow(temperatureField, &shownTemperature, [&change](const ShownNumber& n) { return change.temperature(n); });
+  follow(temperatureRangeField, &shownRange, [&change](const ShownNumber& n) { return change.temperatureRange(n); });
+  follow(magneticFluxField, &shownFlux, [&change, B](const ShownNumber& n) { return change.inUnitOf(B, n); });
+  follow(magneticFieldField, &shownField, [&change, H](const ShownNumber& n) { return change.inUnitOf(H, n); });
   for (int i = 0; i < NUM_DATABASE_PROPERTIES; ++i) {
     show(lowerLimitFields[i], change.inUnitOf(i, lowerLimitFields[i]->getText()));
     show(upperLimitFields[i], change.inUnitOf(i, upperLimitFields[i]->getText()));
   }
   // And the conditions the next opening shows, until a search keeps new ones.
   change.followInRecord(options);
+}
+
+void SearchReport::showKept(FXTextField* field, ShownNumber* shown, double value, const char* format) {
+  *shown = ShownNumber::rounded(value, FXString().format(format, value));
+  field->setText(shown->text());
 }
 
 void SearchReport::setTemperatureFieldsLabels() {
@@ -465,12 +478,13 @@ SearchReportQuery SearchReport::readQuery() const {
       q.custom.push_back(p);
     }
   }
-  q.temperature = temperatureField->getText();
+  // A condition the window shows rounded means the number it keeps, until edited.
+  q.temperature = shownTemperature.inField(temperatureField->getText()).meaning();
   q.time = timeField->getText();
   q.cycles = cyclesField->getText();
   q.temperatureRange = temperatureRangeField->getText();
-  q.magneticFlux = magneticFluxField->getText();
-  q.magneticField = magneticFieldField->getText();
+  q.magneticFlux = shownFlux.inField(magneticFluxField->getText()).meaning();
+  q.magneticField = shownField.inField(magneticFieldField->getText()).meaning();
   q.shearRate = shearRateField->getText();
   q.creepRate = creepRateField->getText();
   q.frequency = frequencyField->getText();

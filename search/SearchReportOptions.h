@@ -70,10 +70,12 @@ public:
   FXString searchReportCheckedMaterialTypes;
 
   /// The units of the numbers kept as typed (the limits in
-  /// searchSettingsStr, the temperature range, B and H): those the captions
-  /// of the window that kept them named.  Not one of the members and not in
-  /// the settings file, whose numbers are in the units it keeps: temperature
-  /// -1 stands for the units selected, until a window has kept numbers.
+  /// searchSettingsStr, the temperature range, B and H): those of the
+  /// settings file they were read from, then those the captions of the
+  /// window that kept them named.  Not one of the members and not in the
+  /// settings file, whose numbers are written in the units it keeps
+  /// (SearchReportUnitChange::keepRecordIn): temperature -1 stands for the
+  /// units selected, in a record read from no file.
   SearchReportUnitChange::Units keptUnits{-1, UnitsDefinitions()};
 
 private:

@@ -39,24 +39,51 @@ FXString SearchReportUnitChange::temperature(const FXString& text) const {
   return TemperatureFieldText::convert(text, before.temperature, after.temperature);
 }
 
+namespace {
+
+// The number converted by `convert` (a text in, a text out), or the field
+// as it was where the conversion changes nothing.
+template <typename Convert>
+ShownNumber converted(const ShownNumber& shown, Convert convert) {
+  const FXString meaning = shown.meaning();
+  const FXString text = convert(meaning);
+  return text == meaning ? shown : ShownNumber::typed(text);
+}
+
+}  // namespace
+
+ShownNumber SearchReportUnitChange::temperature(const ShownNumber& shown) const {
+  return converted(shown, [this](const FXString& text) { return temperature(text); });
+}
+
 FXString SearchReportUnitChange::temperatureRange(const FXString& text) const {
-  const double ratio = degreeRatio();
-  long degrees = 0;
+  return temperatureRange(ShownNumber::typed(text)).text();
+}
+
+ShownNumber SearchReportUnitChange::temperatureRange(const ShownNumber& shown) const {
+  long typed = 0;
   // Read as the search reads it: what it does not take stays for it to refuse.
-  if (ratio == 1.0 || TypedNumber::readInteger(FXString(text).trim(), SearchReportEngine::TEMPERATURE_RANGE_TYPED,
-                                               &degrees) != TypedNumber::ACCEPTED)
-    return text;
-  const double converted = temperatureRange((double)degrees);
-  FXString shown;
-  return converted == (double)degrees ? text : shown.format("%.0f", converted);
+  if (degreeRatio() == 1.0 ||
+      (!shown.isRounded() && TypedNumber::readInteger(FXString(shown.text()).trim(),
+                                                      SearchReportEngine::TEMPERATURE_RANGE_TYPED,
+                                                      &typed) != TypedNumber::ACCEPTED))
+    return shown;
+  const double degrees = shown.isRounded() ? shown.value() : (double)typed;
+  const double after = temperatureRange(degrees);
+  if (after == degrees) return shown;
+  const double whole = std::round(after);
+  FXString text;
+  text.format("%.0f", whole == 0.0 ? 0.0 : whole);  // no "-0"
+  return whole == after ? ShownNumber::typed(text) : ShownNumber::rounded(after, text);
 }
 
 double SearchReportUnitChange::temperatureRange(double degrees) const {
   const double ratio = degreeRatio();
   if (ratio == 1.0) return degrees;
   const TypedNumber::IntegerRange whole = SearchReportEngine::TEMPERATURE_RANGE_TYPED;
-  const double converted = std::round(degrees * ratio);
-  if (!(converted >= (double)whole.lowest && converted <= (double)whole.highest)) return degrees;
+  const double converted = degrees * ratio;
+  const double shown = std::round(converted);
+  if (!(shown >= (double)whole.lowest && shown <= (double)whole.highest)) return degrees;
   return converted == 0.0 ? 0.0 : converted;  // no "-0"
 }
 
@@ -65,6 +92,10 @@ FXString SearchReportUnitChange::inUnitOf(int property, const FXString& text) co
   if (ratio == 1.0) return text;
   return ConvertedNumberText::of(text, [ratio](double value) { return value * ratio; },
                                  [ratio](double value) { return value / ratio; });
+}
+
+ShownNumber SearchReportUnitChange::inUnitOf(int property, const ShownNumber& shown) const {
+  return converted(shown, [this, property](const FXString& text) { return inUnitOf(property, text); });
 }
 
 double SearchReportUnitChange::inUnitOf(int property, double value) const {
@@ -91,6 +122,11 @@ void SearchReportUnitChange::followInRecord(SearchReportOptions* options) const 
     }
   // Rewritten only when a number changed: a record without any stays to the byte.
   if (changed) options->searchSettingsStr = SearchSettingsText::writeProperties(states);
+}
+
+void SearchReportUnitChange::keepRecordIn(SearchReportOptions* options, const Units& units) {
+  if (options->keptUnits.temperature >= 0) SearchReportUnitChange(options->keptUnits, units).followInRecord(options);
+  options->keptUnits = units;
 }
 
 double SearchReportUnitChange::degreeRatio() const {

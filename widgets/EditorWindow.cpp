@@ -8,6 +8,7 @@
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuTitleWin10Style.h"
 #include "widgets/PlainMessageBox.h"
+#include "widgets/SaveFileDialog.h"
 #include "widgets/TextFileOpener.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
@@ -204,14 +205,22 @@ long EditorWindow::onCmdSave(FXObject* sender, FXSelector sel, void* ptr) {
 
 long EditorWindow::onUpdSave(FXObject*, FXSelector, void*) { return 1; }
 
+// Asked again, as every save dialog asks, until the name is one a folder
+// takes or the user cancels.
 long EditorWindow::onCmdSaveAs(FXObject*, FXSelector, void*) {
-  FXFileDialog dialog(this, "Save Document", 0, 0, 0, 500, 300);
-  dialog.setIcon(transparentIcon);
-  dialog.setSelectMode(SELECTFILE_ANY);
-  dialog.setFilename(fileName);
-  if (PlainMessageBox::hasTheme(colors)) ChangeWidgetColors::changeWidgetColors(&dialog, colors);
-  if (!dialog.execute(PLACEMENT_OWNER)) return 1;
-  const FXString chosen = dialog.getFilename();
+  FXString chosen;
+  for (;;) {
+    FXFileDialog dialog(this, "Save Document", 0, 0, 0, 500, 300);
+    dialog.setIcon(transparentIcon);
+    dialog.setSelectMode(SELECTFILE_ANY);
+    dialog.setFilename(fileName);
+    if (PlainMessageBox::hasTheme(colors)) ChangeWidgetColors::changeWidgetColors(&dialog, colors);
+    if (!dialog.execute(PLACEMENT_OWNER)) return 1;
+    chosen = dialog.getFilename();
+    const FXString refused = SaveFileDialog::refusal(FXPath::name(chosen));
+    if (refused.empty()) break;
+    showError(SaveFileDialog::REFUSAL_TITLE, refused);
+  }
   if (!confirmOverwrite(chosen)) return 1;
   saveFile(chosen);
   return 1;

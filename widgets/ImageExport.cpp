@@ -29,9 +29,11 @@ bool ImageExport::encodeBMP(FXApp* app, FXDrawable* drawable, FXString& bytes) {
   return ok && !bytes.empty();
 }
 
-bool ImageExport::saveBMP(FXApp* app, FXDrawable* drawable, const FXString& path) {
+bool ImageExport::saveBMP(FXApp* app, FXDrawable* drawable, const FXString& path, int* errorNumber) {
   FXString bytes;
-  return encodeBMP(app, drawable, bytes) && AtomicFileWriter::writeFile(path, bytes);
+  if (errorNumber) *errorNumber = 0;
+  return encodeBMP(app, drawable, bytes) &&
+         AtomicFileWriter::writeFile(path, bytes, AtomicFileWriter::KEEP_MODE, errorNumber);
 }
 
 bool ImageExport::copyToClipboard(FXApp* app, FXImage* image) {

@@ -13,8 +13,9 @@ class ImageExport {
   /// it has no area or cannot be drawn.
   static bool encodeBMP(FXApp* app, FXDrawable* drawable, FXString& bytes);
   /// Writes the BMP file (through a temporary file that replaces the
-  /// target only when complete).
-  static bool saveBMP(FXApp* app, FXDrawable* drawable, const FXString& path);
+  /// target only when complete); `errorNumber`, when given, takes the
+  /// system's error of a failed write (0 when nothing was written at all).
+  static bool saveBMP(FXApp* app, FXDrawable* drawable, const FXString& path, int* errorNumber = nullptr);
   /// Offers the picture on the clipboard as "image/bmp".
   static bool copyToClipboard(FXApp* app, FXImage* image);
 };

@@ -10,7 +10,9 @@ int frameOf(FXLabel* w) { return w->getPadLeft() + w->getPadRight() + 2 * w->get
 
 bool LabelFit::refit(FXLabel* widget, const FXString& fullText, int maxLines, FXString* shown, bool refill) {
   FXFont* font = widget->getFont();
-  const auto widthOf = [font](const FXString& s) { return font->getTextWidth(s); };
+  // Measured in pieces: the toolkit's own sum of a long line's width wraps
+  // round in 16 bits, and a name of thousands of characters then seemed to fit.
+  const auto widthOf = [font](const FXString& s) { return FoxCompat::textWidth(font, s); };
   const int room = widget->getWidth() - frameOf(widget);
   const FXString lines = refill ? TextLineFit::refill(fullText, room, maxLines, widthOf)
                                 : TextLineFit::fit(fullText, room, maxLines, widthOf);

@@ -27,6 +27,12 @@ FXString LimitedTextField::withBlanksForLineBreaks(const FXString& text) {
   return s;
 }
 
+void LimitedTextField::setLimitedText(const FXString& text) { setText(limitedText(text)); }
+
+FXString LimitedTextField::limitedText(const FXString& text) const {
+  return FoxCompat::firstCharacters(lineBreaksAsBlanks ? withBlanksForLineBreaks(text) : text, maxCharacters);
+}
+
 FXString LimitedTextField::fittingPart(const FXString& inserted, int held, int replaced, int limit) {
   const int room = limit - (held - std::min(std::max(replaced, 0), held));
   return room > 0 ? FoxCompat::firstCharacters(inserted, room) : FXString();

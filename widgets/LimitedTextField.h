@@ -24,6 +24,14 @@ public:
 
   int getMaxCharacters() const { return maxCharacters; }
 
+  /// Puts a text the program kept (a saved setting) into the field as a
+  /// paste would put it: its first characters that the field holds, line
+  /// breaks blanks when asked.  setText() takes any text whole.
+  void setLimitedText(const FXString& text);
+  /// The text as setLimitedText() puts it into the field: what is shown
+  /// of a kept text before it goes in (a history entry in a menu).
+  FXString limitedText(const FXString& text) const;
+
   /// What of `inserted` goes into a field of `limit` characters that holds
   /// `held` characters, `replaced` of which the insertion replaces: its
   /// first characters, as many as there is room for.

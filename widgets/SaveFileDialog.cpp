@@ -53,11 +53,11 @@ bool SaveFileDialog::ask(FXTopWindow* owner, const FXString& title, const FXStri
       chosen = FXPath::stripExtension(chosen) + "." + extension;
       if (path) *path = chosen;
       const FXString name = FXPath::name(chosen);
-      const FileNameRule::Problem problem = FileNameRule::check(name);
+      const FXString refused = refusal(name);
       if (!Utilities_zrk1::isFilenameLegal(name)) {
         message = illegalCharactersText();
-      } else if (problem != FileNameRule::FITS) {
-        message = "Your filename cannot be used.\n\n" + FileNameRule::reason(problem, name);
+      } else if (!refused.empty()) {
+        message = refused;
       } else {
         if (mustExist || !FXStat::exists(chosen)) return true;
         const FXString question =
@@ -66,6 +66,12 @@ bool SaveFileDialog::ask(FXTopWindow* owner, const FXString& title, const FXStri
         continue;
       }
     }
-    PlainMessageBox::information(owner, "Filename error", message, colors);
+    PlainMessageBox::information(owner, REFUSAL_TITLE, message, colors);
   }
+}
+
+FXString SaveFileDialog::refusal(const FXString& fileName) {
+  const FileNameRule::Problem problem = FileNameRule::check(fileName);
+  if (problem == FileNameRule::FITS) return FXString();
+  return "Your filename cannot be used.\n\n" + FileNameRule::reason(problem, fileName);
 }

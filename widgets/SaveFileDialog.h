@@ -17,4 +17,12 @@ class SaveFileDialog {
                   const FXString& initialName, const FXString& directory, FXString* path,
                   bool mustExist, FXColor windowBack, FXColor widgetBack, FXColor shadow,
                   FXColor hilite);
+
+  /// The title of the box that refuses a name.
+  static constexpr const char* REFUSAL_TITLE = "Filename error";
+  /// Why a save dialog refuses a typed file name (without its folder) that
+  /// FileNameRule::check finds fault with, as the box says it; empty when
+  /// the name may be saved.  Every window that asks for a name to save
+  /// under refuses with it.
+  static FXString refusal(const FXString& fileName);
 };

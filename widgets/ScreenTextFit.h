@@ -16,6 +16,10 @@ public:
 
   /// The text for a window drawn in `font` (created) on `app`'s screen.
   static FXString fit(FXApp* app, FXFont* font, const FXString& text);
+  /// The same for a tool tip, which shows below the pointer or, where the
+  /// screen has no room for it there, above it: no more lines than half
+  /// the screen's height holds, so that one of the two has room for all.
+  static FXString fitTip(FXApp* app, FXFont* font, const FXString& text);
   /// The same for a screen of the given size, lines measured by `widthOf`.
   static FXString fit(int screenWidth, int screenHeight, int lineHeight, const FXString& text,
                       const std::function<int(const FXString&)>& widthOf);

@@ -17,7 +17,7 @@ long ScreenToolTip::onCmdSetStringValue(FXObject*, FXSelector, void* data) {
   if (text != asked || getFont() != fittedFor) {
     asked = text;
     fittedFor = getFont();
-    fitted = ScreenTextFit::fit(getApp(), getFont(), text);
+    fitted = ScreenTextFit::fitTip(getApp(), getFont(), FoxCompat::drawableText(text));
   }
   setText(fitted);
   return 1;

@@ -257,10 +257,18 @@ struct CreepMaster {
 /// level has) and its master curve after them: the level in percent as
 /// every set's extra value, one note for all, each curve joined and above
 /// the level below at the same temperature, and within its master curve's
-/// spread of it.
-inline void expectCreepLevels(const Material& m, const std::vector<double>& kelvin, const CreepMaster (&masters)[4]) {
+/// spread of it.  The sets `own` names (phase and orientation, the master
+/// being orientation kelvin.size()) are the source's own: they are not
+/// compared with the levels beside them.
+inline void expectCreepLevels(const Material& m, const std::vector<double>& kelvin, const CreepMaster (&masters)[4],
+                              std::initializer_list<std::pair<int, int>> own = {}) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH;
   const int n = (int)kelvin.size();
+  auto isOwn = [&](int q, int o) {
+    for (const auto& k : own)
+      if (k.first == q && k.second == o) return true;
+    return false;
+  };
   const BlockOfData* first = nullptr;
   for (int q = 0; q < 4; ++q) {
     const CreepMaster& c = masters[q];
@@ -286,8 +294,9 @@ inline void expectCreepLevels(const Material& m, const std::vector<double>& kelv
       EXPECT_EQ(str(first->getNote()), str(d->getNote()));
       EXPECT_EQ(0.1, d->getTemperature(0));
       expectPiecesJoin(*d, CS, 0.01);
-      if (q > 0 && DataTest::dataSet(m, CS, q - 1, o)) expectCreepLevelAbove(*d, *DataTest::dataSet(m, CS, q - 1, o));
-      if (!master) continue;
+      if (q > 0 && DataTest::dataSet(m, CS, q - 1, o) && !isOwn(q, o) && !isOwn(q - 1, o))
+        expectCreepLevelAbove(*d, *DataTest::dataSet(m, CS, q - 1, o));
+      if (!master || isOwn(q, o) || isOwn(q, n)) continue;
       for (int s = 0; s <= 8; ++s) {
         const double h = 0.1 * std::pow(lastBreakpoint(*d) / 0.1, s / 8.0), v = valueAt(*d, CS, h);
         const double x = LarsonMillerCheck::parameter(kelvin[o], c.constant, h);

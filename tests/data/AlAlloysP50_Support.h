@@ -155,9 +155,11 @@ inline std::string hoursText(double hours) {
 /// level has, master curves excluded): the level's label ending in
 /// `suffix`, the total-strain note ending in it, the level in percent as
 /// extra value, the test temperature, stress in ln t and each curve above
-/// the level below at that temperature where both are given.  Returns the
-/// number of curves.
-inline int expectCreepLevelsAt(const Material& m, const std::vector<double>& kelvin, const std::string& suffix) {
+/// the level below at that temperature where both are given, but where the
+/// lower one is a set `own` names (phase and orientation), the source's own.
+/// Returns the number of curves.
+inline int expectCreepLevelsAt(const Material& m, const std::vector<double>& kelvin, const std::string& suffix,
+                               std::initializer_list<std::pair<int, int>> own = {}) {
   constexpr int CS = DefinePropNames::CREEP_STRENGTH;
   const char* levels[] = {"0.1% ", "0.2% ", "0.5% ", "1% "};
   int curves = 0;
@@ -174,7 +176,9 @@ inline int expectCreepLevelsAt(const Material& m, const std::vector<double>& kel
       EXPECT_EQ(kelvin[o], d->getRefTemperatureK());
       EXPECT_EQ(7, (int)d->getEquationType());
       const BlockOfData* lower = q > 0 ? DataTest::dataSet(m, CS, q - 1, o) : nullptr;
-      if (lower) expectCreepLevelAbove(*d, *lower);
+      bool lowerOwn = false;
+      for (const auto& k : own) lowerOwn = lowerOwn || (k.first == q - 1 && k.second == o);
+      if (lower && !lowerOwn) expectCreepLevelAbove(*d, *lower);
     }
   return curves;
 }

@@ -292,25 +292,34 @@ TEST(AlAlloysP73, CreepAndRuptureAt300F) {
     EXPECT_GT(valueAt(sr, SR, h), valueAt(a356().set(CS, 3, 0), CS, h)) << h;
   }
   const IsochronousPlan plan{{f300}, {0}, {0.1, 1, 10, 100, 1000}, "T6 temper, permanent mold castings, "};
-  EXPECT_EQ(5, expectIsochronousCurves(a356().record(), plan, 0.01));
+  // The 0.1 h curve is the source's own (below): the creep strengths are not
+  // its points.
+  EXPECT_EQ(5, expectIsochronousCurves(a356().record(), plan, 0.01, {{0, 0}}, 3.0));
   EXPECT_EQ("tested at $$300F$$, " + str(ConstantsForCreepFatigueData::TOTAL_STRAIN_CREEP_LABEL) + suffix,
             a356().phaseName(IC, 0));
   EXPECT_EQ(0.005, a356().set(IC, 0, 4).getTemperature(1));
 }
 
-// The source's 0.1 h curve at 300 F gave 186 MPa at 0.1% total strain (a
-// secant modulus of 186 GPa, two and a half times the alloy's): no total
-// strain holds less than its elastic part, so every isochronous curve stays
-// at or below the modulus at 300 F times the strain, and the 0.1 h curve
-// follows that line to 0.1%; its last piece, the source's, keeps 206.85 MPa
-// at 0.5% and 213.75 MPa at 1%.
-TEST(AlAlloysP73, TheIsochronousCurvesStayBelowTheElasticLine) {
+// The 0.1 h curve at 300 F is the source's own, as it gives it: 186 MPa at
+// 0.1% total strain (a secant modulus of 186 GPa, two and a half times the
+// alloy's) and 193 MPa at 0.2%, then 206.85 MPa at 0.5% and 213.75 MPa at
+// 1%.  The longer curves, made of the creep strengths, stay at or below the
+// modulus at 300 F times the strain.
+TEST(AlAlloysP73, TheSourcesShortCurveAndTheElasticLine) {
   const double f300 = TempConversion::convertFtoK(300), modulus = valueAt(a356().set(E, 0), E, f300) * 1000;
   EXPECT_NEAR(68.4e3, modulus, 100);
-  EXPECT_EQ(5, expectIsochronousBelowElasticLine(a356().record(), 0, modulus));
   const BlockOfData& short_ = a356().set(IC, 0, 0);
-  EXPECT_NEAR(modulus, valueAt(short_, IC, 1e-6) / 1e-6, 0.001 * modulus);
-  EXPECT_NEAR(0.98 * modulus * 0.001, valueAt(short_, IC, 0.001), 0.01 * modulus * 0.001);
+  EXPECT_EQ("-8.964000000E+07x2 + 2.758100000E+05x", str(short_.getEquation(0)));
+  EXPECT_NEAR(186.17, valueAt(short_, IC, 0.001), 0.01);
+  EXPECT_NEAR(193.06, valueAt(short_, IC, 0.002), 0.01);
+  EXPECT_GT(valueAt(short_, IC, 0.001), 2.5 * modulus * 0.001);
   EXPECT_NEAR(206.85, valueAt(short_, IC, 0.005), 1e-6);
   EXPECT_NEAR(213.75, valueAt(short_, IC, 0.01), 1e-6);
+  for (int o = 1; o <= 4; ++o) {
+    const BlockOfData& d = a356().set(IC, 0, o);
+    for (int s = 1; s <= 100; ++s) {
+      const double strain = lastBreakpoint(d) * s / 100;
+      EXPECT_LE(valueAt(d, IC, strain), modulus * strain * (1 + 1e-9)) << o << " at " << strain;
+    }
+  }
 }

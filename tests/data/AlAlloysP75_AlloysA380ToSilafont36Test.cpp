@@ -4,7 +4,7 @@
 // the melt, the die castings' thermal data and strength after holds from
 // 77 K, the die-cast bars' strength and stress-strain curves, A444.0's
 // annealed data shared with A357 and its creep data at 75 F, and
-// Silafont 36's melt diffusivity in kelvin.
+// Silafont 36's melt diffusivity as its source gives it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,37 +248,54 @@ TEST(AlAlloysP75, A444CreepAt75F) {
     EXPECT_GT(valueAt(set(a444(), SR, 0, 0), SR, h), valueAt(set(a444(), CS, 3, 0), CS, h)) << h;
   }
   const IsochronousPlan plan{{f75}, {0}, {0.1, 1, 10, 100, 1000}, "T4 temper, permanent mold test bars, "};
-  EXPECT_EQ(5, expectIsochronousCurves(a444(), plan, 0.01));
+  EXPECT_EQ(5, expectIsochronousCurves(a444(), plan, 0));
+  // Through the creep strengths at their time from 0.2% on; the 0.1% level
+  // and the 0.1 h curve are the source's own (below).
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  for (int o = 0; o < 5; ++o)
+    for (int level = 1; level <= 3; ++level) {
+      const double strain = set(a444(), IC, 0, o).getTemperature(level + 1);
+      EXPECT_NEAR(valueAt(set(a444(), CS, level, 0), CS, hours[o]), valueAt(set(a444(), IC, 0, o), IC, strain),
+                  0.01 * valueAt(set(a444(), IC, 0, o), IC, strain))
+          << o << " at " << strain;
+    }
 }
 
-// The source's 0.1% creep strength (110 MPa at 0.1 h) and 0.1 h
-// isochronous curve (an initial slope of 159 GPa) asked for more stress at
-// 0.1% total strain than the elastic strain allows: the stored level and
-// every isochronous curve stay at or below the modulus of 71 GPa times the
-// strain, the 0.1 h curve keeping the source's 124.1 MPa at 0.2% and 144.8
-// MPa at 1%.
-TEST(AlAlloysP75, A444CreepStaysBelowTheElasticLine) {
-  EXPECT_EQ(5, expectIsochronousBelowElasticLine(a444(), 0, 71.0e3));
-  for (double h = 0.1; h <= 1000; h *= 10) {
-    EXPECT_LE(valueAt(set(a444(), CS, 0, 0), CS, h), 71.0) << h;
+// The source's 0.1% creep strength (110 MPa at 0.1 h, 82.7 at 10 h) and
+// 0.1 h isochronous curve (an initial slope of 159 GPa) ask for more stress
+// at 0.1% total strain than the elastic strain allows, and are stored as it
+// gives them; the supplied isochronous curves from 1 h on stay at or below
+// the modulus of 71 GPa times the strain.
+TEST(AlAlloysP75, A444SourcesCreepAboveTheElasticLine) {
+  EXPECT_EQ("-1.30047765E+00x2 - 5.98892091E+00x + 1.03425000E+02", str(set(a444(), CS, 0, 0).getEquation(0)));
+  EXPECT_EQ("-4.826500000E+07x2 + 1.585850000E+05x", str(set(a444(), IC, 0, 0).getEquation(0)));
+  EXPECT_NEAR(110.3, valueAt(set(a444(), CS, 0, 0), CS, 0.1), 0.05);
+  EXPECT_NEAR(82.7, valueAt(set(a444(), CS, 0, 0), CS, 10), 0.05);
+  EXPECT_GT(valueAt(set(a444(), IC, 0, 0), IC, 0.001), 71.0);
+  for (int o = 1; o < 5; ++o) {
+    const BlockOfData& d = set(a444(), IC, 0, o);
+    for (int s = 1; s <= 100; ++s) {
+      const double strain = lastBreakpoint(d) * s / 100;
+      EXPECT_LE(valueAt(d, IC, strain), 71.0e3 * strain * (1 + 1e-9)) << o << " at " << strain;
+    }
   }
   EXPECT_NEAR(124.11, valueAt(set(a444(), IC, 0, 0), IC, 0.002), 1e-6);
   EXPECT_NEAR(144.8, valueAt(set(a444(), IC, 0, 0), IC, 0.01), 1e-6);
-  EXPECT_NEAR(65.5, valueAt(set(a444(), CS, 0, 0), CS, 1000), 0.01);
 }
 
-// Silafont 36's melt diffusivity, given in degrees Celsius, stored in
-// kelvin: it starts above the solid set's end (873.15 K after 833.16 K),
-// the source's 0.224 cm2/s at 600 C and 0.248 at 750 C; the solid's falls
+// Silafont 36's melt diffusivity as the source gives it: on 600 K to 750 K,
+// inside the solid set's range (293 K to 833.16 K), 0.224 cm2/s at 600 and
+// 0.248 at 750; each set is read over its own range, and the solid's falls
 // with temperature.
-TEST(AlAlloysP75, SilafontMeltDiffusivityInKelvin) {
+TEST(AlAlloysP75, SilafontMeltDiffusivityAsGiven) {
   const BlockOfData &solid = set(silafont(), DIF, 0), &melt = set(silafont(), DIF, 1);
   EXPECT_EQ(833.16, lastBreakpoint(solid));
-  EXPECT_EQ(TempConversion::convertCtoK(600), melt.getTemperature(0));
-  EXPECT_EQ(TempConversion::convertCtoK(750), lastBreakpoint(melt));
-  EXPECT_GT(melt.getTemperature(0), lastBreakpoint(solid));
-  EXPECT_NEAR(0.2239385, valueAt(melt, DIF, TempConversion::convertCtoK(600)), 1e-6);
-  EXPECT_NEAR(0.2477916, valueAt(melt, DIF, TempConversion::convertCtoK(750)), 1e-6);
+  EXPECT_EQ(600.0, melt.getTemperature(0));
+  EXPECT_EQ(750.0, lastBreakpoint(melt));
+  EXPECT_LT(lastBreakpoint(melt), lastBreakpoint(solid));
+  EXPECT_EQ("-1.184144E-09x3 + 2.537948E-06x2 - 1.641971E-03x + 5.512349E-01", str(melt.getEquation(0)));
+  EXPECT_NEAR(0.2239385, valueAt(melt, DIF, 600), 1e-6);
+  EXPECT_NEAR(0.2477916, valueAt(melt, DIF, 750), 1e-6);
   EXPECT_GT(valueAt(solid, DIF, 293), valueAt(solid, DIF, 833.16));
 }
 

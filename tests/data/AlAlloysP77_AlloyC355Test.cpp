@@ -150,14 +150,20 @@ TEST(AlAlloysP77, StressRuptureOnTheMasterCurve) {
 // Creep strength of T6 castings at 300 F, 350 F and 400 F: four levels,
 // each above the one below, with master curves (C = 15) for 0.2% and 0.5%
 // that the tested curves lie on within their spread; no master for 0.1% and
-// 1%; the 0.1% curve at 400 F ends at 100 h.
+// 1%; the 0.1% curve at 400 F ends at 100 h.  The 0.1% curve at 300 F and
+// the 0.2% master curve are the source's own, as it gives them: 234 MPa at
+// 0.1 h (the 0.2% curve's 126.5 below it) and 244 MPa at 300 F and 0.1 h.
 TEST(AlAlloysP77, CreepStrength) {
   const std::vector<double> kelvin = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(350),
                                       TempConversion::convertFtoK(400)};
   const CreepMaster masters[4] = {
       {0, 0, 0, 0, 0, 0}, {15, 422, 478, 15, 5.9, 8.6}, {15, 422, 478, 10, 5.9, 8.6}, {0, 0, 0, 0, 0, 0}};
-  expectCreepLevels(c355(), kelvin, masters);
-  EXPECT_EQ(12, expectCreepLevelsAt(c355(), kelvin, ", T6 temper"));
+  expectCreepLevels(c355(), kelvin, masters, {{0, 0}, {1, 3}});
+  EXPECT_NEAR(234.43, valueAt(set(CS, 0, 0), CS, 0.1), 0.01);
+  EXPECT_NEAR(244.2, valueAt(set(CS, 1, 3), CS, LarsonMillerCheck::parameter(kelvin[0], 15, 0.1)), 0.1);
+  EXPECT_EQ("-5.445520709E-02x3 + 9.684441040E-01x2 - 5.741873780E+00x + 1.684744344E+01",
+            str(set(CS, 1, 3).getEquation(0)));
+  EXPECT_EQ(12, expectCreepLevelsAt(c355(), kelvin, ", T6 temper", {{0, 0}}));
   EXPECT_EQ(100.0, lastBreakpoint(set(CS, 0, 2)));
   for (int o = 0; o < 3; ++o)
     for (double h = 0.1; h <= 1000; h *= 10) {
@@ -167,18 +173,39 @@ TEST(AlAlloysP77, CreepStrength) {
 
 // The isochronous curves at the three temperatures after 0.1 h to 1,000 h
 // through the creep strengths at their breakpoints (within 3%), each above
-// the longer one, the 1,000 h curve at 400 F from 0.2%; the source's
-// curves (234 MPa at 0.1% total strain, 3.5 times the elastic line) are
-// replaced, so every curve stays at or below the modulus times the strain.
+// the longer one, the 1,000 h curve at 400 F from 0.2%; every curve stays at
+// or below the modulus times the strain but the 0.1 h curve at 300 F, whose
+// first segment is the source's (234 MPa at 0.1% total strain, 3.5 times the
+// elastic line) and whose others join it and rise to 250 MPa at 1%.
 TEST(AlAlloysP77, IsochronousCreepBelowTheElasticLine) {
   const std::vector<double> kelvin = {TempConversion::convertFtoK(300), TempConversion::convertFtoK(350),
                                       TempConversion::convertFtoK(400)};
   const IsochronousPlan plan{kelvin, {0, 1, 2}, {0.1, 1, 10, 100, 1000}, "T6 temper, "};
-  EXPECT_EQ(15, expectIsochronousCurves(c355(), plan, 0.03));
+  // At 300 F the 0.1% level and the 0.1 h curve's first segment are the
+  // source's: the curves from 1 h on meet the levels from 0.2% on, and the
+  // 0.1 h curve rises from the source's first segment above them.
+  EXPECT_EQ(15, expectIsochronousCurves(c355(), plan, 0.03, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, 3.0));
+  const double hours[] = {0.1, 1, 10, 100, 1000};
+  for (int o = 1; o < 5; ++o)
+    for (int level = 1; level <= 3; ++level) {
+      const BlockOfData& d = set(IC, 0, o);
+      const double strain = d.getTemperature(level + 1), v = valueAt(d, IC, strain);
+      EXPECT_NEAR(valueAt(set(CS, level, 0), CS, hours[o]), v, 0.03 * v) << o << " at " << strain;
+    }
   EXPECT_EQ(0.002, set(IC, 2, 4).getTemperature(1));
   EXPECT_EQ(3, set(IC, 2, 4).getNumOfEqu());
-  for (int q = 0; q < 3; ++q) {
+  for (int q = 1; q < 3; ++q) {
     EXPECT_EQ(5, expectIsochronousBelowElasticLine(c355(), q, valueAt(set(E, 0), E, kelvin[q]) * 1000)) << q;
   }
-  EXPECT_LT(valueAt(set(CS, 0, 0), CS, 0.1), valueAt(set(E, 0), E, kelvin[0]));
+  const double modulus = valueAt(set(E, 0), E, kelvin[0]) * 1000;
+  for (int o = 1; o < 5; ++o)
+    for (int s = 1; s <= 100; ++s) {
+      const BlockOfData& d = set(IC, 0, o);
+      const double strain = lastBreakpoint(d) * s / 100;
+      EXPECT_LE(valueAt(d, IC, strain), modulus * strain * (1 + 1e-9)) << o << " at " << strain;
+    }
+  const BlockOfData& short_ = set(IC, 0, 0);
+  EXPECT_EQ("-1.103200000E+08x2 + 3.447500000E+05x", str(short_.getEquation(0)));
+  EXPECT_NEAR(234.43, valueAt(short_, IC, 0.001), 1e-6);
+  EXPECT_NEAR(249.79, valueAt(short_, IC, 0.01), 0.01);
 }

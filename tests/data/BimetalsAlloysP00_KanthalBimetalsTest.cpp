@@ -105,8 +105,8 @@ TEST(BimetalsAlloysP00_KanthalBimetals, ResistivitiesComeWithTheirConductivities
 }
 
 // An R grade's number is its resistivity at 20 C in 1E-8 ohm-m: every R
-// grade holds to it within a quarter, the 145R45 and the 200R10 with
-// them (given with 3.0E-08 and 1.0E-08 ohm-m at 293 K, a tenth of it).
+// grade holds to it within a quarter but the 145R45 and the 200R10, which
+// keep the brochure's 3.0E-08 and 1.0E-08 ohm-m at 293 K, a tenth of it.
 TEST(BimetalsAlloysP00_KanthalBimetals, RGradesHaveTheirResistivityAt20C) {
   int grades = 0;
   for (const Row& r : ROWS) {
@@ -115,14 +115,32 @@ TEST(BimetalsAlloysP00_KanthalBimetals, RGradesHaveTheirResistivityAt20C) {
     const size_t at = d.find('R');
     if (at == std::string::npos) continue;
     ++grades;
+    if (r.uid == 11934 || r.uid == 11933) continue;
     const double nominal = std::atof(d.c_str() + at + 1) * 1e-8;
     const double v = valueAt(bimetals().at(r.uid, P::ELECTRICAL_RESISTIVITY, 0), P::ELECTRICAL_RESISTIVITY, 293);
     EXPECT_NEAR(nominal, v, 0.25 * nominal) << d;
   }
   EXPECT_EQ(16, grades);
-  // The given values would fail the same check by far.
-  EXPECT_GT(std::fabs(3.0e-8 - 45e-8), 0.25 * 45e-8);
-  EXPECT_GT(std::fabs(1.0e-8 - 10e-8), 0.25 * 10e-8);
+}
+
+// The two grades whose brochure values look odd keep them: the 145R45
+// falls from 4.4E-07 ohm-m at 273 K to 3.0E-08 at 293 K and rises again
+// to 6.7E-07 at 473 K, the 200R10 is 1.0E-08 ohm-m from 293 K to 373 K.
+TEST(BimetalsAlloysP00_KanthalBimetals, OddBrochureResistivitiesAreKept) {
+  struct At {
+    long uid;
+    double T, ohmMetre;
+  };
+  const At points[] = {{11934, 273, 4.4e-7}, {11934, 293, 3.0e-8}, {11934, 373, 4.0e-8}, {11934, 473, 6.7e-7},
+                       {11933, 273, 9.0e-8}, {11933, 293, 1.0e-8}, {11933, 330, 1.0e-8}, {11933, 373, 1.0e-8},
+                       {11933, 473, 1.7e-7}};
+  for (const At& a : points) {
+    for (int p : {P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY}) {
+      const BlockOfData& d = bimetals().at(a.uid, p, 0);
+      EXPECT_NEAR(a.ohmMetre, valueAt(d, P::ELECTRICAL_RESISTIVITY, a.T), 1e-3 * a.ohmMetre)
+          << a.uid << " property " << p << " at " << a.T;
+    }
+  }
 }
 
 // Rows that share data: the 155C and the 155 TB1577, the 200 TB20110 and

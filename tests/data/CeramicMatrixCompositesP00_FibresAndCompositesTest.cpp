@@ -70,10 +70,11 @@ TEST(CeramicMatrixCompositesP00, RangesAndSegments) {
   EXPECT_EQ(2, r.at(NEXTEL480, P::ULTIMATE_TENSILE_STRENGTH, 0).getNumOfEqu());
 }
 
-// The tube study's fits give dL/L in per cent: stored as fractions, the
-// four expansions of C/SiC have coefficients of a few 1e-6/K, each CTE the
-// slope of its dL/L and each MTE its mean; the density follows their mean.
-TEST(CeramicMatrixCompositesP00, CvICSiCTubeExpansionIsAFraction) {
+// The CVI C/SiC tubes' expansion as the study gives it, in texts that read
+// as per cent (coefficients of 1.4e-8 to 5e-8/K), among them CTE texts
+// with a two-digit mantissa: each dL/L zero at 293 K, each CTE the slope of
+// its dL/L and each MTE its mean; the density follows their mean.
+TEST(CeramicMatrixCompositesP00, CvICSiCTubeExpansionAsTheStudyGivesIt) {
   const Composites& r = compositesP00();
   const char* labels[] = {"LL(2 inch)LL tube, radial", "LL(3 inch)LL tube, radial", "LL(2 inch)LL tube, tangential",
                           "LL(3 inch)LL tube, tangential"};
@@ -84,19 +85,21 @@ TEST(CeramicMatrixCompositesP00, CvICSiCTubeExpansionIsAFraction) {
     const BlockOfData& dll = r.at(CSIC_CVI, P::DL_L, 0, o);
     const BlockOfData& cte = r.at(CSIC_CVI, P::CTE, 0, o);
     const BlockOfData& mte = r.at(CSIC_CVI, P::MTE, 0, o);
-    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293.0), 1e-9);
+    EXPECT_NEAR(0.0, valueAt(dll, P::DL_L, 293.0), 1e-11);
     for (double T : {400.0, 900.0, 1600.0}) {
       const double a = valueAt(cte, P::CTE, T);
-      EXPECT_GT(a, 1e-6) << T;
-      EXPECT_LT(a, 1e-5) << T;
+      EXPECT_GT(a, 1e-8) << T;
+      EXPECT_LT(a, 1e-7) << T;
       EXPECT_NEAR(a, (valueAt(dll, P::DL_L, T + 1) - valueAt(dll, P::DL_L, T - 1)) / 2, 1e-3 * a) << T;
       EXPECT_NEAR(valueAt(dll, P::DL_L, T) / (T - 293), valueAt(mte, P::MTE, T), 0.02 * a) << T;
     }
     meanAt1400 += valueAt(dll, P::DL_L, 1400.0) / 4;
     EXPECT_EQ(str(r.at(CSIC_CVI, P::DL_L, 0, 0).getReference()), str(dll.getReference()));
   }
+  EXPECT_EQ("12.314284E-12x + 3.833665E-08", str(r.at(CSIC_CVI, P::CTE, 0, 1).getEquation(0)));
+  EXPECT_NEAR(1.2314284E-11 * 1000 + 3.833665E-08, valueAt(r.at(CSIC_CVI, P::CTE, 0, 1), P::CTE, 1000.0), 1e-15);
   const BlockOfData& rho = r.at(CSIC_CVI, P::DENSITY, 0);
-  EXPECT_NEAR(valueAt(rho, P::DENSITY, 293.0) / std::pow(1 + meanAt1400, 3), valueAt(rho, P::DENSITY, 1400.0), 1e-3);
+  EXPECT_NEAR(valueAt(rho, P::DENSITY, 293.0) / std::pow(1 + meanAt1400, 3), valueAt(rho, P::DENSITY, 1400.0), 1e-6);
 }
 
 // Derived sets: conductivity from diffusivity, specific heat and density

@@ -118,8 +118,9 @@ const Case CASES[] = {
     {8976, "HY-80", RHO, 0, -1, 293, 7.75, 0.015},
     {8976, "HY-80", K, 0, 0, 300, 0.38, 0.2},
     {8976, "HY-80", K, 0, 0, 773, 0.33, 0.2},
-    {8976, "HY-80", RES, 0, 0, 293, 2.5e-7, 0.2},  // Ni-Cr-Mo steel
-    {8976, "HY-80", RES, 0, 0, 773, 6.6e-7, 0.2},
+    // Ni-Cr-Mo steel; the source's polynomial reads its uohm-cm as ohm-m
+    {8976, "HY-80", RES, 0, 0, 293, 2.5e-7, 0.2, Q, -1, "the source's ohm-cm polynomial"},
+    {8976, "HY-80", RES, 0, 0, 773, 6.6e-7, 0.2, Q, -1, "the source's ohm-cm polynomial"},
     {8976, "HY-80", E, 0, 0, 293, 207, 0.06},
     {8976, "HY-80", UTS, 0, 0, 293, 700, 0.2},  // HY-80 plate
     {8976, "HY-80", YS, 0, 0, 293, 600, 0.25},

@@ -78,7 +78,7 @@ TEST(CuAlloysP62, ConstantsAndResistivityPairs) {
   EXPECT_EQ(nullptr, run.find(C94700, DP::ELECTRICAL_RESISTIVITY, 0));
   expectElasticFromEG(run, C95300, -1, 114);
   EXPECT_EQ(110, run.rt(C95300, DP::ELASTIC_MODULUS, 0));
-  EXPECT_EQ(std::string::npos, str(run.at(C95200, DP::THERMAL_CONDUCTIVITY, 0, 0).note).find("Tarlund"));
+  EXPECT_EQ(10u, str(run.at(C95200, DP::THERMAL_CONDUCTIVITY, 0, 0).note).find("Tarlund"));
 }
 
 // The handbook's chains: C94700's to 473 K, the others' to 573 K; the

@@ -51,25 +51,36 @@ TEST(FluoridesP00, RecordsAndSets) {
   EXPECT_EQ(str(CommonData::SO2F2_VISCO_EQN.str()), str(r.at(SO2F2, P::VISCOSITY, 2).getEquation(0)));
 }
 
-// The source's isobars are fits in mol/L; stored in g/cm3 they are the gas's
-// density: near the ideal gas at 0.3 MPa, rising with pressure at every
-// temperature two isobars share.
-TEST(FluoridesP00, SulfurHexafluorideIsobarsAreDensities) {
+// The 0.3 MPa and 5 MPa isobars are the source's fits in mol/L, stored as it
+// gives them; the others are densities in g/cm3, near the ideal gas at 0.35
+// MPa, rising with pressure at every temperature two of them share, and the
+// quoted two times the molar mass where they meet their neighbours.
+TEST(FluoridesP00, SulfurHexafluorideIsobars) {
   const Fluorides& r = gases();
-  const double idealAt03 = 0.3e6 * 0.146056 / (8.314462618 * 283.0) / 1000.0;
-  const double at03 = valueAt(r.at(SF6, P::DENSITY, 2, 0), P::DENSITY, 283.0);
-  EXPECT_GT(at03, idealAt03);
-  EXPECT_LT(at03, 1.05 * idealAt03);
-  for (int o = 1; o < 30; ++o) {
+  const double molar = 0.146056;
+  const BlockOfData &at03 = r.at(SF6, P::DENSITY, 2, 0), &at5 = r.at(SF6, P::DENSITY, 2, 23);
+  EXPECT_EQ("-5.054309742E-04x + 2.761328087E-01", str(at03.getEquation(0)));
+  const double idealMolesAt03 = 0.3e6 / (8.314462618 * 283.0) / 1000.0;
+  EXPECT_GT(valueAt(at03, P::DENSITY, 283.0), idealMolesAt03);
+  EXPECT_LT(valueAt(at03, P::DENSITY, 283.0), 1.06 * idealMolesAt03);
+  EXPECT_NEAR(3.499, valueAt(at5, P::DENSITY, 343.0), 0.015);
+  const double idealAt035 = 0.35e6 * molar / (8.314462618 * 283.0) / 1000.0;
+  const double at035 = valueAt(r.at(SF6, P::DENSITY, 2, 1), P::DENSITY, 283.0);
+  EXPECT_GT(at035, idealAt035);
+  EXPECT_LT(at035, 1.06 * idealAt035);
+  EXPECT_LT(molar * valueAt(at03, P::DENSITY, 283.0), at035);
+  for (int o = 2; o < 30; ++o) {
+    if (o == 23 || o == 24) continue;
     const BlockOfData& lower = r.at(SF6, P::DENSITY, 2, o - 1);
     const BlockOfData& upper = r.at(SF6, P::DENSITY, 2, o);
     const double T = std::fmax(lower.getTemperature(0), upper.getTemperature(0));
     if (T > lower.getTemperature(1)) continue;
     EXPECT_GT(valueAt(upper, P::DENSITY, T), valueAt(lower, P::DENSITY, T)) << o << " at " << T;
-    EXPECT_EQ("982", str(upper.getAddEditHistoryVersionStr()));
   }
-  // 5 MPa at 343 K: the source's 3.499 mol/L, about 0.51 g/cm3.
-  EXPECT_NEAR(3.499 * 0.146056, valueAt(r.at(SF6, P::DENSITY, 2, 23), P::DENSITY, 343.0), 0.002);
+  for (int o = 1; o < 30; ++o) EXPECT_EQ("982", str(r.at(SF6, P::DENSITY, 2, o).getAddEditHistoryVersionStr()));
+  const double T = 343.0;
+  EXPECT_GT(molar * valueAt(at5, P::DENSITY, T), valueAt(r.at(SF6, P::DENSITY, 2, 22), P::DENSITY, T));
+  EXPECT_LT(molar * valueAt(at5, P::DENSITY, T), valueAt(r.at(SF6, P::DENSITY, 2, 24), P::DENSITY, T));
 }
 
 // The specific heat is the heat capacity over the molecular weight.

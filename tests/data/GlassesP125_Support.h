@@ -71,6 +71,7 @@ struct OharaRules {
   int lines = 7;                   // the curves against temperature, 435.8 nm to the red line (6) or to 1014 nm
   double meltNear = 1e-6;          // how near (in the decimal exponent) the melt meets its three points
   double clearAtLeast = 0.95;      // the transmission from 550 to 2000 nm stays above this
+  long printedECode = 0;           // an e code kept as the catalogue prints it, not as the index gives it (0: none)
 };
 
 /// The temperature (K) at which the melt reaches 10^level Pa-s, found by
@@ -180,12 +181,15 @@ inline void expectOharaIndex(const Glasses& g, const OharaRules& r) {
   auto n20 = [&](double wl) { return DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, wl); };
   // A code's first three digits are n - 1 in thousandths, for an index of 2 or more its part above 1 (003 for 2.003).
   auto digits = [](double n) { return std::fmod(1000 * (n - 1), 1000.0); };
+  // A misprinted e code is checked as printed; the index's code is then its own.
+  const long e = r.printedECode ? std::lround(digits(n20(546.1))) * 1000 + c.e % 1000 : c.e;
+  if (r.printedECode) EXPECT_EQ(r.printedECode, c.e);
   if (r.codeSlack == 0) {
     EXPECT_EQ((long)(c.d / 1000), std::lround(digits(n20(587.6))));
-    EXPECT_EQ((long)(c.e / 1000), std::lround(digits(n20(546.1))));
+    EXPECT_EQ((long)(e / 1000), std::lround(digits(n20(546.1))));
   } else {
     EXPECT_NEAR((double)(c.d / 1000), digits(n20(587.6)), 0.5 + r.codeSlack);
-    EXPECT_NEAR((double)(c.e / 1000), digits(n20(546.1)), 0.5 + r.codeSlack);
+    EXPECT_NEAR((double)(e / 1000), digits(n20(546.1)), 0.5 + r.codeSlack);
   }
   EXPECT_GT(abbeNumber(n20), (c.d % 1000) / 10.0 + 0.2);
   EXPECT_LT(abbeNumber(n20), (c.d % 1000) / 10.0 + r.abbeAboveAtMost);

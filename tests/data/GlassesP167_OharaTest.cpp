@@ -20,9 +20,15 @@ const Glasses& classP167() { return oharaClass(167, 3); }
 const CountRow ROWS[] = {{STIM5, "Ohara S-TIM5", 21, 4}, {STIM8, "Ohara S-TIM8", 21, 4},
                          {STIM22, "Ohara S-TIM22", 21, 4}};
 
-// S-TIM5's transmission is 0.19 at its first breakpoint, 360 nm, as the catalogue's first zone gives it.
+// S-TIM5's transmission is 0.19 at its first breakpoint, 360 nm, as the catalogue's first zone gives it; its e code
+// is the catalogue's misprint.
+OharaRules stim5Rules() {
+  OharaRules r = {STIM5,  1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.2};
+  r.printedECode = 670378;
+  return r;
+}
 const OharaRules RULES[] = {
-    {STIM5,  1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.2},
+    stim5Rules(),
     {STIM8,  1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1},
     {STIM22, 1, 0.5, 1e-4, 8e-6, 1e-3, 4e-4, 0, 643.8, 0, 0.16, 1e-7, 0.1}};
 // clang-format on
@@ -36,17 +42,19 @@ TEST(GlassesP167_Ohara, AppendsThreeGlasses) {
 
 TEST(GlassesP167_Ohara, EveryGlassKeepsTheRules) { expectOharaRules(classP167(), RULES, STIM5); }
 
-// The catalogue prints S-TIM5's e code with its first digits turned about ("670378"): the code the record keeps is the
-// one its own 20 C curve gives, n_e 1.607, just above n_d 1.603, as an e code lies just above its d code.
-TEST(GlassesP167_Ohara, STim5KeepsTheECodeOfItsIndex) {
+// The catalogue prints S-TIM5's e code with its first digits turned about ("670378"), and the record keeps it so, in
+// its other names and its note: its own 20 C curve gives n_e 1.607, just above n_d 1.603, as an e code of 607378
+// would lie just above its d code.
+TEST(GlassesP167_Ohara, STim5KeepsTheCataloguesECode) {
   const Glasses& g = classP167();
   const GlassCodes c = codesOf(g.byId(STIM5));
+  EXPECT_EQ(603380, c.d);
+  EXPECT_EQ(670378, c.e);
+  EXPECT_EQ("603380 670378", str(g.byId(STIM5).getOtherNames()));
+  EXPECT_NE(std::string::npos, str(g.byId(STIM5).getMaterialNote()).find("670378 (e)"));
   const BlockOfData& twenty = g.at(STIM5, P::REFRACTIVE_INDEX_VS_WL, 0, 3);
   const double ne = DataChecker::value(twenty, P::REFRACTIVE_INDEX_VS_WL, 546.07);
-  EXPECT_EQ(std::lround(1000 * (ne - 1)), (long)(c.e / 1000));
-  EXPECT_GT((long)(c.e / 1000), (long)(c.d / 1000));
-  EXPECT_LT((long)(c.e / 1000), (long)(c.d / 1000) + 10);
-  EXPECT_NE(std::string::npos, str(g.byId(STIM5).getMaterialNote()).find(std::to_string(c.e) + " (e)"));
+  EXPECT_EQ(607, std::lround(1000 * (ne - 1)));
 }
 
 // S-TIM5's 20 C curve carried over to S-TIM8's codes and S-TIM25's (zDefineGlassesP168) to S-TIM22's, both glasses

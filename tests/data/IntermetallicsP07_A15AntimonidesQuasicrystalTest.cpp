@@ -94,8 +94,8 @@ TEST(IntermetallicsP07_A15AntimonidesQuasicrystal, AppendsThirtyRecords) {
 }
 
 // The resistivity loops: one text twice, the conductivity its reciprocal.
-// V3Sb's fit is stored in ohm-m: 63.9 uohm-cm at 100 K, where the source's
-// ohm-cm coefficients read as ohm-m would give a hundred times that.
+// V3Sb's fit is the source's as it gives it, in ohm-cm coefficients read as
+// ohm-m: 6.39e-5 at 100 K, a hundred times its 63.9 uohm-cm.
 TEST(IntermetallicsP07_A15AntimonidesQuasicrystal, ResistivityLoopPairs) {
   const std::string reciprocal = str(ConstantsForEstimatedFrom::CALCULATED_AS_1_OVER_THE_RESISTIVITY);
   for (long uid : {V3SB, YBINCU4}) {
@@ -103,15 +103,15 @@ TEST(IntermetallicsP07_A15AntimonidesQuasicrystal, ResistivityLoopPairs) {
     EXPECT_EQ("", a().note(uid, P::ELECTRICAL_RESISTIVITY, 0));
     EXPECT_EQ(reciprocal, a().note(uid, P::ELECTRICAL_CONDUCTIVITY, 0));
   }
-  EXPECT_NEAR(6.38995e-07, a().value(V3SB, P::ELECTRICAL_RESISTIVITY, 0, 100), 1e-12);
-  EXPECT_NEAR(1564957, a().value(V3SB, P::ELECTRICAL_CONDUCTIVITY, 0, 100), 10);
+  EXPECT_NEAR(6.38995e-05, a().value(V3SB, P::ELECTRICAL_RESISTIVITY, 0, 100), 1e-10);
+  EXPECT_NEAR(15649.57, a().value(V3SB, P::ELECTRICAL_CONDUCTIVITY, 0, 100), 0.1);
   const BlockOfData& v3sb = a().at(V3SB, P::ELECTRICAL_RESISTIVITY, 0);
-  const double joins[][2] = {{50, 6.07937e-07}, {246.5, 7.60503e-07}};
+  const double joins[][2] = {{50, 6.07937e-05}, {246.5, 7.60503e-05}};
   for (int k = 0; k < 2; ++k) {
-    EXPECT_NEAR(joins[k][1], DataTest::polynomialValue(v3sb.getEquation(k), joins[k][0]), 1e-12);
-    EXPECT_NEAR(joins[k][1], DataTest::polynomialValue(v3sb.getEquation(k + 1), joins[k][0]), 1e-12);
+    EXPECT_NEAR(joins[k][1], DataTest::polynomialValue(v3sb.getEquation(k), joins[k][0]), 1e-10);
+    EXPECT_NEAR(joins[k][1], DataTest::polynomialValue(v3sb.getEquation(k + 1), joins[k][0]), 1e-10);
   }
-  EXPECT_EQ("1.05971420E-12x2 + 4.62212591E-10x + 5.82176680E-07", str(v3sb.getEquation(1)));
+  EXPECT_EQ("1.05971420E-10x2 + 4.62212591E-08x + 5.82176680E-05", str(v3sb.getEquation(1)));
   expectPair(a().byId(IRSB3), P::ELECTRICAL_RESISTIVITY, P::ELECTRICAL_CONDUCTIVITY, 0, 0, "");
   const std::string sample = a().note(IRSB3, P::THERMAL_CONDUCTIVITY, 0, 0);
   EXPECT_EQ(sample, a().note(IRSB3, P::ELECTRICAL_RESISTIVITY, 0, 0));

@@ -1,7 +1,7 @@
 // AZ31 (zDefineMgAlloysP03): the separator and the AZ31 record, where its
 // sets sit, the expansion tied by temper, the resistivity pair, the H24
 // strength curves by thickness (shared curves, empty slots, continuity),
-// the mended hot-rolled yield curve, the yield by strain rate, and the true
+// the source's hot-rolled yield curve in ksi, the yield by strain rate, and the true
 // stress-strain curves against the tensile values their notes state, the
 // fatigue curves, the rupture curves against their master curves, and the
 // isochronous curves through the creep strengths.
@@ -145,16 +145,19 @@ TEST(MgAlloysP03, StrengthSlotsAndNotes) {
   EXPECT_EQ(33, notes);
 }
 
-// The source's hot-rolled yield curve is in ksi; stored in MPa it lies
-// between the annealed and the extruded yield and below its tensile curve.
-TEST(MgAlloysP03, HotRolledYieldIsStoredInMegapascals) {
+// The source's hot-rolled yield curve, stored as it gives it, holds ksi
+// values: 34 at 300 K, below the annealed yield in MPa and an
+// AZ31B plate's 230 MPa divided by the 6.894757 MPa of a ksi.
+TEST(MgAlloysP03, HotRolledYieldAsTheSourceGivesIt) {
   const BlockOfData& ys = set(P::YIELD_STRENGTH, 2, 1);
-  for (double T : {77.0, 150.0, 293.0}) {
-    const double v = at(ys, P::YIELD_STRENGTH, T);
-    EXPECT_GT(v, at(set(P::YIELD_STRENGTH, 2, 2), P::YIELD_STRENGTH, T)) << T;
-    EXPECT_LT(v, at(set(P::ULTIMATE_TENSILE_STRENGTH, 2, 1), P::ULTIMATE_TENSILE_STRENGTH, T)) << T;
-  }
-  EXPECT_NEAR(234, at(ys, P::YIELD_STRENGTH, 300), 1);
+  EXPECT_EQ("1.76241094E-12x6 - 1.88939017E-09x5 + 7.91507988E-07x4 - 1.64984189E-04x3 + 1.83068911E-02x2 - "
+            "1.12775953E+00x + 7.43733762E+01",
+            str(ys.getEquation(0)));
+  EXPECT_NEAR(33.9, at(ys, P::YIELD_STRENGTH, 300), 0.1);
+  EXPECT_NEAR(43.8, at(ys, P::YIELD_STRENGTH, 77), 0.1);
+  EXPECT_NEAR(234 / 6.894757, at(ys, P::YIELD_STRENGTH, 300), 0.2);
+  for (double T : {77.0, 150.0, 293.0})
+    EXPECT_LT(at(ys, P::YIELD_STRENGTH, T), at(set(P::YIELD_STRENGTH, 2, 2), P::YIELD_STRENGTH, T)) << T;
 }
 
 // The yield by strain rate: the extra number is the rate its label names,

@@ -62,13 +62,15 @@ TEST(MgAlloysP21, ZH62CreepLevelsAndIsochronousCurves) {
 
 // ZK10: the strength curves give the values the flow notes state at their
 // temperatures; the warm flow curves run from the yield to the UTS as true
-// stress; the recrystallization note is mended once for all five sets.
+// stress; the notes are the source's, its recrystallization at 4000 C in
+// all five and "ggage" in the yield strength's.
 TEST(MgAlloysP21, ZK10StrengthsFlowCurvesAndNote) {
   const int F = P::TRUE_STRESS_TRUE_STRAIN, UTS = P::ULTIMATE_TENSILE_STRENGTH, YS = P::YIELD_STRENGTH;
   const double ends[] = {0.15, 0.24, 0.23};
   const std::string note = str(run().at(ZK10, UTS, 0).note);
-  EXPECT_NE(std::string::npos, note.find("recrystallized 900 seconds at $$400C$$, gage section")) << note;
-  EXPECT_EQ(note, str(run().at(ZK10, YS, 0).note));
+  EXPECT_NE(std::string::npos, note.find("recrystallized 900 seconds at $$4000C$$, gage section")) << note;
+  const std::string yield = str(run().at(ZK10, YS, 0).note);
+  EXPECT_NE(std::string::npos, yield.find("recrystallized 900 seconds at $$4000C$$, ggage section")) << yield;
   for (int o = 0; o < 3; ++o) {
     const BlockOfData& flow = run().at(ZK10, F, 0, o);
     const double T = flow.getRefTemperatureK();

@@ -1,7 +1,9 @@
 // The magnesium alloys' texts as their sources state them, where the data
 // had once held fits of their own: Mg - 0.3 Ca's flow curves of the
 // solution-treated sheet along the rolling direction at 25 C and 180 C,
-// its minimum creep rate and its 1 % creep strength along that direction.
+// its minimum creep rate and its 1 % creep strength along that direction;
+// AZ31B's hot-rolled yield curve in ksi, and ZK10's notes with their
+// recrystallization at 4000 C and the yield strength's "ggage".
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
@@ -24,6 +26,14 @@ const StatedTextTable::Row TEXTS[] = {
      "1.929476335733E-01x + 7.281107566969E+00"},
     {"zDefineMgAlloysP25", 18956, Field::EQUATION, P::CREEP_STRENGTH, 0, 0, 0,
      "-7.841917432420E+00x + 8.650738866316E+01"},
+    {"zDefineMgAlloysP03", 1684, Field::EQUATION, P::YIELD_STRENGTH, 2, 1, 0,
+     "1.76241094E-12x6 - 1.88939017E-09x5 + 7.91507988E-07x4 - 1.64984189E-04x3 + 1.83068911E-02x2 - 1.12775953E+00x + 7.43733762E+01"},
+    {"zDefineMgAlloysP21", 10301, Field::NOTE, P::ULTIMATE_TENSILE_STRENGTH, 0, -1, 0,
+     "cast, LL(20 mm)LL thick plate machined from casting, hot-rolled at $$400C$$ to LL(8 mm)LL, fully recrystallized 900 seconds at $$4000C$$, gage section was LL(20 mm x 4 mm)LL, parallel to the rolling direction"},
+    {"zDefineMgAlloysP21", 10301, Field::NOTE, P::TRUE_STRESS_TRUE_STRAIN, 0, 2, 0,
+     "cast, LL(20 mm)LL thick plate machined from casting, hot-rolled at $$400C$$ to LL(8 mm)LL, fully recrystallized 900 seconds at $$4000C$$, gage section was LL(20 mm x 4 mm)LL, parallel to the rolling direction, at $$200C$$: UTS = SS(61.00 MPa)SS, YS = SS(18.00 MPa)SS"},
+    {"zDefineMgAlloysP21", 10301, Field::NOTE, P::YIELD_STRENGTH, 0, -1, 0,
+     "cast, LL(20 mm)LL thick plate machined from casting, hot-rolled at $$400C$$ to LL(8 mm)LL, fully recrystallized 900 seconds at $$4000C$$, ggage section was LL(20 mm x 4 mm)LL, parallel to the rolling direction"},
 };
 // clang-format on
 

@@ -127,16 +127,18 @@ TEST(MineralsRocksSoilsP04, FrozenSoils) {
     }
 }
 
-// The farmland soil's specific heat is stored in cal/g-K, a hundred times
-// the source's figures: a soil's 0.19 cal/g-K at room temperature.  Its
-// three curves carry no note.
-TEST(MineralsRocksSoilsP04, FarmlandSoilInItsStorageUnits) {
+// The farmland soil's specific heat is its source's, as it gives it: 0.0019
+// cal/g-K at room temperature rising to 0.0030 at 525 K, a hundredth of a
+// soil's 0.19.  Its three curves carry no note.
+TEST(MineralsRocksSoilsP04, FarmlandSoilAsTheSourceGivesIt) {
   const Minerals& r = p04();
   const BlockOfData& cp = r.at(FARMLAND, P::SPECIFIC_HEAT, 0);
-  EXPECT_NEAR(0.19, valueAt(cp, P::SPECIFIC_HEAT, 293.15), 0.01);
+  EXPECT_EQ("4.591713000E-06x + 5.545497000E-04", str(cp.getEquation(0)));
+  EXPECT_NEAR(0.0019, valueAt(cp, P::SPECIFIC_HEAT, 293.15), 0.0001);
+  EXPECT_NEAR(0.0030, valueAt(cp, P::SPECIFIC_HEAT, 525), 0.0001);
   for (double T : {293.0, 400.0, 525.0, 560.0, 600.0}) {
-    EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, T), 0.15) << T;
-    EXPECT_LT(valueAt(cp, P::SPECIFIC_HEAT, T), 0.35) << T;
+    EXPECT_GT(valueAt(cp, P::SPECIFIC_HEAT, T), 0.0015) << T;
+    EXPECT_LT(valueAt(cp, P::SPECIFIC_HEAT, T), 0.0035) << T;
   }
   for (int p : {P::THERMAL_CONDUCTIVITY, P::THERMAL_DIFFUSIVITY, P::SPECIFIC_HEAT})
     EXPECT_EQ("", str(r.at(FARMLAND, p, 0).note)) << p;

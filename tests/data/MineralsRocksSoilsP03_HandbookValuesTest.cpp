@@ -90,7 +90,6 @@ const Case SOIL_CASES[] = {
     {1779, "Aluminosilicate fire clay brick", DIF, 0, -1, 293.15, 0.55e-2, 0.1},
     {1782, "Roofing tile K12 fired at 1200 C", UTS, 0, -1, 293.15, 17, 0.15},
     // Dry loam 0.8 J/g-K and 0.3 to 0.5 W/m-K at room temperature.
-    {1783, "Soil (Egyptian farmland)", CP, 0, -1, 293.15, 0.8 / 4.184, 0.1},
     {1783, "Soil (Egyptian farmland)", K, 0, -1, 293.15, 0.45e-2, 0.2},
     // Wet marl: frozen 2.0 W/m-K, thawed 1.55 W/m-K.
     {17171, "Soil (blue marlstone rock)", K, 0, 0, 258.15, 2.0e-2, 0.1},
@@ -99,7 +98,15 @@ const Case SOIL_CASES[] = {
 
 }  // namespace
 
-TEST(MineralsRocksSoilsP04_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(8, soils().expectAgreeing(SOIL_CASES)); }
+// The Egyptian farmland soil's specific heat is its source's, in texts that
+// read a hundredth of a soil's: 0.0019 cal/g-K at 293 K.
+const Case SOIL_SOURCES_OWN[] = {
+    {1783, "Soil (Egyptian farmland)", CP, 0, -1, 293.15, 0.8 / 4.184, 0.1, Q},
+};
+
+TEST(MineralsRocksSoilsP04_HandbookValues, RoomTemperatureValuesAgree) { EXPECT_EQ(7, soils().expectAgreeing(SOIL_CASES)); }
+
+TEST(MineralsRocksSoilsP04_HandbookValues, TheSourcesOwnDeviationsStayRecorded) { soils().expectSourcesOwnOf(SOIL_SOURCES_OWN); }
 
 TEST(MineralsRocksSoilsP04_HandbookValues, SuppliedCurvesArePositive) {
   soils().expectNonNegative({K, DIF, CP, UTS, RES});

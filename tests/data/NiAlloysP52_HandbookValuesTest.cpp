@@ -23,7 +23,7 @@ TEST(NiAlloysP52HandbookValues, ValuesAgreeWithTheHandbook) {
 
 TEST(NiAlloysP52HandbookValues, SuppliedCurvesKeepTheirTrends) {
   using P = DefinePropNames;
-  EXPECT_EQ(22, NiAlloysTest::expectSuppliedTrends(
+  EXPECT_EQ(21, NiAlloysTest::expectSuppliedTrends(
                     alloys(), {P::MTE, P::CTE},
                     {P::DENSITY, P::ELASTIC_MODULUS, P::YIELD_STRENGTH, P::ULTIMATE_TENSILE_STRENGTH}));
 }

@@ -82,11 +82,12 @@ TEST(NiAlloysP52, HastelloyG50) {
     for (double T : {293.0, 588.71})
       EXPECT_LT(valueAt(a.at(G50, p, 0, 0), p, T), valueAt(a.at(G50, p, 0, 1), p, T)) << p;
   }
+  // The CTE is the source's own text, not the slope of its dL/L: 10.0e-6/K
+  // at 293 K against the 12.6e-6 of the mean coefficient and the slope.
   const BlockOfData &dll = a.at(G50, DLL, 0), &cte = a.at(G50, CTE, 0), &mte = a.at(G50, MTE, 0);
-  EXPECT_NEAR(valueAt(mte, MTE, 293), valueAt(cte, CTE, 293), 1e-9);
-  for (double T : {300.0, 450.0, 588.0})
-    EXPECT_NEAR((valueAt(dll, DLL, T + 0.5) - valueAt(dll, DLL, T - 0.5)), valueAt(cte, CTE, T), 1e-10) << T;
-  EXPECT_NE("7.703616E-09x + 7.720851E-06", str(cte.getEquation(0)));
+  EXPECT_EQ("7.703616E-09x + 7.720851E-06", str(cte.getEquation(0)));
+  EXPECT_NEAR(1.0e-5, valueAt(cte, CTE, 293), 0.01e-5);
+  EXPECT_NEAR(valueAt(mte, MTE, 293), valueAt(dll, DLL, 293.5) - valueAt(dll, DLL, 292.5), 1e-9);
 }
 
 // HYBRID-BC1: three single elastic constants, expansion and density from

@@ -20,7 +20,7 @@ const HandbookCheck::Family& thisClass() { return OrganicHydrocarbonMixesTest::l
 constexpr const char* DODECANE = "CC(C6H6)CC - CC(C12H26)CC mixtures (benzene/n-dodecane)";
 constexpr const char* HEXADECANE = "CC(C6H6)CC - CC(C16H34)CC mixtures (benzene/n-hexadecane)";
 constexpr const char* HFB_B = "CC(C6F6)CC - CC(C6H6)CC mixtures (hexafluorobenzene/benzene)";
-constexpr const char* HFB_T = "CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorobenzene/toluene)";
+constexpr const char* HFB_T = "CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorotoluene/toluene)";
 constexpr int VIS = DefinePropNames::VISCOSITY;
 
 const Case CASES[] = {

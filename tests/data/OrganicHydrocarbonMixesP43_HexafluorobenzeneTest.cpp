@@ -29,8 +29,9 @@ TEST(OrganicHydrocarbonMixesP43_Hexafluorobenzene, TheSeparatorAndTheRecords) {
   const Material& t = run().record(4);
   expectIdentity(b, HFB_BENZENE, "CC(C6F6)CC - CC(C6H6)CC mixtures (hexafluorobenzene/benzene)", "392-56-3 / 71-43-2",
                  "206-876-2 / 200-753-7", "C H F");
-  // Its compounds are hexafluorobenzene and toluene: its name says so.
-  expectIdentity(t, HFB_TOLUENE, "CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorobenzene/toluene)", "392-56-3 / 108-88-3",
+  // Its compounds are hexafluorobenzene and toluene, though its name's
+  // common names read "hexafluorotoluene", as the study's tables give them.
+  expectIdentity(t, HFB_TOLUENE, "CC(C6F6)CC - CC(C7H8)CC mixtures (hexafluorotoluene/toluene)", "392-56-3 / 108-88-3",
                  "206-876-2 / 203-625-9 / 946-198-0", "C H F");
   for (const Material* m : {&b, &t}) {
     EXPECT_EQ("", str(m->getComposition()));

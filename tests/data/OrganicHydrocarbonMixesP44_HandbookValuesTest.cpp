@@ -15,8 +15,8 @@ using namespace OrganicHydrocarbonMixesTest::FluoroaromaticsAndEster;
 
 const HandbookCheck::Family& thisClass() { return OrganicHydrocarbonMixesTest::lineHandbook(44); }
 
-constexpr const char* XYLENE = "CC(C6F6)CC - CC(C8H10)CC mixtures (hexafluorobenzene/p-xylene)";
-constexpr const char* MESITYLENE = "CC(C6F6)CC - CC(C9H12)CC mixtures (hexafluorobenzene/mesitylene)";
+constexpr const char* XYLENE = "CC(C6F6)CC - CC(C8H10)CC mixtures (hexafluorotoluene/p-xylene)";
+constexpr const char* MESITYLENE = "CC(C6F6)CC - CC(C9H12)CC mixtures (hexafluorotoluene/mesitylene)";
 constexpr const char* HEPTANE = "CC(C6H12O2)CC - CC(C7H16)CC mixtures (propyl propanoate/n-heptane)";
 constexpr int VIS = DefinePropNames::VISCOSITY;
 

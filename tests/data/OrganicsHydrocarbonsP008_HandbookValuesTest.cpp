@@ -40,10 +40,8 @@ const Case CASES[] = {
     {2110, C5H12, VIS, 2, -1, 293, 0.24e-3, 0.03, Q},
     {2110, C5H12, VIS, 1, 0, 323.16, 0.18e-3, 0.08, Q},
     {2110, C5H12, VIS, 1, 13, 303, 0.36e-3, 0.08, Q},
-    // Conductivity 0.114 W/(m-K) of the liquid at 293 K, 14.9 mW/(m-K) of
-    // the vapour at 300 K (the mended gas set).
+    // Conductivity 0.114 W/(m-K) of the liquid at 293 K.
     {2110, C5H12, K, 1, 0, 293, 0.00114, 0.03, Q},
-    {2110, C5H12, K, 2, -1, 300, 1.49e-4, 0.03},
     // Specific heat 2.32 J/(g-K) of the liquid at 293 K; the ideal gas
     // 120.1 J/(mol-K) at 298.15 K and 162 J/(mol-K) at 430 K.
     {2110, C5H12, CP, 1, 0, 293, 2.32 / 4.184, 0.02, Q},
@@ -58,10 +56,17 @@ const Case CASES[] = {
     {2110, C5H12, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 0, 293, 1.3575, 0.001, Q},
 };
 
+// The vapour's 14.9 mW/(m-K) at 300 K, which the gas set, the correlation's
+// text as it gives it, holds a thousand times over.
+const Case DEPARTING[] = {
+    {2110, C5H12, K, 2, -1, 300, 1.49e-4, 0.03, Q},
+};
+
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP008_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(23, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(22, handbook().expectAgreeing(CASES));
+  handbook().expectSourcesOwnOf(DEPARTING);
 }
 
 // The supplied isobars thin, expand and flow more easily as they warm, the
@@ -89,6 +94,6 @@ TEST(OrganicsHydrocarbonsP008_HandbookValues, SuppliedCurvesRunTheHandbookWay) {
                                       EXPECT_LT(hi, lo);
                                     }
                                   });
-  // 28 isobars of each of five, five of each of four and the gas conductivity.
-  EXPECT_EQ(5 * 28 + 4 * 5 + 1, supplied);
+  // 28 isobars of each of five and five of each of four.
+  EXPECT_EQ(5 * 28 + 4 * 5, supplied);
 }

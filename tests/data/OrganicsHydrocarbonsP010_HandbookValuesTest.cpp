@@ -34,10 +34,6 @@ const Case CASES[] = {
     {2111, C6H14, RHO, 1, 5, 293, 0.686, 0.005, Q},
     {2111, C6H14, RHO, 1, 34, 293, 0.778, 0.01},
     {2111, C6H14, RHO, 1, 1, 400, 0.575, 0.02, Q},
-    // The saturated vapour: p M / (Z R T) at 16.2 kPa and 293 K, and at one
-    // atmosphere and the normal boiling point (Z = 0.96).
-    {2111, C6H14, RHO, 4, -1, 293, 5.75e-4, 0.03},
-    {2111, C6H14, RHO, 4, -1, 341.9, 3.2e-3, 0.05},
     // Viscosity 0.300 mPa-s of the saturated liquid at 298.15 K;
     // conductivity 0.120 W/(m-K) of the liquid at 298 K; heat capacity 195.6 J/(mol-K) of the
     // liquid and 143.1 J/(mol-K) of the ideal gas at 298.15 K; diffusivity
@@ -56,14 +52,23 @@ const Case CASES[] = {
     {2111, C6H14, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 0, 293, 1.3749, 0.001, Q},
 };
 
+// The saturated vapour: p M / (Z R T) at 16.2 kPa and 293 K, and at one
+// atmosphere and the normal boiling point (Z = 0.96), which the database's
+// texts, kept as it gives them, hold 62 times over (they look like lb/ft^3).
+const Case DEPARTING[] = {
+    {2111, C6H14, RHO, 4, -1, 293, 5.75e-4, 0.03, Q},
+    {2111, C6H14, RHO, 4, -1, 341.9, 3.2e-3, 0.05, Q},
+};
+
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP010_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, handbook().expectAgreeing(CASES));
+  EXPECT_EQ(17, handbook().expectAgreeing(CASES));
+  handbook().expectSourcesOwnOf(DEPARTING);
 }
 
 // The supplied isobars stay positive, thin and expand as they warm; the
-// saturated vapour grows denser; the supplied conductivities stay positive.
+// supplied conductivities stay positive.
 TEST(OrganicsHydrocarbonsP010_HandbookValues, SuppliedIsobarsRunTheHandbookWay) {
   OrganicsHydrocarbonsTest::Liquids::expectNonNegativeOf(2111, {RHO, DLL, CTE, MTE, K});
   handbook().expectTrend(DLL, +1, 0, 1e4, {}, {2111});
@@ -81,8 +86,8 @@ TEST(OrganicsHydrocarbonsP010_HandbookValues, SuppliedIsobarsRunTheHandbookWay) 
               << "phase " << q << ", orientation " << r << " at " << lo + (hi - lo) * k / 40;
         }
       });
-  // Of 35 isobars the data give 10 densities and dL/L, 10 MTE and CTE; the
-  // saturated vapour's density is the mended one; 11 fluid conductivity
-  // isobars are interpolated.
-  EXPECT_EQ((std::map<int, int>{{RHO, 26}, {DLL, 25}, {CTE, 25}, {MTE, 25}, {K, 11}}), supplied);
+  // Of 35 isobars the data give 10 densities and dL/L, 10 MTE and CTE (the
+  // saturated vapour's density is the database's too); 11 fluid
+  // conductivity isobars are interpolated.
+  EXPECT_EQ((std::map<int, int>{{RHO, 25}, {DLL, 25}, {CTE, 25}, {MTE, 25}, {K, 11}}), supplied);
 }

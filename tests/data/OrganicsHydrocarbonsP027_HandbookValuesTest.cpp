@@ -99,9 +99,9 @@ const Case CASES[] = {
     {HEMIMELLITENE, HEMIMELLITENE_NAME, DefinePropNames::REFRACTIVE_INDEX_VS_T, 0, 2, 293.15, 1.5139, 0.0003},
     {HEMIMELLITENE, HEMIMELLITENE_NAME, VP, 1, -1, 449, 760, 0.01},
     // cis,cis-1,3-Cyclooctadiene's ideal gas: the specific heat at 298 K is
-    // the heat capacity over its own 108.1828 g/mol (mended from the
-    // tables' division by 110.1986, 1.8 % under it).
-    {COD13, C8H12, CP, 2, -1, 298.15, 33.249488 / 108.1828, 0.001},
+    // the heat capacity over its own 108.1828 g/mol; the tables' set divides
+    // by 110.1986, 1.8 % under it.
+    {COD13, C8H12, CP, 2, -1, 298.15, 33.249488 / 108.1828, 0.001, Q},
     // The source's own: the 1983 vapour pressure of n-propylbenzene runs
     // 12 % to 23 % under the handbook's from 350 K down to 280 K: 2.65 mm
     // Hg at 298 K against 3.37.
@@ -114,7 +114,7 @@ const Case CASES[] = {
 }  // namespace
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19 + 6 + 6 + 4 + 1, handbook().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(19 + 6 + 6 + 4, handbook().expectAgreeingUnsourced(CASES));
 }
 
 TEST(OrganicsHydrocarbonsP027_HandbookValues, TheSourcesOwnDeviations) { handbook().expectSourcesOwnOf(CASES); }
@@ -143,8 +143,7 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, IdealGasesApproachTheClassicalLimi
 // The supplied sets: ethylbenzene's conductivity isobars stay positive and
 // fall as the liquid warms; every refractive index falls as it warms and
 // towards the red; isopropylbenzene's isobars thin and expand the more as
-// they warm; cis,cis-1,3-cyclooctadiene's specific heat, derived from its
-// heat capacity, stays positive and rises with it.
+// they warm; any supplied specific heat stays positive and rises.
 TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   const int RT = DefinePropNames::REFRACTIVE_INDEX_VS_T, WL = DefinePropNames::REFRACTIVE_INDEX_VS_WL;
   const std::vector<long> records = {ETHYLBENZENE, CUMENE, PROPYLBENZENE, HEMIMELLITENE};
@@ -155,11 +154,13 @@ TEST(OrganicsHydrocarbonsP027_HandbookValues, SuppliedSetsRunTheHandbookWay) {
   handbook().expectTrend(RHO, -1, 0, 1e4, {}, {CUMENE});
   for (int p : {DLL, CTE, MTE}) handbook().expectTrend(p, +1, 0, 1e4, {}, {CUMENE});
   handbook().expectNonNegative({CP});
-  handbook().expectTrend(CP, +1, 0, 1e4, {}, {COD13});
+  handbook().expectTrend(CP, +1, 0, 1e4);
   std::map<long, int> suppliedCp;
   handbook().forEachSuppliedCurve(
       {CP}, [&](const Material& m, int, int, int, const BlockOfData&) { ++suppliedCp[m.getUniqueID()]; });
-  EXPECT_EQ((std::map<long, int>{{COD13, 1}}), suppliedCp);
+  // No specific heat is supplied: cis,cis-1,3-cyclooctadiene's is the
+  // tables'.
+  EXPECT_EQ((std::map<long, int>{}), suppliedCp);
   std::map<long, int> supplied;
   handbook().forEachSuppliedCurve(
       {K, RT, WL, RHO, DLL, CTE, MTE},

@@ -35,8 +35,8 @@ struct Row {
 const Row ROWS[] = {
     {17986, 8, 8, "1,3,5,7-cyclooctatetraene", "629-20-9", "211-080-3", "COT Annulene", 269, 688.15, 2, 104.1512, 2, 1},
     {2118, 8, 10, "ethylbenzene", "100-41-4", "202-849-4", "C6H5CH2CH3", 178.05, 409.35, NO_GAS, 106.17, 25, 1},
-    // Mended: its own molar mass, not the 110.1986 of C8H14 the 1986 tables
-    // divide by.
+    // Its specific heat is the 1986 tables', over the 110.1986 of C8H14
+    // (IdealGasPairs).
     {17985, 8, 12, "cis, cis 1,3-cyclooctadiene", "3806-59-5", "216-929-1", "1,3-COD", 221.15, 328.15, 2, 108.1828, 2,
      1},
     {17987, 8, 12, "cis,cis-1,5-cyclooctadiene", "1552-12-1", "216-291-4", "COT Annulene", 0, 0, 2, 108.1828, 2, 1},
@@ -141,7 +141,9 @@ TEST(OrganicsHydrocarbonsP027_Records, TheSingleDensities) {
 // for the eight-membered rings, the 2000 tables at 1 bar at phase 4 (50 K
 // to 1500 K, version 992) for the bicyclic compounds; each pair continuous
 // at its inner breakpoint, the heat capacity rising, the specific heat the
-// heat capacity over the record's own molar mass.
+// heat capacity over the record's own molar mass but for
+// cis,cis-1,3-cyclooctadiene's, which the tables divide by 110.1986, the
+// molar mass of C8H14.
 TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
   for (const Row& r : ROWS) {
     if (r.gas == NO_GAS) continue;
@@ -159,7 +161,7 @@ TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
     expectBreakpoints(hc, monocyclic ? std::vector<double>{100, 700, 1500} : std::vector<double>{50, 500, 1500});
     EXPECT_EQ(std::to_string(r.uid) + "|17|" + std::to_string(r.gas) + "|-1", str(hc.getDatasetUniqueIdentifierStr()));
     EXPECT_NEAR(r.carbon * 12.011 + r.hydrogen * 1.0079, r.molarMass, 1e-9);
-    C8::expectCaloricPair(run(), r.uid, r.gas, r.molarMass);
+    C8::expectCaloricPair(run(), r.uid, r.gas, r.uid == 17985 ? 110.1986 : r.molarMass);
     EXPECT_NEAR(0, C8::jumpAt(hc, P::HEAT_CAPACITY, hc.getTemperature(1)), 2e-6 * valueAt(hc, P::HEAT_CAPACITY, 500));
     for (int k = 1; k <= 50; ++k) {
       const double lo = hc.getTemperature(0), T = lo + (1500 - lo) * k / 50, before = lo + (1500 - lo) * (k - 1) / 50;
@@ -170,10 +172,11 @@ TEST(OrganicsHydrocarbonsP027_Records, IdealGasPairs) {
   // molar mass.
   EXPECT_NEAR(29.3028, valueAt(run().at(17986, P::HEAT_CAPACITY, 2), P::HEAT_CAPACITY, 298.15), 5e-5);
   EXPECT_NEAR(0.281348, valueAt(run().at(17986, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 298.15), 5e-7);
-  // cis,cis-1,3-Cyclooctadiene's specific heat at 298.15 K is its heat
-  // capacity over 108.1828 g/mol (the tables' 0.301723 over 110.1986 gone).
+  // cis,cis-1,3-Cyclooctadiene's specific heat at 298.15 K is the tables',
+  // its heat capacity over 110.1986 g/mol, 0.301723 where its own 108.1828
+  // would give 0.307345.
   EXPECT_NEAR(33.2495, valueAt(run().at(17985, P::HEAT_CAPACITY, 2), P::HEAT_CAPACITY, 298.15), 5e-5);
-  EXPECT_NEAR(0.307345, valueAt(run().at(17985, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 298.15), 5e-7);
+  EXPECT_NEAR(0.301723, valueAt(run().at(17985, P::SPECIFIC_HEAT, 2), P::SPECIFIC_HEAT, 298.15), 5e-7);
 }
 
 // The solid and liquid pairs of the 2000 tables (version 992): the solid

@@ -3,7 +3,10 @@
 // (its x3 term and the CTE's x2 term three times it), 1,3-butadiene's solid
 // specific heat (the heat capacity times 4.184 over 54.09 g/mol), the
 // 9-methylcarbazole record's carbazole composition with the specific heats
-// over its weight, and the bulk-modulus ranges of n-heptane and n-octane.
+// over its weight, the bulk-modulus ranges of n-heptane and n-octane,
+// n-pentane's gas conductivity, n-hexane's saturated-vapour density,
+// cis,cis-1,3-cyclooctadiene's specific heat and 2-butyl-1-dodecanol's mean
+// expansion coefficient.
 #include <gtest/gtest.h>
 
 #include "catalog/DefinePropNames.h"
@@ -31,6 +34,22 @@ const StatedTextTable::Row TEXTS[] = {
      "-1.194991508E-11x4 + 1.027082892E-08x3 - 2.410325982E-06x2 + 1.071809349E-03x + 2.842071122E-02"},
     {"zDefineOrganicsHydrocarbonsP072", 17916, Field::EQUATION, P::SPECIFIC_HEAT, 1, -1, 0,
      "5.961486616E-04x + 2.262309581E-01"},
+    // n-pentane's gas conductivity, 0.149 W/(cm-K) at 300 K
+    {"zDefineOrganicsHydrocarbonsP008", 2110, Field::EQUATION, P::THERMAL_CONDUCTIVITY, 2, -1, 0,
+     "-1.519244E-09x3 + 3.127974E-06x2 - 4.954240E-04x + 5.707882E-02"},
+    // n-hexane's saturated-vapour density, 0.0575048 at 305 K
+    {"zDefineOrganicsHydrocarbonsP010", 2111, Field::EQUATION, P::DENSITY, 4, -1, 0,
+     "5.719846154E-10x4 - 4.785194517E-07x3 + 1.506898510E-04x2 - 2.112211233E-02x + 1.108923654E+00"},
+    {"zDefineOrganicsHydrocarbonsP010", 2111, Field::EQUATION, P::DENSITY, 4, -1, 1,
+     "9.075086501E-13x5 - 1.422577764E-09x4 + 1.126626287E-06x3 - 4.625030481E-04x2 + 9.206713316E-02x - 7.048724068E+00"},
+    // cis,cis-1,3-cyclooctadiene's specific heat: the heat capacity over 110.1986
+    {"zDefineOrganicsHydrocarbonsP027", 17985, Field::EQUATION, P::SPECIFIC_HEAT, 2, -1, 0,
+     "3.081090655E-12x4 - 6.473457540E-09x3 + 4.291802536E-06x2 - 1.457652357E-04x + 1.108930711E-01"},
+    {"zDefineOrganicsHydrocarbonsP027", 17985, Field::EQUATION, P::SPECIFIC_HEAT, 2, -1, 1,
+     "-9.482142893E-14x4 + 5.598939589E-10x3 - 1.382801888E-06x2 + 1.810379529E-03x - 1.277551692E-01"},
+    // 2-butyl-1-dodecanol's mean expansion coefficient
+    {"zDefineOrganicsHydrocarbonsP054", 18729, Field::EQUATION, P::MTE, 1, -1, 0,
+     "1.151766205975E-10x2 + 1.534776629301E-07x + 2.716437658244E-04"},
 };
 const StatedTextTable::Number NUMBERS[] = {
     {"zDefineOrganicsHydrocarbonsP013", 2112, P::BULK_MODULUS, 1, -1, 1, 313.16},

@@ -40,8 +40,10 @@ TEST(SaltMix2P018, NoSetCarriesAComposition) {
   expectMeasuredPairs(p018(), {});
 }
 
+// The separator before the mercury(II) bromide group names iodine, as its
+// tables do, where its melts hold bromine.
 TEST(SaltMix2P018, ExpansionFollowsEachDensityAndSeparatorsNameTheirGroups) {
-  expectClassInvariants(p018());
+  expectClassInvariants(p018(), {}, {"Br"});
 }
 
 // The mercury(II) bromide viscosities cover 530 to 550 K, the mercury(II)

@@ -158,8 +158,8 @@ inline void expectExpansionAsComputed(const Material& m, bool printedApart, doub
 
 /// Expects every separator of a run to name silver nitrate, the second
 /// salts of the records on both sides and every element of the group that
-/// follows it.
-inline void expectSeparatorsNameTheirGroups(const Mixtures& run) {
+/// follows it but those its source leaves out (`leftOut`).
+inline void expectSeparatorsNameTheirGroups(const Mixtures& run, const std::set<std::string>& leftOut = {}) {
   for (long i = 1; i + 1 < run.count(); ++i) {
     if (!isSeparator(run.record(i))) continue;
     std::istringstream in(str(run.record(i).getElementFamily()));
@@ -172,15 +172,18 @@ inline void expectSeparatorsNameTheirGroups(const Mixtures& run) {
     std::istringstream next(str(run.record(i + 1).getElementFamily()));
     std::string tag;
     next >> tag;
-    for (std::string symbol; next >> symbol;) EXPECT_EQ(1u, named.count(symbol)) << symbol;
+    for (std::string symbol; next >> symbol;)
+      if (!leftOut.count(symbol)) EXPECT_EQ(1u, named.count(symbol)) << symbol;
   }
 }
 
 /// The checks every class of these mixtures shares: its separators, each
 /// record's expansion against its density (`printedApart` the records whose
-/// printed coefficient is not the dL/L's derivative term by term).
-inline void expectClassInvariants(const Mixtures& run, const std::set<long>& printedApart = {}) {
-  expectSeparatorsNameTheirGroups(run);
+/// printed coefficient is not the dL/L's derivative term by term;
+/// `leftOut` the elements a separator's source leaves out).
+inline void expectClassInvariants(const Mixtures& run, const std::set<long>& printedApart = {},
+                                  const std::set<std::string>& leftOut = {}) {
+  expectSeparatorsNameTheirGroups(run, leftOut);
   for (long i = 0; i < run.count(); ++i) {
     const Material& m = run.record(i);
     if (!isSeparator(m)) expectExpansionAsComputed(m, printedApart.count(m.getUniqueID()) > 0);

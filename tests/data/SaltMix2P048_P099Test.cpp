@@ -57,17 +57,17 @@ TEST(SaltMix2P099, ValuesWorkedFromTheTexts) {
                               {4240, DLL, LIQUID, 1090, 0.021591661, 1e-7},
                               {4246, ST, LIQUID, 1100, 0.08289, 1e-9},
                               {8703, VIS, LIQUID, 800, 0.0018207540, 1e-7},
-                              {7129, SIGMA, LIQUID, 850, 32.037813, 1e-7}});
+                              {7129, SIGMA, LIQUID, 850, 3203.7813, 1e-7}});
 }
 
-// Printed, the pair's constant would make the melt conduct a hundred times
-// as much; mended it conducts below molten CdCl2 (about 2.0 S/cm at 873 K)
-// over its whole range.
-TEST(SaltMix2P099, TheMendedPairConductsAsAMeltDoes) {
+// The pair is kept as printed: its constant makes the melt conduct a
+// hundred times as much as molten CdCl2 (about 2.0 S/cm at 873 K) over its
+// whole range, 32 S/cm at 850 K.
+TEST(SaltMix2P099, ThePrintedPairIsKept) {
   const BlockOfData& sigma = p099().at(7129, SIGMA, LIQUID);
   for (double T = low(sigma); T <= high(sigma); T += 10) {
-    EXPECT_GT(valueAt(sigma, SIGMA, T), 10) << T << " K";
-    EXPECT_LT(valueAt(sigma, SIGMA, T), 200) << T << " K";
+    EXPECT_GT(valueAt(sigma, SIGMA, T), 2000) << T << " K";
+    EXPECT_LT(valueAt(sigma, SIGMA, T), 20000) << T << " K";
   }
 }
 

@@ -33,6 +33,13 @@ const Mixtures& withP275() {
   return m;
 }
 
+// With the complex salts' carbonates before it, for the melt of 95 mol %
+// estimated from molten Li2CO3 (unique ID 3538).
+const Mixtures& withMoltenLithiumCarbonate() {
+  static const Mixtures m(std::vector<std::string>{"zDefineSaltsMultiP04", "zDefine2SaltMixP274"}, 41);
+  return m;
+}
+
 const std::vector<long> POTASSIUM = {18286, 18287, 18288, 18289, 18290, 18291, 18292, 18293, 18294, 18295, 18296};
 const std::vector<long> SODIUM = {5379, 5380, 5381, 5382, 5383, 5384, 5385};
 // The potassium carbonate melts the survey estimated its density,
@@ -149,8 +156,7 @@ TEST(SaltMix2P274, ValuesWorkedFromTheTexts) {
 // interpolated in mol % (the densities and surface tensions), Arrhenius
 // lines through the interpolated logarithms at both ends of their ranges
 // (the pairs, the 53.3 mol % sodium carbonate melt's viscosity, w = 0.33).
-// The 95 mol % melt's lie between 90 mol % and molten Li2CO3, held by the
-// runs below.
+// The 95 mol % melt's come from 90 mol % and molten Li2CO3 (the next test).
 TEST(SaltMix2P274, EstimatesComeFromTheNeighbouringMelts) {
   expectInterpolatedLines(p274Melts(), RHO, {{18292, 18291, 18293, 75, 70, 80}, {18294, 18293, 18295, 85, 80, 90}});
   expectInterpolatedLines(p274Melts(), ST,
@@ -160,6 +166,16 @@ TEST(SaltMix2P274, EstimatesComeFromTheNeighbouringMelts) {
   expectInterpolatedLines(withP275(), ST, {{5385, 5384, 5386, 60, 53.3, 70}});
   expectArrheniusBetween(p274Melts(), RES, {{18292, 18291, 18293, 0.5}, {18294, 18293, 18295, 0.5}});
   expectArrheniusBetween(p274Melts(), VIS, {{5384, 5383, 5385, 0.33}});
+}
+
+// The 95 mol % melt's density, surface tension and pair are estimated
+// halfway between the 90 mol % melt and molten Li2CO3's own lines: a change
+// to either neighbour or to the estimate parts them.
+TEST(SaltMix2P274, NinetyFivePercentMeltLiesHalfwayToMoltenLithiumCarbonate) {
+  const Mixtures& run = withMoltenLithiumCarbonate();
+  expectInterpolatedLines(run, RHO, {{18296, 18295, 3538, 95, 90, 100}});
+  expectInterpolatedLines(run, ST, {{18296, 18295, 3538, 95, 90, 100}});
+  expectArrheniusBetween(run, RES, {{18296, 18295, 3538, 0.5}});
 }
 
 // The melts grow lighter and conduct better as lithium carbonate takes the

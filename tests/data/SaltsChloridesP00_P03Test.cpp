@@ -65,8 +65,8 @@ TEST(SaltsChloridesP03, PotassiumChlorideSolidAndGas) {
 }
 
 // The solutions: six phases "liquid, <w> wt% KCl", each with six
-// pressures; the pressures are megapascals (the study's: 100 GPa would be
-// no liquid).  The conductivity rises with pressure and falls with the
+// pressures, labelled in GPa as the study's tables print them, though they
+// are likely megapascals (100 GPa would be no liquid).  The conductivity rises with pressure and falls with the
 // salt, 0.591 W/m-K at 293 K for 2.5 wt % at the lowest pressures.
 TEST(SaltsChloridesP03, SolutionConductivityAtSixConcentrationsAndPressures) {
   const Salts& r = p03();
@@ -80,7 +80,7 @@ TEST(SaltsChloridesP03, SolutionConductivityAtSixConcentrationsAndPressures) {
       for (int o = 0; o < 6; ++o) {
         const BlockOfData& d = r.at(SOLUTIONS, P::THERMAL_CONDUCTIVITY, q, o);
         const std::string label = r.orientationLabel(SOLUTIONS, P::THERMAL_CONDUCTIVITY, q, o);
-        EXPECT_NE(std::string::npos, label.find(" MPa)SS")) << label;
+        EXPECT_NE(std::string::npos, label.find(" GPa)SS")) << label;  // as the study's tables print it
         EXPECT_EQ("measured " + label + ", parallel-plate method", str(d.getNote()));
         const double k = at(d, P::THERMAL_CONDUCTIVITY, T);
         EXPECT_GT(k, before) << q << " " << o << " at " << T;
@@ -91,8 +91,8 @@ TEST(SaltsChloridesP03, SolutionConductivityAtSixConcentrationsAndPressures) {
       }
     }
   }
-  EXPECT_EQ("at SS(20 MPa)SS", r.orientationLabel(SOLUTIONS, P::THERMAL_CONDUCTIVITY, 3, 1));
-  EXPECT_EQ("at SS(0.15 MPa)SS to SS(2 MPa)SS", r.orientationLabel(SOLUTIONS, P::THERMAL_CONDUCTIVITY, 3, 0));
+  EXPECT_EQ("at SS(20 GPa)SS", r.orientationLabel(SOLUTIONS, P::THERMAL_CONDUCTIVITY, 3, 1));
+  EXPECT_EQ("at SS(0.15 GPa)SS to SS(2 GPa)SS", r.orientationLabel(SOLUTIONS, P::THERMAL_CONDUCTIVITY, 3, 0));
 }
 
 TEST(SaltsChloridesP03, FamilyRecordChecks) {

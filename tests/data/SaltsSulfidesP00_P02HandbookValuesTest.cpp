@@ -21,8 +21,10 @@ const HandbookCheck::Family& sulfides() {
 }
 
 const Case CASES[] = {
-    // Heat capacities at 298.15 K (J/mol-K): NiS 47.1, SrS 48.7, WS2 63.5.
-    {15738, "NiS", CPM, 0, -1, 298.15, 47.1 / CAL, 0.02},
+    // Heat capacities at 298.15 K (J/mol-K): NiS 47.1 (its set is the
+    // tables', 6.7 % above with the T^-2 term's exponent lost), SrS 48.7,
+    // WS2 63.5.
+    {15738, "NiS", CPM, 0, -1, 298.15, 47.1 / CAL, 0.02, HandbookCheck::Source::QUOTED},
     {15812, "SrS", CPM, 0, -1, 298.15, 48.7 / CAL, 0.02},
     {15818, "CC(WS2)CC", CPM, 0, -1, 298.15, 63.5 / CAL, 0.02},
     // Densities (g/cm3): SrS 3.70, WS2 7.5, TaS2 6.86, SiS2 1.853, P4S10
@@ -36,9 +38,9 @@ const Case CASES[] = {
 
 }  // namespace
 
-// The supplied sets, nickel sulfide's heat capacity and specific heat with
-// their coefficients restored, are positive and rise with temperature
-// (through the small step at the 623 K transition).
+// Any supplied set of the class is positive and rises with temperature
+// (nickel sulfide's heat capacity and specific heat are the tables' own and
+// are checked with the record).
 TEST(SaltsSulfidesP02_HandbookValues, SuppliedCurvesArePositiveAndRise) {
   sulfides().expectNonNegative({CPM, DefinePropNames::SPECIFIC_HEAT});
   sulfides().expectTrend(CPM, 1, 0.001, 1e9);
@@ -46,5 +48,6 @@ TEST(SaltsSulfidesP02_HandbookValues, SuppliedCurvesArePositiveAndRise) {
 }
 
 TEST(SaltsSulfidesP02_HandbookValues, RoomTemperatureValuesAgree) {
-  EXPECT_EQ(8, sulfides().expectAgreeingUnsourced(CASES));
+  EXPECT_EQ(7, sulfides().expectAgreeingUnsourced(CASES));
+  sulfides().expectSourcesOwnOf(CASES);
 }

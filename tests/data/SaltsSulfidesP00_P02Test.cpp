@@ -71,17 +71,24 @@ TEST(SaltsSulfidesP02, EveryRecordIsItsFormula) {
             str(r.at(NI_S_MELT, TC, LIQUID).getReference()));
 }
 
-// NiS's bulletin coefficients with their T^-2 term in units of 1e5: 47.1
-// J/mol-K at 298 K, and the two segments meeting at the 623 K transition.
+// NiS's heat capacity as the tables give it, the T^-2 term's exponent lost:
+// 12.0 cal/mol-K (50.2 J/mol-K) at 298 K where nickel sulfide holds 47.1
+// J/mol-K, the two segments stepping 0.9 % at the 623 K transition.
 TEST(SaltsSulfidesP02, NickelSulfideHeatCapacity) {
   const Sulfides& r = sulfides();
   const BlockOfData& hc = r.at(NIS, HCAP, SOLID);
   ASSERT_EQ(2, hc.getNumOfEqu());
   EXPECT_EQ(623.0, hc.getTemperature(1));
-  EXPECT_NEAR(47.1 / 4.184, valueAt(hc, HCAP, 298.15), 0.1);
+  EXPECT_NEAR(12.0076, valueAt(hc, HCAP, 298.15), 1e-4);
   EXPECT_EQ(str(ConstantsForDiscontinuities::TRANSITION) + " at $$623K$$", str(hc.getNote()));
   // Just below and above 623 K.
-  EXPECT_NEAR(valueAt(hc, HCAP, 622.999), valueAt(hc, HCAP, 623.001), 0.005 * valueAt(hc, HCAP, 623.0));
+  EXPECT_NEAR(0.0086, (valueAt(hc, HCAP, 622.999) - valueAt(hc, HCAP, 623.001)) / valueAt(hc, HCAP, 623.0), 0.0005);
+  // Positive and rising within each segment.
+  for (double T = 293; T < 1250; T += 10) {
+    if (T <= 623 && T + 10 >= 623) continue;
+    EXPECT_GT(valueAt(hc, HCAP, T), 0) << T;
+    EXPECT_GT(valueAt(hc, HCAP, T + 10), valueAt(hc, HCAP, T)) << T;
+  }
   // Ni3S2: two independent polynomial sets split at 829 K.
   EXPECT_EQ(EquationTypeEnums::POLYNOMINAL, r.at(NI3S2, SPH, SOLID).getEquationType());
   EXPECT_EQ(829.0, r.at(NI3S2, SPH, SOLID).getTemperature(1));

@@ -16,7 +16,6 @@ const HandbookCheck::Family& selenides() { return SemiCondOpticalMatsTest::handb
 
 const Case CASES[] = {
     // Near 6 cal/mol-K per atom at room temperature.
-    {15880, "EuSe", HC, 0, -1, 298.15, 12.1, 0.03},
     {15895, "GaSe", HC, 0, -1, 298.15, 11.7, 0.03},
     {2504, "HgSe", HC, 0, -1, 298.15, 12.2, 0.03},
     {15896, "CC(Ga2Se3)CC", HC, 0, -1, 298.15, 28.5, 0.03},
@@ -43,10 +42,16 @@ const Case CASES[] = {
     {2518, "SnSe", HC, 0, -1, 700, 13.2, 0.05},
 };
 
+// EuSe's set is its source's, 11.68 cal/mol-K at 298.15 K, 3.5 % below.
+const Case DEPARTING[] = {
+    {15880, "EuSe", HC, 0, -1, 298.15, 12.1, 0.03, Q},
+};
+
 }  // namespace
 
 TEST(SemiCondOpticalMatsP09_HandbookValues, RoomAndElevatedTemperatureValuesAgree) {
-  EXPECT_EQ(19, selenides().expectAgreeing(CASES));
+  EXPECT_EQ(18, selenides().expectAgreeing(CASES));
+  selenides().expectSourcesOwnOf(DEPARTING);
 }
 
 // The heat capacities rise with temperature,

@@ -1,8 +1,8 @@
 // The texts and numbers a family's sources state for its records, held as
 // literals: each row names a class, a record and a place in it, and the
 // record must store exactly that text (a segment's equation or, where the
-// source states only that, its leading term, a set's note or reference, the
-// record's composition) or that number (a breakpoint, a single value).  A family's table lists what its records keep as given
+// source states only that, its leading term, a set's note, reference or
+// tested composition, the record's composition) or that number (a breakpoint, a single value).  A family's table lists what its records keep as given
 // where a mend had once replaced it.
 // Header only: the test folder builds its *Test.cpp files.
 #pragma once
@@ -22,7 +22,7 @@
 namespace StatedTextTable {
 
 /// What of a record a row holds.
-enum class Field { EQUATION, LEADING_TERM, NOTE, REFERENCE, COMPOSITION };
+enum class Field { EQUATION, LEADING_TERM, NOTE, REFERENCE, SET_COMPOSITION, COMPOSITION };
 
 struct Row {
   const char* className;
@@ -88,6 +88,9 @@ void expectStored(const Row (&rows)[N]) {
         break;
       case Field::REFERENCE:
         EXPECT_EQ(r.text, text(d.getReference()));
+        break;
+      case Field::SET_COMPOSITION:
+        EXPECT_EQ(r.text, text(d.getComposition()));
         break;
       case Field::COMPOSITION:
         break;

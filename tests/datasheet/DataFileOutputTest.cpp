@@ -16,12 +16,11 @@
 #include "plot/PlotPointsFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/KilledSave.h"
+#include "support/ProgramRunSupport.h"
 
 namespace {
-std::string folder() {
-  char pattern[] = "/tmp/voru_datafile_XXXXXX";
-  return mkdtemp(pattern);
-}
+// A folder the test program removes at its end.
+std::string folder() { return ProgramRun::makeTempDir(); }
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;

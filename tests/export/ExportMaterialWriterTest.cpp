@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/GlobalUnits.h"
 #include "export/ExportMaterialWriter.h"
 #include "export/ZadarClassicFile.h"
 #include "tests/export/ExportFixtures.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramRunSupport.h"
 
 using namespace ExportFixtures;
@@ -18,9 +21,13 @@ namespace {
 
 struct FakePrompts : ExportMaterialWriter::Prompts {
   std::vector<std::string> titles;
+  std::vector<std::string> texts;
   std::vector<double> asked;     ///< the value each prompt started from
   std::deque<double> answers;    ///< typed values; none left: cancel
-  void message(const FXString& title, const FXString&) override { titles.push_back(title.text()); }
+  void message(const FXString& title, const FXString& text) override {
+    titles.push_back(title.text());
+    texts.push_back(text.text());
+  }
   bool askConstantPoissonsRatio(double* value, bool* valid) override {
     asked.push_back(*value);
     if (answers.empty()) return false;
@@ -139,6 +146,26 @@ TEST(ExportMaterialWriter, ClassicRefusesDuplicatesAndAMissingFile) {
   g.tick(DENSITY, "DENS", 0);
   EXPECT_FALSE(g.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, nullptr));
   EXPECT_EQ(g.prompts.titles, std::vector<std::string>{"Database file error"});
+}
+
+// A material the file cannot take (the disk full, the file-size limit
+// reached) is refused with the system's reason; the file keeps what it had.
+TEST(ExportMaterialWriter, AClassicFileThatCannotGrowSaysWhy) {
+  OpenClassicFile classic("full.SI_MPL");
+  ASSERT_TRUE(classic.file.isOpen());
+  const FXString before = classic.file.getText();
+  Fixture f;
+  f.tick(CONDUCTIVITY, "KXX", 0);
+  {
+    const FileSizeLimit full((rlim_t)before.length() + 16);
+    EXPECT_FALSE(f.write(steel(), W::ZADAR_CLASSIC_DB, UO::ZADAR_CLASSIC_FORMAT, &classic.file));
+  }
+  ASSERT_EQ(f.prompts.titles, std::vector<std::string>{"Database file error"});
+  EXPECT_NE(f.prompts.texts[0].find("File too large."), std::string::npos) << f.prompts.texts[0];
+  EXPECT_NE(f.prompts.texts[0].find(classic.file.getPath().text()), std::string::npos) << f.prompts.texts[0];
+  EXPECT_STREQ(classic.file.getText().text(), before.text());
+  std::ifstream in(classic.file.getPath().text(), std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), before.text());
 }
 
 TEST(ExportMaterialWriter, ClassicCountsAsWrittenOnlyWhatTheFileTook) {

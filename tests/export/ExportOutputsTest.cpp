@@ -279,6 +279,75 @@ TEST(ExportOutputs, ClassicFilePassesTheCommandChecker) {
   EXPECT_NE(checkClassic({"/CLEAR"}), "");
 }
 
+// The solver reads input lines of at most 640 characters, and a longer one
+// breaks the file where it lands.  Names and texts of every length, through
+// the writer into a file: every line within that (a comment within the 75
+// characters the solver keeps of one), each line whole UTF-8, and the
+// material comment lines together hold the whole name.
+TEST(ExportOutputs, ClassicLinesOfLongNamesAndTextsFitTheSolversInputLine) {
+  const int SOLVER_LINE = 640;
+  const FXString head = "/COM, MATERIAL ";
+  std::string utf8AtTheCut(64, 'a');
+  utf8AtTheCut += "\xc3\xa9\xe2\x82\xac tail";  // e-acute across byte 65, then the euro sign
+  std::string euros;
+  for (int i = 0; i < 3000; ++i) euros += "\xe2\x82\xac";
+  const struct {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"short", "Steel 4340"},
+      {"one comment line exactly", std::string(80 - head.length(), 'b')},
+      {"one byte more", std::string(81 - head.length(), 'c')},
+      {"the solver's line exactly", std::string(SOLVER_LINE - head.length(), 'd')},
+      {"10,000 characters", std::string(10000, 'W')},
+      {"10,000 characters in words", [] {
+         std::string s;
+         while (s.size() < 10000) s += "Alloy " + std::to_string(s.size()) + " ";
+         return s.substr(0, 10000);
+       }()},
+      {"UTF-8 at the cut", utf8AtTheCut},
+      {"3,000 three-byte characters", euros},
+  };
+  const UnitsIndexClass before = __global_unitsIndexClass;
+  __global_unitsIndexClass.setZadarClassicUnits(W::SI_MPL);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Material m = steel(c.name.c_str(), c.name.c_str());
+    Records a = classicRecords(m);
+    a.r[DENSITY].setReference(c.name.c_str());
+    a.r[DENSITY].setMainComposition(c.name.c_str());
+    const std::string path = dir() + "/long.SI_MPL";
+    ZadarClassicFile file;
+    ASSERT_TRUE(file.create(path.c_str(), 0));
+    ASSERT_TRUE(file.addMaterial(c.name.c_str(), a.r, OutputOptions::Formatting()));
+    ASSERT_TRUE(file.close());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::vector<std::string> content = lines(whole.str().c_str());
+    EXPECT_EQ(checkClassic(content), "");
+    std::string named;
+    int nameLines = 0;
+    for (const std::string& l : content) {
+      EXPECT_LE((int)l.size(), SOLVER_LINE) << l.substr(0, 60);
+      EXPECT_TRUE(FoxCompat::isValidUtf8(FXString(l.c_str()))) << l.substr(0, 60);
+      if (l.rfind(head.text(), 0) != 0) continue;
+      named += l.substr(head.length());
+      ++nameLines;
+    }
+    // Cut at blanks where it can, and otherwise between characters: the
+    // pieces hold every character of the name, in order.
+    std::string expected = c.name;
+    expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+    named.erase(std::remove(named.begin(), named.end(), ' '), named.end());
+    EXPECT_EQ(named, expected);
+    EXPECT_GE(nameLines, 1);
+    EXPECT_EQ(content.back(), "/GO");
+    std::remove(path.c_str());
+  }
+  __global_unitsIndexClass = before;
+}
+
 TEST(ExportOutputs, ClassicGroupsOfThree) {
   const double v[7] = {1, 2, 3, 4, 5, 6, 7};
   EXPECT_STREQ(W::getZadarClassicGroups("MPTEMP", v, 5, true).text(),

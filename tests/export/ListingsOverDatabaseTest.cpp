@@ -12,6 +12,7 @@
 #include "catalog/ListBoxIDs.h"
 #include "catalog/MaterialStandardsEnums.h"
 #include "catalog/UserOptionsEnums.h"
+#include "data/DeferredSetSources.h"
 #include "data/RecordIndex.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "loader/DatabaseLoader.h"
@@ -97,21 +98,49 @@ const char* const MATERIALS_FILE = "materials_and_data_v9.95.txt";
 
 // The listings of one load, written once for the tests that read them: the
 // trees left unbuilt before and after, and the folders.
+// The pages of the index a search reads: every record's fields in normal
+// form.
+void readAsASearchDoes(const MaterialDatabase& db) {
+  long read = 0;
+  for (FXint i = 0; i < db.materials.no(); ++i)
+    if (const RecordIndex::Record r = RecordIndex::of(db.materials[i]))
+      for (int f = 0; f < RecordIndex::NUM_FIELDS; ++f) read += (long)r.field(RecordIndex::Field(f)).length;
+  EXPECT_GT(read, 0);
+}
+
 struct Written {
   Database d;
   long unbuiltBefore = 0, unbuiltAfterMaterials = 0, unbuiltAfter = 0, unbuiltAfterChanges = 0;
   std::string materials, properties, changesText, changesPage;
+  // The index pages resident before the property listings and after them,
+  // and after the changes files.
+  std::vector<bool> residentBefore, residentAfterProperties, residentAfterChanges;
   Written() {
     unbuiltBefore = d.unbuiltTrees();
     materials = d.write(W::MATERIALS_LISTING, d.db.materials);
     unbuiltAfterMaterials = d.unbuiltTrees();
+    readAsASearchDoes(d.db);
+    residentBefore = DeferredSetSources::residentIndexPages();
     properties = d.write(W::PROPERTY_LISTINGS, d.db.materials);
+    residentAfterProperties = DeferredSetSources::residentIndexPages();
     unbuiltAfter = d.unbuiltTrees();
     changesText = d.write(W::CHANGES_TEXT, d.db.materials) + CHANGES_TEXT;
     changesPage = d.write(W::CHANGES_HTML, d.db.materials) + CHANGES_PAGE;
+    residentAfterChanges = DeferredSetSources::residentIndexPages();
     unbuiltAfterChanges = d.unbuiltTrees();
   }
 };
+
+// Of the pages resident before, how many are resident after; and how many
+// are resident after that were not before.
+std::pair<long, long> keptAndAdded(const std::vector<bool>& before, const std::vector<bool>& after) {
+  long kept = 0, added = 0;
+  for (std::size_t k = 0; k < before.size() && k < after.size(); ++k) {
+    kept += before[k] && after[k];
+    added += !before[k] && after[k];
+  }
+  return {kept, added};
+}
 const Written& written() {
   static const Written* w = new Written;
   return *w;
@@ -135,6 +164,22 @@ TEST(ListingsOverDatabase, TheChangesFilesBuildNoDataTree) {
   EXPECT_EQ(w.unbuiltAfterChanges, w.unbuiltAfter);
   EXPECT_NE(bytesOf(w.changesText).find(" new materials, "), std::string::npos);
   EXPECT_NE(bytesOf(w.changesPage).find("return to listing"), std::string::npos);
+}
+
+// The listings and the changes files read the whole index and hand its
+// pages back, but not the pages a search had read before them: a search
+// after them finds its pages resident, as they were.
+TEST(ListingsOverDatabase, ThePagesASearchReadStayAndNoPageTheListingsReadDoes) {
+  const Written& w = written();
+  ASSERT_FALSE(w.residentBefore.empty());
+  const long before = (long)std::count(w.residentBefore.begin(), w.residentBefore.end(), true);
+  ASSERT_GT(before, 100);
+  for (const std::vector<bool>* after : {&w.residentAfterProperties, &w.residentAfterChanges}) {
+    ASSERT_EQ(after->size(), w.residentBefore.size());
+    const std::pair<long, long> p = keptAndAdded(w.residentBefore, *after);
+    EXPECT_GE(p.first, before * 99 / 100);  // the system may take back a few
+    EXPECT_EQ(p.second, 0);
+  }
 }
 
 // A copy of a record has no entry in the index: its listing is that of its

@@ -14,6 +14,7 @@
 
 #include "catalog/DefinePropNames.h"
 #include "catalog/ListBoxIDs.h"
+#include "export/MakeWebPages.h"
 #include "export/WriteMaterialListingsFiles.h"
 #include "tests/support/ProgramRunSupport.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using W = WriteMaterialListingsFiles;
 using E = EquationTypeEnums;
-constexpr int CONDUCTIVITY = 1, MODULUS = 3, DENSITY = 24, POISSON = 19;
+constexpr int CONDUCTIVITY = 1, MODULUS = 3, STRESS_STRAIN = 4, DENSITY = 24, POISSON = 19;
 const char* const TRICKY = "New & <alloy> \"quoted\" 'x'";
 
 std::string readFile(const std::string& path) {
@@ -271,6 +272,47 @@ TEST_F(Listings, PropertyListingsHoldEveryBuiltInDataSetInOneFilePerProperty) {
   EXPECT_EQ(readFile(dir + W::getFileName(0, "9.95").text()), "");  // no material has it
 }
 
+// The ranges are the texts of their printf formats, with the kelvin form's
+// clean-up; whole numbers round half to even, and a small negative Celsius
+// value is "-0" (the listing shows "0 C" after its own clean-up).
+TEST(ListingRanges, TemperatureRangesAreTheTextsOfTheirFormats) {
+  using U = UserOptionsEnums;
+  const char* const d = MakeWebPages::DEGREE_ENTITY.text();
+  const FXString prefix = MakeWebPages::DATASET_LINE_SEPARATOR_TEXT;
+  auto kelvinCleaned = [&](FXString s) {
+    s.substitute(FXString(".0 ") + d + "C", FXString(" ") + d + "C");
+    s.substitute("-0 K", "0 K");
+    return s;
+  };
+  auto toC = [](double k) { return k - 273.15; };
+  auto toF = [](double k) { return (k - 273.15) * 1.8 + 32.0; };
+  std::vector<double> kelvins = {0.0, 1.0, 273.0, 273.15, 273.5, 273.65, 293.15, 300.5, 1e-9, 5000.25, 1e6};
+  for (int i = 0; i < 400; ++i) kelvins.push_back(250.0 + i * 0.25);
+  ASSERT_TRUE(DefinePropNames::isPropTemperatureDependent(CONDUCTIVITY));
+  ASSERT_FALSE(DefinePropNames::isPropTemperatureDependent(STRESS_STRAIN));
+  for (double t1 : kelvins)
+    for (int p : {CONDUCTIVITY, STRESS_STRAIN})
+      for (U::TemperatureLabelUnits u : {U::C_AND_F, U::K_AND_C, U::F_AND_R}) {
+        const double t2 = t1 * 1.5 + 0.5;
+        FXString expected;
+        if (DefinePropNames::isPropTemperatureDependent(p)) {
+          if (u == U::C_AND_F)
+            expected.format("%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", prefix.text(), toC(t1), d, toC(t2),
+                            d, toF(t1), d, toF(t2), d);
+          else
+            expected.format("%s %.0lf K to %.0lf K (%.1lf %sC to %.1lf %sC)", prefix.text(), t1, t2, toC(t1), d,
+                            toC(t2), d);
+        } else if (u == U::C_AND_F) {
+          expected.format("%s %.0lf %sC (%.0lf %sF)", prefix.text(), toC(t1), d, toF(t1), d);
+        } else {
+          expected.format("%s %.0lf K (%.1lf %sC)", prefix.text(), t1, toC(t1), d);
+        }
+        if (u == U::K_AND_C) expected = kelvinCleaned(expected);
+        ASSERT_STREQ(MakeWebPages::getTemperatureRangeString(p, t1, t2, u, prefix).text(), expected.text())
+            << t1 << " property " << p << " units " << u;
+      }
+}
+
 TEST(ListingFileNames, KeepOnlyPlainCharactersJoinedByUnderscores) {
   for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
     const std::string name = W::getFileName(p, "9.95").text();
@@ -303,7 +345,7 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   W writer;
   writer.writeFiles(request(W::PROPERTY_LISTINGS));
   EXPECT_FALSE(writer.getStatus());
-  EXPECT_EQ(str(writer.getStatusString()), "Can't write file: \"" + blocked + "\"");
+  EXPECT_EQ(str(writer.getStatusString()), "Can't write file: \"" + blocked + "\":\nIs a directory.");
   EXPECT_NE(readFile(dir + W::getFileName(MODULUS, "9.95").text()).find("Old steel"),
             std::string::npos);
   // A listing folder that cannot be made.
@@ -312,14 +354,14 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   W noFolder;
   EXPECT_EQ(noFolder.writeFiles(r), W::NO_DIRECTORY);
   EXPECT_EQ(str(noFolder.getStatusString()), "can't create the directory \"" + path + "/sub/\"");
-  // A changes file that cannot be written: "unknown error", the old file stays.
+  // A changes file that cannot be written: the system's reason, the old file stays.
   r = request(W::CHANGES_HTML);
   r.fileName = "changes_dir";
   mkdir((dir + "changes_dir").c_str(), 0755);
   mkdir((dir + "changes_dir/x").c_str(), 0755);
   W unwritable;
   EXPECT_EQ(unwritable.writeFiles(r), W::NOT_WRITABLE);
-  EXPECT_EQ(str(unwritable.getStatusString()), "unknown error");
+  EXPECT_EQ(str(unwritable.getStatusString()), "Can't write file: \"" + dir + "changes_dir\":\nIs a directory.");
 }
 
 TEST_F(Listings, AtMost5000MaterialsAreListedAndMoreIsReported) {

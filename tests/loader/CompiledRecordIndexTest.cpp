@@ -141,8 +141,13 @@ TEST(CompiledRecordIndex, DataSetsAreTheRecordsTreeAsTheSearchesWalkIt) {
 }
 
 // What the listings read of each set besides its numbers: the names of its
-// phase and orientation, and an orientation's Larson-Miller temperatures.
+// phase and orientation, as stored and as the data compiler rendered them
+// for the listings (each the label the program renders from the tree's
+// name), and an orientation's Larson-Miller temperatures.
 TEST(CompiledRecordIndex, SetNamesAndLarsonMillerTemperaturesAreThoseOfTheTree) {
+  const OutputOptions::Formatting listed = RecordIndex::listedNameFormatting();
+  auto shown = [&](const FXString& name) { return str(UserLabels::getLabel(listed, name)); };
+  long rendered = 0;
   long sets = 0, orientations = 0, larsonMiller = 0;
   for (long i = 0; i <= db().lastDatabaseIndex; ++i) {
     const Material& m = db().materials[(FXint)i];
@@ -158,6 +163,9 @@ TEST(CompiledRecordIndex, SetNamesAndLarsonMillerTemperaturesAreThoseOfTheTree) 
         EXPECT_EQ(text(s.phaseName()), str(l.phaseNode->getName())) << where;
         const Orientation* o = l.orientationNode;
         EXPECT_EQ(text(s.orientationName()), o ? str(o->getName()) : std::string()) << where;
+        EXPECT_EQ(text(s.listedPhaseName()), shown(l.phaseNode->getName())) << where;
+        EXPECT_EQ(text(s.listedOrientationName()), o ? shown(o->getName()) : std::string()) << where;
+        rendered += text(s.listedPhaseName()) != text(s.phaseName());
         const bool lmp = o && o->getEquationType() == EquationTypeEnums::LMP;
         EXPECT_EQ(s.lmpMinT(), lmp ? o->getLMP_MinT() : 0) << where;
         EXPECT_EQ(s.lmpMaxT(), lmp ? o->getLMP_MaxT() : 0) << where;
@@ -172,6 +180,7 @@ TEST(CompiledRecordIndex, SetNamesAndLarsonMillerTemperaturesAreThoseOfTheTree) 
   EXPECT_EQ(sets, (long)RecordIndex::setCount());
   EXPECT_GT(orientations, 0);
   EXPECT_GT(larsonMiller, 0);
+  EXPECT_GT(rendered, 1000);  // names whose markup the listings render
 }
 
 // What the lists read from the index instead of the tree: the properties

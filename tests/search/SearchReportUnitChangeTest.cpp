@@ -71,11 +71,52 @@ TEST(SearchReportUnitChange, TemperaturesAndTheRangeKeepTheirMeaning) {
     EXPECT_STREQ(u.temperature(c.temperature).text(), c.shownTemperature) << c.temperature;
     EXPECT_STREQ(u.temperatureRange(c.range).text(), c.shownRange) << c.range;
   }
-  // The range the settings keep goes along as a number.
+  // The range the settings keep goes along as the difference it is, so
+  // that it comes back as it was (the window shows it in whole degrees).
   EXPECT_EQ(change(SI_C, ENGLISH_F).temperatureRange(10.0), 18.0);
-  EXPECT_EQ(change(ENGLISH_F, CGS_K).temperatureRange(1.0), 1.0);
-  EXPECT_EQ(change(ENGLISH_F, CGS_K).temperatureRange(-0.4), 0.0);
+  EXPECT_DOUBLE_EQ(change(ENGLISH_F, CGS_K).temperatureRange(1.0), 5.0 / 9.0);
+  EXPECT_DOUBLE_EQ(change(CGS_K, ENGLISH_F).temperatureRange(change(ENGLISH_F, CGS_K).temperatureRange(10.0)), 10.0);
+  EXPECT_DOUBLE_EQ(change(ENGLISH_F, CGS_K).temperatureRange(-0.4), -0.4 * 5.0 / 9.0);
   EXPECT_EQ(change(CGS_K, SI_C).temperatureRange(10.4), 10.4);  // no change of degree: as kept
+  EXPECT_EQ(change(SI_C, ENGLISH_F).temperatureRange(2e9), 2e9);  // more than the field takes: as kept
+}
+
+// A condition the window shows rounded ("%.0lf" of the temperature kept in
+// kelvin, the range in whole degrees) goes along as the number it stands
+// for while the field is left as shown, and as typed once it is edited.
+TEST(SearchReportUnitChange, ARoundedConditionGoesAlongAsTheNumberItStandsFor) {
+  const ShownNumber at80 = ShownNumber::rounded(80.33, "80");  // 300 K, in F
+  const struct {
+    Selection from, to;
+    ShownNumber temperature;
+    const char* shownTemperature;
+    ShownNumber range;
+    const char* shownRange;
+  } cases[] = {
+      {ENGLISH_F, SI_C, at80, "26.85", ShownNumber::typed("10"), "6"},
+      {ENGLISH_F, CGS_K, at80, "300", ShownNumber::rounded(10.0, "10"), "6"},
+      {ENGLISH_F, SI_C, at80.inField("80"), "26.85", ShownNumber::rounded(18.4, "18"), "10"},
+      {ENGLISH_F, SI_C, at80.inField("81"), "27.2222", ShownNumber::rounded(18.4, "18").inField("20"), "11"},
+      {ENGLISH_F, ENGLISH_F, at80, "80", ShownNumber::rounded(18.4, "18"), "18"},  // no change: as shown
+  };
+  for (const auto& c : cases) {
+    const SearchReportUnitChange u = change(c.from, c.to);
+    EXPECT_STREQ(u.temperature(c.temperature).text().text(), c.shownTemperature) << c.temperature.text().text();
+    EXPECT_STREQ(u.temperatureRange(c.range).text().text(), c.shownRange) << c.range.text().text();
+  }
+  // 10 F typed, to C and back: 10 F again, not the 11 F of 6 C.
+  for (const Selection& other : {SI_C, CGS_K}) {
+    const ShownNumber there = change(ENGLISH_F, other).temperatureRange(ShownNumber::typed("10"));
+    EXPECT_STREQ(there.text().text(), "6");
+    EXPECT_STREQ(change(other, ENGLISH_F).temperatureRange(there).text().text(), "10");
+    // Edited there, the range is what was typed.
+    EXPECT_STREQ(change(other, ENGLISH_F).temperatureRange(there.inField("6 ")).text().text(), "11");
+  }
+  // B shown as "%.1lf": 0.05 T shows as "0.1" and still means 500 G.
+  EXPECT_STREQ(change(SI_C, ENGLISH_F).inUnitOf(DP::MAGNETIC_FLUX_DENSITY_B, ShownNumber::rounded(0.05, "0.1"))
+                   .text()
+                   .text(),
+               "500");
 }
 
 TEST(SearchReportUnitChange, LimitsAndTheMagneticConditionsGoByTheirUnitsFactors) {
@@ -156,6 +197,16 @@ TEST(SearchReportUnitChange, TheNumbersARecordKeepsGoAlong) {
   EXPECT_TRUE(read[DP::THERMAL_CONDUCTIVITY].optional);
   EXPECT_STREQ(read[DP::POISSONS_RATIO].lower.text(), "0.3");
 
+  // The range goes along as the difference it is: F to C and back is the
+  // range it was.
+  change(ENGLISH_F, SI_C).followInRecord(&record);
+  EXPECT_DOUBLE_EQ(kept[SearchReportOptions::TEMPERATURE_RANGE], 10.0);
+  change(SI_C, ENGLISH_F).followInRecord(&record);
+  record.searchReportConstraints[SearchReportOptions::TEMPERATURE_RANGE] = 10.0;
+  change(ENGLISH_F, SI_C).followInRecord(&record);
+  change(SI_C, ENGLISH_F).followInRecord(&record);
+  EXPECT_DOUBLE_EQ(kept[SearchReportOptions::TEMPERATURE_RANGE], 10.0);
+
   // A record whose settings text is not the window's stays to the byte.
   for (const char* text : {"", "damaged", "1010Z"}) {
     SearchReportOptions odd;
@@ -163,6 +214,36 @@ TEST(SearchReportUnitChange, TheNumbersARecordKeepsGoAlong) {
     change(SI_C, ENGLISH_F).followInRecord(&odd);
     EXPECT_STREQ(odd.searchSettingsStr.text(), text);
   }
+}
+
+// A record knows the units its numbers are in (those of the settings file
+// it was read from, then of the window that kept them): taken into other
+// units it converts them and knows the new ones; one that knows none (read
+// from no file) is taken to be in them already.
+TEST(SearchReportUnitChange, ARecordIsKeptInTheUnitsItIsTakenInto) {
+  std::vector<SearchSettingsText::PropertyState> states(SearchSettingsText::NUM_PROPERTIES);
+  states[DP::DENSITY] = {true, false, "", "5"};
+  SearchReportOptions record;
+  record.searchSettingsStr = SearchSettingsText::writeProperties(states);
+  record.searchReportConstraints[SearchReportOptions::TEMPERATURE_RANGE] = 10.0;
+  auto upperDensity = [&record] {
+    std::vector<SearchSettingsText::PropertyState> read;
+    bool limits = false;
+    EXPECT_TRUE(SearchSettingsText::readProperties(record.searchSettingsStr, &read, &limits));
+    return std::string(read[DP::DENSITY].upper.text());
+  };
+  SearchReportUnitChange::keepRecordIn(&record, unitsOf(CGS_K));  // read from no file: as it is
+  EXPECT_EQ(upperDensity(), "5");
+  EXPECT_EQ(record.keptUnits.temperature, (int)U::KELVIN);
+  SearchReportUnitChange::keepRecordIn(&record, unitsOf(SI_C));
+  EXPECT_EQ(upperDensity(), "5000");
+  EXPECT_EQ(record.searchReportConstraints[SearchReportOptions::TEMPERATURE_RANGE], 10.0);
+  SearchReportUnitChange::keepRecordIn(&record, unitsOf(ENGLISH_F));
+  EXPECT_EQ(upperDensity(), "312.14");
+  EXPECT_EQ(record.searchReportConstraints[SearchReportOptions::TEMPERATURE_RANGE], 18.0);
+  EXPECT_EQ(record.keptUnits.temperature, (int)U::FAHRENHEIT);
+  SearchReportUnitChange::keepRecordIn(&record, unitsOf(ENGLISH_F));  // the same units: nothing changes
+  EXPECT_EQ(upperDensity(), "312.14");
 }
 
 }  // namespace

@@ -142,7 +142,9 @@ Time serverTime() {
 }
 
 // Once the server has answered a round trip, what it sent before is in the
-// queue; the loop takes it, and then what that asked for on the way.
+// queue; the loop takes it, and then what that asked for on the way.  (Not
+// all of it: a turn of the loop ends at the first event it puts aside, an
+// exposure, so that it may still be waiting after these rounds.)
 void takeWhatTheServerSent() {
   for (int round = 0; round < 2; ++round) {
     g_app->runWhileEvents();
@@ -164,6 +166,39 @@ void settle() {
     g_app->runWhileEvents();
   }
   takeWhatTheServerSent();
+}
+
+// Whether an event like `sent` (the same kind, window, time and place,
+// sent by a client) still waits in the program's queue, read or not.
+bool stillQueued(const XEvent& sent) {
+  struct Search {
+    const XEvent* sent;
+    bool found;
+  } search{&sent, false};
+  auto same = [](Display*, XEvent* e, XPointer arg) -> Bool {
+    Search* s = reinterpret_cast<Search*>(arg);
+    const XButtonEvent &a = e->xbutton, &b = s->sent->xbutton;  // the fields all pointer events share
+    s->found = s->found || (a.send_event && a.type == b.type && a.window == b.window && a.time == b.time &&
+                            a.x == b.x && a.y == b.y);
+    return False;  // the queue stays as it is
+  };
+  XEvent none;
+  XCheckIfEvent(display(), &none, same, reinterpret_cast<XPointer>(&search));
+  return search.found;
+}
+
+// The loop takes events until the one sent has been handled: what was
+// queued before it first, each in its turn, as the loop takes a real
+// pointer's events.  A turn of the loop ends at an exposure it puts aside or
+// with nothing to do, so that a fixed number of turns left a press now and
+// then waiting until after the release, or after the test had closed the
+// dialog it was meant for.
+void dispatchUntilTaken(const XEvent& sent) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (stillQueued(sent) && std::chrono::steady_clock::now() < until) {
+    g_app->runWhileEvents();
+    g_app->flush(true);
+  }
 }
 
 void sendPointer(FXWindow* window, int type, int x, int y, int button) {
@@ -208,6 +243,8 @@ void sendPointer(FXWindow* window, int type, int x, int y, int button) {
     mask = type == ButtonPress ? ButtonPressMask : ButtonReleaseMask;
   }
   XSendEvent(display(), (Window)window->id(), True, mask, &ev);
+  g_app->flush(true);  // the server has sent it back: it waits in the queue
+  dispatchUntilTaken(ev);
   takeWhatTheServerSent();
 }
 

@@ -41,7 +41,8 @@ void runLater(int milliseconds, std::function<void()> action);
 /// loop takes it as it takes a real pointer's (a window that grabbed the
 /// pointer gets it, as it would).  Each waits until the windows have laid
 /// themselves out, as no hand is quicker, and returns once the loop has
-/// handled what came of the event.
+/// taken the event, after every event queued before it, and handled what
+/// came of it (a modal dialog a release opens has come and gone).
 /// Button 1 is the left, 4 and 5 the wheel.
 void movePointer(FXWindow* window, int x, int y);
 void pressPointer(FXWindow* window, int x, int y, int button = 1);

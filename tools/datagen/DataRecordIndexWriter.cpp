@@ -168,10 +168,13 @@ struct Index {
     F::Set& s = p.set;
     std::memset(&s, 0, sizeof s);
     std::memset(&p.labels, 0, sizeof p.labels);
+    const OutputOptions::Formatting listed = RecordIndex::listedNameFormatting();
     p.labels.phaseName = texts.add(l.phaseNode->getName());
+    p.labels.listedPhaseName = texts.add(UserLabels::getLabel(listed, l.phaseNode->getName()));
     p.labels.history = texts.add(d.getAddEditHistoryVersionStr());
     if (const Orientation* o = l.orientationNode) {
       p.labels.orientationName = texts.add(o->getName());
+      p.labels.listedOrientationName = texts.add(UserLabels::getLabel(listed, o->getName()));
       if (o->getEquationType() == EquationTypeEnums::LMP) {
         p.labels.lmpMinT = o->getLMP_MinT();
         p.labels.lmpMaxT = o->getLMP_MaxT();

@@ -76,10 +76,27 @@ void whenPlaced(FXTopWindow* sheet) {
   }));
 }
 
+// A click in the middle of a button, radio or check, with the pointer.
+void click(FXWindow* control) {
+  ASSERT_NE(control, nullptr);
+  GuiTest::clickPointer(control, control->getWidth() / 2, control->getHeight() / 2);
+}
+
+FXButton* buttonLabelled(FXWindow* within, const char* label) {
+  for (FXWindow* c = within->getFirst(); c; c = c->getNext()) {
+    if (FXButton* b = dynamic_cast<FXButton*>(c))
+      if (b->getText() == label) return b;
+    if (FXButton* b = buttonLabelled(c, label)) return b;
+  }
+  return nullptr;
+}
+
 // The press of a button or menu entry the user can reach: it must be
-// enabled.
+// enabled.  A button is clicked with the pointer; a menu entry is chosen
+// as its menu hands it on.
 void press(FXWindow* entry) {
   ASSERT_TRUE(entry->isEnabled()) << "a disabled entry";
+  if (entry->isMemberOf(FXMETACLASS(FXButton))) return click(entry);
   entry->getTarget()->handle(entry, FXSEL(SEL_COMMAND, entry->getSelector()), nullptr);
 }
 
@@ -92,12 +109,12 @@ protected:
       onSheet(modal);
       MD::cancel(modal);
     });
-    window->handle(window->getElementButton(COPPER), FXSEL(SEL_COMMAND, Voru::ID_ELEMENT_FIRST + COPPER), nullptr);
+    click(window->getElementButton(COPPER));
     EXPECT_EQ(MD::pending(), 0);
   }
   static void choose(MaterialDataForm* sheet, int format, int property) {
     GuiTest::clickPointer(sheet->getFormatButton(format), 4, 4);
-    DialogTestActions::click(sheet->getPropertyButton(property));
+    click(sheet->getPropertyButton(property));
     ASSERT_TRUE(sheet->getFormatButton(format)->getCheck());
     ASSERT_TRUE(sheet->getPropertyButton(property)->getCheck());
   }
@@ -119,7 +136,7 @@ TEST_F(DataTabOnTheDatabase, ZadarThreeColumnsShowEveryTabAsRoomAndCopyTheTabs) 
   openCopper([](FXTopWindow* modal) {
     auto* sheet = static_cast<MaterialDataForm*>(modal);
     choose(sheet, UO::ZADAR_FORMAT, DefinePropNames::ELASTIC_MODULUS);
-    if (!sheet->getThreeColumnCheck()->getCheck()) DialogTestActions::click(sheet->getThreeColumnCheck());
+    if (!sheet->getThreeColumnCheck()->getCheck()) click(sheet->getThreeColumnCheck());
     ASSERT_TRUE(sheet->getThreeColumnCheck()->getCheck());
     MD::expect("IterationDialog", MD::accept);
     press(sheet->getDisplayButton());
@@ -184,7 +201,7 @@ std::vector<FXColor> userMaterialPlot(Voru* window, const char* picture) {
   MD::expect("AddMaterial", [&](FXTopWindow* modal) {
     auto* editor = static_cast<AddMaterial*>(modal);
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
-    DialogTestActions::click(editor->getPropertyRadio(DefinePropNames::THERMAL_CONDUCTIVITY));
+    click(editor->getPropertyRadio(DefinePropNames::THERMAL_CONDUCTIVITY));
     FXTable* table = editor->getDataTable();
     table->setItemText(0, 0, "300");
     table->setItemText(0, 1, "10");
@@ -198,7 +215,7 @@ std::vector<FXColor> userMaterialPlot(Voru* window, const char* picture) {
       drawn = GuiTest::pixelsOnScreen(canvas, 0, 0, canvas->getWidth(), canvas->getHeight());
       MD::cancel(plot);
     });
-    DialogTestActions::send(editor, AddMaterial::ID_PLOT_DATA_SET);
+    click(buttonLabelled(editor, "     Plot current dataset     "));
     MD::cancel(modal);
   });
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL), nullptr);
@@ -215,7 +232,7 @@ TEST_F(DataTabOnTheDatabase, UserMaterialPlotShowsNoNoteOfAnotherPlot) {
   ASSERT_FALSE(before.empty());
   openCopper([](FXTopWindow* modal) {
     auto* sheet = static_cast<MaterialDataForm*>(modal);
-    DialogTestActions::click(sheet->getPropertyButton(DefinePropNames::TRUE_STRESS_TRUE_STRAIN));
+    click(sheet->getPropertyButton(DefinePropNames::TRUE_STRESS_TRUE_STRAIN));
     MD::expect("PlotWindow", [](FXTopWindow* plot) {
       EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(plot));
       GuiTest::screenshotWhenAsked("copper_stress_strain_plot.png");
@@ -283,8 +300,8 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTableIsToldAndLeavesTheWindow) 
   openSheet([&](FXTopWindow* modal) {
     auto* sheet = static_cast<MaterialDataForm*>(modal);
     GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
-    DialogTestActions::click(sheet->getPropertyButton(DefinePropNames::DL_L));
-    if (!sheet->getAutoCopyCheck()->getCheck()) DialogTestActions::click(sheet->getAutoCopyCheck());
+    click(sheet->getPropertyButton(DefinePropNames::DL_L));
+    if (!sheet->getAutoCopyCheck()->getCheck()) DialogTestActions::click(sheet->getAutoCopyCheck());  // a menu entry
     ASSERT_TRUE(sheet->getAutoCopyCheck()->getCheck());
     DialogSays says;
     MD::expect("IterationDialog", readAndAccept(&says));

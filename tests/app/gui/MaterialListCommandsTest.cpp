@@ -3,6 +3,7 @@
 // menu, and the recently used list and multi-plot set kept in the settings.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "app/gui/SearchTestFixture.h"
+#include "catalog/ListBoxIDs.h"
+#include "tests/usermats/UserMatFileFixtures.h"
 
 namespace {
 
@@ -287,3 +290,35 @@ TEST(MaterialListsFromSettings, WhatWasOpenedAndCollectedIsThereAfterQuittingAnd
 }
 
 }  // namespace
+
+// A user material named by 10,000 characters in a two-column list: its
+// name column is fitted to the name, as far as the screen goes, and the
+// composition column comes after it.  FOX 1.6 measured the name in 16
+// bits, as narrow or negative, and the column shrank to its least width.
+TEST_F(MaterialListCommands, ANameColumnFitsAHugeNameAsFarAsTheScreenGoes) {
+  FXArray<Material> list;
+  list.append(UserMatFileFixtures::sample(FXString(std::string(10000, 'W').c_str()), "", "", "solid"));
+  std::ofstream(home.path() + "/VORU_WEXO/user_mats.txt", std::ios::binary)
+      << UserMatFileFixtures::compose(list).text();
+  delete window;
+  window = openWindow();
+  SearchTest::openListMenu(window, TAB_CARBONS, ListBoxIDs::USER_MATERIALS_LIST_BOX);
+  const int screen = GuiTest::app()->getRootWindow()->getWidth();
+  int nameColumn = -1, compositionColumn = -1;
+  std::string row;
+  MD::expect("PopUpMatLists", [&](FXTopWindow* modal) {
+    FXIconList* columns = static_cast<PopUpMatLists*>(modal)->getTwoColumnList();
+    ASSERT_NE(columns, nullptr);
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    GuiTest::screenshotWhenAsked("results_huge_name_column.png");
+    nameColumn = columns->getHeaderSize(0);
+    compositionColumn = columns->getHeaderSize(1);
+    if (columns->getNumItems() > 0) row = columns->getItemText(0).left(4).text();
+    MD::cancel(modal);
+  });
+  send(Voru::ID_LIST_UNFILLED_POLYMERS);  // a user material holds no filler
+  EXPECT_EQ(row, "WWWW");
+  EXPECT_GE(nameColumn, screen) << "the name column is as wide as the screen";
+  EXPECT_LE(nameColumn, screen + 100) << "and no wider";
+  EXPECT_GT(compositionColumn, 0);
+}

@@ -2,8 +2,8 @@
 // own that sets the limit (the limit's signal would end the process by
 // default): the Search/Report results and a plot picture, saved from their
 // windows over an old file, fail as on a full disk.  The save tells that it
-// failed (the results with the system's reason), the old file stays whole
-// and no temporary file is left beside it.
+// failed and the system's reason, the old file stays whole and no
+// temporary file is left beside it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -153,6 +153,8 @@ TEST_F(SaveUnderTheLimit, PlotPicture) {
   GuiTest::runUntilMappedAndIdle(&window, [] { return ModalDriver::pending() == 0; });
   EXPECT_EQ(title, "File error");
   EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+  EXPECT_NE(text.find("File too large."), std::string::npos) << text;
+  EXPECT_NE(text.find("The file was left as it was."), std::string::npos) << text;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Voru.h"
+#include "search/QuickSearchHistory.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -83,6 +84,94 @@ TEST(SettingsWindow, SavedSettingsAreShownAndWrittenBack) {
   struct stat info;
   ASSERT_EQ(stat(home.iniPath().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+// A quick-search text and a history entry saved long (before the field
+// held at most 100 characters, or typed into the file) come back as the
+// field holds a paste: their first 100 characters, which it draws (the
+// saved 8,000 characters drew an empty field).
+TEST(SettingsWindow, ALongSavedQuickSearchTextComesBackAsTheFieldHoldsIt) {
+  std::string text, entry;
+  while (text.size() < 8000) text += "stainless steel 304 ";
+  while (entry.size() < 8000) entry += "nickel alloy ";
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<quickSearchText>" + text + "\n<quickSearchHistory>0 " + entry + "\n");
+  Voru* window = openWindow();
+  FXTextField* field = window->getQuickSearchField();
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("quick_search_long_saved_text.png");
+  EXPECT_EQ(std::string(field->getText().text()), text.substr(0, 100));
+  EXPECT_GT(GuiTest::countPixelsOtherThan(field, {field->getBackColor()}), 200) << "the field shows no text";
+
+  std::string title, message;
+  ModalDriver::reset();
+  ModalDriver::expectMessageBox(&title, &message);
+  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_SEARCH_HISTORY_FIRST), nullptr);
+  EXPECT_EQ(std::string(field->getText().text()), FXString(entry.c_str()).left(100).trim().text());
+  EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
+  quit(window);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+// A history entry of 5,000 characters from an old settings file: the
+// field's menu showed it at full length (2,000 characters and "...", a
+// menu far wider than the screen).  The menu shows it as the field would
+// hold it, its first 100 characters, and choosing it puts those there.
+TEST(SettingsWindow, AnOldLongHistoryEntryShowsInTheMenuAsTheFieldHoldsIt) {
+  std::string entry;
+  while (entry.size() < 5000) entry += "copper alloy C" + std::to_string(entry.size()) + " ";
+  entry.resize(5000);
+  const std::string held = FXString(entry.c_str()).left(100).text();
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<quickSearchHistory>0 " + entry + "\n<quickSearchHistory>1 oak\n");
+  Voru* window = openWindow();
+  FXTextField* field = window->getQuickSearchField();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  FXWindow* root = GuiTest::app()->getRootWindow();
+  std::vector<std::string> shown;
+  int paneLeft = -1, paneRight = -1;
+  bool chosen = false;
+  std::string title, message;
+  ModalDriver::reset();
+  ModalDriver::expectMessageBox(&title, &message);  // nothing in the small database
+  GuiTest::runLater(100, [&] {
+    FXMenuPane* pane = window->getPopUpPane();
+    if (!pane || !pane->shown()) return;
+    GuiTest::runEventsFor(100);
+    GuiTest::screenshotWhenAsked("quick_search_history_menu_long_entry.png");
+    paneLeft = pane->getX();
+    paneRight = pane->getX() + pane->getWidth();
+    FXMenuCommand* first = nullptr;
+    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+      if (!w->isMemberOf(FXMETACLASS(FXMenuCommand))) continue;
+      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+      const int entryIndex = (int)command->getSelector() - Voru::ID_SEARCH_HISTORY_FIRST;
+      if (entryIndex < 0 || entryIndex >= QuickSearchHistory::NUM_ENTRIES) continue;
+      shown.push_back(command->getText().text());
+      if (!first) first = command;
+    }
+    pane->popdown();
+    if (!first) return;
+    chosen = true;  // the entry's own command, as its click sends it
+    first->getTarget()->handle(first, FXSEL(SEL_COMMAND, first->getSelector()), nullptr);
+  });
+  // The right button released over the field, through the server.
+  GuiTest::pressPointer(field, 20, field->getHeight() / 2, 3);
+  GuiTest::releasePointer(field, 20, field->getHeight() / 2, 3);
+  GuiTest::runEventsFor(200);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], held);
+  EXPECT_EQ(shown[1], "oak");
+  EXPECT_GE(paneLeft, 0);
+  EXPECT_LE(paneRight, root->getWidth());
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(std::string(field->getText().text()), FXString(held.c_str()).trim().text());
+  EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  quit(window);
   delete window;
   GuiTest::runEventsFor(50);
 }

@@ -51,14 +51,18 @@ public:
     ASSERT_NE(button, nullptr) << label;
     click(button);
   }
-  /// The label of a phase or orientation radio, given with the right button
-  /// (its press, as the radio hands it to the editor).
+  /// The label of a phase or orientation radio, given in the box that a
+  /// right click on it opens.
   void name(FXRadioButton* radio, const char* text) {
     ModalDriver::expect("FXInputDialog", [text](FXTopWindow* w) {
       static_cast<FXInputDialog*>(w)->setText(text);
       ModalDriver::accept(w);
     });
-    editor->handle(radio, FXSEL(SEL_RIGHTBUTTONPRESS, radio->getSelector()), nullptr);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));
+    const int x = radio->getWidth() / 2, y = radio->getHeight() / 2;
+    GuiTest::pressPointer(radio, x, y, 3);  // the box comes up on the press
+    GuiTest::releasePointer(radio, x, y, 3);
+    EXPECT_EQ(ModalDriver::pending(), 0) << "no label box came up";
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(editor));  // the label box is gone
   }
   void rows(std::initializer_list<std::pair<const char*, const char*>> cells) {

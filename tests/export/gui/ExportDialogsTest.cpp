@@ -392,3 +392,50 @@ TEST_F(ExportDialogs, TheStatusTipOfAHugeNameFitsTheScreen) {
   delete dialog;
   for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
 }
+
+// The status line of a 10,000-character name at a large font: the name is
+// wider than 32,767 pixels, which the toolkit's own sum measures as narrow
+// or negative, and the line showed as one clipped line.  It is broken into
+// the label's lines, each within the label, and cut with "..." after them.
+TEST_F(ExportDialogs, TheStatusLineOfAHugeNameAtALargeFontIsWrappedAndCut) {
+  FXApp* app = GuiTest::app();
+  FXFont* normal = app->getNormalFont();
+  std::unique_ptr<FXFont> large(new FXFont(app, "Sans", 20));
+  large->create();
+  const FXString name(std::string(10000, 'W').c_str());
+  ASSERT_GT(FoxCompat::textWidth(large.get(), name), 32767) << "the case needs a line past 16 bits";
+  app->setNormalFont(large.get());
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+  MultiplePropOutputOptions options;
+  MultiplePropOutput* dialog = openSelection(steel(name.text()), W::SOLIDWORKS_DB, UO::SOLIDWORKS_XML_FORMAT, &options);
+  app->setNormalFont(normal);
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_SELECT_ALL);
+  DialogTestActions::send(dialog, MultiplePropOutput::ID_WRITE);
+  FittedLabel* line = dialog->getWrittenLabel();
+  ASSERT_EQ(line->getFont(), large.get());
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog, [&] { return line->getText().find('\n') >= 0; }))
+      << line->getText().left(80).text();
+  GuiTest::runEventsFor(100);
+  GuiTest::screenshotWhenAsked("export_status_huge_name_large_font.png");
+  const FXString shown = line->getText();
+  const int room = line->getWidth() - line->getPadLeft() - line->getPadRight() - 2 * line->getBorderWidth();
+  EXPECT_EQ(shown.contains('\n'), 2) << "three lines, as many as the label holds";
+  for (int i = 0; i <= shown.contains('\n'); ++i) {
+    const FXString l = shown.section('\n', i);
+    EXPECT_GT(l.length(), 0) << i;
+    EXPECT_LE(FoxCompat::textWidth(line->getFont(), l), room) << i << ": " << l.left(60).text();
+  }
+  EXPECT_EQ(shown.right(3), "...");
+  FXString joined = shown;
+  joined.substitute('\n', ' ', true);
+  EXPECT_EQ(joined.find("Written for the database material \"WWWW"), 0) << joined.left(80).text();
+  // The label stays inside the dialog, and the dialog on the screen.
+  FXint x = 0, y = 0;
+  line->translateCoordinatesTo(x, y, dialog, 0, 0);
+  EXPECT_LE(x + line->getWidth(), dialog->getWidth());
+  EXPECT_LE(y + line->getHeight(), dialog->getHeight());
+  EXPECT_EQ(line->getTipText(), line->getFullText());
+  delete dialog;
+  large->destroy();
+  for (auto& r : __global_solidWorksZadarXML_PropArray) r.clear();
+}

@@ -56,9 +56,8 @@ protected:
     __global_unitsIndexClass = unitsBefore;
   }
 
-  // The tool bar's Units button pressed and released, as the toolkit hands
-  // a click to it; `choose` sets the units in the dialog that opens, which
-  // is then closed.
+  // The tool bar's Units button clicked with the pointer; `choose` sets
+  // the units in the dialog that opens, which is then closed.
   void pressUnits(const std::function<void(UnitsWindow*)>& choose) {
     FXButton* button = nullptr;
     for (FXWindow* w = window->getToolBar()->getFirst(); w; w = w->getNext())
@@ -71,13 +70,19 @@ protected:
       choose(dialog);
       ModalDriver::accept(modal);
     });
-    FXEvent click{};
-    button->handle(button, FXSEL(SEL_LEFTBUTTONPRESS, 0), &click);
-    button->handle(button, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &click);
+    press(button);
     EXPECT_EQ(ModalDriver::pending(), 0);
     ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
   }
-  static void choose(FXWindow* radio) { click(radio); }
+  // A click in the middle of a button, check or radio, with the pointer.
+  static void press(FXWindow* control) {
+    GuiTest::clickPointer(control, control->getWidth() / 2, control->getHeight() / 2);
+  }
+  static void choose(FXWindow* radio) { press(radio); }
+  // A check ticked with the pointer, unless it is ticked already.
+  static void tick(FXCheckButton* check) {
+    if (!check->getCheck()) press(check);
+  }
   static void system(UnitsWindow* d, int system) {
     choose(d->getMethodRadio(G::CONSISTENT_UNITS));
     choose(d->getSystemRadio(system));
@@ -86,8 +91,10 @@ protected:
   // All materials at 26.85 C (300 K): at most 5 g/cm3, conducting at
   // least 100 W/(m-K), with a modulus of at least 50 GPa.
   void typeQueryInSI() {
-    click(window->getMaterialTypeCheck(ALL_MATERIALS));
-    for (int p : QUERIED) click(window->getIncludeCheck(p));
+    tick(window->getMaterialTypeCheck(ALL_MATERIALS));
+    for (int p : QUERIED) tick(window->getIncludeCheck(p));
+    ASSERT_TRUE(window->getMaterialTypeCheck(ALL_MATERIALS)->getCheck());
+    for (int p : QUERIED) ASSERT_TRUE(window->getIncludeCheck(p)->getCheck()) << p;
     DialogTestActions::typeKeys(window->getTemperatureField(), "26.85");
     DialogTestActions::typeKeys(window->getTemperatureRangeField(), "10");
     DialogTestActions::typeKeys(window->getUpperField(DP::DENSITY), "5000");
@@ -96,14 +103,43 @@ protected:
   }
 
   // "Get results", then the names of the rows found (in their order).
-  std::vector<std::string> results() {
-    DialogTestActions::send(window, SearchReport::ID_GET_RESULTS);
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window));
-    FXTable* t = window->getResultsTable();
-    std::vector<std::string> names;
-    for (int r = 1; r < t->getNumRows() && !t->getItemText(r, 0).empty(); ++r)
-      names.push_back(t->getItemText(r, 0).text());
-    return names;
+  std::vector<std::string> results() { return results(window, 1); }
+  // The same in a window, with the first `columns` cells of each row.
+  static std::vector<std::string> results(SearchReport* shown, int columns) {
+    press(buttonLabelled(shown, "Get results"));
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(shown));
+    FXTable* t = shown->getResultsTable();
+    std::vector<std::string> rows;
+    for (int r = 1; r < t->getNumRows() && !t->getItemText(r, 0).empty(); ++r) {
+      std::string row = t->getItemText(r, 0).text();
+      for (int c = 1; c < columns && c < t->getNumColumns(); ++c) row += std::string(" | ") + t->getItemText(r, c).text();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static FXButton* buttonLabelled(FXWindow* within, const char* label) {
+    for (FXWindow* c = within->getFirst(); c; c = c->getNext()) {
+      if (FXButton* b = dynamic_cast<FXButton*>(c))
+        if (b->getText() == label) return b;
+      if (FXButton* b = buttonLabelled(c, label)) return b;
+    }
+    return nullptr;
+  }
+  // The window closed and opened again on its options record, as the main
+  // window does it.
+  SearchReport* reopened() {
+    long index = 0;
+    bool bold = false;
+    FXString last;
+    window->getData(&index, &bold, &last);
+    auto* again = new SearchReport(owner, "Search/Report", &DataTest::wholeDatabase().materials, 1, 1, colors,
+                                   &options, 0, 1);
+    again->setData(context());
+    again->create();
+    again->resize(1500, 950);
+    again->show(PLACEMENT_OWNER);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(again));
+    return again;
   }
   std::string text(FXTextField* field) { return field->getText().text(); }
   std::string caption(FXLabel* label) { return label->getText().text(); }
@@ -225,9 +261,65 @@ TEST_F(SearchReportUnits, UnitsChangedWhileTheWindowWasClosedAreFollowedWhenItOp
   EXPECT_EQ(text(window->getTemperatureRangeField()), "18");
   EXPECT_EQ(text(window->getUpperField(DP::DENSITY)), "9.7016");
   EXPECT_EQ(text(window->getLowerField(DP::THERMAL_CONDUCTIVITY)), "0.0160497");
+  // Longer than its field, it shows from its start ("0.01604", not "0160497").
+  EXPECT_TRUE(window->getLowerField(DP::THERMAL_CONDUCTIVITY)->isPosVisible(0));
   DialogTestActions::typeKeys(window->getTemperatureField(), "80.33");  // shown whole as "80"
   EXPECT_EQ(results(), inSI);
   GuiTest::screenshotWhenAsked("search_report_units_reopened.png");
+}
+
+// Opened again in Fahrenheit, the window shows the temperature kept, 300 K,
+// as the whole "80" its format gives, and still searches at 80.33 F: the
+// values it finds are those it found before it closed (at 80 F they were
+// others).  Typed again, the field is what it reads.
+TEST_F(SearchReportUnits, AReopenedWindowSearchesAtTheTemperatureKeptNotTheOneShownRounded) {
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  typeQueryInSI();
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::FT_LB_S_BTU_F); });
+  ASSERT_EQ(text(window->getTemperatureField()), "80.33");
+  const std::vector<std::string> before = results(window, 4);
+  ASSERT_GE(before.size(), 10u);
+  SearchReport* again = reopened();
+  EXPECT_EQ(text(again->getTemperatureField()), "80");
+  EXPECT_EQ(results(again, 4), before);
+  GuiTest::screenshotWhenAsked("search_report_reopened_at_80_f.png");
+  // Back in Celsius unedited: the temperature typed, not that of 80 F.
+  std::swap(window, again);
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::M_KG_S_J_C); });
+  EXPECT_EQ(text(window->getTemperatureField()), "26.85");
+  pressUnits([](UnitsWindow* d) { system(d, UserOptionsEnums::FT_LB_S_BTU_F); });
+  DialogTestActions::typeKeys(window->getTemperatureField(), "80");
+  EXPECT_NE(results(window, 4), before);  // 80 F typed is 80 F
+  delete again;
+}
+
+// The temperature range in whole degrees: 10 F shows as 6 C, and back in
+// Fahrenheit it is 10 F again (6 C would be 11 F), in the window and in
+// the record the window opens on next.
+TEST_F(SearchReportUnits, TheTemperatureRangeComesBackAsItWasTyped) {
+  press(window->getReportRadio());
+  press(window->getIncludeCheck(DP::FATIGUE_S_N_CURVE));  // data within the range of the temperature
+  ASSERT_TRUE(window->getTemperatureRangeField()->isEnabled());
+  pressUnits([](UnitsWindow* d) {
+    choose(d->getMethodRadio(G::INDIVIDUAL_UNITS));
+    choose(d->getUnitRadio(G::TEMPERATURE, U::FAHRENHEIT));
+  });
+  DialogTestActions::typeKeys(window->getTemperatureRangeField(), "10");
+  EXPECT_FALSE(results().empty());  // the report keeps the range it used
+  pressUnits([](UnitsWindow* d) { choose(d->getUnitRadio(G::TEMPERATURE, U::CELSIUS)); });
+  EXPECT_EQ(caption(window->getTemperatureLabel()), "Temperature (C)  ");
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "6");
+  pressUnits([](UnitsWindow* d) { choose(d->getUnitRadio(G::TEMPERATURE, U::FAHRENHEIT)); });
+  EXPECT_EQ(text(window->getTemperatureRangeField()), "10");
+  GuiTest::screenshotWhenAsked("search_report_range_back_in_f.png");
+  // Closed in Celsius, opened again in Fahrenheit.
+  pressUnits([](UnitsWindow* d) { choose(d->getUnitRadio(G::TEMPERATURE, U::CELSIUS)); });
+  SearchReport* again = reopened();
+  delete again;
+  __global_unitsIndexClass.setUnitIndex(U::TEMPERATURE_FAMILY, U::FAHRENHEIT);
+  again = reopened();
+  EXPECT_EQ(text(again->getTemperatureRangeField()), "10");
+  delete again;
 }
 
 // B and H are typed in the units their captions name, which are those

@@ -279,14 +279,13 @@ TEST_F(SearchWindows, CompositionSearchForStainlessSteelsOpensTheRightMaterial) 
 TEST_F(SearchWindows, ItemPaneChoosesTheRowsElementAndDuplicatesAreRefused) {
   SearchByTextComposition d(owner, 0, colors);
   showComposition(d);
-  FXEvent release;
-  release.moved = false;
   GuiTest::runLater(100, [&]() {
     ASSERT_NE(d.getItemPane(), nullptr);
     GuiTest::screenshotWhenAsked("search_item_pane.png");
     send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Ni"));
   });
-  d.handle(d.getAdditionButton(1), FXSEL(SEL_LEFTBUTTONRELEASE, SearchByTextComposition::ID_ADDITION_FIRST + 1), &release);
+  FXButton* first = d.getAdditionButton(1);
+  GuiTest::clickPointer(first, first->getWidth() / 2, first->getHeight() / 2);
   EXPECT_EQ(std::string(d.getAdditionButton(1)->getText().text()), "Ni");
   d.chooseItem(3, itemIndex("Ni"));
   for (int r : {1, 3}) {
@@ -311,8 +310,8 @@ TEST_F(SearchWindows, AnAdditionButtonLooksReleasedOnceItsPaneOpens) {
   SearchByTextComposition d(owner, 0, colors);
   showComposition(d);
   FXButton* addition = d.getAdditionButton(2);
-  FXEvent e{};
-  addition->handle(addition, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
+  const int x = addition->getWidth() / 2, y = addition->getHeight() / 2;
+  GuiTest::pressPointer(addition, x, y);
   EXPECT_EQ(addition->getState(), STATE_DOWN);  // pressed while the mouse button is down
   int stateWhilePaneOpen = -1;
   GuiTest::runLater(100, [&]() {
@@ -320,7 +319,7 @@ TEST_F(SearchWindows, AnAdditionButtonLooksReleasedOnceItsPaneOpens) {
     GuiTest::screenshotWhenAsked("search_composition_addition_pane.png");
     send(&d, SearchByTextComposition::ID_ITEM_FIRST + itemIndex("Mo"));
   });
-  addition->handle(addition, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &e);
+  GuiTest::releasePointer(addition, x, y);
   EXPECT_EQ(stateWhilePaneOpen, STATE_UP);
   EXPECT_EQ(addition->getState(), STATE_UP);
   EXPECT_EQ(std::string(addition->getText().text()), "Mo");
@@ -682,12 +681,8 @@ TEST_F(SearchReportWindow, SavedTableHasOneTabEndedLinePerRow) {
   std::remove(path.c_str());
 }
 
-// A user's click: press and release, as the toolkit delivers them.
-void press(FXWindow* button) {
-  FXEvent e{};
-  button->handle(button, FXSEL(SEL_LEFTBUTTONPRESS, 0), &e);
-  button->handle(button, FXSEL(SEL_LEFTBUTTONRELEASE, 0), &e);
-}
+// A user's click with the pointer: press and release through the server.
+void press(FXWindow* button) { GuiTest::clickPointer(button, button->getWidth() / 2, button->getHeight() / 2); }
 
 // The tool bar's buttons by their tips, with their icons.
 std::vector<std::string> toolTips(FXToolBar* bar, int* withIcon) {

@@ -47,10 +47,18 @@ protected:
     dialog->show(PLACEMENT_OWNER);
     GuiTest::runEventsFor(50);
   }
+  // A radio clicked with the pointer (`id`, its message, says which kind).
   void choose(FXRadioButton* radio, int id) {
-    radio->setCheck(true);
-    dialog->handle(radio, FXSEL(SEL_COMMAND, id), (void*)(FXival)1);
-    GuiTest::runEventsFor(20);
+    ASSERT_EQ(radio->getSelector(), (FXSelector)id);
+    GuiTest::runUntilMappedAndIdle(dialog);
+    GuiTest::clickPointer(radio, radio->getWidth() / 2, radio->getHeight() / 2);
+  }
+  // A phase or orientation radio clicked with the right button: its label box.
+  void rightClick(FXRadioButton* radio) {
+    GuiTest::runUntilMappedAndIdle(dialog);
+    const int x = radio->getWidth() / 2, y = radio->getHeight() / 2;
+    GuiTest::pressPointer(radio, x, y, 3);
+    GuiTest::releasePointer(radio, x, y, 3);
   }
   void property(int p) { choose(dialog->getPropertyRadio(p), AddMaterial::ID_PROPERTY); }
   void eqnType(int radio) { choose(dialog->getEqnTypeRadio(radio), AddMaterial::ID_EQN_TYPE); }
@@ -457,15 +465,14 @@ TEST_F(Editor, NamedPhaseAndOrientationAreStoredWithTheDataSet) {
     static_cast<FXInputDialog*>(w)->setText("  cold \"rolled\" sheet and a very long tail of words  ");
     ModalDriver::accept(w);
   });
-  dialog->handle(dialog->getPhaseRadio(2), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+  rightClick(dialog->getPhaseRadio(2));
   EXPECT_STREQ(dialog->getPhaseRadio(2)->getText().text(), "cold 'rolled' sheet and a very");
   choose(dialog->getPhaseRadio(2), AddMaterial::ID_PHASE);
   ModalDriver::expect("FXInputDialog", [](FXTopWindow* w) {
     static_cast<FXInputDialog*>(w)->setText("rolled & transverse");  // "&" is no shortcut mark
     ModalDriver::accept(w);
   });
-  dialog->handle(dialog->getOrientationRadio(4), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_ORIENTATION),
-                 nullptr);
+  rightClick(dialog->getOrientationRadio(4));
   choose(dialog->getOrientationRadio(4), AddMaterial::ID_ORIENTATION);
   EXPECT_EQ(dialog->getCurrentOrientation(), 4);
   cell(0, 0, "300");
@@ -510,7 +517,7 @@ TEST_F(Editor, ALongLabelKeepsItsFirstThirtyWholeCharacters) {
       static_cast<FXInputDialog*>(w)->setText(FXString(c.typed.c_str()));
       ModalDriver::accept(w);
     });
-    dialog->handle(dialog->getPhaseRadio(3), FXSEL(SEL_RIGHTBUTTONPRESS, AddMaterial::ID_PHASE), nullptr);
+    rightClick(dialog->getPhaseRadio(3));
     EXPECT_EQ(std::string(dialog->getPhaseRadio(3)->getText().text()), c.kept) << c.typed;
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -211,13 +212,22 @@ TEST_F(ThemedMessageBox, AMessageQuotingAHugeNameFitsTheScreen) {
       [&] { PlainMessageBox::information(owner, "Filename error", message, theme()); },
   };
   FXWindow* root = GuiTest::app()->getRootWindow();
-  for (size_t k = 0; k < boxes.size(); ++k) {
+  // At a large font the name is more than 32,767 pixels wide, which the
+  // toolkit measures as narrow: the box took it whole.
+  FXApp* app = GuiTest::app();
+  FXFont* normal = app->getNormalFont();
+  std::unique_ptr<FXFont> large(new FXFont(app, "Sans", 20));
+  large->create();
+  for (size_t k = 0; k < 2 * boxes.size(); ++k) {
     SCOPED_TRACE(k);
-    int left = -1, right = -1, okLeft = -1, okRight = -1;
+    app->setNormalFont(k < boxes.size() ? normal : large.get());
+    int left = -1, right = -1, okLeft = -1, okRight = -1, lineBreaks = -1, textWidth = -1, startWidth = 0;
     bool clicked = false;
     ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
       ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(box));
-      GuiTest::screenshotWhenAsked(k ? "messagebox-huge-name-plain.png" : "messagebox-huge-name.png");
+      const char* shots[] = {"messagebox-huge-name.png", "messagebox-huge-name-plain.png",
+                             "messagebox-huge-name-large.png", "messagebox-huge-name-plain-large.png"};
+      GuiTest::screenshotWhenAsked(shots[k]);
       left = box->getX();
       right = box->getX() + box->getWidth();
       std::vector<FXWindow*> found;
@@ -227,15 +237,30 @@ TEST_F(ThemedMessageBox, AMessageQuotingAHugeNameFitsTheScreen) {
       found[0]->translateCoordinatesTo(x, y, root, 0, 0);
       okLeft = x;
       okRight = x + found[0]->getWidth();
+      // The message as the box shows it: broken into lines, and as wide as
+      // its first words at least (not a sliver).
+      std::vector<FXWindow*> labels;
+      findAll(box, FXMETACLASS(FXLabel), labels);
+      for (FXWindow* l : labels) {
+        FXLabel* label = static_cast<FXLabel*>(l);
+        if (label->getText().find("The name you entered") != 0) continue;
+        lineBreaks = label->getText().contains('\n');
+        textWidth = label->getWidth();
+        startWidth = label->getFont()->getTextWidth("The name you entered");
+      }
       GuiTest::clickPointer(found[0], found[0]->getWidth() / 2, found[0]->getHeight() / 2);
       clicked = !box->shown();
       if (!clicked) ModalDriver::accept(box);
     });
-    boxes[k]();
+    boxes[k % boxes.size()]();
+    app->setNormalFont(normal);
     EXPECT_GE(left, 0);
     EXPECT_LE(right, root->getWidth());
     EXPECT_GE(okLeft, 0);
     EXPECT_LE(okRight, root->getWidth());
     EXPECT_TRUE(clicked);
+    EXPECT_GT(lineBreaks, 0);
+    EXPECT_GE(textWidth, startWidth);
+    EXPECT_LE(textWidth, root->getWidth());
   }
 }

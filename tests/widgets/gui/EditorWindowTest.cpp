@@ -6,8 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/KilledSave.h"
 #include "support/ModalDriverSupport.h"
@@ -309,4 +312,85 @@ TEST_F(Editor, OpenFileDialogStartsInTheDefaultFolderWhenTheOldOneIsGone) {
   Utilities_zrk1::openFileInTextEditor(nullptr, patterns, THEME, dir.c_str(), &current, false, &w, &h);
   EXPECT_EQ(shown, "picked");
   EXPECT_STREQ(current.text(), chosen.c_str());
+}
+
+namespace {
+
+template <class T> T* firstBelow(FXWindow* parent, const std::function<bool(T*)>& wanted) {
+  for (FXWindow* c = parent->getFirst(); c; c = c->getNext()) {
+    if (c->isMemberOf(FXMETACLASS(T)) && wanted(static_cast<T*>(c))) return static_cast<T*>(c);
+    if (T* found = firstBelow<T>(c, wanted)) return found;
+  }
+  return nullptr;
+}
+
+void clickMiddle(FXWindow* w) {
+  ASSERT_NE(w, nullptr);
+  GuiTest::clickPointer(w, w->getWidth() / 2, w->getHeight() / 2);
+}
+
+// The user puts a name into the save dialog's name field (a paste, for a
+// line break) and presses its OK button.
+void enterName(FXTopWindow* dialog, const std::string& name) {
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog));
+  FXTextField* field = firstBelow<FXTextField>(dialog, [](FXTextField*) { return true; });
+  ASSERT_NE(field, nullptr);
+  field->setText("");
+  field->setFocus();
+  DialogTestActions::paste(field, name);
+  ASSERT_EQ(std::string(field->getText().text()), name);
+  clickMiddle(firstBelow<FXButton>(dialog, [](FXButton* b) { return b->getText() == "OK"; }));
+}
+
+}  // namespace
+
+// File > Save of a new file asks for a name: one that no folder takes, or
+// that holds a line break, is refused as every save dialog refuses it, and
+// the dialog comes back (the editor wrote a file name holding a line feed,
+// and a 300-character name failed with "File name too long").
+TEST_F(Editor, SaveAsRefusesANameNoFolderTakesAndAsksAgain) {
+  const struct {
+    std::string typed;
+    const char* reason;
+  } cases[] = {
+      {"two\nlines.txt", "A file name cannot hold a line break, a tab or another control character."},
+      {std::string(300, 'a'), "A folder takes file names of at most 255 bytes, and this one has 300."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EditorWindow* e = open(path("new.txt"));
+    e->getTextWidget()->setText("kept text");
+    std::string message;
+    bool askedAgain = false;
+    MD::expect("FXFileDialog", [&](FXTopWindow* d) { enterName(d, dir + "/" + c.typed); });
+    MD::expect("FXMessageBox", [&](FXTopWindow* box) {
+      ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+      GuiTest::screenshotWhenAsked("editor_save_as_refused.png");
+      message = MD::textOf(box) + "|" + box->getTitle().text();
+      clickMiddle(firstBelow<FXButton>(box, [](FXButton*) { return true; }));
+      if (box->shown()) MD::accept(box);
+    });
+    MD::expect("FXFileDialog", [&](FXTopWindow* d) {
+      askedAgain = true;
+      enterName(d, dir + "/fine.txt");
+    });
+    // File > Save, the menu entry's command; the dialogs' buttons are
+    // clicked through the server.
+    FXMenuCommand* save =
+        firstBelow<FXMenuCommand>(e->getFileMenu(), [](FXMenuCommand* m) { return m->getText() == "Save"; });
+    ASSERT_NE(save, nullptr);
+    save->getTarget()->handle(save, FXSEL(SEL_COMMAND, save->getSelector()), nullptr);
+    GuiTest::runEventsFor(50);
+    EXPECT_NE(message.find(std::string("Your filename cannot be used.\n\n") + c.reason), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("|Filename error"), std::string::npos) << message;
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(read(path("fine.txt")), "kept text");
+    EXPECT_TRUE(e->isSaved());
+    EXPECT_STREQ(e->getTitle().text(), "fine.txt");
+    // Only the accepted name was written.
+    EXPECT_EQ(KilledSave::namesIn(dir), std::vector<std::string>{"fine.txt"});
+    delete e;
+    remove(path("fine.txt").c_str());
+  }
 }
