@@ -13,7 +13,7 @@ const char* const MERGED_REPORT =
     "The file (%s) was changed by another VORU or program since this one read it.\n"
     "Its changes are kept and yours are added to them: the User materials list now shows both.";
 const char* const CONFLICT_TEXTS[] = {
-    "\"%s\" was changed in both: both versions are kept.",
+    "\"%s\" was changed in both: both versions are kept, the other VORU's first, then yours.",
     "\"%s\" was changed in the other VORU: it is kept as it is there.",
     "\"%s\" was deleted or moved in the other VORU: your changed version is kept.",
     "\"%s\" was deleted in the other VORU.",

@@ -1,8 +1,8 @@
 // The records both sides kept unchanged (matched through longest common
 // subsequences with the base) split the lists into stretches.  In each
-// stretch the result takes what theirs put there, then what mine put
-// there; a base record one side removed is gone unless the other side
-// changed it.  A record removed in one place and put in another is a move,
+// stretch the result takes what both sides put there, in the order of
+// their places among the base records, theirs first at one place; a base
+// record one side removed is gone unless the other side changed it.  A record removed in one place and put in another is a move,
 // not a change: a move gives way to the other side's change of the record.
 #include "usermats/UserMatRecordMerge.h"
 
@@ -198,24 +198,32 @@ void classify(const Lists& l, int k, int mineNew, int theirNew, bool sameChange,
 }
 
 /// Where in the base each record put in stands: after the base record
-/// matched last before it on its side (the stretch's start when none).
-Ids basePlaces(const Ids& picked, int from, const Ids& baseOfSide, int baseFrom) {
-  Ids places;
-  int place = baseFrom, at = from;
+/// matched last before it on its side and before the one matched next (the
+/// stretch's ends when none).
+typedef std::vector<std::pair<int, int>> Places;
+Places basePlaces(const Ids& picked, int from, int to, const Ids& baseOfSide, int baseFrom, int baseTo) {
+  Ids next((size_t)(to - from + 1), baseTo);
+  for (int at = to - 1; at >= from; --at)
+    next[(size_t)(at - from)] = baseOfSide[at] >= 0 ? baseOfSide[at] : next[(size_t)(at - from + 1)];
+  Places places;
+  int after = baseFrom, at = from;
   for (int k : picked) {
     for (; at < k; ++at)
-      if (baseOfSide[at] >= 0) place = baseOfSide[at] + 1;
-    places.push_back(place);
+      if (baseOfSide[at] >= 0) after = baseOfSide[at] + 1;
+    places.push_back({after, next[(size_t)(k - from + 1)]});
   }
   return places;
 }
 
-/// Both sides' records of a stretch in the base order of their places,
-/// theirs first where the two put records at one place.
+/// Both sides' records of a stretch in the base order of their places.  A
+/// record put in before a base record that the other side replaced comes
+/// before the replacement (a spacer put before a material renamed there
+/// stays before it); records put in at one place, theirs first.
 void emitInOrder(const Lists& l, const Stretch& s, const Ids& theirs, const Ids& mine,
                  std::vector<M::Pick>* merged) {
-  const Ids theirPlaces = basePlaces(theirs, s.theirsFrom, l.baseOfTheirs, s.baseFrom);
-  const Ids minePlaces = basePlaces(mine, s.mineFrom, l.baseOfMine, s.baseFrom);
+  const Places theirPlaces =
+      basePlaces(theirs, s.theirsFrom, s.theirsTo, l.baseOfTheirs, s.baseFrom, s.baseTo);
+  const Places minePlaces = basePlaces(mine, s.mineFrom, s.mineTo, l.baseOfMine, s.baseFrom, s.baseTo);
   size_t t = 0, m = 0;
   while (t < theirs.size() || m < mine.size()) {
     if (m == mine.size() || (t < theirs.size() && theirPlaces[t] <= minePlaces[m]))

@@ -12,14 +12,27 @@
 
 namespace {
 
-/// What the reader gives back of a text written on a quoted line.
+/// A text as its quoted line holds it: on one line and trimmed.
 FXString asRead(const FXString& text) { return ReadWriteUserMats::fileSafeText(text).trim(); }
 
+/// The text rendered and as read, when rendering that changes it no more.
+template <class Render>
+bool settled(const FXString& text, const Render& render, FXString* rendered) {
+  *rendered = asRead(render(text));
+  return asRead(render(*rendered)) == *rendered;
+}
+
+// The text is rendered as typed, as the file has always held it, so that a
+// line break still counts as the sheet counts it.  Only a rendering that
+// would change again is tried on the text's one line, and failing that the
+// line itself is kept, blanks and all: the reader gives it back as it is,
+// and the next save decides the same.
 template <class Render>
 FXString stable(const FXString& text, const Render& render) {
-  const FXString typed = asRead(text);
-  const FXString rendered = asRead(render(typed));
-  return asRead(render(rendered)) == rendered ? rendered : typed;
+  FXString rendered;
+  if (settled(text, render, &rendered)) return rendered;
+  const FXString line = ReadWriteUserMats::fileSafeText(text);
+  return settled(line, render, &rendered) ? rendered : line;
 }
 
 }  // namespace

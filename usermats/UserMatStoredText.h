@@ -1,7 +1,7 @@
 // The texts of a user material as its record in user_mats.txt holds them:
 // markup rendered as plain text, as the file has always held it, on one
-// line and trimmed as the reader takes it, so that a file read and written
-// again is the same bytes however often it is saved.
+// line as the reader takes it, so that a file read and written again is
+// the same bytes however often it is saved.
 #pragma once
 
 #include "base/FoxCompat.h"

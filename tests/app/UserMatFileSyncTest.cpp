@@ -133,7 +133,10 @@ TEST_F(UserMatFileSyncTest, AMaterialChangedInBothKeepsBothVersionsAndSaysSo) {
   FXString report;
   EXPECT_EQ(save(a, listA, &report), UserMatFileSync::MERGED);
   EXPECT_EQ(names(inFile()), "Red oak,White oak,Pine");
-  EXPECT_NE(report.find("\n\n\"Oak\" was changed in both: both versions are kept."), -1) << report.text();
+  EXPECT_NE(report.find("\n\n\"Oak\" was changed in both: both versions are kept, the other VORU's first, then "
+                        "yours."),
+            -1)
+      << report.text();
 }
 
 TEST_F(UserMatFileSyncTest, AFileChangedIntoWhatDoesNotReadIsNotWrittenOver) {

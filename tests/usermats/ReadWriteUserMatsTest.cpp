@@ -346,6 +346,10 @@ TEST(ReadWriteUserMats, MarkedUpTextsAreTheSameBytesAfterEverySave) {
       // Markup that renders to plain text is stored rendered, as ever.
       {"  $$$$300K$$$$ ", "-273.1 (-459.7 F)300K-273.1 (-459.7 F)"},
       {"tested at LL(1.5 mm)LL, CC(H2O)CC ", "tested at 1.5 mm (0.0591 inch), H2O"},
+      // A note typed over two lines is rendered as typed, as the sheet
+      // shows it: a line break made a blank first would have let this
+      // " DS(" render, so the note changed at its first save.
+      {"$$\nDS(16.8 kV/mm)DS", "DS(16.8 kV/mm)DS"},
   };
   OutputOptions::Formatting formatting;
   for (const Case& c : cases) {

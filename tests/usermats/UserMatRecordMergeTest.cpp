@@ -58,6 +58,8 @@ const Case CASES[] = {
     {"one moved here, another there", "abc", "cab", "bca", "cba", {}},
     {"the same moved in both", "abcd", "dabc", "adbc", "adbc", {{M::KEPT_THEIRS, 3}}},
     {"spacers put in at two places", "a-b", "-a-b", "a-b-", "-a-b-", {}},
+    {"a spacer put before a material changed there", "abc", "a-bc", "aXc", "a-Xc", {}},
+    {"a spacer put after a material changed there", "abc", "ab-c", "aXc", "aX-c", {}},
     {"the same material copied in both", "a", "aX", "aX", "aXX", {}},
     {"a spacer deleted here, one added there", "a-b-c", "a-bc", "a-b-c-", "a-bc-", {}},
     // Found by the fuzz target: each side kept one of two spacers, matched

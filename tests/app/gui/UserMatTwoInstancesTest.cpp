@@ -1,10 +1,11 @@
-// Two VORU windows in two processes on one home folder, each changing the
-// user materials through its own menu commands: A adds Balsa, B adds
-// Beech, A copies a built-in material, each renames one, both rename the
-// same one.  No change is lost, and the window that found the other's
-// changes says so and shows them.  Each process is this test program run
-// again as one instance (UserMatTwoInstances.Instance), driven through
-// command files in a folder of its own.
+// VORU windows in processes of their own on one home folder, each changing
+// the user materials through its own menu commands and editor: adds,
+// copies, renames, data sets changed, deletes, spacers and a new order,
+// one window's editor open while another saves.  No change is lost, and
+// the window that found the others' changes says so and shows them.  Each
+// process is this test program run again as one instance
+// (UserMatTwoInstances.Instance), driven through command files in a folder
+// of its own.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,12 +25,14 @@
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatEditorSteps.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/ReorderUserMats.h"
 
 namespace {
 
 using namespace SmallDatabase;
-constexpr int CONDUCTIVITY = 1;
+using UserMatEditorSteps::CONDUCTIVITY;
 constexpr const char* INSTANCE_FOLDER = "VORU_TEST_INSTANCE_DIR";
 /// More message boxes than any one command shows.
 constexpr int MESSAGES_ANSWERED = 6;
@@ -67,14 +70,22 @@ public:
   /// Carries out commands until told to stop.
   void serve() {
     report(0);
-    for (int last = 0;;) {
+    for (;;) {
+      const std::vector<std::string> command = nextCommand();
+      if (command[1] == "quit") return;
+      run(command);
+      report(last);
+    }
+  }
+
+  /// Waits for the next command, the window drawing meanwhile.
+  std::vector<std::string> nextCommand() {
+    for (;;) {
       GuiTest::runEventsFor(20);
       const std::vector<std::string> command = linesOf(readAll(folder + "/command"));
       if (command.size() < 2 || std::atoi(command[0].c_str()) <= last) continue;
       last = std::atoi(command[0].c_str());
-      if (command[1] == "quit") return;
-      run(command);
-      report(last);
+      return command;
     }
   }
 
@@ -89,6 +100,11 @@ private:
     if (verb == "add") add(command[2]);
     else if (verb == "copy") copy(command[2]);
     else if (verb == "rename") rename(command[2], command[3]);
+    else if (verb == "value") setValue(command[2], command[3]);
+    else if (verb == "delete") remove(command[2]);
+    else if (verb == "spacer") spacer(command[2], command[3] == "after");
+    else if (verb == "moveup") moveUp(command[2]);
+    else if (verb == "holdrename") holdRename(command[2], command[3]);
     ModalDriver::reset();
   }
 
@@ -102,6 +118,8 @@ private:
           GuiTest::runEventsFor(100);
           GuiTest::screenshotWhenAsked(text.find("both versions") != std::string::npos
                                            ? "user_materials_changed_in_both_windows.png"
+                                       : text.find("was deleted") != std::string::npos
+                                           ? "user_materials_deleted_in_another_window.png"
                                            : "user_materials_merged_from_another_window.png");
         }
         shown.push_back(text);
@@ -113,14 +131,7 @@ private:
     ModalDriver::expect("AddMaterial", [name](FXTopWindow* w) {
       AddMaterial* editor = static_cast<AddMaterial*>(w);
       editor->getNameText()->setText(name.c_str());
-      FXRadioButton* radio = editor->getPropertyRadio(CONDUCTIVITY);
-      radio->setCheck(true);
-      editor->handle(radio, FXSEL(SEL_COMMAND, AddMaterial::ID_PROPERTY), (void*)(FXival)1);
-      editor->getDataTable()->setItemText(0, 0, "300");
-      editor->getDataTable()->setItemText(0, 1, "10");
-      editor->getDataTable()->setItemText(1, 0, "400");
-      editor->getDataTable()->setItemText(1, 1, "12");
-      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+      UserMatEditorSteps::saveConductivity(editor);
       ModalDriver::accept(w);
     });
     answerMessages();
@@ -144,15 +155,82 @@ private:
     }
   }
 
-  void rename(const std::string& from, const std::string& to) {
+  /// The user tab shown and the row of that name picked; false, reported
+  /// as a message, when no row has it.
+  bool pick(const std::string& name) {
     window->onCmdMatTabButton(window->getTabButton(TAB_CARBONS), FXSEL(SEL_COMMAND, Voru::ID_MAT_TAB_BUTTON),
                               nullptr);
     GuiTest::runEventsFor(30);
     FXint row = userList()->getNumItems() - 1;
-    while (row >= 0 && userList()->getItemText(row) != from.c_str()) --row;
-    if (row < 0) return;
+    while (row >= 0 && userList()->getItemText(row) != name.c_str()) --row;
+    if (row < 0) shown.push_back("no row " + name);
+    if (row < 0) return false;
     userList()->setCurrentItem(row);
     userList()->selectItem(row);
+    return true;
+  }
+
+  /// The first value of the conductivity set edited in the editor, saved, OK.
+  void setValue(const std::string& name, const std::string& value) {
+    if (!pick(name)) return;
+    ModalDriver::expect("AddMaterial", [value](FXTopWindow* w) {
+      AddMaterial* editor = static_cast<AddMaterial*>(w);
+      FXRadioButton* radio = editor->getPropertyRadio(CONDUCTIVITY);
+      radio->setCheck(true);
+      editor->handle(radio, FXSEL(SEL_COMMAND, AddMaterial::ID_PROPERTY), (void*)(FXival)1);
+      editor->getDataTable()->setItemText(0, 1, value.c_str());
+      editor->handle(editor, FXSEL(SEL_COMMAND, AddMaterial::ID_SAVE_DATA_SET), nullptr);
+      ModalDriver::accept(w);
+    });
+    answerMessages();
+    send(Voru::ID_EDIT_USER_MATERIAL_DIRECT);
+  }
+
+  void remove(const std::string& name) {
+    if (!pick(name)) return;
+    answerMessages();
+    send(Voru::ID_DELETE_MATERIAL_DIRECT);
+  }
+
+  void spacer(const std::string& name, bool after) {
+    if (!pick(name)) return;
+    answerMessages();
+    send(after ? Voru::ID_INSERT_SPACER_AFTER : Voru::ID_INSERT_SPACER_BEFORE);
+  }
+
+  void moveUp(const std::string& name) {
+    ModalDriver::expect("ReorderUserMats", [name](FXTopWindow* w) {
+      ReorderUserMats* dialog = static_cast<ReorderUserMats*>(w);
+      FXList* list = dialog->getList();
+      for (FXint row = 0; row < list->getNumItems(); ++row) {
+        if (list->getItemText(row) != name.c_str()) continue;
+        list->setCurrentItem(row);
+        list->selectItem(row);
+        dialog->handle(dialog, FXSEL(SEL_COMMAND, ReorderUserMats::ID_MOVE_UP), nullptr);
+        break;
+      }
+      ModalDriver::accept(w);
+    });
+    answerMessages();
+    send(Voru::ID_REORDER_USER_MATS);
+  }
+
+  /// The editor opened on the material and left open (reported done) until
+  /// the next command, then renamed and closed with OK.
+  void holdRename(const std::string& from, const std::string& to) {
+    if (!pick(from)) return;
+    ModalDriver::expect("AddMaterial", [this, to](FXTopWindow* w) {
+      report(last);
+      nextCommand();
+      static_cast<AddMaterial*>(w)->getNameText()->setText(to.c_str());
+      ModalDriver::accept(w);
+    });
+    answerMessages();
+    send(Voru::ID_EDIT_USER_MATERIAL_DIRECT);
+  }
+
+  void rename(const std::string& from, const std::string& to) {
+    if (!pick(from)) return;
     ModalDriver::expect("AddMaterial", [to](FXTopWindow* w) {
       static_cast<AddMaterial*>(w)->getNameText()->setText(to.c_str());
       ModalDriver::accept(w);
@@ -175,6 +253,7 @@ private:
   }
 
   std::string folder;
+  int last = 0;
   Voru* window;
   std::vector<std::string> shown;
 };
@@ -190,16 +269,16 @@ protected:
   void SetUp() override {
     char self[4096] = {0};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < INSTANCES; ++k) {
       folders[k] = ProgramRun::makeTempDir();
       pids[k] = ProgramRun::start(self, {"--gtest_filter=UserMatTwoInstances.Instance"},
                                   {"HOME=" + home.path(), std::string(INSTANCE_FOLDER) + "=" + folders[k]});
       ASSERT_GT(pids[k], 0);
     }
-    for (int k = 0; k < 2; ++k) ASSERT_TRUE(waitFor(k, 0)) << "instance " << k << " did not start\n" << logOf(k);
+    for (int k = 0; k < INSTANCES; ++k) ASSERT_TRUE(waitFor(k, 0)) << "instance " << k << " did not start\n" << logOf(k);
   }
   void TearDown() override {
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < INSTANCES; ++k) {
       if (pids[k] <= 0) continue;
       writeWhole(folders[k] + "/command", std::to_string(++sequence) + "\nquit\n");
       EXPECT_EQ(ProgramRun::waitExit(pids[k], 30000), 0) << logOf(k);
@@ -237,6 +316,29 @@ protected:
       if (lines[i] == "\"##############################\"") names.push_back(lines[i + 1].substr(1, lines[i + 1].size() - 2));
     return names;
   }
+  /// Each record's name and the value of its first point ("" for a spacer).
+  std::vector<std::string> firstValuesInFile() const {
+    const std::vector<std::string> lines = linesOf(fileText());
+    std::vector<std::string> values;
+    std::string name;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i] == "\"##############################\"") {
+        name = lines[i + 1].substr(1, lines[i + 1].size() - 2);
+        if (name == "-----") values.push_back(name);
+        continue;
+      }
+      const size_t comma = lines[i].find(", ");
+      if (name.empty() || name == "-----" || lines[i][0] == '"' || comma == std::string::npos) continue;
+      values.push_back(name + " " + std::to_string((int)std::strtod(lines[i].c_str() + comma + 2, nullptr)));
+      name.clear();
+    }
+    return values;
+  }
+  static bool says(const Reply& r, const std::string& text) {
+    for (const std::string& m : r.messages)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
   static bool saysMerged(const Reply& r) {
     for (const std::string& m : r.messages)
       if (m.find("was changed by another VORU or program since this one read it") != std::string::npos) return true;
@@ -244,8 +346,9 @@ protected:
   }
 
   TemporaryHome home;
-  std::string folders[2];
-  pid_t pids[2] = {-1, -1};
+  static constexpr int INSTANCES = 3;
+  std::string folders[INSTANCES];
+  pid_t pids[INSTANCES] = {-1, -1, -1};
   int sequence = 0;
 };
 
@@ -286,7 +389,10 @@ TEST_F(UserMatTwoWindows, NoChangeOfEitherIsLost) {
   EXPECT_TRUE(saysMerged(r));  // B renamed Beech since
   r = tell(B, "rename", "Steel A - copy", "Steel Y");
   ASSERT_TRUE(saysMerged(r));
-  EXPECT_NE(r.messages[0].find("\"Steel A - copy\" was changed in both: both versions are kept."), std::string::npos)
+  // A's version (the other VORU's to B) stands first, as the message says.
+  EXPECT_NE(r.messages[0].find("\"Steel A - copy\" was changed in both: both versions are kept, the other "
+                               "VORU's first, then yours."),
+            std::string::npos)
       << r.messages[0];
   EXPECT_EQ(namesInFile(), (Names{"Balsa wood", "Beech wood", "Steel X", "Steel Y"}));
   EXPECT_EQ(r.rows, namesInFile());
@@ -294,4 +400,53 @@ TEST_F(UserMatTwoWindows, NoChangeOfEitherIsLost) {
   r = tell(A, "rename", "Balsa wood", "Balsa");
   EXPECT_TRUE(saysMerged(r));
   EXPECT_EQ(r.rows, (Names{"Balsa", "Beech wood", "Steel X", "Steel Y"}));
+}
+
+// Three windows delete, edit a data set, insert spacers, reorder and
+// rename, one while another has its editor open: each change arrives where
+// it was made, and what one window changed that another had deleted or
+// changed as well is kept and said.
+TEST_F(UserMatTwoWindows, EveryKindOfChangeOfThreeArrives) {
+  const int A = 0, B = 1, C = 2;
+  for (const char* name : {"Balsa", "Beech", "Ash"}) tell(A, "add", name);
+  tell(B, "add", "Oak");
+  Reply r = tell(C, "add", "Pine");
+  EXPECT_EQ(r.rows, (Names{"Balsa", "Beech", "Ash", "Oak", "Pine"}));
+
+  // A data set changed in one, a spacer put before that material in another.
+  tell(A, "value", "Beech", "40");
+  r = tell(B, "spacer", "Beech", "before");
+  EXPECT_TRUE(saysMerged(r));
+  EXPECT_EQ(firstValuesInFile(), (Names{"Balsa 10", "-----", "Beech 40", "Ash 10", "Oak 10", "Pine 10"}));
+  EXPECT_EQ(r.rows, namesInFile());
+
+  // Deleted in one, moved in another: it stays deleted.
+  tell(C, "delete", "Ash");
+  r = tell(A, "moveup", "Ash");
+  EXPECT_TRUE(saysMerged(r));
+  EXPECT_EQ(namesInFile(), (Names{"Balsa", "-----", "Beech", "Oak", "Pine"}));
+  EXPECT_EQ(r.rows, namesInFile());
+
+  // Edited in a window whose editor stays open while another deletes it.
+  tell(A, "holdrename", "Balsa", "Balsa wood");
+  tell(C, "delete", "Balsa");
+  r = tell(A, "release", "");
+  EXPECT_TRUE(says(r, "\"Balsa\" was deleted or moved in the other VORU: your changed version is kept."))
+      << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(namesInFile(), (Names{"Balsa wood", "-----", "Beech", "Oak", "Pine"}));
+
+  // Deleted in one after another changed its data set: the change is kept.
+  tell(C, "value", "Pine", "70");
+  r = tell(B, "delete", "Pine");
+  EXPECT_TRUE(says(r, "\"Pine\" was changed in the other VORU: it is kept as it is there."))
+      << ::testing::PrintToString(r.messages);
+
+  // Renamed in one, its data set changed in another: both versions.
+  tell(B, "holdrename", "Oak", "Red oak");
+  tell(C, "value", "Oak", "50");
+  r = tell(B, "release", "");
+  EXPECT_TRUE(says(r, "\"Oak\" was changed in both: both versions are kept, the other VORU's first, then yours."))
+      << ::testing::PrintToString(r.messages);
+  EXPECT_EQ(firstValuesInFile(), (Names{"Balsa wood 10", "-----", "Beech 40", "Oak 50", "Red oak 10", "Pine 70"}));
+  EXPECT_EQ(r.rows, namesInFile());
 }
