@@ -251,6 +251,10 @@ void sendPointer(FXWindow* window, int type, int x, int y, int button) {
 }  // namespace
 
 void movePointer(FXWindow* window, int x, int y) { sendPointer(window, MotionNotify, x, y, 0); }
+void movePointerInto(FXWindow* window, int x, int y) {
+  sendPointer(window, EnterNotify, x, y, 0);
+  movePointer(window, x, y);
+}
 void pressPointer(FXWindow* window, int x, int y, int button) { sendPointer(window, ButtonPress, x, y, button); }
 void releasePointer(FXWindow* window, int x, int y, int button) {
   sendPointer(window, ButtonRelease, x, y, button);

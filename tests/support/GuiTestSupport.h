@@ -45,6 +45,9 @@ void runLater(int milliseconds, std::function<void()> action);
 /// came of it (a modal dialog a release opens has come and gone).
 /// Button 1 is the left, 4 and 5 the wheel.
 void movePointer(FXWindow* window, int x, int y);
+/// The pointer brought into `window` from outside it, to (x, y): the
+/// crossing into it the server reports, then the motion.
+void movePointerInto(FXWindow* window, int x, int y);
 void pressPointer(FXWindow* window, int x, int y, int button = 1);
 void releasePointer(FXWindow* window, int x, int y, int button = 1);
 /// A press and release of the left button at (x, y) of the window.
