@@ -1,5 +1,7 @@
 #include "support/MenuChoiceSupport.h"
 
+#include <chrono>
+
 #include "support/GuiTestSupport.h"
 
 namespace MenuChoice {
@@ -117,12 +119,9 @@ std::string openMenu(FXPopup* pane) {
 
 std::string closeMenu(FXPopup* pane) {
   if (!pane || !pane->shown()) return "";
-  if (FXMenuTitle* title = titleOf(pane)) {
-    clickMiddle(title);
-  } else {
-    // A click beside the popup takes it down.
-    GuiTest::clickPointer(pane, -8, -8);
-  }
+  FXMenuTitle* title = titleOf(pane);
+  if (!title) return "no menu title closes the menu";
+  clickMiddle(title);
   GuiTest::runEventsFor(10);
   return pane->shown() ? "the menu stays open" : "";
 }
@@ -130,16 +129,43 @@ std::string closeMenu(FXPopup* pane) {
 std::string choose(FXWindow* entry) {
   FXPopup* pane = paneOf(entry);
   if (!pane) return "the entry is in no menu pane";
-  const std::string opened = openMenu(pane);
-  return opened.empty() ? clickEntry(entry, pane) : opened;
+  // The server's pointer, which the choice brings over the menu, goes back
+  // where it was.
+  int x = 0, y = 0;
+  GuiTest::serverPointer(&x, &y);
+  std::string result = openMenu(pane);
+  if (result.empty()) result = clickEntry(entry, pane);
+  GuiTest::putServerPointer(x, y);
+  return result;
 }
 
-std::string chooseIn(FXWindow* entry, const std::function<void()>& open) {
-  FXPopup* pane = paneOf(entry);
-  if (!pane) return "the entry is in no menu pane";
-  if (!pane->shown()) open();
-  const std::string opened = waitUntilDrawn(pane);
-  return opened.empty() ? clickEntry(entry, pane) : opened;
+std::string chooseInPopup(const std::function<void()>& open, const std::function<FXWindow*()>& entryOf) {
+  int x = 0, y = 0;
+  GuiTest::serverPointer(&x, &y);
+  std::string result = "the popup did not open";
+  bool done = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(OPEN_LIMIT_MS);
+  // From the event loop: the entry is looked for every millisecond or so,
+  // and clicked once its popup is shown, from the popup's own loop (where
+  // the program waits for the choice).
+  std::function<void()> look = [&] {
+    FXWindow* entry = entryOf();
+    FXPopup* pane = paneOf(entry);
+    if (!pane || !pane->shown()) {
+      if (std::chrono::steady_clock::now() < until) GuiTest::runLater(1, look);
+      else done = true;
+      return;
+    }
+    result = waitUntilDrawn(pane);
+    if (result.empty()) result = clickEntry(entry, pane);
+    done = true;
+  };
+  GuiTest::runLater(1, look);
+  open();
+  // A popup that is no loop of its own leaves the looking to this loop.
+  while (!done) GuiTest::runEventsFor(1);
+  GuiTest::putServerPointer(x, y);
+  return result;
 }
 
 }  // namespace MenuChoice

@@ -25,16 +25,18 @@ FXMenuTitle* titleOf(FXPopup* pane);
 /// the menu is then closed with closeMenu.
 std::string choose(FXWindow* entry);
 
-/// The same in a popup menu that `open` brings up (a click of the right
-/// button through the server, say).
-std::string chooseIn(FXWindow* entry, const std::function<void()>& open);
+/// The same in a popup menu that `open` brings up (a release of the right
+/// button through the server, say), made when it opens and run in a loop
+/// of its own until it closes, as the program's context menus are:
+/// `entryOf` finds the entry once the popup is up (null while it is not).
+std::string chooseInPopup(const std::function<void()>& open, const std::function<FXWindow*()>& entryOf);
 
 /// Opens the menu `pane` of a menu title by a click on the title and waits
 /// until it is drawn; what went wrong, or empty.
 std::string openMenu(FXPopup* pane);
 
-/// Closes an open menu as a user does: a click on its title again, or
-/// beside a popup.  Empty when it closed.
+/// Closes an open menu of a menu title as a user does, by a click on the
+/// title again.  Empty when it closed.
 std::string closeMenu(FXPopup* pane);
 
 }  // namespace MenuChoice

@@ -17,6 +17,7 @@
 #include "search/QuickSearchHistory.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 
@@ -133,41 +134,41 @@ TEST(SettingsWindow, AnOldLongHistoryEntryShowsInTheMenuAsTheFieldHoldsIt) {
   FXWindow* root = GuiTest::app()->getRootWindow();
   std::vector<std::string> shown;
   int paneLeft = -1, paneRight = -1;
-  bool chosen = false;
   std::string title, message;
   ModalDriver::reset();
   ModalDriver::expectMessageBox(&title, &message);  // nothing in the small database
-  GuiTest::runLater(100, [&] {
-    FXMenuPane* pane = window->getPopUpPane();
-    if (!pane || !pane->shown()) return;
-    GuiTest::runEventsFor(100);
-    GuiTest::screenshotWhenAsked("quick_search_history_menu_long_entry.png");
-    paneLeft = pane->getX();
-    paneRight = pane->getX() + pane->getWidth();
-    FXMenuCommand* first = nullptr;
-    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
-      if (!w->isMemberOf(FXMETACLASS(FXMenuCommand))) continue;
-      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
-      const int entryIndex = (int)command->getSelector() - Voru::ID_SEARCH_HISTORY_FIRST;
-      if (entryIndex < 0 || entryIndex >= QuickSearchHistory::NUM_ENTRIES) continue;
-      shown.push_back(command->getText().text());
-      if (!first) first = command;
-    }
-    pane->popdown();
-    if (!first) return;
-    chosen = true;  // the entry's own command, as its click sends it
-    first->getTarget()->handle(first, FXSEL(SEL_COMMAND, first->getSelector()), nullptr);
-  });
-  // The right button released over the field, through the server.
-  GuiTest::pressPointer(field, 20, field->getHeight() / 2, 3);
-  GuiTest::releasePointer(field, 20, field->getHeight() / 2, 3);
-  GuiTest::runEventsFor(200);
+  // The right button released over the field, through the server, opens
+  // the menu; its first history entry is clicked.
+  const std::string choice = MenuChoice::chooseInPopup(
+      [field] {
+        GuiTest::pressPointer(field, 20, field->getHeight() / 2, 3);
+        GuiTest::releasePointer(field, 20, field->getHeight() / 2, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        if (!pane || !pane->shown()) return nullptr;
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(pane));
+        GuiTest::screenshotWhenAsked("quick_search_history_menu_long_entry.png");
+        paneLeft = pane->getX();
+        paneRight = pane->getX() + pane->getWidth();
+        shown.clear();
+        FXMenuCommand* first = nullptr;
+        for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+          if (!w->isMemberOf(FXMETACLASS(FXMenuCommand))) continue;
+          FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+          const int entryIndex = (int)command->getSelector() - Voru::ID_SEARCH_HISTORY_FIRST;
+          if (entryIndex < 0 || entryIndex >= QuickSearchHistory::NUM_ENTRIES) continue;
+          shown.push_back(command->getText().text());
+          if (!first) first = command;
+        }
+        return first;
+      });
+  EXPECT_EQ(choice, "");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], held);
   EXPECT_EQ(shown[1], "oak");
   EXPECT_GE(paneLeft, 0);
   EXPECT_LE(paneRight, root->getWidth());
-  ASSERT_TRUE(chosen);
   EXPECT_EQ(std::string(field->getText().text()), FXString(held.c_str()).trim().text());
   EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
   EXPECT_EQ(ModalDriver::unexpected(), 0);
