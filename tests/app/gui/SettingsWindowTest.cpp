@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Voru.h"
+#include "search/QuickSearchFromListBoxWindow.h"
 #include "search/QuickSearchHistory.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
@@ -172,6 +173,76 @@ TEST(SettingsWindow, AnOldLongHistoryEntryShowsInTheMenuAsTheFieldHoldsIt) {
   EXPECT_EQ(std::string(field->getText().text()), FXString(held.c_str()).trim().text());
   EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
   EXPECT_EQ(ModalDriver::unexpected(), 0);
+  quit(window);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+// The same entry offered by a list's own search (its menu's "Quick
+// search...", the last search text remembered): the dialog's plain field
+// took all 5,000 characters and drew them as nothing.  It holds the first
+// 100, as the main window's field does, shows them, and they are searched.
+TEST(SettingsWindow, AnOldLongHistoryEntryComesIntoAListsSearchAsTheFieldHoldsIt) {
+  std::string entry;
+  while (entry.size() < 5000) entry += "iron alloy " + std::to_string(entry.size()) + " ";
+  entry.resize(5000);
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<quickSearchHistory>0 " + entry +
+                "\n<rememberLastSearchString_QuickSearchFromListBoxWindow>1"
+                "\n<searchAgain_QuickSearchFromListBoxWindow>0\n");
+  Voru* window = openWindow();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  const std::string held = entry.substr(0, 100);
+  FXButton* tab = window->getTabButton(TAB_IRON);
+  GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
+  FXList* list = window->getMatList(IRON);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+  const int rowY = list->getItemHeight(0) / 2;
+
+  std::string shown;
+  int inkShown = -1, inkEmpty = -1, dialogRight = -1;
+  ModalDriver::reset();
+  ModalDriver::expect("QuickSearchFromListBoxWindow", [&](FXTopWindow* modal) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    GuiTest::screenshotWhenAsked("list_quick_search_long_history_entry.png");
+    FXTextField* field = static_cast<QuickSearchFromListBoxWindow*>(modal)->getTextField();
+    shown = field->getText().text();
+    dialogRight = modal->getX() + modal->getWidth();
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    inkShown = GuiTest::countPixelsOtherThan(field, {field->getBackColor()});
+    field->setText("");
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    inkEmpty = GuiTest::countPixelsOtherThan(field, {field->getBackColor()});
+    field->setText(shown.c_str());
+    FXButton* ok = nullptr;
+    for (FXWindow* w = modal->getFirst(); w; w = w->getNext())
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext())
+        if (FXButton* b = dynamic_cast<FXButton*>(c))
+          if (b->getText() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    GuiTest::clickPointer(ok, ok->getWidth() / 2, ok->getHeight() / 2);
+    if (modal->shown()) ModalDriver::accept(modal);
+  });
+  std::string title, message;
+  ModalDriver::expectMessageBox(&title, &message);  // no material of the list is named so
+  const std::string choice = MenuChoice::chooseInPopup(
+      [&] {
+        GuiTest::pressPointer(list, 20, rowY, 3);
+        GuiTest::releasePointer(list, 20, rowY, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        return pane && pane->shown() ? findCommand(pane, "Quick search...") : nullptr;
+      });
+  EXPECT_EQ(choice, "");
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  EXPECT_EQ(shown, held);
+  EXPECT_GT(inkShown, inkEmpty + 100) << "the field shows no text";
+  EXPECT_LE(dialogRight, GuiTest::app()->getRootWindow()->getWidth());
+  EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
   quit(window);
   delete window;
   GuiTest::runEventsFor(50);
