@@ -34,6 +34,14 @@ bool onScreen(FXWindow* w) {
   return x >= 0 && y >= 0 && x + w->getWidth() <= root->getWidth() && y + w->getHeight() <= root->getHeight();
 }
 
+// A choice that went wrong leaves no menu open, where the program would
+// wait for the user: the test goes on to say what went wrong.
+void takeDownPopups() {
+  FXApp* app = GuiTest::app();
+  for (int left = 16; left > 0 && app->getPopupWindow(); --left) app->getPopupWindow()->popdown();
+  GuiTest::runEventsFor(1);
+}
+
 std::string waitUntilDrawn(FXPopup* pane) {
   if (!GuiTest::runUntilMappedAndIdle(pane, {}, OPEN_LIMIT_MS)) return "the menu did not open";
   return "";
@@ -135,6 +143,7 @@ std::string choose(FXWindow* entry) {
   GuiTest::serverPointer(&x, &y);
   std::string result = openMenu(pane);
   if (result.empty()) result = clickEntry(entry, pane);
+  if (!result.empty()) takeDownPopups();
   GuiTest::putServerPointer(x, y);
   return result;
 }
@@ -152,12 +161,14 @@ std::string chooseInPopup(const std::function<void()>& open, const std::function
     FXWindow* entry = entryOf();
     FXPopup* pane = paneOf(entry);
     if (!pane || !pane->shown()) {
-      if (std::chrono::steady_clock::now() < until) GuiTest::runLater(1, look);
-      else done = true;
+      if (std::chrono::steady_clock::now() < until) return GuiTest::runLater(1, look);
+      takeDownPopups();
+      done = true;
       return;
     }
     result = waitUntilDrawn(pane);
     if (result.empty()) result = clickEntry(entry, pane);
+    if (!result.empty()) takeDownPopups();
     done = true;
   };
   GuiTest::runLater(1, look);

@@ -19,7 +19,8 @@ FXMenuTitle* titleOf(FXPopup* pane);
 /// clicks the entry.  Returns what went otherwise than for a user (the
 /// menu did not open, the entry is disabled, hidden or off the screen, the
 /// click ran no command, a command left its menu open); empty when the
-/// choice went as a user's.  A command has run, with every dialog it opened
+/// choice went as a user's; a choice that went wrong leaves no menu open.
+/// A command has run, with every dialog it opened
 /// come and gone, when this returns (the entry and its menu must outlive
 /// it); a check or radio leaves its menu open, as it does for the user, and
 /// the menu is then closed with closeMenu.
