@@ -334,7 +334,7 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTableIsToldAndLeavesTheWindow) 
     EXPECT_NEAR(first, -0.15, 1e-9);
     EXPECT_NEAR(last, 196.85, 1e-9);
     const std::string degree = u8"\u00B0";
-    EXPECT_EQ(says.range, "Available temperature range:\n-0 " + degree + "C to 197 " + degree + "C");
+    EXPECT_EQ(says.range, "Available temperature range:\n0 " + degree + "C to 197 " + degree + "C");
     EXPECT_NEAR(second - first, says.increment, 0.005) << "the step the dialog showed";
     EXPECT_EQ(says.note, "") << "it tells of a step the table is not written in";
 
