@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -303,8 +302,7 @@ TEST_F(ContextMenus, AHugeUserMaterialNameKeepsEveryMenuOnTheScreen) {
   name += "Z";
   FXArray<Material> materials;
   materials.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
-  std::ofstream(home.path() + "/VORU_WEXO/user_mats.txt", std::ios::binary)
-      << UserMatFileFixtures::compose(materials).text();
+  home.writeUserMats(UserMatFileFixtures::compose(materials).text());
   delete window;
   window = openWindow();
   ModalDriver::reset();

@@ -97,6 +97,26 @@ Shown openSearchReport(Voru* window) {
   return shown;
 }
 
+// The settings file written at quit names the temperature unit and g/cm3
+// and holds the query in them, the density at most 5 and the range as
+// `writtenRange`; the next run's window shows that as `range`.
+void expectTheQueryInGramsPerCm3(const TemporaryHome& home, int temperatureUnit, const char* writtenRange,
+                                 const char* range) {
+  const std::string written = readAll(home.iniPath());
+  EXPECT_EQ(valueOf(written, "uic_TemperatureUnitIndex"), std::to_string(temperatureUnit));
+  EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), std::to_string(DENSITY_G_CM3));
+  EXPECT_EQ(upperDensityIn(written), "5");
+  EXPECT_EQ(valueOf(written, "searchReport_3"), writtenRange);
+
+  Voru* window = openWindow();
+  const Shown next = openSearchReport(window);
+  EXPECT_EQ(next.caption, "Density (g/cm\u00b3)");
+  EXPECT_EQ(next.upperDensity, "5");
+  EXPECT_EQ(next.range, range);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
 class SearchReportAcrossRuns : public ::testing::Test {
 protected:
   void SetUp() override { MD::reset(); }
@@ -136,19 +156,7 @@ TEST_F(SearchReportAcrossRuns, TheSettingsFileHoldsTheQueryInTheUnitsItNames) {
   delete window;
   GuiTest::runEventsFor(50);
 
-  const std::string written = readAll(home.iniPath());
-  EXPECT_EQ(valueOf(written, "uic_TemperatureUnitIndex"), "3");
-  EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), "0");
-  EXPECT_EQ(upperDensityIn(written), "5");
-  EXPECT_EQ(valueOf(written, "searchReport_3"), "1.800000000000e+01");
-
-  window = openWindow();
-  const Shown next = openSearchReport(window);
-  EXPECT_EQ(next.caption, "Density (g/cm\u00b3)");
-  EXPECT_EQ(next.upperDensity, "5");
-  EXPECT_EQ(next.range, "18");
-  delete window;
-  GuiTest::runEventsFor(50);
+  expectTheQueryInGramsPerCm3(home, U::FAHRENHEIT, "1.800000000000e+01", "18");
 }
 
 // The file holds 5 g/cm3; a ZADAR Classic database in SI units (kg/m3) is
@@ -214,19 +222,7 @@ TEST_F(SearchReportAcrossRuns, QuitWithADatabaseWindowOpenKeepsTheUsersOwnUnits)
     delete window;
     GuiTest::runEventsFor(50);
 
-    const std::string written = readAll(home.iniPath());
-    EXPECT_EQ(valueOf(written, "uic_TemperatureUnitIndex"), std::to_string(U::FAHRENHEIT));
-    EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), std::to_string(DENSITY_G_CM3));
-    EXPECT_EQ(upperDensityIn(written), "5");
-    EXPECT_EQ(valueOf(written, "searchReport_3"), "1.000000000000e+01");
-
-    window = openWindow();
-    const Shown next = openSearchReport(window);
-    EXPECT_EQ(next.caption, "Density (g/cm\u00b3)");
-    EXPECT_EQ(next.upperDensity, "5");
-    EXPECT_EQ(next.range, "10");
-    delete window;
-    GuiTest::runEventsFor(50);
+    expectTheQueryInGramsPerCm3(home, U::FAHRENHEIT, "1.000000000000e+01", "10");
     __global_unitsIndexClass.setDefaults();
     __global_unitsIndexClass.saveUnits();
   }
