@@ -1,3 +1,4 @@
+// Menu entries chosen with the pointer through the display server.
 #include "support/MenuChoiceSupport.h"
 
 #include <chrono>
@@ -161,7 +162,10 @@ std::string chooseInPopup(const std::function<void()>& open, const std::function
     FXWindow* entry = entryOf();
     FXPopup* pane = paneOf(entry);
     if (!pane || !pane->shown()) {
-      if (std::chrono::steady_clock::now() < until) return GuiTest::runLater(1, look);
+      if (std::chrono::steady_clock::now() < until) {
+        GuiTest::runLater(1, look);
+        return;
+      }
       takeDownPopups();
       done = true;
       return;
