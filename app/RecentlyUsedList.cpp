@@ -37,4 +37,3 @@ bool RecentlyUsedList::empty(const FXString* displayNames) {
   return true;
 }
 
-FXString RecentlyUsedList::caption(const FXString& name) { return FoxCompat::labelText(name); }

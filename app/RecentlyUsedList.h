@@ -17,6 +17,4 @@ public:
   static void remove(FXString* displayNames, FXString* plainNames, int n);
   static void clear(FXString* displayNames, FXString* plainNames);
   static bool empty(const FXString* displayNames);
-  /// A name as a menu caption shows it literally (FoxCompat::labelText).
-  static FXString caption(const FXString& name);
 };

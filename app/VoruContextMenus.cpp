@@ -8,6 +8,7 @@
 #include "data/RecordIndex.h"
 #include "model/CompoStr.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/MenuEntryText.h"
 
 namespace {
 
@@ -123,26 +124,34 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
   if (!event || row < 0 || event->moved) return 1;
 
   newPopUpPane();
+  // The row's name, quoted in an entry no wider than the screen: a user
+  // material's own (its row shows it cut at the length a list draws).
+  FXString name = text;
+  const long index = _listBoxDefinition[box].firstIndex + row;
+  if (box == ListBoxIDs::USER_MATERIALS_LIST_BOX && index >= 0 && index < materialsArray.no())
+    name = materialsArray[(FXint)index].getFullName();
+  auto quoting = [&](const char* before, const char* open, const FXString& after) {
+    return text.empty() ? FXString(before)
+                        : MenuEntryText::of(getApp(), getApp()->getNormalFont(), FXString(before) + open, name, after);
+  };
   if (box == ListBoxIDs::USER_MATERIALS_LIST_BOX && useLocalUserMatFileCheck->getCheck()) {
-    const FXString with = text.empty() ? FXString() : " (" + FoxCompat::labelText(text) + ")";
-    new FXMenuCommand(popUpPane, "Edit material" + with, icons[ICON_EDIT], this,
+    new FXMenuCommand(popUpPane, quoting("Edit material", " (", ")"), icons[ICON_EDIT], this,
                       ID_EDIT_USER_MATERIAL_DIRECT);
     new FXMenuSeparator(popUpPane);
-    new FXMenuCommand(popUpPane, "Delete material" + with, icons[ICON_CLEAR], this,
+    new FXMenuCommand(popUpPane, quoting("Delete material", " (", ")"), icons[ICON_CLEAR], this,
                       ID_DELETE_MATERIAL_DIRECT);
     new FXMenuSeparator(popUpPane);
     new FXMenuCommand(popUpPane, "Reorder the materials", nullptr, this, ID_REORDER_USER_MATS);
     new FXMenuSeparator(popUpPane);
-    new FXMenuCommand(popUpPane, "Insert spacer before selection" + with, icons[ICON_SPACER_BEFORE],
-                      this, ID_INSERT_SPACER_BEFORE);
-    new FXMenuCommand(popUpPane, "Insert spacer after selection" + with, icons[ICON_SPACER_AFTER],
-                      this, ID_INSERT_SPACER_AFTER);
+    new FXMenuCommand(popUpPane, quoting("Insert spacer before selection", " (", ")"),
+                      icons[ICON_SPACER_BEFORE], this, ID_INSERT_SPACER_BEFORE);
+    new FXMenuCommand(popUpPane, quoting("Insert spacer after selection", " (", ")"),
+                      icons[ICON_SPACER_AFTER], this, ID_INSERT_SPACER_AFTER);
     new FXMenuSeparator(popUpPane);
     new FXMenuSeparator(popUpPane);
   }
-  FXString copy = "Copy material name to clipboard";
-  if (!text.empty()) copy += " \"" + FoxCompat::labelText(text) + "\"";
-  new FXMenuCommand(popUpPane, FoxCompat::drawableText(copy), icons[ICON_COPY], this, ID_COPY_MAT_NAME);
+  new FXMenuCommand(popUpPane, quoting("Copy material name to clipboard", " \"", "\""), icons[ICON_COPY], this,
+                    ID_COPY_MAT_NAME);
   new FXMenuSeparator(popUpPane);
 
   const int size = materialsArrayForMultiPlot.no();
@@ -163,9 +172,9 @@ long Voru::onCmdRightClickMatList(FXObject* sender, FXSelector, void* ptr) {
     if (!canAdd || box < FIRST_SALT_MIXTURES_LIST_BOX || box > LAST_SALT_MIXTURES_LIST_BOX)
       withSalts->disable();
   } else {
-    label.format("Add \"%s\" to multi-material plot (%d/%d)", FoxCompat::labelText(text).text(), size, most);
-    FXMenuCommand* add = new FXMenuCommand(popUpPane, FoxCompat::drawableText(label), icons[ICON_ADD],
-                                           this, ID_ADD_SELECTED_TO_MULTI_PLOT);
+    label.format("\" to multi-material plot (%d/%d)", size, most);
+    const FXString caption = MenuEntryText::of(getApp(), getApp()->getNormalFont(), "Add \"", name, label);
+    FXMenuCommand* add = new FXMenuCommand(popUpPane, caption, icons[ICON_ADD], this, ID_ADD_SELECTED_TO_MULTI_PLOT);
     if (!canAdd) add->disable();
   }
 

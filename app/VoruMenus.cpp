@@ -4,6 +4,7 @@
 #include "app/VoruConstants.h"
 #include "app/VoruIcons.h"
 #include "catalog/DefinePropNames.h"
+#include "search/QuickSearchHistory.h"
 #include "widgets/LimitedTextField.h"
 #include "widgets/MenuButtonWin10Style.h"
 #include "widgets/MenuItemButtons.h"
@@ -15,8 +16,6 @@ namespace {
 // Multi-plot: the name of the window and of the set in the menu labels.
 const char* const MULTI_PLOT_CONTROL_NAME = "Multi-plot";
 const char* const UNS_LETTERS = "ACFGHJKLMNPRSTZ";
-// The quick search reads what the search dialog's name field reads.
-const int QUICK_SEARCH_CHARACTERS = 100;
 
 FXString withName(const char* format, const char* name) {
   FXString text;
@@ -386,7 +385,7 @@ void Voru::createToolBar() {
   // thousands of characters drew nothing, and a pasted line break stood in
   // its one line.
   LimitedTextField* field = new LimitedTextField(
-      toolBar, 30, QUICK_SEARCH_CHARACTERS, this, ID_QUICK_SEARCH,
+      toolBar, 30, QuickSearchHistory::FIELD_CHARACTERS, this, ID_QUICK_SEARCH,
       FRAME_SUNKEN | FRAME_THICK | LAYOUT_FIX_WIDTH | LAYOUT_RIGHT | LAYOUT_CENTER_Y, 0, 0, 300, 0,
       4, 4, 2, 2);
   field->setLineBreaksAsBlanks(true);

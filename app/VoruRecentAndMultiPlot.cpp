@@ -14,6 +14,7 @@
 #include "usermats/ReorderUserMats.h"
 #include "utilities/Utilities_voru.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/MenuEntryText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void Voru::addMatToRecentlyUsedList(bool add, long index) {
     FXMenuCommand* entry = recentMaterialEntries[k];
     if (!entry) continue;
     const FXString& name = settings.recentlyUsedMatsDisplayStr[k];
-    entry->setText(FoxCompat::drawableText(RecentlyUsedList::caption(name)));
+    entry->setText(MenuEntryText::of(getApp(), getApp()->getNormalFont(), "", name));
     if (name.empty())
       entry->hide();
     else
@@ -140,8 +141,8 @@ void Voru::updateMultiPlotMenuListing() {
     FXMenuCommand* entry = multiPlotEntries[i];
     if (!entry) continue;
     if (i < size) {
-      entry->setText(FoxCompat::drawableText(
-          RecentlyUsedList::caption(materialsArrayForMultiPlot[i].getDisplayName())));
+      entry->setText(
+          MenuEntryText::of(getApp(), getApp()->getNormalFont(), "", materialsArrayForMultiPlot[i].getDisplayName()));
       entry->show();
     } else {
       entry->setText(Material::BREAK_STRING);

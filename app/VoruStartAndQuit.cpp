@@ -11,6 +11,8 @@
 #include "app/VoruDefaultFont.h"
 #include "app/VoruGeometry.h"
 #include "app/VoruIcons.h"
+#include "catalog/GlobalUnits.h"
+#include "export/DatabaseWindow.h"
 #include "widgets/WidgetIcons.h"
 
 // ---- directories -------------------------------------------------------------------
@@ -150,6 +152,9 @@ long Voru::onCmdQuit(FXObject*, FXSelector, void*) {
   settings.mainWindowStartUpX = getX();
   settings.mainWindowStartUpY = getY();
   settings.isMinimized = FXMainWindow::isMinimized() != FALSE;
+  // The units a database window shows in the program are the database's:
+  // the file keeps the user's own, which the window gives back as it closes.
+  if (databaseWindowShown() && databaseWindow->showsDatabaseUnits()) __global_unitsIndexClass.restoreUnits();
   writeIniFile();
   getApp()->exit(0);
   return 1;

@@ -9,7 +9,7 @@ namespace {
 FXString printed(double value, int digits) {
   FXString text;
   text.format("%.*g", digits, value);
-  return text == "-0" ? FXString("0") : text;
+  return ConvertedNumberText::withoutNegativeZero(text);
 }
 
 }  // namespace
@@ -27,4 +27,14 @@ FXString ConvertedNumberText::of(const FXString& text, const Conversion& convert
     if (TypedNumber::parse(shown, &again) && printed(back(again), SIGNIFICANT_DIGITS) == typed) break;
   }
   return shown;
+}
+
+FXString ConvertedNumberText::withoutNegativeZero(const FXString& printed) {
+  if (printed.length() < 2 || printed[0] != '-') return printed;
+  bool zero = false;
+  for (int i = 1; i < printed.length() && printed[i] != 'e' && printed[i] != 'E'; ++i) {
+    if (printed[i] == '0') zero = true;
+    else if (printed[i] != '.' && printed[i] != ',') return printed;
+  }
+  return zero ? printed.right(printed.length() - 1) : printed;
 }

@@ -25,4 +25,9 @@ public:
   /// no number, or one whose number or converted value is not finite,
   /// stays as it is.
   static FXString of(const FXString& text, const Conversion& convert, const Conversion& back);
+
+  /// A printed number without the minus sign of a negative zero, whatever
+  /// its format ("-0", "-0.00" and "-0.0E+00" show as "0", "0.00" and
+  /// "0.0E+00"): no number a user writes.  Any other text stays as it is.
+  static FXString withoutNegativeZero(const FXString& printed);
 };

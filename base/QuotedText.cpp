@@ -14,7 +14,10 @@ int byteOfCharacter(const FXString& text, int index) {
 
 }  // namespace
 
-FXString QuotedText::of(const FXString& text) {
+FXString QuotedText::of(const FXString& text) { return of(text, MAX_CHARACTERS); }
+
+FXString QuotedText::of(const FXString& text, int maxCharacters) {
+  const int most = maxCharacters > MIN_CHARACTERS ? maxCharacters : MIN_CHARACTERS;
   const FXString valid = FoxCompat::validUtf8(text);
   std::string line;
   line.reserve((size_t)valid.length());
@@ -26,8 +29,8 @@ FXString QuotedText::of(const FXString& text) {
   }
   const FXString quoted(line.data(), (FXint)line.size());
   const int n = FoxCompat::characterCount(quoted);
-  if (n <= MAX_CHARACTERS) return quoted;
-  const int kept = MAX_CHARACTERS - (int)strlen(CUT_MARK);
+  if (n <= most) return quoted;
+  const int kept = most - (int)strlen(CUT_MARK);
   const int head = kept * 2 / 3;
   const int tail = byteOfCharacter(quoted, n - (kept - head));
   return quoted.left(byteOfCharacter(quoted, head)) + CUT_MARK + quoted.right(quoted.length() - tail);

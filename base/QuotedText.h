@@ -15,6 +15,10 @@ public:
   /// The text made valid UTF-8, each control character (a line break, a
   /// tab) a blank, and cut to MAX_CHARACTERS.
   static FXString of(const FXString& text);
+  /// The same cut to `maxCharacters` (MIN_CHARACTERS at least), where less
+  /// room is left (a menu entry at a large font).
+  static FXString of(const FXString& text, int maxCharacters);
+  static constexpr int MIN_CHARACTERS = 8;
 
   QuotedText() = delete;
 };

@@ -9,6 +9,7 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserLabels.h"
 #include "catalog/UserOptionsEnums.h"
+#include "base/ConvertedNumberText.h"
 #include "base/TypedNumber.h"
 #include "numeric/GetNumericData.h"
 
@@ -75,31 +76,31 @@ IterationIncrementRules::IterationIncrementRules(int p, int type, double low, do
 
   // Range text and lowest increment by the kind of x.
   if (lmp) {
-    format = "%.2lf"; rangeFormat = "Available LMP range:\n%.2lf to %.2lf"; lowest = 0.01;
+    format = "%.2lf"; setRange("Available LMP range:\n%s to %s", "%.2lf", "%.2lf"); lowest = 0.01;
   } else if (DefinePropNames::isPropX_Strain(p)) {
-    format = "%.2lE"; rangeFormat = "Available strain range:\n%.2lE to %.2lE"; lowest = 0.0001;
+    format = "%.2lE"; setRange("Available strain range:\n%s to %s", "%.2lE", "%.2lE"); lowest = 0.0001;
   } else if (p == 22 || p == 30 || p == 37) {
-    format = "%.0lf"; rangeFormat = "Available time range:\n%.1lf h to %.0lf h"; lowest = 1;
+    format = "%.0lf"; setRange("Available time range:\n%s h to %s h", "%.1lf", "%.0lf"); lowest = 1;
   } else if (p == 51) {
-    format = "%.2lE"; rangeFormat = "Available creep rate range:\n%.2lE/s to %.2lE/s"; lowest = 1;
+    format = "%.2lE"; setRange("Available creep rate range:\n%s/s to %s/s", "%.2lE", "%.2lE"); lowest = 1;
   } else if (p == 6 || p == 14) {
-    format = "%.1lE"; rangeFormat = "Available cycle range:\n%.1lE to %.1lE"; lowest = 1;
+    format = "%.1lE"; setRange("Available cycle range:\n%s to %s", "%.1lE", "%.1lE"); lowest = 1;
   } else if (isField(p)) {
-    format = "%.1lf"; rangeFormat = "Available magnetic field (H) range:\n%.0lf to %.0lf";
+    format = "%.1lf"; setRange("Available magnetic field (H) range:\n%s to %s", "%.0lf", "%.0lf");
     lowest = 0.1;
   } else if (isFlux(p)) {
-    format = "%.3lf"; rangeFormat = "Available magnetic flux (B) range:\n%.3lf to %.3lf";
+    format = "%.3lf"; setRange("Available magnetic flux (B) range:\n%s to %s", "%.3lf", "%.3lf");
     lowest = 0.001;
   } else if (p == 34) {
-    format = "%.0lf"; rangeFormat = "Available shear rate range:\n%.1lf 1/s to %.0lf 1/s";
+    format = "%.0lf"; setRange("Available shear rate range:\n%s 1/s to %s 1/s", "%.1lf", "%.0lf");
     lowest = 0.1;
   } else if (p == 41 || p == 42) {
-    format = "%.1lE"; rangeFormat = "Available frequency range:\n%.1lE Hz to %.1lE Hz"; lowest = 1;
+    format = "%.1lE"; setRange("Available frequency range:\n%s Hz to %s Hz", "%.1lE", "%.1lE"); lowest = 1;
   } else if (isWavelength(p)) {
-    format = "%.0lf"; rangeFormat = "Available wavelength range:\n%.0lf nm to %.0lf nm"; lowest = 1;
+    format = "%.0lf"; setRange("Available wavelength range:\n%s nm to %s nm", "%.0lf", "%.0lf"); lowest = 1;
   } else {
     format = "%.2lf";
-    rangeFormat = "Available temperature range:\n%.0lf " + unitLetter + " to %.0lf " + unitLetter;
+    setRange("Available temperature range:\n%s " + unitLetter + " to %s " + unitLetter, "%.0lf", "%.0lf");
     lowest = 0.1;
   }
   highest = (hi - lo) / 2.0;
@@ -150,9 +151,19 @@ const double* IterationIncrementRules::table(int* size) const {
   }
 }
 
+void IterationIncrementRules::setRange(const FXString& text, const char* lowFormat, const char* highFormat) {
+  rangeFormat = text;
+  rangeLowFormat = lowFormat;
+  rangeHighFormat = highFormat;
+}
+
 FXString IterationIncrementRules::rangeText(bool decimalComma) const {
+  // A bound its format rounds to zero shows as "0", not printf's "-0".
+  auto bound = [](const char* format, double value) {
+    return ConvertedNumberText::withoutNegativeZero(FXString().format(format, value));
+  };
   FXString s;
-  s.format(rangeFormat.text(), lo, hi);
+  s.format(rangeFormat.text(), bound(rangeLowFormat, lo).text(), bound(rangeHighFormat, hi).text());
   if (decimalComma) s.substitute(".", ",", true);
   return s;
 }

@@ -32,7 +32,8 @@ public:
   double maximum() const { return highest; }
   /// printf format of the increment field ("%.2lf", "%.2lE", ...).
   const char* numberFormat() const { return format; }
-  /// "Available ... range:\n... to ..."; the decimal comma when asked.
+  /// "Available ... range:\n... to ..."; the decimal comma when asked; a
+  /// bound that rounds to zero shows no minus sign.
   FXString rangeText(bool decimalComma) const;
   /// The shown form of a value in the number format.
   FXString formatValue(double value) const;
@@ -95,7 +96,9 @@ private:
   bool decades;
   Member edited;
   FXString name;
-  FXString rangeFormat;
+  FXString rangeFormat;              ///< the range text, "%s" for each bound
+  const char* rangeLowFormat = "%.0lf";   ///< printf formats of the bounds
+  const char* rangeHighFormat = "%.0lf";
   const char* format;
   double lo;
   double hi;
@@ -108,6 +111,7 @@ private:
   int temperatureUnit;
   FXString unitLetter;
 
+  void setRange(const FXString& text, const char* lowFormat, const char* highFormat);
   /// The span from lo to hi (as stored) in the increment's unit.
   double spanInIncrementUnit(double lo, double hi) const;
 };

@@ -300,6 +300,8 @@ long DatabaseWindow::onCmdTempType(FXObject* sender, FXSelector, void*) {
   return 1;
 }
 
+bool DatabaseWindow::showsDatabaseUnits() const { return unitsCheck->getCheck() != FALSE; }
+
 long DatabaseWindow::onCmdDisplayDatabaseUnitsInUI(FXObject*, FXSelector, void*) {
   setUnits();
   return 1;

@@ -78,6 +78,9 @@ public:
   void passMaterial(const FXString& text, bool renumberIds);
   void pass_ZadarXML_WB_2_Meta(const FXString& text) { database.metadataSection = text; }
   bool getUseOldMTERefTName() const { return database.useOldMTERefTName; }
+  /// Whether the program shows the database's units (the units check is
+  /// on): its own are held aside until the window closes.
+  bool showsDatabaseUnits() const;
 
   long onCmdCloseDialog(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);

@@ -3,7 +3,9 @@
 
 #include <fxkeys.h>
 
+#include "search/QuickSearchHistory.h"
 #include "widgets/ChangeWidgetColors.h"
+#include "widgets/LimitedTextField.h"
 
 FXDEFMAP(QuickSearchFromListBoxWindow) QuickSearchFromListBoxWindowMap[] = {
     FXMAPFUNC(SEL_KEYRELEASE, QuickSearchFromListBoxWindow::ID_TEXT, QuickSearchFromListBoxWindow::onCmdKeyPress),
@@ -23,8 +25,13 @@ QuickSearchFromListBoxWindow::QuickSearchFromListBoxWindow(FXTopWindow* owner, U
     : FXDialogBox(owner, "Searching: " + listName, DECOR_TITLE | DECOR_BORDER | DECOR_CLOSE) {
   FXHorizontalFrame* line = new FXHorizontalFrame(this, LAYOUT_FILL_X);
   new FXLabel(line, "Search text: ");
-  textField = new FXTextField(line, FIELD_COLUMNS, this, ID_TEXT, TEXTFIELD_NORMAL | JUSTIFY_LEFT | LAYOUT_FILL_X);
-  textField->setText(initialText);
+  // It holds a text as the main window's quick-search field does: a long
+  // entry of an old settings file comes in cut, a paste on one line.
+  LimitedTextField* field = new LimitedTextField(line, FIELD_COLUMNS, QuickSearchHistory::FIELD_CHARACTERS, this,
+                                                 ID_TEXT, TEXTFIELD_NORMAL | JUSTIFY_LEFT | LAYOUT_FILL_X);
+  field->setLineBreaksAsBlanks(true);
+  field->setLimitedText(initialText);
+  textField = field;
   searchAgainCheck = new FXCheckButton(this, "Search again if nothing is found");
   rememberCheck = new FXCheckButton(this, "Remember the last search text");
   searchAgainCheck->setCheck(searchAgain ? TRUE : FALSE);

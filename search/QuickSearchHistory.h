@@ -8,6 +8,10 @@
 class QuickSearchHistory {
 public:
   static constexpr int NUM_ENTRIES = 15;
+  /// The characters a field that takes a quick-search text holds (the main
+  /// window's and a list's search dialog's, as the search dialog's name
+  /// field): an entry an old settings file keeps longer goes in cut so.
+  static constexpr int FIELD_CHARACTERS = 100;
 
   /// Puts the text at the top: an entry equal to it (exact compare) moves
   /// up, otherwise the oldest entry is lost.

@@ -37,7 +37,7 @@ TEST(RecentlyUsedListTest, AMaterialAlreadyListedMovesToTheTopAndTheRestKeepThei
   EXPECT_EQ(str(r.plain[14]), "M15");
 }
 
-TEST(RecentlyUsedListTest, RemovingAndClearingAndCaptions) {
+TEST(RecentlyUsedListTest, RemovingAndClearing) {
   Recent r;
   r.add(1);
   r.add(2);
@@ -49,7 +49,6 @@ TEST(RecentlyUsedListTest, RemovingAndClearingAndCaptions) {
   EXPECT_FALSE(RecentlyUsedList::empty(r.display));
   RecentlyUsedList::clear(r.display, r.plain);
   EXPECT_TRUE(RecentlyUsedList::empty(r.display));
-  EXPECT_EQ(str(RecentlyUsedList::caption("A&B")), "A&&B");
 }
 
 // Materials named "Mat 0" ... with their display names.

@@ -33,3 +33,13 @@ TEST(QuotedText, ALongOrBrokenTextIsQuotedOnOneShortLine) {
     EXPECT_TRUE(FoxCompat::isValidUtf8(quoted));
   }
 }
+
+// Where a quote has less room: cut the same way, to as many characters and
+// never fewer than QuotedText::MIN_CHARACTERS.
+TEST(QuotedText, AShorterQuoteKeepsItsStartAndEndAlike) {
+  const std::string name = std::string(30, 'a') + std::string(30, 'b');
+  EXPECT_STREQ(QuotedText::of(name.c_str(), 20).text(), (std::string(11, 'a') + "..." + std::string(6, 'b')).c_str());
+  EXPECT_STREQ(QuotedText::of(name.c_str(), 60).text(), name.c_str());
+  EXPECT_STREQ(QuotedText::of(name.c_str(), 0).text(), "aaa...bb");
+  EXPECT_STREQ(QuotedText::of(name.c_str(), QuotedText::MAX_CHARACTERS).text(), QuotedText::of(name.c_str()).text());
+}

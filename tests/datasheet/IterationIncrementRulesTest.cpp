@@ -49,6 +49,31 @@ TEST(IterationIncrementRules, ValueOutsideTheLimitsOpensAsTheMaximum) {
   EXPECT_STREQ(r.rangeText(false).text(), "Available temperature range:\n300 K to 315 K");
 }
 
+// A range that starts just below zero in its format's rounding shows "0"
+// there, not printf's "-0" (2-methylpentane's isobars from 273 K: "-0 C");
+// every other number as its format gives it, a true negative with its sign.
+TEST(IterationIncrementRules, ARangeRoundedToZeroShowsNoMinusSign) {
+  constexpr int CELSIUS = UnitsNamesEnums::CELSIUS;
+  const struct {
+    int property, type;
+    double lo, hi;
+    int unit;
+    const char* shown;
+  } cases[] = {
+      {1, E::POLYNOMINAL, 273.0, 470.0, CELSIUS, "Available temperature range:\n0 C to 197 C"},
+      {1, E::POLYNOMINAL, 272.0, 273.0, CELSIUS, "Available temperature range:\n-1 C to 0 C"},
+      {1, E::POLYNOMINAL, 273.1, 273.16, CELSIUS, "Available temperature range:\n0 C to 0 C"},
+      {1, E::POLYNOMINAL, 300.0, 315.0, KELVIN, "Available temperature range:\n300 K to 315 K"},
+      {7, E::POLYNOMINAL, -0.4, 500.0, KELVIN, "Available magnetic field (H) range:\n0 to 500"},
+      {7, E::POLYNOMINAL, -0.6, 500.0, KELVIN, "Available magnetic field (H) range:\n-1 to 500"},
+      {1, E::LMP, -0.004, 25.0, KELVIN, "Available LMP range:\n0.00 to 25.00"},
+  };
+  for (const auto& c : cases) {
+    const R r(c.property, c.type, c.lo, c.hi, 1.0, c.unit);
+    EXPECT_STREQ(r.rangeText(false).text(), c.shown) << c.lo;
+  }
+}
+
 TEST(IterationIncrementRules, OkAcceptsHalfAPercentAboveTheMaximumNotTwo) {
   const R r(1, E::POLYNOMINAL, 300, 500, 1.0, KELVIN);  // maximum 100
   EXPECT_EQ(r.checkValue(100.5, UserOptionsEnums::DATA_FORMAT), 0);

@@ -251,6 +251,30 @@ void sendPointer(FXWindow* window, int type, int x, int y, int button) {
 }  // namespace
 
 void movePointer(FXWindow* window, int x, int y) { sendPointer(window, MotionNotify, x, y, 0); }
+void movePointerInto(FXWindow* window, int x, int y) {
+  if (!g_app || !window || !window->id()) return;
+  FXint rootX = 0, rootY = 0;
+  window->translateCoordinatesTo(rootX, rootY, g_app->getRootWindow(), x, y);
+  putServerPointer(rootX, rootY);
+  sendPointer(window, EnterNotify, x, y, 0);
+  movePointer(window, x, y);
+}
+
+void serverPointer(int* rootX, int* rootY) {
+  *rootX = *rootY = 0;
+  if (!g_app) return;
+  Window root = 0, child = 0;
+  int x = 0, y = 0;
+  unsigned int buttons = 0;
+  if (XQueryPointer(display(), DefaultRootWindow(display()), &root, &child, rootX, rootY, &x, &y, &buttons) != True)
+    *rootX = *rootY = 0;
+}
+
+void putServerPointer(int rootX, int rootY) {
+  if (!g_app) return;
+  XWarpPointer(display(), None, DefaultRootWindow(display()), 0, 0, 0, 0, rootX, rootY);
+  g_app->flush(true);
+}
 void pressPointer(FXWindow* window, int x, int y, int button) { sendPointer(window, ButtonPress, x, y, button); }
 void releasePointer(FXWindow* window, int x, int y, int button) {
   sendPointer(window, ButtonRelease, x, y, button);

@@ -45,6 +45,16 @@ void runLater(int milliseconds, std::function<void()> action);
 /// came of it (a modal dialog a release opens has come and gone).
 /// Button 1 is the left, 4 and 5 the wheel.
 void movePointer(FXWindow* window, int x, int y);
+/// The pointer brought into `window` from outside it, to (x, y): the
+/// server's own pointer put there (the toolkit asks the server where the
+/// pointer is as it comes into a popup), then the crossing into the window
+/// and the motion.
+void movePointerInto(FXWindow* window, int x, int y);
+/// Where the server's own pointer is, on the screen; and the pointer put
+/// back there (a test leaves it where it found it, away from the windows
+/// the next one opens).
+void serverPointer(int* rootX, int* rootY);
+void putServerPointer(int rootX, int rootY);
 void pressPointer(FXWindow* window, int x, int y, int button = 1);
 void releasePointer(FXWindow* window, int x, int y, int button = 1);
 /// A press and release of the left button at (x, y) of the window.

@@ -112,6 +112,11 @@ void TemporaryHome::writeIni(const std::string& text) const {
   std::ofstream(iniPath(), std::ios::binary) << text;
 }
 
+void TemporaryHome::writeUserMats(const std::string& text) const {
+  mkdir((home + "/VORU_WEXO").c_str(), 0700);
+  std::ofstream(home + "/VORU_WEXO/user_mats.txt", std::ios::binary) << text;
+}
+
 Voru* openWindow() { return openWindow(SOURCE); }
 
 Voru* openWindow(const Voru::LoadSource& source) {

@@ -31,6 +31,8 @@ public:
   std::string iniPath() const { return home + "/VORU_WEXO/voru.ini"; }
   /// Creates the data folder and writes the settings file with `text`.
   void writeIni(const std::string& text) const;
+  /// The same for the user-material file.
+  void writeUserMats(const std::string& text) const;
 
 private:
   std::string home;

@@ -629,8 +629,7 @@ TEST_F(CadFeaDatabaseCommands, Flow3DOfALongNameIsOfferedANameTheFolderTakesAndA
   name += std::string(500, 'b');                                      // ...and 500 more
   FXArray<Material> list;
   list.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
-  std::ofstream(home.path() + "/VORU_WEXO/user_mats.txt", std::ios::binary)
-      << UserMatFileFixtures::compose(list).text();
+  home.writeUserMats(UserMatFileFixtures::compose(list).text());
   delete window;
   window = openWindow();
   ASSERT_TRUE(chooseFlow3DSolids());

@@ -1,5 +1,6 @@
 // The right-click menus of the element buttons, the material lists and the
-// tab buttons, and the texts their entries put on the clipboard.
+// tab buttons, and the texts their entries put on the clipboard; menus that
+// quote a material's name of any length stay within the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,9 +9,14 @@
 #include <vector>
 
 #include "app/Voru.h"
+#include "base/QuotedText.h"
 #include "catalog/DefinePropNames.h"
+#include "catalog/ListBoxIDs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
+#include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/usermats/UserMatFileFixtures.h"
 
 namespace {
 
@@ -260,6 +266,101 @@ TEST_F(ContextMenus, RightClickChoosesTheRowUnderThePointerFirst) {
   EXPECT_NE(find(entries, "Copy material name to clipboard \"Steel C\""), nullptr);
   ASSERT_EQ(window->getMultiPlotMaterials().no(), 1);
   EXPECT_STREQ(window->getMultiPlotMaterials()[0].getFullNamePlainText().text(), "Steel C");
+}
+
+namespace {
+
+// A menu as drawn: its edges on the screen and the entries that quote `quoted`.
+struct DrawnMenu {
+  int left = -1, right = -1;
+  std::vector<std::string> quoting;
+};
+
+DrawnMenu drawn(FXPopup* pane, const std::string& quoted) {
+  DrawnMenu menu;
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(pane));
+  menu.left = pane->getX();
+  menu.right = pane->getX() + pane->getWidth();
+  std::vector<Entry> entries;
+  collectEntries(pane, &entries);
+  for (const Entry& e : entries)
+    if (e.text.find(quoted) != std::string::npos && e.widget->shown()) menu.quoting.push_back(e.text);
+  return menu;
+}
+
+}  // namespace
+
+// A user material named by 10,000 characters: the list's menu, the
+// Multi-plot menu that lists it and the Materials menu's recent entry stay
+// within the screen (the list's menu was more than 13,000 pixels wide, most
+// of its entries past the screen's edge).  The name is quoted as a message
+// quotes it: its start and end around "...".
+TEST_F(ContextMenus, AHugeUserMaterialNameKeepsEveryMenuOnTheScreen) {
+  std::string name;
+  for (int n = 0; name.size() < 10000; ++n) name += "alloy " + std::to_string(n) + " ";
+  name.resize(9999);
+  name += "Z";
+  FXArray<Material> materials;
+  materials.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
+  home.writeUserMats(UserMatFileFixtures::compose(materials).text());
+  delete window;
+  window = openWindow();
+  ModalDriver::reset();
+  FXButton* tab = window->getTabButton(TAB_CARBONS);
+  GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
+  FXList* list = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+  ASSERT_EQ(list->getNumItems(), 1);
+  const int screen = GuiTest::app()->getRootWindow()->getWidth();
+  const std::string start = name.substr(0, 12), quote = QuotedText::of(name.c_str()).text();
+
+  DrawnMenu context;
+  const std::string choice = MenuChoice::chooseInPopup(
+      [list] {
+        GuiTest::pressPointer(list, 20, list->getItemHeight(0) / 2, 3);
+        GuiTest::releasePointer(list, 20, list->getItemHeight(0) / 2, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        if (!pane || !pane->shown()) return nullptr;
+        context = drawn(pane, start);
+        GuiTest::screenshotWhenAsked("list_menu_huge_user_material_name.png");
+        std::vector<Entry> entries;
+        collectEntries(pane, &entries);
+        const Entry* add = find(entries, "Add \"");
+        return add ? add->widget : nullptr;
+      });
+  EXPECT_EQ(choice, "");
+  EXPECT_EQ(window->getMultiPlotMaterials().no(), 1);
+  // Opening its data sheet puts it in the recent list.
+  ModalDriver::expect("MaterialDataForm", ModalDriver::cancel);
+  list->setCurrentItem(0);
+  window->handle(list, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+
+  const struct {
+    const char* menu;
+    size_t quoting;
+  } menus[] = {
+      {"list", 6},  // edit, delete, the two spacers, copy, add
+      {"Multi-plot", 1},
+      {"Materials", 1},
+  };
+  std::vector<DrawnMenu> shown = {context};
+  for (FXMenuPane* pane : {window->getMultiPlotMenu(), window->getMaterialsMenu()}) {
+    EXPECT_EQ(MenuChoice::openMenu(pane), "");
+    shown.push_back(drawn(pane, start));
+    GuiTest::screenshotWhenAsked("menu_huge_user_material_name.png");
+    EXPECT_EQ(MenuChoice::closeMenu(pane), "");
+  }
+  for (size_t m = 0; m < shown.size(); ++m) {
+    SCOPED_TRACE(menus[m].menu);
+    EXPECT_GE(shown[m].left, 0);
+    EXPECT_LE(shown[m].right, screen);
+    EXPECT_EQ(shown[m].quoting.size(), menus[m].quoting);
+    for (const std::string& entry : shown[m].quoting) EXPECT_NE(entry.find(quote), std::string::npos) << entry.substr(0, 200);
+  }
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
 TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {

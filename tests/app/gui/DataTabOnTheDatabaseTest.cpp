@@ -22,11 +22,12 @@
 #include "datasheet/IterationDialog.h"
 #include "datasheet/MaterialDataForm.h"
 #include "plot/PlotWindow.h"
-#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "usermats/AddMaterial.h"
+#include "widgets/LowTemperatureWarning.h"
 #include "app/gui/SearchTestFixture.h"
 
 namespace {
@@ -34,6 +35,7 @@ namespace {
 using UO = UserOptionsEnums;
 namespace MD = ModalDriver;
 constexpr int COPPER = 28;
+constexpr int USER_MATERIALS_TAB = 24;  ///< "Carbons, Woods, Other materials, & User Materials"
 
 std::string dataTab(MaterialDataForm* sheet) { return sheet->getText(MaterialDataForm::DATA_TAB)->getText().text(); }
 
@@ -93,11 +95,11 @@ FXButton* buttonLabelled(FXWindow* within, const char* label) {
 
 // The press of a button or menu entry the user can reach: it must be
 // enabled.  A button is clicked with the pointer; a menu entry is chosen
-// as its menu hands it on.
+// in its menu, opened by its title, with the pointer.
 void press(FXWindow* entry) {
   ASSERT_TRUE(entry->isEnabled()) << "a disabled entry";
   if (entry->isMemberOf(FXMETACLASS(FXButton))) return click(entry);
-  entry->getTarget()->handle(entry, FXSEL(SEL_COMMAND, entry->getSelector()), nullptr);
+  EXPECT_EQ(MenuChoice::choose(entry), "");
 }
 
 class DataTabOnTheDatabase : public SearchTest::MainWindowOnTheDatabase {
@@ -179,7 +181,10 @@ TEST_F(DataTabOnTheDatabase, LowTemperatureWarningBeforeEveryOutput) {
         ++warnings;
         EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(warning));
         GuiTest::screenshotWhenAsked(("low_temperature_warning_" + std::to_string(display) + ".png").c_str());
-        MD::accept(warning);
+        EXPECT_FALSE(static_cast<LowTemperatureWarning*>(warning)->getCheckButton()->getCheck());
+        click(buttonLabelled(warning, "Close"));
+        EXPECT_FALSE(warning->shown()) << "its Close button left it open";
+        if (warning->shown()) MD::accept(warning);
       });
       MD::expect("IterationDialog", MD::accept);
       press(sheet->getDisplayButton());
@@ -218,7 +223,9 @@ std::vector<FXColor> userMaterialPlot(Voru* window, const char* picture) {
     click(buttonLabelled(editor, "     Plot current dataset     "));
     MD::cancel(modal);
   });
-  window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL), nullptr);
+  // The command is there to choose on the tab that lists the user materials.
+  click(window->getTabButton(USER_MATERIALS_TAB));
+  press(SmallDatabase::findCommand(window->getUserMaterialsMenu(), "Add new material..."));
   return drawn;
 }
 
@@ -301,8 +308,12 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTableIsToldAndLeavesTheWindow) 
     auto* sheet = static_cast<MaterialDataForm*>(modal);
     GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
     click(sheet->getPropertyButton(DefinePropNames::DL_L));
-    if (!sheet->getAutoCopyCheck()->getCheck()) DialogTestActions::click(sheet->getAutoCopyCheck());  // a menu entry
-    ASSERT_TRUE(sheet->getAutoCopyCheck()->getCheck());
+    FXCheckButton* autoCopy = sheet->getAutoCopyCheck();
+    if (!autoCopy->getCheck()) {
+      press(autoCopy);
+      EXPECT_EQ(MenuChoice::closeMenu(static_cast<FXPopup*>(autoCopy->getParent())), "");
+    }
+    ASSERT_TRUE(autoCopy->getCheck());
     DialogSays says;
     MD::expect("IterationDialog", readAndAccept(&says));
     press(sheet->getAllOrientationsCommand());
@@ -323,7 +334,7 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTableIsToldAndLeavesTheWindow) 
     EXPECT_NEAR(first, -0.15, 1e-9);
     EXPECT_NEAR(last, 196.85, 1e-9);
     const std::string degree = u8"\u00B0";
-    EXPECT_EQ(says.range, "Available temperature range:\n-0 " + degree + "C to 197 " + degree + "C");
+    EXPECT_EQ(says.range, "Available temperature range:\n0 " + degree + "C to 197 " + degree + "C");
     EXPECT_NEAR(second - first, says.increment, 0.005) << "the step the dialog showed";
     EXPECT_EQ(says.note, "") << "it tells of a step the table is not written in";
 

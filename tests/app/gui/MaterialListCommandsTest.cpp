@@ -298,8 +298,7 @@ TEST(MaterialListsFromSettings, WhatWasOpenedAndCollectedIsThereAfterQuittingAnd
 TEST_F(MaterialListCommands, ANameColumnFitsAHugeNameAsFarAsTheScreenGoes) {
   FXArray<Material> list;
   list.append(UserMatFileFixtures::sample(FXString(std::string(10000, 'W').c_str()), "", "", "solid"));
-  std::ofstream(home.path() + "/VORU_WEXO/user_mats.txt", std::ios::binary)
-      << UserMatFileFixtures::compose(list).text();
+  home.writeUserMats(UserMatFileFixtures::compose(list).text());
   delete window;
   window = openWindow();
   SearchTest::openListMenu(window, TAB_CARBONS, ListBoxIDs::USER_MATERIALS_LIST_BOX);

@@ -1,7 +1,8 @@
 // The Search/Report query across runs of the program: the settings file
 // keeps its numbers in the units it names, whatever units the window last
 // showed them in, and a CAD/FEA database that forces its own units when
-// the window first opens in a run gets them converted from the file's.
+// the window first opens in a run gets them converted from the file's.  The
+// units a database window forces are never the ones the file keeps.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,9 +16,11 @@
 #include "catalog/UnitsNamesEnums.h"
 #include "dialogs/UnitGroups.h"
 #include "dialogs/UnitsWindow.h"
+#include "export/DatabaseWindow.h"
 #include "search/SearchReport.h"
 #include "search/SearchSettingsText.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 #include "app/gui/SearchTestFixture.h"
@@ -31,6 +34,7 @@ using G = UnitGroups;
 using U = UnitsNamesEnums;
 
 constexpr int DENSITY_G_CM3 = 0, DENSITY_KG_M3 = 6;
+using DW = DatabaseWindow;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -93,6 +97,26 @@ Shown openSearchReport(Voru* window) {
   return shown;
 }
 
+// The settings file written at quit names the temperature unit and g/cm3
+// and holds the query in them, the density at most 5 and the range as
+// `writtenRange`; the next run's window shows that as `range`.
+void expectTheQueryInGramsPerCm3(const TemporaryHome& home, int temperatureUnit, const char* writtenRange,
+                                 const char* range) {
+  const std::string written = readAll(home.iniPath());
+  EXPECT_EQ(valueOf(written, "uic_TemperatureUnitIndex"), std::to_string(temperatureUnit));
+  EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), std::to_string(DENSITY_G_CM3));
+  EXPECT_EQ(upperDensityIn(written), "5");
+  EXPECT_EQ(valueOf(written, "searchReport_3"), writtenRange);
+
+  Voru* window = openWindow();
+  const Shown next = openSearchReport(window);
+  EXPECT_EQ(next.caption, "Density (g/cm\u00b3)");
+  EXPECT_EQ(next.upperDensity, "5");
+  EXPECT_EQ(next.range, range);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
 class SearchReportAcrossRuns : public ::testing::Test {
 protected:
   void SetUp() override { MD::reset(); }
@@ -132,19 +156,7 @@ TEST_F(SearchReportAcrossRuns, TheSettingsFileHoldsTheQueryInTheUnitsItNames) {
   delete window;
   GuiTest::runEventsFor(50);
 
-  const std::string written = readAll(home.iniPath());
-  EXPECT_EQ(valueOf(written, "uic_TemperatureUnitIndex"), "3");
-  EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), "0");
-  EXPECT_EQ(upperDensityIn(written), "5");
-  EXPECT_EQ(valueOf(written, "searchReport_3"), "1.800000000000e+01");
-
-  window = openWindow();
-  const Shown next = openSearchReport(window);
-  EXPECT_EQ(next.caption, "Density (g/cm\u00b3)");
-  EXPECT_EQ(next.upperDensity, "5");
-  EXPECT_EQ(next.range, "18");
-  delete window;
-  GuiTest::runEventsFor(50);
+  expectTheQueryInGramsPerCm3(home, U::FAHRENHEIT, "1.800000000000e+01", "18");
 }
 
 // The file holds 5 g/cm3; a ZADAR Classic database in SI units (kg/m3) is
@@ -170,6 +182,50 @@ TEST_F(SearchReportAcrossRuns, ACadFeaDatabaseOpenAtTheFirstOpeningGetsTheFilesN
   const std::string written = readAll(home.iniPath());
   EXPECT_EQ(valueOf(written, "uic_DensityUnitIndex"), "0");
   EXPECT_EQ(upperDensityIn(written), "5");
+}
+
+
+// Quit with the SOLIDWORKS or Workbench database window open, which shows
+// the database's units in the program (kelvin or Celsius, kg/m3): with
+// nothing built in it, and with a database begun and cancelled.  The file
+// keeps the user's own units, Fahrenheit and g/cm3, and the Search/Report
+// query in them (it kept the database's units and the query in those), and
+// the next run shows them.
+TEST_F(SearchReportAcrossRuns, QuitWithADatabaseWindowOpenKeepsTheUsersOwnUnits) {
+  const struct {
+    const char* command;
+    bool beginAndCancel;
+  } cases[] = {
+      {"Create/Edit a SOLIDWORKS XML database...", false},
+      {"Create/Edit an ZADAR Workbench 12+ (MatML 3.1) database...", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    home.writeIni(settingsWith(U::FAHRENHEIT, DENSITY_G_CM3, "5", "10"));
+    Voru* window = openWindow();
+    EXPECT_EQ(MenuChoice::choose(findCommand(window->getSolidWorksZadarMenu(), c.command)), "");
+    DW* databases = window->getDatabaseWindow();
+    ASSERT_TRUE(databases && databases->shown());
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(databases));
+    GuiTest::screenshotWhenAsked("database_window_units_at_quit.png");
+    if (c.beginAndCancel) {
+      for (int button : {DW::ID_START, DW::ID_START}) press(databases->getButton(button));  // Start DB, Start Mat
+      EXPECT_TRUE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+      for (int button : {DW::ID_CANCEL, DW::ID_CANCEL}) press(databases->getButton(button));  // Cancel Mat, Cancel DB
+      EXPECT_FALSE(window->isDatabaseOpen(Voru::ZADAR_XML_DATABASE));
+    }
+    ASSERT_NE(__global_unitsIndexClass.getTemperatureUnits(), U::FAHRENHEIT) << "the window forces no units";
+    const Shown forced = openSearchReport(window);
+    EXPECT_EQ(forced.caption, "Density (kg/m\u00b3)");
+    EXPECT_EQ(forced.upperDensity, "5000");
+    quit(window);
+    delete window;
+    GuiTest::runEventsFor(50);
+
+    expectTheQueryInGramsPerCm3(home, U::FAHRENHEIT, "1.000000000000e+01", "10");
+    __global_unitsIndexClass.setDefaults();
+    __global_unitsIndexClass.saveUnits();
+  }
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "app/Voru.h"
+#include "search/QuickSearchFromListBoxWindow.h"
 #include "search/QuickSearchHistory.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTestSupport.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
 
@@ -133,44 +135,114 @@ TEST(SettingsWindow, AnOldLongHistoryEntryShowsInTheMenuAsTheFieldHoldsIt) {
   FXWindow* root = GuiTest::app()->getRootWindow();
   std::vector<std::string> shown;
   int paneLeft = -1, paneRight = -1;
-  bool chosen = false;
   std::string title, message;
   ModalDriver::reset();
   ModalDriver::expectMessageBox(&title, &message);  // nothing in the small database
-  GuiTest::runLater(100, [&] {
-    FXMenuPane* pane = window->getPopUpPane();
-    if (!pane || !pane->shown()) return;
-    GuiTest::runEventsFor(100);
-    GuiTest::screenshotWhenAsked("quick_search_history_menu_long_entry.png");
-    paneLeft = pane->getX();
-    paneRight = pane->getX() + pane->getWidth();
-    FXMenuCommand* first = nullptr;
-    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
-      if (!w->isMemberOf(FXMETACLASS(FXMenuCommand))) continue;
-      FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
-      const int entryIndex = (int)command->getSelector() - Voru::ID_SEARCH_HISTORY_FIRST;
-      if (entryIndex < 0 || entryIndex >= QuickSearchHistory::NUM_ENTRIES) continue;
-      shown.push_back(command->getText().text());
-      if (!first) first = command;
-    }
-    pane->popdown();
-    if (!first) return;
-    chosen = true;  // the entry's own command, as its click sends it
-    first->getTarget()->handle(first, FXSEL(SEL_COMMAND, first->getSelector()), nullptr);
-  });
-  // The right button released over the field, through the server.
-  GuiTest::pressPointer(field, 20, field->getHeight() / 2, 3);
-  GuiTest::releasePointer(field, 20, field->getHeight() / 2, 3);
-  GuiTest::runEventsFor(200);
+  // The right button released over the field, through the server, opens
+  // the menu; its first history entry is clicked.
+  const std::string choice = MenuChoice::chooseInPopup(
+      [field] {
+        GuiTest::pressPointer(field, 20, field->getHeight() / 2, 3);
+        GuiTest::releasePointer(field, 20, field->getHeight() / 2, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        if (!pane || !pane->shown()) return nullptr;
+        EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(pane));
+        GuiTest::screenshotWhenAsked("quick_search_history_menu_long_entry.png");
+        paneLeft = pane->getX();
+        paneRight = pane->getX() + pane->getWidth();
+        shown.clear();
+        FXMenuCommand* first = nullptr;
+        for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+          if (!w->isMemberOf(FXMETACLASS(FXMenuCommand))) continue;
+          FXMenuCommand* command = static_cast<FXMenuCommand*>(w);
+          const int entryIndex = (int)command->getSelector() - Voru::ID_SEARCH_HISTORY_FIRST;
+          if (entryIndex < 0 || entryIndex >= QuickSearchHistory::NUM_ENTRIES) continue;
+          shown.push_back(command->getText().text());
+          if (!first) first = command;
+        }
+        return first;
+      });
+  EXPECT_EQ(choice, "");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], held);
   EXPECT_EQ(shown[1], "oak");
   EXPECT_GE(paneLeft, 0);
   EXPECT_LE(paneRight, root->getWidth());
-  ASSERT_TRUE(chosen);
   EXPECT_EQ(std::string(field->getText().text()), FXString(held.c_str()).trim().text());
   EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
   EXPECT_EQ(ModalDriver::unexpected(), 0);
+  quit(window);
+  delete window;
+  GuiTest::runEventsFor(50);
+}
+
+// The same entry offered by a list's own search (its menu's "Quick
+// search...", the last search text remembered): the dialog's plain field
+// took all 5,000 characters and drew them as nothing.  It holds the first
+// 100, as the main window's field does, shows them, and they are searched.
+TEST(SettingsWindow, AnOldLongHistoryEntryComesIntoAListsSearchAsTheFieldHoldsIt) {
+  std::string entry;
+  while (entry.size() < 5000) entry += "iron alloy " + std::to_string(entry.size()) + " ";
+  entry.resize(5000);
+  TemporaryHome home;
+  home.writeIni("<version>9.95\n<quickSearchHistory>0 " + entry +
+                "\n<rememberLastSearchString_QuickSearchFromListBoxWindow>1"
+                "\n<searchAgain_QuickSearchFromListBoxWindow>0\n");
+  Voru* window = openWindow();
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window));
+  const std::string held = entry.substr(0, 100);
+  FXButton* tab = window->getTabButton(TAB_IRON);
+  GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
+  FXList* list = window->getMatList(IRON);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+  const int rowY = list->getItemHeight(0) / 2;
+
+  std::string shown;
+  int inkShown = -1, inkEmpty = -1, dialogRight = -1;
+  ModalDriver::reset();
+  ModalDriver::expect("QuickSearchFromListBoxWindow", [&](FXTopWindow* modal) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    GuiTest::screenshotWhenAsked("list_quick_search_long_history_entry.png");
+    FXTextField* field = static_cast<QuickSearchFromListBoxWindow*>(modal)->getTextField();
+    shown = field->getText().text();
+    dialogRight = modal->getX() + modal->getWidth();
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    inkShown = GuiTest::countPixelsOtherThan(field, {field->getBackColor()});
+    field->setText("");
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
+    inkEmpty = GuiTest::countPixelsOtherThan(field, {field->getBackColor()});
+    field->setText(shown.c_str());
+    FXButton* ok = nullptr;
+    for (FXWindow* w = modal->getFirst(); w; w = w->getNext())
+      for (FXWindow* c = w->getFirst(); c; c = c->getNext())
+        if (FXButton* b = dynamic_cast<FXButton*>(c))
+          if (b->getText() == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    GuiTest::clickPointer(ok, ok->getWidth() / 2, ok->getHeight() / 2);
+    if (modal->shown()) ModalDriver::accept(modal);
+  });
+  std::string title, message;
+  ModalDriver::expectMessageBox(&title, &message);  // no material of the list is named so
+  const std::string choice = MenuChoice::chooseInPopup(
+      [&] {
+        GuiTest::pressPointer(list, 20, rowY, 3);
+        GuiTest::releasePointer(list, 20, rowY, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        return pane && pane->shown() ? findCommand(pane, "Quick search...") : nullptr;
+      });
+  EXPECT_EQ(choice, "");
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+  EXPECT_EQ(shown, held);
+  EXPECT_GT(inkShown, inkEmpty + 100) << "the field shows no text";
+  EXPECT_LE(dialogRight, GuiTest::app()->getRootWindow()->getWidth());
+  EXPECT_NE(message.find("No materials were found."), std::string::npos) << message;
   quit(window);
   delete window;
   GuiTest::runEventsFor(50);

@@ -703,12 +703,15 @@ protected:
       if (showsWhole(dialog->getPropertyRadio(p))) return dialog->getPropertyRadio(p);
     return first;
   }
-  // The property radio of row `row` (from 0) in the first column.
+  // The property radio of row `row` (from 0) in the first column; null
+  // past the rows there are.
   FXRadioButton* radioOfRow(int row) const {
+    if (row < 0 || row >= PROPERTY_ROWS) return nullptr;
     return dialog->getPropertyRadio(DefinePropNames::propertyOrderInUI[row * PROPERTY_COLUMNS]);
   }
 
   static constexpr int PROPERTY_COLUMNS = 4;
+  static constexpr int PROPERTY_ROWS = (AddMaterial::NUM_PROPERTIES + PROPERTY_COLUMNS - 1) / PROPERTY_COLUMNS;
   FXScrollWindow* pane = nullptr;
   FXRadioButton* first = nullptr;
   FXRadioButton* last = nullptr;
@@ -759,7 +762,11 @@ TEST_F(FirstSize, AWheelNotchMovesThreeRowsOrTheUsersSettingAndSkipsNoRow) {
     pane->setPosition(0, 0);
     ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() == 0; }));
     int lastWhole = 0;
-    while (showsWhole(radioOfRow(lastWhole + 1))) ++lastWhole;
+    while (lastWhole + 1 < PROPERTY_ROWS && showsWhole(radioOfRow(lastWhole + 1))) ++lastWhole;
+    // The notch is to bring rows into view that were below it.
+    ASSERT_LT(lastWhole + c.rows, PROPERTY_ROWS)
+        << "rows 1 to " << lastWhole + 1 << " of " << PROPERTY_ROWS << " show at first: no " << c.rows
+        << " rows are left below them for a notch to bring into view";
     const int before = viewY(first);
     ASSERT_TRUE(ServerWheel::turnOver(radioInView(), true));
     GuiTest::runUntilMappedAndIdle(dialog, [&]() { return pane->getYPosition() != 0; }, 1000);

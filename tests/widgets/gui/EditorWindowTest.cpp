@@ -13,6 +13,7 @@
 #include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/KilledSave.h"
+#include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/ProgramRunSupport.h"
 #include "widgets/EditorWindow.h"
@@ -374,13 +375,12 @@ TEST_F(Editor, SaveAsRefusesANameNoFolderTakesAndAsksAgain) {
       askedAgain = true;
       enterName(d, dir + "/fine.txt");
     });
-    // File > Save, the menu entry's command; the dialogs' buttons are
-    // clicked through the server.
+    // File > Save, the menu opened and its entry clicked, as the dialogs'
+    // buttons are, through the server.
     FXMenuCommand* save =
         firstBelow<FXMenuCommand>(e->getFileMenu(), [](FXMenuCommand* m) { return m->getText() == "Save"; });
     ASSERT_NE(save, nullptr);
-    save->getTarget()->handle(save, FXSEL(SEL_COMMAND, save->getSelector()), nullptr);
-    GuiTest::runEventsFor(50);
+    EXPECT_EQ(MenuChoice::choose(save), "");
     EXPECT_NE(message.find(std::string("Your filename cannot be used.\n\n") + c.reason), std::string::npos)
         << message;
     EXPECT_NE(message.find("|Filename error"), std::string::npos) << message;
