@@ -5,8 +5,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <string>
-
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +16,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "search/SearchReport.h"
 #include "usermats/ReorderUserMats.h"
@@ -25,13 +24,6 @@
 namespace {
 
 using namespace SmallDatabase;
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 /// The text of the next message box goes to shown; the box is closed with OK.
 void answerNextMessage(std::string& shown) {
@@ -51,20 +43,8 @@ int backupsIn(const std::string& dir) {
   return n;
 }
 
-class UserMatFile : public ::testing::Test {
+class UserMatFile : public UserMatHomeTest {
 protected:
-  void SetUp() override {
-    ModalDriver::reset();
-    mkdir(dataDir().c_str(), 0700);
-  }
-  void TearDown() override {
-    delete window;
-    GuiTest::runEventsFor(50);
-    EXPECT_EQ(ModalDriver::pending(), 0);
-    EXPECT_EQ(ModalDriver::unexpected(), 0);
-  }
-  std::string dataDir() const { return home.path() + "/VORU_WEXO"; }
-  std::string filePath() const { return dataDir() + "/user_mats.txt"; }
   void writeFile(const std::string& text) {
     std::ofstream(filePath(), std::ios::binary) << text;
   }
@@ -75,7 +55,6 @@ protected:
     list.append(UserMatFileFixtures::sample("My \xc3\xa9poxy", "", "", "cured"));
     return UserMatFileFixtures::compose(list);
   }
-  FXList* userList() { return window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX); }
   // Opens the window on a file of this text that the start reports on; the
   // report's text.
   std::string openReportedOn(const std::string& text) {
@@ -87,9 +66,6 @@ protected:
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
     return shown;
   }
-
-  TemporaryHome home;
-  Voru* window = nullptr;
 };
 
 TEST_F(UserMatFile, MaterialsOfTheFileFollowTheBuiltInOnesAndSurviveARestart) {
