@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string.h>
 
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
@@ -26,30 +27,64 @@ void mix(std::size_t& h, const T& v) {
 
 }  // namespace
 
-const FXString& ListingLabelCache::label(const char* chars, FXint length) {
-  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
-  if (found.second) {
-    found.first->second = UserLabels::getLabel(formatting, FXString(chars, length));
-    // Cleaned twice: once as a label and once as a piece of the entries,
-    // which are cleaned as a whole (MakeWebPages).
-    clean(found.first->second);
-    clean(found.first->second);
-  }
-  return found.first->second;
+FXString ListingLabelCache::listed(const FXString& text) const {
+  FXString shown = UserLabels::getLabel(formatting, text);
+  // Cleaned twice: once as a label and once as a piece of the entries,
+  // which are cleaned as a whole (MakeWebPages).
+  clean(shown);
+  clean(shown);
+  return shown;
 }
 
-const FXString& ListingLabelCache::listedInPlace(const char* chars, FXint length) {
-  auto found = inPlace.find(chars);
-  if (found != inPlace.end()) return found->second;
-  FXString& listed = inPlace.emplace(chars, FXString(chars, length)).first->second;
-  clean(listed);
-  clean(listed);
-  return listed;
+std::string_view ListingLabelCache::label(const char* chars, FXint length) {
+  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
+  if (found.second) found.first->second = listed(FXString(chars, length));
+  return found.first->second.text();
 }
+
+std::string_view ListingLabelCache::listedInPlace(const char* chars, FXint length) {
+  const std::size_t shown = strnlen(chars, (std::size_t)length);
+  if (!cleanChanges(chars, shown)) return std::string_view(chars, shown);
+  auto found = inPlace.find(chars);
+  if (found == inPlace.end()) {
+    FXString text(chars, length);
+    clean(text);
+    clean(text);
+    found = inPlace.emplace(chars, text).first;
+  }
+  return found->second.text();
+}
+
+bool ListingLabelCache::cleanChanges(const char* chars, std::size_t length) {
+  // A "-0 C" can only be made by a removal where there is an "&".
+  for (std::size_t i = 0; i < length; ++i) {
+    if (chars[i] == '&') return true;
+    if (chars[i] == '-' && length - i >= 4 && std::memcmp(chars + i, "-0 C", 4) == 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Every from replaced by to, left to right, as FXString::substitute does.
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  for (std::size_t found; (found = text.find(from, at)) != std::string_view::npos; at = found + from.size())
+    (out += text.substr(at, found - at)) += to;
+  out += text.substr(at);
+  return out;
+}
+
+}  // namespace
 
 void ListingLabelCache::clean(FXString& text) {
-  UserLabelsText::removeIn(text, MakeWebPages::DEGREE_ENTITY.text());
-  UserLabelsText::replaceIn(text, "-0 C", "0 C");
+  if (!cleanChanges(text.text(), (std::size_t)text.length())) return;
+  const std::string removed = replaced(std::string_view(text.text(), (std::size_t)text.length()),
+                                       MakeWebPages::DEGREE_ENTITY.text(), "");
+  const std::string shown = replaced(removed, "-0 C", "0 C");
+  text = FXString(shown.data(), (FXint)shown.size());
 }
 
 bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& b) const {

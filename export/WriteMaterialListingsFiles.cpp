@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
@@ -172,15 +173,36 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   {
     // The listings read the whole index: after each property the pages
     // they read go back, and those resident before (what the searches
-    // read) stay.  The ranges are kept for one property at a time, which
-    // they are of.
+    // read) stay.  The ranges one property lists are mostly those of the
+    // next and are kept (ListingLabelCache::forgetRanges).
     const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
     ListingLabelCache labels(MakeWebPages::listingFormatting());
+    // A file's commit waits for its bytes to reach the disk: the next file
+    // is written meanwhile, and the commits finish in order.
+    std::future<bool> committed;
+    FXString committing;
+    std::unique_ptr<AtomicFileWriter> previous;
+    auto finishPrevious = [&] {
+      if (previous && !committed.get()) addFileError(committing, previous->errorNumber());
+      previous.reset();
+    };
     for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-      writePropertyFile(r, p, labels);
+      const FXString path = r.directory + getFileName(p, r.version);
+      bool whole = false;
+      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, &whole);
       labels.forgetRanges();
       DeferredSetSources::releaseIndexPagesBut(resident);
+      finishPrevious();
+      if (!whole) {
+        addFileError(path, written->errorNumber());
+        continue;
+      }
+      previous = std::move(written);
+      committing = path;
+      AtomicFileWriter* out = previous.get();
+      committed = std::async(std::launch::async, [out] { return out->commit(); });
     }
+    finishPrevious();
   }
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
@@ -188,12 +210,14 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   return WRITTEN;
 }
 
-void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, ListingLabelCache& labels) {
+std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p,
+                                                                               const FXString& path,
+                                                                               ListingLabelCache& labels,
+                                                                               bool* whole) {
   const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
   const FXArray<Material>& mats = *r.materials;
-  const FXString path = r.directory + getFileName(p, r.version);
-  AtomicFileWriter out(path);
-  bool ok = out.open();
+  auto out = std::make_unique<AtomicFileWriter>(path);
+  bool ok = out->open();
   std::string text;  // grows without a copy at each material
   int pending = 0;
   for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
@@ -202,10 +226,11 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
     MakeWebPages::appendDataSetsDescription(text, p, k, m, m.getDisplayName(), labels);
     if (r.separateMaterials) text += "\n";
     if (++pending > MATERIALS_PER_BLOCK) {
-      ok = writeBlock(r, out, text);
+      ok = writeBlock(r, *out, text);
       text.clear();
       pending = 0;
     }
   }
-  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path, out.errorNumber());
+  *whole = ok && writeBlock(r, *out, text);
+  return out;
 }
