@@ -55,35 +55,42 @@ std::string_view ListingLabelCache::listedInPlace(const char* chars, FXint lengt
   return found->second.text();
 }
 
-bool ListingLabelCache::cleanChanges(const char* chars, std::size_t length) {
-  // A "-0 C" can only be made by a removal where there is an "&".
-  for (std::size_t i = 0; i < length; ++i) {
-    if (chars[i] == '&') return true;
-    if (chars[i] == '-' && length - i >= 4 && std::memcmp(chars + i, "-0 C", 4) == 0) return true;
-  }
-  return false;
-}
-
 namespace {
+
+constexpr std::string_view MINUS_ZERO = "-0 C";
+
+// The next place at or after at where what starts, or null.
+const char* nextOf(const char* at, const char* end, std::string_view what) {
+  while ((at = static_cast<const char*>(std::memchr(at, what[0], (std::size_t)(end - at))))) {
+    if ((std::size_t)(end - at) >= what.size() && std::memcmp(at, what.data(), what.size()) == 0) return at;
+    ++at;
+  }
+  return nullptr;
+}
 
 // Every from replaced by to, left to right, as FXString::substitute does.
 std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(text.size());
-  std::size_t at = 0;
-  for (std::size_t found; (found = text.find(from, at)) != std::string_view::npos; at = found + from.size())
-    (out += text.substr(at, found - at)) += to;
-  out += text.substr(at);
-  return out;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  for (const char* found; (found = nextOf(at, end, from)); at = found + from.size())
+    out.append(at, found).append(to);
+  return out.append(at, end);
 }
 
 }  // namespace
+
+bool ListingLabelCache::cleanChanges(const char* chars, std::size_t length) {
+  // A "-0 C" can only be made by a removal where there is an "&".
+  return std::memchr(chars, '&', length) || nextOf(chars, chars + length, MINUS_ZERO);
+}
 
 void ListingLabelCache::clean(FXString& text) {
   if (!cleanChanges(text.text(), (std::size_t)text.length())) return;
   const std::string removed = replaced(std::string_view(text.text(), (std::size_t)text.length()),
                                        MakeWebPages::DEGREE_ENTITY.text(), "");
-  const std::string shown = replaced(removed, "-0 C", "0 C");
+  const std::string shown = replaced(removed, MINUS_ZERO, "0 C");
   text = FXString(shown.data(), (FXint)shown.size());
 }
 

@@ -180,6 +180,8 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
     // A file's commit waits for its bytes to reach the disk: the next file
     // is written meanwhile, and the commits finish in order.
     std::future<bool> committed;
+    // One text for every block of every file: its memory is touched once.
+    std::string text;
     FXString committing;
     std::unique_ptr<AtomicFileWriter> previous;
     auto finishPrevious = [&] {
@@ -189,7 +191,7 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
     for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
       const FXString path = r.directory + getFileName(p, r.version);
       bool whole = false;
-      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, &whole);
+      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, text, &whole);
       labels.forgetRanges();
       DeferredSetSources::releaseIndexPagesBut(resident);
       finishPrevious();
@@ -213,12 +215,12 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
 std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p,
                                                                                const FXString& path,
                                                                                ListingLabelCache& labels,
-                                                                               bool* whole) {
+                                                                               std::string& text, bool* whole) {
   const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
   const FXArray<Material>& mats = *r.materials;
   auto out = std::make_unique<AtomicFileWriter>(path);
   bool ok = out->open();
-  std::string text;  // grows without a copy at each material
+  text.clear();  // grows without a copy at each material
   int pending = 0;
   for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
     const Material& m = mats[(FXint)k];
@@ -232,5 +234,6 @@ std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(
     }
   }
   *whole = ok && writeBlock(r, *out, text);
+  text.clear();
   return out;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/AtomicFileWriter.h"
 #include "catalog/OutputOptions.h"
@@ -96,10 +97,11 @@ public:
 private:
   int writeMaterialsFile(const Request& request);
   int writePropertiesFiles(const Request& request);
-  /// A property's file, at path, written into its temporary file, to be
-  /// committed when *whole says every byte was written.
+  /// A property's file, at path, written into its temporary file block by
+  /// block through text, to be committed when *whole says every byte was
+  /// written.
   std::unique_ptr<AtomicFileWriter> writePropertyFile(const Request& request, int property, const FXString& path,
-                                                      ListingLabelCache& labels, bool* whole);
+                                                      ListingLabelCache& labels, std::string& text, bool* whole);
   int writeChangesFiles(const Request& request);
   /// A file not written, with the system's reason when it gave one.
   void addFileError(const FXString& path, int errorNumber);
