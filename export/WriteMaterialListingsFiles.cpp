@@ -5,12 +5,12 @@
 
 #include <cctype>
 #include <cstring>
-#include <future>
 #include <string>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DeferredSetSources.h"
 #include "data/RecordIndex.h"
+#include "export/BackgroundCommits.h"
 #include "export/ExportFiles.h"
 #include "export/ListingLabelCache.h"
 #include "base/AtomicFileWriter.h"
@@ -178,33 +178,24 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
     const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
     ListingLabelCache labels(MakeWebPages::listingFormatting());
     // A file's commit waits for its bytes to reach the disk: the next file
-    // is written meanwhile, and the commits finish in order.
-    std::future<bool> committed;
+    // is written meanwhile, and the failures are told in the files' order.
+    BackgroundCommits commits([this](const FXString& path, int errorNumber) { addFileError(path, errorNumber); });
     // One text for every block of every file: its memory is touched once.
     std::string text;
-    FXString committing;
-    std::unique_ptr<AtomicFileWriter> previous;
-    auto finishPrevious = [&] {
-      if (previous && !committed.get()) addFileError(committing, previous->errorNumber());
-      previous.reset();
-    };
     for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
       const FXString path = r.directory + getFileName(p, r.version);
       bool whole = false;
       std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, text, &whole);
       labels.forgetRanges();
       DeferredSetSources::releaseIndexPagesBut(resident);
-      finishPrevious();
-      if (!whole) {
+      if (whole) {
+        commits.commit(path, std::move(written));
+      } else {
+        commits.finish();
         addFileError(path, written->errorNumber());
-        continue;
       }
-      previous = std::move(written);
-      committing = path;
-      AtomicFileWriter* out = previous.get();
-      committed = std::async(std::launch::async, [out] { return out->commit(); });
     }
-    finishPrevious();
+    commits.finish();
   }
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
