@@ -3,6 +3,34 @@
 #include "catalog/GlobalUnits.h"
 #include "base/XML_Utilities.h"
 
+namespace {
+
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Whether a plain-text rendering could change the text: every markup the
+// steps know holds one of these, in plain text: a pair's closing ")LL",
+// ")SS", ")DS", ")EE", ")CC", ")BAR" or a standard's ")ASTM" (a ")" before
+// a capital), an opening "CC(" or "BAR(" (a capital before a "("), a
+// symbol's " = ", a degree token ";deg", the temperature marker "$$" and
+// the characteristic temperatures "Tmp " and "Tsol ".  Most texts the
+// program shows (ranges, names, notes) hold none and are scanned once.
+bool mayHoldPlainTextMarkup(const FXString& text) {
+  const char* s = text.text();
+  const FXint n = text.length();
+  for (FXint i = 0; i < n; ++i) {
+    switch (s[i]) {
+      case '$': case '=': case 'T': return true;
+      case ';': if (i + 1 < n && s[i + 1] == 'd') return true; break;
+      case ')': if (i + 1 < n && isUpper(s[i + 1])) return true; break;
+      case '(': if (i > 0 && isUpper(s[i - 1])) return true; break;
+      default: break;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 const FXString& UserLabels::getTemperatureSymbol_left() {
   static const FXString left = TEMPERATURE_MARKER;
   return left;
@@ -25,6 +53,7 @@ const FXString& UserLabels::getDegreeSymbolNoSpace() {
 
 FXString UserLabels::getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text,
                               bool skipUnitConversions) {
+  if (encoding == PLAIN_TEXT_ENCODING && !mayHoldPlainTextMarkup(text)) return text;
   if (!skipUnitConversions) {
     lengthsIn(formatting.outputOrderTypeForLabelsNoteInchMM, text);
     stressesIn(formatting.outputOrderTypeForLabelsNoteStress, text);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string.h>
 
 #include "catalog/UserLabels.h"
 #include "catalog/UserLabelsText.h"
@@ -26,30 +27,71 @@ void mix(std::size_t& h, const T& v) {
 
 }  // namespace
 
-const FXString& ListingLabelCache::label(const char* chars, FXint length) {
-  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
-  if (found.second) {
-    found.first->second = UserLabels::getLabel(formatting, FXString(chars, length));
-    // Cleaned twice: once as a label and once as a piece of the entries,
-    // which are cleaned as a whole (MakeWebPages).
-    clean(found.first->second);
-    clean(found.first->second);
-  }
-  return found.first->second;
+FXString ListingLabelCache::listed(const FXString& text) const {
+  FXString shown = UserLabels::getLabel(formatting, text);
+  // Cleaned twice: once as a label and once as a piece of the entries,
+  // which are cleaned as a whole (MakeWebPages).
+  clean(shown);
+  clean(shown);
+  return shown;
 }
 
-const FXString& ListingLabelCache::listedInPlace(const char* chars, FXint length) {
+std::string_view ListingLabelCache::label(const char* chars, FXint length) {
+  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
+  if (found.second) found.first->second = listed(FXString(chars, length));
+  return found.first->second.text();
+}
+
+std::string_view ListingLabelCache::listedInPlace(const char* chars, FXint length) {
+  const std::size_t shown = strnlen(chars, (std::size_t)length);
+  if (!cleanChanges(chars, shown)) return std::string_view(chars, shown);
   auto found = inPlace.find(chars);
-  if (found != inPlace.end()) return found->second;
-  FXString& listed = inPlace.emplace(chars, FXString(chars, length)).first->second;
-  clean(listed);
-  clean(listed);
-  return listed;
+  if (found == inPlace.end()) {
+    FXString text(chars, length);
+    clean(text);
+    clean(text);
+    found = inPlace.emplace(chars, text).first;
+  }
+  return found->second.text();
+}
+
+namespace {
+
+constexpr std::string_view MINUS_ZERO = "-0 C";
+
+// The next place at or after at where what starts, or null.
+const char* nextOf(const char* at, const char* end, std::string_view what) {
+  while ((at = static_cast<const char*>(std::memchr(at, what[0], (std::size_t)(end - at))))) {
+    if ((std::size_t)(end - at) >= what.size() && std::memcmp(at, what.data(), what.size()) == 0) return at;
+    ++at;
+  }
+  return nullptr;
+}
+
+// Every from replaced by to, left to right, as FXString::substitute does.
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  const char* at = text.data();
+  const char* end = at + text.size();
+  for (const char* found; (found = nextOf(at, end, from)); at = found + from.size())
+    out.append(at, found).append(to);
+  return out.append(at, end);
+}
+
+}  // namespace
+
+bool ListingLabelCache::cleanChanges(const char* chars, std::size_t length) {
+  // A "-0 C" can only be made by a removal where there is an "&".
+  return std::memchr(chars, '&', length) || nextOf(chars, chars + length, MINUS_ZERO);
 }
 
 void ListingLabelCache::clean(FXString& text) {
-  UserLabelsText::removeIn(text, MakeWebPages::DEGREE_ENTITY.text());
-  UserLabelsText::replaceIn(text, "-0 C", "0 C");
+  if (!cleanChanges(text.text(), (std::size_t)text.length())) return;
+  const std::string removed = replaced(std::string_view(text.text(), (std::size_t)text.length()),
+                                       MakeWebPages::DEGREE_ENTITY.text(), "");
+  const std::string shown = replaced(removed, MINUS_ZERO, "0 C");
+  text = FXString(shown.data(), (FXint)shown.size());
 }
 
 bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& b) const {

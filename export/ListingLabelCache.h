@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "catalog/OutputOptions.h"
@@ -18,49 +19,53 @@ public:
   /// Renders with this formatting, in plain text.
   explicit ListingLabelCache(const OutputOptions::Formatting& formatting) : formatting(formatting) {}
 
+  // The texts handed back are as "%s" writes them (up to a first NUL) and
+  // stay valid until forgetRanges.
+
   /// The text as listed: UserLabels::getLabel (formatting, the text),
   /// cleaned (clean) twice, worked out the first time the text is asked for.
-  const FXString& label(const char* chars, FXint length);
-  const FXString& label(const FXString& text) { return label(text.text(), text.length()); }
+  std::string_view label(const char* chars, FXint length);
+  std::string_view label(const FXString& text) { return label(text.text(), text.length()); }
   /// A name of the compiled record index as the data compiler rendered it
   /// for the listings (RecordIndex::Set::listedPhaseName), cleaned; the
-  /// text stays where it is for the whole run and is found by its place.
-  const FXString& listedInPlace(const char* chars, FXint length);
+  /// text stays where it is for the whole run, and most names are listed
+  /// as they are stored.
+  std::string_view listedInPlace(const char* chars, FXint length);
 
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
   static void clean(FXString& text);
+  /// Whether clean changes the text.
+  static bool cleanChanges(const char* chars, std::size_t length);
 
   /// What a data set's range is made of: its kind and numbers.  Two sets
   /// with the same ones, bit for bit, have the same range.
   struct RangeKey {
-    int property;
-    int kind;  ///< the range's form: single value, Larson-Miller, "tested at", ...
+    int property;  ///< -1 for the kinds whose text is the same for every property
+    int kind;      ///< the range's form: single value, Larson-Miller, "tested at", ...
     double first, last, refT;
     int lmpMin, lmpMax;
   };
   /// The range of a set as listed: make() gives its text before the label
   /// markup is rendered, asked for the first time its key is seen.
   template <class Make>
-  const FXString& range(const RangeKey& key, Make make) {
+  std::string_view range(const RangeKey& key, Make make) {
     auto found = ranges.find(key);
-    if (found != ranges.end()) return *found->second;
-    const FXString& listed = label(make());
-    ranges.emplace(key, &listed);
-    return listed;
+    if (found == ranges.end()) found = ranges.emplace(key, listed(make())).first;
+    return found->second.text();
   }
 
-  /// Forgets the ranges kept so far (those of one property: a range's key
-  /// holds its property), and the rendered texts once they are many; the
-  /// listed names stay.  The texts of one property are kept for the next,
-  /// whose ranges are often the same, within a few MB.
+  /// Called between two properties: the ranges of one are often those of
+  /// the next and are kept, with the rendered texts, within a few MB; past
+  /// that all are forgotten.  The listed names stay.
   void forgetRanges() {
+    if (rendered.size() + ranges.size() <= MAX_TEXTS_KEPT) return;
     ranges.clear();
-    if (rendered.size() > MAX_TEXTS_KEPT) rendered.clear();
+    rendered.clear();
   }
 
   /// The distinct texts rendered so far.
-  std::size_t size() const { return rendered.size(); }
+  std::size_t size() const { return rendered.size() + ranges.size(); }
 
 private:
   struct SameBits {
@@ -70,11 +75,14 @@ private:
     std::size_t operator()(const RangeKey& k) const;
   };
 
-  static constexpr std::size_t MAX_TEXTS_KEPT = 16000;
+  static constexpr std::size_t MAX_TEXTS_KEPT = 32000;
+
+  /// getLabel of the text, cleaned twice.
+  FXString listed(const FXString& text) const;
 
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
   std::unordered_map<std::string, FXString> rendered;
   std::unordered_map<const char*, FXString> inPlace;
-  std::unordered_map<RangeKey, const FXString*, HashBits, SameBits> ranges;
+  std::unordered_map<RangeKey, FXString, HashBits, SameBits> ranges;
 };

@@ -73,58 +73,66 @@ FXString rangeOf(int p, const ListedSet& s, bool testedAt) {
 }
 
 // What rangeOf reads of a set, the rest zero: sets with the same key have
-// the same range.
+// the same range, in any property's listing.
 ListingLabelCache::RangeKey rangeKey(int p, const ListedSet& s, bool testedAt) {
   enum { SINGLE, TEMPERATURES, LARSON_MILLER, X_ONLY, REFERENCE_AND_X };
-  if (s.single) return {p, SINGLE, 0, 0, 0, 0, 0};
-  if (DefinePropNames::isPropTemperatureDependent(p)) return {p, TEMPERATURES, s.first, s.last, 0, 0, 0};
-  if (s.larsonMiller) return {p, LARSON_MILLER, 0, 0, 0, s.lmpMin, s.lmpMax};
+  // The first three forms are written alike for every property (-1).
+  if (s.single) return {-1, SINGLE, 0, 0, 0, 0, 0};
+  if (DefinePropNames::isPropTemperatureDependent(p)) return {-1, TEMPERATURES, s.first, s.last, 0, 0, 0};
+  if (s.larsonMiller) return {-1, LARSON_MILLER, 0, 0, 0, s.lmpMin, s.lmpMax};
   if (testedAt) return {p, X_ONLY, s.first, s.last, 0, 0, 0};
   return {p, REFERENCE_AND_X, s.first, s.last, s.refT, 0, 0};
 }
 
-// DataSetIdentifier::text, "%ld|%d|%d|%d", written in place.
-void appendIdentifier(std::string& text, long uniqueID, int property, int phase, int orientation) {
-  char digits[4 * 24];
-  char* at = digits;
-  at = std::to_chars(at, at + 24, uniqueID).ptr;
+// DataSetIdentifier::text, "%ld|%d|%d|%d", written at digits (room for
+// IDENTIFIER_CHARS); its length.
+constexpr std::size_t IDENTIFIER_CHARS = 4 * 24;
+std::size_t identifierTo(char* digits, long uniqueID, int property, int phase, int orientation) {
+  char* at = std::to_chars(digits, digits + 24, uniqueID).ptr;
   for (const int n : {property, phase, orientation}) {
     *at++ = '|';
     at = std::to_chars(at, at + 22, n).ptr;
   }
-  text.append(digits, (std::size_t)(at - digits));
+  return (std::size_t)(at - digits);
 }
 
-// As "%s" writes it: up to its first NUL.
-void append(std::string& text, const FXString& piece) { text.append(piece.text()); }
+// The pieces appended to the text with one growth of it: an entry is a
+// dozen short pieces, and a listing a quarter of a million entries.
+void appendPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
+  std::size_t n = 0;
+  for (const std::string_view piece : pieces) n += piece.size();
+  const std::size_t at = text.size();
+  text.resize(at + n);
+  char* out = &text[at];
+  for (const std::string_view piece : pieces) {
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
+}
 
 // The entry of one data set, led by the name as listed (name* for a single
 // value).  Every piece is as listed (ListingLabelCache), cleaned twice: the
 // entries are cleaned as a whole once more, and no degree entity or "-0 C"
 // can span the ": ", blanks, bars, tabs and line ends between the pieces
 // (a range starts with its separator or is empty), so that pass cleans
-// each piece again.
-void appendEntry(int p, const ListedSet& s, const FXString& name, ListingLabelCache& labels, std::string& text) {
+// each piece again.  The name and identifier are as "%s" writes them (up
+// to a first NUL).
+void appendEntry(int p, const ListedSet& s, std::string_view name, ListingLabelCache& labels, std::string& text) {
   // The blank, separator and blank before an orientation's name.
   static const std::string orientationLead = std::string(" ") + MakeWebPages::DATASET_LINE_SEPARATOR_TEXT.text() + " ";
   const bool testedAt = s.testedAt;
-  append(text, name);
-  text += s.single ? "*: " : ": ";
-  append(text, s.namesInPlace ? labels.listedInPlace(s.phaseName, s.phaseLength)
-                              : labels.label(s.phaseName, s.phaseLength));
-  if (s.orientationName) {
-    text += orientationLead;
-    append(text, s.namesInPlace ? labels.listedInPlace(s.orientationName, s.orientationLength)
-                                : labels.label(s.orientationName, s.orientationLength));
-  }
-  text += ' ';
-  append(text, labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); }));
-  text += '\t';
-  if (s.namesInPlace)
-    appendIdentifier(text, s.uniqueID, p, s.phase, s.orientation);
-  else
-    append(text, s.identifier);
-  text += "\n\n";
+  auto listed = [&](const char* chars, FXint length) {
+    return s.namesInPlace ? labels.listedInPlace(chars, length) : labels.label(chars, length);
+  };
+  const std::string_view phase = listed(s.phaseName, s.phaseLength);
+  const std::string_view orientation = s.orientationName ? listed(s.orientationName, s.orientationLength) : "";
+  const std::string_view range = labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); });
+  char digits[IDENTIFIER_CHARS];
+  const std::string_view identifier =
+      s.namesInPlace ? std::string_view(digits, identifierTo(digits, s.uniqueID, p, s.phase, s.orientation))
+                     : std::string_view(s.identifier.text());
+  appendPieces(text, {name, s.single ? "*: " : ": ", phase, s.orientationName ? orientationLead : std::string_view(),
+                      orientation, " ", range, "\t", identifier, "\n\n"});
 }
 
 // Whether the names as stored say the set was tested at a condition.
@@ -147,7 +155,7 @@ ListedSet fromTree(const FXString& phaseName, const FXString* orientationName, c
 }
 
 // The entries of the material's tree, in the order of its data sets.
-void treeEntries(int p, const Material& m, const FXString& name, ListingLabelCache& labels, std::string& text) {
+void treeEntries(int p, const Material& m, std::string_view name, ListingLabelCache& labels, std::string& text) {
   DataSetOrder::walk(m, p, [&](const DataSetOrder::Level& level) {
     const FXString phaseName = level.phaseNode->getName();
     if (!level.orientationNode) {
@@ -174,7 +182,7 @@ bool indexShows(const RecordIndex::Record& r, int p) {
 }
 
 // The entries of a record from the index, its tree unbuilt.
-void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, const FXString& name, ListingLabelCache& labels,
+void indexEntries(int p, const RecordIndex::Record& r, long uniqueID, std::string_view name, ListingLabelCache& labels,
                   std::string& text) {
   for (const RecordIndex::Set s : r.sets(p)) {
     const RecordIndex::Text phaseName = s.phaseName(), orientationName = s.orientationName();
@@ -213,13 +221,13 @@ void MakeWebPages::appendDataSetsDescription(std::string& text, int p, long inde
   // match spans the pieces, that is each piece cleaned once more.  Most
   // names hold nothing the clean-up changes, and are taken as they are.
   FXString cleaned;
-  const bool changes = UserLabelsText::holds(name, DEGREE_ENTITY.text()) || UserLabelsText::holds(name, "-0 C");
+  const bool changes = ListingLabelCache::cleanChanges(name.text(), (std::size_t)name.length());
   if (changes) {
     cleaned = name;
     ListingLabelCache::clean(cleaned);
     ListingLabelCache::clean(cleaned);
   }
-  const FXString& listedName = changes ? cleaned : name;
+  const std::string_view listedName = changes ? cleaned.text() : name.text();
   const RecordIndex::Record record = RecordIndex::of(m);
   if (indexShows(record, p)) {
     indexEntries(p, record, m.getUniqueID(), listedName, labels, text);

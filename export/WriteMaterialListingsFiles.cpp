@@ -10,6 +10,7 @@
 #include "catalog/DefinePropNames.h"
 #include "data/DeferredSetSources.h"
 #include "data/RecordIndex.h"
+#include "export/BackgroundCommits.h"
 #include "export/ExportFiles.h"
 #include "export/ListingLabelCache.h"
 #include "base/AtomicFileWriter.h"
@@ -172,15 +173,29 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   {
     // The listings read the whole index: after each property the pages
     // they read go back, and those resident before (what the searches
-    // read) stay.  The ranges are kept for one property at a time, which
-    // they are of.
+    // read) stay.  The ranges one property lists are mostly those of the
+    // next and are kept (ListingLabelCache::forgetRanges).
     const std::vector<bool> resident = DeferredSetSources::residentIndexPages();
     ListingLabelCache labels(MakeWebPages::listingFormatting());
+    // A file's commit waits for its bytes to reach the disk: the next file
+    // is written meanwhile, and the failures are told in the files' order.
+    BackgroundCommits commits([this](const FXString& path, int errorNumber) { addFileError(path, errorNumber); });
+    // One text for every block of every file: its memory is touched once.
+    std::string text;
     for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
-      writePropertyFile(r, p, labels);
+      const FXString path = r.directory + getFileName(p, r.version);
+      bool whole = false;
+      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, text, &whole);
       labels.forgetRanges();
       DeferredSetSources::releaseIndexPagesBut(resident);
+      if (whole) {
+        commits.commit(path, std::move(written));
+      } else {
+        commits.finish();
+        addFileError(path, written->errorNumber());
+      }
     }
+    commits.finish();
   }
   if (status)
     writtenText.format("The datasets of the %d properties were written to %d text files in:\n\n\"%s\"",
@@ -188,13 +203,15 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   return WRITTEN;
 }
 
-void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, ListingLabelCache& labels) {
+std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p,
+                                                                               const FXString& path,
+                                                                               ListingLabelCache& labels,
+                                                                               std::string& text, bool* whole) {
   const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
   const FXArray<Material>& mats = *r.materials;
-  const FXString path = r.directory + getFileName(p, r.version);
-  AtomicFileWriter out(path);
-  bool ok = out.open();
-  std::string text;  // grows without a copy at each material
+  auto out = std::make_unique<AtomicFileWriter>(path);
+  bool ok = out->open();
+  text.clear();  // grows without a copy at each material
   int pending = 0;
   for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
     const Material& m = mats[(FXint)k];
@@ -202,10 +219,12 @@ void WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p, List
     MakeWebPages::appendDataSetsDescription(text, p, k, m, m.getDisplayName(), labels);
     if (r.separateMaterials) text += "\n";
     if (++pending > MATERIALS_PER_BLOCK) {
-      ok = writeBlock(r, out, text);
+      ok = writeBlock(r, *out, text);
       text.clear();
       pending = 0;
     }
   }
-  if (!(ok && writeBlock(r, out, text) && out.commit())) addFileError(path, out.errorNumber());
+  *whole = ok && writeBlock(r, *out, text);
+  text.clear();
+  return out;
 }

@@ -5,6 +5,10 @@
 // status.  Every file goes through a temporary file and a rename.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "base/AtomicFileWriter.h"
 #include "catalog/OutputOptions.h"
 #include "catalog/UserLabels.h"
 #include "export/MakeWebPages.h"
@@ -93,7 +97,11 @@ public:
 private:
   int writeMaterialsFile(const Request& request);
   int writePropertiesFiles(const Request& request);
-  void writePropertyFile(const Request& request, int property, ListingLabelCache& labels);
+  /// A property's file, at path, written into its temporary file block by
+  /// block through text, to be committed when *whole says every byte was
+  /// written.
+  std::unique_ptr<AtomicFileWriter> writePropertyFile(const Request& request, int property, const FXString& path,
+                                                      ListingLabelCache& labels, std::string& text, bool* whole);
   int writeChangesFiles(const Request& request);
   /// A file not written, with the system's reason when it gave one.
   void addFileError(const FXString& path, int errorNumber);

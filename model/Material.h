@@ -164,7 +164,7 @@ public:
   void setFullNamePlainText(FXString name) { fullNamePlainText.adopt(name); }
   FXString getFullNamePlainText() const { return fullNamePlainText; }
   void setDisplayName(FXString name);  ///< trimmed
-  FXString getDisplayName() const { return displayName; }
+  const FXString& getDisplayName() const { return displayName; }
   void setOtherNames(FXString names) {
     unlink();
     otherNames.adopt(names);

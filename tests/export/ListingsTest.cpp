@@ -4,7 +4,9 @@
 // are always replaced whole.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -362,6 +364,37 @@ TEST_F(Listings, FilesAreReplacedThroughATemporaryFileAndFailuresReported) {
   W unwritable;
   EXPECT_EQ(unwritable.writeFiles(r), W::NOT_WRITABLE);
   EXPECT_EQ(str(unwritable.getStatusString()), "Can't write file: \"" + dir + "changes_dir\":\nIs a directory.");
+}
+
+// The property files are committed on a helper thread while the next is
+// written.  Where no thread can be started (here: no room left for its
+// stack), they are written all the same and a failure is still reported.
+TEST_F(Listings, PropertyListingsWhereNoThreadCanStartAreWrittenAndFailuresReported) {
+  const std::string blocked = dir + W::getFileName(DENSITY, "9.95").text();
+  for (const std::string& folder : {dir, blocked, blocked + "/keep"}) ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = (rlim_t)pages * (rlim_t)sysconf(_SC_PAGESIZE) + 2 * 1024 * 1024;
+    const struct rlimit limit = {room, room};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+    W writer;
+    try {
+      writer.writeFiles(request(W::PROPERTY_LISTINGS));
+    } catch (...) {
+      _exit(3);
+    }
+    const bool reported =
+        str(writer.getStatusString()) == "Can't write file: \"" + blocked + "\":\nIs a directory.";
+    const bool written = readFile(dir + W::getFileName(MODULUS, "9.95").text()).find("Old steel") != std::string::npos;
+    _exit(!writer.getStatus() && reported && written ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status)) << "the listings ended the program (signal " << WTERMSIG(status) << ")";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other files or messages than without the limit; 2: no limit set; 3: the listings threw";
 }
 
 TEST_F(Listings, AtMost5000MaterialsAreListedAndMoreIsReported) {
