@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -114,6 +115,34 @@ TEST_F(SettingsFile, UnusableFilesApplyNothing) {
         SettingsFileReader::read(FXString(path.c_str()), s, SettingsFileReader::FULL, &status));
     EXPECT_EQ(status, c.status);
     EXPECT_TRUE(s.showToolbar) << (c.text ? c.text : "no file");
+  }
+}
+
+// A file that is there but does not read whole is no missing file: the
+// program is told it was unreadable, and why, so that it does not replace
+// the settings it could not read with its defaults.
+TEST_F(SettingsFile, AFileThatIsThereButDoesNotReadIsNotTakenForNone) {
+  const struct {
+    const char* name;
+    int (*make)(const char* path);
+    std::string reason;
+  } cases[] = {
+      {"input/output error", [](const char* p) { return symlink("/proc/self/mem", p); }, strerror(EIO)},
+      {"folder", [](const char* p) { return mkdir(p, 0700); }, strerror(EISDIR)},
+      {"FIFO", [](const char* p) { return mkfifo(p, 0600); }, "it is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    unlink(path.c_str());
+    ASSERT_EQ(c.make(path.c_str()), 0) << c.name;
+    VoruSettings s = fresh();
+    SettingsFileReader::Status status = SettingsFileReader::READ;
+    FXString reason;
+    EXPECT_FALSE(SettingsFileReader::readAtStartUp(FXString(path.c_str()), s, testFont(), 1700000000, &status,
+                                                   &reason));
+    EXPECT_EQ(status, SettingsFileReader::UNREADABLE) << c.name;
+    EXPECT_EQ(std::string(reason.text()), c.reason) << c.name;
+    rmdir(path.c_str());
+    unlink(path.c_str());
   }
 }
 

@@ -3,10 +3,14 @@
 // user is told, and a file still as this one left it is written as ever.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/UserMatFileSync.h"
@@ -46,7 +50,7 @@ protected:
     FXArray<Material> toWrite;
     FXString said;
     const UserMatFileSync::Outcome outcome = sync.prepare(path(), list, formatting, &toWrite, &said);
-    if (outcome != UserMatFileSync::UNREADABLE) {
+    if (outcome == UserMatFileSync::UNCHANGED || outcome == UserMatFileSync::MERGED) {
       write(toWrite);
       sync.remember(path());
     }
@@ -149,6 +153,40 @@ TEST_F(UserMatFileSyncTest, AFileChangedIntoWhatDoesNotReadIsNotWrittenOver) {
   FXString report;
   EXPECT_EQ(sync.prepare(path(), listOf({"Oak", "Ash"}), formatting, &toWrite, &report),
             UserMatFileSync::UNREADABLE);
+}
+
+// A file that is there but does not read now (a FIFO or a folder put in
+// its place, an input/output error) is no file removed: nothing replaces
+// it, and the system's reason is given for the user.
+TEST_F(UserMatFileSyncTest, AFileThatDoesNotReadNowIsNotWrittenOver) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    std::string reason;
+  } cases[] = {
+      {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
+      {"input/output error", [](const std::string& p) { symlink("/proc/self/mem", p.c_str()); }, strerror(EIO)},
+      {"folder", [](const std::string& p) { mkdir(p.c_str(), 0700); }, strerror(EISDIR)},
+  };
+  for (const auto& c : cases) {
+    write(listOf({"Oak"}));
+    UserMatFileSync sync;
+    sync.remember(path());
+    unlink(path().text());
+    c.make(path().text());
+    struct stat before;
+    ASSERT_EQ(lstat(path().text(), &before), 0);
+    FXArray<Material> list = listOf({"Oak", "Ash"});
+    FXString report;
+    EXPECT_EQ(save(sync, list, &report), UserMatFileSync::NOT_READ) << c.name;
+    EXPECT_EQ(std::string(report.text()), c.reason) << c.name;
+    struct stat after;
+    ASSERT_EQ(lstat(path().text(), &after), 0) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": replaced";
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    if (S_ISDIR(after.st_mode)) rmdir(path().text());
+    else unlink(path().text());
+  }
 }
 
 // A file removed since it was read holds nothing of anyone's: the list is

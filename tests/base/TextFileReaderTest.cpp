@@ -2,7 +2,14 @@
 // carriage returns a line holds.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,6 +70,71 @@ TEST(TextFileReader, TheByteOrderMarkIsDroppedOnceWhateverTheFormat) {
     EXPECT_TRUE(TextFileReader::decode(c.bytes.data(), (FXint)c.bytes.size(), text, nullptr));
     EXPECT_EQ(std::string(text.text(), (size_t)text.length()), c.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A read that gives the first three bytes of the file and then fails, or
+// then ends early, as a disk error or a file cut short during the read does.
+int readCalls = 0;
+long readThenFail(int fd, void* buffer, unsigned long size) {
+  if (readCalls++ > 0) {
+    errno = EIO;
+    return -1;
+  }
+  return (long)::read(fd, buffer, size < 3 ? size : 3);
+}
+long readThenStop(int fd, void* buffer, unsigned long size) {
+  return readCalls++ > 0 ? 0 : (long)::read(fd, buffer, size < 3 ? size : 3);
+}
+
+// Only a name with no entry is no file; whatever is there and does not read
+// whole is said so, with the system's words, never taken for no file.
+TEST(TextFileReader, AWholeReadTellsNoFileFromAFileThatDoesNotRead) {
+  char dir[] = "/tmp/wholereadXXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  const std::string d = dir;
+  FILE* f = fopen((d + "/file").c_str(), "wb");
+  ASSERT_TRUE(f);
+  fputs("abcdef", f);
+  fclose(f);
+  fclose(fopen((d + "/empty").c_str(), "wb"));
+  ASSERT_EQ(mkdir((d + "/folder").c_str(), 0700), 0);
+  ASSERT_EQ(mkfifo((d + "/fifo").c_str(), 0600), 0);
+  // Reading /proc/self/mem at its start is an input/output error.
+  ASSERT_EQ(symlink("/proc/self/mem", (d + "/ioerror").c_str()), 0);
+  const struct {
+    const char* name;
+    TextFileReader::Whole found;
+    const char* bytes;
+    std::string reason;
+  } cases[] = {
+      {"missing", TextFileReader::NO_FILE, "", ""},
+      {"file", TextFileReader::READ_WHOLE, "abcdef", ""},
+      {"empty", TextFileReader::READ_WHOLE, "", ""},
+      {"folder", TextFileReader::NOT_READ, "", strerror(EISDIR)},
+      {"fifo", TextFileReader::NOT_READ, "", "it is not a regular file"},
+      {"ioerror", TextFileReader::NOT_READ, "", strerror(EIO)},
+      {"file/below", TextFileReader::NOT_READ, "", strerror(ENOTDIR)},
+  };
+  for (const auto& c : cases) {
+    FXString bytes = "left over", reason = "left over";
+    EXPECT_EQ(TextFileReader::readWhole((d + "/" + c.name).c_str(), bytes, &reason), c.found) << c.name;
+    EXPECT_STREQ(bytes.text(), c.bytes) << c.name;
+    EXPECT_EQ(std::string(reason.text()), c.reason) << c.name;
+  }
+  for (auto read : {readThenFail, readThenStop}) {
+    readCalls = 0;
+    FXString bytes, reason;
+    EXPECT_EQ(TextFileReader::readWhole((d + "/file").c_str(), bytes, &reason, read), TextFileReader::NOT_READ);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(reason.empty());
+  }
+  for (const char* name : {"file", "empty", "fifo", "ioerror"}) unlink((d + "/" + name).c_str());
+  rmdir((d + "/folder").c_str());
+  rmdir(dir);
 }
 
 }  // namespace

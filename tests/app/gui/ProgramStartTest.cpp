@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -146,6 +147,64 @@ TEST(ProgramStart, SettingsBeyondTheFileSizeLimitAreRefusedAndTheOldOnesKept) {
   EXPECT_EQ(readAll(folder + "/voru.ini"), old);
   for (const std::string& name : KilledSave::namesIn(folder))
     EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name.c_str())) << name << " was left";
+}
+
+// A folder in the place of the user-material file is no missing file: the
+// start says the file cannot be read, and why, and nothing of the run
+// writes over it; the folder and what it holds stay as they were.
+TEST(ProgramStart, AFolderNamedLikeTheUserFileIsReportedAndLeftAsItIs) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO/user_mats.txt";
+  ASSERT_EQ(mkdir((home + "/VORU_WEXO").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  std::ofstream(folder + "/kept.txt") << "the user's own\n";
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  EXPECT_NE(main, 0u);
+  const unsigned long message = ProgramRun::findWindow("User material error", 30000);
+  EXPECT_NE(message, 0u) << "the unreadable file was not reported";
+  if (message) {
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("program_user_file_is_a_folder.png");
+    EXPECT_TRUE(ProgramRun::requestClose(message));
+  }
+  if (main) EXPECT_TRUE(ProgramRun::requestClose(main));
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  struct stat info;
+  ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(readAll(folder + "/kept.txt"), "the user's own\n");
+  EXPECT_EQ(firstLine(home + "/VORU_WEXO/voru.ini"), "<version>9.95");
+}
+
+// Settings that are there but do not read (here an input/output error at
+// their first byte) are not replaced by the defaults at the quit: the user
+// is told, and the file stays as it was.
+TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  // Reading /proc/self/mem at its start fails with EIO, as a bad disk does.
+  ASSERT_EQ(symlink("/proc/self/mem", (folder + "/voru.ini").c_str()), 0);
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  ASSERT_NE(main, 0u);
+  EXPECT_TRUE(ProgramRun::requestClose(main));
+  const unsigned long message = ProgramRun::findWindow("Ini file write error", 30000);
+  EXPECT_NE(message, 0u) << "the settings not saved were not told";
+  if (message) {
+    GuiTest::runEventsFor(300);
+    GuiTest::screenshotWhenAsked("program_settings_that_do_not_read.png");
+    EXPECT_TRUE(ProgramRun::requestClose(message));
+  }
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  struct stat info;
+  ASSERT_EQ(lstat((folder + "/voru.ini").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the settings file was replaced";
 }
 
 }  // namespace
