@@ -169,8 +169,8 @@ void Voru::writeIniFile() {
   collectSettingsFromWidgets();
   if (!unreadSettingsFileReason.empty()) {
     FXString message;
-    message.format("The settings file (%s) could not be read when the program started (%s),\nso it is "
-                   "not written over: the settings of this run are not saved.",
+    message.format("The settings file\n\"%s\"\ncould not be read when the program started: %s.\n"
+                   "The file was left as it was.\nThe settings of this run are not saved.",
                    iniFilePathName.text(), unreadSettingsFileReason.text());
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "Ini file write error", message);
     return;

@@ -22,6 +22,7 @@
 #include "base/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRunSupport.h"
+#include "support/UnreadableFiles.h"
 #include "support/KilledSave.h"
 
 namespace {
@@ -122,16 +123,7 @@ TEST_F(SettingsFile, UnusableFilesApplyNothing) {
 // program is told it was unreadable, and why, so that it does not replace
 // the settings it could not read with its defaults.
 TEST_F(SettingsFile, AFileThatIsThereButDoesNotReadIsNotTakenForNone) {
-  const struct {
-    const char* name;
-    int (*make)(const char* path);
-    std::string reason;
-  } cases[] = {
-      {"input/output error", [](const char* p) { return symlink("/proc/self/mem", p); }, strerror(EIO)},
-      {"folder", [](const char* p) { return mkdir(p, 0700); }, strerror(EISDIR)},
-      {"FIFO", [](const char* p) { return mkfifo(p, 0600); }, "it is not a regular file"},
-  };
-  for (const auto& c : cases) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
     unlink(path.c_str());
     ASSERT_EQ(c.make(path.c_str()), 0) << c.name;
     VoruSettings s = fresh();
@@ -141,8 +133,7 @@ TEST_F(SettingsFile, AFileThatIsThereButDoesNotReadIsNotTakenForNone) {
                                                    &reason));
     EXPECT_EQ(status, SettingsFileReader::UNREADABLE) << c.name;
     EXPECT_EQ(std::string(reason.text()), c.reason) << c.name;
-    rmdir(path.c_str());
-    unlink(path.c_str());
+    UnreadableFiles::remove(path.c_str());
   }
 }
 

@@ -3,19 +3,16 @@
 // user is told, and a file still as this one left it is written as ever.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "app/UserMatFileSync.h"
 #include "base/FolderLock.h"
 #include "support/ProgramRunSupport.h"
+#include "support/UnreadableFiles.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 
 namespace {
@@ -159,21 +156,12 @@ TEST_F(UserMatFileSyncTest, AFileChangedIntoWhatDoesNotReadIsNotWrittenOver) {
 // its place, an input/output error) is no file removed: nothing replaces
 // it, and the system's reason is given for the user.
 TEST_F(UserMatFileSyncTest, AFileThatDoesNotReadNowIsNotWrittenOver) {
-  const struct {
-    const char* name;
-    std::function<void(const std::string&)> make;
-    std::string reason;
-  } cases[] = {
-      {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
-      {"input/output error", [](const std::string& p) { symlink("/proc/self/mem", p.c_str()); }, strerror(EIO)},
-      {"folder", [](const std::string& p) { mkdir(p.c_str(), 0700); }, strerror(EISDIR)},
-  };
-  for (const auto& c : cases) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
     write(listOf({"Oak"}));
     UserMatFileSync sync;
     sync.remember(path());
     unlink(path().text());
-    c.make(path().text());
+    ASSERT_EQ(c.make(path().text()), 0) << c.name;
     struct stat before;
     ASSERT_EQ(lstat(path().text(), &before), 0);
     FXArray<Material> list = listOf({"Oak", "Ash"});
@@ -184,8 +172,7 @@ TEST_F(UserMatFileSyncTest, AFileThatDoesNotReadNowIsNotWrittenOver) {
     ASSERT_EQ(lstat(path().text(), &after), 0) << c.name;
     EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": replaced";
     EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
-    if (S_ISDIR(after.st_mode)) rmdir(path().text());
-    else unlink(path().text());
+    UnreadableFiles::remove(path().text());
   }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/TextFileReader.h"
+#include "support/UnreadableFiles.h"
 
 namespace {
 
@@ -101,25 +102,25 @@ TEST(TextFileReader, AWholeReadTellsNoFileFromAFileThatDoesNotRead) {
   fputs("abcdef", f);
   fclose(f);
   fclose(fopen((d + "/empty").c_str(), "wb"));
-  ASSERT_EQ(mkdir((d + "/folder").c_str(), 0700), 0);
-  ASSERT_EQ(mkfifo((d + "/fifo").c_str(), 0600), 0);
-  // Reading /proc/self/mem at its start is an input/output error.
-  ASSERT_EQ(symlink("/proc/self/mem", (d + "/ioerror").c_str()), 0);
-  const struct {
-    const char* name;
+  struct Case {
+    std::string name;
     TextFileReader::Whole found;
     const char* bytes;
     std::string reason;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"missing", TextFileReader::NO_FILE, "", ""},
       {"file", TextFileReader::READ_WHOLE, "abcdef", ""},
       {"empty", TextFileReader::READ_WHOLE, "", ""},
-      {"folder", TextFileReader::NOT_READ, "", strerror(EISDIR)},
-      {"fifo", TextFileReader::NOT_READ, "", "it is not a regular file"},
-      {"ioerror", TextFileReader::NOT_READ, "", strerror(EIO)},
       {"file/below", TextFileReader::NOT_READ, "", strerror(ENOTDIR)},
   };
-  for (const auto& c : cases) {
+  const std::vector<UnreadableFiles::Kind> kinds = UnreadableFiles::kinds();
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    const std::string name = "unreadable" + std::to_string(k);
+    ASSERT_EQ(kinds[k].make((d + "/" + name).c_str()), 0) << kinds[k].name;
+    cases.push_back({name, TextFileReader::NOT_READ, "", kinds[k].reason});
+  }
+  for (const Case& c : cases) {
     FXString bytes = "left over", reason = "left over";
     EXPECT_EQ(TextFileReader::readWhole((d + "/" + c.name).c_str(), bytes, &reason), c.found) << c.name;
     EXPECT_STREQ(bytes.text(), c.bytes) << c.name;
@@ -132,8 +133,7 @@ TEST(TextFileReader, AWholeReadTellsNoFileFromAFileThatDoesNotRead) {
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(reason.empty());
   }
-  for (const char* name : {"file", "empty", "fifo", "ioerror"}) unlink((d + "/" + name).c_str());
-  rmdir((d + "/folder").c_str());
+  for (const Case& c : cases) UnreadableFiles::remove((d + "/" + c.name).c_str());
   rmdir(dir);
 }
 

@@ -44,6 +44,17 @@ std::string readAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Waits for the program's message box titled `title`, pictures the screen
+// when asked and closes the box; false when none came up.
+bool closeMessage(const char* title, const char* picture) {
+  const unsigned long message = ProgramRun::findWindow(title, 30000);
+  if (!message) return false;
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked(picture);
+  EXPECT_TRUE(ProgramRun::requestClose(message));
+  return true;
+}
+
 TEST(ProgramStart, ShowsMainWindowAndQuitsOnClose) {
   std::string home = ProgramRun::makeTempDir();
   ASSERT_FALSE(home.empty());
@@ -136,13 +147,8 @@ TEST(ProgramStart, SettingsBeyondTheFileSizeLimitAreRefusedAndTheOldOnesKept) {
   const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
   ASSERT_NE(main, 0u);
   EXPECT_TRUE(ProgramRun::requestClose(main));
-  const unsigned long message = ProgramRun::findWindow("Ini file write error", 30000);
-  EXPECT_NE(message, 0u) << "the failed write was not told";
-  if (message) {
-    GuiTest::runEventsFor(300);
-    GuiTest::screenshotWhenAsked("program_settings_beyond_the_file_size_limit.png");
-    EXPECT_TRUE(ProgramRun::requestClose(message));
-  }
+  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_beyond_the_file_size_limit.png"))
+      << "the failed write was not told";
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0) << "the program did not end normally";
   EXPECT_EQ(readAll(folder + "/voru.ini"), old);
   for (const std::string& name : KilledSave::namesIn(folder))
@@ -163,13 +169,8 @@ TEST(ProgramStart, AFolderNamedLikeTheUserFileIsReportedAndLeftAsItIs) {
   ASSERT_GT(pid, 0);
   const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
   EXPECT_NE(main, 0u);
-  const unsigned long message = ProgramRun::findWindow("User material error", 30000);
-  EXPECT_NE(message, 0u) << "the unreadable file was not reported";
-  if (message) {
-    GuiTest::runEventsFor(300);
-    GuiTest::screenshotWhenAsked("program_user_file_is_a_folder.png");
-    EXPECT_TRUE(ProgramRun::requestClose(message));
-  }
+  EXPECT_TRUE(closeMessage("User material error", "program_user_file_is_a_folder.png"))
+      << "the unreadable file was not reported";
   if (main) EXPECT_TRUE(ProgramRun::requestClose(main));
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
   struct stat info;
@@ -194,13 +195,8 @@ TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
   const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
   ASSERT_NE(main, 0u);
   EXPECT_TRUE(ProgramRun::requestClose(main));
-  const unsigned long message = ProgramRun::findWindow("Ini file write error", 30000);
-  EXPECT_NE(message, 0u) << "the settings not saved were not told";
-  if (message) {
-    GuiTest::runEventsFor(300);
-    GuiTest::screenshotWhenAsked("program_settings_that_do_not_read.png");
-    EXPECT_TRUE(ProgramRun::requestClose(message));
-  }
+  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_that_do_not_read.png"))
+      << "the settings not saved were not told";
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
   struct stat info;
   ASSERT_EQ(lstat((folder + "/voru.ini").c_str(), &info), 0);

@@ -22,6 +22,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "support/UnreadableFiles.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "search/SearchReport.h"
 #include "usermats/ReorderUserMats.h"
@@ -300,17 +301,7 @@ TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
 // of an element, clicked on the periodic table, is refused and leaves no
 // material behind.
 TEST_F(UserMatFile, AFileThatDoesNotReadIsReportedAndNeverWrittenOver) {
-  const struct {
-    const char* name;
-    int (*make)(const char* path);
-    std::string reason;
-  } cases[] = {
-      {"folder", [](const char* p) { return mkdir(p, 0700); }, strerror(EISDIR)},
-      {"fifo", [](const char* p) { return mkfifo(p, 0600); }, "it is not a regular file"},
-      // Reading /proc/self/mem at its start fails with EIO, as a bad disk does.
-      {"ioerror", [](const char* p) { return symlink("/proc/self/mem", p); }, strerror(EIO)},
-  };
-  for (const auto& c : cases) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.make(filePath().c_str()), 0);
     struct stat before;
@@ -356,8 +347,7 @@ TEST_F(UserMatFile, AFileThatDoesNotReadIsReportedAndNeverWrittenOver) {
     EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(backupsIn(dataDir()), 0);
-    if (S_ISDIR(after.st_mode)) rmdir(filePath().c_str());
-    else unlink(filePath().c_str());
+    UnreadableFiles::remove(filePath().c_str());
   }
 }
 
