@@ -215,6 +215,8 @@ TextFileReader::Whole TextFileReader::readWhole(const FXString& path, FXString& 
   if (S_ISDIR(st.st_mode)) return failed(std::strerror(EISDIR));
   // Opening a FIFO would wait for a writer; a device is no file of bytes.
   if (!S_ISREG(st.st_mode)) return failed("it is not a regular file");
+  // A text is held in one string: a file beyond what it holds is not read.
+  if ((FXlong)st.st_size > MAX_WHOLE_BYTES) return failed(std::strerror(EFBIG));
   const int fd = ::open(path.text(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return failed(std::strerror(errno));
   std::string whole;
@@ -226,7 +228,7 @@ TextFileReader::Whole TextFileReader::readWhole(const FXString& path, FXString& 
     if (n < 0) error = errno ? errno : EIO;
     if (n <= 0) break;
     whole.append(buffer, (size_t)n);
-    if (whole.size() > 0x7fffffffUL) error = EFBIG;
+    if ((FXlong)whole.size() > MAX_WHOLE_BYTES) error = EFBIG;
     if (error) break;
   }
   ::close(fd);

@@ -51,6 +51,8 @@ class TextFileReader {
   /// whole, which a reader must not take for no file: whatever it writes
   /// there would replace what it could not read.
   enum Whole { READ_WHOLE, NO_FILE, NOT_READ };
+  /// The largest file readWhole reads (a string's length is an FXint).
+  static constexpr FXlong MAX_WHOLE_BYTES = 0x7fffffffL;
   /// Reads up to `size` bytes into `buffer` as read(2) does; a test gives
   /// readWhole one that fails.
   using ReadCall = long (*)(int descriptor, void* buffer, unsigned long size);

@@ -180,16 +180,19 @@ TEST(ProgramStart, AFolderNamedLikeTheUserFileIsReportedAndLeftAsItIs) {
   EXPECT_EQ(firstLine(home + "/VORU_WEXO/voru.ini"), "<version>9.95");
 }
 
-// Settings that are there but do not read (here an input/output error at
-// their first byte) are not replaced by the defaults at the quit: the user
-// is told, and the file stays as it was.
+// Settings that are there but do not read (here a file larger than any
+// the program reads: sparse, it takes no room on the disk) are not replaced
+// by the defaults at the quit: the user is told, and the file stays as it was.
 TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
   const std::string home = ProgramRun::makeTempDir();
   ASSERT_FALSE(home.empty());
   const std::string folder = home + "/VORU_WEXO";
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-  // Reading /proc/self/mem at its start fails with EIO, as a bad disk does.
-  ASSERT_EQ(symlink("/proc/self/mem", (folder + "/voru.ini").c_str()), 0);
+  const off_t TOO_LARGE = 0x80000000LL;
+  const int fd = open((folder + "/voru.ini").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, TOO_LARGE), 0);
+  close(fd);
   const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
   ASSERT_GT(pid, 0);
   const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
@@ -199,8 +202,8 @@ TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
       << "the settings not saved were not told";
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
   struct stat info;
-  ASSERT_EQ(lstat((folder + "/voru.ini").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the settings file was replaced";
+  ASSERT_EQ(stat((folder + "/voru.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, TOO_LARGE) << "the settings file was replaced";
 }
 
 }  // namespace
