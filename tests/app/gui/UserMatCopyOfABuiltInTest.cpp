@@ -76,7 +76,8 @@ TEST(UserMatCopyOfABuiltIn, ACurveInXToTheSeventhIsCopiedAndKeepsItsValues) {
   for (long i = box.firstIndex; i <= box.lastIndex; ++i)
     if (window->getMaterials()[(FXint)i].getFullNamePlainText() == PEBAX) source = i;
   ASSERT_GE(source, 0);
-  const Orientation* builtIn = window->getMaterials()[(FXint)source].getProperty(STRESS_STRAIN)->getPhase(0)->getOrientation(0);
+  const Orientation* builtIn =
+      window->getMaterials()[(FXint)source].getProperty(STRESS_STRAIN)->getPhase(0)->getOrientation(0);
   ASSERT_NE(builtIn, nullptr);
   const std::vector<double> strains = {0.01, 0.1, 0.2, 0.3, 0.39};
   std::vector<double> expected;
