@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -110,6 +111,15 @@ TemporaryHome::~TemporaryHome() { setenv("HOME", savedHome.c_str(), 1); }
 void TemporaryHome::writeIni(const std::string& text) const {
   mkdir((home + "/VORU_WEXO").c_str(), 0700);
   std::ofstream(iniPath(), std::ios::binary) << text;
+}
+
+std::vector<LoadOrderFamily> familiesWith(const LoadOrderFamily& family) {
+  const Voru::LoadSource& small = source();
+  std::vector<LoadOrderFamily> families(small.families, small.families + small.numFamilies);
+  auto after = std::find_if(families.begin(), families.end(),
+                            [&](const LoadOrderFamily& f) { return f.listBoxId > family.listBoxId; });
+  families.insert(after, family);
+  return families;
 }
 
 Voru* openWindow() { return openWindow(SOURCE); }

@@ -27,14 +27,8 @@ const char* const PEBAX = "Pebax 4533 SP 01";
 
 // The small database and the built-in class that holds Pebax 4533 SP 01.
 const Voru::LoadSource& pebaxSource() {
-  static std::vector<LoadOrderFamily> families;
-  if (families.empty()) {
-    const Voru::LoadSource& small = SmallDatabase::source();
-    families.assign(small.families, small.families + small.numFamilies);
-    auto after = std::find_if(families.begin(), families.end(),
-                              [](const LoadOrderFamily& f) { return f.listBoxId > PEBA_LIST; });
-    families.insert(after, LoadOrderFamily{PEBA_LIST, "zDefinePEBAsP", 3, 3, 2});
-  }
+  static const std::vector<LoadOrderFamily> families =
+      SmallDatabase::familiesWith(LoadOrderFamily{PEBA_LIST, "zDefinePEBAsP", 3, 3, 2});
   static Voru::LoadSource source;
   source = {families.data(), (int)families.size(), [](const char* name) {
               return std::string(name) == "zDefinePEBAsP03" ? DataClassRegistry::find(name)
@@ -87,13 +81,7 @@ TEST(UserMatCopyOfABuiltIn, ACurveInXToTheSeventhIsCopiedAndKeepsItsValues) {
   ModalDriver::expectMessageBox(nullptr, nullptr);  // "The next material you select will be copied ..."
   window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS), nullptr);
   std::string title, shown;
-  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* message) {
-    title = message->getTitle().text();
-    shown = ModalDriver::textOf(message);
-    GuiTest::runUntilMappedAndIdle(message);
-    GuiTest::screenshotWhenAsked("user_material_copy_of_pebax.png");
-    ModalDriver::accept(message);
-  });
+  ModalDriver::expectMessageBox(&title, &shown, "user_material_copy_of_pebax.png");
   FXList* list = window->getMatList(PEBA_LIST);
   const int row = (int)(source - box.firstIndex);
   list->setCurrentItem(row);
