@@ -6,6 +6,7 @@
 
 #include "app/SettingsKeyTable.h"
 #include "model/CompoStr.h"
+#include "base/TextFileReader.h"
 #include "base/Utilities_zrk1.h"
 
 namespace {
@@ -249,18 +250,19 @@ bool SettingsFileReader::assignVariablesFromIni(const FXString& rawKey, const FX
 }
 
 bool SettingsFileReader::read(const FXString& path, VoruSettings& settings, Mode mode,
-                              Status* status) {
+                              Status* status, FXString* reason) {
   settings.resetReadState();
   Status found = READ;
   FXArray<FXString> lines;
-  if (path.empty() || !FXStat::exists(path))
-    found = MISSING;
-  else if (FXStat::isFile(path) && FXStat::size(path) == 0)
-    found = EMPTY;
-  else if (!Utilities_zrk1::readFile(path, &lines))
-    found = UNREADABLE;
-  else if (lines.no() == 0)
-    found = EMPTY;
+  FXString bytes, text;
+  switch (TextFileReader::readWhole(path, bytes, reason)) {
+    case TextFileReader::NO_FILE: found = MISSING; break;
+    case TextFileReader::NOT_READ: found = UNREADABLE; break;
+    default:
+      if (TextFileReader::decode(bytes.text(), bytes.length(), text, nullptr))
+        TextFileReader::splitLines(text, '\n', &lines);
+      if (lines.no() == 0) found = EMPTY;
+  }
   const bool applied = found == READ && readLines(lines, settings, mode);
   if (found == READ && !applied) found = FOREIGN;
   if (status) *status = found;
@@ -268,9 +270,10 @@ bool SettingsFileReader::read(const FXString& path, VoruSettings& settings, Mode
 }
 
 bool SettingsFileReader::readAtStartUp(const FXString& path, VoruSettings& settings,
-                                       const FXFontDesc& defaultFont, long now) {
+                                       const FXFontDesc& defaultFont, long now, Status* status,
+                                       FXString* reason) {
   settings.assignProgramDefaults(settings.dataDirectory, defaultFont);
-  const bool read = SettingsFileReader::read(path, settings, FULL);
+  const bool read = SettingsFileReader::read(path, settings, FULL, status, reason);
   if (!read) {
     settings.assignProgramDefaults(settings.dataDirectory, defaultFont);
     settings.lastTimeUpdatesChecked_secondsSince1970 = now;

@@ -15,21 +15,25 @@ public:
 
   /// Reads the file; true when its lines were applied.  A missing, empty or
   /// unreadable file, or one whose first line holds no "<", applies nothing.
+  /// Only a file that does not exist is MISSING: one that is there but does
+  /// not read whole is UNREADABLE, with the system's words in *reason.
   /// Lines no key recognises are kept in settings.carriedLines, also from a
   /// file that is otherwise ignored, when they are printable "<key>value"
   /// lines of sensible length; other lines are damage and are dropped, as
   /// are text values that are not printable.
   static bool read(const FXString& path, VoruSettings& settings, Mode mode,
-                   Status* status = nullptr);
+                   Status* status = nullptr, FXString* reason = nullptr);
   /// The same for lines already read.
   static bool readLines(const FXArray<FXString>& lines, VoruSettings& settings, Mode mode);
 
   /// The read at start-up: the program defaults, then the whole file; when
   /// no usable file was read, the program defaults again and the update
   /// check dated `now` (seconds since 1970).  Then the range check of the
-  /// enumerated settings.  True when the file was read.
+  /// enumerated settings.  True when the file was read; `status` and
+  /// `reason` (when given) as read() tells them.
   static bool readAtStartUp(const FXString& path, VoruSettings& settings,
-                            const FXFontDesc& defaultFont, long now);
+                            const FXFontDesc& defaultFont, long now, Status* status = nullptr,
+                            FXString* reason = nullptr);
 
   /// Applies one line; true when the key was recognised.
   static bool assignVariablesFromIni(const FXString& key, const FXString& value,

@@ -81,7 +81,10 @@ UserMatFileSync::Outcome UserMatFileSync::prepare(const FXString& path, const FX
                                                   FXArray<Material>* toWrite, FXString* report) const {
   *toWrite = mine;
   *report = FXString();
-  const FXString now = bytesOf(path);
+  FXString now;
+  // A file that is there but does not read is no file removed: what it
+  // holds is not known, and nothing may replace it.
+  if (TextFileReader::readWhole(path, now, report) == TextFileReader::NOT_READ) return NOT_READ;
   // A file removed since holds nothing of anyone's to keep.
   if (!known || now == lastSeen || now.empty()) return UNCHANGED;
   FXArray<Material> theirs, base;

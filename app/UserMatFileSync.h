@@ -17,6 +17,7 @@ public:
     UNCHANGED,   ///< as this program left it: its own list is written
     MERGED,      ///< another wrote it: both changes are written
     UNREADABLE,  ///< another wrote what does not read: nothing may be written
+    NOT_READ,    ///< the file is there but cannot be read now: nothing may be written
   };
 
   UserMatFileSync() {}
@@ -35,7 +36,7 @@ public:
   /// What a save of `mine` writes to `path`: `mine` itself while the file
   /// is as remembered (or nothing is), else the file's materials with this
   /// program's changes since merged in, `report` telling the user what
-  /// happened.
+  /// happened (for NOT_READ the system's reason alone).
   Outcome prepare(const FXString& path, const FXArray<Material>& mine, OutputOptions::Formatting formatting,
                   FXArray<Material>* toWrite, FXString* report) const;
 

@@ -35,6 +35,7 @@
 #include "search/TextSearchEngine.h"
 #include "usermats/UserMatCommandState.h"
 #include "app/UserMatFileSync.h"
+#include "base/TextFileReader.h"
 #include "widgets/FittedLabel.h"
 #include "widgets/LimitedTextField.h"
 #include "base/FoxCompat.h"
@@ -597,9 +598,11 @@ private:
   void markOpenDatabaseInSheetOptions();
   void addMatToRecentlyUsedList(bool add, long index);
   void readUserMatFile(bool warn);
-  /// The bytes of the user-material file at `path`; the local file's are
-  /// remembered as what this window read.
-  FXString readUserMatBytes(const FXString& path);
+  /// The bytes of the user-material file at `path` (none when there is no
+  /// file); the local file's are remembered as what this window read.
+  /// NOT_READ, with the system's reason, for a file that is there but does
+  /// not read whole.
+  TextFileReader::Whole readUserMatBytes(const FXString& path, FXString* bytes, FXString* reason);
   FXString localUserMatFilePath() const;
   /// Writes the list, merged with what another VORU wrote since this
   /// window read the file; false, said to the user, when nothing was written.
@@ -744,6 +747,9 @@ private:
   int programOSType;
   FXString dataDirectory;
   FXString iniFilePathName;
+  /// Why the settings file, there at start, could not be read ("" when it
+  /// was read or was not there): it is then not written in this run.
+  FXString unreadSettingsFileReason;
   FXString flow3DMaterialsDirectory;
   FXString windowTitle;
   double userMatFileVersion;

@@ -167,6 +167,14 @@ void Voru::collectSettingsFromWidgets() {
 
 void Voru::writeIniFile() {
   collectSettingsFromWidgets();
+  if (!unreadSettingsFileReason.empty()) {
+    FXString message;
+    message.format("The settings file\n\"%s\"\ncould not be read when the program started: %s.\n"
+                   "The file was left as it was.\nThe settings of this run are not saved.",
+                   iniFilePathName.text(), unreadSettingsFileReason.text());
+    Utilities_voru::ThemedMessageBox(this, getUIColors(), "Ini file write error", message);
+    return;
+  }
   if (AtomicFileWriter::isReadOnly(iniFilePathName)) {
     FXString message;
     message.format("The settings file (%s) is read only, so it is not changed:\nthe settings of "

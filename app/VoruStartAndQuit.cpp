@@ -50,8 +50,13 @@ void Voru::setDefaults() {
   setDefaultFont();
   const FXFontDesc defaultFont = settings.programFontDescription;
   settings.dataDirectory = dataDirectory;
+  SettingsFileReader::Status found = SettingsFileReader::READ;
+  FXString reason;
   const bool settingsRead = SettingsFileReader::readAtStartUp(iniFilePathName, settings,
-                                                             defaultFont, (long)time(nullptr));
+                                                             defaultFont, (long)time(nullptr), &found, &reason);
+  // A file that is there but did not read holds settings this run does not
+  // know: the quit does not replace it with the defaults.
+  unreadSettingsFileReason = found == SettingsFileReader::UNREADABLE ? reason : FXString();
   materialIndexToGetDataFor = settings.materialIndexToGetDataFor;
   applyMenuChecksFromSettings();
   setWindowSizePosition();

@@ -28,9 +28,16 @@ const char* const CORRUPT_FILE =
 // Appended to CORRUPT_FILE for a UTF-16 or UTF-32 file that holds a code
 // unit of no character.
 const char* const UNDECODABLE = "\nAt line %d, column %d it holds %s.";
+// Appended to CORRUPT_FILE for a file that is there but cannot be read
+// whole (a folder of that name, an input/output error): the system's words.
+const char* const NOT_READ = "\nIt cannot be read: %s.";
 const char* const READ_ONLY_FILE =
     "The file (%s) is read only, so it is not changed:\nyour change is not saved.\n"
     "Make the file writable to change your user materials.";
+const char* const NOT_READ_BEFORE_WRITE =
+    "The file (%s) cannot be read now: %s.\n"
+    "It is not written over, so your change is not saved.\n"
+    "Repair it or replace it with a back-up copy and restart the program.";
 const char* const CHANGED_UNREADABLE =
     "The file (%s) was changed by another program since this one read it, and it cannot be read now:\n"
     "it is not written over, so your change is not saved.\n"
@@ -70,8 +77,15 @@ void Voru::readUserMatFile(bool warn) {
   box.lastIndex = box.firstIndex - 1;
   try {
     FXArray<FXString> lines;
-    FXString undecodable;
-    readLines(path, readUserMatBytes(path), &lines, &undecodable);
+    FXString undecodable, bytes, reason;
+    if (readUserMatBytes(path, &bytes, &reason) == TextFileReader::NOT_READ) {
+      // Not read is not no file: reported as a damaged file is, and kept.
+      userMatErrorText.format(CORRUPT_FILE, path.text(), 3);
+      userMatErrorText += FXStringFormat(NOT_READ, reason.text());
+      getApp()->addTimeout(this, ID_USER_MAT_ERROR_TIMER, FoxCompat::timeoutMs(200000000LL));
+      if (settings.readLocalUserMatFile || forceLocal) userMatFileReadFailed = true;
+    }
+    readLines(path, bytes, &lines, &undecodable);
     if (lines.no() > 0) {
       FXArray<Material> read;
       userMatErrorText = undecodable;
@@ -108,17 +122,13 @@ void Voru::readUserMatFile(bool warn) {
   }
 }
 
-FXString Voru::readUserMatBytes(const FXString& path) {
-  if (!fileExists(path)) {
-    if (path == localUserMatFilePath()) userMatFileSync.rememberBytes(FXString());
-    return FXString();
-  }
-  if (path != localUserMatFilePath()) return UserMatFileSync::bytesOf(path);
+TextFileReader::Whole Voru::readUserMatBytes(const FXString& path, FXString* bytes, FXString* reason) {
+  if (path != localUserMatFilePath()) return TextFileReader::readWhole(path, *bytes, reason);
   // What a save later checks the file against is what was read here.
   FolderLock lock(dataDirectory);
-  const FXString bytes = UserMatFileSync::bytesOf(path);
-  userMatFileSync.rememberBytes(bytes);
-  return bytes;
+  const TextFileReader::Whole found = TextFileReader::readWhole(path, *bytes, reason);
+  userMatFileSync.rememberBytes(*bytes);
+  return found;
 }
 
 FXString Voru::localUserMatFilePath() const {
@@ -214,15 +224,16 @@ bool Voru::writeUserMatList(const FXArray<Material>& list) {
     // No other VORU writes the file between the check and the write.
     FolderLock lock(dataDirectory);
     outcome = userMatFileSync.prepare(path, list, outputOptions->formatting, &toWrite, &report);
-    if (outcome != UserMatFileSync::UNREADABLE)
+    if (outcome == UserMatFileSync::UNCHANGED || outcome == UserMatFileSync::MERGED)
       written = ReadWriteUserMats::writeUserMats(VoruConstants::USER_MAT_FILE, toWrite, outputOptions->formatting,
                                                  dataDirectory, VoruConstants::VERSION_FILE_STRING,
                                                  VoruConstants::VERSION_MAJOR, VoruConstants::VERSION_MINOR, &error);
     if (written) userMatFileSync.remember(path);
   }
-  if (outcome == UserMatFileSync::UNREADABLE) {
+  if (outcome == UserMatFileSync::UNREADABLE || outcome == UserMatFileSync::NOT_READ) {
     FXString message;
-    message.format(CHANGED_UNREADABLE, path.text());
+    if (outcome == UserMatFileSync::NOT_READ) message.format(NOT_READ_BEFORE_WRITE, path.text(), report.text());
+    else message.format(CHANGED_UNREADABLE, path.text());
     Utilities_voru::ThemedMessageBox(this, getUIColors(), "User mat write error", message);
     return false;
   }

@@ -1,5 +1,10 @@
 #include "base/TextFileReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -192,6 +197,47 @@ bool TextFileReader::readBytes(const FXString& path, FXString& bytes) {
   // Not cleared first: every byte is read over.
   bytes.length((FXint)size);
   return fread(&bytes[0], 1, (size_t)size, file.get()) == (size_t)size;
+}
+
+TextFileReader::Whole TextFileReader::readWhole(const FXString& path, FXString& bytes, FXString* reason,
+                                                ReadCall read) {
+  bytes = FXString();
+  FXString ignored;
+  if (!reason) reason = &ignored;
+  *reason = FXString();
+  auto failed = [reason](const char* why) {
+    *reason = why;
+    return NOT_READ;
+  };
+  struct stat st;
+  if (path.empty()) return NO_FILE;
+  if (stat(path.text(), &st) != 0) return errno == ENOENT ? NO_FILE : failed(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return failed(std::strerror(EISDIR));
+  // Opening a FIFO would wait for a writer; a device is no file of bytes.
+  if (!S_ISREG(st.st_mode)) return failed("it is not a regular file");
+  // A text is held in one string: a file beyond what it holds is not read.
+  if ((FXlong)st.st_size > MAX_WHOLE_BYTES) return failed(std::strerror(EFBIG));
+  const int fd = ::open(path.text(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return failed(std::strerror(errno));
+  std::string whole;
+  char buffer[65536];
+  int error = 0;
+  for (;;) {
+    const long n = read ? read(fd, buffer, sizeof buffer) : (long)::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno ? errno : EIO;
+    if (n <= 0) break;
+    whole.append(buffer, (size_t)n);
+    if ((FXlong)whole.size() > MAX_WHOLE_BYTES) error = EFBIG;
+    if (error) break;
+  }
+  ::close(fd);
+  if (error) return failed(std::strerror(error));
+  // Fewer bytes than the file held when it was looked at: cut short.
+  if ((FXlong)whole.size() < (FXlong)st.st_size) return failed("the read stopped before the end of the file");
+  bytes.length((FXint)whole.size());
+  if (!whole.empty()) std::memcpy(&bytes[0], whole.data(), whole.size());
+  return READ_WHOLE;
 }
 
 bool TextFileReader::readText(const FXString& path, FXString& text, bool* takenAsIs, Loss* loss) {

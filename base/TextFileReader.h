@@ -46,6 +46,23 @@ class TextFileReader {
   /// missing, empty or unreadable file.
   static bool readBytes(const FXString& path, FXString& bytes);
 
+  /// What reading a whole file found: its bytes (none for an empty file),
+  /// no file of that name, or a file that is there but could not be read
+  /// whole, which a reader must not take for no file: whatever it writes
+  /// there would replace what it could not read.
+  enum Whole { READ_WHOLE, NO_FILE, NOT_READ };
+  /// The largest file readWhole reads (a string's length is an FXint).
+  static constexpr FXlong MAX_WHOLE_BYTES = 0x7fffffffL;
+  /// Reads up to `size` bytes into `buffer` as read(2) does; a test gives
+  /// readWhole one that fails.
+  using ReadCall = long (*)(int descriptor, void* buffer, unsigned long size);
+  /// The bytes of the file at `path` to its end.  NO_FILE only when no
+  /// entry of that name exists (ENOENT); anything else that keeps the
+  /// bytes from being read whole is NOT_READ, with the system's words for
+  /// it in *reason: a folder or a FIFO of that name, a file that cannot be
+  /// opened, a read that fails or stops before the file's end.
+  static Whole readWhole(const FXString& path, FXString& bytes, FXString* reason, ReadCall read = nullptr);
+
   /// Reads and decodes a whole file.  False for an empty path or a missing,
   /// empty or unreadable file; `text` is then empty.
   static bool readText(const FXString& path, FXString& text, bool* takenAsIs, Loss* loss = nullptr);

@@ -296,7 +296,17 @@ bool FormattedEquation::getUserMatEquationCoefficients(double* coefficients, boo
   getEquationString(asBH);
   if (!parsed || !coefficients) return false;
   const bool inTextOrder = equationType == E::VAPOR_PRESSURE || equationType == E::HEAT_CAPACITY;
-  for (int i = 0; i < numTerms; ++i) coefficients[i] = y_Terms[inTextOrder ? i : numTerms - 1 - i];
+  // An x-y segment is a list of numbers (its points, then its line), read
+  // back by place; a polynomial is read by power, whatever powers its text
+  // leaves out ("2.0E+00x3 + 1.0E+00" is 2 x^3 + 1, not 2 x + 1).
+  if (inTextOrder || equationType == E::X_Y_PAIR_USER_DATA) {
+    for (int i = 0; i < numTerms; ++i) coefficients[i] = y_Terms[inTextOrder ? i : numTerms - 1 - i];
+    return true;
+  }
+  for (int i = 0; i < numTerms; ++i)
+    if (powerOfX[i] >= MAX_NUM_TERMS_IN_POLY_EQN) return false;
+  for (int i = 0; i < MAX_NUM_TERMS_IN_POLY_EQN; ++i) coefficients[i] = 0.0;
+  for (int i = 0; i < numTerms; ++i) coefficients[powerOfX[i]] += y_Terms[i];
   return true;
 }
 

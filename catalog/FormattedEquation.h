@@ -70,8 +70,11 @@ public:
   /// Prepares a user-material text for getUserMatEquationCoefficients.
   void setUserMatEquationString(const FXString& equation, int equationType);
   /// Copies the parsed coefficients (at most 7) out: in text order for types
-  /// 1 and 4, else reversed so that coefficient i belongs to x^i.  False, and
-  /// nothing copied, when the text does not parse.
+  /// 1 and 4, reversed for x-y segments (whose numbers are read by place),
+  /// else all seven, coefficient i that of x^i (0 for a power the text
+  /// leaves out).
+  /// False, and nothing copied, when the text does not parse or holds a
+  /// power of x above 6.
   bool getUserMatEquationCoefficients(double* coefficients, bool asBH);
   static int getTemperatureUnitsIndex(const FXString& units);
   static void getPropertyIndex(int property, double xFactor, double yFactor, int* xUnitIndex,

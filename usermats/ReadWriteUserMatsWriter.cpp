@@ -11,6 +11,7 @@
 #include "model/DataSetOrder.h"
 #include "notes/ConstantsForNumberDecimals.h"
 #include "usermats/ReadWriteUserMats.h"
+#include "usermats/UserMatSegmentPowers.h"
 #include "usermats/UserMatStoredText.h"
 
 typedef EquationTypeEnums E;
@@ -63,6 +64,7 @@ FXint longestLine(const FXString& text) {
 }
 
 const char* const UNREADABLE_EQUATION = "has an equation that cannot be read as numbers";
+const char* const POWER_TOO_HIGH = "has an equation in a power of x above 6, which the file cannot hold";
 
 /// Points and single values keep 12 significant digits.
 constexpr int VALUE_DECIMALS = 11;
@@ -195,6 +197,7 @@ private:
       if (read == 0) return fail(UNREADABLE_EQUATION);
       for (int i = 0; i < 5; ++i) c[6 - i] = numbers[i];
     } else {
+      if (UserMatSegmentPowers::tooHigh(text)) return fail(POWER_TOO_HIGH);
       if (!text.empty() && text[text.length() - 1] == 'x') text = ReadWriteUserMats::appendZero(text);
       equation.setUserMatEquationString(text, type);
       if (!equation.getUserMatEquationCoefficients(c, false)) return fail(UNREADABLE_EQUATION);
@@ -267,13 +270,17 @@ FXString shownName(const Material& material) {
   return FoxCompat::validUtf8(ReadWriteUserMats::writtenName(material).left(NAME_SHOWN));
 }
 
-FXString composeFailedText(const Material& material, const ComposeFailure& f) {
+// The phase and orientation are named as the user reads them: rendered as
+// the file stores them, not in the markup they are typed in ("$$-30C$$").
+FXString composeFailedText(const Material& material, const ComposeFailure& f, OutputOptions::Formatting formatting) {
   FXString orientation, text;
   if (f.property < 0) return text.format(COMPOSE_FAILED_RECORD, shownName(material).text());
-  if (f.orientation >= 0) orientation.format(COMPOSE_FAILED_ORIENTATION, f.orientation, f.orientationName.text());
+  if (f.orientation >= 0)
+    orientation.format(COMPOSE_FAILED_ORIENTATION, f.orientation,
+                       UserMatStoredText::label(f.orientationName, formatting).text());
   const FXString property = DefinePropNames::propName(DefinePropNames::MEDIUM_NAME, f.property);
-  return text.format(COMPOSE_FAILED, shownName(material).text(), property.text(), f.phase, f.phaseName.text(),
-                     orientation.text(), f.reason);
+  return text.format(COMPOSE_FAILED, shownName(material).text(), property.text(), f.phase,
+                     UserMatStoredText::label(f.phaseName, formatting).text(), orientation.text(), f.reason);
 }
 
 }  // namespace
@@ -308,7 +315,7 @@ bool ReadWriteUserMats::composeUserMats(const FXArray<Material>& materials,
       failure = ComposeFailure();
     }
     if (!composed) {
-      if (errorText) *errorText = composeFailedText(materials[i], failure);
+      if (errorText) *errorText = composeFailedText(materials[i], failure, formatting);
       return false;
     }
     if (longestLine(record) > MAX_LINE_BYTES) {

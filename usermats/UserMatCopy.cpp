@@ -7,9 +7,54 @@
 #include "catalog/EquationTypeEnums.h"
 #include "model/DataSetOrder.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/UserMatSegmentPowers.h"
 #include "usermats/UserMatUnitsChoice.h"
 
 namespace {
+
+/// Replaces a level's data set by the same set over other segments.
+void storeSegments(Phase* phase, const BlockOfData& d, const std::vector<double>& x,
+                   const std::vector<FXString>& texts) {
+  phase->setData(d.note, d.reference, d.composition, d.refTemperatureK, (int)texts.size(), d.equationType,
+                 x.data(), texts.data(), d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz,
+                 d.trueStrainAtOnsetOfNecking_eNStrainRate, d.getDatasetUniqueIdentifierStr(),
+                 d.getAddEditHistoryVersionStr());
+}
+
+void storeSegments(Orientation* orientation, const BlockOfData& d, const std::vector<double>& x,
+                   const std::vector<FXString>& texts) {
+  orientation->setData(d.note, d.reference, d.composition, d.refTemperatureK, (int)texts.size(),
+                       d.equationType, x.data(), texts.data(),
+                       d.RratioOrStrainRateOrCreepStrainStressOrWavelengthOrACHz,
+                       d.trueStrainAtOnsetOfNecking_eNStrainRate, d.KtForFatigue,
+                       d.getDatasetUniqueIdentifierStr(), d.getAddEditHistoryVersionStr());
+}
+
+/// Whether the level's curve fits the file's seven coefficients, a segment
+/// in a higher power of x given as pieces that do (UserMatSegmentPowers).
+template <class Level>
+bool fitsTheFile(Level* level) {
+  const BlockOfData* d = level->getDataSet();
+  if (!d || d->isSinglePointData()) return true;
+  const int n = d->getNumOfEqu();
+  std::vector<double> x(1, d->getTemperature(0));
+  std::vector<FXString> texts;
+  bool tooHigh = false;
+  for (int k = 0; k < n; ++k) {
+    texts.push_back(d->getEquation(k));
+    x.push_back(d->getTemperature(k + 1));
+    tooHigh = tooHigh || UserMatSegmentPowers::tooHigh(texts.back());
+  }
+  if (!tooHigh) return true;
+  std::vector<double> pieceX;
+  std::vector<FXString> pieceTexts;
+  if (!UserMatSegmentPowers::fitted(d->equationType, n, x.data(), texts.data(), BlockOfData::MAX_SEGMENTS,
+                                    &pieceX, &pieceTexts))
+    return false;
+  const BlockOfData source = *d;
+  storeSegments(level, source, pieceX, pieceTexts);
+  return true;
+}
 
 template <class Level>
 bool keepCopiedDataSet(Level* level, int p, bool fromUserMaterial, const FXString& units) {
@@ -19,6 +64,10 @@ bool keepCopiedDataSet(Level* level, int p, bool fromUserMaterial, const FXStrin
   // specific heat written as a heat capacity over the molecular weight.
   if (type == EquationTypeEnums::IDEAL_GAS_DENSITY || type == EquationTypeEnums::LMP ||
       (type == EquationTypeEnums::HEAT_CAPACITY && p == DefinePropNames::SPECIFIC_HEAT)) {
+    level->setAvailability(false);
+    return false;
+  }
+  if (!fitsTheFile(level)) {
     level->setAvailability(false);
     return false;
   }

@@ -9,6 +9,8 @@ public:
   /// The copy, named "<plain name> - copy"; data sets a user material cannot
   /// hold (ideal-gas density, Larson-Miller, a heat-capacity fit of the
   /// specific heat) are dropped, and single values of a built-in material
-  /// get kelvin with the factor 1 as units.  False when no data set is left.
+  /// get kelvin with the factor 1 as units.  A segment in a power of x the
+  /// file cannot hold is given as pieces it can (UserMatSegmentPowers).
+  /// False when no data set is left.
   static bool makeCopy(const Material& source, bool sourceIsUserMaterial, Material* copy);
 };

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,7 @@
 #include "base/AtomicFileWriter.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramRunSupport.h"
+#include "support/UnreadableFiles.h"
 #include "support/KilledSave.h"
 
 namespace {
@@ -114,6 +116,24 @@ TEST_F(SettingsFile, UnusableFilesApplyNothing) {
         SettingsFileReader::read(FXString(path.c_str()), s, SettingsFileReader::FULL, &status));
     EXPECT_EQ(status, c.status);
     EXPECT_TRUE(s.showToolbar) << (c.text ? c.text : "no file");
+  }
+}
+
+// A file that is there but does not read whole is no missing file: the
+// program is told it was unreadable, and why, so that it does not replace
+// the settings it could not read with its defaults.
+TEST_F(SettingsFile, AFileThatIsThereButDoesNotReadIsNotTakenForNone) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
+    unlink(path.c_str());
+    ASSERT_EQ(c.make(path.c_str()), 0) << c.name;
+    VoruSettings s = fresh();
+    SettingsFileReader::Status status = SettingsFileReader::READ;
+    FXString reason;
+    EXPECT_FALSE(SettingsFileReader::readAtStartUp(FXString(path.c_str()), s, testFont(), 1700000000, &status,
+                                                   &reason));
+    EXPECT_EQ(status, SettingsFileReader::UNREADABLE) << c.name;
+    EXPECT_EQ(std::string(reason.text()), c.reason) << c.name;
+    UnreadableFiles::remove(path.c_str());
   }
 }
 

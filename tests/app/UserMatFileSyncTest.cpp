@@ -12,6 +12,7 @@
 #include "app/UserMatFileSync.h"
 #include "base/FolderLock.h"
 #include "support/ProgramRunSupport.h"
+#include "support/UnreadableFiles.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
     FXArray<Material> toWrite;
     FXString said;
     const UserMatFileSync::Outcome outcome = sync.prepare(path(), list, formatting, &toWrite, &said);
-    if (outcome != UserMatFileSync::UNREADABLE) {
+    if (outcome == UserMatFileSync::UNCHANGED || outcome == UserMatFileSync::MERGED) {
       write(toWrite);
       sync.remember(path());
     }
@@ -149,6 +150,30 @@ TEST_F(UserMatFileSyncTest, AFileChangedIntoWhatDoesNotReadIsNotWrittenOver) {
   FXString report;
   EXPECT_EQ(sync.prepare(path(), listOf({"Oak", "Ash"}), formatting, &toWrite, &report),
             UserMatFileSync::UNREADABLE);
+}
+
+// A file that is there but does not read now (a FIFO or a folder put in
+// its place, an input/output error) is no file removed: nothing replaces
+// it, and the system's reason is given for the user.
+TEST_F(UserMatFileSyncTest, AFileThatDoesNotReadNowIsNotWrittenOver) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
+    write(listOf({"Oak"}));
+    UserMatFileSync sync;
+    sync.remember(path());
+    unlink(path().text());
+    ASSERT_EQ(c.make(path().text()), 0) << c.name;
+    struct stat before;
+    ASSERT_EQ(lstat(path().text(), &before), 0);
+    FXArray<Material> list = listOf({"Oak", "Ash"});
+    FXString report;
+    EXPECT_EQ(save(sync, list, &report), UserMatFileSync::NOT_READ) << c.name;
+    EXPECT_EQ(std::string(report.text()), c.reason) << c.name;
+    struct stat after;
+    ASSERT_EQ(lstat(path().text(), &after), 0) << c.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.name << ": replaced";
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    UnreadableFiles::remove(path().text());
+  }
 }
 
 // A file removed since it was read holds nothing of anyone's: the list is

@@ -165,3 +165,31 @@ TEST(UserMatEquations, SinglePointIntoUserUnits) {
   EXPECT_EQ(xi, 1);
   EXPECT_EQ(yi, 1);
 }
+
+// A polynomial that leaves powers out gives each coefficient at its power;
+// an x-y segment's numbers still come back by place.
+TEST(UserMatEquations, CoefficientsOfAPolynomialWithGapsStayAtTheirPowers) {
+  const struct {
+    const char* text;
+    int type;
+    double expected[7];
+  } cases[] = {
+      {"2.0E+00x3 + 1.0E+00", E::POLYNOMINAL, {1, 0, 0, 2, 0, 0, 0}},
+      {"-3.0E+00x4 + 5.0E-01x2", E::POLYNOMINAL_FIT_OF_LN_X, {0, 0, 0.5, 0, -3, 0, 0}},
+      {"7.0E+00x6 - 1.0E+00x", E::POLYNOMINAL_FIT_OF_LN_Y, {0, -1, 0, 0, 0, 0, 7}},
+      {"3.0E+02 + 1.0E+00 + 1.0E-02x - 2.0E+00", E::X_Y_PAIR_USER_DATA, {-2, 0.01, 1, 300, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    FormattedEquation eq;
+    eq.setUserMatEquationString(c.text, c.type);
+    double out[7] = {9, 9, 9, 9, 9, 9, 9};
+    ASSERT_TRUE(eq.getUserMatEquationCoefficients(out, false)) << c.text;
+    const int shown = c.type == E::X_Y_PAIR_USER_DATA ? 4 : 7;
+    for (int i = 0; i < shown; ++i) EXPECT_EQ(out[i], c.expected[i]) << c.text << " power " << i;
+  }
+  FormattedEquation high;
+  high.setUserMatEquationString("1.0E+00x7 + 1.0E+00", E::POLYNOMINAL);
+  double h[7] = {9, 9, 9, 9, 9, 9, 9};
+  EXPECT_FALSE(high.getUserMatEquationCoefficients(h, false));
+  EXPECT_EQ(h[0], 9.0);
+}

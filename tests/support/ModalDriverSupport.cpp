@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "support/GuiTestSupport.h"
+
 namespace ModalDriver {
 namespace {
 
@@ -112,10 +114,14 @@ void clickNo(FXTopWindow* modal) {
   modal->handle(modal, FXSEL(SEL_COMMAND, FXMessageBox::ID_CLICKED_NO), nullptr);
 }
 
-void expectMessageBox(std::string* title, std::string* text) {
-  expect("FXMessageBox", [title, text](FXTopWindow* box) {
+void expectMessageBox(std::string* title, std::string* text, const char* screenshot) {
+  expect("FXMessageBox", [title, text, screenshot](FXTopWindow* box) {
     if (title) *title = box->getTitle().text();
     if (text) *text = textOf(box);
+    if (screenshot) {
+      GuiTest::runUntilMappedAndIdle(box);
+      GuiTest::screenshotWhenAsked(screenshot);
+    }
     accept(box);
   });
 }

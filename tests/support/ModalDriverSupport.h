@@ -31,8 +31,10 @@ void cancel(FXTopWindow* modal);  // the dialog's cancel command
 void clickYes(FXTopWindow* modal);
 void clickNo(FXTopWindow* modal);
 /// The next message box: its title and text go to `title` and `text`
-/// (either may be null), and it is closed with OK.
-void expectMessageBox(std::string* title, std::string* text);
+/// (either may be null), and it is closed with OK; with a `screenshot`
+/// name, once it has drawn, the screen is saved as that when asked
+/// (GuiTest::screenshotWhenAsked).
+void expectMessageBox(std::string* title, std::string* text, const char* screenshot = nullptr);
 /// Enters a file name in a file dialog and accepts it.
 void chooseFile(FXTopWindow* modal, const std::string& path);
 

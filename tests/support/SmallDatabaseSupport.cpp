@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -115,6 +116,15 @@ void TemporaryHome::writeIni(const std::string& text) const {
 void TemporaryHome::writeUserMats(const std::string& text) const {
   mkdir((home + "/VORU_WEXO").c_str(), 0700);
   std::ofstream(home + "/VORU_WEXO/user_mats.txt", std::ios::binary) << text;
+}
+
+std::vector<LoadOrderFamily> familiesWith(const LoadOrderFamily& family) {
+  const Voru::LoadSource& small = source();
+  std::vector<LoadOrderFamily> families(small.families, small.families + small.numFamilies);
+  auto after = std::find_if(families.begin(), families.end(),
+                            [&](const LoadOrderFamily& f) { return f.listBoxId > family.listBoxId; });
+  families.insert(after, family);
+  return families;
 }
 
 Voru* openWindow() { return openWindow(SOURCE); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/Voru.h"
 
@@ -38,6 +39,10 @@ private:
   std::string home;
   std::string savedHome;
 };
+
+/// The small database's load order with one more family, placed before
+/// the first family of a later list box (a built-in class, a fixture's).
+std::vector<LoadOrderFamily> familiesWith(const LoadOrderFamily& family);
 
 /// Builds, creates and focuses a main window on the small database.
 Voru* openWindow();

@@ -14,6 +14,8 @@
 #include "support/KilledSave.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "usermats/AddMaterial.h"
+#include "usermats/UserMatStoredText.h"
+#include "catalog/FormattedEquation.h"
 
 using namespace UserMatFileFixtures;
 
@@ -158,6 +160,65 @@ TEST(ReadWriteUserMats, SpecialEquationTexts) {
                       "4.000000000000e+00, 5.000000000000e+00, 0.000000000000e+00, "
                       "0.000000000000e+00\n"), -1) << text.text();
   EXPECT_STREQ(ReadWriteUserMats::appendZero("1.5x").text(), "1.5x + 0.000000E+00");
+}
+
+// A polynomial that leaves powers out is written by its powers, not by the
+// place of its terms: read back, it gives the values it gave.
+TEST(ReadWriteUserMats, APolynomialIsWrittenByItsPowers) {
+  const struct {
+    const char* text;
+    const char* coefficients;  ///< c6 ... c0 as the file holds them
+  } cases[] = {
+      {"2.0E+00x3 + 1.0E+00",
+       "0.000000000000e+00, 0.000000000000e+00, 0.000000000000e+00, 2.000000000000e+00, "
+       "0.000000000000e+00, 0.000000000000e+00, 1.000000000000e+00\n"},
+      {"-2.5E-13x4 + 2.0E-11x3 + 1.25E-09x2",
+       "0.000000000000e+00, 0.000000000000e+00, -2.500000000000e-13, 2.000000000000e-11, "
+       "1.250000000000e-09, 0.000000000000e+00, 0.000000000000e+00\n"},
+      {"4.0E-02x6 - 8.0E-03",
+       "4.000000000000e-02, 0.000000000000e+00, 0.000000000000e+00, 0.000000000000e+00, "
+       "0.000000000000e+00, 0.000000000000e+00, -8.000000000000e-03\n"},
+  };
+  for (const auto& c : cases) {
+    Material m;
+    m.setIsUserMat(true);
+    m.setFullName("Gaps");
+    const double zone[2] = {5, 300};
+    const FXString text[1] = {c.text};
+    m.setData(8, 0, "solid", "", "", 293.0, 1, EquationTypeEnums::POLYNOMINAL, zone, text, "100");
+    FXArray<Material> list;
+    list.append(m);
+    const FXString file = compose(list);
+    EXPECT_NE(file.find(c.coefficients), -1) << c.text << "\n" << file.text();
+    const ReadResult r = read(file);
+    ASSERT_TRUE(r.ok) << c.text;
+    FormattedEquation written, back;
+    ASSERT_TRUE(written.setEquation(1.0, 8, 0, 0, c.text, false, 1.0));
+    ASSERT_TRUE(back.setEquation(1.0, 8, 0, 0, r.materials[0].getProperty(8)->getPhase(0)->getEquation(0), false, 1.0));
+    for (double x : {5.0, 77.0, 300.0}) EXPECT_DOUBLE_EQ(back.value(x), written.value(x)) << c.text << " at " << x;
+  }
+}
+
+// A segment in a power above six has no place among the seven coefficients:
+// the write is refused with that reason, the data set named as the user
+// reads it, not in its markup.
+TEST(ReadWriteUserMats, APowerAboveSixIsRefusedAndNamedAsShown) {
+  Material m;
+  m.setIsUserMat(true);
+  m.setFullName("Curve");
+  const double zone[2] = {0, 0.4};
+  const FXString text[1] = {"3.87E+05x7 - 6.3E+05x6 + 4.2E+02x"};
+  m.setData(35, 0, 0, "ISO 527", "tested at $$-30C$$", "", "", 243.15, 1, EquationTypeEnums::POLYNOMINAL, zone,
+            text, "100");
+  FXArray<Material> list;
+  list.append(m);
+  FXString file, error;
+  EXPECT_FALSE(ReadWriteUserMats::composeUserMats(list, OutputOptions::Formatting(), "version", "9", "95", &file,
+                                                  &error));
+  EXPECT_NE(error.find("a power of x above 6"), -1) << error.text();
+  EXPECT_NE(error.find(UserMatStoredText::label("tested at $$-30C$$", OutputOptions::Formatting())), -1)
+      << error.text();
+  EXPECT_EQ(error.find("$$"), -1) << error.text();
 }
 
 TEST(ReadWriteUserMats, ARecordThatCannotBeComposedAbortsTheWrite) {

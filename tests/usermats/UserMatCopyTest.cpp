@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/usermats/UserMatFileFixtures.h"
+#include "catalog/FormattedEquation.h"
 #include "usermats/UserMatCopy.h"
+#include "usermats/UserMatSegmentPowers.h"
 
 namespace {
 
@@ -49,4 +51,51 @@ TEST(UserMatCopy, DataSetsAUserMaterialCannotHoldAreDropped) {
   EXPECT_FALSE(copy.getProperty(22)->getPhase(0)->getAvailability());
   EXPECT_TRUE(copy.getProperty(22)->getPhase(1)->getAvailability());
   ASSERT_TRUE(UserMatCopy::makeCopy(withTypes(17, {EquationTypeEnums::HEAT_CAPACITY}), false, &copy));
+}
+
+// A built-in curve in x^7 (a stress-strain curve) has no place among the
+// file's seven coefficients: the copy holds it as pieces of degree 6 that
+// write, read back and give its values.  One that no twenty pieces can
+// follow closely enough is dropped like the types the file cannot hold.
+TEST(UserMatCopy, ACurveInAPowerAboveSixIsCopiedAsPiecesTheFileHolds) {
+  Material m;
+  m.setFullName("Built in");
+  m.setFullNamePlainText("Built in");
+  const double strain[2] = {0, 0.4};
+  const FXString curve[1] = {
+      "3.870895383E+05x7 - 6.305509457E+05x6 + 4.286731223E+05x5 - 1.589746627E+05x4 + "
+      "3.537985911E+04x3 - 4.883628391E+03x2 + 4.200000000E+02x"};
+  m.setData(35, 0, 0, "ISO 527", "tested at $$-30C$$", "note", "ref", 243.15, 1, EquationTypeEnums::POLYNOMINAL,
+            strain, curve, "950");
+  // Twenty segments already, the most a data set holds: none left to split the first one.
+  double full[21];
+  FXString segments[20];
+  for (int k = 0; k <= 20; ++k) full[k] = k;
+  for (int k = 0; k < 20; ++k) segments[k] = k == 0 ? "1.0E+00x7 + 1.0E+00" : "1.0E+00x";
+  m.setData(1, 0, "solid", "", "", 293.0, 20, EquationTypeEnums::POLYNOMINAL, full, segments, "950");
+  Material copy;
+  ASSERT_TRUE(UserMatCopy::makeCopy(m, false, &copy));
+  EXPECT_FALSE(copy.getAvailableProperty(1));
+  const Orientation* pieces = copy.getProperty(35)->getPhase(0)->getOrientation(0);
+  ASSERT_GT(pieces->getNumEquation(), 1);
+  EXPECT_STREQ(pieces->getName().text(), "tested at $$-30C$$");
+  EXPECT_EQ(pieces->getTemperature(0), 0.0);
+  EXPECT_EQ(pieces->getTemperature(pieces->getNumEquation()), 0.4);
+  FXArray<Material> list;
+  list.append(copy);
+  const FXString file = UserMatFileFixtures::compose(list);
+  const UserMatFileFixtures::ReadResult r = UserMatFileFixtures::read(file);
+  ASSERT_TRUE(r.ok) << file.text();
+  const Orientation* back = r.materials[0].getProperty(35)->getPhase(0)->getOrientation(0);
+  ASSERT_EQ(back->getNumEquation(), pieces->getNumEquation());
+  FormattedEquation source;
+  ASSERT_TRUE(source.setEquation(1.0, 35, 0, 0, curve[0], false, 1.0));
+  for (int k = 0; k < back->getNumEquation(); ++k) {
+    FormattedEquation piece;
+    ASSERT_TRUE(piece.setEquation(1.0, 35, 0, 0, back->getEquation(k), false, 1.0));
+    for (double f : {0.0, 0.5, 1.0}) {
+      const double x = back->getTemperature(k) + f * (back->getTemperature(k + 1) - back->getTemperature(k));
+      EXPECT_NEAR(piece.value(x), source.value(x), 20 * UserMatSegmentPowers::PRECISION * 30) << x;
+    }
+  }
 }

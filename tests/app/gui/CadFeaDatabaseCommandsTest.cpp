@@ -924,14 +924,8 @@ DataClassRegistry::AssignFunction hostileLookup(const char* name) {
 }
 
 const Voru::LoadSource& hostileSource() {
-  static std::vector<LoadOrderFamily> families;
-  if (families.empty()) {
-    const Voru::LoadSource& small = SmallDatabase::source();
-    families.assign(small.families, small.families + small.numFamilies);
-    auto after = std::find_if(families.begin(), families.end(),
-                              [](const LoadOrderFamily& f) { return f.listBoxId > HOSTILE_LIST; });
-    families.insert(after, LoadOrderFamily{HOSTILE_LIST, "zFixtureHostileP", 0, 0, 2});
-  }
+  static const std::vector<LoadOrderFamily> families =
+      SmallDatabase::familiesWith(LoadOrderFamily{HOSTILE_LIST, "zFixtureHostileP", 0, 0, 2});
   static Voru::LoadSource source;
   source = {families.data(), (int)families.size(), hostileLookup};
   return source;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -41,6 +42,17 @@ int runAndClose(const std::string& home) {
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Waits for the program's message box titled `title`, pictures the screen
+// when asked and closes the box; false when none came up.
+bool closeMessage(const char* title, const char* picture) {
+  const unsigned long message = ProgramRun::findWindow(title, 30000);
+  if (!message) return false;
+  GuiTest::runEventsFor(300);
+  GuiTest::screenshotWhenAsked(picture);
+  EXPECT_TRUE(ProgramRun::requestClose(message));
+  return true;
 }
 
 TEST(ProgramStart, ShowsMainWindowAndQuitsOnClose) {
@@ -135,17 +147,63 @@ TEST(ProgramStart, SettingsBeyondTheFileSizeLimitAreRefusedAndTheOldOnesKept) {
   const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
   ASSERT_NE(main, 0u);
   EXPECT_TRUE(ProgramRun::requestClose(main));
-  const unsigned long message = ProgramRun::findWindow("Ini file write error", 30000);
-  EXPECT_NE(message, 0u) << "the failed write was not told";
-  if (message) {
-    GuiTest::runEventsFor(300);
-    GuiTest::screenshotWhenAsked("program_settings_beyond_the_file_size_limit.png");
-    EXPECT_TRUE(ProgramRun::requestClose(message));
-  }
+  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_beyond_the_file_size_limit.png"))
+      << "the failed write was not told";
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0) << "the program did not end normally";
   EXPECT_EQ(readAll(folder + "/voru.ini"), old);
   for (const std::string& name : KilledSave::namesIn(folder))
     EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name.c_str())) << name << " was left";
+}
+
+// A folder in the place of the user-material file is no missing file: the
+// start says the file cannot be read, and why, and nothing of the run
+// writes over it; the folder and what it holds stay as they were.
+TEST(ProgramStart, AFolderNamedLikeTheUserFileIsReportedAndLeftAsItIs) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO/user_mats.txt";
+  ASSERT_EQ(mkdir((home + "/VORU_WEXO").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  std::ofstream(folder + "/kept.txt") << "the user's own\n";
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  EXPECT_NE(main, 0u);
+  EXPECT_TRUE(closeMessage("User material error", "program_user_file_is_a_folder.png"))
+      << "the unreadable file was not reported";
+  if (main) EXPECT_TRUE(ProgramRun::requestClose(main));
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  struct stat info;
+  ASSERT_EQ(lstat(folder.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(readAll(folder + "/kept.txt"), "the user's own\n");
+  EXPECT_EQ(firstLine(home + "/VORU_WEXO/voru.ini"), "<version>9.95");
+}
+
+// Settings that are there but do not read (here a file larger than any
+// the program reads: sparse, it takes no room on the disk) are not replaced
+// by the defaults at the quit: the user is told, and the file stays as it was.
+TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
+  const std::string home = ProgramRun::makeTempDir();
+  ASSERT_FALSE(home.empty());
+  const std::string folder = home + "/VORU_WEXO";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const off_t TOO_LARGE = 0x80000000LL;
+  const int fd = open((folder + "/voru.ini").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, TOO_LARGE), 0);
+  close(fd);
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
+  ASSERT_GT(pid, 0);
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  ASSERT_NE(main, 0u);
+  EXPECT_TRUE(ProgramRun::requestClose(main));
+  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_that_do_not_read.png"))
+      << "the settings not saved were not told";
+  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  struct stat info;
+  ASSERT_EQ(stat((folder + "/voru.ini").c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, TOO_LARGE) << "the settings file was replaced";
 }
 
 }  // namespace

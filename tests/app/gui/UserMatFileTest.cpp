@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "support/GuiTestSupport.h"
 #include "support/ModalDriverSupport.h"
 #include "support/SmallDatabaseSupport.h"
+#include "support/UnreadableFiles.h"
 #include "tests/app/gui/UserMatWindowFixture.h"
 #include "tests/usermats/UserMatFileFixtures.h"
 #include "search/SearchReport.h"
@@ -263,6 +268,88 @@ TEST_F(UserMatFile, ADamagedFileIsReportedAndNeverWrittenOver) {
   EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
   EXPECT_EQ(readAll(filePath()), file.text());
   EXPECT_EQ(backupsIn(dataDir()), 0);
+}
+
+// A user-material file that is there but does not read whole (a folder or
+// a FIFO of its name, an input/output error) is no missing file: the start
+// says so with the system's reason, as for a damaged file, and nothing of
+// the run writes over it.  Add is refused before the editor opens; a copy
+// of an element, clicked on the periodic table, is refused and leaves no
+// material behind.
+TEST_F(UserMatFile, AFileThatDoesNotReadIsReportedAndNeverWrittenOver) {
+  for (const UnreadableFiles::Kind& c : UnreadableFiles::kinds()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.make(filePath().c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(lstat(filePath().c_str(), &before), 0);
+    std::string shown;
+    answerNextMessage(shown);
+    window = openWindow();
+    ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+    EXPECT_NE(shown.find("The file (" + filePath() + ") is corrupt and can't be open."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("(3)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("It cannot be read: " + c.reason + "."), std::string::npos) << shown;
+    EXPECT_TRUE(window->userMatFileIsReadOnly());
+
+    answerNextMessage(shown);  // said before any editor opens
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_ADD_USER_MATERIAL), nullptr);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+    EXPECT_NE(shown.find("could not be read when it was opened, so it is not written in this run"), std::string::npos)
+        << shown;
+
+    answerNextMessage(shown);  // "The next material you select will be copied ..."
+    window->handle(window, FXSEL(SEL_COMMAND, Voru::ID_COPY_MAT_TO_USER_MATS), nullptr);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+    ModalDriver::expect("FXMessageBox", [&shown, &c](FXTopWindow* box) {
+      shown = ModalDriver::textOf(box);
+      GuiTest::runUntilMappedAndIdle(box);
+      if (std::string(c.name) == "folder") GuiTest::screenshotWhenAsked("user_file_is_a_folder_copy_refused.png");
+      ModalDriver::accept(box);
+    });
+    FXList* iron = window->getMatList(IRON);
+    iron->setCurrentItem(0);
+    iron->selectItem(0);
+    window->handle(iron, FXSEL(SEL_DOUBLECLICKED, Voru::ID_MAT_LIST), (void*)(FXival)0);
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(window, [] { return ModalDriver::pending() == 0; }));
+    EXPECT_NE(shown.find("is not written in this run"), std::string::npos) << shown;
+    EXPECT_EQ(userList()->getNumItems(), 0);
+    EXPECT_EQ(window->getMaterials().no(), window->getLastBuiltInIndex() + 1);
+
+    delete window;
+    window = nullptr;
+    GuiTest::runEventsFor(50);
+    struct stat after;
+    ASSERT_EQ(lstat(filePath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(backupsIn(dataDir()), 0);
+    UnreadableFiles::remove(filePath().c_str());
+  }
+}
+
+// The check before a save reads the file again: one that no longer reads
+// (a folder put in its place since the start) is not written over either,
+// and the user is told why; the materials stay in the list.
+TEST_F(UserMatFile, AFileThatStopsReadingBeforeASaveIsNotWrittenOver) {
+  writeFile(twoMaterials().text());
+  window = openWindow();
+  ASSERT_EQ(userList()->getNumItems(), 3);
+  ASSERT_EQ(unlink(filePath().c_str()), 0);
+  ASSERT_EQ(mkdir(filePath().c_str(), 0700), 0);
+  std::string title, shown;
+  ModalDriver::expectMessageBox(&title, &shown);
+  const long first = window->getLastBuiltInIndex() + 1;
+  EXPECT_FALSE(window->writeLocalUserMatsFile(true, first + 1, 0, false, Material()));  // a spacer
+  EXPECT_EQ(title, "User mat write error");
+  EXPECT_NE(shown.find("The file (" + filePath() + ") cannot be read now: " + strerror(EISDIR) + "."),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("It is not written over, so your change is not saved."), std::string::npos) << shown;
+  EXPECT_EQ(userList()->getNumItems(), 3);
+  struct stat info;
+  ASSERT_EQ(lstat(filePath().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  rmdir(filePath().c_str());
 }
 
 // A UTF-16 file holding half of a surrogate pair is damage like any other:
