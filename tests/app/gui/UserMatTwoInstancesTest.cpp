@@ -115,6 +115,10 @@ private:
       ModalDriver::expect("FXMessageBox", [this](FXTopWindow* box) {
         const std::string text = ModalDriver::textOf(box);
         if (text.find("another VORU") != std::string::npos) {
+          // The windows of all instances share the display, one over the
+          // other: the picture shows this one's list behind its message.
+          window->raise();
+          box->raise();
           GuiTest::runEventsFor(100);
           GuiTest::screenshotWhenAsked(text.find("both versions") != std::string::npos
                                            ? "user_materials_changed_in_both_windows.png"
