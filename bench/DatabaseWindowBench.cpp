@@ -6,7 +6,9 @@
 //   data, the one with the most data sets first (each record's tree built
 //   first, as its open data sheet has it);
 //   its floor is a dialog of the same size holding the same rows of plain
-//   widgets with the same texts, shown and drawn;
+//   widgets with the same texts, shown and drawn; beside each, the windows
+//   it has on the server once drawn (a combo box makes its popup's five
+//   only when it is opened, the plain one with itself);
 // - the constant Poisson's ratio prompt: "Write data" pressed with every
 //   property of a record that has an elastic modulus and no Poisson's
 //   ratio ticked ("Select all"), until the prompt is drawn; its floor is a
@@ -123,9 +125,20 @@ MultiplePropOutput::Setup setup(MultiplePropOutputOptions* options) {
   return s;
 }
 
+// The windows of the tree on the server, with the popups of its drop-down
+// lists (children of the screen, not of the dialog).
+int windowsOnServer(FXWindow* w) {
+  int n = w->id() ? 1 : 0;
+  for (FXWindow* child = w->getFirst(); child; child = child->getNext()) n += windowsOnServer(child);
+  FXWindow* arrow = w->getFirst() ? w->getFirst()->getNext() : nullptr;
+  if (w->isMemberOf(FXMETACLASS(FXComboBox)) && arrow && arrow->isMemberOf(FXMETACLASS(FXMenuButton)))
+    if (FXPopup* popup = static_cast<FXMenuButton*>(arrow)->getMenu()) n += windowsOnServer(popup);
+  return n;
+}
+
 // "Add to database": from the press to the dialog drawn, as the launcher
 // makes it; the texts of its rows are handed back for the floor.
-double selectionMs(const Material& m, std::vector<std::vector<FXString>>* rows) {
+double selectionMs(const Material& m, std::vector<std::vector<FXString>>* rows, int* windows) {
   MultiplePropOutputOptions options;
   double ms = -1;
   const Clock::time_point start = Clock::now();
@@ -134,6 +147,7 @@ double selectionMs(const Material& m, std::vector<std::vector<FXString>>* rows) 
   WindowDrawn::ModalAnswers answers([&](FXTopWindow* modal) {
     if (!WindowDrawn::waitUntilDrawn(modal)) return;
     ms = msSince(start);
+    *windows = windowsOnServer(modal);
     for (int p = 0; rows && p < DP::NUM_PROPERTIES; ++p) {
       std::vector<FXString> texts{DP::propName(DP::MEDIUM_NAME, p)};
       for (ComboBox_zrk1* list : {dialog.getPhaseList(p), dialog.getOrientationList(p)})
@@ -147,7 +161,7 @@ double selectionMs(const Material& m, std::vector<std::vector<FXString>>* rows) 
 }
 
 // The same rows as plain widgets in a dialog of the same size.
-double selectionFloorMs(const std::vector<std::vector<FXString>>& rows) {
+double selectionFloorMs(const std::vector<std::vector<FXString>>& rows, int* windows) {
   const Clock::time_point start = Clock::now();
   FXDialogBox box(owner(), "floor", DECOR_ALL, 0, 0, MultiplePropOutputOptions::DEFAULT_WIDTH,
                   MultiplePropOutputOptions::DEFAULT_HEIGHT);
@@ -164,7 +178,9 @@ double selectionFloorMs(const std::vector<std::vector<FXString>>& rows) {
   box.create();
   box.show(PLACEMENT_OWNER);
   WindowDrawn::waitUntilDrawn(&box);
-  return msSince(start);
+  const double ms = msSince(start);
+  *windows = windowsOnServer(&box);
+  return ms;
 }
 
 // "Write data" with the modulus ticked, to the prompt drawn.
@@ -284,12 +300,15 @@ void BM_PropertySelection(benchmark::State& state) {
     return;
   }
   const std::vector<Material> records = recordsOpened();
-  std::vector<double> opened, floors;
+  std::vector<double> opened, floors, windows, floorWindows;
   for (auto _ : state)
     for (const Material& m : records) {
       std::vector<std::vector<FXString>> rows;
-      opened.push_back(selectionMs(m, &rows));
-      floors.push_back(selectionFloorMs(rows));
+      int made = 0, floorMade = 0;
+      opened.push_back(selectionMs(m, &rows, &made));
+      floors.push_back(selectionFloorMs(rows, &floorMade));
+      windows.push_back(made);
+      floorWindows.push_back(floorMade);
     }
   if (std::count(opened.begin(), opened.end(), -1.0) > 0) state.SkipWithError("a dialog was not drawn");
   const size_t slowest = (size_t)(std::max_element(opened.begin(), opened.end()) - opened.begin());
@@ -299,6 +318,8 @@ void BM_PropertySelection(benchmark::State& state) {
   state.counters["min_ms"] = *std::min_element(opened.begin(), opened.end());
   state.counters["max_ms"] = *std::max_element(opened.begin(), opened.end());
   state.counters["floor_ms"] = median(floors);
+  state.counters["windows"] = median(windows);
+  state.counters["floor_windows"] = median(floorWindows);
 }
 
 // Runs one action and its floor NAME_RUNS times each and reports their

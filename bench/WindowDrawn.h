@@ -42,15 +42,25 @@ inline bool mapped(FXWindow* window) {
 /// Runs the event loop until the window is mapped and the display has
 /// nothing more to tell: every expose of it handled, so drawn.  False
 /// after `limitMs` without.
+/// The events already come are handled as the program's own loop handles
+/// them, without a word to the server in between: the toolkit keeps each
+/// expose for the painting and hands it back as "no event", so a round trip
+/// after each (two: the sync and the map state) would time some 800 round
+/// trips for a dialog of 150 drop-down lists, where the program makes none.
+/// Once none is left, a pass with nothing queued paints what the exposes
+/// asked for, then one sync shows whether the server has more to tell.
 inline bool waitUntilDrawn(FXWindow* window, int limitMs = 10000) {
   FXApp* app = FXApp::instance();
   Display* display = (Display*)app->getDisplay();
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
   for (;;) {
     app->runWhileEvents();
+    const bool late = std::chrono::steady_clock::now() >= until;
+    if (XEventsQueued(display, QueuedAfterReading) > 0 && !late) continue;
+    app->runWhileEvents();
     app->flush(true);
     if (mapped(window) && XPending(display) == 0) return true;
-    if (std::chrono::steady_clock::now() >= until) return false;
+    if (late) return false;
   }
 }
 

@@ -1,14 +1,35 @@
 #include "widgets/ComboBox_zrk1.h"
 
+#include "widgets/ListScrolledInItsPopup.h"
+#include "widgets/PopupCreatedWhenPosted.h"
+
 ComboBox_zrk1::ComboBox_zrk1(FXComposite* parent, FXint columns, FXObject* target,
                              FXSelector selector, FXuint options)
-    : FXComboBox(parent, columns, target, selector, options, 0, 0, 0, 0, 2, 2, 2, 2) {}
+    : FXComboBox(parent, columns, target, selector, options, 0, 0, 0, 0, 2, 2, 2, 2) {
+  createPopupWhenPosted();
+}
 
 ComboBox_zrk1::ComboBox_zrk1(FXComposite* parent, FXint columns, FXObject* target,
                              FXSelector selector, FXuint options, FXint x, FXint y, FXint w,
                              FXint h, FXint padLeft, FXint padRight, FXint padTop, FXint padBottom)
     : FXComboBox(parent, columns, target, selector, options, x, y, w, h, padLeft, padRight, padTop,
-                 padBottom) {}
+                 padBottom) {
+  createPopupWhenPosted();
+}
+
+void ComboBox_zrk1::createPopupWhenPosted() {
+  // The toolkit's own popup and list give the styles, so that the list
+  // opens as any combo box's does.
+  FXPopup* made = pane;
+  FXList* madeList = list;
+  PopupCreatedWhenPosted* popup = new PopupCreatedWhenPosted(
+      this, made->getFrameStyle() | made->getOrientation() | (made->getShrinkWrap() ? POPUP_SHRINKWRAP : 0));
+  pane = popup;
+  list = new ListScrolledInItsPopup(
+      popup, this, ID_LIST, madeList->getListStyle() | madeList->getScrollStyle() | madeList->getLayoutHints());
+  button->setMenu(pane);
+  delete made;
+}
 
 FXint ComboBox_zrk1::getCurrentItem() const {
   const FXString shown = getText();

@@ -1,5 +1,7 @@
-// A combo box that finds its current item by the text in its field, and
-// whose list opens no taller than it can be seen and used.
+// A combo box that finds its current item by the text in its field, whose
+// list opens no taller than it can be seen and used, and whose popup is made
+// on the server only when it is first opened (a dialog of a hundred lists
+// opens without making five hundred windows the user may never see).
 #pragma once
 
 #include "base/FoxCompat.h"
@@ -24,4 +26,7 @@ class ComboBox_zrk1 : public FXComboBox {
   /// than the screen, its last rows out of reach.
   void setNumVisibleOnScreen(FXint count);
   static constexpr int SCREEN_PART = 2;
+
+ private:
+  void createPopupWhenPosted();
 };
