@@ -27,19 +27,23 @@ void mix(std::size_t& h, const T& v) {
 
 }  // namespace
 
-FXString ListingLabelCache::listed(const FXString& text) const {
-  FXString shown = UserLabels::getLabel(formatting, text);
+std::string ListingLabelCache::listed(std::string text) const {
+  if (!UserLabels::plainTextUnchanged(text.data(), text.size())) {
+    const FXString shown = UserLabels::getLabel(formatting, FXString(text.data(), (FXint)text.size()));
+    text.assign(shown.text(), (std::size_t)shown.length());
+  }
   // Cleaned twice: once as a label and once as a piece of the entries,
   // which are cleaned as a whole (MakeWebPages).
-  clean(shown);
-  clean(shown);
-  return shown;
+  clean(text);
+  clean(text);
+  text.resize(strnlen(text.data(), text.size()));
+  return text;
 }
 
 std::string_view ListingLabelCache::label(const char* chars, FXint length) {
-  auto found = rendered.emplace(std::string(chars, (std::size_t)length), FXString());
-  if (found.second) found.first->second = listed(FXString(chars, length));
-  return found.first->second.text();
+  auto found = rendered.emplace(std::string(chars, (std::size_t)length), std::string());
+  if (found.second) found.first->second = listed(found.first->first);
+  return found.first->second;
 }
 
 std::string_view ListingLabelCache::listedInPlace(const char* chars, FXint length) {
@@ -68,15 +72,22 @@ const char* nextOf(const char* at, const char* end, std::string_view what) {
   return nullptr;
 }
 
-// Every from replaced by to, left to right, as FXString::substitute does.
-std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  const char* at = text.data();
+// Every from in text made to, left to right as FXString::substitute does,
+// in place: to is no longer than from.
+void shrinkEvery(std::string& text, std::string_view from, std::string_view to) {
+  char* out = &text[0];
+  const char* at = out;
   const char* end = at + text.size();
-  for (const char* found; (found = nextOf(at, end, from)); at = found + from.size())
-    out.append(at, found).append(to);
-  return out.append(at, end);
+  auto keep = [&out](const char* from, std::size_t n) {
+    std::memmove(out, from, n);
+    out += n;
+  };
+  for (const char* found; (found = nextOf(at, end, from)); at = found + from.size()) {
+    keep(at, (std::size_t)(found - at));
+    keep(to.data(), to.size());
+  }
+  keep(at, (std::size_t)(end - at));
+  text.resize((std::size_t)(out - text.data()));
 }
 
 }  // namespace
@@ -86,11 +97,16 @@ bool ListingLabelCache::cleanChanges(const char* chars, std::size_t length) {
   return std::memchr(chars, '&', length) || nextOf(chars, chars + length, MINUS_ZERO);
 }
 
+void ListingLabelCache::clean(std::string& text) {
+  if (!cleanChanges(text.data(), text.size())) return;
+  shrinkEvery(text, MakeWebPages::DEGREE_ENTITY.text(), "");
+  shrinkEvery(text, MINUS_ZERO, "0 C");
+}
+
 void ListingLabelCache::clean(FXString& text) {
   if (!cleanChanges(text.text(), (std::size_t)text.length())) return;
-  const std::string removed = replaced(std::string_view(text.text(), (std::size_t)text.length()),
-                                       MakeWebPages::DEGREE_ENTITY.text(), "");
-  const std::string shown = replaced(removed, MINUS_ZERO, "0 C");
+  std::string shown(text.text(), (std::size_t)text.length());
+  clean(shown);
   text = FXString(shown.data(), (FXint)shown.size());
 }
 

@@ -35,6 +35,7 @@ public:
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
   static void clean(FXString& text);
+  static void clean(std::string& text);
   /// Whether clean changes the text.
   static bool cleanChanges(const char* chars, std::size_t length);
 
@@ -46,13 +47,14 @@ public:
     double first, last, refT;
     int lmpMin, lmpMax;
   };
-  /// The range of a set as listed: make() gives its text before the label
-  /// markup is rendered, asked for the first time its key is seen.
+  /// The range of a set as listed: make() gives its text (a std::string)
+  /// before the label markup is rendered, asked for the first time its key
+  /// is seen.
   template <class Make>
   std::string_view range(const RangeKey& key, Make make) {
     auto found = ranges.find(key);
     if (found == ranges.end()) found = ranges.emplace(key, listed(make())).first;
-    return found->second.text();
+    return found->second;
   }
 
   /// Called between two properties: the ranges of one are often those of
@@ -77,12 +79,14 @@ private:
 
   static constexpr std::size_t MAX_TEXTS_KEPT = 32000;
 
-  /// getLabel of the text, cleaned twice.
-  FXString listed(const FXString& text) const;
+  /// getLabel of the text, cleaned twice, up to a first NUL.  Most texts
+  /// hold no markup: getLabel would hand them back, and they are only
+  /// cleaned.
+  std::string listed(std::string text) const;
 
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
-  std::unordered_map<std::string, FXString> rendered;
+  std::unordered_map<std::string, std::string> rendered;
   std::unordered_map<const char*, FXString> inPlace;
-  std::unordered_map<RangeKey, FXString, HashBits, SameBits> ranges;
+  std::unordered_map<RangeKey, std::string, HashBits, SameBits> ranges;
 };
