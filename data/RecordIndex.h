@@ -248,6 +248,14 @@ public:
     const Record r = of(m);
     return r ? r.hasProperty(property) : m.getAvailableProperty(property);
   }
+  /// offers of every property at once: bit p for property p.
+  static std::uint64_t offeredProperties(const Material& m) {
+    const Record r = of(m);
+    std::uint64_t bits = 0;
+    for (int p = 0; p < RecordIndexFormat::NUM_PROPERTIES; ++p)
+      if (r ? r.hasProperty(p) : m.getAvailableProperty(p)) bits |= std::uint64_t(1) << p;
+    return bits;
+  }
   /// Material::anyCurveData, the same way.
   static bool hasCurveData(const Material& m, int property) {
     const Record r = of(m);

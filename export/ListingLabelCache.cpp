@@ -1,5 +1,6 @@
 #include "export/ListingLabelCache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string.h>
@@ -41,12 +42,34 @@ std::string ListingLabelCache::listed(std::string text) const {
 }
 
 std::string_view ListingLabelCache::label(const char* chars, FXint length) {
-  auto found = rendered.emplace(std::string(chars, (std::size_t)length), std::string());
-  if (found.second) found.first->second = listed(found.first->first);
+  auto found = rendered.emplace(std::string(chars, (std::size_t)length), std::string_view());
+  if (found.second) found.first->second = keep(listed(found.first->first));
   return found.first->second;
 }
 
+std::string_view ListingLabelCache::keep(const std::string& text) {
+  if (text.size() > BLOCK_CHARS - blockUsed) {
+    blocks.push_back(std::make_unique<char[]>(std::max(BLOCK_CHARS, text.size())));
+    blockUsed = 0;
+  }
+  char* at = blocks.back().get() + blockUsed;
+  std::memcpy(at, text.data(), text.size());
+  blockUsed += text.size();
+  return std::string_view(at, text.size());
+}
+
 std::string_view ListingLabelCache::listedInPlace(const char* chars, FXint length) {
+  if (seen.empty()) seen.resize(SEEN_SLOTS);
+  const std::uint64_t bits = (std::uint64_t)(std::uintptr_t)chars * 0x9E3779B97F4A7C15ull;
+  Seen& slot = seen[(std::size_t)(bits >> (64 - SEEN_BITS))];
+  if (slot.chars == chars && slot.length == length) return slot.shown;
+  slot.chars = chars;
+  slot.length = length;
+  slot.shown = cleanedInPlace(chars, length);
+  return slot.shown;
+}
+
+std::string_view ListingLabelCache::cleanedInPlace(const char* chars, FXint length) {
   const std::size_t shown = strnlen(chars, (std::size_t)length);
   if (!cleanChanges(chars, shown)) return std::string_view(chars, shown);
   auto found = inPlace.find(chars);

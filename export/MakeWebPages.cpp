@@ -120,35 +120,27 @@ ListingLabelCache::RangeKey rangeKey(int p, const ListedSet& s, bool testedAt) {
 }
 
 // DataSetIdentifier::text, "%ld|%d|%d|%d", written at digits (room for
-// IDENTIFIER_CHARS); its length.
+// IDENTIFIER_CHARS); the end of what was written.
 constexpr std::size_t IDENTIFIER_CHARS = 4 * 24;
-std::size_t identifierTo(char* digits, long uniqueID, int property, int phase, int orientation) {
+char* identifierTo(char* digits, long uniqueID, int property, int phase, int orientation) {
   char* at = std::to_chars(digits, digits + 24, uniqueID).ptr;
   for (const int n : {property, phase, orientation}) {
     *at++ = '|';
     at = std::to_chars(at, at + 22, n).ptr;
   }
-  return (std::size_t)(at - digits);
+  return at;
 }
 
-// The pieces appended to the text with one growth of it: an entry is a
-// dozen short pieces, and a listing a quarter of a million entries.  A
-// short entry is put together on the stack and appended at once, which
-// spares the text the blanking of a resize.
-void appendPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
-  constexpr std::size_t ENTRY_CHARS = 512;
-  std::size_t n = 0;
-  for (const std::string_view piece : pieces) n += piece.size();
-  char entry[ENTRY_CHARS];
-  const std::size_t at = text.size();
-  if (n > ENTRY_CHARS) text.resize(at + n);
-  char* const start = n > ENTRY_CHARS ? &text[at] : entry;
-  char* out = start;
-  for (const std::string_view piece : pieces) {
-    std::memcpy(out, piece.data(), piece.size());
-    out += piece.size();
-  }
-  if (start == entry) text.append(entry, n);
+// Room for an entry put together on the stack and appended at once: the
+// text is spared the blanking of a resize, and the short fixed pieces are
+// copied without a call.
+constexpr std::size_t ENTRY_CHARS = 512;
+// "*: ", the lead of an orientation, " ", "\t" and "\n\n", with room to spare.
+constexpr std::size_t FIXED_PIECES_CHARS = 32;
+
+char* put(char* out, std::string_view piece) {
+  std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
 }
 
 // The entry of one data set, led by the name as listed (name* for a single
@@ -168,12 +160,23 @@ void appendEntry(int p, const ListedSet& s, std::string_view name, ListingLabelC
   const std::string_view phase = listed(s.phaseName, s.phaseLength);
   const std::string_view orientation = s.orientationName ? listed(s.orientationName, s.orientationLength) : "";
   const std::string_view range = labels.range(rangeKey(p, s, testedAt), [&] { return rangeOf(p, s, testedAt); });
-  char digits[IDENTIFIER_CHARS];
-  const std::string_view identifier =
-      s.namesInPlace ? std::string_view(digits, identifierTo(digits, s.uniqueID, p, s.phase, s.orientation))
-                     : std::string_view(s.identifier.text());
-  appendPieces(text, {name, s.single ? "*: " : ": ", phase, s.orientationName ? orientationLead : std::string_view(),
-                      orientation, " ", range, "\t", identifier, "\n\n"});
+  const std::string_view treeIdentifier = s.namesInPlace ? std::string_view() : std::string_view(s.identifier.text());
+  const std::size_t n = name.size() + phase.size() + orientation.size() + range.size() + treeIdentifier.size() +
+                        FIXED_PIECES_CHARS + IDENTIFIER_CHARS;
+  char entry[ENTRY_CHARS];
+  std::string longEntry;  // one longer than the room on the stack
+  if (n > ENTRY_CHARS) longEntry.resize(n);
+  char* const start = n > ENTRY_CHARS ? &longEntry[0] : entry;
+  char* out = put(start, name);
+  out = s.single ? put(out, "*: ") : put(out, ": ");
+  out = put(out, phase);
+  if (s.orientationName) out = put(put(out, orientationLead), orientation);
+  *out++ = ' ';
+  out = put(out, range);
+  *out++ = '\t';
+  out = s.namesInPlace ? identifierTo(out, s.uniqueID, p, s.phase, s.orientation) : put(out, treeIdentifier);
+  out = put(out, "\n\n");
+  text.append(start, (std::size_t)(out - start));
 }
 
 // Whether the names as stored say the set was tested at a condition.
