@@ -250,10 +250,13 @@ public:
   }
   /// offers of every property at once: bit p for property p.
   static std::uint64_t offeredProperties(const Material& m) {
-    const Record r = of(m);
     std::uint64_t bits = 0;
+    if (const Record r = of(m)) {
+      for (int p = 0; p < RecordIndexFormat::NUM_PROPERTIES; ++p) bits |= std::uint64_t(r.hasProperty(p)) << p;
+      return bits;
+    }
     for (int p = 0; p < RecordIndexFormat::NUM_PROPERTIES; ++p)
-      if (r ? r.hasProperty(p) : m.getAvailableProperty(p)) bits |= std::uint64_t(1) << p;
+      if (m.getAvailableProperty(p)) bits |= std::uint64_t(1) << p;
     return bits;
   }
   /// Material::anyCurveData, the same way.

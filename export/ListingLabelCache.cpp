@@ -17,13 +17,11 @@ bool sameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// A whole field at a time: a quarter of a million keys are hashed.
-template <class T>
-void mix(std::size_t& h, const T& v) {
+// A number's bits, as the keys compare them.
+std::uint64_t bitsOf(double x) {
   std::uint64_t bits = 0;
-  std::memcpy(&bits, &v, sizeof v);
-  h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
-  h ^= h >> 29;
+  std::memcpy(&bits, &x, sizeof x);
+  return bits;
 }
 
 }  // namespace
@@ -139,13 +137,10 @@ bool ListingLabelCache::SameBits::operator()(const RangeKey& a, const RangeKey& 
 }
 
 std::size_t ListingLabelCache::HashBits::operator()(const RangeKey& k) const {
-  std::size_t h = 1469598103934665603ull;
-  mix(h, k.property);
-  mix(h, k.kind);
-  mix(h, k.first);
-  mix(h, k.last);
-  mix(h, k.refT);
-  mix(h, k.lmpMin);
-  mix(h, k.lmpMax);
-  return h;
+  // Each field times its own odd constant, the sum folded once.
+  std::uint64_t h = bitsOf(k.first) * 0x9E3779B97F4A7C15ull + bitsOf(k.last) * 0xC2B2AE3D27D4EB4Full +
+                    bitsOf(k.refT) * 0x165667B19E3779F9ull;
+  h += ((std::uint64_t)(std::uint32_t)k.property << 32 | (std::uint32_t)k.kind) * 0x27D4EB2F165667C5ull;
+  h += ((std::uint64_t)(std::uint32_t)k.lmpMin << 32 | (std::uint32_t)k.lmpMax) * 0x94D049BB133111EBull;
+  return (std::size_t)(h ^ (h >> 29));
 }

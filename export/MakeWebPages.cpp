@@ -67,6 +67,43 @@ void appendNumber(std::string& out, double x, double limit) {
   if (fractionEnd > point + 1) out.append(point, fractionEnd);
 }
 
+// The temperature range, two values or (not two) one.
+void appendDegrees(std::string& s, bool two, double t1, double t2, U::TemperatureLabelUnits u, const char* prefix) {
+  // The listings write tens of thousands of ranges: the numbers are those
+  // of "%.0lf" and "%.1lf", the text made in one buffer without printf.
+  static const std::string degrees = std::string(" ") + MakeWebPages::DEGREE_ENTITY.text();
+  static const std::string celsius = degrees + "C", fahrenheit = degrees + "F";
+  auto number = [&s](int decimals, double x, const std::string& unit) {
+    char digits[UserLabelsText::FIXED_CHARS];
+    if (const char* end = UserLabelsText::fixedTo(digits, decimals, x))
+      s.append(digits, (std::size_t)(end - digits));
+    else
+      UserLabelsText::appendFixed(s, decimals, x);
+    s += unit;
+  };
+  // "x1 unit to x2 unit", or "x1 unit" for a single value.
+  auto values = [&](int decimals, double x1, double x2, bool two, const std::string& unit) {
+    number(decimals, x1, unit);
+    if (!two) return;
+    s += " to ";
+    number(decimals, x2, unit);
+  };
+  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", "%s %.0lf K to
+  // %.0lf K (%.1lf %sC to %.1lf %sC)" and their single values "%s %.0lf
+  // %sC (%.0lf %sF)", "%s %.0lf K (%.1lf %sC)".
+  (s += prefix) += ' ';
+  if (u == U::C_AND_F) {
+    values(0, toC(t1), toC(t2), two, celsius);
+    s += " (";
+    values(0, toF(t1), toF(t2), two, fahrenheit);
+  } else {
+    values(0, t1, t2, two, " K");
+    s += " (";
+    values(1, toC(t1), toC(t2), two, celsius);
+  }
+  s += ')';
+}
+
 // What the entry of one data set shows, read from its tree or from the
 // compiled record index alike.
 struct ListedSet {
@@ -100,8 +137,11 @@ std::string rangeOf(int p, const ListedSet& s, bool testedAt) {
     MakeWebPages::appendTemperatureRange(r, p, s.first, s.last, U::C_AND_F, sep);
     return r;
   }
-  if (s.larsonMiller)
-    return r.append(MakeWebPages::getTemperatureRangeString(p, s.lmpMin, s.lmpMax, U::C_AND_F, sep).text());
+  // The whole kelvin of Larson-Miller data, as "%.0lf" writes them.
+  if (s.larsonMiller) {
+    appendDegrees(r, true, s.lmpMin, s.lmpMax, U::C_AND_F, sep);
+    return r;
+  }
   if (!testedAt) MakeWebPages::appendTemperatureRange(r, p, s.refT, 0.0, U::C_AND_F, sep);
   MakeWebPages::appendRange(r, p, s.first, s.last, UserLabels::PLAIN_TEXT_ENCODING);
   return r;
@@ -344,41 +384,9 @@ FXString MakeWebPages::getTemperatureRangeString(int p, double t1, double t2,
 
 void MakeWebPages::appendTemperatureRange(std::string& s, int p, double t1, double t2, U::TemperatureLabelUnits u,
                                           const char* prefix) {
-  // The listings write tens of thousands of ranges: the numbers are those
-  // of "%.0lf" and "%.1lf", the text made in one buffer without printf.
-  static const std::string degrees = std::string(" ") + DEGREE_ENTITY.text();
-  static const std::string celsius = degrees + "C", fahrenheit = degrees + "F";
-  auto number = [&s](int decimals, double x, const std::string& unit) {
-    char digits[UserLabelsText::FIXED_CHARS];
-    if (const char* end = UserLabelsText::fixedTo(digits, decimals, x))
-      s.append(digits, (std::size_t)(end - digits));
-    else
-      UserLabelsText::appendFixed(s, decimals, x);
-    s += unit;
-  };
-  // "x1 unit to x2 unit", or "x1 unit" for a single value.
-  auto values = [&](int decimals, double x1, double x2, bool two, const std::string& unit) {
-    number(decimals, x1, unit);
-    if (!two) return;
-    s += " to ";
-    number(decimals, x2, unit);
-  };
-  // "%s %.0lf %sC to %.0lf %sC (%.0lf %sF to %.0lf %sF)", "%s %.0lf K to
-  // %.0lf K (%.1lf %sC to %.1lf %sC)" and their single values "%s %.0lf
-  // %sC (%.0lf %sF)", "%s %.0lf K (%.1lf %sC)".
-  const bool two = DefinePropNames::isPropTemperatureDependent(p);
-  (s += prefix) += ' ';
-  if (u == U::C_AND_F) {
-    values(0, toC(t1), toC(t2), two, celsius);
-    s += " (";
-    values(0, toF(t1), toF(t2), two, fahrenheit);
-  } else {
-    values(0, t1, t2, two, " K");
-    s += " (";
-    values(1, toC(t1), toC(t2), two, celsius);
-  }
-  s += ')';
+  appendDegrees(s, DefinePropNames::isPropTemperatureDependent(p), t1, t2, u, prefix);
 }
+
 
 FXString MakeWebPages::getTemperatureRangeString(int, int t1, int t2, U::TemperatureLabelUnits u,
                                                  const FXString& prefix) {
