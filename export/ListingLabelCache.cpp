@@ -46,8 +46,10 @@ std::string_view ListingLabelCache::label(const char* chars, FXint length) {
 }
 
 std::string_view ListingLabelCache::keep(const std::string& text) {
-  if (text.size() > BLOCK_CHARS - blockUsed) {
-    blocks.push_back(std::make_unique<char[]>(std::max(BLOCK_CHARS, text.size())));
+  if (text.empty()) return std::string_view("", 0);
+  if (blocks.empty() || text.size() > blockSize - blockUsed) {
+    blockSize = std::max(BLOCK_CHARS, text.size());
+    blocks.push_back(std::make_unique<char[]>(blockSize));
     blockUsed = 0;
   }
   char* at = blocks.back().get() + blockUsed;

@@ -67,7 +67,6 @@ public:
     ranges.clear();
     rendered.clear();
     blocks.clear();
-    blockUsed = BLOCK_CHARS;
   }
 
   /// The distinct texts rendered so far.
@@ -111,5 +110,5 @@ private:
   // where each would be an allocation of its own.
   static constexpr std::size_t BLOCK_CHARS = 64 * 1024;
   std::vector<std::unique_ptr<char[]>> blocks;
-  std::size_t blockUsed = BLOCK_CHARS;
+  std::size_t blockSize = 0, blockUsed = 0;  ///< of the last block
 };
