@@ -7,29 +7,26 @@ namespace {
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-// Whether a plain-text rendering could change the text: every markup the
-// steps know holds one of these, in plain text: a pair's closing ")LL",
-// ")SS", ")DS", ")EE", ")CC", ")BAR" or a standard's ")ASTM" (a ")" before
-// a capital), an opening "CC(" or "BAR(" (a capital before a "("), a
-// symbol's " = ", a degree token ";deg", the temperature marker "$$" and
-// the characteristic temperatures "Tmp " and "Tsol ".  Most texts the
-// program shows (ranges, names, notes) hold none and are scanned once.
-bool mayHoldPlainTextMarkup(const FXString& text) {
-  const char* s = text.text();
-  const FXint n = text.length();
-  for (FXint i = 0; i < n; ++i) {
+}  // namespace
+
+// Every markup the steps know holds one of these, in plain text: a pair's
+// closing ")LL", ")SS", ")DS", ")EE", ")CC", ")BAR" or a standard's ")ASTM"
+// (a ")" before a capital), an opening "CC(" or "BAR(" (a capital before a
+// "("), a symbol's " = ", a degree token ";deg", the temperature marker
+// "$$" and the characteristic temperatures "Tmp " and "Tsol ".  Most texts
+// the program shows (ranges, names, notes) hold none and are scanned once.
+bool UserLabels::plainTextUnchanged(const char* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
     switch (s[i]) {
-      case '$': case '=': case 'T': return true;
-      case ';': if (i + 1 < n && s[i + 1] == 'd') return true; break;
-      case ')': if (i + 1 < n && isUpper(s[i + 1])) return true; break;
-      case '(': if (i > 0 && isUpper(s[i - 1])) return true; break;
+      case '$': case '=': case 'T': return false;
+      case ';': if (i + 1 < n && s[i + 1] == 'd') return false; break;
+      case ')': if (i + 1 < n && isUpper(s[i + 1])) return false; break;
+      case '(': if (i > 0 && isUpper(s[i - 1])) return false; break;
       default: break;
     }
   }
-  return false;
+  return true;
 }
-
-}  // namespace
 
 const FXString& UserLabels::getTemperatureSymbol_left() {
   static const FXString left = TEMPERATURE_MARKER;
@@ -53,7 +50,7 @@ const FXString& UserLabels::getDegreeSymbolNoSpace() {
 
 FXString UserLabels::getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text,
                               bool skipUnitConversions) {
-  if (encoding == PLAIN_TEXT_ENCODING && !mayHoldPlainTextMarkup(text)) return text;
+  if (encoding == PLAIN_TEXT_ENCODING && plainTextUnchanged(text.text(), (std::size_t)text.length())) return text;
   if (!skipUnitConversions) {
     lengthsIn(formatting.outputOrderTypeForLabelsNoteInchMM, text);
     stressesIn(formatting.outputOrderTypeForLabelsNoteStress, text);

@@ -13,6 +13,8 @@
 // constants are compile-time constants, safe to use from any initialiser.
 #pragma once
 
+#include <cstddef>
+
 #include "catalog/OutputOptions.h"
 #include "catalog/UnitsNamesEnums.h"
 #include "catalog/UserOptionsEnums.h"
@@ -98,6 +100,9 @@ public:
   static FXString getLabel(Encoding encoding, OutputOptions::Formatting formatting, FXString text);
   /// Plain text.
   static FXString getLabel(OutputOptions::Formatting formatting, FXString text);
+  /// Whether getLabel in plain text hands these characters back as they
+  /// are: they hold none of the markup its steps know.
+  static bool plainTextUnchanged(const char* text, std::size_t length);
   /// Only unit exponents and chemical formulas (names, compositions, references).
   static FXString getCompoWithSubScripts(Encoding encoding, FXString text);
 

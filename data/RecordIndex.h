@@ -248,6 +248,17 @@ public:
     const Record r = of(m);
     return r ? r.hasProperty(property) : m.getAvailableProperty(property);
   }
+  /// offers of every property at once: bit p for property p.
+  static std::uint64_t offeredProperties(const Material& m) {
+    std::uint64_t bits = 0;
+    if (const Record r = of(m)) {
+      for (int p = 0; p < RecordIndexFormat::NUM_PROPERTIES; ++p) bits |= std::uint64_t(r.hasProperty(p)) << p;
+      return bits;
+    }
+    for (int p = 0; p < RecordIndexFormat::NUM_PROPERTIES; ++p)
+      if (m.getAvailableProperty(p)) bits |= std::uint64_t(1) << p;
+    return bits;
+  }
   /// Material::anyCurveData, the same way.
   static bool hasCurveData(const Material& m, int property) {
     const Record r = of(m);

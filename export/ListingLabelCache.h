@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "catalog/OutputOptions.h"
 #include "base/FoxCompat.h"
@@ -35,6 +37,7 @@ public:
   /// The listing's clean-up of a text: every "&#176;" removed, then every
   /// "-0 C" made "0 C".
   static void clean(FXString& text);
+  static void clean(std::string& text);
   /// Whether clean changes the text.
   static bool cleanChanges(const char* chars, std::size_t length);
 
@@ -46,13 +49,14 @@ public:
     double first, last, refT;
     int lmpMin, lmpMax;
   };
-  /// The range of a set as listed: make() gives its text before the label
-  /// markup is rendered, asked for the first time its key is seen.
+  /// The range of a set as listed: make() gives its text (a std::string)
+  /// before the label markup is rendered, asked for the first time its key
+  /// is seen.
   template <class Make>
   std::string_view range(const RangeKey& key, Make make) {
     auto found = ranges.find(key);
-    if (found == ranges.end()) found = ranges.emplace(key, listed(make())).first;
-    return found->second.text();
+    if (found == ranges.end()) found = ranges.emplace(key, keep(listed(make()))).first;
+    return found->second;
   }
 
   /// Called between two properties: the ranges of one are often those of
@@ -62,6 +66,7 @@ public:
     if (rendered.size() + ranges.size() <= MAX_TEXTS_KEPT) return;
     ranges.clear();
     rendered.clear();
+    blocks.clear();
   }
 
   /// The distinct texts rendered so far.
@@ -77,12 +82,33 @@ private:
 
   static constexpr std::size_t MAX_TEXTS_KEPT = 32000;
 
-  /// getLabel of the text, cleaned twice.
-  FXString listed(const FXString& text) const;
+  /// listedInPlace worked out.
+  std::string_view cleanedInPlace(const char* chars, FXint length);
+  /// getLabel of the text, cleaned twice, up to a first NUL.  Most texts
+  /// hold no markup: getLabel would hand them back, and they are only
+  /// cleaned.
+  std::string listed(std::string text) const;
+  /// A copy of the text among those kept, till forgetRanges.
+  std::string_view keep(const std::string& text);
 
   OutputOptions::Formatting formatting;
   // The entries of an unordered_map stay where they are as it grows.
-  std::unordered_map<std::string, FXString> rendered;
+  std::unordered_map<std::string, std::string_view> rendered;
   std::unordered_map<const char*, FXString> inPlace;
-  std::unordered_map<RangeKey, FXString, HashBits, SameBits> ranges;
+  // The names of the index met last, by their place: most sets' names are
+  // among a few thousand texts, looked up here without a scan.
+  struct Seen {
+    const char* chars = nullptr;
+    FXint length = 0;
+    std::string_view shown;
+  };
+  static constexpr int SEEN_BITS = 13;
+  static constexpr std::size_t SEEN_SLOTS = std::size_t(1) << SEEN_BITS;
+  std::vector<Seen> seen;
+  std::unordered_map<RangeKey, std::string_view, HashBits, SameBits> ranges;
+  // The texts of rendered and ranges one after another, a few blocks
+  // where each would be an allocation of its own.
+  static constexpr std::size_t BLOCK_CHARS = 64 * 1024;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  std::size_t blockSize = 0, blockUsed = 0;  ///< of the last block
 };

@@ -40,12 +40,18 @@ public:
   /// rate, time, frequency, wavelength), led by the separator; "" for the
   /// other properties.
   static FXString getRangeString(int property, double x1, double x2, UserLabels::Encoding encoding);
+  /// The same appended to text.
+  static void appendRange(std::string& text, int property, double x1, double x2, UserLabels::Encoding encoding);
 
   /// "prefix t1 C to t2 C (t1 F to t2 F)" and its kelvin and single-value
   /// forms; every degree sign is "&#176;".
   static FXString getTemperatureRangeString(int property, double t1, double t2,
                                             UserOptionsEnums::TemperatureLabelUnits units,
                                             const FXString& prefix);
+  /// The same appended to text, but for the kelvin form's clean-up (whole
+  /// Celsius values without ".0", "-0 K" as "0 K").
+  static void appendTemperatureRange(std::string& text, int property, double t1, double t2,
+                                     UserOptionsEnums::TemperatureLabelUnits units, const char* prefix);
   /// The whole-kelvin form of Larson-Miller data.
   static FXString getTemperatureRangeString(int property, int t1, int t2,
                                             UserOptionsEnums::TemperatureLabelUnits units,

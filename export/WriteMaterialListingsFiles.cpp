@@ -3,9 +3,12 @@
 // data tree.
 #include "export/WriteMaterialListingsFiles.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "catalog/DefinePropNames.h"
 #include "data/DeferredSetSources.h"
@@ -182,10 +185,14 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
     BackgroundCommits commits([this](const FXString& path, int errorNumber) { addFileError(path, errorNumber); });
     // One text for every block of every file: its memory is touched once.
     std::string text;
+    // What each built-in material offers, read once for the 52 files.
+    const long lastBuiltIn = std::min<long>(r.listBoxes[r.numListBoxes - 2].lastIndex, r.materials->no() - 1);
+    std::vector<std::uint64_t> offered((std::size_t)std::max(lastBuiltIn + 1, 0L));
+    for (long k = 0; k <= lastBuiltIn; ++k) offered[(std::size_t)k] = RecordIndex::offeredProperties((*r.materials)[(FXint)k]);
     for (int p = 0; p < DefinePropNames::NUM_PROPERTIES; ++p) {
       const FXString path = r.directory + getFileName(p, r.version);
       bool whole = false;
-      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, labels, text, &whole);
+      std::unique_ptr<AtomicFileWriter> written = writePropertyFile(r, p, path, offered, labels, text, &whole);
       labels.forgetRanges();
       DeferredSetSources::releaseIndexPagesBut(resident);
       if (whole) {
@@ -203,20 +210,19 @@ int WriteMaterialListingsFiles::writePropertiesFiles(const Request& r) {
   return WRITTEN;
 }
 
-std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(const Request& r, int p,
-                                                                               const FXString& path,
-                                                                               ListingLabelCache& labels,
-                                                                               std::string& text, bool* whole) {
-  const long lastBuiltIn = r.listBoxes[r.numListBoxes - 2].lastIndex;
+std::unique_ptr<AtomicFileWriter> WriteMaterialListingsFiles::writePropertyFile(
+    const Request& r, int p, const FXString& path, const std::vector<std::uint64_t>& offered,
+    ListingLabelCache& labels, std::string& text, bool* whole) {
   const FXArray<Material>& mats = *r.materials;
   auto out = std::make_unique<AtomicFileWriter>(path);
   bool ok = out->open();
   text.clear();  // grows without a copy at each material
   int pending = 0;
-  for (long k = 0; ok && k <= lastBuiltIn && k < mats.no(); ++k) {
+  const std::uint64_t bit = std::uint64_t(1) << p;
+  for (std::size_t k = 0; ok && k < offered.size(); ++k) {
+    if (!(offered[k] & bit)) continue;
     const Material& m = mats[(FXint)k];
-    if (!RecordIndex::offers(m, p)) continue;
-    MakeWebPages::appendDataSetsDescription(text, p, k, m, m.getDisplayName(), labels);
+    MakeWebPages::appendDataSetsDescription(text, p, (long)k, m, m.getDisplayName(), labels);
     if (r.separateMaterials) text += "\n";
     if (++pending > MATERIALS_PER_BLOCK) {
       ok = writeBlock(r, *out, text);

@@ -5,8 +5,10 @@
 // status.  Every file goes through a temporary file and a rename.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFileWriter.h"
 #include "catalog/OutputOptions.h"
@@ -99,8 +101,10 @@ private:
   int writePropertiesFiles(const Request& request);
   /// A property's file, at path, written into its temporary file block by
   /// block through text, to be committed when *whole says every byte was
-  /// written.
+  /// written; offered: RecordIndex::offeredProperties of each built-in
+  /// material.
   std::unique_ptr<AtomicFileWriter> writePropertyFile(const Request& request, int property, const FXString& path,
+                                                      const std::vector<std::uint64_t>& offered,
                                                       ListingLabelCache& labels, std::string& text, bool* whole);
   int writeChangesFiles(const Request& request);
   /// A file not written, with the system's reason when it gave one.
