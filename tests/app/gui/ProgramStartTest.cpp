@@ -55,6 +55,21 @@ bool closeMessage(const char* title, const char* picture) {
   return true;
 }
 
+// Starts the program on `home` (under a file-size limit of that many bytes
+// where not 0), closes its main window and answers the message of the quit
+// that could not save the settings; the exit code.
+int quitTellingSettingsNotSaved(const std::string& home, const char* picture, long fileSizeLimit = 0) {
+  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home}, fileSizeLimit);
+  if (pid <= 0) return -100;
+  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
+  EXPECT_NE(main, 0u) << "no window titled \"VORU v9.95\"";
+  if (main) {
+    EXPECT_TRUE(ProgramRun::requestClose(main));
+  }
+  EXPECT_TRUE(closeMessage("Ini file write error", picture)) << "the settings not saved were not told";
+  return ProgramRun::waitExit(pid, 30000);
+}
+
 TEST(ProgramStart, ShowsMainWindowAndQuitsOnClose) {
   std::string home = ProgramRun::makeTempDir();
   ASSERT_FALSE(home.empty());
@@ -142,14 +157,8 @@ TEST(ProgramStart, SettingsBeyondTheFileSizeLimitAreRefusedAndTheOldOnesKept) {
   const std::string old = "<version>9.95\n<showToolbar>1\n";
   std::ofstream(folder + "/voru.ini", std::ios::binary) << old;
   const long FOUR_KB = 4 * 1024;
-  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home}, FOUR_KB);
-  ASSERT_GT(pid, 0);
-  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
-  ASSERT_NE(main, 0u);
-  EXPECT_TRUE(ProgramRun::requestClose(main));
-  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_beyond_the_file_size_limit.png"))
-      << "the failed write was not told";
-  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0) << "the program did not end normally";
+  EXPECT_EQ(quitTellingSettingsNotSaved(home, "program_settings_beyond_the_file_size_limit.png", FOUR_KB), 0)
+      << "the program did not end normally";
   EXPECT_EQ(readAll(folder + "/voru.ini"), old);
   for (const std::string& name : KilledSave::namesIn(folder))
     EXPECT_FALSE(AtomicFileWriter::isTemporaryName(name.c_str())) << name << " was left";
@@ -171,7 +180,9 @@ TEST(ProgramStart, AFolderNamedLikeTheUserFileIsReportedAndLeftAsItIs) {
   EXPECT_NE(main, 0u);
   EXPECT_TRUE(closeMessage("User material error", "program_user_file_is_a_folder.png"))
       << "the unreadable file was not reported";
-  if (main) EXPECT_TRUE(ProgramRun::requestClose(main));
+  if (main) {
+    EXPECT_TRUE(ProgramRun::requestClose(main));
+  }
   EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
   struct stat info;
   ASSERT_EQ(lstat(folder.c_str(), &info), 0);
@@ -193,14 +204,7 @@ TEST(ProgramStart, SettingsThatDoNotReadAreNotWrittenOverAtTheQuit) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(ftruncate(fd, TOO_LARGE), 0);
   close(fd);
-  const pid_t pid = ProgramRun::start(VORU_BINARY_DIR "/voru", {}, {"HOME=" + home});
-  ASSERT_GT(pid, 0);
-  const unsigned long main = ProgramRun::findWindow("VORU v9.95", 30000);
-  ASSERT_NE(main, 0u);
-  EXPECT_TRUE(ProgramRun::requestClose(main));
-  EXPECT_TRUE(closeMessage("Ini file write error", "program_settings_that_do_not_read.png"))
-      << "the settings not saved were not told";
-  EXPECT_EQ(ProgramRun::waitExit(pid, 30000), 0);
+  EXPECT_EQ(quitTellingSettingsNotSaved(home, "program_settings_that_do_not_read.png"), 0);
   struct stat info;
   ASSERT_EQ(stat((folder + "/voru.ini").c_str(), &info), 0);
   EXPECT_EQ(info.st_size, TOO_LARGE) << "the settings file was replaced";
