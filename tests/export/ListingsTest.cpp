@@ -423,9 +423,7 @@ TEST_F(Listings, ARunRemovesTheUnfinishedFilesOfARunKilledHalfWay) {
   const std::vector<std::string> left = KilledListing::leaveUnfinishedFiles(dir);
   ASSERT_FALSE(left.empty()) << "the run was not caught half-way";
   const std::string own = dir + ".my_notes.txt";
-  std::ofstream(own) << "mine\n";
-  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-  utimensat(AT_FDCWD, own.c_str(), anHourAgo, 0);
+  KilledListing::leaveOwnFile(own, "mine\n");
   const std::string finished = dir + W::getFileName(0, "9.95").text();
   ASSERT_FALSE(readFile(finished).empty()) << "the first file was not finished before the kill";
   for (const W::FileTypes type : {W::MATERIALS_LISTING, W::CHANGES_TEXT}) {

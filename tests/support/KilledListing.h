@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -31,6 +32,17 @@ inline std::vector<std::string> unfinishedIn(const std::string& folder) {
     closedir(dir);
   }
   return names;
+}
+
+/// A file of the user's own at `path`, an hour old, holding `text`: a
+/// clean-up must leave it, whatever its name.
+inline void leaveOwnFile(const std::string& path, const std::string& text) {
+  if (FILE* f = std::fopen(path.c_str(), "w")) {
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  utimensat(AT_FDCWD, path.c_str(), anHourAgo, 0);
 }
 
 /// Materials enough for property listings that take a while: each has a

@@ -370,6 +370,22 @@ namespace {
 
 constexpr int LIQUID = 1;  ///< the phase of the isobars
 
+// The Data format and the density of the liquid, whose isobars run over
+// different ranges.
+void chooseLiquidDensity(MaterialDataForm* sheet) {
+  GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
+  click(sheet->getPropertyButton(DefinePropNames::DENSITY));
+  click(sheet->getPhaseButton(LIQUID));
+  ASSERT_TRUE(sheet->getPhaseButton(LIQUID)->getCheck());
+}
+
+// The sheet's "Data" tab brought forward and drawn.
+void showDataTabOf(MaterialDataForm* sheet) {
+  static_cast<FXTabBook*>(sheet->getTab(MaterialDataForm::DATA_TAB)->getParent())
+      ->setCurrent(MaterialDataForm::DATA_TAB);
+  EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+}
+
 // The iteration dialog with an increment typed into it, accepted with its
 // OK button.
 ModalDriver::Action typeIncrementAndAccept(const char* increment) {
@@ -423,16 +439,11 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTablesHoldEveryPointOfTheGridAn
   __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::FAHRENHEIT);
   openSheet([&](FXTopWindow* modal) {
     auto* sheet = static_cast<MaterialDataForm*>(modal);
-    GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
-    click(sheet->getPropertyButton(DefinePropNames::DENSITY));
-    click(sheet->getPhaseButton(LIQUID));
-    ASSERT_TRUE(sheet->getPhaseButton(LIQUID)->getCheck());
+    chooseLiquidDensity(sheet);
     MD::expect("IterationDialog", typeIncrementAndAccept("10"));
     press(sheet->getAllOrientationsCommand());
     ASSERT_EQ(MD::pending(), 0);
-    static_cast<FXTabBook*>(sheet->getTab(MaterialDataForm::DATA_TAB)->getParent())
-        ->setCurrent(MaterialDataForm::DATA_TAB);
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    showDataTabOf(sheet);
     GuiTest::screenshotWhenAsked("all_orientations_every_point_of_the_grid.png");
     const std::vector<std::string> rows = linesOf(dataTab(sheet));
     const std::string sep = "   ";
@@ -456,20 +467,16 @@ TEST_F(OrientationsOnTheDatabase, DisplayWithAnIncrementHoldsEveryPointOfTheGrid
   __global_unitsIndexClass.setUnitIndex(UnitsNamesEnums::TEMPERATURE_FAMILY, UnitsNamesEnums::FAHRENHEIT);
   openSheet([&](FXTopWindow* modal) {
     auto* sheet = static_cast<MaterialDataForm*>(modal);
-    GuiTest::clickPointer(sheet->getFormatButton(UO::DATA_FORMAT), 4, 4);
-    click(sheet->getPropertyButton(DefinePropNames::DENSITY));
-    click(sheet->getPhaseButton(LIQUID));
+    chooseLiquidDensity(sheet);
     click(sheet->getOrientationButton(0));  // 1 bar
     ASSERT_TRUE(sheet->getOrientationButton(0)->getCheck());
     MD::expect("IterationDialog", typeIncrementAndAccept("1"));
     press(sheet->getDisplayButton());
     ASSERT_EQ(MD::pending(), 0);
-    static_cast<FXTabBook*>(sheet->getTab(MaterialDataForm::DATA_TAB)->getParent())
-        ->setCurrent(MaterialDataForm::DATA_TAB);
     const std::string text = dataTab(sheet);
     FXText* shown = sheet->getText(MaterialDataForm::DATA_TAB);
     shown->setTopLine(shown->getLength());  // the top of the table in sight
-    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(sheet));
+    showDataTabOf(sheet);
     GuiTest::screenshotWhenAsked("display_every_point_of_the_grid.png");
     std::vector<double> t;
     for (const std::string& line : linesOf(text)) t.push_back(std::atof(line.c_str()));

@@ -128,9 +128,7 @@ TEST(ProgramStart, RemovesTheUnfinishedFilesOfAListingRunKilledHalfWay) {
   const std::vector<std::string> left = KilledListing::leaveUnfinishedFiles(folder);
   ASSERT_FALSE(left.empty()) << "the run was not caught half-way";
   const std::string own = folder + ".changes_v9.95.txt.before";
-  std::ofstream(own) << "my copy\n";
-  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-  utimensat(AT_FDCWD, own.c_str(), anHourAgo, 0);
+  KilledListing::leaveOwnFile(own, "my copy\n");
   EXPECT_EQ(runAndClose(home), 0);
   for (const std::string& name : left) {
     struct stat info;
