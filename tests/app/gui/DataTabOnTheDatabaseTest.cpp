@@ -443,9 +443,14 @@ TEST_F(OrientationsOnTheDatabase, AllOrientationsTablesHoldEveryPointOfTheGridAn
     MD::expect("IterationDialog", typeIncrementAndAccept("10"));
     press(sheet->getAllOrientationsCommand());
     ASSERT_EQ(MD::pending(), 0);
+    const std::string table = dataTab(sheet);
+    const std::vector<std::string> rows = linesOf(table);
+    // The rows of 121.73, 131.73 and 140.00 in sight.
+    FXText* shown = sheet->getText(MaterialDataForm::DATA_TAB);
+    const size_t row8 = table.find("\n101.73");
+    shown->setTopLine(row8 == std::string::npos ? 0 : (FXint)row8 + 1);
     showDataTabOf(sheet);
     GuiTest::screenshotWhenAsked("all_orientations_every_point_of_the_grid.png");
-    const std::vector<std::string> rows = linesOf(dataTab(sheet));
     const std::string sep = "   ";
     std::vector<double> tops;
     for (size_t block = 0;; ++block) {
