@@ -23,7 +23,6 @@
 #include "datasheet/IterationDialog.h"
 #include "datasheet/MaterialDataForm.h"
 #include "plot/PlotWindow.h"
-#include "support/DialogTestActions.h"
 #include "support/GuiTestSupport.h"
 #include "support/MenuChoiceSupport.h"
 #include "support/ModalDriverSupport.h"
@@ -392,7 +391,11 @@ ModalDriver::Action typeIncrementAndAccept(const char* increment) {
   return [increment](FXTopWindow* modal) {
     auto* dialog = static_cast<IterationDialog*>(modal);
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
-    DialogTestActions::typeKeys(dialog->getIncrementField(), increment);
+    FXTextField* field = dialog->getIncrementField();
+    field->setText("");
+    field->setFocus();
+    ASSERT_TRUE(GuiTest::typeText(field, increment));
+    ASSERT_STREQ(field->getText().text(), increment);
     EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(modal));
     click(buttonLabelled(dialog, "OK"));
   };

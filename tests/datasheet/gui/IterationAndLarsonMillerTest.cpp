@@ -395,7 +395,11 @@ TEST_F(Dialogs, LarsonMillerFormSaysAnEmptyResultIsOutOfRangeAndLeavesTheFileBut
   ASSERT_FALSE(form->getResults()->getText().empty());
   ASSERT_TRUE(form->getWriteButton()->isEnabled());
   for (const char* time : {"1e-21", "1e-25"}) {
-    DialogTestActions::typeKeys(form->getTimeField(), time);
+    FXTextField* field = form->getTimeField();
+    field->setText("");
+    field->setFocus();
+    ASSERT_TRUE(GuiTest::typeText(field, time));
+    ASSERT_STREQ(field->getText().text(), time);
     std::string title, said;
     ModalDriver::expect("IterationDialog", ModalDriver::accept);
     ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
