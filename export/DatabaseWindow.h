@@ -81,6 +81,13 @@ public:
   /// Whether the program shows the database's units (the units check is
   /// on): its own are held aside until the window closes.
   bool showsDatabaseUnits() const;
+  /// Whether a rename, a removal or a new database's materials would be
+  /// lost with the window: what its Close asks about.
+  bool holdsUnsavedChanges() const;
+  /// True when nothing unsaved would be lost, or the user answers Yes to
+  /// the window's own question; No (or a box closed without an answer)
+  /// keeps the database.
+  bool mayDropUnsavedChanges();
 
   long onCmdCloseDialog(FXObject*, FXSelector, void*);
   long onCmdOpen(FXObject*, FXSelector, void*);
