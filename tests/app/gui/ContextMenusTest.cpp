@@ -363,6 +363,61 @@ TEST_F(ContextMenus, AHugeUserMaterialNameKeepsEveryMenuOnTheScreen) {
   EXPECT_EQ(ModalDriver::unexpected(), 0);
 }
 
+// Deleting the user material of 10,000 characters: the question quotes the
+// name cut to its start and end around "..." and keeps its sentence whole,
+// closing quote and question mark, in a box within the screen (the box cut
+// the text to the screen in the middle of the name).  No keeps it.
+TEST_F(ContextMenus, TheDeleteQuestionOfAHugeNameKeepsItsSentence) {
+  std::string name;
+  for (int n = 0; name.size() < 10000; ++n) name += "alloy " + std::to_string(n) + " ";
+  name.resize(9999);
+  name += "Z";
+  FXArray<Material> materials;
+  materials.append(UserMatFileFixtures::sample(name.c_str(), "", "", "solid"));
+  home.writeUserMats(UserMatFileFixtures::compose(materials).text());
+  delete window;
+  window = openWindow();
+  ModalDriver::reset();
+  FXButton* tab = window->getTabButton(TAB_CARBONS);
+  GuiTest::clickPointer(tab, tab->getWidth() / 2, tab->getHeight() / 2);
+  FXList* list = window->getMatList(ListBoxIDs::USER_MATERIALS_LIST_BOX);
+  ASSERT_TRUE(GuiTest::runUntilMappedAndIdle(list));
+  ASSERT_EQ(list->getNumItems(), 1);
+
+  std::string asked;
+  bool onScreen = false;
+  ModalDriver::expect("FXMessageBox", [&](FXTopWindow* box) {
+    EXPECT_TRUE(GuiTest::runUntilMappedAndIdle(box));
+    GuiTest::screenshotWhenAsked("delete_question_huge_user_material_name.png");
+    asked = ModalDriver::textOf(box);
+    onScreen = box->getX() >= 0 && box->getX() + box->getWidth() <= GuiTest::app()->getRootWindow()->getWidth();
+    ModalDriver::clickNo(box);
+  });
+  const std::string choice = MenuChoice::chooseInPopup(
+      [list] {
+        GuiTest::pressPointer(list, 20, list->getItemHeight(0) / 2, 3);
+        GuiTest::releasePointer(list, 20, list->getItemHeight(0) / 2, 3);
+      },
+      [&]() -> FXWindow* {
+        FXMenuPane* pane = window->getPopUpPane();
+        if (!pane || !pane->shown()) return nullptr;
+        std::vector<Entry> entries;
+        collectEntries(pane, &entries);
+        const Entry* remove = find(entries, "Delete material (");
+        return remove ? remove->widget : nullptr;
+      });
+  EXPECT_EQ(choice, "");
+  const std::string sentence =
+      std::string("Are you sure you want to delete \"") + QuotedText::of(name.c_str()).text() + "\"?";
+  EXPECT_NE(asked.find(sentence), std::string::npos) << asked.substr(0, 300);
+  EXPECT_NE(asked.find(name.substr(0, 12)), std::string::npos);
+  EXPECT_NE(asked.find(name.substr(name.size() - 10) + "\"?"), std::string::npos) << asked.substr(0, 300);
+  EXPECT_TRUE(onScreen);
+  EXPECT_EQ(list->getNumItems(), 1);
+  EXPECT_EQ(ModalDriver::pending(), 0);
+  EXPECT_EQ(ModalDriver::unexpected(), 0);
+}
+
 TEST_F(ContextMenus, ListMenuScreenshotWhenAsked) {
   if (!GuiTest::screenshotDir()) GTEST_SKIP() << "set VORU_SCREENSHOT_DIR to keep a picture";
   window->onCmdMatTabButton(window->getTabButton(TAB_IRON),
