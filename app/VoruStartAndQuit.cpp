@@ -151,6 +151,12 @@ long Voru::onCmdQuit(FXObject*, FXSelector, void*) {
     raiseDatabaseWindow();
     return 1;
   }
+  // An opened database's renames and removals set no open flag: they live
+  // only in the window until saved, so leaving asks as the window's Close.
+  if (databaseWindowShown() && databaseWindow->holdsUnsavedChanges()) {
+    databaseWindow->raise();
+    if (!databaseWindow->mayDropUnsavedChanges()) return 1;
+  }
   settings.readLocalUserMatFile = useLocalUserMatFileCheck->getCheck() != FALSE;
   settings.mainWindowStartUpWidth = getWidth();
   settings.mainWindowStartUpHeight = getHeight();
