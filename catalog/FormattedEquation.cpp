@@ -303,8 +303,9 @@ bool FormattedEquation::getUserMatEquationCoefficients(double* coefficients, boo
     for (int i = 0; i < numTerms; ++i) coefficients[i] = y_Terms[inTextOrder ? i : numTerms - 1 - i];
     return true;
   }
+  // The grammar takes negative powers too ("x-1"); no coefficient index holds one.
   for (int i = 0; i < numTerms; ++i)
-    if (powerOfX[i] >= MAX_NUM_TERMS_IN_POLY_EQN) return false;
+    if (powerOfX[i] < 0 || powerOfX[i] >= MAX_NUM_TERMS_IN_POLY_EQN) return false;
   for (int i = 0; i < MAX_NUM_TERMS_IN_POLY_EQN; ++i) coefficients[i] = 0.0;
   for (int i = 0; i < numTerms; ++i) coefficients[powerOfX[i]] += y_Terms[i];
   return true;

@@ -74,7 +74,7 @@ public:
   /// else all seven, coefficient i that of x^i (0 for a power the text
   /// leaves out).
   /// False, and nothing copied, when the text does not parse or holds a
-  /// power of x above 6.
+  /// power of x below 0 or above 6.
   bool getUserMatEquationCoefficients(double* coefficients, bool asBH);
   static int getTemperatureUnitsIndex(const FXString& units);
   static void getPropertyIndex(int property, double xFactor, double yFactor, int* xUnitIndex,

@@ -187,9 +187,13 @@ TEST(UserMatEquations, CoefficientsOfAPolynomialWithGapsStayAtTheirPowers) {
     const int shown = c.type == E::X_Y_PAIR_USER_DATA ? 4 : 7;
     for (int i = 0; i < shown; ++i) EXPECT_EQ(out[i], c.expected[i]) << c.text << " power " << i;
   }
-  FormattedEquation high;
-  high.setUserMatEquationString("1.0E+00x7 + 1.0E+00", E::POLYNOMINAL);
-  double h[7] = {9, 9, 9, 9, 9, 9, 9};
-  EXPECT_FALSE(high.getUserMatEquationCoefficients(h, false));
-  EXPECT_EQ(h[0], 9.0);
+  // A power no coefficient index holds: above 6, or below 0 (once written
+  // before the array).
+  for (const char* text : {"1.0E+00x7 + 1.0E+00", "2.0E+00x-1 + 1.0E+00", "1 % x -4"}) {
+    FormattedEquation outside;
+    outside.setUserMatEquationString(text, E::POLYNOMINAL);
+    double h[9] = {9, 9, 9, 9, 9, 9, 9, 9, 9};
+    EXPECT_FALSE(outside.getUserMatEquationCoefficients(h + 1, false)) << text;
+    for (double v : h) EXPECT_EQ(v, 9.0) << text;
+  }
 }
