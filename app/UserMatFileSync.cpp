@@ -20,16 +20,28 @@ const char* const CONFLICT_TEXTS[] = {
 };
 
 /// Each material's record as the file holds it (the whole text of a file
-/// of that one material, which tells records apart as well).
-std::vector<std::string> recordsOf(const FXArray<Material>& materials, OutputOptions::Formatting formatting) {
-  std::vector<std::string> records;
+/// of that one material, which tells records apart as well), its name and
+/// the rest of it: a material renamed keeps the rest, one whose data were
+/// changed keeps its name.
+struct Records {
+  std::vector<std::string> texts, names, rest;
+};
+
+Records recordsOf(const FXArray<Material>& materials, OutputOptions::Formatting formatting) {
+  Records records;
   for (FXint i = 0; i < materials.no(); ++i) {
     FXArray<Material> one;
     one.append(materials[i]);
     FXString text, error;
     if (!ReadWriteUserMats::composeUserMats(one, formatting, "version", "", "", &text, &error))
       text.format("\n%d unwritable", i);  // matches nothing else, and is written as the writer decides
-    records.push_back(std::string(text.text(), (size_t)text.length()));
+    const std::string whole(text.text(), (size_t)text.length());
+    records.texts.push_back(whole);
+    records.names.push_back(ReadWriteUserMats::writtenName(materials[i]).text());
+    // The name is the third line: after the version line and the record's separator.
+    const size_t second = whole.find('\n', whole.find('\n') + 1);
+    const size_t third = second == std::string::npos ? second : whole.find('\n', second + 1);
+    records.rest.push_back(third == std::string::npos ? whole : whole.substr(0, second) + whole.substr(third));
   }
   return records;
 }
@@ -90,10 +102,14 @@ UserMatFileSync::Outcome UserMatFileSync::prepare(const FXString& path, const FX
   FXArray<Material> theirs, base;
   if (!materialsOf(now, &theirs)) return UNREADABLE;
   if (!materialsOf(lastSeen, &base)) base.clear();
+  const Records b = recordsOf(base, formatting), m = recordsOf(mine, formatting), t = recordsOf(theirs, formatting);
+  const UserMatRecordMerge::SameMaterial sameMaterial = [&](int k, UserMatRecordMerge::Side side, int index) {
+    const Records& other = side == UserMatRecordMerge::MINE ? m : t;
+    return b.names[(size_t)k] == other.names[(size_t)index] || b.rest[(size_t)k] == other.rest[(size_t)index];
+  };
   std::vector<UserMatRecordMerge::Pick> picks;
   std::vector<UserMatRecordMerge::Conflict> conflicts;
-  UserMatRecordMerge::merge(recordsOf(base, formatting), recordsOf(mine, formatting),
-                            recordsOf(theirs, formatting), &picks, &conflicts);
+  UserMatRecordMerge::merge(b.texts, m.texts, t.texts, sameMaterial, &picks, &conflicts);
   toWrite->clear();
   for (const UserMatRecordMerge::Pick& pick : picks)
     toWrite->append(pick.side == UserMatRecordMerge::MINE ? mine[pick.index] : theirs[pick.index]);

@@ -89,9 +89,10 @@ TEST_F(UserMatFileSyncTest, AFileAsThisProgramLeftItIsWrittenAsEver) {
   EXPECT_EQ(compose(toWrite), compose(list));
 }
 
-// The steps: A copies Balsa, B copies Beech, A copies Ash; then
-// each renames a material of its own.  Every change arrives, and each
-// program that found the other's changes says so.
+// Two programs that started on no file, saving in turn: A copies Balsa, B
+// copies Beech, A copies Ash; then each renames a material of its own.
+// Every change arrives, and each program that found the other's changes
+// says so.
 TEST_F(UserMatFileSyncTest, TwoProgramsKeepEachOthersChanges) {
   UserMatFileSync a, b;
   a.remember(path());  // both start on no file
@@ -226,4 +227,65 @@ TEST_F(UserMatFileSyncTest, TwoProcessesSavingAtOnceLoseNothing) {
       const std::string name = "process " + std::to_string(c) + " material " + std::to_string(k);
       EXPECT_NE(("," + names(all) + ",").find("," + name + ","), std::string::npos) << name;
     }
+}
+
+namespace {
+
+/// One program's change to the list Oak, Birch, Pine.
+typedef void (*Change)(FXArray<Material>& list);
+Material ash() { return sample("Ash", "a note", "a reference", "solid"); }
+void deletePine(FXArray<Material>& list) { list.erase(2); }
+/// A copy joins the list at its end.
+void deletePineAddAsh(FXArray<Material>& list) {
+  list.erase(2);
+  list.append(ash());
+}
+void renamePine(FXArray<Material>& list) { list[2] = renamed(list[2], "Scots pine"); }
+void newValueForPine(FXArray<Material>& list) {
+  list[2].setSinglePointRTData(1, 0, "solid", "a note", "a reference", 2.5, "100");
+  list[2].getProperty(1)->getPhase(0)->setUserMatUnitsStr("T_K 1.000000000e+02");
+}
+
+}  // namespace
+
+// The message of a merge names only the materials whose versions it kept or
+// dropped, and says which program did what: a material both deleted is
+// not named, a new one is no changed version of one deleted, and a
+// material renamed (its data kept) or given a new value (its name kept) is
+// the same material changed.
+TEST_F(UserMatFileSyncTest, TheMessageNamesOnlyMaterialsChangedOrDroppedAndWhoDidWhat) {
+  const struct {
+    const char* what;
+    Change here, there;
+    const char* merged;
+    const char* said;  ///< the message after its first lines
+  } cases[] = {
+      {"deleted in both, one added here", deletePineAddAsh, deletePine, "Oak,Birch,Ash", ""},
+      {"deleted in both, one added there", deletePine, deletePineAddAsh, "Oak,Birch,Ash", ""},
+      {"renamed here, deleted there", renamePine, deletePine, "Oak,Birch,Scots pine",
+       "\"Pine\" was deleted or moved in the other VORU: your changed version is kept."},
+      {"a new value here, deleted there", newValueForPine, deletePine, "Oak,Birch,Pine",
+       "\"Pine\" was deleted or moved in the other VORU: your changed version is kept."},
+      {"deleted here, renamed there", deletePine, renamePine, "Oak,Birch,Scots pine",
+       "\"Pine\" was changed in the other VORU: it is kept as it is there."},
+      {"renamed here, a new value there", renamePine, newValueForPine, "Oak,Birch,Pine,Scots pine",
+       "\"Pine\" was changed in both: both versions are kept, the other VORU's first, then yours."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(listOf({"Oak", "Birch", "Pine"}));
+    UserMatFileSync here, there;
+    here.remember(path());
+    there.remember(path());
+    FXArray<Material> mine = inFile(), theirs = inFile();
+    c.there(theirs);
+    ASSERT_EQ(save(there, theirs), UserMatFileSync::UNCHANGED);
+    c.here(mine);
+    FXString report;
+    ASSERT_EQ(save(here, mine, &report), UserMatFileSync::MERGED);
+    EXPECT_EQ(names(inFile()), c.merged);
+    const FXint words = report.find("\n\n");
+    EXPECT_EQ(std::string(words < 0 ? "" : report.right(report.length() - words - 2).text()), c.said)
+        << report.text();
+  }
 }
