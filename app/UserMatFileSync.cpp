@@ -1,8 +1,13 @@
+// The check a save of the user-material file makes against what this
+// program last read or wrote, the merge with another program's changes
+// (UserMatRecordMerge), and the save itself under the folder lock.
 #include "app/UserMatFileSync.h"
 
 #include <string>
 #include <vector>
 
+#include "app/VoruConstants.h"
+#include "app/VoruDataDirectory.h"
 #include "base/TextFileReader.h"
 #include "usermats/ReadWriteUserMats.h"
 #include "usermats/UserMatRecordMerge.h"
@@ -63,6 +68,12 @@ FXString reportOf(const FXString& path, const FXArray<Material>& base,
   return report;
 }
 
+/// The file still holds the bytes a check found (none: still no file).
+bool stillAsFound(const FXString& path, const FXString& found) {
+  FXString now, reason;
+  return TextFileReader::readWhole(path, now, &reason) != TextFileReader::NOT_READ && now == found;
+}
+
 }  // namespace
 
 FXString UserMatFileSync::bytesOf(const FXString& path) {
@@ -90,13 +101,15 @@ bool UserMatFileSync::materialsOf(const FXString& bytes, FXArray<Material>* mate
 
 UserMatFileSync::Outcome UserMatFileSync::prepare(const FXString& path, const FXArray<Material>& mine,
                                                   OutputOptions::Formatting formatting,
-                                                  FXArray<Material>* toWrite, FXString* report) const {
+                                                  FXArray<Material>* toWrite, FXString* report,
+                                                  FXString* found) const {
   *toWrite = mine;
   *report = FXString();
   FXString now;
   // A file that is there but does not read is no file removed: what it
   // holds is not known, and nothing may replace it.
   if (TextFileReader::readWhole(path, now, report) == TextFileReader::NOT_READ) return NOT_READ;
+  if (found) *found = now;
   // A file removed since holds nothing of anyone's to keep.
   if (!known || now == lastSeen || now.empty()) return UNCHANGED;
   FXArray<Material> theirs, base;
@@ -115,4 +128,43 @@ UserMatFileSync::Outcome UserMatFileSync::prepare(const FXString& path, const FX
     toWrite->append(pick.side == UserMatRecordMerge::MINE ? mine[pick.index] : theirs[pick.index]);
   *report = reportOf(path, base, conflicts);
   return MERGED;
+}
+
+UserMatFileSync::Saved UserMatFileSync::save(const FXString& folder, const FXString& fileName,
+                                             const FXArray<Material>& mine, OutputOptions::Formatting formatting,
+                                             int lockWaitMs) {
+  Saved saved;
+  const FolderLock lock(folder, lockWaitMs);
+  if (lock.state() == FolderLock::BUSY) {
+    saved.outcome = LOCKED;
+    return saved;
+  }
+  // Without locks only the check just before the replace keeps another
+  // program's change from being written over.
+  if (lock.state() == FolderLock::NO_LOCKS) saved.lockError = lock.errorNumber();
+  const FXString path = VoruDataDirectory::fileIn(folder, fileName);
+  for (int attempt = 0; attempt < SAVE_ATTEMPTS; ++attempt) {
+    FXArray<Material> toWrite;
+    FXString found, text;
+    saved.outcome = prepare(path, mine, formatting, &toWrite, &saved.report, &found);
+    if (saved.outcome != UNCHANGED && saved.outcome != MERGED) return saved;
+    FXString error;
+    const bool composed = ReadWriteUserMats::composeUserMats(toWrite, formatting, VoruConstants::VERSION_FILE_STRING,
+                                                             VoruConstants::VERSION_MAJOR,
+                                                             VoruConstants::VERSION_MINOR, &text, &error);
+    const AtomicFileWriter::ReadBack asChecked = [&](const FXString&) { return stillAsFound(path, found); };
+    if (composed && ReadWriteUserMats::writeComposedUserMats(text, fileName, folder, &error, asChecked)) {
+      // What was written, not the file read again: without the lock another
+      // program may have replaced it already, and its change is not this one's.
+      rememberBytes(text);
+      return saved;
+    }
+    if (composed && error.empty()) continue;  // changed since the check: checked again
+    saved.outcome = NOT_WRITTEN;
+    saved.report = error;
+    return saved;
+  }
+  saved.outcome = CHANGED_WHILE_SAVING;
+  saved.report = FXString();
+  return saved;
 }
