@@ -13,6 +13,7 @@
 #include "dialogs/RadeVovurezod.h"
 #include "datasheet/TemperatureFieldText.h"
 #include "dialogs/UnitsWindow.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/FontDialog_zrk1.h"
 #include "base/Utilities_zrk1.h"
 #include "widgets/WidgetIcons.h"
@@ -185,7 +186,7 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
     FXFont* font = getApp()->getNormalFont();
     font->destroy();
     font->setFontDesc(description);
-    font->create();
+    FallbackFont::create(font);
     if (boldFont) boldFont->destroy();
     delete boldFont;
     boldFont = Utilities_voru::getBoldFont(getApp());

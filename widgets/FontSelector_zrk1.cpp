@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/TypedNumber.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/PlainMessageBox.h"
 #include "widgets/WidgetIcons.h"
 
@@ -319,8 +320,7 @@ void FontSelector_zrk1::listFontSizes() {
 }
 
 void FontSelector_zrk1::previewFont() {
-  FXFont* font = new FXFont(getApp(), selected);
-  font->create();
+  FXFont* font = FallbackFont::make(getApp(), selected);
   preview->setFont(font);
   delete previewfont;
   previewfont = font;
