@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "app/LoadMaterials.h"
+#include "app/RemoteUserMatFolder.h"
 #include "app/UserMatBackups.h"
 #include "app/Voru.h"
 #include "app/VoruConstants.h"
@@ -70,8 +71,8 @@ void readLines(const FXString& path, const FXString& bytes, FXArray<FXString>* l
 void Voru::readUserMatFile(bool warn) {
   const FXString path = getPathToRemoteUserMatCompletePathName();
   userMatUnitsMissing = false;
-  const bool forceLocal =
-      !settings.readLocalUserMatFile && settings.pathToRemoteUserMatFile == dataDirectory;
+  const bool forceLocal = !settings.readLocalUserMatFile &&
+                          RemoteUserMatFolder::sameFolder(settings.pathToRemoteUserMatFile, dataDirectory);
   ListBoxStruct& box = _listBoxDefinition[ListBoxIDs::USER_MATERIALS_LIST_BOX];
   box.firstIndex = materialsArray.no();
   box.lastIndex = box.firstIndex - 1;
@@ -283,6 +284,8 @@ void Voru::backupBeforeFirstWrite() {
 void Voru::showUserMatFileWarning(bool show) {
   settings.readLocalUserMatFile = true;
   if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
+  // As the switch does: the editing commands are the local file's again.
+  enableDisableAllUserMatMenuCommands(getCurrentTab());
   if (!show) return;
   getApp()->endWaitCursor();
   FXString message;
@@ -336,7 +339,8 @@ long Voru::onCmdUserMatErrorTimer(FXObject*, FXSelector, void*) {
 }
 
 long Voru::onCmdLocalUserMatMenu(FXObject*, FXSelector, void*) {
-  if (!settings.readLocalUserMatFile && settings.pathToRemoteUserMatFile == dataDirectory)
+  if (!settings.readLocalUserMatFile &&
+      RemoteUserMatFolder::sameFolder(settings.pathToRemoteUserMatFile, dataDirectory))
     showUserMatFileWarning(true);
   getApp()->beginWaitCursor();
   resetUserMatSelectionType();
@@ -362,19 +366,27 @@ long Voru::onCmdSetRemoteUserMatPath(FXObject*, FXSelector, void*) {
                          : VoruDataDirectory::fileIn(dataDirectory, name));
   ChangeWidgetColors::changeWidgetColors(&dialog, getUIColors());
   if (dialog.execute(PLACEMENT_OWNER)) {
-    settings.pathToRemoteUserMatFile = dialog.getDirectory();
-    if (!settings.readLocalUserMatFile) {
-      if (settings.pathToRemoteUserMatFile != dataDirectory) {
+    // The file as chosen: a whole path typed names its own folder.
+    FXString folder;
+    const RemoteUserMatFolder::Verdict chosen =
+        RemoteUserMatFolder::choose(dialog.getFilename(), name, dataDirectory, &folder);
+    if (chosen == RemoteUserMatFolder::NOT_USER_MATS) {
+      Utilities_voru::ThemedMessageBox(this, getUIColors(), "User material file",
+                                       RemoteUserMatFolder::refusal(dialog.getFilename(), name));
+    } else {
+      settings.pathToRemoteUserMatFile = folder;
+      if (!settings.readLocalUserMatFile) {
+        // The list then holds the local file's materials, not the remote
+        // ones an edit would write over the local file.
+        if (chosen == RemoteUserMatFolder::LOCAL_FILE) showUserMatFileWarning(true);
         getApp()->beginWaitCursor();
         removeUserMatsFromArray();
         readUserMatFile(true);
         getApp()->endWaitCursor();
-      } else {
-        showUserMatFileWarning(true);
       }
     }
   }
-  if (settings.pathToRemoteUserMatFile == dataDirectory) {
+  if (RemoteUserMatFolder::sameFolder(settings.pathToRemoteUserMatFile, dataDirectory)) {
     settings.readLocalUserMatFile = true;
     if (useLocalUserMatFileCheck) useLocalUserMatFileCheck->setCheck(true);
   }
