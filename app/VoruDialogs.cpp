@@ -173,7 +173,8 @@ long Voru::onCmdFont(FXObject*, FXSelector, void*) {
   dialog->resize(FXMIN(FXMAX(FONT_DIALOG_WIDTH, dialog->getDefaultWidth()), getRoot()->getWidth()),
                  FXMIN(FXMAX(FONT_DIALOG_HEIGHT, dialog->getDefaultHeight()), getRoot()->getHeight()));
   if (dialog->execute(PLACEMENT_OWNER)) {
-    description = dialog->getFontDesc();
+    // A face the system lists but cannot make is kept as the one made instead.
+    description = FallbackFont::usable(getApp(), dialog->getFontDesc());
     // Another face may stand taller at the same size.
     const FXushort largest = largestFontSizeForScreen(description);
     if (description.size > largest) {
