@@ -162,6 +162,9 @@ public:
   FXCheckButton* getOptionalCheck(int property) const { return optionalChecks[property]; }
   FXTextField* getLowerField(int property) const { return lowerLimitFields[property]; }
   FXTextField* getUpperField(int property) const { return upperLimitFields[property]; }
+  /// Columns of a limit field as built, and the most it grows to.
+  static constexpr int LIMIT_COLUMNS = 7;
+  static constexpr int LONGEST_CONVERTED_LIMIT = 22;
   FXTextField* getTemperatureField() const { return temperatureField; }
   FXTextField* getTemperatureRangeField() const { return temperatureRangeField; }
   FXLabel* getTemperatureLabel() const { return temperatureLabel; }
@@ -230,10 +233,11 @@ private:
   /// for the kept number until edited.
   void showKept(FXTextField* field, QueryNumber* number, QueryNumber::Kind kind, int property, double value,
                 const char* format);
-  /// A limit field as wide as the number it shows, and never narrower than
-  /// it was built.
+  /// A limit field as wide as the number it shows, never narrower than it
+  /// was built, and no wider than the longest number a conversion shows
+  /// ("-1.23456789012345e-300"): a text from a damaged settings file shows
+  /// from its start.
   static void showLimit(FXTextField* field, const FXString& text);
-  static constexpr int LIMIT_COLUMNS = 7;
   void setTableRowColors();
   void setOrderValuesBtnLabel(bool reset);
   void setOrderButtonIcon();

@@ -348,7 +348,7 @@ void SearchReport::showKept(FXTextField* field, QueryNumber* number, QueryNumber
 }
 
 void SearchReport::showLimit(FXTextField* field, const FXString& text) {
-  const int columns = FXMAX(LIMIT_COLUMNS, text.length());
+  const int columns = FXCLAMP(LIMIT_COLUMNS, text.length(), LONGEST_CONVERTED_LIMIT);
   if (columns != field->getNumColumns()) {
     field->setNumColumns(columns);
     field->recalc();  // the toolkit lays out only the field itself
