@@ -13,6 +13,7 @@
 #include "app/VoruIcons.h"
 #include "catalog/GlobalUnits.h"
 #include "export/DatabaseWindow.h"
+#include "widgets/FallbackFont.h"
 #include "widgets/WidgetIcons.h"
 
 // ---- directories -------------------------------------------------------------------
@@ -30,6 +31,7 @@ void Voru::setDirectoriesForDifferentVersions() {
 void Voru::setDefaultFont() {
   VoruDefaultFont::apply(getApp());
   getApp()->getNormalFont()->getFontDesc(settings.programFontDescription);
+  FallbackFont::setDefault(settings.programFontDescription);
 }
 
 void Voru::setDefaults() {
