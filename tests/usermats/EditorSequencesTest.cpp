@@ -6,6 +6,7 @@
 // with their phase and orientation names, references and notes as typed.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -92,7 +93,8 @@ private:
     const Place at{p, q, o};
     const int what = pick(0, 11);
     if (what >= 10) {
-      resave(s, now, at, log);
+      if (!now.sets.empty())
+        resave(s, now, std::next(now.sets.begin(), pick(0, (int)now.sets.size() - 1))->first, log);
     } else if (what < 5) {
       const char* phaseName = PHASE_NAMES[what == 4 ? pick(0, 2) : q];  // 4: renamed
       const char* orientationName = ORIENTATION_NAMES[what == 4 ? pick(0, 1) : 0];
@@ -111,16 +113,17 @@ private:
     }
   }
 
-  /// The set opened as the editor shows it, its radios named as stored, and
-  /// saved with nothing changed: nothing of it changes.
+  /// A set the material holds opened as the editor shows it, its radios
+  /// named as stored, and saved with nothing changed: nothing of it changes.
   void resave(Session& s, const Expected& now, const Place& at, std::ostringstream& log) {
     const int p = std::get<0>(at), q = std::get<1>(at), o = std::get<2>(at);
-    if (!now.has(at)) return;
     log << "resave " << p << ' ' << q << ' ' << o << '\n';
     const std::string phaseName = now.phaseNames.at({p, q});
     const std::string orientationName = o < 0 ? std::string() : now.orientationNames.at(at);
+    const std::string before = textOf(s.material);
     const UserMatDataSet::SaveResult r = s.resave(s.at(p, q, o, phaseName.c_str(), orientationName.c_str()));
     EXPECT_TRUE(r.stored) << log.str() << r.message.text();
+    EXPECT_EQ(textOf(s.material), before) << log.str();
   }
 
   void store(Session& s, Expected& now, const Place& at, const UserMatSelection& where, std::ostringstream& log) {
